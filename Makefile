@@ -1,0 +1,53 @@
+# Set-up, build and test of Vyr on Debian. See README.md.
+SHELL := /bin/bash
+JOBS  ?= $(shell nproc)
+PACKAGES := cmake g++ clang libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
+            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev xvfb xauth
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: deps build test bench fuzz run clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
+	cmake --build build -j $(JOBS)
+
+test: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DVYR_BENCH=ON $(CMAKE_COMMON)
+	cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bench/*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVYR_TESTS=OFF -DVYR_FUZZ=ON $(CMAKE_COMMON)
+	cmake --build build-fuzz -j $(JOBS)
+	@for f in build-fuzz/fuzz/*; do \
+	  [ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
+	  seeds=fuzz/seeds/$$name; [ -d $$seeds ] || seeds=""; \
+	  echo "== $$name"; "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    build-fuzz/corpus/$$name $$seeds 2>&1 | tail -n 12; \
+	  [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
+	done
+
+run: build
+	build/bin/vyrtool help
+
+clean:
+	rm -rf build build-asan build-bench build-fuzz

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/tests/TempFolder.h"
+#include "support/utilFile.h"
+
+namespace {
+
+TEST(utilFile, Queries) {
+  TempFolder folder;
+  std::string path = folder.Write("a.txt", "12345");
+  EXPECT_TRUE(FileExists(path.c_str()));
+  EXPECT_FALSE(FileExists((folder / "none").c_str()));
+  EXPECT_EQ(FileSize(path.c_str()), 5u);
+  EXPECT_EQ(FileSize((folder / "none").c_str()), 0u);
+  EXPECT_FALSE(FileIsReadOnly(path.c_str()));
+  chmod(path.c_str(), 0444);
+  EXPECT_TRUE(FileIsReadOnly(path.c_str()));
+  EXPECT_FALSE(FileIsReadOnly((folder / "none").c_str()));
+}
+
+TEST(utilFile, SuffixMatching) {
+  struct Case {
+    const char* name;
+    const char* suffix;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"dungeon.TXT", "txt", true}, {"mytxt", "txt", true},   {"txt", "txt", false},
+      {"game.SV0", "SV?", true},    {"game.sv7", "SV?", true}, {"game.SVX", "SV?", true},
+      {"game.SV", "SV?", false},    {".", "", true},           {"x.vyr", "VYR", true},
+      {"x.vyb", "VYR", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileNameMatchesSuffix(c.name, c.suffix), c.matches) << c.name << " / " << c.suffix;
+  }
+}
+
+TEST(utilFile, SearchWalksSubfoldersButNotDotFolders) {
+  TempFolder folder;
+  folder.Write("one.txt", "");
+  folder.Write("skip.dat", "");
+  folder.Write("sub/two.TXT", "");
+  folder.Write("sub/deeper/three.txt", "");
+  folder.Write(".hidden/four.txt", "");
+  std::vector<std::string> seen;
+  std::vector<std::string> order;
+  FileSearch((folder.Path() + "/").c_str(), "txt",
+             [&](const char* path, int isFolder) {
+               std::string relative = std::string(path).substr(folder.Path().size());
+               (isFolder ? order : seen).push_back(relative);
+               if (!isFolder) order.push_back(relative);
+             },
+             true);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"/one.txt", "/sub/deeper/three.txt", "/sub/two.TXT"}));
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.front(), "/");
+  // Every file comes after the announcement of its own folder.
+  auto position = [&](const std::string& s) { return std::find(order.begin(), order.end(), s) - order.begin(); };
+  EXPECT_LT(position("/sub/"), position("/sub/two.TXT"));
+  EXPECT_LT(position("/sub/deeper/"), position("/sub/deeper/three.txt"));
+  EXPECT_EQ(position("/.hidden/"), static_cast<long>(order.size()));
+}
+
+TEST(utilFile, EmptySuffixReportsDotEntriesAndMissingFolderOnlyAnnounces) {
+  TempFolder folder;
+  folder.Write("a", "");
+  std::vector<std::string> seen;
+  FileSearch(folder.Path().c_str(), "", [&](const char* path, int) { seen.push_back(path); }, false);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{folder / ".", folder / "..", folder / "a"}));
+
+  seen.clear();
+  FileSearch((folder / "missing/").c_str(), "", [&](const char* path, int) { seen.push_back(path); },
+             true);
+  EXPECT_EQ(seen, (std::vector<std::string>{folder / "missing/"}));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include "support/tests/DiagnosticsCapture.h"
+#include "support/utilCrashHandler.h"
+#include "support/utilMemory.h"
+
+VYR_TRACE_MODULE("utilMemoryTest")
+
+namespace {
+
+TEST(utilMemory, AllocateAndFree) {
+  void* none = nullptr;
+  utilFree(none, 0);  // ignored
+
+  char* empty = nullptr;
+  VYR_MALLOC(empty, 0, 7);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(utilMemoryCountBlocks(7), 1);
+  VYR_FREE(empty, 7);
+  EXPECT_EQ(empty, nullptr);
+  EXPECT_EQ(utilMemoryCountBlocks(7), 0);
+
+  char* copy = nullptr;
+  VYR_STRALLOC(copy, "dungeon", 2);
+  EXPECT_STREQ(copy, "dungeon");
+  VYR_FREE(copy, 2);
+
+  int* outside = nullptr;
+  VYR_MALLOC(outside, 4, 100);  // no such category
+  EXPECT_EQ(outside, nullptr);
+}
+
+TEST(utilMemory, TrackedObjects) {
+  struct Thing {
+    explicit Thing(int v) : value(v) {}
+    int value;
+  };
+  int before = utilMemoryCountObjects();
+  Thing* thing = VYR_NEW(Thing, 5);
+  EXPECT_EQ(thing->value, 5);
+  EXPECT_EQ(utilMemoryCountObjects(), before + 1);
+  int stranger = 0;
+  utilDelete(&stranger);  // never registered: nothing happens
+  EXPECT_EQ(utilMemoryCountObjects(), before + 1);
+  VYR_DELETE(thing);
+  EXPECT_EQ(thing, nullptr);
+  EXPECT_EQ(utilMemoryCountObjects(), before);
+  {
+    utilTrackedPtr<Thing> owned(VYR_NEW(Thing, 1));
+    EXPECT_EQ(utilMemoryCountObjects(), before + 1);
+  }
+  EXPECT_EQ(utilMemoryCountObjects(), before);
+}
+
+void FreeInWrongCategory() {
+  VYR_TRACE();
+  char* block = nullptr;
+  VYR_MALLOC(block, 16, 3);
+  utilFree(block, 0);
+}
+
+TEST(utilMemoryDeathTest, FreeInWrongCategoryWritesReport) {
+  DiagnosticsCapture capture;
+  EXPECT_EXIT(FreeInWrongCategory(), ::testing::ExitedWithCode(utilFatalExitCode), "");
+  std::string report = capture.Report();
+  EXPECT_NE(report.find("Error:\nan unknown memory block exception.\nStack Dump:\n"
+                        "  utilMemory.utilFreeCheckBlock(pointer 0x0000000000000000);\n"
+                        "  utilMemory.utilFree(pointer 0x"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find(", char 0);\n  utilMemoryTest.FreeInWrongCategory();\n"), std::string::npos)
+      << report;
+}
+
+void LeakTwoBlocks() {
+  VYR_TRACE();
+  char* first = nullptr;
+  char* second = nullptr;
+  VYR_MALLOC(first, 8, 5);
+  VYR_MALLOC(second, 8, 5);
+  utilVerifyMemory();
+}
+
+TEST(utilMemoryDeathTest, LeakAtShutdownNamesEveryAllocation) {
+  DiagnosticsCapture capture;
+  EXPECT_EXIT(LeakTwoBlocks(), ::testing::ExitedWithCode(utilFatalExitCode), "");
+  std::string report = capture.Report();
+  ASSERT_NE(report.find("a memory leak exception."), std::string::npos) << report;
+  // Innermost first: the oldest block, then the newest, then the caller.
+  size_t oldest = report.find("string \"utilMemoryTest\", string \"LeakTwoBlocks\", int ");
+  size_t newest = report.find("string \"LeakTwoBlocks\", int ", oldest + 1);
+  size_t caller = report.find("  utilMemory.utilVerifyMemory();\n  utilMemoryTest.LeakTwoBlocks();");
+  EXPECT_NE(oldest, std::string::npos) << report;
+  EXPECT_NE(newest, std::string::npos) << report;
+  EXPECT_NE(caller, std::string::npos) << report;
+  EXPECT_LT(newest, caller);
+}
+
+void LeakAnObject() {
+  VYR_TRACE();
+  struct Leaky {
+    int x = 0;
+  };
+  VYR_NEW(Leaky);
+  utilVerifyClass();
+}
+
+TEST(utilMemoryDeathTest, ObjectLeakAtShutdownWritesReport) {
+  DiagnosticsCapture capture;
+  EXPECT_EXIT(LeakAnObject(), ::testing::ExitedWithCode(utilFatalExitCode), "");
+  std::string report = capture.Report();
+  EXPECT_NE(report.find("  utilMemory.utilVerifyClassFoundLeak(pointer 0x"), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("string \"utilMemoryTest\", string \"LeakAnObject\""), std::string::npos)
+      << report;
+}
+
+void CrashInside(const char* where) {
+  VYR_TRACE(where);
+  raise(SIGSEGV);
+}
+
+TEST(utilCrashHandlerDeathTest, FatalSignalWritesReport) {
+  DiagnosticsCapture capture;
+  EXPECT_EXIT(
+      {
+        utilInstallCrashHandler();
+        CrashInside("the cellar");
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  std::string report = capture.Report();
+  EXPECT_NE(report.find("Error:\nan access violation exception.\nStack Dump:\n"
+                        "  utilMemoryTest.CrashInside(string \"the cellar\");\n"),
+            std::string::npos)
+      << report;
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The diagnostics report written when a program meets a fault it cannot
+// survive: a "Diags-YYYYMMDDhhmmss.txt" file with the fault and the trace stack.
+#pragma once
+
+#include <string>
+
+// The report goes to this folder when the variable is set, else the current one.
+constexpr const char* utilDiagnosticsFolderVariable = "VYR_DIAGS_DIR";
+
+// Each program names itself for the report's heading and may hand in how it
+// hides its window and shows the closing message (stderr when it does not).
+struct utilDiagnosticsHost {
+  const char* programName = "Vyr";
+  const char* version = "1.0";
+  void (*hideWindow)() = nullptr;
+  void (*showMessage)(const char* text) = nullptr;
+};
+void utilDiagnosticsSetHost(const utilDiagnosticsHost& host);
+
+// Writes the report naming the fault ("an access violation"; "a recursion"
+// replaces it after a trace-stack overflow) and shows the closing message.
+// Safe to call from a signal handler: it allocates nothing.
+void ExceptionReport(const char* faultPhrase);
+
+// The path of the last report written, empty when none was.
+std::string utilDiagnosticsLastReportPath();
+
+constexpr int utilFatalExitCode = 3;
+// Reports and ends the process.
+void utilFatalFault(const char* faultPhrase);

@@ -1,0 +1,14 @@
+// The one random generator of the process. The number and order of draws are
+// behaviour: recordings replay a game from its seed.
+#pragma once
+
+#include <cstdint>
+
+void RandSetSeed(uint32_t seed);
+uint32_t RandGetSeed();
+// 0 to 32767.
+int RandNext();
+// a to b inclusive, triangular around the middle; one draw.
+int RandNormal(int a, int b);
+// RandNormal(x - x/2, x + x/2).
+int RandNormalSpread(int x);

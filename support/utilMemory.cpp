@@ -1,0 +1,173 @@
+#include "support/utilMemory.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "support/utilDiagnostics.h"
+
+VYR_TRACE_MODULE("utilMemory")
+
+namespace {
+
+struct AllocationRecord {
+  AllocationRecord* next;
+  const void* block;
+  size_t size;
+  const char* module;
+  const char* function;
+  int line;
+};
+
+AllocationRecord* categoryLists[utilMemoryCategoryCount];
+AllocationRecord* objectList;
+
+constexpr const char* badFreePhrase = "an unknown memory block";
+constexpr const char* leakPhrase = "a memory leak";
+
+AllocationRecord* NewRecord(AllocationRecord* next, const void* block, size_t size,
+                            const char* module, const char* function, int line) {
+  auto* record = static_cast<AllocationRecord*>(malloc(sizeof(AllocationRecord)));
+  if (record == nullptr) return nullptr;
+  *record = AllocationRecord{next, block, size, module, function, line};
+  return record;
+}
+
+AllocationRecord* UnlinkFirst(AllocationRecord** head, const void* block) {
+  for (AllocationRecord** link = head; *link != nullptr; link = &(*link)->next) {
+    if ((*link)->block == block) {
+      AllocationRecord* found = *link;
+      *link = found->next;
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+bool ValidCategory(utilMemoryCategory category) {
+  return category >= 0 && category < utilMemoryCategoryCount;
+}
+
+AllocationRecord* utilFreeFindBlock(const void* pointer, utilMemoryCategory category) {
+  VYR_TRACE(pointer, category);
+  if (!ValidCategory(category)) return nullptr;
+  return UnlinkFirst(&categoryLists[category], pointer);
+}
+
+void utilFreeCheckBlock(const AllocationRecord* record) {
+  VYR_TRACE(record);
+  if (record == nullptr) utilFatalFault(badFreePhrase);
+}
+
+void utilFreeContents(void* pointer, const AllocationRecord* record) {
+  VYR_TRACE(pointer, record);
+  utilMemoryFreeToOS(pointer, record->size);
+}
+
+void utilFreeBlock(AllocationRecord* record) {
+  VYR_TRACE(record);
+  free(record);
+}
+
+void utilVerifyMemoryFoundLeak(const AllocationRecord* record, const char* module,
+                               const char* function, int line) {
+  VYR_TRACE(record, module, function, line);
+  if (record->next != nullptr) {
+    const AllocationRecord* next = record->next;
+    utilVerifyMemoryFoundLeak(next, next->module, next->function, next->line);
+  }
+  utilFatalFault(leakPhrase);
+}
+
+void utilVerifyClassFoundLeak(const AllocationRecord* record, const char* module,
+                              const char* function, int line) {
+  VYR_TRACE(record, module, function, line);
+  if (record->next != nullptr) {
+    const AllocationRecord* next = record->next;
+    utilVerifyClassFoundLeak(next, next->module, next->function, next->line);
+  }
+  utilFatalFault(leakPhrase);
+}
+
+int CountList(const AllocationRecord* head) {
+  int count = 0;
+  for (; head != nullptr; head = head->next) ++count;
+  return count;
+}
+
+}  // namespace
+
+void* utilMemoryMallocFromOS(size_t size) {
+  return malloc(size == 0 ? 1 : size);
+}
+
+void utilMemoryFreeToOS(void* pointer, size_t /*size*/) {
+  free(pointer);
+}
+
+void utilMalloc(void** out, size_t size, utilMemoryCategory category, const char* module,
+                const char* function, int line) {
+  VYR_TRACE(out, static_cast<int>(size), category, module, function, line);
+  *out = nullptr;
+  if (!ValidCategory(category)) return;
+  void* block = utilMemoryMallocFromOS(size);
+  if (block == nullptr) return;
+  AllocationRecord* record =
+      NewRecord(categoryLists[category], block, size, module, function, line);
+  if (record == nullptr) {
+    free(block);
+    return;
+  }
+  categoryLists[category] = record;
+  *out = block;
+}
+
+void utilStralloc(char** out, const char* text, utilMemoryCategory category, const char* module,
+                  const char* function, int line) {
+  VYR_TRACE(out, text, category, module, function, line);
+  size_t length = strlen(text);
+  void* block = nullptr;
+  utilMalloc(&block, length + 1, category, module, function, line);
+  if (block != nullptr) memcpy(block, text, length + 1);
+  *out = static_cast<char*>(block);
+}
+
+void utilFree(void* pointer, utilMemoryCategory category) {
+  VYR_TRACE(pointer, category);
+  if (pointer == nullptr) return;
+  AllocationRecord* record = utilFreeFindBlock(pointer, category);
+  utilFreeCheckBlock(record);
+  utilFreeContents(pointer, record);
+  utilFreeBlock(record);
+}
+
+void utilNew(const void* object, size_t size, const char* module, const char* function, int line) {
+  VYR_TRACE(object, static_cast<int>(size), module, function, line);
+  AllocationRecord* record = NewRecord(objectList, object, size, module, function, line);
+  if (record != nullptr) objectList = record;
+}
+
+void utilDelete(const void* object) {
+  VYR_TRACE(object);
+  if (object == nullptr) return;
+  free(UnlinkFirst(&objectList, object));
+}
+
+void utilVerifyMemory() {
+  VYR_TRACE();
+  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
+    const AllocationRecord* head = categoryLists[category];
+    if (head != nullptr) utilVerifyMemoryFoundLeak(head, head->module, head->function, head->line);
+  }
+}
+
+void utilVerifyClass() {
+  VYR_TRACE();
+  const AllocationRecord* head = objectList;
+  if (head != nullptr) utilVerifyClassFoundLeak(head, head->module, head->function, head->line);
+}
+
+int utilMemoryCountBlocks(utilMemoryCategory category) {
+  return ValidCategory(category) ? CountList(categoryLists[category]) : 0;
+}
+
+int utilMemoryCountObjects() { return CountList(objectList); }
