@@ -139,4 +139,18 @@ TEST(utilCrashHandlerDeathTest, FatalSignalWritesReport) {
       << report;
 }
 
+TEST(utilDiagnosticsDeathTest, OverflowedStackIsReportedAsRecursion) {
+  DiagnosticsCapture capture;
+  EXPECT_EXIT(
+      {
+        for (int call = 0; call < 1001; ++call) {
+          utilTraceEnter("utilMemoryTest", 0, "Deep");
+          utilTracePush();
+        }
+        utilFatalFault("an access violation");
+      },
+      ::testing::ExitedWithCode(utilFatalExitCode), "a recursion");
+  EXPECT_NE(capture.Report().find("Error:\na recursion exception.\n"), std::string::npos);
+}
+
 }  // namespace
