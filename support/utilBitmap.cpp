@@ -120,10 +120,13 @@ struct Channel {
 
 unsigned char* utilBitmapDIBReadHeader(const void* image, uint32_t length, uint32_t* offset) {
   VYR_TRACE(image, length, offset);
-  if (image == nullptr || offset == nullptr) return nullptr;
-  ByteReader in{static_cast<const unsigned char*>(image), length};
+  if (image == nullptr || offset == nullptr || *offset > length) return nullptr;
+  // The image starts at the given offset; its own offsets count from there.
+  const uint32_t start = *offset;
+  const uint32_t available = length - start;
+  ByteReader in{static_cast<const unsigned char*>(image) + start, available};
   uint32_t filePixelOffset = 0;
-  if (length >= 2 && in.bytes[0] == 'B' && in.bytes[1] == 'M') {
+  if (available >= 2 && in.bytes[0] == 'B' && in.bytes[1] == 'M') {
     in.Seek(10);
     filePixelOffset = in.U32();
   }
@@ -180,9 +183,9 @@ unsigned char* utilBitmapDIBReadHeader(const void* image, uint32_t length, uint3
       filePixelOffset >= headersEnd ? filePixelOffset : tableStart + tableEntries * entrySize;
   const uint64_t rowSize = RowSize(h.bitsPerPixel, h.width);
   const uint32_t rows = AbsoluteHeight(h.height);
-  if (rows > length / rowSize) return nullptr;
+  if (rows > available / rowSize) return nullptr;
   const uint64_t imageSize = rowSize * rows;
-  if (pixelStart + imageSize > length) return nullptr;
+  if (pixelStart + imageSize > available) return nullptr;
 
   const size_t blockSize =
       utilBitmapInfoHeaderSize + (bitFields ? maskBytes : 0) + 4 * static_cast<size_t>(colourCount);
@@ -212,7 +215,7 @@ unsigned char* utilBitmapDIBReadHeader(const void* image, uint32_t length, uint3
     memcpy(out, entry, 3);
     out[3] = entrySize == 4 ? entry[3] : 0;
   }
-  *offset = static_cast<uint32_t>(pixelStart);
+  *offset = start + static_cast<uint32_t>(pixelStart);
   return block;
 }
 

@@ -23,10 +23,10 @@ constexpr uint32_t utilBitmapCompressionBitFields = 3;
 // header, depth or compression; sizes that run past the length) or memory
 // runs out.
 utilBitmapDIB* utilBitmapDIBReadBitmapInfo(const void* image, uint32_t length);
-// The packed bitmap's header, masks and colour table as a new tracked block
-// (category 0); offset is set to the pixel bits. The image size in the
-// returned header is that of the rows, which lie within length. Null when
-// refused.
+// The packed bitmap's header, masks and colour table of the image that starts
+// at offset, as a new tracked block (category 0); offset moves to the pixel
+// bits. The image size in the returned header is that of the rows, which lie
+// within length. Null when refused.
 unsigned char* utilBitmapDIBReadHeader(const void* image, uint32_t length, uint32_t* offset);
 
 int32_t utilBitmapDIBGetWidth(const utilBitmapDIB* dib);

@@ -232,6 +232,16 @@ TEST(utilBitmap, PackedLayout) {
   EXPECT_EQ(Field(asDib, 40 + 15 * 4), 0x00010203u);
   utilFree(header, 0);
 
+  // The same image further on in a buffer.
+  image.insert(image.begin(), 5, 'B');
+  offset = 5;
+  header = utilBitmapDIBReadHeader(image.data(), static_cast<uint32_t>(image.size()), &offset);
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(offset, 5u + 14 + 12 + 16 * 3);
+  utilFree(header, 0);
+  offset = static_cast<uint32_t>(image.size()) + 1;
+  EXPECT_EQ(utilBitmapDIBReadHeader(image.data(), static_cast<uint32_t>(image.size()), &offset), nullptr);
+
   // A 24-bit image has no colour table, whatever its header claims.
   Bmp deep;
   deep.fileHeader = false;
