@@ -31,7 +31,7 @@ test: deps
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DVYR_BENCH=ON $(CMAKE_COMMON)
 	cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bench/*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in build-bench/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; "$$b" || exit 1; done
 
 FUZZ_SECONDS ?= 30
 fuzz: deps
@@ -39,7 +39,7 @@ fuzz: deps
 	  -DVYR_TESTS=OFF -DVYR_FUZZ=ON $(CMAKE_COMMON)
 	cmake --build build-fuzz -j $(JOBS)
 	@for f in build-fuzz/fuzz/*; do \
-	  [ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
+	  [ -f "$$f" ] && [ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
 	  seeds=fuzz/seeds/$$name; [ -d $$seeds ] || seeds=""; \
 	  echo "== $$name"; "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    build-fuzz/corpus/$$name $$seeds 2>&1 | tail -n 12; \
