@@ -86,17 +86,19 @@ bool utilMemBlock::Pack() {
 bool utilMemBlock::Expand() {
   VYR_TRACE();
   if (length_ == 0) return true;
+  // A packed form that states 0 bytes expands to nothing; one without a full
+  // header, or one the unpacker refuses, is an error.
+  bool expanded = length_ >= utilP::HeaderSize;
   uint32_t size = 0;
   unsigned char* unpacked = nullptr;
-  if (length_ >= utilP::HeaderSize && utilP::StatedSize(start_, length_) != 0) {
+  if (expanded && utilP::StatedSize(start_, length_) != 0) {
     utilTrackedPtr<utilP> unpacker(VYR_NEW(utilP));
     unpacked = unpacker->E(start_, length_, &size);
-    if (unpacked == nullptr) failed_ = true;
-  } else if (length_ < utilP::HeaderSize) {
-    failed_ = true;
+    expanded = unpacked != nullptr;
   }
+  if (!expanded) failed_ = true;
   Adopt(unpacked, size, 0);
-  return !failed_;
+  return expanded;
 }
 
 void utilMemBlock::SetPosition(uint32_t offset) {

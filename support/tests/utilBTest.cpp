@@ -203,6 +203,13 @@ TEST(utilB, DamagedFilesAreRefused) {
     EXPECT_STREQ(loaded.GetIdentifier(), "KEPT");  // a failed load changes nothing
     EXPECT_EQ(loaded.GetCount(), 0);
   }
+  // The zeros cut away added nothing to the checksum: only the structure check catches it.
+  std::string zerosCut = folder.Write("zeros.dat", good.substr(0, good.size() - 40));
+  unsigned char* payload = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(utilB::LM(&payload, &size, zerosCut.c_str()), utilBLoaded);
+  utilFree(payload, 0);
+
   utilB missing;
   EXPECT_EQ(missing.Create((folder / "none.dat").c_str()), utilBCannotOpen);
 }
