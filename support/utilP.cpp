@@ -280,7 +280,8 @@ void utilP::EncodeEnd() {
 unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packedSize) {
   VYR_TRACE(bytes, n, packedSize);
   *packedSize = 0;
-  if (n == 0) return nullptr;
+  // Refuse what could not be unpacked again.
+  if (n == 0 || n > MaxUnpackedSize) return nullptr;
   Reset();
   // Twice the input as a first guess; the output grows when that is not enough
   // (the header and flush bits of a tiny input, or data that does not pack).

@@ -17,7 +17,7 @@ class utilP {
   static constexpr uint32_t MaxUnpackedSize = 256u << 20;
 
   // Packs n bytes into a new tracked buffer (category 0); sets the packed size,
-  // header included. Null when n is 0 or memory runs out.
+  // header included. Null when n is 0 or above MaxUnpackedSize, or memory runs out.
   unsigned char* P(const unsigned char* bytes, uint32_t n, uint32_t* packedSize);
   // Unpacks into a new tracked buffer (category 0) of the stated size and sets
   // size to it. Null (size 0) when the stated size is 0 or above MaxUnpackedSize,

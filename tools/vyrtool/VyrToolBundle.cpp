@@ -85,15 +85,15 @@ int Extract(const VyrToolArguments& arguments) {
 }
 
 // NAME=FILE or NAME=FILE:packed into the bundle; false with a message when it cannot.
-bool AddFromFile(utilB& bundle, const std::string& spec) {
-  VYR_TRACE(&bundle, spec);
-  size_t equals = spec.find('=');
+bool AddFromFile(utilB& bundle, const std::string& argument) {
+  VYR_TRACE(&bundle, argument);
+  size_t equals = argument.find('=');
   if (equals == std::string::npos || equals == 0) {
-    fprintf(stderr, "vyrtool bundle: \"%s\" is not NAME=FILE[:packed]\n", spec.c_str());
+    fprintf(stderr, "vyrtool bundle: \"%s\" is not NAME=FILE[:packed]\n", argument.c_str());
     return false;
   }
-  std::string name = spec.substr(0, equals);
-  std::string path = spec.substr(equals + 1);
+  std::string name = argument.substr(0, equals);
+  std::string path = argument.substr(equals + 1);
   const std::string packedSuffix = ":packed";
   bool pack = path.size() > packedSuffix.size() &&
               path.compare(path.size() - packedSuffix.size(), packedSuffix.size(), packedSuffix) == 0;
