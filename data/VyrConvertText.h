@@ -10,6 +10,7 @@
 class VyrData;
 class VyrErrorLog;
 class utilFileConfig;
+struct ConvertKeyword;
 
 constexpr int ConvertValueCount = 16;
 constexpr int ConvertBufferSize = 10000;
@@ -72,9 +73,70 @@ class VyrConvertText {
   // No legacy names and no number cache.
   int16_t GetWallsetFromUniqueID(const char* text);
 
+  // --- Attribute syntax: NAME....=(value,value,...) --------------------------
+  // The token begins with the name followed by '.' or '='.
+  bool CTMatchIdentifier(const char* name, const char* token);
+  // Splits the attribute into up to 16 trimmed values (Value(0) ..); the count.
+  int CTOptionParseStrings(const char* name, const char* token);
+  // The raw text between the brackets (valid until the next call), or
+  // "NULL_STRING" for a malformed attribute.
+  const char* CTOptionString(const char* name, const char* token);
+  // Warns about each pair of equal keys among the first count values.
+  void CTCheckForDuplicates(int count);
+  // Value i of the last split; the empty text when not filled.
+  const char* Value(int index) const;
+
+  // --- Numbers: report a text that is not the number's own form --------------
+  int CTInteger(const char* text);
+  int16_t CTShort(const char* text);
+  uint8_t CTByte(const char* text);
+  double CTDouble(const char* text);
+  // Clamped into the range.
+  int CTIntegerRange(const char* text, int lowest, int highest);
+  int16_t CTShortRange(const char* text, int16_t lowest, int16_t highest);
+  uint8_t CTByteRange(const char* text, uint8_t lowest, uint8_t highest);
+  // Negative values are reported and kept.
+  int CTIntegerPositive(const char* text);
+  int16_t CTShortPositive(const char* text);
+  // A single-value attribute NAME=(n); 0 for any other count.
+  int CTOptionInteger(const char* name, const char* token);
+  int16_t CTOptionShort(const char* name, const char* token);
+  uint8_t CTOptionByte(const char* name, const char* token);
+  int CTOptionIntegerRange(const char* name, const char* token, int lowest, int highest);
+  int16_t CTOptionShortRange(const char* name, const char* token, int16_t lowest,
+                             int16_t highest);
+
+  // --- Keywords: an unknown text is reported and gives the fallback ----------
+  bool CTTrueFalse(const char* text);
+  uint8_t CTDirection(const char* text);
+  uint8_t CTTilePos(const char* text);
+  uint8_t CTDoorState(const char* text);
+  bool CTInvisible(const char* text);
+  uint8_t CTEndGameCondition(const char* text);
+  uint8_t CTReincarnateType(const char* text);
+  // TYPE=(x) attributes.
+  uint8_t CTShooterDouble(const char* token);
+  uint8_t CTSpeechType(const char* token);
+  uint8_t CTDamageType(const char* token);
+  // Leave the output unchanged on failure.
+  void CTSoundScope(const char* name, const char* token, uint8_t* scope);
+  void CTActionType(const char* token, uint8_t* type);
+
   VyrData* const data;
 
  private:
+  // Splits a value list (the text between the brackets) into the value
+  // buffers, keeping at most limit values; the count. Sets overflow when the
+  // list held more.
+  int SplitValues(const char* list, size_t length, int limit, bool trim, bool* overflow);
+
+  // The code of the keyword equal to text; otherwise reports message (its %s
+  // being named) and gives the fallback.
+  uint8_t KeywordCode(const ConvertKeyword* words, size_t count, const char* text,
+                      const char* message, const char* named, uint8_t fallback);
+  // Splits a one-value attribute; reports any other count.
+  bool SplitSingleValue(const char* name, const char* token);
+
   template <typename Table>
   int16_t LookUpCached(const char* text, Table& records, const char* notFound);
   // Formats a message of any length and passes it on.
