@@ -72,11 +72,9 @@ constexpr const char* soundPrefix = "SOUND:";
 constexpr const char* soundNone = "SOUND:NULL";
 constexpr const char* delayPrefix = "DELAY:";
 constexpr const char* probabilityPrefix = "PROBABILITY:";
-constexpr const char* alterLocationPrefix = "ALTER_LOCATION:";
 constexpr const char* directionPrefix = "DIRECTION:";
 constexpr const char* chargePrefix = "CHARGE:";
 constexpr const char* rechargeTimePrefix = "RECHARGE_TIME:";
-constexpr const char* rotatePrefix = "ROTATE:";
 constexpr const char* bashPrefix = "BASH:";
 constexpr const char* firePrefix = "FIRE:";
 
