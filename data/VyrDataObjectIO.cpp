@@ -127,8 +127,8 @@ void ReadObjectRef(VyrConvertText* converter, utilMemBlock& block, int16_t& numb
   }
   const char* text = block.ReadString();
   number = -1;
-  if (block.Failed() || std::strcmp(text, "-") == 0) return;
-  ReplaceText(*slot, text);
+  if (block.Failed()) return;
+  ReplaceText(*slot, std::strcmp(text, "-") == 0 ? nullptr : text);
 }
 
 void SkipRef(utilMemBlock& block) { block.ReadString(); }
