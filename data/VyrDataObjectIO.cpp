@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/VyrDataObjectRefs.h"
+#include "data/VyrDataRecords.h"
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
@@ -10,8 +11,6 @@
 VYR_TRACE_MODULE("VyrDataObjectIO")
 
 namespace {
-
-constexpr utilMemoryCategory ObjectTextCategory = 3;
 
 // The versions at which the records changed.
 constexpr int32_t ThreeSkippedIntsFrom = 27;
@@ -78,8 +77,8 @@ bool StoresAllSounds(int32_t kind, int32_t version) {
 }
 
 void ReplaceText(char*& field, const char* text) {
-  if (field != nullptr) VYR_FREE(field, ObjectTextCategory);
-  if (text != nullptr) VYR_STRALLOC(field, text, ObjectTextCategory);
+  if (field != nullptr) VYR_FREE(field, VyrCategoryObject);
+  if (text != nullptr) VYR_STRALLOC(field, text, VyrCategoryObject);
 }
 
 const char* ReadOptionalText(utilMemBlock& block) {
@@ -313,7 +312,7 @@ void WriteRef(const VyrData& data, utilMemBlock& block, ObjectRefKind kind, int1
 void FreeObjectRefTexts(ObjectRefTexts* texts) {
   VYR_TRACE(texts);
   auto release = [](char*& text) {
-    if (text != nullptr) VYR_FREE(text, ObjectTextCategory);
+    if (text != nullptr) VYR_FREE(text, VyrCategoryObject);
   };
   for (char*& text : texts->bodyParts) release(text);
   release(texts->ceilingObject);

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataObjectIO.h"
 #include "data/VyrDataObjectRefs.h"
-#include "data/tests/StandInCatalogue.h"
+#include "data/VyrDataRecords.h"
+#include "data/tests/VyrDataFixture.h"
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
 
@@ -25,7 +25,7 @@ struct ReadDefinition {
   ReadDefinition& operator=(const ReadDefinition&) = delete;
   ~ReadDefinition() {
     for (char* text : {d.name, d.firstInfoText, d.secondInfoText}) {
-      if (text != nullptr) utilFree(text, 3);
+      if (text != nullptr) utilFree(text, VyrCategoryObject);
     }
   }
 };
@@ -43,17 +43,21 @@ inline std::vector<unsigned char> BlockBytes(const utilMemBlock& block) {
   return std::vector<unsigned char>(block.GetStart(), block.GetStart() + block.GetLength());
 }
 
-class ObjectRecordTest : public ::testing::Test {
+class ObjectRecordTest : public VyrDataFixture {
  protected:
   static constexpr int EntriesPerKind = 8;
 
   void SetUp() override { ResetCatalogue(); }
 
   // A fresh catalogue holding EntriesPerKind entries of every kind, named
-  // BITMAP_0, OBJECT_0, METHOD_0, SOUND_0, ACTION_0, WALLSET_0 and so on.
+  // BITMAP_0, OBJECT_0, METHOD_0, SOUND_0, ACTION_0, WALLSET_0 and so on,
+  // with an open log whose messages the host keeps.
   void ResetCatalogue() {
-    data_ = std::make_unique<VyrData>();
-    converter_.data = data_.get();
+    data.reset(utilNewTracked<VyrData>("ObjectRecordTest", __func__, __LINE__,
+                                       VyrDataRecordingHost::Callbacks()));
+    convert = data->converter;
+    host.Clear();
+    OpenLog();
     static const char* const prefixes[] = {"BITMAP_", "OBJECT_", "METHOD_", "SOUND_", "ACTION_", "WALLSET_"};
     for (int kind = 0; kind < 6; ++kind) {
       for (int i = 0; i < EntriesPerKind; ++i) {
@@ -62,14 +66,21 @@ class ObjectRecordTest : public ::testing::Test {
     }
   }
 
+  // A new catalogue entry of the kind under the unique ID; its number.
   int16_t Add(ObjectRefKind kind, const std::string& uniqueId) {
-    auto& entries = data_->entries[static_cast<int>(kind)];
-    entries.push_back(uniqueId);
-    return static_cast<int16_t>(entries.size() - 1);
+    const int16_t id = convert->AddUniqueID(uniqueId.c_str(), -1);
+    switch (kind) {
+      case ObjectRefKind::Bitmap: data->CreateNewBitmap(id); return data->bitmaps.count - 1;
+      case ObjectRefKind::Object: data->CreateNewObject(id); return data->objects.count - 1;
+      case ObjectRefKind::Method: data->CreateNewMethod(id); return data->methods.count - 1;
+      case ObjectRefKind::Sound: data->CreateNewSound(id); return data->sounds.count - 1;
+      case ObjectRefKind::Action: data->CreateNewAction(id); return data->actions.count - 1;
+      case ObjectRefKind::Wallset: data->CreateNewWallset(id); return data->wallsets.count - 1;
+    }
+    return -1;
   }
-  VyrConvertText* Converter() { return &converter_; }
-  const VyrData& Data() const { return *data_; }
-  std::vector<std::string> Criticals() const { return data_->criticals; }
+  VyrConvertText* Converter() { return convert; }
+  const VyrData& Data() const { return *data; }
 
   // Every stored field of the kind set, each to a value that differs from the
   // reset and default values and, where it can, from its neighbours.
@@ -148,10 +159,6 @@ class ObjectRecordTest : public ::testing::Test {
     }
     return d;
   }
-
- private:
-  std::unique_ptr<VyrData> data_;
-  VyrConvertText converter_;
 };
 
 // The conversion slots and sounds a kind keeps in the current format.

@@ -1,0 +1,20 @@
+// The registry of unique-ID texts: every resource of the catalogue is named in
+// files and dungeon texts by one of them. The storage lives in the catalogue;
+// the operations belong to the converter (UniqueIDTable.cpp).
+#pragma once
+
+#include <cstdint>
+
+constexpr int UniqueIDCapacity = 10000;
+
+struct UniqueIDTable {
+  char* texts[UniqueIDCapacity];  // tracked copies
+  int16_t count;
+  // Length of the leading part in ascending byte order (the installation's IDs).
+  int16_t sortedCount;
+  int16_t baseline;
+  // Per ID, the catalogue number last created or found for it (-1 unknown);
+  // a hint only, checked against the record before it is trusted.
+  int16_t numberCache[UniqueIDCapacity];
+  uint8_t editorMarks[UniqueIDCapacity];
+};

@@ -1,0 +1,40 @@
+// The thirteen host functions through which the shared code reaches the
+// compile log, the screen and the sound device. The program hands them to the
+// catalogue's constructor in this fixed order; nothing below the host touches
+// media or log files itself.
+#pragma once
+
+#include <cstdint>
+
+#include "support/VyrErrorLog.h"
+
+class VyrConvertText;
+struct SoundDefinition;
+struct TileDefinition;
+struct BitmapDefinition;
+
+struct VyrDataCallbacks {
+  // The compile log (severities: VyrErrorLogSeverity).
+  VyrOpenErrorLogCallback OpenErrorLog;
+  VyrMakeErrorLogCallback MakeErrorLog;
+  VyrCloseErrorLogCallback CloseErrorLog;
+  // The load functions answer 0 on success.
+  int (*LoadSoundFromFile)(VyrConvertText* converter, SoundDefinition* sound, const char* path);
+  // The host keeps what it needs of the bytes; they are freed after the call.
+  int (*LoadSoundFromMemory)(VyrConvertText* converter, SoundDefinition* sound, int32_t size,
+                             const uint8_t* bytes);
+  // The tile loads set the tile's handle.
+  int (*LoadTileFromFile)(VyrConvertText* converter, TileDefinition* tile, const char* path);
+  int (*LoadTileFromMemory)(VyrConvertText* converter, TileDefinition* tile, int32_t size,
+                            const uint8_t* bytes);
+  int (*LoadTileFromBitmap)(VyrConvertText* converter, TileDefinition* tile,
+                            BitmapDefinition* bitmap, int width, int height);
+  int (*LoadBitmapFromFile)(VyrConvertText* converter, BitmapDefinition* bitmap, const char* path);
+  // The host keeps its own copy of the bytes in the record (packed or plain).
+  int (*LoadBitmapFromMemory)(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size,
+                              const uint8_t* bytes, bool packed);
+  void (*SaveAsBMP)(void* image, const char* path);
+  // Each releases the one handle it is pointed at.
+  void (*DeleteSound)(void** sound);
+  void (*DeleteTile)(void** tile);
+};

@@ -1,0 +1,31 @@
+// A catalogue over the recording host, with helpers to register IDs and
+// make named records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "data/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "data/VyrDataRecordingHost.h"
+#include "support/utilMemory.h"
+
+class VyrDataFixture : public ::testing::Test {
+ protected:
+  VyrDataFixture()
+      : data(utilNewTracked<VyrData>("VyrDataFixture", "VyrDataFixture", __LINE__,
+                                     VyrDataRecordingHost::Callbacks())),
+        convert(data->converter) {}
+
+  // Opens an enabled log so that messages reach the host.
+  void OpenLog() { convert->OpenErrorLog("test.log", true); }
+
+  int16_t Id(const char* text) { return convert->AddUniqueID(text, -1); }
+  const char* IdText(int16_t uniqueId) const { return data->uniqueIds.texts[uniqueId]; }
+
+  std::vector<std::string> Criticals() const { return host.Texts(VyrErrorLogCritical); }
+  std::vector<std::string> Warnings() const { return host.Texts(VyrErrorLogWarning); }
+
+  VyrDataRecordingHost host;
+  utilTrackedPtr<VyrData> data;
+  VyrConvertText* convert;
+};
