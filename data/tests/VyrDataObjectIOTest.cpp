@@ -296,3 +296,18 @@ TEST_F(ObjectRecordTest, UnknownVersionsAreRefused) {
     EXPECT_FALSE(RFMOR(Converter(), block, &read.d, nullptr, version)) << version;
   }
 }
+
+TEST_F(ObjectRecordTest, NumbersNamingNoEntryWithAnIDAreWrittenAsNone) {
+  const int16_t withoutId = data->bitmaps.count;
+  data->CreateNewBitmap(-1);
+  const int16_t deleted = Add(ObjectRefKind::Bitmap, "BITMAP_DELETED");
+  data->DeleteBitmapNo(deleted);
+  for (int16_t number : {int16_t{-1}, withoutId, deleted, int16_t{9999}, int16_t{-5}}) {
+    utilMemBlock block;
+    WTMBitmapNo(Data(), block, number);
+    EXPECT_EQ(Text("-"), BlockBytes(block)) << number;
+  }
+  utilMemBlock block;
+  WTMWallsetNo(Data(), block, 3);
+  EXPECT_EQ(Text("WALLSET_3"), BlockBytes(block));
+}
