@@ -1,0 +1,33 @@
+#!/bin/bash
+# vyrtool bundle: create, list and extract give the blocks back byte for byte.
+set -u
+tool="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf 'header\0bytes' > "$work/hdr.bin"
+head -c 30000 /dev/urandom > "$work/noise.bin"
+yes "the party enters a dark corridor" | head -c 50000 > "$work/text.txt"
+
+"$tool" bundle create "$work/b.dat" --id VYRTEST HDR="$work/hdr.bin" NOISE="$work/noise.bin" \
+  TEXT="$work/text.txt:packed" || fail "create"
+listing=$("$tool" bundle list "$work/b.dat") || fail "list"
+echo "$listing" | grep -qx "identifier VYRTEST" || fail "identifier in: $listing"
+echo "$listing" | grep -qx "blocks 3" || fail "count in: $listing"
+echo "$listing" | grep -qP "^HDR\t12$" || fail "HDR size in: $listing"
+
+"$tool" bundle extract "$work/b.dat" HDR "$work/hdr.out" && cmp -s "$work/hdr.bin" "$work/hdr.out" || fail "HDR"
+"$tool" bundle extract "$work/b.dat" NOISE "$work/noise.out" && cmp -s "$work/noise.bin" "$work/noise.out" || fail "NOISE"
+"$tool" bundle extract "$work/b.dat" TEXT "$work/text.out" --unpack && cmp -s "$work/text.txt" "$work/text.out" \
+  || fail "TEXT"
+"$tool" bundle extract "$work/b.dat" TEXT "$work/text.packed" || fail "packed TEXT"
+[ "$(stat -c %s "$work/text.packed")" -lt 5000 ] || fail "TEXT was not stored packed"
+
+"$tool" bundle extract "$work/b.dat" MISSING "$work/x" 2>/dev/null && fail "missing block extracted"
+"$tool" bundle list "$work/none.dat" 2>/dev/null && fail "missing file listed"
+head -c 20 "$work/b.dat" > "$work/cut.dat"
+"$tool" bundle list "$work/cut.dat" 2>/dev/null && fail "cut file listed"
+"$tool" bundle create "$work/c.dat" NOEQUALS 2>/dev/null && fail "bad block argument accepted"
+"$tool" bundle 2>/dev/null; [ $? -eq 2 ] || fail "usage exit code"
+echo "ok"
