@@ -258,8 +258,25 @@ class VyrModule {
   void DestroyItemStandard(int16_t item, bool clearReferences, VisitSet& visited);
   void DestroyItemSpell(int16_t item);
   void DestroyItemCloud(int16_t item);
+  void DestroyHoldings(int16_t* held, int count, bool clearReferences, VisitSet& visited);
+  TriggerRecord* ItemTrigger(int16_t item) const;
+  int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
+  bool UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level);
   bool ChainHolds(uint8_t x, uint8_t y, uint8_t level, int16_t item) const;
+  // Finds an inner cell of the level whose chain holds the item, or with
+  // inside given, holds a holder of it.
+  bool LevelHolds(uint8_t level, int16_t item, VisitSet* inside, uint8_t& x, uint8_t& y);
   void FreeHints(HintRecord**& hints, int32_t& count, bool singlePage);
+  // Chain walks of the tile queries (VyrModuleTiles.cpp).
+  template <typename Visit>
+  int16_t FindOnTile(uint8_t x, uint8_t y, uint8_t level, Visit visit);
+  template <typename Accept>
+  int16_t FindLastOnTile(uint8_t x, uint8_t y, uint8_t level, Accept accept);
+  bool IsPartysTile(uint8_t x, uint8_t y, uint8_t level) const;
+  int16_t ActionNumber(int slot) const;
+  // Whether one of the monster's ranged methods gets it through a shut door.
+  bool OpensDoorOn(const ObjectDefinition* monster, uint8_t x, uint8_t y, uint8_t level);
+  bool OperatedByMonsters(int16_t operatedBy, int16_t monsterNumber) const;
 };
 
 // The item number of an item identifier of the dungeon text, numbering new
