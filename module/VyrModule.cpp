@@ -30,7 +30,8 @@ void FreeTextArray(char**& texts, int count, utilMemoryCategory category) {
 
 }  // namespace
 
-VyrModule::VyrModule(VyrData* catalogue, uint8_t ownerIsGame) : data(catalogue), isGame(ownerIsGame) {
+VyrModule::VyrModule(VyrData* catalogue, uint8_t ownerIsGame)
+    : data(catalogue), isGame(ownerIsGame) {
   VYR_TRACE(catalogue, ownerIsGame);
   name = author = date = title = body = credit = nullptr;
   saveDescription = nullptr;

@@ -153,12 +153,13 @@ TEST_F(VyrModuleItemsTest, RequiresUpdateByKindAndState) {
   const struct {
     ObjectDefinition* object;
     int expected;
-  } cases[] = {{monster, 1}, {door, 1},  {spell, 1},   {cloud, 1},   {generator, 1},
-               {haze, 1},    {plate, 0}, {shooter, 1}, {front, 1},   {lever, 0},
+  } cases[] = {{monster, 1}, {door, 1},  {spell, 1},   {cloud, 1}, {generator, 1},
+               {haze, 1},    {plate, 0}, {shooter, 1}, {front, 1}, {lever, 0},
                {chest, 1},   {rock, 0},  {turning, 1}};
   for (const auto& c : cases) {
     const int16_t item = module->CreateNewItem(c.object);
-    EXPECT_EQ(module->items[item].requiresUpdate, c.expected) << "object " << data->GetObjectNo(c.object);
+    EXPECT_EQ(module->items[item].requiresUpdate, c.expected)
+        << "object " << data->GetObjectNo(c.object);
   }
   const int16_t spent = module->CreateNewItem(haze);
   module->items[spent].Floor()->strength = 0;
