@@ -137,6 +137,11 @@ void VyrModule::FreeDungeonData() {
   lastIdentifierSlot = 0;
 
   for (int member = PartySlotCount - 1; member >= 0; --member) FreeCharacter(party.members[member]);
+  // These name members, and the members are gone.
+  party.leader = nullptr;
+  party.caster = nullptr;
+  party.weaponMenuMember = nullptr;
+  party.positionChangeMember = nullptr;
 
   if (levels != nullptr) {
     for (int i = levelCount - 1; i >= 0; --i) {
@@ -178,7 +183,8 @@ void VyrModule::FreeHints(HintRecord**& hints, int32_t& count, bool singlePage) 
       HintRecord* hint = hints[i];
       if (hint == nullptr) continue;
       VYR_FREE(hint->title, VyrCategoryHint);
-      FreeTextArray(hint->pages, singlePage ? 1 : hint->pageCount, VyrCategoryHint);
+      const int pages = singlePage ? 1 : std::clamp<int>(hint->pageCount, 0, LocationHintPageCount);
+      FreeTextArray(hint->pages, pages, VyrCategoryHint);
       VYR_FREE(hints[i], VyrCategoryHint);
     }
   }

@@ -250,15 +250,15 @@ class VyrModule {
  private:
   class VisitSet;
   bool HoldsItem(int16_t holder, int16_t item, VisitSet& visited);
-  void DestroyItemWalk(int16_t item, bool clearReferences, VisitSet& visited);
-  void DestroyItemMonster(int16_t item, bool clearReferences, VisitSet& visited);
+  // The per-kind parts of destruction: each frees the item's own records.
+  void DestroyItemAlone(int16_t item, bool clearReferences);
+  void DestroyItemMonster(int16_t item);
   void DestroyItemDoor(int16_t item);
   void DestroyItemFloor(int16_t item);
   void DestroyItemWall(int16_t item);
-  void DestroyItemStandard(int16_t item, bool clearReferences, VisitSet& visited);
+  void DestroyItemStandard(int16_t item);
   void DestroyItemSpell(int16_t item);
   void DestroyItemCloud(int16_t item);
-  void DestroyHoldings(int16_t* held, int count, bool clearReferences, VisitSet& visited);
   TriggerRecord* ItemTrigger(int16_t item) const;
   int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
   bool UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level);

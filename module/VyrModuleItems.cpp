@@ -409,17 +409,25 @@ void VyrModule::GetItemXYZ(int16_t item, uint8_t& x, uint8_t& y, uint8_t& level,
 
 // --- Containment ---------------------------------------------------------------------
 
+// Walks the holdings below the holders on the stack (depth first, each holder
+// once) until one of them is the item. Nested holders are kept on a stack of
+// their own rather than the program's, so a deep nesting cannot exhaust it.
 bool VyrModule::HoldsItem(int16_t holder, int16_t item, VisitSet& visited) {
   if (!IsItemNumber(holder) || visited.Contains(holder)) return false;
-  int count = 0;
-  const int16_t* held = Holdings(ItemObject(holder), items[holder], count);
-  if (held == nullptr) return false;
+  std::vector<int16_t> pending{holder};
   visited.Insert(holder);
-  for (int i = 0; i < count; ++i) {
-    if (held[i] == item) return true;
-  }
-  for (int i = 0; i < count; ++i) {
-    if (HoldsItem(held[i], item, visited)) return true;
+  while (!pending.empty()) {
+    const int16_t at = pending.back();
+    pending.pop_back();
+    int count = 0;
+    const int16_t* held = Holdings(ItemObject(at), items[at], count);
+    for (int i = 0; i < count; ++i) {
+      const int16_t inner = held[i];
+      if (inner == item) return true;
+      if (!IsItemNumber(inner) || visited.Contains(inner)) continue;
+      visited.Insert(inner);
+      pending.push_back(inner);
+    }
   }
   return false;
 }
@@ -440,19 +448,38 @@ bool VyrModule::IsItemInContainmentCycle(int16_t item) {
 
 void VyrModule::DestroyItem(int16_t item, bool clearReferences) {
   VYR_TRACE(item, clearReferences);
+  if (item < 0 || item >= ItemTableSize) return;
+  int count = 0;
+  if (Holdings(ItemObject(item), items[item], count) == nullptr) {
+    DestroyItemAlone(item, clearReferences);
+    return;
+  }
+  // Everything held at any depth, each item once, in the order met; holders
+  // are met before what they hold and destroyed after it.
   VisitSet visited;
-  DestroyItemWalk(item, clearReferences, visited);
+  visited.Insert(item);
+  std::vector<int16_t> met{item};
+  for (size_t next = 0; next < met.size(); ++next) {
+    const int16_t* held = Holdings(ItemObject(met[next]), items[met[next]], count);
+    for (int i = 0; i < count; ++i) {
+      const int16_t inner = held[i];
+      if (inner <= 0 || inner >= ItemTableSize || visited.Contains(inner)) continue;
+      visited.Insert(inner);
+      met.push_back(inner);
+    }
+  }
+  for (size_t i = met.size(); i-- > 0;) DestroyItemAlone(met[i], clearReferences);
 }
 
-void VyrModule::DestroyItemWalk(int16_t item, bool clearReferences, VisitSet& visited) {
+// Frees the item's own records and its slot; what it holds is gone already.
+void VyrModule::DestroyItemAlone(int16_t item, bool clearReferences) {
   VYR_TRACE(item, clearReferences);
-  if (item < 0 || item >= ItemTableSize) return;
   ItemRecord& record = items[item];
   if (record.object != -1) {
     const ObjectDefinition* object = ItemObject(item);
     switch (object == nullptr ? 0 : object->kind) {
       case ObjectKindMonster:
-        DestroyItemMonster(item, clearReferences, visited);
+        DestroyItemMonster(item);
         break;
       case ObjectKindDoor:
         DestroyItemDoor(item);
@@ -464,7 +491,7 @@ void VyrModule::DestroyItemWalk(int16_t item, bool clearReferences, VisitSet& vi
         DestroyItemWall(item);
         break;
       case ObjectKindStandard:
-        DestroyItemStandard(item, clearReferences, visited);
+        DestroyItemStandard(item);
         break;
       case ObjectKindSpell:
         DestroyItemSpell(item);
@@ -484,43 +511,19 @@ void VyrModule::DestroyItemWalk(int16_t item, bool clearReferences, VisitSet& vi
   record.object = -1;
 }
 
-// Destroys each held item not met before in this walk.
-void VyrModule::DestroyHoldings(int16_t* held, int count, bool clearReferences,
-                                VisitSet& visited) {
-  VYR_TRACE(count, clearReferences);
-  for (int i = 0; i < count; ++i) {
-    const int16_t inner = held[i];
-    if (inner == 0 || visited.Contains(inner)) continue;
-    if (inner < 0 || inner >= ItemTableSize) continue;
-    DestroyItemWalk(inner, clearReferences, visited);
-  }
+void VyrModule::DestroyItemMonster(int16_t item) {
+  VYR_TRACE(item);
+  VYR_FREE(items[item].data, VyrCategoryItemData);
 }
 
-void VyrModule::DestroyItemMonster(int16_t item, bool clearReferences, VisitSet& visited) {
-  VYR_TRACE(item, clearReferences);
-  ItemRecord& record = items[item];
-  if (record.data != nullptr) {
-    visited.Insert(item);
-    DestroyHoldings(record.Monster()->carried, MonsterCarriedCount, clearReferences, visited);
-  }
-  VYR_FREE(record.data, VyrCategoryItemData);
-}
-
-void VyrModule::DestroyItemStandard(int16_t item, bool clearReferences, VisitSet& visited) {
-  VYR_TRACE(item, clearReferences);
-  ItemRecord& record = items[item];
-  StandardItemData* standard = record.Standard();
+void VyrModule::DestroyItemStandard(int16_t item) {
+  VYR_TRACE(item);
+  StandardItemData* standard = items[item].Standard();
   if (standard != nullptr) {
-    int count = 0;
-    int16_t* held = Holdings(ItemObject(item), record, count);
-    if (held != nullptr) {
-      visited.Insert(item);
-      DestroyHoldings(held, count, clearReferences, visited);
-    }
     VYR_FREE(standard->contents, VyrCategoryItemData);
     VYR_FREE(standard->text, VyrCategoryItemData);
   }
-  VYR_FREE(record.data, VyrCategoryItemData);
+  VYR_FREE(items[item].data, VyrCategoryItemData);
 }
 
 void VyrModule::DestroyItemDoor(int16_t item) {

@@ -194,6 +194,7 @@ int16_t VyrModule::ActionNumber(int slot) const {
 
 bool VyrModule::OpensDoorOn(const ObjectDefinition* monster, uint8_t x, uint8_t y,
                             uint8_t level) {
+  VYR_TRACE(monster, x, y, level);
   const int16_t createNewSpell = ActionNumber(ActionSlotCreateNewSpell);
   for (int i = 3; i < 6; ++i) {  // the three ranged methods
     const int16_t number = monster->methods[i];

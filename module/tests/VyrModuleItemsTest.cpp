@@ -334,6 +334,20 @@ TEST_F(VyrModuleItemsTest, ContainmentLoopsEndEveryWalk) {
   EXPECT_EQ(utilMemoryCountBlocks(VyrCategoryItemData), blocks - 6);
 }
 
+TEST_F(VyrModuleItemsTest, DeepNestingIsWalkedWithoutRecursion) {
+  std::vector<int16_t> nest{module->CreateNewItem(chest)};
+  for (int depth = 1; depth < 15000; ++depth) {
+    nest.push_back(module->CreateNewItem(chest));
+    Hold(nest[depth - 1], depth % 4, nest[depth]);
+  }
+  EXPECT_TRUE(module->IsItemInContainerOrMonster(nest.back(), nest.front()));
+  EXPECT_FALSE(module->IsItemInContainmentCycle(nest.front()));
+  const int blocks = utilMemoryCountBlocks(VyrCategoryItemData);
+  module->DestroyItem(nest.front(), false);
+  EXPECT_EQ(utilMemoryCountBlocks(VyrCategoryItemData), blocks - 2 * 15000);
+  EXPECT_EQ(module->items[nest.back()].object, -1);
+}
+
 TEST_F(VyrModuleItemsTest, DestroyingAChestFreesEverythingInsideAndClearsTargets) {
   const int16_t outer = Place(chest, 6, 6);
   const int16_t inner = module->CreateNewItem(chest);

@@ -178,7 +178,11 @@ TEST_F(VyrModuleTest, CreatingAndFreeingInALoopLeavesMemoryAndCatalogueUnchanged
 TEST_F(VyrModuleTest, FreeDungeonDataEmptiesTheDungeonAndKeepsTheModule) {
   FillModule();
   module->party.counters[CounterDoorsOpened] = 4;
+  module->party.leader = module->party.members[0];
+  module->party.caster = module->party.members[3];
   module->FreeDungeonData();
+  EXPECT_EQ(module->party.leader, nullptr);
+  EXPECT_EQ(module->party.caster, nullptr);
   for (int slot = 0; slot < ItemTableSize; ++slot) {
     ASSERT_EQ(module->items[slot].object, -1);
     ASSERT_EQ(module->items[slot].identifier, nullptr);
