@@ -112,9 +112,10 @@ void VyrConvertText::CTDungeonCoordinates(utilFileConfig* file, const ConvertMod
   bool inside = true;
   uint8_t width = 0;
   uint8_t height = 0;
-  if (textLevel < 0 || textLevel >= module.LevelCount() ||
-      !module.LevelSize(textLevel, &width, &height)) {
-    ReportCritical(messageLevelBeyond, textLevel, module.LevelCount() - 1);
+  // A level number is a byte whose highest value means none.
+  int levels = module.LevelCount() < noneStored ? module.LevelCount() : noneStored;
+  if (textLevel < 0 || textLevel >= levels || !module.LevelSize(textLevel, &width, &height)) {
+    ReportCritical(messageLevelBeyond, textLevel, levels - 1);
     inside = false;
   } else {
     int lastX = width - 2 * border - 1;

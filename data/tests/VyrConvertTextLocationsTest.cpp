@@ -174,4 +174,15 @@ TEST_F(VyrConvertTextLocations, PlacesAndSizes) {
   });
 }
 
+TEST_F(VyrConvertTextLocations, LevelNumbersStopBelowTheByteForNone) {
+  module.levelSizes.assign(300, {42, 42});
+  const ConvertCase::Converter coordinates{
+      "CTDungeonCoordinates", [&](const char* line) { return Coordinates(line); }};
+  RunCases({
+      {coordinates, "0\t0\t254", "5,5,254", {}},
+      {coordinates, "0\t0\t255", "255,255,255", {levelBeyond(255, 254)}},
+      {coordinates, "0\t0\t256", "255,255,255", {levelBeyond(256, 254)}},
+  });
+}
+
 }  // namespace
