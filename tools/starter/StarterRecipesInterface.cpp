@@ -10,6 +10,7 @@
 #include "tools/starter/StarterFont.h"
 #include "tools/starter/StarterRecipe.h"
 #include "tools/starter/StarterSwatch.h"
+#include "tools/starter/StarterViewGeometry.h"
 
 VYR_TRACE_MODULE("StarterRecipesInterface")
 
@@ -403,11 +404,14 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
   int h = recipe.H();
   if (part == "background") {
     StarterDrawPanel(image, 0, 0, w, h, StarterPalette::leather, recipe.seed);
-    // A figure outline where the worn things go.
-    image.FillEllipse(100, 50, 18, 20, StarterRgb(80, 52, 30));
-    image.FillRect(76, 72, 48, 80, StarterRgb(80, 52, 30));
-    image.FillRect(80, 152, 16, 70, StarterRgb(80, 52, 30));
-    image.FillRect(104, 152, 16, 70, StarterRgb(80, 52, 30));
+    // Sunken boxes where the carried things, the eye and the mouth are drawn.
+    const StarterViewGeometry& geometry = StarterGeometry();
+    for (int point = 0; point < 32; ++point) {
+      int x = geometry.sheet[point][0];
+      int y = geometry.sheet[point][1];
+      image.FillRect(x - 1, y - 1, 34, 34, StarterRgb(44, 28, 16));
+      image.Bevel(x - 2, y - 2, 36, 36, 1, StarterRgb(60, 38, 20), StarterRgb(170, 120, 80));
+    }
     return true;
   }
   if (part == "icon") {
