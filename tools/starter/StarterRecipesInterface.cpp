@@ -432,6 +432,11 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
     const std::string& name = recipe.Arg(1);
     StarterDrawPanel(image, 0, 0, w, h, StarterRgb(46, 40, 34), recipe.seed);
     if (name == "poisoned") image.FrameRect(4, 4, w - 8, h - 8, 3, StarterRgb(70, 160, 40));
+    if (name == "food_water" || name == "poisoned") {
+      // Labels over the two bars, which lie at 24, 44 and 24, 96 of the box.
+      StarterDrawText(image, 24, 30, "FOOD", 1, StarterPalette::text);
+      StarterDrawText(image, 24, 82, "WATER", 1, StarterPalette::text);
+    }
     if (name != "food_water" && name != "poisoned" && name != "stats" && name != "item") return false;
     return true;
   }
