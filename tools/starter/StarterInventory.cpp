@@ -1,11 +1,9 @@
 #include "tools/starter/StarterInventory.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <sstream>
 
 #include "support/utilTrace.h"
+#include "tools/starter/StarterText.h"
 
 VYR_TRACE_MODULE("StarterInventory")
 
@@ -14,33 +12,9 @@ namespace {
 constexpr int columnCount = 10;
 constexpr int largestPicture = 4096;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream stream(text);
-  while (std::getline(stream, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
-  return parts;
-}
-
-// "-" reads as 0; anything but a whole decimal number in range fails.
-bool ReadNumber(const std::string& text, int low, int high, int* value) {
-  if (text == "-") {
-    *value = 0;
-    return true;
-  }
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long number = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || end == nullptr || *end != '\0' || number < low || number > high) return false;
-  *value = static_cast<int>(number);
-  return true;
-}
-
 bool ReadFlags(const std::string& text, StarterAsset* asset) {
   if (text == "-") return true;
-  for (const std::string& flag : Split(text, ',')) {
+  for (const std::string& flag : StarterSplit(text, ',')) {
     if (flag == "key") {
       asset->colourKeyed = true;
     } else if (flag == "half") {
@@ -64,21 +38,21 @@ bool ReadExtra(const std::string& text, StarterAsset* asset) {
   std::string key = text.substr(0, equals);
   std::string value = text.substr(equals + 1);
   if (key == "cell") {
-    std::vector<std::string> size = Split(value, 'x');
-    return size.size() == 2 && ReadNumber(size[0], 1, largestPicture, &asset->cellWidth) &&
-           ReadNumber(size[1], 1, largestPicture, &asset->cellHeight);
+    std::vector<std::string> size = StarterSplit(value, 'x');
+    return size.size() == 2 && StarterReadNumber(size[0], 1, largestPicture, &asset->cellWidth) &&
+           StarterReadNumber(size[1], 1, largestPicture, &asset->cellHeight);
   }
   if (key == "tile") {
     size_t at = value.find('@');
     if (at == std::string::npos || at == 0) return false;
     asset->tile = value.substr(0, at);
-    std::vector<std::string> cell = Split(value.substr(at + 1), ',');
-    return cell.size() == 2 && ReadNumber(cell[0], 0, largestPicture, &asset->cellColumn) &&
-           ReadNumber(cell[1], 0, largestPicture, &asset->cellRow);
+    std::vector<std::string> cell = StarterSplit(value.substr(at + 1), ',');
+    return cell.size() == 2 && StarterReadNumber(cell[0], 0, largestPicture, &asset->cellColumn) &&
+           StarterReadNumber(cell[1], 0, largestPicture, &asset->cellRow);
   }
-  if (key == "buffers") return ReadNumber(value, 1, 15, &asset->buffers);
+  if (key == "buffers") return StarterReadNumber(value, 1, 15, &asset->buffers);
   if (key == "playlist") {
-    asset->playlist = Split(value, ',');
+    asset->playlist = StarterSplit(value, ',');
     if (asset->playlist.empty() || asset->playlist.size() > 16) return false;
     for (const std::string& member : asset->playlist) {
       if (member.empty()) return false;
@@ -142,15 +116,10 @@ bool StarterParseInventory(const std::string& text, std::vector<StarterAsset>* a
   VYR_TRACE();
   assets->clear();
   error->clear();
-  std::istringstream lines(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(lines, line)) {
-    ++number;
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields = Split(line, '\t');
+  for (const StarterListLine& line : StarterListLines(text)) {
+    const std::vector<std::string>& fields = line.fields;
     StarterAsset asset;
-    asset.line = number;
+    asset.line = line.number;
     std::string fault;
     if (fields.size() != columnCount) {
       fault = "expected 10 tab-separated columns";
@@ -162,11 +131,11 @@ bool StarterParseInventory(const std::string& text, std::vector<StarterAsset>* a
         fault = "empty unique ID";
       } else if (!KnownBlock(asset.block)) {
         fault = "unknown block \"" + asset.block + "\"";
-      } else if (!ReadNumber(fields[2], 0, largestPicture, &asset.width) ||
-                 !ReadNumber(fields[3], 0, largestPicture, &asset.height) ||
-                 !ReadNumber(fields[4], SHRT_MIN, SHRT_MAX, &asset.x) ||
-                 !ReadNumber(fields[5], SHRT_MIN, SHRT_MAX, &asset.y) ||
-                 !ReadNumber(fields[6], 0, 6, &asset.scalings)) {
+      } else if (!StarterReadNumber(fields[2], 0, largestPicture, &asset.width) ||
+                 !StarterReadNumber(fields[3], 0, largestPicture, &asset.height) ||
+                 !StarterReadNumber(fields[4], SHRT_MIN, SHRT_MAX, &asset.x) ||
+                 !StarterReadNumber(fields[5], SHRT_MIN, SHRT_MAX, &asset.y) ||
+                 !StarterReadNumber(fields[6], 0, 6, &asset.scalings)) {
         fault = "a number column is not a number in range";
       } else if (!ReadFlags(fields[7], &asset)) {
         fault = "unknown flag in \"" + fields[7] + "\"";
@@ -177,7 +146,7 @@ bool StarterParseInventory(const std::string& text, std::vector<StarterAsset>* a
       }
     }
     if (!fault.empty()) {
-      *error = "line " + std::to_string(number) + ": " + fault;
+      *error = "line " + std::to_string(line.number) + ": " + fault;
       return false;
     }
     assets->push_back(asset);
