@@ -93,7 +93,9 @@ bool StarterMakeSound(const StarterAsset& asset, StarterSound* sound) {
   if (words[0] != "sound") return false;
   std::vector<std::string> args(words.begin() + 1, words.end());
   StarterSoundRecipe recipe{args, StarterRandom::FromName(asset.uniqueId)};
-  return StarterRecipeSound(recipe, sound);
+  if (!StarterRecipeSound(recipe, sound)) return false;
+  sound->Limit(0.9);
+  return true;
 }
 
 std::vector<uint8_t> StarterAssetFile(const StarterAsset& asset) {

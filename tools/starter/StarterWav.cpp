@@ -86,6 +86,14 @@ void StarterSound::Tremolo(double hz, double depth) {
   }
 }
 
+void StarterSound::Limit(double peak) {
+  VYR_TRACE(peak);
+  double loudest = 0.0;
+  for (double sample : samples_) loudest = std::max(loudest, std::fabs(sample));
+  if (loudest <= peak || loudest <= 0.0) return;
+  for (double& sample : samples_) sample *= peak / loudest;
+}
+
 std::vector<uint8_t> StarterSound::EncodeWav() const {
   VYR_TRACE(static_cast<int>(samples_.size()));
   uint32_t dataSize = static_cast<uint32_t>(samples_.size() * 2u);

@@ -33,6 +33,9 @@ class StarterSound {
              const StarterEnvelope& envelope, StarterRandom& random);
   // Multiplies the whole sound by a tremolo of the given rate and depth.
   void Tremolo(double hz, double depth);
+  // Scales the whole sound down when its loudest sample exceeds peak, so
+  // that mixed parts never clip.
+  void Limit(double peak);
   std::vector<uint8_t> EncodeWav() const;
   const std::vector<double>& Samples() const { return samples_; }
 

@@ -126,6 +126,7 @@ TEST(StarterInventory, EveryPictureAndSoundIsMadeAtItsDeclaredSize) {
       double loudest = 0.0;
       for (double sample : sound.Samples()) loudest = std::max(loudest, sample < 0 ? -sample : sample);
       EXPECT_GT(loudest, 0.05) << asset.uniqueId;
+      EXPECT_LE(loudest, 0.9 + 1e-9) << asset.uniqueId << " would clip";
       ++sounds;
     }
   }

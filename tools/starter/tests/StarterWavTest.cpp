@@ -48,6 +48,20 @@ TEST(StarterWav, LoudPartsClipInsteadOfWrapping) {
   }
 }
 
+TEST(StarterWav, LimitScalesOnlyLoudSounds) {
+  StarterSound loud(0.01);
+  StarterSound quiet(0.01);
+  StarterEnvelope flat;
+  flat.attack = 0.0;
+  flat.release = 0.0;
+  loud.Tone(0.0, 0.01, 100.0, 100.0, 2.0, StarterWave::Square, flat);
+  quiet.Tone(0.0, 0.01, 100.0, 100.0, 0.5, StarterWave::Square, flat);
+  loud.Limit(0.9);
+  quiet.Limit(0.9);
+  EXPECT_NEAR(loud.Samples()[0], 0.9, 1e-9);
+  EXPECT_NEAR(quiet.Samples()[0], 0.4, 1e-9);  // the square wave's own level, untouched
+}
+
 TEST(StarterWav, PartsBeyondTheEndAreCutOff) {
   StarterSound sound(0.01);
   StarterRandom random(1);
