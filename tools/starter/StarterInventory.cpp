@@ -13,6 +13,7 @@ constexpr int columnCount = 10;
 constexpr int largestPicture = 4096;
 
 bool ReadFlags(const std::string& text, StarterAsset* asset) {
+  VYR_TRACE();
   if (text == "-") return true;
   for (const std::string& flag : StarterSplit(text, ',')) {
     if (flag == "key") {
@@ -32,6 +33,7 @@ bool ReadFlags(const std::string& text, StarterAsset* asset) {
 
 // "cell=WxH", "tile=ID@C,R", "buffers=N", "playlist=A,B,..." or "-".
 bool ReadExtra(const std::string& text, StarterAsset* asset) {
+  VYR_TRACE();
   if (text == "-") return true;
   size_t equals = text.find('=');
   if (equals == std::string::npos) return false;
@@ -75,6 +77,7 @@ bool KnownBlock(const std::string& block) {
 
 // The checks that make a line usable by the generator and the bundle writer.
 std::string CheckLine(const StarterAsset& asset) {
+  VYR_TRACE();
   if (asset.recipe.empty()) return "empty recipe";
   if (asset.IsPicture()) {
     if (asset.width < 1 || asset.height < 1) return "a picture needs a width and a height";

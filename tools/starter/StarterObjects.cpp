@@ -41,6 +41,7 @@ const KindName* FindKind(const std::string& name) {
 }
 
 bool ReadSlotList(const std::string& text, int highest, std::vector<std::pair<int, std::string>>* list) {
+  VYR_TRACE();
   if (text == "-") return true;
   for (const std::string& entry : StarterSplit(text, ',')) {
     size_t colon = entry.find(':');
@@ -54,6 +55,7 @@ bool ReadSlotList(const std::string& text, int highest, std::vector<std::pair<in
 }
 
 bool ReadConversions(const std::string& text, std::vector<StarterConversion>* conversions) {
+  VYR_TRACE();
   if (text == "-") return true;
   for (const std::string& entry : StarterSplit(text, ',')) {
     size_t colon = entry.find(':');
@@ -76,6 +78,7 @@ bool ReadConversions(const std::string& text, std::vector<StarterConversion>* co
 }
 
 std::string ReadLine(const std::vector<std::string>& fields, StarterObjectLine* object) {
+  VYR_TRACE();
   if (fields.size() != columnCount) return "expected 10 tab-separated columns";
   object->uniqueId = fields[0];
   object->name = fields[2];

@@ -49,6 +49,7 @@ const Family families[] = {
 };
 
 std::vector<std::string> SplitRecipe(const std::string& recipe) {
+  VYR_TRACE();
   std::vector<std::string> words;
   size_t start = 0;
   while (true) {

@@ -25,6 +25,7 @@ bool ViewOf(const std::string& name, View* view) {
 }
 
 void Eyes(StarterImage& image, double cx, double cy, double spread, double r, StarterColour colour, View view) {
+  VYR_TRACE();
   if (view == View::Back) return;
   if (view == View::Side) {
     image.FillEllipse(cx + spread * 0.6, cy, r, r, colour);
@@ -35,6 +36,7 @@ void Eyes(StarterImage& image, double cx, double cy, double spread, double r, St
 }
 
 void DrawTroll(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
   double w = image.Width();
   double h = image.Height();
   StarterColour skin = StarterRgb(92, 132, 70);
@@ -72,6 +74,7 @@ void DrawTroll(StarterImage& image, View view, uint64_t seed) {
 }
 
 void DrawSkeleton(StarterImage& image, View view) {
+  VYR_TRACE();
   double w = image.Width();
   double h = image.Height();
   StarterColour bone = StarterRgb(226, 220, 196);
@@ -104,6 +107,7 @@ void DrawSkeleton(StarterImage& image, View view) {
 }
 
 void DrawBeetle(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
   double w = image.Width();
   double h = image.Height();
   StarterColour shell = StarterRgb(40, 70, 90);
@@ -134,6 +138,7 @@ void DrawBeetle(StarterImage& image, View view, uint64_t seed) {
 }
 
 void DrawLord(StarterImage& image, StarterColour robe, StarterColour eyes, uint64_t seed) {
+  VYR_TRACE();
   double w = image.Width();
   double h = image.Height();
   image.FillPolygon({{w * 0.5, h * 0.12}, {w * 0.85, h}, {w * 0.15, h}}, robe);

@@ -47,6 +47,7 @@ const FrontFace frontFaces[] = {
 double DistanceLight(double depth) { return std::clamp(1.08 - 0.17 * depth, 0.3, 1.1); }
 
 void DrawSideFace(StarterRecipe& recipe, const SideFace& face, bool alternate) {
+  VYR_TRACE();
   double nearWidth = StarterPlaneWidth(face.nearPlane);
   double farWidth = StarterPlaneWidth(face.nearPlane + 1);
   for (int x = 0; x < recipe.W(); ++x) {
@@ -67,6 +68,7 @@ void DrawSideFace(StarterRecipe& recipe, const SideFace& face, bool alternate) {
 }
 
 void DrawFrontFace(StarterRecipe& recipe, const FrontFace& face, bool alternate) {
+  VYR_TRACE();
   double width = StarterPlaneWidth(face.plane);
   double scale = 320.0 / width;
   // A left face ends where the centre face begins; its blocks continue the
@@ -86,6 +88,7 @@ void DrawFrontFace(StarterRecipe& recipe, const FrontFace& face, bool alternate)
 }
 
 void DrawWindow(StarterRecipe& recipe) {
+  VYR_TRACE();
   int w = recipe.W();
   int h = recipe.H();
   StarterImage& image = recipe.image;

@@ -53,6 +53,7 @@ const NamedColour fontColours[] = {
 };
 
 bool ColourByName(const std::string& name, StarterColour* colour) {
+  VYR_TRACE();
   for (const NamedColour& named : fontColours) {
     if (name == named.name) {
       *colour = named.colour;
@@ -63,12 +64,14 @@ bool ColourByName(const std::string& name, StarterColour* colour) {
 }
 
 void DrawArrow(StarterImage& image, double x, double y, double size, StarterColour fill) {
+  VYR_TRACE();
   image.FillPolygon({{x, y}, {x, y + size}, {x + size * 0.28, y + size * 0.75}, {x + size * 0.45, y + size * 1.05},
                      {x + size * 0.58, y + size * 0.98}, {x + size * 0.42, y + size * 0.68}, {x + size * 0.75, y + size * 0.68}},
                     fill);
 }
 
 void DrawPointingHand(StarterImage& image, StarterColour skin) {
+  VYR_TRACE();
   image.FillRect(12, 2, 5, 16, skin);   // pointing finger
   image.FillRect(8, 14, 16, 12, skin);  // fist
   image.FillRect(5, 16, 4, 7, skin);    // thumb
@@ -76,6 +79,7 @@ void DrawPointingHand(StarterImage& image, StarterColour skin) {
 }
 
 void Frame(StarterImage& image, int x, int y, int w, int h, uint64_t seed) {
+  VYR_TRACE();
   StarterDrawPanel(image, x, y, w, h, StarterPalette::panel, seed);
   image.FillRect(x + 6, y + 6, w - 12, h - 12, StarterRgb(20, 20, 26));
   image.Bevel(x + 6, y + 6, w - 12, h - 12, 1, StarterPalette::panelDark, StarterPalette::panelLight);

@@ -41,12 +41,14 @@ struct Axis {
 };
 
 Axis AxisOf(double x, double y, double w, double h) {
+  VYR_TRACE();
   if (w >= h * 1.6) return Axis{x + 1, y + h / 2, x + w - 1, y + h / 2, h};
   return Axis{x + w * 0.1, y + h * 0.9, x + w * 0.9, y + h * 0.1, std::min(w, h) * 0.7};
 }
 
 void DrawFlask(StarterImage& image, double x, double y, double w, double h, StarterColour liquid,
                bool filled) {
+  VYR_TRACE();
   double cx = x + w / 2;
   double bodyR = std::min(w / 2, h * 0.32);
   double bodyY = y + h - bodyR - 1;
@@ -61,6 +63,7 @@ void DrawFlask(StarterImage& image, double x, double y, double w, double h, Star
 
 bool DrawThing(StarterImage& image, const std::string& name, double x, double y, double w, double h,
                uint64_t seed) {
+  VYR_TRACE();
   Axis axis = AxisOf(x, y, w, h);
   double s = std::min(w, h);
   double cx = x + w / 2;
@@ -194,6 +197,7 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
 // A soft, ragged ball of light or smoke fading into transparency.
 void DrawGlow(StarterImage& image, double rx, double ry, double roughness, uint64_t seed,
               std::initializer_list<StarterColour> ramp) {
+  VYR_TRACE();
   std::vector<StarterColour> colours(ramp);
   double cx = image.Width() / 2.0;
   double cy = image.Height() / 2.0;

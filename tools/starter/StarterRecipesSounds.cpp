@@ -17,6 +17,7 @@ StarterEnvelope Env(double attack, double decay, double release) {
 }
 
 bool Voice(StarterSoundRecipe& recipe, StarterSound* sound, int variant) {
+  VYR_TRACE();
   // A short grunt: a falling buzzy tone with breath noise; each variant
   // has its own pitch and length.
   double pitch = 150.0 + 22.0 * variant;

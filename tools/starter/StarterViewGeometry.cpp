@@ -63,6 +63,7 @@ int16_t Round(double value) { return static_cast<int16_t>(std::lround(value)); }
 int16_t RowSlot(int row) { return static_cast<int16_t>(row <= 1 ? 0 : row - 1); }
 
 void FillPlacements(StarterViewGeometry& geometry) {
+  VYR_TRACE();
   for (int v = 1; v <= StarterViewPositions; ++v) {
     for (int s = 0; s < StarterViewSlots; ++s) {
       double depth = tiles[v].row + 0.5 + slots[s].deeper;
@@ -102,6 +103,7 @@ const StarterAsset* FindPicture(const char* id) {
 }
 
 void FillWalls(StarterViewGeometry& geometry) {
+  VYR_TRACE();
   for (int k = 1; k <= StarterWallFaces; ++k) {
     StarterWallRecord& wall = geometry.walls[k];
     wall.itemX = -1;
@@ -132,6 +134,7 @@ void FillWalls(StarterViewGeometry& geometry) {
 // The character sheet: a figure of worn places on the left, the backpack
 // across the top right, the sub-view box (230 x 146 at 210, 96) below it.
 void FillSheet(StarterViewGeometry& geometry) {
+  VYR_TRACE();
   auto set = [&](int point, int x, int y) {
     geometry.sheet[point][0] = static_cast<int16_t>(x);
     geometry.sheet[point][1] = static_cast<int16_t>(y);
