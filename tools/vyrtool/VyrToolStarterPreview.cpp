@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
-#include "tools/starter/StarterFileWrite.h"
 #include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterRecipes.h"
 #include "tools/vyrtool/VyrToolCommand.h"
@@ -42,7 +42,7 @@ int RunStarterPreview(const VyrToolArguments& arguments) {
     if (!asset.IsPicture() && !(asset.IsSound() && asset.playlist.empty())) continue;
     std::vector<uint8_t> bytes = StarterAssetFile(asset);
     std::string path = folder + "/" + asset.uniqueId + (asset.IsSound() ? ".wav" : ".bmp");
-    if (bytes.empty() || !StarterWriteFile(path, bytes)) {
+    if (bytes.empty() || !utilSafeFileWriteAll(path.c_str(), bytes.data(), bytes.size())) {
       fprintf(stderr, "vyrtool: %s (line %d): cannot make \"%s\"\n", asset.uniqueId.c_str(), asset.line,
               path.c_str());
       ++failures;
