@@ -213,6 +213,17 @@ TEST_F(VyrModuleItemsTest, RemovingWithAWrongCellFindsTheItemAndWritesTheCellBac
   EXPECT_EQ(Chain(9, 6, second), (std::vector<int16_t>{a, c}));
 }
 
+TEST_F(VyrModuleItemsTest, ALoopedChainEndsEveryWalk) {
+  const int16_t a = Place(rock, 7, 9);
+  const int16_t b = Place(rock, 7, 9);
+  module->items[b].next = a;  // a damaged chain
+  EXPECT_NE(module->GetTopStdObject(7, 9, 0, TilePositionCentre, false), 0);
+  EXPECT_EQ(Find(b, {5, 5, 0}, true), (Cell{7, 9, 0}));
+  const int16_t c = Place(rock, 7, 9);
+  EXPECT_EQ(module->items[c].next, 0);
+  EXPECT_FALSE(Chain(7, 9).empty());
+}
+
 TEST_F(VyrModuleItemsTest, NoCellMeansNoChain) {
   const int16_t item = module->CreateNewItem(rock);
   module->AddItemToTile(item, CoordinateNone, 6, 0, TilePositionNorthwest, false);
