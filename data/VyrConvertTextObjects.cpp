@@ -151,8 +151,8 @@ void VyrConvertText::CTMapIcons(const char* token, ObjectDefinition* definition)
 namespace {
 
 // An option that sets one or more bitmap slots from a bitmap ID.
-ConvertOption BitmapOption(VyrConvertText* converter, const char* key,
-                           std::initializer_list<int16_t*> slots) {
+ConvertOption BitmapSlotOption(VyrConvertText* converter, const char* key,
+                               std::initializer_list<int16_t*> slots) {
   VYR_TRACE(key);
   std::vector<int16_t*> targets(slots);
   return {key, [converter, targets](const char* id) {
@@ -161,7 +161,7 @@ ConvertOption BitmapOption(VyrConvertText* converter, const char* key,
           }};
 }
 
-ConvertOption SoundOption(VyrConvertText* converter, const char* key, int16_t* slot) {
+ConvertOption SoundSlotOption(VyrConvertText* converter, const char* key, int16_t* slot) {
   VYR_TRACE(key);
   return {key, [converter, slot](const char* id) { *slot = converter->GetSoundFromUniqueID(id); }};
 }
@@ -172,7 +172,8 @@ std::vector<ConvertOption> HitSoundOptions(VyrConvertText* converter, ObjectDefi
   VYR_TRACE(definition);
   std::vector<ConvertOption> options(own);
   for (size_t i = 0; i < std::size(hitKeys); ++i) {
-    options.push_back(SoundOption(converter, hitKeys[i], &definition->sounds[firstHitSound + i]));
+    options.push_back(
+        SoundSlotOption(converter, hitKeys[i], &definition->sounds[firstHitSound + i]));
   }
   return options;
 }
@@ -183,10 +184,10 @@ void VyrConvertText::CTOptionCloneMonsterBitmaps(const char* token, ObjectDefini
   VYR_TRACE(token, definition);
   int16_t* set = definition->bitmaps[BitmapsMain];
   const ConvertOption options[] = {
-      BitmapOption(this, "FRONT:", {&set[0]}),
-      BitmapOption(this, "BACK:", {&set[1]}),
-      BitmapOption(this, "SIDE:", {&set[2]}),
-      BitmapOption(this, "ATTACK:", {&set[3]}),
+      BitmapSlotOption(this, "FRONT:", {&set[0]}),
+      BitmapSlotOption(this, "BACK:", {&set[1]}),
+      BitmapSlotOption(this, "SIDE:", {&set[2]}),
+      BitmapSlotOption(this, "ATTACK:", {&set[3]}),
   };
   ApplyOptionList("BITMAPS", token, options, std::size(options), messageMonsterBitmaps);
 }
@@ -222,7 +223,7 @@ void VyrConvertText::CTOptionCloneMonsterBitmapsAttackMovement(const char* token
 void VyrConvertText::CTOptionCloneDoorBitmaps(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
   const ConvertOption options[] = {
-      BitmapOption(this, "FRONT:", {&definition->bitmaps[BitmapsMain][0]}),
+      BitmapSlotOption(this, "FRONT:", {&definition->bitmaps[BitmapsMain][0]}),
   };
   ApplyOptionList("BITMAPS", token, options, std::size(options), messageDoorBitmaps);
 }
@@ -231,10 +232,10 @@ void VyrConvertText::CTOptionCloneCloudBitmaps(const char* token, ObjectDefiniti
   VYR_TRACE(token, definition);
   int16_t* set = definition->bitmaps[BitmapsMain];
   const ConvertOption options[] = {
-      BitmapOption(this, "FRONT:", {&set[0]}),
-      BitmapOption(this, "HAZE_1:", {&set[1]}),
-      BitmapOption(this, "HAZE_2:", {&set[2]}),
-      BitmapOption(this, "HAZE_3:", {&set[3]}),
+      BitmapSlotOption(this, "FRONT:", {&set[0]}),
+      BitmapSlotOption(this, "HAZE_1:", {&set[1]}),
+      BitmapSlotOption(this, "HAZE_2:", {&set[2]}),
+      BitmapSlotOption(this, "HAZE_3:", {&set[3]}),
   };
   ApplyOptionList("BITMAPS", token, options, std::size(options), messageCloudBitmaps);
 }
@@ -243,9 +244,9 @@ void VyrConvertText::CTOptionCloneSpellBitmaps(const char* token, ObjectDefiniti
   VYR_TRACE(token, definition);
   int16_t* set = definition->bitmaps[BitmapsMain];
   const ConvertOption options[] = {
-      BitmapOption(this, "FLYING_FROM:", {&set[1]}),
-      BitmapOption(this, "FLYING_TO:", {&set[2]}),
-      BitmapOption(this, "FLYING_SIDE:", {&set[3]}),
+      BitmapSlotOption(this, "FLYING_FROM:", {&set[1]}),
+      BitmapSlotOption(this, "FLYING_TO:", {&set[2]}),
+      BitmapSlotOption(this, "FLYING_SIDE:", {&set[3]}),
   };
   ApplyOptionList("BITMAPS", token, options, std::size(options), messageSpellBitmaps);
 }
@@ -254,12 +255,12 @@ void VyrConvertText::CTOptionCloneStandardBitmaps(const char* token, ObjectDefin
   VYR_TRACE(token, definition);
   int16_t* set = definition->bitmaps[BitmapsMain];
   const ConvertOption options[] = {
-      BitmapOption(this, "FRONT:", {&set[0]}),
-      BitmapOption(this, "FLYING_FROM:", {&set[1]}),
-      BitmapOption(this, "FLYING_TO:", {&set[2]}),
-      BitmapOption(this, "FLYING_SIDE:", {&set[3]}),
-      BitmapOption(this, "DUNGEON:", {&set[0], &set[1], &set[2], &set[3]}),
-      BitmapOption(this, "INVENTORY_VIEW:", {&definition->inventoryView}),
+      BitmapSlotOption(this, "FRONT:", {&set[0]}),
+      BitmapSlotOption(this, "FLYING_FROM:", {&set[1]}),
+      BitmapSlotOption(this, "FLYING_TO:", {&set[2]}),
+      BitmapSlotOption(this, "FLYING_SIDE:", {&set[3]}),
+      BitmapSlotOption(this, "DUNGEON:", {&set[0], &set[1], &set[2], &set[3]}),
+      BitmapSlotOption(this, "INVENTORY_VIEW:", {&definition->inventoryView}),
   };
   ApplyOptionList("BITMAPS", token, options, std::size(options), messageStandardBitmaps);
 }
@@ -268,14 +269,14 @@ void VyrConvertText::CTOptionCloneWallBitmaps(const char* token, ObjectDefinitio
   VYR_TRACE(token, definition);
   int16_t* set = definition->bitmaps[BitmapsMain];
   const ConvertOption options[] = {
-      BitmapOption(this, "FRONT:", {&set[0]}),
-      BitmapOption(this, "SIDE:", {&set[1]}),
-      BitmapOption(this, "FRONTALT:", {&set[2]}),
-      BitmapOption(this, "SIDEALT:", {&set[3]}),
-      BitmapOption(this, "RIGHT:", {&set[4]}),
-      BitmapOption(this, "RIGHTALT:", {&set[5]}),
-      BitmapOption(this, "INVENTORY_VIEW:", {&definition->inventoryView}),
-      BitmapOption(this, "INVENTORY_VIEW_ALT:", {&definition->alternateInventoryView}),
+      BitmapSlotOption(this, "FRONT:", {&set[0]}),
+      BitmapSlotOption(this, "SIDE:", {&set[1]}),
+      BitmapSlotOption(this, "FRONTALT:", {&set[2]}),
+      BitmapSlotOption(this, "SIDEALT:", {&set[3]}),
+      BitmapSlotOption(this, "RIGHT:", {&set[4]}),
+      BitmapSlotOption(this, "RIGHTALT:", {&set[5]}),
+      BitmapSlotOption(this, "INVENTORY_VIEW:", {&definition->inventoryView}),
+      BitmapSlotOption(this, "INVENTORY_VIEW_ALT:", {&definition->alternateInventoryView}),
   };
   ApplyOptionList("BITMAPS", token, options, std::size(options), messageWallBitmaps);
 }
@@ -287,10 +288,10 @@ void VyrConvertText::CTOptionCloneFloorBitmaps(const char* token, ObjectDefiniti
   for (int k = 0; k < viewRows; ++k) {
     int16_t* front = &set[rowSlots[k][rowFront]];
     // The first set's slot 0 holds a second copy of the nearest front view.
-    options.push_back(k == 0 ? BitmapOption(this, frontKeys[k], {front, &set[0]})
-                             : BitmapOption(this, frontKeys[k], {front}));
-    options.push_back(
-        BitmapOption(this, sideKeys[k], {&set[rowSlots[k][rowLeft]], &set[rowSlots[k][rowRight]]}));
+    options.push_back(k == 0 ? BitmapSlotOption(this, frontKeys[k], {front, &set[0]})
+                             : BitmapSlotOption(this, frontKeys[k], {front}));
+    options.push_back(BitmapSlotOption(this, sideKeys[k],
+                                       {&set[rowSlots[k][rowLeft]], &set[rowSlots[k][rowRight]]}));
   }
   ApplyOptionList("BITMAPS", token, options.data(), options.size(), messageFloorBitmaps);
 }
@@ -301,10 +302,10 @@ void VyrConvertText::CTOptionCloneFloorBitmapsAsymmetric(const char* name, const
   std::vector<ConvertOption> options;
   for (int k = 0; k < viewRows; ++k) {
     int16_t* front = &set[rowSlots[k][rowFront]];
-    options.push_back(k == 0 ? BitmapOption(this, frontKeys[k], {front, &set[0]})
-                             : BitmapOption(this, frontKeys[k], {front}));
-    options.push_back(BitmapOption(this, leftKeys[k], {&set[rowSlots[k][rowLeft]]}));
-    options.push_back(BitmapOption(this, rightKeys[k], {&set[rowSlots[k][rowRight]]}));
+    options.push_back(k == 0 ? BitmapSlotOption(this, frontKeys[k], {front, &set[0]})
+                             : BitmapSlotOption(this, frontKeys[k], {front}));
+    options.push_back(BitmapSlotOption(this, leftKeys[k], {&set[rowSlots[k][rowLeft]]}));
+    options.push_back(BitmapSlotOption(this, rightKeys[k], {&set[rowSlots[k][rowRight]]}));
   }
   ApplyOptionList(name, token, options.data(), options.size(), messageAsymmetricBitmaps);
 }
@@ -313,8 +314,8 @@ void VyrConvertText::CTOptionCloneDoorSound(const char* token, ObjectDefinition*
   VYR_TRACE(token, definition);
   std::vector<ConvertOption> options =
       HitSoundOptions(this, definition,
-                      {SoundOption(this, "OPEN:", &definition->sounds[0]),
-                       SoundOption(this, "OBSTRUCTED:", &definition->sounds[1])});
+                      {SoundSlotOption(this, "OPEN:", &definition->sounds[0]),
+                       SoundSlotOption(this, "OBSTRUCTED:", &definition->sounds[1])});
   ApplyOptionList("SOUNDS", token, options.data(), options.size(), messageDoorSounds);
 }
 
@@ -322,14 +323,14 @@ void VyrConvertText::CTOptionCloneMonsterSounds(const char* token, ObjectDefinit
   VYR_TRACE(token, definition);
   std::vector<ConvertOption> options =
       HitSoundOptions(this, definition,
-                      {SoundOption(this, "MOVE:", &definition->sounds[0]),
-                       SoundOption(this, "ATTACK:", &definition->sounds[1])});
+                      {SoundSlotOption(this, "MOVE:", &definition->sounds[0]),
+                       SoundSlotOption(this, "ATTACK:", &definition->sounds[1])});
   ApplyOptionList("SOUNDS", token, options.data(), options.size(), messageMonsterSounds);
 }
 
 void VyrConvertText::CTOptionCloneStandardSounds(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  const ConvertOption options[] = {SoundOption(this, "HIT:", &definition->sounds[0])};
+  const ConvertOption options[] = {SoundSlotOption(this, "HIT:", &definition->sounds[0])};
   ApplyOptionList("SOUNDS", token, options, std::size(options), messageStandardSounds);
 }
 

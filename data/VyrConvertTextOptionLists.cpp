@@ -44,9 +44,7 @@ void VyrConvertText::ApplyOptionList(const char* name, const char* token,
                                      const ConvertOption* options, size_t optionCount,
                                      const char* unknownMessage) {
   VYR_TRACE(name, token);
-  int count = CTOptionParseStrings(name, token);
-  CTCheckForDuplicates(count);
-  ApplyOptions(count, options, optionCount, unknownMessage);
+  ApplyOptions(SplitOptionList(name, token), options, optionCount, unknownMessage);
 }
 
 bool VyrConvertText::SplitExactly(const char* name, const char* token, int count,

@@ -73,3 +73,11 @@ bool utilSafeFile::Commit() {
   temporary_.clear();
   return true;
 }
+
+bool utilSafeFileWriteAll(const char* path, const void* bytes, size_t n) {
+  VYR_TRACE(path, static_cast<int>(n));
+  utilSafeFile file;
+  if (!file.Open(path)) return false;
+  file.Write(bytes, n);
+  return file.Commit();
+}

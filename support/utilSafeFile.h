@@ -33,3 +33,6 @@ class utilSafeFile {
   std::string temporary_;
   bool failed_ = false;
 };
+
+// The whole of n bytes as the file at path, through a utilSafeFile.
+bool utilSafeFileWriteAll(const char* path, const void* bytes, size_t n);

@@ -36,10 +36,7 @@ bool ReadWholeFile(const char* path, utilMemBlock& block) {
 
 bool WriteWholeFile(const char* path, const utilMemBlock& block) {
   VYR_TRACE(path, &block);
-  utilSafeFile file;
-  if (!file.Open(path)) return false;
-  file.Write(block.GetStart(), block.GetLength());
-  return file.Commit();
+  return utilSafeFileWriteAll(path, block.GetStart(), block.GetLength());
 }
 
 // Loads the bundle, or reports why not and returns false.

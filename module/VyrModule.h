@@ -1,0 +1,287 @@
+// The dungeon module: the one object that holds a dungeon. Its settings and
+// texts, the resources it adds to the catalogue, its levels, the pool of
+// mirror characters, the party, the table of 20000 items, the hall of fame,
+// the oracle's hints, the end-game texts and the three run-time queues. The
+// game and the editor read and write its fields directly.
+#pragma once
+
+#include <cstdint>
+
+#include "data/ObjectDefinition.h"
+#include "data/VyrDataRecords.h"
+#include "module/VyrModuleItemRecords.h"
+#include "module/VyrModuleRecords.h"
+#include "module/VyrModuleResourceRecords.h"
+#include "module/VyrModuleTriggerRecords.h"
+
+class VyrConvertText;
+class VyrData;
+class utilHashTable;
+
+// [Text Strings] entries, in key order.
+enum TextStringIndex {
+  TextSkillFighter = 0,  // to TextSkillFighter + 3
+  TextLevel0 = 4,        // LEVEL_0 to LEVEL_15
+  TextStatHealth = 20,   // the nine statistic names
+  TextCharacterReincarnated = 29,
+  TextCharacterResurrected = 30,
+  TextCharacterJoinedParty = 31,
+  TextCharacterLeftParty = 32,
+  TextCharacterLevelUp = 33,
+  TextCharacterLevelDown = 34,
+  TextSpellUnknown = 35,
+  TextSpellFizzles = 36,
+  TextSpellFlask = 37,
+  TextSpellPractice = 38,
+  TextStringCount = 39,
+};
+
+constexpr int AudioPartyCount = 9;
+constexpr int AudioRuneCount = 25;  // runes 1 to 24, then BACK
+constexpr int AudioMiscCount = 14;
+
+// The bitmap assignments: eight consecutive ranges of one array.
+constexpr int GraphicsCount = 150;
+constexpr int GraphicsMenusStart = 0;
+constexpr int GraphicsFontsStart = 11;
+constexpr int GraphicsEntranceStart = 56;
+constexpr int GraphicsUtilityStart = 64;
+constexpr int GraphicsInterfaceStart = 74;
+constexpr int GraphicsInventoryStart = 98;
+constexpr int GraphicsInventoryBoxesStart = 113;
+constexpr int GraphicsMiscStart = 138;
+
+constexpr int ModuleTileCapacity = 10000;
+constexpr int HighScoreMethodNameCount = CharacterMethodCount;
+constexpr int SectionCount = 33;
+
+// The starting place of imported champions, in stored order.
+struct ImportLocation {
+  uint8_t y;  // stored form
+  uint8_t x;
+  uint8_t level;
+  uint8_t facing;
+};
+
+class VyrModule {
+ public:
+  VyrModule(VyrData* data, uint8_t isGame);
+  virtual ~VyrModule();
+  VyrModule(const VyrModule&) = delete;
+  VyrModule& operator=(const VyrModule&) = delete;
+
+  // --- Release (VyrModule.cpp) ---------------------------------------------
+  // The dynamic state: party statistics, items, members, levels, the pool,
+  // portrait tiles and the queues.
+  void FreeDungeonData();
+  // The static data: texts, end-game texts, hints, hall of fame, added resources.
+  void FreeModuleData();
+  // Frees the character and its portrait pointers and nulls the reference.
+  void FreeCharacter(CharacterRecord*& character);
+  // Empties the six statistics lists and zeroes time, steps and damage totals.
+  void FreeStatsData(PartyRecord& party);
+
+  // --- Compile log, forwarded to the converter -------------------------------
+  void WriteToErrorLogCritical(const char* text);
+  void WriteToErrorLogWarning(const char* text);
+  void ErrorLogSetLineNumber(int32_t line);
+  void ErrorLogSetItemNumber(int32_t item);
+  void ErrorCantOpenFile(const char* path);
+  void WarningReadingFile(const char* path);
+  int32_t ErrorLogGetCriticals() const;
+
+  // --- Item table (VyrModuleItems.cpp) ---------------------------------------
+  // The highest free slot for a new item of the object, -1 when none is free
+  // (or the object is not in the catalogue). The item is in no chain.
+  int16_t CreateNewItem(ObjectDefinition* object);
+  // Draws the item's random value and makes its per-kind data with defaults.
+  void CreateNewItemData(int16_t item);
+  void SetItemRequiresUpdate(int16_t item);
+  // Appends the item to the cell's chain; nothing for x or y 255.
+  void AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t position,
+                     bool correct);
+  void AddItemToTileAddIt(int16_t item, ObjectDefinition* object, uint8_t x, uint8_t y,
+                          uint8_t level, uint8_t position, bool correct);
+  // Where a standard object may lie on the cell; other kinds keep the position.
+  uint8_t GetSafeTpos(ObjectDefinition* object, uint8_t x, uint8_t y, uint8_t level,
+                      uint8_t position);
+  // Unlinks the item from the cell's chain; when the cell does not hold it,
+  // the cell that does is written back and the item unlinked there.
+  void RemoveItemFromTile(int16_t item, uint8_t& x, uint8_t& y, uint8_t& level);
+  // The cell whose chain holds the item (or a holder of it, with searchInside);
+  // 0, 0, 0 when none does.
+  void GetItemXYZ(int16_t item, uint8_t& x, uint8_t& y, uint8_t& level, uint8_t hintX,
+                  uint8_t hintY, uint8_t hintLevel, bool searchInside);
+  // Whether the item is among the holder's contents at any depth. Every walk
+  // ends, even over a loop of holders: an item in such a loop holds itself.
+  bool IsItemInContainerOrMonster(int16_t item, int16_t holder);
+  // An item is in a containment loop when it holds itself.
+  bool IsItemInContainmentCycle(int16_t item);
+  // Frees the item, what it holds and its slot; with clearReferences, trigger
+  // targets naming a freed item become 0. The item must be in no chain.
+  void DestroyItem(int16_t item, bool clearReferences);
+  void DestroyItemData(int16_t item);
+  void DestroyItemCrossReference(int16_t item);
+
+  // --- Tile queries (VyrModuleTiles.cpp) -------------------------------------
+  bool IsTileARealWall(uint8_t x, uint8_t y, uint8_t level);
+  bool IsTileAWallOrPillar(uint8_t x, uint8_t y, uint8_t level);
+  bool IsTileAWallOrPillarNotReflector(uint8_t x, uint8_t y, uint8_t level);
+  bool IsTileBlocked(uint8_t x, uint8_t y, uint8_t level);
+  bool IsTileBlockedOrStairs(uint8_t x, uint8_t y, uint8_t level);
+  bool IsTileBlockedForRangedAttack(uint8_t x, uint8_t y, uint8_t level);
+  bool DoesThisItemBlock(int16_t item);
+  bool IsTileBlockedToMonster(ObjectDefinition* monster, uint8_t x, uint8_t y, uint8_t level,
+                              uint8_t position, uint8_t numberPerTile, bool doorFlag);
+  bool IsSubTileBlockedToMonster(ObjectDefinition* monster, uint8_t x, uint8_t y, uint8_t level,
+                                 uint8_t position);
+  bool IsTileFreeForMonster(ObjectDefinition* monster, uint8_t x, uint8_t y, uint8_t level,
+                            uint8_t position, uint8_t numberPerTile);
+  int MonstersOnTile(uint8_t x, uint8_t y, uint8_t level);
+  int16_t GetTopStdObject(uint8_t x, uint8_t y, uint8_t level, uint8_t position,
+                          bool skipFlying);
+  int16_t GetTopStdObjectVisible(uint8_t x, uint8_t y, uint8_t level, uint8_t position,
+                                 bool skipFlying);
+  int16_t GetTopAlcove(uint8_t x, uint8_t y, uint8_t level, uint8_t position);
+  int16_t GetDoor(uint8_t x, uint8_t y, uint8_t level);
+  int16_t GetTable(uint8_t x, uint8_t y, uint8_t level);
+  int16_t GetPillar(uint8_t x, uint8_t y, uint8_t level);
+  int16_t GetHolder(uint8_t x, uint8_t y, uint8_t level);
+  int16_t GetTopMonster(uint8_t x, uint8_t y, uint8_t level, uint8_t position, bool skipFlying);
+  int16_t GetTallestMonster(uint8_t x, uint8_t y, uint8_t level);
+
+  // --- Helpers shared by the module's parts ----------------------------------
+  // The item's object definition, null for a free slot or an unknown object.
+  ObjectDefinition* ItemObject(int16_t item) const;
+  // The cell's first item, 0 outside the levels.
+  int16_t FirstItemOnTile(uint8_t x, uint8_t y, uint8_t level) const;
+  // The next item of a chain walk: 0 at the end, at a free slot, at a number
+  // outside the table, or once the walk has taken as many steps as the table
+  // has slots (a looped chain).
+  int16_t NextOnChain(int16_t item, int& steps) const;
+
+  // --- Fields -----------------------------------------------------------------
+  VyrData* data;
+  VyrConvertText* converter;
+  uint8_t isGame;
+  char* name;
+  char* author;
+  char* date;
+  char* title;
+  char* body;
+  char* credit;
+  int32_t questNumber;
+  int32_t rating;
+  int32_t difficulty;
+  uint8_t restrictRunes;
+  uint8_t restrictSaves;
+  int32_t maxPartySize;
+  uint8_t autoEquip;
+  int32_t maxTime;
+  int32_t reincarnateStats;
+  int32_t reincarnateAttrs;
+  int32_t damageTakenFactor;
+  int32_t damageDealtFactor;
+  char* saveDescription;
+  PartyRecord party;
+  ImportLocation importTo;
+  char* textStrings[TextStringCount];
+  SoundDefinition* audioParty[AudioPartyCount];
+  SoundDefinition* audioRunes[AudioRuneCount];
+  SoundDefinition* audioMisc[AudioMiscCount];
+  uint8_t entranceLoops;
+  uint8_t entranceDoorLoops;
+  BitmapDefinition* graphics[GraphicsCount];
+  ModuleBitmapRecord** addedBitmaps;
+  int16_t addedBitmapCount;
+  ModuleBitmapRecord** addedAnimations;
+  int16_t addedAnimationCount;
+  ModuleWallsetRecord** addedWallsets;
+  int16_t addedWallsetCount;
+  ModuleSoundRecord** addedSounds;
+  int16_t addedSoundCount;
+  ModuleSoundRecord** addedPlaylists;
+  int16_t addedPlaylistCount;
+  ModuleMethodRecord** addedMethods;
+  int16_t addedMethodCount;
+  ObjectDefinition** addedObjects;
+  int16_t addedObjectCount;
+  ModuleSpellRecord** addedSpells;
+  int16_t addedSpellCount;
+  TileDefinition* moduleTiles[ModuleTileCapacity];
+  int16_t moduleTileCount;
+  LevelRecord** levels;
+  int32_t levelCount;
+  CharacterRecord** characters;
+  int16_t characterCount;
+  ItemRecord items[ItemTableSize];
+  int16_t lastIdentifierSlot;
+  HighScoreEntry highScores[HighScoreCount];
+  int32_t endOfGame;  // 0 none, 1 fuse, 2 escape
+  EndGameText endGameTexts[EndGameTextCount];
+  HintRecord creatureIntroHint;
+  MonsterHint** creatureHints;
+  int32_t creatureHintCount;
+  LocationHint** locationHints;
+  int32_t locationHintCount;
+  ObjectHint** objectHints;
+  int32_t objectHintCount;
+  HintRecord** activeHints;
+  int32_t activeHintCount;
+  SoundQueueNode* soundQueue;
+  PlayingQueueNode* playingQueue;
+  TriggerQueueNode* triggerQueue;
+  uint8_t loadedFromSave;
+  int32_t compileCriticals;
+  uint8_t sectionDefined[SectionCount];
+  int16_t* writerExclusions;  // the editor's; not owned
+  int32_t writerExclusionCount;
+
+  // The named ranges of graphics.
+  BitmapDefinition** graphicsMenus() { return graphics + GraphicsMenusStart; }
+  BitmapDefinition** graphicsFonts() { return graphics + GraphicsFontsStart; }
+  BitmapDefinition** graphicsEntrance() { return graphics + GraphicsEntranceStart; }
+  BitmapDefinition** graphicsUtility() { return graphics + GraphicsUtilityStart; }
+  BitmapDefinition** graphicsInterface() { return graphics + GraphicsInterfaceStart; }
+  BitmapDefinition** graphicsInventory() { return graphics + GraphicsInventoryStart; }
+  BitmapDefinition** graphicsInventoryBoxes() { return graphics + GraphicsInventoryBoxesStart; }
+  BitmapDefinition** graphicsMisc() { return graphics + GraphicsMiscStart; }
+
+ private:
+  class VisitSet;
+  bool HoldsItem(int16_t holder, int16_t item, VisitSet& visited);
+  // The per-kind parts of destruction: each frees the item's own records.
+  void DestroyItemAlone(int16_t item, bool clearReferences);
+  void DestroyItemMonster(int16_t item);
+  void DestroyItemDoor(int16_t item);
+  void DestroyItemFloor(int16_t item);
+  void DestroyItemWall(int16_t item);
+  void DestroyItemStandard(int16_t item);
+  void DestroyItemSpell(int16_t item);
+  void DestroyItemCloud(int16_t item);
+  TriggerRecord* ItemTrigger(int16_t item) const;
+  int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
+  bool UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+  bool ChainHolds(uint8_t x, uint8_t y, uint8_t level, int16_t item) const;
+  // Finds an inner cell of the level whose chain holds the item, or with
+  // inside given, holds a holder of it.
+  bool LevelHolds(uint8_t level, int16_t item, VisitSet* inside, uint8_t& x, uint8_t& y);
+  void FreeHints(HintRecord**& hints, int32_t& count, bool singlePage);
+  // Chain walks of the tile queries (VyrModuleTiles.cpp).
+  template <typename Visit>
+  int16_t FindOnTile(uint8_t x, uint8_t y, uint8_t level, Visit visit);
+  template <typename Accept>
+  int16_t FindLastOnTile(uint8_t x, uint8_t y, uint8_t level, Accept accept);
+  bool IsPartysTile(uint8_t x, uint8_t y, uint8_t level) const;
+  int16_t ActionNumber(int slot) const;
+  // Whether one of the monster's ranged methods gets it through a shut door.
+  bool OpensDoorOn(const ObjectDefinition* monster, uint8_t x, uint8_t y, uint8_t level);
+  bool OperatedByMonsters(int16_t operatedBy, int16_t monsterNumber) const;
+};
+
+// The item number of an item identifier of the dungeon text, numbering new
+// identifiers on first mention: 0 for "NULL" and "0", -1 (reported) when no
+// slot is left. The table lives while the items are read.
+int16_t GetItemnoFromIdentifier(VyrConvertText* converter, utilHashTable* table,
+                                ItemRecord* items, int16_t& lastIdentifierSlot,
+                                const char* identifier);

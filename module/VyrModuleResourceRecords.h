@@ -1,0 +1,88 @@
+// The records of the resources a module adds to or replaces in the catalogue,
+// kept in the module's lists so that the compiled module can store them and
+// freeing the module can undo them.
+#pragma once
+
+#include <cstdint>
+
+constexpr int ModulePlaylistCapacity = 16;
+constexpr int ModuleAnimationFrameCount = 32;
+
+// A sound or a playlist (categories 7).
+struct ModuleSoundRecord {
+  char* path;  // sounds only; owned
+  uint8_t* bytes;
+  int32_t size;
+  int16_t uniqueId;  // -1 after a failed replace
+  uint8_t bufferCount;  // sounds only, 1 to 15
+  uint8_t add;          // 1 add, 0 replace
+  uint8_t playlist;
+  int16_t playlistSounds[ModulePlaylistCapacity];
+  int16_t playlistLength;
+};
+
+// A bitmap or an animation (category 4).
+struct ModuleBitmapRecord {
+  char* path;  // bitmaps only; owned
+  uint8_t* bytes;
+  int32_t size;
+  int16_t uniqueId;
+  int16_t width;
+  int16_t height;
+  int16_t x;
+  int16_t y;
+  uint8_t scalings;  // 1 to 6
+  uint8_t alwaysSet;
+  uint8_t transparent;
+  uint8_t shaded;
+  uint8_t add;
+  uint8_t animation;
+  int16_t frameCount;
+  int16_t frames[ModuleAnimationFrameCount];
+  int16_t frameEnds[ModuleAnimationFrameCount];
+};
+
+// A wallset (category 15): slot 0 the unique-ID index, then the bitmaps.
+constexpr int ModuleWallsetSlotCount = 43;
+struct ModuleWallsetRecord {
+  int16_t slots[ModuleWallsetSlotCount];
+};
+
+// An attack method (category 12).
+struct ModuleMethodRecord {
+  int16_t uniqueId;
+  char* name;  // owned
+  int16_t action;
+  int16_t actionObject1;
+  int16_t actionObject2;
+  int32_t strength;
+  uint8_t level;
+  uint8_t type;
+  int16_t time;
+  int16_t energy;
+  int16_t chargesUsed;
+  int16_t manaUsed;
+  int16_t successSound;
+  int16_t failureSound;
+  char* actionObject1Id;  // owned until resolved
+  char* actionObject2Id;
+};
+
+constexpr int ModuleSpellSoundCount = 6;
+
+// A spell (category 14).
+struct ModuleSpellRecord {
+  uint8_t add;
+  int16_t uniqueId;
+  char* name;  // owned
+  uint8_t type;
+  int32_t runes;
+  int16_t action;
+  int16_t actionObject1;
+  int16_t actionObject2;
+  int16_t castSounds[ModuleSpellSoundCount];
+  int16_t failureSounds[ModuleSpellSoundCount];
+  int16_t times[ModuleSpellSoundCount];
+  char* actionObject1Id;  // owned until resolved
+  char* actionObject2Id;
+};

@@ -1,0 +1,171 @@
+#include "tools/starter/StarterFont.h"
+
+#include <cstring>
+
+#include "support/utilTrace.h"
+#include "tools/starter/StarterSwatch.h"
+
+VYR_TRACE_MODULE("StarterFont")
+
+namespace {
+
+struct Glyph {
+  int cell;
+  const char* rows[StarterGlyphDesignHeight];
+};
+
+// Cells 1-55 (capitals, punctuation, digits, signs) and the six icon glyphs
+// "a" to "f" of the third row, which the level names use.
+const Glyph glyphs[] = {
+    {1, {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},   // A
+    {2, {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},   // B
+    {3, {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},   // C
+    {4, {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},   // D
+    {5, {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},   // E
+    {6, {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},   // F
+    {7, {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},   // G
+    {8, {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},   // H
+    {9, {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},   // I
+    {10, {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},  // J
+    {11, {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},  // K
+    {12, {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},  // L
+    {13, {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},  // M
+    {14, {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},  // N
+    {15, {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},  // O
+    {16, {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},  // P
+    {17, {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},  // Q
+    {18, {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},  // R
+    {19, {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},  // S
+    {20, {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},  // T
+    {21, {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},  // U
+    {22, {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},  // V
+    {23, {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},  // W
+    {24, {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},  // X
+    {25, {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},  // Y
+    {26, {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},  // Z
+    {27, {".....", ".....", ".....", ".....", ".##..", "..#..", ".#..."}},  // ,
+    {28, {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},  // .
+    {29, {".....", ".##..", ".##..", ".....", ".##..", "..#..", ".#..."}},  // ;
+    {30, {".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."}},  // :
+    {31, {"....#", "...#.", "...#.", "..#..", ".#...", ".#...", "#...."}},  // /
+    {32, {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},  // 0
+    {33, {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},  // 1
+    {34, {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},  // 2
+    {35, {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},  // 3
+    {36, {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},  // 4
+    {37, {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},  // 5
+    {38, {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},  // 6
+    {39, {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},  // 7
+    {40, {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},  // 8
+    {41, {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},  // 9
+    {42, {".....", ".....", ".....", "#####", ".....", ".....", "....."}},  // -
+    {43, {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},  // +
+    {44, {"...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#."}},  // (
+    {45, {".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#..."}},  // )
+    {46, {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},  // ?
+    {47, {".....", ".....", ".....", ".....", ".....", ".....", "#####"}},  // _
+    {48, {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."}},  // !
+    {49, {"..#..", "..#..", ".#...", ".....", ".....", ".....", "....."}},  // '
+    {50, {".#.#.", ".#.#.", "#.#..", ".....", ".....", ".....", "....."}},  // "
+    {51, {"##...", "##..#", "...#.", "..#..", ".#...", "#..##", "...##"}},  // %
+    {52, {".##..", "#..#.", "#.#..", ".#...", "#.#.#", "#..#.", ".##.#"}},  // &
+    {53, {".###.", "#...#", "#.###", "#.#.#", "#.###", "#....", ".###."}},  // @
+    {54, {"...#.", "..#..", ".#...", "#....", ".#...", "..#..", "...#."}},  // <
+    {55, {".#...", "..#..", "...#.", "....#", "...#.", "..#..", ".#..."}},  // >
+    {64, {".....", "..#..", ".#.#.", "#...#", ".#.#.", "..#..", "....."}},  // a: hollow diamond
+    {65, {".....", "..#..", ".###.", "##.##", ".###.", "..#..", "....."}},  // b
+    {66, {".....", "..#..", ".###.", "#####", ".###.", "..#..", "....."}},  // c: full diamond
+    {67, {"..#..", ".###.", "#####", ".###.", "..#..", ".#.#.", "#...#"}},  // d
+    {68, {"#.#.#", ".###.", "#####", ".###.", "#.#.#", ".....", "#####"}},  // e
+    {69, {"#.#.#", "#####", "#####", "#####", "#.#.#", "#####", "#####"}},  // f: crown
+};
+
+const Glyph* FindGlyph(int cell) {
+  for (const Glyph& glyph : glyphs) {
+    if (glyph.cell == cell) return &glyph;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int StarterFontCell(char character) {
+  VYR_TRACE(character);
+  static const char signs[] = ",.;:/0123456789-+()?_!'\"%&@<>";
+  if (character >= 'A' && character <= 'Z') return 1 + (character - 'A');
+  if (character >= 'a' && character <= 'z') return 64 + (character - 'a');
+  if (character == '\0') return 0;
+  const char* found = std::strchr(signs, character);
+  return found != nullptr ? 27 + static_cast<int>(found - signs) : 0;
+}
+
+const char* const* StarterGlyphRows(int cell) {
+  VYR_TRACE(cell);
+  const Glyph* glyph = FindGlyph(cell);
+  // Small letters other than the six icons show their capital's shape.
+  if (glyph == nullptr && cell >= 70 && cell <= 89) glyph = FindGlyph(cell - 63);
+  return glyph != nullptr ? glyph->rows : nullptr;
+}
+
+StarterImage StarterMakeFontSheet(const StarterFontStyle& style) {
+  VYR_TRACE(style.glyphWidth, style.glyphHeight);
+  StarterImage sheet(style.glyphWidth * StarterFontColumns, style.glyphHeight * StarterFontRows,
+                     StarterKey);
+  StarterImage inkOnly = sheet;
+  for (int cell = 0; cell < StarterFontColumns * StarterFontRows; ++cell) {
+    const char* const* rows = StarterGlyphRows(cell);
+    if (rows == nullptr) continue;
+    int left = (cell % StarterFontColumns) * style.glyphWidth + style.boxX;
+    int top = (cell / StarterFontColumns) * style.glyphHeight + style.boxY;
+    for (int y = 0; y < style.boxHeight; ++y) {
+      int row = y * StarterGlyphDesignHeight / style.boxHeight;
+      for (int x = 0; x < style.boxWidth; ++x) {
+        int column = x * StarterGlyphDesignWidth / style.boxWidth;
+        if (rows[row][column] == '#') inkOnly.Set(left + x, top + y, style.ink);
+      }
+    }
+  }
+  if (style.shadow) {
+    for (int y = 0; y < sheet.Height(); ++y) {
+      for (int x = 0; x < sheet.Width(); ++x) {
+        // A shadow never crosses into the next cell.
+        bool sameCell = (x % style.glyphWidth) != 0 && (y % style.glyphHeight) != 0;
+        if (sameCell && inkOnly.Get(x - 1, y - 1) == style.ink) sheet.Set(x, y, style.shadowColour);
+      }
+    }
+  }
+  sheet.Blit(inkOnly, 0, 0, StarterKey);
+  return sheet;
+}
+
+void StarterDrawText(StarterImage& image, int x, int y, const std::string& text, int scale,
+                     StarterColour ink) {
+  VYR_TRACE(x, y, text, scale);
+  int penX = x;
+  for (char character : text) {
+    const char* const* rows = StarterGlyphRows(StarterFontCell(character));
+    if (rows != nullptr) {
+      for (int row = 0; row < StarterGlyphDesignHeight; ++row) {
+        for (int column = 0; column < StarterGlyphDesignWidth; ++column) {
+          if (rows[row][column] == '#') {
+            image.FillRect(penX + column * scale, y + row * scale, scale, scale, ink);
+          }
+        }
+      }
+    }
+    penX += (StarterGlyphDesignWidth + 1) * scale;
+  }
+}
+
+int StarterTextWidth(const std::string& text, int scale) {
+  VYR_TRACE(text, scale);
+  if (text.empty()) return 0;
+  return static_cast<int>(text.size()) * (StarterGlyphDesignWidth + 1) * scale - scale;
+}
+
+void StarterDrawTextCentred(StarterImage& image, int cx, int cy, const std::string& text, int scale,
+                            StarterColour ink) {
+  VYR_TRACE(cx, cy, text, scale);
+  StarterDrawText(image, cx - StarterTextWidth(text, scale) / 2,
+                  cy - StarterGlyphDesignHeight * scale / 2, text, scale, ink);
+}

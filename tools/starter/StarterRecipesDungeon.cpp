@@ -1,0 +1,383 @@
+// Pictures of the dungeon view: the default wallset, ceiling, floor, doors,
+// floor decorations and wall fittings.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "support/utilTrace.h"
+#include "tools/starter/StarterArt.h"
+#include "tools/starter/StarterFont.h"
+#include "tools/starter/StarterRecipe.h"
+#include "tools/starter/StarterSwatch.h"
+
+VYR_TRACE_MODULE("StarterRecipesDungeon")
+
+namespace {
+
+// A wall face seen at an angle: its near edge at picture column nearX, its
+// far edge at farX, each with the rows where it meets ceiling and floor,
+// and the depth planes (0 to 4) of both edges.
+struct SideFace {
+  const char* name;
+  double nearX, nearTop, nearBottom;
+  double farX, farTop, farBottom;
+  int nearPlane;
+};
+
+const SideFace sideFaces[] = {
+    {"side0", 0, 0, 272, 64, 18, 240, 0},
+    {"side1", 0, 0, 222, 56, 22, 164, 1},
+    {"side2", 0, 0, 142, 28, 10, 112, 2},
+    {"side3", 0, 0, 102, 22, 8, 82, 3},
+    {"far3", -4, 0, 102, 62, 8, 82, 3},
+};
+
+// Front faces and the plane they stand on.
+struct FrontFace {
+  const char* name;
+  int plane;
+  bool leftPart;  // a face of the tile left of the centre column, cut by the picture's edge
+};
+
+const FrontFace frontFaces[] = {
+    {"front1", 1, false}, {"front2", 2, false}, {"front3", 3, false},
+    {"left1", 1, true},   {"left2", 2, true},   {"left3", 3, true},
+};
+
+double DistanceLight(double depth) { return std::clamp(1.08 - 0.17 * depth, 0.3, 1.1); }
+
+void DrawSideFace(StarterRecipe& recipe, const SideFace& face, bool alternate) {
+  VYR_TRACE();
+  double nearWidth = StarterPlaneWidth(face.nearPlane);
+  double farWidth = StarterPlaneWidth(face.nearPlane + 1);
+  for (int x = 0; x < recipe.W(); ++x) {
+    double t = (x + 0.5 - face.nearX) / (face.farX - face.nearX);
+    double top = face.nearTop + (face.farTop - face.nearTop) * t;
+    double bottom = face.nearBottom + (face.farBottom - face.nearBottom) * t;
+    double width = 1.0 / (1.0 / nearWidth + (1.0 / farWidth - 1.0 / nearWidth) * t);
+    // Depth along the face, perspective-correct, in face pixels.
+    double depth = (1.0 / width - 1.0 / nearWidth) / (1.0 / farWidth - 1.0 / nearWidth);
+    for (int y = 0; y < recipe.H(); ++y) {
+      if (y + 0.5 < top || y + 0.5 > bottom) continue;
+      double v = (y + 0.5 - top) / (bottom - top) * 222.0;
+      StarterColour colour = StarterStoneAt(depth * 320.0 + (alternate ? 40.0 : 0.0), v,
+                                            recipe.seed, alternate);
+      recipe.image.Set(x, y, StarterScaleColour(colour, DistanceLight(face.nearPlane + depth) * 0.9));
+    }
+  }
+}
+
+void DrawFrontFace(StarterRecipe& recipe, const FrontFace& face, bool alternate) {
+  VYR_TRACE();
+  double width = StarterPlaneWidth(face.plane);
+  double scale = 320.0 / width;
+  // A left face ends where the centre face begins; its blocks continue the
+  // centre face's pattern to the left.
+  double origin = face.leftPart ? width - recipe.W() : 0.0;
+  for (int y = 0; y < recipe.H(); ++y) {
+    for (int x = 0; x < recipe.W(); ++x) {
+      StarterColour colour = StarterStoneAt((x + origin) * scale, y * 222.0 / recipe.H(), recipe.seed,
+                                            alternate);
+      recipe.image.Set(x, y, StarterScaleColour(colour, DistanceLight(face.plane)));
+    }
+  }
+  if (face.leftPart) {
+    // The face's own right edge catches the light.
+    recipe.image.FillRect(recipe.W() - 1, 0, 1, recipe.H(), StarterRgb(150, 140, 128));
+  }
+}
+
+void DrawWindow(StarterRecipe& recipe) {
+  VYR_TRACE();
+  int w = recipe.W();
+  int h = recipe.H();
+  StarterImage& image = recipe.image;
+  int rim = 14;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      double ax = (x + 0.5 - w / 2.0) / (w / 2.0);
+      double ay = (y + 0.5 - h * 0.45) / (h * 0.45);
+      bool outerArch = y >= h * 0.45 || ax * ax + ay * ay <= 1.0;
+      double ix = (x + 0.5 - w / 2.0) / (w / 2.0 - rim);
+      double iy = (y + 0.5 - h * 0.45) / (h * 0.45 - rim);
+      bool innerArch = (y >= h * 0.45 || ix * ix + iy * iy <= 1.0) && std::fabs(x + 0.5 - w / 2.0) < w / 2.0 - rim &&
+                       y < h - rim;
+      if (outerArch && !innerArch) image.Set(x, y, StarterStoneAt(x * 2.0, y * 2.0, recipe.seed, false));
+    }
+  }
+  image.EdgeLight(StarterKey, 0.25);
+}
+
+}  // namespace
+
+bool StarterRecipeWall(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& name = recipe.Arg(0);
+  bool alternate = recipe.Arg(1) == "alt";
+  if (name == "window") {
+    DrawWindow(recipe);
+    return true;
+  }
+  for (const SideFace& face : sideFaces) {
+    if (name == face.name) {
+      DrawSideFace(recipe, face, alternate);
+      return true;
+    }
+  }
+  for (const FrontFace& face : frontFaces) {
+    if (name == face.name) {
+      DrawFrontFace(recipe, face, alternate);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool StarterRecipeRoof(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  for (int y = 0; y < recipe.H(); ++y) {
+    double depth = StarterDepthOfCeilingRow(y + 0.5);
+    double width = StarterWidthAtDepth(depth);
+    for (int x = 0; x < recipe.W(); ++x) {
+      double lateral = (x + 0.5 - 224.0) / width;
+      StarterColour colour = StarterFlagstoneAt(lateral * 0.8, depth * 0.8, recipe.seed);
+      colour = StarterScaleColour(colour, 0.7);
+      // A wooden beam across each tile boundary.
+      double frac = depth - std::floor(depth + 0.5);
+      if (std::fabs(frac) < 0.09) colour = StarterScaleColour(StarterWoodAt(x * 0.3, depth * 200.0, recipe.seed), 0.8);
+      recipe.image.Set(x, y, StarterScaleColour(colour, DistanceLight(depth)));
+    }
+  }
+  return true;
+}
+
+bool StarterRecipeFloor(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  int top = StarterFloorRow(4);
+  for (int y = 0; y < recipe.H(); ++y) {
+    double depth = StarterDepthOfFloorRow(top + y + 0.5);
+    double width = StarterWidthAtDepth(depth);
+    for (int x = 0; x < recipe.W(); ++x) {
+      double lateral = (x + 0.5 - 224.0) / width;
+      StarterColour colour = StarterFlagstoneAt(lateral, depth, recipe.seed);
+      recipe.image.Set(x, y, StarterScaleColour(colour, DistanceLight(depth)));
+    }
+  }
+  return true;
+}
+
+bool StarterRecipeShade(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  recipe.image.Fill(StarterRgb(6, 6, 14));  // the fog the distant copies fade into
+  return true;
+}
+
+bool StarterRecipeMapIcon(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  StarterImage& image = recipe.image;
+  if (recipe.Arg(0) == "wall") {
+    image.Fill(StarterRgb(150, 140, 126));
+    image.FillRect(0, 6, recipe.W(), 1, StarterPalette::mortar);
+    image.FillRect(0, 13, recipe.W(), 1, StarterPalette::mortar);
+    image.FillRect(6, 0, 1, 6, StarterPalette::mortar);
+    image.FillRect(3, 7, 1, 6, StarterPalette::mortar);
+    image.FillRect(10, 7, 1, 6, StarterPalette::mortar);
+    return true;
+  }
+  if (recipe.Arg(0) == "floor") {
+    image.Fill(StarterRgb(44, 40, 36));
+    image.FrameRect(0, 0, recipe.W(), recipe.H(), 1, StarterRgb(70, 64, 58));
+    return true;
+  }
+  return false;
+}
+
+bool StarterRecipeSpellWindowDoor(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  // A glowing ring through which the far side of a door shows.
+  double cx = recipe.W() / 2.0;
+  double cy = recipe.H() / 2.0;
+  recipe.image.Ring(cx, cy, cx, cy, 6.0, StarterRgb(120, 200, 255));
+  recipe.image.Ring(cx, cy, cx - 2.0, cy - 2.0, 2.0, StarterRgb(230, 250, 255));
+  return true;
+}
+
+bool StarterRecipeDoor(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  if (recipe.Arg(0) != "wooden") return false;
+  StarterImage& image = recipe.image;
+  int w = recipe.W();
+  int h = recipe.H();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) image.Set(x, y, StarterWoodAt(x + 5.0, y, recipe.seed));
+  }
+  for (int band : {h / 6, h - h / 6 - 10}) {
+    image.FillRect(0, band, w, 10, StarterPalette::iron);
+    image.FillRect(0, band + 8, w, 2, StarterPalette::ironDark);
+    for (int x = 8; x < w; x += 22) image.FillEllipse(x, band + 5, 2.5, 2.5, StarterRgb(170, 172, 180));
+  }
+  // Ring handle and lock plate.
+  image.FillRect(w - 40, h / 2 - 14, 16, 28, StarterPalette::ironDark);
+  image.Ring(w - 32, h / 2 + 12, 9, 9, 3, StarterPalette::iron);
+  image.Bevel(0, 0, w, h, 3, StarterRgb(170, 120, 70), StarterPalette::woodDark);
+  return true;
+}
+
+bool StarterRecipeFloorItem(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  StarterImage& image = recipe.image;
+  const std::string& kind = recipe.Arg(0);
+  double w = recipe.W();
+  double h = recipe.H();
+  if (kind == "pit" || kind == "stairs_down") {
+    image.FillEllipse(w / 2, h / 2, w / 2, h / 2, StarterRgb(70, 64, 58));
+    image.FillEllipse(w / 2, h / 2 + 1, w / 2 - 4, h / 2 - 3, StarterRgb(6, 6, 8));
+    if (kind == "stairs_down") {
+      for (int i = 1; i <= 3; ++i) {
+        double y = h / 2 - h / 2 + 3 + i * (h - 6) / 4;
+        image.Line(w * 0.25, y, w * 0.75, y, std::max(1.0, h / 16), StarterRgb(96, 88, 80));
+      }
+    }
+    image.Texture(0, 0, recipe.W(), recipe.H(), 5.0, 0.3, recipe.seed, StarterKey);
+    return true;
+  }
+  if (kind == "plate") {
+    image.FillRect(2, 2, recipe.W() - 4, recipe.H() - 4, StarterRgb(128, 120, 108));
+    image.Texture(0, 0, recipe.W(), recipe.H(), 4.0, 0.25, recipe.seed, StarterKey);
+    image.Bevel(2, 2, recipe.W() - 4, recipe.H() - 4, 2, StarterRgb(190, 180, 164), StarterRgb(60, 56, 50));
+    return true;
+  }
+  if (kind == "footprints") {
+    for (int i = 0; i < 4; ++i) {
+      double x = w * (0.2 + 0.2 * i);
+      double y = (i % 2 == 0) ? h * 0.35 : h * 0.65;
+      image.FillEllipse(x, y, w * 0.06, h * 0.22, StarterRgb(62, 52, 40));
+    }
+    return true;
+  }
+  if (kind == "stairs_up") {
+    // Steps rising away from the viewer, each a little narrower and lighter.
+    for (int i = 0; i < 6; ++i) {
+      double bottom = h - i * h / 6.0;
+      double inset = i * w * 0.06;
+      StarterColour tread = StarterScaleColour(StarterRgb(130, 122, 110), 1.0 - 0.09 * i);
+      image.FillRect(static_cast<int>(inset), static_cast<int>(bottom - h / 6.0),
+                     static_cast<int>(w - 2 * inset), static_cast<int>(h / 6.0), tread);
+      image.FillRect(static_cast<int>(inset), static_cast<int>(bottom - h / 6.0),
+                     static_cast<int>(w - 2 * inset), 3, StarterRgb(180, 172, 160));
+    }
+    image.Texture(0, 0, recipe.W(), recipe.H(), 6.0, 0.25, recipe.seed, StarterKey);
+    return true;
+  }
+  if (kind == "doorframe" || kind == "doorbutton") {
+    // The door (176 x 160 at this distance) stands in the middle of the
+    // frame with its foot on the picture's bottom edge.
+    int doorLeft = (recipe.W() - 176) / 2;
+    int doorTop = recipe.H() - 160;
+    if (kind == "doorframe") {
+      for (int y = 0; y < recipe.H(); ++y) {
+        for (int x = 0; x < recipe.W(); ++x) {
+          bool opening = x >= doorLeft && x < doorLeft + 176 && y >= doorTop;
+          bool frame = x >= doorLeft - 18 && x < doorLeft + 176 + 18 && y >= doorTop - 18;
+          if (frame && !opening) image.Set(x, y, StarterStoneAt(x * 1.2, y * 1.2, recipe.seed, false));
+        }
+      }
+      image.EdgeLight(StarterKey, 0.3);
+    } else {
+      int cx = doorLeft + 176 + 30;
+      int cy = doorTop + 70;
+      image.FillRect(cx - 9, cy - 12, 18, 24, StarterRgb(90, 84, 76));
+      image.Bevel(cx - 9, cy - 12, 18, 24, 2, StarterRgb(160, 150, 136), StarterRgb(40, 36, 32));
+      image.FillEllipse(cx, cy, 5, 5, StarterRgb(200, 170, 60));
+    }
+    return true;
+  }
+  if (kind == "haze") {
+    for (int y = 0; y < recipe.H(); ++y) {
+      for (int x = 0; x < recipe.W(); ++x) {
+        double n = StarterFractalNoise(x / 6.0, y / 6.0, recipe.seed, 3);
+        if (n > 0.55) image.Set(x, y, StarterMixColour(StarterRgb(80, 110, 200), StarterRgb(190, 210, 255), (n - 0.55) * 2.0));
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+bool StarterRecipeWallItem(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& kind = recipe.Arg(0);
+  const std::string& view = recipe.Arg(1);
+  bool side = view == "side" || view == "side_on";
+  bool on = view == "front_on" || view == "side_on";
+  if (view != "front" && view != "side" && view != "front_on" && view != "side_on") return false;
+  // Side views are the front design squeezed into the narrower picture,
+  // shorter towards the far edge.
+  int frontWidth = side ? recipe.H() * 3 / 4 : recipe.W();
+  if (kind == "alcove" || kind == "text" || kind == "shop_front" || kind == "shop_counter") {
+    frontWidth = side ? recipe.W() * 8 / 3 : recipe.W();
+  }
+  StarterImage front(frontWidth, recipe.H(), StarterKey);
+  int w = front.Width();
+  int h = front.Height();
+  uint64_t seed = recipe.seed;
+  if (kind == "switch") {
+    front.FillRect(w / 2 - 12, h / 2 - 22, 24, 44, StarterRgb(84, 80, 76));
+    front.Bevel(w / 2 - 12, h / 2 - 22, 24, 44, 2, StarterRgb(150, 146, 140), StarterRgb(40, 38, 36));
+    double tipY = on ? h / 2 + 26 : h / 2 - 26;
+    front.Line(w / 2, h / 2, w / 2, tipY, 5, StarterPalette::iron);
+    front.FillEllipse(w / 2, tipY, 6, 6, StarterRgb(170, 40, 32));
+  } else if (kind == "alcove") {
+    front.FillRect(4, h / 3, w - 8, h - h / 3 - 4, StarterRgb(20, 18, 16));
+    front.FillEllipse(w / 2, h / 3, (w - 8) / 2.0, h / 3.0, StarterRgb(20, 18, 16));
+    front.FillRect(0, h - 10, w, 10, StarterRgb(130, 122, 110));
+    front.Texture(0, 0, w, h, 6.0, 0.3, seed, StarterKey);
+  } else if (kind == "text") {
+    StarterDrawStoneSlab(front, 0, 0, w, h, seed);
+    for (int line = 0; line < 4; ++line) {
+      int y = line * h / 4 + h / 8 - 3;
+      front.FillRect(w / 8, y, w * 3 / 4 - (line % 2) * w / 6, 6, StarterRgb(40, 36, 34));
+    }
+  } else if (kind == "mirror") {
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, StarterPalette::gold);
+    front.Texture(0, 0, w, h, 3.0, 0.3, seed, StarterKey);
+    // The glass is pure black: the game paints a champion's portrait there.
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 8, h / 2.0 - 8, StarterPalette::black);
+  } else if (kind == "shooter") {
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, StarterRgb(96, 90, 84));
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 8, h / 2.0 - 8, StarterRgb(12, 10, 10));
+  } else if (kind == "info") {
+    StarterDrawPanel(front, 0, 0, w, h, StarterRgb(60, 70, 96), seed);
+    StarterDrawTextCentred(front, w / 2, h / 2, "i", 5, StarterRgb(230, 230, 250));
+  } else if (kind == "shop_front") {
+    StarterDrawPanel(front, 0, 0, w, h, StarterPalette::woodDark, seed);
+    front.FillRect(12, 12, w - 24, h - 40, StarterRgb(24, 22, 20));
+    front.FillRect(6, h - 28, w - 12, 20, StarterPalette::wood);
+  } else if (kind == "shop_sign") {
+    StarterDrawPanel(front, 0, 0, w, h, StarterPalette::wood, seed);
+    front.FrameRect(4, 4, w - 8, h - 8, 2, StarterPalette::gold);
+  } else if (kind == "shop_counter") {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) front.Set(x, y, StarterWoodAt(y * 2.0, x, seed));
+    }
+    front.Bevel(0, 0, w, h, 3, StarterRgb(170, 120, 70), StarterPalette::woodDark);
+  } else {
+    return false;
+  }
+  if (!side) {
+    recipe.image.Blit(front, 0, 0, StarterKey);
+    return true;
+  }
+  for (int x = 0; x < recipe.W(); ++x) {
+    double t = (x + 0.5) / recipe.W();
+    double squeeze = 1.0 - 0.25 * t;
+    int sx = static_cast<int>(t * w);
+    for (int y = 0; y < recipe.H(); ++y) {
+      double sy = (y + 0.5 - h / 2.0) / squeeze + h / 2.0;
+      if (sy < 0 || sy >= h) continue;
+      StarterColour colour = front.Get(sx, static_cast<int>(sy));
+      if (colour != StarterKey) recipe.image.Set(x, y, StarterScaleColour(colour, 0.85 - 0.2 * t));
+    }
+  }
+  return true;
+}

@@ -1,0 +1,522 @@
+// Pictures of the screens around the dungeon view: colour table, fonts,
+// menus, pointers, the intro, the entrance, the utility tablets, the
+// character panels and the inventory.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "support/utilTrace.h"
+#include "tools/starter/StarterArt.h"
+#include "tools/starter/StarterFont.h"
+#include "tools/starter/StarterRecipe.h"
+#include "tools/starter/StarterSwatch.h"
+#include "tools/starter/StarterViewGeometry.h"
+
+VYR_TRACE_MODULE("StarterRecipesInterface")
+
+namespace {
+
+struct FontLayout {
+  const char* name;
+  int glyphWidth, glyphHeight;
+  int boxX, boxY, boxWidth, boxHeight;
+  bool shadow;
+};
+
+// Main, scroll, hint and the small start-up font are multi-colour: the ink
+// is the glyph-marking colour. The wall font is drawn as it is.
+const FontLayout fontLayouts[] = {
+    {"tiny", 6, 8, 0, 0, 5, 7, false},   {"main", 12, 12, 1, 1, 10, 10, true},
+    {"scroll", 12, 12, 1, 1, 10, 10, false}, {"hint", 18, 20, 1, 1, 15, 17, true},
+    {"wall", 16, 18, 0, 2, 15, 14, true},
+};
+
+struct NamedColour {
+  const char* name;
+  StarterColour colour;
+};
+
+const NamedColour fontColours[] = {
+    {"white", StarterRgb(255, 255, 255)},      {"yellow", StarterRgb(248, 232, 64)},
+    {"grey", StarterRgb(128, 128, 128)},       {"black", StarterRgb(0, 0, 0)},
+    {"cyan", StarterRgb(64, 224, 232)},        {"cyan_very_dark", StarterRgb(16, 72, 80)},
+    {"orange", StarterRgb(240, 144, 32)},      {"grey_light", StarterRgb(184, 184, 184)},
+    {"red", StarterRgb(208, 32, 32)},          {"green", StarterRgb(48, 192, 64)},
+    {"grey_dark", StarterRgb(64, 64, 64)},     {"grey_very_light", StarterRgb(224, 224, 224)},
+    {"health", StarterRgb(48, 192, 64)},       {"stamina", StarterRgb(240, 200, 40)},
+    {"mana", StarterRgb(80, 110, 240)},        {"blue", StarterRgb(56, 88, 232)},
+    {"food", StarterRgb(190, 120, 50)},        {"water", StarterRgb(60, 140, 230)},
+    {"fire", StarterRgb(230, 90, 30)},         {"spell", StarterRgb(160, 90, 230)},
+    {"monster", StarterRgb(200, 200, 210)},    {"plain", StarterRgb(110, 104, 96)},
+    {"highlight", StarterRgb(240, 220, 120)},  {"damage", StarterRgb(210, 40, 40)},
+    {"boost", StarterRgb(60, 200, 90)},
+};
+
+bool ColourByName(const std::string& name, StarterColour* colour) {
+  VYR_TRACE();
+  for (const NamedColour& named : fontColours) {
+    if (name == named.name) {
+      *colour = named.colour;
+      return true;
+    }
+  }
+  return false;
+}
+
+void DrawArrow(StarterImage& image, double x, double y, double size, StarterColour fill) {
+  VYR_TRACE();
+  image.FillPolygon({{x, y}, {x, y + size}, {x + size * 0.28, y + size * 0.75}, {x + size * 0.45, y + size * 1.05},
+                     {x + size * 0.58, y + size * 0.98}, {x + size * 0.42, y + size * 0.68}, {x + size * 0.75, y + size * 0.68}},
+                    fill);
+}
+
+void DrawPointingHand(StarterImage& image, StarterColour skin) {
+  VYR_TRACE();
+  image.FillRect(12, 2, 5, 16, skin);   // pointing finger
+  image.FillRect(8, 14, 16, 12, skin);  // fist
+  image.FillRect(5, 16, 4, 7, skin);    // thumb
+  image.FillRect(24, 16, 3, 8, skin);
+}
+
+void Frame(StarterImage& image, int x, int y, int w, int h, uint64_t seed) {
+  VYR_TRACE();
+  StarterDrawPanel(image, x, y, w, h, StarterPalette::panel, seed);
+  image.FillRect(x + 6, y + 6, w - 12, h - 12, StarterRgb(20, 20, 26));
+  image.Bevel(x + 6, y + 6, w - 12, h - 12, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+}
+
+}  // namespace
+
+bool StarterRecipeSwatch(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  for (int i = 0; i < StarterSwatchCount && i < recipe.W(); ++i) {
+    recipe.image.FillRect(i, 0, 1, recipe.H(), StarterSwatchColour(i));
+  }
+  return recipe.W() == StarterSwatchCount;
+}
+
+bool StarterRecipeFont(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  for (const FontLayout& layout : fontLayouts) {
+    if (recipe.Arg(0) != layout.name) continue;
+    bool wall = std::strcmp(layout.name, "wall") == 0;
+    StarterFontStyle style{layout.glyphWidth, layout.glyphHeight, layout.boxX, layout.boxY, layout.boxWidth,
+                           layout.boxHeight, wall ? StarterRgb(200, 192, 176) : StarterSwatchColour(StarterSwatchWhite),
+                           layout.shadow, wall ? StarterRgb(40, 36, 32) : StarterSwatchColour(StarterSwatchBlack)};
+    StarterImage sheet = StarterMakeFontSheet(style);
+    if (sheet.Width() != recipe.W() || sheet.Height() != recipe.H()) return false;
+    recipe.image.Blit(sheet, 0, 0, StarterKey);
+    return true;
+  }
+  return false;
+}
+
+bool StarterRecipeFontColour(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  StarterColour colour;
+  if (!ColourByName(recipe.Arg(0), &colour)) return false;
+  recipe.image.Fill(colour);
+  return true;
+}
+
+bool StarterRecipeMenu(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& style = recipe.Arg(0);
+  StarterImage& image = recipe.image;
+  if (style != "info" && style != "empty" && style != "single" && style != "double" && style != "save") return false;
+  Frame(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
+  if (style == "double") {
+    image.FillRect(recipe.W() / 2 - 2, 10, 4, recipe.H() - 20, StarterPalette::panel);
+  } else if (style == "save") {
+    for (int i = 0; i < 8; ++i) {
+      image.FillRect(20, 24 + i * 28, recipe.W() - 40, 22, StarterRgb(34, 34, 44));
+      image.Bevel(20, 24 + i * 28, recipe.W() - 40, 22, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+    }
+  }
+  return true;
+}
+
+bool StarterRecipeButton(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& state = recipe.Arg(0);
+  bool pressed = state == "down" || state == "small_down" || state == "check_down";
+  if (state == "check_up" || state == "check_down") {
+    StarterDrawButton(recipe.image, 0, 0, recipe.W(), recipe.H(), "", pressed, recipe.seed);
+    if (pressed) recipe.image.FillRect(4, 4, recipe.W() - 8, recipe.H() - 8, StarterRgb(220, 200, 120));
+    return true;
+  }
+  if (state != "up" && state != "down" && state != "small_up" && state != "small_down") return false;
+  StarterDrawButton(recipe.image, 0, 0, recipe.W(), recipe.H(), "", pressed, recipe.seed);
+  return true;
+}
+
+bool StarterRecipePointer(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& name = recipe.Arg(0);
+  StarterImage& image = recipe.image;
+  if (name == "arrow_pc") {
+    DrawArrow(image, 1, 1, 20, StarterRgb(255, 255, 255));
+  } else if (name == "arrow_st") {
+    DrawArrow(image, 1, 1, 16, StarterRgb(240, 240, 240));
+  } else if (name == "arrow_amiga") {
+    DrawArrow(image, 1, 1, 18, StarterRgb(230, 80, 60));
+  } else if (name == "hand_pc") {
+    DrawPointingHand(image, StarterRgb(240, 200, 160));
+  } else if (name == "hand_st") {
+    DrawPointingHand(image, StarterRgb(240, 240, 240));
+  } else if (name == "hand_amiga") {
+    DrawPointingHand(image, StarterRgb(230, 150, 110));
+  } else {
+    return false;
+  }
+  image.Outline(StarterKey, StarterRgb(1, 1, 1));
+  return true;
+}
+
+bool StarterRecipeIntro(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& part = recipe.Arg(0);
+  StarterImage& image = recipe.image;
+  int w = recipe.W();
+  int h = recipe.H();
+  if (part == "logo_left" || part == "logo_right") {
+    // Two halves of the maker's mark: a shield split down the middle.
+    image.Fill(StarterPalette::black);
+    bool left = part == "logo_left";
+    double cx = left ? w : 0;
+    image.FillPolygon({{cx - 70, 10}, {cx + 70, 10}, {cx + 70, 60}, {cx, 112}, {cx - 70, 60}}, StarterRgb(40, 60, 130));
+    image.FillPolygon({{cx - 60, 18}, {cx + 60, 18}, {cx + 60, 58}, {cx, 102}, {cx - 60, 58}}, StarterRgb(70, 100, 190));
+    StarterDrawTextCentred(image, left ? w / 2 - 40 : w / 2 + 40, h / 2, left ? "STARTER" : "DATA", 3,
+                           StarterRgb(220, 220, 230));
+    return true;
+  }
+  if (part == "text") {
+    std::string text = recipe.Arg(1);
+    int scale = std::max(1, std::min((h - 4) / 7, (w - 4) / std::max(StarterTextWidth(text, 1), 1)));
+    StarterDrawTextCentred(image, w / 2 + 2, h / 2 + 2, text, scale, StarterRgb(60, 20, 10));
+    StarterDrawTextCentred(image, w / 2, h / 2, text, scale, StarterRgb(240, 200, 90));
+    return !text.empty();
+  }
+  if (part == "title" || part == "vyr") {
+    std::string text = part == "title" ? "DUNGEON" : "VYR";
+    int scale = std::max(1, std::min((h - 8) / 7, (w - 8) / StarterTextWidth(text, 1)));
+    StarterImage letters(w, h, StarterKey);
+    StarterDrawTextCentred(letters, w / 2, h / 2, text, scale, StarterPalette::stone);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (letters.Get(x, y) != StarterKey) letters.Set(x, y, StarterStoneAt(x * 2.0, y * 2.0, recipe.seed, false));
+      }
+    }
+    letters.EdgeLight(StarterKey, 0.35);
+    letters.Outline(StarterKey, StarterRgb(20, 16, 12));
+    image.Blit(letters, 0, 0, StarterKey);
+    return true;
+  }
+  if (part == "sparkle") {
+    for (int cell = 0; cell * h < w; ++cell) {
+      double cx = cell * h + h / 2.0;
+      double size = (h / 2.0 - 1) * std::sin(3.14159265358979 * (cell + 1) / 10.0);
+      image.Line(cx - size, h / 2.0, cx + size, h / 2.0, 1.5, StarterRgb(255, 255, 220));
+      image.Line(cx, h / 2.0 - size, cx, h / 2.0 + size, 1.5, StarterRgb(255, 255, 220));
+      image.FillEllipse(cx, h / 2.0, size / 3 + 0.5, size / 3 + 0.5, StarterRgb(255, 255, 255));
+    }
+    return true;
+  }
+  if (part == "credits") {
+    image.Fill(StarterPalette::night);
+    static const char* const lines[] = {"VYR", "", "STARTER INSTALLATION", "", "PICTURES AND SOUNDS",
+                                        "MADE BY THE BUILD", "FROM RECIPES", "", "THANK YOU FOR PLAYING"};
+    int y = 40;
+    for (const char* line : lines) {
+      StarterDrawTextCentred(image, w / 2, y, line, std::strcmp(line, "VYR") == 0 ? 4 : 2, StarterPalette::text);
+      y += 24;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool StarterRecipeUtility(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& part = recipe.Arg(0);
+  StarterImage& image = recipe.image;
+  if (part == "tablet" || part == "small_tablet") {
+    StarterDrawStoneSlab(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
+    return true;
+  }
+  if (part == "makenew") {
+    image.Fill(StarterRgb(24, 20, 18));
+    StarterDrawParchment(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
+    return true;
+  }
+  if (part == "oracle") {
+    Frame(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
+    image.FillEllipse(recipe.W() / 2.0, recipe.H() * 0.62, 60, 60, StarterRgb(90, 60, 160));
+    image.FillEllipse(recipe.W() / 2.0 - 20, recipe.H() * 0.62 - 20, 14, 14, StarterRgb(200, 180, 255));
+    return true;
+  }
+  if (part == "banner") {
+    image.Fill(StarterRgb(20, 18, 24));
+    image.FillPolygon({{120, 0}, {520, 0}, {520, 330}, {320, 390}, {120, 330}}, StarterRgb(120, 24, 30));
+    image.Texture(120, 0, 400, 390, 12.0, 0.3, recipe.seed, StarterRgb(20, 18, 24));
+    image.FrameRect(140, 0, 360, 6, 6, StarterPalette::gold);
+    return true;
+  }
+  return false;
+}
+
+bool StarterRecipeEntrance(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& part = recipe.Arg(0);
+  StarterImage& image = recipe.image;
+  int w = recipe.W();
+  int h = recipe.H();
+  if (part == "background") {
+    // A stone gatehouse with its doorway open (transparent) over the view.
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        bool doorway = x >= 14 && x < 480 && y >= 39 && y < 361;
+        if (!doorway) image.Set(x, y, StarterScaleColour(StarterStoneAt(x * 1.5, y * 1.5, recipe.seed, true), 0.8));
+      }
+    }
+    image.FrameRect(8, 33, 478, 334, 6, StarterRgb(70, 64, 58));
+    return true;
+  }
+  if (part == "door_left" || part == "door_right") {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) image.Set(x, y, StarterScaleColour(StarterWoodAt(x * 1.4, y, recipe.seed), 0.85));
+    }
+    for (int band : {40, h / 2 - 8, h - 56}) {
+      image.FillRect(0, band, w, 16, StarterPalette::iron);
+      for (int x = 10; x < w; x += 30) image.FillEllipse(x, band + 8, 3, 3, StarterRgb(170, 172, 180));
+    }
+    int ringX = part == "door_left" ? w - 30 : 30;
+    image.Ring(ringX, h / 2 + 30, 14, 14, 4, StarterPalette::iron);
+    image.Bevel(0, 0, w, h, 4, StarterRgb(170, 120, 70), StarterPalette::woodDark);
+    return true;
+  }
+  if (part == "switch") {
+    std::string label = recipe.Arg(1);
+    StarterDrawButton(image, 0, 0, w, h, label, false, recipe.seed);
+    return !label.empty();
+  }
+  return false;
+}
+
+bool StarterRecipeInterface(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& part = recipe.Arg(0);
+  StarterImage& image = recipe.image;
+  int w = recipe.W();
+  int h = recipe.H();
+  uint64_t seed = recipe.seed;
+  if (part == "arrows_up" || part == "arrows_down") {
+    StarterDrawPanel(image, 0, 0, w, h, StarterPalette::panel, seed);
+    // Turn left, forward, turn right; step left, back, step right.
+    static const double directions[6] = {180.0, 270.0, 0.0, 180.0, 90.0, 0.0};
+    for (int i = 0; i < 6; ++i) {
+      int bx = 4 + (i % 3) * 56;
+      int by = 4 + (i / 3) * 42;
+      bool pressed = part == "arrows_down";
+      StarterDrawButton(image, bx, by, 54, 40, "", pressed, seed + static_cast<uint64_t>(i));
+      double angle = directions[i] * 3.14159265358979 / 180.0;
+      double cx = bx + 27 + (pressed ? 1 : 0);
+      double cy = by + 20 + (pressed ? 1 : 0);
+      auto at = [&](double along, double across) {
+        return StarterPoint{cx + std::cos(angle) * along - std::sin(angle) * across,
+                            cy + std::sin(angle) * along + std::cos(angle) * across};
+      };
+      image.FillPolygon({at(12, 0), at(0, -10), at(0, -4), at(-12, -4), at(-12, 4), at(0, 4), at(0, 10)},
+                        StarterPalette::text);
+    }
+    return true;
+  }
+  if (part == "weapon_boxes" || part == "weapon_ready" || part == "weapon_hit") {
+    StarterDrawPanel(image, 0, 0, w, h, StarterPalette::panel, seed);
+    StarterColour box = part == "weapon_ready" ? StarterRgb(60, 90, 60)
+                        : part == "weapon_hit" ? StarterRgb(120, 40, 40)
+                                               : StarterRgb(36, 36, 46);
+    for (int i = 0; i < 4; ++i) {
+      image.FillRect(6 + i * 42, 20, 38, 50, box);
+      image.Bevel(6 + i * 42, 20, 38, 50, 2, StarterPalette::panelDark, StarterPalette::panelLight);
+    }
+    return true;
+  }
+  if (part == "rune_selector") {
+    StarterDrawPanel(image, 0, 0, w, h, StarterPalette::panel, seed);
+    for (int i = 0; i < 6; ++i) {
+      image.FillRect(5 + i * 28, 8, 24, 24, StarterRgb(30, 30, 40));
+      image.Bevel(5 + i * 28, 8, 24, 24, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+    }
+    image.FillRect(5, 38, w - 10, 22, StarterRgb(30, 30, 40));
+    return true;
+  }
+  if (part == "char_stats" || part == "char_portrait" || part == "char_dead") {
+    StarterDrawPanel(image, 0, 0, w, h, StarterPalette::panel, seed);
+    if (part == "char_portrait") image.FillRect(70, 0, 64, 58, StarterRgb(16, 16, 20));
+    if (part == "char_stats") {
+      for (int i = 0; i < 3; ++i) image.FillRect(6, 18 + i * 12, 86, 8, StarterRgb(24, 24, 30));
+    }
+    if (part == "char_dead") {
+      image.FillEllipse(w / 2.0, h / 2.0 - 4, 14, 12, StarterRgb(226, 220, 196));
+      image.FillEllipse(w / 2.0 - 5, h / 2.0 - 5, 3, 3, StarterRgb(20, 16, 12));
+      image.FillEllipse(w / 2.0 + 5, h / 2.0 - 5, 3, 3, StarterRgb(20, 16, 12));
+    }
+    return true;
+  }
+  if (part == "stats_damage" || part == "portrait_damage" || part == "shield" || part == "char_colours") {
+    StarterColour colour;
+    std::string name = recipe.Arg(1);
+    if (!ColourByName(name, &colour)) return false;
+    if (part == "stats_damage") {
+      image.Fill(colour);
+      image.Bevel(0, 0, w, h, 1, StarterScaleColour(colour, 1.4), StarterScaleColour(colour, 0.5));
+    } else if (part == "portrait_damage") {
+      // A splash over the portrait where the number of damage is written.
+      for (int i = 0; i < 12; ++i) {
+        double angle = i * 3.14159265358979 / 6.0;
+        image.Line(w / 2.0, h / 2.0, w / 2.0 + std::cos(angle) * 26, h / 2.0 + std::sin(angle) * 24, 6, colour);
+      }
+      image.FillEllipse(w / 2.0, h / 2.0, 18, 16, colour);
+    } else if (part == "shield") {
+      image.FrameRect(0, 0, w, h, 4, colour);
+      image.FrameRect(6, 6, w - 12, h - 12, 1, StarterScaleColour(colour, 0.7));
+    } else {
+      image.Fill(colour);
+      image.Texture(0, 0, w, h, 5.0, 0.3, seed, StarterKey);
+      image.Bevel(0, 0, w, h, 2, StarterScaleColour(colour, 1.5), StarterScaleColour(colour, 0.5));
+    }
+    return true;
+  }
+  if (part == "char_positions") {
+    StarterDrawPanel(image, 0, 0, w, h, StarterPalette::panel, seed);
+    for (int i = 0; i < 4; ++i) {
+      image.FillRect(8 + i * 36, 4, 30, 20, StarterRgb(30, 30, 40));
+      image.FillEllipse(23 + i * 36, 10, 4, 4, StarterRgb(150, 150, 160));
+      image.FillRect(19 + i * 36, 14, 8, 8, StarterRgb(150, 150, 160));
+    }
+    return true;
+  }
+  return false;
+}
+
+bool StarterRecipeInventory(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  const std::string& part = recipe.Arg(0);
+  StarterImage& image = recipe.image;
+  int w = recipe.W();
+  int h = recipe.H();
+  if (part == "background") {
+    StarterDrawPanel(image, 0, 0, w, h, StarterPalette::leather, recipe.seed);
+    // Sunken boxes where the carried things, the eye and the mouth are drawn.
+    const StarterViewGeometry& geometry = StarterGeometry();
+    for (int point = 0; point < 32; ++point) {
+      int x = geometry.sheet[point][0];
+      int y = geometry.sheet[point][1];
+      image.FillRect(x - 1, y - 1, 34, 34, StarterRgb(44, 28, 16));
+      image.Bevel(x - 2, y - 2, 36, 36, 1, StarterRgb(60, 38, 20), StarterRgb(170, 120, 80));
+    }
+    return true;
+  }
+  if (part == "icon") {
+    const std::string& name = recipe.Arg(1);
+    StarterDrawButton(image, 0, 0, w, h, "", false, recipe.seed);
+    if (name == "exit") StarterDrawTextCentred(image, w / 2, h / 2, "X", 2, StarterPalette::text);
+    else if (name == "sleep") StarterDrawTextCentred(image, w / 2, h / 2, "ZZ", 1, StarterPalette::text);
+    else if (name == "save") image.FillRect(w / 2 - 7, h / 2 - 7, 14, 14, StarterRgb(60, 90, 200));
+    else if (name == "sound") {
+      image.FillEllipse(w / 2.0 - 4, h / 2.0 + 5, 4, 3, StarterPalette::text);
+      image.Line(w / 2.0, h / 2.0 + 5, w / 2.0, h / 2.0 - 8, 2, StarterPalette::text);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  if (part == "view") {
+    const std::string& name = recipe.Arg(1);
+    StarterDrawPanel(image, 0, 0, w, h, StarterRgb(46, 40, 34), recipe.seed);
+    if (name == "poisoned") image.FrameRect(4, 4, w - 8, h - 8, 3, StarterRgb(70, 160, 40));
+    if (name == "food_water" || name == "poisoned") {
+      // Labels over the two bars, which lie at 24, 44 and 24, 96 of the box.
+      StarterDrawText(image, 24, 30, "FOOD", 1, StarterPalette::text);
+      StarterDrawText(image, 24, 82, "WATER", 1, StarterPalette::text);
+    }
+    if (name != "food_water" && name != "poisoned" && name != "stats" && name != "item") return false;
+    return true;
+  }
+  if (part == "bar") {
+    StarterColour colour;
+    if (!ColourByName(recipe.Arg(1), &colour)) return false;
+    image.Fill(colour);
+    image.Bevel(0, 0, w, h, 1, StarterScaleColour(colour, 1.4), StarterScaleColour(colour, 0.5));
+    return true;
+  }
+  return false;
+}
+
+bool StarterRecipeBoxIcon(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  std::string name = recipe.Arg(0);
+  StarterImage& image = recipe.image;
+  bool injured = name.size() > 8 && name.compare(name.size() - 8, 8, "_injured") == 0;
+  if (injured) name = name.substr(0, name.size() - 8);
+  StarterColour c = injured ? StarterRgb(170, 60, 50) : StarterRgb(120, 116, 108);
+  if (name == "eye_normal" || name == "eye_looking") {
+    image.FillEllipse(16, 16, 13, 7, StarterRgb(230, 230, 220));
+    image.FillEllipse(name == "eye_looking" ? 20 : 16, 16, 5, 5, StarterRgb(60, 100, 160));
+  } else if (name == "mouth_open" || name == "mouth_middle" || name == "mouth_closed") {
+    double open = name == "mouth_open" ? 8 : name == "mouth_middle" ? 4 : 1;
+    image.FillEllipse(16, 16, 12, open + 3, StarterRgb(190, 80, 80));
+    image.FillEllipse(16, 16, 10, open, StarterRgb(60, 10, 10));
+  } else if (name == "head") {
+    image.FillEllipse(16, 18, 11, 12, c);
+    image.FillRect(5, 16, 22, 3, StarterScaleColour(c, 0.7));
+  } else if (name == "body") {
+    image.FillPolygon({{6, 4}, {26, 4}, {30, 12}, {24, 14}, {24, 30}, {8, 30}, {8, 14}, {2, 12}}, c);
+  } else if (name == "hand_left" || name == "hand_right") {
+    image.FillEllipse(16, 20, 9, 9, c);
+    for (int i = 0; i < 4; ++i) image.FillRect(9 + i * 4, 5, 3, 14, c);
+    image.FillRect(name == "hand_left" ? 24 : 3, 16, 5, 3, c);
+  } else if (name == "legs") {
+    image.FillRect(8, 3, 16, 8, c);
+    image.FillRect(8, 10, 7, 20, c);
+    image.FillRect(17, 10, 7, 20, c);
+  } else if (name == "feet") {
+    image.FillRect(6, 6, 8, 18, c);
+    image.FillRect(18, 6, 8, 18, c);
+    image.FillRect(6, 22, 12, 6, c);
+    image.FillRect(18, 22, 12, 6, c);
+  } else if (name == "neck") {
+    image.Ring(16, 12, 10, 9, 2, StarterPalette::gold);
+    image.FillEllipse(16, 24, 4, 5, StarterRgb(60, 160, 200));
+  } else if (name == "pouch") {
+    image.FillEllipse(16, 19, 11, 10, StarterPalette::leather);
+    image.FillRect(12, 5, 8, 6, StarterPalette::leather);
+  } else if (name == "sheath") {
+    image.Line(8, 28, 24, 4, 6, StarterPalette::leather);
+  } else if (name == "backpack") {
+    image.FillRect(7, 6, 18, 22, StarterPalette::leather);
+    image.FillRect(9, 12, 14, 6, StarterRgb(90, 56, 30));
+  } else {
+    return false;
+  }
+  image.EdgeLight(StarterKey, 0.2);
+  return true;
+}
+
+bool StarterRecipeBoxBorder(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  StarterColour colour;
+  if (!ColourByName(recipe.Arg(0), &colour)) return false;
+  recipe.image.FrameRect(0, 0, recipe.W(), recipe.H(), 2, colour);
+  recipe.image.FrameRect(2, 2, recipe.W() - 4, recipe.H() - 4, 1, StarterScaleColour(colour, 0.5));
+  return true;
+}
+
+bool StarterRecipeTheEnd(StarterRecipe& recipe) {
+  VYR_TRACE(recipe.asset.uniqueId);
+  recipe.image.Gradient(0, 0, recipe.W(), recipe.H(), StarterRgb(30, 10, 10), StarterRgb(4, 2, 2), true);
+  StarterDrawTextCentred(recipe.image, recipe.W() / 2 + 3, recipe.H() / 2 + 3, "THE END", 6, StarterRgb(20, 4, 4));
+  StarterDrawTextCentred(recipe.image, recipe.W() / 2, recipe.H() / 2, "THE END", 6, StarterPalette::gold);
+  return true;
+}
