@@ -1,0 +1,37 @@
+#include "module/VyrModuleConvertQueries.h"
+
+#include "data/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "module/VyrModule.h"
+
+VYR_TRACE_MODULE("VyrModuleConvertQueries")
+
+// The converters fill the module's records with lists of these lengths.
+static_assert(ConvertTargetCount == TriggerTargetCount, "trigger targets");
+static_assert(ConvertCarriedCount == MonsterCarriedCount, "carried items");
+
+VyrModuleConvertQueries::VyrModuleConvertQueries(VyrModule* owner, utilHashTable* table)
+    : module(owner), identifiers(table) {
+  VYR_TRACE(owner, table);
+}
+
+int VyrModuleConvertQueries::LevelCount() const {
+  VYR_TRACE();
+  return module->levelCount;
+}
+
+bool VyrModuleConvertQueries::LevelSize(int level, uint8_t* width, uint8_t* height) const {
+  VYR_TRACE(level);
+  if (level < 0 || level >= module->levelCount || module->levels == nullptr) return false;
+  const LevelRecord* record = module->levels[level];
+  if (record == nullptr) return false;
+  *width = record->width;
+  *height = record->height;
+  return true;
+}
+
+int16_t VyrModuleConvertQueries::ItemNumber(const char* identifier) {
+  VYR_TRACE(identifier);
+  return GetItemnoFromIdentifier(module->data->converter, identifiers, module->items,
+                                 module->lastIdentifierSlot, identifier);
+}

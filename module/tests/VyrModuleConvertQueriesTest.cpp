@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/VyrModuleConvertQueries.h"
+#include "module/tests/VyrModuleFixture.h"
+#include "support/tests/TempFolder.h"
+#include "support/utilFileConfig.h"
+#include "support/utilHashTable.h"
+
+VYR_TRACE_MODULE("VyrModuleConvertQueriesTest")
+
+namespace {
+
+// The converters of item lines over a real module and identifier table.
+class VyrModuleConvertQueriesTest : public VyrModuleFixture {
+ protected:
+  VyrModuleConvertQueriesTest()
+      : table(utilNewTracked<utilHashTable>("test", "table", __LINE__, 15, 0)),
+        queries(module.get(), table.get()) {
+    OpenLog();
+  }
+
+  std::vector<uint8_t> Coordinates(const std::string& line) {
+    utilFileConfig file;
+    EXPECT_EQ(file.Open(folder.Write("items.txt", line + "\n").c_str(), "\t"), 0);
+    convert->GetNextLine(&file);
+    uint8_t x = 0, y = 0, level = 0;
+    convert->CTDungeonCoordinates(&file, queries, &x, &y, &level);
+    return {x, y, level};
+  }
+
+  TempFolder folder;
+  utilTrackedPtr<utilHashTable> table;
+  VyrModuleConvertQueries queries;
+};
+
+TEST_F(VyrModuleConvertQueriesTest, ItemPlacesAreCheckedAgainstTheModulesLevels) {
+  AddLevel(42, 42);  // text size 32 x 32
+  AddLevel(20, 30);  // text size 10 x 20
+  EXPECT_EQ(Coordinates("31\t31\t0"), (std::vector<uint8_t>{36, 36, 0}));
+  EXPECT_EQ(Coordinates("9\t19\t1"), (std::vector<uint8_t>{14, 24, 1}));
+  EXPECT_TRUE(Criticals().empty());
+  EXPECT_EQ(Coordinates("10\t0\t1"), (std::vector<uint8_t>{255, 255, 255}));
+  EXPECT_EQ(Coordinates("0\t0\t2"), (std::vector<uint8_t>{255, 255, 255}));
+  EXPECT_EQ(Criticals(),
+            (std::vector<std::string>{"Level x-coordinate (10) beyond level limits (0 to 9).",
+                                      "Level number (2) beyond dungeon limits (0 to 1)."}));
+}
+
+TEST_F(VyrModuleConvertQueriesTest, ItemListsNumberIdentifiersOnFirstMention) {
+  module->lastIdentifierSlot = 7;
+  int16_t targets[ConvertTargetCount];
+  convert->CTTargets("TARGET=(1000,door,1000)", queries, targets);
+  EXPECT_EQ(std::vector<int16_t>(targets, targets + ConvertTargetCount),
+            (std::vector<int16_t>{8, 9, 8, 0, 0, 0, 0, 0}));
+  EXPECT_STREQ(module->items[9].identifier, "door");
+  int16_t carried[ConvertCarriedCount] = {};
+  convert->CTOptionCarrying("CARRYING=(door,sword)", queries, carried);
+  EXPECT_EQ(carried[0], 9);
+  EXPECT_EQ(carried[1], 10);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(VyrModuleConvertQueriesTest, AFullItemTableStoresNoItemAndReportsOnce) {
+  module->lastIdentifierSlot = ItemTableSize - 1;
+  int16_t contents[4] = {5, 5, 5, 5};
+  convert->CTOptionHolds("HOLDS=(NULL,gem)", queries, 4, contents);
+  EXPECT_EQ(std::vector<int16_t>(contents, contents + 4), (std::vector<int16_t>{0, 0, 5, 5}));
+  EXPECT_EQ(Criticals(), std::vector<std::string>{
+                             "Too many items specified. Expecting a total of 20000 or fewer."});
+}
+
+}  // namespace
