@@ -41,15 +41,15 @@ struct SectionHeader {
 // In the order in which a header is compared.
 constexpr SectionHeader sectionHeaders[] = {
     {"[Main Data]", SectionMainData, ParseMainData},
-    {"[New - Sounds]", SectionSounds, nullptr},
-    {"[New - Playlists]", SectionPlaylists, nullptr},
-    {"[New - Bitmaps]", SectionBitmaps, nullptr},
-    {"[New - Animations]", SectionAnimations, nullptr},
-    {"[New - Wallsets]", SectionWallsets, nullptr},
-    {"[Wall Sets]", SectionWallsets, nullptr},
-    {"[New - Methods]", SectionMethods, nullptr},
-    {"[New - Spells]", SectionSpells, nullptr},
-    {"[New - Objects]", SectionObjects, nullptr},
+    {"[New - Sounds]", SectionSounds, ParseSounds},
+    {"[New - Playlists]", SectionPlaylists, ParsePlaylists},
+    {"[New - Bitmaps]", SectionBitmaps, ParseBitmaps},
+    {"[New - Animations]", SectionAnimations, ParseAnimations},
+    {"[New - Wallsets]", SectionWallsets, ParseWallsets},
+    {"[Wall Sets]", SectionWallsets, ParseWallsets},
+    {"[New - Methods]", SectionMethods, ParseMethods},
+    {"[New - Spells]", SectionSpells, ParseSpells},
+    {"[New - Objects]", SectionObjects, ParseObjects},
     {"[Description]", SectionDescription, ParseDescription},
     {"[Text Strings]", SectionTextStrings, ParseTextStrings},
     {"[Audio - Party]", SectionAudioParty, nullptr},
@@ -109,7 +109,9 @@ void SetRating(VyrModule* module) {
   if (module->characterCount == 0) {
     module->WriteToErrorLogWarning(messageNoMirrorCharacters);
     module->rating = ratingWithoutCharacters;
+    return;
   }
+  module->rating = static_cast<int32_t>(module->CalculateMirrorCharactersRating());
 }
 
 }  // namespace
@@ -145,6 +147,7 @@ void DungeonIOPreParse(VyrModule* module) {
 
 void DungeonIOPostParse(VyrModule* module) {
   VYR_TRACE();
+  module->FixTempObjectRefs();
   ResetHighScores(module);
   SetRating(module);
 }
@@ -177,6 +180,7 @@ uint8_t ParseDungeonTextFile(VyrModule* module, const char* path) {
     }
   }
   reader.Close();
+  module->FixRealDrawWalls();
   DungeonIOPostParse(module);
   module->compileCriticals = module->ErrorLogGetCriticals();
   return 0;

@@ -10,6 +10,7 @@
 
 class VyrModule;
 class utilFileConfig;
+struct ModuleObjectRecord;
 
 // The section numbers: each indexes the module's section-read flags.
 enum DungeonSection {
@@ -66,6 +67,21 @@ using SectionParser = void (*)(VyrModule* module, utilFileConfig* reader);
 void ParseMainData(VyrModule* module, utilFileConfig* reader);
 void ParseDescription(VyrModule* module, utilFileConfig* reader);
 void ParseTextStrings(VyrModule* module, utilFileConfig* reader);
+
+// --- New resources (VyrModuleParseResources.cpp) --------------------------------
+void ParseSounds(VyrModule* module, utilFileConfig* reader);
+void ParsePlaylists(VyrModule* module, utilFileConfig* reader);
+void ParseBitmaps(VyrModule* module, utilFileConfig* reader);
+void ParseAnimations(VyrModule* module, utilFileConfig* reader);
+void ParseWallsets(VyrModule* module, utilFileConfig* reader);
+void ParseMethods(VyrModule* module, utilFileConfig* reader);
+void ParseSpells(VyrModule* module, utilFileConfig* reader);
+
+// --- New objects (VyrModuleParseObjects.cpp) ------------------------------------
+void ParseObjects(VyrModule* module, utilFileConfig* reader);
+// One line into a zeroed record: false when it names no object to clone
+// (the caller drops the record), else true with the record in the catalogue.
+bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record);
 
 // --- End-game texts and the hint oracle (VyrModuleParseEndGame.cpp) -------------
 void ParseEndGameTextWinFirstTime(VyrModule* module, utilFileConfig* reader);

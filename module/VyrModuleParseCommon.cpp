@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "module/VyrModuleParse.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* messageAlreadyDefined = "%s already defined.";
 constexpr const char* messageNotSupported = "%s option \"%s\" not supported.";
 constexpr const char* messageNotFound = "%s option \"%s\" not found.";
+constexpr const char* messageAddOnly = "Unknown add identifier \"%s\". Expecting ADD.";
+constexpr const char* wordAdd = "ADD";
 constexpr const char* messageSectionFull =
     "%s holds more than %i entries. Line %i and the rest of the section are not read.";
 
@@ -78,6 +81,12 @@ void ParseReportKeys(VyrModule* module, const char* prefix, const char* const* k
     if (!any) ParseCritical(module, messageNotFound, prefix, name);
     first = end;
   }
+}
+
+void ParseReadAddWord(VyrModule* module, utilFileConfig* reader) {
+  VYR_TRACE(reader);
+  const char* word = module->converter->GetNextString(reader);
+  if (strcmp(word, wordAdd) != 0) ParseCritical(module, messageAddOnly, word);
 }
 
 void ParseSkipSection(VyrModule* module, utilFileConfig* reader) {

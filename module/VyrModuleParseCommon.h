@@ -38,6 +38,10 @@ void ParseKeyedSection(VyrModule* module, utilFileConfig* reader, const char* pr
                        const char* const* keys, const char* const* reportNames, int count,
                        Handler handler);
 
+// Reads the first token of a line that must be "ADD"; any other word is
+// reported and the line read as an ADD all the same.
+void ParseReadAddWord(VyrModule* module, utilFileConfig* reader);
+
 // Reads lines until the end of the section, dropping them.
 void ParseSkipSection(VyrModule* module, utilFileConfig* reader);
 
