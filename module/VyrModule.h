@@ -5,6 +5,7 @@
 // game and the editor read and write its fields directly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/ObjectDefinition.h"
@@ -54,6 +55,8 @@ constexpr int GraphicsMiscStart = 138;
 constexpr int ModuleTileCapacity = 10000;
 constexpr int HighScoreMethodNameCount = CharacterMethodCount;
 constexpr int SectionCount = 33;
+// The largest text, terminator included, that a shown text may fill.
+constexpr size_t TextSubstituteCapacity = 10000;
 
 // The starting place of imported champions, in stored order.
 struct ImportLocation {
@@ -149,6 +152,57 @@ class VyrModule {
   int16_t GetHolder(uint8_t x, uint8_t y, uint8_t level);
   int16_t GetTopMonster(uint8_t x, uint8_t y, uint8_t level, uint8_t position, bool skipFlying);
   int16_t GetTallestMonster(uint8_t x, uint8_t y, uint8_t level);
+
+  // --- Party members, shops and containers (VyrModuleMembers.cpp, VyrModuleShops.cpp)
+  // The living placed members by marching position; the others null.
+  void GetMemberPositions(CharacterRecord* out[PartySlotCount]);
+  CharacterRecord* GetMemberInTilePos(int corner);
+  int GetSafeMemberNo(const CharacterRecord* member) const;
+  int GetMemberAttackDirection(const CharacterRecord* member) const;
+  int GetMemberAttackPosition(const CharacterRecord* member) const;
+  int GetMemberTilePosition(const CharacterRecord* member) const;
+  int16_t GetMonsterInFront(const CharacterRecord* member);
+  int16_t GetDoorInFront(const CharacterRecord* member);
+  int16_t GetPillarOrTableInFront(const CharacterRecord* member);
+  void GetTileInFront(const CharacterRecord* member, uint8_t& x, uint8_t& y, uint8_t& level) const;
+  bool IsItemThrowable(int16_t item) const;
+  bool DoesItemShoot(int16_t item) const;
+  // The kinds of monster ahead of the party, written into text (size bytes).
+  const char* GetScrollCreatureText(char* text, size_t size);
+  void CopyHSTableEntry(HighScoreEntry& destination, const HighScoreEntry& source);
+  bool DoesItemFitInContainer(int16_t item, int16_t container) const;
+  int32_t GetStockOnShopCounter(int16_t counter, bool take, uint8_t* position);
+  int32_t GetCurrencyOnShopCounter(int16_t counter, bool take, uint8_t* position);
+  void PutCurrencyOnShopCounter(int16_t counter, int32_t amount, uint8_t position);
+
+  // --- Statistics, loads and time (VyrModuleStats.cpp) -----------------------
+  void CalculateLevel(CharacterRecord* character);
+  void CalculateAllStats(CharacterRecord* character);
+  void BoostStats(CharacterRecord* character, const ObjectDefinition* object);
+  void CalculateLoad(CharacterRecord* character);
+  int32_t CalculateLoadItem(int16_t item) const;
+  void CalculateMaxLoad(CharacterRecord* character);
+  int32_t CalculateRunesHeld() const;
+  void CalculateTimeTaken(int32_t& days, int32_t& hours, int32_t& minutes, int32_t& seconds) const;
+  void CalculateTimeLeft(int32_t& days, int32_t& hours, int32_t& minutes, int32_t& seconds) const;
+  void SetWallState(uint8_t x, uint8_t y, uint8_t level);
+
+  // --- Texts and conditions (VyrModuleText.cpp, VyrModuleConditions.cpp) -----
+  // Writes the source with its placeholders replaced into out, at most
+  // size bytes with the terminator; answers out.
+  char* TextSubstitute(char* out, const char* source, int16_t item, bool placeholderMode,
+                       size_t size = TextSubstituteCapacity);
+  bool ConditionEvaluate(const TriggerRecord& trigger, int32_t value, uint8_t x, uint8_t y,
+                         uint8_t level, uint8_t facing, const CharacterRecord* member);
+  int32_t ConditionGetParam(uint8_t kind, int32_t stored, int32_t value, uint8_t x, uint8_t y,
+                            uint8_t level, uint8_t facing, const CharacterRecord* member);
+  int32_t ConditionGetItemValue(const char* identifier);
+
+  // --- Party rating (VyrModuleRating.cpp) --------------------------------------
+  long double CalculatePartyRating(CharacterRecord* a, CharacterRecord* b, CharacterRecord* c,
+                                   CharacterRecord* d);
+  long double CalculateMirrorCharactersRating();
+  long double VaryPartyRating(int& i0, int& i1, int& i2, int& i3);
 
   // --- Helpers shared by the module's parts ----------------------------------
   // The item's object definition, null for a free slot or an unknown object.
