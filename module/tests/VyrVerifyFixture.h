@@ -7,6 +7,8 @@
 
 #include "module/tests/VyrModuleFixture.h"
 
+using Lines = std::vector<std::string>;
+
 class VyrVerifyFixture : public VyrModuleFixture {
  protected:
   VyrVerifyFixture() {
@@ -75,6 +77,23 @@ class VyrVerifyFixture : public VyrModuleFixture {
       module->items[item].Wall()->trigger = trigger;
     }
     return trigger;
+  }
+
+  // A tracked list of the given records, as the module's resource lists hold them.
+  template <typename Record>
+  void SetList(Record**& list, int16_t& count, std::initializer_list<Record*> records,
+               utilMemoryCategory category) {
+    Allocate(list, sizeof(Record*) * records.size(), category);
+    int i = 0;
+    for (Record* record : records) list[i++] = record;
+    count = static_cast<int16_t>(records.size());
+  }
+  template <typename Record>
+  Record* NewRecord(utilMemoryCategory category) {
+    Record* record = nullptr;
+    Allocate(record, sizeof(Record), category);
+    memset(record, 0, sizeof(Record));
+    return record;
   }
 
   // An identifier that names no item.
