@@ -493,10 +493,10 @@ void VyrModule::VerifyStandard(int16_t item, uint8_t x, uint8_t y, uint8_t level
     int16_t container;
     int next;
   };
-  std::vector<Frame> stack;
+  if (capacityOf(item) == 0) return;
+  std::vector<Frame> stack{{item, 0}};
   std::vector<bool> visited(ItemTableSize, false);
   visited[item] = true;
-  if (capacityOf(item) > 0) stack.push_back({item, 0});
   while (!stack.empty()) {
     const int16_t container = stack.back().container;
     if (stack.back().next >= capacityOf(container)) {
