@@ -15,6 +15,8 @@ struct ConvertKeyword;
 struct ConvertOption;
 struct ConversionRecord;
 struct ConversionRefTexts;
+struct ExperienceLevel;
+struct ConditionKeyword;
 struct ObjectDefinition;
 struct ObjectRefTexts;
 struct SoundDefinition;
@@ -51,6 +53,20 @@ struct ConvertTriggerOptions {
   // Floor triggers: the text after DIRECTION:, valid until the next split.
   const char* direction;
 };
+
+// The five condition fields of a trigger: operand kinds 1 number, 2 item
+// value, 3 triggering member, 4 party, 5 character, 6 object definition.
+struct ConvertCondition {
+  uint8_t kindA;
+  int32_t valueA;
+  uint8_t operation;  // code of the operator keyword table
+  uint8_t kindB;
+  int32_t valueB;
+};
+
+// The experience classes of a character.
+constexpr int ConvertSkillCount = 4;
+constexpr int ConvertCharacterAttributeCount = 6;
 
 // Returned in place of a token; constant texts the caller must not change.
 extern const char* const ConvertNoMoreStrings;
@@ -157,6 +173,40 @@ class VyrConvertText {
   // Leave the output unchanged on failure.
   void CTSoundScope(const char* name, const char* token, uint8_t* scope);
   void CTActionType(const char* token, uint8_t* type);
+
+  // --- Trigger conditions: CONDITION=(operand,operator,operand) ---------------
+  // Fills all five fields, or none on a wrong count.
+  void CTCondition(const char* token, ConvertModuleQueries& module, ConvertCondition* condition);
+  // One operand: kind and value, kind 1 and value 1 when it is not understood.
+  void CTConditionType(const char* operand, ConvertModuleQueries& module, uint8_t* kind,
+                       int32_t* value);
+  // Each leaves the value as it was when the text names nothing.
+  void CTConditionTypeTriggering(const char* text, int32_t* value);
+  void CTConditionTypeParty(const char* text, int32_t* value);
+  void CTConditionTypeCharacter(const ConvertModuleQueries& module, const char* text,
+                                int32_t* value);
+  void CTConditionTypeObject(const char* text, int32_t* value);
+  // An unknown operator is EQUAL_TO (0), silently.
+  uint8_t CTConditionOperation(const char* text);
+
+  // --- Characters: statistics and attributes in tenths, experience in points ---
+  // Each leaves its outputs as they were on a wrong count.
+  void CTCharStats(const char* token, int32_t* health, int32_t* stamina, int32_t* mana);
+  void CTCharExp(const char* token, const ExperienceLevel* table,
+                 int32_t experience[ConvertSkillCount]);
+  // A level 0.0 .. 15.0 in points; 0 for a level outside.
+  int32_t CTExperience(const char* text, const ExperienceLevel* table);
+  // A fractional level in points, interpolated in the 16-entry table.
+  static int32_t CTConvLogExp(double level, const ExperienceLevel* table);
+  // Strength, dexterity, wisdom, vitality, anti-magic, anti-fire.
+  void CTCharAttrs(const char* token, int32_t* const attributes[ConvertCharacterAttributeCount]);
+  // Anti-hunger, anti-thirst, anti-poison, luck, recovery awake and asleep.
+  void CTCharHidden(const char* token, int32_t* const rates[ConvertCharacterAttributeCount]);
+  void CTCharOther(const char* token, int32_t* food, int32_t* water, int32_t* poison,
+                   int32_t* injuries);
+  // All four -1 first unless the count is wrong.
+  void CTCharBitmaps(const char* token, int16_t* mirrorPortrait, int16_t* partyPortrait,
+                     int16_t* handWeapon, int16_t* handMouse);
 
   // --- Resources: animations, playlists, wallsets, sounds --------------------
   // Unknown IDs are reported by the lookups and stored as -1.
@@ -351,6 +401,12 @@ class VyrConvertText {
   // Three bitmaps under name into slots first .. first+2 of the main set.
   void MonsterAttackBitmaps(const char* name, const char* token, ObjectDefinition* definition,
                             int first);
+  // The code of the first keyword of a condition table equal to text.
+  static bool ConditionKeywordCode(const ConditionKeyword* table, int count, const char* text,
+                                   int32_t* code);
+  // Six values, each clamped into lowest .. highest and scaled.
+  void CharacterSix(const char* name, const char* token, int lowest, int highest, int scale,
+                    const char* message, int32_t* const outputs[ConvertCharacterAttributeCount]);
   // Replaces a held text by a tracked copy of text.
   void KeepText(char** held, const char* text);
 

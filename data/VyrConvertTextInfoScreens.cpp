@@ -5,6 +5,7 @@
 
 #include "data/ConvertOptionList.h"
 #include "data/VyrConvertText.h"
+#include "data/VyrConvertTextNumbers.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrConvertTextInfoScreens")
@@ -52,7 +53,7 @@ void VyrConvertText::CTInfoScreenTimeout(const char* token, int16_t* timeout, in
                                          int16_t* object1, int16_t* object2, int32_t* strength) {
   VYR_TRACE(token);
   if (!SplitExactly("TIMEOUT", token, screenParameters, messageTimeout)) return;
-  *timeout = static_cast<int16_t>(CTInteger(values[0]));
+  *timeout = ConvertClampShort(CTInteger(values[0]));
   *action = GetActionFromUniqueID(values[1]);
   *object1 = GetObjectFromUniqueID(values[2]);
   *object2 = GetObjectFromUniqueID(values[3]);
@@ -78,8 +79,8 @@ void VyrConvertText::CTInfoScreenOptions(const char* token, uint8_t* showMouse, 
   *fadeIn = 0;
   *fadeOut = 0;
   const ConvertOption options[] = {
-      {"FADE_IN:", [&](const char* t) { *fadeIn = static_cast<int16_t>(CTIntegerPositive(t)); }},
-      {"FADE_OUT:", [&](const char* t) { *fadeOut = static_cast<int16_t>(CTIntegerPositive(t)); }},
+      {"FADE_IN:", [&](const char* t) { *fadeIn = ConvertClampShort(CTIntegerPositive(t)); }},
+      {"FADE_OUT:", [&](const char* t) { *fadeOut = ConvertClampShort(CTIntegerPositive(t)); }},
       {"SHOW_MOUSE:TRUE", [&](const char*) { *showMouse = 1; }},
       {"SHOW_MOUSE:FALSE", [&](const char*) { *showMouse = 0; }},
   };

@@ -166,6 +166,15 @@ ConvertOption SoundSlotOption(VyrConvertText* converter, const char* key, int16_
   return {key, [converter, slot](const char* id) { *slot = converter->GetSoundFromUniqueID(id); }};
 }
 
+// FRONTk of a floor object's set: the front slot of view row k; slot 0 of
+// the set holds a second copy of the nearest front view.
+ConvertOption FrontOption(VyrConvertText* converter, int16_t* set, int k) {
+  VYR_TRACE(set, k);
+  int16_t* front = &set[rowSlots[k][rowFront]];
+  return k == 0 ? BitmapSlotOption(converter, frontKeys[k], {front, &set[0]})
+                : BitmapSlotOption(converter, frontKeys[k], {front});
+}
+
 // The HIT_BY_ options of doors and monsters after their own.
 std::vector<ConvertOption> HitSoundOptions(VyrConvertText* converter, ObjectDefinition* definition,
                                            std::initializer_list<ConvertOption> own) {
@@ -286,10 +295,7 @@ void VyrConvertText::CTOptionCloneFloorBitmaps(const char* token, ObjectDefiniti
   int16_t* set = definition->bitmaps[BitmapsMain];
   std::vector<ConvertOption> options;
   for (int k = 0; k < viewRows; ++k) {
-    int16_t* front = &set[rowSlots[k][rowFront]];
-    // The first set's slot 0 holds a second copy of the nearest front view.
-    options.push_back(k == 0 ? BitmapSlotOption(this, frontKeys[k], {front, &set[0]})
-                             : BitmapSlotOption(this, frontKeys[k], {front}));
+    options.push_back(FrontOption(this, set, k));
     options.push_back(BitmapSlotOption(this, sideKeys[k],
                                        {&set[rowSlots[k][rowLeft]], &set[rowSlots[k][rowRight]]}));
   }
@@ -301,9 +307,7 @@ void VyrConvertText::CTOptionCloneFloorBitmapsAsymmetric(const char* name, const
   VYR_TRACE(name, token, set);
   std::vector<ConvertOption> options;
   for (int k = 0; k < viewRows; ++k) {
-    int16_t* front = &set[rowSlots[k][rowFront]];
-    options.push_back(k == 0 ? BitmapSlotOption(this, frontKeys[k], {front, &set[0]})
-                             : BitmapSlotOption(this, frontKeys[k], {front}));
+    options.push_back(FrontOption(this, set, k));
     options.push_back(BitmapSlotOption(this, leftKeys[k], {&set[rowSlots[k][rowLeft]]}));
     options.push_back(BitmapSlotOption(this, rightKeys[k], {&set[rowSlots[k][rowRight]]}));
   }

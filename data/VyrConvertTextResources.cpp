@@ -5,6 +5,7 @@
 
 #include "data/ConvertOptionList.h"
 #include "data/VyrConvertText.h"
+#include "data/VyrConvertTextNumbers.h"
 #include "data/VyrData.h"
 #include "support/utilTrace.h"
 
@@ -40,14 +41,6 @@ constexpr const char* messageSound =
     "is either TRUE or FALSE.";
 
 constexpr int16_t unsetFrameEnd = 1;
-
-// Frame end times are int16; a long cycle stops at the largest rather than
-// wrapping round to a negative time.
-int16_t FrameTime(int time) {
-  if (time > INT16_MAX) return INT16_MAX;
-  if (time < INT16_MIN) return INT16_MIN;
-  return static_cast<int16_t>(time);
-}
 
 }  // namespace
 
@@ -89,10 +82,10 @@ void VyrConvertText::CTOptionAnimBitmaps(const char* bitmapsToken, const char* d
               : *frameCount > ConvertFrameCount ? ConvertFrameCount
                                                 : *frameCount;
   int time = frameDelay + loopDelay;
-  frameEnds[0] = FrameTime(time);
+  frameEnds[0] = ConvertClampShort(time);
   for (int i = 1; i < timed; ++i) {
     time += frameDelay;
-    frameEnds[i] = FrameTime(time);
+    frameEnds[i] = ConvertClampShort(time);
   }
 }
 
@@ -103,7 +96,7 @@ void VyrConvertText::CTOptionAnimFrames(const char* token, int16_t* bitmap, int1
     return;
   }
   *bitmap = GetBitmapFromUniqueID(values[0]);
-  *duration = static_cast<int16_t>(CTInteger(values[1]));
+  *duration = ConvertClampShort(CTInteger(values[1]));
 }
 
 void VyrConvertText::CTOptionPlaylistSounds(const char* token, int16_t sounds[ConvertPlaylistCount],

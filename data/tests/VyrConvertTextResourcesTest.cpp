@@ -64,6 +64,8 @@ TEST_F(VyrConvertTextResources, Animations) {
        "3:1,2,3,-1|32767,32767,32767,1|1",
        {}},
       {frame, "FRAME=(B2,30)", "2,30", {}},
+      // A duration beyond the int16 field stops at the largest.
+      {frame, "FRAME=(B2,40000)", "2,32767", {}},
       {frame,
        "FRAME=(B2)",
        "9,9",
@@ -337,6 +339,7 @@ TEST_F(VyrConvertTextResources, InfoScreens) {
       {bitmaps, "BITMAPS=(B1)", "1,-1,-1,-1,-1", {}},
       {bitmaps, "BITMAPS=(B1,B2)", "9,9,9,9,9", {bitmapCount}},
       {timeout, "TIMEOUT=(50,A1,O0,O1,7)", "50,1,0,1,7", {}},
+      {timeout, "TIMEOUT=(40000,A1,O0,O1,7)", "32767,1,0,1,7", {}},
       {timeout, "TIMEOUT=(50,A1,O0,O1)", "9,9,9,9,9", {timeoutCount}},
       {button, "BUTTON=(B2,A0,NULL,O1,3)", "2,0,-1,1,3", {}},
       {button, "BUTTON=(B1)", "9,9,9,9,9", {buttonCount}},
