@@ -321,6 +321,7 @@ int32_t VyrModule::ErrorLogGetCriticals() const {
 }
 
 void VyrModule::ReportCritical(const char* format, ...) {
+  VYR_TRACE(format);
   va_list arguments;
   va_start(arguments, format);
   va_list measure;

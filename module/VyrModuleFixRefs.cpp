@@ -6,8 +6,7 @@ VYR_TRACE_MODULE("VyrModuleFixRefs")
 
 namespace {
 
-constexpr int DeferredObjectRefCount =
-    ObjectBodyPartCount + 1 + ObjectConversionCount * 3;  // 88
+constexpr int DeferredObjectRefCount = ObjectBodyPartCount + 1 + ObjectConversionCount * 3;  // 88
 
 // The object a deferred text names (-1 when unknown, reported by the
 // lookup); the text is freed and its slot cleared.

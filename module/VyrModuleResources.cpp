@@ -273,9 +273,8 @@ void VyrModule::AddModuleAnimation(ModuleBitmapRecord* record) {
   std::copy(std::begin(record->frameEnds), std::end(record->frameEnds), bitmap->frameEnds);
   // An animation is drawn at the size and place of its first frame.
   const int16_t first = record->frames[0];
-  const BitmapDefinition* source = first >= 0 && first < data->bitmaps.count
-                                       ? data->bitmaps.records[first]
-                                       : nullptr;
+  const BitmapDefinition* source =
+      first >= 0 && first < data->bitmaps.count ? data->bitmaps.records[first] : nullptr;
   if (source != nullptr) {
     bitmap->widths[0] = source->widths[0];
     bitmap->heights[0] = source->heights[0];

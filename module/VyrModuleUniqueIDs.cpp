@@ -46,6 +46,7 @@ const Record* Entry(const VyrDataTable<Record, Capacity>& table, int16_t number)
 }  // namespace
 
 const char* VyrModule::UniqueIDText(int16_t uniqueId) const {
+  VYR_TRACE(uniqueId);
   return RegistryText(data->uniqueIds, uniqueId);
 }
 

@@ -161,8 +161,8 @@ TEST_F(VyrModuleResourcesTest, BitmapFileIsReadWithEitherSeparator) {
   char previous[PATH_MAX];
   ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
   ASSERT_EQ(chdir(folder.Path().c_str()), 0);
-  for (const std::string& path :
-       {std::string("Art/Sub/wall.bmp"), std::string("Art\\Sub\\wall.bmp"), absolute, backslashed}) {
+  for (const std::string& path : {std::string("Art/Sub/wall.bmp"),
+                                  std::string("Art\\Sub\\wall.bmp"), absolute, backslashed}) {
     SCOPED_TRACE(path);
     ModuleBitmapRecord* record = BitmapRecord(Id(("BITMAP_" + path).c_str()), true, nullptr);
     record->path = Text(path.c_str(), VyrCategoryBitmap);
@@ -242,6 +242,23 @@ TEST_F(VyrModuleResourcesTest, AnimationReplacingARealisedBitmapLeavesItsImageTo
   ExpectSameBitmap(*builtInBitmap, before);
 }
 
+// Bitmaps are read before animations and given back after them, so a
+// bitmap replaced by both kinds comes back whole.
+TEST_F(VyrModuleResourcesTest, BitmapReplacedByABitmapAndAnAnimationComesBack) {
+  const BitmapDefinition before = *builtInBitmap;
+  ModuleBitmapRecord* bitmap = BitmapRecord(builtInBitmap->uniqueId, false);
+  module->AddModuleBitmap(bitmap);
+  Realise(builtInBitmap);
+  ModuleBitmapRecord* animation = BitmapRecord(builtInBitmap->uniqueId, false, nullptr);
+  animation->animation = 1;
+  animation->frames[0] = -1;
+  module->AddModuleAnimation(animation);
+  SetList(module->addedBitmaps, module->addedBitmapCount, {bitmap}, VyrCategoryBitmap);
+  SetList(module->addedAnimations, module->addedAnimationCount, {animation}, VyrCategoryBitmap);
+  module->FreeModuleData();
+  ExpectSameBitmap(*builtInBitmap, before);
+}
+
 TEST_F(VyrModuleResourcesTest, ReplacedSoundComesBackAndAPlaylistOverItKeepsNoBytes) {
   const SoundDefinition before = *builtInSound;
   const auto memory = MemoryCounts();
@@ -303,8 +320,8 @@ TEST_F(VyrModuleResourcesTest, ReplacingWithoutAnEntryIsReportedPerKind) {
   ModuleSoundRecord* playlist = SoundRecord(-1, false, true);
   module->AddModulePlaylist(playlist);
   EXPECT_EQ(Criticals(), (std::vector<std::string>{"Could not add new animation.",
-                                                  "Could not add new sound file.",
-                                                  "Could not add new playlist."}));
+                                                   "Could not add new sound file.",
+                                                   "Could not add new playlist."}));
   module->RemoveModuleBitmap(animation);
   module->RemoveModuleSound(sound);
   module->RemoveModuleSound(playlist);
