@@ -148,6 +148,7 @@ void DungeonIOPreParse(VyrModule* module) {
 void DungeonIOPostParse(VyrModule* module) {
   VYR_TRACE();
   module->FixTempObjectRefs();
+  module->VerifyDungeon();
   ResetHighScores(module);
   SetRating(module);
 }

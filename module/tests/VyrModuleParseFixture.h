@@ -2,6 +2,7 @@
 // compile log recorded.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,24 @@ class VyrModuleParseFixture : public VyrModuleFixture {
     return ParseDungeonTextFile(module.get(), path.c_str());
   }
 
-  // Every message of one severity as "line: text".
+  // Every message of one severity about a line of the text, as "line:
+  // text"; the checks after the text (line 0) are left to their own tests.
   std::vector<std::string> Lines(int severity) const {
     std::vector<std::string> lines;
     for (const auto& message : host.messages) {
-      if (message.severity == severity) {
+      if (message.severity == severity && message.line != 0) {
         lines.push_back(std::to_string(message.line) + ": " + message.text);
       }
     }
     return lines;
+  }
+
+  // Every message of one severity, about a line or not.
+  std::vector<std::string> AllTexts(int severity) const { return host.Texts(severity); }
+
+  bool Logged(int severity, const std::string& text) const {
+    const std::vector<std::string> texts = host.Texts(severity);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
 
   TempFolder folder;

@@ -28,13 +28,19 @@ std::string Unrecognised(int line, const std::string& token) {
 
 class VyrModuleParseTest : public VyrModuleParseFixture {};
 
-TEST_F(VyrModuleParseTest, AnEmptyTextReadsNoSectionAndRatesTheDungeonAtMaximum) {
+TEST_F(VyrModuleParseTest, AnEmptyTextIsVerifiedOnDefaultsAndRatedAtMaximum) {
   EXPECT_EQ(0, Compile(""));
-  for (uint8_t flag : module->sectionDefined) EXPECT_EQ(0, flag);
+  EXPECT_TRUE(Lines(VyrErrorLogCritical).empty());
+  EXPECT_TRUE(Logged(VyrErrorLogWarning,
+                     "Could not read [Main Data] successfully. Using default values."));
+  EXPECT_TRUE(Logged(VyrErrorLogCritical, "Could not read [Dungeon Layout] successfully."));
+  EXPECT_TRUE(Logged(VyrErrorLogCritical, "Could not read [Dungeon Items] successfully."));
   EXPECT_EQ(99999, module->rating);
-  EXPECT_EQ((Messages{"0: No mirror characters found - Dungeon rating is being set to maximum."}),
-            Lines(VyrErrorLogWarning));
+  EXPECT_EQ("No mirror characters found - Dungeon rating is being set to maximum.",
+            AllTexts(VyrErrorLogWarning).back());
+  EXPECT_EQ(0, module->sectionDefined[SectionLayout]);
   EXPECT_EQ(module->ErrorLogGetCriticals(), module->compileCriticals);
+  EXPECT_GT(module->compileCriticals, 0);
 }
 
 TEST_F(VyrModuleParseTest, AnUnopenableTextIsOneCriticalErrorAndNothingElseRuns) {
@@ -42,8 +48,8 @@ TEST_F(VyrModuleParseTest, AnUnopenableTextIsOneCriticalErrorAndNothingElseRuns)
   const std::string path = folder / "missing.txt";
   EXPECT_EQ(1, ParseDungeonTextFile(module.get(), path.c_str()));
   EXPECT_EQ(1, module->compileCriticals);
-  EXPECT_EQ((Messages{"0: Can't open file \"" + path + "\"."}), Lines(VyrErrorLogCritical));
-  EXPECT_TRUE(Lines(VyrErrorLogWarning).empty());
+  EXPECT_EQ((Messages{"Can't open file \"" + path + "\"."}), AllTexts(VyrErrorLogCritical));
+  EXPECT_TRUE(AllTexts(VyrErrorLogWarning).empty());
   EXPECT_EQ(0, module->rating);
   EXPECT_EQ(nullptr, module->highScores[0].name);
 }
