@@ -203,6 +203,9 @@ class VyrModule {
                                    CharacterRecord* d);
   long double CalculateMirrorCharactersRating();
   long double VaryPartyRating(int& i0, int& i1, int& i2, int& i3);
+  // Sets rating after a compile: the mirror characters' best, or the maximum
+  // (with a warning in the compile log) when there are none.
+  void SetDungeonRating();
 
   // --- Helpers shared by the module's parts ----------------------------------
   // The item's object definition, null for a free slot or an unknown object.
