@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "data/VyrData.h"
@@ -77,7 +78,7 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
   if (!view.open) return 0;
   const bool stock = flag == FlagShopStock;
   const Cell at = view.counterCell;
-  int32_t total = 0;
+  int64_t total = 0;  // values come from files; held at the range's ends below
   bool moved = true;
   while (moved) {
     moved = false;
@@ -130,7 +131,7 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
       }
     }
   }
-  return total;
+  return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 // Coin places in a container picture: x and y rules by the number of
