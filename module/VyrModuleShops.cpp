@@ -89,7 +89,11 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
       const ObjectDefinition* object = module.ItemObject(goods);
       if (object == nullptr || object->kind != ObjectKindStandard) continue;
       for (int16_t fitting : view.fittings) {
+        // A fitting held by the goods (a broken file) went with them.
+        const ObjectDefinition* fittingObject = module.ItemObject(fitting);
+        if (fittingObject == nullptr || fittingObject->kind != ObjectKindWall) continue;
         WallItemData* wall = module.items[fitting].Wall();
+        if (wall == nullptr) continue;
         const int32_t value = stock ? wall->valueSell : wall->valueBuy;
         if (module.items[goods].object == wall->shopObject) {
           total += value;
@@ -121,6 +125,9 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
           if (module.ItemObject(inner) == nullptr || module.items[inner].object != wall->shopObject) {
             continue;
           }
+          // Destroying an item that holds its own holder would free the
+          // holder's contents under our feet.
+          if (module.IsItemInContainmentCycle(inner)) continue;
           total += value;
           if (!take) continue;
           if (position != nullptr) *position = module.items[goods].position;
