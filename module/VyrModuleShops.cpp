@@ -26,6 +26,7 @@ struct ShopView {
 };
 
 ShopView OpenShop(VyrModule& module, int16_t counter, int flag) {
+  VYR_TRACE(counter, flag);
   ShopView view;
   const ObjectDefinition* counterObject = module.ItemObject(counter);
   if (counterObject == nullptr || counterObject->kind != ObjectKindFloor) return view;
@@ -74,6 +75,7 @@ int16_t* Contents(VyrModule& module, int16_t item, int& count) {
 // contents onto the counter; the walk then runs again over what was moved.
 int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
                        uint8_t* position) {
+  VYR_TRACE(counter, flag, take);
   ShopView view = OpenShop(module, counter, flag);
   if (!view.open) return 0;
   const bool stock = flag == FlagShopStock;
