@@ -141,9 +141,7 @@ TEST_F(StarterInstallTest, WithoutTheSoundsFileOnlyTheTwoEarlySoundsExist) {
   CopyInstallation(copy);
   std::filesystem::remove(copy / "Data/Sounds.dat");
   const char* folder = copy.Path().c_str();
-  for (auto step : {InitPart1, InitPart2a, InitPart2b, InitPart2c, InitPart2d, InitPart2e}) {
-    ASSERT_EQ(step(*data, folder), 0);
-  }
+  for (int step = 0; step < 6; ++step) ASSERT_EQ(InitSteps[step].run(*data, folder), 0) << InitSteps[step].name;
   EXPECT_EQ(InitPart3(*data, folder), 1);
   EXPECT_EQ(data->sounds.count, 2);
 }
@@ -157,9 +155,7 @@ TEST_F(StarterInstallTest, ADamagedObjectsFileBindsNoObjectsOrActionsButThePoint
   bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0xFF);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   const char* folder = copy.Path().c_str();
-  for (auto step : {InitPart1, InitPart2a, InitPart2b, InitPart2c, InitPart2d, InitPart2e, InitPart3}) {
-    ASSERT_EQ(step(*data, folder), 0);
-  }
+  for (int step = 0; step < 7; ++step) ASSERT_EQ(InitSteps[step].run(*data, folder), 0) << InitSteps[step].name;
   EXPECT_EQ(InitPart4(*data, folder), 3);
   EXPECT_EQ(Bound(data->specialObjects), 0);
   EXPECT_EQ(Bound(data->actionSlots), 0);
