@@ -1,5 +1,6 @@
 // What the converters of item lines ask of the dungeon module being read:
-// the stored size of its levels and the item numbers of item identifiers.
+// the stored size of its levels, the item numbers of item identifiers and
+// the characters that trigger conditions name.
 // The module answers (the converter lies below it and never sees its
 // records).
 #pragma once
@@ -18,4 +19,7 @@ class ConvertModuleQueries {
   // first mention: 0 for none, -1 (already reported) when the item table is
   // full.
   virtual int16_t ItemNumber(const char* identifier) = 0;
+  // The pool index of the character whose unique ID is uniqueId: the pool
+  // is searched first, then the party's members; false when neither holds it.
+  virtual bool CharacterPoolIndex(const char* uniqueId, int32_t* poolIndex) const = 0;
 };

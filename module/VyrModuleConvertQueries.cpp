@@ -1,5 +1,7 @@
 #include "module/VyrModuleConvertQueries.h"
 
+#include <cstring>
+
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
@@ -34,4 +36,33 @@ int16_t VyrModuleConvertQueries::ItemNumber(const char* identifier) {
   VYR_TRACE(identifier);
   return GetItemnoFromIdentifier(module->data->converter, identifiers, module->items,
                                  module->lastIdentifierSlot, identifier);
+}
+
+namespace {
+
+// The character exists and its unique ID reads as text.
+bool HasUniqueID(const VyrData& data, const CharacterRecord* character, const char* text) {
+  if (character == nullptr) return false;
+  int16_t id = character->uniqueId;
+  if (id < 0 || id >= data.uniqueIds.count) return false;
+  const char* own = data.uniqueIds.texts[id];
+  return own != nullptr && strcmp(own, text) == 0;
+}
+
+}  // namespace
+
+bool VyrModuleConvertQueries::CharacterPoolIndex(const char* uniqueId, int32_t* poolIndex) const {
+  VYR_TRACE(uniqueId);
+  const VyrData& data = *module->data;
+  for (int i = 0; module->characters != nullptr && i < module->characterCount; ++i) {
+    if (!HasUniqueID(data, module->characters[i], uniqueId)) continue;
+    *poolIndex = module->characters[i]->poolIndex;
+    return true;
+  }
+  for (const CharacterRecord* member : module->party.members) {
+    if (!HasUniqueID(data, member, uniqueId)) continue;
+    *poolIndex = member->poolIndex;
+    return true;
+  }
+  return false;
 }

@@ -1,6 +1,6 @@
 // The module's answers to the converters of item lines: the stored size of
-// its levels, and item numbers through the identifier table that lives while
-// the items section is read.
+// its levels, item numbers through the identifier table that lives while
+// the items section is read, and the characters of its pool and party.
 #pragma once
 
 #include "data/ConvertModuleQueries.h"
@@ -16,6 +16,7 @@ class VyrModuleConvertQueries : public ConvertModuleQueries {
   bool LevelSize(int level, uint8_t* width, uint8_t* height) const override;
   // GetItemnoFromIdentifier over the module's item table.
   int16_t ItemNumber(const char* identifier) override;
+  bool CharacterPoolIndex(const char* uniqueId, int32_t* poolIndex) const override;
 
  private:
   VyrModule* module;

@@ -1,6 +1,6 @@
 // A dungeon module as the converters see it: levels of given stored sizes,
-// and item identifiers numbered on first mention. The identifier FULL
-// answers -1, as a full item table does.
+// item identifiers numbered on first mention, and characters by unique ID.
+// The identifier FULL answers -1, as a full item table does.
 #pragma once
 
 #include <map>
@@ -27,8 +27,15 @@ class FakeConvertModule : public ConvertModuleQueries {
     if (found != numbers.end()) return found->second;
     return numbers[text] = ++lastIdentifierSlot;
   }
+  bool CharacterPoolIndex(const char* uniqueId, int32_t* poolIndex) const override {
+    auto found = characters.find(uniqueId);
+    if (found == characters.end()) return false;
+    *poolIndex = found->second;
+    return true;
+  }
 
   std::vector<std::pair<uint8_t, uint8_t>> levelSizes;  // stored, border included
   std::map<std::string, int16_t> numbers;
   int16_t lastIdentifierSlot = 0;
+  std::map<std::string, int32_t> characters;  // pool index by unique ID
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,17 @@ class VyrModuleConvertQueriesTest : public VyrModuleFixture {
     uint8_t x = 0, y = 0, level = 0;
     convert->CTDungeonCoordinates(&file, queries, &x, &y, &level);
     return {x, y, level};
+  }
+
+  // A character with a unique ID and a pool index, owned by whoever holds it.
+  CharacterRecord* Character(const char* uniqueId, int16_t poolIndex) {
+    CharacterRecord* character = nullptr;
+    VYR_MALLOC(character, sizeof(CharacterRecord), VyrCategoryCharacter);
+    memset(character, 0, sizeof(CharacterRecord));
+    character->uniqueId = uniqueId != nullptr ? convert->GetUIDFromString(uniqueId) : -1;
+    if (uniqueId != nullptr && character->uniqueId < 0) character->uniqueId = Id(uniqueId);
+    character->poolIndex = poolIndex;
+    return character;
   }
 
   TempFolder folder;
@@ -70,6 +82,36 @@ TEST_F(VyrModuleConvertQueriesTest, AFullItemTableStoresNoItemAndReportsOnce) {
   EXPECT_EQ(std::vector<int16_t>(contents, contents + 4), (std::vector<int16_t>{0, 0, 5, 5}));
   EXPECT_EQ(Criticals(), std::vector<std::string>{
                              "Too many items specified. Expecting a total of 20000 or fewer."});
+}
+
+TEST_F(VyrModuleConvertQueriesTest, ConditionsFindCharactersInThePoolFirstThenInTheParty) {
+  VYR_MALLOC(module->characters, sizeof(CharacterRecord*) * 3, VyrCategoryCharacter);
+  module->characters[0] = nullptr;
+  module->characters[1] = Character(nullptr, 1);
+  module->characters[2] = Character("CHAR_BOTH", 2);
+  module->characterCount = 3;
+  module->party.members[1] = Character("CHAR_MEMBER", 6);
+  module->party.members[2] = Character("CHAR_BOTH", 7);
+  ConvertCondition condition{};
+  convert->CTCondition("CONDITION=(CHARACTER:CHAR_BOTH,EQUAL_TO,CHARACTER:CHAR_MEMBER)", queries,
+                       &condition);
+  EXPECT_EQ(condition.kindA, 5);
+  EXPECT_EQ(condition.valueA, 2);
+  EXPECT_EQ(condition.kindB, 5);
+  EXPECT_EQ(condition.valueB, 6);
+  EXPECT_TRUE(host.messages.empty());
+  int32_t poolIndex = 99;
+  EXPECT_FALSE(queries.CharacterPoolIndex("CHAR_NONE", &poolIndex));
+  EXPECT_EQ(poolIndex, 99);
+}
+
+TEST_F(VyrModuleConvertQueriesTest, ConditionValuesNumberItemsThroughTheModule) {
+  module->lastIdentifierSlot = 7;
+  ConvertCondition condition{};
+  convert->CTCondition("CONDITION=(VALUE:1000,EQUAL_TO,NUMBER:0)", queries, &condition);
+  EXPECT_EQ(condition.kindA, 2);
+  EXPECT_EQ(condition.valueA, 8);
+  EXPECT_STREQ(module->items[8].identifier, "1000");
 }
 
 }  // namespace
