@@ -5,6 +5,7 @@
 // game and the editor read and write its fields directly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/ObjectDefinition.h"
@@ -150,6 +151,45 @@ class VyrModule {
   int16_t GetTopMonster(uint8_t x, uint8_t y, uint8_t level, uint8_t position, bool skipFlying);
   int16_t GetTallestMonster(uint8_t x, uint8_t y, uint8_t level);
 
+  // --- Module resources (VyrModuleResources.cpp) -----------------------------
+  // Each puts a module resource into the catalogue: ADD creates an entry,
+  // REPLACE keeps the entry of that unique ID's old contents as its newest
+  // backup. Bitmaps and sounds first read their file when the record holds no
+  // bytes yet. Problems are logged as critical errors.
+  void AddModuleBitmap(ModuleBitmapRecord* record);
+  void AddModuleAnimation(ModuleBitmapRecord* record);
+  void AddModuleSound(ModuleSoundRecord* record);
+  void AddModulePlaylist(ModuleSoundRecord* record);
+  void AddModuleObject(ModuleObjectRecord* record);
+  void AddModuleMethod(ModuleMethodRecord* record);
+  void AddModuleWallset(ModuleWallsetRecord* record);
+  void AddModuleSpell(ModuleSpellRecord* record);
+  // Each undoes its add (the newest backup comes back, or the added entry
+  // goes), empties the module's list entries naming the record and frees it.
+  void RemoveModuleBitmap(ModuleBitmapRecord* record);
+  void RemoveModuleSound(ModuleSoundRecord* record);
+  void RemoveModuleSpell(ModuleSpellRecord* record);
+
+  // --- Unique IDs (VyrModuleUniqueIDs.cpp) ------------------------------------
+  // The pool index of the character with that unique ID, -1 when none.
+  int16_t GetCharFromUniqueID(const char* text, bool report);
+  // Each copies the entry's unique-ID text, or "NULL" for none, into the
+  // buffer of that size (cut short to fit) and answers the buffer.
+  char* SMTGetSafeSound(char* buffer, size_t size, const SoundDefinition* sound) const;
+  char* SMTGetSafeBitmap(char* buffer, size_t size, const BitmapDefinition* bitmap) const;
+  char* SMTGetSafeBitmapNo(char* buffer, size_t size, int16_t number) const;
+  char* SMTGetSafeObjectNo(char* buffer, size_t size, int16_t number) const;
+  char* SMTGetSafeWallsetNo(char* buffer, size_t size, int16_t number) const;
+  char* SMTGetSafeMethodNo(char* buffer, size_t size, int16_t number) const;
+
+  // --- After a load (VyrModuleFixRefs.cpp) ------------------------------------
+  // Resolves the object references the added methods, spells and objects
+  // still hold as texts, in the module's records and the catalogue's copies.
+  void FixTempObjectRefs();
+  // Derives every level's drawn map (and solid map) from the floor items
+  // that are fake, illusory or invisible walls.
+  void FixRealDrawWalls();
+
   // --- Helpers shared by the module's parts ----------------------------------
   // The item's object definition, null for a free slot or an unknown object.
   ObjectDefinition* ItemObject(int16_t item) const;
@@ -204,7 +244,7 @@ class VyrModule {
   int16_t addedPlaylistCount;
   ModuleMethodRecord** addedMethods;
   int16_t addedMethodCount;
-  ObjectDefinition** addedObjects;
+  ModuleObjectRecord** addedObjects;
   int16_t addedObjectCount;
   ModuleSpellRecord** addedSpells;
   int16_t addedSpellCount;
@@ -248,6 +288,22 @@ class VyrModule {
   BitmapDefinition** graphicsMisc() { return graphics + GraphicsMiscStart; }
 
  private:
+  // Logs a critical error made from a format of any length.
+  void ReportCritical(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // The registry text of a unique-ID index, null for none.
+  const char* UniqueIDText(int16_t uniqueId) const;
+  // Module resources: the file's bytes into a record that has none yet; the
+  // entry a REPLACE names, backed up; giving back the catalogue entry a
+  // module resource added or replaced.
+  void LoadResourceFile(const char* path, uint8_t*& bytes, int32_t& size,
+                        utilMemoryCategory category, const char* cannotOpen, const char* noPath);
+  BitmapDefinition* ReplacedBitmap(int16_t uniqueId);
+  SoundDefinition* ReplacedSound(int16_t uniqueId);
+  SpellDefinition* ReplacedSpell(int16_t uniqueId);
+  void GiveBackBitmap(int16_t uniqueId);
+  void GiveBackSound(int16_t uniqueId);
+  void GiveBackSpell(int16_t uniqueId);
+
   class VisitSet;
   bool HoldsItem(int16_t holder, int16_t item, VisitSet& visited);
   // The per-kind parts of destruction: each frees the item's own records.
