@@ -6,7 +6,7 @@ PACKAGES := cmake g++ clang libgtest-dev libgmock-dev libbenchmark-dev libpng-de
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps build test bench fuzz run clean
+.PHONY: deps build data test bench fuzz run clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -48,7 +48,13 @@ fuzz: deps
 	  [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
 	done
 
+# The starter installation alone (build/install/); make build stages it too.
+data: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
+	cmake --build build -j $(JOBS) --target vyr_installation
+
 run: build
+	build/bin/vyrtool datacheck build/install
 	build/bin/vyrtool help
 
 clean:
