@@ -256,6 +256,79 @@ class VyrModule {
   // has slots (a looped chain).
   int16_t NextOnChain(int16_t item, int& steps) const;
 
+  // --- Defaults of missing sections (VyrModuleDefaults.cpp) ----------------
+  // Each fills its section with the values of a new dungeon and marks the
+  // section read. The editor's New command uses them too.
+  void DungeonIONewMainData();
+  void DungeonIONewWallsets();
+  void DungeonIONewDescription();
+  void DungeonIONewTextStrings();
+  void DungeonIONewAudioParty();
+  void DungeonIONewAudioRunes();
+  void DungeonIONewAudioMisc();
+  void DungeonIONewGraphicsMenus();
+  void DungeonIONewGraphicsFonts();
+  void DungeonIONewGraphicsUtility();
+  void DungeonIONewGraphicsEntrance();
+  void DungeonIONewGraphicsInterface();
+  void DungeonIONewGraphicsInvent();
+  void DungeonIONewGraphicsInventBoxes();
+  void DungeonIONewGraphicsMisc();
+
+  // --- Verifier (VyrModuleVerify*.cpp) ----------------------------------------
+  // Every check in its order; what the compile and the editor's Verify run.
+  void VerifyDungeon();
+  // Missing sections get their defaults or their empty states.
+  void VerifyDungeonSections();
+  void VerifyDungeonSounds();
+  void VerifyDungeonPlaylists();
+  void VerifyDungeonBitmaps();
+  void VerifyDungeonAnimations();
+  void VerifyDungeonMethods();
+  void VerifyDungeonSpells();
+  void VerifyDungeonObjects();
+  void VerifyDungeonObjectsCommon(const ObjectDefinition* object);
+  void VerifyDungeonCharacters();
+  // Levels, identifiers, the pool, the party's places and every placed item.
+  // Moves an entrance or import place outside the dungeon back inside and
+  // draws new places in the picture for the contents of containers.
+  void VerifyDungeonLayout();
+  // Text limits, and the scalings and sizes of the catalogue's graphics.
+  void VerifyDungeonOther();
+  void VerifyMonster(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+  void VerifyDoor(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+  void VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+  void VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+  // x 255 for an item held by a monster, a container or a release trigger.
+  void VerifyStandard(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+  void VerifySpell(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+  void VerifyCloud(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+
+  // --- Verifier helpers (VyrModuleVerifyChecks.cpp) ---------------------------
+  // 0 for a null text, else 1 plus the number of backslashes.
+  static int VerifyNumberOfLines(const char* text);
+  // The length of the longest line after substitution, copied into line
+  // (size bytes); the first wins among equals.
+  int VerifyLongestLine(const char* text, char* line, size_t size);
+  void VerifyGraphicSizeEx(int16_t bitmap, int width, int height, const char* name,
+                           bool critical);
+  void VerifyGraphicSize(const BitmapDefinition* bitmap, int width, int height, const char* name,
+                         bool critical);
+  void VerfiyGraphicScalings(const char* name, int16_t bitmap, int expected);
+  // Fills result (size bytes) with what is wrong with the action's objects,
+  // the empty text when nothing is.
+  void VerifyActionObjectByIndex(char* result, size_t size, int16_t subject, int16_t action,
+                                 int16_t primary, int16_t secondary);
+  void VerifyActionObject(char* result, size_t size, int16_t subject,
+                          const ActionDefinition* action, const ObjectDefinition* primary,
+                          const ObjectDefinition* secondary);
+  // A finding made from a format of any length.
+  void VerifyReport(bool critical, const char* format, ...) __attribute__((format(printf, 3, 4)));
+  // The registry text of a unique-ID index, "NULL" for none.
+  const char* VerifyIdText(int16_t uniqueId) const;
+  const char* VerifyObjectIdText(int16_t object) const;
+  const char* VerifyBitmapIdText(int16_t bitmap) const;
+
   // --- Fields -----------------------------------------------------------------
   VyrData* data;
   VyrConvertText* converter;
@@ -359,6 +432,20 @@ class VyrModule {
   void GiveBackBitmap(int16_t uniqueId);
   void GiveBackSound(int16_t uniqueId);
   void GiveBackSpell(int16_t uniqueId);
+  // Verifier parts (VyrModuleVerifyLayout.cpp, VyrModuleVerifyItems.cpp).
+  void VerifyTriggerTargets(int16_t item, const TriggerRecord& trigger, bool floor);
+  bool VerifyChainHas(uint8_t x, uint8_t y, uint8_t level, int flag);
+  // The matching cell of (x, y) of the level on the other level (stored
+  // form, may lie outside it), and whether one of its items has the flag.
+  bool VerifyMatchHas(uint8_t x, uint8_t y, uint8_t level, int otherLevel, int flag, int& matchX,
+                      int& matchY);
+  // The item's identifier text, "NULL" for none.
+  const char* VerifyItemIdentifier(int16_t item) const;
+  // The standard object's own checks, without its contents.
+  void VerifyStandardItself(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+  void VerifyPartyPlace(uint8_t& x, uint8_t& y, uint8_t& level, const char* levelFormat,
+                        const char* placeFormat);
+  void VerifyHeldStandard(int16_t item, int16_t holder);
 
   class VisitSet;
   bool HoldsItem(int16_t holder, int16_t item, VisitSet& visited);

@@ -47,6 +47,18 @@ struct ModuleBitmapRecord {
 
 // A wallset (category 15): slot 0 the unique-ID index, then the bitmaps.
 constexpr int ModuleWallsetSlotCount = 43;
+// The first main wall element; the alternates follow the fourteen elements.
+constexpr int WallsetSlotMain = 1;
+constexpr int WallsetSlotAlternate = 15;
+constexpr int WallsetSlotWindow = 29;
+constexpr int WallsetSlotRoofs = 30;
+constexpr int WallsetSlotFloors = 34;
+constexpr int WallsetSlotShadeBitmap = 38;
+constexpr int WallsetSlotShadePercent = 39;
+constexpr int WallsetSlotFont = 40;
+constexpr int WallsetSlotMapIconWall = 41;
+constexpr int WallsetSlotMapIconFloor = 42;
+
 struct ModuleWallsetRecord {
   int16_t slots[ModuleWallsetSlotCount];
 };

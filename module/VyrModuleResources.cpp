@@ -37,18 +37,6 @@ static_assert(ModuleAnimationFrameCount == BitmapFrameCapacity);
 static_assert(ModulePlaylistCapacity == PlaylistCapacity);
 static_assert(ModuleSpellSoundCount == SpellSoundCount);
 
-// Slots of the module's wallset record.
-constexpr int WallsetSlotMain = 1;
-constexpr int WallsetSlotAlternate = 15;
-constexpr int WallsetSlotWindow = 29;
-constexpr int WallsetSlotRoofs = 30;
-constexpr int WallsetSlotFloors = 34;
-constexpr int WallsetSlotShadeBitmap = 38;
-constexpr int WallsetSlotShadePercent = 39;
-constexpr int WallsetSlotFont = 40;
-constexpr int WallsetSlotMapIconWall = 41;
-constexpr int WallsetSlotMapIconFloor = 42;
-
 const char* Named(const char* text) { return text != nullptr ? text : noneText; }
 
 // FILE paths are written relative to the installation folder or absolute, by

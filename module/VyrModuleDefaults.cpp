@@ -1,0 +1,426 @@
+#include <cstring>
+#include <string>
+
+#include "data/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleSectionKeys.h"
+
+VYR_TRACE_MODULE("VyrModuleDefaults")
+
+namespace {
+
+const char* const DefaultName = "NEW DUNGEON";
+const char* const DefaultAuthor = "VYR EDITOR";
+const char* const DefaultDate = "DATE";
+const char* const DefaultPlace = "0,0,0,SOUTH";
+constexpr int32_t DefaultMaxPartySize = 4;
+constexpr int32_t DefaultReincarnateStats = 5;  // NO_CHANGE
+constexpr int32_t DefaultReincarnateAttrs = 6;  // SMALL_INCREASE
+
+const char* const DefaultTitle = "NEW DUNGEON";
+const char* const DefaultBody = "A DEFAULT LAYOUT FOR A NEW DUNGEON";
+const char* const DefaultCredit = "CREATED BY VYR EDITOR";
+
+const char* const DefaultTextStrings[TextStringCount] = {
+    "FIGHTER",
+    "NINJA",
+    "PRIEST",
+    "WIZARD",
+    "",
+    "NEOPHYTE",
+    "NOVICE",
+    "APPRENTICE",
+    "JOURNEYMAN",
+    "CRAFTSMAN",
+    "ARTISAN",
+    "ADEPT",
+    "EXPERT",
+    // The lower-case first letters draw icon glyphs of the game font.
+    "a MASTER",
+    "b MASTER",
+    "c MASTER",
+    "d MASTER",
+    "e MASTER",
+    "f MASTER",
+    "ARCHMASTER",
+    "HEALTH",
+    "STAMINA",
+    "MANA",
+    "STRENGTH",
+    "VITALITY",
+    "DEXTERITY",
+    "WISDOM",
+    "ANTI-FIRE",
+    "ANTI-MAGIC",
+    "%s REINCARNATED.",
+    "%s RESURRECTED.",
+    "%s HAS JOINED THE PARTY.",
+    "%s HAS LEFT THE PARTY.",
+    "%s JUST GAINED A %s LEVEL!",
+    "%s JUST LOST A %s LEVEL!",
+    "%s MUMBLES A MEANINGLESS SPELL.",
+    "THE SPELL FIZZLES AND DIES.",
+    "%s NEEDS AN EMPTY FLASK IN HAND FOR POTION.",
+    "%s NEEDS MORE PRACTICE WITH THIS %s SPELL.",
+};
+
+// Sound defaults by slot; null for none.
+const char* const DefaultAudioParty[AudioPartyCount] = {
+    nullptr,
+    nullptr,
+    nullptr,
+    "SOUND_OTHER_SCREAM",
+    "SOUND_OTHER_SCREAM",
+    "SOUND_ATTACK_THUD",
+    "SOUND_OTHER_BUMP",
+    "PLAYLIST_OOF",
+    "PLAYLIST_OOF",
+};
+const char* const DefaultAudioMisc[AudioMiscCount] = {
+    "SOUND_OTHER_CLICK",
+    nullptr,
+    "SOUND_OTHER_CLICK",
+    "SOUND_OTHER_CLANK",
+    "SOUND_OTHER_ZAP",
+    "SOUND_ATTACK_SWING",
+    "SOUND_OTHER_ZAP",
+    "SOUND_OTHER_EXPLODE",
+    "SOUND_OTHER_ZAP",
+    "SOUND_OTHER_BUZZ",
+    "SOUND_OTHER_EXPLODE",
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+// A graphics key whose default does not follow its section's naming rule;
+// a null bitmap leaves the slot empty.
+struct KeyedName {
+  const char* key;
+  const char* name;
+};
+// The section's rule: prefix, key, suffix.
+struct GraphicsRule {
+  int start;
+  const char* const* keys;
+  int count;
+  const char* prefix;
+  const char* suffix;
+  const KeyedName* exceptions;
+  int exceptionCount;
+};
+
+const KeyedName UtilityExceptions[] = {
+    {"DESCRIPTION", "BITMAP_UTILITY_BANNER"},
+    {"SCORES", "BITMAP_UTILITY_BANNER"},
+    {"GREAT_HALL", "BITMAP_UTILITY_BANNER"},
+};
+const KeyedName EntranceExceptions[] = {{"FOREGROUND", nullptr}};
+const KeyedName InterfaceExceptions[] = {
+    {"BACKGROUND", nullptr},
+    {"CHAR_COLS_1", "BITMAP_INTERF_CHAR_COLOURS_GREEN"},
+    {"CHAR_COLS_2", "BITMAP_INTERF_CHAR_COLOURS_YELLOW"},
+    {"CHAR_COLS_3", "BITMAP_INTERF_CHAR_COLOURS_RED"},
+    {"CHAR_COLS_4", "BITMAP_INTERF_CHAR_COLOURS_BLUE"},
+};
+const KeyedName MiscDefaults[] = {
+    {"MOUSE_POINTER", nullptr},
+    {"DU_ALTAR_EXPLOSION", "BITMAP_CLOUD_FIREBALL"},
+    {"DU_ALTAR_LIGHTNING", "BITMAP_SPELL_LIGHTNING2"},
+    {"SPELL_WINDOW_DOOR", "BITMAP_SPELL_WINDOW_DOOR"},
+    {"FUSE_FUSE", "BITMAP_CLOUD_WAMNI"},
+    {"FUSE_EXPLOSION", "BITMAP_CLOUD_FIREBALL"},
+    {"FUSE_LORD_HESK", "BITMAP_MONSTER_LORD_HESK_FRONT"},
+    {"FUSE_LORD_SYLTH", "BITMAP_MONSTER_LORD_SYLTH_FRONT"},
+    {"FUSE_LORD_UMBRAK", "BITMAP_MONSTER_LORD_UMBRAK_FRONT"},
+    {"THE_END_WIN", "BITMAP_THEEND"},
+    {"THE_END_LOSE_DEAD", "BITMAP_THEEND"},
+    {"THE_END_LOSE_TIME", "BITMAP_THEEND"},
+};
+
+// The colour of each MAIN_COL_ key of the fonts (written without the prefix).
+const KeyedName FontColours[GraphicsFontColourKeyCount] = {
+    {"MENU_NORMAL", "WHITE"},
+    {"MENU_SELECTED", "YELLOW"},
+    {"MENU_SEPARATOR", "GREY"},
+    {"MENU_VERSION", "GREY"},
+    {"MENU_BUTTON_ACTIVE", "WHITE"},
+    {"MENU_BUTTON_INACTIVE", "GREY"},
+    {"DESCRIPTION", "BLACK"},
+    {"GAME_STATUS", "CYAN"},
+    {"OBJECT_NAME", "CYAN"},
+    {"MESSAGE_SYSTEM", "WHITE"},
+    {"MESSAGE_INFO", "CYAN"},
+    {"WEAPON_CHAR", "BLACK"},
+    {"WEAPON_METHOD", "CYAN"},
+    {"WEAPON_INFO", "CYAN"},
+    {"RUNE_CHAR", "BLACK"},
+    {"RUNE_AVAILABLE", "CYAN"},
+    {"RUNE_UNAVAILABLE", "CYAN_VERY_DARK"},
+    {"RUNE_INVERSE", "BLACK"},
+    {"DAMAGE", "WHITE"},
+    {"CHAR_NAME_NORMAL", "ORANGE"},
+    {"CHAR_NAME_LEADER", "YELLOW"},
+    {"CHAR_NAME_DEAD", "GREY_LIGHT"},
+    {"STATS_NAME", "GREY_LIGHT"},
+    {"STATS_VALUE_NORMAL", "GREY_LIGHT"},
+    {"STATS_VALUE_DAMAGE", "RED"},
+    {"STATS_VALUE_BOOST", "GREEN"},
+    {"LOAD_NORMAL", "GREY_LIGHT"},
+    {"LOAD_HEAVY", "YELLOW"},
+    {"LOAD_VERY_HEAVY", "RED"},
+    {"MAP_ACTIVE", "RED"},
+    {"MAP_INACTIVE", "BLACK"},
+    {"BOOK_ACTIVE", "GREY_DARK"},
+    {"BOOK_ACTIVE_SHADOW", "GREY_LIGHT"},
+    {"BOOK_INACTIVE", "GREY_VERY_LIGHT"},
+    {"SHOP_DESCRIPTION", "WHITE"},
+    {"SCORES_NAME", "BLACK"},
+    {"SCORES_POSITIVE", "BLACK"},
+    {"SCORES_NEGATIVE", "RED"},
+    {"SECRETS_SUMMARY", "BLACK"},
+    {"SECRETS_FOUND", "BLACK"},
+    {"SECRETS_HIDDEN", "GREY"},
+    {"MONSTERS_KILLED", "BLACK"},
+};
+const char* const FontColourKeyPrefix = "MAIN_COL_";
+const char* const FontColourBitmapPrefix = "BITMAP_FONT_MAIN_COLOUR_";
+
+// A main element's alternate lies this many slots further on.
+constexpr int WallsetAlternateShift = WallsetSlotAlternate - WallsetSlotMain;
+constexpr int16_t DefaultShadePercent = 100;
+const char* const DefaultWallsetId = "WALLSET_DEFAULT";
+
+struct WallsetElement {
+  int slot;
+  const char* bitmap;
+  const char* alternate;  // null: none
+};
+const WallsetElement DefaultWallElements[] = {
+    {2, "BITMAP_WALL_FAR3", "BITMAP_WALL_FAR3_ALT"},
+    {3, "BITMAP_WALL_SIDE3", "BITMAP_WALL_SIDE3_ALT"},
+    {5, "BITMAP_WALL_SIDE2", "BITMAP_WALL_SIDE2_ALT"},
+    {6, "BITMAP_WALL_SIDE1", "BITMAP_WALL_SIDE1_ALT"},
+    {7, "BITMAP_WALL_SIDE0", "BITMAP_WALL_SIDE0_ALT"},
+    {9, "BITMAP_WALL_LEFT3", "BITMAP_WALL_LEFT3_ALT"},
+    {10, "BITMAP_WALL_FRONT3", nullptr},
+    {11, "BITMAP_WALL_LEFT2", "BITMAP_WALL_LEFT2_ALT"},
+    {12, "BITMAP_WALL_FRONT2", nullptr},
+    {13, "BITMAP_WALL_LEFT1", "BITMAP_WALL_LEFT1_ALT"},
+    {14, "BITMAP_WALL_FRONT1", nullptr},
+};
+// Element slots no key fills; the parser leaves them none.
+constexpr int UnusedWallSlots[] = {4, 8};
+
+}  // namespace
+
+// Looks a name up, null (and no message) for no name.
+static BitmapDefinition* DefaultBitmap(VyrData* data, const char* name) {
+  if (name == nullptr) return nullptr;
+  const int16_t number = data->converter->GetBitmapFromUniqueID(name);
+  return number >= 0 && number < data->bitmaps.count ? data->bitmaps.records[number] : nullptr;
+}
+
+static SoundDefinition* DefaultSound(VyrData* data, const char* name) {
+  if (name == nullptr) return nullptr;
+  const int16_t number = data->converter->GetSoundFromUniqueID(name);
+  return number >= 0 && number < data->sounds.count ? data->sounds.records[number] : nullptr;
+}
+
+static int16_t DefaultBitmapNumber(VyrData* data, const char* name) {
+  return name != nullptr ? data->converter->GetBitmapFromUniqueID(name) : -1;
+}
+
+static void SetText(char*& field, const char* text) {
+  VYR_FREE(field, VyrCategoryModuleText);
+  VYR_STRALLOC(field, text, VyrCategoryModuleText);
+}
+
+// Fills a graphics section by its rule.
+static void FillGraphics(VyrModule& module, const GraphicsRule& rule) {
+  for (int k = 0; k < rule.count; ++k) {
+    const char* key = rule.keys[k];
+    std::string name = std::string(rule.prefix) + key + rule.suffix;
+    const char* bitmap = name.c_str();
+    for (int e = 0; e < rule.exceptionCount; ++e) {
+      if (strcmp(rule.exceptions[e].key, key) == 0) bitmap = rule.exceptions[e].name;
+    }
+    module.graphics[rule.start + k] = DefaultBitmap(module.data, bitmap);
+  }
+}
+
+template <size_t Count>
+static GraphicsRule Rule(int start, const char* const (&keys)[Count], const char* prefix,
+                         const char* suffix, const KeyedName* exceptions = nullptr,
+                         int exceptionCount = 0) {
+  return GraphicsRule{start,  keys,       static_cast<int>(Count), prefix,
+                      suffix, exceptions, exceptionCount};
+}
+
+template <size_t Count>
+static int CountOf(const KeyedName (&)[Count]) {
+  return static_cast<int>(Count);
+}
+
+void VyrModule::DungeonIONewMainData() {
+  VYR_TRACE();
+  questNumber = 0;
+  SetText(name, DefaultName);
+  SetText(author, DefaultAuthor);
+  SetText(date, DefaultDate);
+  converter->CTPartyLocation(DefaultPlace, &party.x, &party.y, &party.level, &party.facing);
+  converter->CTPartyLocation(DefaultPlace, &importTo.x, &importTo.y, &importTo.level,
+                             &importTo.facing);
+  endOfGame = 0;
+  restrictRunes = 0;
+  restrictSaves = 0;
+  maxPartySize = DefaultMaxPartySize;
+  autoEquip = 0;
+  maxTime = 0;
+  reincarnateStats = DefaultReincarnateStats;
+  reincarnateAttrs = DefaultReincarnateAttrs;
+  sectionDefined[SectionMainData] = 1;
+}
+
+void VyrModule::DungeonIONewDescription() {
+  VYR_TRACE();
+  SetText(title, DefaultTitle);
+  SetText(body, DefaultBody);
+  SetText(credit, DefaultCredit);
+  sectionDefined[SectionDescription] = 1;
+}
+
+void VyrModule::DungeonIONewTextStrings() {
+  VYR_TRACE();
+  for (int i = 0; i < TextStringCount; ++i) SetText(textStrings[i], DefaultTextStrings[i]);
+  sectionDefined[SectionTextStrings] = 1;
+}
+
+void VyrModule::DungeonIONewAudioParty() {
+  VYR_TRACE();
+  for (int i = 0; i < AudioPartyCount; ++i)
+    audioParty[i] = DefaultSound(data, DefaultAudioParty[i]);
+  sectionDefined[SectionAudioParty] = 1;
+}
+
+void VyrModule::DungeonIONewAudioRunes() {
+  VYR_TRACE();
+  for (SoundDefinition*& sound : audioRunes) sound = nullptr;
+  sectionDefined[SectionAudioRunes] = 1;
+}
+
+void VyrModule::DungeonIONewAudioMisc() {
+  VYR_TRACE();
+  for (int i = 0; i < AudioMiscCount; ++i) audioMisc[i] = DefaultSound(data, DefaultAudioMisc[i]);
+  entranceLoops = 1;
+  entranceDoorLoops = 1;
+  sectionDefined[SectionAudioMisc] = 1;
+}
+
+void VyrModule::DungeonIONewGraphicsMenus() {
+  VYR_TRACE();
+  FillGraphics(*this, Rule(GraphicsMenusStart, GraphicsMenusKeys, "BITMAP_MENU_", ""));
+  sectionDefined[SectionGraphicsMenus] = 1;
+}
+
+void VyrModule::DungeonIONewGraphicsFonts() {
+  VYR_TRACE();
+  const size_t prefixLength = strlen(FontColourKeyPrefix);
+  for (int k = 0; k < GraphicsFontsKeyCount; ++k) {
+    const char* key = GraphicsFontsKeys[k];
+    std::string bitmap = std::string("BITMAP_FONT_") + key;
+    if (strncmp(key, FontColourKeyPrefix, prefixLength) == 0) {
+      for (const KeyedName& colour : FontColours) {
+        if (strcmp(colour.key, key + prefixLength) == 0) {
+          bitmap = std::string(FontColourBitmapPrefix) + colour.name;
+        }
+      }
+    }
+    graphics[GraphicsFontsStart + k] = DefaultBitmap(data, bitmap.c_str());
+  }
+  sectionDefined[SectionGraphicsFonts] = 1;
+}
+
+void VyrModule::DungeonIONewGraphicsUtility() {
+  VYR_TRACE();
+  FillGraphics(*this, Rule(GraphicsUtilityStart, GraphicsUtilityKeys, "BITMAP_UTILITY_", "",
+                           UtilityExceptions, CountOf(UtilityExceptions)));
+  sectionDefined[SectionGraphicsUtility] = 1;
+}
+
+void VyrModule::DungeonIONewGraphicsEntrance() {
+  VYR_TRACE();
+  FillGraphics(*this, Rule(GraphicsEntranceStart, GraphicsEntranceKeys, "BITMAP_ENTRANCE_", "_QZ",
+                           EntranceExceptions, CountOf(EntranceExceptions)));
+  sectionDefined[SectionGraphicsEntrance] = 1;
+}
+
+void VyrModule::DungeonIONewGraphicsInterface() {
+  VYR_TRACE();
+  FillGraphics(*this, Rule(GraphicsInterfaceStart, GraphicsInterfaceKeys, "BITMAP_INTERF_", "",
+                           InterfaceExceptions, CountOf(InterfaceExceptions)));
+  sectionDefined[SectionGraphicsInterface] = 1;
+}
+
+void VyrModule::DungeonIONewGraphicsInvent() {
+  VYR_TRACE();
+  FillGraphics(*this, Rule(GraphicsInventoryStart, GraphicsInventoryKeys, "BITMAP_INVENTORY_", ""));
+  sectionDefined[SectionGraphicsInventory] = 1;
+}
+
+void VyrModule::DungeonIONewGraphicsInventBoxes() {
+  VYR_TRACE();
+  FillGraphics(*this, Rule(GraphicsInventoryBoxesStart, GraphicsInventoryBoxesKeys,
+                           "BITMAP_INVENTORY_BOX_", ""));
+  sectionDefined[SectionGraphicsInventoryBoxes] = 1;
+}
+
+void VyrModule::DungeonIONewGraphicsMisc() {
+  VYR_TRACE();
+  FillGraphics(*this, Rule(GraphicsMiscStart, GraphicsMiscKeys, "", "", MiscDefaults,
+                           CountOf(MiscDefaults)));
+  sectionDefined[SectionGraphicsMisc] = 1;
+}
+
+void VyrModule::DungeonIONewWallsets() {
+  VYR_TRACE();
+  if (addedWallsets != nullptr) {
+    for (int i = addedWallsetCount - 1; i >= 0; --i) VYR_FREE(addedWallsets[i], VyrCategoryWallset);
+  }
+  VYR_FREE(addedWallsets, VyrCategoryWallset);
+  addedWallsetCount = 0;
+
+  ModuleWallsetRecord* wallset = nullptr;
+  VYR_MALLOC(wallset, sizeof(ModuleWallsetRecord), VyrCategoryWallset);
+  memset(wallset, 0, sizeof(ModuleWallsetRecord));
+  wallset->slots[0] = converter->AddUniqueID(DefaultWallsetId, 0);
+  for (const WallsetElement& element : DefaultWallElements) {
+    wallset->slots[element.slot] = DefaultBitmapNumber(data, element.bitmap);
+    wallset->slots[element.slot + WallsetAlternateShift] =
+        DefaultBitmapNumber(data, element.alternate);
+  }
+  for (int slot : UnusedWallSlots) {
+    wallset->slots[slot] = -1;
+    wallset->slots[slot + WallsetAlternateShift] = -1;
+  }
+  wallset->slots[WallsetSlotWindow] = DefaultBitmapNumber(data, "BITMAP_WALL_WINDOW");
+  for (int k = 0; k < 4; ++k) {
+    wallset->slots[WallsetSlotRoofs + k] =
+        k == 0 ? DefaultBitmapNumber(data, "BITMAP_WALL_ROOF") : -1;
+    wallset->slots[WallsetSlotFloors + k] =
+        k == 0 ? DefaultBitmapNumber(data, "BITMAP_WALL_FLOOR") : -1;
+  }
+  wallset->slots[WallsetSlotShadeBitmap] = DefaultBitmapNumber(data, "BITMAP_WALL_SHADE");
+  wallset->slots[WallsetSlotShadePercent] = DefaultShadePercent;
+  wallset->slots[WallsetSlotFont] = DefaultBitmapNumber(data, "BITMAP_WALL_FONT");
+  wallset->slots[WallsetSlotMapIconWall] = DefaultBitmapNumber(data, "BITMAP_MAP_ICON_WALL");
+  wallset->slots[WallsetSlotMapIconFloor] = DefaultBitmapNumber(data, "BITMAP_MAP_ICON_FLOOR");
+  AddModuleWallset(wallset);
+
+  VYR_MALLOC(addedWallsets, sizeof(ModuleWallsetRecord*) * 2, VyrCategoryWallset);
+  addedWallsets[0] = wallset;
+  addedWallsets[1] = nullptr;
+  addedWallsetCount = 1;
+  sectionDefined[SectionNewWallsets] = 1;
+}
