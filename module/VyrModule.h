@@ -203,6 +203,10 @@ class VyrModule {
                                    CharacterRecord* d);
   long double CalculateMirrorCharactersRating();
   long double VaryPartyRating(int& i0, int& i1, int& i2, int& i3);
+  // Sets rating after a compile: the mirror characters' best, or the maximum
+  // (with a warning in the compile log) when there are none.
+  void SetDungeonRating();
+
   // --- Module resources (VyrModuleResources.cpp) -----------------------------
   // Each puts a module resource into the catalogue: ADD creates an entry,
   // REPLACE keeps the entry of that unique ID's old contents as its newest
