@@ -11,6 +11,7 @@
 class VyrModule;
 class utilFileConfig;
 struct ModuleObjectRecord;
+struct LevelRecord;
 
 // The section numbers: each indexes the module's section-read flags.
 enum DungeonSection {
@@ -91,3 +92,13 @@ void ParseEndGameTextLoseTime(VyrModule* module, utilFileConfig* reader);
 void ParseHintOracleCreatures(VyrModule* module, utilFileConfig* reader);
 void ParseLocations(VyrModule* module, utilFileConfig* reader);
 void ParseHintOracleObjects(VyrModule* module, utilFileConfig* reader);
+
+// --- Layout, characters and party (VyrModuleParseLayout.cpp, VyrModuleParseCharacters.cpp)
+void ParseDungeonLayout(VyrModule* module, utilFileConfig* reader);
+// Fills row y of the level's solid map from a row of 0s (wall) and 1s (floor).
+void Temp_Populate(VyrModule* module, LevelRecord* level, int y, const char* row);
+void ParseCharacters(VyrModule* module, utilFileConfig* reader);
+void ParseParty(VyrModule* module, utilFileConfig* reader);
+
+// --- Items (VyrModuleParseItems.cpp, VyrModuleParseItemFittings.cpp) -------------
+void ParseDungeonItems(VyrModule* module, utilFileConfig* reader);
