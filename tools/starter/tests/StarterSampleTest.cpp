@@ -48,18 +48,30 @@ class StarterSampleTest : public ::testing::Test {
     return lines;
   }
 
+  // Compiles the text on the installation with the log open.
+  void Compile(const std::string& path) {
+    ASSERT_EQ(0, InitAll(*data, Installation().c_str()));
+    module.reset(utilNewTracked<VyrModule>("StarterSampleTest", "StarterSampleTest", __LINE__,
+                                           data.get(), uint8_t{1}));
+    data->converter->OpenErrorLog("sample.log", true);
+    host.Clear();
+    ASSERT_EQ(0, ParseDungeonTextFile(module.get(), path.c_str()));
+  }
+
+  // Writes a text into the temporary folder and compiles it.
+  void CompileText(const std::string& text) {
+    Compile(folder.Write("dungeon.txt", text));
+  }
+
   VyrDataRecordingHost host;
   utilTrackedPtr<VyrData> data;
+  TempFolder folder;
+  // Declared last: freed before the catalogue it lives in.
+  utilTrackedPtr<VyrModule> module;
 };
 
 TEST_F(StarterSampleTest, TheSampleDungeonCompilesWithoutCriticalErrors) {
-  ASSERT_EQ(0, InitAll(*data, Installation().c_str()));
-  utilTrackedPtr<VyrModule> module(utilNewTracked<VyrModule>(
-      "StarterSampleTest", "StarterSampleTest", __LINE__, data.get(), uint8_t{1}));
-  data->converter->OpenErrorLog("sample.log", true);
-  host.Clear();
-  const std::string path = std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt";
-  ASSERT_EQ(0, ParseDungeonTextFile(module.get(), path.c_str()));
+  Compile(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt");
   EXPECT_EQ(std::vector<std::string>{}, Messages(VyrErrorLogCritical));
   EXPECT_EQ(0, module->compileCriticals);
   EXPECT_EQ(2, module->levelCount);
@@ -69,6 +81,37 @@ TEST_F(StarterSampleTest, TheSampleDungeonCompilesWithoutCriticalErrors) {
   for (const std::string& warning : Messages(VyrErrorLogWarning)) {
     EXPECT_NE(std::string::npos, warning.find("Using default values.")) << warning;
   }
+}
+
+// The default wallset is made after the text is read, so a layout without
+// a wallset section of its own can name none: its one fault.
+TEST_F(StarterSampleTest, ALayoutAndEmptyItemsCompileOnDefaults) {
+  CompileText(
+      "[Layout]\nWALLSET=(NULL)\nLIGHT_LEVEL=(500)\nOFFSET=(0,0)\nSIZE=(3,3)\n111\n101\n111\n"
+      "[Items]\n");
+  EXPECT_EQ(std::vector<std::string>{
+                "0: Level 0 has no wallset. Expecting every level to have a wallset."},
+            Messages(VyrErrorLogCritical));
+  EXPECT_EQ(1, module->compileCriticals);
+}
+
+TEST_F(StarterSampleTest, AnEmptyTextGivesTheDefaultsWarningsAndNoLayoutOrItems) {
+  CompileText("");
+  EXPECT_EQ((std::vector<std::string>{"0: Could not read [Dungeon Layout] successfully.",
+                                      "0: Could not read [Dungeon Items] successfully.",
+                                      "0: No levels found in dungeon."}),
+            Messages(VyrErrorLogCritical));
+  std::vector<std::string> warnings;
+  for (const char* section :
+       {"Main Data", "Description", "Text Strings", "Audio - Party", "Audio - Runes",
+        "Audio - Misc", "Graphics - Menus", "Graphics - Fonts", "Graphics - Utility",
+        "Graphics - Entrance", "Graphics - Interface", "Graphics - Inventory",
+        "Graphics - Inventory Boxes", "Graphics - Misc", "New - Wallsets"}) {
+    warnings.push_back(std::string("0: Could not read [") + section +
+                       "] successfully. Using default values.");
+  }
+  warnings.push_back("0: No mirror characters found - Dungeon rating is being set to maximum.");
+  EXPECT_EQ(warnings, Messages(VyrErrorLogWarning));
 }
 
 }  // namespace
