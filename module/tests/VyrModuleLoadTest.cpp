@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "module/VyrModuleFile.h"
+#include "module/tests/VyrModuleFileFixture.h"
+#include "support/utilB.h"
+
+VYR_TRACE_MODULE("VyrModuleLoadTest")
+
+namespace {
+
+std::vector<std::string> SortedLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+// A member read while its unique ID is taken gets a numbered variant of it.
+std::string WithoutVariants(const std::string& dump) {
+  std::istringstream in(dump);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("member ", 0) == 0) {
+      const size_t start = line.find(' ', 7) + 1;
+      const size_t end = line.find(' ', start);
+      const size_t mark = line.rfind('_', end);
+      if (mark != std::string::npos && mark > start) line.erase(mark, end - mark);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+class VyrModuleLoadTest : public VyrModuleFileFixture {
+ protected:
+  std::string SaveModule(VyrModule& from, const char* name) {
+    const std::string path = folder / name;
+    EXPECT_EQ(0, from.SaveModuleFile(path.c_str()));
+    return path;
+  }
+  std::string SaveGame(VyrModule& from, const char* name) {
+    const std::string path = folder / name;
+    EXPECT_EQ(0, from.SaveGameFile(path.c_str()));
+    return path;
+  }
+
+  // Rewrites one block of a saved file through the callback, packed again when it was.
+  template <typename Change>
+  void RewriteBlock(const std::string& path, const char* name, bool packed, Change change) {
+    utilB original;
+    ASSERT_EQ(0, original.Create(path.c_str()));
+    utilB rewritten;
+    rewritten.SetIdentifier(original.GetIdentifier());
+    for (int slot = 0; slot < original.GetCount(); ++slot) {
+      utilMemBlock* block = original.GetBlock(slot);
+      if (strcmp(original.GetName(slot), name) == 0) {
+        if (packed) {
+          ASSERT_TRUE(block->Expand());
+        }
+        std::string bytes(reinterpret_cast<const char*>(block->GetStart()), block->GetLength());
+        change(bytes);
+        utilMemBlock changed;
+        changed.CreateFromMemory(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        if (packed) {
+          ASSERT_TRUE(changed.Pack());
+        }
+        rewritten.AddBlock(changed, name);
+      } else {
+        rewritten.AddBlock(*block, original.GetName(slot));
+      }
+    }
+    ASSERT_EQ(0, rewritten.SaveToFile(path.c_str()));
+  }
+};
+
+TEST_F(VyrModuleLoadTest, ModuleFileRestoresEveryStoredRecord) {
+  BuildScene();
+  const std::string original = DumpModule(*module);
+  Loaded once = Fresh();
+  ASSERT_EQ(0, once.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
+  EXPECT_EQ(0, once.module->loadedFromSave);
+  // Statistics and the two sound queues come back reversed, so only a
+  // second round trip restores their order.
+  EXPECT_EQ(SortedLines(original), SortedLines(DumpModule(*once.module)));
+  Loaded twice = Fresh();
+  ASSERT_EQ(0, twice.module->LoadModule(SaveModule(*once.module, "Again.VYR").c_str()));
+  EXPECT_EQ(original, DumpModule(*twice.module));
+}
+
+TEST_F(VyrModuleLoadTest, SavedGameRestoresTheGameAfterPlay) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  VyrModule& m = *module;
+  uint8_t x = 7, y = 8, level = 0;
+  m.RemoveItemFromTile(rock, x, y, level);
+  m.AddItemToTile(rock, 10, 9, 0, TilePositionSoutheast, false);
+  m.items[lever].Wall()->switched = 1;
+  m.items[lever].Wall()->inactive = 1;
+  m.items[mirror].Wall()->mirrorCharacter = 2;
+  TriggerQueueNode* queued = Zeroed<TriggerQueueNode>(VyrCategoryQueue);
+  queued->kind = TriggerQueueShooter;
+  queued->target = &m.items[lever];
+  queued->contextTarget = &m.items[rock];
+  m.triggerQueue->next->next = queued;
+  Push(m.soundQueue);
+  m.soundQueue->sound = data->sounds.records[Sound("SOUND_B")];
+  Push(m.playingQueue);
+  m.playingQueue->playing = data->sounds.records[Sound("SOUND_A")];
+  m.playingQueue->stop = 1;
+  Push(m.party.attackStats);
+  m.party.attackStats->object = Number("MONSTER");
+  m.party.attackStats->counts[2] = 8;
+  m.party.secondsPlayed = 3600;
+  m.saveDescription = Copy("By the lever", VyrCategoryModuleText);
+  const std::string played = DumpModule(m);
+
+  Loaded game = Fresh();
+  ASSERT_EQ(0, game.module->LoadModule(modulePath.c_str()));
+  ASSERT_EQ(0, game.module->LoadSavedGame(SaveGame(m, "Game.SAV").c_str()));
+  EXPECT_EQ(1, game.module->loadedFromSave);
+  EXPECT_EQ(1, game.module->items[lever].Wall()->switched);
+  EXPECT_EQ(SortedLines(played), SortedLines(WithoutVariants(DumpModule(*game.module))));
+
+  Loaded again = Fresh();
+  ASSERT_EQ(0, again.module->LoadModule(modulePath.c_str()));
+  ASSERT_EQ(0, again.module->LoadSavedGame(SaveGame(*game.module, "Again.SAV").c_str()));
+  EXPECT_EQ(played, WithoutVariants(DumpModule(*again.module)));
+}
+
+TEST_F(VyrModuleLoadTest, SavedGameOfItsOwnModuleKeepsTheModulesData) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  Loaded game = Fresh();
+  ASSERT_EQ(0, game.module->LoadModule(modulePath.c_str()));
+  const std::string savePath = SaveGame(*game.module, "Game.SAV");
+  EXPECT_EQ(1, game.module->loadedFromSave);
+  ASSERT_EQ(0, game.module->LoadSavedGame(savePath.c_str()));
+  ASSERT_EQ(0, game.module->LoadSavedGame(savePath.c_str()));
+  EXPECT_STREQ("The Test Crypt", game.module->name);
+  EXPECT_EQ(1, game.module->objectHintCount);
+  EXPECT_EQ(55, game.module->damageDealtFactor);
+  EXPECT_EQ(181, game.module->damageTakenFactor);
+}
+
+TEST_F(VyrModuleLoadTest, WrongTypeVersionOrChecksumIsRefused) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  const std::string gamePath = SaveGame(*module, "Game.SAV");
+  Loaded loaded = Fresh();
+  EXPECT_EQ(8, loaded.module->LoadModule(gamePath.c_str()));
+  EXPECT_EQ(8, loaded.module->LoadSavedGame(modulePath.c_str()));
+  EXPECT_EQ(1, loaded.module->LoadModule((folder / "Missing.VYR").c_str()));
+
+  for (const char* identifier : {"VYRMV50", "VYRMV21", "VYRMV23", "VYRMV34", "VYRMV490"}) {
+    SCOPED_TRACE(identifier);
+    utilB bundle;
+    ASSERT_EQ(0, bundle.Create(modulePath.c_str()));
+    bundle.SetIdentifier(identifier);
+    const std::string path = folder / "Other.VYR";
+    ASSERT_EQ(0, bundle.SaveToFile(path.c_str()));
+    EXPECT_EQ(8, loaded.module->LoadModule(path.c_str()));
+  }
+
+  std::string bytes = TempFolder::Read(modulePath);
+  bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0xFF);
+  EXPECT_EQ(3, loaded.module->LoadModule(folder.Write("Bad.VYR", bytes).c_str()));
+  EXPECT_EQ(0, loaded.module->levelCount);
+  EXPECT_EQ(nullptr, loaded.module->party.members[0]);
+}
+
+TEST_F(VyrModuleLoadTest, TruncatedOrMissingBlocksGiveTheCorruptResult) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  const std::string saved = TempFolder::Read(modulePath);
+  struct Case {
+    const char* block;
+    bool packed;
+  };
+  for (const Case& c : {Case{"PTY", true}, Case{"MOD", true}, Case{"SAV", true}}) {
+    utilB bundle;
+    ASSERT_EQ(0, bundle.Create(modulePath.c_str()));
+    utilMemBlock* block = bundle.FindBlock(c.block);
+    ASSERT_NE(nullptr, block);
+    ASSERT_TRUE(block->Expand());
+    const size_t length = block->GetLength();
+    for (size_t cut : {size_t{0}, size_t{1}, length / 3, length / 2, length - 1}) {
+      SCOPED_TRACE(std::string(c.block) + " cut at " + std::to_string(cut));
+      const std::string path = folder.Write("Cut.VYR", saved);
+      RewriteBlock(path, c.block, c.packed, [&](std::string& bytes) { bytes.resize(cut); });
+      Loaded loaded = Fresh();
+      EXPECT_EQ(3, loaded.module->LoadModule(path.c_str()));
+      EXPECT_EQ(nullptr, loaded.module->name);
+    }
+  }
+  const std::string path = folder.Write("NoParty.VYR", saved);
+  RewriteBlock(path, "PTY", true, [](std::string& bytes) { bytes = "x"; });
+  Loaded loaded = Fresh();
+  EXPECT_EQ(3, loaded.module->LoadModule(path.c_str()));
+}
+
+TEST_F(VyrModuleLoadTest, OutOfRangeNumbersInBlocksGiveTheCorruptResult) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  const std::string saved = TempFolder::Read(modulePath);
+  // The items section ends with the last item: overwrite its slot number,
+  // found by searching for the number written little-endian after the count.
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"level count", [](std::string& b) { b[0] = '\x7f'; }},
+      {"level width zero", [](std::string& b) { b[4 + 6 + 10 + 4] = 0; }},
+      {"first item past the table",
+       [](std::string& b) {
+         const size_t cells = 4 + 6 + 10 + 4 + 4;
+         b[cells + 1] = '\x30';
+         b[cells + 2] = '\x75';
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.Write("Bad.VYR", saved);
+    RewriteBlock(path, "SAV", true, c.change);
+    Loaded loaded = Fresh();
+    EXPECT_EQ(3, loaded.module->LoadModule(path.c_str()));
+  }
+}
+
+TEST_F(VyrModuleLoadTest, FailedSaveLeavesTheOldFile) {
+  BuildScene();
+  const std::string path = SaveModule(*module, "Test.VYR");
+  const std::string before = TempFolder::Read(path);
+  // Level numbers are bytes in the files: more levels cannot be written.
+  while (module->levelCount <= 255) AddLevel(11, 11);
+  EXPECT_EQ(1, module->SaveModuleFile(path.c_str()));
+  EXPECT_EQ(1, module->SaveGameFile(path.c_str()));
+  EXPECT_EQ(before, TempFolder::Read(path));
+  EXPECT_EQ(1, module->SaveModuleFile((folder / "missing/Test.VYR").c_str()));
+}
+
+TEST_F(VyrModuleLoadTest, TextNamesAndVersionsOfIdentifiers) {
+  for (const char* name : {"a.txt", "Dungeon.TxT", "x.TXT", "txt"}) EXPECT_TRUE(IsFileText(name)) << name;
+  for (const char* name : {"a.VYR", "tx", "", "a.txt.bak"}) EXPECT_FALSE(IsFileText(name)) << name;
+  struct Case {
+    const char* identifier;
+    int version;
+  };
+  for (const Case& c : {Case{"VYRSV22", 22}, Case{"VYRMV41", 41}, Case{"VYRSV41", 41},
+                        Case{"VYRMV49", 49}, Case{"VYRMV36", 36}, Case{"VYRMV490", -1},
+                        Case{"VYRMV50", -1}, Case{"VYRMV21", -1}, Case{"VYRMV23", -1},
+                        Case{"VYRMV34", -1}, Case{"VYRXV49", -1}, Case{"vyrmv49", -1}}) {
+    EXPECT_EQ(c.version, GetFileVersion(c.identifier)) << c.identifier;
+    EXPECT_EQ(c.version >= 22, IsFileVersionSupported(c.identifier)) << c.identifier;
+  }
+}
+
+TEST_F(VyrModuleLoadTest, DifficultyGivesTheDamageFactors) {
+  struct Case {
+    int32_t difficulty;
+    int32_t dealt;
+    int32_t taken;
+  };
+  for (const Case& c : {Case{0, 100, 100}, Case{1200, 10, 1000}, Case{600, 55, 181}}) {
+    utilMemBlock block;
+    block.WriteString("Module");
+    block.WriteString("Saved");
+    block.WriteInt(500);
+    block.WriteInt(c.difficulty);
+    block.SetPosition(0);
+    ASSERT_TRUE(module->DIOLSH(block, ModuleFileVersion));
+    EXPECT_EQ(c.dealt, module->damageDealtFactor);
+    EXPECT_EQ(c.taken, module->damageTakenFactor);
+    EXPECT_EQ(500, module->rating);
+  }
+  utilMemBlock bad;
+  bad.WriteString("Module");
+  bad.WriteString("Saved");
+  bad.WriteInt(500);
+  bad.WriteInt(5000);
+  bad.SetPosition(0);
+  EXPECT_FALSE(module->DIOLSH(bad, ModuleFileVersion));
+}
+
+TEST_F(VyrModuleLoadTest, ModuleHeaderWithoutDifficultyLoadsWithNone) {
+  utilMemBlock block;
+  block.WriteString("Old");
+  block.WriteInt(3);
+  block.WriteInt(250);
+  block.SetPosition(0);
+  module->difficulty = 99;
+  ASSERT_TRUE(module->DIOLRH(block, ModuleFileVersion));
+  EXPECT_STREQ("Old", module->name);
+  EXPECT_EQ(250, module->rating);
+  EXPECT_EQ(0, module->difficulty);
+}
+
+}  // namespace
