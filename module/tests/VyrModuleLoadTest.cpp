@@ -302,3 +302,59 @@ TEST_F(VyrModuleLoadTest, ModuleHeaderWithoutDifficultyLoadsWithNone) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> portraitPaths;
+
+// Writes a fixed image where asked and remembers where.
+void SaveSevenBytes(void*, const char* path) {
+  portraitPaths.push_back(path);
+  FILE* file = fopen(path, "wb");
+  ASSERT_NE(nullptr, file);
+  fwrite("BMimage", 1, 7, file);
+  fclose(file);
+}
+
+TEST_F(VyrModuleLoadTest, PortraitsPassThroughAPrivateTemporaryFile) {
+  VyrDataCallbacks callbacks = VyrDataRecordingHost::Callbacks();
+  callbacks.SaveAsBMP = SaveSevenBytes;
+  utilTrackedPtr<VyrData> painter(
+      utilNewTracked<VyrData>("VyrModuleLoadTest", __func__, __LINE__, callbacks));
+  FillCatalogue(*painter);
+  utilTrackedPtr<VyrModule> game(
+      utilNewTracked<VyrModule>("VyrModuleLoadTest", __func__, __LINE__, painter.get(), uint8_t{1}));
+  CharacterRecord* hero = Zeroed<CharacterRecord>(VyrCategoryCharacter);
+  hero->uniqueId = painter->converter->AddUniqueID("HERO", -1);
+  TileDefinition* tile = Zeroed<TileDefinition>(VyrCategoryModuleText);
+  const uint8_t image[] = {1, 2, 3};
+  painter->LoadTileFromMemory(painter->converter, tile, 3, image, 32, 40, 0, 0, 32, 40, true);
+  game->moduleTiles[game->moduleTileCount++] = tile;
+  for (TilePointer** portrait : {&hero->mirrorPortrait, &hero->partyPortrait}) {
+    *portrait = Zeroed<TilePointer>(VyrCategoryTilePointer);
+    (*portrait)->tile = tile;
+  }
+  game->party.members[1] = hero;
+
+  portraitPaths.clear();
+  const std::string path = folder / "Game.SAV";
+  ASSERT_EQ(0, game->SaveGameFile(path.c_str()));
+  ASSERT_EQ(2u, portraitPaths.size());
+  EXPECT_NE(portraitPaths[0], portraitPaths[1]);
+  const std::string temporary = std::filesystem::temp_directory_path().string();
+  for (const std::string& used : portraitPaths) {
+    EXPECT_EQ(0u, used.rfind(temporary, 0)) << used;
+    EXPECT_FALSE(std::filesystem::exists(used)) << used;
+  }
+
+  Loaded loaded = Fresh();
+  host.Clear();
+  ASSERT_EQ(0, loaded.module->LoadSavedGame(path.c_str()));
+  EXPECT_EQ(2, host.CountCalls("LoadTileFromMemory 7"));
+  const TileDefinition* read = loaded.module->party.members[1]->partyPortrait->tile;
+  EXPECT_EQ(32, read->width);
+  EXPECT_EQ(40, read->cellHeight);
+  EXPECT_EQ(1, read->transparent);
+}
+
+}  // namespace
