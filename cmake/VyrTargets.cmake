@@ -16,9 +16,10 @@ function(vyr_library name)
   endif()
 endfunction()
 
-# vyr_tests(name DEPS dep...): one GoogleTest program from the folder's tests/*.cpp.
+# vyr_tests(name DEPS dep... [PROPERTIES key value...]): one GoogleTest program from
+# the folder's tests/*.cpp; PROPERTIES are set on each of its tests.
 function(vyr_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
   if(NOT VYR_TESTS)
     return()
   endif()
@@ -32,5 +33,5 @@ function(vyr_tests name)
     VYR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ${ARG_PROPERTIES} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

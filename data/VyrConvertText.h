@@ -12,9 +12,23 @@ class VyrErrorLog;
 class utilFileConfig;
 class ConvertModuleQueries;
 struct ConvertKeyword;
+struct ConvertOption;
+struct ConversionRecord;
+struct ConversionRefTexts;
+struct ObjectDefinition;
+struct ObjectRefTexts;
+struct SoundDefinition;
 
 constexpr int ConvertValueCount = 16;
 constexpr int ConvertBufferSize = 10000;
+
+// Frames of an animation, sounds of a playlist, the six spell sounds and
+// times, the methods of one attribute, the bitmaps of an info screen.
+constexpr int ConvertFrameCount = 32;
+constexpr int ConvertPlaylistCount = 16;
+constexpr int ConvertSpellSoundCount = 6;
+constexpr int ConvertMethodCount = 3;
+constexpr int ConvertInfoScreenBitmapCount = 5;
 
 // Targets of a trigger, items a monster carries, items a container holds.
 constexpr int ConvertTargetCount = 8;
@@ -144,6 +158,106 @@ class VyrConvertText {
   void CTSoundScope(const char* name, const char* token, uint8_t* scope);
   void CTActionType(const char* token, uint8_t* type);
 
+  // --- Resources: animations, playlists, wallsets, sounds --------------------
+  // Unknown IDs are reported by the lookups and stored as -1.
+  // BITMAPS=(b,...) with DELAYS=(BITMAP:n,LOOP:n): frames (-1 for an empty
+  // value, which is not counted) and their cumulative end times.
+  void CTOptionAnimBitmaps(const char* bitmapsToken, const char* delaysToken,
+                           int16_t frames[ConvertFrameCount], int16_t frameEnds[ConvertFrameCount],
+                           int16_t* frameCount);
+  // FRAME=(bitmap,duration).
+  void CTOptionAnimFrames(const char* token, int16_t* bitmap, int16_t* duration);
+  // SOUNDS=(s,...): all sixteen set, -1 beyond the list.
+  void CTOptionPlaylistSounds(const char* token, int16_t sounds[ConvertPlaylistCount],
+                              int16_t* count);
+  // WALL_xxx=(main,alternate), ROOF=(4) or FLOOR=(4), SHADE=(bitmap,percent).
+  void CTWallSetPair(const char* name, const char* token, int16_t* main, int16_t* alternate);
+  void CTWallSetQuad(const char* name, const char* token, int16_t bitmaps[4]);
+  void CTWallSetShade(const char* token, int16_t* bitmap, uint8_t* percent);
+  // NAME=(sound) or NAME=(sound,TRUE|FALSE): the sound's record (null for
+  // none) and whether it loops (by default it does).
+  void CTSoundEx(const char* name, const char* token, SoundDefinition** sound, uint8_t* loop);
+
+  // --- Spells and methods ------------------------------------------------------
+  // RUNES=(up to three runes): r1 + 16 r2 + 256 r3.
+  int32_t CTRunes(const char* token);
+  // NAME=(4 digit strings): the 24-bit set of inscribed runes; 0 on a wrong count.
+  int32_t CTOptionRunes(const char* name, const char* token);
+  // METHODS...=(up to three methods): all three set, -1 beyond the list;
+  // untouched for more than three.
+  void CTMethods(const char* token, int16_t methods[ConvertMethodCount]);
+  void CTMethodsClose(const char* token, int16_t methods[ConvertMethodCount]);
+  void CTMethodsRanged(const char* token, int16_t methods[ConvertMethodCount]);
+  void CTMethodsMovement(const char* token, int16_t methods[ConvertMethodCount]);
+  // SOUNDS=(SUCCESS:s,FAILURE:s).
+  void CTMethodSounds(const char* token, int16_t* success, int16_t* failure);
+  // CAST_SOUNDS=(6), FAIL_SOUNDS=(6), TIME=(6).
+  void CTSpellCastSounds(const char* token, int16_t sounds[ConvertSpellSoundCount]);
+  void CTSpellFailSounds(const char* token, int16_t sounds[ConvertSpellSoundCount]);
+  void CTSpellTime(const char* token, int16_t times[ConvertSpellSoundCount]);
+  // ACTION=(action,object,object). The Ex form keeps the object IDs as texts
+  // (tracked, replacing any held) to be resolved once all objects exist.
+  void CTAction(const char* token, int16_t* action, int16_t* object1, int16_t* object2);
+  void CTActionEx(const char* token, int16_t* action, char** object1, char** object2);
+
+  // --- Info screens ---------------------------------------------------------------
+  // BITMAPS=(5 bitmaps) or BITMAP=(b), the other four then -1.
+  void CTInfoScreenBitmaps(const char* token, int16_t bitmaps[ConvertInfoScreenBitmapCount]);
+  // TIMEOUT=(time,action,object,object,n) and BUTTON=(bitmap,action,object,object,n).
+  void CTInfoScreenTimeout(const char* token, int16_t* timeout, int16_t* action, int16_t* object1,
+                           int16_t* object2, int32_t* strength);
+  void CTInfoScreenButton(const char* token, int16_t* bitmap, int16_t* action, int16_t* object1,
+                          int16_t* object2, int32_t* strength);
+  // OPTIONS=(FADE_IN:t,FADE_OUT:t,SHOW_MOUSE:b): all three cleared first.
+  void CTInfoScreenOptions(const char* token, uint8_t* showMouse, int16_t* fadeIn,
+                           int16_t* fadeOut);
+
+  // --- New objects: each writes into a cloned definition ---------------------------
+  // Absent attributes leave the cloned values; object IDs that may name
+  // objects defined further on are kept as texts in the side record.
+  void CTOptionCloneName(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneTextInfo1(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneTextInfo2(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneIcons(const char* token, ObjectDefinition* definition);
+  void CTMapIcons(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterBitmaps(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterBitmapsAttackClose(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterBitmapsAttackRanged(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterBitmapsAttackMovement(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneDoorBitmaps(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneCloudBitmaps(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneSpellBitmaps(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneStandardBitmaps(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneWallBitmaps(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneFloorBitmaps(const char* token, ObjectDefinition* definition);
+  // BITMAPS_NORTH .. BITMAPS_WEST into that facing's set of 15.
+  void CTOptionCloneFloorBitmapsAsymmetric(const char* name, const char* token, int16_t* set);
+  void CTOptionCloneDoorSound(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterSounds(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneStandardSounds(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneSpellSounds(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneDoorStyle(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneDoorProperties(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneFloorProperties(const char* token, ObjectDefinition* definition,
+                                    ObjectRefTexts* texts);
+  void CTOptionCloneWallProperties(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneStandardProperties(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterProperties(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneCloudProperties(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneSpellProperties(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterDamagedBy(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterStats(const char* token, ObjectDefinition* definition);
+  void CTOptionCloneMonsterBody(const char* token, ObjectDefinition* definition,
+                                ObjectRefTexts* texts);
+  void CTShape(const char* token, ObjectDefinition* definition);
+  void CTBonusStats(const char* token, ObjectDefinition* definition);
+  void CTBonusExp(const char* token, ObjectDefinition* definition);
+  void CTBonusAttrs(const char* token, ObjectDefinition* definition);
+  void CTBonusOther(const char* token, ObjectDefinition* definition);
+  // NAME=(NEW_OBJECT:o,SOUND:s,ACTION:a,ACTION_OBJECT1:o,...) into one conversion.
+  void CTObjectConvert(const char* name, const char* token, ConversionRecord* conversion,
+                       ConversionRefTexts* texts);
+
   // --- Places and sizes: x and y stored plus 5, 255 for none ------------------
   // DESTINATION=(x,y,level) and LOCATION=(x,y,level); outputs unchanged on
   // a wrong count.
@@ -215,6 +329,30 @@ class VyrConvertText {
   void ItemNumbers(int count, ConvertModuleQueries& module, int16_t* numbers);
   // Splits a one-value attribute; reports any other count.
   bool SplitSingleValue(const char* name, const char* token);
+
+  // Applies each of the first count values as one of the options; a value
+  // matching none is reported with unknownMessage naming it.
+  void ApplyOptions(int count, const ConvertOption* options, size_t optionCount,
+                    const char* unknownMessage);
+  // Splits under name, warns about repeated keys, then applies the options.
+  void ApplyOptionList(const char* name, const char* token, const ConvertOption* options,
+                       size_t optionCount, const char* unknownMessage);
+  // The splits of the fixed-count attributes: true with exactly count values,
+  // otherwise false after reporting message (its %s, if any, the token).
+  bool SplitExactly(const char* name, const char* token, int count, const char* message);
+  // Exactly count integers into out; out untouched on another count.
+  void IntegersExactly(const char* name, const char* token, int count, const char* message,
+                       int32_t* out);
+  // Values first .. first+count-1 as bitmaps or sounds.
+  void BitmapValues(int first, int count, int16_t* out);
+  void SoundValues(int first, int count, int16_t* out);
+  // Up to three methods under name.
+  void MethodList(const char* name, const char* token, int16_t methods[ConvertMethodCount]);
+  // Three bitmaps under name into slots first .. first+2 of the main set.
+  void MonsterAttackBitmaps(const char* name, const char* token, ObjectDefinition* definition,
+                            int first);
+  // Replaces a held text by a tracked copy of text.
+  void KeepText(char** held, const char* text);
 
   template <typename Table>
   int16_t LookUpCached(const char* text, Table& records, const char* notFound);

@@ -1,7 +1,10 @@
 #include "module/VyrModule.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
@@ -26,6 +29,19 @@ void FreeTextArray(char**& texts, int count, utilMemoryCategory category) {
     for (int i = 0; i < count; ++i) VYR_FREE(texts[i], category);
   }
   VYR_FREE(texts, category);
+}
+
+// Hands each entry of a list, last first, to its remove operation (which
+// empties the entry), then frees the list.
+template <typename Record, typename Remove>
+void RemoveAll(Record**& list, int16_t& count, utilMemoryCategory category, Remove remove) {
+  if (list != nullptr) {
+    for (int i = count - 1; i >= 0; --i) {
+      if (list[i] != nullptr) remove(list[i]);
+    }
+  }
+  VYR_FREE(list, category);
+  count = 0;
 }
 
 }  // namespace
@@ -224,29 +240,29 @@ void VyrModule::FreeModuleData() {
 
   if (addedObjects != nullptr) {
     for (int i = addedObjectCount - 1; i >= 0; --i) {
-      ObjectDefinition* object = addedObjects[i];
+      ModuleObjectRecord* object = addedObjects[i];
       if (object == nullptr) continue;
-      VYR_FREE(object->name, VyrCategoryObject);
-      VYR_FREE(object->firstInfoText, VyrCategoryObject);
-      VYR_FREE(object->secondInfoText, VyrCategoryObject);
+      VYR_FREE(object->definition.name, VyrCategoryObject);
+      VYR_FREE(object->definition.firstInfoText, VyrCategoryObject);
+      VYR_FREE(object->definition.secondInfoText, VyrCategoryObject);
+      FreeObjectRefTexts(&object->texts);
       VYR_FREE(addedObjects[i], VyrCategoryObject);
     }
   }
   VYR_FREE(addedObjects, VyrCategoryObject);
   addedObjectCount = 0;
 
-  // Spells, bitmaps, animations, sounds and playlists are given back to the
-  // catalogue by the resource operations, which empty these lists first.
-  VYR_FREE(addedSpells, VyrCategorySpell);
-  addedSpellCount = 0;
+  // Replaced catalogue entries come back newest first.
+  RemoveAll(addedSpells, addedSpellCount, VyrCategorySpell,
+            [this](ModuleSpellRecord* spell) { RemoveModuleSpell(spell); });
 
   if (addedMethods != nullptr) {
     for (int i = addedMethodCount - 1; i >= 0; --i) {
       ModuleMethodRecord* method = addedMethods[i];
       if (method == nullptr) continue;
       VYR_FREE(method->name, VyrCategoryMethod);
-      VYR_FREE(method->actionObject1Id, VyrCategoryMethod);
-      VYR_FREE(method->actionObject2Id, VyrCategoryMethod);
+      VYR_FREE(method->actionObject1Id, VyrCategoryObject);
+      VYR_FREE(method->actionObject2Id, VyrCategoryObject);
       VYR_FREE(addedMethods[i], VyrCategoryMethod);
     }
   }
@@ -259,14 +275,12 @@ void VyrModule::FreeModuleData() {
   VYR_FREE(addedWallsets, VyrCategoryWallset);
   addedWallsetCount = 0;
 
-  VYR_FREE(addedAnimations, VyrCategoryBitmap);
-  addedAnimationCount = 0;
-  VYR_FREE(addedBitmaps, VyrCategoryBitmap);
-  addedBitmapCount = 0;
-  VYR_FREE(addedPlaylists, VyrCategorySound);
-  addedPlaylistCount = 0;
-  VYR_FREE(addedSounds, VyrCategorySound);
-  addedSoundCount = 0;
+  auto removeBitmap = [this](ModuleBitmapRecord* bitmap) { RemoveModuleBitmap(bitmap); };
+  RemoveAll(addedAnimations, addedAnimationCount, VyrCategoryBitmap, removeBitmap);
+  RemoveAll(addedBitmaps, addedBitmapCount, VyrCategoryBitmap, removeBitmap);
+  auto removeSound = [this](ModuleSoundRecord* sound) { RemoveModuleSound(sound); };
+  RemoveAll(addedPlaylists, addedPlaylistCount, VyrCategorySound, removeSound);
+  RemoveAll(addedSounds, addedSoundCount, VyrCategorySound, removeSound);
 }
 
 // --- Compile log ---------------------------------------------------------------
@@ -304,6 +318,19 @@ void VyrModule::WarningReadingFile(const char* path) {
 int32_t VyrModule::ErrorLogGetCriticals() const {
   VYR_TRACE();
   return converter->ErrorLogGetCriticals();
+}
+
+void VyrModule::ReportCritical(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  va_list measure;
+  va_copy(measure, arguments);
+  const int length = vsnprintf(nullptr, 0, format, measure);
+  va_end(measure);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) vsnprintf(text.data(), text.size() + 1, format, arguments);
+  va_end(arguments);
+  WriteToErrorLogCritical(text.c_str());
 }
 
 // --- Shared helpers --------------------------------------------------------------

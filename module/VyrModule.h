@@ -5,6 +5,7 @@
 // game and the editor read and write its fields directly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/ObjectDefinition.h"
@@ -56,6 +57,8 @@ constexpr int GraphicsMiscStart = 138;
 constexpr int ModuleTileCapacity = 10000;
 constexpr int HighScoreMethodNameCount = CharacterMethodCount;
 constexpr int SectionCount = 33;
+// The largest text, terminator included, that a shown text may fill.
+constexpr size_t TextSubstituteCapacity = 10000;
 
 // The starting place of imported champions, in stored order.
 struct ImportLocation {
@@ -213,6 +216,96 @@ class VyrModule {
   int16_t GetTopMonster(uint8_t x, uint8_t y, uint8_t level, uint8_t position, bool skipFlying);
   int16_t GetTallestMonster(uint8_t x, uint8_t y, uint8_t level);
 
+  // --- Module resources (VyrModuleResources.cpp) -----------------------------
+  // Each puts a module resource into the catalogue: ADD creates an entry,
+  // REPLACE keeps the entry of that unique ID's old contents as its newest
+  // backup. Bitmaps and sounds first read their file when the record holds no
+  // bytes yet. Problems are logged as critical errors.
+  void AddModuleBitmap(ModuleBitmapRecord* record);
+  void AddModuleAnimation(ModuleBitmapRecord* record);
+  void AddModuleSound(ModuleSoundRecord* record);
+  void AddModulePlaylist(ModuleSoundRecord* record);
+  void AddModuleObject(ModuleObjectRecord* record);
+  void AddModuleMethod(ModuleMethodRecord* record);
+  void AddModuleWallset(ModuleWallsetRecord* record);
+  void AddModuleSpell(ModuleSpellRecord* record);
+  // Each undoes its add (the newest backup comes back, or the added entry
+  // goes), empties the module's list entries naming the record and frees it.
+  void RemoveModuleBitmap(ModuleBitmapRecord* record);
+  void RemoveModuleSound(ModuleSoundRecord* record);
+  void RemoveModuleSpell(ModuleSpellRecord* record);
+
+  // --- Unique IDs (VyrModuleUniqueIDs.cpp) ------------------------------------
+  // The pool index of the character with that unique ID, -1 when none.
+  int16_t GetCharFromUniqueID(const char* text, bool report);
+  // Each copies the entry's unique-ID text, or "NULL" for none, into the
+  // buffer of that size (cut short to fit) and answers the buffer.
+  char* SMTGetSafeSound(char* buffer, size_t size, const SoundDefinition* sound) const;
+  char* SMTGetSafeBitmap(char* buffer, size_t size, const BitmapDefinition* bitmap) const;
+  char* SMTGetSafeBitmapNo(char* buffer, size_t size, int16_t number) const;
+  char* SMTGetSafeObjectNo(char* buffer, size_t size, int16_t number) const;
+  char* SMTGetSafeWallsetNo(char* buffer, size_t size, int16_t number) const;
+  char* SMTGetSafeMethodNo(char* buffer, size_t size, int16_t number) const;
+
+  // --- After a load (VyrModuleFixRefs.cpp) ------------------------------------
+  // Resolves the object references the added methods, spells and objects
+  // still hold as texts, in the module's records and the catalogue's copies.
+  void FixTempObjectRefs();
+  // Derives every level's drawn map (and solid map) from the floor items
+  // that are fake, illusory or invisible walls.
+  void FixRealDrawWalls();
+
+  // --- Party members, shops and containers (VyrModuleMembers.cpp, VyrModuleShops.cpp)
+  // The living placed members by marching position; the others null.
+  void GetMemberPositions(CharacterRecord* out[PartySlotCount]);
+  CharacterRecord* GetMemberInTilePos(int corner);
+  int GetSafeMemberNo(const CharacterRecord* member) const;
+  int GetMemberAttackDirection(const CharacterRecord* member) const;
+  int GetMemberAttackPosition(const CharacterRecord* member) const;
+  int GetMemberTilePosition(const CharacterRecord* member) const;
+  int16_t GetMonsterInFront(const CharacterRecord* member);
+  int16_t GetDoorInFront(const CharacterRecord* member);
+  int16_t GetPillarOrTableInFront(const CharacterRecord* member);
+  void GetTileInFront(const CharacterRecord* member, uint8_t& x, uint8_t& y, uint8_t& level) const;
+  bool IsItemThrowable(int16_t item) const;
+  bool DoesItemShoot(int16_t item) const;
+  // The kinds of monster ahead of the party, written into text (size bytes).
+  const char* GetScrollCreatureText(char* text, size_t size);
+  void CopyHSTableEntry(HighScoreEntry& destination, const HighScoreEntry& source);
+  bool DoesItemFitInContainer(int16_t item, int16_t container) const;
+  int32_t GetStockOnShopCounter(int16_t counter, bool take, uint8_t* position);
+  int32_t GetCurrencyOnShopCounter(int16_t counter, bool take, uint8_t* position);
+  void PutCurrencyOnShopCounter(int16_t counter, int32_t amount, uint8_t position);
+
+  // --- Statistics, loads and time (VyrModuleStats.cpp) -----------------------
+  void CalculateLevel(CharacterRecord* character);
+  void CalculateAllStats(CharacterRecord* character);
+  void BoostStats(CharacterRecord* character, const ObjectDefinition* object);
+  void CalculateLoad(CharacterRecord* character);
+  int32_t CalculateLoadItem(int16_t item) const;
+  void CalculateMaxLoad(CharacterRecord* character);
+  int32_t CalculateRunesHeld() const;
+  void CalculateTimeTaken(int32_t& days, int32_t& hours, int32_t& minutes, int32_t& seconds) const;
+  void CalculateTimeLeft(int32_t& days, int32_t& hours, int32_t& minutes, int32_t& seconds) const;
+  void SetWallState(uint8_t x, uint8_t y, uint8_t level);
+
+  // --- Texts and conditions (VyrModuleText.cpp, VyrModuleConditions.cpp) -----
+  // Writes the source with its placeholders replaced into out, at most
+  // size bytes with the terminator; answers out.
+  char* TextSubstitute(char* out, const char* source, int16_t item, bool placeholderMode,
+                       size_t size = TextSubstituteCapacity);
+  bool ConditionEvaluate(const TriggerRecord& trigger, int32_t value, uint8_t x, uint8_t y,
+                         uint8_t level, uint8_t facing, const CharacterRecord* member);
+  int32_t ConditionGetParam(uint8_t kind, int32_t stored, int32_t value, uint8_t x, uint8_t y,
+                            uint8_t level, uint8_t facing, const CharacterRecord* member);
+  int32_t ConditionGetItemValue(const char* identifier);
+
+  // --- Party rating (VyrModuleRating.cpp) --------------------------------------
+  long double CalculatePartyRating(CharacterRecord* a, CharacterRecord* b, CharacterRecord* c,
+                                   CharacterRecord* d);
+  long double CalculateMirrorCharactersRating();
+  long double VaryPartyRating(int& i0, int& i1, int& i2, int& i3);
+
   // --- Helpers shared by the module's parts ----------------------------------
   // The item's object definition, null for a free slot or an unknown object.
   ObjectDefinition* ItemObject(int16_t item) const;
@@ -267,7 +360,7 @@ class VyrModule {
   int16_t addedPlaylistCount;
   ModuleMethodRecord** addedMethods;
   int16_t addedMethodCount;
-  ObjectDefinition** addedObjects;
+  ModuleObjectRecord** addedObjects;
   int16_t addedObjectCount;
   ModuleSpellRecord** addedSpells;
   int16_t addedSpellCount;
@@ -320,6 +413,21 @@ class VyrModule {
   void ApplyCharacterDefaults(CharacterRecord& character);
   bool ChainHoldsObjectInSquare(int16_t object, int x0, int x1, int y0, int y1,
                                 bool wallSides) const;
+  // Logs a critical error made from a format of any length.
+  void ReportCritical(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // The registry text of a unique-ID index, null for none.
+  const char* UniqueIDText(int16_t uniqueId) const;
+  // Module resources: the file's bytes into a record that has none yet; the
+  // entry a REPLACE names, backed up; giving back the catalogue entry a
+  // module resource added or replaced.
+  void LoadResourceFile(const char* path, uint8_t*& bytes, int32_t& size,
+                        utilMemoryCategory category, const char* cannotOpen, const char* noPath);
+  BitmapDefinition* ReplacedBitmap(int16_t uniqueId);
+  SoundDefinition* ReplacedSound(int16_t uniqueId);
+  SpellDefinition* ReplacedSpell(int16_t uniqueId);
+  void GiveBackBitmap(int16_t uniqueId);
+  void GiveBackSound(int16_t uniqueId);
+  void GiveBackSpell(int16_t uniqueId);
 
   class VisitSet;
   bool HoldsItem(int16_t holder, int16_t item, VisitSet& visited);

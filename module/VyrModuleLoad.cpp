@@ -3,6 +3,7 @@
 #include "data/VyrConvertText.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
+#include "module/VyrModuleParse.h"
 #include "support/utilB.h"
 
 VYR_TRACE_MODULE("VyrModuleLoad")
@@ -68,8 +69,7 @@ int VyrModule::LoadModule(const char* path) {
     std::string logName(path);
     logName.replace(logName.size() - 3, 3, ModuleFileText::LogExtension);
     converter->OpenErrorLog(logName.c_str(), true);
-    // No text compile is linked in yet: the text is reported as unreadable.
-    converter->ErrorCantOpenFile(path);
+    result = ParseDungeonTextFile(this, path);
   } else {
     converter->OpenErrorLog(nullptr, false);
     result = LoadBinaryFile(path, false);
@@ -127,6 +127,7 @@ int VyrModule::LoadBinaryFile(const char* path, bool isSave) {
     read = state != nullptr && DIOLL(*state, version) && DIOLM(*state, version) &&
            DIOLQ(*state, version) && DIOLI(*state, version);
   }
+  if (read) FixRealDrawWalls();
   if (!read) {
     // A block that does not hold together: nothing half-read stays behind.
     FreeDungeonData();

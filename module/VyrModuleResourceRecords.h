@@ -5,12 +5,15 @@
 
 #include <cstdint>
 
+#include "data/ObjectDefinition.h"
+#include "data/VyrDataObjectIO.h"
+
 constexpr int ModulePlaylistCapacity = 16;
 constexpr int ModuleAnimationFrameCount = 32;
 
-// A sound or a playlist (categories 7).
+// A sound or a playlist (category 7, its path and bytes too).
 struct ModuleSoundRecord {
-  char* path;  // sounds only; owned
+  char* path;  // sounds only; owned; either separator
   uint8_t* bytes;
   int32_t size;
   int16_t uniqueId;  // -1 after a failed replace
@@ -21,9 +24,9 @@ struct ModuleSoundRecord {
   int16_t playlistLength;
 };
 
-// A bitmap or an animation (category 4).
+// A bitmap or an animation (category 4, its path and bytes too).
 struct ModuleBitmapRecord {
-  char* path;  // bitmaps only; owned
+  char* path;  // bitmaps only; owned; either separator
   uint8_t* bytes;
   int32_t size;
   int16_t uniqueId;
@@ -64,7 +67,7 @@ struct ModuleMethodRecord {
   int16_t manaUsed;
   int16_t successSound;
   int16_t failureSound;
-  char* actionObject1Id;  // owned until resolved
+  char* actionObject1Id;  // owned until resolved, category 3
   char* actionObject2Id;
 };
 
@@ -83,6 +86,14 @@ struct ModuleSpellRecord {
   int16_t castSounds[ModuleSpellSoundCount];
   int16_t failureSounds[ModuleSpellSoundCount];
   int16_t times[ModuleSpellSoundCount];
-  char* actionObject1Id;  // owned until resolved
+  char* actionObject1Id;  // owned until resolved, category 3
   char* actionObject2Id;
+};
+
+// An object type (category 3): a copy of the cloned definition with its own
+// texts, and the object references still held as unique-ID texts.
+struct ModuleObjectRecord {
+  int16_t baseObject;
+  ObjectDefinition definition;
+  ObjectRefTexts texts;
 };

@@ -171,15 +171,8 @@ class ItemReader {
         return converter->GetActionFromUniqueID(text);
       case RefKind::Wallset:
         return converter->GetWallsetFromUniqueID(text);
-      case RefKind::Character: {
-        const int16_t uniqueId = converter->GetUIDFromString(text);
-        for (int16_t i = 0; uniqueId >= 0 && i < module_.characterCount; ++i) {
-          if (module_.characters[i] != nullptr && module_.characters[i]->uniqueId == uniqueId) {
-            return i;
-          }
-        }
-        return -1;
-      }
+      case RefKind::Character:
+        return module_.GetCharFromUniqueID(text, false);
     }
     return -1;
   }

@@ -1,0 +1,57 @@
+// The installation data: eight bundle files in the installation's "Data"
+// folder, loaded into the catalogue in steps so that the intro can run
+// before the bulk is read. Each step returns the bundle's load result
+// (0 loaded, 1 cannot open, 2 out of memory, 3 damaged). A step whose file
+// is damaged creates nothing; the records of earlier steps stay.
+#pragma once
+
+#include <string>
+
+class VyrData;
+class utilMemBlock;
+
+// The files, relative to the installation folder.
+extern const char* const InitFileInit;
+extern const char* const InitFileGraphics[5];
+extern const char* const InitFileSounds;
+extern const char* const InitFileObjects;
+
+// The path of a file of the installation in folder ("" for the current one).
+std::string InitPath(const char* folder, const char* file);
+
+// Opens a disabled error log, loads "Data/Init.dat" and binds the tiles and
+// intro elements (even when the file failed).
+int InitPart1(VyrData& data, const char* folder);
+int InitPart2a(VyrData& data, const char* folder);
+int InitPart2b(VyrData& data, const char* folder);
+int InitPart2c(VyrData& data, const char* folder);
+int InitPart2d(VyrData& data, const char* folder);
+int InitPart2e(VyrData& data, const char* folder);
+int InitPart3(VyrData& data, const char* folder);
+// Loads "Data/Objects.dat", binds pointer bitmaps, special objects and
+// actions (even when the file failed) and closes the error log.
+int InitPart4(VyrData& data, const char* folder);
+// All steps in order, stopping at the first non-zero result.
+int InitAll(VyrData& data, const char* folder);
+
+// The readers of one file each, by path.
+int DF1(VyrData& data, const char* path);
+int DF2a(VyrData& data, const char* path);
+int DF2b(VyrData& data, const char* path);
+int DF2c(VyrData& data, const char* path);
+int DF2d(VyrData& data, const char* path);
+int DF2e(VyrData& data, const char* path);
+int DF3(VyrData& data, const char* path);
+int DF4(VyrData& data, const char* path);
+
+// The readers of one block each, already unpacked. False when the block
+// ends early or holds a count, size or number outside what the catalogue
+// can take; the records read up to then stay (the file readers drop them).
+enum class InitBitmapBlock { BMC, BMV, BM1, BM3, BM6 };
+bool InitReadUniqueIDs(VyrData& data, utilMemBlock& block);
+bool InitReadTiles(VyrData& data, utilMemBlock& block);
+bool InitReadInterfaces(VyrData& data, utilMemBlock& block);
+bool InitReadBitmaps(VyrData& data, utilMemBlock& block, InitBitmapBlock kind);
+bool InitReadAnimations(VyrData& data, utilMemBlock& block);
+bool InitReadSounds(VyrData& data, utilMemBlock& block);
+bool InitReadObjects(VyrData& data, utilMemBlock& block);

@@ -1,0 +1,179 @@
+// The installation that vyrtool mkdata writes, loaded the way the game loads
+// it. It is built once for this program.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "data/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "data/VyrDataActionFlags.h"
+#include "data/VyrDataInit.h"
+#include "data/VyrDataNullHost.h"
+#include "support/tests/TempFolder.h"
+#include "support/utilMemory.h"
+#include "tools/starter/StarterInstall.h"
+#include "tools/starter/tests/StarterDefaultsList.h"
+
+namespace {
+
+// The test run writes the installation once (vyrtool mkdata into
+// VYR_TEST_INSTALLATION); without it, the program writes its own once.
+const std::string& Installation() {
+  static TempFolder own;
+  static const std::string folder = [] {
+    const std::string given = VYR_TEST_INSTALLATION;
+    if (std::filesystem::exists(given + "/Data/Objects.dat")) return given;
+    std::string error;
+    EXPECT_TRUE(StarterWriteInstallation(own.Path(), &error)) << error;
+    return own.Path();
+  }();
+  return folder;
+}
+
+// A copy of the installation to damage.
+void CopyInstallation(const TempFolder& to) {
+  std::filesystem::copy(Installation() + "/Data", to / "Data");
+}
+
+int criticals = 0;
+void CountCriticals(int32_t, int32_t count) { criticals += count; }
+
+class StarterInstallTest : public ::testing::Test {
+ protected:
+  StarterInstallTest() {
+    VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
+    callbacks.CloseErrorLog = CountCriticals;
+    criticals = 0;
+    data.reset(utilNewTracked<VyrData>("StarterInstallTest", "StarterInstallTest", __LINE__, callbacks));
+  }
+  int16_t Uid(const std::string& id) { return data->converter->GetUIDFromString(id.c_str()); }
+  const char* IdText(int16_t index) const { return data->uniqueIds.texts[index]; }
+
+  utilTrackedPtr<VyrData> data;
+};
+
+template <typename Record, int Count>
+int Bound(Record* const (&slots)[Count]) {
+  int bound = 0;
+  for (Record* slot : slots) bound += slot != nullptr ? 1 : 0;
+  return bound;
+}
+
+TEST_F(StarterInstallTest, LoadsWithEverySlotBoundAndNoCriticalMessage) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  EXPECT_EQ(criticals, 0);
+  EXPECT_EQ(Bound(data->actionSlots), ActionSlotCount);
+  EXPECT_EQ(Bound(data->specialObjects), SpecialObjectCount);
+  EXPECT_EQ(Bound(data->wellKnownTiles), WellKnownTileCount);
+  EXPECT_EQ(Bound(data->wellKnownSounds), WellKnownSoundCount);
+  EXPECT_EQ(Bound(data->introElements), IntroElementCount);
+  EXPECT_EQ(Bound(data->mousePointers), MousePointerCount);
+  EXPECT_EQ(data->uniqueIds.sortedCount, data->uniqueIds.count);
+  EXPECT_EQ(Uid("WALLSET_DEFAULT"), -1);
+}
+
+TEST_F(StarterInstallTest, EveryNameTheDefaultsUseResolvesAtItsCheckedSize) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  for (const StarterDefaultsList::Required& required : StarterDefaultsList::RequiredPictures()) {
+    ASSERT_NE(Uid(required.id), -1) << required.id;
+    const int16_t number = data->converter->GetBitmapFromUniqueID(required.id.c_str());
+    ASSERT_NE(number, -1) << required.id;
+    const BitmapDefinition& bitmap = *data->bitmaps.records[number];
+    EXPECT_EQ(bitmap.slotCount, required.scalings) << required.id;
+    if (required.width != 0) {
+      EXPECT_EQ(bitmap.widths[0], required.width) << required.id;
+      EXPECT_EQ(bitmap.heights[0], required.height) << required.id;
+    }
+  }
+  for (const std::string& id : StarterDefaultsList::RequiredSounds()) {
+    EXPECT_NE(data->converter->GetSoundFromUniqueID(id.c_str()), -1) << id;
+  }
+  for (const std::string& id : StarterDefaultsList::RequiredObjectsAndMethods()) {
+    const bool method = id.rfind("ATTACK_METHOD_", 0) == 0;
+    EXPECT_NE(method ? data->converter->GetMethodFromUniqueID(id.c_str())
+                     : data->converter->GetObjectFromUniqueID(id.c_str()),
+              -1)
+        << id;
+  }
+  for (const auto& names : StarterDefaultsList::OldNames()) {
+    EXPECT_NE(Uid(names.second), -1) << names.second;
+    EXPECT_EQ(Uid(names.first), Uid(names.second)) << names.first;
+  }
+  const int16_t playlist = data->converter->GetSoundFromUniqueID("PLAYLIST_OOF");
+  ASSERT_NE(playlist, -1);
+  const SoundDefinition& oof = *data->sounds.records[playlist];
+  ASSERT_EQ(oof.playlistLength, 4);
+  EXPECT_STREQ(IdText(data->sounds.records[oof.playlistSounds[3]]->uniqueId), "SOUND_OTHER_OOF4");
+}
+
+TEST_F(StarterInstallTest, NumbersFollowCreationOrderAndRecordsKeepTheirValues) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  EXPECT_STREQ(IdText(data->sounds.records[0]->uniqueId), "SOUND_OTHER_SWOOSH");
+  EXPECT_STREQ(IdText(data->sounds.records[1]->uniqueId), "SOUND_OTHER_CLICK");
+  EXPECT_STREQ(IdText(data->bitmaps.records[0]->uniqueId), "BITMAP_MOUSE_HAND_PC");
+  EXPECT_STREQ(IdText(data->tiles.records[0]->uniqueId), "TILE_SWATCH");
+  for (int slot = 0; slot < ActionSlotCount; ++slot) {
+    ASSERT_STREQ(IdText(data->actions.records[slot]->uniqueId), ActionSlotNames[slot]);
+  }
+  const ActionDefinition& open = *data->actionSlots[142];
+  ASSERT_STREQ(IdText(open.uniqueId), "ACTION_MENU_WEAPON_OPEN");
+  EXPECT_EQ(open.flags[ActionFlagStandardPrimary], 1);
+  EXPECT_EQ(data->actionSlots[1]->flags[ActionFlagMonster], 1);
+
+  const SpellDefinition& fireball = *data->spells.records[data->converter->GetSpellFromUniqueID("CAST_FIREBALL")];
+  EXPECT_EQ(fireball.runes, 4 + 16 * 1);  // TIR, HOV
+  EXPECT_EQ(fireball.type, 4);
+  EXPECT_STREQ(IdText(data->objects.records[fireball.actionObject1]->uniqueId), "SPELL_FIREBALL");
+  const ObjectDefinition& potion = *data->objects.records[data->converter->GetObjectFromUniqueID("FLASK_POTION_HOV")];
+  EXPECT_STREQ(IdText(data->objects.records[potion.conversions[ConvertConsume].newObject]->uniqueId), "FLASK_EMPTY");
+  const ObjectDefinition& troll = *data->objects.records[data->converter->GetObjectFromUniqueID("MONSTER_TROLL")];
+  EXPECT_EQ(troll.numberPerTile, 1);
+  EXPECT_STREQ(IdText(data->methods.records[troll.methods[0]]->uniqueId), "ATTACK_METHOD_MONSTER_CLUB");
+  EXPECT_STREQ(data->methods.records[data->converter->GetMethodFromUniqueID("ATTACK_METHOD_KICK")]->name, "KICK");
+  // The view: the first wall face record is the far left face.
+  EXPECT_NE(data->view.walls[1].values[2], 0);
+}
+
+TEST_F(StarterInstallTest, WithoutTheSoundsFileOnlyTheTwoEarlySoundsExist) {
+  TempFolder copy;
+  CopyInstallation(copy);
+  std::filesystem::remove(copy / "Data/Sounds.dat");
+  const char* folder = copy.Path().c_str();
+  for (auto step : {InitPart1, InitPart2a, InitPart2b, InitPart2c, InitPart2d, InitPart2e}) {
+    ASSERT_EQ(step(*data, folder), 0);
+  }
+  EXPECT_EQ(InitPart3(*data, folder), 1);
+  EXPECT_EQ(data->sounds.count, 2);
+}
+
+TEST_F(StarterInstallTest, ADamagedObjectsFileBindsNoObjectsOrActionsButThePointers) {
+  TempFolder copy;
+  CopyInstallation(copy);
+  const std::string path = copy / "Data/Objects.dat";
+  std::string bytes = TempFolder::Read(path);
+  ASSERT_GT(bytes.size(), 100u);
+  bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0xFF);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  const char* folder = copy.Path().c_str();
+  for (auto step : {InitPart1, InitPart2a, InitPart2b, InitPart2c, InitPart2d, InitPart2e, InitPart3}) {
+    ASSERT_EQ(step(*data, folder), 0);
+  }
+  EXPECT_EQ(InitPart4(*data, folder), 3);
+  EXPECT_EQ(Bound(data->specialObjects), 0);
+  EXPECT_EQ(Bound(data->actionSlots), 0);
+  EXPECT_EQ(Bound(data->mousePointers), MousePointerCount);
+  EXPECT_EQ(data->objects.count, 0);
+}
+
+TEST(StarterInstall, SpellRunesAreElementFormAndAlignment) {
+  int32_t code = 0;
+  EXPECT_TRUE(StarterSpellRunes("KE", &code));
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(StarterSpellRunes("BU+TUV+KIV", &code));
+  EXPECT_EQ(code, 6 + 16 * 6 + 256 * 6);
+  for (const char* bad : {"", "HOV", "KE+KE", "XA+KE", "KE+HOV+PY+NEM"}) EXPECT_FALSE(StarterSpellRunes(bad, &code)) << bad;
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// vyrtool datacheck DIR: loads the installation in DIR the way the game
+// does, without screen or sound, and reports what it holds.
+#include <cstdio>
+
+#include "data/VyrData.h"
+#include "data/VyrDataInit.h"
+#include "data/VyrDataNullHost.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+
+VYR_TRACE_MODULE("VyrToolDatacheck")
+
+namespace {
+
+// The loader's log is disabled, so messages reach no host; the count comes
+// with the close.
+int32_t criticalCount = 0;
+
+void CountCriticals(int32_t warnings, int32_t criticals) {
+  VYR_TRACE(warnings, criticals);
+  criticalCount += criticals;
+}
+
+template <typename Record>
+int ReportSlots(const char* title, Record* const* slots, const char* const* names, int count) {
+  VYR_TRACE(title, count);
+  int bound = 0;
+  for (int i = 0; i < count; ++i) bound += slots[i] != nullptr ? 1 : 0;
+  printf("%s %d/%d\n", title, bound, count);
+  for (int i = 0; i < count; ++i) {
+    if (slots[i] == nullptr) printf("  unbound: %s\n", names[i]);
+  }
+  return count - bound;
+}
+
+int RunDatacheck(const VyrToolArguments& arguments);
+
+const VyrToolCommand datacheckCommand(
+    "datacheck", "DIR",
+    "loads DIR/Data/ without screen or sound, prints what it holds; exit 0 when every slot is bound", RunDatacheck);
+
+int RunDatacheck(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  if (arguments.size() != 1) return VyrToolUsageError(datacheckCommand);
+  const char* folder = arguments[0].c_str();
+  VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
+  callbacks.CloseErrorLog = CountCriticals;
+  criticalCount = 0;
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
+
+  struct Step {
+    const char* name;
+    int (*run)(VyrData&, const char*);
+  };
+  const Step steps[] = {{"InitPart1", InitPart1},   {"InitPart2a", InitPart2a}, {"InitPart2b", InitPart2b},
+                        {"InitPart2c", InitPart2c}, {"InitPart2d", InitPart2d}, {"InitPart2e", InitPart2e},
+                        {"InitPart3", InitPart3},   {"InitPart4", InitPart4}};
+  int failedSteps = 0;
+  // Every step runs, so that one bad file does not hide what the others hold.
+  for (const Step& step : steps) {
+    const int result = step.run(*data, folder);
+    if (result != 0) {
+      printf("%s: result %d\n", step.name, result);
+      ++failedSteps;
+    }
+  }
+  printf("unique IDs %d (sorted %d)\n", data->uniqueIds.count, data->uniqueIds.sortedCount);
+  printf("tiles %d\ninterface elements %d\nbitmaps %d\nsounds %d\n", data->tiles.count, data->interfaces.count,
+         data->bitmaps.count, data->sounds.count);
+  printf("actions %d\nmethods %d\nobjects %d\nspells %d\n", data->actions.count, data->methods.count,
+         data->objects.count, data->spells.count);
+  int unbound = 0;
+  unbound += ReportSlots("action slots", data->actionSlots, ActionSlotNames, ActionSlotCount);
+  unbound += ReportSlots("special objects", data->specialObjects, SpecialObjectNames, SpecialObjectCount);
+  unbound += ReportSlots("tiles", data->wellKnownTiles, WellKnownTileNames, WellKnownTileCount);
+  unbound += ReportSlots("sounds", data->wellKnownSounds, WellKnownSoundNames, WellKnownSoundCount);
+  unbound += ReportSlots("intro elements", data->introElements, IntroElementNames, IntroElementCount);
+  unbound += ReportSlots("mouse pointers", data->mousePointers, MousePointerNames, MousePointerCount);
+  printf("critical messages %d\n", criticalCount);
+  return failedSteps == 0 && unbound == 0 && criticalCount == 0 ? 0 : 1;
+}
+
+}  // namespace
