@@ -136,6 +136,8 @@ class VyrModule {
   int LoadModule(const char* path);
   int LoadSavedGame(const char* path);
   int LoadBinaryFile(const char* path, bool isSave);
+  // The same from a bundle already in memory; its packed blocks are expanded in place.
+  int LoadBinaryBundle(const utilB& bundle, bool isSave);
   // Both answer 0 written, 1 not written (the old file is then untouched).
   int SaveModuleFile(const char* path);
   int SaveGameFile(const char* path);

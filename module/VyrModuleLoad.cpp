@@ -95,6 +95,11 @@ int VyrModule::LoadBinaryFile(const char* path, bool isSave) {
   utilB bundle;
   const int loaded = bundle.Create(path);
   if (loaded != utilBLoaded) return loaded;
+  return LoadBinaryBundle(bundle, isSave);
+}
+
+int VyrModule::LoadBinaryBundle(const utilB& bundle, bool isSave) {
+  VYR_TRACE(&bundle, isSave);
   const char* identifier = bundle.GetIdentifier();
   const char* prefix = isSave ? ModuleFileText::SavePrefix : ModuleFileText::ModulePrefix;
   if (identifier == nullptr || strncmp(identifier, prefix, ModuleFileText::PrefixLength) != 0 ||
