@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "data/VyrDataObjectIO.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
 #include "module/VyrModuleItemFields.h"
@@ -364,12 +365,98 @@ void DumpItems(DumpText& out, VyrModule& m) {
   }
 }
 
+// Bytes shown by their size and a hash, so the dump stays short.
+std::string BytesSummary(const uint8_t* bytes, int32_t size) {
+  uint32_t hash = 2166136261u;
+  for (int32_t i = 0; bytes != nullptr && i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+  char text[48];
+  snprintf(text, sizeof text, "%d:%08x", size, hash);
+  return text;
+}
+
+void DumpResources(DumpText& out, VyrModule& m) {
+  VYR_TRACE(&m);
+  const VyrData& d = out.Data();
+  for (int i = 0; i < m.addedSoundCount; ++i) {
+    const ModuleSoundRecord& r = *m.addedSounds[i];
+    out.Line("sound %s add=%d buffers=%d bytes=%s", out.Uid(r.uniqueId).c_str(), r.add,
+             r.bufferCount, BytesSummary(r.bytes, r.size).c_str());
+  }
+  for (int i = 0; i < m.addedPlaylistCount; ++i) {
+    const ModuleSoundRecord& r = *m.addedPlaylists[i];
+    std::string sounds;
+    for (int16_t sound : r.playlistSounds) sounds += " " + out.UidOf(d.sounds, sound);
+    out.Line("playlist %s add=%d length=%d%s", out.Uid(r.uniqueId).c_str(), r.add,
+             r.playlistLength, sounds.c_str());
+  }
+  for (int i = 0; i < m.addedBitmapCount; ++i) {
+    const ModuleBitmapRecord& r = *m.addedBitmaps[i];
+    out.Line("bitmap %s add=%d scalings=%d size=%d,%d at=%d,%d keyed=%d transparent=%d shaded=%d "
+             "bytes=%s",
+             out.Uid(r.uniqueId).c_str(), r.add, r.scalings, r.width, r.height, r.x, r.y,
+             r.alwaysSet, r.transparent, r.shaded, BytesSummary(r.bytes, r.size).c_str());
+  }
+  for (int i = 0; i < m.addedAnimationCount; ++i) {
+    const ModuleBitmapRecord& r = *m.addedAnimations[i];
+    std::string frames;
+    for (int f = 0; f < r.frameCount && f < ModuleAnimationFrameCount; ++f) {
+      frames += " " + out.UidOf(d.bitmaps, r.frames[f]) + "/" + std::to_string(r.frameEnds[f]);
+    }
+    out.Line("animation %s add=%d%s", out.Uid(r.uniqueId).c_str(), r.add, frames.c_str());
+  }
+  for (int i = 0; i < m.addedWallsetCount; ++i) {
+    const ModuleWallsetRecord& r = *m.addedWallsets[i];
+    std::string slots;
+    // Slot 39 is the shade percentage, the others bitmaps; 1 and 15 are not kept.
+    for (int slot = 2; slot < ModuleWallsetSlotCount; ++slot) {
+      if (slot == 15) continue;
+      slots += " " + (slot == 39 ? std::to_string(r.slots[slot]) : out.UidOf(d.bitmaps, r.slots[slot]));
+    }
+    out.Line("wallset %s%s", out.Uid(r.slots[0]).c_str(), slots.c_str());
+  }
+  auto objectRef = [&](const char* text, int16_t number) {
+    return text != nullptr ? std::string(text) : out.UidOf(d.objects, number);
+  };
+  for (int i = 0; i < m.addedMethodCount; ++i) {
+    const ModuleMethodRecord& r = *m.addedMethods[i];
+    out.Line("method %s %s %s %s %s %d %d %d %d %d %d %d %s %s", out.Uid(r.uniqueId).c_str(),
+             out.Quoted(r.name).c_str(), out.UidOf(d.actions, r.action).c_str(),
+             objectRef(r.actionObject1Id, r.actionObject1).c_str(),
+             objectRef(r.actionObject2Id, r.actionObject2).c_str(), r.strength, r.level, r.type,
+             r.time, r.energy, r.chargesUsed, r.manaUsed, out.UidOf(d.sounds, r.successSound).c_str(),
+             out.UidOf(d.sounds, r.failureSound).c_str());
+  }
+  for (int i = 0; i < m.addedSpellCount; ++i) {
+    const ModuleSpellRecord& r = *m.addedSpells[i];
+    std::string rest;
+    for (int16_t sound : r.castSounds) rest += " " + out.UidOf(d.sounds, sound);
+    for (int16_t sound : r.failureSounds) rest += " " + out.UidOf(d.sounds, sound);
+    for (int16_t time : r.times) rest += " " + std::to_string(time);
+    out.Line("spell %s %s add=%d runes=%d type=%d %s %s %s%s", out.Uid(r.uniqueId).c_str(),
+             out.Quoted(r.name).c_str(), r.add, r.runes, r.type,
+             out.UidOf(d.actions, r.action).c_str(),
+             objectRef(r.actionObject1Id, r.actionObject1).c_str(),
+             objectRef(r.actionObject2Id, r.actionObject2).c_str(), rest.c_str());
+  }
+  for (int i = 0; i < m.addedObjectCount; ++i) {
+    const ObjectDefinition& object = m.addedObjects[i]->definition;
+    utilMemBlock properties;
+    WTMO(properties, object);
+    utilMemBlock references;
+    WTMOR(d, references, object);
+    out.Line("object %s properties=%s references=%s", out.Uid(object.uniqueId).c_str(),
+             BytesSummary(properties.GetStart(), static_cast<int32_t>(properties.GetLength())).c_str(),
+             BytesSummary(references.GetStart(), static_cast<int32_t>(references.GetLength())).c_str());
+  }
+}
+
 }  // namespace
 
 std::string DumpModule(VyrModule& module) {
   VYR_TRACE(&module);
   DumpText out(module);
   DumpHeader(out, module);
+  DumpResources(out, module);
   DumpHints(out, module);
   DumpParty(out, module);
   DumpState(out, module);

@@ -358,3 +358,151 @@ TEST_F(VyrModuleLoadTest, PortraitsPassThroughAPrivateTemporaryFile) {
 }
 
 }  // namespace
+
+namespace {
+
+class VyrModuleFileResourcesTest : public VyrModuleLoadTest {
+ protected:
+  template <typename Record>
+  static Record** List(int count, utilMemoryCategory category) {
+    Record** list = nullptr;
+    Allocate(list, sizeof(Record*) * static_cast<size_t>(count), category);
+    return list;
+  }
+  uint8_t* Bytes(const char* text, utilMemoryCategory category) {
+    uint8_t* bytes = nullptr;
+    Allocate(bytes, strlen(text), category);
+    memcpy(bytes, text, strlen(text));
+    return bytes;
+  }
+
+  void AddResources() {
+    VyrModule& m = *module;
+    m.addedSounds = List<ModuleSoundRecord>(2, VyrCategorySound);
+    for (const char* name : {"SOUND_NEW1", "SOUND_NEW2"}) {
+      ModuleSoundRecord* sound = Zeroed<ModuleSoundRecord>(VyrCategorySound);
+      sound->uniqueId = convert->AddUniqueID(name, m.addedSoundCount);
+      sound->bytes = Bytes("RIFFsame", VyrCategorySound);
+      sound->size = 8;
+      sound->bufferCount = 3;
+      sound->add = 1;
+      m.AddModuleSound(sound);
+      m.addedSounds[m.addedSoundCount++] = sound;
+    }
+    m.addedPlaylists = List<ModuleSoundRecord>(1, VyrCategorySound);
+    ModuleSoundRecord* playlist = Zeroed<ModuleSoundRecord>(VyrCategorySound);
+    playlist->uniqueId = convert->AddUniqueID("PLAYLIST_NEW", 0);
+    playlist->add = playlist->playlist = 1;
+    for (int16_t& sound : playlist->playlistSounds) sound = -1;
+    playlist->playlistSounds[0] = Sound("SOUND_A");
+    playlist->playlistSounds[1] = Sound("SOUND_NEW2");
+    playlist->playlistLength = 2;
+    m.AddModulePlaylist(playlist);
+    m.addedPlaylists[m.addedPlaylistCount++] = playlist;
+
+    m.addedBitmaps = List<ModuleBitmapRecord>(1, VyrCategoryBitmap);
+    ModuleBitmapRecord* bitmap = Zeroed<ModuleBitmapRecord>(VyrCategoryBitmap);
+    bitmap->uniqueId = convert->AddUniqueID("BITMAP_NEW", 0);
+    bitmap->add = bitmap->alwaysSet = bitmap->shaded = 1;
+    bitmap->bytes = Bytes("BMpixels", VyrCategoryBitmap);
+    bitmap->size = 8;
+    bitmap->scalings = 3;
+    bitmap->width = 16;
+    bitmap->height = 24;
+    bitmap->y = -2;
+    m.AddModuleBitmap(bitmap);
+    m.addedBitmaps[m.addedBitmapCount++] = bitmap;
+    m.addedAnimations = List<ModuleBitmapRecord>(1, VyrCategoryBitmap);
+    ModuleBitmapRecord* animation = Zeroed<ModuleBitmapRecord>(VyrCategoryBitmap);
+    animation->uniqueId = convert->AddUniqueID("ANIMATION_NEW", 0);
+    animation->add = animation->animation = 1;
+    for (int16_t& frame : animation->frames) frame = -1;
+    animation->frameCount = 2;
+    animation->frames[0] = convert->GetBitmapFromUniqueID("BITMAP_NEW");
+    animation->frames[1] = convert->GetBitmapFromUniqueID("BITMAP_A");
+    animation->frameEnds[0] = 5;
+    animation->frameEnds[1] = 12;
+    m.AddModuleAnimation(animation);
+    m.addedAnimations[m.addedAnimationCount++] = animation;
+
+    m.addedWallsets = List<ModuleWallsetRecord>(1, VyrCategoryWallset);
+    ModuleWallsetRecord* wallset = Zeroed<ModuleWallsetRecord>(VyrCategoryWallset);
+    for (int16_t& slot : wallset->slots) slot = -1;
+    wallset->slots[0] = convert->AddUniqueID("WALLSET_NEW", 0);
+    wallset->slots[3] = wallset->slots[20] = convert->GetBitmapFromUniqueID("BITMAP_NEW");
+    wallset->slots[39] = 60;
+    m.AddModuleWallset(wallset);
+    m.addedWallsets[m.addedWallsetCount++] = wallset;
+
+    m.addedMethods = List<ModuleMethodRecord>(1, VyrCategoryMethod);
+    ModuleMethodRecord* method = Zeroed<ModuleMethodRecord>(VyrCategoryMethod);
+    method->uniqueId = convert->AddUniqueID("METHOD_NEW", 0);
+    method->name = Copy("Jab", VyrCategoryMethod);
+    method->action = convert->GetActionFromUniqueID("ACTION_A");
+    method->actionObject1Id = Copy("OBJECT_NEW", VyrCategoryObject);
+    method->actionObject2 = -1;
+    method->strength = 40;
+    method->level = 3;
+    method->type = 2;
+    method->manaUsed = 6;
+    method->successSound = Sound("SOUND_NEW1");
+    method->failureSound = -1;
+    m.AddModuleMethod(method);
+    m.addedMethods[m.addedMethodCount++] = method;
+
+    m.addedSpells = List<ModuleSpellRecord>(1, VyrCategorySpell);
+    ModuleSpellRecord* spell = Zeroed<ModuleSpellRecord>(VyrCategorySpell);
+    spell->uniqueId = convert->AddUniqueID("SPELL_NEW", 0);
+    spell->name = Copy("Glow", VyrCategorySpell);
+    spell->add = 1;
+    spell->runes = 0x321;
+    spell->action = -1;
+    spell->actionObject2Id = Copy("OBJECT_NEW", VyrCategoryObject);
+    spell->actionObject1 = -1;
+    for (int16_t& sound : spell->castSounds) sound = -1;
+    for (int16_t& sound : spell->failureSounds) sound = Sound("SOUND_B");
+    spell->times[5] = 55;
+    m.AddModuleSpell(spell);
+    m.addedSpells[m.addedSpellCount++] = spell;
+
+    m.addedObjects = List<ModuleObjectRecord>(1, VyrCategoryObject);
+    ModuleObjectRecord* object = Zeroed<ModuleObjectRecord>(VyrCategoryObject);
+    object->baseObject = Number("ROCK");
+    object->definition = *Object("ROCK");
+    object->definition.uniqueId = convert->AddUniqueID("OBJECT_NEW", 0);
+    object->definition.name = Copy("Pebble", VyrCategoryObject);
+    object->definition.weight = 3;
+    m.AddModuleObject(object);
+    m.addedObjects[m.addedObjectCount++] = object;
+    m.FixTempObjectRefs();
+  }
+};
+
+TEST_F(VyrModuleFileResourcesTest, ModuleResourcesComeBackIntoTheCatalogue) {
+  BuildScene();
+  AddResources();
+  const std::string original = DumpModule(*module);
+  const std::string path = SaveModule(*module, "Test.VYR");
+  // The two sounds of equal bytes store them once.
+  utilB bundle;
+  ASSERT_EQ(0, bundle.Create(path.c_str()));
+  utilMemBlock* resources = bundle.FindBlock("MOD");
+  ASSERT_TRUE(resources->Expand());
+  const std::string text(reinterpret_cast<const char*>(resources->GetStart()), resources->GetLength());
+  EXPECT_NE(std::string::npos, text.find("RIFFsame"));
+  EXPECT_EQ(text.find("RIFFsame"), text.rfind("RIFFsame"));
+
+  Loaded loaded = Fresh();
+  ASSERT_EQ(0, loaded.module->LoadModule(path.c_str()));
+  EXPECT_EQ(SortedLines(original), SortedLines(DumpModule(*loaded.module)));
+  VyrConvertText& c = *loaded.data->converter;
+  const int16_t pebble = c.GetObjectFromUniqueID("OBJECT_NEW");
+  ASSERT_GE(pebble, 0);
+  EXPECT_EQ(3, loaded.data->objects.records[pebble]->weight);
+  const MethodDefinition* jab = loaded.data->methods.records[c.GetMethodFromUniqueID("METHOD_NEW")];
+  EXPECT_EQ(pebble, jab->actionObject1);
+  EXPECT_EQ(8, loaded.module->addedSounds[1]->size);
+  EXPECT_NE(loaded.module->addedSounds[0]->bytes, loaded.module->addedSounds[1]->bytes);
+}
+
+}  // namespace
