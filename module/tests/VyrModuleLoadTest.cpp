@@ -506,3 +506,27 @@ TEST_F(VyrModuleFileResourcesTest, ModuleResourcesComeBackIntoTheCatalogue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VyrModuleLoadTest, ACompiledTextLoadsAsTheTextDid) {
+  const std::string text = folder.Write(
+      "Crypt.TxT",
+      "[Main Data]\nNAME=(The Crypt)\nMAX_PARTY_SIZE=(3)\nAUTHOR=(Someone)\n"
+      "[Description]\nTITLE=(T)\nBODY=(B)\nCREDIT=(C)\n"
+      "[End Game Text - Lose Time]\nTEXT=(Too late)\nTEXT=(Really)\n"
+      "[Hint Oracle - Locations]\nLOCATION=(2,3,0)\tRADIUS=(4)\nTITLE=(Well)\nTEXT=(Deep)\n"
+      "[Hint Oracle - Objects]\nOBJECT=(LEVER)\tRADIUS=(2)\nTITLE=(Levers)\nTEXT=(Pull)\n");
+  Loaded compiled = Fresh();
+  host.Clear();
+  ASSERT_EQ(0, compiled.module->LoadModule(text.c_str()));
+  // Whatever the case of the extension, the log takes "log" in its place.
+  EXPECT_EQ(1, host.CountCalls("OpenErrorLog " + (folder / "Crypt.log")));
+  const std::string fromText = DumpModule(*compiled.module);
+  EXPECT_NE(std::string::npos, fromText.find("hint object LEVER radius=2 \"Levers\""));
+  Loaded loaded = Fresh();
+  ASSERT_EQ(0, loaded.module->LoadModule(SaveModule(*compiled.module, "Crypt.VYR").c_str()));
+  EXPECT_EQ(fromText, DumpModule(*loaded.module));
+}
+
+}  // namespace
