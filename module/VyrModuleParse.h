@@ -1,0 +1,77 @@
+// The compiler of the dungeon text: a driver that reads a text section by
+// section, and one parser per section. Each parser is handed the open
+// reader positioned after its header line, reads its body up to the next
+// header or the end of the text, stores into the module and sets its
+// section's read flag. Every problem is a message in the compile log; a
+// compile never stops early.
+#pragma once
+
+#include <cstdint>
+
+class VyrModule;
+class utilFileConfig;
+
+// The section numbers: each indexes the module's section-read flags.
+enum DungeonSection {
+  SectionMainData = 0,
+  SectionSounds = 1,
+  SectionPlaylists = 2,
+  SectionBitmaps = 3,
+  SectionAnimations = 4,
+  SectionWallsets = 5,
+  SectionMethods = 6,
+  SectionSpells = 7,
+  SectionObjects = 8,
+  SectionDescription = 9,
+  SectionTextStrings = 10,
+  SectionAudioParty = 11,
+  SectionAudioRunes = 12,
+  SectionAudioMisc = 13,
+  SectionGraphicsMenus = 14,
+  SectionGraphicsFonts = 15,
+  SectionGraphicsUtility = 16,
+  SectionGraphicsEntrance = 17,
+  SectionGraphicsInterface = 18,
+  SectionGraphicsInventory = 19,
+  SectionGraphicsInventoryBoxes = 20,
+  SectionGraphicsMisc = 21,
+  SectionEndGameWinFirstTime = 22,
+  SectionEndGameWinRepeat = 23,
+  SectionEndGameLoseDead = 24,
+  SectionEndGameLoseTime = 25,
+  SectionHintMonsters = 26,
+  SectionHintLocations = 27,
+  SectionHintObjects = 28,
+  SectionLayout = 29,
+  SectionCharacters = 30,
+  SectionParty = 31,
+  SectionItems = 32,
+};
+
+// The most entries one section holds (resources, texts, hints, levels...).
+constexpr int SectionEntryCapacity = 10000;
+
+// --- Driver (VyrModuleParse.cpp) ----------------------------------------------
+// 0 when the text was opened and read, whatever it held; 1 when it cannot be
+// opened. Either way the module's critical count is set from the log.
+uint8_t ParseDungeonTextFile(VyrModule* module, const char* path);
+// Clears the section flags and the party's run-time fields.
+void DungeonIOPreParse(VyrModule* module);
+// References, verification, the hall of fame and the rating.
+void DungeonIOPostParse(VyrModule* module);
+
+using SectionParser = void (*)(VyrModule* module, utilFileConfig* reader);
+
+// --- Main data, description and text strings (VyrModuleParseMain.cpp) ----------
+void ParseMainData(VyrModule* module, utilFileConfig* reader);
+void ParseDescription(VyrModule* module, utilFileConfig* reader);
+void ParseTextStrings(VyrModule* module, utilFileConfig* reader);
+
+// --- End-game texts and the hint oracle (VyrModuleParseEndGame.cpp) -------------
+void ParseEndGameTextWinFirstTime(VyrModule* module, utilFileConfig* reader);
+void ParseEndGameTextWinRepeat(VyrModule* module, utilFileConfig* reader);
+void ParseEndGameTextLoseDead(VyrModule* module, utilFileConfig* reader);
+void ParseEndGameTextLoseTime(VyrModule* module, utilFileConfig* reader);
+void ParseHintOracleCreatures(VyrModule* module, utilFileConfig* reader);
+void ParseLocations(VyrModule* module, utilFileConfig* reader);
+void ParseHintOracleObjects(VyrModule* module, utilFileConfig* reader);
