@@ -6,7 +6,7 @@ PACKAGES := cmake g++ clang libgtest-dev libgmock-dev libbenchmark-dev libpng-de
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps build test bench fuzz run clean
+.PHONY: deps build data test bench fuzz run clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -26,7 +26,7 @@ test: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DVYR_BENCH=ON $(CMAKE_COMMON)
@@ -48,7 +48,13 @@ fuzz: deps
 	  [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
 	done
 
+# The starter installation alone (build/install/); make build stages it too.
+data: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
+	cmake --build build -j $(JOBS) --target vyr_installation
+
 run: build
+	build/bin/vyrtool datacheck build/install
 	build/bin/vyrtool help
 
 clean:

@@ -592,12 +592,14 @@ int InitPart4(VyrData& data, const char* folder) {
   return result;
 }
 
+const InitStep InitSteps[InitStepCount] = {
+    {"InitPart1", InitPart1},   {"InitPart2a", InitPart2a}, {"InitPart2b", InitPart2b}, {"InitPart2c", InitPart2c},
+    {"InitPart2d", InitPart2d}, {"InitPart2e", InitPart2e}, {"InitPart3", InitPart3},   {"InitPart4", InitPart4}};
+
 int InitAll(VyrData& data, const char* folder) {
   VYR_TRACE(&data, folder);
-  int (*const steps[])(VyrData&, const char*) = {InitPart1,  InitPart2a, InitPart2b, InitPart2c,
-                                                 InitPart2d, InitPart2e, InitPart3,  InitPart4};
-  for (auto step : steps) {
-    const int result = step(data, folder);
+  for (const InitStep& step : InitSteps) {
+    const int result = step.run(data, folder);
     if (result != 0) return result;
   }
   return 0;

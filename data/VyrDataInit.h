@@ -31,6 +31,13 @@ int InitPart3(VyrData& data, const char* folder);
 // Loads "Data/Objects.dat", binds pointer bitmaps, special objects and
 // actions (even when the file failed) and closes the error log.
 int InitPart4(VyrData& data, const char* folder);
+// The eight steps in the order the game runs them.
+struct InitStep {
+  const char* name;
+  int (*run)(VyrData& data, const char* folder);
+};
+constexpr int InitStepCount = 8;
+extern const InitStep InitSteps[InitStepCount];
 // All steps in order, stopping at the first non-zero result.
 int InitAll(VyrData& data, const char* folder);
 

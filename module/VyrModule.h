@@ -17,7 +17,9 @@
 
 class VyrConvertText;
 class VyrData;
+class utilB;
 class utilHashTable;
+class utilMemBlock;
 
 // [Text Strings] entries, in key order.
 enum TextStringIndex {
@@ -126,6 +128,69 @@ class VyrModule {
   void DestroyItemData(int16_t item);
   void DestroyItemCrossReference(int16_t item);
 
+  // --- Compiled modules and saved games (VyrModuleLoad.cpp) ------------------
+  // Loaders answer 0 loaded, 1 cannot open, 2 out of memory, 3 corrupt (a
+  // checksum mismatch or a block that does not hold together), 8 a file of
+  // the wrong type or an unsupported version. A text module answers what the
+  // text compile answers.
+  int LoadModule(const char* path);
+  int LoadSavedGame(const char* path);
+  int LoadBinaryFile(const char* path, bool isSave);
+  // The same from a bundle already in memory; its packed blocks are expanded in place.
+  int LoadBinaryBundle(const utilB& bundle, bool isSave);
+  // Both answer 0 written, 1 not written (the old file is then untouched).
+  int SaveModuleFile(const char* path);
+  int SaveGameFile(const char* path);
+
+  // --- Block sections; readers answer false for a malformed section ----------
+  // Header (VyrModuleSaveHeader.cpp).
+  void WriteModuleHeader(utilMemBlock& block);
+  void WriteSaveHeader(utilMemBlock& block);
+  bool DIOLRH(utilMemBlock& block, int version);
+  bool DIOLSH(utilMemBlock& block, int version);
+  // Module-added resources (VyrModuleSaveResources.cpp).
+  bool WriteNewResources(utilMemBlock& block);
+  bool DIOLAN(utilMemBlock& block, int version);
+  // Party and portraits (VyrModuleSaveParty.cpp). Without resolve, references
+  // stay none and the members take their hand bitmaps, methods and bones from
+  // the pool; the record is then the caller's to free (FreeCharacter,
+  // FreeStatsData).
+  bool WriteParty(utilMemBlock& block);
+  bool DIOLP(utilMemBlock& block, int version, PartyRecord& record, bool resolve);
+  bool WTMP(utilMemBlock& block, const CharacterRecord& character);
+  bool RFMP(utilMemBlock& block, CharacterRecord& character, int version);
+  // Levels, the pool and the queues (VyrModuleSaveState.cpp).
+  bool WriteLevels(utilMemBlock& block);
+  bool WriteMirrorCharacters(utilMemBlock& block);
+  void WriteQueues(utilMemBlock& block);
+  bool DIOLL(utilMemBlock& block, int version);
+  bool DIOLM(utilMemBlock& block, int version);
+  bool DIOLQ(utilMemBlock& block, int version);
+  // Hall of fame, hints and options (VyrModuleSaveOptions.cpp).
+  void WriteHighScores(utilMemBlock& block);
+  void WriteHints(utilMemBlock& block);
+  void WriteOptions(utilMemBlock& block);
+  bool DIOLHST(utilMemBlock& block, int version);
+  bool DIOLH(utilMemBlock& block, int version);
+  bool DIOLO(utilMemBlock& block, int version);
+  // Items (VyrModuleSaveItems.cpp).
+  void WriteItems(utilMemBlock& block);
+  bool DIOLI(utilMemBlock& block, int version);
+
+  // --- Peeks at an opened bundle (VyrModulePeek.cpp) ---------------------------
+  // Texts are the caller's (category 1). All answer false for a bundle
+  // without the block or with a malformed one.
+  bool DIOLPDD(const utilB& bundle, char*& moduleName, int32_t& quest, int32_t& moduleRating);
+  bool DIOLPSN(const utilB& bundle, char*& moduleName, char*& description);
+  bool DIOLPP(const utilB& bundle, PartyRecord& record);
+  // Each array holds one byte per hint of the loaded module, cleared by the caller.
+  bool DIOLPHF(const utilB& bundle, uint8_t* creatureFlags, uint8_t* locationFlags,
+               uint8_t* objectFlags, int version);
+  // Whether the hint applies at the party's cell.
+  bool MonsterHintApplies(const MonsterHint& hint) const;
+  bool DungeonHintApplies(const LocationHint& hint) const;
+  bool ObjectHintApplies(const ObjectHint& hint) const;
+
   // --- Tile queries (VyrModuleTiles.cpp) -------------------------------------
   bool IsTileARealWall(uint8_t x, uint8_t y, uint8_t level);
   bool IsTileAWallOrPillar(uint8_t x, uint8_t y, uint8_t level);
@@ -203,6 +268,10 @@ class VyrModule {
                                    CharacterRecord* d);
   long double CalculateMirrorCharactersRating();
   long double VaryPartyRating(int& i0, int& i1, int& i2, int& i3);
+  // Sets rating after a compile: the mirror characters' best, or the maximum
+  // (with a warning in the compile log) when there are none.
+  void SetDungeonRating();
+
   // --- Module resources (VyrModuleResources.cpp) -----------------------------
   // Each puts a module resource into the catalogue: ADD creates an entry,
   // REPLACE keeps the entry of that unique ID's old contents as its newest
@@ -413,6 +482,15 @@ class VyrModule {
   BitmapDefinition** graphicsMisc() { return graphics + GraphicsMiscStart; }
 
  private:
+  // Compiled-file helpers: a member read by the party or pool reader, the
+  // hint squares.
+  bool ReadPartyMember(utilMemBlock& block, int version, CharacterRecord& character,
+                       bool resolve);
+  bool ReadPoolCharacter(utilMemBlock& block, int version, CharacterRecord& character);
+  // Hand bitmap, methods and bones that are still none get the defaults.
+  void ApplyCharacterDefaults(CharacterRecord& character);
+  bool ChainHoldsObjectInSquare(int16_t object, int x0, int x1, int y0, int y1,
+                                bool wallSides) const;
   // Logs a critical error made from a format of any length.
   void ReportCritical(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // The registry text of a unique-ID index, null for none.
@@ -480,3 +558,11 @@ class VyrModule {
 int16_t GetItemnoFromIdentifier(VyrConvertText* converter, utilHashTable* table,
                                 ItemRecord* items, int16_t& lastIdentifierSlot,
                                 const char* identifier);
+
+// Compiled files are named by identifiers of a five-character prefix and two
+// digits of the version.
+// Whether the name ends in "txt", in any case.
+bool IsFileText(const char* name);
+// The version of one of the accepted identifiers, else -1.
+int GetFileVersion(const char* identifier);
+bool IsFileVersionSupported(const char* identifier);

@@ -78,10 +78,20 @@ const char* const DefaultAudioParty[AudioPartyCount] = {
     "PLAYLIST_OOF",
 };
 const char* const DefaultAudioMisc[AudioMiscCount] = {
-    "SOUND_OTHER_CLICK",   nullptr,           "SOUND_OTHER_CLICK", "SOUND_OTHER_CLANK",
-    "SOUND_OTHER_ZAP",     "SOUND_ATTACK_SWING", "SOUND_OTHER_ZAP", "SOUND_OTHER_EXPLODE",
-    "SOUND_OTHER_ZAP",     "SOUND_OTHER_BUZZ",   "SOUND_OTHER_EXPLODE", nullptr,
-    nullptr,               nullptr,
+    "SOUND_OTHER_CLICK",
+    nullptr,
+    "SOUND_OTHER_CLICK",
+    "SOUND_OTHER_CLANK",
+    "SOUND_OTHER_ZAP",
+    "SOUND_ATTACK_SWING",
+    "SOUND_OTHER_ZAP",
+    "SOUND_OTHER_EXPLODE",
+    "SOUND_OTHER_ZAP",
+    "SOUND_OTHER_BUZZ",
+    "SOUND_OTHER_EXPLODE",
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 // A graphics key whose default does not follow its section's naming rule;
@@ -244,8 +254,8 @@ template <size_t Count>
 static GraphicsRule Rule(int start, const char* const (&keys)[Count], const char* prefix,
                          const char* suffix, const KeyedName* exceptions = nullptr,
                          int exceptionCount = 0) {
-  return GraphicsRule{start, keys, static_cast<int>(Count), prefix, suffix, exceptions,
-                      exceptionCount};
+  return GraphicsRule{start,  keys,       static_cast<int>(Count), prefix,
+                      suffix, exceptions, exceptionCount};
 }
 
 template <size_t Count>
@@ -289,7 +299,8 @@ void VyrModule::DungeonIONewTextStrings() {
 
 void VyrModule::DungeonIONewAudioParty() {
   VYR_TRACE();
-  for (int i = 0; i < AudioPartyCount; ++i) audioParty[i] = DefaultSound(data, DefaultAudioParty[i]);
+  for (int i = 0; i < AudioPartyCount; ++i)
+    audioParty[i] = DefaultSound(data, DefaultAudioParty[i]);
   sectionDefined[SectionAudioParty] = 1;
 }
 
@@ -395,7 +406,8 @@ void VyrModule::DungeonIONewWallsets() {
   }
   wallset->slots[WallsetSlotWindow] = DefaultBitmapNumber(data, "BITMAP_WALL_WINDOW");
   for (int k = 0; k < 4; ++k) {
-    wallset->slots[WallsetSlotRoofs + k] = k == 0 ? DefaultBitmapNumber(data, "BITMAP_WALL_ROOF") : -1;
+    wallset->slots[WallsetSlotRoofs + k] =
+        k == 0 ? DefaultBitmapNumber(data, "BITMAP_WALL_ROOF") : -1;
     wallset->slots[WallsetSlotFloors + k] =
         k == 0 ? DefaultBitmapNumber(data, "BITMAP_WALL_FLOOR") : -1;
   }

@@ -162,6 +162,7 @@ namespace {
 // one of the slots.
 bool HasMethodAction(const VyrData& data, const ObjectDefinition* object, const int* slots,
                      int slotCount) {
+  VYR_TRACE(object, slotCount);
   if (object == nullptr) return false;
   for (int i = 0; i < 3; ++i) {
     const int16_t number = object->methods[i];

@@ -25,12 +25,9 @@ constexpr const char* messageUnrecognisedHeader =
     "Sets], [Characters], [Party], [Layout], [Items], [Hint Oracle - Monsters], [Hint Oracle - "
     "Locations], [Hint Oracle - Objects], [End Game Text - Win First Time],[End Game Text - Win "
     "Repeat],[End Game Text - Lose Dead] or [End Game Text - Lose Time].";
-constexpr const char* messageNoMirrorCharacters =
-    "No mirror characters found - Dungeon rating is being set to maximum.";
 
 constexpr const char* highScoreName = "KAELUM";
 constexpr const char* highScoreNoMethod = "NULL";
-constexpr int32_t ratingWithoutCharacters = 99999;
 
 struct SectionHeader {
   const char* header;
@@ -104,16 +101,6 @@ void ResetHighScores(VyrModule* module) {
   }
 }
 
-void SetRating(VyrModule* module) {
-  VYR_TRACE();
-  if (module->characterCount == 0) {
-    module->WriteToErrorLogWarning(messageNoMirrorCharacters);
-    module->rating = ratingWithoutCharacters;
-    return;
-  }
-  module->rating = static_cast<int32_t>(module->CalculateMirrorCharactersRating());
-}
-
 }  // namespace
 
 void DungeonIOPreParse(VyrModule* module) {
@@ -150,7 +137,7 @@ void DungeonIOPostParse(VyrModule* module) {
   module->FixTempObjectRefs();
   module->VerifyDungeon();
   ResetHighScores(module);
-  SetRating(module);
+  module->SetDungeonRating();
 }
 
 uint8_t ParseDungeonTextFile(VyrModule* module, const char* path) {

@@ -12,6 +12,10 @@ constexpr int RatedValueCount = 13;  // four skills, three statistics, six attri
 constexpr int Places = 4;
 constexpr int RatingTrials = 20;
 constexpr long double EmptyPoolRating = 999999;
+constexpr int32_t NoMirrorsRating = 99999;
+
+const char* const NoMirrorsWarning =
+    "No mirror characters found - Dungeon rating is being set to maximum.";
 
 // The best values of a party for one rated value, best first.
 struct BestList {
@@ -144,4 +148,14 @@ long double VyrModule::VaryPartyRating(int& i0, int& i1, int& i2, int& i3) {
     if (!changed) break;
   }
   return best;
+}
+
+void VyrModule::SetDungeonRating() {
+  VYR_TRACE();
+  if (characterCount == 0) {
+    WriteToErrorLogWarning(NoMirrorsWarning);
+    rating = NoMirrorsRating;
+    return;
+  }
+  rating = static_cast<int32_t>(CalculateMirrorCharactersRating());
 }

@@ -60,20 +60,19 @@ const char* const AudioPartyKeys[AudioPartyKeyCount] = {
 };
 
 const char* const AudioRuneKeys[AudioRuneKeyCount] = {
-    "XA",  "QE",  "ZU", "IX",  "MOR", "VAS", "KE",   "DU",   "SY", "TIR", "WAM", "BU",   "HOV",
-    "NI",  "SOLM", "UG", "FEL", "TUV", "PY",  "NEM", "SURA", "WOLK", "JE", "KIV", "BACK",
+    "XA", "QE",   "ZU", "IX",  "MOR", "VAS", "KE",  "DU",   "SY",   "TIR", "WAM", "BU",   "HOV",
+    "NI", "SOLM", "UG", "FEL", "TUV", "PY",  "NEM", "SURA", "WOLK", "JE",  "KIV", "BACK",
 };
 
 const char* const AudioMiscKeys[AudioMiscKeyCount] = {
-    "MENU_BUTTONS",     "ENTRANCE",         "ENTRANCE_BUTTONS", "ENTRANCE_DOOR",
-    "ADD_RUNE",         "THROW_ITEM",       "DU_ALTAR_ZAP",     "DU_ALTAR_EXPLODE",
-    "FUSE_ZAP",         "FUSE_BUZZ",        "FUSE_EXPLODE",     "THE_END_WIN",
-    "THE_END_LOSE_DEAD", "THE_END_LOSE_TIME",
+    "MENU_BUTTONS", "ENTRANCE",     "ENTRANCE_BUTTONS",  "ENTRANCE_DOOR",     "ADD_RUNE",
+    "THROW_ITEM",   "DU_ALTAR_ZAP", "DU_ALTAR_EXPLODE",  "FUSE_ZAP",          "FUSE_BUZZ",
+    "FUSE_EXPLODE", "THE_END_WIN",  "THE_END_LOSE_DEAD", "THE_END_LOSE_TIME",
 };
 
 const char* const GraphicsMenusKeys[GraphicsMenusKeyCount] = {
-    "STYLE_INFO",       "STYLE_EMPTY",     "STYLE_SINGLE",      "STYLE_DOUBLE",
-    "STYLE_SAVE",       "BUTTON_SMALL_UP", "BUTTON_SMALL_DOWN", "BUTTON_LARGE_UP",
+    "STYLE_INFO",        "STYLE_EMPTY",     "STYLE_SINGLE",      "STYLE_DOUBLE",
+    "STYLE_SAVE",        "BUTTON_SMALL_UP", "BUTTON_SMALL_DOWN", "BUTTON_LARGE_UP",
     "BUTTON_LARGE_DOWN", "BUTTON_CHECK_UP", "BUTTON_CHECK_DOWN",
 };
 
@@ -131,8 +130,9 @@ const char* const GraphicsEntranceKeys[GraphicsEntranceKeyCount] = {
 };
 
 const char* const GraphicsUtilityKeys[GraphicsUtilityKeyCount] = {
-    "TABLET",      "TABLET_DESCRIPTION", "TABLET_MAKENEW", "TABLET_ORACLE", "TABLET_ENTRANCE",
-    "DESCRIPTION", "MAKENEW",            "ORACLE",         "SCORES",        "GREAT_HALL",
+    "TABLET",          "TABLET_DESCRIPTION", "TABLET_MAKENEW", "TABLET_ORACLE",
+    "TABLET_ENTRANCE", "DESCRIPTION",        "MAKENEW",        "ORACLE",
+    "SCORES",          "GREAT_HALL",
 };
 
 const char* const GraphicsInterfaceKeys[GraphicsInterfaceKeyCount] = {
@@ -163,8 +163,8 @@ const char* const GraphicsInterfaceKeys[GraphicsInterfaceKeyCount] = {
 };
 
 const char* const GraphicsInventoryKeys[GraphicsInventoryKeyCount] = {
-    "BACKGROUND",    "ICON_EXIT",     "ICON_SLEEP",      "ICON_SAVE",      "ICON_SOUND",
-    "VIEW_FOOD_WATER", "VIEW_POISONED", "VIEW_STATS",    "VIEW_ITEM",      "BAR_FOOD_LONG",
+    "BACKGROUND",      "ICON_EXIT",      "ICON_SLEEP",     "ICON_SAVE",        "ICON_SOUND",
+    "VIEW_FOOD_WATER", "VIEW_POISONED",  "VIEW_STATS",     "VIEW_ITEM",        "BAR_FOOD_LONG",
     "BAR_FOOD_MEDIUM", "BAR_FOOD_SHORT", "BAR_WATER_LONG", "BAR_WATER_MEDIUM", "BAR_WATER_SHORT",
 };
 
@@ -197,7 +197,7 @@ const char* const GraphicsInventoryBoxesKeys[GraphicsInventoryBoxesKeyCount] = {
 };
 
 const char* const GraphicsMiscKeys[GraphicsMiscKeyCount] = {
-    "MOUSE_POINTER",   "DU_ALTAR_EXPLOSION", "DU_ALTAR_LIGHTNING", "SPELL_WINDOW_DOOR",
-    "FUSE_FUSE",       "FUSE_EXPLOSION",     "FUSE_LORD_HESK",     "FUSE_LORD_SYLTH",
-    "FUSE_LORD_UMBRAK", "THE_END_WIN",       "THE_END_LOSE_DEAD",  "THE_END_LOSE_TIME",
+    "MOUSE_POINTER",    "DU_ALTAR_EXPLOSION", "DU_ALTAR_LIGHTNING", "SPELL_WINDOW_DOOR",
+    "FUSE_FUSE",        "FUSE_EXPLOSION",     "FUSE_LORD_HESK",     "FUSE_LORD_SYLTH",
+    "FUSE_LORD_UMBRAK", "THE_END_WIN",        "THE_END_LOSE_DEAD",  "THE_END_LOSE_TIME",
 };

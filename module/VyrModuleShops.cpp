@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "data/VyrData.h"
@@ -25,6 +26,7 @@ struct ShopView {
 };
 
 ShopView OpenShop(VyrModule& module, int16_t counter, int flag) {
+  VYR_TRACE(counter, flag);
   ShopView view;
   const ObjectDefinition* counterObject = module.ItemObject(counter);
   if (counterObject == nullptr || counterObject->kind != ObjectKindFloor) return view;
@@ -73,11 +75,12 @@ int16_t* Contents(VyrModule& module, int16_t item, int& count) {
 // contents onto the counter; the walk then runs again over what was moved.
 int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
                        uint8_t* position) {
+  VYR_TRACE(counter, flag, take);
   ShopView view = OpenShop(module, counter, flag);
   if (!view.open) return 0;
   const bool stock = flag == FlagShopStock;
   const Cell at = view.counterCell;
-  int32_t total = 0;
+  int64_t total = 0;  // values come from files; held at the range's ends below
   bool moved = true;
   while (moved) {
     moved = false;
@@ -88,7 +91,11 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
       const ObjectDefinition* object = module.ItemObject(goods);
       if (object == nullptr || object->kind != ObjectKindStandard) continue;
       for (int16_t fitting : view.fittings) {
+        // A fitting held by the goods (a broken file) went with them.
+        const ObjectDefinition* fittingObject = module.ItemObject(fitting);
+        if (fittingObject == nullptr || fittingObject->kind != ObjectKindWall) continue;
         WallItemData* wall = module.items[fitting].Wall();
+        if (wall == nullptr) continue;
         const int32_t value = stock ? wall->valueSell : wall->valueBuy;
         if (module.items[goods].object == wall->shopObject) {
           total += value;
@@ -120,6 +127,9 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
           if (module.ItemObject(inner) == nullptr || module.items[inner].object != wall->shopObject) {
             continue;
           }
+          // Destroying an item that holds its own holder would free the
+          // holder's contents under our feet.
+          if (module.IsItemInContainmentCycle(inner)) continue;
           total += value;
           if (!take) continue;
           if (position != nullptr) *position = module.items[goods].position;
@@ -130,7 +140,7 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
       }
     }
   }
-  return total;
+  return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 // Coin places in a container picture: x and y rules by the number of

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "data/VyrData.h"
@@ -26,6 +27,14 @@ constexpr int32_t InjuryFeet = 4;
 constexpr int32_t AllRunes = 0xFFFFFF;
 
 bool IsItemNumber(int16_t item) { return item > 0 && item < ItemTableSize; }
+
+// Bonuses and weights come from files: sums and products are taken wide and
+// held at the ends of the range rather than wrapped.
+int32_t Saturated(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+void AddBonus(int32_t& value, int64_t bonus) { value = Saturated(value + bonus); }
 
 void SplitSeconds(int32_t s, int32_t& days, int32_t& hours, int32_t& minutes, int32_t& seconds) {
   days = s / 86400;
@@ -121,35 +130,35 @@ void VyrModule::BoostStats(CharacterRecord* character, const ObjectDefinition* o
   VYR_TRACE(character, object);
   if (character == nullptr || object == nullptr) return;
   CharacterRecord& c = *character;
-  c.effHealthMax += object->bonuses[BonusStats] * 10;
-  c.effStaminaMax += object->bonuses[BonusStats + 1] * 10;
-  c.effManaMax += object->bonuses[BonusStats + 2] * 10;
+  AddBonus(c.effHealthMax, int64_t{object->bonuses[BonusStats]} * 10);
+  AddBonus(c.effStaminaMax, int64_t{object->bonuses[BonusStats + 1]} * 10);
+  AddBonus(c.effManaMax, int64_t{object->bonuses[BonusStats + 2]} * 10);
   for (int i = 0; i < AttributeCount; ++i) {
-    const int32_t bonus = object->bonuses[BonusAttributes + i] * 10;
-    c.*EffectiveAttributes[i] += bonus;
-    c.*EffectiveAttributeMaxima[i] += bonus;
+    const int64_t bonus = int64_t{object->bonuses[BonusAttributes + i]} * 10;
+    AddBonus(c.*EffectiveAttributes[i], bonus);
+    AddBonus(c.*EffectiveAttributeMaxima[i], bonus);
   }
   for (int skill = 0; skill < SkillCount; ++skill) {
-    c.effLevels[skill] += object->bonuses[BonusExperience + skill];
-    c.effSubLevels[skill] += object->bonuses[BonusExperience + skill];
+    AddBonus(c.effLevels[skill], object->bonuses[BonusExperience + skill]);
+    AddBonus(c.effSubLevels[skill], object->bonuses[BonusExperience + skill]);
   }
   for (int i = 0; i < HiddenRateCount; ++i) {
     int32_t& rate = c.*EffectiveHiddenRates[i];
-    rate = (object->furtherBonuses[i] + 100) * rate / 100;
+    rate = Saturated((int64_t{object->furtherBonuses[i]} + 100) * rate / 100);
   }
 }
 
 void VyrModule::CalculateLoad(CharacterRecord* character) {
   VYR_TRACE(character);
   if (character == nullptr) return;
-  int32_t load = 0;
+  int64_t load = 0;
   for (int16_t item : character->slots) load += CalculateLoadItem(item);
   if (character == party.leader) {
     if (party.mouseItem > 0) load += CalculateLoadItem(party.mouseItem);
   } else if (party.leader != nullptr) {
     CalculateLoad(party.leader);
   }
-  character->load = std::max(load, 0);
+  character->load = Saturated(std::max<int64_t>(load, 0));
 }
 
 int32_t VyrModule::CalculateLoadItem(int16_t item) const {
@@ -158,7 +167,7 @@ int32_t VyrModule::CalculateLoadItem(int16_t item) const {
   // or further down, cannot make the walk endless.
   std::vector<bool> counted(ItemTableSize, false);
   std::vector<int16_t> pending{item};
-  int32_t weight = 0;
+  int64_t weight = 0;
   while (!pending.empty()) {
     const int16_t at = pending.back();
     pending.pop_back();
@@ -173,7 +182,7 @@ int32_t VyrModule::CalculateLoadItem(int16_t item) const {
       if (IsItemNumber(standard->contents[i])) pending.push_back(standard->contents[i]);
     }
   }
-  return weight;
+  return Saturated(weight);
 }
 
 void VyrModule::CalculateMaxLoad(CharacterRecord* character) {

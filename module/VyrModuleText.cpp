@@ -162,6 +162,7 @@ class Substitution {
   // Replaces every occurrence of the placeholder, left to right, each with
   // the fact as it stands at that moment.
   void ReplaceAll(MarkedText& marked, const Placeholder& placeholder) {
+    VYR_TRACE(placeholder.text);
     MarkedText result;
     const std::string& text = marked.text;
     size_t at = 0;
@@ -215,6 +216,7 @@ class Substitution {
   }
 
   std::string Replacement(const Placeholder& placeholder, const std::string& identifier) {
+    VYR_TRACE(placeholder.text);
     const PartyRecord& party = module.party;
     int32_t days = 0;
     int32_t hours = 0;

@@ -305,8 +305,8 @@ void VyrModule::VerifyActionObject(char* result, size_t size, int16_t subject,
   if (needs[ActionFlagStandardPrimary] != 0) {
     if (primary != nullptr && primary->kind == ObjectKindStandard &&
         action == data->actionSlots[ActionSlotMenuWeaponOpen] && !HasAttackMethod(primary)) {
-      text = FormatText(PrimaryWithoutMethods, who.c_str(), actionId,
-                        VerifyIdText(primary->uniqueId));
+      text =
+          FormatText(PrimaryWithoutMethods, who.c_str(), actionId, VerifyIdText(primary->uniqueId));
     }
     if (primary == nullptr || primary->kind != ObjectKindStandard) fail(PrimaryStandard);
   }
@@ -370,8 +370,8 @@ void VyrModule::VerifyDungeonOther() {
     for (int i = 0; i < count; ++i) {
       const HintRecord* hint = hints[i];
       if (hint == nullptr || hint->pages == nullptr) continue;
-      const char* named = byTitle ? (hint->title != nullptr ? hint->title : "")
-                                  : VerifyObjectIdText(hint->object);
+      const char* named =
+          byTitle ? (hint->title != nullptr ? hint->title : "") : VerifyObjectIdText(hint->object);
       const int pages = std::min<int>(hint->pageCount, LocationHintPageCount);
       for (int page = 0; page < pages; ++page) {
         VerifyTextLimits(*this, hint->pages[page], limit, named);

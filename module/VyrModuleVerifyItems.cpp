@@ -195,7 +195,8 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   const int lastLevel = levelCount - 1;
 
   if (IsTileARealWall(x, y, level) && flags[FlagWallsetChange] == 0 &&
-      !VerifyChainHas(x, y, level, FlagFakeWall) && !VerifyChainHas(x, y, level, FlagIllusoryWall) &&
+      !VerifyChainHas(x, y, level, FlagFakeWall) &&
+      !VerifyChainHas(x, y, level, FlagIllusoryWall) &&
       !VerifyChainHas(x, y, level, FlagInvisibleWall)) {
     WriteToErrorLogWarning(FloorOnWall);
   }
@@ -228,8 +229,7 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
     if (level == 0) {
       WriteToErrorLogCritical(StairsUpOnHighest);
     } else if (!VerifyMatchHas(x, y, level, level - 1, FlagStairsDown, matchX, matchY)) {
-      VerifyReport(false, StairsUpUnmatched, matchX - LevelBorder, matchY - LevelBorder,
-                   level - 1);
+      VerifyReport(false, StairsUpUnmatched, matchX - LevelBorder, matchY - LevelBorder, level - 1);
     }
   }
   if (flags[FlagStairsDown] != 0) {
@@ -253,9 +253,9 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
       VerifyReport(true, TeleporterOperatedBy, VerifyObjectIdText(teleporter->operatedBy));
     }
     if (IsTileARealWall(teleporter->destX, teleporter->destY, teleporter->destLevel)) {
-      const bool objects = kind == ObjectKindStandard ||
-                           (operatedBy != nullptr &&
-                            operatedBy == data->specialObjects[SpecialObjectObject]);
+      const bool objects =
+          kind == ObjectKindStandard ||
+          (operatedBy != nullptr && operatedBy == data->specialObjects[SpecialObjectObject]);
       if (!objects || GetTopAlcove(teleporter->destX, teleporter->destY, teleporter->destLevel,
                                    TilePositionCentre) == 0) {
         VerifyReport(false, TeleporterIntoWall, teleporter->destX - LevelBorder,
@@ -385,8 +385,7 @@ void VyrModule::VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
     if (level == 0) {
       WriteToErrorLogCritical(LadderUpOnHighest);
     } else if (!VerifyMatchHas(x, y, level, level - 1, FlagLadderDown, matchX, matchY)) {
-      VerifyReport(false, LadderUpUnmatched, matchX - LevelBorder, matchY - LevelBorder,
-                   level - 1);
+      VerifyReport(false, LadderUpUnmatched, matchX - LevelBorder, matchY - LevelBorder, level - 1);
     }
   }
   if (flags[FlagLadderDown] != 0) {

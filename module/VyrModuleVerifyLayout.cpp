@@ -51,7 +51,8 @@ const char* const MonsterInCorner =
 const char* const MonsterOverlap =
     "Monster position conflicts with that of item reference %s (%s). Expecting monster starting "
     "positions to not over-lap.";
-const char* const MonsterWithoutPit = "Ozmorth does not have a pit. Expecting fire pit on same tile.";
+const char* const MonsterWithoutPit =
+    "Ozmorth does not have a pit. Expecting fire pit on same tile.";
 const char* const MonsterCarries =
     "Monster found carrying item reference %s (%s). Expecting monsters to only carry standard "
     "objects.";

@@ -49,8 +49,7 @@ const char* const SpellNoAction = "Invalid action for spell \"%s\". Expecting a 
 
 const char* const IconName = "%s icon";
 const char* const AltIconName = "%s alt icon";
-const char* const MapIconNames[ObjectMapIconCount] = {"%s magic map icon 1",
-                                                      "%s magic map icon 2"};
+const char* const MapIconNames[ObjectMapIconCount] = {"%s magic map icon 1", "%s magic map icon 2"};
 const char* const InventoryViewName = "%s inventory view";
 const char* const AlternateInventoryViewName = "%s alternate inventory view";
 const VerifyTextLimit ScrollInfoLimit = {
@@ -64,8 +63,8 @@ const VerifyTextLimit FirstInfoLimit = {
     "Found %i characters of text on the line \"%s\" of object information for object \"%s\". "
     "Expecting 16 characters or fewer."};
 const VerifyTextLimit SecondInfoLimit = {
-    3, true,
-    "Found %i lines of object information for object \"%s\". Expecting 3 lines or fewer.", 18,
+    3, true, "Found %i lines of object information for object \"%s\". Expecting 3 lines or fewer.",
+    18,
     "Found %i characters of text on the line \"%s\" of object information for object \"%s\". "
     "Expecting 18 characters or fewer."};
 const char* const MonstersPerTile =
@@ -382,8 +381,7 @@ void VyrModule::VerifyDungeonObjectsCommon(const ObjectDefinition* object) {
       int16_t methodId = -1;
       const ActionDefinition* action = MethodAction(data, method, methodId);
       if (action == nullptr || action->flags[ActionFlagMonster] != 0) continue;
-      VerifyReport(true, MonsterMethod, id, VerifyIdText(methodId),
-                   VerifyIdText(action->uniqueId));
+      VerifyReport(true, MonsterMethod, id, VerifyIdText(methodId), VerifyIdText(action->uniqueId));
     }
   }
   if (object->kind == ObjectKindStandard) {
@@ -408,9 +406,10 @@ void VyrModule::VerifyDungeonCharacters() {
     if (character->bones == -1) {
       VerifyReport(true, CharacterNoBones, id);
     } else {
-      const ObjectDefinition* bones = character->bones >= 0 && character->bones < data->objects.count
-                                          ? data->objects.records[character->bones]
-                                          : nullptr;
+      const ObjectDefinition* bones =
+          character->bones >= 0 && character->bones < data->objects.count
+              ? data->objects.records[character->bones]
+              : nullptr;
       if (bones == nullptr || bones->flags[FlagBones] == 0) {
         VerifyReport(true, CharacterBadBones, id);
       }

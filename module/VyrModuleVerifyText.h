@@ -24,13 +24,14 @@ void VerifyTextLimits(VyrModule& module, const char* text, const VerifyTextLimit
                       Extra... extra) {
   if (limit.linesFormat != nullptr) {
     const int lines = VyrModule::VerifyNumberOfLines(text);
-    if (lines > limit.maxLines) module.VerifyReport(limit.linesCritical, limit.linesFormat, lines,
-                                                    extra...);
+    if (lines > limit.maxLines)
+      module.VerifyReport(limit.linesCritical, limit.linesFormat, lines, extra...);
   }
   if (limit.lengthFormat != nullptr) {
     char line[VerifyTextCapacity];
     const int length = module.VerifyLongestLine(text, line, sizeof line);
-    if (length > limit.maxLength) module.VerifyReport(true, limit.lengthFormat, length,
-                                                      static_cast<const char*>(line), extra...);
+    if (length > limit.maxLength)
+      module.VerifyReport(true, limit.lengthFormat, length, static_cast<const char*>(line),
+                          extra...);
   }
 }

@@ -154,18 +154,18 @@ TEST_F(VyrDataInitTest, EveryCutOfTheTileBlockIsRefused) {
   ASSERT_EQ(DF1(*data, InitFile({{"UID", UidBlock(ids, 4), true}, {"TIL", {}, true}, {"ITF", {}, true}}).c_str()),
             utilBCorrupt);
   const std::vector<unsigned char> whole = TileBlock();
+  std::vector<unsigned char> uid = UidBlock(ids, 4);
+  utilMemBlock uidBlock;
+  uidBlock.WriteBytes(uid.data(), static_cast<uint32_t>(uid.size()));
+  uidBlock.SetPosition(0);
+  ASSERT_TRUE(InitReadUniqueIDs(*data, uidBlock));
+  data->DataDefinitionFix();
   for (size_t length = 0; length < whole.size(); ++length) {
-    VyrDataRecordingHost host2;
-    utilTrackedPtr<VyrData> fresh(VYR_NEW(VyrData, VyrDataRecordingHost::Callbacks()));
-    std::vector<unsigned char> uid = UidBlock(ids, 4);
-    utilMemBlock uidBlock;
-    uidBlock.WriteBytes(uid.data(), static_cast<uint32_t>(uid.size()));
-    uidBlock.SetPosition(0);
-    ASSERT_TRUE(InitReadUniqueIDs(*fresh, uidBlock));
     utilMemBlock block;
     block.WriteBytes(whole.data(), static_cast<uint32_t>(length));
     block.SetPosition(0);
-    EXPECT_FALSE(InitReadTiles(*fresh, block)) << length;
+    EXPECT_FALSE(InitReadTiles(*data, block)) << length;
+    data->DataDefinitionRevert();
   }
 }
 

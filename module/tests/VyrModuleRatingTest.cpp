@@ -113,4 +113,22 @@ TEST_F(VyrModuleRatingTest, VaryingImprovesTheIndexesInPlace) {
   EXPECT_EQ(rating, module->CalculatePartyRating(strong, strong, strong, strong));
 }
 
+TEST_F(VyrModuleRatingTest, CompiledDungeonRating) {
+  OpenLog();
+  module->SetDungeonRating();
+  EXPECT_EQ(module->rating, 99999);
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                            "No mirror characters found - Dungeon rating is being set to maximum."}));
+
+  CharacterRecord* hero = Hero(1000, 3);
+  hero->staminaMax = 500;  // 136.03...
+  hero->manaMax = 250;
+  hero->strengthMax = 1000;
+  hero->antiFireMax = 1000;
+  SetPool({hero});
+  module->SetDungeonRating();
+  EXPECT_EQ(module->rating, 136);
+  EXPECT_EQ(Warnings().size(), 1u);
+}
+
 }  // namespace

@@ -225,6 +225,18 @@ TEST_F(VyrModuleShopsTest, StockInsideAnUnsoldChestIsTakenOutOfIt) {
   EXPECT_EQ(Chain(10, 9).size(), 2u);
 }
 
+TEST_F(VyrModuleShopsTest, GoodsHoldingTheirOwnChestAreLeftAlone) {
+  ObjectDefinition* box = MakeStandard(0, 1);
+  AddStock(box, 30, 0);
+  const int16_t chest = Place(MakeStandard(0, 1), 10, 9);
+  const int16_t inner = NewItem(box);
+  module->items[chest].Standard()->contents[0] = inner;
+  module->items[inner].Standard()->contents[0] = chest;  // a broken file's loop
+  EXPECT_EQ(module->GetStockOnShopCounter(counter, true, nullptr), 0);
+  EXPECT_EQ(module->items[chest].Standard()->contents[0], inner);
+  module->items[inner].Standard()->contents[0] = 0;
+}
+
 TEST_F(VyrModuleShopsTest, CurrencyIsCountedAndTakenButPursesStay) {
   ObjectDefinition* coin = AddCurrency(10);
   ObjectDefinition* purseKind = MakeStandard(0, 2);

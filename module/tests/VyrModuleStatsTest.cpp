@@ -165,6 +165,22 @@ TEST_F(VyrModuleStatsTest, WornObjectsBoostOnlyInTheirSlotAndValuesAreClamped) {
   EXPECT_EQ(member->effStrength, 400);
 }
 
+TEST_F(VyrModuleStatsTest, HugeBonusesAndWeightsHoldAtTheEndsOfTheRange) {
+  ObjectDefinition* cursed = MakeStandard(INT32_MAX);
+  cursed->shape = ShapeHead | ShapeBody;
+  cursed->bonuses[9] = INT32_MAX;
+  cursed->bonuses[5] = INT32_MIN;
+  cursed->furtherBonuses[0] = INT32_MAX;
+  member->antiHunger = 9999;
+  Wear(SlotHead, cursed);
+  Wear(SlotBody, cursed);
+  module->CalculateAllStats(member);
+  EXPECT_EQ(member->effStrength, 2550);
+  EXPECT_EQ(member->effLevels[0], 0);
+  EXPECT_EQ(member->effAntiHunger, 9999);
+  EXPECT_EQ(member->load, INT32_MAX);
+}
+
 TEST_F(VyrModuleStatsTest, LoadCountsContentsAtAnyDepthAndTheLeadersMouse) {
   ObjectDefinition* bag = MakeStandard(10, 2);
   const int16_t outer = Wear(SlotBackpack, bag);

@@ -49,11 +49,8 @@ TEST_F(VyrModuleVerifyChecksTest, LinesAndLongestLine) {
     int longest;
     const char* line;
   } cases[] = {
-      {nullptr, 0, 0, ""},
-      {"", 1, 0, ""},
-      {"A\\", 2, 1, "A"},
-      {"AB\\CDE\\FGH", 3, 3, "CDE"},
-      {"\\\\", 3, 0, ""},
+      {nullptr, 0, 0, ""},           {"", 1, 0, ""},     {"A\\", 2, 1, "A"},
+      {"AB\\CDE\\FGH", 3, 3, "CDE"}, {"\\\\", 3, 0, ""},
   };
   for (const auto& test : cases) {
     const std::string label = test.text != nullptr ? test.text : "(null)";
@@ -101,7 +98,8 @@ TEST_F(VyrModuleVerifyChecksTest, ActionObjectsKeepTheLastFailure) {
   const int16_t subject = Id("METHOD_SUBJECT");
   ObjectDefinition* sword = Named(MakeObject(ObjectKindStandard), "OBJECT_SWORD");
   ObjectDefinition* door = Named(MakeObject(ObjectKindDoor), "OBJECT_DOOR");
-  const int16_t both = MakeAction("ACTION_BOTH", {ActionFlagNoPrimary, ActionFlagStandardSecondary});
+  const int16_t both =
+      MakeAction("ACTION_BOTH", {ActionFlagNoPrimary, ActionFlagStandardSecondary});
   EXPECT_EQ(ActionCheck(subject, both, sword, nullptr),
             "Object \"METHOD_SUBJECT\" (action \"ACTION_BOTH\") must have a secondary action "
             "object. Expecting a standard object.");

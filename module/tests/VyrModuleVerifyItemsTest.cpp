@@ -44,7 +44,8 @@ class VyrModuleVerifyItemsTest : public VyrVerifyFixture {
 TEST_F(VyrModuleVerifyItemsTest, FloorPlacementStairsAndPits) {
   ObjectDefinition* plate = MakeObject(ObjectKindFloor);
   const int16_t buried = Place(plate, 4, 8, 0);
-  EXPECT_EQ(Check(), (Lines{W(buried, "Flooritem not on floor. Expecting it to be on a floor tile.")}));
+  EXPECT_EQ(Check(),
+            (Lines{W(buried, "Flooritem not on floor. Expecting it to be on a floor tile.")}));
   Place(MakeObject(ObjectKindFloor, FlagIllusoryWall), 4, 8, 0);
   EXPECT_EQ(Check(), Lines());
 
@@ -74,9 +75,9 @@ TEST_F(VyrModuleVerifyItemsTest, TeleportersAndGenerators) {
                      "Teleporter points into a wall. Expecting a floor tile (or wall tile and an "
                      "alcove if the teleporter is OPBY_OBJECT) at destination tile -1,-1,1.")}));
   module->items[teleporter].Floor()->teleporter->operatedBy = -1;
-  EXPECT_EQ(Check(),
-            (Lines{C(teleporter, "Floor teleporter is not operated by anything.")}));
-  module->items[teleporter].Floor()->teleporter->operatedBy = Number(MakeObject(ObjectKindStandard));
+  EXPECT_EQ(Check(), (Lines{C(teleporter, "Floor teleporter is not operated by anything.")}));
+  module->items[teleporter].Floor()->teleporter->operatedBy =
+      Number(MakeObject(ObjectKindStandard));
   Place(MakeObject(ObjectKindWall, FlagAlcove), 4, 4, 1, TilePositionSouth);
   EXPECT_EQ(Check(), Lines());
 
@@ -93,16 +94,17 @@ TEST_F(VyrModuleVerifyItemsTest, TeleportersAndGenerators) {
   const int16_t pairs = Place(generator, 12, 12, 1);
   module->items[pairs].Floor()->linkedObject = Number(pair);
   module->items[pairs].Floor()->generatorNumbers = 0x6;
-  EXPECT_EQ(Check(),
-            (Lines{C(empty, "Monster generator does not generate anything."),
-                   C(singles,
-                     "Monster generator for monster MONSTER_SINGLE generates numbers inconsistent "
-                     "with monster type. Expecting NUMBERS=(1)."),
-                   W(singles,
-                     "Ozmorth generator does not have a pit above it. Expecting fire pit at 6,6,1."),
-                   C(pairs,
-                     "Monster generator for monster MONSTER_PAIR generates numbers inconsistent "
-                     "with monster type. Expecting NUMBERS=(xxx) where xxx = 1 or 2 or 1,2.")}));
+  EXPECT_EQ(
+      Check(),
+      (Lines{C(empty, "Monster generator does not generate anything."),
+             C(singles,
+               "Monster generator for monster MONSTER_SINGLE generates numbers inconsistent "
+               "with monster type. Expecting NUMBERS=(1)."),
+             W(singles,
+               "Ozmorth generator does not have a pit above it. Expecting fire pit at 6,6,1."),
+             C(pairs,
+               "Monster generator for monster MONSTER_PAIR generates numbers inconsistent "
+               "with monster type. Expecting NUMBERS=(xxx) where xxx = 1 or 2 or 1,2.")}));
 }
 
 TEST_F(VyrModuleVerifyItemsTest, FloorTextsSecretsAndCounters) {
@@ -113,15 +115,16 @@ TEST_F(VyrModuleVerifyItemsTest, FloorTextsSecretsAndCounters) {
   module->items[hidden].Floor()->text = Text("A SECRET DOOR\\SECOND LINE");
   module->items[hidden].Floor()->discoveryText = Text(std::string(54, 'X').c_str());
   const int16_t counter = Place(MakeObject(ObjectKindFloor, FlagShopCounter), 10, 10, 0);
-  EXPECT_EQ(Check(),
-            (Lines{W(writing, "Found 5 lines of text on the floor. Expecting 4 lines or fewer."),
-                   C(hidden, "Found 2 lines of description text for secret. Expecting 1 line."),
-                   C(hidden, "Found 54 characters of text on the line \"" + std::string(54, 'X') +
-                                 "\" on the floor. Expecting 53 characters or fewer."),
-                   C(counter,
-                     "Shop counter is not associated with a shop. Expecting an associated shop.")}));
-  module->items[counter].Floor()->shop = Place(MakeObject(ObjectKindWall, FlagShop), 4, 10, 0,
-                                               TilePositionEast);
+  EXPECT_EQ(
+      Check(),
+      (Lines{W(writing, "Found 5 lines of text on the floor. Expecting 4 lines or fewer."),
+             C(hidden, "Found 2 lines of description text for secret. Expecting 1 line."),
+             C(hidden, "Found 54 characters of text on the line \"" + std::string(54, 'X') +
+                           "\" on the floor. Expecting 53 characters or fewer."),
+             C(counter,
+               "Shop counter is not associated with a shop. Expecting an associated shop.")}));
+  module->items[counter].Floor()->shop =
+      Place(MakeObject(ObjectKindWall, FlagShop), 4, 10, 0, TilePositionEast);
   Check();
   EXPECT_EQ(module->ErrorLogGetCriticals(), 3 + 2);  // the counter now has its shop
 }
@@ -157,14 +160,14 @@ TEST_F(VyrModuleVerifyItemsTest, WallTriggersTextsAndShops) {
   TriggerRecord* trigger = GiveTrigger(counter, Number(door), TriggerRelease);
   trigger->count = 3;
   trigger->targets[0] = Place(door, 8, 8, 0);
-  utilStralloc(&module->items[trigger->targets[0]].identifier, "GATE", VyrCategoryItemData,
-               "test", "", 0);
+  utilStralloc(&module->items[trigger->targets[0]].identifier, "GATE", VyrCategoryItemData, "test",
+               "", 0);
   trigger->targets[1] = Undefined(200, "GHOST");
-  const int16_t writing = Place(MakeObject(ObjectKindWall, FlagWallText), 4, 7, 0,
-                                TilePositionEast);
+  const int16_t writing =
+      Place(MakeObject(ObjectKindWall, FlagWallText), 4, 7, 0, TilePositionEast);
   module->items[writing].Wall()->text = Text("1\\2\\3\\4\\5");
-  const int16_t currency = Place(MakeObject(ObjectKindWall, FlagShopCurrency), 4, 9, 0,
-                                 TilePositionEast);
+  const int16_t currency =
+      Place(MakeObject(ObjectKindWall, FlagShopCurrency), 4, 9, 0, TilePositionEast);
   EXPECT_EQ(Check(),
             (Lines{W(0, "Item identifier GHOST is referenced but not defined."),
                    C(counter,

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 class VyrModuleVerifyLayoutTest : public VyrVerifyFixture {
  protected:
   // Places the party inside level 0 so that only what a test builds is found.
@@ -106,7 +105,7 @@ TEST_F(VyrModuleVerifyLayoutTest, NoLevelsGivesOnlyTheLevelsAndIdentifierFinding
   module->party.level = 7;
   module->VerifyDungeonLayout();
   EXPECT_EQ(Findings(), (Lines{C(0, "No levels found in dungeon."),
-                                      W(0, "Item identifier LOST is referenced but not defined.")}));
+                               W(0, "Item identifier LOST is referenced but not defined.")}));
   EXPECT_EQ(module->party.level, 7);
 }
 
@@ -116,13 +115,13 @@ TEST_F(VyrModuleVerifyLayoutTest, ImportPlaceOutsideIsMovedInside) {
   module->importTo.x = 2;
   module->VerifyDungeonLayout();
   EXPECT_EQ(Findings(),
-              (Lines{C(0,
-                            "Party import level locaation 3 is outside the dungeon! Expecting "
-                            "party to be between levels 0 and 0 inclusive."),
-                          C(0,
-                            "Party import locaation -3,0 on level 0 is outside the dungeon! "
-                            "Expecting party to be between co-ordinates 0,0 and 9,9 inclusive, or "
-                            "on a different level.")}));
+            (Lines{C(0,
+                     "Party import level locaation 3 is outside the dungeon! Expecting "
+                     "party to be between levels 0 and 0 inclusive."),
+                   C(0,
+                     "Party import locaation -3,0 on level 0 is outside the dungeon! "
+                     "Expecting party to be between co-ordinates 0,0 and 9,9 inclusive, or "
+                     "on a different level.")}));
   EXPECT_EQ(module->importTo.level, 0);
   EXPECT_EQ(module->importTo.x, LevelBorder);
   EXPECT_EQ(module->importTo.y, LevelBorder);
@@ -136,12 +135,12 @@ TEST_F(VyrModuleVerifyLayoutTest, PoolCharactersAreUsedOnce) {
   SetPool({MakeCharacter("CHAR_A"), nullptr, MakeCharacter("CHAR_C")});
   module->VerifyDungeonLayout();
   EXPECT_EQ(Findings(),
-              (Lines{C(taken,
-                            "Character is already included in the starting party and cannot be "
-                            "held in a mirror. Expecting characters only to be used once."),
-                          W(0,
-                            "Character CHAR_C has not been used. Expecting them to be included in "
-                            "the starting party or held in a mirror.")}));
+            (Lines{C(taken,
+                     "Character is already included in the starting party and cannot be "
+                     "held in a mirror. Expecting characters only to be used once."),
+                   W(0,
+                     "Character CHAR_C has not been used. Expecting them to be included in "
+                     "the starting party or held in a mirror.")}));
 }
 
 TEST_F(VyrModuleVerifyLayoutTest, PitOverACellBeyondTheLevelBelowDropsOntoAWall) {
@@ -151,8 +150,8 @@ TEST_F(VyrModuleVerifyLayoutTest, PitOverACellBeyondTheLevelBelowDropsOntoAWall)
   const int16_t pit = Place(MakeObject(ObjectKindFloor, FlagPit), 7, 7, 0);
   module->VerifyDungeonLayout();
   EXPECT_EQ(Findings(), (Lines{W(pit,
-                                        "Pit drops onto a wall on the level below. Expecting a "
-                                        "floor tile at -8,2,1.")}));
+                                 "Pit drops onto a wall on the level below. Expecting a "
+                                 "floor tile at -8,2,1.")}));
 }
 
 TEST_F(VyrModuleVerifyLayoutTest, ChargeLimitsOfTorchesAndOtherItems) {
@@ -219,11 +218,10 @@ TEST_F(VyrModuleVerifyLayoutTest, HeldItemsAreCheckedUnderTheirOwnNumbers) {
   const int16_t lever = module->CreateNewItem(wall);
   module->items[container].Standard()->contents[1] = lever;
   module->VerifyDungeonLayout();
-  EXPECT_EQ(Findings(),
-              (Lines{C(held[0], "Item charge out of range. Expecting value of 0 to 255."),
-                          W(container,
-                            "Container found carrying item reference NULL (NULL). Expecting "
-                            "containers to only carry standard objects.")}));
+  EXPECT_EQ(Findings(), (Lines{C(held[0], "Item charge out of range. Expecting value of 0 to 255."),
+                               W(container,
+                                 "Container found carrying item reference NULL (NULL). Expecting "
+                                 "containers to only carry standard objects.")}));
 }
 
 TEST_F(VyrModuleVerifyLayoutTest, MonstersOfTwoPerTileConflictOnlyOnTheSamePlace) {
@@ -256,7 +254,7 @@ TEST_F(VyrModuleVerifyLayoutTest, MoreLevelsThanALevelByteCanNameAreCritical) {
   for (int i = 0; i < 256; ++i) AddLevel(11, 11);
   module->VerifyDungeonLayout();
   EXPECT_EQ(Findings(),
-              (Lines{C(0, "Found 256 levels in dungeon. Expecting 255 levels or fewer.")}));
+            (Lines{C(0, "Found 256 levels in dungeon. Expecting 255 levels or fewer.")}));
 }
 
 TEST_F(VyrModuleVerifyLayoutTest, LevelWithoutWallsetIsCritical) {
@@ -265,7 +263,7 @@ TEST_F(VyrModuleVerifyLayoutTest, LevelWithoutWallsetIsCritical) {
   module->levels[1]->wallset = -1;
   module->VerifyDungeonLayout();
   EXPECT_EQ(Findings(),
-              (Lines{C(0, "Level 1 has no wallset. Expecting every level to have a wallset.")}));
+            (Lines{C(0, "Level 1 has no wallset. Expecting every level to have a wallset.")}));
 }
 
 TEST_F(VyrModuleVerifyLayoutTest, ItemsInALoopOfHoldersAreCriticalAndWalkedOnce) {

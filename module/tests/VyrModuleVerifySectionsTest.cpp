@@ -80,6 +80,29 @@ TEST_F(VyrModuleVerifySectionsTest, EmptyModuleGetsEveryDefaultInOrder) {
   EXPECT_EQ(module->creatureIntroHint.pages[1], nullptr);
 }
 
+TEST_F(VyrModuleVerifySectionsTest, WholeVerifierOnAnEmptyModuleRunsEveryCheckInOrder) {
+  data->wallsets.records[0]->shadeBitmap = MakeBitmap("BITMAP_SHADE", 1, 1);
+  data->wallsets.records[0]->mapIconWalls = MakeBitmap("BITMAP_ICON_W", 14, 14);
+  data->wallsets.records[0]->mapIconFloors = MakeBitmap("BITMAP_ICON_F", 14, 14);
+  data->wallsets.records[0]->fontBitmap = -1;
+  module->VerifyDungeon();
+  const Lines findings = FindingsBesidesLookups();
+  ASSERT_EQ(findings.size(), 15u + 2u + 1u + 3u);
+  EXPECT_EQ(findings[14],
+            W(0, "Could not read [New - Wallsets] successfully. Using default values."));
+  EXPECT_EQ(findings[17], C(0, "No levels found in dungeon."));
+  // The default wallset names bitmaps this catalogue lacks.
+  EXPECT_EQ(
+      Lines(findings.begin() + 18, findings.end()),
+      (Lines{C(0, "Bitmap not defined for wallset element SHADE. Expecting bitmap of size 1,1."),
+             C(0,
+               "Bitmap not defined for wallset element MAP_ICON_WALL. Expecting bitmap of "
+               "size 14,14."),
+             C(0,
+               "Bitmap not defined for wallset element MAP_ICON_FLOOR. Expecting bitmap of "
+               "size 14,14.")}));
+}
+
 TEST_F(VyrModuleVerifySectionsTest, DefaultsNameTheInstallationResources) {
   const struct {
     const char* id;
@@ -87,7 +110,7 @@ TEST_F(VyrModuleVerifySectionsTest, DefaultsNameTheInstallationResources) {
   } bitmaps[] = {
       {"BITMAP_MENU_BUTTON_CHECK_DOWN", {10}},
       {"BITMAP_FONT_HINT", {13}},
-      {"BITMAP_FONT_MAIN_COLOUR_CYAN_VERY_DARK", {30}},  // MAIN_COL_RUNE_UNAVAILABLE
+      {"BITMAP_FONT_MAIN_COLOUR_CYAN_VERY_DARK", {30}},   // MAIN_COL_RUNE_UNAVAILABLE
       {"BITMAP_FONT_MAIN_COLOUR_GREY_VERY_LIGHT", {47}},  // MAIN_COL_BOOK_INACTIVE
       {"BITMAP_ENTRANCE_DOOR_LEFT_QZ", {58}},
       {"BITMAP_UTILITY_BANNER", {69, 72, 73}},
@@ -256,7 +279,8 @@ TEST_F(VyrModuleVerifySectionsTest, MethodsNeedAnActionAndFittingObjects) {
 TEST_F(VyrModuleVerifySectionsTest, AddedObjectsAreChecked) {
   const int16_t icon = MakeBitmap("BITMAP_ICON", 32, 32);
   const int16_t wide = MakeBitmap("BITMAP_WIDE", 40, 32, 6);
-  const int16_t forParty = MakeMethod("METHOD_PARTY", MakeAction("ACTION_PARTY", {ActionFlagParty}));
+  const int16_t forParty =
+      MakeMethod("METHOD_PARTY", MakeAction("ACTION_PARTY", {ActionFlagParty}));
   ModuleObjectRecord* monster = NewRecord<ModuleObjectRecord>(VyrCategoryObject);
   ObjectDefinition& definition = monster->definition;
   definition = *MakeObject(ObjectKindMonster);

@@ -286,10 +286,9 @@ bool StarterWriteInstallation(const std::string& folder, std::string* error) {
   // The object records name pictures, sounds and one another by unique ID;
   // a catalogue loaded from the files just written turns numbers into names.
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
-  int (*const steps[])(VyrData&, const char*) = {InitPart1,  InitPart2a, InitPart2b, InitPart2c,
-                                                 InitPart2d, InitPart2e, InitPart3};
-  for (auto step : steps) {
-    if (step(*data, folder.c_str()) != 0) {
+  // Every step but the last, which reads the file still to be written.
+  for (int step = 0; step < InitStepCount - 1; ++step) {
+    if (InitSteps[step].run(*data, folder.c_str()) != 0) {
       *error = "the files just written in " + folder + " do not load";
       return false;
     }

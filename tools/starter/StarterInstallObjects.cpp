@@ -94,6 +94,7 @@ class Resolver {
     return number;
   }
   uint8_t Class(const StarterObjectLine& line) {
+    VYR_TRACE(line.uniqueId);
     const std::string name = Text(line, "class");
     for (const ClassName& c : classes) {
       if (name == c.name) return c.type;
@@ -102,6 +103,7 @@ class Resolver {
     return 0;
   }
   int32_t Shape(const StarterObjectLine& line) {
+    VYR_TRACE(line.uniqueId);
     const std::string* value = line.Property("shape");
     int32_t shape = 0;
     if (value == nullptr) return shape;
@@ -124,6 +126,7 @@ class Resolver {
 };
 
 void ClearReferences(ObjectDefinition& d) {
+  VYR_TRACE(&d);
   for (auto& array : d.bitmaps) {
     for (int16_t& bitmap : array) bitmap = -1;
   }

@@ -1,5 +1,6 @@
 // vyrtool compile FILE.txt [--data DIR] [--seed N]: compiles a dungeon text
-// as the game does, headless, and writes the compile log next to the text.
+// as the game does, headless, writes the compile log next to the text and,
+// without critical errors, the compiled module FILE.VYR.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -11,7 +12,6 @@
 #include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
-#include "module/VyrModuleParse.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
@@ -78,8 +78,8 @@ int RunCompile(const VyrToolArguments& arguments);
 
 const VyrToolCommand compileCommand(
     "compile", "FILE.txt [--data DIR] [--seed N]",
-    "compiles a dungeon text against the installation in DIR (default: here) and writes "
-    "FILE.log; exit 1 when there are critical errors",
+    "compiles a dungeon text against the installation in DIR (default: here), writes "
+    "FILE.log and, without critical errors, FILE.VYR; exit 1 when there are critical errors",
     RunCompile);
 
 int RunCompile(const VyrToolArguments& arguments) {
@@ -102,7 +102,8 @@ int RunCompile(const VyrToolArguments& arguments) {
       return VyrToolUsageError(compileCommand);
     }
   }
-  if (text.empty()) return VyrToolUsageError(compileCommand);
+  // Only a text is compiled; a compiled module would be written over itself.
+  if (text.empty() || !IsFileText(text.c_str())) return VyrToolUsageError(compileCommand);
 
   CompileLog log;
   current = &log;
@@ -124,13 +125,19 @@ int RunCompile(const VyrToolArguments& arguments) {
     utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
     log.module = module.get();
     const std::string logPath = CompileLogPath(text.c_str());
-    data->converter->OpenErrorLog(logPath.c_str(), true);
-    ParseDungeonTextFile(module.get(), text.c_str());
-    data->converter->CloseErrorLog();
+    // The load of a text module opens the log beside the text and compiles.
+    module->LoadModule(text.c_str());
     log.module = nullptr;
     if (!log.written) fprintf(stderr, "vyrtool compile: cannot write \"%s\"\n", logPath.c_str());
     printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
     result = log.criticals > 0 ? 1 : 0;
+    if (result == 0) {
+      const std::string compiled = text.substr(0, text.size() >= 3 ? text.size() - 3 : 0) + "VYR";
+      if (module->SaveModuleFile(compiled.c_str()) != 0) {
+        fprintf(stderr, "vyrtool compile: cannot write \"%s\"\n", compiled.c_str());
+        result = 1;
+      }
+    }
   }
   current = nullptr;
   return result;

@@ -49,16 +49,9 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   criticalCount = 0;
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
 
-  struct Step {
-    const char* name;
-    int (*run)(VyrData&, const char*);
-  };
-  const Step steps[] = {{"InitPart1", InitPart1},   {"InitPart2a", InitPart2a}, {"InitPart2b", InitPart2b},
-                        {"InitPart2c", InitPart2c}, {"InitPart2d", InitPart2d}, {"InitPart2e", InitPart2e},
-                        {"InitPart3", InitPart3},   {"InitPart4", InitPart4}};
   int failedSteps = 0;
   // Every step runs, so that one bad file does not hide what the others hold.
-  for (const Step& step : steps) {
+  for (const InitStep& step : InitSteps) {
     const int result = step.run(*data, folder);
     if (result != 0) {
       printf("%s: result %d\n", step.name, result);

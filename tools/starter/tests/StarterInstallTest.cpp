@@ -141,9 +141,7 @@ TEST_F(StarterInstallTest, WithoutTheSoundsFileOnlyTheTwoEarlySoundsExist) {
   CopyInstallation(copy);
   std::filesystem::remove(copy / "Data/Sounds.dat");
   const char* folder = copy.Path().c_str();
-  for (auto step : {InitPart1, InitPart2a, InitPart2b, InitPart2c, InitPart2d, InitPart2e}) {
-    ASSERT_EQ(step(*data, folder), 0);
-  }
+  for (int step = 0; step < 6; ++step) ASSERT_EQ(InitSteps[step].run(*data, folder), 0) << InitSteps[step].name;
   EXPECT_EQ(InitPart3(*data, folder), 1);
   EXPECT_EQ(data->sounds.count, 2);
 }
@@ -157,14 +155,60 @@ TEST_F(StarterInstallTest, ADamagedObjectsFileBindsNoObjectsOrActionsButThePoint
   bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0xFF);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   const char* folder = copy.Path().c_str();
-  for (auto step : {InitPart1, InitPart2a, InitPart2b, InitPart2c, InitPart2d, InitPart2e, InitPart3}) {
-    ASSERT_EQ(step(*data, folder), 0);
-  }
+  for (int step = 0; step < 7; ++step) ASSERT_EQ(InitSteps[step].run(*data, folder), 0) << InitSteps[step].name;
   EXPECT_EQ(InitPart4(*data, folder), 3);
   EXPECT_EQ(Bound(data->specialObjects), 0);
   EXPECT_EQ(Bound(data->actionSlots), 0);
   EXPECT_EQ(Bound(data->mousePointers), MousePointerCount);
   EXPECT_EQ(data->objects.count, 0);
+}
+
+// What an action's flags ask of the objects it is given; empty when met.
+std::string UnmetRequirement(const VyrData& data, const ActionDefinition& action, int16_t primary, int16_t secondary) {
+  const ObjectDefinition* first = primary >= 0 ? data.objects.records[primary] : nullptr;
+  const ObjectDefinition* second = secondary >= 0 ? data.objects.records[secondary] : nullptr;
+  auto kind = [](const ObjectDefinition* d) { return d != nullptr ? d->kind : 0; };
+  auto flagged = [](const ObjectDefinition* d, int flag) { return d != nullptr && d->flags[flag] != 0; };
+  const uint8_t* f = action.flags;
+  if (f[ActionFlagNoPrimary] && first != nullptr) return "no first object expected";
+  if (f[ActionFlagDoorWallFloorPrimary] && (kind(first) < ObjectKindDoor || kind(first) > ObjectKindWall)) return "door, wall or floor";
+  if (f[ActionFlagStandardPrimary] && kind(first) != ObjectKindStandard) return "thing first";
+  if (f[ActionFlagSpellPrimary] && kind(first) != ObjectKindSpell) return "spell first";
+  if (f[ActionFlagHazePrimary] && !flagged(first, FlagHaze)) return "haze first";
+  if (f[ActionFlagFootprintsPrimary] && !flagged(first, FlagFootprints)) return "footprints first";
+  if (f[ActionFlagCounterPrimary] && !flagged(first, FlagCounter)) return "counter first";
+  if (f[ActionFlagWallsetPrimary] && !flagged(first, FlagWallsetChange)) return "wallset changer first";
+  if (f[ActionFlagMirrorPrimary] && !flagged(first, FlagMirror)) return "mirror first";
+  if (f[ActionFlagNoSecondary] && second != nullptr) return "no second object expected";
+  if (f[ActionFlagStandardSecondary] && kind(second) != ObjectKindStandard) return "thing second";
+  return "";
+}
+
+TEST_F(StarterInstallTest, MethodsSpellsAndConversionsGiveTheirActionsWhatTheyNeed) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  for (int i = 0; i < data->methods.count; ++i) {
+    const MethodDefinition& m = *data->methods.records[i];
+    ASSERT_GE(m.action, 0) << IdText(m.uniqueId);
+    EXPECT_EQ(UnmetRequirement(*data, *data->actions.records[m.action], m.actionObject1, m.actionObject2), "")
+        << IdText(m.uniqueId);
+    EXPECT_TRUE(data->actions.records[m.action]->flags[ActionFlagParty] ||
+                data->actions.records[m.action]->flags[ActionFlagMonster])
+        << IdText(m.uniqueId);
+  }
+  for (int i = 0; i < data->spells.count; ++i) {
+    const SpellDefinition& s = *data->spells.records[i];
+    ASSERT_GE(s.action, 0) << IdText(s.uniqueId);
+    EXPECT_EQ(UnmetRequirement(*data, *data->actions.records[s.action], s.actionObject1, s.actionObject2), "")
+        << IdText(s.uniqueId);
+    EXPECT_TRUE(data->actions.records[s.action]->flags[ActionFlagSpell]) << IdText(s.uniqueId);
+  }
+  for (int i = 0; i < data->objects.count; ++i) {
+    for (const ConversionRecord& c : data->objects.records[i]->conversions) {
+      if (c.action < 0) continue;
+      EXPECT_EQ(UnmetRequirement(*data, *data->actions.records[c.action], c.actionObject1, c.actionObject2), "")
+          << IdText(data->objects.records[i]->uniqueId);
+    }
+  }
 }
 
 TEST(StarterInstall, SpellRunesAreElementFormAndAlignment) {

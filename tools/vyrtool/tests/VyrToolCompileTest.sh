@@ -18,6 +18,7 @@ cp "$data/CompileGolden.txt" "$work/"
 grep -qx "Critical Errors: 44" "$work/out.txt" || { cat "$work/out.txt"; fail "critical count printed"; }
 grep -qx "Warnings       : 13" "$work/out.txt" || fail "warning count printed"
 [ -f "$work/CompileGolden.log" ] || fail "no log next to the text"
+[ -e "$work/CompileGolden.VYR" ] && fail "a compiled module written despite critical errors"
 diff <(mask "$work/CompileGolden.log") "$data/CompileGolden.log" || fail "log differs from the golden log"
 
 # The same seed gives the same log; a text without faults of its own ends
@@ -36,4 +37,6 @@ grep -qx "Critical Errors: 1" "$work/missing.out" || fail "missing text count"
 "$tool" compile "$work/empty.txt" --data "$work/nowhere" > /dev/null 2>&1
 [ $? -eq 2 ] || fail "exit code without an installation"
 "$tool" compile 2>/dev/null; [ $? -eq 2 ] || fail "usage exit code"
+"$tool" compile "$work/CompileGolden.log" --data "$installed" 2>/dev/null
+[ $? -eq 2 ] || fail "a file that is no text is refused"
 echo "ok"

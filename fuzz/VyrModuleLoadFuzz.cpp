@@ -1,0 +1,9 @@
+// Any blocks of a compiled module: refused with the corrupt result or read,
+// never a read past a block or a write past a record.
+#include "fuzz/VyrModuleFileFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  static VyrModule* const module = VyrModuleFileFuzz::MakeModule("VyrModuleLoadFuzz");
+  VyrModuleFileFuzz::Load(module, bytes, size, false);
+  return 0;
+}

@@ -1,0 +1,84 @@
+// What the parts of the compiled-file readers and writers share: the texts
+// and numbers of the format, the rule table of which version first stores a
+// field, and the helpers that write and read references by unique ID.
+#pragma once
+
+#include <cstdint>
+
+#include "data/VyrData.h"
+#include "support/utilMemBlock.h"
+
+// The texts of the compiled files.
+namespace ModuleFileText {
+inline constexpr char ModulePrefix[] = "VYRMV";
+inline constexpr char SavePrefix[] = "VYRSV";
+inline constexpr int PrefixLength = 5;
+inline constexpr char ModuleIdentifier[] = "VYRMV49";
+inline constexpr char SaveIdentifier[] = "VYRSV49";
+inline constexpr char BlockHeader[] = "HDR";
+inline constexpr char BlockParty[] = "PTY";
+inline constexpr char BlockModule[] = "MOD";
+inline constexpr char BlockState[] = "SAV";
+inline constexpr char None[] = "NULL";
+inline constexpr char NoneHyphen[] = "-";
+inline constexpr char LogExtension[] = "log";
+inline constexpr char DefaultHandBitmap[] = "BITMAP_ICON_PARTY_HAND";
+inline constexpr const char* DefaultMethods[] = {"ATTACK_METHOD_PUNCH", "ATTACK_METHOD_KICK",
+                                                 "ATTACK_METHOD_WAR_CRY"};
+inline constexpr char DefaultBones[] = "MISC_BONES";
+inline constexpr char PortraitFilePattern[] = "vyr-portrait-XXXXXX";
+}  // namespace ModuleFileText
+
+constexpr int ModuleFileVersion = 49;
+
+// Initial capacities of the blocks a module file is built in; a saved game
+// starts every block at the default.
+constexpr uint32_t ModuleHeaderCapacity = 1000;
+constexpr uint32_t ModulePartyCapacity = 50000;
+constexpr uint32_t ModuleResourcesCapacity = 100000;
+constexpr uint32_t ModuleStateCapacity = 1000000;
+
+// Fields that not every version stores. A reader asks StoredIn before it
+// reads one; an older file leaves the field at the default its reader gives.
+enum class VersionedField {
+  HeaderRating,          // before: the rating is the difficulty
+  HeaderFullDifficulty,  // before: stored halved
+  OptionsReincarnation,  // before: 5 and 6
+  Count,
+};
+
+bool StoredIn(VersionedField field, int version);
+// The versions whose every section the readers know.
+bool IsReadableVersion(int version);
+
+// The registry's text of a unique-ID index, null for none.
+const char* RegistryText(const VyrData& data, int16_t uniqueId);
+// The registry's text of the index, or the text for none.
+void WriteUid(utilMemBlock& block, const VyrData& data, int16_t uniqueId, const char* none);
+
+// The unique-ID index of a catalogue record by number, -1 for none.
+template <typename Record, int Capacity>
+int16_t UidOfNumber(const VyrDataTable<Record, Capacity>& table, int16_t number) {
+  if (number < 0 || number >= table.count || table.records[number] == nullptr) return -1;
+  return table.records[number]->uniqueId;
+}
+template <typename Record>
+int16_t UidOfRecord(const Record* record) {
+  return record != nullptr ? record->uniqueId : -1;
+}
+// The record of a catalogue number, null for none.
+template <typename Record, int Capacity>
+Record* RecordOfNumber(const VyrDataTable<Record, Capacity>& table, int16_t number) {
+  if (number < 0 || number >= table.count) return nullptr;
+  return table.records[number];
+}
+
+// A copy of the next text in the category; false when the block ends first.
+bool ReadTextCopy(utilMemBlock& block, char*& out, utilMemoryCategory category);
+// A text that may be null: a presence flag, then the text.
+void WriteOptionalText(utilMemBlock& block, const char* text);
+bool ReadOptionalText(utilMemBlock& block, char*& out, utilMemoryCategory category);
+// A 32-bit count that must lie in 0..limit.
+bool ReadCount(utilMemBlock& block, int32_t& count, int32_t limit);
+// An item number: 0 to 19999, or -1 where none may be stored.
+bool ValidItemNumber(int32_t item, bool noneAllowed);

@@ -1,0 +1,68 @@
+#include <cstring>
+
+#include "module/VyrModule.h"
+#include "module/VyrModuleFile.h"
+
+VYR_TRACE_MODULE("VyrModuleFileIO")
+
+namespace {
+
+// The first version that stores each field, by VersionedField.
+constexpr int storedFrom[] = {
+    39,  // HeaderRating
+    38,  // HeaderFullDifficulty
+    49,  // OptionsReincarnation
+};
+static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
+              static_cast<size_t>(VersionedField::Count));
+
+}  // namespace
+
+bool StoredIn(VersionedField field, int version) {
+  return version >= storedFrom[static_cast<int>(field)];
+}
+
+bool IsReadableVersion(int version) {
+  VYR_TRACE(version);
+  return version == ModuleFileVersion;
+}
+
+const char* RegistryText(const VyrData& data, int16_t uniqueId) {
+  if (uniqueId < 0 || uniqueId >= data.uniqueIds.count) return nullptr;
+  return data.uniqueIds.texts[uniqueId];
+}
+
+void WriteUid(utilMemBlock& block, const VyrData& data, int16_t uniqueId, const char* none) {
+  const char* text = RegistryText(data, uniqueId);
+  block.WriteString(text != nullptr ? text : none);
+}
+
+bool ReadTextCopy(utilMemBlock& block, char*& out, utilMemoryCategory category) {
+  VYR_TRACE(category);
+  const char* text = block.ReadString();
+  if (block.Failed()) return false;
+  VYR_STRALLOC(out, text, category);
+  return out != nullptr;
+}
+
+void WriteOptionalText(utilMemBlock& block, const char* text) {
+  VYR_TRACE(text);
+  block.WriteBool(text != nullptr);
+  if (text != nullptr) block.WriteString(text);
+}
+
+bool ReadOptionalText(utilMemBlock& block, char*& out, utilMemoryCategory category) {
+  VYR_TRACE(category);
+  if (!block.ReadBool()) return !block.Failed();
+  return ReadTextCopy(block, out, category);
+}
+
+bool ReadCount(utilMemBlock& block, int32_t& count, int32_t limit) {
+  VYR_TRACE(limit);
+  count = block.ReadInt();
+  return !block.Failed() && count >= 0 && count <= limit;
+}
+
+bool ValidItemNumber(int32_t item, bool noneAllowed) {
+  return (item >= 0 && item < ItemTableSize) || (noneAllowed && item == -1);
+}

@@ -1,0 +1,427 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/VyrConvertText.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleFile.h"
+
+VYR_TRACE_MODULE("VyrModuleSaveParty")
+
+namespace {
+
+constexpr int uniqueIdTextSize = 256;
+
+// The member's slot in the party, -1 for none.
+int8_t MemberIndex(const PartyRecord& party, const CharacterRecord* member) {
+  if (member == nullptr) return -1;
+  for (int slot = 0; slot < PartySlotCount; ++slot) {
+    if (party.members[slot] == member) return static_cast<int8_t>(slot);
+  }
+  return -1;
+}
+
+// A stored member index: -1 or a party slot.
+bool ReadMemberIndex(utilMemBlock& block, int8_t& index) {
+  index = block.ReadByte();
+  return index >= -1 && index < PartySlotCount;
+}
+
+CharacterRecord* MemberAt(const PartyRecord& party, int8_t index) {
+  return index < 0 ? nullptr : party.members[index];
+}
+
+void WriteObjectUid(utilMemBlock& block, const VyrData& data, const ObjectDefinition* object,
+                    const char* none) {
+  WriteUid(block, data, UidOfRecord(object), none);
+}
+
+// A statistics list: count, then the nodes in list order.
+template <typename Node, typename WriteNode>
+void WriteStatList(utilMemBlock& block, const Node* head, WriteNode writeNode) {
+  VYR_TRACE(&block);
+  const uint32_t countAt = block.ReserveInt();
+  int32_t count = 0;
+  for (const Node* node = head; node != nullptr; node = node->next, ++count) writeNode(*node);
+  block.WriteIntAt(countAt, count);
+}
+
+// Reads a statistics list, pushing each node at the head.
+template <typename Node, typename ReadNode>
+bool ReadStatList(utilMemBlock& block, Node*& head, ReadNode readNode) {
+  VYR_TRACE(&block);
+  int32_t count = 0;
+  // Every node takes at least five bytes.
+  if (!ReadCount(block, count, static_cast<int32_t>(block.GetLength() / 5))) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    Node* node = nullptr;
+    VYR_MALLOC(node, sizeof(Node), VyrCategoryQueue);
+    if (node == nullptr) return false;
+    memset(node, 0, sizeof(Node));
+    node->next = head;
+    head = node;
+    readNode(*node);
+    if (block.Failed()) return false;
+  }
+  return true;
+}
+
+// A private file for the host's image writer, removed when done.
+class PortraitFile {
+ public:
+  PortraitFile() {
+    VYR_TRACE();
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    if (error) folder = "/tmp";
+    path_ = (folder / ModuleFileText::PortraitFilePattern).string();
+    const int descriptor = mkstemp(path_.data());
+    if (descriptor < 0) {
+      path_.clear();
+      return;
+    }
+    close(descriptor);
+  }
+  ~PortraitFile() {
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+  PortraitFile(const PortraitFile&) = delete;
+  PortraitFile& operator=(const PortraitFile&) = delete;
+
+  bool Created() const { return !path_.empty(); }
+  const char* Path() const { return path_.c_str(); }
+  // The whole file; false when it cannot be read.
+  bool Read(std::vector<unsigned char>& bytes) const {
+    VYR_TRACE();
+    FILE* file = fopen(path_.c_str(), "rb");
+    if (file == nullptr) return false;
+    unsigned char buffer[65536];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    const bool failed = ferror(file) != 0;
+    return fclose(file) == 0 && !failed;
+  }
+
+ private:
+  std::string path_;
+};
+
+// One portrait: the image as the host saves it, then the tile's values.
+bool WritePortrait(utilMemBlock& block, VyrData& data, const TilePointer* portrait) {
+  VYR_TRACE(&block, portrait);
+  const TileDefinition* tile = portrait != nullptr ? portrait->tile : nullptr;
+  std::vector<unsigned char> image;
+  if (tile != nullptr && tile->handle != nullptr) {
+    PortraitFile file;
+    if (!file.Created()) return false;
+    data.SaveAsBMP(tile->handle, file.Path());
+    if (!file.Read(image)) return false;
+  }
+  block.WriteInt(static_cast<int32_t>(image.size()));
+  block.WriteBytes(image.data(), static_cast<uint32_t>(image.size()));
+  const int16_t values[] = {
+      tile ? tile->width : int16_t{0},     tile ? tile->height : int16_t{0},
+      tile ? tile->x : int16_t{0},         tile ? tile->y : int16_t{0},
+      tile ? tile->cellWidth : int16_t{0}, tile ? tile->cellHeight : int16_t{0},
+  };
+  for (int16_t value : values) block.WriteShort(value);
+  block.WriteBool(tile != nullptr && tile->transparent != 0);
+  return true;
+}
+
+}  // namespace
+
+bool VyrModule::WTMP(utilMemBlock& block, const CharacterRecord& character) {
+  VYR_TRACE(&block, &character);
+  return WritePortrait(block, *data, character.mirrorPortrait) &&
+         WritePortrait(block, *data, character.partyPortrait);
+}
+
+bool VyrModule::RFMP(utilMemBlock& block, CharacterRecord& character, int version) {
+  VYR_TRACE(&block, &character, version);
+  (void)version;
+  for (TilePointer** portrait : {&character.mirrorPortrait, &character.partyPortrait}) {
+    const int32_t size = block.ReadInt();
+    if (block.Failed() || size < 0 || static_cast<uint32_t>(size) > block.GetLength()) return false;
+    const unsigned char* image = size > 0 ? block.ReadBytes(static_cast<uint32_t>(size)) : nullptr;
+    int16_t values[6];
+    for (int16_t& value : values) value = block.ReadShort();
+    const bool transparent = block.ReadBool();
+    if (block.Failed() || moduleTileCount >= ModuleTileCapacity) return false;
+    TileDefinition* tile = nullptr;
+    VYR_MALLOC(tile, sizeof(TileDefinition), VyrCategoryModuleText);
+    if (tile == nullptr) return false;
+    memset(tile, 0, sizeof(TileDefinition));
+    tile->uniqueId = -1;
+    moduleTiles[moduleTileCount++] = tile;
+    data->LoadTileFromMemory(converter, tile, size, image, values[0], values[1], values[2],
+                             values[3], values[4], values[5], transparent);
+    VYR_FREE(*portrait, VyrCategoryTilePointer);
+    VYR_MALLOC(*portrait, sizeof(TilePointer), VyrCategoryTilePointer);
+    if (*portrait == nullptr) return false;
+    (*portrait)->x = 0;
+    (*portrait)->y = 0;
+    (*portrait)->tile = tile;
+  }
+  return true;
+}
+
+bool VyrModule::WriteParty(utilMemBlock& block) {
+  VYR_TRACE(&block);
+  const PartyRecord& p = party;
+  for (uint8_t value : {p.x, p.y, p.level, p.facing}) block.WriteByte(static_cast<int8_t>(value));
+  block.WriteByte(MemberIndex(p, p.leader));
+  block.WriteByte(MemberIndex(p, p.caster));
+  block.WriteByte(MemberIndex(p, p.weaponMenuMember));
+  WriteObjectUid(block, *data, p.weaponMenuObject, ModuleFileText::NoneHyphen);
+  block.WriteBool(p.weaponMenuUntilMove != 0);
+  for (int32_t timer : {p.lightTimer, p.darkTimer, p.ambientLightTimer, p.ambientDarkTimer,
+                        p.footprintsTimer}) {
+    block.WriteInt(timer);
+  }
+  WriteObjectUid(block, *data, p.footprintsObject, ModuleFileText::NoneHyphen);
+  for (int32_t timer : {p.speedTimer, p.slownessTimer, p.freezeLifeTimer, p.invisibilityTimer,
+                        p.levitationTimer, p.windowTimer}) {
+    block.WriteInt(timer);
+  }
+  for (int32_t timer : p.mappingTimers) block.WriteInt(timer);
+  const MarkedPosition& marked = p.markedPosition;
+  for (uint8_t value : {marked.x, marked.y, marked.level, marked.facing}) {
+    block.WriteByte(static_cast<int8_t>(value));
+  }
+  for (int32_t value : {p.gameId, p.scoreFactor, p.steps, p.secondsPlayed}) block.WriteInt(value);
+  block.WriteShort(p.mouseItem);
+  block.WriteByte(MemberIndex(p, p.positionChangeMember));
+
+  const VyrData& catalogue = *data;
+  auto objectUid = [&](int16_t object) {
+    WriteUid(block, catalogue, UidOfNumber(catalogue.objects, object), ModuleFileText::NoneHyphen);
+  };
+  WriteStatList(block, p.monsterStats, [&](const MonsterStat& node) {
+    block.WriteInt(node.killed);
+    block.WriteInt(node.damageDealt);
+    block.WriteInt(node.damageTaken);
+    objectUid(node.object);
+  });
+  WriteStatList(block, p.spellStats, [&](const SpellStat& node) {
+    block.WriteInt(node.timesCast);
+    WriteUid(block, catalogue, UidOfNumber(catalogue.spells, node.spell),
+             ModuleFileText::NoneHyphen);
+  });
+  WriteStatList(block, p.attackStats, [&](const AttackStat& node) {
+    for (int32_t count : node.counts) block.WriteInt(count);
+    objectUid(node.object);
+  });
+  for (const ItemStat* list : {p.itemsShotStats, p.itemsThrownStats, p.itemsConsumedStats}) {
+    WriteStatList(block, list, [&](const ItemStat& node) {
+      block.WriteInt(node.count);
+      objectUid(node.object);
+    });
+  }
+  for (int32_t counter : p.counters) block.WriteInt(counter);
+
+  for (const CharacterRecord* member : p.members) {
+    block.WriteBool(member != nullptr);
+    if (member == nullptr) continue;
+    const CharacterRecord& c = *member;
+    WriteUid(block, catalogue, c.uniqueId, ModuleFileText::NoneHyphen);
+    block.WriteShort(c.poolIndex);
+    block.WriteString(c.name != nullptr ? c.name : "");
+    block.WriteString(c.title != nullptr ? c.title : "");
+    for (int32_t value :
+         {c.female, c.health, c.stamina, c.mana, c.strength, c.dexterity, c.wisdom, c.vitality,
+          c.antiMagic, c.antiFire, c.healthMax, c.staminaMax, c.manaMax, c.strengthMax,
+          c.dexterityMax, c.wisdomMax, c.vitalityMax, c.antiMagicMax, c.antiFireMax}) {
+      block.WriteInt(value);
+    }
+    for (int32_t value : c.experience) block.WriteInt(value);
+    for (int32_t value : {c.food, c.water, c.shieldFire, c.shieldSpell, c.shieldMonster,
+                          c.runeCounts, c.partyPosition, c.turn, c.reloadTimer, c.poison,
+                          c.injuries, c.antiHunger, c.antiThirst, c.antiPoison, c.luck,
+                          c.recoveryAwake, c.recoveryAsleep}) {
+      block.WriteInt(value);
+    }
+    WriteUid(block, catalogue, UidOfNumber(catalogue.bitmaps, c.handWeaponBitmap),
+             ModuleFileText::None);
+    WriteUid(block, catalogue, UidOfNumber(catalogue.bitmaps, c.handMouseBitmap),
+             ModuleFileText::None);
+    for (int16_t method : c.methods) {
+      WriteUid(block, catalogue, UidOfNumber(catalogue.methods, method), ModuleFileText::None);
+    }
+    WriteUid(block, catalogue, UidOfNumber(catalogue.objects, c.bones), ModuleFileText::None);
+    for (int16_t slot : c.slots) block.WriteShort(slot);
+    for (int32_t value : c.scoreInputs) block.WriteInt(value);
+    if (!WTMP(block, c)) return false;
+  }
+  return !block.Failed();
+}
+
+void VyrModule::ApplyCharacterDefaults(CharacterRecord& c) {
+  VYR_TRACE(&c);
+  if (c.handWeaponBitmap == -1) {
+    c.handWeaponBitmap = converter->GetBitmapFromUniqueID(ModuleFileText::DefaultHandBitmap);
+  }
+  if (c.methods[0] == -1) {
+    for (int i = 0; i < CharacterMethodCount; ++i) {
+      c.methods[i] = converter->GetMethodFromUniqueID(ModuleFileText::DefaultMethods[i]);
+    }
+  }
+  if (c.bones == -1) c.bones = converter->GetObjectFromUniqueID(ModuleFileText::DefaultBones);
+}
+
+bool VyrModule::ReadPartyMember(utilMemBlock& block, int version, CharacterRecord& c,
+                                bool resolve) {
+  VYR_TRACE(&block, version, &c, resolve);
+  (void)version;
+  c.poolIndex = block.ReadShort();
+  if (!ReadTextCopy(block, c.name, VyrCategoryCharacter) ||
+      !ReadTextCopy(block, c.title, VyrCategoryCharacter)) {
+    return false;
+  }
+  for (int32_t* value :
+       {&c.female, &c.health, &c.stamina, &c.mana, &c.strength, &c.dexterity, &c.wisdom,
+        &c.vitality, &c.antiMagic, &c.antiFire, &c.healthMax, &c.staminaMax, &c.manaMax,
+        &c.strengthMax, &c.dexterityMax, &c.wisdomMax, &c.vitalityMax, &c.antiMagicMax,
+        &c.antiFireMax}) {
+    *value = block.ReadInt();
+  }
+  for (int32_t& value : c.experience) value = block.ReadInt();
+  for (int32_t* value : {&c.food, &c.water, &c.shieldFire, &c.shieldSpell, &c.shieldMonster,
+                         &c.runeCounts, &c.partyPosition, &c.turn, &c.reloadTimer, &c.poison,
+                         &c.injuries, &c.antiHunger, &c.antiThirst, &c.antiPoison, &c.luck,
+                         &c.recoveryAwake, &c.recoveryAsleep}) {
+    *value = block.ReadInt();
+  }
+  c.bones = c.handWeaponBitmap = c.handMouseBitmap = -1;
+  for (int16_t& method : c.methods) method = -1;
+  const char* weapon = block.ReadString();
+  const char* mouse = block.ReadString();
+  const char* methods[CharacterMethodCount];
+  for (const char*& method : methods) method = block.ReadString();
+  const char* bones = block.ReadString();
+  if (resolve) {
+    c.handWeaponBitmap = converter->GetBitmapFromUniqueID(weapon);
+    c.handMouseBitmap = converter->GetBitmapFromUniqueID(mouse);
+    for (int i = 0; i < CharacterMethodCount; ++i) {
+      c.methods[i] = converter->GetMethodFromUniqueID(methods[i]);
+    }
+    c.bones = converter->GetObjectFromUniqueID(bones);
+  } else {
+    for (int i = 0; i < characterCount && characters != nullptr; ++i) {
+      const CharacterRecord* pooled = characters[i];
+      if (pooled == nullptr) continue;
+      c.handWeaponBitmap = pooled->handWeaponBitmap;
+      c.handMouseBitmap = pooled->handMouseBitmap;
+      memcpy(c.methods, pooled->methods, sizeof c.methods);
+      c.bones = pooled->bones;
+      break;
+    }
+  }
+  ApplyCharacterDefaults(c);
+  for (int16_t& slot : c.slots) {
+    slot = block.ReadShort();
+    if (!ValidItemNumber(slot, false)) return false;
+  }
+  for (int32_t& value : c.scoreInputs) value = block.ReadInt();
+  return !block.Failed() && RFMP(block, c, version);
+}
+
+bool VyrModule::DIOLP(utilMemBlock& block, int version, PartyRecord& p, bool resolve) {
+  VYR_TRACE(&block, version, &p, resolve);
+  for (uint8_t* value : {&p.x, &p.y, &p.level, &p.facing}) {
+    *value = static_cast<uint8_t>(block.ReadByte());
+  }
+  int8_t leader = -1;
+  int8_t caster = -1;
+  int8_t weaponMember = -1;
+  int8_t positionChange = -1;
+  if (!ReadMemberIndex(block, leader) || !ReadMemberIndex(block, caster) ||
+      !ReadMemberIndex(block, weaponMember)) {
+    return false;
+  }
+  auto readObject = [&]() -> ObjectDefinition* {
+    const char* text = block.ReadString();
+    if (!resolve) return nullptr;
+    return RecordOfNumber(data->objects, converter->GetObjectFromUniqueID(text));
+  };
+  p.weaponMenuObject = readObject();
+  p.weaponMenuUntilMove = block.ReadBool() ? 1 : 0;
+  for (int32_t* timer : {&p.lightTimer, &p.darkTimer, &p.ambientLightTimer, &p.ambientDarkTimer,
+                         &p.footprintsTimer}) {
+    *timer = block.ReadInt();
+  }
+  p.footprintsObject = readObject();
+  for (int32_t* timer : {&p.speedTimer, &p.slownessTimer, &p.freezeLifeTimer,
+                         &p.invisibilityTimer, &p.levitationTimer, &p.windowTimer}) {
+    *timer = block.ReadInt();
+  }
+  for (int32_t& timer : p.mappingTimers) timer = block.ReadInt();
+  MarkedPosition& marked = p.markedPosition;
+  for (uint8_t* value : {&marked.x, &marked.y, &marked.level, &marked.facing}) {
+    *value = static_cast<uint8_t>(block.ReadByte());
+  }
+  for (int32_t* value : {&p.gameId, &p.scoreFactor, &p.steps, &p.secondsPlayed}) {
+    *value = block.ReadInt();
+  }
+  p.mouseItem = block.ReadShort();
+  if (!ValidItemNumber(p.mouseItem, true) || !ReadMemberIndex(block, positionChange)) return false;
+
+  auto objectNumber = [&](const char* text) -> int16_t {
+    return resolve ? converter->GetObjectFromUniqueID(text) : int16_t{-1};
+  };
+  const bool statsRead =
+      ReadStatList(block, p.monsterStats,
+                   [&](MonsterStat& node) {
+                     node.killed = block.ReadInt();
+                     node.damageDealt = block.ReadInt();
+                     node.damageTaken = block.ReadInt();
+                     node.object = objectNumber(block.ReadString());
+                   }) &&
+      ReadStatList(block, p.spellStats,
+                   [&](SpellStat& node) {
+                     node.timesCast = block.ReadInt();
+                     const char* text = block.ReadString();
+                     node.spell = resolve ? converter->GetSpellFromUniqueID(text) : int16_t{-1};
+                   }) &&
+      ReadStatList(block, p.attackStats,
+                   [&](AttackStat& node) {
+                     for (int32_t& count : node.counts) count = block.ReadInt();
+                     node.object = objectNumber(block.ReadString());
+                   });
+  if (!statsRead) return false;
+  for (ItemStat** list : {&p.itemsShotStats, &p.itemsThrownStats, &p.itemsConsumedStats}) {
+    const bool read = ReadStatList(block, *list, [&](ItemStat& node) {
+      node.count = block.ReadInt();
+      node.object = objectNumber(block.ReadString());
+    });
+    if (!read) return false;
+  }
+  for (int32_t& counter : p.counters) counter = block.ReadInt();
+
+  p.hasLeader = 0;
+  for (int slot = 0; slot < PartySlotCount; ++slot) {
+    const bool present = block.ReadBool();
+    if (block.Failed()) return false;
+    if (!present) continue;
+    CharacterRecord* member = nullptr;
+    VYR_MALLOC(member, sizeof(CharacterRecord), VyrCategoryCharacter);
+    if (member == nullptr) return false;
+    memset(member, 0, sizeof(CharacterRecord));
+    p.members[slot] = member;
+    p.hasLeader = 1;
+    char uniqueId[uniqueIdTextSize];
+    converter->SuggestUniqueID(block.ReadString(), uniqueId, sizeof uniqueId);
+    if (block.Failed()) return false;
+    member->uniqueId = converter->AddUniqueID(uniqueId, static_cast<int16_t>(slot));
+    if (!ReadPartyMember(block, version, *member, resolve)) return false;
+  }
+  p.leader = MemberAt(p, leader);
+  p.caster = MemberAt(p, caster);
+  p.weaponMenuMember = MemberAt(p, weaponMember);
+  p.positionChangeMember = MemberAt(p, positionChange);
+  return !block.Failed();
+}

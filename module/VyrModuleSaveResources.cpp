@@ -1,0 +1,405 @@
+#include <cstring>
+
+#include "data/VyrConvertText.h"
+#include "data/VyrDataObjectIO.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleFile.h"
+
+VYR_TRACE_MODULE("VyrModuleSaveResources")
+
+namespace {
+
+// The wallset record's slots as the file holds them.
+constexpr int wallsetFirstView = 2;
+constexpr int wallsetLastView = 14;
+constexpr int wallsetAlternateOffset = 14;
+constexpr int wallsetWindow = 29;
+constexpr int wallsetRoofs = 30;
+constexpr int wallsetFloors = 34;
+constexpr int wallsetShadeBitmap = 38;
+constexpr int wallsetShadePercent = 39;
+constexpr int wallsetFont = 40;
+constexpr int wallsetMapIconWall = 41;
+constexpr int wallsetMapIconFloor = 42;
+
+template <typename Record>
+Record* NewRecord(utilMemoryCategory category) {
+  Record* record = nullptr;
+  VYR_MALLOC(record, sizeof(Record), category);
+  if (record != nullptr) memset(record, 0, sizeof(Record));
+  return record;
+}
+
+// The file bytes of an entry, or the index of the first earlier entry with
+// the same bytes.
+template <typename Record>
+void WriteData(utilMemBlock& block, Record* const* list, int index) {
+  const Record& record = *list[index];
+  for (int earlier = 0; earlier < index; ++earlier) {
+    const Record* other = list[earlier];
+    if (other != nullptr && other->size == record.size &&
+        (record.size == 0 || memcmp(other->bytes, record.bytes, record.size) == 0)) {
+      block.WriteBool(true);
+      block.WriteShort(static_cast<int16_t>(earlier));
+      return;
+    }
+  }
+  block.WriteBool(false);
+  block.WriteInt(record.size);
+  block.WriteBytes(record.bytes, static_cast<uint32_t>(record.size));
+}
+
+// Reads an entry's bytes into a buffer of its own.
+template <typename Record>
+bool ReadData(utilMemBlock& block, Record** list, int index, Record& record,
+              utilMemoryCategory category) {
+  const unsigned char* bytes = nullptr;
+  if (block.ReadBool()) {
+    const int16_t earlier = block.ReadShort();
+    if (block.Failed() || earlier < 0 || earlier >= index || list[earlier] == nullptr) return false;
+    bytes = list[earlier]->bytes;
+    record.size = list[earlier]->size;
+  } else {
+    record.size = block.ReadInt();
+    if (block.Failed() || record.size < 0 || static_cast<uint32_t>(record.size) > block.GetLength()) {
+      return false;
+    }
+    bytes = block.ReadBytes(static_cast<uint32_t>(record.size));
+  }
+  if (block.Failed()) return false;
+  if (record.size == 0) return true;
+  VYR_MALLOC(record.bytes, static_cast<size_t>(record.size), category);
+  if (record.bytes == nullptr) return false;
+  memcpy(record.bytes, bytes, static_cast<size_t>(record.size));
+  return true;
+}
+
+// A list's count and its array of null pointers.
+template <typename Record>
+bool ReadList(utilMemBlock& block, Record**& list, int16_t& count, int32_t& stored,
+              utilMemoryCategory category) {
+  VYR_TRACE(&block);
+  if (!ReadCount(block, stored, INT16_MAX) ||
+      static_cast<uint32_t>(stored) > block.GetLength() - block.GetPosition()) {
+    return false;
+  }
+  count = 0;
+  const size_t size = sizeof(Record*) * static_cast<size_t>(stored > 0 ? stored : 1);
+  VYR_MALLOC(list, size, category);
+  if (list == nullptr) return false;
+  memset(list, 0, size);
+  return true;
+}
+
+}  // namespace
+
+bool VyrModule::WriteNewResources(utilMemBlock& block) {
+  VYR_TRACE(&block);
+  const VyrData& d = *data;
+  auto uid = [&](int16_t uniqueId) { WriteUid(block, d, uniqueId, ModuleFileText::NoneHyphen); };
+  auto registered = [&](int16_t uniqueId) { return RegistryText(d, uniqueId) != nullptr; };
+  // A deferred reference is still its text.
+  auto objectRef = [&](const char* text, int16_t number) {
+    if (text != nullptr) {
+      block.WriteString(text);
+    } else {
+      uid(UidOfNumber(d.objects, number));
+    }
+  };
+
+  block.WriteInt(addedSoundCount);
+  for (int i = 0; i < addedSoundCount; ++i) {
+    const ModuleSoundRecord& sound = *addedSounds[i];
+    if (!registered(sound.uniqueId)) return false;
+    uid(sound.uniqueId);
+    WriteData(block, addedSounds, i);
+    block.WriteByte(static_cast<int8_t>(sound.bufferCount));
+    block.WriteBool(sound.add != 0);
+  }
+  block.WriteInt(addedPlaylistCount);
+  for (int i = 0; i < addedPlaylistCount; ++i) {
+    const ModuleSoundRecord& playlist = *addedPlaylists[i];
+    if (!registered(playlist.uniqueId)) return false;
+    uid(playlist.uniqueId);
+    block.WriteBool(playlist.add != 0);
+    for (int16_t sound : playlist.playlistSounds) uid(UidOfNumber(d.sounds, sound));
+    block.WriteShort(playlist.playlistLength);
+  }
+  block.WriteInt(addedBitmapCount);
+  for (int i = 0; i < addedBitmapCount; ++i) {
+    const ModuleBitmapRecord& bitmap = *addedBitmaps[i];
+    if (!registered(bitmap.uniqueId)) return false;
+    uid(bitmap.uniqueId);
+    block.WriteBool(bitmap.add != 0);
+    WriteData(block, addedBitmaps, i);
+    block.WriteByte(static_cast<int8_t>(bitmap.scalings));
+    for (int16_t value : {bitmap.width, bitmap.height, bitmap.x, bitmap.y}) block.WriteShort(value);
+    block.WriteBool(bitmap.alwaysSet != 0);
+    block.WriteBool(bitmap.transparent != 0);
+    block.WriteBool(bitmap.shaded != 0);
+  }
+  block.WriteInt(addedAnimationCount);
+  for (int i = 0; i < addedAnimationCount; ++i) {
+    const ModuleBitmapRecord& animation = *addedAnimations[i];
+    if (!registered(animation.uniqueId) || animation.frameCount < 0 ||
+        animation.frameCount > ModuleAnimationFrameCount) {
+      return false;
+    }
+    uid(animation.uniqueId);
+    block.WriteBool(animation.add != 0);
+    block.WriteShort(animation.frameCount);
+    for (int frame = 0; frame < animation.frameCount; ++frame) {
+      uid(UidOfNumber(d.bitmaps, animation.frames[frame]));
+      block.WriteShort(animation.frameEnds[frame]);
+    }
+  }
+  block.WriteInt(addedWallsetCount);
+  for (int i = 0; i < addedWallsetCount; ++i) {
+    const int16_t* slots = addedWallsets[i]->slots;
+    if (!registered(slots[0])) return false;
+    uid(slots[0]);
+    auto bitmap = [&](int slot) { uid(UidOfNumber(d.bitmaps, slots[slot])); };
+    for (int slot = wallsetFirstView; slot <= wallsetLastView; ++slot) {
+      bitmap(slot);
+      bitmap(slot + wallsetAlternateOffset);
+    }
+    bitmap(wallsetWindow);
+    for (int k = 0; k < 4; ++k) {
+      bitmap(wallsetRoofs + k);
+      bitmap(wallsetFloors + k);
+    }
+    bitmap(wallsetShadeBitmap);
+    block.WriteByte(static_cast<int8_t>(slots[wallsetShadePercent]));
+    bitmap(wallsetFont);
+    bitmap(wallsetMapIconWall);
+    bitmap(wallsetMapIconFloor);
+  }
+  block.WriteInt(addedMethodCount);
+  for (int i = 0; i < addedMethodCount; ++i) {
+    const ModuleMethodRecord& method = *addedMethods[i];
+    if (!registered(method.uniqueId)) return false;
+    uid(method.uniqueId);
+    block.WriteString(method.name != nullptr ? method.name : "");
+    uid(UidOfNumber(d.actions, method.action));
+    objectRef(method.actionObject1Id, method.actionObject1);
+    objectRef(method.actionObject2Id, method.actionObject2);
+    block.WriteInt(method.strength);
+    block.WriteByte(static_cast<int8_t>(method.level));
+    block.WriteByte(static_cast<int8_t>(method.type));
+    for (int16_t value : {method.time, method.energy, method.chargesUsed, method.manaUsed}) {
+      block.WriteShort(value);
+    }
+    uid(UidOfNumber(d.sounds, method.successSound));
+    uid(UidOfNumber(d.sounds, method.failureSound));
+  }
+  block.WriteInt(addedSpellCount);
+  for (int i = 0; i < addedSpellCount; ++i) {
+    const ModuleSpellRecord& spell = *addedSpells[i];
+    if (!registered(spell.uniqueId)) return false;
+    uid(spell.uniqueId);
+    block.WriteString(spell.name != nullptr ? spell.name : "");
+    block.WriteBool(spell.add != 0);
+    block.WriteInt(spell.runes);
+    block.WriteByte(static_cast<int8_t>(spell.type));
+    uid(UidOfNumber(d.actions, spell.action));
+    objectRef(spell.actionObject1Id, spell.actionObject1);
+    objectRef(spell.actionObject2Id, spell.actionObject2);
+    for (int16_t sound : spell.castSounds) uid(UidOfNumber(d.sounds, sound));
+    for (int16_t sound : spell.failureSounds) uid(UidOfNumber(d.sounds, sound));
+    for (int16_t time : spell.times) block.WriteShort(time);
+  }
+  block.WriteInt(addedObjectCount);
+  for (int i = 0; i < addedObjectCount; ++i) {
+    const ObjectDefinition& object = addedObjects[i]->definition;
+    if (!registered(object.uniqueId)) return false;
+    uid(object.uniqueId);
+    WTMO(block, object);
+  }
+  for (int i = 0; i < addedObjectCount; ++i) WTMOR(d, block, addedObjects[i]->definition);
+  return !block.Failed();
+}
+
+bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
+  VYR_TRACE(&block, version);
+  int32_t stored = 0;
+  auto addUid = [&](int index) {
+    return converter->AddUniqueID(block.ReadString(), static_cast<int16_t>(index));
+  };
+  auto sound = [&]() { return converter->GetSoundFromUniqueID(block.ReadString()); };
+  auto bitmap = [&]() { return converter->GetBitmapFromUniqueID(block.ReadString()); };
+  auto deferredObject = [&](char*& text, int16_t& number) {
+    number = -1;
+    VYR_STRALLOC(text, block.ReadString(), VyrCategoryObject);
+  };
+  // Records that the catalogue takes back when freed join their list once added.
+  auto soundRecordDone = [&](ModuleSoundRecord* record, bool read) {
+    if (!read || block.Failed()) {
+      VYR_FREE(record->bytes, VyrCategorySound);
+      VYR_FREE(record, VyrCategorySound);
+      return false;
+    }
+    return true;
+  };
+
+  if (!ReadList(block, addedSounds, addedSoundCount, stored, VyrCategorySound)) return false;
+  for (int i = 0; i < stored; ++i) {
+    ModuleSoundRecord* record = NewRecord<ModuleSoundRecord>(VyrCategorySound);
+    if (record == nullptr) return false;
+    record->uniqueId = addUid(i);
+    bool read = ReadData(block, addedSounds, i, *record, VyrCategorySound);
+    record->bufferCount = static_cast<uint8_t>(block.ReadByte());
+    record->add = block.ReadBool() ? 1 : 0;
+    if (!soundRecordDone(record, read)) return false;
+    AddModuleSound(record);
+    addedSounds[addedSoundCount++] = record;
+  }
+  if (!ReadList(block, addedPlaylists, addedPlaylistCount, stored, VyrCategorySound)) return false;
+  for (int i = 0; i < stored; ++i) {
+    ModuleSoundRecord* record = NewRecord<ModuleSoundRecord>(VyrCategorySound);
+    if (record == nullptr) return false;
+    record->uniqueId = addUid(i);
+    record->add = block.ReadBool() ? 1 : 0;
+    record->playlist = 1;
+    for (int16_t& member : record->playlistSounds) member = sound();
+    record->playlistLength = block.ReadShort();
+    if (!soundRecordDone(record, record->playlistLength >= 0 &&
+                                     record->playlistLength <= ModulePlaylistCapacity)) {
+      return false;
+    }
+    AddModulePlaylist(record);
+    addedPlaylists[addedPlaylistCount++] = record;
+  }
+  auto bitmapRecordDone = [&](ModuleBitmapRecord* record, bool read) {
+    if (!read || block.Failed()) {
+      VYR_FREE(record->bytes, VyrCategoryBitmap);
+      VYR_FREE(record, VyrCategoryBitmap);
+      return false;
+    }
+    return true;
+  };
+  if (!ReadList(block, addedBitmaps, addedBitmapCount, stored, VyrCategoryBitmap)) return false;
+  for (int i = 0; i < stored; ++i) {
+    ModuleBitmapRecord* record = NewRecord<ModuleBitmapRecord>(VyrCategoryBitmap);
+    if (record == nullptr) return false;
+    record->uniqueId = addUid(i);
+    record->add = block.ReadBool() ? 1 : 0;
+    const bool read = ReadData(block, addedBitmaps, i, *record, VyrCategoryBitmap);
+    record->scalings = static_cast<uint8_t>(block.ReadByte());
+    for (int16_t* value : {&record->width, &record->height, &record->x, &record->y}) {
+      *value = block.ReadShort();
+    }
+    record->alwaysSet = block.ReadBool() ? 1 : 0;
+    record->transparent = block.ReadBool() ? 1 : 0;
+    record->shaded = block.ReadBool() ? 1 : 0;
+    if (!bitmapRecordDone(record, read)) return false;
+    AddModuleBitmap(record);
+    addedBitmaps[addedBitmapCount++] = record;
+  }
+  if (!ReadList(block, addedAnimations, addedAnimationCount, stored, VyrCategoryBitmap)) {
+    return false;
+  }
+  for (int i = 0; i < stored; ++i) {
+    ModuleBitmapRecord* record = NewRecord<ModuleBitmapRecord>(VyrCategoryBitmap);
+    if (record == nullptr) return false;
+    record->uniqueId = addUid(i);
+    record->add = block.ReadBool() ? 1 : 0;
+    record->animation = 1;
+    record->frameCount = block.ReadShort();
+    const bool counted = record->frameCount >= 0 && record->frameCount <= ModuleAnimationFrameCount;
+    for (int16_t& frame : record->frames) frame = -1;
+    for (int frame = 0; counted && frame < record->frameCount; ++frame) {
+      record->frames[frame] = bitmap();
+      record->frameEnds[frame] = block.ReadShort();
+    }
+    if (!bitmapRecordDone(record, counted)) return false;
+    AddModuleAnimation(record);
+    addedAnimations[addedAnimationCount++] = record;
+  }
+  if (!ReadList(block, addedWallsets, addedWallsetCount, stored, VyrCategoryWallset)) return false;
+  for (int i = 0; i < stored; ++i) {
+    ModuleWallsetRecord* record = NewRecord<ModuleWallsetRecord>(VyrCategoryWallset);
+    if (record == nullptr) return false;
+    addedWallsets[addedWallsetCount++] = record;
+    int16_t* slots = record->slots;
+    for (int slot = 1; slot < ModuleWallsetSlotCount; ++slot) slots[slot] = -1;
+    slots[0] = addUid(i);
+    for (int slot = wallsetFirstView; slot <= wallsetLastView; ++slot) {
+      slots[slot] = bitmap();
+      slots[slot + wallsetAlternateOffset] = bitmap();
+    }
+    slots[wallsetWindow] = bitmap();
+    for (int k = 0; k < 4; ++k) {
+      slots[wallsetRoofs + k] = bitmap();
+      slots[wallsetFloors + k] = bitmap();
+    }
+    slots[wallsetShadeBitmap] = bitmap();
+    slots[wallsetShadePercent] = static_cast<uint8_t>(block.ReadByte());
+    slots[wallsetFont] = bitmap();
+    slots[wallsetMapIconWall] = bitmap();
+    slots[wallsetMapIconFloor] = bitmap();
+    if (block.Failed()) return false;
+    AddModuleWallset(record);
+  }
+  if (!ReadList(block, addedMethods, addedMethodCount, stored, VyrCategoryMethod)) return false;
+  for (int i = 0; i < stored; ++i) {
+    ModuleMethodRecord* record = NewRecord<ModuleMethodRecord>(VyrCategoryMethod);
+    if (record == nullptr) return false;
+    addedMethods[addedMethodCount++] = record;
+    record->uniqueId = addUid(i);
+    if (!ReadTextCopy(block, record->name, VyrCategoryMethod)) return false;
+    record->action = converter->GetActionFromUniqueID(block.ReadString());
+    deferredObject(record->actionObject1Id, record->actionObject1);
+    deferredObject(record->actionObject2Id, record->actionObject2);
+    record->strength = block.ReadInt();
+    record->level = static_cast<uint8_t>(block.ReadByte());
+    record->type = static_cast<uint8_t>(block.ReadByte());
+    for (int16_t* value : {&record->time, &record->energy, &record->chargesUsed, &record->manaUsed}) {
+      *value = block.ReadShort();
+    }
+    record->successSound = sound();
+    record->failureSound = sound();
+    if (block.Failed()) return false;
+    AddModuleMethod(record);
+  }
+  if (!ReadList(block, addedSpells, addedSpellCount, stored, VyrCategorySpell)) return false;
+  for (int i = 0; i < stored; ++i) {
+    ModuleSpellRecord* record = NewRecord<ModuleSpellRecord>(VyrCategorySpell);
+    if (record == nullptr) return false;
+    record->uniqueId = addUid(i);
+    const bool named = ReadTextCopy(block, record->name, VyrCategorySpell);
+    record->add = block.ReadBool() ? 1 : 0;
+    record->runes = block.ReadInt();
+    record->type = static_cast<uint8_t>(block.ReadByte());
+    record->action = converter->GetActionFromUniqueID(block.ReadString());
+    deferredObject(record->actionObject1Id, record->actionObject1);
+    deferredObject(record->actionObject2Id, record->actionObject2);
+    for (int16_t& value : record->castSounds) value = sound();
+    for (int16_t& value : record->failureSounds) value = sound();
+    for (int16_t& value : record->times) value = block.ReadShort();
+    if (!named || block.Failed()) {
+      VYR_FREE(record->name, VyrCategorySpell);
+      VYR_FREE(record->actionObject1Id, VyrCategoryObject);
+      VYR_FREE(record->actionObject2Id, VyrCategoryObject);
+      VYR_FREE(record, VyrCategorySpell);
+      return false;
+    }
+    AddModuleSpell(record);
+    addedSpells[addedSpellCount++] = record;
+  }
+  if (!ReadList(block, addedObjects, addedObjectCount, stored, VyrCategoryObject)) return false;
+  for (int i = 0; i < stored; ++i) {
+    ModuleObjectRecord* record = NewRecord<ModuleObjectRecord>(VyrCategoryObject);
+    if (record == nullptr) return false;
+    addedObjects[addedObjectCount++] = record;
+    record->baseObject = -1;
+    record->definition.uniqueId = addUid(i);
+    if (block.Failed() || !RFMO(block, &record->definition, version)) return false;
+  }
+  for (int i = 0; i < stored; ++i) {
+    ModuleObjectRecord* record = addedObjects[i];
+    if (!RFMOR(converter, block, &record->definition, &record->texts, version)) return false;
+    AddModuleObject(record);
+  }
+  FixTempObjectRefs();
+  return !block.Failed();
+}
