@@ -25,12 +25,9 @@ constexpr const char* messageUnrecognisedHeader =
     "Sets], [Characters], [Party], [Layout], [Items], [Hint Oracle - Monsters], [Hint Oracle - "
     "Locations], [Hint Oracle - Objects], [End Game Text - Win First Time],[End Game Text - Win "
     "Repeat],[End Game Text - Lose Dead] or [End Game Text - Lose Time].";
-constexpr const char* messageNoMirrorCharacters =
-    "No mirror characters found - Dungeon rating is being set to maximum.";
 
 constexpr const char* highScoreName = "KAELUM";
 constexpr const char* highScoreNoMethod = "NULL";
-constexpr int32_t ratingWithoutCharacters = 99999;
 
 struct SectionHeader {
   const char* header;
@@ -52,17 +49,17 @@ constexpr SectionHeader sectionHeaders[] = {
     {"[New - Objects]", SectionObjects, ParseObjects},
     {"[Description]", SectionDescription, ParseDescription},
     {"[Text Strings]", SectionTextStrings, ParseTextStrings},
-    {"[Audio - Party]", SectionAudioParty, nullptr},
-    {"[Audio - Runes]", SectionAudioRunes, nullptr},
-    {"[Audio - Misc]", SectionAudioMisc, nullptr},
-    {"[Graphics - Menus]", SectionGraphicsMenus, nullptr},
-    {"[Graphics - Fonts]", SectionGraphicsFonts, nullptr},
-    {"[Graphics - Utility]", SectionGraphicsUtility, nullptr},
-    {"[Graphics - Entrance]", SectionGraphicsEntrance, nullptr},
-    {"[Graphics - Interface]", SectionGraphicsInterface, nullptr},
-    {"[Graphics - Inventory]", SectionGraphicsInventory, nullptr},
-    {"[Graphics - Inventory Boxes]", SectionGraphicsInventoryBoxes, nullptr},
-    {"[Graphics - Misc]", SectionGraphicsMisc, nullptr},
+    {"[Audio - Party]", SectionAudioParty, ParseAudioParty},
+    {"[Audio - Runes]", SectionAudioRunes, ParseAudioRunes},
+    {"[Audio - Misc]", SectionAudioMisc, ParseAudioMisc},
+    {"[Graphics - Menus]", SectionGraphicsMenus, ParseGraphicsMenus},
+    {"[Graphics - Fonts]", SectionGraphicsFonts, ParseGraphicsFonts},
+    {"[Graphics - Utility]", SectionGraphicsUtility, ParseGraphicsUtility},
+    {"[Graphics - Entrance]", SectionGraphicsEntrance, ParseGraphicsEntrance},
+    {"[Graphics - Interface]", SectionGraphicsInterface, ParseGraphicsInterface},
+    {"[Graphics - Inventory]", SectionGraphicsInventory, ParseGraphicsInvent},
+    {"[Graphics - Inventory Boxes]", SectionGraphicsInventoryBoxes, ParseGraphicsInventBoxes},
+    {"[Graphics - Misc]", SectionGraphicsMisc, ParseGraphicsMisc},
     {"[Characters]", SectionCharacters, ParseCharacters},
     {"[Party]", SectionParty, ParseParty},
     {"[Layout]", SectionLayout, ParseDungeonLayout},
@@ -104,16 +101,6 @@ void ResetHighScores(VyrModule* module) {
   }
 }
 
-void SetRating(VyrModule* module) {
-  VYR_TRACE();
-  if (module->characterCount == 0) {
-    module->WriteToErrorLogWarning(messageNoMirrorCharacters);
-    module->rating = ratingWithoutCharacters;
-    return;
-  }
-  module->rating = static_cast<int32_t>(module->CalculateMirrorCharactersRating());
-}
-
 }  // namespace
 
 void DungeonIOPreParse(VyrModule* module) {
@@ -150,7 +137,7 @@ void DungeonIOPostParse(VyrModule* module) {
   module->FixTempObjectRefs();
   module->VerifyDungeon();
   ResetHighScores(module);
-  SetRating(module);
+  module->SetDungeonRating();
 }
 
 uint8_t ParseDungeonTextFile(VyrModule* module, const char* path) {

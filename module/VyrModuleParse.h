@@ -12,6 +12,8 @@ class VyrModule;
 class utilFileConfig;
 struct ModuleObjectRecord;
 struct LevelRecord;
+struct SoundDefinition;
+struct BitmapDefinition;
 
 // The section numbers: each indexes the module's section-read flags.
 enum DungeonSection {
@@ -83,6 +85,28 @@ void ParseObjects(VyrModule* module, utilFileConfig* reader);
 // One line into a zeroed record: false when it names no object to clone
 // (the caller drops the record), else true with the record in the catalogue.
 bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record);
+
+// --- Audio and graphics assignments (VyrModuleParseAssign.cpp) -----------------------
+void ParseAudioParty(VyrModule* module, utilFileConfig* reader);
+void ParseAudioRunes(VyrModule* module, utilFileConfig* reader);
+void ParseAudioMisc(VyrModule* module, utilFileConfig* reader);
+void ParseGraphicsMenus(VyrModule* module, utilFileConfig* reader);
+void ParseGraphicsFonts(VyrModule* module, utilFileConfig* reader);
+void ParseGraphicsUtility(VyrModule* module, utilFileConfig* reader);
+void ParseGraphicsEntrance(VyrModule* module, utilFileConfig* reader);
+void ParseGraphicsInterface(VyrModule* module, utilFileConfig* reader);
+void ParseGraphicsInvent(VyrModule* module, utilFileConfig* reader);
+void ParseGraphicsInventBoxes(VyrModule* module, utilFileConfig* reader);
+void ParseGraphicsMisc(VyrModule* module, utilFileConfig* reader);
+// The catalogue's record of the unique ID, null for none ("NULL" and "-"
+// silently, an unknown ID with the registry's message).
+SoundDefinition* GetSoundPtrFromUniqueID(VyrModule* module, const char* text);
+BitmapDefinition* GetBitmapPtrFromUniqueID(VyrModule* module, const char* text);
+// The bitmap of KEY=(id) for an interface element: its scalings checked,
+// and its size when checkSize is set; a missing one reported when required.
+BitmapDefinition* ParseGraphicsInterfaceGetBitmap(VyrModule* module, const char* key,
+                                                  const char* token, bool required, int width,
+                                                  int height, bool checkSize);
 
 // --- End-game texts and the hint oracle (VyrModuleParseEndGame.cpp) -------------
 void ParseEndGameTextWinFirstTime(VyrModule* module, utilFileConfig* reader);

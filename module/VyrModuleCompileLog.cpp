@@ -1,0 +1,119 @@
+#include "module/VyrModuleCompileLog.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/VyrData.h"
+#include "module/VyrModule.h"
+#include "support/VyrErrorLog.h"
+
+VYR_TRACE_MODULE("VyrModuleCompileLog")
+
+namespace {
+
+constexpr const char* logVersion = "V0.49";
+constexpr const char* textOpening = "VYR %s Error Log\n";
+constexpr const char* textStarts = "Starts: %s";
+constexpr const char* textEnds = "Ends: %s";
+constexpr const char* textWarning = "Warning %s: %s";
+constexpr const char* textCritical = "*** CRITICAL ERROR %s: %s";
+constexpr const char* textSummary = "Summary\n\n";
+constexpr const char* textCriticalCount = "Critical Errors: %i\n";
+constexpr const char* textWarningCount = "Warnings       : %i\n";
+constexpr const char* textNotCreated = "\n**** VYR FILE HAS NOT BEEN CREATED ****\n";
+constexpr const char* textResults =
+    "COMPILE RESULTS\\---------------\\\\CRITICAL ERRORS: %5i\\       WARNINGS: %5i";
+constexpr const char* textSeeLog = "\\\\PLEASE SEE LOG FILE FOR DETAILS";
+constexpr const char* textResultsFailed = "\\\\TOO MANY ERRORS\\VYR FILE HAS NOT BEEN CREATED";
+constexpr const char* textResultsCreated = "\\\\VYR FILE SUCCESSFULLY CREATED";
+
+constexpr int openingDashes = 32;
+constexpr int summaryDashes = 30;
+
+template <typename... Arguments>
+std::string Format(const char* format, Arguments... arguments) {
+  const int length = snprintf(nullptr, 0, format, arguments...);
+  if (length <= 0) return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  snprintf(text.data(), text.size(), format, arguments...);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+// Where an item message points: the item's identifier, and for an item of a
+// type its type and the cell it lies on or in (text coordinates).
+std::string ItemPlace(VyrModule* module, int32_t item) {
+  VYR_TRACE(item);
+  if (module == nullptr || item <= 0 || item >= ItemTableSize) return std::string();
+  const ItemRecord& record = module->items[item];
+  const char* identifier = record.identifier != nullptr ? record.identifier : "";
+  const ObjectDefinition* object = module->ItemObject(static_cast<int16_t>(item));
+  if (record.object == -1 || object == nullptr) return Format("item reference %s", identifier);
+  const UniqueIDTable& ids = module->data->uniqueIds;
+  const char* type = object->uniqueId >= 0 && object->uniqueId < ids.count &&
+                             ids.texts[object->uniqueId] != nullptr
+                         ? ids.texts[object->uniqueId]
+                         : "";
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t level = 0;
+  module->GetItemXYZ(static_cast<int16_t>(item), x, y, level, 0, 0, 0, true);
+  if (x == 0) return Format("item reference %s - %s", identifier, type);
+  return Format("item reference %s - %s, position %i,%i,%i", identifier, type, x - LevelBorder,
+                y - LevelBorder, static_cast<int>(level));
+}
+
+std::string Location(VyrModule* module, int32_t line, int32_t item) {
+  VYR_TRACE(line, item);
+  const std::string place = item != 0 ? ItemPlace(module, item) : std::string();
+  if (line != 0) {
+    return place.empty() ? Format("(line %i)", line) : Format("(line %i, %s)", line, place.c_str());
+  }
+  return place.empty() ? std::string() : "(" + place + ")";
+}
+
+}  // namespace
+
+std::string CompileLogPath(const char* textPath) {
+  VYR_TRACE(textPath);
+  std::string path(textPath);
+  path.resize(path.size() >= 3 ? path.size() - 3 : 0);
+  return path + "log";
+}
+
+std::string CompileLogOpening(const char* when) {
+  VYR_TRACE(when);
+  return Format(textOpening, logVersion) + Format(textStarts, when) +
+         std::string(openingDashes, '-') + "\n";
+}
+
+std::string CompileLogLine(VyrModule* module, int32_t severity, int32_t line, int32_t item,
+                           const char* text) {
+  VYR_TRACE(severity, line, item);
+  const char* message = text != nullptr ? text : "";
+  std::string written;
+  if (severity == VyrErrorLogWarning || severity == VyrErrorLogCritical) {
+    const std::string location = Location(module, line, item);
+    written = Format(severity == VyrErrorLogWarning ? textWarning : textCritical, location.c_str(),
+                     message);
+  } else {
+    written = message;
+  }
+  return written + "\n";
+}
+
+std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* when) {
+  VYR_TRACE(warnings, criticals);
+  const std::string rule = "\n" + std::string(summaryDashes, '-') + "\n";
+  std::string text = rule + textSummary + Format(textCriticalCount, criticals) +
+                     Format(textWarningCount, warnings);
+  if (criticals > 0) text += textNotCreated;
+  return text + rule + Format(textEnds, when);
+}
+
+std::string CompileResultsText(int32_t warnings, int32_t criticals) {
+  VYR_TRACE(warnings, criticals);
+  std::string text = Format(textResults, criticals, warnings);
+  if (criticals > 0 || warnings > 0) text += textSeeLog;
+  return text + (criticals > 0 ? textResultsFailed : textResultsCreated);
+}

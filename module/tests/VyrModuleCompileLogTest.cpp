@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/VyrModuleCompileLog.h"
+#include "module/tests/VyrModuleFixture.h"
+
+VYR_TRACE_MODULE("VyrModuleCompileLogTest")
+
+namespace {
+
+class VyrModuleCompileLogTest : public VyrModuleFixture {
+ protected:
+  int16_t Named(int16_t item, const char* identifier) {
+    VYR_STRALLOC(module->items[item].identifier, identifier, VyrCategoryItemData);
+    return item;
+  }
+};
+
+TEST_F(VyrModuleCompileLogTest, MessagesArePlacedByLineAndItem) {
+  ObjectDefinition* torch = MakeObject(ObjectKindStandard);
+  torch->uniqueId = Id("TORCH");
+  AddLevel(20, 20);
+  const int16_t lying = Named(Place(torch, 8, 9), "ref00_001");
+  const int16_t carried = Named(module->CreateNewItem(torch), "ref00_002");
+  const int16_t free = Named(300, "ref00_003");
+  VyrModule* m = module.get();
+  struct Case {
+    int severity;
+    int line;
+    int item;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {2, 7, free, "*** CRITICAL ERROR (line 7, item reference ref00_003): T\n"},
+      {2, 7, lying, "*** CRITICAL ERROR (line 7, item reference ref00_001 - TORCH, position 3,4,0): T\n"},
+      {1, 7, carried, "Warning (line 7, item reference ref00_002 - TORCH): T\n"},
+      {1, 7, 0, "Warning (line 7): T\n"},
+      {2, 0, free, "*** CRITICAL ERROR (item reference ref00_003): T\n"},
+      {1, 0, lying, "Warning (item reference ref00_001 - TORCH, position 3,4,0): T\n"},
+      {2, 0, carried, "*** CRITICAL ERROR (item reference ref00_002 - TORCH): T\n"},
+      {2, 0, 0, "*** CRITICAL ERROR : T\n"},
+      {0, 7, lying, "T\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, CompileLogLine(m, c.severity, c.line, c.item, "T"));
+  }
+}
+
+TEST_F(VyrModuleCompileLogTest, TextIsWrittenAsItIs) {
+  EXPECT_EQ("Warning (line 2): 100% %s %n\n",
+            CompileLogLine(module.get(), 1, 2, 0, "100% %s %n"));
+}
+
+TEST(VyrCompileLogTexts, OpeningSummaryAndResults) {
+  EXPECT_EQ("VYR V0.49 Error Log\nStarts: NOW\n" + std::string(32, '-') + "\n",
+            CompileLogOpening("NOW\n"));
+  const std::string rule = "\n" + std::string(30, '-') + "\n";
+  EXPECT_EQ(rule + "Summary\n\nCritical Errors: 0\nWarnings       : 2\n" + rule + "Ends: LATER\n",
+            CompileLogClosing(2, 0, "LATER\n"));
+  EXPECT_EQ(rule + "Summary\n\nCritical Errors: 3\nWarnings       : 0\n\n**** VYR FILE HAS NOT BEEN "
+                   "CREATED ****\n" + rule + "Ends: LATER\n",
+            CompileLogClosing(0, 3, "LATER\n"));
+  EXPECT_EQ("COMPILE RESULTS\\---------------\\\\CRITICAL ERRORS:     0\\       WARNINGS:     0"
+            "\\\\VYR FILE SUCCESSFULLY CREATED",
+            CompileResultsText(0, 0));
+  EXPECT_EQ("COMPILE RESULTS\\---------------\\\\CRITICAL ERRORS:     1\\       WARNINGS:    12"
+            "\\\\PLEASE SEE LOG FILE FOR DETAILS\\\\TOO MANY ERRORS\\VYR FILE HAS NOT BEEN CREATED",
+            CompileResultsText(12, 1));
+  EXPECT_EQ("Modules/Pit.log", CompileLogPath("Modules/Pit.txt"));
+}
+
+}  // namespace

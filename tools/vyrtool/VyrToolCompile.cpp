@@ -1,0 +1,146 @@
+// vyrtool compile FILE.txt [--data DIR] [--seed N]: compiles a dungeon text
+// as the game does, headless, writes the compile log next to the text and,
+// without critical errors, the compiled module FILE.VYR.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "data/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "data/VyrDataInit.h"
+#include "data/VyrDataNullHost.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
+#include "support/utilMaths.h"
+#include "support/utilMemory.h"
+#include "support/utilSafeFile.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+
+VYR_TRACE_MODULE("VyrToolCompile")
+
+namespace {
+
+// Runs are repeatable unless a seed is given.
+constexpr uint32_t defaultSeed = 1;
+
+// The log of the one compile in progress; the host functions are plain
+// functions, so they reach it through here.
+struct CompileLog {
+  VyrModule* module = nullptr;
+  utilSafeFile file;
+  bool open = false;
+  bool written = false;
+  int32_t warnings = 0;
+  int32_t criticals = 0;
+};
+CompileLog* current = nullptr;
+
+// The local time in the calendar form, with its new line.
+std::string Now() {
+  const time_t now = time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  char text[64];
+  if (strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y\n", &local) == 0) return "\n";
+  return text;
+}
+
+void Write(const std::string& text) {
+  if (current != nullptr && current->open) current->file.Write(text.data(), text.size());
+}
+
+void OpenLog(const char* path) {
+  VYR_TRACE(path);
+  if (current == nullptr || path == nullptr) return;
+  current->open = current->file.Open(path);
+  Write(CompileLogOpening(Now().c_str()));
+}
+
+void WriteLog(int32_t severity, int32_t line, int32_t item, const char* text) {
+  if (current == nullptr) return;
+  Write(CompileLogLine(current->module, severity, line, item, text));
+}
+
+void CloseLog(int32_t warnings, int32_t criticals) {
+  VYR_TRACE(warnings, criticals);
+  if (current == nullptr) return;
+  current->warnings = warnings;
+  current->criticals = criticals;
+  if (!current->open) return;
+  Write(CompileLogClosing(warnings, criticals, Now().c_str()));
+  current->written = current->file.Commit();
+  current->open = false;
+}
+
+int RunCompile(const VyrToolArguments& arguments);
+
+const VyrToolCommand compileCommand(
+    "compile", "FILE.txt [--data DIR] [--seed N]",
+    "compiles a dungeon text against the installation in DIR (default: here), writes "
+    "FILE.log and, without critical errors, FILE.VYR; exit 1 when there are critical errors",
+    RunCompile);
+
+int RunCompile(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  std::string text;
+  std::string folder = ".";
+  uint32_t seed = defaultSeed;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--data" && i + 1 < arguments.size()) {
+      folder = arguments[++i];
+    } else if (argument == "--seed" && i + 1 < arguments.size()) {
+      char* end = nullptr;
+      const unsigned long value = strtoul(arguments[++i].c_str(), &end, 10);
+      if (end == nullptr || *end != '\0') return VyrToolUsageError(compileCommand);
+      seed = static_cast<uint32_t>(value);
+    } else if (text.empty() && argument.rfind("--", 0) != 0) {
+      text = argument;
+    } else {
+      return VyrToolUsageError(compileCommand);
+    }
+  }
+  // Only a text is compiled; a compiled module would be written over itself.
+  if (text.empty() || !IsFileText(text.c_str())) return VyrToolUsageError(compileCommand);
+
+  CompileLog log;
+  current = &log;
+  VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
+  callbacks.OpenErrorLog = OpenLog;
+  callbacks.MakeErrorLog = WriteLog;
+  callbacks.CloseErrorLog = CloseLog;
+  int result = 0;
+  {
+    utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
+    const int loaded = InitAll(*data, folder.c_str());
+    if (loaded != 0) {
+      fprintf(stderr, "vyrtool compile: the installation in \"%s\" cannot be loaded (result %d)\n",
+              folder.c_str(), loaded);
+      current = nullptr;
+      return 2;
+    }
+    RandSetSeed(seed);
+    utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
+    log.module = module.get();
+    const std::string logPath = CompileLogPath(text.c_str());
+    // The load of a text module opens the log beside the text and compiles.
+    module->LoadModule(text.c_str());
+    log.module = nullptr;
+    if (!log.written) fprintf(stderr, "vyrtool compile: cannot write \"%s\"\n", logPath.c_str());
+    printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
+    result = log.criticals > 0 ? 1 : 0;
+    if (result == 0) {
+      const std::string compiled = text.substr(0, text.size() >= 3 ? text.size() - 3 : 0) + "VYR";
+      if (module->SaveModuleFile(compiled.c_str()) != 0) {
+        fprintf(stderr, "vyrtool compile: cannot write \"%s\"\n", compiled.c_str());
+        result = 1;
+      }
+    }
+  }
+  current = nullptr;
+  return result;
+}
+
+}  // namespace
