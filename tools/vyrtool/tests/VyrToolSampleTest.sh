@@ -1,0 +1,18 @@
+#!/bin/bash
+# vyrtool compile: the sample dungeon of the starter installation compiles
+# with no critical error and is written as a compiled module.
+set -u
+tool="$1"
+installed="$2"
+content="$3"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cp "$content/Modules/Sample.txt" "$work/"
+"$tool" compile "$work/Sample.txt" --data "$installed" > "$work/out.txt"
+status=$?
+grep -qx "Critical Errors: 0" "$work/out.txt" || { cat "$work/Sample.log"; fail "critical errors"; }
+[ $status -eq 0 ] || fail "exit code $status"
+[ -f "$work/Sample.VYR" ] || fail "no compiled module written"
+echo "ok"
