@@ -35,6 +35,9 @@ class VyrModuleParseItemsTest : public VyrModuleParseFixture {
     Named(ObjectKindFloor, "PLATE")->flags[FlagFloorTrigger] = 1;
     Named(ObjectKindFloor, "PORTAL")->flags[FlagTeleporter] = 1;
     Named(ObjectKindSpell, "FIREBALL");
+    MakeObject(ObjectKindStandard)->uniqueId = Id("GHOST_SWORD");
+    MakeObject(ObjectKindWall, FlagRelay)->uniqueId = Id("HIDDEN_RELAY");
+    Named(ObjectKindFloor, "HOLDER")->flags[FlagHolder] = 1;
     MakeObject(static_cast<ObjectKind>(0))->uniqueId = Id("PARTY");
     MakeObject(static_cast<ObjectKind>(0))->uniqueId = Id("ALL");
   }
@@ -178,6 +181,22 @@ TEST_F(VyrModuleParseItemsTest, ASpellIsNotPlacedAndAnItemsSectionNeedsItsLayout
             ItemLines(VyrErrorLogWarning));
   EXPECT_EQ(0, ItemOn(0, 0));
   EXPECT_EQ(1, module->sectionDefined[SectionItems]);
+}
+
+TEST_F(VyrModuleParseItemsTest, OnlyAThingThatShouldBeSeenIsWarnedAboutItsMissingPicture) {
+  CompileItems(
+      "G\tGHOST_SWORD\t0\t0\t0\tNORTH\n"
+      "R\tHIDDEN_RELAY\t0\t1\t0\tEAST\tCONDITION=(NUMBER:2,EQUALS,NUMBER:2)\t"
+      "ACTION=(ACTIVATE)\tTARGET=(G)\n"
+      "H\tHOLDER\t2\t2\t0\n");
+  EXPECT_EQ((Messages{"10: Bitmap not found for object \"GHOST_SWORD\"."}),
+            ItemLines(VyrErrorLogWarning));
+  EXPECT_TRUE(ItemLines(VyrErrorLogCritical).empty());
+  const TriggerRecord* relay = module->items[2].Wall()->trigger;
+  ASSERT_NE(nullptr, relay);
+  EXPECT_EQ(2, relay->conditionValueA);
+  EXPECT_EQ(1, module->levels[0]->hasHolder);
+  EXPECT_EQ(0, module->levels[0]->hasAttractor);
 }
 
 }  // namespace
