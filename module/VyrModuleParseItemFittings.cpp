@@ -60,6 +60,7 @@ bool HasFlag(const ObjectDefinition* object, int flag) { return object->flags[fl
 
 // The options every trigger starts from before its own are read.
 ConvertTriggerOptions TriggerDefaults(int16_t sound) {
+  VYR_TRACE(sound);
   ConvertTriggerOptions options{};
   options.probability = 100;
   options.sound = sound;
@@ -69,6 +70,7 @@ ConvertTriggerOptions TriggerDefaults(int16_t sound) {
 
 // The catalogue number of the well-known click, -1 when it is missing.
 int16_t ClickSound(const VyrData* data) {
+  VYR_TRACE(data);
   const SoundDefinition* click = data->wellKnownSounds[SoundClick];
   for (int i = 0; click != nullptr && i < data->sounds.count; ++i) {
     if (data->sounds.records[i] == click) return static_cast<int16_t>(i);
@@ -112,6 +114,7 @@ struct TriggerLine {
 
 TriggerRecord* BuildTrigger(VyrModule* module, VyrModuleConvertQueries& queries,
                             const TriggerLine& line) {
+  VYR_TRACE(line.count);
   const std::string direction = line.options.direction;
   return CreateNewTrigger(module, queries, line.condition.c_str(), line.operatedBy.c_str(),
                           direction.c_str(), line.action.c_str(), line.options, line.count,
@@ -120,6 +123,7 @@ TriggerRecord* BuildTrigger(VyrModule* module, VyrModuleConvertQueries& queries,
 
 void ReadActionAndTargets(VyrModule* module, utilFileConfig* reader,
                           VyrModuleConvertQueries& queries, TriggerLine& line) {
+  VYR_TRACE(line.count);
   VyrConvertText* converter = module->converter;
   line.action = converter->GetNextString(reader);
   converter->CTTargets(converter->GetNextString(reader), queries, line.targets);
@@ -127,6 +131,7 @@ void ReadActionAndTargets(VyrModule* module, utilFileConfig* reader,
 
 // The optional DELAY=(n) and OPTIONS=(...) of relays and counters.
 void ReadHiddenTriggerTail(VyrModule* module, utilFileConfig* reader, TriggerLine& line) {
+  VYR_TRACE(line.count);
   VyrConvertText* converter = module->converter;
   if (ItemNextBegins(reader, keyDelay)) {
     line.options.delay = converter->CTOptionShort(keyDelay, converter->GetNextString(reader));
@@ -140,6 +145,7 @@ void ReadHiddenTriggerTail(VyrModule* module, utilFileConfig* reader, TriggerLin
 TriggerRecord* ReadWallTrigger(VyrModule* module, utilFileConfig* reader,
                                VyrModuleConvertQueries& queries, TriggerLine& line,
                                uint8_t* switched) {
+  VYR_TRACE(line.count);
   VyrConvertText* converter = module->converter;
   ReadActionAndTargets(module, reader, queries, line);
   if (ItemNextBegins(reader, keyOptions)) {
