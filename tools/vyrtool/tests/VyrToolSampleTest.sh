@@ -1,6 +1,7 @@
 #!/bin/bash
 # vyrtool compile: the sample dungeon of the starter installation compiles
-# with no critical error and is written as a compiled module.
+# with no critical error and is written as a compiled module that loads back
+# to the same records as the text compiled with the same seed.
 set -u
 tool="$1"
 installed="$2"
@@ -15,4 +16,8 @@ status=$?
 grep -qx "Critical Errors: 0" "$work/out.txt" || { cat "$work/Sample.log"; fail "critical errors"; }
 [ $status -eq 0 ] || fail "exit code $status"
 [ -f "$work/Sample.VYR" ] || fail "no compiled module written"
+"$tool" dump "$work/Sample.txt" --data "$installed" --seed 1 > "$work/text.dump" || fail "dump of the text"
+"$tool" dump "$work/Sample.VYR" --data "$installed" --seed 1 > "$work/compiled.dump" || fail "dump of the module"
+[ -s "$work/text.dump" ] || fail "empty dump"
+diff "$work/text.dump" "$work/compiled.dump" || fail "the compiled module differs from its text"
 echo "ok"
