@@ -41,13 +41,6 @@ bool ConversionSet(const ConversionRecord& conversion) {
          conversion.actionObject1 != -1 || conversion.actionObject2 != -1;
 }
 
-bool IsShopFront(const ObjectDefinition* object) {
-  for (int flag = FlagShopFrontPicture; flag <= FlagShopFrontConditional; ++flag) {
-    if (object->flags[flag] != 0) return true;
-  }
-  return false;
-}
-
 // The items a monster carries or a container holds, with their count.
 int16_t* Holdings(const ObjectDefinition* object, const ItemRecord& record, int& count) {
   count = 0;

@@ -8,49 +8,14 @@
 
 #include <cstdint>
 
+#include "module/VyrModuleSectionKeys.h"
+
 class VyrModule;
 class utilFileConfig;
 struct ModuleObjectRecord;
 struct LevelRecord;
 struct SoundDefinition;
 struct BitmapDefinition;
-
-// The section numbers: each indexes the module's section-read flags.
-enum DungeonSection {
-  SectionMainData = 0,
-  SectionSounds = 1,
-  SectionPlaylists = 2,
-  SectionBitmaps = 3,
-  SectionAnimations = 4,
-  SectionWallsets = 5,
-  SectionMethods = 6,
-  SectionSpells = 7,
-  SectionObjects = 8,
-  SectionDescription = 9,
-  SectionTextStrings = 10,
-  SectionAudioParty = 11,
-  SectionAudioRunes = 12,
-  SectionAudioMisc = 13,
-  SectionGraphicsMenus = 14,
-  SectionGraphicsFonts = 15,
-  SectionGraphicsUtility = 16,
-  SectionGraphicsEntrance = 17,
-  SectionGraphicsInterface = 18,
-  SectionGraphicsInventory = 19,
-  SectionGraphicsInventoryBoxes = 20,
-  SectionGraphicsMisc = 21,
-  SectionEndGameWinFirstTime = 22,
-  SectionEndGameWinRepeat = 23,
-  SectionEndGameLoseDead = 24,
-  SectionEndGameLoseTime = 25,
-  SectionHintMonsters = 26,
-  SectionHintLocations = 27,
-  SectionHintObjects = 28,
-  SectionLayout = 29,
-  SectionCharacters = 30,
-  SectionParty = 31,
-  SectionItems = 32,
-};
 
 // The most entries one section holds (resources, texts, hints, levels...).
 constexpr int SectionEntryCapacity = 10000;

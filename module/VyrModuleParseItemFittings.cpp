@@ -188,13 +188,6 @@ void ReadInfoScreen(VyrModule* module, utilFileConfig* reader, WallItemData* wal
   converter->EndOfLine(reader);
 }
 
-bool IsShopFront(const ObjectDefinition* object) {
-  for (int flag = FlagShopFrontPicture; flag <= FlagShopFrontConditional; ++flag) {
-    if (HasFlag(object, flag)) return true;
-  }
-  return false;
-}
-
 void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQueries& queries,
                   int16_t item, const ObjectDefinition* object, WallItemData* wall) {
   VYR_TRACE(item);

@@ -297,7 +297,7 @@ bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectR
 
 void ParseObjects(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
-  if (ParseAlreadyDefined(module, SectionObjects, prefixObjects)) return;
+  if (ParseAlreadyDefined(module, SectionNewObjects, prefixObjects)) return;
   VyrConvertText* converter = module->converter;
   std::vector<ModuleObjectRecord*> records;
   while (!converter->IsEndOfSection(reader) &&
@@ -314,5 +314,5 @@ void ParseObjects(VyrModule* module, utilFileConfig* reader) {
   }
   module->addedObjects = PARSE_MOVE_TO_ARRAY(records, VyrCategoryObject);
   module->addedObjectCount = static_cast<int16_t>(records.size());
-  module->sectionDefined[SectionObjects] = 1;
+  module->sectionDefined[SectionNewObjects] = 1;
 }

@@ -119,15 +119,15 @@ int16_t ExistingSpell(VyrConvertText* converter, const char* text) {
   return ExistingUniqueID(converter->data->spells, converter->GetSpellFromUniqueID(text));
 }
 
-constexpr ReplaceKind soundKind{prefixSounds, SectionSounds, VyrCategorySound, messageReplaceSound,
+constexpr ReplaceKind soundKind{prefixSounds, SectionNewSounds, VyrCategorySound, messageReplaceSound,
                                 ExistingSound};
-constexpr ReplaceKind playlistKind{prefixPlaylists, SectionPlaylists, VyrCategorySound,
+constexpr ReplaceKind playlistKind{prefixPlaylists, SectionNewPlaylists, VyrCategorySound,
                                    messageReplaceSound, ExistingSound};
-constexpr ReplaceKind bitmapKind{prefixBitmaps, SectionBitmaps, VyrCategoryBitmap,
+constexpr ReplaceKind bitmapKind{prefixBitmaps, SectionNewBitmaps, VyrCategoryBitmap,
                                  messageReplaceBitmap, ExistingBitmap};
-constexpr ReplaceKind animationKind{prefixAnimations, SectionAnimations, VyrCategoryBitmap,
+constexpr ReplaceKind animationKind{prefixAnimations, SectionNewAnimations, VyrCategoryBitmap,
                                     messageReplaceBitmap, ExistingBitmap};
-constexpr ReplaceKind spellKind{prefixSpells, SectionSpells, VyrCategorySpell, messageReplaceSpell,
+constexpr ReplaceKind spellKind{prefixSpells, SectionNewSpells, VyrCategorySpell, messageReplaceSpell,
                                 ExistingSpell};
 
 // Tokens 1 and 2 of a line: ADD or REPLACE and the unique ID. False for a
@@ -359,7 +359,7 @@ void ParseAnimations(VyrModule* module, utilFileConfig* reader) {
 
 void ParseWallsets(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
-  if (ParseAlreadyDefined(module, SectionWallsets, prefixWallsets)) return;
+  if (ParseAlreadyDefined(module, SectionNewWallsets, prefixWallsets)) return;
   VyrConvertText* converter = module->converter;
   std::vector<ModuleWallsetRecord*> records;
   while (!converter->IsEndOfSection(reader) &&
@@ -371,13 +371,13 @@ void ParseWallsets(VyrModule* module, utilFileConfig* reader) {
   }
   module->addedWallsets = PARSE_MOVE_TO_ARRAY(records, VyrCategoryWallset);
   module->addedWallsetCount = static_cast<int16_t>(records.size());
-  module->sectionDefined[SectionWallsets] = 1;
+  module->sectionDefined[SectionNewWallsets] = 1;
 }
 
 void ParseMethods(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
   ParseLines(
-      module, reader, prefixMethods, SectionMethods, VyrCategoryMethod, module->addedMethods,
+      module, reader, prefixMethods, SectionNewMethods, VyrCategoryMethod, module->addedMethods,
       module->addedMethodCount,
       [&](ModuleMethodRecord* record) {
         ReadMethod(module, reader, record);

@@ -52,7 +52,7 @@ TEST_F(VyrModuleParseResourcesTest, SoundsAreAddedAndReplacedAtOnce) {
   const Messages criticals = Criticals();
   ASSERT_EQ(1u, criticals.size());
   EXPECT_EQ(0u, criticals[0].find("3: "));
-  EXPECT_EQ(1, module->sectionDefined[SectionSounds]);
+  EXPECT_EQ(1, module->sectionDefined[SectionNewSounds]);
 }
 
 TEST_F(VyrModuleParseResourcesTest, AFailedReplaceKeepsItsRecordWithoutHandingItOn) {
@@ -132,7 +132,7 @@ TEST_F(VyrModuleParseResourcesTest, AnEmptySectionGivesAnEmptyList) {
   EXPECT_EQ(0, module->addedSpellCount);
   EXPECT_NE(nullptr, module->addedSpells);
   EXPECT_EQ(0, module->addedMethodCount);
-  EXPECT_EQ(1, module->sectionDefined[SectionSpells]);
+  EXPECT_EQ(1, module->sectionDefined[SectionNewSpells]);
 }
 
 TEST_F(VyrModuleParseResourcesTest, AWallsetIsABlockOfNineteenLines) {
@@ -160,7 +160,7 @@ TEST_F(VyrModuleParseResourcesTest, AWallsetIsABlockOfNineteenLines) {
   EXPECT_EQ(0, slots[41]);
   EXPECT_EQ(1, slots[42]);
   EXPECT_GE(convert->GetWallsetFromUniqueID("W_NEW"), 0);
-  EXPECT_EQ(1, module->sectionDefined[SectionWallsets]);
+  EXPECT_EQ(1, module->sectionDefined[SectionNewWallsets]);
   EXPECT_TRUE(Criticals().empty()) << Criticals()[0];
 }
 
