@@ -44,10 +44,16 @@ enum class VersionedField {
   HeaderRating,          // before: the rating is the difficulty
   HeaderFullDifficulty,  // before: stored halved
   OptionsReincarnation,  // before: 5 and 6
+  LevelShortNumbers,     // before: ambient light and offsets as 32-bit
+  LevelLightRange,       // before: 5 and 1000
+  LevelPlacementFlags,   // before: attractor and holder both 1
+  LevelSolidAsStored,    // before: stored inverted (0 solid, 1 open)
   Count,
 };
 
 bool StoredIn(VersionedField field, int version);
+// A value stored as 16-bit from the field's version on, as 32-bit before.
+int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version);
 // The versions whose every section the readers know.
 bool IsReadableVersion(int version);
 

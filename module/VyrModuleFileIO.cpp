@@ -12,6 +12,10 @@ constexpr int storedFrom[] = {
     39,  // HeaderRating
     38,  // HeaderFullDifficulty
     49,  // OptionsReincarnation
+    41,  // LevelShortNumbers
+    45,  // LevelLightRange
+    41,  // LevelPlacementFlags
+    41,  // LevelSolidAsStored
 };
 static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
               static_cast<size_t>(VersionedField::Count));
@@ -20,6 +24,10 @@ static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
 
 bool StoredIn(VersionedField field, int version) {
   return version >= storedFrom[static_cast<int>(field)];
+}
+
+int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version) {
+  return StoredIn(field, version) ? block.ReadShort() : block.ReadInt();
 }
 
 bool IsReadableVersion(int version) {

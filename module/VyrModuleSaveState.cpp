@@ -11,6 +11,10 @@ namespace {
 // Level numbers are bytes in every compiled section.
 constexpr int32_t levelLimit = 255;
 constexpr int32_t poolLimit = 32767;
+// The fewest bytes a level takes in any version.
+constexpr uint32_t smallestLevel = 10;
+constexpr int16_t oldLightMinimum = 5;
+constexpr int16_t oldLightMaximum = 1000;
 
 template <typename Record>
 Record* NewZeroed(utilMemoryCategory category) {
@@ -69,7 +73,8 @@ bool VyrModule::WriteLevels(utilMemBlock& block) {
 bool VyrModule::DIOLL(utilMemBlock& block, int version) {
   VYR_TRACE(&block, version);
   int32_t count = 0;
-  if (!ReadListCount(block, count, 14, levelLimit)) return false;
+  if (!ReadListCount(block, count, smallestLevel, levelLimit)) return false;
+  const bool inverted = !StoredIn(VersionedField::LevelSolidAsStored, version);
   levels = NewPointerArray<LevelRecord>(count, VyrCategoryLevel);
   if (levels == nullptr) return false;
   levelCount = count;
@@ -77,16 +82,27 @@ bool VyrModule::DIOLL(utilMemBlock& block, int version) {
     LevelRecord* level = NewZeroed<LevelRecord>(VyrCategoryLevel);
     if (level == nullptr) return false;
     levels[i] = level;
-    level->lightAmbient = block.ReadShort();
-    level->lightMinimum = block.ReadShort();
-    level->lightMaximum = block.ReadShort();
+    level->lightAmbient = static_cast<int16_t>(
+        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
+    level->lightMinimum = oldLightMinimum;
+    level->lightMaximum = oldLightMaximum;
+    if (StoredIn(VersionedField::LevelLightRange, version)) {
+      level->lightMinimum = block.ReadShort();
+      level->lightMaximum = block.ReadShort();
+    }
     level->wallset = converter->GetWallsetFromUniqueID(block.ReadString());
-    level->offsetX = block.ReadShort();
-    level->offsetY = block.ReadShort();
+    level->offsetX = static_cast<int16_t>(
+        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
+    level->offsetY = static_cast<int16_t>(
+        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
     level->width = static_cast<uint8_t>(block.ReadByte());
     level->height = static_cast<uint8_t>(block.ReadByte());
-    level->hasAttractor = block.ReadBool() ? 1 : 0;
-    level->hasHolder = block.ReadBool() ? 1 : 0;
+    level->hasAttractor = 1;
+    level->hasHolder = 1;
+    if (StoredIn(VersionedField::LevelPlacementFlags, version)) {
+      level->hasAttractor = block.ReadBool() ? 1 : 0;
+      level->hasHolder = block.ReadBool() ? 1 : 0;
+    }
     const uint32_t cells = static_cast<uint32_t>(level->width) * level->height;
     if (block.Failed() || cells == 0 ||
         cells > (block.GetLength() - block.GetPosition()) / 3) {
@@ -102,6 +118,7 @@ bool VyrModule::DIOLL(utilMemBlock& block, int version) {
     }
     for (uint32_t cell = 0; cell < cells; ++cell) {
       level->solid[cell] = static_cast<uint8_t>(block.ReadByte());
+      if (inverted) level->solid[cell] = static_cast<uint8_t>(1 - level->solid[cell]);
       level->drawn[cell] = level->solid[cell];
       level->firstItem[cell] = block.ReadShort();
       if (!ValidItemNumber(level->firstItem[cell], false)) return false;
