@@ -48,12 +48,17 @@ enum class VersionedField {
   LevelLightRange,       // before: 5 and 1000
   LevelPlacementFlags,   // before: attractor and holder both 1
   LevelSolidAsStored,    // before: stored inverted (0 solid, 1 open)
+  HighScoreFactor,             // before: 100
+  HighScoreSecretsAndMethods,  // before: 0 and no methods
+  HintNarrowNumbers,           // before: radius and page count as 32-bit
   Count,
 };
 
 bool StoredIn(VersionedField field, int version);
 // A value stored as 16-bit from the field's version on, as 32-bit before.
 int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version);
+// A value stored as a byte from the field's version on, as 32-bit before.
+int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version);
 // The versions whose every section the readers know.
 bool IsReadableVersion(int version);
 

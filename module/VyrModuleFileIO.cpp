@@ -16,6 +16,9 @@ constexpr int storedFrom[] = {
     45,  // LevelLightRange
     41,  // LevelPlacementFlags
     41,  // LevelSolidAsStored
+    38,  // HighScoreFactor
+    41,  // HighScoreSecretsAndMethods
+    41,  // HintNarrowNumbers
 };
 static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
               static_cast<size_t>(VersionedField::Count));
@@ -28,6 +31,10 @@ bool StoredIn(VersionedField field, int version) {
 
 int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version) {
   return StoredIn(field, version) ? block.ReadShort() : block.ReadInt();
+}
+
+int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version) {
+  return StoredIn(field, version) ? block.ReadByte() : block.ReadInt();
 }
 
 bool IsReadableVersion(int version) {

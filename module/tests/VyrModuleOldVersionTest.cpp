@@ -10,6 +10,13 @@ namespace {
 class VyrModuleOldVersionTest : public VyrModuleFileFixture {
  protected:
   // A 16-bit value in files from the version on, a 32-bit one before.
+  static void WriteNarrowByte(utilMemBlock& block, int version, int from, int32_t value) {
+    if (version >= from) {
+      block.WriteByte(static_cast<int8_t>(value));
+    } else {
+      block.WriteInt(value);
+    }
+  }
   static void WriteNarrowed(utilMemBlock& block, int version, int from, int32_t value) {
     if (version >= from) {
       block.WriteShort(static_cast<int16_t>(value));
@@ -43,7 +50,96 @@ class VyrModuleOldVersionTest : public VyrModuleFileFixture {
     block.WriteShort(5);
     block.SetPosition(0);
   }
+
+  // The hall of fame: entry i scored 1000 + i.
+  static void WriteOldHighScores(utilMemBlock& block, int version) {
+    for (int i = 0; i < HighScoreCount; ++i) {
+      block.WriteString("Ann");
+      block.WriteInt(i);
+      block.WriteInt(1000 + i);
+      if (version >= 38) block.WriteInt(80);
+      if (version >= 41) {
+        block.WriteInt(40);
+        for (const char* method : {"METHOD_A", "NULL", "NULL"}) block.WriteString(method);
+      }
+      for (int input = 0; input < ScoreInputCount; ++input) block.WriteInt(input);
+      block.WriteInt(77);
+      block.WriteInt(88);
+    }
+    block.SetPosition(0);
+  }
+
+  // One hint of each kind with radius 3; the location hint has two pages.
+  static void WriteOldHints(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    block.WriteString("Creatures");
+    block.WriteString("Intro");
+    block.WriteString("MONSTER");
+    WriteNarrowByte(block, version, 41, 3);
+    block.WriteString("Beware");
+    block.WriteInt(1);
+    for (int8_t value : {4, 5, 1}) block.WriteByte(value);
+    WriteNarrowByte(block, version, 41, 3);
+    block.WriteString("Here");
+    WriteNarrowed(block, version, 41, 2);
+    block.WriteString("one");
+    block.WriteString("two");
+    block.WriteInt(1);
+    block.WriteString("ROCK");
+    WriteNarrowByte(block, version, 41, 3);
+    block.WriteString("Rock");
+    WriteNarrowed(block, version, 41, 1);
+    block.WriteString("heavy");
+    block.SetPosition(0);
+  }
 };
+
+TEST_F(VyrModuleOldVersionTest, HallOfFameOfEveryVersionBoundary) {
+  struct Case {
+    int version;
+    int32_t scoreFactor, secretsPercent;
+    const char* method;
+  };
+  for (const Case& c : {Case{22, 100, 0, "NULL"}, Case{37, 100, 0, "NULL"},
+                        Case{38, 80, 0, "NULL"}, Case{40, 80, 0, "NULL"},
+                        Case{41, 80, 40, "METHOD_A"}}) {
+    SCOPED_TRACE(c.version);
+    utilMemBlock block;
+    WriteOldHighScores(block, c.version);
+    ASSERT_TRUE(module->DIOLHST(block, c.version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    const HighScoreEntry& last = module->highScores[HighScoreCount - 1];
+    EXPECT_STREQ("Ann", last.name);
+    EXPECT_EQ(1000 + HighScoreCount - 1, last.score);
+    EXPECT_EQ(c.scoreFactor, last.scoreFactor);
+    EXPECT_EQ(c.secretsPercent, last.secretsPercent);
+    EXPECT_STREQ(c.method, last.methodNames[0]);
+    EXPECT_STREQ("NULL", last.methodNames[2]);
+    EXPECT_EQ(ScoreInputCount - 1, last.scoreInputs[ScoreInputCount - 1]);
+    EXPECT_EQ(88, last.secondsPlayed);
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, HintsOfEveryVersionBoundary) {
+  for (int version : {22, 40, 41}) {
+    SCOPED_TRACE(version);
+    utilMemBlock block;
+    WriteOldHints(block, version);
+    ASSERT_TRUE(module->DIOLH(block, version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    ASSERT_EQ(1, module->creatureHintCount);
+    ASSERT_EQ(1, module->locationHintCount);
+    ASSERT_EQ(1, module->objectHintCount);
+    EXPECT_EQ(3, module->creatureHints[0]->radius);
+    const HintRecord& location = *module->locationHints[0];
+    EXPECT_EQ(3, location.radius);
+    EXPECT_EQ(1, location.level);
+    ASSERT_EQ(2, location.pageCount);
+    EXPECT_STREQ("two", location.pages[1]);
+    EXPECT_EQ(3, module->objectHints[0]->radius);
+    EXPECT_STREQ("heavy", module->objectHints[0]->pages[0]);
+  }
+}
 
 TEST_F(VyrModuleOldVersionTest, LevelsOfEveryVersionBoundary) {
   struct Case {
