@@ -51,6 +51,13 @@ enum class VersionedField {
   HighScoreFactor,             // before: 100
   HighScoreSecretsAndMethods,  // before: 0 and no methods
   HintNarrowNumbers,           // before: radius and page count as 32-bit
+  TriggerNarrowNumbers,        // before: the byte and 16-bit fields of a trigger node as 32-bit
+  TriggerSource,               // before: no source
+  TriggerContext,              // before: no context
+  SoundQueueNarrowDelay,       // before: the delay as 32-bit
+  PlayingQueue,                // before: no playing queue
+  PlayingReachAndBuffer,       // before: the reach as 32-bit, no buffer
+  PlayingMusicAndStop,         // before: 0 and 0
   Count,
 };
 

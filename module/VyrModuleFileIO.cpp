@@ -19,6 +19,13 @@ constexpr int storedFrom[] = {
     38,  // HighScoreFactor
     41,  // HighScoreSecretsAndMethods
     41,  // HintNarrowNumbers
+    41,  // TriggerNarrowNumbers
+    39,  // TriggerSource
+    36,  // TriggerContext
+    41,  // SoundQueueNarrowDelay
+    35,  // PlayingQueue
+    41,  // PlayingReachAndBuffer
+    39,  // PlayingMusicAndStop
 };
 static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
               static_cast<size_t>(VersionedField::Count));

@@ -13,6 +13,9 @@ constexpr int32_t levelLimit = 255;
 constexpr int32_t poolLimit = 32767;
 // The fewest bytes a level takes in any version.
 constexpr uint32_t smallestLevel = 10;
+// The fewest bytes a trigger node and a playing node take in any version.
+constexpr uint32_t smallestTrigger = 15;
+constexpr uint32_t smallestPlaying = 12;
 constexpr int16_t oldLightMinimum = 5;
 constexpr int16_t oldLightMaximum = 1000;
 
@@ -290,12 +293,22 @@ bool VyrModule::DIOLQ(utilMemBlock& block, int version) {
   auto readBytes = [&](std::initializer_list<uint8_t*> values) {
     for (uint8_t* value : values) *value = static_cast<uint8_t>(block.ReadByte());
   };
+  // Bytes and 16-bit values of a trigger node, 32-bit in older files.
+  auto triggerByte = [&]() {
+    return ReadNarrowByte(block, VersionedField::TriggerNarrowNumbers, version);
+  };
+  auto triggerShort = [&]() {
+    return ReadNarrowed(block, VersionedField::TriggerNarrowNumbers, version);
+  };
+  auto triggerBytes = [&](std::initializer_list<uint8_t*> values) {
+    for (uint8_t* value : values) *value = static_cast<uint8_t>(triggerByte());
+  };
   auto readSound = [&]() -> SoundDefinition* {
     return RecordOfNumber(data->sounds, converter->GetSoundFromUniqueID(block.ReadString()));
   };
 
   int32_t count = 0;
-  if (!ReadListCount(block, count, 38, INT32_MAX)) return false;
+  if (!ReadListCount(block, count, smallestTrigger, INT32_MAX)) return false;
   TriggerQueueNode** tail = &triggerQueue;
   while (*tail != nullptr) tail = &(*tail)->next;
   for (int32_t i = 0; i < count && valid; ++i) {
@@ -303,26 +316,29 @@ bool VyrModule::DIOLQ(utilMemBlock& block, int version) {
     if (node == nullptr) return false;
     *tail = node;
     tail = &node->next;
-    node->kind = static_cast<uint8_t>(block.ReadByte());
+    node->kind = static_cast<uint8_t>(triggerByte());
     node->target = readItem();
-    node->operation = static_cast<uint8_t>(block.ReadByte());
+    node->operation = static_cast<uint8_t>(triggerByte());
     node->flag = block.ReadBool() ? 1 : 0;
-    node->delay = block.ReadShort();
-    TriggerSource& source = node->source;
-    source.object = readItem();
-    source.value = block.ReadInt();
-    readBytes({&source.x, &source.y, &source.level, &source.position, &source.facing});
-    const int8_t member = block.ReadByte();
+    node->delay = static_cast<int16_t>(triggerShort());
+    if (StoredIn(VersionedField::TriggerSource, version)) {
+      TriggerSource& source = node->source;
+      source.object = readItem();
+      source.value = block.ReadInt();
+      triggerBytes({&source.x, &source.y, &source.level, &source.position, &source.facing});
+    }
+    if (!StoredIn(VersionedField::TriggerContext, version)) continue;
+    const int32_t member = triggerByte();
     if (member < -1 || member >= PartySlotCount) return false;
     node->contextMember = member >= 0 ? party.members[member] : nullptr;
     node->contextTarget = readItem();
     node->contextPower = block.ReadInt();
     for (int16_t* value :
          {&node->contextCharges, &node->contextMana, &node->contextTime, &node->contextExtra}) {
-      *value = block.ReadShort();
+      *value = static_cast<int16_t>(triggerShort());
     }
-    readBytes({&node->contextX, &node->contextY, &node->contextLevel, &node->contextPosition,
-               &node->contextFacing});
+    triggerBytes({&node->contextX, &node->contextY, &node->contextLevel, &node->contextPosition,
+                  &node->contextFacing});
   }
   if (!valid || !ReadListCount(block, count, 6, INT32_MAX)) return false;
   for (int32_t i = 0; i < count; ++i) {
@@ -331,10 +347,12 @@ bool VyrModule::DIOLQ(utilMemBlock& block, int version) {
     node->next = soundQueue;
     soundQueue = node;
     readBytes({&node->x, &node->y, &node->level});
-    node->delay = block.ReadShort();
+    node->delay =
+        static_cast<int16_t>(ReadNarrowed(block, VersionedField::SoundQueueNarrowDelay, version));
     node->sound = readSound();
   }
-  if (!ReadListCount(block, count, 14, INT32_MAX)) return false;
+  if (!StoredIn(VersionedField::PlayingQueue, version)) return !block.Failed();
+  if (!ReadListCount(block, count, smallestPlaying, INT32_MAX)) return false;
   for (int32_t i = 0; i < count; ++i) {
     PlayingQueueNode* node = NewZeroed<PlayingQueueNode>(VyrCategoryQueue);
     if (node == nullptr) return false;
@@ -343,10 +361,16 @@ bool VyrModule::DIOLQ(utilMemBlock& block, int version) {
     readBytes({&node->x, &node->y, &node->level});
     node->position = block.ReadInt();
     node->repeat = block.ReadBool() ? 1 : 0;
-    node->reach = static_cast<uint8_t>(block.ReadByte());
-    node->buffer = block.ReadByte();
-    node->music = block.ReadBool() ? 1 : 0;
-    node->stop = block.ReadBool() ? 1 : 0;
+    if (StoredIn(VersionedField::PlayingReachAndBuffer, version)) {
+      node->reach = static_cast<uint8_t>(block.ReadByte());
+      node->buffer = block.ReadByte();
+    } else {
+      node->reach = static_cast<uint8_t>(block.ReadInt());
+    }
+    if (StoredIn(VersionedField::PlayingMusicAndStop, version)) {
+      node->music = block.ReadBool() ? 1 : 0;
+      node->stop = block.ReadBool() ? 1 : 0;
+    }
     node->sound = readSound();
     node->playing = readSound();
   }

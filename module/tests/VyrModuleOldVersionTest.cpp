@@ -92,7 +92,94 @@ class VyrModuleOldVersionTest : public VyrModuleFileFixture {
     block.WriteString("heavy");
     block.SetPosition(0);
   }
+
+  // One node in each queue the version stores.
+  static void WriteOldQueues(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    WriteNarrowByte(block, version, 41, 2);
+    block.WriteShort(3);
+    WriteNarrowByte(block, version, 41, 1);
+    block.WriteBool(true);
+    WriteNarrowed(block, version, 41, 12);
+    if (version >= 39) {
+      block.WriteShort(4);
+      block.WriteInt(70000);
+      for (int value : {5, 6, 1, 2, 3}) WriteNarrowByte(block, version, 41, value);
+    }
+    if (version >= 36) {
+      WriteNarrowByte(block, version, 41, -1);
+      block.WriteShort(-1);
+      block.WriteInt(90);
+      for (int value : {1, 2, 3, 4}) WriteNarrowed(block, version, 41, value);
+      for (int value : {7, 8, 1, 0, 3}) WriteNarrowByte(block, version, 41, value);
+    }
+    block.WriteInt(1);
+    for (int8_t value : {9, 10, 1}) block.WriteByte(value);
+    WriteNarrowed(block, version, 41, 30);
+    block.WriteString("SOUND_A");
+    if (version >= 35) {
+      block.WriteInt(1);
+      for (int8_t value : {11, 12, 0}) block.WriteByte(value);
+      block.WriteInt(4410);
+      block.WriteBool(true);
+      if (version >= 41) {
+        block.WriteByte(8);
+        block.WriteByte(2);
+      } else {
+        block.WriteInt(8);
+      }
+      if (version >= 39) {
+        block.WriteBool(true);
+        block.WriteBool(true);
+      }
+      block.WriteString("SOUND_B");
+      block.WriteString("NULL");
+    }
+    block.SetPosition(0);
+  }
 };
+
+TEST_F(VyrModuleOldVersionTest, QueuesOfEveryVersionBoundary) {
+  for (int version : {22, 33, 35, 36, 38, 39, 40, 41}) {
+    SCOPED_TRACE(version);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldQueues(block, version);
+    ASSERT_TRUE(module->DIOLQ(block, version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    const TriggerQueueNode* trigger = module->triggerQueue;
+    ASSERT_NE(nullptr, trigger);
+    EXPECT_EQ(2, trigger->kind);
+    EXPECT_EQ(&module->items[3], trigger->target);
+    EXPECT_EQ(1, trigger->operation);
+    EXPECT_EQ(12, trigger->delay);
+    const bool source = version >= 39;
+    EXPECT_EQ(source ? &module->items[4] : nullptr, trigger->source.object);
+    EXPECT_EQ(source ? 70000 : 0, trigger->source.value);
+    EXPECT_EQ(source ? 3 : 0, trigger->source.facing);
+    const bool context = version >= 36;
+    EXPECT_EQ(nullptr, trigger->contextMember);
+    EXPECT_EQ(context ? 90 : 0, trigger->contextPower);
+    EXPECT_EQ(context ? 4 : 0, trigger->contextExtra);
+    EXPECT_EQ(context ? 3 : 0, trigger->contextFacing);
+    ASSERT_NE(nullptr, module->soundQueue);
+    EXPECT_EQ(30, module->soundQueue->delay);
+    EXPECT_EQ(10, module->soundQueue->y);
+    EXPECT_EQ(data->sounds.records[Sound("SOUND_A")], module->soundQueue->sound);
+    const PlayingQueueNode* playing = module->playingQueue;
+    if (version < 35) {
+      EXPECT_EQ(nullptr, playing);
+      continue;
+    }
+    ASSERT_NE(nullptr, playing);
+    EXPECT_EQ(4410, playing->position);
+    EXPECT_EQ(8, playing->reach);
+    EXPECT_EQ(version >= 41 ? 2 : 0, playing->buffer);
+    EXPECT_EQ(version >= 39 ? 1 : 0, playing->music);
+    EXPECT_EQ(version >= 39 ? 1 : 0, playing->stop);
+    EXPECT_EQ(nullptr, playing->playing);
+  }
+}
 
 TEST_F(VyrModuleOldVersionTest, HallOfFameOfEveryVersionBoundary) {
   struct Case {
