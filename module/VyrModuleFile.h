@@ -58,6 +58,13 @@ enum class VersionedField {
   PlayingQueue,                // before: no playing queue
   PlayingReachAndBuffer,       // before: the reach as 32-bit, no buffer
   PlayingMusicAndStop,         // before: 0 and 0
+  PoolPresence,                // before: every pool slot present
+  PoolIndex,                   // before: -1
+  PoolIndexNarrow,             // before: 32-bit
+  PoolRatesAndNeeds,           // before: rates 100; food, water -1; poison, injuries 0
+  PoolHandsMethodsBones,       // before: the defaults
+  PortraitNarrowValues,        // before: the six tile values as 32-bit
+  PortraitPair,                // before: one portrait serves both
   Count,
 };
 
@@ -66,6 +73,8 @@ bool StoredIn(VersionedField field, int version);
 int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version);
 // A value stored as a byte from the field's version on, as 32-bit before.
 int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version);
+// A character's pool index as the version stores it, -1 where it does not.
+int16_t ReadPoolIndex(utilMemBlock& block, int version);
 // The versions whose every section the readers know.
 bool IsReadableVersion(int version);
 

@@ -26,6 +26,13 @@ constexpr int storedFrom[] = {
     35,  // PlayingQueue
     41,  // PlayingReachAndBuffer
     39,  // PlayingMusicAndStop
+    47,  // PoolPresence
+    38,  // PoolIndex
+    41,  // PoolIndexNarrow
+    38,  // PoolRatesAndNeeds
+    35,  // PoolHandsMethodsBones
+    41,  // PortraitNarrowValues
+    39,  // PortraitPair
 };
 static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
               static_cast<size_t>(VersionedField::Count));
@@ -38,6 +45,11 @@ bool StoredIn(VersionedField field, int version) {
 
 int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version) {
   return StoredIn(field, version) ? block.ReadShort() : block.ReadInt();
+}
+
+int16_t ReadPoolIndex(utilMemBlock& block, int version) {
+  if (!StoredIn(VersionedField::PoolIndex, version)) return -1;
+  return static_cast<int16_t>(ReadNarrowed(block, VersionedField::PoolIndexNarrow, version));
 }
 
 int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version) {

@@ -143,14 +143,25 @@ bool VyrModule::WTMP(utilMemBlock& block, const CharacterRecord& character) {
 
 bool VyrModule::RFMP(utilMemBlock& block, CharacterRecord& character, int version) {
   VYR_TRACE(&block, &character, version);
-  (void)version;
+  // Older files store one portrait, which then serves both.
+  const bool pair = StoredIn(VersionedField::PortraitPair, version);
+  int32_t size = 0;
+  const unsigned char* image = nullptr;
+  int16_t values[6] = {};
+  bool transparent = false;
   for (TilePointer** portrait : {&character.mirrorPortrait, &character.partyPortrait}) {
-    const int32_t size = block.ReadInt();
-    if (block.Failed() || size < 0 || static_cast<uint32_t>(size) > block.GetLength()) return false;
-    const unsigned char* image = size > 0 ? block.ReadBytes(static_cast<uint32_t>(size)) : nullptr;
-    int16_t values[6];
-    for (int16_t& value : values) value = block.ReadShort();
-    const bool transparent = block.ReadBool();
+    if (portrait == &character.mirrorPortrait || pair) {
+      size = block.ReadInt();
+      if (block.Failed() || size < 0 || static_cast<uint32_t>(size) > block.GetLength()) {
+        return false;
+      }
+      image = size > 0 ? block.ReadBytes(static_cast<uint32_t>(size)) : nullptr;
+      for (int16_t& value : values) {
+        value = static_cast<int16_t>(
+            ReadNarrowed(block, VersionedField::PortraitNarrowValues, version));
+      }
+      transparent = block.ReadBool();
+    }
     if (block.Failed() || moduleTileCount >= ModuleTileCapacity) return false;
     TileDefinition* tile = nullptr;
     VYR_MALLOC(tile, sizeof(TileDefinition), VyrCategoryModuleText);

@@ -162,23 +162,34 @@ bool VyrModule::WriteMirrorCharacters(utilMemBlock& block) {
 
 bool VyrModule::ReadPoolCharacter(utilMemBlock& block, int version, CharacterRecord& c) {
   VYR_TRACE(&block, version, &c);
-  c.poolIndex = block.ReadShort();
+  c.poolIndex = ReadPoolIndex(block, version);
   if (!ReadTextCopy(block, c.name, VyrCategoryCharacter) ||
       !ReadTextCopy(block, c.title, VyrCategoryCharacter)) {
     return false;
   }
   for (int32_t* value : {&c.female, &c.health, &c.stamina, &c.mana}) *value = block.ReadInt();
   for (int32_t& value : c.experience) value = block.ReadInt();
-  for (int32_t* value : {&c.strength, &c.dexterity, &c.wisdom, &c.vitality, &c.antiMagic,
-                         &c.antiFire, &c.antiHunger, &c.antiThirst, &c.antiPoison, &c.luck,
-                         &c.recoveryAwake, &c.recoveryAsleep, &c.food, &c.water, &c.poison,
-                         &c.injuries}) {
+  for (int32_t* value :
+       {&c.strength, &c.dexterity, &c.wisdom, &c.vitality, &c.antiMagic, &c.antiFire}) {
     *value = block.ReadInt();
   }
-  c.handWeaponBitmap = converter->GetBitmapFromUniqueID(block.ReadString());
-  c.handMouseBitmap = converter->GetBitmapFromUniqueID(block.ReadString());
-  for (int16_t& method : c.methods) method = converter->GetMethodFromUniqueID(block.ReadString());
-  c.bones = converter->GetObjectFromUniqueID(block.ReadString());
+  int32_t* const ratesAndNeeds[] = {&c.antiHunger,    &c.antiThirst,     &c.antiPoison,
+                                    &c.luck,          &c.recoveryAwake,  &c.recoveryAsleep,
+                                    &c.food,          &c.water,          &c.poison,
+                                    &c.injuries};
+  constexpr int32_t oldRatesAndNeeds[] = {100, 100, 100, 100, 100, 100, -1, -1, 0, 0};
+  const bool stored = StoredIn(VersionedField::PoolRatesAndNeeds, version);
+  for (size_t i = 0; i < sizeof ratesAndNeeds / sizeof ratesAndNeeds[0]; ++i) {
+    *ratesAndNeeds[i] = stored ? block.ReadInt() : oldRatesAndNeeds[i];
+  }
+  c.handWeaponBitmap = c.handMouseBitmap = c.bones = -1;
+  for (int16_t& method : c.methods) method = -1;
+  if (StoredIn(VersionedField::PoolHandsMethodsBones, version)) {
+    c.handWeaponBitmap = converter->GetBitmapFromUniqueID(block.ReadString());
+    c.handMouseBitmap = converter->GetBitmapFromUniqueID(block.ReadString());
+    for (int16_t& method : c.methods) method = converter->GetMethodFromUniqueID(block.ReadString());
+    c.bones = converter->GetObjectFromUniqueID(block.ReadString());
+  }
   ApplyCharacterDefaults(c);
   if (block.Failed() || !RFMP(block, c, version)) return false;
   // A mirror character waits at full strength.
@@ -201,8 +212,9 @@ bool VyrModule::DIOLM(utilMemBlock& block, int version) {
   characters = NewPointerArray<CharacterRecord>(count, VyrCategoryCharacter);
   if (characters == nullptr) return false;
   characterCount = static_cast<int16_t>(count);
+  const bool presenceStored = StoredIn(VersionedField::PoolPresence, version);
   for (int32_t i = 0; i < count; ++i) {
-    const bool present = block.ReadBool();
+    const bool present = presenceStored ? block.ReadBool() : true;
     if (block.Failed()) return false;
     if (!present) continue;
     CharacterRecord* pooled = NewZeroed<CharacterRecord>(VyrCategoryCharacter);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/VyrConvertText.h"
 #include "module/VyrModuleFile.h"
 #include "module/tests/VyrModuleFileFixture.h"
 
@@ -137,7 +138,75 @@ class VyrModuleOldVersionTest : public VyrModuleFileFixture {
     }
     block.SetPosition(0);
   }
+
+  // The portraits of a character, empty images, one of them before 39.
+  static void WriteOldPortraits(utilMemBlock& block, int version) {
+    for (int portrait = 0; portrait < (version >= 39 ? 2 : 1); ++portrait) {
+      block.WriteInt(0);
+      for (int value = 0; value < 6; ++value) WriteNarrowed(block, version, 41, value);
+      block.WriteBool(false);
+    }
+  }
+
+  // A pool of one character, health 50, every number after the attributes 7.
+  static void WriteOldPool(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    if (version >= 47) block.WriteBool(true);
+    block.WriteString("MIRROR_ANN");
+    if (version >= 38) WriteNarrowed(block, version, 41, 9);
+    block.WriteString("Ann");
+    block.WriteString("the Bold");
+    for (int32_t value : {1, 50, 40, 30}) block.WriteInt(value);
+    for (int i = 0; i < 4; ++i) block.WriteInt(1000);
+    for (int i = 0; i < 6; ++i) block.WriteInt(45);
+    if (version >= 38) {
+      for (int i = 0; i < 10; ++i) block.WriteInt(7);
+    }
+    if (version >= 35) {
+      for (const char* text : {"BITMAP_A", "BITMAP_B", "METHOD_A", "METHOD_A", "METHOD_A",
+                               "ROCK"}) {
+        block.WriteString(text);
+      }
+    }
+    WriteOldPortraits(block, version);
+    block.SetPosition(0);
+  }
 };
+
+TEST_F(VyrModuleOldVersionTest, PoolOfEveryVersionBoundary) {
+  VyrConvertText& c = *data->converter;
+  for (int version : {22, 34, 35, 37, 38, 40, 41, 46, 47}) {
+    SCOPED_TRACE(version);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldPool(block, version);
+    const int tilesBefore = module->moduleTileCount;
+    ASSERT_TRUE(module->DIOLM(block, version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    ASSERT_EQ(1, module->characterCount);
+    const CharacterRecord& pooled = *module->characters[0];
+    EXPECT_STREQ("Ann", pooled.name);
+    EXPECT_EQ(50, pooled.healthMax);
+    EXPECT_EQ(45, pooled.antiFireMax);
+    EXPECT_EQ(version >= 38 ? 9 : -1, pooled.poolIndex);
+    const bool rates = version >= 38;
+    EXPECT_EQ(rates ? 7 : 100, pooled.antiHunger);
+    EXPECT_EQ(rates ? 7 : 100, pooled.recoveryAsleep);
+    EXPECT_EQ(rates ? 7 : -1, pooled.water);
+    EXPECT_EQ(rates ? 7 : 0, pooled.injuries);
+    const bool own = version >= 35;
+    EXPECT_EQ(c.GetBitmapFromUniqueID(own ? "BITMAP_A" : "BITMAP_ICON_PARTY_HAND"),
+              pooled.handWeaponBitmap);
+    EXPECT_EQ(c.GetMethodFromUniqueID(own ? "METHOD_A" : "ATTACK_METHOD_KICK"),
+              pooled.methods[1]);
+    EXPECT_EQ(c.GetObjectFromUniqueID(own ? "ROCK" : "MISC_BONES"), pooled.bones);
+    // Both portraits get a tile of their own, from one stored image before 39.
+    EXPECT_EQ(tilesBefore + 2, module->moduleTileCount);
+    ASSERT_NE(nullptr, pooled.mirrorPortrait);
+    ASSERT_NE(nullptr, pooled.partyPortrait);
+    EXPECT_NE(pooled.mirrorPortrait->tile, pooled.partyPortrait->tile);
+  }
+}
 
 TEST_F(VyrModuleOldVersionTest, QueuesOfEveryVersionBoundary) {
   for (int version : {22, 33, 35, 36, 38, 39, 40, 41}) {
