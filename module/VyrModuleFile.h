@@ -26,6 +26,10 @@ inline constexpr char DefaultHandBitmap[] = "BITMAP_ICON_PARTY_HAND";
 inline constexpr const char* DefaultMethods[] = {"ATTACK_METHOD_PUNCH", "ATTACK_METHOD_KICK",
                                                  "ATTACK_METHOD_WAR_CRY"};
 inline constexpr char DefaultBones[] = "MISC_BONES";
+inline constexpr char OldPlaylist[] = "PLAYLIST_OOF";
+inline constexpr const char* OldPlaylistSounds[] = {"SOUND_OTHER_OOF1", "SOUND_OTHER_OOF2",
+                                                    "SOUND_OTHER_OOF3", "SOUND_OTHER_OOF4"};
+inline constexpr char DefaultWallFont[] = "BITMAP_WALL_FONT";
 inline constexpr char PortraitFilePattern[] = "vyr-portrait-XXXXXX";
 }  // namespace ModuleFileText
 
@@ -65,6 +69,20 @@ enum class VersionedField {
   PoolHandsMethodsBones,       // before: the defaults
   PortraitNarrowValues,        // before: the six tile values as 32-bit
   PortraitPair,                // before: one portrait serves both
+  ResourceSharedData,          // before: sound and bitmap data always in full
+  SoundBuffersNarrow,          // before: 32-bit
+  PlaylistList,                // before: one default playlist
+  PlaylistLengthNarrow,        // before: 32-bit
+  BitmapNarrowNumbers,         // before: scalings, size, position 32-bit; colour-keyed
+  BitmapShaded,                // before: shaded
+  AnimationFramePairs,         // before: 16 frames, count, duration and start
+  AnimationNarrowTimes,        // before: count, duration and start as 32-bit
+  WallsetList,                 // before: the wallsets sit among the options
+  WallsetShadeAndFont,         // before: 32-bit shade, the default font
+  MethodAndSpellLists,         // before: none stored
+  MethodNarrowNumbers,         // before: 32-bit numbers, no failure sound
+  SpellNarrowNumbers,          // before: 32-bit type and times
+  SpellTimes,                  // before: the default times
   Count,
 };
 

@@ -33,6 +33,20 @@ constexpr int storedFrom[] = {
     35,  // PoolHandsMethodsBones
     41,  // PortraitNarrowValues
     39,  // PortraitPair
+    45,  // ResourceSharedData
+    41,  // SoundBuffersNarrow
+    35,  // PlaylistList
+    41,  // PlaylistLengthNarrow
+    41,  // BitmapNarrowNumbers
+    35,  // BitmapShaded
+    46,  // AnimationFramePairs
+    41,  // AnimationNarrowTimes
+    39,  // WallsetList
+    41,  // WallsetShadeAndFont
+    35,  // MethodAndSpellLists
+    38,  // MethodNarrowNumbers
+    41,  // SpellNarrowNumbers
+    36,  // SpellTimes
 };
 static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
               static_cast<size_t>(VersionedField::Count));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "data/VyrConvertText.h"
 #include "module/VyrModuleFile.h"
 #include "module/tests/VyrModuleFileFixture.h"
@@ -171,7 +173,141 @@ class VyrModuleOldVersionTest : public VyrModuleFileFixture {
     WriteOldPortraits(block, version);
     block.SetPosition(0);
   }
+
+  // Data stored in full, with the shared flag from 45.
+  static void WriteOldData(utilMemBlock& block, int version, const char* bytes) {
+    if (version >= 45) block.WriteBool(false);
+    block.WriteInt(static_cast<int32_t>(strlen(bytes)));
+    block.WriteBytes(bytes, static_cast<uint32_t>(strlen(bytes)));
+  }
+
+  // One entry in each resource list the version stores, none of wallsets and objects.
+  static void WriteOldResources(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    block.WriteString("SOUND_NEW");
+    WriteOldData(block, version, "RIFFdata");
+    WriteNarrowByte(block, version, 41, 3);
+    block.WriteBool(true);
+    if (version >= 35) {
+      block.WriteInt(1);
+      block.WriteString("PLAYLIST_NEW");
+      block.WriteBool(true);
+      for (int k = 0; k < 16; ++k) block.WriteString(k < 2 ? "SOUND_B" : "-");
+      WriteNarrowed(block, version, 41, 2);
+    }
+    block.WriteInt(1);
+    block.WriteString("BITMAP_NEW");
+    block.WriteBool(true);
+    WriteOldData(block, version, "BMpixels");
+    WriteNarrowByte(block, version, 41, 6);
+    for (int value : {64, 32, -2, 5}) WriteNarrowed(block, version, 41, value);
+    if (version >= 41) block.WriteBool(false);
+    block.WriteBool(true);
+    if (version >= 35) block.WriteBool(false);
+    block.WriteInt(1);
+    block.WriteString("ANIMATION_NEW");
+    block.WriteBool(true);
+    if (version >= 46) {
+      block.WriteShort(2);
+      block.WriteString("BITMAP_A");
+      block.WriteShort(13);
+      block.WriteString("BITMAP_B");
+      block.WriteShort(16);
+    } else {
+      for (int k = 0; k < 16; ++k) block.WriteString(k == 0 ? "BITMAP_A" : "BITMAP_B");
+      for (int value : {2, 3, 10}) WriteNarrowed(block, version, 41, value);
+    }
+    if (version >= 39) block.WriteInt(0);
+    if (version >= 35) {
+      block.WriteInt(1);
+      block.WriteString("METHOD_NEW");
+      block.WriteString("Jab");
+      for (const char* text : {"ACTION_A", "ROCK", "-"}) block.WriteString(text);
+      block.WriteInt(40);
+      for (int value : {3, 2}) WriteNarrowByte(block, version, 38, value);
+      for (int value : {7, 8, 9, 6}) WriteNarrowed(block, version, 38, value);
+      block.WriteString("SOUND_A");
+      if (version >= 38) block.WriteString("SOUND_B");
+      block.WriteInt(1);
+      block.WriteString("SPELL_NEW");
+      block.WriteString("Glow");
+      block.WriteBool(true);
+      block.WriteInt(0x321);
+      WriteNarrowByte(block, version, 41, 4);
+      for (const char* text : {"-", "-", "-"}) block.WriteString(text);
+      for (int k = 0; k < 12; ++k) block.WriteString("SOUND_A");
+      if (version >= 36) {
+        for (int k = 0; k < 6; ++k) WriteNarrowed(block, version, 41, 10 + k);
+      }
+    }
+    block.WriteInt(0);
+    block.SetPosition(0);
+  }
 };
+
+TEST_F(VyrModuleOldVersionTest, ResourcesOfEveryVersionBoundary) {
+  for (int version : {22, 34, 35, 36, 37, 38, 40, 41, 44, 45, 46}) {
+    SCOPED_TRACE(version);
+    Loaded loaded = Fresh();
+    VyrModule& m = *loaded.module;
+    VyrConvertText& c = *loaded.data->converter;
+    for (const char* name : ModuleFileText::OldPlaylistSounds) {
+      loaded.data->CreateNewSound(c.AddUniqueID(name, -1));
+    }
+    utilMemBlock block;
+    WriteOldResources(block, version);
+    ASSERT_TRUE(m.DIOLAN(block, version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    ASSERT_EQ(1, m.addedSoundCount);
+    EXPECT_EQ(8, m.addedSounds[0]->size);
+    EXPECT_EQ(3, m.addedSounds[0]->bufferCount);
+    ASSERT_EQ(1, m.addedPlaylistCount);
+    const ModuleSoundRecord& playlist = *m.addedPlaylists[0];
+    EXPECT_EQ(1, playlist.add);
+    if (version >= 35) {
+      EXPECT_EQ(2, playlist.playlistLength);
+      EXPECT_EQ(c.GetSoundFromUniqueID("SOUND_B"), playlist.playlistSounds[1]);
+    } else {
+      EXPECT_GE(c.GetSoundFromUniqueID("PLAYLIST_OOF"), 0);
+      EXPECT_EQ(4, playlist.playlistLength);
+      EXPECT_EQ(c.GetSoundFromUniqueID("SOUND_OTHER_OOF1"), playlist.playlistSounds[0]);
+      EXPECT_EQ(c.GetSoundFromUniqueID("SOUND_OTHER_OOF4"), playlist.playlistSounds[3]);
+      EXPECT_EQ(-1, playlist.playlistSounds[4]);
+    }
+    ASSERT_EQ(1, m.addedBitmapCount);
+    const ModuleBitmapRecord& bitmap = *m.addedBitmaps[0];
+    EXPECT_EQ(6, bitmap.scalings);
+    EXPECT_EQ(64, bitmap.width);
+    EXPECT_EQ(-2, bitmap.x);
+    EXPECT_EQ(5, bitmap.y);
+    EXPECT_EQ(version >= 41 ? 0 : 1, bitmap.alwaysSet);
+    EXPECT_EQ(1, bitmap.transparent);
+    EXPECT_EQ(version >= 35 ? 0 : 1, bitmap.shaded);
+    ASSERT_EQ(1, m.addedAnimationCount);
+    const ModuleBitmapRecord& animation = *m.addedAnimations[0];
+    ASSERT_EQ(2, animation.frameCount);
+    EXPECT_EQ(c.GetBitmapFromUniqueID("BITMAP_B"), animation.frames[1]);
+    EXPECT_EQ(13, animation.frameEnds[0]);
+    EXPECT_EQ(16, animation.frameEnds[1]);
+    EXPECT_EQ(0, m.addedWallsetCount);
+    if (version < 35) {
+      EXPECT_EQ(0, m.addedMethodCount);
+      EXPECT_EQ(0, m.addedSpellCount);
+      continue;
+    }
+    ASSERT_EQ(1, m.addedMethodCount);
+    const ModuleMethodRecord& method = *m.addedMethods[0];
+    EXPECT_EQ(3, method.level);
+    EXPECT_EQ(2, method.type);
+    EXPECT_EQ(6, method.manaUsed);
+    EXPECT_EQ(version >= 38 ? c.GetSoundFromUniqueID("SOUND_B") : -1, method.failureSound);
+    ASSERT_EQ(1, m.addedSpellCount);
+    const ModuleSpellRecord& spell = *m.addedSpells[0];
+    EXPECT_EQ(4, spell.type);
+    EXPECT_EQ(version >= 36 ? 15 : 55, spell.times[5]);
+    EXPECT_EQ(version >= 36 ? 10 : 30, spell.times[0]);
+  }
+}
 
 TEST_F(VyrModuleOldVersionTest, PoolOfEveryVersionBoundary) {
   VyrConvertText& c = *data->converter;
