@@ -30,6 +30,7 @@ inline constexpr char OldPlaylist[] = "PLAYLIST_OOF";
 inline constexpr const char* OldPlaylistSounds[] = {"SOUND_OTHER_OOF1", "SOUND_OTHER_OOF2",
                                                     "SOUND_OTHER_OOF3", "SOUND_OTHER_OOF4"};
 inline constexpr char DefaultWallFont[] = "BITMAP_WALL_FONT";
+inline constexpr char DefaultFootprints[] = "FLOORITEM_FOOTPRINTS";
 inline constexpr char PortraitFilePattern[] = "vyr-portrait-XXXXXX";
 }  // namespace ModuleFileText
 
@@ -83,6 +84,19 @@ enum class VersionedField {
   MethodNarrowNumbers,         // before: 32-bit numbers, no failure sound
   SpellNarrowNumbers,          // before: 32-bit type and times
   SpellTimes,                  // before: the default times
+  PartyMemberIndexBytes,       // before: 32-bit (the position-change member 16-bit)
+  PartyWeaponMenuObject,       // before: none
+  PartyWeaponMenuUntilMove,    // before: 0
+  PartyAmbientAndLevitation,   // before: the three timers 0
+  PartyFootprintsAndSpeed,     // before: the default footprints; no speed or slowness
+  PartyScoreFactor,            // before: 100
+  PartyFullStatistics,         // before: kills only, no other lists, no counters
+  PartyMemberPresence,         // before: a member count after the counters
+  MemberExtraValues,           // from here to the next: two more values, skipped
+  MemberExtraValuesDropped,
+  MemberRuneCounts,            // before: four decimal digits
+  MemberReloadTimer,           // before: 0
+  MemberHiddenRates,           // before: 100 each
   Count,
 };
 

@@ -47,6 +47,19 @@ constexpr int storedFrom[] = {
     38,  // MethodNarrowNumbers
     41,  // SpellNarrowNumbers
     36,  // SpellTimes
+    41,  // PartyMemberIndexBytes
+    38,  // PartyWeaponMenuObject
+    39,  // PartyWeaponMenuUntilMove
+    38,  // PartyAmbientAndLevitation
+    35,  // PartyFootprintsAndSpeed
+    38,  // PartyScoreFactor
+    44,  // PartyFullStatistics
+    47,  // PartyMemberPresence
+    29,  // MemberExtraValues
+    38,  // MemberExtraValuesDropped
+    35,  // MemberRuneCounts
+    39,  // MemberReloadTimer
+    38,  // MemberHiddenRates
 };
 static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
               static_cast<size_t>(VersionedField::Count));

@@ -243,7 +243,124 @@ class VyrModuleOldVersionTest : public VyrModuleFileFixture {
     block.WriteInt(0);
     block.SetPosition(0);
   }
+
+  static void WriteMemberIndex(utilMemBlock& block, int version, bool shortBefore, int value) {
+    if (version >= 41) {
+      block.WriteByte(static_cast<int8_t>(value));
+    } else if (shortBefore) {
+      block.WriteShort(static_cast<int16_t>(value));
+    } else {
+      block.WriteInt(value);
+    }
+  }
+
+  // A party of one member in slot 0, its leader; every timer the version stores is 5.
+  static void WriteOldParty(utilMemBlock& block, int version) {
+    for (int8_t value : {3, 4, 1, 2}) block.WriteByte(value);
+    for (int index : {0, 0, -1}) WriteMemberIndex(block, version, false, index);
+    if (version >= 38) block.WriteString("ROCK");
+    if (version >= 39) block.WriteBool(true);
+    const int timers = 3 + (version >= 38 ? 2 : 0);
+    for (int k = 0; k < timers; ++k) block.WriteInt(5);
+    if (version >= 35) block.WriteString("CHEST");
+    const int moreTimers = 2 + (version >= 35 ? 2 : 0) + (version >= 38 ? 1 : 0) + 5;
+    for (int k = 0; k < moreTimers; ++k) block.WriteInt(5);
+    for (int8_t value : {1, 2, 3, 0}) block.WriteByte(value);
+    block.WriteInt(77);
+    if (version >= 38) block.WriteInt(90);
+    block.WriteInt(1000);
+    block.WriteInt(2000);
+    block.WriteShort(-1);
+    WriteMemberIndex(block, version, true, -1);
+    block.WriteInt(1);
+    block.WriteInt(6);
+    if (version >= 44) {
+      block.WriteInt(20);
+      block.WriteInt(30);
+    }
+    block.WriteString("MONSTER");
+    if (version >= 44) {
+      for (int list = 0; list < 5; ++list) block.WriteInt(0);
+      for (int k = 0; k < 24; ++k) block.WriteInt(k);
+    }
+    if (version >= 47) {
+      block.WriteBool(true);
+    } else {
+      block.WriteInt(1);
+    }
+    block.WriteString("ANN");
+    if (version >= 38) WriteNarrowed(block, version, 41, 2);
+    block.WriteString("Ann");
+    block.WriteString("");
+    for (int32_t value : {1, 50, 40, 30}) block.WriteInt(value);
+    const bool extra = version >= 29 && version < 38;
+    for (int k = 0; k < 6; ++k) block.WriteInt(45);
+    if (extra) block.WriteInt(-99);
+    for (int k = 0; k < 9; ++k) block.WriteInt(60);
+    if (extra) block.WriteInt(-99);
+    for (int k = 0; k < 4; ++k) block.WriteInt(1000);
+    block.WriteInt(500);
+    block.WriteInt(600);
+    for (int k = 0; k < 3; ++k) block.WriteInt(0);
+    block.WriteInt(version >= 35 ? 0x1234 : 1234);
+    block.WriteInt(2);
+    block.WriteInt(0);
+    if (version >= 39) block.WriteInt(8);
+    block.WriteInt(0);
+    block.WriteInt(0);
+    if (version >= 38) {
+      for (int k = 0; k < 6; ++k) block.WriteInt(7);
+    }
+    for (const char* text : {"BITMAP_A", "BITMAP_B", "METHOD_A", "METHOD_A", "METHOD_A", "ROCK"}) {
+      block.WriteString(text);
+    }
+    for (int k = 0; k < 30; ++k) block.WriteShort(0);
+    for (int k = 0; k < ScoreInputCount; ++k) block.WriteInt(k);
+    WriteOldPortraits(block, version);
+    for (int slot = 1; slot < PartySlotCount && version >= 47; ++slot) block.WriteBool(false);
+    block.SetPosition(0);
+  }
 };
+
+TEST_F(VyrModuleOldVersionTest, PartyOfEveryVersionBoundary) {
+  ObjectDefinition* footprints = Named(*data, "FLOORITEM_FOOTPRINTS", ObjectKindFloor, {});
+  for (int version : {22, 28, 29, 34, 35, 37, 38, 39, 40, 41, 43, 44, 46, 47}) {
+    SCOPED_TRACE(version);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldParty(block, version);
+    PartyRecord& p = module->party;
+    ASSERT_TRUE(module->DIOLP(block, version, p, true));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    EXPECT_EQ(version >= 38 ? Object("ROCK") : nullptr, p.weaponMenuObject);
+    EXPECT_EQ(version >= 39 ? 1 : 0, p.weaponMenuUntilMove);
+    EXPECT_EQ(version >= 38 ? 5 : 0, p.ambientDarkTimer);
+    EXPECT_EQ(version >= 38 ? 5 : 0, p.levitationTimer);
+    EXPECT_EQ(version >= 35 ? 5 : 0, p.slownessTimer);
+    EXPECT_EQ(version >= 35 ? Object("CHEST") : footprints, p.footprintsObject);
+    EXPECT_EQ(5, p.mappingTimers[3]);
+    EXPECT_EQ(77, p.gameId);
+    EXPECT_EQ(version >= 38 ? 90 : 100, p.scoreFactor);
+    EXPECT_EQ(2000, p.secondsPlayed);
+    ASSERT_NE(nullptr, p.monsterStats);
+    EXPECT_EQ(6, p.monsterStats->killed);
+    EXPECT_EQ(version >= 44 ? 30 : 0, p.monsterStats->damageTaken);
+    EXPECT_EQ(version >= 44 ? 23 : 0, p.counters[23]);
+    ASSERT_NE(nullptr, p.members[0]);
+    EXPECT_EQ(nullptr, p.members[1]);
+    EXPECT_EQ(p.members[0], p.leader);
+    const CharacterRecord& ann = *p.members[0];
+    EXPECT_EQ(version >= 38 ? 2 : -1, ann.poolIndex);
+    EXPECT_EQ(45, ann.antiFire);
+    EXPECT_EQ(60, ann.antiFireMax);
+    EXPECT_EQ(1000, ann.experience[3]);
+    EXPECT_EQ(0x1234, ann.runeCounts);
+    EXPECT_EQ(version >= 39 ? 8 : 0, ann.reloadTimer);
+    EXPECT_EQ(version >= 38 ? 7 : 100, ann.recoveryAsleep);
+    EXPECT_EQ(Number("ROCK"), ann.bones);
+    EXPECT_EQ(ScoreInputCount - 1, ann.scoreInputs[ScoreInputCount - 1]);
+  }
+}
 
 TEST_F(VyrModuleOldVersionTest, ResourcesOfEveryVersionBoundary) {
   for (int version : {22, 34, 35, 36, 37, 38, 40, 41, 44, 45, 46}) {
