@@ -151,6 +151,8 @@ class VyrModule {
   // Module-added resources (VyrModuleSaveResources.cpp).
   bool WriteNewResources(utilMemBlock& block);
   bool DIOLAN(utilMemBlock& block, int version);
+  // Older modules store no playlists but get one default playlist.
+  bool AddOldPlaylist();
   // Party and portraits (VyrModuleSaveParty.cpp). Without resolve, references
   // stay none and the members take their hand bitmaps, methods and bones from
   // the pool; the record is then the caller's to free (FreeCharacter,

@@ -26,6 +26,11 @@ inline constexpr char DefaultHandBitmap[] = "BITMAP_ICON_PARTY_HAND";
 inline constexpr const char* DefaultMethods[] = {"ATTACK_METHOD_PUNCH", "ATTACK_METHOD_KICK",
                                                  "ATTACK_METHOD_WAR_CRY"};
 inline constexpr char DefaultBones[] = "MISC_BONES";
+inline constexpr char OldPlaylist[] = "PLAYLIST_OOF";
+inline constexpr const char* OldPlaylistSounds[] = {"SOUND_OTHER_OOF1", "SOUND_OTHER_OOF2",
+                                                    "SOUND_OTHER_OOF3", "SOUND_OTHER_OOF4"};
+inline constexpr char DefaultWallFont[] = "BITMAP_WALL_FONT";
+inline constexpr char DefaultFootprints[] = "FLOORITEM_FOOTPRINTS";
 inline constexpr char PortraitFilePattern[] = "vyr-portrait-XXXXXX";
 }  // namespace ModuleFileText
 
@@ -44,10 +49,64 @@ enum class VersionedField {
   HeaderRating,          // before: the rating is the difficulty
   HeaderFullDifficulty,  // before: stored halved
   OptionsReincarnation,  // before: 5 and 6
+  LevelShortNumbers,     // before: ambient light and offsets as 32-bit
+  LevelLightRange,       // before: 5 and 1000
+  LevelPlacementFlags,   // before: attractor and holder both 1
+  LevelSolidAsStored,    // before: stored inverted (0 solid, 1 open)
+  HighScoreFactor,             // before: 100
+  HighScoreSecretsAndMethods,  // before: 0 and no methods
+  HintNarrowNumbers,           // before: radius and page count as 32-bit
+  TriggerNarrowNumbers,        // before: the byte and 16-bit fields of a trigger node as 32-bit
+  TriggerSource,               // before: no source
+  TriggerContext,              // before: no context
+  SoundQueueNarrowDelay,       // before: the delay as 32-bit
+  PlayingQueue,                // before: no playing queue
+  PlayingReachAndBuffer,       // before: the reach as 32-bit, no buffer
+  PlayingMusicAndStop,         // before: 0 and 0
+  PoolPresence,                // before: every pool slot present
+  PoolIndex,                   // before: -1
+  PoolIndexNarrow,             // before: 32-bit
+  PoolRatesAndNeeds,           // before: rates 100; food, water -1; poison, injuries 0
+  PoolHandsMethodsBones,       // before: the defaults
+  PortraitNarrowValues,        // before: the six tile values as 32-bit
+  PortraitPair,                // before: one portrait serves both
+  ResourceSharedData,          // before: sound and bitmap data always in full
+  SoundBuffersNarrow,          // before: 32-bit
+  PlaylistList,                // before: one default playlist
+  PlaylistLengthNarrow,        // before: 32-bit
+  BitmapNarrowNumbers,         // before: scalings, size, position 32-bit; colour-keyed
+  BitmapShaded,                // before: shaded
+  AnimationFramePairs,         // before: 16 frames, count, duration and start
+  AnimationNarrowTimes,        // before: count, duration and start as 32-bit
+  WallsetList,                 // before: the wallsets sit among the options
+  WallsetShadeAndFont,         // before: 32-bit shade, the default font
+  MethodAndSpellLists,         // before: none stored
+  MethodNarrowNumbers,         // before: 32-bit numbers, no failure sound
+  SpellNarrowNumbers,          // before: 32-bit type and times
+  SpellTimes,                  // before: the default times
+  PartyMemberIndexBytes,       // before: 32-bit (the position-change member 16-bit)
+  PartyWeaponMenuObject,       // before: none
+  PartyWeaponMenuUntilMove,    // before: 0
+  PartyAmbientAndLevitation,   // before: the three timers 0
+  PartyFootprintsAndSpeed,     // before: the default footprints; no speed or slowness
+  PartyScoreFactor,            // before: 100
+  PartyFullStatistics,         // before: kills only, no other lists, no counters
+  PartyMemberPresence,         // before: a member count after the counters
+  MemberExtraValues,           // from here to the next: two more values, skipped
+  MemberExtraValuesDropped,
+  MemberRuneCounts,            // before: four decimal digits
+  MemberReloadTimer,           // before: 0
+  MemberHiddenRates,           // before: 100 each
   Count,
 };
 
 bool StoredIn(VersionedField field, int version);
+// A value stored as 16-bit from the field's version on, as 32-bit before.
+int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version);
+// A value stored as a byte from the field's version on, as 32-bit before.
+int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version);
+// A character's pool index as the version stores it, -1 where it does not.
+int16_t ReadPoolIndex(utilMemBlock& block, int version);
 // The versions whose every section the readers know.
 bool IsReadableVersion(int version);
 

@@ -12,6 +12,54 @@ constexpr int storedFrom[] = {
     39,  // HeaderRating
     38,  // HeaderFullDifficulty
     49,  // OptionsReincarnation
+    41,  // LevelShortNumbers
+    45,  // LevelLightRange
+    41,  // LevelPlacementFlags
+    41,  // LevelSolidAsStored
+    38,  // HighScoreFactor
+    41,  // HighScoreSecretsAndMethods
+    41,  // HintNarrowNumbers
+    41,  // TriggerNarrowNumbers
+    39,  // TriggerSource
+    36,  // TriggerContext
+    41,  // SoundQueueNarrowDelay
+    35,  // PlayingQueue
+    41,  // PlayingReachAndBuffer
+    39,  // PlayingMusicAndStop
+    47,  // PoolPresence
+    38,  // PoolIndex
+    41,  // PoolIndexNarrow
+    38,  // PoolRatesAndNeeds
+    35,  // PoolHandsMethodsBones
+    41,  // PortraitNarrowValues
+    39,  // PortraitPair
+    45,  // ResourceSharedData
+    41,  // SoundBuffersNarrow
+    35,  // PlaylistList
+    41,  // PlaylistLengthNarrow
+    41,  // BitmapNarrowNumbers
+    35,  // BitmapShaded
+    46,  // AnimationFramePairs
+    41,  // AnimationNarrowTimes
+    39,  // WallsetList
+    41,  // WallsetShadeAndFont
+    35,  // MethodAndSpellLists
+    38,  // MethodNarrowNumbers
+    41,  // SpellNarrowNumbers
+    36,  // SpellTimes
+    41,  // PartyMemberIndexBytes
+    38,  // PartyWeaponMenuObject
+    39,  // PartyWeaponMenuUntilMove
+    38,  // PartyAmbientAndLevitation
+    35,  // PartyFootprintsAndSpeed
+    38,  // PartyScoreFactor
+    44,  // PartyFullStatistics
+    47,  // PartyMemberPresence
+    29,  // MemberExtraValues
+    38,  // MemberExtraValuesDropped
+    35,  // MemberRuneCounts
+    39,  // MemberReloadTimer
+    38,  // MemberHiddenRates
 };
 static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
               static_cast<size_t>(VersionedField::Count));
@@ -20,6 +68,19 @@ static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
 
 bool StoredIn(VersionedField field, int version) {
   return version >= storedFrom[static_cast<int>(field)];
+}
+
+int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version) {
+  return StoredIn(field, version) ? block.ReadShort() : block.ReadInt();
+}
+
+int16_t ReadPoolIndex(utilMemBlock& block, int version) {
+  if (!StoredIn(VersionedField::PoolIndex, version)) return -1;
+  return static_cast<int16_t>(ReadNarrowed(block, VersionedField::PoolIndexNarrow, version));
+}
+
+int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version) {
+  return StoredIn(field, version) ? block.ReadByte() : block.ReadInt();
 }
 
 bool IsReadableVersion(int version) {

@@ -23,6 +23,8 @@ constexpr GraphicsRange storedGraphics[] = {
 // loop flag, then the rest.
 constexpr int audioMiscFirstLoop = 2;
 constexpr int audioMiscSecondLoop = 4;
+// The hall of fame's score factor in files that do not store it.
+constexpr int32_t oldScoreFactor = 100;
 
 const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
@@ -58,12 +60,20 @@ bool VyrModule::DIOLHST(utilMemBlock& block, int version) {
   for (HighScoreEntry& entry : highScores) {
     ReplaceText(entry.name, VyrCategoryModuleText);
     if (!ReadTextCopy(block, entry.name, VyrCategoryModuleText)) return false;
-    for (int32_t* value : {&entry.gameId, &entry.score, &entry.scoreFactor, &entry.secretsPercent}) {
-      *value = block.ReadInt();
-    }
+    entry.gameId = block.ReadInt();
+    entry.score = block.ReadInt();
+    entry.scoreFactor = oldScoreFactor;
+    if (StoredIn(VersionedField::HighScoreFactor, version)) entry.scoreFactor = block.ReadInt();
+    const bool secretsStored = StoredIn(VersionedField::HighScoreSecretsAndMethods, version);
+    entry.secretsPercent = secretsStored ? block.ReadInt() : 0;
     for (char*& method : entry.methodNames) {
       ReplaceText(method, VyrCategoryModuleText);
-      if (!ReadTextCopy(block, method, VyrCategoryModuleText)) return false;
+      if (!secretsStored) {
+        VYR_STRALLOC(method, ModuleFileText::None, VyrCategoryModuleText);
+        if (method == nullptr) return false;
+      } else if (!ReadTextCopy(block, method, VyrCategoryModuleText)) {
+        return false;
+      }
     }
     for (int32_t& value : entry.scoreInputs) value = block.ReadInt();
     entry.steps = block.ReadInt();
@@ -147,11 +157,11 @@ bool VyrModule::DIOLH(utilMemBlock& block, int version) {
   };
   auto readPages = [&](HintRecord& hint) {
     if (!ReadTextCopy(block, hint.title, VyrCategoryHint)) return false;
-    const int16_t count = block.ReadShort();
+    const int32_t count = ReadNarrowed(block, VersionedField::HintNarrowNumbers, version);
     if (block.Failed() || count < 0 || count > LocationHintPageCount) return false;
     hint.pages = newPages(count);
     if (hint.pages == nullptr) return false;
-    hint.pageCount = count;
+    hint.pageCount = static_cast<int16_t>(count);
     for (int i = 0; i < count; ++i) {
       if (!ReadTextCopy(block, hint.pages[i], VyrCategoryHint)) return false;
     }
@@ -173,21 +183,25 @@ bool VyrModule::DIOLH(utilMemBlock& block, int version) {
   }
   const bool creaturesRead = readList(creatureHints, creatureHintCount, count, [&](HintRecord& hint) {
     hint.object = converter->GetObjectFromUniqueID(block.ReadString());
-    hint.radius = static_cast<uint8_t>(block.ReadByte());
+    hint.radius =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::HintNarrowNumbers, version));
     hint.pages = newPages(1);
     return hint.pages != nullptr && ReadTextCopy(block, hint.pages[0], VyrCategoryHint);
   });
   if (!creaturesRead || !ReadSizedCount(block, count, 7, INT32_MAX)) return false;
   const bool locationsRead = readList(locationHints, locationHintCount, count, [&](HintRecord& hint) {
-    for (uint8_t* value : {&hint.x, &hint.y, &hint.level, &hint.radius}) {
+    for (uint8_t* value : {&hint.x, &hint.y, &hint.level}) {
       *value = static_cast<uint8_t>(block.ReadByte());
     }
+    hint.radius =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::HintNarrowNumbers, version));
     return readPages(hint);
   });
   if (!locationsRead || !ReadSizedCount(block, count, 5, INT32_MAX)) return false;
   return readList(objectHints, objectHintCount, count, [&](HintRecord& hint) {
     hint.object = converter->GetObjectFromUniqueID(block.ReadString());
-    hint.radius = static_cast<uint8_t>(block.ReadByte());
+    hint.radius =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::HintNarrowNumbers, version));
     return readPages(hint);
   });
 }

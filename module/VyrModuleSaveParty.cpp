@@ -26,9 +26,30 @@ int8_t MemberIndex(const PartyRecord& party, const CharacterRecord* member) {
 }
 
 // A stored member index: -1 or a party slot.
-bool ReadMemberIndex(utilMemBlock& block, int8_t& index) {
-  index = block.ReadByte();
-  return index >= -1 && index < PartySlotCount;
+// A member index: a byte, in older files a 32-bit value (or 16-bit where said).
+constexpr int32_t oldScoreFactor = 100;
+constexpr int32_t oldHiddenRate = 100;
+
+bool ReadMemberIndex(utilMemBlock& block, int version, bool shortBefore, int8_t& index) {
+  int32_t value = 0;
+  if (StoredIn(VersionedField::PartyMemberIndexBytes, version)) {
+    value = block.ReadByte();
+  } else {
+    value = shortBefore ? block.ReadShort() : block.ReadInt();
+  }
+  if (value < -1 || value >= PartySlotCount) return false;
+  index = static_cast<int8_t>(value);
+  return true;
+}
+
+// Rune counts stored as four decimal digits, the first rune's count highest.
+int32_t RuneCountsOfDigits(int32_t number) {
+  int32_t counts = 0;
+  for (int shift = 0; shift < 16; shift += 4) {
+    counts |= (number % 10) << shift;
+    number /= 10;
+  }
+  return counts;
 }
 
 CharacterRecord* MemberAt(const PartyRecord& party, int8_t index) {
@@ -143,14 +164,25 @@ bool VyrModule::WTMP(utilMemBlock& block, const CharacterRecord& character) {
 
 bool VyrModule::RFMP(utilMemBlock& block, CharacterRecord& character, int version) {
   VYR_TRACE(&block, &character, version);
-  (void)version;
+  // Older files store one portrait, which then serves both.
+  const bool pair = StoredIn(VersionedField::PortraitPair, version);
+  int32_t size = 0;
+  const unsigned char* image = nullptr;
+  int16_t values[6] = {};
+  bool transparent = false;
   for (TilePointer** portrait : {&character.mirrorPortrait, &character.partyPortrait}) {
-    const int32_t size = block.ReadInt();
-    if (block.Failed() || size < 0 || static_cast<uint32_t>(size) > block.GetLength()) return false;
-    const unsigned char* image = size > 0 ? block.ReadBytes(static_cast<uint32_t>(size)) : nullptr;
-    int16_t values[6];
-    for (int16_t& value : values) value = block.ReadShort();
-    const bool transparent = block.ReadBool();
+    if (portrait == &character.mirrorPortrait || pair) {
+      size = block.ReadInt();
+      if (block.Failed() || size < 0 || static_cast<uint32_t>(size) > block.GetLength()) {
+        return false;
+      }
+      image = size > 0 ? block.ReadBytes(static_cast<uint32_t>(size)) : nullptr;
+      for (int16_t& value : values) {
+        value = static_cast<int16_t>(
+            ReadNarrowed(block, VersionedField::PortraitNarrowValues, version));
+      }
+      transparent = block.ReadBool();
+    }
     if (block.Failed() || moduleTileCount >= ModuleTileCapacity) return false;
     TileDefinition* tile = nullptr;
     VYR_MALLOC(tile, sizeof(TileDefinition), VyrCategoryModuleText);
@@ -276,25 +308,37 @@ void VyrModule::ApplyCharacterDefaults(CharacterRecord& c) {
 bool VyrModule::ReadPartyMember(utilMemBlock& block, int version, CharacterRecord& c,
                                 bool resolve) {
   VYR_TRACE(&block, version, &c, resolve);
-  (void)version;
-  c.poolIndex = block.ReadShort();
+  auto stored = [version](VersionedField field) { return StoredIn(field, version); };
+  // Versions that store one more value after the attributes and after their maxima.
+  const bool extra = stored(VersionedField::MemberExtraValues) &&
+                     !stored(VersionedField::MemberExtraValuesDropped);
+  c.poolIndex = ReadPoolIndex(block, version);
   if (!ReadTextCopy(block, c.name, VyrCategoryCharacter) ||
       !ReadTextCopy(block, c.title, VyrCategoryCharacter)) {
     return false;
   }
-  for (int32_t* value :
-       {&c.female, &c.health, &c.stamina, &c.mana, &c.strength, &c.dexterity, &c.wisdom,
-        &c.vitality, &c.antiMagic, &c.antiFire, &c.healthMax, &c.staminaMax, &c.manaMax,
-        &c.strengthMax, &c.dexterityMax, &c.wisdomMax, &c.vitalityMax, &c.antiMagicMax,
-        &c.antiFireMax}) {
+  for (int32_t* value : {&c.female, &c.health, &c.stamina, &c.mana, &c.strength, &c.dexterity,
+                         &c.wisdom, &c.vitality, &c.antiMagic, &c.antiFire}) {
     *value = block.ReadInt();
   }
+  if (extra) block.ReadInt();
+  for (int32_t* value : {&c.healthMax, &c.staminaMax, &c.manaMax, &c.strengthMax, &c.dexterityMax,
+                         &c.wisdomMax, &c.vitalityMax, &c.antiMagicMax, &c.antiFireMax}) {
+    *value = block.ReadInt();
+  }
+  if (extra) block.ReadInt();
   for (int32_t& value : c.experience) value = block.ReadInt();
   for (int32_t* value : {&c.food, &c.water, &c.shieldFire, &c.shieldSpell, &c.shieldMonster,
-                         &c.runeCounts, &c.partyPosition, &c.turn, &c.reloadTimer, &c.poison,
-                         &c.injuries, &c.antiHunger, &c.antiThirst, &c.antiPoison, &c.luck,
-                         &c.recoveryAwake, &c.recoveryAsleep}) {
+                         &c.runeCounts, &c.partyPosition, &c.turn}) {
     *value = block.ReadInt();
+  }
+  if (!stored(VersionedField::MemberRuneCounts)) c.runeCounts = RuneCountsOfDigits(c.runeCounts);
+  c.reloadTimer = stored(VersionedField::MemberReloadTimer) ? block.ReadInt() : 0;
+  c.poison = block.ReadInt();
+  c.injuries = block.ReadInt();
+  for (int32_t* value : {&c.antiHunger, &c.antiThirst, &c.antiPoison, &c.luck, &c.recoveryAwake,
+                         &c.recoveryAsleep}) {
+    *value = stored(VersionedField::MemberHiddenRates) ? block.ReadInt() : oldHiddenRate;
   }
   c.bones = c.handWeaponBitmap = c.handMouseBitmap = -1;
   for (int16_t& method : c.methods) method = -1;
@@ -339,8 +383,9 @@ bool VyrModule::DIOLP(utilMemBlock& block, int version, PartyRecord& p, bool res
   int8_t caster = -1;
   int8_t weaponMember = -1;
   int8_t positionChange = -1;
-  if (!ReadMemberIndex(block, leader) || !ReadMemberIndex(block, caster) ||
-      !ReadMemberIndex(block, weaponMember)) {
+  if (!ReadMemberIndex(block, version, false, leader) ||
+      !ReadMemberIndex(block, version, false, caster) ||
+      !ReadMemberIndex(block, version, false, weaponMember)) {
     return false;
   }
   auto readObject = [&]() -> ObjectDefinition* {
@@ -348,63 +393,88 @@ bool VyrModule::DIOLP(utilMemBlock& block, int version, PartyRecord& p, bool res
     if (!resolve) return nullptr;
     return RecordOfNumber(data->objects, converter->GetObjectFromUniqueID(text));
   };
-  p.weaponMenuObject = readObject();
-  p.weaponMenuUntilMove = block.ReadBool() ? 1 : 0;
-  for (int32_t* timer : {&p.lightTimer, &p.darkTimer, &p.ambientLightTimer, &p.ambientDarkTimer,
-                         &p.footprintsTimer}) {
-    *timer = block.ReadInt();
+  auto stored = [version](VersionedField field) { return StoredIn(field, version); };
+  auto readIf = [&](VersionedField field, int32_t& value, int32_t before) {
+    value = stored(field) ? block.ReadInt() : before;
+  };
+  p.weaponMenuObject = stored(VersionedField::PartyWeaponMenuObject) ? readObject() : nullptr;
+  p.weaponMenuUntilMove =
+      stored(VersionedField::PartyWeaponMenuUntilMove) && block.ReadBool() ? 1 : 0;
+  p.lightTimer = block.ReadInt();
+  p.darkTimer = block.ReadInt();
+  readIf(VersionedField::PartyAmbientAndLevitation, p.ambientLightTimer, 0);
+  readIf(VersionedField::PartyAmbientAndLevitation, p.ambientDarkTimer, 0);
+  p.footprintsTimer = block.ReadInt();
+  if (stored(VersionedField::PartyFootprintsAndSpeed)) {
+    p.footprintsObject = readObject();
+  } else {
+    p.footprintsObject = resolve ? RecordOfNumber(data->objects, converter->GetObjectFromUniqueID(
+                                                                     ModuleFileText::DefaultFootprints))
+                                 : nullptr;
   }
-  p.footprintsObject = readObject();
-  for (int32_t* timer : {&p.speedTimer, &p.slownessTimer, &p.freezeLifeTimer,
-                         &p.invisibilityTimer, &p.levitationTimer, &p.windowTimer}) {
-    *timer = block.ReadInt();
-  }
+  readIf(VersionedField::PartyFootprintsAndSpeed, p.speedTimer, 0);
+  readIf(VersionedField::PartyFootprintsAndSpeed, p.slownessTimer, 0);
+  p.freezeLifeTimer = block.ReadInt();
+  p.invisibilityTimer = block.ReadInt();
+  readIf(VersionedField::PartyAmbientAndLevitation, p.levitationTimer, 0);
+  p.windowTimer = block.ReadInt();
   for (int32_t& timer : p.mappingTimers) timer = block.ReadInt();
   MarkedPosition& marked = p.markedPosition;
   for (uint8_t* value : {&marked.x, &marked.y, &marked.level, &marked.facing}) {
     *value = static_cast<uint8_t>(block.ReadByte());
   }
-  for (int32_t* value : {&p.gameId, &p.scoreFactor, &p.steps, &p.secondsPlayed}) {
-    *value = block.ReadInt();
-  }
+  p.gameId = block.ReadInt();
+  readIf(VersionedField::PartyScoreFactor, p.scoreFactor, oldScoreFactor);
+  p.steps = block.ReadInt();
+  p.secondsPlayed = block.ReadInt();
   p.mouseItem = block.ReadShort();
-  if (!ValidItemNumber(p.mouseItem, true) || !ReadMemberIndex(block, positionChange)) return false;
+  if (!ValidItemNumber(p.mouseItem, true) || !ReadMemberIndex(block, version, true, positionChange)) {
+    return false;
+  }
 
   auto objectNumber = [&](const char* text) -> int16_t {
     return resolve ? converter->GetObjectFromUniqueID(text) : int16_t{-1};
   };
+  const bool full = stored(VersionedField::PartyFullStatistics);
   const bool statsRead =
       ReadStatList(block, p.monsterStats,
                    [&](MonsterStat& node) {
                      node.killed = block.ReadInt();
-                     node.damageDealt = block.ReadInt();
-                     node.damageTaken = block.ReadInt();
+                     readIf(VersionedField::PartyFullStatistics, node.damageDealt, 0);
+                     readIf(VersionedField::PartyFullStatistics, node.damageTaken, 0);
                      node.object = objectNumber(block.ReadString());
                    }) &&
-      ReadStatList(block, p.spellStats,
-                   [&](SpellStat& node) {
-                     node.timesCast = block.ReadInt();
-                     const char* text = block.ReadString();
-                     node.spell = resolve ? converter->GetSpellFromUniqueID(text) : int16_t{-1};
-                   }) &&
-      ReadStatList(block, p.attackStats,
-                   [&](AttackStat& node) {
-                     for (int32_t& count : node.counts) count = block.ReadInt();
-                     node.object = objectNumber(block.ReadString());
-                   });
+      (!full || ReadStatList(block, p.spellStats,
+                             [&](SpellStat& node) {
+                               node.timesCast = block.ReadInt();
+                               const char* text = block.ReadString();
+                               node.spell =
+                                   resolve ? converter->GetSpellFromUniqueID(text) : int16_t{-1};
+                             })) &&
+      (!full || ReadStatList(block, p.attackStats, [&](AttackStat& node) {
+         for (int32_t& count : node.counts) count = block.ReadInt();
+         node.object = objectNumber(block.ReadString());
+       }));
   if (!statsRead) return false;
   for (ItemStat** list : {&p.itemsShotStats, &p.itemsThrownStats, &p.itemsConsumedStats}) {
-    const bool read = ReadStatList(block, *list, [&](ItemStat& node) {
+    const bool read = !full || ReadStatList(block, *list, [&](ItemStat& node) {
       node.count = block.ReadInt();
       node.object = objectNumber(block.ReadString());
     });
     if (!read) return false;
   }
-  for (int32_t& counter : p.counters) counter = block.ReadInt();
+  for (int32_t& counter : p.counters) counter = full ? block.ReadInt() : 0;
+  // Older files count the members present from slot 0 instead.
+  int32_t memberCount = PartySlotCount;
+  if (!stored(VersionedField::PartyMemberPresence)) {
+    memberCount = block.ReadInt();
+    if (memberCount < 0 || memberCount > PartySlotCount) return false;
+  }
 
   p.hasLeader = 0;
   for (int slot = 0; slot < PartySlotCount; ++slot) {
-    const bool present = block.ReadBool();
+    const bool present =
+        stored(VersionedField::PartyMemberPresence) ? block.ReadBool() : slot < memberCount;
     if (block.Failed()) return false;
     if (!present) continue;
     CharacterRecord* member = nullptr;

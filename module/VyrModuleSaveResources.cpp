@@ -21,6 +21,9 @@ constexpr int wallsetShadePercent = 39;
 constexpr int wallsetFont = 40;
 constexpr int wallsetMapIconWall = 41;
 constexpr int wallsetMapIconFloor = 42;
+// Older files: animations of a fixed frame list; spells without times.
+constexpr int oldAnimationFrames = 16;
+constexpr int16_t oldSpellTimes[] = {30, 35, 40, 45, 50, 55};
 
 template <typename Record>
 Record* NewRecord(utilMemoryCategory category) {
@@ -51,10 +54,10 @@ void WriteData(utilMemBlock& block, Record* const* list, int index) {
 
 // Reads an entry's bytes into a buffer of its own.
 template <typename Record>
-bool ReadData(utilMemBlock& block, Record** list, int index, Record& record,
+bool ReadData(utilMemBlock& block, int version, Record** list, int index, Record& record,
               utilMemoryCategory category) {
   const unsigned char* bytes = nullptr;
-  if (block.ReadBool()) {
+  if (StoredIn(VersionedField::ResourceSharedData, version) && block.ReadBool()) {
     const int16_t earlier = block.ReadShort();
     if (block.Failed() || earlier < 0 || earlier >= index || list[earlier] == nullptr) return false;
     bytes = list[earlier]->bytes;
@@ -91,7 +94,40 @@ bool ReadList(utilMemBlock& block, Record**& list, int16_t& count, int32_t& stor
   return true;
 }
 
+// A list the version may not store: empty then.
+template <typename Record>
+bool ReadVersionedList(utilMemBlock& block, int version, VersionedField field, Record**& list,
+                       int16_t& count, int32_t& stored, utilMemoryCategory category) {
+  if (StoredIn(field, version)) return ReadList(block, list, count, stored, category);
+  stored = 0;
+  count = 0;
+  return true;
+}
+
 }  // namespace
+
+bool VyrModule::AddOldPlaylist() {
+  VYR_TRACE(this);
+  VYR_MALLOC(addedPlaylists, sizeof(ModuleSoundRecord*), VyrCategorySound);
+  ModuleSoundRecord* record = NewRecord<ModuleSoundRecord>(VyrCategorySound);
+  if (addedPlaylists == nullptr || record == nullptr) {
+    VYR_FREE(record, VyrCategorySound);
+    return false;
+  }
+  addedPlaylistCount = 0;
+  record->uniqueId = converter->AddUniqueID(ModuleFileText::OldPlaylist, 0);
+  record->add = 1;
+  record->playlist = 1;
+  for (int16_t& member : record->playlistSounds) member = -1;
+  int length = 0;
+  for (const char* name : ModuleFileText::OldPlaylistSounds) {
+    record->playlistSounds[length++] = converter->GetSoundFromUniqueID(name);
+  }
+  record->playlistLength = static_cast<int16_t>(length);
+  AddModulePlaylist(record);
+  addedPlaylists[addedPlaylistCount++] = record;
+  return true;
+}
 
 bool VyrModule::WriteNewResources(utilMemBlock& block) {
   VYR_TRACE(&block);
@@ -246,22 +282,28 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     ModuleSoundRecord* record = NewRecord<ModuleSoundRecord>(VyrCategorySound);
     if (record == nullptr) return false;
     record->uniqueId = addUid(i);
-    bool read = ReadData(block, addedSounds, i, *record, VyrCategorySound);
-    record->bufferCount = static_cast<uint8_t>(block.ReadByte());
+    bool read = ReadData(block, version, addedSounds, i, *record, VyrCategorySound);
+    record->bufferCount =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::SoundBuffersNarrow, version));
     record->add = block.ReadBool() ? 1 : 0;
     if (!soundRecordDone(record, read)) return false;
     AddModuleSound(record);
     addedSounds[addedSoundCount++] = record;
   }
-  if (!ReadList(block, addedPlaylists, addedPlaylistCount, stored, VyrCategorySound)) return false;
-  for (int i = 0; i < stored; ++i) {
+  if (!StoredIn(VersionedField::PlaylistList, version)) {
+    if (!AddOldPlaylist()) return false;
+  } else if (!ReadList(block, addedPlaylists, addedPlaylistCount, stored, VyrCategorySound)) {
+    return false;
+  }
+  for (int i = 0; i < stored && StoredIn(VersionedField::PlaylistList, version); ++i) {
     ModuleSoundRecord* record = NewRecord<ModuleSoundRecord>(VyrCategorySound);
     if (record == nullptr) return false;
     record->uniqueId = addUid(i);
     record->add = block.ReadBool() ? 1 : 0;
     record->playlist = 1;
     for (int16_t& member : record->playlistSounds) member = sound();
-    record->playlistLength = block.ReadShort();
+    record->playlistLength = static_cast<int16_t>(
+        ReadNarrowed(block, VersionedField::PlaylistLengthNarrow, version));
     if (!soundRecordDone(record, record->playlistLength >= 0 &&
                                      record->playlistLength <= ModulePlaylistCapacity)) {
       return false;
@@ -283,14 +325,18 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     if (record == nullptr) return false;
     record->uniqueId = addUid(i);
     record->add = block.ReadBool() ? 1 : 0;
-    const bool read = ReadData(block, addedBitmaps, i, *record, VyrCategoryBitmap);
-    record->scalings = static_cast<uint8_t>(block.ReadByte());
+    const bool read = ReadData(block, version, addedBitmaps, i, *record, VyrCategoryBitmap);
+    const bool narrow = StoredIn(VersionedField::BitmapNarrowNumbers, version);
+    record->scalings =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::BitmapNarrowNumbers, version));
     for (int16_t* value : {&record->width, &record->height, &record->x, &record->y}) {
-      *value = block.ReadShort();
+      *value = static_cast<int16_t>(
+          ReadNarrowed(block, VersionedField::BitmapNarrowNumbers, version));
     }
-    record->alwaysSet = block.ReadBool() ? 1 : 0;
+    record->alwaysSet = !narrow || block.ReadBool() ? 1 : 0;
     record->transparent = block.ReadBool() ? 1 : 0;
-    record->shaded = block.ReadBool() ? 1 : 0;
+    record->shaded = 1;
+    if (StoredIn(VersionedField::BitmapShaded, version)) record->shaded = block.ReadBool() ? 1 : 0;
     if (!bitmapRecordDone(record, read)) return false;
     AddModuleBitmap(record);
     addedBitmaps[addedBitmapCount++] = record;
@@ -304,18 +350,36 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     record->uniqueId = addUid(i);
     record->add = block.ReadBool() ? 1 : 0;
     record->animation = 1;
-    record->frameCount = block.ReadShort();
-    const bool counted = record->frameCount >= 0 && record->frameCount <= ModuleAnimationFrameCount;
     for (int16_t& frame : record->frames) frame = -1;
-    for (int frame = 0; counted && frame < record->frameCount; ++frame) {
-      record->frames[frame] = bitmap();
-      record->frameEnds[frame] = block.ReadShort();
+    bool counted = false;
+    if (StoredIn(VersionedField::AnimationFramePairs, version)) {
+      record->frameCount = block.ReadShort();
+      counted = record->frameCount >= 0 && record->frameCount <= ModuleAnimationFrameCount;
+      for (int frame = 0; counted && frame < record->frameCount; ++frame) {
+        record->frames[frame] = bitmap();
+        record->frameEnds[frame] = block.ReadShort();
+      }
+    } else {
+      // Older files: a fixed frame list, then one duration for every frame.
+      for (int frame = 0; frame < oldAnimationFrames; ++frame) record->frames[frame] = bitmap();
+      int32_t numbers[3];
+      for (int32_t& value : numbers) {
+        value = ReadNarrowed(block, VersionedField::AnimationNarrowTimes, version);
+      }
+      record->frameCount = static_cast<int16_t>(numbers[0]);
+      counted = numbers[0] >= 0 && numbers[0] <= oldAnimationFrames;
+      for (int frame = 0; counted && frame < record->frameCount; ++frame) {
+        record->frameEnds[frame] = static_cast<int16_t>(numbers[2] + numbers[1] * (frame + 1));
+      }
     }
     if (!bitmapRecordDone(record, counted)) return false;
     AddModuleAnimation(record);
     addedAnimations[addedAnimationCount++] = record;
   }
-  if (!ReadList(block, addedWallsets, addedWallsetCount, stored, VyrCategoryWallset)) return false;
+  if (!ReadVersionedList(block, version, VersionedField::WallsetList, addedWallsets,
+                         addedWallsetCount, stored, VyrCategoryWallset)) {
+    return false;
+  }
   for (int i = 0; i < stored; ++i) {
     ModuleWallsetRecord* record = NewRecord<ModuleWallsetRecord>(VyrCategoryWallset);
     if (record == nullptr) return false;
@@ -333,14 +397,21 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
       slots[wallsetFloors + k] = bitmap();
     }
     slots[wallsetShadeBitmap] = bitmap();
-    slots[wallsetShadePercent] = static_cast<uint8_t>(block.ReadByte());
-    slots[wallsetFont] = bitmap();
+    const bool shadeAndFont = StoredIn(VersionedField::WallsetShadeAndFont, version);
+    slots[wallsetShadePercent] =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::WallsetShadeAndFont, version));
+    slots[wallsetFont] = shadeAndFont
+                             ? bitmap()
+                             : converter->GetBitmapFromUniqueID(ModuleFileText::DefaultWallFont);
     slots[wallsetMapIconWall] = bitmap();
     slots[wallsetMapIconFloor] = bitmap();
     if (block.Failed()) return false;
     AddModuleWallset(record);
   }
-  if (!ReadList(block, addedMethods, addedMethodCount, stored, VyrCategoryMethod)) return false;
+  if (!ReadVersionedList(block, version, VersionedField::MethodAndSpellLists, addedMethods,
+                         addedMethodCount, stored, VyrCategoryMethod)) {
+    return false;
+  }
   for (int i = 0; i < stored; ++i) {
     ModuleMethodRecord* record = NewRecord<ModuleMethodRecord>(VyrCategoryMethod);
     if (record == nullptr) return false;
@@ -351,17 +422,24 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     deferredObject(record->actionObject1Id, record->actionObject1);
     deferredObject(record->actionObject2Id, record->actionObject2);
     record->strength = block.ReadInt();
-    record->level = static_cast<uint8_t>(block.ReadByte());
-    record->type = static_cast<uint8_t>(block.ReadByte());
+    record->level =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::MethodNarrowNumbers, version));
+    record->type =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::MethodNarrowNumbers, version));
     for (int16_t* value : {&record->time, &record->energy, &record->chargesUsed, &record->manaUsed}) {
-      *value = block.ReadShort();
+      *value = static_cast<int16_t>(
+          ReadNarrowed(block, VersionedField::MethodNarrowNumbers, version));
     }
     record->successSound = sound();
-    record->failureSound = sound();
+    record->failureSound =
+        StoredIn(VersionedField::MethodNarrowNumbers, version) ? sound() : int16_t{-1};
     if (block.Failed()) return false;
     AddModuleMethod(record);
   }
-  if (!ReadList(block, addedSpells, addedSpellCount, stored, VyrCategorySpell)) return false;
+  if (!ReadVersionedList(block, version, VersionedField::MethodAndSpellLists, addedSpells,
+                         addedSpellCount, stored, VyrCategorySpell)) {
+    return false;
+  }
   for (int i = 0; i < stored; ++i) {
     ModuleSpellRecord* record = NewRecord<ModuleSpellRecord>(VyrCategorySpell);
     if (record == nullptr) return false;
@@ -369,13 +447,19 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     const bool named = ReadTextCopy(block, record->name, VyrCategorySpell);
     record->add = block.ReadBool() ? 1 : 0;
     record->runes = block.ReadInt();
-    record->type = static_cast<uint8_t>(block.ReadByte());
+    record->type =
+        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::SpellNarrowNumbers, version));
     record->action = converter->GetActionFromUniqueID(block.ReadString());
     deferredObject(record->actionObject1Id, record->actionObject1);
     deferredObject(record->actionObject2Id, record->actionObject2);
     for (int16_t& value : record->castSounds) value = sound();
     for (int16_t& value : record->failureSounds) value = sound();
-    for (int16_t& value : record->times) value = block.ReadShort();
+    for (size_t k = 0; k < sizeof record->times / sizeof record->times[0]; ++k) {
+      record->times[k] =
+          StoredIn(VersionedField::SpellTimes, version)
+              ? static_cast<int16_t>(ReadNarrowed(block, VersionedField::SpellNarrowNumbers, version))
+              : oldSpellTimes[k];
+    }
     if (!named || block.Failed()) {
       VYR_FREE(record->name, VyrCategorySpell);
       VYR_FREE(record->actionObject1Id, VyrCategoryObject);

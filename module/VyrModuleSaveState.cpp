@@ -11,6 +11,13 @@ namespace {
 // Level numbers are bytes in every compiled section.
 constexpr int32_t levelLimit = 255;
 constexpr int32_t poolLimit = 32767;
+// The fewest bytes a level takes in any version.
+constexpr uint32_t smallestLevel = 10;
+// The fewest bytes a trigger node and a playing node take in any version.
+constexpr uint32_t smallestTrigger = 15;
+constexpr uint32_t smallestPlaying = 12;
+constexpr int16_t oldLightMinimum = 5;
+constexpr int16_t oldLightMaximum = 1000;
 
 template <typename Record>
 Record* NewZeroed(utilMemoryCategory category) {
@@ -69,7 +76,8 @@ bool VyrModule::WriteLevels(utilMemBlock& block) {
 bool VyrModule::DIOLL(utilMemBlock& block, int version) {
   VYR_TRACE(&block, version);
   int32_t count = 0;
-  if (!ReadListCount(block, count, 14, levelLimit)) return false;
+  if (!ReadListCount(block, count, smallestLevel, levelLimit)) return false;
+  const bool inverted = !StoredIn(VersionedField::LevelSolidAsStored, version);
   levels = NewPointerArray<LevelRecord>(count, VyrCategoryLevel);
   if (levels == nullptr) return false;
   levelCount = count;
@@ -77,16 +85,27 @@ bool VyrModule::DIOLL(utilMemBlock& block, int version) {
     LevelRecord* level = NewZeroed<LevelRecord>(VyrCategoryLevel);
     if (level == nullptr) return false;
     levels[i] = level;
-    level->lightAmbient = block.ReadShort();
-    level->lightMinimum = block.ReadShort();
-    level->lightMaximum = block.ReadShort();
+    level->lightAmbient = static_cast<int16_t>(
+        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
+    level->lightMinimum = oldLightMinimum;
+    level->lightMaximum = oldLightMaximum;
+    if (StoredIn(VersionedField::LevelLightRange, version)) {
+      level->lightMinimum = block.ReadShort();
+      level->lightMaximum = block.ReadShort();
+    }
     level->wallset = converter->GetWallsetFromUniqueID(block.ReadString());
-    level->offsetX = block.ReadShort();
-    level->offsetY = block.ReadShort();
+    level->offsetX = static_cast<int16_t>(
+        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
+    level->offsetY = static_cast<int16_t>(
+        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
     level->width = static_cast<uint8_t>(block.ReadByte());
     level->height = static_cast<uint8_t>(block.ReadByte());
-    level->hasAttractor = block.ReadBool() ? 1 : 0;
-    level->hasHolder = block.ReadBool() ? 1 : 0;
+    level->hasAttractor = 1;
+    level->hasHolder = 1;
+    if (StoredIn(VersionedField::LevelPlacementFlags, version)) {
+      level->hasAttractor = block.ReadBool() ? 1 : 0;
+      level->hasHolder = block.ReadBool() ? 1 : 0;
+    }
     const uint32_t cells = static_cast<uint32_t>(level->width) * level->height;
     if (block.Failed() || cells == 0 ||
         cells > (block.GetLength() - block.GetPosition()) / 3) {
@@ -102,6 +121,7 @@ bool VyrModule::DIOLL(utilMemBlock& block, int version) {
     }
     for (uint32_t cell = 0; cell < cells; ++cell) {
       level->solid[cell] = static_cast<uint8_t>(block.ReadByte());
+      if (inverted) level->solid[cell] = static_cast<uint8_t>(1 - level->solid[cell]);
       level->drawn[cell] = level->solid[cell];
       level->firstItem[cell] = block.ReadShort();
       if (!ValidItemNumber(level->firstItem[cell], false)) return false;
@@ -142,23 +162,34 @@ bool VyrModule::WriteMirrorCharacters(utilMemBlock& block) {
 
 bool VyrModule::ReadPoolCharacter(utilMemBlock& block, int version, CharacterRecord& c) {
   VYR_TRACE(&block, version, &c);
-  c.poolIndex = block.ReadShort();
+  c.poolIndex = ReadPoolIndex(block, version);
   if (!ReadTextCopy(block, c.name, VyrCategoryCharacter) ||
       !ReadTextCopy(block, c.title, VyrCategoryCharacter)) {
     return false;
   }
   for (int32_t* value : {&c.female, &c.health, &c.stamina, &c.mana}) *value = block.ReadInt();
   for (int32_t& value : c.experience) value = block.ReadInt();
-  for (int32_t* value : {&c.strength, &c.dexterity, &c.wisdom, &c.vitality, &c.antiMagic,
-                         &c.antiFire, &c.antiHunger, &c.antiThirst, &c.antiPoison, &c.luck,
-                         &c.recoveryAwake, &c.recoveryAsleep, &c.food, &c.water, &c.poison,
-                         &c.injuries}) {
+  for (int32_t* value :
+       {&c.strength, &c.dexterity, &c.wisdom, &c.vitality, &c.antiMagic, &c.antiFire}) {
     *value = block.ReadInt();
   }
-  c.handWeaponBitmap = converter->GetBitmapFromUniqueID(block.ReadString());
-  c.handMouseBitmap = converter->GetBitmapFromUniqueID(block.ReadString());
-  for (int16_t& method : c.methods) method = converter->GetMethodFromUniqueID(block.ReadString());
-  c.bones = converter->GetObjectFromUniqueID(block.ReadString());
+  int32_t* const ratesAndNeeds[] = {&c.antiHunger,    &c.antiThirst,     &c.antiPoison,
+                                    &c.luck,          &c.recoveryAwake,  &c.recoveryAsleep,
+                                    &c.food,          &c.water,          &c.poison,
+                                    &c.injuries};
+  constexpr int32_t oldRatesAndNeeds[] = {100, 100, 100, 100, 100, 100, -1, -1, 0, 0};
+  const bool stored = StoredIn(VersionedField::PoolRatesAndNeeds, version);
+  for (size_t i = 0; i < sizeof ratesAndNeeds / sizeof ratesAndNeeds[0]; ++i) {
+    *ratesAndNeeds[i] = stored ? block.ReadInt() : oldRatesAndNeeds[i];
+  }
+  c.handWeaponBitmap = c.handMouseBitmap = c.bones = -1;
+  for (int16_t& method : c.methods) method = -1;
+  if (StoredIn(VersionedField::PoolHandsMethodsBones, version)) {
+    c.handWeaponBitmap = converter->GetBitmapFromUniqueID(block.ReadString());
+    c.handMouseBitmap = converter->GetBitmapFromUniqueID(block.ReadString());
+    for (int16_t& method : c.methods) method = converter->GetMethodFromUniqueID(block.ReadString());
+    c.bones = converter->GetObjectFromUniqueID(block.ReadString());
+  }
   ApplyCharacterDefaults(c);
   if (block.Failed() || !RFMP(block, c, version)) return false;
   // A mirror character waits at full strength.
@@ -181,8 +212,9 @@ bool VyrModule::DIOLM(utilMemBlock& block, int version) {
   characters = NewPointerArray<CharacterRecord>(count, VyrCategoryCharacter);
   if (characters == nullptr) return false;
   characterCount = static_cast<int16_t>(count);
+  const bool presenceStored = StoredIn(VersionedField::PoolPresence, version);
   for (int32_t i = 0; i < count; ++i) {
-    const bool present = block.ReadBool();
+    const bool present = presenceStored ? block.ReadBool() : true;
     if (block.Failed()) return false;
     if (!present) continue;
     CharacterRecord* pooled = NewZeroed<CharacterRecord>(VyrCategoryCharacter);
@@ -273,12 +305,22 @@ bool VyrModule::DIOLQ(utilMemBlock& block, int version) {
   auto readBytes = [&](std::initializer_list<uint8_t*> values) {
     for (uint8_t* value : values) *value = static_cast<uint8_t>(block.ReadByte());
   };
+  // Bytes and 16-bit values of a trigger node, 32-bit in older files.
+  auto triggerByte = [&]() {
+    return ReadNarrowByte(block, VersionedField::TriggerNarrowNumbers, version);
+  };
+  auto triggerShort = [&]() {
+    return ReadNarrowed(block, VersionedField::TriggerNarrowNumbers, version);
+  };
+  auto triggerBytes = [&](std::initializer_list<uint8_t*> values) {
+    for (uint8_t* value : values) *value = static_cast<uint8_t>(triggerByte());
+  };
   auto readSound = [&]() -> SoundDefinition* {
     return RecordOfNumber(data->sounds, converter->GetSoundFromUniqueID(block.ReadString()));
   };
 
   int32_t count = 0;
-  if (!ReadListCount(block, count, 38, INT32_MAX)) return false;
+  if (!ReadListCount(block, count, smallestTrigger, INT32_MAX)) return false;
   TriggerQueueNode** tail = &triggerQueue;
   while (*tail != nullptr) tail = &(*tail)->next;
   for (int32_t i = 0; i < count && valid; ++i) {
@@ -286,26 +328,29 @@ bool VyrModule::DIOLQ(utilMemBlock& block, int version) {
     if (node == nullptr) return false;
     *tail = node;
     tail = &node->next;
-    node->kind = static_cast<uint8_t>(block.ReadByte());
+    node->kind = static_cast<uint8_t>(triggerByte());
     node->target = readItem();
-    node->operation = static_cast<uint8_t>(block.ReadByte());
+    node->operation = static_cast<uint8_t>(triggerByte());
     node->flag = block.ReadBool() ? 1 : 0;
-    node->delay = block.ReadShort();
-    TriggerSource& source = node->source;
-    source.object = readItem();
-    source.value = block.ReadInt();
-    readBytes({&source.x, &source.y, &source.level, &source.position, &source.facing});
-    const int8_t member = block.ReadByte();
+    node->delay = static_cast<int16_t>(triggerShort());
+    if (StoredIn(VersionedField::TriggerSource, version)) {
+      TriggerSource& source = node->source;
+      source.object = readItem();
+      source.value = block.ReadInt();
+      triggerBytes({&source.x, &source.y, &source.level, &source.position, &source.facing});
+    }
+    if (!StoredIn(VersionedField::TriggerContext, version)) continue;
+    const int32_t member = triggerByte();
     if (member < -1 || member >= PartySlotCount) return false;
     node->contextMember = member >= 0 ? party.members[member] : nullptr;
     node->contextTarget = readItem();
     node->contextPower = block.ReadInt();
     for (int16_t* value :
          {&node->contextCharges, &node->contextMana, &node->contextTime, &node->contextExtra}) {
-      *value = block.ReadShort();
+      *value = static_cast<int16_t>(triggerShort());
     }
-    readBytes({&node->contextX, &node->contextY, &node->contextLevel, &node->contextPosition,
-               &node->contextFacing});
+    triggerBytes({&node->contextX, &node->contextY, &node->contextLevel, &node->contextPosition,
+                  &node->contextFacing});
   }
   if (!valid || !ReadListCount(block, count, 6, INT32_MAX)) return false;
   for (int32_t i = 0; i < count; ++i) {
@@ -314,10 +359,12 @@ bool VyrModule::DIOLQ(utilMemBlock& block, int version) {
     node->next = soundQueue;
     soundQueue = node;
     readBytes({&node->x, &node->y, &node->level});
-    node->delay = block.ReadShort();
+    node->delay =
+        static_cast<int16_t>(ReadNarrowed(block, VersionedField::SoundQueueNarrowDelay, version));
     node->sound = readSound();
   }
-  if (!ReadListCount(block, count, 14, INT32_MAX)) return false;
+  if (!StoredIn(VersionedField::PlayingQueue, version)) return !block.Failed();
+  if (!ReadListCount(block, count, smallestPlaying, INT32_MAX)) return false;
   for (int32_t i = 0; i < count; ++i) {
     PlayingQueueNode* node = NewZeroed<PlayingQueueNode>(VyrCategoryQueue);
     if (node == nullptr) return false;
@@ -326,10 +373,16 @@ bool VyrModule::DIOLQ(utilMemBlock& block, int version) {
     readBytes({&node->x, &node->y, &node->level});
     node->position = block.ReadInt();
     node->repeat = block.ReadBool() ? 1 : 0;
-    node->reach = static_cast<uint8_t>(block.ReadByte());
-    node->buffer = block.ReadByte();
-    node->music = block.ReadBool() ? 1 : 0;
-    node->stop = block.ReadBool() ? 1 : 0;
+    if (StoredIn(VersionedField::PlayingReachAndBuffer, version)) {
+      node->reach = static_cast<uint8_t>(block.ReadByte());
+      node->buffer = block.ReadByte();
+    } else {
+      node->reach = static_cast<uint8_t>(block.ReadInt());
+    }
+    if (StoredIn(VersionedField::PlayingMusicAndStop, version)) {
+      node->music = block.ReadBool() ? 1 : 0;
+      node->stop = block.ReadBool() ? 1 : 0;
+    }
     node->sound = readSound();
     node->playing = readSound();
   }

@@ -1,0 +1,596 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/VyrConvertText.h"
+#include "module/VyrModuleFile.h"
+#include "module/tests/VyrModuleFileFixture.h"
+
+VYR_TRACE_MODULE("VyrModuleOldVersionTest")
+
+namespace {
+
+class VyrModuleOldVersionTest : public VyrModuleFileFixture {
+ protected:
+  // A 16-bit value in files from the version on, a 32-bit one before.
+  static void WriteNarrowByte(utilMemBlock& block, int version, int from, int32_t value) {
+    if (version >= from) {
+      block.WriteByte(static_cast<int8_t>(value));
+    } else {
+      block.WriteInt(value);
+    }
+  }
+  static void WriteNarrowed(utilMemBlock& block, int version, int from, int32_t value) {
+    if (version >= from) {
+      block.WriteShort(static_cast<int16_t>(value));
+    } else {
+      block.WriteInt(value);
+    }
+  }
+
+  // One 2 by 1 level as a file of the version stores it: the first cell is
+  // written as stored solid, the second as stored open, in that version's sense.
+  static void WriteOldLevel(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    WriteNarrowed(block, version, 41, 600);
+    if (version >= 45) {
+      block.WriteShort(20);
+      block.WriteShort(900);
+    }
+    block.WriteString("WALLSET_A");
+    WriteNarrowed(block, version, 41, -3);
+    WriteNarrowed(block, version, 41, 4);
+    block.WriteByte(2);
+    block.WriteByte(1);
+    if (version >= 41) {
+      block.WriteBool(false);
+      block.WriteBool(true);
+    }
+    const bool inverted = version < 41;
+    block.WriteByte(inverted ? 0 : 1);
+    block.WriteShort(0);
+    block.WriteByte(inverted ? 1 : 0);
+    block.WriteShort(5);
+    block.SetPosition(0);
+  }
+
+  // The hall of fame: entry i scored 1000 + i.
+  static void WriteOldHighScores(utilMemBlock& block, int version) {
+    for (int i = 0; i < HighScoreCount; ++i) {
+      block.WriteString("Ann");
+      block.WriteInt(i);
+      block.WriteInt(1000 + i);
+      if (version >= 38) block.WriteInt(80);
+      if (version >= 41) {
+        block.WriteInt(40);
+        for (const char* method : {"METHOD_A", "NULL", "NULL"}) block.WriteString(method);
+      }
+      for (int input = 0; input < ScoreInputCount; ++input) block.WriteInt(input);
+      block.WriteInt(77);
+      block.WriteInt(88);
+    }
+    block.SetPosition(0);
+  }
+
+  // One hint of each kind with radius 3; the location hint has two pages.
+  static void WriteOldHints(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    block.WriteString("Creatures");
+    block.WriteString("Intro");
+    block.WriteString("MONSTER");
+    WriteNarrowByte(block, version, 41, 3);
+    block.WriteString("Beware");
+    block.WriteInt(1);
+    for (int8_t value : {4, 5, 1}) block.WriteByte(value);
+    WriteNarrowByte(block, version, 41, 3);
+    block.WriteString("Here");
+    WriteNarrowed(block, version, 41, 2);
+    block.WriteString("one");
+    block.WriteString("two");
+    block.WriteInt(1);
+    block.WriteString("ROCK");
+    WriteNarrowByte(block, version, 41, 3);
+    block.WriteString("Rock");
+    WriteNarrowed(block, version, 41, 1);
+    block.WriteString("heavy");
+    block.SetPosition(0);
+  }
+
+  // One node in each queue the version stores.
+  static void WriteOldQueues(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    WriteNarrowByte(block, version, 41, 2);
+    block.WriteShort(3);
+    WriteNarrowByte(block, version, 41, 1);
+    block.WriteBool(true);
+    WriteNarrowed(block, version, 41, 12);
+    if (version >= 39) {
+      block.WriteShort(4);
+      block.WriteInt(70000);
+      for (int value : {5, 6, 1, 2, 3}) WriteNarrowByte(block, version, 41, value);
+    }
+    if (version >= 36) {
+      WriteNarrowByte(block, version, 41, -1);
+      block.WriteShort(-1);
+      block.WriteInt(90);
+      for (int value : {1, 2, 3, 4}) WriteNarrowed(block, version, 41, value);
+      for (int value : {7, 8, 1, 0, 3}) WriteNarrowByte(block, version, 41, value);
+    }
+    block.WriteInt(1);
+    for (int8_t value : {9, 10, 1}) block.WriteByte(value);
+    WriteNarrowed(block, version, 41, 30);
+    block.WriteString("SOUND_A");
+    if (version >= 35) {
+      block.WriteInt(1);
+      for (int8_t value : {11, 12, 0}) block.WriteByte(value);
+      block.WriteInt(4410);
+      block.WriteBool(true);
+      if (version >= 41) {
+        block.WriteByte(8);
+        block.WriteByte(2);
+      } else {
+        block.WriteInt(8);
+      }
+      if (version >= 39) {
+        block.WriteBool(true);
+        block.WriteBool(true);
+      }
+      block.WriteString("SOUND_B");
+      block.WriteString("NULL");
+    }
+    block.SetPosition(0);
+  }
+
+  // The portraits of a character, empty images, one of them before 39.
+  static void WriteOldPortraits(utilMemBlock& block, int version) {
+    for (int portrait = 0; portrait < (version >= 39 ? 2 : 1); ++portrait) {
+      block.WriteInt(0);
+      for (int value = 0; value < 6; ++value) WriteNarrowed(block, version, 41, value);
+      block.WriteBool(false);
+    }
+  }
+
+  // A pool of one character, health 50, every number after the attributes 7.
+  static void WriteOldPool(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    if (version >= 47) block.WriteBool(true);
+    block.WriteString("MIRROR_ANN");
+    if (version >= 38) WriteNarrowed(block, version, 41, 9);
+    block.WriteString("Ann");
+    block.WriteString("the Bold");
+    for (int32_t value : {1, 50, 40, 30}) block.WriteInt(value);
+    for (int i = 0; i < 4; ++i) block.WriteInt(1000);
+    for (int i = 0; i < 6; ++i) block.WriteInt(45);
+    if (version >= 38) {
+      for (int i = 0; i < 10; ++i) block.WriteInt(7);
+    }
+    if (version >= 35) {
+      for (const char* text : {"BITMAP_A", "BITMAP_B", "METHOD_A", "METHOD_A", "METHOD_A",
+                               "ROCK"}) {
+        block.WriteString(text);
+      }
+    }
+    WriteOldPortraits(block, version);
+    block.SetPosition(0);
+  }
+
+  // Data stored in full, with the shared flag from 45.
+  static void WriteOldData(utilMemBlock& block, int version, const char* bytes) {
+    if (version >= 45) block.WriteBool(false);
+    block.WriteInt(static_cast<int32_t>(strlen(bytes)));
+    block.WriteBytes(bytes, static_cast<uint32_t>(strlen(bytes)));
+  }
+
+  // One entry in each resource list the version stores, none of wallsets and objects.
+  static void WriteOldResources(utilMemBlock& block, int version) {
+    block.WriteInt(1);
+    block.WriteString("SOUND_NEW");
+    WriteOldData(block, version, "RIFFdata");
+    WriteNarrowByte(block, version, 41, 3);
+    block.WriteBool(true);
+    if (version >= 35) {
+      block.WriteInt(1);
+      block.WriteString("PLAYLIST_NEW");
+      block.WriteBool(true);
+      for (int k = 0; k < 16; ++k) block.WriteString(k < 2 ? "SOUND_B" : "-");
+      WriteNarrowed(block, version, 41, 2);
+    }
+    block.WriteInt(1);
+    block.WriteString("BITMAP_NEW");
+    block.WriteBool(true);
+    WriteOldData(block, version, "BMpixels");
+    WriteNarrowByte(block, version, 41, 6);
+    for (int value : {64, 32, -2, 5}) WriteNarrowed(block, version, 41, value);
+    if (version >= 41) block.WriteBool(false);
+    block.WriteBool(true);
+    if (version >= 35) block.WriteBool(false);
+    block.WriteInt(1);
+    block.WriteString("ANIMATION_NEW");
+    block.WriteBool(true);
+    if (version >= 46) {
+      block.WriteShort(2);
+      block.WriteString("BITMAP_A");
+      block.WriteShort(13);
+      block.WriteString("BITMAP_B");
+      block.WriteShort(16);
+    } else {
+      for (int k = 0; k < 16; ++k) block.WriteString(k == 0 ? "BITMAP_A" : "BITMAP_B");
+      for (int value : {2, 3, 10}) WriteNarrowed(block, version, 41, value);
+    }
+    if (version >= 39) block.WriteInt(0);
+    if (version >= 35) {
+      block.WriteInt(1);
+      block.WriteString("METHOD_NEW");
+      block.WriteString("Jab");
+      for (const char* text : {"ACTION_A", "ROCK", "-"}) block.WriteString(text);
+      block.WriteInt(40);
+      for (int value : {3, 2}) WriteNarrowByte(block, version, 38, value);
+      for (int value : {7, 8, 9, 6}) WriteNarrowed(block, version, 38, value);
+      block.WriteString("SOUND_A");
+      if (version >= 38) block.WriteString("SOUND_B");
+      block.WriteInt(1);
+      block.WriteString("SPELL_NEW");
+      block.WriteString("Glow");
+      block.WriteBool(true);
+      block.WriteInt(0x321);
+      WriteNarrowByte(block, version, 41, 4);
+      for (const char* text : {"-", "-", "-"}) block.WriteString(text);
+      for (int k = 0; k < 12; ++k) block.WriteString("SOUND_A");
+      if (version >= 36) {
+        for (int k = 0; k < 6; ++k) WriteNarrowed(block, version, 41, 10 + k);
+      }
+    }
+    block.WriteInt(0);
+    block.SetPosition(0);
+  }
+
+  static void WriteMemberIndex(utilMemBlock& block, int version, bool shortBefore, int value) {
+    if (version >= 41) {
+      block.WriteByte(static_cast<int8_t>(value));
+    } else if (shortBefore) {
+      block.WriteShort(static_cast<int16_t>(value));
+    } else {
+      block.WriteInt(value);
+    }
+  }
+
+  // A party of one member in slot 0, its leader; every timer the version stores is 5.
+  static void WriteOldParty(utilMemBlock& block, int version) {
+    for (int8_t value : {3, 4, 1, 2}) block.WriteByte(value);
+    for (int index : {0, 0, -1}) WriteMemberIndex(block, version, false, index);
+    if (version >= 38) block.WriteString("ROCK");
+    if (version >= 39) block.WriteBool(true);
+    const int timers = 3 + (version >= 38 ? 2 : 0);
+    for (int k = 0; k < timers; ++k) block.WriteInt(5);
+    if (version >= 35) block.WriteString("CHEST");
+    const int moreTimers = 2 + (version >= 35 ? 2 : 0) + (version >= 38 ? 1 : 0) + 5;
+    for (int k = 0; k < moreTimers; ++k) block.WriteInt(5);
+    for (int8_t value : {1, 2, 3, 0}) block.WriteByte(value);
+    block.WriteInt(77);
+    if (version >= 38) block.WriteInt(90);
+    block.WriteInt(1000);
+    block.WriteInt(2000);
+    block.WriteShort(-1);
+    WriteMemberIndex(block, version, true, -1);
+    block.WriteInt(1);
+    block.WriteInt(6);
+    if (version >= 44) {
+      block.WriteInt(20);
+      block.WriteInt(30);
+    }
+    block.WriteString("MONSTER");
+    if (version >= 44) {
+      for (int list = 0; list < 5; ++list) block.WriteInt(0);
+      for (int k = 0; k < 24; ++k) block.WriteInt(k);
+    }
+    if (version >= 47) {
+      block.WriteBool(true);
+    } else {
+      block.WriteInt(1);
+    }
+    block.WriteString("ANN");
+    if (version >= 38) WriteNarrowed(block, version, 41, 2);
+    block.WriteString("Ann");
+    block.WriteString("");
+    for (int32_t value : {1, 50, 40, 30}) block.WriteInt(value);
+    const bool extra = version >= 29 && version < 38;
+    for (int k = 0; k < 6; ++k) block.WriteInt(45);
+    if (extra) block.WriteInt(-99);
+    for (int k = 0; k < 9; ++k) block.WriteInt(60);
+    if (extra) block.WriteInt(-99);
+    for (int k = 0; k < 4; ++k) block.WriteInt(1000);
+    block.WriteInt(500);
+    block.WriteInt(600);
+    for (int k = 0; k < 3; ++k) block.WriteInt(0);
+    block.WriteInt(version >= 35 ? 0x1234 : 1234);
+    block.WriteInt(2);
+    block.WriteInt(0);
+    if (version >= 39) block.WriteInt(8);
+    block.WriteInt(0);
+    block.WriteInt(0);
+    if (version >= 38) {
+      for (int k = 0; k < 6; ++k) block.WriteInt(7);
+    }
+    for (const char* text : {"BITMAP_A", "BITMAP_B", "METHOD_A", "METHOD_A", "METHOD_A", "ROCK"}) {
+      block.WriteString(text);
+    }
+    for (int k = 0; k < 30; ++k) block.WriteShort(0);
+    for (int k = 0; k < ScoreInputCount; ++k) block.WriteInt(k);
+    WriteOldPortraits(block, version);
+    for (int slot = 1; slot < PartySlotCount && version >= 47; ++slot) block.WriteBool(false);
+    block.SetPosition(0);
+  }
+};
+
+TEST_F(VyrModuleOldVersionTest, PartyOfEveryVersionBoundary) {
+  ObjectDefinition* footprints = Named(*data, "FLOORITEM_FOOTPRINTS", ObjectKindFloor, {});
+  for (int version : {22, 28, 29, 34, 35, 37, 38, 39, 40, 41, 43, 44, 46, 47}) {
+    SCOPED_TRACE(version);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldParty(block, version);
+    PartyRecord& p = module->party;
+    ASSERT_TRUE(module->DIOLP(block, version, p, true));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    EXPECT_EQ(version >= 38 ? Object("ROCK") : nullptr, p.weaponMenuObject);
+    EXPECT_EQ(version >= 39 ? 1 : 0, p.weaponMenuUntilMove);
+    EXPECT_EQ(version >= 38 ? 5 : 0, p.ambientDarkTimer);
+    EXPECT_EQ(version >= 38 ? 5 : 0, p.levitationTimer);
+    EXPECT_EQ(version >= 35 ? 5 : 0, p.slownessTimer);
+    EXPECT_EQ(version >= 35 ? Object("CHEST") : footprints, p.footprintsObject);
+    EXPECT_EQ(5, p.mappingTimers[3]);
+    EXPECT_EQ(77, p.gameId);
+    EXPECT_EQ(version >= 38 ? 90 : 100, p.scoreFactor);
+    EXPECT_EQ(2000, p.secondsPlayed);
+    ASSERT_NE(nullptr, p.monsterStats);
+    EXPECT_EQ(6, p.monsterStats->killed);
+    EXPECT_EQ(version >= 44 ? 30 : 0, p.monsterStats->damageTaken);
+    EXPECT_EQ(version >= 44 ? 23 : 0, p.counters[23]);
+    ASSERT_NE(nullptr, p.members[0]);
+    EXPECT_EQ(nullptr, p.members[1]);
+    EXPECT_EQ(p.members[0], p.leader);
+    const CharacterRecord& ann = *p.members[0];
+    EXPECT_EQ(version >= 38 ? 2 : -1, ann.poolIndex);
+    EXPECT_EQ(45, ann.antiFire);
+    EXPECT_EQ(60, ann.antiFireMax);
+    EXPECT_EQ(1000, ann.experience[3]);
+    EXPECT_EQ(0x1234, ann.runeCounts);
+    EXPECT_EQ(version >= 39 ? 8 : 0, ann.reloadTimer);
+    EXPECT_EQ(version >= 38 ? 7 : 100, ann.recoveryAsleep);
+    EXPECT_EQ(Number("ROCK"), ann.bones);
+    EXPECT_EQ(ScoreInputCount - 1, ann.scoreInputs[ScoreInputCount - 1]);
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, ResourcesOfEveryVersionBoundary) {
+  for (int version : {22, 34, 35, 36, 37, 38, 40, 41, 44, 45, 46}) {
+    SCOPED_TRACE(version);
+    Loaded loaded = Fresh();
+    VyrModule& m = *loaded.module;
+    VyrConvertText& c = *loaded.data->converter;
+    for (const char* name : ModuleFileText::OldPlaylistSounds) {
+      loaded.data->CreateNewSound(c.AddUniqueID(name, -1));
+    }
+    utilMemBlock block;
+    WriteOldResources(block, version);
+    ASSERT_TRUE(m.DIOLAN(block, version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    ASSERT_EQ(1, m.addedSoundCount);
+    EXPECT_EQ(8, m.addedSounds[0]->size);
+    EXPECT_EQ(3, m.addedSounds[0]->bufferCount);
+    ASSERT_EQ(1, m.addedPlaylistCount);
+    const ModuleSoundRecord& playlist = *m.addedPlaylists[0];
+    EXPECT_EQ(1, playlist.add);
+    if (version >= 35) {
+      EXPECT_EQ(2, playlist.playlistLength);
+      EXPECT_EQ(c.GetSoundFromUniqueID("SOUND_B"), playlist.playlistSounds[1]);
+    } else {
+      EXPECT_GE(c.GetSoundFromUniqueID("PLAYLIST_OOF"), 0);
+      EXPECT_EQ(4, playlist.playlistLength);
+      EXPECT_EQ(c.GetSoundFromUniqueID("SOUND_OTHER_OOF1"), playlist.playlistSounds[0]);
+      EXPECT_EQ(c.GetSoundFromUniqueID("SOUND_OTHER_OOF4"), playlist.playlistSounds[3]);
+      EXPECT_EQ(-1, playlist.playlistSounds[4]);
+    }
+    ASSERT_EQ(1, m.addedBitmapCount);
+    const ModuleBitmapRecord& bitmap = *m.addedBitmaps[0];
+    EXPECT_EQ(6, bitmap.scalings);
+    EXPECT_EQ(64, bitmap.width);
+    EXPECT_EQ(-2, bitmap.x);
+    EXPECT_EQ(5, bitmap.y);
+    EXPECT_EQ(version >= 41 ? 0 : 1, bitmap.alwaysSet);
+    EXPECT_EQ(1, bitmap.transparent);
+    EXPECT_EQ(version >= 35 ? 0 : 1, bitmap.shaded);
+    ASSERT_EQ(1, m.addedAnimationCount);
+    const ModuleBitmapRecord& animation = *m.addedAnimations[0];
+    ASSERT_EQ(2, animation.frameCount);
+    EXPECT_EQ(c.GetBitmapFromUniqueID("BITMAP_B"), animation.frames[1]);
+    EXPECT_EQ(13, animation.frameEnds[0]);
+    EXPECT_EQ(16, animation.frameEnds[1]);
+    EXPECT_EQ(0, m.addedWallsetCount);
+    if (version < 35) {
+      EXPECT_EQ(0, m.addedMethodCount);
+      EXPECT_EQ(0, m.addedSpellCount);
+      continue;
+    }
+    ASSERT_EQ(1, m.addedMethodCount);
+    const ModuleMethodRecord& method = *m.addedMethods[0];
+    EXPECT_EQ(3, method.level);
+    EXPECT_EQ(2, method.type);
+    EXPECT_EQ(6, method.manaUsed);
+    EXPECT_EQ(version >= 38 ? c.GetSoundFromUniqueID("SOUND_B") : -1, method.failureSound);
+    ASSERT_EQ(1, m.addedSpellCount);
+    const ModuleSpellRecord& spell = *m.addedSpells[0];
+    EXPECT_EQ(4, spell.type);
+    EXPECT_EQ(version >= 36 ? 15 : 55, spell.times[5]);
+    EXPECT_EQ(version >= 36 ? 10 : 30, spell.times[0]);
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, PoolOfEveryVersionBoundary) {
+  VyrConvertText& c = *data->converter;
+  for (int version : {22, 34, 35, 37, 38, 40, 41, 46, 47}) {
+    SCOPED_TRACE(version);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldPool(block, version);
+    const int tilesBefore = module->moduleTileCount;
+    ASSERT_TRUE(module->DIOLM(block, version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    ASSERT_EQ(1, module->characterCount);
+    const CharacterRecord& pooled = *module->characters[0];
+    EXPECT_STREQ("Ann", pooled.name);
+    EXPECT_EQ(50, pooled.healthMax);
+    EXPECT_EQ(45, pooled.antiFireMax);
+    EXPECT_EQ(version >= 38 ? 9 : -1, pooled.poolIndex);
+    const bool rates = version >= 38;
+    EXPECT_EQ(rates ? 7 : 100, pooled.antiHunger);
+    EXPECT_EQ(rates ? 7 : 100, pooled.recoveryAsleep);
+    EXPECT_EQ(rates ? 7 : -1, pooled.water);
+    EXPECT_EQ(rates ? 7 : 0, pooled.injuries);
+    const bool own = version >= 35;
+    EXPECT_EQ(c.GetBitmapFromUniqueID(own ? "BITMAP_A" : "BITMAP_ICON_PARTY_HAND"),
+              pooled.handWeaponBitmap);
+    EXPECT_EQ(c.GetMethodFromUniqueID(own ? "METHOD_A" : "ATTACK_METHOD_KICK"),
+              pooled.methods[1]);
+    EXPECT_EQ(c.GetObjectFromUniqueID(own ? "ROCK" : "MISC_BONES"), pooled.bones);
+    // Both portraits get a tile of their own, from one stored image before 39.
+    EXPECT_EQ(tilesBefore + 2, module->moduleTileCount);
+    ASSERT_NE(nullptr, pooled.mirrorPortrait);
+    ASSERT_NE(nullptr, pooled.partyPortrait);
+    EXPECT_NE(pooled.mirrorPortrait->tile, pooled.partyPortrait->tile);
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, QueuesOfEveryVersionBoundary) {
+  for (int version : {22, 33, 35, 36, 38, 39, 40, 41}) {
+    SCOPED_TRACE(version);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldQueues(block, version);
+    ASSERT_TRUE(module->DIOLQ(block, version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    const TriggerQueueNode* trigger = module->triggerQueue;
+    ASSERT_NE(nullptr, trigger);
+    EXPECT_EQ(2, trigger->kind);
+    EXPECT_EQ(&module->items[3], trigger->target);
+    EXPECT_EQ(1, trigger->operation);
+    EXPECT_EQ(12, trigger->delay);
+    const bool source = version >= 39;
+    EXPECT_EQ(source ? &module->items[4] : nullptr, trigger->source.object);
+    EXPECT_EQ(source ? 70000 : 0, trigger->source.value);
+    EXPECT_EQ(source ? 3 : 0, trigger->source.facing);
+    const bool context = version >= 36;
+    EXPECT_EQ(nullptr, trigger->contextMember);
+    EXPECT_EQ(context ? 90 : 0, trigger->contextPower);
+    EXPECT_EQ(context ? 4 : 0, trigger->contextExtra);
+    EXPECT_EQ(context ? 3 : 0, trigger->contextFacing);
+    ASSERT_NE(nullptr, module->soundQueue);
+    EXPECT_EQ(30, module->soundQueue->delay);
+    EXPECT_EQ(10, module->soundQueue->y);
+    EXPECT_EQ(data->sounds.records[Sound("SOUND_A")], module->soundQueue->sound);
+    const PlayingQueueNode* playing = module->playingQueue;
+    if (version < 35) {
+      EXPECT_EQ(nullptr, playing);
+      continue;
+    }
+    ASSERT_NE(nullptr, playing);
+    EXPECT_EQ(4410, playing->position);
+    EXPECT_EQ(8, playing->reach);
+    EXPECT_EQ(version >= 41 ? 2 : 0, playing->buffer);
+    EXPECT_EQ(version >= 39 ? 1 : 0, playing->music);
+    EXPECT_EQ(version >= 39 ? 1 : 0, playing->stop);
+    EXPECT_EQ(nullptr, playing->playing);
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, HallOfFameOfEveryVersionBoundary) {
+  struct Case {
+    int version;
+    int32_t scoreFactor, secretsPercent;
+    const char* method;
+  };
+  for (const Case& c : {Case{22, 100, 0, "NULL"}, Case{37, 100, 0, "NULL"},
+                        Case{38, 80, 0, "NULL"}, Case{40, 80, 0, "NULL"},
+                        Case{41, 80, 40, "METHOD_A"}}) {
+    SCOPED_TRACE(c.version);
+    utilMemBlock block;
+    WriteOldHighScores(block, c.version);
+    ASSERT_TRUE(module->DIOLHST(block, c.version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    const HighScoreEntry& last = module->highScores[HighScoreCount - 1];
+    EXPECT_STREQ("Ann", last.name);
+    EXPECT_EQ(1000 + HighScoreCount - 1, last.score);
+    EXPECT_EQ(c.scoreFactor, last.scoreFactor);
+    EXPECT_EQ(c.secretsPercent, last.secretsPercent);
+    EXPECT_STREQ(c.method, last.methodNames[0]);
+    EXPECT_STREQ("NULL", last.methodNames[2]);
+    EXPECT_EQ(ScoreInputCount - 1, last.scoreInputs[ScoreInputCount - 1]);
+    EXPECT_EQ(88, last.secondsPlayed);
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, HintsOfEveryVersionBoundary) {
+  for (int version : {22, 40, 41}) {
+    SCOPED_TRACE(version);
+    utilMemBlock block;
+    WriteOldHints(block, version);
+    ASSERT_TRUE(module->DIOLH(block, version));
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    ASSERT_EQ(1, module->creatureHintCount);
+    ASSERT_EQ(1, module->locationHintCount);
+    ASSERT_EQ(1, module->objectHintCount);
+    EXPECT_EQ(3, module->creatureHints[0]->radius);
+    const HintRecord& location = *module->locationHints[0];
+    EXPECT_EQ(3, location.radius);
+    EXPECT_EQ(1, location.level);
+    ASSERT_EQ(2, location.pageCount);
+    EXPECT_STREQ("two", location.pages[1]);
+    EXPECT_EQ(3, module->objectHints[0]->radius);
+    EXPECT_STREQ("heavy", module->objectHints[0]->pages[0]);
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, LevelsOfEveryVersionBoundary) {
+  struct Case {
+    int version;
+    int16_t lightMinimum, lightMaximum;
+    uint8_t hasAttractor;
+  };
+  for (const Case& c : {Case{22, 5, 1000, 1}, Case{40, 5, 1000, 1}, Case{41, 5, 1000, 0},
+                        Case{44, 5, 1000, 0}, Case{45, 20, 900, 0}, Case{49, 20, 900, 0}}) {
+    SCOPED_TRACE(c.version);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldLevel(block, c.version);
+    ASSERT_TRUE(module->DIOLL(block, c.version));
+    ASSERT_EQ(1, module->levelCount);
+    const LevelRecord& level = *module->levels[0];
+    EXPECT_EQ(600, level.lightAmbient);
+    EXPECT_EQ(c.lightMinimum, level.lightMinimum);
+    EXPECT_EQ(c.lightMaximum, level.lightMaximum);
+    EXPECT_EQ(data->converter->GetWallsetFromUniqueID("WALLSET_A"), level.wallset);
+    EXPECT_EQ(-3, level.offsetX);
+    EXPECT_EQ(4, level.offsetY);
+    EXPECT_EQ(c.hasAttractor, level.hasAttractor);
+    EXPECT_EQ(1, level.hasHolder);
+    EXPECT_EQ(1, level.solid[0]);
+    EXPECT_EQ(0, level.solid[1]);
+    EXPECT_EQ(0, level.drawn[1]);
+    EXPECT_EQ(5, level.firstItem[1]);
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, TruncatedOldLevelGivesFailure) {
+  utilMemBlock whole;
+  WriteOldLevel(whole, 40);
+  for (uint32_t length = 0; length < whole.GetLength(); ++length) {
+    module->FreeDungeonData();
+    utilMemBlock part;
+    part.CreateFromMemory(whole.GetStart(), length);
+    part.SetPosition(0);
+    EXPECT_FALSE(module->DIOLL(part, 40)) << length;
+  }
+}
+
+}  // namespace
