@@ -373,6 +373,9 @@ class VyrConvertText {
   int SplitOptionList(const char* name, const char* token);
   // Applies one option of a trigger list when it is one of the allowed ones.
   bool TriggerOption(const char* value, unsigned allowed, ConvertTriggerOptions* options);
+  // Splits the list and applies each allowed option; message reports any other.
+  void TriggerOptionList(const char* name, const char* token, unsigned allowed,
+                         const char* message, ConvertTriggerOptions* options);
   // The value's sound when it is SOUND:id (SOUND:NULL none, silently).
   bool SoundOption(const char* value, int16_t* sound);
   // Item numbers of the values 0 .. count-1, none for a full item table.

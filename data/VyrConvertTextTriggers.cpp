@@ -203,37 +203,30 @@ bool VyrConvertText::TriggerOption(const char* value, unsigned allowed,
   return false;
 }
 
+void VyrConvertText::TriggerOptionList(const char* name, const char* token, unsigned allowed,
+                                      const char* message, ConvertTriggerOptions* options) {
+  int count = SplitOptionList(name, token);
+  for (int i = 0; i < count; ++i) {
+    if (!TriggerOption(values[i], allowed, options)) ReportCritical(message, values[i]);
+  }
+}
+
 void VyrConvertText::CTOptionWallTrigger(const char* name, const char* token,
                                          ConvertTriggerOptions* options) {
   VYR_TRACE(name, token);
-  int count = SplitOptionList(name, token);
-  for (int i = 0; i < count; ++i) {
-    if (!TriggerOption(values[i], wallTriggerOptions, options)) {
-      ReportCritical(messageWallTrigger, values[i]);
-    }
-  }
+  TriggerOptionList(name, token, wallTriggerOptions, messageWallTrigger, options);
 }
 
 void VyrConvertText::CTOptionHiddenTrigger(const char* name, const char* token,
                                            ConvertTriggerOptions* options) {
   VYR_TRACE(name, token);
-  int count = SplitOptionList(name, token);
-  for (int i = 0; i < count; ++i) {
-    if (!TriggerOption(values[i], hiddenTriggerOptions, options)) {
-      ReportCritical(messageHiddenTrigger, values[i]);
-    }
-  }
+  TriggerOptionList(name, token, hiddenTriggerOptions, messageHiddenTrigger, options);
 }
 
 void VyrConvertText::CTOptionFloorTrigger(const char* name, const char* token,
                                           ConvertTriggerOptions* options) {
   VYR_TRACE(name, token);
-  int count = SplitOptionList(name, token);
-  for (int i = 0; i < count; ++i) {
-    if (!TriggerOption(values[i], floorTriggerOptions, options)) {
-      ReportCritical(messageFloorTrigger, values[i]);
-    }
-  }
+  TriggerOptionList(name, token, floorTriggerOptions, messageFloorTrigger, options);
 }
 
 void VyrConvertText::CTOptionShooter(const char* name, const char* token, int16_t* charge,
