@@ -208,6 +208,15 @@ void VyrModule::FreeHints(HintRecord**& hints, int32_t& count, bool singlePage) 
   count = 0;
 }
 
+void VyrModule::FreeAddedWallsets() {
+  VYR_TRACE(addedWallsetCount);
+  if (addedWallsets != nullptr) {
+    for (int i = addedWallsetCount - 1; i >= 0; --i) VYR_FREE(addedWallsets[i], VyrCategoryWallset);
+  }
+  VYR_FREE(addedWallsets, VyrCategoryWallset);
+  addedWallsetCount = 0;
+}
+
 void VyrModule::FreeModuleData() {
   VYR_TRACE();
   VYR_FREE(name, VyrCategoryModuleText);
@@ -269,11 +278,7 @@ void VyrModule::FreeModuleData() {
   VYR_FREE(addedMethods, VyrCategoryMethod);
   addedMethodCount = 0;
 
-  if (addedWallsets != nullptr) {
-    for (int i = addedWallsetCount - 1; i >= 0; --i) VYR_FREE(addedWallsets[i], VyrCategoryWallset);
-  }
-  VYR_FREE(addedWallsets, VyrCategoryWallset);
-  addedWallsetCount = 0;
+  FreeAddedWallsets();
 
   auto removeBitmap = [this](ModuleBitmapRecord* bitmap) { RemoveModuleBitmap(bitmap); };
   RemoveAll(addedAnimations, addedAnimationCount, VyrCategoryBitmap, removeBitmap);

@@ -81,6 +81,8 @@ class VyrModule {
   void FreeDungeonData();
   // The static data: texts, end-game texts, hints, hall of fame, added resources.
   void FreeModuleData();
+  // The added wallsets' records and list (the catalogue keeps its copies).
+  void FreeAddedWallsets();
   // Frees the character and its portrait pointers and nulls the reference.
   void FreeCharacter(CharacterRecord*& character);
   // Empties the six statistics lists and zeroes time, steps and damage totals.
@@ -153,6 +155,8 @@ class VyrModule {
   bool DIOLAN(utilMemBlock& block, int version);
   // Older modules store no playlists but get one default playlist.
   bool AddOldPlaylist();
+  // The wallset list: among the resources, or among the options in older modules.
+  bool ReadWallsetList(utilMemBlock& block, int version);
   // Party and portraits (VyrModuleSaveParty.cpp). Without resolve, references
   // stay none and the members take their hand bitmaps, methods and bones from
   // the pool; the record is then the caller's to free (FreeCharacter,
@@ -341,6 +345,11 @@ class VyrModule {
   void DungeonIONewGraphicsInvent();
   void DungeonIONewGraphicsInventBoxes();
   void DungeonIONewGraphicsMisc();
+  // The default wallset's bitmap of a slot (-1 for none), and all its slots
+  // but the unique ID and the first element with its alternate; the wallsets
+  // of older modules take them where their files store none.
+  int16_t DefaultWallsetBitmap(int slot);
+  void FillDefaultWallset(int16_t* slots);
 
   // --- Verifier (VyrModuleVerify*.cpp) ----------------------------------------
   // Every check in its order; what the compile and the editor's Verify run.

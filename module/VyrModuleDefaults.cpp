@@ -212,6 +212,21 @@ const WallsetElement DefaultWallElements[] = {
 };
 // Element slots no key fills; the parser leaves them none.
 constexpr int UnusedWallSlots[] = {4, 8};
+// The slots after the elements that name a bitmap; the other roofs and
+// floors are none.
+struct WallsetSlotName {
+  int slot;
+  const char* bitmap;
+};
+const WallsetSlotName DefaultWallSingles[] = {
+    {WallsetSlotWindow, "BITMAP_WALL_WINDOW"},
+    {WallsetSlotRoofs, "BITMAP_WALL_ROOF"},
+    {WallsetSlotFloors, "BITMAP_WALL_FLOOR"},
+    {WallsetSlotShadeBitmap, "BITMAP_WALL_SHADE"},
+    {WallsetSlotFont, "BITMAP_WALL_FONT"},
+    {WallsetSlotMapIconWall, "BITMAP_MAP_ICON_WALL"},
+    {WallsetSlotMapIconFloor, "BITMAP_MAP_ICON_FLOOR"},
+};
 
 }  // namespace
 
@@ -383,39 +398,49 @@ void VyrModule::DungeonIONewGraphicsMisc() {
   sectionDefined[SectionGraphicsMisc] = 1;
 }
 
+int16_t VyrModule::DefaultWallsetBitmap(int slot) {
+  VYR_TRACE(slot);
+  for (const WallsetElement& element : DefaultWallElements) {
+    if (slot == element.slot) return DefaultBitmapNumber(data, element.bitmap);
+    if (slot == element.slot + WallsetAlternateShift) {
+      return DefaultBitmapNumber(data, element.alternate);
+    }
+  }
+  for (const WallsetSlotName& single : DefaultWallSingles) {
+    if (slot == single.slot) return DefaultBitmapNumber(data, single.bitmap);
+  }
+  return -1;
+}
+
+void VyrModule::FillDefaultWallset(int16_t* slots) {
+  VYR_TRACE(slots);
+  for (const WallsetElement& element : DefaultWallElements) {
+    slots[element.slot] = DefaultBitmapNumber(data, element.bitmap);
+    slots[element.slot + WallsetAlternateShift] = DefaultBitmapNumber(data, element.alternate);
+  }
+  for (int slot : UnusedWallSlots) {
+    slots[slot] = -1;
+    slots[slot + WallsetAlternateShift] = -1;
+  }
+  for (int k = 1; k < 4; ++k) {
+    slots[WallsetSlotRoofs + k] = -1;
+    slots[WallsetSlotFloors + k] = -1;
+  }
+  for (const WallsetSlotName& single : DefaultWallSingles) {
+    slots[single.slot] = DefaultBitmapNumber(data, single.bitmap);
+  }
+  slots[WallsetSlotShadePercent] = DefaultShadePercent;
+}
+
 void VyrModule::DungeonIONewWallsets() {
   VYR_TRACE();
-  if (addedWallsets != nullptr) {
-    for (int i = addedWallsetCount - 1; i >= 0; --i) VYR_FREE(addedWallsets[i], VyrCategoryWallset);
-  }
-  VYR_FREE(addedWallsets, VyrCategoryWallset);
-  addedWallsetCount = 0;
+  FreeAddedWallsets();
 
   ModuleWallsetRecord* wallset = nullptr;
   VYR_MALLOC(wallset, sizeof(ModuleWallsetRecord), VyrCategoryWallset);
   memset(wallset, 0, sizeof(ModuleWallsetRecord));
   wallset->slots[0] = converter->AddUniqueID(DefaultWallsetId, 0);
-  for (const WallsetElement& element : DefaultWallElements) {
-    wallset->slots[element.slot] = DefaultBitmapNumber(data, element.bitmap);
-    wallset->slots[element.slot + WallsetAlternateShift] =
-        DefaultBitmapNumber(data, element.alternate);
-  }
-  for (int slot : UnusedWallSlots) {
-    wallset->slots[slot] = -1;
-    wallset->slots[slot + WallsetAlternateShift] = -1;
-  }
-  wallset->slots[WallsetSlotWindow] = DefaultBitmapNumber(data, "BITMAP_WALL_WINDOW");
-  for (int k = 0; k < 4; ++k) {
-    wallset->slots[WallsetSlotRoofs + k] =
-        k == 0 ? DefaultBitmapNumber(data, "BITMAP_WALL_ROOF") : -1;
-    wallset->slots[WallsetSlotFloors + k] =
-        k == 0 ? DefaultBitmapNumber(data, "BITMAP_WALL_FLOOR") : -1;
-  }
-  wallset->slots[WallsetSlotShadeBitmap] = DefaultBitmapNumber(data, "BITMAP_WALL_SHADE");
-  wallset->slots[WallsetSlotShadePercent] = DefaultShadePercent;
-  wallset->slots[WallsetSlotFont] = DefaultBitmapNumber(data, "BITMAP_WALL_FONT");
-  wallset->slots[WallsetSlotMapIconWall] = DefaultBitmapNumber(data, "BITMAP_MAP_ICON_WALL");
-  wallset->slots[WallsetSlotMapIconFloor] = DefaultBitmapNumber(data, "BITMAP_MAP_ICON_FLOOR");
+  FillDefaultWallset(wallset->slots);
   AddModuleWallset(wallset);
 
   VYR_MALLOC(addedWallsets, sizeof(ModuleWallsetRecord*) * 2, VyrCategoryWallset);

@@ -29,7 +29,6 @@ inline constexpr char DefaultBones[] = "MISC_BONES";
 inline constexpr char OldPlaylist[] = "PLAYLIST_OOF";
 inline constexpr const char* OldPlaylistSounds[] = {"SOUND_OTHER_OOF1", "SOUND_OTHER_OOF2",
                                                     "SOUND_OTHER_OOF3", "SOUND_OTHER_OOF4"};
-inline constexpr char DefaultWallFont[] = "BITMAP_WALL_FONT";
 inline constexpr char DefaultFootprints[] = "FLOORITEM_FOOTPRINTS";
 inline constexpr char PortraitFilePattern[] = "vyr-portrait-XXXXXX";
 }  // namespace ModuleFileText
@@ -49,6 +48,18 @@ enum class VersionedField {
   HeaderRating,          // before: the rating is the difficulty
   HeaderFullDifficulty,  // before: stored halved
   OptionsReincarnation,  // before: 5 and 6
+  OptionsSavesAndPartySize,    // before: 0 and 4
+  OptionsAutoEquip,            // before: 0
+  OptionsMaxTime,              // before: 0
+  OptionsTextStrings,          // before: the texts of a new module
+  OptionsAudio,                // before: the defaults of a module without audio sections
+  OptionsLoopFlags,            // before: 1 and 1
+  OptionsLoseTexts,            // before: no Lose Dead or Lose Time lines
+  OptionsExtraTextDropped,     // before: one more text after the credit, skipped
+  OptionsWallsetBitmaps,       // before: texts in their place, skipped; the default bitmaps
+  OptionsWallsetEightTexts,    // before: four of those texts after the views, not eight
+  OptionsWallsetLastText,      // before: no last text
+  WallsetMapIcons,             // before: the default map icons
   LevelShortNumbers,     // before: ambient light and offsets as 32-bit
   LevelLightRange,       // before: 5 and 1000
   LevelPlacementFlags,   // before: attractor and holder both 1

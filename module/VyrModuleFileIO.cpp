@@ -12,6 +12,18 @@ constexpr int storedFrom[] = {
     39,  // HeaderRating
     38,  // HeaderFullDifficulty
     49,  // OptionsReincarnation
+    29,  // OptionsSavesAndPartySize
+    33,  // OptionsAutoEquip
+    35,  // OptionsMaxTime
+    47,  // OptionsTextStrings
+    35,  // OptionsAudio
+    40,  // OptionsLoopFlags
+    35,  // OptionsLoseTexts
+    35,  // OptionsExtraTextDropped
+    35,  // OptionsWallsetBitmaps
+    27,  // OptionsWallsetEightTexts
+    29,  // OptionsWallsetLastText
+    39,  // WallsetMapIcons
     41,  // LevelShortNumbers
     45,  // LevelLightRange
     41,  // LevelPlacementFlags

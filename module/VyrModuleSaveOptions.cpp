@@ -19,12 +19,72 @@ constexpr GraphicsRange storedGraphics[] = {
     {GraphicsEntranceStart, GraphicsUtilityStart - GraphicsEntranceStart},
     {GraphicsInterfaceStart, GraphicsCount - GraphicsInterfaceStart},  // to Misc
 };
+// Graphics slots stored from another version than the usual one.
+struct GraphicsSlotsFrom {
+  int first;
+  int count;
+  int version;
+};
+constexpr int graphicsUsualVersion = 35;
+constexpr GraphicsSlotsFrom graphicsStoredFrom[] = {
+    {GraphicsEntranceStart, 7, 22},        // BACKGROUND to SWITCH_QUIT
+    {GraphicsInterfaceStart, 8, 22},       // BACKGROUND to CHAR_STATS
+    {GraphicsInterfaceStart + 11, 1, 22},  // CHAR_PORTRAIT
+    {GraphicsInterfaceStart + 15, 1, 22},  // CHAR_DEAD
+    {GraphicsInterfaceStart + 20, 4, 33},  // CHAR_COLS_1 to CHAR_COLS_4
+    {GraphicsMenusStart + 9, 2, 39},       // BUTTON_CHECK_UP, BUTTON_CHECK_DOWN
+    {GraphicsFontsStart + 37, 1, 39},      // MAIN_COL_SHOP_DESCRIPTION
+    {GraphicsEntranceStart + 7, 1, 39},    // SWITCH_SCROLL
+};
+// Texts of slots that later versions dropped: count texts after the slot,
+// in files from the first version until the version that dropped them.
+struct DroppedGraphicsTexts {
+  int afterSlot;
+  int from;
+  int droppedAt;
+  int count;
+};
+constexpr DroppedGraphicsTexts droppedGraphicsTexts[] = {
+    {GraphicsFontsStart, 35, 41, 1},            // after MAIN
+    {GraphicsUtilityStart + 8, 35, 44, 2},      // after SCORES
+    {GraphicsInterfaceStart + 23, 33, 35, 10},  // after CHAR_COLS_4
+    {GraphicsInventoryStart + 4, 35, 39, 1},    // after ICON_SOUND
+    {GraphicsInventoryStart + 8, 35, 39, 2},    // after VIEW_ITEM
+    {GraphicsMiscStart, 35, 39, 2},             // after MOUSE_POINTER
+};
 // audioMisc in the file: 0 and 1, the entrance loop flag, 2 and 3, the door
 // loop flag, then the rest.
 constexpr int audioMiscFirstLoop = 2;
 constexpr int audioMiscSecondLoop = 4;
-// The hall of fame's score factor in files that do not store it.
+// Values of files that do not store them.
 constexpr int32_t oldScoreFactor = 100;
+constexpr int32_t oldMaxPartySize = 4;
+constexpr int32_t oldReincarnateStats = 5;
+constexpr int32_t oldReincarnateAttrs = 6;
+
+int GraphicsSlotStoredFrom(int slot) {
+  for (const GraphicsSlotsFrom& range : graphicsStoredFrom) {
+    if (slot >= range.first && slot < range.first + range.count) return range.version;
+  }
+  return graphicsUsualVersion;
+}
+
+bool EveryGraphicsSlotStored(int version) {
+  for (int slot = 0; slot < GraphicsCount; ++slot) {
+    if (GraphicsSlotStoredFrom(slot) > version) return false;
+  }
+  return true;
+}
+
+// Skips the dropped texts the version holds after the slot.
+void SkipDroppedTexts(utilMemBlock& block, int version, int slot) {
+  for (const DroppedGraphicsTexts& dropped : droppedGraphicsTexts) {
+    if (dropped.afterSlot != slot || version < dropped.from || version >= dropped.droppedAt) {
+      continue;
+    }
+    for (int k = 0; k < dropped.count; ++k) block.ReadString();
+  }
+}
 
 const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
@@ -245,50 +305,88 @@ void VyrModule::WriteOptions(utilMemBlock& block) {
 
 bool VyrModule::DIOLO(utilMemBlock& block, int version) {
   VYR_TRACE(&block, version);
+  auto stored = [version](VersionedField field) { return StoredIn(field, version); };
   auto sounds = [&](SoundDefinition** table, int first, int last) {
     for (int i = first; i < last; ++i) {
       table[i] = RecordOfNumber(data->sounds, converter->GetSoundFromUniqueID(block.ReadString()));
     }
   };
+  auto loopFlag = [&]() { return !stored(VersionedField::OptionsLoopFlags) || block.ReadBool(); };
   restrictRunes = block.ReadBool() ? 1 : 0;
-  restrictSaves = block.ReadBool() ? 1 : 0;
-  maxPartySize = block.ReadInt();
-  autoEquip = block.ReadBool() ? 1 : 0;
-  maxTime = block.ReadInt();
-  reincarnateStats = 5;
-  reincarnateAttrs = 6;
-  if (StoredIn(VersionedField::OptionsReincarnation, version)) {
+  restrictSaves = 0;
+  maxPartySize = oldMaxPartySize;
+  if (stored(VersionedField::OptionsSavesAndPartySize)) {
+    restrictSaves = block.ReadBool() ? 1 : 0;
+    maxPartySize = block.ReadInt();
+  }
+  autoEquip = stored(VersionedField::OptionsAutoEquip) && block.ReadBool() ? 1 : 0;
+  maxTime = stored(VersionedField::OptionsMaxTime) ? block.ReadInt() : 0;
+  reincarnateStats = oldReincarnateStats;
+  reincarnateAttrs = oldReincarnateAttrs;
+  if (stored(VersionedField::OptionsReincarnation)) {
     reincarnateStats = block.ReadInt();
     reincarnateAttrs = block.ReadInt();
   }
-  for (char*& text : textStrings) {
-    ReplaceText(text, VyrCategoryModuleText);
-    if (!ReadTextCopy(block, text, VyrCategoryModuleText)) return false;
+  if (!stored(VersionedField::OptionsTextStrings)) {
+    DungeonIONewTextStrings();
+  } else {
+    for (char*& text : textStrings) {
+      ReplaceText(text, VyrCategoryModuleText);
+      if (!ReadTextCopy(block, text, VyrCategoryModuleText)) return false;
+    }
   }
-  sounds(audioParty, 0, AudioPartyCount);
-  sounds(audioRunes, 0, AudioRuneCount);
-  sounds(audioMisc, 0, audioMiscFirstLoop);
-  entranceLoops = block.ReadBool() ? 1 : 0;
-  sounds(audioMisc, audioMiscFirstLoop, audioMiscSecondLoop);
-  entranceDoorLoops = block.ReadBool() ? 1 : 0;
-  sounds(audioMisc, audioMiscSecondLoop, AudioMiscCount);
+  if (!stored(VersionedField::OptionsAudio)) {
+    DungeonIONewAudioParty();
+    DungeonIONewAudioRunes();
+    DungeonIONewAudioMisc();
+  } else {
+    sounds(audioParty, 0, AudioPartyCount);
+    sounds(audioRunes, 0, AudioRuneCount);
+    sounds(audioMisc, 0, audioMiscFirstLoop);
+    entranceLoops = loopFlag() ? 1 : 0;
+    sounds(audioMisc, audioMiscFirstLoop, audioMiscSecondLoop);
+    entranceDoorLoops = loopFlag() ? 1 : 0;
+    sounds(audioMisc, audioMiscSecondLoop, AudioMiscCount);
+  }
+  if (!EveryGraphicsSlotStored(version)) {
+    DungeonIONewGraphicsMenus();
+    DungeonIONewGraphicsFonts();
+    DungeonIONewGraphicsUtility();
+    DungeonIONewGraphicsEntrance();
+    DungeonIONewGraphicsInterface();
+    DungeonIONewGraphicsInvent();
+    DungeonIONewGraphicsInventBoxes();
+    DungeonIONewGraphicsMisc();
+  }
   for (const GraphicsRange& range : storedGraphics) {
     for (int i = range.start; i < range.start + range.count; ++i) {
-      graphics[i] =
-          RecordOfNumber(data->bitmaps, converter->GetBitmapFromUniqueID(block.ReadString()));
+      // Older modules keep their wallsets between Inventory Boxes and Misc.
+      if (i == GraphicsMiscStart && !stored(VersionedField::WallsetList) &&
+          !ReadWallsetList(block, version)) {
+        return false;
+      }
+      if (GraphicsSlotStoredFrom(i) <= version) {
+        graphics[i] =
+            RecordOfNumber(data->bitmaps, converter->GetBitmapFromUniqueID(block.ReadString()));
+      }
+      SkipDroppedTexts(block, version, i);
     }
   }
   for (char** text : {&author, &date, &title, &body, &credit}) {
     ReplaceText(*text, VyrCategoryModuleText);
     if (!ReadTextCopy(block, *text, VyrCategoryModuleText)) return false;
   }
+  if (!stored(VersionedField::OptionsExtraTextDropped)) block.ReadString();
   endOfGame = block.ReadInt();
-  for (EndGameText& text : endGameTexts) {
+  for (int kind = 0; kind < EndGameTextCount; ++kind) {
+    EndGameText& text = endGameTexts[kind];
     for (int32_t i = 0; i < text.count && text.lines != nullptr; ++i) {
       VYR_FREE(text.lines[i], VyrCategoryModuleText);
     }
     VYR_FREE(text.lines, VyrCategoryModuleText);
     text.count = 0;
+    const bool lose = kind == EndGameLoseDead || kind == EndGameLoseTime;
+    if (lose && !stored(VersionedField::OptionsLoseTexts)) continue;
     int32_t count = 0;
     if (!ReadSizedCount(block, count, 1, INT32_MAX)) return false;
     const size_t size = sizeof(char*) * static_cast<size_t>(count > 0 ? count : 1);

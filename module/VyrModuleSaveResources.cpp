@@ -21,6 +21,8 @@ constexpr int wallsetShadePercent = 39;
 constexpr int wallsetFont = 40;
 constexpr int wallsetMapIconWall = 41;
 constexpr int wallsetMapIconFloor = 42;
+// The main and alternate bitmaps of the 13 views.
+constexpr int wallsetViewTexts = 26;
 // Older files: animations of a fixed frame list; spells without times.
 constexpr int oldAnimationFrames = 16;
 constexpr int16_t oldSpellTimes[] = {30, 35, 40, 45, 50, 55};
@@ -255,6 +257,54 @@ bool VyrModule::WriteNewResources(utilMemBlock& block) {
   return !block.Failed();
 }
 
+bool VyrModule::ReadWallsetList(utilMemBlock& block, int version) {
+  VYR_TRACE(&block, version);
+  auto bitmap = [&]() { return converter->GetBitmapFromUniqueID(block.ReadString()); };
+  auto stored = [version](VersionedField field) { return StoredIn(field, version); };
+  // Texts the oldest modules hold in place of the bitmaps.
+  const int skippedTexts = wallsetViewTexts +
+                           (stored(VersionedField::OptionsWallsetEightTexts) ? 8 : 4) +
+                           (stored(VersionedField::OptionsWallsetLastText) ? 1 : 0);
+  FreeAddedWallsets();
+  int32_t count = 0;
+  if (!ReadList(block, addedWallsets, addedWallsetCount, count, VyrCategoryWallset)) return false;
+  for (int i = 0; i < count; ++i) {
+    ModuleWallsetRecord* record = NewRecord<ModuleWallsetRecord>(VyrCategoryWallset);
+    if (record == nullptr) return false;
+    addedWallsets[addedWallsetCount++] = record;
+    int16_t* slots = record->slots;
+    for (int slot = 1; slot < ModuleWallsetSlotCount; ++slot) slots[slot] = -1;
+    slots[0] = converter->AddUniqueID(block.ReadString(), static_cast<int16_t>(i));
+    if (!stored(VersionedField::OptionsWallsetBitmaps)) {
+      for (int k = 0; k < skippedTexts; ++k) block.ReadString();
+      FillDefaultWallset(slots);
+    } else {
+      for (int slot = wallsetFirstView; slot <= wallsetLastView; ++slot) {
+        slots[slot] = bitmap();
+        slots[slot + wallsetAlternateOffset] = bitmap();
+      }
+      slots[wallsetWindow] = bitmap();
+      for (int k = 0; k < 4; ++k) {
+        slots[wallsetRoofs + k] = bitmap();
+        slots[wallsetFloors + k] = bitmap();
+      }
+      slots[wallsetShadeBitmap] = bitmap();
+      slots[wallsetShadePercent] = static_cast<uint8_t>(
+          ReadNarrowByte(block, VersionedField::WallsetShadeAndFont, version));
+      slots[wallsetFont] = stored(VersionedField::WallsetShadeAndFont)
+                               ? bitmap()
+                               : DefaultWallsetBitmap(wallsetFont);
+      for (int slot : {wallsetMapIconWall, wallsetMapIconFloor}) {
+        slots[slot] =
+            stored(VersionedField::WallsetMapIcons) ? bitmap() : DefaultWallsetBitmap(slot);
+      }
+    }
+    if (block.Failed()) return false;
+    AddModuleWallset(record);
+  }
+  return true;
+}
+
 bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
   VYR_TRACE(&block, version);
   int32_t stored = 0;
@@ -376,37 +426,8 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     AddModuleAnimation(record);
     addedAnimations[addedAnimationCount++] = record;
   }
-  if (!ReadVersionedList(block, version, VersionedField::WallsetList, addedWallsets,
-                         addedWallsetCount, stored, VyrCategoryWallset)) {
+  if (StoredIn(VersionedField::WallsetList, version) && !ReadWallsetList(block, version)) {
     return false;
-  }
-  for (int i = 0; i < stored; ++i) {
-    ModuleWallsetRecord* record = NewRecord<ModuleWallsetRecord>(VyrCategoryWallset);
-    if (record == nullptr) return false;
-    addedWallsets[addedWallsetCount++] = record;
-    int16_t* slots = record->slots;
-    for (int slot = 1; slot < ModuleWallsetSlotCount; ++slot) slots[slot] = -1;
-    slots[0] = addUid(i);
-    for (int slot = wallsetFirstView; slot <= wallsetLastView; ++slot) {
-      slots[slot] = bitmap();
-      slots[slot + wallsetAlternateOffset] = bitmap();
-    }
-    slots[wallsetWindow] = bitmap();
-    for (int k = 0; k < 4; ++k) {
-      slots[wallsetRoofs + k] = bitmap();
-      slots[wallsetFloors + k] = bitmap();
-    }
-    slots[wallsetShadeBitmap] = bitmap();
-    const bool shadeAndFont = StoredIn(VersionedField::WallsetShadeAndFont, version);
-    slots[wallsetShadePercent] =
-        static_cast<uint8_t>(ReadNarrowByte(block, VersionedField::WallsetShadeAndFont, version));
-    slots[wallsetFont] = shadeAndFont
-                             ? bitmap()
-                             : converter->GetBitmapFromUniqueID(ModuleFileText::DefaultWallFont);
-    slots[wallsetMapIconWall] = bitmap();
-    slots[wallsetMapIconFloor] = bitmap();
-    if (block.Failed()) return false;
-    AddModuleWallset(record);
   }
   if (!ReadVersionedList(block, version, VersionedField::MethodAndSpellLists, addedMethods,
                          addedMethodCount, stored, VyrCategoryMethod)) {
