@@ -6,75 +6,15 @@
 #include "data/VyrConvertText.h"
 #include "module/VyrModuleFile.h"
 #include "module/VyrModuleSectionKeys.h"
-#include "module/tests/VyrModuleFileFixture.h"
+#include "module/tests/VyrModuleOldFileFixture.h"
 
 VYR_TRACE_MODULE("VyrModuleOldOptionsTest")
 
 namespace {
 
-// The graphics sections in the order the file holds them.
-struct Section {
-  int start;
-  const char* const* keys;
-  int count;
-};
-const Section fileSections[] = {
-    {GraphicsMenusStart, GraphicsMenusKeys, GraphicsMenusKeyCount},
-    {GraphicsFontsStart, GraphicsFontsKeys, GraphicsFontsKeyCount},
-    {GraphicsUtilityStart, GraphicsUtilityKeys, GraphicsUtilityKeyCount},
-    {GraphicsEntranceStart, GraphicsEntranceKeys, GraphicsEntranceKeyCount},
-    {GraphicsInterfaceStart, GraphicsInterfaceKeys, GraphicsInterfaceKeyCount},
-    {GraphicsInventoryStart, GraphicsInventoryKeys, GraphicsInventoryKeyCount},
-    {GraphicsInventoryBoxesStart, GraphicsInventoryBoxesKeys, GraphicsInventoryBoxesKeyCount},
-    {GraphicsMiscStart, GraphicsMiscKeys, GraphicsMiscKeyCount},
-};
+using namespace oldfile;
 
-int SlotOf(int start, const char* key) {
-  for (const Section& section : fileSections) {
-    if (section.start != start) continue;
-    for (int k = 0; k < section.count; ++k) {
-      if (strcmp(section.keys[k], key) == 0) return start + k;
-    }
-  }
-  ADD_FAILURE() << key;
-  return 0;
-}
-
-// The first version that stores the slot, by its section and key.
-int StoredFrom(const Section& section, int k) {
-  const std::string key = section.keys[k];
-  const int slot = section.start + k;
-  if (section.start == GraphicsEntranceStart) return key == "SWITCH_SCROLL" ? 39 : 22;
-  if (section.start == GraphicsInterfaceStart) {
-    if (key.rfind("CHAR_COLS_", 0) == 0) return 33;
-    const bool first = slot <= SlotOf(GraphicsInterfaceStart, "CHAR_STATS");
-    return first || key == "CHAR_PORTRAIT" || key == "CHAR_DEAD" ? 22 : 35;
-  }
-  if (section.start == GraphicsMenusStart && key.rfind("BUTTON_CHECK_", 0) == 0) return 39;
-  if (key == "MAIN_COL_SHOP_DESCRIPTION") return 39;
-  return 35;
-}
-
-// Texts of dropped slots: after the key, in the versions first to last.
-struct Dropped {
-  int start;
-  const char* key;
-  int first, last, count;
-};
-const Dropped droppedTexts[] = {
-    {GraphicsFontsStart, "MAIN", 35, 40, 1},
-    {GraphicsUtilityStart, "SCORES", 35, 43, 2},
-    {GraphicsInterfaceStart, "CHAR_COLS_4", 33, 34, 10},
-    {GraphicsInventoryStart, "ICON_SOUND", 35, 38, 1},
-    {GraphicsInventoryStart, "VIEW_ITEM", 35, 38, 2},
-    {GraphicsMiscStart, "MOUSE_POINTER", 35, 38, 2},
-};
-
-// The bitmap a test file stores in a slot: the two alternate, so a slot read
-// from the wrong place shows.
-const char* StoredBitmap(int slot) { return slot % 2 == 0 ? "BITMAP_A" : "BITMAP_B"; }
-
-class VyrModuleOldOptionsTest : public VyrModuleFileFixture {
+class VyrModuleOldOptionsTest : public VyrModuleOldFileFixture {
  protected:
   // Installation names the defaults use, so a default shows as a record.
   static void AddDefaultNames(VyrData& d) {
@@ -113,115 +53,6 @@ class VyrModuleOldOptionsTest : public VyrModuleFileFixture {
     static_cast<Loaded&>(m) = Fresh();
     AddDefaultNames(*m.data);
     return m;
-  }
-
-  // One wallset as the options of a file before 39 hold it: the 13 views
-  // alternate A and B; window A; roofs B, floors none; shade B at 70.
-  static void WriteOldWallsetBitmaps(utilMemBlock& block, int version) {
-    if (version < 35) {
-      const int texts = 26 + (version >= 27 ? 8 : 4) + (version >= 29 ? 1 : 0);
-      for (int k = 0; k < texts; ++k) block.WriteString("BITMAP_A");
-      return;
-    }
-    for (int view = 0; view < 13; ++view) {
-      block.WriteString("BITMAP_A");
-      block.WriteString("BITMAP_B");
-    }
-    block.WriteString("BITMAP_A");
-    for (int k = 0; k < 4; ++k) {
-      block.WriteString("BITMAP_B");
-      block.WriteString("NULL");
-    }
-    block.WriteString("BITMAP_B");
-  }
-
-  // The options block of the version; wallsets before 39 only.
-  static void WriteOldOptions(utilMemBlock& block, int version) {
-    block.WriteBool(true);
-    if (version >= 29) {
-      block.WriteBool(true);
-      block.WriteInt(3);
-    }
-    if (version >= 33) block.WriteBool(true);
-    if (version >= 35) block.WriteInt(99);
-    if (version >= 49) {
-      block.WriteInt(4);
-      block.WriteInt(9);
-    }
-    for (int i = 0; i < TextStringCount && version >= 47; ++i) {
-      block.WriteString(("text " + std::to_string(i)).c_str());
-    }
-    if (version >= 35) {
-      for (int i = 0; i < AudioPartyCount + AudioRuneCount; ++i) block.WriteString("SOUND_A");
-      for (int i = 0; i < AudioMiscCount; ++i) {
-        block.WriteString("SOUND_B");
-        if (version >= 40 && (i == AudioMiscEntrance || i == AudioMiscEntranceDoor)) {
-          block.WriteBool(false);
-        }
-      }
-    }
-    for (const Section& section : fileSections) {
-      if (section.start == GraphicsMiscStart && version < 39) {
-        block.WriteInt(1);
-        block.WriteString("WALLSET_OLD");
-        WriteOldWallsetBitmaps(block, version);
-        if (version >= 35) block.WriteInt(70);
-      }
-      for (int k = 0; k < section.count; ++k) {
-        if (version >= StoredFrom(section, k)) block.WriteString(StoredBitmap(section.start + k));
-        for (const Dropped& dropped : droppedTexts) {
-          if (dropped.start == section.start && strcmp(dropped.key, section.keys[k]) == 0 &&
-              version >= dropped.first && version <= dropped.last) {
-            for (int t = 0; t < dropped.count; ++t) block.WriteString("DROPPED");
-          }
-        }
-      }
-    }
-    for (const char* text : {"Someone", "Today", "Crypt", "Go down.", "Thanks"}) {
-      block.WriteString(text);
-    }
-    if (version < 35) block.WriteString("an old extra text");
-    block.WriteInt(2);
-    block.WriteInt(1);
-    block.WriteString("You won.");
-    block.WriteInt(0);
-    if (version >= 35) {
-      block.WriteInt(1);
-      block.WriteString("You died.");
-      block.WriteInt(2);
-      block.WriteString("Too late.");
-      block.WriteString("Much too late.");
-    }
-    for (int8_t value : {12, 7, 1, 2}) block.WriteByte(value);
-    block.SetPosition(0);
-  }
-
-  // Resources without entries, but for one wallset from 39 holding what the
-  // options' wallset of WriteOldWallsetBitmaps holds from 35.
-  static void WriteResources(utilMemBlock& block, int version) {
-    block.WriteInt(0);
-    if (version >= 35) block.WriteInt(0);
-    block.WriteInt(0);
-    block.WriteInt(0);
-    if (version >= 39) {
-      block.WriteInt(1);
-      block.WriteString("WALLSET_OLD");
-      WriteOldWallsetBitmaps(block, version);
-      if (version >= 41) {
-        block.WriteByte(70);
-        block.WriteString("BITMAP_WALL_FONT");
-      } else {
-        block.WriteInt(70);
-      }
-      block.WriteString("BITMAP_MAP_ICON_WALL");
-      block.WriteString("BITMAP_MAP_ICON_FLOOR");
-    }
-    if (version >= 35) {
-      block.WriteInt(0);
-      block.WriteInt(0);
-    }
-    block.WriteInt(0);
-    block.SetPosition(0);
   }
 
   // Resources then options, as the loader reads them.
