@@ -477,6 +477,7 @@ TEST_F(VyrModuleOldItemsTest, FloorOfEveryVersionBoundary) {
 TEST_F(VyrModuleOldItemsTest, WallOfEveryVersionBoundary) {
   for (int version : {22, 26, 27, 34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 49}) {
     SCOPED_TRACE(version);
+    // A version 46 file holds five action slots; slots 5 to 7 keep their defaults.
     ASSERT_TRUE(Load(version, 1, WriteLever));
     const WallItemData& w = *module->items[5].Wall();
     const bool older = version < 41;
@@ -529,10 +530,10 @@ TEST_F(VyrModuleOldItemsTest, WallOfEveryVersionBoundary) {
   }
 }
 
-TEST_F(VyrModuleOldItemsTest, ShooterSoundByVersion) {
+TEST_F(VyrModuleOldItemsTest, OlderShooterSoundIsACatalogueNumberOrNone) {
   struct Case {
     int version;
-    int32_t stored;
+    int32_t stored;  // the catalogue number, before 35
     int16_t sound;
   };
   const int16_t soundB = Sound("SOUND_B");
