@@ -50,7 +50,7 @@ class DumpText {
 };
 
 // Prints the stored per-kind fields of an item in file order.
-class ItemDump {
+class ItemDump : public ItemFields::CurrentVersionFields {
  public:
   static constexpr bool reading = false;
   explicit ItemDump(DumpText& out) : out_(out) {}

@@ -108,6 +108,32 @@ enum class VersionedField {
   MemberRuneCounts,            // before: four decimal digits
   MemberReloadTimer,           // before: 0
   MemberHiddenRates,           // before: 100 each
+  ItemPlace,                   // before: x, y and level 0
+  ItemRandomValue,             // before: the value drawn when the item's data is made
+  ItemIdentifier,              // before: none
+  ItemNarrowData,              // before: per-kind bytes and 16-bit fields as 32-bit, older orders
+  MonsterHealthMaxAndTimers,   // before: healthMax as health; reaction 10, invisible 0
+  MonsterAttackMethod,         // before: 255
+  GeneratorTotal,              // before: 0
+  GeneratorHealthWide,         // before: 16-bit (32-bit before the narrow data)
+  ItemSoundBuffer,             // before: 255
+  FloorAttractor,              // before: linkedObject as the generator left it, else -1
+  FloorDiscovery,              // before: no discovery text, sound -1
+  WallTextStateGated,          // before: seven values always; strength, charge among them
+  ShooterSound,                // before: -1
+  ShooterRecharge,             // before: 0 and 0
+  ShooterTypeByte,             // before: a bool, set means double
+  InfoScreenBitmaps,           // before: one, the others -1
+  InfoScreenSlots,             // before: five
+  ShopHaggle,                  // before: the buy value
+  StandardLifetime,            // before: the object's default
+  FlightMember,                // before: -1
+  FlightSource,                // before: -1
+  ItemSoundIds,                // before: a 32-bit catalogue sound number
+  TriggerStoreAndAlter,        // before: 0
+  TriggerCondition,            // from here on, five 32-bit values always; before: the default
+  TriggerConditionFlag,        // from here on, stored only when not the default
+  TriggerConditionObjectIds,   // before: object operands as 32-bit values
   Count,
 };
 

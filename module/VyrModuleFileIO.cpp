@@ -72,6 +72,32 @@ constexpr int storedFrom[] = {
     35,  // MemberRuneCounts
     39,  // MemberReloadTimer
     38,  // MemberHiddenRates
+    40,  // ItemPlace
+    46,  // ItemRandomValue
+    38,  // ItemIdentifier
+    41,  // ItemNarrowData
+    35,  // MonsterHealthMaxAndTimers
+    38,  // MonsterAttackMethod
+    27,  // GeneratorTotal
+    44,  // GeneratorHealthWide
+    41,  // ItemSoundBuffer
+    41,  // FloorAttractor
+    35,  // FloorDiscovery
+    41,  // WallTextStateGated
+    27,  // ShooterSound
+    37,  // ShooterRecharge
+    45,  // ShooterTypeByte
+    46,  // InfoScreenBitmaps
+    47,  // InfoScreenSlots
+    41,  // ShopHaggle
+    35,  // StandardLifetime
+    36,  // FlightMember
+    44,  // FlightSource
+    35,  // ItemSoundIds
+    39,  // TriggerStoreAndAlter
+    38,  // TriggerCondition
+    41,  // TriggerConditionFlag
+    43,  // TriggerConditionObjectIds
 };
 static_assert(sizeof storedFrom / sizeof storedFrom[0] ==
               static_cast<size_t>(VersionedField::Count));

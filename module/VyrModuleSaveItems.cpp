@@ -14,7 +14,7 @@ using namespace ItemFields;
 
 // The writer of the item section's fields. A first pass marks the unique IDs
 // the items name; the second writes them as indexes into the table.
-class ItemWriter {
+class ItemWriter : public CurrentVersionFields {
  public:
   static constexpr bool reading = false;
 
@@ -101,22 +101,28 @@ class ItemWriter {
   std::vector<int16_t> tableIndex_;
 };
 
-// The reader of the item section's fields; any field out of range marks the
-// section malformed.
+// The reader of the item section's fields as the file's version stores them;
+// any field out of range marks the section malformed.
 class ItemReader {
  public:
   static constexpr bool reading = true;
 
-  ItemReader(VyrModule& module, utilMemBlock& block) : module_(module), block_(block) {}
+  ItemReader(VyrModule& module, utilMemBlock& block, int version)
+      : module_(module), block_(block), version_(version) {}
 
-  void Byte(uint8_t& value) { value = static_cast<uint8_t>(block_.ReadByte()); }
-  void SignedByte(int8_t& value) { value = block_.ReadByte(); }
+  bool Stored(VersionedField field) const { return StoredIn(field, version_); }
+
+  void Byte(uint8_t& value) { value = static_cast<uint8_t>(Narrow()); }
+  void SignedByte(int8_t& value) { value = static_cast<int8_t>(Narrow()); }
   void Bool(uint8_t& value) { value = block_.ReadBool() ? 1 : 0; }
-  void Short(int16_t& value) { value = block_.ReadShort(); }
+  void Short(int16_t& value) {
+    value = static_cast<int16_t>(ReadNarrowed(block_, VersionedField::ItemNarrowData, version_));
+  }
   void Int(int32_t& value) { value = block_.ReadInt(); }
   void Item(int16_t& value) {
-    value = block_.ReadShort();
-    if (!ValidItemNumber(value, false)) Fail();
+    const int32_t stored = ReadNarrowed(block_, VersionedField::ItemNarrowData, version_);
+    if (!ValidItemNumber(stored, false)) Fail();
+    value = static_cast<int16_t>(stored);
   }
   void Text(char*& text) {
     VYR_FREE(text, VyrCategoryItemData);
@@ -136,7 +142,13 @@ class ItemReader {
   void Fail() { valid_ = false; }
   bool Valid() const { return valid_ && !block_.Failed(); }
 
-  void Ref(int16_t& number, RefKind kind) { number = Resolve(GetSavedUniqueID(block_.ReadShort()), kind); }
+  void Ref(int16_t& number, RefKind kind) {
+    if (kind == RefKind::Sound && !Stored(VersionedField::ItemSoundIds)) {
+      number = OlderSound(block_.ReadInt());
+      return;
+    }
+    number = Resolve(GetSavedUniqueID(block_.ReadShort()), kind);
+  }
 
   // The table of unique IDs the items name.
   bool ReadTable() {
@@ -156,6 +168,14 @@ class ItemReader {
       return ModuleFileText::NoneHyphen;
     }
     return texts_[static_cast<size_t>(index)];
+  }
+
+  // A catalogue sound number of an older file; -1 when the catalogue lacks it.
+  int16_t OlderSound(int32_t number) const {
+    const VyrData& data = *module_.data;
+    const bool known = number >= 0 && number < data.sounds.count &&
+                       data.sounds.records[number] != nullptr;
+    return known ? static_cast<int16_t>(number) : int16_t{-1};
   }
 
   int16_t Resolve(const char* text, RefKind kind) {
@@ -178,8 +198,11 @@ class ItemReader {
   }
 
  private:
+  int32_t Narrow() { return ReadNarrowByte(block_, VersionedField::ItemNarrowData, version_); }
+
   VyrModule& module_;
   utilMemBlock& block_;
+  const int version_;
   std::vector<const char*> texts_;
   bool valid_ = true;
 };
@@ -220,15 +243,24 @@ bool ReadOneItem(VyrModule& module, ItemReader& io, utilMemBlock& block) {
   // Without its object type the item's data cannot be told apart.
   if (objectNumber < 0 || !io.Valid()) return false;
   item.object = objectNumber;
-  for (uint8_t* value : {&item.x, &item.y, &item.level, &item.position}) {
-    *value = static_cast<uint8_t>(block.ReadByte());
+  if (io.Stored(VersionedField::ItemPlace)) {
+    for (uint8_t* value : {&item.x, &item.y, &item.level}) {
+      *value = static_cast<uint8_t>(block.ReadByte());
+    }
+  } else {
+    item.x = item.y = item.level = 0;
   }
-  const int16_t randomValue = block.ReadShort();
+  item.position = static_cast<uint8_t>(block.ReadByte());
+  const bool storesRandom = io.Stored(VersionedField::ItemRandomValue);
+  const int16_t randomValue = storesRandom ? block.ReadShort() : int16_t{0};
   item.next = block.ReadShort();
   if (!ValidItemNumber(item.next, false)) return false;
-  if (!ReadOptionalText(block, item.identifier, VyrCategoryItemData)) return false;
+  if (io.Stored(VersionedField::ItemIdentifier) &&
+      !ReadOptionalText(block, item.identifier, VyrCategoryItemData)) {
+    return false;
+  }
   module.CreateNewItemData(number);
-  item.randomValue = randomValue;
+  if (storesRandom) item.randomValue = randomValue;
   const ObjectDefinition* object = module.ItemObject(number);
   if (object == nullptr) return false;
   if (item.data != nullptr) ItemDataFields(io, *object, item);
@@ -259,7 +291,7 @@ void VyrModule::WriteItems(utilMemBlock& block) {
 
 bool VyrModule::DIOLI(utilMemBlock& block, int version) {
   VYR_TRACE(&block, version);
-  ItemReader io(*this, block);
+  ItemReader io(*this, block, version);
   if (!io.ReadTable()) return false;
   int32_t count = 0;
   if (!ReadCount(block, count, ItemTableSize - 1)) return false;
