@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
 
+#include "data/VyrConvertText.h"
 #include "module/VyrModuleSectionKeys.h"
 #include "module/tests/VyrModuleFileFixture.h"
 
@@ -72,6 +75,124 @@ inline const Dropped droppedTexts[] = {
 // from the wrong place shows.
 inline const char* StoredBitmap(int slot) { return slot % 2 == 0 ? "BITMAP_A" : "BITMAP_B"; }
 
+// The unique IDs every test section names, in table order.
+inline constexpr const char* TableTexts[] = {"MONSTER", "DOOR",      "PLATE",    "LEVER",   "CHEST",
+                                      "ROCK",    "FIREBALL",  "CLOUD",    "SOUND_A", "SOUND_B",
+                                      "BITMAP_A", "BITMAP_B", "ACTION_A", "WALLSET_A",
+                                      "SHOOTER"};
+
+// Writes item fields as a file of one version stores them: per-kind bytes and
+// 16-bit fields 32-bit wide before 41, sounds as catalogue numbers before 35.
+class OldItemWriter {
+ public:
+  OldItemWriter(utilMemBlock& block, int version, VyrConvertText& converter)
+      : block_(block), version_(version), converter_(converter) {}
+
+  int Version() const { return version_; }
+  bool Narrow() const { return version_ >= 41; }
+
+  void Byte(int32_t value) {
+    if (Narrow()) {
+      block_.WriteByte(static_cast<int8_t>(value));
+    } else {
+      block_.WriteInt(value);
+    }
+  }
+  void Short(int32_t value) {
+    if (Narrow()) {
+      block_.WriteShort(static_cast<int16_t>(value));
+    } else {
+      block_.WriteInt(value);
+    }
+  }
+  void Int(int32_t value) { block_.WriteInt(value); }
+  void Bool(bool value) { block_.WriteBool(value); }
+  void Text(const char* text) {
+    block_.WriteBool(text != nullptr);
+    if (text != nullptr) block_.WriteString(text);
+  }
+  // A table index; null for none.
+  void Idx(const char* uniqueId) {
+    int16_t index = -1;
+    for (int i = 0; uniqueId != nullptr && i < static_cast<int>(std::size(TableTexts)); ++i) {
+      if (strcmp(TableTexts[i], uniqueId) == 0) index = static_cast<int16_t>(i);
+    }
+    block_.WriteShort(index);
+  }
+  void Sound(const char* uniqueId) {
+    if (version_ >= 35) {
+      Idx(uniqueId);
+    } else {
+      block_.WriteInt(converter_.GetSoundFromUniqueID(uniqueId));
+    }
+  }
+
+  // The item's common part: at x 8, y 9, level 1, position 2, random value
+  // 1234, identifier "THING", each where the version stores it.
+  void Header(int16_t number, const char* object, int16_t next) {
+    block_.WriteShort(number);
+    Idx(object);
+    if (version_ >= 40) {
+      for (int8_t value : {8, 9, 1}) block_.WriteByte(value);
+    }
+    block_.WriteByte(2);
+    if (version_ >= 46) block_.WriteShort(1234);
+    block_.WriteShort(next);
+    if (version_ >= 38) Text("THING");
+  }
+
+  // A trigger on ROCK firing at items 7 and 3 with sound SOUND_B; its
+  // condition, where the version stores one, OBJECT CHEST > NUMBER 5 or the default.
+  void Trigger(bool condition, int16_t chest) {
+    Bool(true);
+    Idx("ROCK");
+    Byte(5);
+    Byte(3);
+    for (bool value : {true, false, true}) Bool(value);
+    if (version_ >= 39) {
+      Bool(true);
+      Short(-3);
+    }
+    for (bool value : {true, true, false}) Bool(value);
+    Int(70000);
+    Short(12);
+    Byte(80);
+    if (version_ >= 39) Byte(9);
+    Sound("SOUND_B");
+    for (int target = 0; target < TriggerTargetCount; ++target) {
+      Short(target == 0 ? 7 : target == 7 ? 3 : 0);
+    }
+    if (version_ >= 41) {
+      Bool(condition);
+      if (!condition) return;
+    } else if (version_ < 38) {
+      return;
+    }
+    if (!condition) {
+      Byte(1);
+      Int(1);
+      Byte(0);
+      Byte(1);
+      Int(1);
+      return;
+    }
+    Byte(6);
+    if (version_ >= 43) {
+      Idx("CHEST");
+    } else {
+      Int(chest);
+    }
+    Byte(2);
+    Byte(1);
+    Int(5);
+  }
+
+ private:
+  utilMemBlock& block_;
+  const int version_;
+  VyrConvertText& converter_;
+};
+
 }  // namespace oldfile
 
 class VyrModuleOldFileFixture : public VyrModuleFileFixture {
@@ -93,7 +214,8 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
   }
 
   // One 2 by 1 level as a file of the version stores it: the first cell is
-  // written as stored solid, the second as stored open, in that version's sense.
+  // written as stored solid, the second as stored open, in that version's sense;
+  // the second holds the rock of WriteStandards.
   static void WriteOldLevel(utilMemBlock& block, int version) {
     block.WriteInt(1);
     WriteNarrowed(block, version, 41, 600);
@@ -114,7 +236,7 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
     block.WriteByte(inverted ? 0 : 1);
     block.WriteShort(0);
     block.WriteByte(inverted ? 1 : 0);
-    block.WriteShort(5);
+    block.WriteShort(10);
     block.SetPosition(0);
   }
 
@@ -496,4 +618,61 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
     block.SetPosition(0);
   }
 
+  using Items = std::function<void(oldfile::OldItemWriter&)>;
+
+  // An item section naming the unique IDs of the table, holding count items
+  // the callback writes.
+  static void WriteOldItems(utilMemBlock& block, int version, VyrConvertText& converter,
+                            int32_t count, const Items& items) {
+    block.WriteInt(static_cast<int32_t>(std::size(oldfile::TableTexts)));
+    for (const char* text : oldfile::TableTexts) block.WriteString(text);
+    block.WriteInt(count);
+    oldfile::OldItemWriter writer(block, version, converter);
+    items(writer);
+    block.SetPosition(0);
+  }
+
+  // A flying chest holding item 11, and a rock at rest.
+  static void WriteStandards(oldfile::OldItemWriter& w) {
+    const int v = w.Version();
+    auto lifetimeToRunes = [&] {
+      if (v >= 35) w.Short(50);
+      w.Short(7);
+      w.Short(1);
+      w.Int(0x10203);
+    };
+    auto flight = [&] {
+      w.Bool(true);
+      w.Short(4);
+      w.Short(6);
+      if (v >= 36) w.Short(2);
+      if (v >= 44) w.Idx("LEVER");
+      w.Byte(3);
+      w.Short(9);
+    };
+    w.Header(9, "CHEST", 0);
+    if (v >= 41) {
+      w.Byte(-3);
+      w.Byte(2);
+      lifetimeToRunes();
+      flight();
+    } else {
+      flight();
+      lifetimeToRunes();
+    }
+    w.Bool(true);
+    for (int i = 0; i < 8; ++i) w.Short(i == 5 ? 11 : 0);
+    w.Text("Old chest");
+    w.Header(10, "ROCK", 0);
+    if (v >= 41) {
+      w.Byte(0);
+      w.Byte(0);
+      lifetimeToRunes();
+      w.Bool(false);
+    } else {
+      w.Bool(false);
+      lifetimeToRunes();
+    }
+    w.Text(nullptr);
+  }
 };

@@ -6,135 +6,17 @@
 
 #include "data/VyrConvertText.h"
 #include "module/VyrModuleFile.h"
-#include "module/tests/VyrModuleFileFixture.h"
+#include "module/tests/VyrModuleOldFileFixture.h"
 #include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleOldItemsTest")
 
 namespace {
 
-// The unique IDs every test section names, in table order.
-constexpr const char* TableTexts[] = {"MONSTER", "DOOR",      "PLATE",    "LEVER",   "CHEST",
-                                      "ROCK",    "FIREBALL",  "CLOUD",    "SOUND_A", "SOUND_B",
-                                      "BITMAP_A", "BITMAP_B", "ACTION_A", "WALLSET_A",
-                                      "SHOOTER"};
+using namespace oldfile;
 
-// Writes item fields as a file of one version stores them: per-kind bytes and
-// 16-bit fields 32-bit wide before 41, sounds as catalogue numbers before 35.
-class OldItemWriter {
- public:
-  OldItemWriter(utilMemBlock& block, int version, VyrConvertText& converter)
-      : block_(block), version_(version), converter_(converter) {}
-
-  int Version() const { return version_; }
-  bool Narrow() const { return version_ >= 41; }
-
-  void Byte(int32_t value) {
-    if (Narrow()) {
-      block_.WriteByte(static_cast<int8_t>(value));
-    } else {
-      block_.WriteInt(value);
-    }
-  }
-  void Short(int32_t value) {
-    if (Narrow()) {
-      block_.WriteShort(static_cast<int16_t>(value));
-    } else {
-      block_.WriteInt(value);
-    }
-  }
-  void Int(int32_t value) { block_.WriteInt(value); }
-  void Bool(bool value) { block_.WriteBool(value); }
-  void Text(const char* text) {
-    block_.WriteBool(text != nullptr);
-    if (text != nullptr) block_.WriteString(text);
-  }
-  // A table index; null for none.
-  void Idx(const char* uniqueId) {
-    int16_t index = -1;
-    for (int i = 0; uniqueId != nullptr && i < static_cast<int>(std::size(TableTexts)); ++i) {
-      if (strcmp(TableTexts[i], uniqueId) == 0) index = static_cast<int16_t>(i);
-    }
-    block_.WriteShort(index);
-  }
-  void Sound(const char* uniqueId) {
-    if (version_ >= 35) {
-      Idx(uniqueId);
-    } else {
-      block_.WriteInt(converter_.GetSoundFromUniqueID(uniqueId));
-    }
-  }
-
-  // The item's common part: at x 8, y 9, level 1, position 2, random value
-  // 1234, identifier "THING", each where the version stores it.
-  void Header(int16_t number, const char* object, int16_t next) {
-    block_.WriteShort(number);
-    Idx(object);
-    if (version_ >= 40) {
-      for (int8_t value : {8, 9, 1}) block_.WriteByte(value);
-    }
-    block_.WriteByte(2);
-    if (version_ >= 46) block_.WriteShort(1234);
-    block_.WriteShort(next);
-    if (version_ >= 38) Text("THING");
-  }
-
-  // A trigger on ROCK firing at items 7 and 3 with sound SOUND_B; its
-  // condition, where the version stores one, OBJECT CHEST > NUMBER 5 or the default.
-  void Trigger(bool condition, int16_t chest) {
-    Bool(true);
-    Idx("ROCK");
-    Byte(5);
-    Byte(3);
-    for (bool value : {true, false, true}) Bool(value);
-    if (version_ >= 39) {
-      Bool(true);
-      Short(-3);
-    }
-    for (bool value : {true, true, false}) Bool(value);
-    Int(70000);
-    Short(12);
-    Byte(80);
-    if (version_ >= 39) Byte(9);
-    Sound("SOUND_B");
-    for (int target = 0; target < TriggerTargetCount; ++target) {
-      Short(target == 0 ? 7 : target == 7 ? 3 : 0);
-    }
-    if (version_ >= 41) {
-      Bool(condition);
-      if (!condition) return;
-    } else if (version_ < 38) {
-      return;
-    }
-    if (!condition) {
-      Byte(1);
-      Int(1);
-      Byte(0);
-      Byte(1);
-      Int(1);
-      return;
-    }
-    Byte(6);
-    if (version_ >= 43) {
-      Idx("CHEST");
-    } else {
-      Int(chest);
-    }
-    Byte(2);
-    Byte(1);
-    Int(5);
-  }
-
- private:
-  utilMemBlock& block_;
-  const int version_;
-  VyrConvertText& converter_;
-};
-
-class VyrModuleOldItemsTest : public VyrModuleFileFixture {
+class VyrModuleOldItemsTest : public VyrModuleOldFileFixture {
  protected:
-  using Items = std::function<void(OldItemWriter&)>;
-
   VyrModuleOldItemsTest() {
     Named(*data, "SHOOTER", ObjectKindWall, {FlagShooter});
     Object("CHEST")->defaultLifetime = 11;
@@ -144,12 +26,7 @@ class VyrModuleOldItemsTest : public VyrModuleFileFixture {
   bool Load(int version, int32_t count, const Items& items) {
     module->FreeDungeonData();
     utilMemBlock block;
-    block.WriteInt(static_cast<int32_t>(std::size(TableTexts)));
-    for (const char* text : TableTexts) block.WriteString(text);
-    block.WriteInt(count);
-    OldItemWriter writer(block, version, *data->converter);
-    items(writer);
-    block.SetPosition(0);
+    WriteOldItems(block, version, *data->converter, count, items);
     const bool read = module->DIOLI(block, version);
     if (read) {
       EXPECT_EQ(block.GetLength(), block.GetPosition());
@@ -160,11 +37,7 @@ class VyrModuleOldItemsTest : public VyrModuleFileFixture {
   // The same section cut short at every length.
   void ExpectEveryCutRefused(int version, const Items& items) {
     utilMemBlock whole;
-    whole.WriteInt(static_cast<int32_t>(std::size(TableTexts)));
-    for (const char* text : TableTexts) whole.WriteString(text);
-    whole.WriteInt(1);
-    OldItemWriter writer(whole, version, *data->converter);
-    items(writer);
+    WriteOldItems(whole, version, *data->converter, 1, items);
     for (uint32_t length = 0; length < whole.GetLength(); ++length) {
       module->FreeDungeonData();
       utilMemBlock part;
@@ -297,50 +170,6 @@ class VyrModuleOldItemsTest : public VyrModuleFileFixture {
     w.Short(6);
     w.Text("A lever");
     w.Trigger(false, 0);
-  }
-
-  // A flying chest holding item 11, and a rock at rest.
-  static void WriteStandards(OldItemWriter& w) {
-    const int v = w.Version();
-    auto lifetimeToRunes = [&] {
-      if (v >= 35) w.Short(50);
-      w.Short(7);
-      w.Short(1);
-      w.Int(0x10203);
-    };
-    auto flight = [&] {
-      w.Bool(true);
-      w.Short(4);
-      w.Short(6);
-      if (v >= 36) w.Short(2);
-      if (v >= 44) w.Idx("LEVER");
-      w.Byte(3);
-      w.Short(9);
-    };
-    w.Header(9, "CHEST", 0);
-    if (v >= 41) {
-      w.Byte(-3);
-      w.Byte(2);
-      lifetimeToRunes();
-      flight();
-    } else {
-      flight();
-      lifetimeToRunes();
-    }
-    w.Bool(true);
-    for (int i = 0; i < 8; ++i) w.Short(i == 5 ? 11 : 0);
-    w.Text("Old chest");
-    w.Header(10, "ROCK", 0);
-    if (v >= 41) {
-      w.Byte(0);
-      w.Byte(0);
-      lifetimeToRunes();
-      w.Bool(false);
-    } else {
-      w.Bool(false);
-      lifetimeToRunes();
-    }
-    w.Text(nullptr);
   }
 };
 

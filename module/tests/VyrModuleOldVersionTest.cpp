@@ -266,7 +266,7 @@ TEST_F(VyrModuleOldVersionTest, LevelsOfEveryVersionBoundary) {
     EXPECT_EQ(1, level.solid[0]);
     EXPECT_EQ(0, level.solid[1]);
     EXPECT_EQ(0, level.drawn[1]);
-    EXPECT_EQ(5, level.firstItem[1]);
+    EXPECT_EQ(10, level.firstItem[1]);
     EXPECT_EQ(block.GetLength(), block.GetPosition());
   }
 }
