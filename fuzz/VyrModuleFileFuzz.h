@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
@@ -36,8 +37,13 @@ inline VyrModule* MakeModule(const char* owner) {
   return utilNewTracked<VyrModule>(owner, __func__, __LINE__, data, uint8_t{1});
 }
 
-// Splits the input at the byte 0xFF 0xFE pairs into the blocks named.
+// The first byte picks the format version (22 to 49, some of them refused);
+// the rest is split at the byte pairs 0xFF 0xFE into the blocks named.
 inline int Load(VyrModule* module, const uint8_t* bytes, size_t size, bool isSave) {
+  if (size == 0) return -1;
+  const int version = 22 + bytes[0] % 28;
+  ++bytes;
+  --size;
   const char* const moduleBlocks[] = {"HDR", "MOD", "PTY", "SAV"};
   const char* const saveBlocks[] = {"HDR", "PTY", "SAV"};
   const char* const* names = isSave ? saveBlocks : moduleBlocks;
@@ -54,7 +60,9 @@ inline int Load(VyrModule* module, const uint8_t* bytes, size_t size, bool isSav
     bundle.AddBlock(contents, names[block]);
     start = end + 2 < size ? end + 2 : size;
   }
-  bundle.SetIdentifier(isSave ? "VYRSV49" : "VYRMV49");
+  char identifier[8];
+  snprintf(identifier, sizeof identifier, "%s%02d", isSave ? "VYRSV" : "VYRMV", version);
+  bundle.SetIdentifier(identifier);
   module->FreeDungeonData();
   return module->LoadBinaryBundle(bundle, isSave);
 }

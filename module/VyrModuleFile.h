@@ -144,8 +144,6 @@ int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version);
 int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version);
 // A character's pool index as the version stores it, -1 where it does not.
 int16_t ReadPoolIndex(utilMemBlock& block, int version);
-// The versions whose every section the readers know.
-bool IsReadableVersion(int version);
 
 // The registry's text of a unique-ID index, null for none.
 const char* RegistryText(const VyrData& data, int16_t uniqueId);

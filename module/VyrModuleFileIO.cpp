@@ -121,11 +121,6 @@ int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version) {
   return StoredIn(field, version) ? block.ReadByte() : block.ReadInt();
 }
 
-bool IsReadableVersion(int version) {
-  VYR_TRACE(version);
-  return version == ModuleFileVersion;
-}
-
 const char* RegistryText(const VyrData& data, int16_t uniqueId) {
   if (uniqueId < 0 || uniqueId >= data.uniqueIds.count) return nullptr;
   return data.uniqueIds.texts[uniqueId];

@@ -107,7 +107,6 @@ int VyrModule::LoadBinaryBundle(const utilB& bundle, bool isSave) {
     return wrongFileType;
   }
   const int version = GetFileVersion(identifier);
-  if (!IsReadableVersion(version)) return wrongFileType;
 
   // A module's own data is replaced whole; a saved game keeps it.
   if (!isSave) FreeModuleData();

@@ -72,8 +72,8 @@ bool VyrModule::DIOLPSN(const utilB& bundle, char*& moduleName, char*& descripti
 
 bool VyrModule::DIOLPP(const utilB& bundle, PartyRecord& record) {
   VYR_TRACE(&bundle, &record);
+  if (!IsFileVersionSupported(bundle.GetIdentifier())) return false;
   const int version = GetFileVersion(bundle.GetIdentifier());
-  if (!IsReadableVersion(version)) return false;
   utilMemBlock block;
   if (!CopyBlock(bundle, ModuleFileText::BlockParty, true, block)) return false;
   return DIOLP(block, version, record, false);
