@@ -55,6 +55,15 @@ class VyrModuleOldOptionsTest : public VyrModuleOldFileFixture {
     return m;
   }
 
+  // The options of the version read into the module, the whole block consumed.
+  static bool ReadOptions(VyrModule& m, int version) {
+    utilMemBlock block;
+    WriteOldOptions(block, version);
+    const bool read = m.DIOLO(block, version);
+    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    return read;
+  }
+
   // Resources then options, as the loader reads them.
   static bool ReadBoth(VyrModule& m, int version) {
     utilMemBlock resources;
@@ -76,10 +85,7 @@ TEST_F(VyrModuleOldOptionsTest, SettingsTextsAndAudioOfEveryVersionBoundary) {
     SCOPED_TRACE(version);
     Module loaded = FreshWithDefaults();
     VyrModule& m = *loaded.module;
-    utilMemBlock block;
-    WriteOldOptions(block, version);
-    ASSERT_TRUE(m.DIOLO(block, version));
-    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    ASSERT_TRUE(ReadOptions(m, version));
     EXPECT_EQ(1, m.restrictRunes);
     EXPECT_EQ(version >= 29 ? 1 : 0, m.restrictSaves);
     EXPECT_EQ(version >= 29 ? 3 : 4, m.maxPartySize);
@@ -129,10 +135,7 @@ TEST_F(VyrModuleOldOptionsTest, Version48ModuleGetsDefaultReincarnation) {
   VyrModule& m = *loaded.module;
   m.reincarnateStats = 1;
   m.reincarnateAttrs = 1;
-  utilMemBlock block;
-  WriteOldOptions(block, 48);
-  ASSERT_TRUE(m.DIOLO(block, 48));
-  EXPECT_EQ(block.GetLength(), block.GetPosition());
+  ASSERT_TRUE(ReadOptions(m, 48));
   EXPECT_EQ(5, m.reincarnateStats);
   EXPECT_EQ(6, m.reincarnateAttrs);
 }
@@ -142,10 +145,7 @@ TEST_F(VyrModuleOldOptionsTest, GraphicsSlotsOfEveryVersionBoundary) {
     SCOPED_TRACE(version);
     Module loaded = FreshWithDefaults();
     VyrModule& m = *loaded.module;
-    utilMemBlock block;
-    WriteOldOptions(block, version);
-    ASSERT_TRUE(m.DIOLO(block, version));
-    EXPECT_EQ(block.GetLength(), block.GetPosition());
+    ASSERT_TRUE(ReadOptions(m, version));
     for (const Section& section : fileSections) {
       for (int k = 0; k < section.count; ++k) {
         const int slot = section.start + k;
@@ -188,9 +188,7 @@ TEST_F(VyrModuleOldOptionsTest, SlotsAnOldVersionLacksTakeTheirDefaults) {
     VyrModule& m = *loaded.module;
     const int slot = SlotOf(c.start, c.key);
     m.graphics[slot] = loaded.Bitmap("BITMAP_A");
-    utilMemBlock block;
-    WriteOldOptions(block, c.version);
-    ASSERT_TRUE(m.DIOLO(block, c.version));
+    ASSERT_TRUE(ReadOptions(m, c.version));
     ASSERT_NE(nullptr, c.bitmap == nullptr ? loaded.Bitmap("BITMAP_A") : loaded.Bitmap(c.bitmap));
     EXPECT_EQ(c.bitmap == nullptr ? nullptr : loaded.Bitmap(c.bitmap), m.graphics[slot]);
   }
