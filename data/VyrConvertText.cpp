@@ -9,6 +9,7 @@
 #include "support/VyrErrorLog.h"
 #include "support/utilFileConfig.h"
 #include "support/utilMemory.h"
+#include "support/utilFormat.h"
 
 VYR_TRACE_MODULE("VyrConvertText")
 
@@ -27,19 +28,6 @@ constexpr const char* messageSurplusParameter =
 constexpr const char* messageEndOfSection = "Unexpected end of section.";
 
 constexpr const char* textBlockKeyword = "TEXT";
-
-// A message of any length: a token or a whole line never overflows it.
-std::string FormatMessage(const char* format, va_list arguments) {
-  va_list measure;
-  va_copy(measure, arguments);
-  int length = vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  vsnprintf(text.data(), text.size(), format, arguments);
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
 
 const char* LineText(utilFileConfig* file) {
   const char* line = file->GetCurrentLine();
@@ -115,7 +103,7 @@ int VyrConvertText::ErrorLogGetCriticals() const {
 void VyrConvertText::ReportCritical(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  std::string text = FormatMessage(format, arguments);
+  std::string text = utilFormatV(format, arguments);
   va_end(arguments);
   WriteToErrorLogCritical(text.c_str());
 }
@@ -123,7 +111,7 @@ void VyrConvertText::ReportCritical(const char* format, ...) {
 void VyrConvertText::ReportWarning(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  std::string text = FormatMessage(format, arguments);
+  std::string text = utilFormatV(format, arguments);
   va_end(arguments);
   WriteToErrorLogWarning(text.c_str());
 }

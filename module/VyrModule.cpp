@@ -8,6 +8,7 @@
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "support/utilFormat.h"
 
 VYR_TRACE_MODULE("VyrModule")
 
@@ -329,12 +330,7 @@ void VyrModule::ReportCritical(const char* format, ...) {
   VYR_TRACE(format);
   va_list arguments;
   va_start(arguments, format);
-  va_list measure;
-  va_copy(measure, arguments);
-  const int length = vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-  if (length > 0) vsnprintf(text.data(), text.size() + 1, format, arguments);
+  const std::string text = utilFormatV(format, arguments);
   va_end(arguments);
   WriteToErrorLogCritical(text.c_str());
 }

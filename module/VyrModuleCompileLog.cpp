@@ -6,6 +6,7 @@
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "support/VyrErrorLog.h"
+#include "support/utilFormat.h"
 
 VYR_TRACE_MODULE("VyrModuleCompileLog")
 
@@ -30,16 +31,6 @@ constexpr const char* textResultsCreated = "\\\\VYR FILE SUCCESSFULLY CREATED";
 constexpr int openingDashes = 32;
 constexpr int summaryDashes = 30;
 
-template <typename... Arguments>
-std::string Format(const char* format, Arguments... arguments) {
-  const int length = snprintf(nullptr, 0, format, arguments...);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  snprintf(text.data(), text.size(), format, arguments...);
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
-
 // Where an item message points: the item's identifier, and for an item of a
 // type its type and the cell it lies on or in (text coordinates).
 std::string ItemPlace(VyrModule* module, int32_t item) {
@@ -48,7 +39,7 @@ std::string ItemPlace(VyrModule* module, int32_t item) {
   const ItemRecord& record = module->items[item];
   const char* identifier = record.identifier != nullptr ? record.identifier : "";
   const ObjectDefinition* object = module->ItemObject(static_cast<int16_t>(item));
-  if (record.object == -1 || object == nullptr) return Format("item reference %s", identifier);
+  if (record.object == -1 || object == nullptr) return utilFormat("item reference %s", identifier);
   const UniqueIDTable& ids = module->data->uniqueIds;
   const char* type = object->uniqueId >= 0 && object->uniqueId < ids.count &&
                              ids.texts[object->uniqueId] != nullptr
@@ -58,16 +49,17 @@ std::string ItemPlace(VyrModule* module, int32_t item) {
   uint8_t y = 0;
   uint8_t level = 0;
   module->GetItemXYZ(static_cast<int16_t>(item), x, y, level, 0, 0, 0, true);
-  if (x == 0) return Format("item reference %s - %s", identifier, type);
-  return Format("item reference %s - %s, position %i,%i,%i", identifier, type, x - LevelBorder,
-                y - LevelBorder, static_cast<int>(level));
+  if (x == 0) return utilFormat("item reference %s - %s", identifier, type);
+  return utilFormat("item reference %s - %s, position %i,%i,%i", identifier, type, x - LevelBorder,
+                    y - LevelBorder, static_cast<int>(level));
 }
 
 std::string Location(VyrModule* module, int32_t line, int32_t item) {
   VYR_TRACE(line, item);
   const std::string place = item != 0 ? ItemPlace(module, item) : std::string();
   if (line != 0) {
-    return place.empty() ? Format("(line %i)", line) : Format("(line %i, %s)", line, place.c_str());
+    return place.empty() ? utilFormat("(line %i)", line)
+                         : utilFormat("(line %i, %s)", line, place.c_str());
   }
   return place.empty() ? std::string() : "(" + place + ")";
 }
@@ -83,7 +75,7 @@ std::string CompileLogPath(const char* textPath) {
 
 std::string CompileLogOpening(const char* when) {
   VYR_TRACE(when);
-  return Format(textOpening, logVersion) + Format(textStarts, when) +
+  return utilFormat(textOpening, logVersion) + utilFormat(textStarts, when) +
          std::string(openingDashes, '-') + "\n";
 }
 
@@ -94,8 +86,8 @@ std::string CompileLogLine(VyrModule* module, int32_t severity, int32_t line, in
   std::string written;
   if (severity == VyrErrorLogWarning || severity == VyrErrorLogCritical) {
     const std::string location = Location(module, line, item);
-    written = Format(severity == VyrErrorLogWarning ? textWarning : textCritical, location.c_str(),
-                     message);
+    written = utilFormat(severity == VyrErrorLogWarning ? textWarning : textCritical,
+                         location.c_str(), message);
   } else {
     written = message;
   }
@@ -105,15 +97,15 @@ std::string CompileLogLine(VyrModule* module, int32_t severity, int32_t line, in
 std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* when) {
   VYR_TRACE(warnings, criticals);
   const std::string rule = "\n" + std::string(summaryDashes, '-') + "\n";
-  std::string text = rule + textSummary + Format(textCriticalCount, criticals) +
-                     Format(textWarningCount, warnings);
+  std::string text = rule + textSummary + utilFormat(textCriticalCount, criticals) +
+                     utilFormat(textWarningCount, warnings);
   if (criticals > 0) text += textNotCreated;
-  return text + rule + Format(textEnds, when);
+  return text + rule + utilFormat(textEnds, when);
 }
 
 std::string CompileResultsText(int32_t warnings, int32_t criticals) {
   VYR_TRACE(warnings, criticals);
-  std::string text = Format(textResults, criticals, warnings);
+  std::string text = utilFormat(textResults, criticals, warnings);
   if (criticals > 0 || warnings > 0) text += textSeeLog;
   return text + (criticals > 0 ? textResultsFailed : textResultsCreated);
 }

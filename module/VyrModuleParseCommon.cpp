@@ -7,6 +7,7 @@
 
 #include "module/VyrModuleParse.h"
 #include "support/utilFileConfig.h"
+#include "support/utilFormat.h"
 
 VYR_TRACE_MODULE("VyrModuleParseCommon")
 
@@ -20,24 +21,12 @@ constexpr const char* wordAdd = "ADD";
 constexpr const char* messageSectionFull =
     "%s holds more than %i entries. Line %i and the rest of the section are not read.";
 
-std::string Format(const char* format, va_list arguments) {
-  va_list measure;
-  va_copy(measure, arguments);
-  const int length = vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  vsnprintf(text.data(), text.size(), format, arguments);
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
-
 }  // namespace
 
 void ParseCritical(VyrModule* module, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = Format(format, arguments);
+  const std::string text = utilFormatV(format, arguments);
   va_end(arguments);
   module->WriteToErrorLogCritical(text.c_str());
 }
@@ -45,7 +34,7 @@ void ParseCritical(VyrModule* module, const char* format, ...) {
 void ParseWarning(VyrModule* module, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = Format(format, arguments);
+  const std::string text = utilFormatV(format, arguments);
   va_end(arguments);
   module->WriteToErrorLogWarning(text.c_str());
 }

@@ -10,6 +10,7 @@
 #include "data/VyrDataActionFlags.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleVerifyText.h"
+#include "support/utilFormat.h"
 
 VYR_TRACE_MODULE("VyrModuleVerifyChecks")
 
@@ -128,26 +129,6 @@ KindBitmaps BitmapsOfKind(int32_t kind) {
   }
 }
 
-std::string Format(const char* format, va_list arguments) {
-  va_list copy;
-  va_copy(copy, arguments);
-  const int length = vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (length <= 0) return std::string();
-  std::vector<char> text(static_cast<size_t>(length) + 1);
-  vsnprintf(text.data(), text.size(), format, arguments);
-  return std::string(text.data(), static_cast<size_t>(length));
-}
-
-std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string FormatText(const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  std::string text = Format(format, arguments);
-  va_end(arguments);
-  return text;
-}
-
 void CopyOut(char* out, size_t size, const std::string& text) {
   if (out == nullptr || size == 0) return;
   const size_t length = std::min(text.size(), size - 1);
@@ -174,7 +155,7 @@ void VyrModule::VerifyReport(bool critical, const char* format, ...) {
   VYR_TRACE(critical, format);
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = Format(format, arguments);
+  const std::string text = utilFormatV(format, arguments);
   va_end(arguments);
   if (critical) {
     WriteToErrorLogCritical(text.c_str());
@@ -291,11 +272,11 @@ void VyrModule::VerifyActionObject(char* result, size_t size, int16_t subject,
   CopyOut(result, size, std::string());
   if (action == nullptr) return;
   const std::string who =
-      subject == -1 ? std::string(SubjectNew) : FormatText(SubjectNamed, VerifyIdText(subject));
+      subject == -1 ? std::string(SubjectNew) : utilFormat(SubjectNamed, VerifyIdText(subject));
   const char* actionId = VerifyIdText(action->uniqueId);
   const uint8_t* needs = action->flags;
   std::string text;
-  auto fail = [&](const char* format) { text = FormatText(format, who.c_str(), actionId); };
+  auto fail = [&](const char* format) { text = utilFormat(format, who.c_str(), actionId); };
 
   if (needs[ActionFlagNoPrimary] != 0 && primary != nullptr) fail(PrimaryIgnored);
   if (needs[ActionFlagDoorWallFloorPrimary] != 0 &&
@@ -306,7 +287,7 @@ void VyrModule::VerifyActionObject(char* result, size_t size, int16_t subject,
     if (primary != nullptr && primary->kind == ObjectKindStandard &&
         action == data->actionSlots[ActionSlotMenuWeaponOpen] && !HasAttackMethod(primary)) {
       text =
-          FormatText(PrimaryWithoutMethods, who.c_str(), actionId, VerifyIdText(primary->uniqueId));
+          utilFormat(PrimaryWithoutMethods, who.c_str(), actionId, VerifyIdText(primary->uniqueId));
     }
     if (primary == nullptr || primary->kind != ObjectKindStandard) fail(PrimaryStandard);
   }
