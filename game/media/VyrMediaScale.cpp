@@ -1,0 +1,469 @@
+// The scaler behind every distance copy: clipping, shading towards a colour,
+// and the three resamplers, each plain or keeping an alpha plane.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "game/media/MediaBlitLoops.h"
+#include "game/media/VyrMediaGraphics.h"
+#include "support/utilMemory.h"
+
+VYR_TRACE_MODULE("VyrMediaScale")
+
+namespace {
+
+// A position no surface holds.
+constexpr int64_t outside = -1;
+
+// Truncated towards zero; positions outside [0, limit) (or not numbers) are outside.
+int64_t SourcePosition(double position, int64_t limit) {
+  if (!(position > -1.0 && position < static_cast<double>(limit))) return outside;
+  return static_cast<int64_t>(position);
+}
+
+// What every resampler shares: reads from the pixel source, with alpha from
+// the source record, where the transparent colour and anything outside either
+// record count as transparent; writes that stay inside the destination.
+class ResampleFrame {
+ public:
+  ResampleFrame(const MediaSurface* source, const MediaSurface* pixelSource, MediaSurface* destination,
+                uint32_t transparent, bool keepAlpha)
+      : source_(source),
+        in_(*pixelSource->Kit()),
+        out_(*destination->Kit()),
+        plane_(keepAlpha ? destination->alpha : nullptr),
+        transparent_(transparent & PlatformColourMask),
+        readWidth_(std::min(in_.Width(), source->width)),
+        readHeight_(std::min(in_.Height(), source->height)) {}
+
+  int64_t ReadWidth() const { return readWidth_; }
+  int64_t ReadHeight() const { return readHeight_; }
+  uint32_t Transparent() const { return transparent_; }
+  bool Opaque(uint32_t value) const { return (value & PlatformColourMask) != transparent_; }
+  bool KeepsAlpha() const { return plane_ != nullptr; }
+
+  // Rows of a readable row (0 <= row < ReadHeight).
+  const uint32_t* PixelRow(int64_t row) const { return in_.Row(static_cast<int32_t>(row)); }
+  const uint8_t* AlphaRow(int64_t row) const {
+    return source_->alpha != nullptr ? source_->alpha + row * source_->width : nullptr;
+  }
+
+  // The part of a destination rectangle that lies inside the destination.
+  int64_t FirstInside(int64_t at) const { return std::max<int64_t>(0, -at); }
+  int64_t EndInsideX(int64_t at, int64_t count) const { return std::min<int64_t>(count, out_.Width() - at); }
+  int64_t EndInsideY(int64_t at, int64_t count) const { return std::min<int64_t>(count, out_.Height() - at); }
+  uint32_t* OutRow(int64_t y) { return out_.Row(static_cast<int32_t>(y)); }
+  uint8_t* PlaneRow(int64_t y) { return plane_ != nullptr ? plane_ + y * out_.Width() : nullptr; }
+
+  // The pixel at (column, row), false when it is transparent or unreadable.
+  bool Read(int64_t column, int64_t row, uint32_t* value) const {
+    if (column == outside || row == outside) return false;
+    *value = PixelRow(row)[column];
+    return Opaque(*value);
+  }
+  uint8_t Alpha(int64_t column, int64_t row) const {
+    const uint8_t* alpha = AlphaRow(row);
+    return alpha != nullptr ? alpha[column] : 255;
+  }
+  bool Inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < out_.Width() && y < out_.Height(); }
+  // An opaque result: the colour, and its alpha when keeping alpha.
+  void Write(int64_t x, int64_t y, uint32_t value, uint8_t alpha) {
+    if (!Inside(x, y)) return;
+    OutRow(y)[x] = value;
+    if (plane_ != nullptr) PlaneRow(y)[x] = alpha;
+  }
+  // A transparent result: the colour stays; alpha 0 when keeping alpha.
+  void WriteTransparent(int64_t x, int64_t y) {
+    if (plane_ != nullptr && Inside(x, y)) PlaneRow(y)[x] = 0;
+  }
+  // The pixel at (column, row) drawn at (x, y).
+  void Visit(int64_t column, int64_t row, int64_t x, int64_t y) {
+    uint32_t value = 0;
+    if (Read(column, row, &value)) {
+      Write(x, y, value, Alpha(column, row));
+    } else {
+      WriteTransparent(x, y);
+    }
+  }
+
+ private:
+  const MediaSurface* source_;
+  const PlatformSurface& in_;
+  PlatformSurface& out_;
+  uint8_t* plane_;
+  uint32_t transparent_;
+  int64_t readWidth_;
+  int64_t readHeight_;
+};
+
+bool UsableScales(double horizontalScale, double verticalScale) {
+  return std::isfinite(horizontalScale) && std::isfinite(verticalScale) && horizontalScale > 0 && verticalScale > 0;
+}
+
+// count positions from first on, advancing by step by repeated addition.
+std::vector<int64_t> Positions(int64_t count, double first, double step, int64_t limit) {
+  std::vector<int64_t> positions(static_cast<size_t>(std::max<int64_t>(count, 0)));
+  double position = first;
+  for (int64_t& p : positions) {
+    p = SourcePosition(position, limit);
+    position += step;
+  }
+  return positions;
+}
+
+// Nearest pixel, one destination pixel per position.
+template <bool keepAlpha>
+void ResampleNormal(ResampleFrame& frame, int32_t sourceX, int32_t sourceY, double horizontalScale,
+                    double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
+  VYR_TRACE(sourceX, sourceY, x, y, width, height);
+  const int64_t firstI = frame.FirstInside(x), endI = frame.EndInsideX(x, width);
+  const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
+  const std::vector<int64_t> columns = Positions(endI, sourceX, 1 / horizontalScale, frame.ReadWidth());
+  const std::vector<int64_t> rows = Positions(endJ, sourceY, 1 / verticalScale, frame.ReadHeight());
+  for (int64_t j = firstJ; j < endJ; ++j) {
+    uint32_t* out = frame.OutRow(y + j);
+    uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) : nullptr;
+    const bool readable = rows[j] != outside;
+    const uint32_t* in = readable ? frame.PixelRow(rows[j]) : nullptr;
+    const uint8_t* alpha = keepAlpha && readable ? frame.AlphaRow(rows[j]) : nullptr;
+    for (int64_t i = firstI; i < endI; ++i) {
+      const int64_t column = columns[i];
+      const uint32_t value = readable && column != outside ? in[column] : frame.Transparent();
+      if (frame.Opaque(value)) {
+        out[x + i] = value;
+        if (keepAlpha) plane[x + i] = alpha != nullptr ? alpha[column] : 255;
+      } else if (keepAlpha) {
+        plane[x + i] = 0;
+      }
+    }
+  }
+}
+
+// Nearest pixel for every second position, drawn as a 2 x 2 block whose
+// second column and row are drawn only inside the rectangle.
+void ResampleLowResolution(ResampleFrame& frame, int32_t sourceX, int32_t sourceY, double horizontalScale,
+                           double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
+  VYR_TRACE(sourceX, sourceY, x, y, width, height);
+  const int64_t endI = frame.EndInsideX(x, width), endJ = frame.EndInsideY(y, height);
+  const int64_t endM = (std::max<int64_t>(endI, 0) + 1) / 2, endN = (std::max<int64_t>(endJ, 0) + 1) / 2;
+  const std::vector<int64_t> columns = Positions(endM, sourceX, 2 / horizontalScale, frame.ReadWidth());
+  const std::vector<int64_t> rows = Positions(endN, sourceY, 2 / verticalScale, frame.ReadHeight());
+  for (int64_t n = frame.FirstInside(y) / 2; n < endN; ++n) {
+    for (int64_t m = frame.FirstInside(x) / 2; m < endM; ++m) {
+      for (int64_t j = 2 * n; j < std::min<int64_t>(2 * n + 2, height); ++j) {
+        for (int64_t i = 2 * m; i < std::min<int64_t>(2 * m + 2, width); ++i) {
+          frame.Visit(columns[m], rows[n], x + i, y + j);
+        }
+      }
+    }
+  }
+}
+
+// One source column or row that an anti-aliased destination pixel covers,
+// with the share of it covered.
+struct Tap {
+  int64_t position;
+  double weight;
+};
+
+// The taps of each destination column (or row) i from first to end, which
+// covers [from, to) with from = i / scale + start and to = (i + 1) / scale +
+// start; those of i are taps[begins[i - first]] up to taps[begins[i - first + 1]].
+void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t limit, std::vector<Tap>* taps,
+              std::vector<size_t>* begins) {
+  taps->clear();
+  begins->assign(1, 0);
+  for (int64_t i = first; i < end; ++i) {
+    const double from = static_cast<double>(i) / scale + start;
+    const double to = static_cast<double>(i + 1) / scale + start;
+    // Positions before -1 or past the source hold nothing readable: the
+    // visit skips them (whole steps of 1 are exact, so the fractions stay).
+    const double last = std::trunc(std::min(to, static_cast<double>(limit) + 1));
+    double at = from;
+    if (at < -1) at += std::ceil(-1 - at);
+    for (; at < last + 1; at += 1) {
+      double weight = 1;
+      if (at == from) {
+        weight = std::trunc(at + 1) - at;
+      } else if (std::trunc(at) == last) {
+        weight = to - last;
+      }
+      if (weight > 0) taps->push_back(Tap{SourcePosition(at, limit), weight});
+    }
+    begins->push_back(taps->size());
+  }
+}
+
+// Area-weighted: each destination pixel averages the source pixels it covers.
+void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX, int32_t sourceY, double horizontalScale,
+                       double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
+  VYR_TRACE(sourceX, sourceY, x, y, width, height);
+  const int64_t firstI = frame.FirstInside(x), endI = frame.EndInsideX(x, width);
+  const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
+  std::vector<Tap> columnTaps, rowTaps;
+  std::vector<size_t> columnBegins, rowBegins;
+  AreaTaps(firstI, endI, sourceX, horizontalScale, frame.ReadWidth(), &columnTaps, &columnBegins);
+  AreaTaps(firstJ, endJ, sourceY, verticalScale, frame.ReadHeight(), &rowTaps, &rowBegins);
+  for (int64_t j = firstJ; j < endJ; ++j) {
+    for (int64_t i = firstI; i < endI; ++i) {
+      double total = 0, blue = 0, green = 0, red = 0, alpha = 0;
+      for (size_t r = rowBegins[j - firstJ]; r < rowBegins[j - firstJ + 1]; ++r) {
+        for (size_t c = columnBegins[i - firstI]; c < columnBegins[i - firstI + 1]; ++c) {
+          uint32_t value = 0;
+          if (!frame.Read(columnTaps[c].position, rowTaps[r].position, &value)) continue;
+          const double w = columnTaps[c].weight * rowTaps[r].weight * horizontalScale * verticalScale;
+          total += w;
+          blue += w * static_cast<double>(value & 0xFF);
+          green += w * static_cast<double>((value >> 8) & 0xFF);
+          red += w * static_cast<double>((value >> 16) & 0xFF);
+          if (frame.KeepsAlpha()) alpha += w * frame.Alpha(columnTaps[c].position, rowTaps[r].position);
+        }
+      }
+      auto average = [total](double sum) {
+        const double value = total == 1.0 ? sum : sum / total;
+        return static_cast<uint32_t>(std::clamp(std::trunc(value), 0.0, 255.0));
+      };
+      const uint32_t colour = total < 0.5 ? frame.Transparent() : average(red) << 16 | average(green) << 8 | average(blue);
+      if (colour == frame.Transparent()) {
+        frame.WriteTransparent(x + i, y + j);
+      } else {
+        frame.Write(x + i, y + j, colour, static_cast<uint8_t>(average(alpha)));
+      }
+    }
+  }
+}
+
+// The alpha variants give the destination a plane when it has none.
+void EnsurePlane(MediaSurface* destination) {
+  VYR_TRACE(destination);
+  if (destination->alpha != nullptr) return;
+  const size_t size = static_cast<size_t>(destination->width) * static_cast<size_t>(destination->height);
+  VYR_MALLOC(destination->alpha, size, PlatformCategoryImage);
+  if (destination->alpha != nullptr) memset(destination->alpha, 255, size);
+}
+
+enum class Resampler { Normal, LowResolution, AntiAlias };
+
+// Runs a resampler and leaves the destination's plane honoured (alpha
+// variants) or ignored (plain ones).
+void Resample(Resampler resampler, bool keepAlpha, uint32_t transparent, MediaSurface* source,
+              MediaSurface* pixelSource, MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+              double horizontalScale, double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
+  VYR_TRACE(static_cast<int>(resampler), keepAlpha, sourceX, sourceY, x, y, width, height);
+  if (keepAlpha) EnsurePlane(destination);
+  keepAlpha = keepAlpha && destination->alpha != nullptr;
+  if (UsableScales(horizontalScale, verticalScale)) {
+    ResampleFrame frame(source, pixelSource, destination, transparent, keepAlpha);
+    switch (resampler) {
+      case Resampler::Normal:
+        if (keepAlpha) {
+          ResampleNormal<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+        } else {
+          ResampleNormal<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+        }
+        break;
+      case Resampler::LowResolution:
+        ResampleLowResolution(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+        break;
+      case Resampler::AntiAlias:
+        ResampleAntiAlias(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+        break;
+    }
+  }
+  destination->ignoreAlpha = keepAlpha ? 0 : 1;
+}
+
+}  // namespace
+
+void VyrMediaGraphics::ScaleBitmapNormal(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
+                                         int32_t sourceX, int32_t sourceY, double horizontalScale,
+                                         double verticalScale, int32_t destinationX, int32_t destinationY,
+                                         int32_t destinationWidth, int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::Normal, false, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
+           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapNormalA(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
+                                          int32_t sourceX, int32_t sourceY, double horizontalScale,
+                                          double verticalScale, int32_t destinationX, int32_t destinationY,
+                                          int32_t destinationWidth, int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::Normal, true, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
+           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapLowRes(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
+                                         int32_t sourceX, int32_t sourceY, double horizontalScale,
+                                         double verticalScale, int32_t destinationX, int32_t destinationY,
+                                         int32_t destinationWidth, int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::LowResolution, false, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
+           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapLowResA(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
+                                          int32_t sourceX, int32_t sourceY, double horizontalScale,
+                                          double verticalScale, int32_t destinationX, int32_t destinationY,
+                                          int32_t destinationWidth, int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::LowResolution, true, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
+           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapAntiAlias(MediaSurface* source, MediaSurface* pixelSource,
+                                            MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                                            double horizontalScale, double verticalScale, int32_t destinationX,
+                                            int32_t destinationY, int32_t destinationWidth,
+                                            int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::AntiAlias, false, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
+           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapAntiAliasA(MediaSurface* source, MediaSurface* pixelSource,
+                                             MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                                             double horizontalScale, double verticalScale, int32_t destinationX,
+                                             int32_t destinationY, int32_t destinationWidth,
+                                             int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::AntiAlias, true, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
+           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                                   int32_t sourceWidth, int32_t sourceHeight, int32_t destinationX,
+                                   int32_t destinationY, int32_t destinationWidth, int32_t destinationHeight,
+                                   int32_t leftShade, int32_t rightShade, uint32_t shadeColour, bool lowResolution,
+                                   bool antiAlias) {
+  VYR_TRACE(source, destination, sourceX, sourceY, sourceWidth, sourceHeight, destinationX, destinationY,
+            destinationWidth, destinationHeight, leftShade, rightShade, shadeColour, lowResolution, antiAlias);
+  if (sourceWidth <= 0 || sourceHeight <= 0 || destinationWidth <= 0 || destinationHeight <= 0) return;
+  const double horizontalScale = static_cast<double>(destinationWidth) / sourceWidth;
+  const double verticalScale = static_cast<double>(destinationHeight) / sourceHeight;
+  // Clipped at the top and left only; the resamplers keep to both surfaces.
+  // Nothing shows when the clip leaves no rows or columns; otherwise the
+  // shift is less than the source's size and fits.
+  if (int64_t{destinationHeight} + std::min(destinationY, 0) <= 0) return;
+  if (int64_t{destinationWidth} + std::min(destinationX, 0) <= 0) return;
+  int64_t x = sourceX, y = sourceY, width = sourceWidth, height = sourceHeight;
+  if (destinationY < 0) {
+    const int64_t d = static_cast<int64_t>(destinationY / verticalScale);
+    y -= d;
+    height += d;
+    destinationHeight += destinationY;
+    destinationY = 0;
+  }
+  if (destinationX < 0) {
+    const int64_t d = static_cast<int64_t>(destinationX / horizontalScale);
+    x -= d;
+    width += d;
+    destinationWidth += destinationX;
+    destinationX = 0;
+  }
+  if (width <= 0 || height <= 0 || x + width > INT32_MAX || y + height > INT32_MAX) return;
+  sourceX = static_cast<int32_t>(x);
+  sourceY = static_cast<int32_t>(y);
+  sourceWidth = static_cast<int32_t>(width);
+  sourceHeight = static_cast<int32_t>(height);
+
+  MediaSurface* pixels = source;
+  if ((leftShade != 0 || rightShade != 0) && ShadeScratch != nullptr) {
+    ShadeSource(source, MediaRect{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight}, leftShade,
+                rightShade, shadeColour);
+    pixels = ShadeScratch;
+  }
+  const Resampler resampler =
+      lowResolution ? Resampler::LowResolution : antiAlias ? Resampler::AntiAlias : Resampler::Normal;
+  const bool keepAlpha = !IsFinalSurface(destination) && !GetIgnoreAlpha(source);
+  Resample(resampler, keepAlpha, GetTransCol(), source, pixels, destination, sourceX, sourceY, horizontalScale,
+           verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+}
+
+void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade, int32_t rightShade,
+                                   uint32_t shadeColour) {
+  VYR_TRACE(source, leftShade, rightShade, shadeColour);
+  PlatformSurface& scratch = *ShadeScratch->Kit();
+  const PlatformSurface& in = *source->Kit();
+  // Only what the resamplers read is made ready: the rectangle and the
+  // column and row after it, which area weighting may touch.
+  const MediaRect read{rect.left, rect.top, rect.right < INT32_MAX ? rect.right + 1 : rect.right,
+                       rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom};
+  scratch.FillRect(read.left, read.top, read.right, read.bottom, ColourTable[0]);
+  if (ShadeScratch->alpha != nullptr) {
+    for (int32_t y = std::max(read.top, 0); y < std::min(read.bottom, ShadeScratch->height); ++y) {
+      const int32_t left = std::max(read.left, 0), right = std::min(read.right, ShadeScratch->width);
+      if (left < right) memset(ShadeScratch->alpha + static_cast<size_t>(y) * ShadeScratch->width + left, 255, right - left);
+    }
+  }
+  ShadeScratch->ignoreAlpha = 1;
+  scratch.colourKey = ColourTable[0];
+
+  // The silhouette of the source in the shade colour, at its own coordinates.
+  const uint32_t transparent = GetTransCol() & PlatformColourMask;
+  const int32_t top = std::max(rect.top, 0), bottom = std::min({rect.bottom, in.Height(), scratch.Height()});
+  const int32_t left = std::max(rect.left, 0), right = std::min({rect.right, in.Width(), scratch.Width()});
+  for (int32_t y = top; y < bottom; ++y) {
+    const uint32_t* from = in.Row(y);
+    uint32_t* to = scratch.Row(y);
+    for (int32_t x = left; x < right; ++x) {
+      if ((from[x] & PlatformColourMask) != transparent) to[x] = shadeColour;
+    }
+  }
+
+  if (leftShade == rightShade) {
+    DrawTransAlpha(source, ShadeScratch, rect.left, rect.top, rect, static_cast<int16_t>(leftShade), true);
+    return;
+  }
+  // The source's share falls linearly from the left shade to the right one.
+  const int64_t width = int64_t{rect.right} - rect.left;
+  std::vector<uint8_t> shares(static_cast<size_t>(in.Width()) * static_cast<size_t>(in.Height()));
+  for (int32_t x = left; x < right; ++x) {
+    const int64_t shade = leftShade + int64_t{rightShade - leftShade} * (x - rect.left) / width;
+    const uint8_t share = static_cast<uint8_t>(255 - shade);
+    for (int32_t y = top; y < bottom; ++y) shares[static_cast<size_t>(y) * in.Width() + x] = share;
+  }
+  MediaBlitPixels(source, ShadeScratch, rect.left, rect.top, rect, MediaOrientation::Normal, shares.data(),
+                  MediaKeyed(source, MediaAlphaCopy));
+  CopyAlphaChannelNormal(source, ShadeScratch, rect.left, rect.top, rect);
+}
+
+void VyrMediaGraphics::ConvertBitmapToLowResolution(MediaSurface* record, int32_t x, int32_t y, int32_t width,
+                                                    int32_t height) {
+  VYR_TRACE(record, x, y, width, height);
+  PlatformSurface& pixels = *record->Kit();
+  const uint32_t transparent = GetTransCol() & PlatformColourMask;
+  // The rectangle, kept inside the surface.
+  const int64_t left = std::max<int64_t>(x, 0), top = std::max<int64_t>(y, 0);
+  const int64_t right = std::min<int64_t>(int64_t{x} + width, pixels.Width());
+  const int64_t bottom = std::min<int64_t>(int64_t{y} + height, pixels.Height());
+  // Blocks keep their places relative to (x, y); the first is the one that meets the surface.
+  for (int64_t by = y + (top - y) / 2 * 2; by < bottom; by += 2) {
+    for (int64_t bx = x + (left - x) / 2 * 2; bx < right; bx += 2) {
+      int32_t count = 0, opaque = 0;
+      uint32_t blue = 0, green = 0, red = 0;
+      for (int64_t py = std::max(by, top); py < std::min(by + 2, bottom); ++py) {
+        for (int64_t px = std::max(bx, left); px < std::min(bx + 2, right); ++px) {
+          const uint32_t value = pixels.Row(static_cast<int32_t>(py))[px];
+          ++count;
+          if ((value & PlatformColourMask) == transparent) continue;
+          ++opaque;
+          blue += value & 0xFF;
+          green += (value >> 8) & 0xFF;
+          red += (value >> 16) & 0xFF;
+        }
+      }
+      if (count == 0) continue;
+      // A lone transparent pixel stays transparent rather than dividing by zero.
+      const uint32_t colour = opaque == 0 || opaque < count / 2
+                                  ? GetTransCol()
+                                  : (red / opaque) << 16 | (green / opaque) << 8 | (blue / opaque);
+      for (int64_t py = std::max(by, top); py < std::min(by + 2, bottom); ++py) {
+        for (int64_t px = std::max(bx, left); px < std::min(bx + 2, right); ++px) {
+          pixels.Row(static_cast<int32_t>(py))[px] = colour;
+        }
+      }
+    }
+  }
+}
