@@ -9,12 +9,10 @@
 // Applies rule(channel of a, channel of b) to blue, green and red.
 template <typename Rule>
 inline uint32_t MediaBlendChannels(uint32_t a, uint32_t b, Rule rule) {
-  uint32_t result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int32_t channel = rule(static_cast<int32_t>((a >> shift) & 0xFF), static_cast<int32_t>((b >> shift) & 0xFF));
-    result |= static_cast<uint32_t>(channel) << shift;
-  }
-  return result;
+  const int32_t blue = rule(static_cast<int32_t>(a & 0xFF), static_cast<int32_t>(b & 0xFF));
+  const int32_t green = rule(static_cast<int32_t>((a >> 8) & 0xFF), static_cast<int32_t>((b >> 8) & 0xFF));
+  const int32_t red = rule(static_cast<int32_t>((a >> 16) & 0xFF), static_cast<int32_t>((b >> 16) & 0xFF));
+  return static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue);
 }
 
 // Constant alpha and shadow values run from 0 to 256; larger ones count as 256.

@@ -7,11 +7,22 @@
 #include "game/media/MediaClip.h"
 #include "game/media/MediaSurface.h"
 
-// Runs op(source pixel, its alpha, destination pixel) over the part of the
-// blit that lies inside both surfaces. alpha is a plane of the source's size
-// or null, when every pixel counts as 255.
+// The operations that run these loops are compiled twice, for AVX2 and for
+// any x86-64, and the copy that fits the processor is chosen at run time;
+// the integer results are the same either way.
+#if defined(__x86_64__)
+#define MEDIA_PIXEL_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define MEDIA_PIXEL_LOOPS
+#endif
+
+// Sets every destination pixel of the part of the blit that lies inside both
+// surfaces to op(source pixel, its alpha, destination pixel). alpha is a
+// plane of the source's size or null, when every pixel counts as 255. Ops are
+// pure and loops branch-free, so the compiler can work on several pixels at once.
+// Always inlined, so that each operation's copy compiles the loop for its target.
 template <typename Op>
-void MediaBlitPixels(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, MediaRect rect,
+__attribute__((always_inline)) inline void MediaBlitPixels(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, MediaRect rect,
                 MediaOrientation orientation, const uint8_t* alpha, Op op) {
   const PlatformSurface& in = *source->Kit();
   PlatformSurface& out = *destination->Kit();
@@ -25,13 +36,13 @@ void MediaBlitPixels(const MediaSurface* source, MediaSurface* destination, int3
     const uint8_t* a = alpha != nullptr ? alpha + static_cast<size_t>(sourceY) * in.Width() + rect.left : nullptr;
     // One loop per case, so the common ones run without a test per pixel.
     if (mirrored && a != nullptr) {
-      for (int32_t i = 0; i < width; ++i) op(from[width - 1 - i], a[width - 1 - i], to[i]);
+      for (int32_t i = 0; i < width; ++i) to[i] = op(from[width - 1 - i], a[width - 1 - i], to[i]);
     } else if (mirrored) {
-      for (int32_t i = 0; i < width; ++i) op(from[width - 1 - i], 255, to[i]);
+      for (int32_t i = 0; i < width; ++i) to[i] = op(from[width - 1 - i], 255, to[i]);
     } else if (a != nullptr) {
-      for (int32_t i = 0; i < width; ++i) op(from[i], a[i], to[i]);
+      for (int32_t i = 0; i < width; ++i) to[i] = op(from[i], a[i], to[i]);
     } else {
-      for (int32_t i = 0; i < width; ++i) op(from[i], 255, to[i]);
+      for (int32_t i = 0; i < width; ++i) to[i] = op(from[i], 255, to[i]);
     }
   }
 }
@@ -40,11 +51,14 @@ void MediaBlitPixels(const MediaSurface* source, MediaSurface* destination, int3
 template <typename Op>
 auto MediaKeyed(const MediaSurface* source, Op op) {
   const uint32_t key = source->Kit()->colourKey & PlatformColourMask;
-  return [key, op](uint32_t s, int32_t a, uint32_t& d) {
-    if ((s & PlatformColourMask) != key) op(s, a, d);
-  };
+  return [key, op](uint32_t s, int32_t a, uint32_t d) { return (s & PlatformColourMask) != key ? op(s, a, d) : d; };
 }
 
-inline void MediaCopy(uint32_t s, int32_t, uint32_t& d) { d = s; }
-inline void MediaAlphaCopy(uint32_t s, int32_t a, uint32_t& d) { d = MediaBlendAlpha(s, d, a); }
+// Function objects, not functions, so that every loop gets its op inlined.
+struct MediaCopy {
+  uint32_t operator()(uint32_t s, int32_t, uint32_t) const { return s; }
+};
+struct MediaAlphaCopy {
+  uint32_t operator()(uint32_t s, int32_t a, uint32_t d) const { return MediaBlendAlpha(s, d, a); }
+};
 

@@ -12,13 +12,14 @@ VYR_TRACE_MODULE("VyrMediaBlit")
 
 namespace {
 
-// The copy of the plain path, or per-pixel alpha when the source's alpha is live.
-void DrawKeyed(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
+// The copy of the plain path, or per-pixel alpha when the source's alpha is
+// live; inlined into the operations' copies.
+__attribute__((always_inline)) inline void DrawKeyed(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
                MediaOrientation orientation, bool live) {
   if (live) {
-    MediaBlitPixels(source, destination, x, y, rect, orientation, source->alpha, MediaKeyed(source, MediaAlphaCopy));
+    MediaBlitPixels(source, destination, x, y, rect, orientation, source->alpha, MediaKeyed(source, MediaAlphaCopy{}));
   } else {
-    MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr, MediaKeyed(source, MediaCopy));
+    MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr, MediaKeyed(source, MediaCopy{}));
   }
 }
 
@@ -55,89 +56,89 @@ void CopyAlpha(const MediaSurface* source, MediaSurface* destination, int32_t x,
 
 }  // namespace
 
-void VyrMediaGraphics::DrawBlk(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawBlk(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
   if (!force && source->LiveAlpha()) {
     MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-               [](uint32_t s, int32_t, uint32_t& d) { d = MediaBlendHalf(s, d); });
+               [](uint32_t s, int32_t, uint32_t d) { return MediaBlendHalf(s, d); });
   } else {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr, MediaCopy);
+    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr, MediaCopy{});
   }
   if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
 }
 
-void VyrMediaGraphics::DrawBlkHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawBlkHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                     const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
   if (!force && source->LiveAlpha()) {
     DrawKeyed(source, destination, x, y, rect, MediaOrientation::MirrorLeftRight, true);
   } else {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::MirrorLeftRight, nullptr, MediaCopy);
+    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::MirrorLeftRight, nullptr, MediaCopy{});
   }
   if (!IsFinalSurface(destination)) CopyAlphaChannelHFlip(source, destination, x, y, rect);
 }
 
-void VyrMediaGraphics::DrawBlkVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawBlkVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                     const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   if (source->LiveAlpha()) {
     DrawKeyed(source, destination, x, y, rect, MediaOrientation::MirrorTopBottom, true);
   } else {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::MirrorTopBottom, nullptr, MediaCopy);
+    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::MirrorTopBottom, nullptr, MediaCopy{});
   }
   if (!IsFinalSurface(destination)) CopyAlphaChannelVFlip(source, destination, x, y, rect);
 }
 
-void VyrMediaGraphics::DrawTrans(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTrans(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                  const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
   DrawKeyed(source, destination, x, y, rect, MediaOrientation::Normal, !force && source->LiveAlpha());
   if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
 }
 
-void VyrMediaGraphics::DrawTransHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTransHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                       const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
   DrawKeyed(source, destination, x, y, rect, MediaOrientation::MirrorLeftRight, !force && source->LiveAlpha());
   if (!IsFinalSurface(destination)) CopyAlphaChannelHFlip(source, destination, x, y, rect);
 }
 
-void VyrMediaGraphics::DrawTransVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTransVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                       const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   DrawKeyed(source, destination, x, y, rect, MediaOrientation::MirrorTopBottom, source->LiveAlpha());
   if (!IsFinalSurface(destination)) CopyAlphaChannelVFlip(source, destination, x, y, rect);
 }
 
-void VyrMediaGraphics::DrawTransAlpha(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTransAlpha(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                       const MediaRect& rect, int16_t alpha, bool force) {
   VYR_TRACE(source, destination, x, y, alpha, force);
   const int32_t constant = alpha;
   if (!force && source->LiveAlpha()) {
     MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, source->alpha,
-               MediaKeyed(source, [constant](uint32_t s, int32_t a, uint32_t& d) {
-                 d = MediaBlendAlphaConstant(s, d, a, constant);
+               MediaKeyed(source, [constant](uint32_t s, int32_t a, uint32_t d) {
+                 return MediaBlendAlphaConstant(s, d, a, constant);
                }));
   } else {
     MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-               MediaKeyed(source, [constant](uint32_t s, int32_t, uint32_t& d) { d = MediaBlendConstant(s, d, constant); }));
+               MediaKeyed(source, [constant](uint32_t s, int32_t, uint32_t d) { return MediaBlendConstant(s, d, constant); }));
   }
   if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
 }
 
-void VyrMediaGraphics::DrawTransShadow(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTransShadow(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                        const MediaRect& rect, int16_t shadow) {
   VYR_TRACE(source, destination, x, y, shadow);
   const int32_t S = shadow;
   if (source->LiveAlpha()) {
     MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, source->alpha,
-               MediaKeyed(source, [S](uint32_t, int32_t a, uint32_t& d) {
-                 d = MediaBlendShadow(d, MediaShadowForAlpha(S, a));
+               MediaKeyed(source, [S](uint32_t, int32_t a, uint32_t d) {
+                 return MediaBlendShadow(d, MediaShadowForAlpha(S, a));
                }));
   } else {
     MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-               MediaKeyed(source, [S](uint32_t, int32_t, uint32_t& d) { d = MediaBlendShadow(d, S); }));
+               MediaKeyed(source, [S](uint32_t, int32_t, uint32_t d) { return MediaBlendShadow(d, S); }));
   }
   if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
 }
@@ -205,16 +206,16 @@ void VyrMediaGraphics::DrawTransRotate270(MediaSurface* source, MediaSurface* de
   Rotate(*this, source, destination, x, y, rect, MediaOrientation::Rotate270);
 }
 
-void VyrMediaGraphics::ProgFade(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::ProgFade(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                 const MediaRect& rect, int32_t level) {
   VYR_TRACE(source, destination, x, y, level);
   MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-             [level](uint32_t s, int32_t, uint32_t& d) { d = MediaBlendFade(s, level); });
+             [level](uint32_t s, int32_t, uint32_t) { return MediaBlendFade(s, level); });
 }
 
-void VyrMediaGraphics::ProgLight(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::ProgLight(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                  const MediaRect& rect, int32_t level) {
   VYR_TRACE(source, destination, x, y, level);
   MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-             [level](uint32_t s, int32_t, uint32_t& d) { d = MediaBlendLight(s, level); });
+             [level](uint32_t s, int32_t, uint32_t) { return MediaBlendLight(s, level); });
 }

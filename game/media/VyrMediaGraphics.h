@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/media/MediaSurface.h"
 
@@ -161,9 +162,10 @@ class VyrMediaGraphics {
   MediaSurface* ShadeScratch = nullptr;  // 1600 x 1200, where shaded copies are built
 
  private:
-  // Builds on ShadeScratch the shaded copy of the rectangle that ScaleBitmap reads.
+  // Builds on ShadeScratch the shaded copy of the rectangle that ScaleBitmap
+  // reads: of the rows given, or of all when null.
   void ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade, int32_t rightShade,
-                   uint32_t shadeColour);
+                   uint32_t shadeColour, const std::vector<int32_t>* rows);
 
   PlatformScreen* screen_ = nullptr;
 };

@@ -42,6 +42,8 @@ class ResampleFrame {
   uint32_t Transparent() const { return transparent_; }
   bool Opaque(uint32_t value) const { return (value & PlatformColourMask) != transparent_; }
   bool KeepsAlpha() const { return plane_ != nullptr; }
+  // Scaling a surface onto itself: rows must be read before they are written.
+  bool ReadsItsOutput() const { return &in_ == &out_; }
 
   // Rows of a readable row (0 <= row < ReadHeight).
   const uint32_t* PixelRow(int64_t row) const { return in_.Row(static_cast<int32_t>(row)); }
@@ -102,40 +104,74 @@ bool UsableScales(double horizontalScale, double verticalScale) {
 }
 
 // count positions from first on, advancing by step by repeated addition.
-std::vector<int64_t> Positions(int64_t count, double first, double step, int64_t limit) {
-  std::vector<int64_t> positions(static_cast<size_t>(std::max<int64_t>(count, 0)));
+// They only grow, so the readable ones lie together.
+std::vector<int32_t> Positions(int64_t count, double first, double step, int64_t limit) {
+  std::vector<int32_t> positions(static_cast<size_t>(std::max<int64_t>(count, 0)));
   double position = first;
-  for (int64_t& p : positions) {
-    p = SourcePosition(position, limit);
+  for (int32_t& p : positions) {
+    p = static_cast<int32_t>(SourcePosition(position, limit));
     position += step;
   }
   return positions;
 }
 
+// out[i] = in[column[i]] where that is opaque, for i from first to end.
+// The rows must not overlap; with no branch per pixel the compiler may take
+// several at once.
+__attribute__((always_inline)) inline void CopyOpaque(const uint32_t* __restrict in, const int32_t* __restrict column,
+                                                      uint32_t* __restrict out, int64_t first, int64_t end,
+                                                      uint32_t transparent) {
+  for (int64_t i = first; i < end; ++i) {
+    const uint32_t value = in[column[i]];
+    out[i] = (value & PlatformColourMask) != transparent ? value : out[i];
+  }
+}
+
+// The source positions a nearest-pixel resampler reads for destination
+// offsets 0, stride, 2 x stride and so on below end.
+std::vector<int32_t> NearestPositions(int64_t end, int32_t start, double scale, int32_t stride, int64_t limit) {
+  return Positions((std::max<int64_t>(end, 0) + stride - 1) / stride, start, stride / scale, limit);
+}
+
 // Nearest pixel, one destination pixel per position.
 template <bool keepAlpha>
-void ResampleNormal(ResampleFrame& frame, int32_t sourceX, int32_t sourceY, double horizontalScale,
-                    double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
+__attribute__((always_inline)) inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
+                                                          double horizontalScale, double verticalScale, int32_t x,
+                                                          int32_t y, int32_t width, int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
-  const int64_t firstI = frame.FirstInside(x), endI = frame.EndInsideX(x, width);
+  const int64_t firstI = frame.FirstInside(x), endI = std::max(firstI, frame.EndInsideX(x, width));
   const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
-  const std::vector<int64_t> columns = Positions(endI, sourceX, 1 / horizontalScale, frame.ReadWidth());
-  const std::vector<int64_t> rows = Positions(endJ, sourceY, 1 / verticalScale, frame.ReadHeight());
+  const std::vector<int32_t> columns = NearestPositions(endI, sourceX, horizontalScale, 1, frame.ReadWidth());
+  const std::vector<int32_t> rows = NearestPositions(endJ, sourceY, verticalScale, 1, frame.ReadHeight());
+  int64_t readFirst = firstI, readEnd = endI;
+  while (readFirst < readEnd && columns[readFirst] == outside) ++readFirst;
+  while (readEnd > readFirst && columns[readEnd - 1] == outside) --readEnd;
+  const int32_t* column = columns.data();
+  std::vector<uint32_t> ownRow;
   for (int64_t j = firstJ; j < endJ; ++j) {
-    uint32_t* out = frame.OutRow(y + j);
-    uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) : nullptr;
-    const bool readable = rows[j] != outside;
-    const uint32_t* in = readable ? frame.PixelRow(rows[j]) : nullptr;
-    const uint8_t* alpha = keepAlpha && readable ? frame.AlphaRow(rows[j]) : nullptr;
-    for (int64_t i = firstI; i < endI; ++i) {
-      const int64_t column = columns[i];
-      const uint32_t value = readable && column != outside ? in[column] : frame.Transparent();
-      if (frame.Opaque(value)) {
-        out[x + i] = value;
-        if (keepAlpha) plane[x + i] = alpha != nullptr ? alpha[column] : 255;
-      } else if (keepAlpha) {
-        plane[x + i] = 0;
-      }
+    uint32_t* out = frame.OutRow(y + j) + x;
+    uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) + x : nullptr;
+    if (rows[j] == outside) {
+      if (keepAlpha) std::fill(plane + firstI, plane + endI, 0);
+      continue;
+    }
+    const uint32_t* in = frame.PixelRow(rows[j]);
+    if (frame.ReadsItsOutput()) {
+      ownRow.assign(in, in + frame.ReadWidth());
+      in = ownRow.data();
+    }
+    if (!keepAlpha) {
+      CopyOpaque(in, column, out, readFirst, readEnd, frame.Transparent());
+      continue;
+    }
+    const uint8_t* alpha = frame.AlphaRow(rows[j]);
+    std::fill(plane + firstI, plane + readFirst, 0);
+    std::fill(plane + readEnd, plane + endI, 0);
+    for (int64_t i = readFirst; i < readEnd; ++i) {
+      const uint32_t value = in[column[i]];
+      const bool opaque = frame.Opaque(value);
+      out[i] = opaque ? value : out[i];
+      plane[i] = opaque ? (alpha != nullptr ? alpha[column[i]] : 255) : 0;
     }
   }
 }
@@ -146,9 +182,9 @@ void ResampleLowResolution(ResampleFrame& frame, int32_t sourceX, int32_t source
                            double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
   const int64_t endI = frame.EndInsideX(x, width), endJ = frame.EndInsideY(y, height);
-  const int64_t endM = (std::max<int64_t>(endI, 0) + 1) / 2, endN = (std::max<int64_t>(endJ, 0) + 1) / 2;
-  const std::vector<int64_t> columns = Positions(endM, sourceX, 2 / horizontalScale, frame.ReadWidth());
-  const std::vector<int64_t> rows = Positions(endN, sourceY, 2 / verticalScale, frame.ReadHeight());
+  const std::vector<int32_t> columns = NearestPositions(endI, sourceX, horizontalScale, 2, frame.ReadWidth());
+  const std::vector<int32_t> rows = NearestPositions(endJ, sourceY, verticalScale, 2, frame.ReadHeight());
+  const int64_t endM = static_cast<int64_t>(columns.size()), endN = static_cast<int64_t>(rows.size());
   for (int64_t n = frame.FirstInside(y) / 2; n < endN; ++n) {
     for (int64_t m = frame.FirstInside(x) / 2; m < endM; ++m) {
       for (int64_t j = 2 * n; j < std::min<int64_t>(2 * n + 2, height); ++j) {
@@ -189,15 +225,23 @@ void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t l
       } else if (std::trunc(at) == last) {
         weight = to - last;
       }
-      if (weight > 0) taps->push_back(Tap{SourcePosition(at, limit), weight});
+      // Unreadable positions add nothing: they are left out.
+      const int64_t position = SourcePosition(at, limit);
+      if (weight > 0 && position != outside) taps->push_back(Tap{position, weight});
     }
     begins->push_back(taps->size());
   }
 }
 
+// The sums of an anti-aliased pixel, side by side so that one multiply and
+// one add per lane take a source pixel in: total weight, blue, green, red.
+typedef double AreaSums __attribute__((vector_size(32)));
+
 // Area-weighted: each destination pixel averages the source pixels it covers.
-void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX, int32_t sourceY, double horizontalScale,
-                       double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
+template <bool keepAlpha>
+__attribute__((always_inline)) inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
+                                                             double horizontalScale, double verticalScale, int32_t x,
+                                                             int32_t y, int32_t width, int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
   const int64_t firstI = frame.FirstInside(x), endI = frame.EndInsideX(x, width);
   const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
@@ -205,30 +249,42 @@ void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX, int32_t sourceY, d
   std::vector<size_t> columnBegins, rowBegins;
   AreaTaps(firstI, endI, sourceX, horizontalScale, frame.ReadWidth(), &columnTaps, &columnBegins);
   AreaTaps(firstJ, endJ, sourceY, verticalScale, frame.ReadHeight(), &rowTaps, &rowBegins);
+  // Truncated, and kept to a channel.
+  auto channel = [](double value) { return static_cast<uint32_t>(std::clamp<int64_t>(static_cast<int64_t>(value), 0, 255)); };
   for (int64_t j = firstJ; j < endJ; ++j) {
+    uint32_t* out = frame.OutRow(y + j);
+    uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) : nullptr;
+    const size_t rowsBegin = rowBegins[j - firstJ], rowsEnd = rowBegins[j - firstJ + 1];
     for (int64_t i = firstI; i < endI; ++i) {
-      double total = 0, blue = 0, green = 0, red = 0, alpha = 0;
-      for (size_t r = rowBegins[j - firstJ]; r < rowBegins[j - firstJ + 1]; ++r) {
-        for (size_t c = columnBegins[i - firstI]; c < columnBegins[i - firstI + 1]; ++c) {
-          uint32_t value = 0;
-          if (!frame.Read(columnTaps[c].position, rowTaps[r].position, &value)) continue;
+      AreaSums sums = {0, 0, 0, 0};
+      double alpha = 0;
+      const size_t columnsBegin = columnBegins[i - firstI], columnsEnd = columnBegins[i - firstI + 1];
+      for (size_t r = rowsBegin; r < rowsEnd; ++r) {
+        const uint32_t* pixels = frame.PixelRow(rowTaps[r].position);
+        const uint8_t* alphas = keepAlpha ? frame.AlphaRow(rowTaps[r].position) : nullptr;
+        for (size_t c = columnsBegin; c < columnsEnd; ++c) {
+          const uint32_t value = pixels[columnTaps[c].position];
+          if (!frame.Opaque(value)) continue;
           const double w = columnTaps[c].weight * rowTaps[r].weight * horizontalScale * verticalScale;
-          total += w;
-          blue += w * static_cast<double>(value & 0xFF);
-          green += w * static_cast<double>((value >> 8) & 0xFF);
-          red += w * static_cast<double>((value >> 16) & 0xFF);
-          if (frame.KeepsAlpha()) alpha += w * frame.Alpha(columnTaps[c].position, rowTaps[r].position);
+          const AreaSums take = {1.0, static_cast<double>(value & 0xFF), static_cast<double>((value >> 8) & 0xFF),
+                                 static_cast<double>((value >> 16) & 0xFF)};
+          sums += w * take;
+          if (keepAlpha) alpha += w * (alphas != nullptr ? alphas[columnTaps[c].position] : 255);
         }
       }
-      auto average = [total](double sum) {
-        const double value = total == 1.0 ? sum : sum / total;
-        return static_cast<uint32_t>(std::clamp(std::trunc(value), 0.0, 255.0));
-      };
-      const uint32_t colour = total < 0.5 ? frame.Transparent() : average(red) << 16 | average(green) << 8 | average(blue);
-      if (colour == frame.Transparent()) {
-        frame.WriteTransparent(x + i, y + j);
-      } else {
-        frame.Write(x + i, y + j, colour, static_cast<uint8_t>(average(alpha)));
+      const double total = sums[0];
+      uint32_t colour = frame.Transparent();
+      if (total >= 0.5) {
+        // Exactly 1.0 is not divided.
+        const AreaSums averages = total == 1.0 ? sums : sums / total;
+        colour = channel(averages[3]) << 16 | channel(averages[2]) << 8 | channel(averages[1]);
+        if (keepAlpha) alpha = total == 1.0 ? alpha : alpha / total;
+      }
+      if (colour != frame.Transparent()) {
+        out[x + i] = colour;
+        if (keepAlpha) plane[x + i] = static_cast<uint8_t>(channel(alpha));
+      } else if (keepAlpha) {
+        plane[x + i] = 0;
       }
     }
   }
@@ -247,7 +303,7 @@ enum class Resampler { Normal, LowResolution, AntiAlias };
 
 // Runs a resampler and leaves the destination's plane honoured (alpha
 // variants) or ignored (plain ones).
-void Resample(Resampler resampler, bool keepAlpha, uint32_t transparent, MediaSurface* source,
+MEDIA_PIXEL_LOOPS void Resample(Resampler resampler, bool keepAlpha, uint32_t transparent, MediaSurface* source,
               MediaSurface* pixelSource, MediaSurface* destination, int32_t sourceX, int32_t sourceY,
               double horizontalScale, double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
   VYR_TRACE(static_cast<int>(resampler), keepAlpha, sourceX, sourceY, x, y, width, height);
@@ -267,7 +323,11 @@ void Resample(Resampler resampler, bool keepAlpha, uint32_t transparent, MediaSu
         ResampleLowResolution(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
         break;
       case Resampler::AntiAlias:
-        ResampleAntiAlias(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+        if (keepAlpha) {
+          ResampleAntiAlias<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+        } else {
+          ResampleAntiAlias<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+        }
         break;
     }
   }
@@ -368,64 +428,105 @@ void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destinati
   sourceWidth = static_cast<int32_t>(width);
   sourceHeight = static_cast<int32_t>(height);
 
-  MediaSurface* pixels = source;
-  if ((leftShade != 0 || rightShade != 0) && ShadeScratch != nullptr) {
-    ShadeSource(source, MediaRect{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight}, leftShade,
-                rightShade, shadeColour);
-    pixels = ShadeScratch;
-  }
   const Resampler resampler =
       lowResolution ? Resampler::LowResolution : antiAlias ? Resampler::AntiAlias : Resampler::Normal;
+  MediaSurface* pixels = source;
+  if ((leftShade != 0 || rightShade != 0) && ShadeScratch != nullptr) {
+    const MediaRect rect{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight};
+    if (resampler == Resampler::AntiAlias) {
+      ShadeSource(source, rect, leftShade, rightShade, shadeColour, nullptr);
+    } else {
+      // A nearest-pixel resampler reads only some rows: only those are shaded.
+      const std::vector<int32_t> rows = NearestPositions(
+          std::min<int64_t>(destinationHeight, int64_t{destination->Kit()->Height()} - destinationY), sourceY,
+          verticalScale, resampler == Resampler::LowResolution ? 2 : 1,
+          std::min(ShadeScratch->Kit()->Height(), source->height));
+      ShadeSource(source, rect, leftShade, rightShade, shadeColour, &rows);
+    }
+    pixels = ShadeScratch;
+  }
   const bool keepAlpha = !IsFinalSurface(destination) && !GetIgnoreAlpha(source);
   Resample(resampler, keepAlpha, GetTransCol(), source, pixels, destination, sourceX, sourceY, horizontalScale,
            verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
 }
 
-void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade, int32_t rightShade,
-                                   uint32_t shadeColour) {
-  VYR_TRACE(source, leftShade, rightShade, shadeColour);
+// Builds on ShadeScratch, at the source's own coordinates, what filling it
+// with the transparent colour, drawing the source's silhouette in the shade
+// colour and blending the source over that (keyed on the source's own colour
+// key) would leave, in one pass per pixel. Only what the resampler reads is
+// made: the given rows (all of the rectangle and the row after it when null),
+// each over the rectangle and the column after it, which area weighting may touch.
+MEDIA_PIXEL_LOOPS void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade,
+                                                     int32_t rightShade, uint32_t shadeColour,
+                                                     const std::vector<int32_t>* rows) {
+  VYR_TRACE(source, leftShade, rightShade, shadeColour, rows);
   PlatformSurface& scratch = *ShadeScratch->Kit();
   const PlatformSurface& in = *source->Kit();
-  // Only what the resamplers read is made ready: the rectangle and the
-  // column and row after it, which area weighting may touch.
-  const MediaRect read{rect.left, rect.top, rect.right < INT32_MAX ? rect.right + 1 : rect.right,
-                       rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom};
-  scratch.FillRect(read.left, read.top, read.right, read.bottom, ColourTable[0]);
-  if (ShadeScratch->alpha != nullptr) {
-    for (int32_t y = std::max(read.top, 0); y < std::min(read.bottom, ShadeScratch->height); ++y) {
-      const int32_t left = std::max(read.left, 0), right = std::min(read.right, ShadeScratch->width);
-      if (left < right) memset(ShadeScratch->alpha + static_cast<size_t>(y) * ShadeScratch->width + left, 255, right - left);
-    }
-  }
-  ShadeScratch->ignoreAlpha = 1;
-  scratch.colourKey = ColourTable[0];
-
-  // The silhouette of the source in the shade colour, at its own coordinates.
+  const uint32_t keyColour = ColourTable[0];
   const uint32_t transparent = GetTransCol() & PlatformColourMask;
+  const uint32_t sourceKey = in.colourKey & PlatformColourMask;
+  scratch.colourKey = keyColour;
+
+  // The pixels of the rectangle that both surfaces hold, and what may be read.
   const int32_t top = std::max(rect.top, 0), bottom = std::min({rect.bottom, in.Height(), scratch.Height()});
   const int32_t left = std::max(rect.left, 0), right = std::min({rect.right, in.Width(), scratch.Width()});
-  for (int32_t y = top; y < bottom; ++y) {
-    const uint32_t* from = in.Row(y);
-    uint32_t* to = scratch.Row(y);
-    for (int32_t x = left; x < right; ++x) {
-      if ((from[x] & PlatformColourMask) != transparent) to[x] = shadeColour;
-    }
+  const int32_t readRight = rect.right < INT32_MAX ? rect.right + 1 : rect.right;
+  const int32_t readBottom = rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom;
+  // The source's share: the even shade's, or falling linearly across the
+  // rectangle from the left shade to the right one.
+  const int64_t rectWidth = int64_t{rect.right} - rect.left;
+  std::vector<uint8_t> shares(static_cast<size_t>(std::max(right - left, 0)));
+  for (int32_t x = left; x < right; ++x) {
+    const int64_t shade = leftShade + int64_t{rightShade - leftShade} * (x - rect.left) / rectWidth;
+    shares[static_cast<size_t>(x - left)] = static_cast<uint8_t>(255 - shade);
   }
 
+  // One row loop per kind of shade, each without branches, so the compiler
+  // may take several pixels at once.
+  // The transparent colour from column x1 up to x2 of row y, where the scratch has them.
+  // (The lambdas are inlined, so each copy of this operation compiles them for its target.)
+  auto clear = [&](int32_t y, int32_t x1, int32_t x2) __attribute__((always_inline)) {
+    if (y < 0 || y >= scratch.Height()) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, scratch.Width());
+    if (x1 < x2) std::fill(scratch.Row(y) + x1, scratch.Row(y) + x2, keyColour);
+  };
+  auto shadeRow = [&](int32_t y, auto blend) __attribute__((always_inline)) {
+    if (y < top || y >= bottom || left >= right) {
+      clear(y, rect.left, readRight);
+      return;
+    }
+    clear(y, rect.left, left);
+    clear(y, right, readRight);
+    const uint32_t* __restrict from = in.Row(y) + left;
+    uint32_t* __restrict to = scratch.Row(y) + left;
+    for (int32_t i = 0; i < right - left; ++i) {
+      const uint32_t value = from[i];
+      const uint32_t base = (value & PlatformColourMask) == transparent ? keyColour : shadeColour;
+      to[i] = (value & PlatformColourMask) == sourceKey ? base : blend(value, base, i);
+    }
+  };
+  auto shadeRows = [&](auto blend) __attribute__((always_inline)) {
+    if (rows == nullptr) {
+      for (int32_t y = rect.top; y < readBottom; ++y) shadeRow(y, blend);
+      return;
+    }
+    for (size_t n = 0; n < rows->size(); ++n) {
+      const int32_t y = (*rows)[n];
+      if (y != outside && (n == 0 || y != (*rows)[n - 1])) shadeRow(y, blend);
+    }
+  };
   if (leftShade == rightShade) {
-    DrawTransAlpha(source, ShadeScratch, rect.left, rect.top, rect, static_cast<int16_t>(leftShade), true);
-    return;
+    const int32_t shade = static_cast<int16_t>(leftShade);
+    shadeRows([shade](uint32_t value, uint32_t base, int32_t) __attribute__((always_inline)) {
+      return MediaBlendConstant(value, base, shade);
+    });
+  } else {
+    const uint8_t* share = shares.data();
+    shadeRows([share](uint32_t value, uint32_t base, int32_t i) __attribute__((always_inline)) {
+      return MediaBlendAlpha(value, base, share[i]);
+    });
   }
-  // The source's share falls linearly from the left shade to the right one.
-  const int64_t width = int64_t{rect.right} - rect.left;
-  std::vector<uint8_t> shares(static_cast<size_t>(in.Width()) * static_cast<size_t>(in.Height()));
-  for (int32_t x = left; x < right; ++x) {
-    const int64_t shade = leftShade + int64_t{rightShade - leftShade} * (x - rect.left) / width;
-    const uint8_t share = static_cast<uint8_t>(255 - shade);
-    for (int32_t y = top; y < bottom; ++y) shares[static_cast<size_t>(y) * in.Width() + x] = share;
-  }
-  MediaBlitPixels(source, ShadeScratch, rect.left, rect.top, rect, MediaOrientation::Normal, shares.data(),
-                  MediaKeyed(source, MediaAlphaCopy));
   CopyAlphaChannelNormal(source, ShadeScratch, rect.left, rect.top, rect);
 }
 

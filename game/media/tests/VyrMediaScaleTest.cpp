@@ -68,6 +68,27 @@ TEST_F(VyrMediaScaleTest, ShadingRunsFromTheLeftShadeToTheRight) {
   EXPECT_EQ(Pixel(destination, 0, 0), Grey(255));
 }
 
+// A smaller copy takes every other shaded pixel of the full-size one, also
+// when another picture was shaded at the same place before.
+TEST_F(VyrMediaScaleTest, ShadedCopiesOfEverySize) {
+  const Rows picture = {"rgbycmokwr.g", "cmokwr.gbyrg", "..rgby..wkmo", "kwrgb.ycmo.r"};
+  MediaSurface* source = Surface(picture);
+  for (bool antiAlias : {false, true}) {
+    MediaSurface* full = Blank(12, 4);
+    graphics.SurfaceFill(full, 2);
+    graphics.ScaleBitmap(source, full, 0, 0, 12, 4, 0, 0, 12, 4, 40, 200, 0x203040, false, antiAlias);
+    MediaSurface* other = Surface({"wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww"});
+    MediaSurface* scratch = Blank(13, 5);
+    graphics.ScaleBitmap(other, scratch, 0, 0, 13, 5, 0, 0, 13, 5, 10, 10, 0x000000, false, antiAlias);
+    MediaSurface* half = Blank(6, 2);
+    graphics.SurfaceFill(half, 2);
+    graphics.ScaleBitmap(source, half, 0, 0, 12, 4, 0, 0, 6, 2, 40, 200, 0x203040, false, false);
+    for (int32_t y = 0; y < 2; ++y) {
+      for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(Pixel(half, x, y), Pixel(full, 2 * x, 2 * y)) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(VyrMediaScaleTest, ShadingKeepsTheTransparentColour) {
   MediaSurface* source = Surface({"w.w", ".w."});
   MediaSurface* destination = Surface({"rrr", "rrr"});
