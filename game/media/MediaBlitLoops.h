@@ -7,22 +7,23 @@
 #include "game/media/MediaClip.h"
 #include "game/media/MediaSurface.h"
 
-// The operations that run these loops are compiled twice, for AVX2 and for
-// any x86-64, and the copy that fits the processor is chosen at run time;
-// the integer results are the same either way.
+// The file-local functions that run these loops are compiled twice, for AVX2
+// and for any x86-64, and the copy that fits the processor is chosen at run
+// time; the integer results are the same either way. Everything they call in
+// the loops is inlined (MEDIA_INLINE), so it is compiled for their target.
 #if defined(__x86_64__)
 #define MEDIA_PIXEL_LOOPS __attribute__((target_clones("avx2", "default")))
 #else
 #define MEDIA_PIXEL_LOOPS
 #endif
+#define MEDIA_INLINE __attribute__((always_inline))
 
 // Sets every destination pixel of the part of the blit that lies inside both
 // surfaces to op(source pixel, its alpha, destination pixel). alpha is a
 // plane of the source's size or null, when every pixel counts as 255. Ops are
 // pure and loops branch-free, so the compiler can work on several pixels at once.
-// Always inlined, so that each operation's copy compiles the loop for its target.
 template <typename Op>
-__attribute__((always_inline)) inline void MediaBlitPixels(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, MediaRect rect,
+MEDIA_INLINE inline void MediaBlitPixels(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, MediaRect rect,
                 MediaOrientation orientation, const uint8_t* alpha, Op op) {
   const PlatformSurface& in = *source->Kit();
   PlatformSurface& out = *destination->Kit();
@@ -51,14 +52,16 @@ __attribute__((always_inline)) inline void MediaBlitPixels(const MediaSurface* s
 template <typename Op>
 auto MediaKeyed(const MediaSurface* source, Op op) {
   const uint32_t key = source->Kit()->colourKey & PlatformColourMask;
-  return [key, op](uint32_t s, int32_t a, uint32_t d) { return (s & PlatformColourMask) != key ? op(s, a, d) : d; };
+  return [key, op](uint32_t s, int32_t a, uint32_t d) MEDIA_INLINE {
+    return (s & PlatformColourMask) != key ? op(s, a, d) : d;
+  };
 }
 
 // Function objects, not functions, so that every loop gets its op inlined.
 struct MediaCopy {
-  uint32_t operator()(uint32_t s, int32_t, uint32_t) const { return s; }
+  MEDIA_INLINE uint32_t operator()(uint32_t s, int32_t, uint32_t) const { return s; }
 };
 struct MediaAlphaCopy {
-  uint32_t operator()(uint32_t s, int32_t a, uint32_t d) const { return MediaBlendAlpha(s, d, a); }
+  MEDIA_INLINE uint32_t operator()(uint32_t s, int32_t a, uint32_t d) const { return MediaBlendAlpha(s, d, a); }
 };
 

@@ -12,14 +12,72 @@ VYR_TRACE_MODULE("VyrMediaBlit")
 
 namespace {
 
-// The copy of the plain path, or per-pixel alpha when the source's alpha is
-// live; inlined into the operations' copies.
-__attribute__((always_inline)) inline void DrawKeyed(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-               MediaOrientation orientation, bool live) {
-  if (live) {
-    MediaBlitPixels(source, destination, x, y, rect, orientation, source->alpha, MediaKeyed(source, MediaAlphaCopy{}));
-  } else {
-    MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr, MediaKeyed(source, MediaCopy{}));
+// What a blit does with each pixel of its rectangle.
+enum class PixelRule {
+  Copy,                // opaque copy
+  KeyedCopy,           // colour-keyed copy
+  KeyedAlpha,          // colour-keyed, per-pixel alpha
+  Half,                // half blend, no colour key
+  KeyedConstant,       // colour-keyed, constant alpha (level)
+  KeyedAlphaConstant,  // colour-keyed, per-pixel and constant alpha (level)
+  KeyedShadow,         // colour-keyed shadow (level)
+  KeyedShadowAlpha,    // colour-keyed shadow lightened by the pixel's alpha
+  Fade,                // fade by level, no colour key
+  Light,               // lighten by level, no colour key
+};
+
+// Runs the rule over the part of the blit that lies inside both surfaces:
+// the one function whose loops are compiled for AVX2 as well.
+MEDIA_PIXEL_LOOPS void Blit(PixelRule rule, int32_t level, const MediaSurface* source, MediaSurface* destination,
+                            int32_t x, int32_t y, const MediaRect& rect, MediaOrientation orientation) {
+  VYR_TRACE(static_cast<int>(rule), level, source, destination, x, y, static_cast<int>(orientation));
+  const uint8_t* alpha = source->alpha;
+  switch (rule) {
+    case PixelRule::Copy:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr, MediaCopy{});
+      break;
+    case PixelRule::KeyedCopy:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr, MediaKeyed(source, MediaCopy{}));
+      break;
+    case PixelRule::KeyedAlpha:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, alpha, MediaKeyed(source, MediaAlphaCopy{}));
+      break;
+    case PixelRule::Half:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
+                      [](uint32_t s, int32_t, uint32_t d) MEDIA_INLINE { return MediaBlendHalf(s, d); });
+      break;
+    case PixelRule::KeyedConstant:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
+                      MediaKeyed(source, [level](uint32_t s, int32_t, uint32_t d) MEDIA_INLINE {
+                        return MediaBlendConstant(s, d, level);
+                      }));
+      break;
+    case PixelRule::KeyedAlphaConstant:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, alpha,
+                      MediaKeyed(source, [level](uint32_t s, int32_t a, uint32_t d) MEDIA_INLINE {
+                        return MediaBlendAlphaConstant(s, d, a, level);
+                      }));
+      break;
+    case PixelRule::KeyedShadow:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
+                      MediaKeyed(source, [level](uint32_t, int32_t, uint32_t d) MEDIA_INLINE {
+                        return MediaBlendShadow(d, level);
+                      }));
+      break;
+    case PixelRule::KeyedShadowAlpha:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, alpha,
+                      MediaKeyed(source, [level](uint32_t, int32_t a, uint32_t d) MEDIA_INLINE {
+                        return MediaBlendShadow(d, MediaShadowForAlpha(level, a));
+                      }));
+      break;
+    case PixelRule::Fade:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
+                      [level](uint32_t s, int32_t, uint32_t) MEDIA_INLINE { return MediaBlendFade(s, level); });
+      break;
+    case PixelRule::Light:
+      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
+                      [level](uint32_t s, int32_t, uint32_t) MEDIA_INLINE { return MediaBlendLight(s, level); });
+      break;
   }
 }
 
@@ -56,90 +114,67 @@ void CopyAlpha(const MediaSurface* source, MediaSurface* destination, int32_t x,
 
 }  // namespace
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawBlk(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::DrawBlk(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
-  if (!force && source->LiveAlpha()) {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-               [](uint32_t s, int32_t, uint32_t d) { return MediaBlendHalf(s, d); });
-  } else {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr, MediaCopy{});
-  }
+  const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::Half : PixelRule::Copy;
+  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::Normal);
   if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawBlkHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::DrawBlkHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                     const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
-  if (!force && source->LiveAlpha()) {
-    DrawKeyed(source, destination, x, y, rect, MediaOrientation::MirrorLeftRight, true);
-  } else {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::MirrorLeftRight, nullptr, MediaCopy{});
-  }
+  const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::Copy;
+  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::MirrorLeftRight);
   if (!IsFinalSurface(destination)) CopyAlphaChannelHFlip(source, destination, x, y, rect);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawBlkVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::DrawBlkVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                     const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
-  if (source->LiveAlpha()) {
-    DrawKeyed(source, destination, x, y, rect, MediaOrientation::MirrorTopBottom, true);
-  } else {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::MirrorTopBottom, nullptr, MediaCopy{});
-  }
+  const PixelRule rule = source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::Copy;
+  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::MirrorTopBottom);
   if (!IsFinalSurface(destination)) CopyAlphaChannelVFlip(source, destination, x, y, rect);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTrans(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::DrawTrans(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                  const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
-  DrawKeyed(source, destination, x, y, rect, MediaOrientation::Normal, !force && source->LiveAlpha());
+  const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::KeyedCopy;
+  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::Normal);
   if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTransHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::DrawTransHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                       const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
-  DrawKeyed(source, destination, x, y, rect, MediaOrientation::MirrorLeftRight, !force && source->LiveAlpha());
+  const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::KeyedCopy;
+  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::MirrorLeftRight);
   if (!IsFinalSurface(destination)) CopyAlphaChannelHFlip(source, destination, x, y, rect);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTransVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::DrawTransVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                       const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
-  DrawKeyed(source, destination, x, y, rect, MediaOrientation::MirrorTopBottom, source->LiveAlpha());
+  const PixelRule rule = source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::KeyedCopy;
+  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::MirrorTopBottom);
   if (!IsFinalSurface(destination)) CopyAlphaChannelVFlip(source, destination, x, y, rect);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTransAlpha(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::DrawTransAlpha(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                       const MediaRect& rect, int16_t alpha, bool force) {
   VYR_TRACE(source, destination, x, y, alpha, force);
-  const int32_t constant = alpha;
-  if (!force && source->LiveAlpha()) {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, source->alpha,
-               MediaKeyed(source, [constant](uint32_t s, int32_t a, uint32_t d) {
-                 return MediaBlendAlphaConstant(s, d, a, constant);
-               }));
-  } else {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-               MediaKeyed(source, [constant](uint32_t s, int32_t, uint32_t d) { return MediaBlendConstant(s, d, constant); }));
-  }
+  const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::KeyedAlphaConstant : PixelRule::KeyedConstant;
+  Blit(rule, alpha, source, destination, x, y, rect, MediaOrientation::Normal);
   if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::DrawTransShadow(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::DrawTransShadow(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                        const MediaRect& rect, int16_t shadow) {
   VYR_TRACE(source, destination, x, y, shadow);
-  const int32_t S = shadow;
-  if (source->LiveAlpha()) {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, source->alpha,
-               MediaKeyed(source, [S](uint32_t, int32_t a, uint32_t d) {
-                 return MediaBlendShadow(d, MediaShadowForAlpha(S, a));
-               }));
-  } else {
-    MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-               MediaKeyed(source, [S](uint32_t, int32_t, uint32_t d) { return MediaBlendShadow(d, S); }));
-  }
+  const PixelRule rule = source->LiveAlpha() ? PixelRule::KeyedShadowAlpha : PixelRule::KeyedShadow;
+  Blit(rule, shadow, source, destination, x, y, rect, MediaOrientation::Normal);
   if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
 }
 
@@ -206,16 +241,14 @@ void VyrMediaGraphics::DrawTransRotate270(MediaSurface* source, MediaSurface* de
   Rotate(*this, source, destination, x, y, rect, MediaOrientation::Rotate270);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::ProgFade(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::ProgFade(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                 const MediaRect& rect, int32_t level) {
   VYR_TRACE(source, destination, x, y, level);
-  MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-             [level](uint32_t s, int32_t, uint32_t) { return MediaBlendFade(s, level); });
+  Blit(PixelRule::Fade, level, source, destination, x, y, rect, MediaOrientation::Normal);
 }
 
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::ProgLight(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+void VyrMediaGraphics::ProgLight(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                                  const MediaRect& rect, int32_t level) {
   VYR_TRACE(source, destination, x, y, level);
-  MediaBlitPixels(source, destination, x, y, rect, MediaOrientation::Normal, nullptr,
-             [level](uint32_t s, int32_t, uint32_t) { return MediaBlendLight(s, level); });
+  Blit(PixelRule::Light, level, source, destination, x, y, rect, MediaOrientation::Normal);
 }

@@ -118,7 +118,7 @@ std::vector<int32_t> Positions(int64_t count, double first, double step, int64_t
 // out[i] = in[column[i]] where that is opaque, for i from first to end.
 // The rows must not overlap; with no branch per pixel the compiler may take
 // several at once.
-__attribute__((always_inline)) inline void CopyOpaque(const uint32_t* __restrict in, const int32_t* __restrict column,
+MEDIA_INLINE inline void CopyOpaque(const uint32_t* __restrict in, const int32_t* __restrict column,
                                                       uint32_t* __restrict out, int64_t first, int64_t end,
                                                       uint32_t transparent) {
   for (int64_t i = first; i < end; ++i) {
@@ -135,7 +135,7 @@ std::vector<int32_t> NearestPositions(int64_t end, int32_t start, double scale, 
 
 // Nearest pixel, one destination pixel per position.
 template <bool keepAlpha>
-__attribute__((always_inline)) inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
+MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
                                                           double horizontalScale, double verticalScale, int32_t x,
                                                           int32_t y, int32_t width, int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
@@ -239,7 +239,7 @@ typedef double AreaSums __attribute__((vector_size(32)));
 
 // Area-weighted: each destination pixel averages the source pixels it covers.
 template <bool keepAlpha>
-__attribute__((always_inline)) inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
+MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
                                                              double horizontalScale, double verticalScale, int32_t x,
                                                              int32_t y, int32_t width, int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
@@ -392,6 +392,92 @@ void VyrMediaGraphics::ScaleBitmapAntiAliasA(MediaSurface* source, MediaSurface*
            horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
 }
 
+namespace {
+
+// Builds on the scratch surface, at the source's own coordinates, what
+// filling it with the transparent colour, drawing the source's silhouette in
+// the shade colour and blending the source over that (keyed on the source's
+// own colour key) would leave, in one pass per pixel. Only what the resampler
+// reads is made: the given rows (all of the rectangle and the row after it
+// when null), each over the rectangle and the column after it, which area
+// weighting may touch.
+MEDIA_PIXEL_LOOPS void Shade(const PlatformSurface& in, PlatformSurface& scratch, const MediaRect& rect,
+                             int32_t leftShade, int32_t rightShade, uint32_t shadeColour, uint32_t keyColour,
+                             uint32_t transparent, const std::vector<int32_t>* rows) {
+  VYR_TRACE(leftShade, rightShade, shadeColour, keyColour, transparent, rows);
+  const uint32_t sourceKey = in.colourKey & PlatformColourMask;
+
+  // The pixels of the rectangle that both surfaces hold, and what may be read.
+  const int32_t top = std::max(rect.top, 0), bottom = std::min({rect.bottom, in.Height(), scratch.Height()});
+  const int32_t left = std::max(rect.left, 0), right = std::min({rect.right, in.Width(), scratch.Width()});
+  const int32_t readRight = rect.right < INT32_MAX ? rect.right + 1 : rect.right;
+  const int32_t readBottom = rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom;
+  // The source's share: the even shade's, or falling linearly across the
+  // rectangle from the left shade to the right one.
+  const int64_t rectWidth = int64_t{rect.right} - rect.left;
+  std::vector<uint8_t> shares(static_cast<size_t>(std::max(right - left, 0)));
+  for (int32_t x = left; x < right; ++x) {
+    const int64_t shade = leftShade + int64_t{rightShade - leftShade} * (x - rect.left) / rectWidth;
+    shares[static_cast<size_t>(x - left)] = static_cast<uint8_t>(255 - shade);
+  }
+
+  // The transparent colour from column x1 up to x2 of row y, where the scratch has them.
+  auto clear = [&](int32_t y, int32_t x1, int32_t x2) MEDIA_INLINE {
+    if (y < 0 || y >= scratch.Height()) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, scratch.Width());
+    if (x1 < x2) std::fill(scratch.Row(y) + x1, scratch.Row(y) + x2, keyColour);
+  };
+  // One row; the loop has no branches, so the compiler may take several pixels at once.
+  auto shadeRow = [&](int32_t y, auto blend) MEDIA_INLINE {
+    if (y < top || y >= bottom || left >= right) {
+      clear(y, rect.left, readRight);
+      return;
+    }
+    clear(y, rect.left, left);
+    clear(y, right, readRight);
+    const uint32_t* __restrict from = in.Row(y) + left;
+    uint32_t* __restrict to = scratch.Row(y) + left;
+    for (int32_t i = 0; i < right - left; ++i) {
+      const uint32_t value = from[i];
+      const uint32_t base = (value & PlatformColourMask) == transparent ? keyColour : shadeColour;
+      to[i] = (value & PlatformColourMask) == sourceKey ? base : blend(value, base, i);
+    }
+  };
+  auto shadeRows = [&](auto blend) MEDIA_INLINE {
+    if (rows == nullptr) {
+      for (int32_t y = rect.top; y < readBottom; ++y) shadeRow(y, blend);
+      return;
+    }
+    for (size_t n = 0; n < rows->size(); ++n) {
+      const int32_t y = (*rows)[n];
+      if (y != outside && (n == 0 || y != (*rows)[n - 1])) shadeRow(y, blend);
+    }
+  };
+  if (leftShade == rightShade) {
+    const int32_t shade = static_cast<int16_t>(leftShade);
+    shadeRows([shade](uint32_t value, uint32_t base, int32_t) MEDIA_INLINE {
+      return MediaBlendConstant(value, base, shade);
+    });
+  } else {
+    const uint8_t* share = shares.data();
+    shadeRows([share](uint32_t value, uint32_t base, int32_t i) MEDIA_INLINE {
+      return MediaBlendAlpha(value, base, share[i]);
+    });
+  }
+}
+
+}  // namespace
+
+void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade, int32_t rightShade,
+                                   uint32_t shadeColour, const std::vector<int32_t>* rows) {
+  VYR_TRACE(source, leftShade, rightShade, shadeColour, rows);
+  ShadeScratch->Kit()->colourKey = ColourTable[0];
+  Shade(*source->Kit(), *ShadeScratch->Kit(), rect, leftShade, rightShade, shadeColour, ColourTable[0],
+        GetTransCol() & PlatformColourMask, rows);
+  CopyAlphaChannelNormal(source, ShadeScratch, rect.left, rect.top, rect);
+}
+
 void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destination, int32_t sourceX, int32_t sourceY,
                                    int32_t sourceWidth, int32_t sourceHeight, int32_t destinationX,
                                    int32_t destinationY, int32_t destinationWidth, int32_t destinationHeight,
@@ -448,86 +534,6 @@ void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destinati
   const bool keepAlpha = !IsFinalSurface(destination) && !GetIgnoreAlpha(source);
   Resample(resampler, keepAlpha, GetTransCol(), source, pixels, destination, sourceX, sourceY, horizontalScale,
            verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
-}
-
-// Builds on ShadeScratch, at the source's own coordinates, what filling it
-// with the transparent colour, drawing the source's silhouette in the shade
-// colour and blending the source over that (keyed on the source's own colour
-// key) would leave, in one pass per pixel. Only what the resampler reads is
-// made: the given rows (all of the rectangle and the row after it when null),
-// each over the rectangle and the column after it, which area weighting may touch.
-MEDIA_PIXEL_LOOPS void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade,
-                                                     int32_t rightShade, uint32_t shadeColour,
-                                                     const std::vector<int32_t>* rows) {
-  VYR_TRACE(source, leftShade, rightShade, shadeColour, rows);
-  PlatformSurface& scratch = *ShadeScratch->Kit();
-  const PlatformSurface& in = *source->Kit();
-  const uint32_t keyColour = ColourTable[0];
-  const uint32_t transparent = GetTransCol() & PlatformColourMask;
-  const uint32_t sourceKey = in.colourKey & PlatformColourMask;
-  scratch.colourKey = keyColour;
-
-  // The pixels of the rectangle that both surfaces hold, and what may be read.
-  const int32_t top = std::max(rect.top, 0), bottom = std::min({rect.bottom, in.Height(), scratch.Height()});
-  const int32_t left = std::max(rect.left, 0), right = std::min({rect.right, in.Width(), scratch.Width()});
-  const int32_t readRight = rect.right < INT32_MAX ? rect.right + 1 : rect.right;
-  const int32_t readBottom = rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom;
-  // The source's share: the even shade's, or falling linearly across the
-  // rectangle from the left shade to the right one.
-  const int64_t rectWidth = int64_t{rect.right} - rect.left;
-  std::vector<uint8_t> shares(static_cast<size_t>(std::max(right - left, 0)));
-  for (int32_t x = left; x < right; ++x) {
-    const int64_t shade = leftShade + int64_t{rightShade - leftShade} * (x - rect.left) / rectWidth;
-    shares[static_cast<size_t>(x - left)] = static_cast<uint8_t>(255 - shade);
-  }
-
-  // One row loop per kind of shade, each without branches, so the compiler
-  // may take several pixels at once.
-  // The transparent colour from column x1 up to x2 of row y, where the scratch has them.
-  // (The lambdas are inlined, so each copy of this operation compiles them for its target.)
-  auto clear = [&](int32_t y, int32_t x1, int32_t x2) __attribute__((always_inline)) {
-    if (y < 0 || y >= scratch.Height()) return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, scratch.Width());
-    if (x1 < x2) std::fill(scratch.Row(y) + x1, scratch.Row(y) + x2, keyColour);
-  };
-  auto shadeRow = [&](int32_t y, auto blend) __attribute__((always_inline)) {
-    if (y < top || y >= bottom || left >= right) {
-      clear(y, rect.left, readRight);
-      return;
-    }
-    clear(y, rect.left, left);
-    clear(y, right, readRight);
-    const uint32_t* __restrict from = in.Row(y) + left;
-    uint32_t* __restrict to = scratch.Row(y) + left;
-    for (int32_t i = 0; i < right - left; ++i) {
-      const uint32_t value = from[i];
-      const uint32_t base = (value & PlatformColourMask) == transparent ? keyColour : shadeColour;
-      to[i] = (value & PlatformColourMask) == sourceKey ? base : blend(value, base, i);
-    }
-  };
-  auto shadeRows = [&](auto blend) __attribute__((always_inline)) {
-    if (rows == nullptr) {
-      for (int32_t y = rect.top; y < readBottom; ++y) shadeRow(y, blend);
-      return;
-    }
-    for (size_t n = 0; n < rows->size(); ++n) {
-      const int32_t y = (*rows)[n];
-      if (y != outside && (n == 0 || y != (*rows)[n - 1])) shadeRow(y, blend);
-    }
-  };
-  if (leftShade == rightShade) {
-    const int32_t shade = static_cast<int16_t>(leftShade);
-    shadeRows([shade](uint32_t value, uint32_t base, int32_t) __attribute__((always_inline)) {
-      return MediaBlendConstant(value, base, shade);
-    });
-  } else {
-    const uint8_t* share = shares.data();
-    shadeRows([share](uint32_t value, uint32_t base, int32_t i) __attribute__((always_inline)) {
-      return MediaBlendAlpha(value, base, share[i]);
-    });
-  }
-  CopyAlphaChannelNormal(source, ShadeScratch, rect.left, rect.top, rect);
 }
 
 void VyrMediaGraphics::ConvertBitmapToLowResolution(MediaSurface* record, int32_t x, int32_t y, int32_t width,
