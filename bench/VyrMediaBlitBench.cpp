@@ -47,15 +47,15 @@ struct Bench {
     // Noise with one pixel in four transparent, as a sprite has around its shape.
     RandSetSeed(777);
     for (MediaSurface* surface : {source, sprite}) {
-      surface->Kit()->colourKey = transparent;
+      surface->Pixels()->colourKey = transparent;
       for (int32_t y = 0; y < surface->height; ++y) {
         for (int32_t x = 0; x < surface->width; ++x) {
           const uint32_t noise = static_cast<uint32_t>(RandNext()) & 0xFFFFFF;
-          surface->Kit()->SetPixel(x, y, (x + y) % 4 == 0 ? transparent : noise);
+          surface->Pixels()->SetPixel(x, y, (x + y) % 4 == 0 ? transparent : noise);
         }
       }
     }
-    std::memcpy(floorFrom.data(), source->Kit()->Row(0), floorFrom.size() * sizeof(uint32_t));
+    std::memcpy(floorFrom.data(), source->Pixels()->Row(0), floorFrom.size() * sizeof(uint32_t));
   }
   ~Bench() {
     graphics.SurfaceDestroy(&source);
@@ -97,7 +97,8 @@ void DrawTrans(benchmark::State& state) {
   RunBlit(state, [](Bench& b) { b.graphics.DrawTrans(b.source, b.destination, 0, 0, view); });
 }
 void DrawTransAlpha(benchmark::State& state) {
-  RunBlit(state, [](Bench& b) { b.graphics.DrawTransAlpha(b.source, b.destination, 0, 0, view, 128); });
+  RunBlit(state,
+          [](Bench& b) { b.graphics.DrawTransAlpha(b.source, b.destination, 0, 0, view, 128); });
 }
 
 // The sprite to its five distance sizes; seconds and output pixels.
@@ -107,8 +108,8 @@ double ScaleSlots(Bench& b, bool antiAlias, bool shaded, int64_t* pixels) {
     const int32_t w = static_cast<int32_t>(192 * slotFactors[slot]);
     const int32_t h = static_cast<int32_t>(176 * slotFactors[slot]);
     const int32_t shade = shaded ? slotShades[slot] : 0;
-    b.graphics.ScaleBitmap(b.sprite, b.destination, 0, 0, 192, 176, 0, 0, w, h, shade, shade, 0x000000, false,
-                           antiAlias);
+    b.graphics.ScaleBitmap(b.sprite, b.destination, 0, 0, 192, 176, 0, 0, w, h, shade, shade,
+                           0x000000, false, antiAlias);
     *pixels += int64_t{w} * h;
   }
   benchmark::ClobberMemory();
@@ -126,8 +127,10 @@ void RunScale(benchmark::State& state, bool antiAlias) {
     shaded += ScaleSlots(bench, antiAlias, true, &shadedPixels);
     state.SetIterationTime(time);
   }
-  const double floorPerPixel = floor / (static_cast<double>(state.iterations()) * viewWidth * viewHeight);
-  state.counters["over_memcpy"] = floorPerPixel > 0 ? plain / static_cast<double>(plainPixels) / floorPerPixel : 0;
+  const double floorPerPixel =
+      floor / (static_cast<double>(state.iterations()) * viewWidth * viewHeight);
+  state.counters["over_memcpy"] =
+      floorPerPixel > 0 ? plain / static_cast<double>(plainPixels) / floorPerPixel : 0;
   state.counters["shaded_over_plain"] = plain > 0 ? shaded / plain : 0;
 }
 

@@ -21,9 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (alpha != nullptr || bmpSize != 0) __builtin_trap();
     return 0;
   }
-  const int32_t bmpWidth = static_cast<int32_t>(bmp[18] | bmp[19] << 8 | bmp[20] << 16 | uint32_t(bmp[21]) << 24);
-  const int32_t bmpHeight = static_cast<int32_t>(bmp[22] | bmp[23] << 8 | bmp[24] << 16 | uint32_t(bmp[25]) << 24);
-  if (bmpWidth != width || bmpHeight != height || bmpSize != PlatformBmpFileSize(width, height)) __builtin_trap();
+  const int32_t bmpWidth =
+      static_cast<int32_t>(bmp[18] | bmp[19] << 8 | bmp[20] << 16 | uint32_t(bmp[21]) << 24);
+  const int32_t bmpHeight =
+      static_cast<int32_t>(bmp[22] | bmp[23] << 8 | bmp[24] << 16 | uint32_t(bmp[25]) << 24);
+  if (bmpWidth != width || bmpHeight != height || bmpSize != PlatformBmpFileSize(width, height))
+    __builtin_trap();
   const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (alpha != nullptr && pixels > 0) alpha[pixels - 1] ^= 1;  // the plane is whole
   utilFree(bmp, PlatformCategoryImage);

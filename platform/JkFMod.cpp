@@ -51,7 +51,9 @@ struct AudioState {
 
 AudioState audio;
 
-int ChannelIndex(const JkFModChannel& channel) { return static_cast<int>(&channel - audio.channels); }
+int ChannelIndex(const JkFModChannel& channel) {
+  return static_cast<int>(&channel - audio.channels);
+}
 
 // Where the channel is at the current clock; a loop wraps.
 uint64_t ChannelPosition(const JkFModChannel& channel) {
@@ -62,7 +64,8 @@ uint64_t ChannelPosition(const JkFModChannel& channel) {
 }
 
 bool ChannelEnded(const JkFModChannel& channel) {
-  return channel.sample->frames == 0 || (!channel.looping && ChannelPosition(channel) >= channel.sample->frames);
+  return channel.sample->frames == 0 ||
+         (!channel.looping && ChannelPosition(channel) >= channel.sample->frames);
 }
 
 void StopRendering(JkFModChannel& channel) {

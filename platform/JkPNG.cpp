@@ -15,8 +15,8 @@ namespace {
 
 // Strip 16-bit channels to 8, pack small depths into bytes, expand palettes,
 // small greys and transparency chunks, store blue first; grey becomes RGB.
-constexpr int readTransforms = PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_PACKING | PNG_TRANSFORM_EXPAND |
-                               PNG_TRANSFORM_BGR | PNG_TRANSFORM_GRAY_TO_RGB;
+constexpr int readTransforms = PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_PACKING |
+                               PNG_TRANSFORM_EXPAND | PNG_TRANSFORM_BGR | PNG_TRANSFORM_GRAY_TO_RGB;
 
 struct JkPNGReader {
   const unsigned char* bytes;
@@ -55,6 +55,21 @@ void JkPNGCloseMemoryFile(png_structp* png, png_infop* info) {
   *info = nullptr;
 }
 
+// Runs read(png, info) on a memory file of the bytes; a libpng error jumps
+// back here, leaving what read made so far to the caller, and the file is
+// closed either way.
+template <typename Read>
+void ReadMemoryFile(const void* bytes, uint32_t length, Read read) {
+  VYR_TRACE(bytes, length);
+  JkPNGReader reader{static_cast<const unsigned char*>(bytes), length, 0};
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  if (JkPNGOpenMemoryFile(&reader, &png, &info)) {
+    if (setjmp(png_jmpbuf(png)) == 0) read(png, info);
+  }
+  JkPNGCloseMemoryFile(&png, &info);
+}
+
 // The decoded rows as a bottom-up BMP image and, for four channels, the
 // top-down alpha plane. Nothing here can raise a libpng error.
 void ConvertRows(png_structp png, png_infop info, unsigned char** bmp, uint32_t* bmpSize,
@@ -68,7 +83,8 @@ void ConvertRows(png_structp png, png_infop info, unsigned char** bmp, uint32_t*
       png_get_rowbytes(png, info) < static_cast<size_t>(width) * channels) {
     return;
   }
-  const uint32_t size = PlatformBmpFileSize(static_cast<int32_t>(width), static_cast<int32_t>(height));
+  const uint32_t size =
+      PlatformBmpFileSize(static_cast<int32_t>(width), static_cast<int32_t>(height));
   if (size == 0) return;
   unsigned char* image = nullptr;
   VYR_MALLOC(image, size, PlatformCategoryImage);
@@ -130,17 +146,11 @@ void JkPNGGetDimensions(const void* bytes, uint32_t length, int32_t* width, int3
   *width = 0;
   *height = 0;
   if (!JkPNGIsPNG(bytes, length)) return;
-  JkPNGReader reader{static_cast<const unsigned char*>(bytes), length, 0};
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  if (JkPNGOpenMemoryFile(&reader, &png, &info)) {
-    if (setjmp(png_jmpbuf(png)) == 0) {
-      png_read_info(png, info);
-      *width = static_cast<int32_t>(png_get_image_width(png, info));
-      *height = static_cast<int32_t>(png_get_image_height(png, info));
-    }
-  }
-  JkPNGCloseMemoryFile(&png, &info);
+  ReadMemoryFile(bytes, length, [&](png_structp png, png_infop info) {
+    png_read_info(png, info);
+    *width = static_cast<int32_t>(png_get_image_width(png, info));
+    *height = static_cast<int32_t>(png_get_image_height(png, info));
+  });
 }
 
 void JkPNGToBMP(const void* bytes, uint32_t length, unsigned char** bmp, uint32_t* bmpSize,
@@ -150,14 +160,9 @@ void JkPNGToBMP(const void* bytes, uint32_t length, unsigned char** bmp, uint32_
   *bmpSize = 0;
   *alpha = nullptr;
   if (!JkPNGIsPNG(bytes, length)) return;
-  JkPNGReader reader{static_cast<const unsigned char*>(bytes), length, 0};
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  if (JkPNGOpenMemoryFile(&reader, &png, &info)) {
-    if (setjmp(png_jmpbuf(png)) == 0) {
-      png_read_png(png, info, readTransforms, nullptr);
-      ConvertRows(png, info, bmp, bmpSize, alpha);
-    }
-  }
-  JkPNGCloseMemoryFile(&png, &info);
+  // The outputs are made only after the last call that can fail.
+  ReadMemoryFile(bytes, length, [&](png_structp png, png_infop info) {
+    png_read_png(png, info, readTransforms, nullptr);
+    ConvertRows(png, info, bmp, bmpSize, alpha);
+  });
 }

@@ -21,15 +21,13 @@ void PutU32(unsigned char* p, uint32_t v) {
 
 }  // namespace
 
-uint32_t PlatformBmpRowSize(int32_t width) {
-  return (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
-}
+uint32_t PlatformBmpRowSize(int32_t width) { return (static_cast<uint32_t>(width) * 3 + 3) & ~3u; }
 
 uint32_t PlatformBmpFileSize(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
   if (width < 0 || height < 0) return 0;
-  const uint64_t size =
-      PlatformBmpHeadersSize + static_cast<uint64_t>(PlatformBmpRowSize(width)) * static_cast<uint32_t>(height);
+  const uint64_t size = PlatformBmpHeadersSize + static_cast<uint64_t>(PlatformBmpRowSize(width)) *
+                                                     static_cast<uint32_t>(height);
   return size > UINT32_MAX ? 0 : static_cast<uint32_t>(size);
 }
 
@@ -44,9 +42,9 @@ void PlatformBmpWriteHeaders(unsigned char* out, int32_t width, int32_t height) 
   PutU32(info, infoHeaderSize);
   PutU32(info + 4, static_cast<uint32_t>(width));
   PutU32(info + 8, static_cast<uint32_t>(height));  // positive: bottom-up
-  PutU16(info + 12, 1);                              // planes
-  PutU16(info + 14, 24);                             // bits per pixel
-  PutU32(info + 16, 0);                              // no compression
+  PutU16(info + 12, 1);                             // planes
+  PutU16(info + 14, 24);                            // bits per pixel
+  PutU32(info + 16, 0);                             // no compression
   PutU32(info + 20, imageSize);
   PutU32(info + 24, pixelsPerMetre);
   PutU32(info + 28, pixelsPerMetre);

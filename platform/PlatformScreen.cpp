@@ -13,7 +13,8 @@ namespace {
 
 // What a headless screen offers: common sizes, all at 32 bits.
 const std::vector<PlatformDisplayMode> headlessModes = {
-    {640, 480, 32}, {800, 600, 32}, {1024, 768, 32}, {1280, 720, 32}, {1280, 800, 32}, {1920, 1080, 32},
+    {640, 480, 32},  {800, 600, 32},  {1024, 768, 32},
+    {1280, 720, 32}, {1280, 800, 32}, {1920, 1080, 32},
 };
 
 std::vector<PlatformDisplayMode> DisplayModes(int display) {
@@ -23,7 +24,8 @@ std::vector<PlatformDisplayMode> DisplayModes(int display) {
   for (int i = 0; i < count; ++i) {
     SDL_DisplayMode mode;
     if (SDL_GetDisplayMode(display, i, &mode) == 0) {
-      modes.push_back(PlatformDisplayMode{mode.w, mode.h, static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format))});
+      modes.push_back(
+          PlatformDisplayMode{mode.w, mode.h, static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format))});
     }
   }
   return modes;
@@ -65,7 +67,8 @@ int32_t PlatformScreen::DesktopDepth() const {
   VYR_TRACE();
   if (renderer_ == nullptr) return 32;
   SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_->sdlWindow), &mode) != 0) return 0;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_->sdlWindow), &mode) != 0)
+    return 0;
   return static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format));
 }
 
@@ -73,7 +76,8 @@ bool PlatformScreen::StartFullScreen(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
   if (width <= 0 || height <= 0) return false;
   if (renderer_ != nullptr) {
-    if (SDL_SetWindowFullscreen(window_->sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    if (SDL_SetWindowFullscreen(window_->sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      return false;
     if (!FitTexture(width, height)) return false;
   }
   window_->SetFrameSize(width, height);
@@ -97,7 +101,8 @@ bool PlatformScreen::FitTexture(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
   if (texture_ != nullptr && textureWidth_ == width && textureHeight_ == height) return true;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               width, height);
   textureWidth_ = texture_ != nullptr ? width : 0;
   textureHeight_ = texture_ != nullptr ? height : 0;
   return texture_ != nullptr;
@@ -109,8 +114,10 @@ void PlatformScreen::Draw(uint8_t brightness) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   int outputWidth = 0, outputHeight = 0;
-  if (texture_ != nullptr && SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0) {
-    const PlatformRect box = PlatformLetterbox(outputWidth, outputHeight, textureWidth_, textureHeight_);
+  if (texture_ != nullptr &&
+      SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0) {
+    const PlatformRect box =
+        PlatformLetterbox(outputWidth, outputHeight, textureWidth_, textureHeight_);
     const SDL_Rect target{box.left, box.top, box.right - box.left, box.bottom - box.top};
     SDL_SetTextureColorMod(texture_, brightness, brightness, brightness);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
@@ -124,7 +131,8 @@ void PlatformScreen::Present(const PlatformSurface& frame) {
   if (renderer_ == nullptr || frame.Width() == 0 || frame.Height() == 0) return;
   if (!FitTexture(frame.Width(), frame.Height())) return;
   window_->SetFrameSize(frame.Width(), frame.Height());
-  SDL_UpdateTexture(texture_, nullptr, frame.Row(0), frame.Width() * static_cast<int>(sizeof(uint32_t)));
+  SDL_UpdateTexture(texture_, nullptr, frame.Row(0),
+                    frame.Width() * static_cast<int>(sizeof(uint32_t)));
   Draw(255);
 }
 

@@ -35,7 +35,8 @@ void PNGWriteToMemory(png_structp png, png_bytep data, size_t length) {
 void PNGFlush(png_structp) {}
 
 // One row of the surface as red, green, blue (and alpha) bytes.
-void PackRow(const PlatformSurface& surface, const unsigned char* alpha, int32_t y, unsigned char* out) {
+void PackRow(const PlatformSurface& surface, const unsigned char* alpha, int32_t y,
+             unsigned char* out) {
   const uint32_t* in = surface.Row(y);
   const int32_t width = surface.Width();
   for (int32_t x = 0; x < width; ++x) {
@@ -79,9 +80,10 @@ std::vector<unsigned char> PlatformSurfaceEncodePNG(const PlatformSurface& surfa
   if (info != nullptr) {
     if (setjmp(png_jmpbuf(png)) == 0) {
       png_set_write_fn(png, &writer, PNGWriteToMemory, PNGFlush);
-      png_set_IHDR(png, info, static_cast<uint32_t>(surface.Width()), static_cast<uint32_t>(surface.Height()), 8,
-                   alpha != nullptr ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                   PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+      png_set_IHDR(png, info, static_cast<uint32_t>(surface.Width()),
+                   static_cast<uint32_t>(surface.Height()), 8,
+                   alpha != nullptr ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                   PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
       png_write_info(png, info);
       for (int32_t y = 0; y < surface.Height(); ++y) {
         PackRow(surface, alpha, y, row.data());
@@ -96,7 +98,8 @@ std::vector<unsigned char> PlatformSurfaceEncodePNG(const PlatformSurface& surfa
   return writer.bytes;
 }
 
-bool PlatformSurfaceSavePNG(const PlatformSurface& surface, const char* path, const unsigned char* alpha) {
+bool PlatformSurfaceSavePNG(const PlatformSurface& surface, const char* path,
+                            const unsigned char* alpha) {
   VYR_TRACE(path, alpha);
   const std::vector<unsigned char> bytes = PlatformSurfaceEncodePNG(surface, alpha);
   return !bytes.empty() && utilSafeFileWriteAll(path, bytes.data(), bytes.size());

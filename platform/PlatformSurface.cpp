@@ -30,7 +30,8 @@ void PlatformSurface::Fill(uint32_t value) {
   std::fill(pixels_.begin(), pixels_.end(), value);
 }
 
-void PlatformSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t value) {
+void PlatformSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                               uint32_t value) {
   VYR_TRACE(left, top, right, bottom, value);
   FillClipped(left, top, right, bottom, value);
 }
@@ -48,7 +49,8 @@ void PlatformSurface::VLine(int32_t y1, int32_t y2, int32_t x, uint32_t value) {
 }
 
 // Wide bounds, so that one past an edge at the largest coordinate cannot wrap.
-void PlatformSurface::FillClipped(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t value) {
+void PlatformSurface::FillClipped(int64_t left, int64_t top, int64_t right, int64_t bottom,
+                                  uint32_t value) {
   const int32_t l = static_cast<int32_t>(std::max<int64_t>(left, 0));
   const int32_t t = static_cast<int32_t>(std::max<int64_t>(top, 0));
   const int32_t r = static_cast<int32_t>(std::min<int64_t>(right, width_));
@@ -64,7 +66,8 @@ std::vector<unsigned char> PlatformSurface::EncodeBMP() const {
   PlatformBmpWriteHeaders(bytes.data(), width_, height_);
   const uint32_t rowSize = PlatformBmpRowSize(width_);
   for (int32_t y = 0; y < height_; ++y) {
-    unsigned char* out = bytes.data() + PlatformBmpHeadersSize + static_cast<size_t>(rowSize) * (height_ - 1 - y);
+    unsigned char* out =
+        bytes.data() + PlatformBmpHeadersSize + static_cast<size_t>(rowSize) * (height_ - 1 - y);
     const uint32_t* in = Row(y);
     for (int32_t x = 0; x < width_; ++x) {
       out[3 * x] = static_cast<unsigned char>(in[x]);

@@ -30,7 +30,9 @@ class PlatformSurface {
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
   bool Inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  uint32_t* Row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+  uint32_t* Row(int32_t y) {
+    return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+  }
   const uint32_t* Row(int32_t y) const {
     return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
   }

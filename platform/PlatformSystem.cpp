@@ -23,9 +23,7 @@ bool PlatformHeadless() {
   return PlatformHeadlessRequested() || (driver != nullptr && strcmp(driver, "dummy") == 0);
 }
 
-uint32_t PlatformClockMs() {
-  return SDL_GetTicks();
-}
+uint32_t PlatformClockMs() { return SDL_GetTicks(); }
 
 void PlatformSleepMs(uint32_t milliseconds) {
   VYR_TRACE(milliseconds);

@@ -10,9 +10,11 @@
 
 VYR_TRACE_MODULE("PlatformWindow")
 
-PlatformRect PlatformLetterbox(int32_t areaWidth, int32_t areaHeight, int32_t frameWidth, int32_t frameHeight) {
+PlatformRect PlatformLetterbox(int32_t areaWidth, int32_t areaHeight, int32_t frameWidth,
+                               int32_t frameHeight) {
   VYR_TRACE(areaWidth, areaHeight, frameWidth, frameHeight);
-  if (areaWidth <= 0 || areaHeight <= 0 || frameWidth <= 0 || frameHeight <= 0) return PlatformRect{0, 0, 0, 0};
+  if (areaWidth <= 0 || areaHeight <= 0 || frameWidth <= 0 || frameHeight <= 0)
+    return PlatformRect{0, 0, 0, 0};
   // The wider of the two fixes the height, else the width; integers keep it exact.
   int64_t width = areaWidth;
   int64_t height = areaHeight;
@@ -23,11 +25,12 @@ PlatformRect PlatformLetterbox(int32_t areaWidth, int32_t areaHeight, int32_t fr
   }
   const int32_t left = static_cast<int32_t>((areaWidth - width) / 2);
   const int32_t top = static_cast<int32_t>((areaHeight - height) / 2);
-  return PlatformRect{left, top, left + static_cast<int32_t>(width), top + static_cast<int32_t>(height)};
+  return PlatformRect{left, top, left + static_cast<int32_t>(width),
+                      top + static_cast<int32_t>(height)};
 }
 
-void PlatformAreaToFrame(const PlatformRect& box, int32_t frameWidth, int32_t frameHeight, int32_t x, int32_t y,
-                         int32_t* frameX, int32_t* frameY) {
+void PlatformAreaToFrame(const PlatformRect& box, int32_t frameWidth, int32_t frameHeight,
+                         int32_t x, int32_t y, int32_t* frameX, int32_t* frameY) {
   VYR_TRACE(x, y);
   *frameX = 0;
   *frameY = 0;
@@ -39,8 +42,10 @@ void PlatformAreaToFrame(const PlatformRect& box, int32_t frameWidth, int32_t fr
     const int64_t product = offset * frame;
     return product >= 0 ? product / box : -((-product + box - 1) / box);
   };
-  *frameX = static_cast<int32_t>(std::clamp<int64_t>(scale(x - box.left, frameWidth, boxWidth), 0, frameWidth - 1));
-  *frameY = static_cast<int32_t>(std::clamp<int64_t>(scale(y - box.top, frameHeight, boxHeight), 0, frameHeight - 1));
+  *frameX = static_cast<int32_t>(
+      std::clamp<int64_t>(scale(x - box.left, frameWidth, boxWidth), 0, frameWidth - 1));
+  *frameY = static_cast<int32_t>(
+      std::clamp<int64_t>(scale(y - box.top, frameHeight, boxHeight), 0, frameHeight - 1));
 }
 
 PlatformWindow* PlatformWindow::Create(const char* title, int32_t width, int32_t height) {
@@ -52,8 +57,9 @@ PlatformWindow* PlatformWindow::Create(const char* title, int32_t width, int32_t
     VYR_DELETE(window);
     return nullptr;
   }
-  window->sdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
-                                       std::max(height, 1), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  window->sdlWindow =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
+                       std::max(height, 1), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window->sdlWindow == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     VYR_DELETE(window);
@@ -127,7 +133,8 @@ bool PlatformWindow::Translate(const void* from, PlatformMessage* out) const {
       out->message = PlatformMsgClose;
       return true;
     case SDL_WINDOWEVENT:
-      if (event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) {
+      if (event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+          event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) {
         return false;
       }
       out->message = PlatformMsgActivateApp;
@@ -152,10 +159,12 @@ bool PlatformWindow::Translate(const void* from, PlatformMessage* out) const {
     case SDL_MOUSEBUTTONUP: {
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (event.button.button == SDL_BUTTON_LEFT) {
-        return mouse(down ? PlatformMsgLButtonDown : PlatformMsgLButtonUp, event.button.x, event.button.y);
+        return mouse(down ? PlatformMsgLButtonDown : PlatformMsgLButtonUp, event.button.x,
+                     event.button.y);
       }
       if (event.button.button == SDL_BUTTON_RIGHT) {
-        return mouse(down ? PlatformMsgRButtonDown : PlatformMsgRButtonUp, event.button.x, event.button.y);
+        return mouse(down ? PlatformMsgRButtonDown : PlatformMsgRButtonUp, event.button.x,
+                     event.button.y);
       }
       return false;
     }

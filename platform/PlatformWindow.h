@@ -33,10 +33,11 @@ struct PlatformMessage {
 
 // Where a frame appears in an area: as large as fits with its aspect kept,
 // centred, the rest black. Empty for an empty area or frame.
-PlatformRect PlatformLetterbox(int32_t areaWidth, int32_t areaHeight, int32_t frameWidth, int32_t frameHeight);
+PlatformRect PlatformLetterbox(int32_t areaWidth, int32_t areaHeight, int32_t frameWidth,
+                               int32_t frameHeight);
 // The frame pixel under an area point, clamped to the frame.
-void PlatformAreaToFrame(const PlatformRect& box, int32_t frameWidth, int32_t frameHeight, int32_t x, int32_t y,
-                         int32_t* frameX, int32_t* frameY);
+void PlatformAreaToFrame(const PlatformRect& box, int32_t frameWidth, int32_t frameHeight,
+                         int32_t x, int32_t y, int32_t* frameX, int32_t* frameY);
 
 class PlatformWindow {
  public:

@@ -23,18 +23,24 @@
 // plane of the source's size or null, when every pixel counts as 255. Ops are
 // pure and loops branch-free, so the compiler can work on several pixels at once.
 template <typename Op>
-MEDIA_INLINE inline void MediaBlitPixels(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, MediaRect rect,
-                MediaOrientation orientation, const uint8_t* alpha, Op op) {
-  const PlatformSurface& in = *source->Kit();
-  PlatformSurface& out = *destination->Kit();
-  if (!MediaClipBlit(orientation, in.Width(), in.Height(), out.Width(), out.Height(), &x, &y, &rect)) return;
+MEDIA_INLINE inline void MediaBlitPixels(const MediaSurface* source, MediaSurface* destination,
+                                         int32_t x, int32_t y, MediaRect rect,
+                                         MediaOrientation orientation, const uint8_t* alpha,
+                                         Op op) {
+  const PlatformSurface& in = *source->Pixels();
+  PlatformSurface& out = *destination->Pixels();
+  if (!MediaClipBlit(orientation, in.Width(), in.Height(), out.Width(), out.Height(), &x, &y,
+                     &rect))
+    return;
   const int32_t width = rect.right - rect.left;
   const bool mirrored = orientation == MediaOrientation::MirrorLeftRight;
   for (int32_t j = 0; j < rect.bottom - rect.top; ++j) {
-    const int32_t sourceY = orientation == MediaOrientation::MirrorTopBottom ? rect.bottom - 1 - j : rect.top + j;
+    const int32_t sourceY =
+        orientation == MediaOrientation::MirrorTopBottom ? rect.bottom - 1 - j : rect.top + j;
     const uint32_t* from = in.Row(sourceY) + rect.left;
     uint32_t* to = out.Row(y + j) + x;
-    const uint8_t* a = alpha != nullptr ? alpha + static_cast<size_t>(sourceY) * in.Width() + rect.left : nullptr;
+    const uint8_t* a =
+        alpha != nullptr ? alpha + static_cast<size_t>(sourceY) * in.Width() + rect.left : nullptr;
     // One loop per case, so the common ones run without a test per pixel.
     if (mirrored && a != nullptr) {
       for (int32_t i = 0; i < width; ++i) to[i] = op(from[width - 1 - i], a[width - 1 - i], to[i]);
@@ -51,10 +57,9 @@ MEDIA_INLINE inline void MediaBlitPixels(const MediaSurface* source, MediaSurfac
 // Colour-keyed: pixels equal to the source's key are not drawn.
 template <typename Op>
 auto MediaKeyed(const MediaSurface* source, Op op) {
-  const uint32_t key = source->Kit()->colourKey & PlatformColourMask;
-  return [key, op](uint32_t s, int32_t a, uint32_t d) MEDIA_INLINE {
-    return (s & PlatformColourMask) != key ? op(s, a, d) : d;
-  };
+  const uint32_t key = source->Pixels()->colourKey & PlatformColourMask;
+  return [key, op](uint32_t s, int32_t a, uint32_t d)
+             MEDIA_INLINE { return (s & PlatformColourMask) != key ? op(s, a, d) : d; };
 }
 
 // Function objects, not functions, so that every loop gets its op inlined.
@@ -62,6 +67,7 @@ struct MediaCopy {
   MEDIA_INLINE uint32_t operator()(uint32_t s, int32_t, uint32_t) const { return s; }
 };
 struct MediaAlphaCopy {
-  MEDIA_INLINE uint32_t operator()(uint32_t s, int32_t a, uint32_t d) const { return MediaBlendAlpha(s, d, a); }
+  MEDIA_INLINE uint32_t operator()(uint32_t s, int32_t a, uint32_t d) const {
+    return MediaBlendAlpha(s, d, a);
+  }
 };
-

@@ -28,15 +28,17 @@ Box MapBox(const Box& box, Map map) {
 
 }  // namespace
 
-bool MediaClipBlit(MediaOrientation orientation, int32_t sourceWidth, int32_t sourceHeight, int32_t destinationWidth,
-                   int32_t destinationHeight, int32_t* x, int32_t* y, MediaRect* rect) {
+bool MediaClipBlit(MediaOrientation orientation, int32_t sourceWidth, int32_t sourceHeight,
+                   int32_t destinationWidth, int32_t destinationHeight, int32_t* x, int32_t* y,
+                   MediaRect* rect) {
   VYR_TRACE(static_cast<int>(orientation), *x, *y);
   const MediaBlitMapping mapping(orientation, *x, *y, *rect);
   const Box wanted{{rect->left, rect->top}, {int64_t{rect->right} - 1, int64_t{rect->bottom} - 1}};
   const Box source = wanted.Intersect(sourceWidth, sourceHeight);
   if (source.Empty()) return false;
-  const Box landed =
-      MapBox(source, [&](MediaPoint p) { return mapping.Forward(p.x, p.y); }).Intersect(destinationWidth, destinationHeight);
+  const Box landed = MapBox(source, [&](MediaPoint p) {
+                       return mapping.Forward(p.x, p.y);
+                     }).Intersect(destinationWidth, destinationHeight);
   if (landed.Empty()) return false;
   const Box kept = MapBox(landed, [&](MediaPoint p) { return mapping.Backward(p.x, p.y); });
   *x = static_cast<int32_t>(landed.low.x);

@@ -31,7 +31,7 @@ struct MediaSurface {
   uint8_t* alpha;       // width x height bytes, rows from the top, 0 transparent; or null
 
   // The pixels: the surface when there is one, else the tile.
-  PlatformSurface* Kit() const { return surface != nullptr ? surface : tile; }
+  PlatformSurface* Pixels() const { return surface != nullptr ? surface : tile; }
   // An alpha plane that the blits honour.
   bool LiveAlpha() const { return alpha != nullptr && ignoreAlpha == 0; }
 };

@@ -4,13 +4,9 @@
 
 VYR_TRACE_MODULE("VyrMediaAudio")
 
-VyrMediaAudio::VyrMediaAudio(PlatformWindow* window) : window(window) {
-  VYR_TRACE(window);
-}
+VyrMediaAudio::VyrMediaAudio(PlatformWindow* window) : window(window) { VYR_TRACE(window); }
 
-VyrMediaAudio::~VyrMediaAudio() {
-  VYR_TRACE();
-}
+VyrMediaAudio::~VyrMediaAudio() { VYR_TRACE(); }
 
 bool VyrMediaAudio::Create(std::string& error) {
   VYR_TRACE();

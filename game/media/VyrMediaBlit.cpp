@@ -28,23 +28,28 @@ enum class PixelRule {
 
 // Runs the rule over the part of the blit that lies inside both surfaces:
 // the one function whose loops are compiled for AVX2 as well.
-MEDIA_PIXEL_LOOPS void Blit(PixelRule rule, int32_t level, const MediaSurface* source, MediaSurface* destination,
-                            int32_t x, int32_t y, const MediaRect& rect, MediaOrientation orientation) {
-  VYR_TRACE(static_cast<int>(rule), level, source, destination, x, y, static_cast<int>(orientation));
+MEDIA_PIXEL_LOOPS void Blit(PixelRule rule, int32_t level, const MediaSurface* source,
+                            MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
+                            MediaOrientation orientation) {
+  VYR_TRACE(static_cast<int>(rule), level, source, destination, x, y,
+            static_cast<int>(orientation));
   const uint8_t* alpha = source->alpha;
   switch (rule) {
     case PixelRule::Copy:
       MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr, MediaCopy{});
       break;
     case PixelRule::KeyedCopy:
-      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr, MediaKeyed(source, MediaCopy{}));
+      MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
+                      MediaKeyed(source, MediaCopy{}));
       break;
     case PixelRule::KeyedAlpha:
-      MediaBlitPixels(source, destination, x, y, rect, orientation, alpha, MediaKeyed(source, MediaAlphaCopy{}));
+      MediaBlitPixels(source, destination, x, y, rect, orientation, alpha,
+                      MediaKeyed(source, MediaAlphaCopy{}));
       break;
     case PixelRule::Half:
       MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
-                      [](uint32_t s, int32_t, uint32_t d) MEDIA_INLINE { return MediaBlendHalf(s, d); });
+                      [](uint32_t s, int32_t, uint32_t d)
+                          MEDIA_INLINE { return MediaBlendHalf(s, d); });
       break;
     case PixelRule::KeyedConstant:
       MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
@@ -60,9 +65,8 @@ MEDIA_PIXEL_LOOPS void Blit(PixelRule rule, int32_t level, const MediaSurface* s
       break;
     case PixelRule::KeyedShadow:
       MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
-                      MediaKeyed(source, [level](uint32_t, int32_t, uint32_t d) MEDIA_INLINE {
-                        return MediaBlendShadow(d, level);
-                      }));
+                      MediaKeyed(source, [level](uint32_t, int32_t, uint32_t d)
+                                             MEDIA_INLINE { return MediaBlendShadow(d, level); }));
       break;
     case PixelRule::KeyedShadowAlpha:
       MediaBlitPixels(source, destination, x, y, rect, orientation, alpha,
@@ -72,36 +76,40 @@ MEDIA_PIXEL_LOOPS void Blit(PixelRule rule, int32_t level, const MediaSurface* s
       break;
     case PixelRule::Fade:
       MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
-                      [level](uint32_t s, int32_t, uint32_t) MEDIA_INLINE { return MediaBlendFade(s, level); });
+                      [level](uint32_t s, int32_t, uint32_t)
+                          MEDIA_INLINE { return MediaBlendFade(s, level); });
       break;
     case PixelRule::Light:
       MediaBlitPixels(source, destination, x, y, rect, orientation, nullptr,
-                      [level](uint32_t s, int32_t, uint32_t) MEDIA_INLINE { return MediaBlendLight(s, level); });
+                      [level](uint32_t s, int32_t, uint32_t)
+                          MEDIA_INLINE { return MediaBlendLight(s, level); });
       break;
   }
 }
 
-void CopyAlpha(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, MediaRect rect,
-               MediaOrientation orientation) {
+void CopyAlpha(const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+               MediaRect rect, MediaOrientation orientation) {
   VYR_TRACE(source, destination, x, y);
   if (!source->LiveAlpha()) {
     if (destination->alpha != nullptr) destination->ignoreAlpha = 1;
     return;
   }
-  const size_t planeSize = static_cast<size_t>(destination->width) * static_cast<size_t>(destination->height);
+  const size_t planeSize =
+      static_cast<size_t>(destination->width) * static_cast<size_t>(destination->height);
   if (destination->alpha == nullptr) {
     VYR_MALLOC(destination->alpha, planeSize, PlatformCategoryImage);
     if (destination->alpha == nullptr) return;
     memset(destination->alpha, 255, planeSize);
   }
   destination->ignoreAlpha = 0;
-  if (!MediaClipBlit(orientation, source->width, source->height, destination->width, destination->height, &x, &y,
-                     &rect)) {
+  if (!MediaClipBlit(orientation, source->width, source->height, destination->width,
+                     destination->height, &x, &y, &rect)) {
     return;
   }
   const int32_t width = rect.right - rect.left;
   for (int32_t j = 0; j < rect.bottom - rect.top; ++j) {
-    const int32_t sourceY = orientation == MediaOrientation::MirrorTopBottom ? rect.bottom - 1 - j : rect.top + j;
+    const int32_t sourceY =
+        orientation == MediaOrientation::MirrorTopBottom ? rect.bottom - 1 - j : rect.top + j;
     const uint8_t* from = source->alpha + static_cast<size_t>(sourceY) * source->width + rect.left;
     uint8_t* to = destination->alpha + static_cast<size_t>(y + j) * destination->width + x;
     if (orientation == MediaOrientation::MirrorLeftRight) {
@@ -112,86 +120,98 @@ void CopyAlpha(const MediaSurface* source, MediaSurface* destination, int32_t x,
   }
 }
 
+// The colour-keyed copy, with per-pixel alpha when the source's is live and not forced off.
+PixelRule KeyedRule(const MediaSurface* source, bool force) {
+  return !force && source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::KeyedCopy;
+}
+
+// The blit and then, unless the destination is a final surface, the upkeep
+// of its alpha plane.
+void BlitKeepingAlpha(const VyrMediaGraphics& graphics, PixelRule rule, int32_t level,
+                      const MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                      const MediaRect& rect, MediaOrientation orientation) {
+  VYR_TRACE(static_cast<int>(rule), level, source, destination, x, y,
+            static_cast<int>(orientation));
+  Blit(rule, level, source, destination, x, y, rect, orientation);
+  if (!graphics.IsFinalSurface(destination))
+    CopyAlpha(source, destination, x, y, rect, orientation);
+}
+
 }  // namespace
 
-void VyrMediaGraphics::DrawBlk(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                               const MediaRect& rect, bool force) {
+void VyrMediaGraphics::DrawBlk(MediaSurface* source, MediaSurface* destination, int32_t x,
+                               int32_t y, const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
   const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::Half : PixelRule::Copy;
-  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::Normal);
-  if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
+  BlitKeepingAlpha(*this, rule, 0, source, destination, x, y, rect, MediaOrientation::Normal);
 }
 
-void VyrMediaGraphics::DrawBlkHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                    const MediaRect& rect, bool force) {
+void VyrMediaGraphics::DrawBlkHFlip(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                    int32_t y, const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
   const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::Copy;
-  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::MirrorLeftRight);
-  if (!IsFinalSurface(destination)) CopyAlphaChannelHFlip(source, destination, x, y, rect);
+  BlitKeepingAlpha(*this, rule, 0, source, destination, x, y, rect,
+                   MediaOrientation::MirrorLeftRight);
 }
 
-void VyrMediaGraphics::DrawBlkVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                    const MediaRect& rect) {
+void VyrMediaGraphics::DrawBlkVFlip(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                    int32_t y, const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   const PixelRule rule = source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::Copy;
-  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::MirrorTopBottom);
-  if (!IsFinalSurface(destination)) CopyAlphaChannelVFlip(source, destination, x, y, rect);
+  BlitKeepingAlpha(*this, rule, 0, source, destination, x, y, rect,
+                   MediaOrientation::MirrorTopBottom);
 }
 
-void VyrMediaGraphics::DrawTrans(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                 const MediaRect& rect, bool force) {
+void VyrMediaGraphics::DrawTrans(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                 int32_t y, const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
-  const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::KeyedCopy;
-  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::Normal);
-  if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
+  BlitKeepingAlpha(*this, KeyedRule(source, force), 0, source, destination, x, y, rect,
+                   MediaOrientation::Normal);
 }
 
-void VyrMediaGraphics::DrawTransHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                      const MediaRect& rect, bool force) {
+void VyrMediaGraphics::DrawTransHFlip(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                      int32_t y, const MediaRect& rect, bool force) {
   VYR_TRACE(source, destination, x, y, force);
-  const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::KeyedCopy;
-  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::MirrorLeftRight);
-  if (!IsFinalSurface(destination)) CopyAlphaChannelHFlip(source, destination, x, y, rect);
+  BlitKeepingAlpha(*this, KeyedRule(source, force), 0, source, destination, x, y, rect,
+                   MediaOrientation::MirrorLeftRight);
 }
 
-void VyrMediaGraphics::DrawTransVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                      const MediaRect& rect) {
+void VyrMediaGraphics::DrawTransVFlip(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                      int32_t y, const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
-  const PixelRule rule = source->LiveAlpha() ? PixelRule::KeyedAlpha : PixelRule::KeyedCopy;
-  Blit(rule, 0, source, destination, x, y, rect, MediaOrientation::MirrorTopBottom);
-  if (!IsFinalSurface(destination)) CopyAlphaChannelVFlip(source, destination, x, y, rect);
+  BlitKeepingAlpha(*this, KeyedRule(source, false), 0, source, destination, x, y, rect,
+                   MediaOrientation::MirrorTopBottom);
 }
 
-void VyrMediaGraphics::DrawTransAlpha(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                      const MediaRect& rect, int16_t alpha, bool force) {
+void VyrMediaGraphics::DrawTransAlpha(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                      int32_t y, const MediaRect& rect, int16_t alpha, bool force) {
   VYR_TRACE(source, destination, x, y, alpha, force);
-  const PixelRule rule = !force && source->LiveAlpha() ? PixelRule::KeyedAlphaConstant : PixelRule::KeyedConstant;
-  Blit(rule, alpha, source, destination, x, y, rect, MediaOrientation::Normal);
-  if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
+  const PixelRule rule =
+      !force && source->LiveAlpha() ? PixelRule::KeyedAlphaConstant : PixelRule::KeyedConstant;
+  BlitKeepingAlpha(*this, rule, alpha, source, destination, x, y, rect, MediaOrientation::Normal);
 }
 
-void VyrMediaGraphics::DrawTransShadow(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                       const MediaRect& rect, int16_t shadow) {
+void VyrMediaGraphics::DrawTransShadow(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                       int32_t y, const MediaRect& rect, int16_t shadow) {
   VYR_TRACE(source, destination, x, y, shadow);
   const PixelRule rule = source->LiveAlpha() ? PixelRule::KeyedShadowAlpha : PixelRule::KeyedShadow;
-  Blit(rule, shadow, source, destination, x, y, rect, MediaOrientation::Normal);
-  if (!IsFinalSurface(destination)) CopyAlphaChannelNormal(source, destination, x, y, rect);
+  BlitKeepingAlpha(*this, rule, shadow, source, destination, x, y, rect, MediaOrientation::Normal);
 }
 
-void VyrMediaGraphics::CopyAlphaChannelNormal(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                              const MediaRect& rect) {
+void VyrMediaGraphics::CopyAlphaChannelNormal(MediaSurface* source, MediaSurface* destination,
+                                              int32_t x, int32_t y, const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   CopyAlpha(source, destination, x, y, rect, MediaOrientation::Normal);
 }
 
-void VyrMediaGraphics::CopyAlphaChannelHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                             const MediaRect& rect) {
+void VyrMediaGraphics::CopyAlphaChannelHFlip(MediaSurface* source, MediaSurface* destination,
+                                             int32_t x, int32_t y, const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   CopyAlpha(source, destination, x, y, rect, MediaOrientation::MirrorLeftRight);
 }
 
-void VyrMediaGraphics::CopyAlphaChannelVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                             const MediaRect& rect) {
+void VyrMediaGraphics::CopyAlphaChannelVFlip(MediaSurface* source, MediaSurface* destination,
+                                             int32_t x, int32_t y, const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   CopyAlpha(source, destination, x, y, rect, MediaOrientation::MirrorTopBottom);
 }
@@ -201,14 +221,16 @@ namespace {
 // Colour-keyed against the transparent colour, pixel by pixel, turned. A
 // source with live alpha cannot be turned into a working surface: nothing
 // is drawn then. When it draws, the destination's plane is to be ignored.
-void Rotate(const VyrMediaGraphics& graphics, const MediaSurface* source, MediaSurface* destination, int32_t x,
-            int32_t y, MediaRect rect, MediaOrientation orientation) {
+void Rotate(const VyrMediaGraphics& graphics, const MediaSurface* source, MediaSurface* destination,
+            int32_t x, int32_t y, MediaRect rect, MediaOrientation orientation) {
   VYR_TRACE(source, destination, x, y, static_cast<int>(orientation));
   if (!graphics.IsFinalSurface(destination) && !graphics.GetIgnoreAlpha(source)) return;
   destination->ignoreAlpha = 1;
-  const PlatformSurface& in = *source->Kit();
-  PlatformSurface& out = *destination->Kit();
-  if (!MediaClipBlit(orientation, in.Width(), in.Height(), out.Width(), out.Height(), &x, &y, &rect)) return;
+  const PlatformSurface& in = *source->Pixels();
+  PlatformSurface& out = *destination->Pixels();
+  if (!MediaClipBlit(orientation, in.Width(), in.Height(), out.Width(), out.Height(), &x, &y,
+                     &rect))
+    return;
   const MediaBlitMapping mapping(orientation, x, y, rect);
   const uint32_t key = graphics.GetTransCol() & PlatformColourMask;
   for (int32_t sy = rect.top; sy < rect.bottom; ++sy) {
@@ -223,32 +245,32 @@ void Rotate(const VyrMediaGraphics& graphics, const MediaSurface* source, MediaS
 
 }  // namespace
 
-void VyrMediaGraphics::DrawTransRotate90(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                         const MediaRect& rect) {
+void VyrMediaGraphics::DrawTransRotate90(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                         int32_t y, const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   Rotate(*this, source, destination, x, y, rect, MediaOrientation::Rotate90);
 }
 
-void VyrMediaGraphics::DrawTransRotate180(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                          const MediaRect& rect) {
+void VyrMediaGraphics::DrawTransRotate180(MediaSurface* source, MediaSurface* destination,
+                                          int32_t x, int32_t y, const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   Rotate(*this, source, destination, x, y, rect, MediaOrientation::Rotate180);
 }
 
-void VyrMediaGraphics::DrawTransRotate270(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                          const MediaRect& rect) {
+void VyrMediaGraphics::DrawTransRotate270(MediaSurface* source, MediaSurface* destination,
+                                          int32_t x, int32_t y, const MediaRect& rect) {
   VYR_TRACE(source, destination, x, y);
   Rotate(*this, source, destination, x, y, rect, MediaOrientation::Rotate270);
 }
 
-void VyrMediaGraphics::ProgFade(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                const MediaRect& rect, int32_t level) {
+void VyrMediaGraphics::ProgFade(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                int32_t y, const MediaRect& rect, int32_t level) {
   VYR_TRACE(source, destination, x, y, level);
   Blit(PixelRule::Fade, level, source, destination, x, y, rect, MediaOrientation::Normal);
 }
 
-void VyrMediaGraphics::ProgLight(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
-                                 const MediaRect& rect, int32_t level) {
+void VyrMediaGraphics::ProgLight(MediaSurface* source, MediaSurface* destination, int32_t x,
+                                 int32_t y, const MediaRect& rect, int32_t level) {
   VYR_TRACE(source, destination, x, y, level);
   Blit(PixelRule::Light, level, source, destination, x, y, rect, MediaOrientation::Normal);
 }

@@ -19,12 +19,15 @@ const char* const textTerminalTitle = "Vyrhold - Terminal Error";
 const char* const textNoMode =
     "VYR requires a 16, 24 or 32 bit palette DirectX mode\nto be available on your graphics card.";
 const char* const textModeFailed =
-    "Failed to set video mode %ix%ix%i.\n\nPlease edit the SCREEN_MODE entry in your\n\"config.txt\" file to a valid "
-    "mode and try again.\n\nVYR has determined that the best mode for the\ngame available on your computer is "
+    "Failed to set video mode %ix%ix%i.\n\nPlease edit the SCREEN_MODE entry in "
+    "your\n\"config.txt\" file to a valid "
+    "mode and try again.\n\nVYR has determined that the best mode for the\ngame available on your "
+    "computer is "
     "%ix%ix%i.";
 const char* const textWindowedFailed = "Terminal error.\n\nCould not set\n%ix%i\nvideo mode";
 const char* const textDesktopDepth =
-    "VYR requires a 16, 24 or 32 bit palette mode.\nPlease change your Windows settings and try again.";
+    "VYR requires a 16, 24 or 32 bit palette mode.\nPlease change your Windows settings and try "
+    "again.";
 
 constexpr int32_t fadeMilliseconds = 250;
 constexpr int32_t shadeScratchWidth = 1600, shadeScratchHeight = 1200;
@@ -37,22 +40,22 @@ bool BetterMode(int32_t width, int32_t height, int32_t depth, int32_t bestWidth,
                 int32_t bestDepth) {
   const bool smaller = int64_t{width} * height < int64_t{bestWidth} * bestHeight;
   switch (depth) {
-    case 24: return bestDepth != 24 || smaller;
-    case 32: return bestDepth == 16 || (bestDepth == 32 && smaller);
-    case 16: return bestDepth == 16 && smaller;
-    default: return false;
+    case 24:
+      return bestDepth != 24 || smaller;
+    case 32:
+      return bestDepth == 16 || (bestDepth == 32 && smaller);
+    case 16:
+      return bestDepth == 16 && smaller;
+    default:
+      return false;
   }
 }
 
 }  // namespace
 
-VyrMediaGraphics::VyrMediaGraphics(PlatformWindow* window) : window(window) {
-  VYR_TRACE(window);
-}
+VyrMediaGraphics::VyrMediaGraphics(PlatformWindow* window) : window(window) { VYR_TRACE(window); }
 
-VyrMediaGraphics::~VyrMediaGraphics() {
-  VYR_TRACE();
-}
+VyrMediaGraphics::~VyrMediaGraphics() { VYR_TRACE(); }
 
 bool VyrMediaGraphics::CreateScreen(std::string& error) {
   VYR_TRACE();
@@ -61,8 +64,8 @@ bool VyrMediaGraphics::CreateScreen(std::string& error) {
   return screen_ != nullptr;
 }
 
-bool VyrMediaGraphics::Create(std::string& error, int32_t width, int32_t height, int32_t bitsPerPixel,
-                              bool fullScreen, bool gameArea640x400) {
+bool VyrMediaGraphics::Create(std::string& error, int32_t width, int32_t height,
+                              int32_t bitsPerPixel, bool fullScreen, bool gameArea640x400) {
   VYR_TRACE(width, height, bitsPerPixel, fullScreen, gameArea640x400);
   screenWidth = width;
   screenHeight = height;
@@ -70,7 +73,8 @@ bool VyrMediaGraphics::Create(std::string& error, int32_t width, int32_t height,
   if (!CreateScreen(error)) return false;
   int32_t bestWidth = 0, bestHeight = 0, bestDepth = 0;
   GetOptimalScreenMode(&bestWidth, &bestHeight, &bestDepth);
-  const bool started = fullScreen ? StartFullScreen(bestWidth, bestHeight, bestDepth) : StartWindowedScreen();
+  const bool started =
+      fullScreen ? StartFullScreen(bestWidth, bestHeight, bestDepth) : StartWindowedScreen();
   if (!started) {
     error = textWindowFailed;
     return false;
@@ -128,19 +132,21 @@ bool VyrMediaGraphics::StartFullScreen(int32_t bestWidth, int32_t bestHeight, in
     screenHeight = bestHeight;
     screenDepth = bestDepth;
   }
-  if (screen_->HasMode(screenWidth, screenHeight, screenDepth) && screen_->StartFullScreen(screenWidth, screenHeight)) {
+  if (screen_->HasMode(screenWidth, screenHeight, screenDepth) &&
+      screen_->StartFullScreen(screenWidth, screenHeight)) {
     return true;
   }
   for (int32_t depth : {24, 32, 16}) {
-    if (screen_->HasMode(screenWidth, screenHeight, depth) && screen_->StartFullScreen(screenWidth, screenHeight)) {
+    if (screen_->HasMode(screenWidth, screenHeight, depth) &&
+        screen_->StartFullScreen(screenWidth, screenHeight)) {
       screenDepth = depth;
       return true;
     }
   }
   if (window != nullptr) window->Hide();
   PlatformMessageBox(textTerminalTitle,
-                     utilFormat(textModeFailed, screenWidth, screenHeight, screenDepth, bestWidth, bestHeight,
-                                bestDepth)
+                     utilFormat(textModeFailed, screenWidth, screenHeight, screenDepth, bestWidth,
+                                bestHeight, bestDepth)
                          .c_str(),
                      window);
   if (window != nullptr) window->PostMessage(PlatformMessage{PlatformMsgClose, 0, 0, 0});
@@ -165,7 +171,7 @@ bool VyrMediaGraphics::StartWindowedScreen() {
 
 void VyrMediaGraphics::ScreenFlip(MediaSurface* surface) {
   VYR_TRACE(surface);
-  if (screen_ != nullptr && surface != nullptr) screen_->Present(*surface->Kit());
+  if (screen_ != nullptr && surface != nullptr) screen_->Present(*surface->Pixels());
 }
 
 void VyrMediaGraphics::ScreenFadeToBlack() {

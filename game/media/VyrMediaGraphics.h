@@ -31,8 +31,8 @@ class VyrMediaGraphics {
 
   // Opens the screen in the mode (-1 where none is configured) and makes the
   // working surfaces; false with the reason in error.
-  bool Create(std::string& error, int32_t width, int32_t height, int32_t bitsPerPixel, bool fullScreen,
-              bool gameArea640x400);
+  bool Create(std::string& error, int32_t width, int32_t height, int32_t bitsPerPixel,
+              bool fullScreen, bool gameArea640x400);
   bool Destroy();
 
   // --- Screen (VyrMediaGraphics.cpp) ---
@@ -49,30 +49,33 @@ class VyrMediaGraphics {
   bool CreateScreen(std::string& error);
 
   // --- Tiles (VyrMediaGraphicsTiles.cpp) ---
-  int LoadTileFromFile(MediaSurface** out, const char* path, int32_t* width, int32_t* height, bool halfTransparent,
-                       bool swatch);
-  int LoadTileFromMemory(MediaSurface** out, uint32_t length, const void* bytes, int32_t* width, int32_t* height,
-                         bool halfTransparent, bool swatch);
+  int LoadTileFromFile(MediaSurface** out, const char* path, int32_t* width, int32_t* height,
+                       bool halfTransparent, bool swatch);
+  int LoadTileFromMemory(MediaSurface** out, uint32_t length, const void* bytes, int32_t* width,
+                         int32_t* height, bool halfTransparent, bool swatch);
   // A blank tile.
-  int LoadTileFromBitmap(MediaSurface** out, int32_t width, int32_t height, int32_t cellWidth, int32_t cellHeight,
-                         bool halfTransparent);
+  int LoadTileFromBitmap(MediaSurface** out, int32_t width, int32_t height, int32_t cellWidth,
+                         int32_t cellHeight, bool halfTransparent);
   // A tile copied from a rectangle of a surface, its alpha with it.
-  int LoadTileFromBitmap(MediaSurface** out, MediaSurface* source, int32_t width, int32_t height, int32_t cellWidth,
-                         int32_t cellHeight, bool halfTransparent, const MediaRect& rect);
+  int LoadTileFromBitmap(MediaSurface** out, MediaSurface* source, int32_t width, int32_t height,
+                         int32_t cellWidth, int32_t cellHeight, bool halfTransparent,
+                         const MediaRect& rect);
   // Only measures the image; 0 and 0 when it cannot be read.
-  int LoadBitmapFromMemory(MediaSurface* record, uint32_t length, const void* bytes, int32_t* width, int32_t* height);
+  int LoadBitmapFromMemory(MediaSurface* record, uint32_t length, const void* bytes, int32_t* width,
+                           int32_t* height);
   void DeleteTile(MediaSurface** tile);
 
   // --- Surfaces (VyrMediaGraphicsSurfaces.cpp) ---
-  // The kit memory option is kept for callers; every surface is software.
-  void SurfaceCreate(MediaSurface** out, int32_t width, int32_t height, bool kitMemory = false);
+  // Every surface is plain memory; the memory option is kept for callers.
+  void SurfaceCreate(MediaSurface** out, int32_t width, int32_t height, bool videoMemory = false);
   void SurfaceDestroy(MediaSurface** surface);
   // Software surfaces need no locking.
   void SurfaceLock(MediaSurface*) {}
   void SurfaceUnLock(MediaSurface*) {}
   void SurfaceFill(MediaSurface* surface, int colourIndex);
   void SurfaceFillBlack(MediaSurface* surface);
-  void SurfaceFillRect(MediaSurface* surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int colourIndex);
+  void SurfaceFillRect(MediaSurface* surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                       int colourIndex);
   void SurfaceHLine(MediaSurface* surface, int32_t x1, int32_t x2, int32_t y, int colourIndex);
   void SurfaceHLineRaw(MediaSurface* surface, int32_t x1, int32_t x2, int32_t y, uint32_t value);
   void SurfaceVLineRaw(MediaSurface* surface, int32_t y1, int32_t y2, int32_t x, uint32_t value);
@@ -87,64 +90,77 @@ class VyrMediaGraphics {
   uint32_t Colour(int colourIndex) const;
 
   // --- Blits (VyrMediaBlit.cpp) ---
-  void DrawBlk(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-               bool force = false);
-  void DrawBlkHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-                    bool force = false);
-  void DrawBlkVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect);
-  void DrawTrans(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-                 bool force = false);
-  void DrawTransHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-                      bool force = false);
-  void DrawTransVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect);
-  void DrawTransAlpha(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-                      int16_t alpha, bool force = false);
-  void DrawTransShadow(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-                       int16_t shadow);
+  void DrawBlk(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+               const MediaRect& rect, bool force = false);
+  void DrawBlkHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                    const MediaRect& rect, bool force = false);
+  void DrawBlkVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                    const MediaRect& rect);
+  void DrawTrans(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                 const MediaRect& rect, bool force = false);
+  void DrawTransHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                      const MediaRect& rect, bool force = false);
+  void DrawTransVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                      const MediaRect& rect);
+  void DrawTransAlpha(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                      const MediaRect& rect, int16_t alpha, bool force = false);
+  void DrawTransShadow(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                       const MediaRect& rect, int16_t shadow);
   void CopyAlphaChannelNormal(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                               const MediaRect& rect);
   void CopyAlphaChannelHFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                              const MediaRect& rect);
   void CopyAlphaChannelVFlip(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                              const MediaRect& rect);
-  void DrawTransRotate90(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect);
+  void DrawTransRotate90(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                         const MediaRect& rect);
   void DrawTransRotate180(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                           const MediaRect& rect);
   void DrawTransRotate270(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
                           const MediaRect& rect);
-  void ProgFade(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-                int32_t level);
-  void ProgLight(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, const MediaRect& rect,
-                 int32_t level);
+  void ProgFade(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                const MediaRect& rect, int32_t level);
+  void ProgLight(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y,
+                 const MediaRect& rect, int32_t level);
 
   // --- Scaling (VyrMediaScale.cpp) ---
-  void ScaleBitmap(MediaSurface* source, MediaSurface* destination, int32_t sourceX, int32_t sourceY,
-                   int32_t sourceWidth, int32_t sourceHeight, int32_t destinationX, int32_t destinationY,
-                   int32_t destinationWidth, int32_t destinationHeight, int32_t leftShade, int32_t rightShade,
-                   uint32_t shadeColour, bool lowResolution, bool antiAlias);
+  void ScaleBitmap(MediaSurface* source, MediaSurface* destination, int32_t sourceX,
+                   int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight, int32_t destinationX,
+                   int32_t destinationY, int32_t destinationWidth, int32_t destinationHeight,
+                   int32_t leftShade, int32_t rightShade, uint32_t shadeColour, bool lowResolution,
+                   bool antiAlias);
   // The resamplers: pixels come from pixelSource, alpha from the source record.
-  void ScaleBitmapNormal(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination, int32_t sourceX,
-                         int32_t sourceY, double horizontalScale, double verticalScale, int32_t destinationX,
-                         int32_t destinationY, int32_t destinationWidth, int32_t destinationHeight);
-  void ScaleBitmapNormalA(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination, int32_t sourceX,
-                          int32_t sourceY, double horizontalScale, double verticalScale, int32_t destinationX,
-                          int32_t destinationY, int32_t destinationWidth, int32_t destinationHeight);
-  void ScaleBitmapLowRes(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination, int32_t sourceX,
-                         int32_t sourceY, double horizontalScale, double verticalScale, int32_t destinationX,
-                         int32_t destinationY, int32_t destinationWidth, int32_t destinationHeight);
-  void ScaleBitmapLowResA(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination, int32_t sourceX,
-                          int32_t sourceY, double horizontalScale, double verticalScale, int32_t destinationX,
-                          int32_t destinationY, int32_t destinationWidth, int32_t destinationHeight);
-  void ScaleBitmapAntiAlias(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
-                            int32_t sourceX, int32_t sourceY, double horizontalScale, double verticalScale,
-                            int32_t destinationX, int32_t destinationY, int32_t destinationWidth,
+  void ScaleBitmapNormal(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
+                         int32_t sourceX, int32_t sourceY, double horizontalScale,
+                         double verticalScale, int32_t destinationX, int32_t destinationY,
+                         int32_t destinationWidth, int32_t destinationHeight);
+  void ScaleBitmapNormalA(MediaSurface* source, MediaSurface* pixelSource,
+                          MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                          double horizontalScale, double verticalScale, int32_t destinationX,
+                          int32_t destinationY, int32_t destinationWidth,
+                          int32_t destinationHeight);
+  void ScaleBitmapLowRes(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
+                         int32_t sourceX, int32_t sourceY, double horizontalScale,
+                         double verticalScale, int32_t destinationX, int32_t destinationY,
+                         int32_t destinationWidth, int32_t destinationHeight);
+  void ScaleBitmapLowResA(MediaSurface* source, MediaSurface* pixelSource,
+                          MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                          double horizontalScale, double verticalScale, int32_t destinationX,
+                          int32_t destinationY, int32_t destinationWidth,
+                          int32_t destinationHeight);
+  void ScaleBitmapAntiAlias(MediaSurface* source, MediaSurface* pixelSource,
+                            MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                            double horizontalScale, double verticalScale, int32_t destinationX,
+                            int32_t destinationY, int32_t destinationWidth,
                             int32_t destinationHeight);
-  void ScaleBitmapAntiAliasA(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
-                             int32_t sourceX, int32_t sourceY, double horizontalScale, double verticalScale,
-                             int32_t destinationX, int32_t destinationY, int32_t destinationWidth,
+  void ScaleBitmapAntiAliasA(MediaSurface* source, MediaSurface* pixelSource,
+                             MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                             double horizontalScale, double verticalScale, int32_t destinationX,
+                             int32_t destinationY, int32_t destinationWidth,
                              int32_t destinationHeight);
   // Reduces a rectangle to 2 x 2 blocks of their average colour, in place.
-  void ConvertBitmapToLowResolution(MediaSurface* record, int32_t x, int32_t y, int32_t width, int32_t height);
+  void ConvertBitmapToLowResolution(MediaSurface* record, int32_t x, int32_t y, int32_t width,
+                                    int32_t height);
 
   PlatformWindow* window;
   // The screen mode; -1 where none was configured.
@@ -164,8 +180,8 @@ class VyrMediaGraphics {
  private:
   // Builds on ShadeScratch the shaded copy of the rectangle that ScaleBitmap
   // reads: of the rows given, or of all when null.
-  void ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade, int32_t rightShade,
-                   uint32_t shadeColour, const std::vector<int32_t>* rows);
+  void ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade,
+                   int32_t rightShade, uint32_t shadeColour, const std::vector<int32_t>* rows);
 
   PlatformScreen* screen_ = nullptr;
 };

@@ -11,17 +11,19 @@ namespace {
 // The whole surface in one colour and opaque; the plane is then ignored.
 void FillWhole(MediaSurface* surface, uint32_t value) {
   VYR_TRACE(surface, value);
-  surface->Kit()->Fill(value);
+  surface->Pixels()->Fill(value);
   if (surface->alpha != nullptr) {
-    memset(surface->alpha, 255, static_cast<size_t>(surface->width) * static_cast<size_t>(surface->height));
+    memset(surface->alpha, 255,
+           static_cast<size_t>(surface->width) * static_cast<size_t>(surface->height));
   }
   surface->ignoreAlpha = 1;
 }
 
 }  // namespace
 
-void VyrMediaGraphics::SurfaceCreate(MediaSurface** out, int32_t width, int32_t height, bool kitMemory) {
-  VYR_TRACE(out, width, height, kitMemory);
+void VyrMediaGraphics::SurfaceCreate(MediaSurface** out, int32_t width, int32_t height,
+                                     bool videoMemory) {
+  VYR_TRACE(out, width, height, videoMemory);
   const bool final = out == &BackBuffer || out == &ViewSurface || out == &GameAreaSurface;
   MediaSurface* record = nullptr;
   VYR_MALLOC(record, sizeof(MediaSurface), PlatformCategoryImage);
@@ -63,42 +65,46 @@ void VyrMediaGraphics::SurfaceFillBlack(MediaSurface* surface) {
   FillWhole(surface, 0);
 }
 
-void VyrMediaGraphics::SurfaceFillRect(MediaSurface* surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                       int colourIndex) {
+void VyrMediaGraphics::SurfaceFillRect(MediaSurface* surface, int32_t x1, int32_t y1, int32_t x2,
+                                       int32_t y2, int colourIndex) {
   VYR_TRACE(surface, x1, y1, x2, y2, colourIndex);
-  surface->Kit()->FillRect(x1, y1, x2, y2, Colour(colourIndex));
+  surface->Pixels()->FillRect(x1, y1, x2, y2, Colour(colourIndex));
 }
 
-void VyrMediaGraphics::SurfaceHLine(MediaSurface* surface, int32_t x1, int32_t x2, int32_t y, int colourIndex) {
+void VyrMediaGraphics::SurfaceHLine(MediaSurface* surface, int32_t x1, int32_t x2, int32_t y,
+                                    int colourIndex) {
   VYR_TRACE(surface, x1, x2, y, colourIndex);
-  surface->Kit()->HLine(x1, x2, y, Colour(colourIndex));
+  surface->Pixels()->HLine(x1, x2, y, Colour(colourIndex));
 }
 
-void VyrMediaGraphics::SurfaceHLineRaw(MediaSurface* surface, int32_t x1, int32_t x2, int32_t y, uint32_t value) {
+void VyrMediaGraphics::SurfaceHLineRaw(MediaSurface* surface, int32_t x1, int32_t x2, int32_t y,
+                                       uint32_t value) {
   VYR_TRACE(surface, x1, x2, y, value);
-  surface->Kit()->HLine(x1, x2, y, value);
+  surface->Pixels()->HLine(x1, x2, y, value);
 }
 
-void VyrMediaGraphics::SurfaceVLineRaw(MediaSurface* surface, int32_t y1, int32_t y2, int32_t x, uint32_t value) {
+void VyrMediaGraphics::SurfaceVLineRaw(MediaSurface* surface, int32_t y1, int32_t y2, int32_t x,
+                                       uint32_t value) {
   VYR_TRACE(surface, y1, y2, x, value);
-  surface->Kit()->VLine(y1, y2, x, value);
+  surface->Pixels()->VLine(y1, y2, x, value);
 }
 
 uint32_t VyrMediaGraphics::GetPixel(MediaSurface* surface, int32_t x, int32_t y) {
   VYR_TRACE(surface, x, y);
-  return surface->Kit()->GetPixel(x, y);
+  return surface->Pixels()->GetPixel(x, y);
 }
 
 void VyrMediaGraphics::SetColourKey(MediaSurface* surface, int colourIndex) {
   VYR_TRACE(surface, colourIndex);
-  surface->Kit()->colourKey = Colour(colourIndex);
+  surface->Pixels()->colourKey = Colour(colourIndex);
 }
 
 bool VyrMediaGraphics::IsFinalSurface(const MediaSurface* surface) const {
-  return surface != nullptr && (surface == BackBuffer || surface == ViewSurface || surface == GameAreaSurface);
+  return surface != nullptr &&
+         (surface == BackBuffer || surface == ViewSurface || surface == GameAreaSurface);
 }
 
 bool VyrMediaGraphics::SurfaceSaveAsBMP(MediaSurface* surface, const char* path) {
   VYR_TRACE(surface, path);
-  return surface->Kit()->SaveAsBMP(path);
+  return surface->Pixels()->SaveAsBMP(path);
 }

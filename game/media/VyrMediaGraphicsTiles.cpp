@@ -51,8 +51,8 @@ void MakeHalfTransparent(MediaSurface* record) {
 
 }  // namespace
 
-int VyrMediaGraphics::LoadTileFromFile(MediaSurface** out, const char* path, int32_t* width, int32_t* height,
-                                       bool halfTransparent, bool swatch) {
+int VyrMediaGraphics::LoadTileFromFile(MediaSurface** out, const char* path, int32_t* width,
+                                       int32_t* height, bool halfTransparent, bool swatch) {
   VYR_TRACE(out, path, halfTransparent, swatch);
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
@@ -62,8 +62,9 @@ int VyrMediaGraphics::LoadTileFromFile(MediaSurface** out, const char* path, int
   return result;
 }
 
-int VyrMediaGraphics::LoadTileFromMemory(MediaSurface** out, uint32_t length, const void* bytes, int32_t* width,
-                                         int32_t* height, bool halfTransparent, bool swatch) {
+int VyrMediaGraphics::LoadTileFromMemory(MediaSurface** out, uint32_t length, const void* bytes,
+                                         int32_t* width, int32_t* height, bool halfTransparent,
+                                         bool swatch) {
   VYR_TRACE(out, length, bytes, halfTransparent, swatch);
   *width = 0;
   *height = 0;
@@ -85,7 +86,8 @@ int VyrMediaGraphics::LoadTileFromMemory(MediaSurface** out, uint32_t length, co
   int result = MediaTileBadImage;
   if (dib != nullptr) {
     result = MakeTile(record, utilBitmapDIBGetWidth(dib), utilBitmapDIBGetHeight(dib));
-    if (result == MediaTileOk && PlaneSize(record) > 0) utilBitmapDIBToPixels(dib, record->tile->Row(0));
+    if (result == MediaTileOk && PlaneSize(record) > 0)
+      utilBitmapDIBToPixels(dib, record->tile->Row(0));
     utilBitmapDIBDelete(&dib);
   }
   VYR_FREE(decoded, PlatformCategoryImage);
@@ -104,7 +106,8 @@ int VyrMediaGraphics::LoadTileFromMemory(MediaSurface** out, uint32_t length, co
     for (int i = 0; i < ColourTableSize; ++i) {
       if (record->tile->Inside(i, 0)) ColourTable[i] = record->tile->GetPixel(i, 0);
     }
-    for (MediaSurface* working : {ShadeScratch, BackBuffer, Scratch1, ViewSurface, Scratch2, ScaleScratch}) {
+    for (MediaSurface* working :
+         {ShadeScratch, BackBuffer, Scratch1, ViewSurface, Scratch2, ScaleScratch}) {
       if (working != nullptr) SetColourKey(working, 0);
     }
   }
@@ -112,8 +115,9 @@ int VyrMediaGraphics::LoadTileFromMemory(MediaSurface** out, uint32_t length, co
   return result;
 }
 
-int VyrMediaGraphics::LoadTileFromBitmap(MediaSurface** out, int32_t width, int32_t height, int32_t cellWidth,
-                                         int32_t cellHeight, bool halfTransparent) {
+int VyrMediaGraphics::LoadTileFromBitmap(MediaSurface** out, int32_t width, int32_t height,
+                                         int32_t cellWidth, int32_t cellHeight,
+                                         bool halfTransparent) {
   VYR_TRACE(out, width, height, cellWidth, cellHeight, halfTransparent);
   MediaSurface* record = NewRecord();
   *out = record;
@@ -123,16 +127,17 @@ int VyrMediaGraphics::LoadTileFromBitmap(MediaSurface** out, int32_t width, int3
   tile->cellWidth = cellWidth;
   tile->cellHeight = cellHeight;
   // A cell side of 0 gives no cells rather than a division by zero.
-  tile->cellCount = cellWidth > 0 && cellHeight > 0 ? record->width * record->height / cellWidth / cellHeight : 0;
+  tile->cellCount =
+      cellWidth > 0 && cellHeight > 0 ? record->width * record->height / cellWidth / cellHeight : 0;
   tile->colourKey = ColourTable[0];
   if (halfTransparent) MakeHalfTransparent(record);
   record->ignoreAlpha = record->alpha == nullptr ? 1 : 0;
   return MediaTileOk;
 }
 
-int VyrMediaGraphics::LoadTileFromBitmap(MediaSurface** out, MediaSurface* source, int32_t width, int32_t height,
-                                         int32_t cellWidth, int32_t cellHeight, bool halfTransparent,
-                                         const MediaRect& rect) {
+int VyrMediaGraphics::LoadTileFromBitmap(MediaSurface** out, MediaSurface* source, int32_t width,
+                                         int32_t height, int32_t cellWidth, int32_t cellHeight,
+                                         bool halfTransparent, const MediaRect& rect) {
   VYR_TRACE(out, source, width, height, cellWidth, cellHeight, halfTransparent);
   const int result = LoadTileFromBitmap(out, width, height, cellWidth, cellHeight, halfTransparent);
   MediaSurface* record = *out;
@@ -144,8 +149,8 @@ int VyrMediaGraphics::LoadTileFromBitmap(MediaSurface** out, MediaSurface* sourc
   return MediaTileOk;
 }
 
-int VyrMediaGraphics::LoadBitmapFromMemory(MediaSurface* record, uint32_t length, const void* bytes, int32_t* width,
-                                           int32_t* height) {
+int VyrMediaGraphics::LoadBitmapFromMemory(MediaSurface* record, uint32_t length, const void* bytes,
+                                           int32_t* width, int32_t* height) {
   VYR_TRACE(record, length, bytes);
   *width = 0;
   *height = 0;

@@ -27,11 +27,11 @@ int64_t SourcePosition(double position, int64_t limit) {
 // record count as transparent; writes that stay inside the destination.
 class ResampleFrame {
  public:
-  ResampleFrame(const MediaSurface* source, const MediaSurface* pixelSource, MediaSurface* destination,
-                uint32_t transparent, bool keepAlpha)
+  ResampleFrame(const MediaSurface* source, const MediaSurface* pixelSource,
+                MediaSurface* destination, uint32_t transparent, bool keepAlpha)
       : source_(source),
-        in_(*pixelSource->Kit()),
-        out_(*destination->Kit()),
+        in_(*pixelSource->Pixels()),
+        out_(*destination->Pixels()),
         plane_(keepAlpha ? destination->alpha : nullptr),
         transparent_(transparent & PlatformColourMask),
         readWidth_(std::min(in_.Width(), source->width)),
@@ -53,8 +53,12 @@ class ResampleFrame {
 
   // The part of a destination rectangle that lies inside the destination.
   int64_t FirstInside(int64_t at) const { return std::max<int64_t>(0, -at); }
-  int64_t EndInsideX(int64_t at, int64_t count) const { return std::min<int64_t>(count, out_.Width() - at); }
-  int64_t EndInsideY(int64_t at, int64_t count) const { return std::min<int64_t>(count, out_.Height() - at); }
+  int64_t EndInsideX(int64_t at, int64_t count) const {
+    return std::min<int64_t>(count, out_.Width() - at);
+  }
+  int64_t EndInsideY(int64_t at, int64_t count) const {
+    return std::min<int64_t>(count, out_.Height() - at);
+  }
   uint32_t* OutRow(int64_t y) { return out_.Row(static_cast<int32_t>(y)); }
   uint8_t* PlaneRow(int64_t y) { return plane_ != nullptr ? plane_ + y * out_.Width() : nullptr; }
 
@@ -68,7 +72,9 @@ class ResampleFrame {
     const uint8_t* alpha = AlphaRow(row);
     return alpha != nullptr ? alpha[column] : 255;
   }
-  bool Inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < out_.Width() && y < out_.Height(); }
+  bool Inside(int64_t x, int64_t y) const {
+    return x >= 0 && y >= 0 && x < out_.Width() && y < out_.Height();
+  }
   // An opaque result: the colour, and its alpha when keeping alpha.
   void Write(int64_t x, int64_t y, uint32_t value, uint8_t alpha) {
     if (!Inside(x, y)) return;
@@ -100,7 +106,8 @@ class ResampleFrame {
 };
 
 bool UsableScales(double horizontalScale, double verticalScale) {
-  return std::isfinite(horizontalScale) && std::isfinite(verticalScale) && horizontalScale > 0 && verticalScale > 0;
+  return std::isfinite(horizontalScale) && std::isfinite(verticalScale) && horizontalScale > 0 &&
+         verticalScale > 0;
 }
 
 // count positions from first on, advancing by step by repeated addition.
@@ -119,8 +126,8 @@ std::vector<int32_t> Positions(int64_t count, double first, double step, int64_t
 // The rows must not overlap; with no branch per pixel the compiler may take
 // several at once.
 MEDIA_INLINE inline void CopyOpaque(const uint32_t* __restrict in, const int32_t* __restrict column,
-                                                      uint32_t* __restrict out, int64_t first, int64_t end,
-                                                      uint32_t transparent) {
+                                    uint32_t* __restrict out, int64_t first, int64_t end,
+                                    uint32_t transparent) {
   for (int64_t i = first; i < end; ++i) {
     const uint32_t value = in[column[i]];
     out[i] = (value & PlatformColourMask) != transparent ? value : out[i];
@@ -129,20 +136,23 @@ MEDIA_INLINE inline void CopyOpaque(const uint32_t* __restrict in, const int32_t
 
 // The source positions a nearest-pixel resampler reads for destination
 // offsets 0, stride, 2 x stride and so on below end.
-std::vector<int32_t> NearestPositions(int64_t end, int32_t start, double scale, int32_t stride, int64_t limit) {
+std::vector<int32_t> NearestPositions(int64_t end, int32_t start, double scale, int32_t stride,
+                                      int64_t limit) {
   return Positions((std::max<int64_t>(end, 0) + stride - 1) / stride, start, stride / scale, limit);
 }
 
 // Nearest pixel, one destination pixel per position.
 template <bool keepAlpha>
 MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
-                                                          double horizontalScale, double verticalScale, int32_t x,
-                                                          int32_t y, int32_t width, int32_t height) {
+                                        double horizontalScale, double verticalScale, int32_t x,
+                                        int32_t y, int32_t width, int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
   const int64_t firstI = frame.FirstInside(x), endI = std::max(firstI, frame.EndInsideX(x, width));
   const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
-  const std::vector<int32_t> columns = NearestPositions(endI, sourceX, horizontalScale, 1, frame.ReadWidth());
-  const std::vector<int32_t> rows = NearestPositions(endJ, sourceY, verticalScale, 1, frame.ReadHeight());
+  const std::vector<int32_t> columns =
+      NearestPositions(endI, sourceX, horizontalScale, 1, frame.ReadWidth());
+  const std::vector<int32_t> rows =
+      NearestPositions(endJ, sourceY, verticalScale, 1, frame.ReadHeight());
   int64_t readFirst = firstI, readEnd = endI;
   while (readFirst < readEnd && columns[readFirst] == outside) ++readFirst;
   while (readEnd > readFirst && columns[readEnd - 1] == outside) --readEnd;
@@ -178,13 +188,17 @@ MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, i
 
 // Nearest pixel for every second position, drawn as a 2 x 2 block whose
 // second column and row are drawn only inside the rectangle.
-void ResampleLowResolution(ResampleFrame& frame, int32_t sourceX, int32_t sourceY, double horizontalScale,
-                           double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
+void ResampleLowResolution(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
+                           double horizontalScale, double verticalScale, int32_t x, int32_t y,
+                           int32_t width, int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
   const int64_t endI = frame.EndInsideX(x, width), endJ = frame.EndInsideY(y, height);
-  const std::vector<int32_t> columns = NearestPositions(endI, sourceX, horizontalScale, 2, frame.ReadWidth());
-  const std::vector<int32_t> rows = NearestPositions(endJ, sourceY, verticalScale, 2, frame.ReadHeight());
-  const int64_t endM = static_cast<int64_t>(columns.size()), endN = static_cast<int64_t>(rows.size());
+  const std::vector<int32_t> columns =
+      NearestPositions(endI, sourceX, horizontalScale, 2, frame.ReadWidth());
+  const std::vector<int32_t> rows =
+      NearestPositions(endJ, sourceY, verticalScale, 2, frame.ReadHeight());
+  const int64_t endM = static_cast<int64_t>(columns.size()),
+                endN = static_cast<int64_t>(rows.size());
   for (int64_t n = frame.FirstInside(y) / 2; n < endN; ++n) {
     for (int64_t m = frame.FirstInside(x) / 2; m < endM; ++m) {
       for (int64_t j = 2 * n; j < std::min<int64_t>(2 * n + 2, height); ++j) {
@@ -206,8 +220,8 @@ struct Tap {
 // The taps of each destination column (or row) i from first to end, which
 // covers [from, to) with from = i / scale + start and to = (i + 1) / scale +
 // start; those of i are taps[begins[i - first]] up to taps[begins[i - first + 1]].
-void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t limit, std::vector<Tap>* taps,
-              std::vector<size_t>* begins) {
+void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t limit,
+              std::vector<Tap>* taps, std::vector<size_t>* begins) {
   taps->clear();
   begins->assign(1, 0);
   for (int64_t i = first; i < end; ++i) {
@@ -240,8 +254,8 @@ typedef double AreaSums __attribute__((vector_size(32)));
 // Area-weighted: each destination pixel averages the source pixels it covers.
 template <bool keepAlpha>
 MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
-                                                             double horizontalScale, double verticalScale, int32_t x,
-                                                             int32_t y, int32_t width, int32_t height) {
+                                           double horizontalScale, double verticalScale, int32_t x,
+                                           int32_t y, int32_t width, int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
   const int64_t firstI = frame.FirstInside(x), endI = frame.EndInsideX(x, width);
   const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
@@ -250,7 +264,9 @@ MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX
   AreaTaps(firstI, endI, sourceX, horizontalScale, frame.ReadWidth(), &columnTaps, &columnBegins);
   AreaTaps(firstJ, endJ, sourceY, verticalScale, frame.ReadHeight(), &rowTaps, &rowBegins);
   // Truncated, and kept to a channel.
-  auto channel = [](double value) { return static_cast<uint32_t>(std::clamp<int64_t>(static_cast<int64_t>(value), 0, 255)); };
+  auto channel = [](double value) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(static_cast<int64_t>(value), 0, 255));
+  };
   for (int64_t j = firstJ; j < endJ; ++j) {
     uint32_t* out = frame.OutRow(y + j);
     uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) : nullptr;
@@ -258,15 +274,18 @@ MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX
     for (int64_t i = firstI; i < endI; ++i) {
       AreaSums sums = {0, 0, 0, 0};
       double alpha = 0;
-      const size_t columnsBegin = columnBegins[i - firstI], columnsEnd = columnBegins[i - firstI + 1];
+      const size_t columnsBegin = columnBegins[i - firstI],
+                   columnsEnd = columnBegins[i - firstI + 1];
       for (size_t r = rowsBegin; r < rowsEnd; ++r) {
         const uint32_t* pixels = frame.PixelRow(rowTaps[r].position);
         const uint8_t* alphas = keepAlpha ? frame.AlphaRow(rowTaps[r].position) : nullptr;
         for (size_t c = columnsBegin; c < columnsEnd; ++c) {
           const uint32_t value = pixels[columnTaps[c].position];
           if (!frame.Opaque(value)) continue;
-          const double w = columnTaps[c].weight * rowTaps[r].weight * horizontalScale * verticalScale;
-          const AreaSums take = {1.0, static_cast<double>(value & 0xFF), static_cast<double>((value >> 8) & 0xFF),
+          const double w =
+              columnTaps[c].weight * rowTaps[r].weight * horizontalScale * verticalScale;
+          const AreaSums take = {1.0, static_cast<double>(value & 0xFF),
+                                 static_cast<double>((value >> 8) & 0xFF),
                                  static_cast<double>((value >> 16) & 0xFF)};
           sums += w * take;
           if (keepAlpha) alpha += w * (alphas != nullptr ? alphas[columnTaps[c].position] : 255);
@@ -294,7 +313,8 @@ MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX
 void EnsurePlane(MediaSurface* destination) {
   VYR_TRACE(destination);
   if (destination->alpha != nullptr) return;
-  const size_t size = static_cast<size_t>(destination->width) * static_cast<size_t>(destination->height);
+  const size_t size =
+      static_cast<size_t>(destination->width) * static_cast<size_t>(destination->height);
   VYR_MALLOC(destination->alpha, size, PlatformCategoryImage);
   if (destination->alpha != nullptr) memset(destination->alpha, 255, size);
 }
@@ -303,9 +323,11 @@ enum class Resampler { Normal, LowResolution, AntiAlias };
 
 // Runs a resampler and leaves the destination's plane honoured (alpha
 // variants) or ignored (plain ones).
-MEDIA_PIXEL_LOOPS void Resample(Resampler resampler, bool keepAlpha, uint32_t transparent, MediaSurface* source,
-              MediaSurface* pixelSource, MediaSurface* destination, int32_t sourceX, int32_t sourceY,
-              double horizontalScale, double verticalScale, int32_t x, int32_t y, int32_t width, int32_t height) {
+MEDIA_PIXEL_LOOPS void Resample(Resampler resampler, bool keepAlpha, uint32_t transparent,
+                                MediaSurface* source, MediaSurface* pixelSource,
+                                MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                                double horizontalScale, double verticalScale, int32_t x, int32_t y,
+                                int32_t width, int32_t height) {
   VYR_TRACE(static_cast<int>(resampler), keepAlpha, sourceX, sourceY, x, y, width, height);
   if (keepAlpha) EnsurePlane(destination);
   keepAlpha = keepAlpha && destination->alpha != nullptr;
@@ -314,19 +336,24 @@ MEDIA_PIXEL_LOOPS void Resample(Resampler resampler, bool keepAlpha, uint32_t tr
     switch (resampler) {
       case Resampler::Normal:
         if (keepAlpha) {
-          ResampleNormal<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+          ResampleNormal<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width,
+                               height);
         } else {
-          ResampleNormal<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+          ResampleNormal<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y,
+                                width, height);
         }
         break;
       case Resampler::LowResolution:
-        ResampleLowResolution(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+        ResampleLowResolution(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width,
+                              height);
         break;
       case Resampler::AntiAlias:
         if (keepAlpha) {
-          ResampleAntiAlias<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+          ResampleAntiAlias<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y,
+                                  width, height);
         } else {
-          ResampleAntiAlias<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width, height);
+          ResampleAntiAlias<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y,
+                                   width, height);
         }
         break;
     }
@@ -336,60 +363,76 @@ MEDIA_PIXEL_LOOPS void Resample(Resampler resampler, bool keepAlpha, uint32_t tr
 
 }  // namespace
 
-void VyrMediaGraphics::ScaleBitmapNormal(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
-                                         int32_t sourceX, int32_t sourceY, double horizontalScale,
-                                         double verticalScale, int32_t destinationX, int32_t destinationY,
-                                         int32_t destinationWidth, int32_t destinationHeight) {
+void VyrMediaGraphics::ScaleBitmapNormal(MediaSurface* source, MediaSurface* pixelSource,
+                                         MediaSurface* destination, int32_t sourceX,
+                                         int32_t sourceY, double horizontalScale,
+                                         double verticalScale, int32_t destinationX,
+                                         int32_t destinationY, int32_t destinationWidth,
+                                         int32_t destinationHeight) {
   VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
-  Resample(Resampler::Normal, false, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
-           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+  Resample(Resampler::Normal, false, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
 }
 
-void VyrMediaGraphics::ScaleBitmapNormalA(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
-                                          int32_t sourceX, int32_t sourceY, double horizontalScale,
-                                          double verticalScale, int32_t destinationX, int32_t destinationY,
-                                          int32_t destinationWidth, int32_t destinationHeight) {
+void VyrMediaGraphics::ScaleBitmapNormalA(MediaSurface* source, MediaSurface* pixelSource,
+                                          MediaSurface* destination, int32_t sourceX,
+                                          int32_t sourceY, double horizontalScale,
+                                          double verticalScale, int32_t destinationX,
+                                          int32_t destinationY, int32_t destinationWidth,
+                                          int32_t destinationHeight) {
   VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
-  Resample(Resampler::Normal, true, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
-           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+  Resample(Resampler::Normal, true, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
 }
 
-void VyrMediaGraphics::ScaleBitmapLowRes(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
-                                         int32_t sourceX, int32_t sourceY, double horizontalScale,
-                                         double verticalScale, int32_t destinationX, int32_t destinationY,
-                                         int32_t destinationWidth, int32_t destinationHeight) {
+void VyrMediaGraphics::ScaleBitmapLowRes(MediaSurface* source, MediaSurface* pixelSource,
+                                         MediaSurface* destination, int32_t sourceX,
+                                         int32_t sourceY, double horizontalScale,
+                                         double verticalScale, int32_t destinationX,
+                                         int32_t destinationY, int32_t destinationWidth,
+                                         int32_t destinationHeight) {
   VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
-  Resample(Resampler::LowResolution, false, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
-           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+  Resample(Resampler::LowResolution, false, GetTransCol(), source, pixelSource, destination,
+           sourceX, sourceY, horizontalScale, verticalScale, destinationX, destinationY,
+           destinationWidth, destinationHeight);
 }
 
-void VyrMediaGraphics::ScaleBitmapLowResA(MediaSurface* source, MediaSurface* pixelSource, MediaSurface* destination,
-                                          int32_t sourceX, int32_t sourceY, double horizontalScale,
-                                          double verticalScale, int32_t destinationX, int32_t destinationY,
-                                          int32_t destinationWidth, int32_t destinationHeight) {
+void VyrMediaGraphics::ScaleBitmapLowResA(MediaSurface* source, MediaSurface* pixelSource,
+                                          MediaSurface* destination, int32_t sourceX,
+                                          int32_t sourceY, double horizontalScale,
+                                          double verticalScale, int32_t destinationX,
+                                          int32_t destinationY, int32_t destinationWidth,
+                                          int32_t destinationHeight) {
   VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
-  Resample(Resampler::LowResolution, true, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
-           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+  Resample(Resampler::LowResolution, true, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
 }
 
 void VyrMediaGraphics::ScaleBitmapAntiAlias(MediaSurface* source, MediaSurface* pixelSource,
-                                            MediaSurface* destination, int32_t sourceX, int32_t sourceY,
-                                            double horizontalScale, double verticalScale, int32_t destinationX,
+                                            MediaSurface* destination, int32_t sourceX,
+                                            int32_t sourceY, double horizontalScale,
+                                            double verticalScale, int32_t destinationX,
                                             int32_t destinationY, int32_t destinationWidth,
                                             int32_t destinationHeight) {
   VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
-  Resample(Resampler::AntiAlias, false, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
-           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+  Resample(Resampler::AntiAlias, false, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
 }
 
 void VyrMediaGraphics::ScaleBitmapAntiAliasA(MediaSurface* source, MediaSurface* pixelSource,
-                                             MediaSurface* destination, int32_t sourceX, int32_t sourceY,
-                                             double horizontalScale, double verticalScale, int32_t destinationX,
+                                             MediaSurface* destination, int32_t sourceX,
+                                             int32_t sourceY, double horizontalScale,
+                                             double verticalScale, int32_t destinationX,
                                              int32_t destinationY, int32_t destinationWidth,
                                              int32_t destinationHeight) {
   VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
-  Resample(Resampler::AntiAlias, true, GetTransCol(), source, pixelSource, destination, sourceX, sourceY,
-           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+  Resample(Resampler::AntiAlias, true, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
 }
 
 namespace {
@@ -401,15 +444,18 @@ namespace {
 // reads is made: the given rows (all of the rectangle and the row after it
 // when null), each over the rectangle and the column after it, which area
 // weighting may touch.
-MEDIA_PIXEL_LOOPS void Shade(const PlatformSurface& in, PlatformSurface& scratch, const MediaRect& rect,
-                             int32_t leftShade, int32_t rightShade, uint32_t shadeColour, uint32_t keyColour,
-                             uint32_t transparent, const std::vector<int32_t>* rows) {
+MEDIA_PIXEL_LOOPS void Shade(const PlatformSurface& in, PlatformSurface& scratch,
+                             const MediaRect& rect, int32_t leftShade, int32_t rightShade,
+                             uint32_t shadeColour, uint32_t keyColour, uint32_t transparent,
+                             const std::vector<int32_t>* rows) {
   VYR_TRACE(leftShade, rightShade, shadeColour, keyColour, transparent, rows);
   const uint32_t sourceKey = in.colourKey & PlatformColourMask;
 
   // The pixels of the rectangle that both surfaces hold, and what may be read.
-  const int32_t top = std::max(rect.top, 0), bottom = std::min({rect.bottom, in.Height(), scratch.Height()});
-  const int32_t left = std::max(rect.left, 0), right = std::min({rect.right, in.Width(), scratch.Width()});
+  const int32_t top = std::max(rect.top, 0),
+                bottom = std::min({rect.bottom, in.Height(), scratch.Height()});
+  const int32_t left = std::max(rect.left, 0),
+                right = std::min({rect.right, in.Width(), scratch.Width()});
   const int32_t readRight = rect.right < INT32_MAX ? rect.right + 1 : rect.right;
   const int32_t readBottom = rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom;
   // The source's share: the even shade's, or falling linearly across the
@@ -456,36 +502,38 @@ MEDIA_PIXEL_LOOPS void Shade(const PlatformSurface& in, PlatformSurface& scratch
   };
   if (leftShade == rightShade) {
     const int32_t shade = static_cast<int16_t>(leftShade);
-    shadeRows([shade](uint32_t value, uint32_t base, int32_t) MEDIA_INLINE {
-      return MediaBlendConstant(value, base, shade);
-    });
+    shadeRows([shade](uint32_t value, uint32_t base, int32_t)
+                  MEDIA_INLINE { return MediaBlendConstant(value, base, shade); });
   } else {
     const uint8_t* share = shares.data();
-    shadeRows([share](uint32_t value, uint32_t base, int32_t i) MEDIA_INLINE {
-      return MediaBlendAlpha(value, base, share[i]);
-    });
+    shadeRows([share](uint32_t value, uint32_t base, int32_t i)
+                  MEDIA_INLINE { return MediaBlendAlpha(value, base, share[i]); });
   }
 }
 
 }  // namespace
 
-void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade, int32_t rightShade,
-                                   uint32_t shadeColour, const std::vector<int32_t>* rows) {
+void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade,
+                                   int32_t rightShade, uint32_t shadeColour,
+                                   const std::vector<int32_t>* rows) {
   VYR_TRACE(source, leftShade, rightShade, shadeColour, rows);
-  ShadeScratch->Kit()->colourKey = ColourTable[0];
-  Shade(*source->Kit(), *ShadeScratch->Kit(), rect, leftShade, rightShade, shadeColour, ColourTable[0],
-        GetTransCol() & PlatformColourMask, rows);
+  ShadeScratch->Pixels()->colourKey = ColourTable[0];
+  Shade(*source->Pixels(), *ShadeScratch->Pixels(), rect, leftShade, rightShade, shadeColour,
+        ColourTable[0], GetTransCol() & PlatformColourMask, rows);
   CopyAlphaChannelNormal(source, ShadeScratch, rect.left, rect.top, rect);
 }
 
-void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destination, int32_t sourceX, int32_t sourceY,
-                                   int32_t sourceWidth, int32_t sourceHeight, int32_t destinationX,
-                                   int32_t destinationY, int32_t destinationWidth, int32_t destinationHeight,
-                                   int32_t leftShade, int32_t rightShade, uint32_t shadeColour, bool lowResolution,
-                                   bool antiAlias) {
-  VYR_TRACE(source, destination, sourceX, sourceY, sourceWidth, sourceHeight, destinationX, destinationY,
-            destinationWidth, destinationHeight, leftShade, rightShade, shadeColour, lowResolution, antiAlias);
-  if (sourceWidth <= 0 || sourceHeight <= 0 || destinationWidth <= 0 || destinationHeight <= 0) return;
+void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destination, int32_t sourceX,
+                                   int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight,
+                                   int32_t destinationX, int32_t destinationY,
+                                   int32_t destinationWidth, int32_t destinationHeight,
+                                   int32_t leftShade, int32_t rightShade, uint32_t shadeColour,
+                                   bool lowResolution, bool antiAlias) {
+  VYR_TRACE(source, destination, sourceX, sourceY, sourceWidth, sourceHeight, destinationX,
+            destinationY, destinationWidth, destinationHeight, leftShade, rightShade, shadeColour,
+            lowResolution, antiAlias);
+  if (sourceWidth <= 0 || sourceHeight <= 0 || destinationWidth <= 0 || destinationHeight <= 0)
+    return;
   const double horizontalScale = static_cast<double>(destinationWidth) / sourceWidth;
   const double verticalScale = static_cast<double>(destinationHeight) / sourceHeight;
   // Clipped at the top and left only; the resamplers keep to both surfaces.
@@ -514,8 +562,9 @@ void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destinati
   sourceWidth = static_cast<int32_t>(width);
   sourceHeight = static_cast<int32_t>(height);
 
-  const Resampler resampler =
-      lowResolution ? Resampler::LowResolution : antiAlias ? Resampler::AntiAlias : Resampler::Normal;
+  const Resampler resampler = lowResolution ? Resampler::LowResolution
+                              : antiAlias   ? Resampler::AntiAlias
+                                            : Resampler::Normal;
   MediaSurface* pixels = source;
   if ((leftShade != 0 || rightShade != 0) && ShadeScratch != nullptr) {
     const MediaRect rect{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight};
@@ -524,22 +573,24 @@ void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destinati
     } else {
       // A nearest-pixel resampler reads only some rows: only those are shaded.
       const std::vector<int32_t> rows = NearestPositions(
-          std::min<int64_t>(destinationHeight, int64_t{destination->Kit()->Height()} - destinationY), sourceY,
-          verticalScale, resampler == Resampler::LowResolution ? 2 : 1,
-          std::min(ShadeScratch->Kit()->Height(), source->height));
+          std::min<int64_t>(destinationHeight,
+                            int64_t{destination->Pixels()->Height()} - destinationY),
+          sourceY, verticalScale, resampler == Resampler::LowResolution ? 2 : 1,
+          std::min(ShadeScratch->Pixels()->Height(), source->height));
       ShadeSource(source, rect, leftShade, rightShade, shadeColour, &rows);
     }
     pixels = ShadeScratch;
   }
   const bool keepAlpha = !IsFinalSurface(destination) && !GetIgnoreAlpha(source);
-  Resample(resampler, keepAlpha, GetTransCol(), source, pixels, destination, sourceX, sourceY, horizontalScale,
-           verticalScale, destinationX, destinationY, destinationWidth, destinationHeight);
+  Resample(resampler, keepAlpha, GetTransCol(), source, pixels, destination, sourceX, sourceY,
+           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
 }
 
-void VyrMediaGraphics::ConvertBitmapToLowResolution(MediaSurface* record, int32_t x, int32_t y, int32_t width,
-                                                    int32_t height) {
+void VyrMediaGraphics::ConvertBitmapToLowResolution(MediaSurface* record, int32_t x, int32_t y,
+                                                    int32_t width, int32_t height) {
   VYR_TRACE(record, x, y, width, height);
-  PlatformSurface& pixels = *record->Kit();
+  PlatformSurface& pixels = *record->Pixels();
   const uint32_t transparent = GetTransCol() & PlatformColourMask;
   // The rectangle, kept inside the surface.
   const int64_t left = std::max<int64_t>(x, 0), top = std::max<int64_t>(y, 0);

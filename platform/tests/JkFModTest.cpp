@@ -32,7 +32,8 @@ class JkFModTest : public ::testing::Test {
   JkFModSound*& Load(uint32_t frames) {
     const std::vector<uint8_t> wav = WavOfFrames(frames);
     JkFModSound*& sound = sounds_.emplace_back(nullptr);
-    EXPECT_EQ(JkFModLoadSoundFromMemory(&sound, static_cast<uint32_t>(wav.size()), wav.data()), JkFModOk);
+    EXPECT_EQ(JkFModLoadSoundFromMemory(&sound, static_cast<uint32_t>(wav.size()), wav.data()),
+              JkFModOk);
     return sound;
   }
 
@@ -164,7 +165,8 @@ TEST(JkFMod, WithoutADeviceNothingPlays) {
   EXPECT_EQ(error.rfind("Failed to initialise FMod (-1) ", 0), 0u) << error;
   const std::vector<uint8_t> wav = WavOfFrames(100);
   JkFModSound* sound = nullptr;
-  EXPECT_EQ(JkFModLoadSoundFromMemory(&sound, static_cast<uint32_t>(wav.size()), wav.data()), JkFModOk);
+  EXPECT_EQ(JkFModLoadSoundFromMemory(&sound, static_cast<uint32_t>(wav.size()), wav.data()),
+            JkFModOk);
   ASSERT_NE(sound, nullptr);
   JkFModSoundPlayFromStart(sound);
   JkFModSoundSetVolume(sound, 1.0f);

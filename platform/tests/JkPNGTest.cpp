@@ -28,10 +28,13 @@ struct Decoded {
     utilFree(bmp, PlatformCategoryImage);
     utilFree(alpha, PlatformCategoryImage);
   }
-  uint32_t U32(size_t at) const { return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | uint32_t(bmp[at + 3]) << 24; }
+  uint32_t U32(size_t at) const {
+    return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | uint32_t(bmp[at + 3]) << 24;
+  }
   // Blue, green, red of pixel x of stored row r (0: the image's bottom row).
   std::vector<int> Pixel(int r, int x) const {
-    const unsigned char* p = bmp + PlatformBmpHeadersSize + r * PlatformBmpRowSize(static_cast<int32_t>(U32(18))) + 3 * x;
+    const unsigned char* p = bmp + PlatformBmpHeadersSize +
+                             r * PlatformBmpRowSize(static_cast<int32_t>(U32(18))) + 3 * x;
     return {p[0], p[1], p[2]};
   }
 };
@@ -65,7 +68,8 @@ TEST(JkPNG, ColourTypesAndDepths) {
     std::vector<int> bottomLeft;  // blue, green, red
     std::vector<uint8_t> alpha;   // top row first; empty: no plane
   };
-  auto make = [](uint32_t w, uint32_t h, uint8_t depth, uint8_t type, std::vector<std::vector<uint8_t>> rows) {
+  auto make = [](uint32_t w, uint32_t h, uint8_t depth, uint8_t type,
+                 std::vector<std::vector<uint8_t>> rows) {
     PngBuilder png;
     png.width = w;
     png.height = h;
@@ -86,18 +90,25 @@ TEST(JkPNG, ColourTypesAndDepths) {
     png.palette = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     cases.push_back({"2-bit palette", png, {3, 2, 1}, {}});
   }
-  cases.push_back({"16-bit RGB keeps the high bytes", make(1, 1, 16, 2, {{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}}),
-                   {0x9A, 0x56, 0x12}, {}});
-  cases.push_back({"16-bit RGBA", make(1, 1, 16, 6, {{1, 0, 2, 0, 3, 0, 0x80, 0xFF}}), {3, 2, 1}, {0x80}});
+  cases.push_back({"16-bit RGB keeps the high bytes",
+                   make(1, 1, 16, 2, {{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}}),
+                   {0x9A, 0x56, 0x12},
+                   {}});
+  cases.push_back(
+      {"16-bit RGBA", make(1, 1, 16, 6, {{1, 0, 2, 0, 3, 0, 0x80, 0xFF}}), {3, 2, 1}, {0x80}});
   cases.push_back({"grey becomes RGB", make(1, 1, 8, 0, {{77}}), {77, 77, 77}, {}});
   cases.push_back({"1-bit grey expands", make(2, 1, 1, 0, {{0x80}}), {255, 255, 255}, {}});
-  cases.push_back({"grey with alpha gets a plane", make(1, 2, 8, 4, {{10, 20}, {30, 40}}), {30, 30, 30}, {20, 40}});
+  cases.push_back({"grey with alpha gets a plane",
+                   make(1, 2, 8, 4, {{10, 20}, {30, 40}}),
+                   {30, 30, 30},
+                   {20, 40}});
   cases.push_back({"RGBA", make(2, 1, 8, 6, {{1, 2, 3, 4, 5, 6, 7, 8}}), {3, 2, 1}, {4, 8}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Decoded image(c.png.Build());
     ASSERT_NE(image.bmp, nullptr);
-    EXPECT_EQ(image.size, PlatformBmpFileSize(static_cast<int32_t>(c.png.width), static_cast<int32_t>(c.png.height)));
+    EXPECT_EQ(image.size, PlatformBmpFileSize(static_cast<int32_t>(c.png.width),
+                                              static_cast<int32_t>(c.png.height)));
     EXPECT_EQ(image.Pixel(0, 0), c.bottomLeft);
     if (c.alpha.empty()) {
       EXPECT_EQ(image.alpha, nullptr);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -18,13 +17,18 @@ TEST(PlatformScreen, LetterboxKeepsTheAspect) {
     PlatformRect box;
   };
   const Case cases[] = {
-      {640, 400, 640, 400, {0, 0, 640, 400}},       {1280, 800, 640, 400, {0, 0, 1280, 800}},
-      {1920, 1080, 640, 400, {96, 0, 1824, 1080}},  {800, 1000, 640, 400, {0, 250, 800, 750}},
-      {1024, 768, 800, 600, {0, 0, 1024, 768}},     {641, 400, 640, 400, {0, 0, 640, 400}},
-      {0, 400, 640, 400, {0, 0, 0, 0}},             {640, 400, 0, 0, {0, 0, 0, 0}},
+      {640, 400, 640, 400, {0, 0, 640, 400}},
+      {1280, 800, 640, 400, {0, 0, 1280, 800}},
+      {1920, 1080, 640, 400, {96, 0, 1824, 1080}},
+      {800, 1000, 640, 400, {0, 250, 800, 750}},
+      {1024, 768, 800, 600, {0, 0, 1024, 768}},
+      {641, 400, 640, 400, {0, 0, 640, 400}},
+      {0, 400, 640, 400, {0, 0, 0, 0}},
+      {640, 400, 0, 0, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    const PlatformRect box = PlatformLetterbox(c.areaWidth, c.areaHeight, c.frameWidth, c.frameHeight);
+    const PlatformRect box =
+        PlatformLetterbox(c.areaWidth, c.areaHeight, c.frameWidth, c.frameHeight);
     EXPECT_EQ((std::vector<int32_t>{box.left, box.top, box.right, box.bottom}),
               (std::vector<int32_t>{c.box.left, c.box.top, c.box.right, c.box.bottom}))
         << c.areaWidth << "x" << c.areaHeight;
@@ -32,13 +36,14 @@ TEST(PlatformScreen, LetterboxKeepsTheAspect) {
 }
 
 TEST(PlatformScreen, AreaPointsMapToFramePixels) {
-  const PlatformRect box = PlatformLetterbox(1920, 1080, 640, 400);  // 2.7 times, 96 columns of black each side
+  const PlatformRect box =
+      PlatformLetterbox(1920, 1080, 640, 400);  // 2.7 times, 96 columns of black each side
   struct Case {
     int32_t x, y, frameX, frameY;
   };
   const Case cases[] = {
-      {96, 0, 0, 0},       {98, 2, 0, 0},         {99, 3, 1, 1},     {960, 540, 320, 200},
-      {1823, 1079, 639, 399}, {0, 0, 0, 0},       {1919, 500, 639, 185}, {-50, -50, 0, 0},
+      {96, 0, 0, 0},          {98, 2, 0, 0}, {99, 3, 1, 1},         {960, 540, 320, 200},
+      {1823, 1079, 639, 399}, {0, 0, 0, 0},  {1919, 500, 639, 185}, {-50, -50, 0, 0},
   };
   for (const Case& c : cases) {
     int32_t x = -1, y = -1;
@@ -50,13 +55,15 @@ TEST(PlatformScreen, AreaPointsMapToFramePixels) {
 
 TEST(PlatformScreen, KeysBecomeVirtualKeyCodes) {
   const std::pair<SDL_Keycode, uint32_t> cases[] = {
-      {SDLK_a, 65},       {SDLK_z, 90},       {SDLK_0, 48},     {SDLK_9, 57},        {SDLK_KP_0, 96},
-      {SDLK_KP_2, 98},    {SDLK_KP_5, 101},   {SDLK_KP_9, 105}, {SDLK_F1, 112},      {SDLK_F10, 121},
-      {SDLK_RETURN, 13},  {SDLK_ESCAPE, 27},  {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},    {SDLK_SPACE, 32},
-      {SDLK_LEFT, 37},    {SDLK_DOWN, 40},    {SDLK_PAGEUP, 33}, {SDLK_RCTRL, 17},   {SDLK_EQUALS, 187},
-      {SDLK_MINUS, 189},  {SDLK_APPLICATION, 0},
+      {SDLK_a, 65},        {SDLK_z, 90},          {SDLK_0, 48},      {SDLK_9, 57},
+      {SDLK_KP_0, 96},     {SDLK_KP_2, 98},       {SDLK_KP_5, 101},  {SDLK_KP_9, 105},
+      {SDLK_F1, 112},      {SDLK_F10, 121},       {SDLK_RETURN, 13}, {SDLK_ESCAPE, 27},
+      {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},         {SDLK_SPACE, 32},  {SDLK_LEFT, 37},
+      {SDLK_DOWN, 40},     {SDLK_PAGEUP, 33},     {SDLK_RCTRL, 17},  {SDLK_EQUALS, 187},
+      {SDLK_MINUS, 189},   {SDLK_APPLICATION, 0},
   };
-  for (const auto& [key, code] : cases) EXPECT_EQ(PlatformVirtualKey(key), code) << SDL_GetKeyName(key);
+  for (const auto& [key, code] : cases)
+    EXPECT_EQ(PlatformVirtualKey(key), code) << SDL_GetKeyName(key);
 }
 
 TEST(PlatformScreen, HeadlessPresentsNothingAndPassesPostedMessages) {

@@ -29,14 +29,25 @@ TEST(PlatformSurface, DrawingStaysInside) {
     const char* picture;
   };
   const Case cases[] = {
-      {"rectangle across the top left", [](PlatformSurface& s) { s.FillRect(-2, -2, 2, 1, 7); }, "##..\n....\n....\n"},
-      {"rectangle past the bottom right", [](PlatformSurface& s) { s.FillRect(3, 2, 99, 99, 7); }, "....\n....\n...#\n"},
-      {"inverted rectangle", [](PlatformSurface& s) { s.FillRect(3, 2, 1, 0, 7); }, "....\n....\n....\n"},
-      {"line with both ends", [](PlatformSurface& s) { s.HLine(1, 2, 1, 7); }, "....\n.##.\n....\n"},
-      {"line drawn backwards and clipped", [](PlatformSurface& s) { s.HLine(INT32_MAX, 2, 0, 7); }, "..##\n....\n....\n"},
-      {"line below the surface", [](PlatformSurface& s) { s.HLine(0, 3, 3, 7); }, "....\n....\n....\n"},
+      {"rectangle across the top left", [](PlatformSurface& s) { s.FillRect(-2, -2, 2, 1, 7); },
+       "##..\n....\n....\n"},
+      {"rectangle past the bottom right", [](PlatformSurface& s) { s.FillRect(3, 2, 99, 99, 7); },
+       "....\n....\n...#\n"},
+      {"inverted rectangle", [](PlatformSurface& s) { s.FillRect(3, 2, 1, 0, 7); },
+       "....\n....\n....\n"},
+      {"line with both ends", [](PlatformSurface& s) { s.HLine(1, 2, 1, 7); },
+       "....\n.##.\n....\n"},
+      {"line drawn backwards and clipped", [](PlatformSurface& s) { s.HLine(INT32_MAX, 2, 0, 7); },
+       "..##\n....\n....\n"},
+      {"line below the surface", [](PlatformSurface& s) { s.HLine(0, 3, 3, 7); },
+       "....\n....\n....\n"},
       {"vertical line", [](PlatformSurface& s) { s.VLine(-5, 1, 3, 7); }, "...#\n...#\n....\n"},
-      {"pixels outside", [](PlatformSurface& s) { s.SetPixel(-1, 0, 7); s.SetPixel(4, 0, 7); }, "....\n....\n....\n"},
+      {"pixels outside",
+       [](PlatformSurface& s) {
+         s.SetPixel(-1, 0, 7);
+         s.SetPixel(4, 0, 7);
+       },
+       "....\n....\n....\n"},
   };
   for (const Case& c : cases) {
     PlatformSurface surface;

@@ -11,9 +11,9 @@ struct PngBuilder {
   uint32_t width = 1;
   uint32_t height = 1;
   uint8_t bitDepth = 8;
-  uint8_t colourType = 2;  // 0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA
-  std::vector<uint8_t> palette;       // PLTE contents, when not empty
-  std::vector<uint8_t> transparency;  // tRNS contents, when not empty
+  uint8_t colourType = 2;                  // 0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA
+  std::vector<uint8_t> palette;            // PLTE contents, when not empty
+  std::vector<uint8_t> transparency;       // tRNS contents, when not empty
   std::vector<std::vector<uint8_t>> rows;  // packed samples, top row first, without filter bytes
 
   std::vector<uint8_t> Build() const {
@@ -36,7 +36,8 @@ struct PngBuilder {
   }
 
   static void Put32(std::vector<uint8_t>& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+      out.push_back(static_cast<uint8_t>(value >> shift));
   }
 
   static uint32_t Crc(const uint8_t* bytes, size_t n) {
@@ -63,8 +64,8 @@ struct PngBuilder {
     do {
       const size_t n = std::min<size_t>(raw.size() - at, 65535);
       out.push_back(at + n == raw.size() ? 1 : 0);
-      out.insert(out.end(), {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(~n),
-                             static_cast<uint8_t>(~n >> 8)});
+      out.insert(out.end(), {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8),
+                             static_cast<uint8_t>(~n), static_cast<uint8_t>(~n >> 8)});
       out.insert(out.end(), raw.begin() + at, raw.begin() + at + n);
       at += n;
     } while (at < raw.size());

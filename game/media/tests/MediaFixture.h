@@ -58,7 +58,7 @@ class MediaFixture : public ::testing::Test {
   MediaSurface* Blank(int32_t width, int32_t height) {
     MediaSurface*& surface = surfaces_.emplace_back(nullptr);
     graphics.SurfaceCreate(&surface, width, height);
-    surface->Kit()->colourKey = graphics.ColourTable[0];
+    surface->Pixels()->colourKey = graphics.ColourTable[0];
     return surface;
   }
   // Keeps a record made elsewhere until the test ends.
@@ -67,7 +67,8 @@ class MediaFixture : public ::testing::Test {
   static void Paint(MediaSurface* surface, const std::vector<std::string>& rows) {
     for (size_t y = 0; y < rows.size(); ++y) {
       for (size_t x = 0; x < rows[y].size(); ++x) {
-        surface->Kit()->SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), MediaPalette().at(rows[y][x]));
+        surface->Pixels()->SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                    MediaPalette().at(rows[y][x]));
       }
     }
   }
@@ -88,7 +89,7 @@ class MediaFixture : public ::testing::Test {
     for (int32_t y = 0; y < surface->height; ++y) {
       std::string row;
       for (int32_t x = 0; x < surface->width; ++x) {
-        const uint32_t pixel = surface->Kit()->GetPixel(x, y) & PlatformColourMask;
+        const uint32_t pixel = surface->Pixels()->GetPixel(x, y) & PlatformColourMask;
         char letter = '?';
         for (const auto& [name, colour] : MediaPalette()) {
           if (colour == pixel) letter = name;
@@ -101,7 +102,8 @@ class MediaFixture : public ::testing::Test {
   }
   static std::vector<int> AlphaRow(const MediaSurface* surface, int32_t y) {
     std::vector<int> row;
-    for (int32_t x = 0; x < surface->width; ++x) row.push_back(surface->alpha[y * surface->width + x]);
+    for (int32_t x = 0; x < surface->width; ++x)
+      row.push_back(surface->alpha[y * surface->width + x]);
     return row;
   }
 
@@ -109,7 +111,8 @@ class MediaFixture : public ::testing::Test {
   static void Show(const MediaSurface* surface, const std::string& name) {
     const char* folder = getenv("VYR_TEST_IMAGES");
     if (folder != nullptr) {
-      PlatformSurfaceSavePNG(*surface->Kit(), (std::string(folder) + "/" + name + ".png").c_str());
+      PlatformSurfaceSavePNG(*surface->Pixels(),
+                             (std::string(folder) + "/" + name + ".png").c_str());
     }
   }
 

@@ -11,7 +11,9 @@ using Rows = std::vector<std::string>;
 
 class VyrMediaBlitTest : public MediaFixture {
  protected:
-  uint32_t Pixel(const MediaSurface* surface, int32_t x, int32_t y) const { return surface->Kit()->GetPixel(x, y); }
+  uint32_t Pixel(const MediaSurface* surface, int32_t x, int32_t y) const {
+    return surface->Pixels()->GetPixel(x, y);
+  }
   static uint32_t Colour(char letter) { return MediaPalette().at(letter); }
 };
 
@@ -72,14 +74,22 @@ TEST_F(VyrMediaBlitTest, MirrorsTurnPixelsAndAlpha) {
   };
   const MediaRect all{0, 0, 3, 2};
   const std::vector<Case> cases = {
-      {"blk left-right", [&](MediaSurface* s, MediaSurface* d) { graphics.DrawBlkHFlip(s, d, 0, 0, all, true); },
-       {"b.r", "mcy"}, {85, 56, 28}},
-      {"blk top-bottom", [&](MediaSurface* s, MediaSurface* d) { graphics.DrawBlkVFlip(s, d, 0, 0, all); },
-       {"ycm", "r.b"}, {113, 141, 170}},
-      {"trans left-right", [&](MediaSurface* s, MediaSurface* d) { graphics.DrawTransHFlip(s, d, 0, 0, all, true); },
-       {"bwr", "mcy"}, {85, 56, 28}},
-      {"trans top-bottom", [&](MediaSurface* s, MediaSurface* d) { graphics.DrawTransVFlip(s, d, 0, 0, all); },
-       {"ycm", "rwb"}, {113, 141, 170}},
+      {"blk left-right",
+       [&](MediaSurface* s, MediaSurface* d) { graphics.DrawBlkHFlip(s, d, 0, 0, all, true); },
+       {"b.r", "mcy"},
+       {85, 56, 28}},
+      {"blk top-bottom",
+       [&](MediaSurface* s, MediaSurface* d) { graphics.DrawBlkVFlip(s, d, 0, 0, all); },
+       {"ycm", "r.b"},
+       {113, 141, 170}},
+      {"trans left-right",
+       [&](MediaSurface* s, MediaSurface* d) { graphics.DrawTransHFlip(s, d, 0, 0, all, true); },
+       {"bwr", "mcy"},
+       {85, 56, 28}},
+      {"trans top-bottom",
+       [&](MediaSurface* s, MediaSurface* d) { graphics.DrawTransVFlip(s, d, 0, 0, all); },
+       {"ycm", "rwb"},
+       {113, 141, 170}},
   };
   for (const Case& c : cases) {
     MediaSurface* source = Surface({"r.b", "ycm"});
@@ -125,7 +135,8 @@ TEST_F(VyrMediaBlitTest, ConstantAlphaAndShadow) {
 TEST_F(VyrMediaBlitTest, RotationsTurnClockwiseAndSkipTheTransparentColour) {
   struct Case {
     const char* name;
-    void (VyrMediaGraphics::*rotate)(MediaSurface*, MediaSurface*, int32_t, int32_t, const MediaRect&);
+    void (VyrMediaGraphics::*rotate)(MediaSurface*, MediaSurface*, int32_t, int32_t,
+                                     const MediaRect&);
     Rows picture;
   };
   const Case cases[] = {
@@ -168,23 +179,36 @@ TEST_F(VyrMediaBlitTest, FadeAndLightCopyThroughTheirRule) {
 // small destination is what lands in the same place of a larger one, and
 // nothing is written outside (AddressSanitizer watches the small one).
 TEST_F(VyrMediaBlitTest, ClippingKeepsEveryPixelInside) {
-  using Draw = std::function<void(MediaSurface*, MediaSurface*, int32_t, int32_t, const MediaRect&)>;
+  using Draw =
+      std::function<void(MediaSurface*, MediaSurface*, int32_t, int32_t, const MediaRect&)>;
   VyrMediaGraphics& g = graphics;
   const std::vector<std::pair<const char*, Draw>> operations = {
       {"blk", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawBlk(s, d, x, y, r); }},
-      {"blk forced", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawBlk(s, d, x, y, r, true); }},
-      {"blk left-right", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawBlkHFlip(s, d, x, y, r); }},
-      {"blk top-bottom", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawBlkVFlip(s, d, x, y, r); }},
+      {"blk forced",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawBlk(s, d, x, y, r, true); }},
+      {"blk left-right",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawBlkHFlip(s, d, x, y, r); }},
+      {"blk top-bottom",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawBlkVFlip(s, d, x, y, r); }},
       {"trans", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTrans(s, d, x, y, r); }},
-      {"trans left-right", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransHFlip(s, d, x, y, r); }},
-      {"trans top-bottom", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransVFlip(s, d, x, y, r); }},
-      {"alpha", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransAlpha(s, d, x, y, r, 100); }},
-      {"shadow", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransShadow(s, d, x, y, r, 100); }},
-      {"fade", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.ProgFade(s, d, x, y, r, 180); }},
-      {"light", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.ProgLight(s, d, x, y, r, 60); }},
-      {"rotate 90", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate90(s, d, x, y, r); }},
-      {"rotate 180", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate180(s, d, x, y, r); }},
-      {"rotate 270", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate270(s, d, x, y, r); }},
+      {"trans left-right",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransHFlip(s, d, x, y, r); }},
+      {"trans top-bottom",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransVFlip(s, d, x, y, r); }},
+      {"alpha", [&](auto s, auto d, int32_t x, int32_t y,
+                    auto& r) { g.DrawTransAlpha(s, d, x, y, r, 100); }},
+      {"shadow", [&](auto s, auto d, int32_t x, int32_t y,
+                     auto& r) { g.DrawTransShadow(s, d, x, y, r, 100); }},
+      {"fade",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.ProgFade(s, d, x, y, r, 180); }},
+      {"light",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.ProgLight(s, d, x, y, r, 60); }},
+      {"rotate 90",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate90(s, d, x, y, r); }},
+      {"rotate 180",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate180(s, d, x, y, r); }},
+      {"rotate 270",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate270(s, d, x, y, r); }},
   };
   const Rows sourcePicture = {"rgb.", "y.cm", "okwr"};
   const Rows destinationPicture = {"kkkkkk", "kwwwwk", "kwrgwk", "kwwwwk", "kkkkkk"};
@@ -201,22 +225,25 @@ TEST_F(VyrMediaBlitTest, ClippingKeepsEveryPixelInside) {
   for (bool live : {false, true}) {
     for (const auto& [name, draw] : operations) {
       for (const Placement& p : placements) {
-        SCOPED_TRACE(std::string(name) + (live ? " live" : "") + " at " + std::to_string(p.x) + "," +
-                     std::to_string(p.y));
+        SCOPED_TRACE(std::string(name) + (live ? " live" : "") + " at " + std::to_string(p.x) +
+                     "," + std::to_string(p.y));
         MediaSurface* source = Surface(sourcePicture);
         if (live) GiveAlpha(source, {"9630", "5274", "1889"});
         MediaSurface* small = Surface(destinationPicture);
         MediaSurface* large = Blank(6 + 2 * margin, 5 + 2 * margin);
         graphics.SurfaceFill(large, 2);
         for (int32_t y = 0; y < 5; ++y) {
-          for (int32_t x = 0; x < 6; ++x) large->Kit()->SetPixel(x + margin, y + margin, small->Kit()->GetPixel(x, y));
+          for (int32_t x = 0; x < 6; ++x)
+            large->Pixels()->SetPixel(x + margin, y + margin, small->Pixels()->GetPixel(x, y));
         }
         draw(source, small, p.x, p.y, p.rect);
         draw(source, large, p.x + margin, p.y + margin, p.rect);
         for (int32_t y = 0; y < 5; ++y) {
           for (int32_t x = 0; x < 6; ++x) {
             ASSERT_EQ(Pixel(small, x, y), Pixel(large, x + margin, y + margin)) << x << "," << y;
-            ASSERT_EQ(small->alpha[y * 6 + x], large->alpha[(y + margin) * large->width + x + margin]) << x << "," << y;
+            ASSERT_EQ(small->alpha[y * 6 + x],
+                      large->alpha[(y + margin) * large->width + x + margin])
+                << x << "," << y;
           }
         }
       }
@@ -227,15 +254,21 @@ TEST_F(VyrMediaBlitTest, ClippingKeepsEveryPixelInside) {
 // A rectangle reaching past the source draws what the source has: the same
 // as a source padded with the transparent colour.
 TEST_F(VyrMediaBlitTest, ClippingToTheSource) {
-  using Draw = std::function<void(MediaSurface*, MediaSurface*, int32_t, int32_t, const MediaRect&)>;
+  using Draw =
+      std::function<void(MediaSurface*, MediaSurface*, int32_t, int32_t, const MediaRect&)>;
   VyrMediaGraphics& g = graphics;
   const std::vector<std::pair<const char*, Draw>> keyed = {
       {"trans", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTrans(s, d, x, y, r); }},
-      {"trans left-right", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransHFlip(s, d, x, y, r); }},
-      {"trans top-bottom", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransVFlip(s, d, x, y, r); }},
-      {"shadow", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransShadow(s, d, x, y, r, 100); }},
-      {"rotate 90", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate90(s, d, x, y, r); }},
-      {"rotate 270", [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate270(s, d, x, y, r); }},
+      {"trans left-right",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransHFlip(s, d, x, y, r); }},
+      {"trans top-bottom",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransVFlip(s, d, x, y, r); }},
+      {"shadow", [&](auto s, auto d, int32_t x, int32_t y,
+                     auto& r) { g.DrawTransShadow(s, d, x, y, r, 100); }},
+      {"rotate 90",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate90(s, d, x, y, r); }},
+      {"rotate 270",
+       [&](auto s, auto d, int32_t x, int32_t y, auto& r) { g.DrawTransRotate270(s, d, x, y, r); }},
   };
   for (const auto& [name, draw] : keyed) {
     SCOPED_TRACE(name);

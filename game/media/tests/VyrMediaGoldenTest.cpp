@@ -29,7 +29,7 @@ class VyrMediaGoldenTest : public MediaFixture {
         const int32_t brick = shifted / 24 + course * 7;
         const uint32_t red = (brick * 37) % 3 == 0 ? 0x9A3A28 : 0xB4503A;
         const uint32_t grain = static_cast<uint32_t>((x * 7 + y * 13) % 5) * 0x060303;
-        wall->Kit()->SetPixel(x, y, mortar ? 0x8C8C84 : red - grain);
+        wall->Pixels()->SetPixel(x, y, mortar ? 0x8C8C84 : red - grain);
       }
     }
     return wall;
@@ -47,11 +47,12 @@ class VyrMediaGoldenTest : public MediaFixture {
         uint8_t alpha = 0;
         if (distance <= radius) {
           const bool rim = distance > radius - 3;
-          const bool cross = std::fabs(x - centre) < size / 12.0 || std::fabs(y - centre) < size / 12.0;
+          const bool cross =
+              std::fabs(x - centre) < size / 12.0 || std::fabs(y - centre) < size / 12.0;
           colour = rim || cross ? 0xD8B040 : 0x2850A0;
           alpha = static_cast<uint8_t>(std::min(255.0, (radius - distance) * 255));
         }
-        shield->Kit()->SetPixel(x, y, colour);
+        shield->Pixels()->SetPixel(x, y, colour);
         shield->alpha[y * size + x] = alpha;
       }
     }
@@ -63,23 +64,25 @@ class VyrMediaGoldenTest : public MediaFixture {
 TEST_F(VyrMediaGoldenTest, EveryBlitAndResampler) {
   graphics.SurfaceCreate(&graphics.BackBuffer, 640, 400);
   MediaSurface* screen = graphics.BackBuffer;
-  screen->Kit()->Fill(0x203040);
+  screen->Pixels()->Fill(0x203040);
   MediaSurface* wall = BrickWall(96, 88);
   const float factors[] = {1.0f, 0.816f, 0.667f, 0.544f, 0.444f, 0.363f};
   const int32_t shades[] = {0, 25, 51, 76, 102, 153};
   for (int row = 0; row < 3; ++row) {
     int32_t x = 4;
     for (int slot = 0; slot < 6; ++slot) {
-      const int32_t w = static_cast<int32_t>(96 * factors[slot]), h = static_cast<int32_t>(88 * factors[slot]);
-      graphics.ScaleBitmap(wall, screen, 0, 0, 96, 88, x, 4 + row * 94, w, h, shades[slot], shades[slot], 0x000000,
-                           row == 2, row == 1);
+      const int32_t w = static_cast<int32_t>(96 * factors[slot]),
+                    h = static_cast<int32_t>(88 * factors[slot]);
+      graphics.ScaleBitmap(wall, screen, 0, 0, 96, 88, x, 4 + row * 94, w, h, shades[slot],
+                           shades[slot], 0x000000, row == 2, row == 1);
       x += w + 4;
     }
   }
   // Shields beside the walls: scaled with a gradient shade, then every blit mode.
   MediaSurface* shield = Shield(48);
   const MediaRect all{0, 0, 48, 48};
-  graphics.ScaleBitmap(shield, screen, 0, 0, 48, 48, 440, 4, 90, 90, 51, 255, 0x000000, false, true);
+  graphics.ScaleBitmap(shield, screen, 0, 0, 48, 48, 440, 4, 90, 90, 51, 255, 0x000000, false,
+                       true);
   graphics.ScaleBitmap(shield, screen, 0, 0, 48, 48, 540, 4, 90, 90, 0, 0, 0, true, false);
   graphics.DrawTrans(shield, screen, 440, 110, all);
   graphics.DrawTransAlpha(shield, screen, 494, 110, all, 128);
@@ -101,7 +104,8 @@ TEST_F(VyrMediaGoldenTest, EveryBlitAndResampler) {
   graphics.DrawTrans(shield, screen, 460, 336, all);
 
   Show(screen, "golden-scene");
-  EXPECT_EQ(SurfaceHash24(*screen->Kit()), 0x7a691dcd25097c98ull) << std::hex << SurfaceHash24(*screen->Kit());
+  EXPECT_EQ(SurfaceHash24(*screen->Pixels()), 0x7a691dcd25097c98ull)
+      << std::hex << SurfaceHash24(*screen->Pixels());
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ class VyrMediaGraphicsTest : public MediaFixture {
     surface.Create(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
     for (size_t y = 0; y < rows.size(); ++y) {
       for (size_t x = 0; x < rows[y].size(); ++x) {
-        surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), MediaPalette().at(rows[y][x]));
+        surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y),
+                         MediaPalette().at(rows[y][x]));
       }
     }
     return surface.EncodeBMP();
@@ -53,15 +54,16 @@ class VyrMediaGraphicsTest : public MediaFixture {
     png.colourType = 6;
     for (uint32_t y = 0; y < png.height; ++y) {
       std::vector<uint8_t> row;
-      for (uint32_t x = 0; x < width; ++x) row.insert(row.end(), {0xC0, 0, 0, alpha[y * width + x]});
+      for (uint32_t x = 0; x < width; ++x)
+        row.insert(row.end(), {0xC0, 0, 0, alpha[y * width + x]});
       png.rows.push_back(row);
     }
     return png.Build();
   }
   int LoadTile(MediaSurface** tile, const Bytes& bytes, bool half = false, bool swatch = false) {
     width = height = -1;
-    const int result = graphics.LoadTileFromMemory(tile, static_cast<uint32_t>(bytes.size()), bytes.data(), &width,
-                                                   &height, half, swatch);
+    const int result = graphics.LoadTileFromMemory(tile, static_cast<uint32_t>(bytes.size()),
+                                                   bytes.data(), &width, &height, half, swatch);
     Keep(*tile);
     return result;
   }
@@ -79,7 +81,8 @@ TEST_F(VyrMediaGraphicsTest, OptimalScreenMode) {
   const Case cases[] = {
       {"24 bits first", {{800, 600, 16}, {640, 480, 32}, {1024, 768, 24}}, {1024, 768, 24}},
       {"only 16 bits: the smallest", {{640, 480, 16}, {800, 600, 16}}, {640, 480, 16}},
-      {"32 before 16, then the smaller", {{640, 480, 16}, {1024, 768, 32}, {800, 600, 32}, {320, 200, 24}},
+      {"32 before 16, then the smaller",
+       {{640, 480, 16}, {1024, 768, 32}, {800, 600, 32}, {320, 200, 24}},
        {800, 600, 32}},
       {"equal areas: the first", {{800, 600, 24}, {600, 800, 24}, {1024, 768, 8}}, {800, 600, 24}},
   };
@@ -100,7 +103,8 @@ TEST_F(VyrMediaGraphicsTest, NoModeLargeEnough) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(graphics.GetOptimalScreenMode(&w, &h, &d));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Error\nVYR requires a 16, 24 or 32 bit palette DirectX mode\nto be available on your graphics card.\n");
+            "Error\nVYR requires a 16, 24 or 32 bit palette DirectX mode\nto be available on your "
+            "graphics card.\n");
   EXPECT_EQ(w, 9999);
   EXPECT_EQ(Posted(), (std::vector<uint32_t>{PlatformMsgQuit}));
 }
@@ -118,8 +122,9 @@ TEST_F(VyrMediaGraphicsTest, FullScreenTakesTheBestModeWhenNoneIsConfigured) {
   OfferModes({{1280, 1024, 32}, {1024, 768, 24}});
   std::string error;
   ASSERT_TRUE(graphics.Create(error, -1, -1, -1, true, false)) << error;
-  EXPECT_EQ((std::vector<int32_t>{graphics.screenWidth, graphics.screenHeight, graphics.screenDepth}),
-            (std::vector<int32_t>{1024, 768, 24}));
+  EXPECT_EQ(
+      (std::vector<int32_t>{graphics.screenWidth, graphics.screenHeight, graphics.screenDepth}),
+      (std::vector<int32_t>{1024, 768, 24}));
   EXPECT_EQ(graphics.GameAreaSurface->width, 1024);
 }
 
@@ -129,8 +134,10 @@ TEST_F(VyrMediaGraphicsTest, FullScreenModeMissing) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(graphics.Create(error, 1000, 700, 24, true, true));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Vyrhold - Terminal Error\nFailed to set video mode 1000x700x24.\n\nPlease edit the SCREEN_MODE entry in "
-            "your\n\"config.txt\" file to a valid mode and try again.\n\nVYR has determined that the best mode for "
+            "Vyrhold - Terminal Error\nFailed to set video mode 1000x700x24.\n\nPlease edit the "
+            "SCREEN_MODE entry in "
+            "your\n\"config.txt\" file to a valid mode and try again.\n\nVYR has determined that "
+            "the best mode for "
             "the\ngame available on your computer is 1024x768x24.\n");
   EXPECT_EQ(error, "Failed to create window.");
   EXPECT_EQ(Posted(), (std::vector<uint32_t>{PlatformMsgClose}));
@@ -146,9 +153,12 @@ TEST_F(VyrMediaGraphicsTest, WindowedScreenAndItsSurfaces) {
     bool final;
   };
   const Expected surfaces[] = {
-      {"back buffer", graphics.BackBuffer, 800, 600, true},     {"scratch 1", graphics.Scratch1, 800, 600, false},
-      {"view", graphics.ViewSurface, 448, 272, true},           {"scratch 2", graphics.Scratch2, 800, 600, false},
-      {"scale scratch", graphics.ScaleScratch, 800, 600, false}, {"game area", graphics.GameAreaSurface, 640, 400, true},
+      {"back buffer", graphics.BackBuffer, 800, 600, true},
+      {"scratch 1", graphics.Scratch1, 800, 600, false},
+      {"view", graphics.ViewSurface, 448, 272, true},
+      {"scratch 2", graphics.Scratch2, 800, 600, false},
+      {"scale scratch", graphics.ScaleScratch, 800, 600, false},
+      {"game area", graphics.GameAreaSurface, 640, 400, true},
       {"shade scratch", graphics.ShadeScratch, 1600, 1200, false},
   };
   for (const Expected& e : surfaces) {
@@ -178,7 +188,8 @@ TEST_F(VyrMediaGraphicsTest, ScreenFailures) {
 
   testing::internal::CaptureStderr();
   EXPECT_FALSE(graphics.Create(error, -1, -1, -1, false, true));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error\nTerminal error.\n\nCould not set\n-1x-1\nvideo mode\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error\nTerminal error.\n\nCould not set\n-1x-1\nvideo mode\n");
   EXPECT_EQ(error, "Failed to create window.");
   EXPECT_EQ(Posted(), (std::vector<uint32_t>{PlatformMsgQuit}));
 }
@@ -232,7 +243,9 @@ TEST_F(VyrMediaGraphicsTest, TilesFromBmpAndPng) {
 
   int32_t w = 0, h = 0;
   const Bytes image = RedPng(3, {1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(graphics.LoadBitmapFromMemory(nullptr, static_cast<uint32_t>(image.size()), image.data(), &w, &h), 0);
+  EXPECT_EQ(graphics.LoadBitmapFromMemory(nullptr, static_cast<uint32_t>(image.size()),
+                                          image.data(), &w, &h),
+            0);
   EXPECT_EQ((std::vector<int32_t>{w, h}), (std::vector<int32_t>{3, 2}));
   const Bytes small = Bmp({"r", "g", "b"});
   graphics.LoadBitmapFromMemory(nullptr, static_cast<uint32_t>(small.size()), small.data(), &w, &h);
@@ -243,7 +256,8 @@ TEST_F(VyrMediaGraphicsTest, TilesFromBmpAndPng) {
 
 TEST_F(VyrMediaGraphicsTest, UndecodableImagesGiveAnEmptyTile) {
   const Bytes png = RedPng(2, {255, 128, 0, 64});
-  const std::vector<Bytes> images = {Bytes{'n', 'o', 'n', 'e'}, Bytes(png.begin(), png.begin() + 40), Bytes{}};
+  const std::vector<Bytes> images = {Bytes{'n', 'o', 'n', 'e'},
+                                     Bytes(png.begin(), png.begin() + 40), Bytes{}};
   for (const Bytes& image : images) {
     MediaSurface* tile = nullptr;
     EXPECT_EQ(LoadTile(&tile, image, true, true), MediaTileBadImage);
@@ -259,7 +273,8 @@ TEST_F(VyrMediaGraphicsTest, UndecodableImagesGiveAnEmptyTile) {
 TEST_F(VyrMediaGraphicsTest, TileFiles) {
   TempFolder folder;
   MediaSurface* tile = nullptr;
-  EXPECT_EQ(graphics.LoadTileFromFile(&tile, (folder / "none.bmp").c_str(), &width, &height, false, false),
+  EXPECT_EQ(graphics.LoadTileFromFile(&tile, (folder / "none.bmp").c_str(), &width, &height, false,
+                                      false),
             MediaTileCannotOpen);
   EXPECT_EQ(tile, nullptr);
 
@@ -267,9 +282,10 @@ TEST_F(VyrMediaGraphicsTest, TileFiles) {
   MediaSurface* surface = Surface({"rgbyc", "mokw.", "kwrgb"});
   const std::string path = folder / "saved.bmp";
   ASSERT_TRUE(graphics.SurfaceSaveAsBMP(surface, path.c_str()));
-  EXPECT_EQ(graphics.LoadTileFromFile(&tile, path.c_str(), &width, &height, false, false), MediaTileOk);
+  EXPECT_EQ(graphics.LoadTileFromFile(&tile, path.c_str(), &width, &height, false, false),
+            MediaTileOk);
   Keep(tile);
-  EXPECT_EQ(SurfaceHash24(*tile->Kit()), SurfaceHash24(*surface->Kit()));
+  EXPECT_EQ(SurfaceHash24(*tile->Pixels()), SurfaceHash24(*surface->Pixels()));
   EXPECT_EQ(utilMemoryCountBlocks(5), 0);  // the file's bytes
 }
 
@@ -281,9 +297,10 @@ TEST_F(VyrMediaGraphicsTest, SwatchFillsTheColourTable) {
   for (int i = 0; i < ColourTableSize; ++i) row += letters[i % letters.size()];
   MediaSurface* swatch = nullptr;
   LoadTile(&swatch, Bmp({row, row}), false, true);
-  for (int i = 0; i < ColourTableSize; ++i) EXPECT_EQ(graphics.ColourTable[i], MediaPalette().at(row[i])) << i;
-  EXPECT_EQ(graphics.Scratch1->Kit()->colourKey, MediaPalette().at('k'));
-  EXPECT_EQ(graphics.GameAreaSurface->Kit()->colourKey, 0u);  // not among the keyed surfaces
+  for (int i = 0; i < ColourTableSize; ++i)
+    EXPECT_EQ(graphics.ColourTable[i], MediaPalette().at(row[i])) << i;
+  EXPECT_EQ(graphics.Scratch1->Pixels()->colourKey, MediaPalette().at('k'));
+  EXPECT_EQ(graphics.GameAreaSurface->Pixels()->colourKey, 0u);  // not among the keyed surfaces
   EXPECT_EQ(swatch->tile->colourKey, MediaPalette().at('k'));
 
   // A narrower swatch fills the entries it has.

@@ -18,12 +18,14 @@ class VyrMediaScaleTest : public MediaFixture {
     graphics.SurfaceCreate(&graphics.ShadeScratch, 1600, 1200);
   }
   // ScaleBitmap of the whole source to (x, y) at the size.
-  void Scale(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, int32_t width, int32_t height,
-             bool lowResolution = false, bool antiAlias = false) {
-    graphics.ScaleBitmap(source, destination, 0, 0, source->width, source->height, x, y, width, height, 0, 0, 0,
-                         lowResolution, antiAlias);
+  void Scale(MediaSurface* source, MediaSurface* destination, int32_t x, int32_t y, int32_t width,
+             int32_t height, bool lowResolution = false, bool antiAlias = false) {
+    graphics.ScaleBitmap(source, destination, 0, 0, source->width, source->height, x, y, width,
+                         height, 0, 0, 0, lowResolution, antiAlias);
   }
-  uint32_t Pixel(const MediaSurface* surface, int32_t x, int32_t y) const { return surface->Kit()->GetPixel(x, y); }
+  uint32_t Pixel(const MediaSurface* surface, int32_t x, int32_t y) const {
+    return surface->Pixels()->GetPixel(x, y);
+  }
 };
 
 TEST_F(VyrMediaScaleTest, NearestPixel) {
@@ -54,17 +56,20 @@ TEST_F(VyrMediaScaleTest, ShadingRunsFromTheLeftShadeToTheRight) {
   MediaSurface* source = Blank(100, 1);
   graphics.SurfaceFill(source, 2);  // white
   MediaSurface* destination = Blank(100, 1);
-  graphics.ScaleBitmap(source, destination, 0, 0, 100, 1, 0, 0, 100, 1, 51, 255, 0x000000, false, false);
+  graphics.ScaleBitmap(source, destination, 0, 0, 100, 1, 0, 0, 100, 1, 51, 255, 0x000000, false,
+                       false);
   // The source's share is 255 - shade: 204 at the left edge, 102 in the middle, 3 at the right.
   EXPECT_EQ(Pixel(destination, 0, 0), Grey(255 * 204 / 256));
   EXPECT_EQ(Pixel(destination, 50, 0), Grey(255 * 102 / 256));
   EXPECT_EQ(Pixel(destination, 99, 0), Grey(255 * 3 / 256));
 
   // Equal shades blend evenly; shades of 0 leave the source as it is.
-  graphics.ScaleBitmap(source, destination, 0, 0, 100, 1, 0, 0, 100, 1, 128, 128, 0x000000, false, false);
+  graphics.ScaleBitmap(source, destination, 0, 0, 100, 1, 0, 0, 100, 1, 128, 128, 0x000000, false,
+                       false);
   EXPECT_EQ(Pixel(destination, 0, 0), MediaBlendConstant(Grey(255), 0, 128));
   EXPECT_EQ(Pixel(destination, 99, 0), MediaBlendConstant(Grey(255), 0, 128));
-  graphics.ScaleBitmap(source, destination, 0, 0, 100, 1, 0, 0, 100, 1, 0, 0, 0x000000, false, false);
+  graphics.ScaleBitmap(source, destination, 0, 0, 100, 1, 0, 0, 100, 1, 0, 0, 0x000000, false,
+                       false);
   EXPECT_EQ(Pixel(destination, 0, 0), Grey(255));
 }
 
@@ -76,15 +81,19 @@ TEST_F(VyrMediaScaleTest, ShadedCopiesOfEverySize) {
   for (bool antiAlias : {false, true}) {
     MediaSurface* full = Blank(12, 4);
     graphics.SurfaceFill(full, 2);
-    graphics.ScaleBitmap(source, full, 0, 0, 12, 4, 0, 0, 12, 4, 40, 200, 0x203040, false, antiAlias);
-    MediaSurface* other = Surface({"wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww"});
+    graphics.ScaleBitmap(source, full, 0, 0, 12, 4, 0, 0, 12, 4, 40, 200, 0x203040, false,
+                         antiAlias);
+    MediaSurface* other = Surface(
+        {"wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww"});
     MediaSurface* scratch = Blank(13, 5);
-    graphics.ScaleBitmap(other, scratch, 0, 0, 13, 5, 0, 0, 13, 5, 10, 10, 0x000000, false, antiAlias);
+    graphics.ScaleBitmap(other, scratch, 0, 0, 13, 5, 0, 0, 13, 5, 10, 10, 0x000000, false,
+                         antiAlias);
     MediaSurface* half = Blank(6, 2);
     graphics.SurfaceFill(half, 2);
     graphics.ScaleBitmap(source, half, 0, 0, 12, 4, 0, 0, 6, 2, 40, 200, 0x203040, false, false);
     for (int32_t y = 0; y < 2; ++y) {
-      for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(Pixel(half, x, y), Pixel(full, 2 * x, 2 * y)) << x << "," << y;
+      for (int32_t x = 0; x < 6; ++x)
+        EXPECT_EQ(Pixel(half, x, y), Pixel(full, 2 * x, 2 * y)) << x << "," << y;
     }
   }
 }
@@ -92,7 +101,8 @@ TEST_F(VyrMediaScaleTest, ShadedCopiesOfEverySize) {
 TEST_F(VyrMediaScaleTest, ShadingKeepsTheTransparentColour) {
   MediaSurface* source = Surface({"w.w", ".w."});
   MediaSurface* destination = Surface({"rrr", "rrr"});
-  graphics.ScaleBitmap(source, destination, 0, 0, 3, 2, 0, 0, 3, 2, 102, 102, 0x000000, false, true);
+  graphics.ScaleBitmap(source, destination, 0, 0, 3, 2, 0, 0, 3, 2, 102, 102, 0x000000, false,
+                       true);
   EXPECT_EQ(Picture(destination)[0][1], 'r');
   EXPECT_EQ(Pixel(destination, 0, 0), MediaBlendConstant(Grey(255), 0, 102));
 }
@@ -150,12 +160,19 @@ TEST_F(VyrMediaScaleTest, ConvertToLowResolution) {
       {"two of four: their average", {"r.", ".g"}, {0, 0, 2, 2}, {"??", "??"}},
       {"one of four: transparent", {"r.", ".."}, {0, 0, 2, 2}, {"..", ".."}},
       {"three of four", {"rr", "r."}, {0, 0, 2, 2}, {"rr", "rr"}},
-      {"odd sides: a lone transparent pixel stays", {"rrw", "rrw", "ww."}, {0, 0, 3, 3}, {"rrw", "rrw", "ww."}},
-      {"blocks stay in step with a rectangle past the surface", {"rg", "bw"}, {-1, -1, 9, 9}, {"rg", "bw"}},
+      {"odd sides: a lone transparent pixel stays",
+       {"rrw", "rrw", "ww."},
+       {0, 0, 3, 3},
+       {"rrw", "rrw", "ww."}},
+      {"blocks stay in step with a rectangle past the surface",
+       {"rg", "bw"},
+       {-1, -1, 9, 9},
+       {"rg", "bw"}},
   };
   for (const Case& c : cases) {
     MediaSurface* surface = Surface(c.before);
-    graphics.ConvertBitmapToLowResolution(surface, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+    graphics.ConvertBitmapToLowResolution(surface, c.rect.left, c.rect.top, c.rect.right,
+                                          c.rect.bottom);
     EXPECT_EQ(Picture(surface), c.after) << c.name;
   }
   MediaSurface* two = Surface({"r.", ".g"});
@@ -171,10 +188,11 @@ TEST_F(VyrMediaScaleTest, ResamplersStayInside) {
   struct Placement {
     int32_t x, y, width, height;
   };
-  const Placement placements[] = {{3, 2, 9, 7}, {-3, -2, 8, 8}, {5, 0, 3, 20}, {0, 4, 13, 2}, {-20, 1, 11, 3}};
+  const Placement placements[] = {
+      {3, 2, 9, 7}, {-3, -2, 8, 8}, {5, 0, 3, 20}, {0, 4, 13, 2}, {-20, 1, 11, 3}};
   // The six resamplers: (source, destination, scales, x, y, width, height).
-  using Resampler = std::function<void(MediaSurface*, MediaSurface*, double, double, int32_t, int32_t, int32_t,
-                                       int32_t)>;
+  using Resampler = std::function<void(MediaSurface*, MediaSurface*, double, double, int32_t,
+                                       int32_t, int32_t, int32_t)>;
   VyrMediaGraphics& g = graphics;
   const Resampler resamplers[] = {
       [&](auto s, auto d, double h, double v, int32_t x, int32_t y, int32_t w, int32_t ht) {
@@ -199,25 +217,30 @@ TEST_F(VyrMediaScaleTest, ResamplersStayInside) {
   for (int variant = 0; variant < 6; ++variant) {
     const bool live = variant >= 3;
     for (const Placement& p : placements) {
-      SCOPED_TRACE("variant " + std::to_string(variant) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+      SCOPED_TRACE("variant " + std::to_string(variant) + " at " + std::to_string(p.x) + "," +
+                   std::to_string(p.y));
       MediaSurface* source = Surface(picture);
       if (live) GiveAlpha(source, {"9630", "5274", "1889"});
       MediaSurface* small = Surface({"kkkkkk", "kwwwwk", "kwrgwk", "kwwwwk", "kkkkkk"});
       MediaSurface* large = Blank(6 + 2 * margin, 5 + 2 * margin);
       graphics.SurfaceFill(large, 2);
       for (int32_t y = 0; y < 5; ++y) {
-        for (int32_t x = 0; x < 6; ++x) large->Kit()->SetPixel(x + margin, y + margin, small->Kit()->GetPixel(x, y));
+        for (int32_t x = 0; x < 6; ++x)
+          large->Pixels()->SetPixel(x + margin, y + margin, small->Pixels()->GetPixel(x, y));
       }
-      const double horizontalScale = static_cast<double>(p.width) / 4, verticalScale = static_cast<double>(p.height) / 3;
+      const double horizontalScale = static_cast<double>(p.width) / 4,
+                   verticalScale = static_cast<double>(p.height) / 3;
       auto resample = [&](MediaSurface* destination, int32_t x, int32_t y) {
-        resamplers[variant](source, destination, horizontalScale, verticalScale, x, y, p.width, p.height);
+        resamplers[variant](source, destination, horizontalScale, verticalScale, x, y, p.width,
+                            p.height);
       };
       resample(small, p.x, p.y);
       resample(large, p.x + margin, p.y + margin);
       for (int32_t y = 0; y < 5; ++y) {
         for (int32_t x = 0; x < 6; ++x) {
           ASSERT_EQ(Pixel(small, x, y), Pixel(large, x + margin, y + margin)) << x << "," << y;
-          ASSERT_EQ(small->alpha[y * 6 + x], large->alpha[(y + margin) * large->width + x + margin]) << x << "," << y;
+          ASSERT_EQ(small->alpha[y * 6 + x], large->alpha[(y + margin) * large->width + x + margin])
+              << x << "," << y;
         }
       }
     }
