@@ -17,7 +17,8 @@
 
 namespace VyrModuleFileFuzz {
 
-// A catalogue whose object types carry every flag that gates a group of item fields.
+// A catalogue whose object types carry every flag that gates a group of item
+// fields, and a module over it; made once, as they cost more than most inputs.
 inline VyrModule* MakeModule(const char* owner) {
   VyrData* data = utilNewTracked<VyrData>(owner, __func__, __LINE__, VyrDataNullHost::Callbacks());
   VyrConvertText* c = data->converter;
@@ -63,10 +64,14 @@ inline int Load(VyrModule* module, const uint8_t* bytes, size_t size, bool isSav
     *order[block] = &contents[block];
     start = end + 2 < size ? end + 2 : size;
   }
-  // A refused file is freed by the load; one that was read is freed here,
-  // so that every input starts from the same empty module.
   const int result = module->LoadBinaryBlocks(blocks, GetFileVersion(identifier), isSave);
+  // Back to the empty module and the catalogue as they were made (reading a
+  // file adds to the catalogue: the members' unique IDs), so that no input
+  // depends on the ones before it. A refused file is freed by the load.
   if (result == utilBLoaded) module->FreeDungeonData();
+  module->FreeModuleData();
+  module->data->DataDefinitionRevert();
+  module->data->DataDefinitionFix();
   return result;
 }
 
