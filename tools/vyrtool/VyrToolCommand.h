@@ -6,6 +6,11 @@
 
 using VyrToolArguments = std::vector<std::string>;
 
+// The exit codes, each with one meaning, as "vyrtool help" lists them.
+constexpr int VyrToolDone = 0;        // the work was done
+constexpr int VyrToolFailed = 1;      // the input was bad or the work failed
+constexpr int VyrToolWrongUsage = 2;  // the arguments do not fit the command
+
 struct VyrToolCommand {
   const char* name;
   const char* usage;    // arguments after the name
@@ -17,5 +22,8 @@ struct VyrToolCommand {
 };
 
 const std::vector<const VyrToolCommand*>& VyrToolCommands();
-// Prints "usage: vyrtool NAME USAGE" to stderr and returns the usage exit code.
+// Prints "usage: vyrtool NAME USAGE" to stderr and returns VyrToolWrongUsage.
 int VyrToolUsageError(const VyrToolCommand& command);
+// Prints "vyrtool NAME: WHAT" (what is wrong with the arguments) to stderr
+// and returns VyrToolWrongUsage.
+int VyrToolUsageError(const VyrToolCommand& command, const std::string& what);

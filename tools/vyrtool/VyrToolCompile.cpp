@@ -8,7 +8,6 @@
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
-#include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
@@ -17,6 +16,7 @@
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolCompile")
 
@@ -102,45 +102,42 @@ int RunCompile(const VyrToolArguments& arguments) {
       return VyrToolUsageError(compileCommand);
     }
   }
+  if (text.empty()) return VyrToolUsageError(compileCommand);
   // Only a text is compiled; a compiled module would be written over itself.
-  if (text.empty() || !IsFileText(text.c_str())) return VyrToolUsageError(compileCommand);
+  if (!IsFileText(text.c_str())) {
+    return VyrToolUsageError(compileCommand, text + ": not a dungeon text; compile needs a .txt file");
+  }
+  const std::string logPath = CompileLogPath(text.c_str());
+  const std::string compiled = text.substr(0, text.size() - 3) + "VYR";
+  if (!VyrToolInputFile(compileCommand, text) || !VyrToolOutputFile(compileCommand, logPath) ||
+      !VyrToolOutputFile(compileCommand, compiled)) {
+    return VyrToolFailed;
+  }
 
   CompileLog log;
-  current = &log;
   VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
   callbacks.OpenErrorLog = OpenLog;
   callbacks.MakeErrorLog = WriteLog;
   callbacks.CloseErrorLog = CloseLog;
-  int result = 0;
-  {
-    utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
-    const int loaded = InitAll(*data, folder.c_str());
-    if (loaded != 0) {
-      fprintf(stderr, "vyrtool compile: the installation in \"%s\" cannot be loaded (result %d)\n",
-              folder.c_str(), loaded);
-      current = nullptr;
-      return 2;
-    }
-    RandSetSeed(seed);
-    utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
-    log.module = module.get();
-    const std::string logPath = CompileLogPath(text.c_str());
-    // The load of a text module opens the log beside the text and compiles.
-    module->LoadModule(text.c_str());
-    log.module = nullptr;
-    if (!log.written) fprintf(stderr, "vyrtool compile: cannot write \"%s\"\n", logPath.c_str());
-    printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
-    result = log.criticals > 0 ? 1 : 0;
-    if (result == 0) {
-      const std::string compiled = text.substr(0, text.size() >= 3 ? text.size() - 3 : 0) + "VYR";
-      if (module->SaveModuleFile(compiled.c_str()) != 0) {
-        fprintf(stderr, "vyrtool compile: cannot write \"%s\"\n", compiled.c_str());
-        result = 1;
-      }
-    }
-  }
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
+  if (!VyrToolLoadInstallation(compileCommand, *data, folder, true)) return VyrToolFailed;
+  RandSetSeed(seed);
+  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
+  current = &log;
+  log.module = module.get();
+  // The load of a text module opens the log beside the text and compiles.
+  module->LoadModule(text.c_str());
   current = nullptr;
-  return result;
+  printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
+  if (!log.written) return VyrToolError(compileCommand, logPath, "cannot be written");
+  if (log.criticals > 0) {
+    return VyrToolError(compileCommand, text,
+                        std::to_string(log.criticals) + " critical errors (see " + logPath + ")");
+  }
+  if (module->SaveModuleFile(compiled.c_str()) != 0) {
+    return VyrToolError(compileCommand, compiled, "cannot be written");
+  }
+  return VyrToolDone;
 }
 
 }  // namespace
