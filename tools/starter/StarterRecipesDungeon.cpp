@@ -399,6 +399,15 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
     StarterDrawPanel(front, 0, 0, w, h, StarterPalette::woodDark, seed);
     front.FillRect(12, 12, w - 24, h - 40, StarterRgb(24, 22, 20));
     front.FillRect(6, h - 28, w - 12, 20, StarterPalette::wood);
+  } else if (kind == "speech") {
+    // A bronze grille through which a voice speaks.
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, StarterRgb(150, 104, 50));
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 5, h / 2.0 - 5, StarterRgb(24, 18, 14));
+    for (int slit = -2; slit <= 2; ++slit) {
+      const int y = h / 2 + slit * h / 8;
+      front.FillRect(w / 5, y - 1, w * 3 / 5, 3, StarterRgb(170, 122, 62));
+    }
+    front.Texture(0, 0, w, h, 3.0, 0.25, seed, StarterKey);
   } else if (kind == "shop_sign") {
     StarterDrawPanel(front, 0, 0, w, h, StarterPalette::wood, seed);
     front.FrameRect(4, 4, w - 8, h - 8, 2, StarterPalette::gold);

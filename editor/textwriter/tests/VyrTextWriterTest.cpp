@@ -143,8 +143,14 @@ TEST_F(VyrTextWriterTest, AFailedSaveWritesNothingAndKeepsTheOldFile) {
     chmod(path.c_str(), 0444);
     EXPECT_EQ(Save(path), 1);
     EXPECT_EQ(TempFolder::Read(path), "the old dungeon");
+    const std::string locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    chmod(locked.c_str(), 0555);
+    EXPECT_EQ(Save(locked + "/dungeon.txt"), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+    chmod(locked.c_str(), 0755);
   }
-  EXPECT_EQ(FilesIn(folder), 2);  // old.txt and the folder "taken"
+  EXPECT_EQ(FilesIn(folder), geteuid() != 0 ? 3 : 2);  // old.txt and the folders
 }
 
 }  // namespace
