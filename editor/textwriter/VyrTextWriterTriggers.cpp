@@ -29,16 +29,6 @@ constexpr const char* rotationWords[] = {"RIGHT", "180", "LEFT", "NORTH", "EAST"
 
 constexpr uint8_t defaultProbability = 100;
 
-// Condition operand types.
-enum OperandType : uint8_t {
-  OperandNumber = 1,
-  OperandValue = 2,
-  OperandTriggering = 3,
-  OperandParty = 4,
-  OperandCharacter = 5,
-  OperandObject = 6,
-};
-
 // The entries of one OPTIONS=(...) in their order.
 using OptionEntries = std::vector<std::string>;
 
