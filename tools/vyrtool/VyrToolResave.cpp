@@ -1,0 +1,155 @@
+// vyrtool resave IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...]:
+// loads a dungeon text as the editor does and saves it again as the
+// editor's text writer writes it, leaving out the named items.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/VyrData.h"
+#include "data/VyrDataInit.h"
+#include "data/VyrDataNullHost.h"
+#include "editor/textwriter/VyrTextWriter.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
+#include "support/utilMaths.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+
+VYR_TRACE_MODULE("VyrToolResave")
+
+namespace {
+
+constexpr uint32_t defaultSeed = 1;
+constexpr int exitWritten = 0;
+constexpr int exitNotWritten = 1;
+constexpr int exitBadUse = 2;
+
+// The load's findings go to standard error and are counted; the host
+// functions are plain functions, so they reach the load through here.
+struct LoadLog {
+  VyrModule* module = nullptr;
+  int32_t warnings = 0;
+  int32_t criticals = 0;
+};
+LoadLog* current = nullptr;
+
+void OpenLog(const char*) {}
+
+void WriteLog(int32_t severity, int32_t line, int32_t item, const char* text) {
+  if (current == nullptr) return;
+  const std::string message = CompileLogLine(current->module, severity, line, item, text);
+  fputs(message.c_str(), stderr);
+}
+
+void CloseLog(int32_t warnings, int32_t criticals) {
+  if (current == nullptr) return;
+  current->warnings = warnings;
+  current->criticals = criticals;
+}
+
+int RunResave(const VyrToolArguments& arguments);
+
+const VyrToolCommand resaveCommand(
+    "resave", "IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...]",
+    "loads a dungeon text as the editor does against the installation in DIR (default: here) "
+    "and writes it again as OUT.txt without the items named; exit 1 when nothing was written",
+    RunResave);
+
+std::vector<std::string> SplitList(const std::string& list) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t comma = list.find(','); ; comma = list.find(',', start)) {
+    parts.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return parts;
+}
+
+// The number of the placed item with that identifier, 0 when none has it.
+int16_t ItemWithIdentifier(const VyrModule& module, const std::string& identifier) {
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    const ItemRecord& record = module.items[item];
+    if (record.object != -1 && record.identifier != nullptr && identifier == record.identifier) {
+      return item;
+    }
+  }
+  return 0;
+}
+
+int RunResave(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  std::vector<std::string> files;
+  std::string folder = ".";
+  std::string excluded;
+  uint32_t seed = defaultSeed;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (argument == "--data" && hasValue) {
+      folder = arguments[++i];
+    } else if (argument == "--exclude" && hasValue) {
+      excluded = arguments[++i];
+    } else if (argument == "--seed" && hasValue) {
+      char* end = nullptr;
+      const std::string& value = arguments[++i];
+      const unsigned long number = strtoul(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0') return VyrToolUsageError(resaveCommand);
+      seed = static_cast<uint32_t>(number);
+    } else if (argument.rfind("--", 0) != 0) {
+      files.push_back(argument);
+    } else {
+      return VyrToolUsageError(resaveCommand);
+    }
+  }
+  if (files.size() != 2 || !IsFileText(files[0].c_str())) return VyrToolUsageError(resaveCommand);
+
+  LoadLog log;
+  current = &log;
+  VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
+  callbacks.OpenErrorLog = OpenLog;
+  callbacks.MakeErrorLog = WriteLog;
+  callbacks.CloseErrorLog = CloseLog;
+  int result = exitWritten;
+  {
+    utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
+    const int loaded = InitAll(*data, folder.c_str());
+    RandSetSeed(seed);
+    utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{0}));
+    log.module = module.get();
+    if (loaded != 0) {
+      fprintf(stderr, "vyrtool resave: the installation in \"%s\" cannot be loaded (result %d)\n",
+              folder.c_str(), loaded);
+      result = exitNotWritten;
+    } else if (const int read = module->LoadModule(files[0].c_str()); read != 0) {
+      fprintf(stderr, "vyrtool resave: \"%s\" cannot be read (result %d)\n", files[0].c_str(), read);
+      result = exitNotWritten;
+    }
+    std::vector<int16_t> exclusions;
+    if (result == exitWritten) {
+      printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
+      for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : SplitList(excluded)) {
+        const int16_t item = ItemWithIdentifier(*module, identifier);
+        if (item == 0) {
+          fprintf(stderr, "vyrtool resave: no item has the identifier \"%s\"\n", identifier.c_str());
+          result = exitBadUse;
+        }
+        exclusions.push_back(item);
+      }
+    }
+    if (result == exitWritten &&
+        SaveModuleText(*module, files[1].c_str(), static_cast<int32_t>(exclusions.size()),
+                       exclusions.data()) != 0) {
+      fprintf(stderr, "vyrtool resave: cannot write \"%s\"\n", files[1].c_str());
+      result = exitNotWritten;
+    }
+    log.module = nullptr;
+  }
+  current = nullptr;
+  return result;
+}
+
+}  // namespace
