@@ -1,7 +1,8 @@
 #!/bin/bash
 # vyrtool on what a new user gives it: each command with no arguments, a
 # missing file, a folder, an empty file, random bytes, a truncated bundle, a
-# truncated compiled module, an output it cannot write and no installation.
+# truncated compiled module, an output it cannot write and no installation,
+# where the command takes such an input.
 # Each row gives its exit code (0 done, 1 bad input or failed, 2 wrong usage)
 # and, when it fails, one line on standard error that names the file; a failed
 # run changes no file that was there.
@@ -76,7 +77,7 @@ check() {
 # --- The rows -----------------------------------------------------------------
 # Without arguments, and help.
 check 2 "usage: vyrtool COMMAND"
-for command in bundle compile datacheck dump mkdata starter-preview; do
+for command in bundle compile datacheck dump mkdata resave starter-preview; do
   check 2 "usage: vyrtool $command" "$command"
 done
 check 0 "" --help
@@ -143,6 +144,15 @@ check 1 "inst-empty/Data/Sounds.dat: empty file" datacheck inst-empty
 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random
 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" datacheck inst-cut
 STDOUT=/dev/full check 1 "standard output" datacheck "$installed"
+
+# resave
+check 1 nothere.txt resave nothere.txt new.txt --data "$installed"
+check 1 "folder.txt: not a file" resave folder.txt new.txt --data "$installed"
+check 2 "cut.VYR: not a dungeon text" resave cut.VYR new.txt --data "$installed"
+check 2 "random.VYR: not a dungeon text" resave random.VYR new.txt --data "$installed"
+check 1 "blocked: cannot be written" resave Sample.txt blocked --data "$installed"
+check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" resave Sample.txt new.txt
+check 1 "inst-empty/Data/Sounds.dat: empty file" resave Sample.txt new.txt --data inst-empty
 
 # mkdata and starter-preview write folders: every input below is in the way.
 for command in mkdata starter-preview; do
