@@ -1,6 +1,7 @@
 // Subcommands of vyrtool register themselves with a static VyrToolCommand.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,3 +28,5 @@ int VyrToolUsageError(const VyrToolCommand& command);
 // Prints "vyrtool NAME: WHAT" (what is wrong with the arguments) to stderr
 // and returns VyrToolWrongUsage.
 int VyrToolUsageError(const VyrToolCommand& command, const std::string& what);
+// The number of a --seed option: decimal digits within 32 bits.
+bool VyrToolParseSeed(const std::string& text, uint32_t* seed);

@@ -2,7 +2,6 @@
 // as the game does, headless, writes the compile log next to the text and,
 // without critical errors, the compiled module FILE.VYR.
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -92,10 +91,7 @@ int RunCompile(const VyrToolArguments& arguments) {
     if (argument == "--data" && i + 1 < arguments.size()) {
       folder = arguments[++i];
     } else if (argument == "--seed" && i + 1 < arguments.size()) {
-      char* end = nullptr;
-      const unsigned long value = strtoul(arguments[++i].c_str(), &end, 10);
-      if (end == nullptr || *end != '\0') return VyrToolUsageError(compileCommand);
-      seed = static_cast<uint32_t>(value);
+      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(compileCommand);
     } else if (text.empty() && argument.rfind("--", 0) != 0) {
       text = argument;
     } else {

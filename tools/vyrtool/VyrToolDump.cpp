@@ -2,7 +2,6 @@
 // module or saved game and prints every record the compiled files store, in
 // a stable text, so that two files can be compared with diff.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -69,13 +68,15 @@ int RunDump(const VyrToolArguments& arguments) {
   VYR_TRACE();
   const char* file = nullptr;
   std::string folder = ".";
-  const char* seed = nullptr;
+  uint32_t seed = 0;
+  bool seeded = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--data" && i + 1 < arguments.size()) {
       folder = arguments[++i];
     } else if (argument == "--seed" && i + 1 < arguments.size()) {
-      seed = arguments[++i].c_str();
+      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(dumpCommand);
+      seeded = true;
     } else if (file == nullptr && argument.rfind("--", 0) != 0) {
       file = argument.c_str();
     } else {
@@ -83,12 +84,7 @@ int RunDump(const VyrToolArguments& arguments) {
     }
   }
   if (file == nullptr) return VyrToolUsageError(dumpCommand);
-  if (seed != nullptr) {
-    char* end = nullptr;
-    const unsigned long value = strtoul(seed, &end, 10);
-    if (*seed == '\0' || *end != '\0') return VyrToolUsageError(dumpCommand);
-    RandSetSeed(static_cast<uint32_t>(value));
-  }
+  if (seeded) RandSetSeed(seed);
   if (!VyrToolInputFile(dumpCommand, file)) return VyrToolFailed;
 
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));

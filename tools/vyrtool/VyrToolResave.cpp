@@ -2,7 +2,6 @@
 // loads a dungeon text as the editor does and saves it again as the
 // editor's text writer writes it, leaving out the named items.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -91,11 +90,7 @@ int RunResave(const VyrToolArguments& arguments) {
     } else if (argument == "--exclude" && hasValue) {
       excluded = arguments[++i];
     } else if (argument == "--seed" && hasValue) {
-      char* end = nullptr;
-      const std::string& value = arguments[++i];
-      const unsigned long number = strtoul(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0') return VyrToolUsageError(resaveCommand);
-      seed = static_cast<uint32_t>(number);
+      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(resaveCommand);
     } else if (argument.rfind("--", 0) != 0) {
       files.push_back(argument);
     } else {

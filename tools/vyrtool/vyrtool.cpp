@@ -1,7 +1,9 @@
 // vyrtool: builds the starter installation and inspects, compiles and checks
 // the system's files without a display.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
@@ -53,6 +55,14 @@ int VyrToolUsageError(const VyrToolCommand& command) {
 int VyrToolUsageError(const VyrToolCommand& command, const std::string& what) {
   fprintf(stderr, "vyrtool %s: %s\n", command.name, what.c_str());
   return VyrToolWrongUsage;
+}
+
+bool VyrToolParseSeed(const std::string& text, uint32_t* seed) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long long value = std::stoull(text);
+  if (value > UINT32_MAX) return false;
+  *seed = static_cast<uint32_t>(value);
+  return true;
 }
 
 int main(int argc, char** argv) {

@@ -117,6 +117,8 @@ check 1 "no installation in \"empty-folder\"" compile Sample.txt --data empty-fo
 check 1 "inst-missing/Data/Sounds.dat: no such file" compile Sample.txt --data inst-missing
 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" compile Sample.txt --data inst-cut
 check 2 "usage: vyrtool compile" compile Sample.txt --seed nine
+check 2 "usage: vyrtool compile" compile Sample.txt --seed -1
+check 2 "usage: vyrtool compile" compile Sample.txt --seed 4294967296
 
 # dump
 check 1 nothere.VYR dump nothere.VYR --data "$installed"
