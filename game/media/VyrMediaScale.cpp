@@ -156,13 +156,16 @@ MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, i
   int64_t readFirst = firstI, readEnd = endI;
   while (readFirst < readEnd && columns[readFirst] == outside) ++readFirst;
   while (readEnd > readFirst && columns[readEnd - 1] == outside) --readEnd;
-  const int32_t* column = columns.data();
+  // Counted from the first column inside the destination, so no pointer
+  // ever points before a row.
+  const int32_t* column = columns.data() + firstI;
+  const int64_t count = endI - firstI, readFrom = readFirst - firstI, readTo = readEnd - firstI;
   std::vector<uint32_t> ownRow;
   for (int64_t j = firstJ; j < endJ; ++j) {
-    uint32_t* out = frame.OutRow(y + j) + x;
-    uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) + x : nullptr;
+    uint32_t* out = frame.OutRow(y + j) + (x + firstI);
+    uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) + (x + firstI) : nullptr;
     if (rows[j] == outside) {
-      if (keepAlpha) std::fill(plane + firstI, plane + endI, 0);
+      if (keepAlpha) std::fill(plane, plane + count, 0);
       continue;
     }
     const uint32_t* in = frame.PixelRow(rows[j]);
@@ -171,13 +174,13 @@ MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, i
       in = ownRow.data();
     }
     if (!keepAlpha) {
-      CopyOpaque(in, column, out, readFirst, readEnd, frame.Transparent());
+      CopyOpaque(in, column, out, readFrom, readTo, frame.Transparent());
       continue;
     }
     const uint8_t* alpha = frame.AlphaRow(rows[j]);
-    std::fill(plane + firstI, plane + readFirst, 0);
-    std::fill(plane + readEnd, plane + endI, 0);
-    for (int64_t i = readFirst; i < readEnd; ++i) {
+    std::fill(plane, plane + readFrom, 0);
+    std::fill(plane + readTo, plane + count, 0);
+    for (int64_t i = readFrom; i < readTo; ++i) {
       const uint32_t value = in[column[i]];
       const bool opaque = frame.Opaque(value);
       out[i] = opaque ? value : out[i];
