@@ -66,14 +66,13 @@ int32_t SlotForPosition(int32_t position) {
   return 0;
 }
 
-// The row of the view a derived record is shared by.
-struct SharedEntries {
-  int32_t first, last;
-};
-SharedEntries EntriesSharing(int32_t position) {
-  if (position >= 2 && position <= 4) return {2, 4};
-  if (position >= 6 && position <= 8) return {6, 8};
-  return {position, position};
+// The view positions of a row share one derived record: the far row's
+// inner three, the middle row, and the two sides of the near row.
+int32_t SharedRow(int32_t position) {
+  if (position >= 2 && position <= 4) return 3;
+  if (position >= 6 && position <= 8) return 2;
+  if (position == 9 || position == 11) return 1;
+  return 0;
 }
 
 // A slant's offset in row i of rows, none for a single row.
@@ -247,8 +246,9 @@ BitmapDefinition* AddAutoScaleFloorBitmap(int16_t* list, int32_t position) {
   } else {
     AutoScaleSingleFloorBitmap(source, made, position);
   }
-  const SharedEntries shared = EntriesSharing(position);
-  for (int32_t entry = shared.first; entry <= shared.last; ++entry) list[entry] = number;
+  for (int32_t entry = 1; entry <= 11; ++entry) {
+    if (SharedRow(entry) == SharedRow(position)) list[entry] = number;
+  }
   return made;
 }
 
