@@ -51,7 +51,7 @@ struct BitmapDefinition {
   int16_t uniqueId;
   uint8_t* packedBytes;  // the host's copy of an LZARI-packed image, or null
   int32_t packedSize;
-  uint8_t* plainBytes;              // the host's copy of an unpacked image, or null
+  uint8_t* plainBytes;  // the host's copy of an unpacked image, or null
   int32_t plainSize;
   void* surfaces[BitmapSlotCount];  // null until realised
   uint8_t colourKeyed;

@@ -27,7 +27,9 @@ const MediaHost& MediaHostInstalled() { return installed; }
 
 VyrData* HostData() { return Read<VyrData*>(installed.GameData, nullptr); }
 VyrModule* HostModule() { return Read<VyrModule*>(installed.GameModule, nullptr); }
-VyrMediaGraphics* HostGraphics() { return Read<VyrMediaGraphics*>(installed.GameGraphics, nullptr); }
+VyrMediaGraphics* HostGraphics() {
+  return Read<VyrMediaGraphics*>(installed.GameGraphics, nullptr);
+}
 VyrMediaAudio* HostAudio() { return Read<VyrMediaAudio*>(installed.GameAudio, nullptr); }
 
 const MediaSettings& HostSettings() {

@@ -37,8 +37,8 @@ constexpr int stripFrameBitmap = 16;  // of the module's interface bitmaps
 
 }  // namespace
 
-VyrFont::VyrFont(VyrMediaGraphics* graphics, int32_t glyphWidth, int32_t glyphHeight,
-                 int32_t gap1, int32_t gap2, int32_t gap3, MediaSurface* bitmap, bool multiColour)
+VyrFont::VyrFont(VyrMediaGraphics* graphics, int32_t glyphWidth, int32_t glyphHeight, int32_t gap1,
+                 int32_t gap2, int32_t gap3, MediaSurface* bitmap, bool multiColour)
     : glyphWidth(glyphWidth),
       glyphHeight(glyphHeight),
       gaps{gap1, gap2, gap3},
@@ -57,7 +57,8 @@ VyrFont::VyrFont(VyrMediaGraphics* graphics, int32_t glyphWidth, int32_t glyphHe
 
 VyrFont::~VyrFont() {
   VYR_TRACE();
-  for (int variant = 1; variant < FontVariantCount; ++variant) graphics->DeleteTile(&variants[variant]);
+  for (int variant = 1; variant < FontVariantCount; ++variant)
+    graphics->DeleteTile(&variants[variant]);
 }
 
 void VyrFont::AddIndex(int32_t variant, MediaSurface* pattern, const MediaRect& rect) {
@@ -104,7 +105,8 @@ void DrawText(VyrFont* font, MediaSurface* destination, const char* text, int32_
   int32_t lines = 1;
   for (const char* at = text; *at != '\0'; ++at) lines += *at == lineBreak ? 1 : 0;
   if (alignment == FontAlignCentreBoth) y -= lines * (font->gaps[0] + height) / 2;
-  MediaSurface* tile = variant >= 0 && variant < FontVariantCount ? font->variants[variant] : nullptr;
+  MediaSurface* tile =
+      variant >= 0 && variant < FontVariantCount ? font->variants[variant] : nullptr;
   const char* line = text;
   for (int32_t index = 0; index < lines; ++index) {
     const char* end = strchr(line, lineBreak);
@@ -138,7 +140,8 @@ void InitFontCol(int32_t variant, BitmapDefinition* bitmap) {
   RestoreBitmap(bitmap, bitmap->slotCount);
   MediaSurface* surface = SlotSurface(bitmap, 0);
   if (surface == nullptr) return;
-  Media.GameFont->AddIndex(variant, surface, MediaRect{0, 0, bitmap->widths[0], bitmap->heights[0]});
+  Media.GameFont->AddIndex(variant, surface,
+                           MediaRect{0, 0, bitmap->widths[0], bitmap->heights[0]});
 }
 
 void InitCharacterColour(PartyRecord& party, int32_t member) {
@@ -160,7 +163,8 @@ void InitCharacterColour(PartyRecord& party, int32_t member) {
     // Beside the face the portrait holds a colour sample and a swatch strip.
     const int32_t w = portrait->tile->cellWidth;
     if (Media.GameFont != nullptr) {
-      Media.GameFont->AddIndex(memberVariantBase + member, picture, MediaRect{w + 10, 0, w + 22, 12});
+      Media.GameFont->AddIndex(memberVariantBase + member, picture,
+                               MediaRect{w + 10, 0, w + 22, 12});
     }
     if (strip != nullptr) {
       for (int32_t sample = 0; sample < stripSamples; ++sample) {

@@ -102,9 +102,9 @@ void ScaleSlot(VyrMediaGraphics& graphics, const BitmapDefinition* record, int32
   GetBitmapShades(record, slot, &left, &right);
   graphics.SurfaceFillRect(target, 0, 0, record->widths[slot], record->heights[slot], 0);
   const MediaSettings& settings = HostSettings();
-  graphics.ScaleBitmap(SlotSurface(record, 0), target, 0, 0, record->widths[0],
-                       record->heights[0], 0, 0, record->widths[slot], record->heights[slot], left,
-                       right, Media.ShadeColour, settings.lowResolution, settings.antiAlias);
+  graphics.ScaleBitmap(SlotSurface(record, 0), target, 0, 0, record->widths[0], record->heights[0],
+                       0, 0, record->widths[slot], record->heights[slot], left, right,
+                       Media.ShadeColour, settings.lowResolution, settings.antiAlias);
 }
 
 // The surface holding the slot's picture for one draw: the slot's own,
@@ -194,21 +194,23 @@ BitmapDefinition* GetTrueBitmap(BitmapDefinition* record, int16_t phase, bool fi
 void DrawBitmap(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
                 int32_t y, int32_t mode, float value, int16_t phase, bool firstFrame) {
   VYR_TRACE(destination, record, slot, x, y, mode, value, phase, firstFrame);
-  DrawSlot(destination, record, slot, x, y, phase, firstFrame, DrawRequest{mode, false, value, nullptr});
+  DrawSlot(destination, record, slot, x, y, phase, firstFrame,
+           DrawRequest{mode, false, value, nullptr});
 }
 
-void DrawBitmapNoAlpha(MediaSurface* destination, BitmapDefinition* record, int32_t slot,
-                       int32_t x, int32_t y, int32_t mode, float value, int16_t phase) {
+void DrawBitmapNoAlpha(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
+                       int32_t y, int32_t mode, float value, int16_t phase) {
   VYR_TRACE(destination, record, slot, x, y, mode, value, phase);
   if (mode != BlitModeNormal && mode != BlitModeMirrorLeftRight) return;
   DrawSlot(destination, record, slot, x, y, phase, false, DrawRequest{mode, true, value, nullptr});
 }
 
-void DrawBitmapSection(MediaSurface* destination, BitmapDefinition* record, int32_t slot,
-                       int32_t x, int32_t y, int32_t mode, const MediaRect& section, float value,
+void DrawBitmapSection(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
+                       int32_t y, int32_t mode, const MediaRect& section, float value,
                        int16_t phase) {
   VYR_TRACE(destination, record, slot, x, y, mode, value, phase);
-  DrawSlot(destination, record, slot, x, y, phase, false, DrawRequest{mode, false, value, &section});
+  DrawSlot(destination, record, slot, x, y, phase, false,
+           DrawRequest{mode, false, value, &section});
 }
 
 void DrawTile(MediaSurface* destination, const TilePointer* tile, int32_t x, int32_t y,
@@ -217,8 +219,8 @@ void DrawTile(MediaSurface* destination, const TilePointer* tile, int32_t x, int
   DrawTileFudge(destination, tile, 0, 0, x, y, mode, value);
 }
 
-void DrawTileFudge(MediaSurface* destination, const TilePointer* tile, int32_t column,
-                   int32_t row, int32_t x, int32_t y, int32_t mode, float value) {
+void DrawTileFudge(MediaSurface* destination, const TilePointer* tile, int32_t column, int32_t row,
+                   int32_t x, int32_t y, int32_t mode, float value) {
   VYR_TRACE(destination, tile, column, row, x, y, mode, value);
   VyrMediaGraphics* graphics = HostGraphics();
   if (graphics == nullptr || destination == nullptr || tile == nullptr || tile->tile == nullptr) {
@@ -297,7 +299,8 @@ void LoadSingleBitmapEx(MediaSurface** out, const uint8_t* packed, int32_t packe
   graphics->LoadTileFromMemory(out, length, image, &imageWidth, &imageHeight, halfTransparent,
                                false);
   if (imageWidth != width || imageHeight != height) {
-    HostTerminalError(terminalDimensions,
-                      utilFormat(textDimensionsInvalid, width, height, imageWidth, imageHeight).c_str());
+    HostTerminalError(
+        terminalDimensions,
+        utilFormat(textDimensionsInvalid, width, height, imageWidth, imageHeight).c_str());
   }
 }

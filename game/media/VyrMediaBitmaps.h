@@ -26,18 +26,18 @@ BitmapDefinition* GetTrueBitmap(BitmapDefinition* record, int16_t phase, bool fi
 void DrawBitmap(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
                 int32_t y, int32_t mode, float value, int16_t phase, bool firstFrame);
 // Modes 1 and 2 only, ignoring the alpha plane.
-void DrawBitmapNoAlpha(MediaSurface* destination, BitmapDefinition* record, int32_t slot,
-                       int32_t x, int32_t y, int32_t mode, float value, int16_t phase);
+void DrawBitmapNoAlpha(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
+                       int32_t y, int32_t mode, float value, int16_t phase);
 // The part of the slot that section (in slot-0 pixels) maps to, drawn at x, y.
-void DrawBitmapSection(MediaSurface* destination, BitmapDefinition* record, int32_t slot,
-                       int32_t x, int32_t y, int32_t mode, const MediaRect& section, float value,
+void DrawBitmapSection(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
+                       int32_t y, int32_t mode, const MediaRect& section, float value,
                        int16_t phase);
 // One cell of a tile; mode 1 is colour-keyed.
 void DrawTile(MediaSurface* destination, const TilePointer* tile, int32_t x, int32_t y,
               int32_t mode, float value);
 // The cell column, row cells on from the pointer's.
-void DrawTileFudge(MediaSurface* destination, const TilePointer* tile, int32_t column,
-                   int32_t row, int32_t x, int32_t y, int32_t mode, float value);
+void DrawTileFudge(MediaSurface* destination, const TilePointer* tile, int32_t column, int32_t row,
+                   int32_t x, int32_t y, int32_t mode, float value);
 
 // Decodes the stored image once into slot 0, making blank surfaces for the
 // first slots (at least slot 0), and frees the stored bytes.

@@ -142,8 +142,7 @@ int Vyr::LoadTileFromBitmap(VyrConvertText* converter, TileDefinition* tile,
   return 0;
 }
 
-int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap,
-                            const char* path) {
+int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap, const char* path) {
   VYR_TRACE(converter, bitmap, path);
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
@@ -159,8 +158,9 @@ int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap,
   bitmap->plainSize = static_cast<int32_t>(size);
   int32_t width = 0, height = 0;
   VyrMediaGraphics* graphics = HostGraphics();
-  const int result =
-      graphics != nullptr ? graphics->LoadBitmapFromMemory(nullptr, size, bytes, &width, &height) : 0;
+  const int result = graphics != nullptr
+                         ? graphics->LoadBitmapFromMemory(nullptr, size, bytes, &width, &height)
+                         : 0;
   if ((width != bitmap->widths[0] || height != bitmap->heights[0]) && converter != nullptr) {
     converter->WriteToErrorLogCritical(utilFormat(textBitmapSizeMismatch,
                                                   UniqueIDText(bitmap->uniqueId), bitmap->widths[0],
@@ -213,10 +213,17 @@ VyrDataCallbacks MediaCallbacks(VyrOpenErrorLogCallback openErrorLog,
                                 VyrMakeErrorLogCallback makeErrorLog,
                                 VyrCloseErrorLogCallback closeErrorLog) {
   VYR_TRACE();
-  return VyrDataCallbacks{openErrorLog,          makeErrorLog,          closeErrorLog,
-                          Vyr::LoadSoundFromFile,    Vyr::LoadSoundFromMemory,
-                          Vyr::LoadTileFromFile,     Vyr::LoadTileFromMemory,
-                          Vyr::LoadTileFromBitmap,   Vyr::LoadBitmapFromFile,
-                          Vyr::LoadBitmapFromMemory, Vyr::SaveAsBMP,
-                          Vyr::DeleteSound,          Vyr::DeleteTile};
+  return VyrDataCallbacks{openErrorLog,
+                          makeErrorLog,
+                          closeErrorLog,
+                          Vyr::LoadSoundFromFile,
+                          Vyr::LoadSoundFromMemory,
+                          Vyr::LoadTileFromFile,
+                          Vyr::LoadTileFromMemory,
+                          Vyr::LoadTileFromBitmap,
+                          Vyr::LoadBitmapFromFile,
+                          Vyr::LoadBitmapFromMemory,
+                          Vyr::SaveAsBMP,
+                          Vyr::DeleteSound,
+                          Vyr::DeleteTile};
 }

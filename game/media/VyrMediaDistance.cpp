@@ -81,17 +81,19 @@ void PreScaleBitmap(BitmapDefinition* record, int16_t shade, float factorX, floa
   const int16_t width = record->widths[0], height = record->heights[0];
   record->widths[slot] = static_cast<int16_t>(static_cast<float>(width) * factorX);
   record->heights[slot] = static_cast<int16_t>(static_cast<float>(height) * factorX);
-  record->offsetAX[slot] = width != 0 ? static_cast<int16_t>(static_cast<double>(record->offsetAX[0]) *
-                                                                 record->widths[slot] / width)
-                                      : 0;
-  record->offsetAY[slot] = height != 0 ? static_cast<int16_t>(static_cast<double>(record->offsetAY[0]) *
-                                                                  record->heights[slot] / height)
-                                       : 0;
+  record->offsetAX[slot] = width != 0
+                               ? static_cast<int16_t>(static_cast<double>(record->offsetAX[0]) *
+                                                      record->widths[slot] / width)
+                               : 0;
+  record->offsetAY[slot] = height != 0
+                               ? static_cast<int16_t>(static_cast<double>(record->offsetAY[0]) *
+                                                      record->heights[slot] / height)
+                               : 0;
   const int16_t offsetBX = record->offsetBX[0], offsetBY = record->offsetBY[0];
-  record->offsetBX[slot] = static_cast<int16_t>(static_cast<int32_t>(static_cast<float>(offsetBX) * factorX) +
-                                                (offsetBX > 0 ? 1 : 0));
-  record->offsetBY[slot] = static_cast<int16_t>(static_cast<int32_t>(static_cast<float>(offsetBY) * factorY) +
-                                                (offsetBY > 0 ? 1 : 0));
+  record->offsetBX[slot] = static_cast<int16_t>(
+      static_cast<int32_t>(static_cast<float>(offsetBX) * factorX) + (offsetBX > 0 ? 1 : 0));
+  record->offsetBY[slot] = static_cast<int16_t>(
+      static_cast<int32_t>(static_cast<float>(offsetBY) * factorY) + (offsetBY > 0 ? 1 : 0));
   record->shades[slot] = shade;
   record->scales[slot] = factorX;
 }
@@ -146,7 +148,8 @@ WallsetDefinition* GetTileWallset(int16_t item) {
   for (int16_t at = item; at > 0 && at < ItemTableSize; at = module->NextOnChain(at, steps)) {
     const ObjectDefinition* object = module->ItemObject(at);
     const ItemRecord& record = module->items[at];
-    if (object == nullptr || object->flags[FlagWallsetChange] == 0 || record.data == nullptr) continue;
+    if (object == nullptr || object->flags[FlagWallsetChange] == 0 || record.data == nullptr)
+      continue;
     int16_t number = -1;
     if (object->kind == ObjectKindWall && record.Wall()->inactive == 0) {
       number = record.Wall()->wallset;
@@ -170,8 +173,8 @@ void UpdateShadeColour() {
   const WallsetDefinition* level = HostCurrentWallset();
   VyrMediaGraphics* graphics = HostGraphics();
   if (module != nullptr && graphics != nullptr && level != nullptr && level->shadeBitmap != -1) {
-    const WallsetDefinition* here =
-        GetTileWallset(module->FirstItemOnTile(module->party.x, module->party.y, module->party.level));
+    const WallsetDefinition* here = GetTileWallset(
+        module->FirstItemOnTile(module->party.x, module->party.y, module->party.level));
     BitmapDefinition* shade = here != nullptr ? BitmapNumbered(here->shadeBitmap) : nullptr;
     if (shade != nullptr) {
       RestoreBitmap(shade, shade->slotCount);

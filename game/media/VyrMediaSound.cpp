@@ -71,8 +71,7 @@ uint8_t Cell(double coordinate) {
 }
 
 // The volume of a positional sound on the party's level, and its pan.
-double PositionalVolume(const PartyRecord& party, double x, double y, uint8_t level,
-                        double* pan) {
+double PositionalVolume(const PartyRecord& party, double x, double y, uint8_t level, double* pan) {
   VYR_TRACE(x, y, level);
   const double dx = party.x - x;
   const double dy = party.y - y;
@@ -143,7 +142,8 @@ SoundDefinition* GetTrueSound(SoundDefinition* sound) {
   if (sound == nullptr || sound->playlist == 0) return sound;
   // An empty playlist plays nothing and leaves the generator and the last
   // pick alone.
-  const int16_t length = static_cast<int16_t>(std::min<int>(sound->playlistLength, PlaylistCapacity));
+  const int16_t length =
+      static_cast<int16_t>(std::min<int>(sound->playlistLength, PlaylistCapacity));
   if (length <= 0) return nullptr;
   // Picks must not change the game's random sequence, which recordings replay.
   const uint32_t seed = RandGetSeed();
@@ -298,7 +298,8 @@ void MakeSoundStop(SoundDefinition* sound, int8_t buffer, bool queued) {
   if (sound == nullptr) return;
   if (buffer == -1) {
     const int count = BufferCount(sound);
-    for (int each = 0; each < count; ++each) MakeSoundStop(sound, static_cast<int8_t>(each), queued);
+    for (int each = 0; each < count; ++each)
+      MakeSoundStop(sound, static_cast<int8_t>(each), queued);
     return;
   }
   if (queued) {
@@ -333,8 +334,8 @@ void EmptySoundQueue() {
     if (node->delay > 0) {
       --node->delay;
     } else if (node->delay == 0) {
-      MakeSoundXYZ(node->sound, node->x, node->y, node->level, false, false,
-                   SoundReachPositional, nullptr, false);
+      MakeSoundXYZ(node->sound, node->x, node->y, node->level, false, false, SoundReachPositional,
+                   nullptr, false);
       node->delay = delayPlayed;
     }
   }
@@ -391,7 +392,8 @@ void UpdatePlayingQueue() {
       UpdateNodeVolume(node);
       if (node->buffer != -1) {
         SetSoundVolumeAndPan(pick, node->volume, node->pan, node->buffer, node->music != 0);
-        node->position = static_cast<int32_t>(audio->SoundGetCurrentPosition(Handle(pick, node->buffer)));
+        node->position =
+            static_cast<int32_t>(audio->SoundGetCurrentPosition(Handle(pick, node->buffer)));
       }
       return false;
     }
@@ -459,7 +461,8 @@ void DeleteFromPlayingQueue(SoundDefinition* sound, int8_t buffer) {
   VYR_TRACE(sound, buffer);
   VyrModule* module = HostModule();
   if (module == nullptr) return;
-  RemoveNodes(&module->playingQueue, [sound](const PlayingQueueNode* node) { return node->sound == sound; });
+  RemoveNodes(&module->playingQueue,
+              [sound](const PlayingQueueNode* node) { return node->sound == sound; });
 }
 
 PlayingQueueNode* FindInPlayingQueue(SoundDefinition* sound, int8_t buffer) {

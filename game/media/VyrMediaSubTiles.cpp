@@ -35,13 +35,13 @@ constexpr int32_t roofFarRow = 58;  // the rows beyond the far pieces
 // Floor pieces 1 to 14, their rows counted up from the bitmap's height.
 constexpr int32_t b = -140, c = -120, d = -90, e = -32;
 constexpr Piece floorPieces[] = {
-    {0, b, 48, b, 0, c, 0, c},           {48, b, 170, b, 0, c, 148, c},
-    {170, b, 278, b, 148, c, 300, c},    {278, b, 400, b, 300, c, 448, c},
-    {400, b, 448, b, 448, c, 448, c},    {0, c, 148, c, 0, d, 120, d},
-    {148, c, 300, c, 120, d, 328, d},    {300, c, 448, c, 328, d, 448, d},
-    {0, d, 120, d, 0, e, 64, e},         {120, d, 328, d, 64, e, 384, e},
-    {328, d, 448, d, 384, e, 448, e},    {0, e, 64, e, 0, 0, 32, 0},
-    {64, e, 384, e, 32, 0, 416, 0},      {384, e, 448, e, 416, 0, 448, 0},
+    {0, b, 48, b, 0, c, 0, c},        {48, b, 170, b, 0, c, 148, c},
+    {170, b, 278, b, 148, c, 300, c}, {278, b, 400, b, 300, c, 448, c},
+    {400, b, 448, b, 448, c, 448, c}, {0, c, 148, c, 0, d, 120, d},
+    {148, c, 300, c, 120, d, 328, d}, {300, c, 448, c, 328, d, 448, d},
+    {0, d, 120, d, 0, e, 64, e},      {120, d, 328, d, 64, e, 384, e},
+    {328, d, 448, d, 384, e, 448, e}, {0, e, 64, e, 0, 0, 32, 0},
+    {64, e, 384, e, 32, 0, 416, 0},   {384, e, 448, e, 416, 0, 448, 0},
 };
 constexpr int32_t floorFarRow = -b;
 
@@ -252,7 +252,8 @@ BitmapDefinition* AddAutoScaleFloorBitmap(int16_t* list, int32_t position) {
   return made;
 }
 
-void AutoScaleSingleFloorBitmap(BitmapDefinition* source, BitmapDefinition* made, int32_t position) {
+void AutoScaleSingleFloorBitmap(BitmapDefinition* source, BitmapDefinition* made,
+                                int32_t position) {
   VYR_TRACE(source, made, position);
   VyrMediaGraphics* graphics = HostGraphics();
   if (graphics == nullptr || source == nullptr || made == nullptr) return;
@@ -265,8 +266,8 @@ void AutoScaleSingleFloorBitmap(BitmapDefinition* source, BitmapDefinition* made
   made->surfaces[0] = surface;
   if (surface == nullptr) return;
   graphics->SurfaceFillRect(surface, 0, 0, width, height, 0);
-  const int32_t shade =
-      static_cast<int32_t>(std::min<int64_t>(int64_t{made->shades[0]} * Media.ShadePercentage / 100, 255));
+  const int32_t shade = static_cast<int32_t>(
+      std::min<int64_t>(int64_t{made->shades[0]} * Media.ShadePercentage / 100, 255));
   const MediaSettings& settings = HostSettings();
   if (SlotSurface(source, 0) != nullptr) {
     graphics->ScaleBitmap(SlotSurface(source, 0), surface, 0, 0, source->widths[0],

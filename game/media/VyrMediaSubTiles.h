@@ -35,5 +35,6 @@ void AutoScaleSingleFloorBitmap(BitmapDefinition* source, BitmapDefinition* made
 void MakeWallMasks(const WallsetDefinition& wallset);
 // The wallset's 80 ceiling and 80 floor pieces, 20 for each facing.
 void MakeWallsetPieces(WallsetDefinition& wallset);
-// Releases what the game made for the wallset: its font and its pieces.
+// Releases what the game made for the wallset, its font and its pieces;
+// before the module that added the wallset goes, which frees the record.
 void FreeWallsetMedia(WallsetDefinition& wallset);

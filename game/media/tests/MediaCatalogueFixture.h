@@ -13,9 +13,9 @@
 
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
+#include "game/media/VyrFont.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/media/VyrMediaBitmaps.h"
-#include "game/media/VyrFont.h"
 #include "game/media/VyrMediaCallbacks.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "game/media/tests/MediaFixture.h"
@@ -104,14 +104,16 @@ class MediaCatalogueFixture : public VyrModuleFixture {
     surface.Create(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
     for (size_t y = 0; y < rows.size(); ++y) {
       for (size_t x = 0; x < rows[y].size(); ++x) {
-        surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), MediaPalette().at(rows[y][x]));
+        surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y),
+                         MediaPalette().at(rows[y][x]));
       }
     }
     return surface.EncodeBMP();
   }
   // A plain image of one colour.
   static std::vector<unsigned char> Bmp(int32_t width, int32_t height, char colour) {
-    return Bmp(std::vector<std::string>(static_cast<size_t>(height), std::string(static_cast<size_t>(width), colour)));
+    return Bmp(std::vector<std::string>(static_cast<size_t>(height),
+                                        std::string(static_cast<size_t>(width), colour)));
   }
 
   // A catalogue bitmap holding the image as plain bytes, of the image's size.
@@ -119,15 +121,17 @@ class MediaCatalogueFixture : public VyrModuleFixture {
                                const char* id = nullptr) {
     const std::vector<unsigned char> image = Bmp(rows);
     BitmapDefinition* bitmap = data->CreateNewBitmap(id != nullptr ? Id(id) : int16_t{-1});
-    data->LoadBitmapFromMemory(convert, bitmap, static_cast<int32_t>(image.size()), image.data(), false,
-                               static_cast<int16_t>(rows[0].size()), static_cast<int16_t>(rows.size()), 0,
-                               0, true, false, true, slotCount);
+    data->LoadBitmapFromMemory(convert, bitmap, static_cast<int32_t>(image.size()), image.data(),
+                               false, static_cast<int16_t>(rows[0].size()),
+                               static_cast<int16_t>(rows.size()), 0, 0, true, false, true,
+                               slotCount);
     return bitmap;
   }
   int16_t Number(const BitmapDefinition* bitmap) const { return data->GetBitmapNo(bitmap); }
 
   static void RecordTerminalError(int32_t number, const char* text) {
-    if (current != nullptr) current->terminalErrors.push_back({number, text != nullptr ? text : ""});
+    if (current != nullptr)
+      current->terminalErrors.push_back({number, text != nullptr ? text : ""});
   }
   static bool AskPath(const ObjectDefinition*, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, bool,
                       int32_t) {

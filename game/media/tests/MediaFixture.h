@@ -119,7 +119,9 @@ class MediaFixture : public ::testing::Test {
     return row;
   }
 
-  static void Show(const MediaSurface* surface, const std::string& name) { MediaShow(surface, name); }
+  static void Show(const MediaSurface* surface, const std::string& name) {
+    MediaShow(surface, name);
+  }
 
   PlatformWindow window;
   VyrMediaGraphics graphics;

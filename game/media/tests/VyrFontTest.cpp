@@ -27,10 +27,11 @@ class VyrFontTest : public MediaCatalogueFixture {
       const int32_t left = cell % FontColumns * glyphWidth, top = cell / FontColumns * glyphHeight;
       bitmap->Pixels()->SetPixel(left + cell % glyphWidth, top + cell / glyphWidth % glyphHeight,
                                  graphics.ColourTable[7]);
-      bitmap->Pixels()->SetPixel(left + glyphWidth - 1, top + glyphHeight - 1, MediaPalette().at('m'));
+      bitmap->Pixels()->SetPixel(left + glyphWidth - 1, top + glyphHeight - 1,
+                                 MediaPalette().at('m'));
     }
-    font = utilNewTracked<VyrFont>("VyrFontTest", "SetUp", __LINE__, &graphics, glyphWidth, glyphHeight, 2,
-                                   5, 9, bitmap, true);
+    font = utilNewTracked<VyrFont>("VyrFontTest", "SetUp", __LINE__, &graphics, glyphWidth,
+                                   glyphHeight, 2, 5, 9, bitmap, true);
     target = Surface(200, 100);
   }
   void TearDown() override {
@@ -78,25 +79,27 @@ TEST_F(VyrFontTest, CharactersFindTheirCells) {
   // Small letters are the icons of the third row; a sign outside the table
   // is blank and still takes its place.
   DrawText(font, target, "Aa#9?>z", 0, 0, 3, 0, FontAlignLeft);
-  EXPECT_EQ(Glyphs(), (std::set<std::pair<int32_t, int32_t>>{Glyph(1, 0, 0), Glyph(64, 8, 0), Glyph(41, 24, 0),
-                                                             Glyph(46, 32, 0), Glyph(55, 40, 0),
-                                                             Glyph(89, 48, 0)}));
+  EXPECT_EQ(Glyphs(), (std::set<std::pair<int32_t, int32_t>>{Glyph(1, 0, 0), Glyph(64, 8, 0),
+                                                             Glyph(41, 24, 0), Glyph(46, 32, 0),
+                                                             Glyph(55, 40, 0), Glyph(89, 48, 0)}));
 }
 
 TEST_F(VyrFontTest, AVariantTheFontLacksDrawsNothing) {
   for (int32_t variant : {18, 63, 64, -1}) {
     DrawText(font, target, "ABC\\DEF", 10, 10, variant, 0, FontAlignLeft);
     EXPECT_TRUE(Glyphs().empty()) << variant;
-    EXPECT_EQ(target->Pixels()->GetPixel(10 + glyphWidth - 1, 10 + glyphHeight - 1) & PlatformColourMask,
-              MediaPalette().at('.'));
+    EXPECT_EQ(
+        target->Pixels()->GetPixel(10 + glyphWidth - 1, 10 + glyphHeight - 1) & PlatformColourMask,
+        MediaPalette().at('.'));
   }
 }
 
 TEST_F(VyrFontTest, LinesAfterTheThirdUseTheFirstGap) {
   DrawText(font, target, "A\\A\\A\\A\\A", 0, 0, 3, 0, FontAlignLeft);
   // Gaps 2, 5, 9, then 2 again.
-  EXPECT_EQ(Glyphs(), (std::set<std::pair<int32_t, int32_t>>{Glyph(1, 0, 0), Glyph(1, 0, 12), Glyph(1, 0, 27),
-                                                             Glyph(1, 0, 46), Glyph(1, 0, 58)}));
+  EXPECT_EQ(Glyphs(),
+            (std::set<std::pair<int32_t, int32_t>>{Glyph(1, 0, 0), Glyph(1, 0, 12), Glyph(1, 0, 27),
+                                                   Glyph(1, 0, 46), Glyph(1, 0, 58)}));
 }
 
 TEST_F(VyrFontTest, VariantsFillTheGlyphsAndKeepTheBitmapsOtherPixels) {
@@ -123,12 +126,13 @@ TEST_F(VyrFontTest, VariantsFillTheGlyphsAndKeepTheBitmapsOtherPixels) {
 }
 
 TEST_F(VyrFontTest, AOneColourFontDrawsItsBitmapAndOwnsNoVariant) {
-  VyrFont* plain =
-      utilNewTracked<VyrFont>("VyrFontTest", "Plain", __LINE__, &graphics, glyphWidth, glyphHeight, 2, 2, 2, bitmap, false);
+  VyrFont* plain = utilNewTracked<VyrFont>("VyrFontTest", "Plain", __LINE__, &graphics, glyphWidth,
+                                           glyphHeight, 2, 2, 2, bitmap, false);
   EXPECT_EQ(plain->variants[0], bitmap);
   plain->AddIndex(0, nullptr, MediaRect{});
   EXPECT_EQ(plain->variants[0], bitmap);
-  for (int variant = 1; variant < FontVariantCount; ++variant) EXPECT_EQ(plain->variants[variant], nullptr);
+  for (int variant = 1; variant < FontVariantCount; ++variant)
+    EXPECT_EQ(plain->variants[variant], nullptr);
   utilDeleteTracked(plain);
 }
 

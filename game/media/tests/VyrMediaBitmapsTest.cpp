@@ -13,7 +13,8 @@ using VyrMediaBitmapsTest = MediaCatalogueFixture;
 
 // A picture of width x height in one colour.
 std::vector<std::string> Plain(int width, int height, char colour) {
-  return std::vector<std::string>(static_cast<size_t>(height), std::string(static_cast<size_t>(width), colour));
+  return std::vector<std::string>(static_cast<size_t>(height),
+                                  std::string(static_cast<size_t>(width), colour));
 }
 
 TEST_F(VyrMediaBitmapsTest, DistanceSlotsTakeTheSizesOfTheirTable) {
@@ -59,8 +60,9 @@ TEST_F(VyrMediaBitmapsTest, ShadesFollowThePercentageUpTo255) {
     const BitmapDefinition* record;
     int slot, left, right;
   };
-  for (const Case& c : {Case{six, 4, 204, 204}, Case{six, 5, 255, 255}, Case{six, 0, 0, 0},
-                        Case{wallItem, 1, 102, 102}, Case{wallItem, 2, 204, 255}, Case{unshaded, 5, 0, 0}}) {
+  for (const Case& c :
+       {Case{six, 4, 204, 204}, Case{six, 5, 255, 255}, Case{six, 0, 0, 0},
+        Case{wallItem, 1, 102, 102}, Case{wallItem, 2, 204, 255}, Case{unshaded, 5, 0, 0}}) {
     int32_t left = -1, right = -1;
     GetBitmapShades(c.record, c.slot, &left, &right);
     EXPECT_EQ(left, c.left) << c.slot;
@@ -161,8 +163,7 @@ TEST_F(VyrMediaBitmapsTest, ASectionOfADistanceSlotIsThatPartOfTheSlot) {
   for (bool cache : {true, false}) {
     SCOPED_TRACE(cache ? "kept copies" : "scaled for each draw");
     settings.cache = cache;
-    BitmapDefinition* bitmap =
-        MakeBitmap({"rrrrgggg", "rrrrgggg", "rrrrgggg", "rrrrgggg"}, 3);
+    BitmapDefinition* bitmap = MakeBitmap({"rrrrgggg", "rrrrgggg", "rrrrgggg", "rrrrgggg"}, 3);
     PreScaleBitmap(bitmap, 0, 0.5f, 0.5f, 1);
     MediaSurface* whole = Surface(4, 2);
     DrawBitmap(whole, bitmap, 1, 0, 0, BlitModeNormal, 0, 0, false);
@@ -181,9 +182,12 @@ TEST_F(VyrMediaBitmapsTest, EachBlitModeDrawsTheSlotItsWay) {
     std::vector<std::string> drawn;
   };
   const Case cases[] = {
-      {BlitModeNormal, true, {"rgw", "bww"}},          {BlitModeNormal, false, {"rgw", "b.w"}},
-      {BlitModeMirrorLeftRight, true, {"grw", "wbw"}}, {BlitModeMirrorTopBottom, true, {"bww", "rgw"}},
-      {BlitModeShadow, true, {"kkw", "kww"}},          {BlitModeRotate180, true, {"wbw", "grw"}},
+      {BlitModeNormal, true, {"rgw", "bww"}},
+      {BlitModeNormal, false, {"rgw", "b.w"}},
+      {BlitModeMirrorLeftRight, true, {"grw", "wbw"}},
+      {BlitModeMirrorTopBottom, true, {"bww", "rgw"}},
+      {BlitModeShadow, true, {"kkw", "kww"}},
+      {BlitModeRotate180, true, {"wbw", "grw"}},
       {BlitModeAlpha + 10, true, {"www", "www"}},
   };
   for (const Case& c : cases) {
@@ -200,8 +204,8 @@ TEST_F(VyrMediaBitmapsTest, EachBlitModeDrawsTheSlotItsWay) {
 TEST_F(VyrMediaBitmapsTest, ACellOfATileIsDrawnColourKeyed) {
   const std::vector<unsigned char> image = Bmp({"rg.b", "yw.c"});
   TileDefinition* tile = data->CreateNewTile(-1);
-  data->LoadTileFromMemory(convert, tile, static_cast<int32_t>(image.size()), image.data(), 4, 2, 0, 0, 2, 1,
-                           false);
+  data->LoadTileFromMemory(convert, tile, static_cast<int32_t>(image.size()), image.data(), 4, 2, 0,
+                           0, 2, 1, false);
   TilePointer* cell = nullptr;
   data->MakeNewTilePointer(&cell, static_cast<int16_t>(data->tiles.count - 1), 1, 0);
   MediaSurface* target = Surface(2, 1);
@@ -219,8 +223,8 @@ TEST_F(VyrMediaBitmapsTest, ARecordIsRealisedOnceFromItsPackedImage) {
   block.CreateFromMemory(image.data(), static_cast<uint32_t>(image.size()));
   ASSERT_TRUE(block.Pack());
   BitmapDefinition* bitmap = data->CreateNewBitmap(-1);
-  data->LoadBitmapFromMemory(convert, bitmap, static_cast<int32_t>(block.GetLength()), block.GetStart(), true,
-                             3, 2, 0, 0, false, false, false, 3);
+  data->LoadBitmapFromMemory(convert, bitmap, static_cast<int32_t>(block.GetLength()),
+                             block.GetStart(), true, 3, 2, 0, 0, false, false, false, 3);
   RestoreBitmap(bitmap, bitmap->slotCount);
   EXPECT_EQ(bitmap->packedBytes, nullptr);
   EXPECT_EQ(bitmap->realised[0], 1);
@@ -236,7 +240,8 @@ TEST_F(VyrMediaBitmapsTest, AStoredImageOfAnotherSizeIsTerminalErrorNine) {
   RestoreBitmap(bitmap, 1);
   ASSERT_EQ(terminalErrors.size(), 1u);
   EXPECT_EQ(terminalErrors[0].number, 9);
-  EXPECT_EQ(terminalErrors[0].text, "Loading dungeon object\nDimensions invalid\nGiven 4,2\nShould be 3,2?");
+  EXPECT_EQ(terminalErrors[0].text,
+            "Loading dungeon object\nDimensions invalid\nGiven 4,2\nShould be 3,2?");
   // The slot keeps the record's size, with what the image gives of it.
   EXPECT_EQ(MediaPicture(SlotSurface(bitmap, 0)), (std::vector<std::string>{"rgb.", "ykw."}));
 }

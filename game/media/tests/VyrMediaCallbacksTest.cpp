@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,8 +7,8 @@
 
 #include "game/media/VyrMediaSound.h"
 #include "game/media/tests/MediaCatalogueFixture.h"
-#include "platform/tests/WavBuilder.h"
 #include "platform/PlatformBmp.h"
+#include "platform/tests/WavBuilder.h"
 #include "support/utilFile.h"
 
 namespace {
@@ -57,9 +56,10 @@ TEST_F(VyrMediaCallbacksTest, OnlyTheTileNamedTileSwatchFillsTheColourTable) {
     graphics.ColourTable[4] = 0x123456;
     const std::vector<unsigned char> image = Bmp(swatch);
     TileDefinition* tile = Tile(c.id, 18, 2);
-    const int result = c.fromFile ? Vyr::LoadTileFromFile(convert, tile, File("swatch.bmp", image).c_str())
-                                  : Vyr::LoadTileFromMemory(convert, tile, static_cast<int32_t>(image.size()),
-                                                            image.data());
+    const int result = c.fromFile
+                           ? Vyr::LoadTileFromFile(convert, tile, File("swatch.bmp", image).c_str())
+                           : Vyr::LoadTileFromMemory(
+                                 convert, tile, static_cast<int32_t>(image.size()), image.data());
     EXPECT_EQ(result, 0);
     ASSERT_NE(tile->handle, nullptr);
     EXPECT_EQ(graphics.ColourTable[4], c.fills ? MediaPalette().at('r') : 0x123456u);
@@ -75,9 +75,11 @@ TEST_F(VyrMediaCallbacksTest, ATileOfAnotherSizeIsTerminalErrorNine) {
   Vyr::LoadTileFromFile(convert, tile, path.c_str());
   ASSERT_EQ(terminalErrors.size(), 2u);
   EXPECT_EQ(terminalErrors[0].number, 9);
-  EXPECT_EQ(terminalErrors[0].text, "Dimensions invalid for tile:\nTILE_PANEL\nGiven 5,3\nShould be 4,3?");
+  EXPECT_EQ(terminalErrors[0].text,
+            "Dimensions invalid for tile:\nTILE_PANEL\nGiven 5,3\nShould be 4,3?");
   EXPECT_EQ(terminalErrors[1].number, 9);
-  EXPECT_EQ(terminalErrors[1].text, "Dimensions invalid for file:\n" + path + "\nGiven 5,3\nShould be 4,3?");
+  EXPECT_EQ(terminalErrors[1].text,
+            "Dimensions invalid for file:\n" + path + "\nGiven 5,3\nShould be 4,3?");
 }
 
 TEST_F(VyrMediaCallbacksTest, ABitmapFileOfAnotherSizeIsOneCriticalMessageAndKeepsItsBytes) {
@@ -85,7 +87,8 @@ TEST_F(VyrMediaCallbacksTest, ABitmapFileOfAnotherSizeIsOneCriticalMessageAndKee
   for (int width : {4, 5}) {
     SCOPED_TRACE(width);
     host.Clear();
-    BitmapDefinition* bitmap = MakeBitmap({"gggg", "gggg", "gggg"}, 1, width == 4 ? "BITMAP_RIGHT" : "BITMAP_WIDE");
+    BitmapDefinition* bitmap =
+        MakeBitmap({"gggg", "gggg", "gggg"}, 1, width == 4 ? "BITMAP_RIGHT" : "BITMAP_WIDE");
     const std::vector<unsigned char> image = Bmp(width, 3, 'r');
     EXPECT_EQ(Vyr::LoadBitmapFromFile(convert, bitmap, File("bitmap.bmp", image).c_str()), 0);
     ASSERT_NE(bitmap->plainBytes, nullptr);
@@ -94,8 +97,9 @@ TEST_F(VyrMediaCallbacksTest, ABitmapFileOfAnotherSizeIsOneCriticalMessageAndKee
     if (width == 4) {
       EXPECT_TRUE(Criticals().empty());
     } else {
-      EXPECT_EQ(Criticals(), std::vector<std::string>{
-                                 "Bitmap size mismatch for \"BITMAP_WIDE\". Given 4,3. Expecting 5,3.\n"});
+      EXPECT_EQ(Criticals(),
+                std::vector<std::string>{
+                    "Bitmap size mismatch for \"BITMAP_WIDE\". Given 4,3. Expecting 5,3.\n"});
     }
   }
   EXPECT_TRUE(terminalErrors.empty());
@@ -131,7 +135,9 @@ TEST_F(VyrMediaCallbacksTest, SoundBytesAreKeptUntilTheSoundFirstPlays) {
   OpenAudio();
   const std::vector<uint8_t> wav = WavOfFrames(4410);
   SoundDefinition* sound = data->CreateNewSound(-1);
-  EXPECT_EQ(data->LoadSoundFromMemory(convert, sound, static_cast<int32_t>(wav.size()), wav.data(), 3), 0);
+  EXPECT_EQ(
+      data->LoadSoundFromMemory(convert, sound, static_cast<int32_t>(wav.size()), wav.data(), 3),
+      0);
   EXPECT_EQ(sound->keptSize, static_cast<int32_t>(wav.size()));
   for (void* handle : sound->handles) EXPECT_EQ(handle, nullptr);
   MakeSoundCentre(sound);

@@ -28,7 +28,8 @@ class VyrMediaSoundTest : public MediaCatalogueFixture {
   SoundDefinition* Sound(uint8_t buffers, uint32_t frames = 441000) {
     const std::vector<uint8_t> wav = WavOfFrames(frames);
     SoundDefinition* sound = data->CreateNewSound(-1);
-    data->LoadSoundFromMemory(convert, sound, static_cast<int32_t>(wav.size()), wav.data(), buffers);
+    data->LoadSoundFromMemory(convert, sound, static_cast<int32_t>(wav.size()), wav.data(),
+                              buffers);
     return sound;
   }
   SoundDefinition* Playlist(const std::vector<SoundDefinition*>& entries) {
@@ -49,7 +50,8 @@ class VyrMediaSoundTest : public MediaCatalogueFixture {
   }
   int QueueLength() const {
     int length = 0;
-    for (const PlayingQueueNode* node = module->playingQueue; node != nullptr; node = node->next) ++length;
+    for (const PlayingQueueNode* node = module->playingQueue; node != nullptr; node = node->next)
+      ++length;
     return length;
   }
 };
@@ -68,7 +70,8 @@ TEST_F(VyrMediaSoundTest, APositionalSoundIsQuieterFartherAwayAndPannedToItsSide
       {"3 ahead", 10, 7, DirectionNorth, true, 50, 0.7 / 3, 0},
       {"2 to the right", 12, 10, DirectionNorth, true, 50, 0.4, 1},
       {"2 to the left facing south", 12, 10, DirectionSouth, true, 50, 0.4, -1},
-      {"ahead and to the left", 12, 8, DirectionEast, true, 50, (1 - 0.1 * std::sqrt(8.0)) / std::sqrt(8.0), -0.5},
+      {"ahead and to the left", 12, 8, DirectionEast, true, 50,
+       (1 - 0.1 * std::sqrt(8.0)) / std::sqrt(8.0), -0.5},
       {"3 behind, mirrored in front", 10, 13, DirectionNorth, true, 50, 0.7 / 3, 0},
       {"3 away behind a wall", 10, 7, DirectionNorth, false, 50, 0.3 / 7, 0},
       {"3 ahead while asleep", 10, 7, DirectionNorth, true, 54, 0.35 / 3, 0},

@@ -24,7 +24,8 @@ class VyrMediaSubTilesTest : public MediaCatalogueFixture {
     const std::string colours = "rgbycmow";
     for (int y = 0; y < height; ++y) {
       std::string row;
-      for (int x = 0; x < SubTileViewWidth; ++x) row += colours[static_cast<size_t>((x / 7 + y / 5) % 8)];
+      for (int x = 0; x < SubTileViewWidth; ++x)
+        row += colours[static_cast<size_t>((x / 7 + y / 5) % 8)];
       rows.push_back(row);
     }
     BitmapDefinition* bitmap = MakeBitmap(rows);
@@ -39,7 +40,8 @@ class VyrMediaSubTilesTest : public MediaCatalogueFixture {
     MediaSurface* view = Surface(SubTileViewWidth, 272);
     graphics.SurfaceFillRect(view, 0, 0, SubTileViewWidth, 272, 1);
     for (int i = 1; i < SubTileCount; ++i) {
-      if (pieces[i] != nullptr && keep(i)) DrawTile(view, pieces[i], pieces[i]->tile->x, pieces[i]->tile->y, BlitModeNormal, 0);
+      if (pieces[i] != nullptr && keep(i))
+        DrawTile(view, pieces[i], pieces[i]->tile->x, pieces[i]->tile->y, BlitModeNormal, 0);
     }
     return view;
   }
@@ -50,7 +52,8 @@ class VyrMediaSubTilesTest : public MediaCatalogueFixture {
   MediaSurface* Whole(BitmapDefinition* bitmap) {
     MediaSurface* view = Surface(SubTileViewWidth, 272);
     graphics.SurfaceFillRect(view, 0, 0, SubTileViewWidth, 272, 1);
-    DrawBitmap(view, bitmap, 0, bitmap->offsetAX[0], bitmap->offsetAY[0], BlitModeNormal, 0, 0, false);
+    DrawBitmap(view, bitmap, 0, bitmap->offsetAX[0], bitmap->offsetAY[0], BlitModeNormal, 0, 0,
+               false);
     return view;
   }
   const TileDefinition& Piece(int i) const { return *pieces[i]->tile; }
@@ -60,7 +63,9 @@ class VyrMediaSubTilesTest : public MediaCatalogueFixture {
     const uint32_t clear = graphics.ColourTable[0];
     int left = 0, right = 0;
     while (left < surface->width && surface->Pixels()->GetPixel(left, row) == clear) ++left;
-    while (right < surface->width && surface->Pixels()->GetPixel(surface->width - 1 - right, row) == clear) ++right;
+    while (right < surface->width &&
+           surface->Pixels()->GetPixel(surface->width - 1 - right, row) == clear)
+      ++right;
     return {left, right};
   }
 
@@ -76,7 +81,8 @@ TEST_F(VyrMediaSubTilesTest, AFloorIsCutIntoPiecesThatMakeItUpAgain) {
     EXPECT_EQ(Piece(i).height, 20) << i;
     EXPECT_EQ(Piece(i).y, 112) << i;
   }
-  EXPECT_EQ(Piece(15).width + Piece(16).width + Piece(17).width + Piece(18).width + Piece(19).width, 448);
+  EXPECT_EQ(Piece(15).width + Piece(16).width + Piece(17).width + Piece(18).width + Piece(19).width,
+            448);
   // The nearest piece ahead spans 32 to 416 at its bottom and narrows upwards.
   EXPECT_EQ(Piece(13).x, 32);
   EXPECT_EQ(Piece(13).width, 384);
@@ -111,7 +117,8 @@ TEST_F(VyrMediaSubTilesTest, ShortBitmapsHaveNoFarPiecesAndNoneHasNone) {
   for (TilePointer* piece : pieces) EXPECT_EQ(piece, nullptr);
   // A piece of a single row has no slant to cut.
   MakeSubTile(MakeBitmap({"rgbw"}), &pieces[1], 0, 0, 4, 0, 2, 1, 3, 1);
-  EXPECT_EQ(MediaPicture(static_cast<MediaSurface*>(Piece(1).handle)), std::vector<std::string>{"rgbw"});
+  EXPECT_EQ(MediaPicture(static_cast<MediaSurface*>(Piece(1).handle)),
+            std::vector<std::string>{"rgbw"});
 }
 
 TEST_F(VyrMediaSubTilesTest, AWallMaskIsBlackUnderTheWallAndKeyedOnBlack) {
@@ -148,8 +155,8 @@ TEST_F(VyrMediaSubTilesTest, AWallsetGivesTheViewItsMasksAndItselfItsPieces) {
     EXPECT_EQ(wallset->roofPieces[i] != nullptr, facing == 2 && piece > 0) << i;
     EXPECT_EQ(wallset->floorPieces[i] != nullptr, facing == 0 && piece > 0) << i;
   }
-  wallset->font = utilNewTracked<VyrFont>("VyrMediaSubTilesTest", "Font", __LINE__, &graphics, 1, 1, 4, 14, 4,
-                                          nullptr, false);
+  wallset->font = utilNewTracked<VyrFont>("VyrMediaSubTilesTest", "Font", __LINE__, &graphics, 1, 1,
+                                          4, 14, 4, nullptr, false);
   FreeWallsetMedia(*wallset);
   EXPECT_EQ(wallset->font, nullptr);
   for (TilePointer* piece : wallset->roofPieces) EXPECT_EQ(piece, nullptr);
@@ -187,7 +194,8 @@ TEST_F(VyrMediaAutoScaleTest, AFarPositionDerivesOneCopyForItsRow) {
   EXPECT_EQ(far->realised[0], 1);
   EXPECT_EQ(far->widths[0], 2);
   EXPECT_EQ(far->heights[0], 2);
-  for (int slot = 1; slot < BitmapSlotCount; ++slot) EXPECT_EQ(far->surfaces[slot], nullptr) << slot;
+  for (int slot = 1; slot < BitmapSlotCount; ++slot)
+    EXPECT_EQ(far->surfaces[slot], nullptr) << slot;
   // Half size, shaded by the far row's shade towards the fog.
   const std::vector<std::string> picture = MediaPicture(SlotSurface(far, 0));
   EXPECT_EQ(picture.size(), 2u);
@@ -198,7 +206,8 @@ TEST_F(VyrMediaAutoScaleTest, AFarPositionDerivesOneCopyForItsRow) {
   ASSERT_NE(middle, nullptr);
   EXPECT_EQ(middle->widths[0], 2);
   EXPECT_EQ(list[8], Number(middle));
-  for (int position : {1, 5, 10, 12, 13, 14, 0, 15}) EXPECT_EQ(AddAutoScaleFloorBitmap(list, position), nullptr) << position;
+  for (int position : {1, 5, 10, 12, 13, 14, 0, 15})
+    EXPECT_EQ(AddAutoScaleFloorBitmap(list, position), nullptr) << position;
 }
 
 TEST_F(VyrMediaAutoScaleTest, AListWithABitmapOfItsOwnElsewhereDerivesNothing) {
