@@ -137,3 +137,56 @@ TEST_F(VyrFontTest, AOneColourFontDrawsItsBitmapAndOwnsNoVariant) {
 }
 
 }  // namespace
+
+namespace {
+
+// Member 1's portrait: a face of 64 x 58 with, to its right, a colour
+// sample at the top and a swatch strip lower down.
+TEST_F(VyrFontTest, AMembersColourComesFromItsPortrait) {
+  constexpr int32_t face = 64;
+  MediaSurface* picture = nullptr;
+  graphics.LoadTileFromBitmap(&picture, face + 48, 58, face + 48, 58, false);
+  graphics.SurfaceFillRect(picture, 0, 0, face + 48, 58, 1);
+  graphics.SurfaceFillRect(picture, face + 10, 0, face + 22, 12, 3);
+  graphics.SurfaceFillRect(picture, face + 10, 22, face + 48, 50, 4);
+  TileDefinition* portraitTile = data->CreateNewTile(-1);
+  portraitTile->handle = picture;
+  portraitTile->cellWidth = face;
+  CharacterRecord* member = nullptr;
+  Allocate(member, sizeof(CharacterRecord), VyrCategoryCharacter);
+  memset(member, 0, sizeof(CharacterRecord));
+  module->party.members[1] = member;
+  data->MakeNewTilePointer(&member->partyPortrait, static_cast<int16_t>(data->tiles.count - 1), 0, 0);
+
+  // The marching order's colour strips, 28 rows a member, and the frame
+  // the module draws over each.
+  MediaSurface* strips = nullptr;
+  graphics.LoadTileFromBitmap(&strips, 152, 112, 152, 28, false);
+  TileDefinition* stripTile = data->CreateNewTile(-1);
+  stripTile->handle = strips;
+  InterfaceDefinition* element = data->CreateNewInterf(-1);
+  data->MakeNewTilePointer(&element->cell, static_cast<int16_t>(data->tiles.count - 1), 0, 0);
+  data->furtherElements[1] = element;
+  std::vector<std::string> frame(28, "w" + std::string(150, '.') + "w");
+  module->graphicsInterface()[16] = MakeBitmap(frame);
+
+  Media.GameFont = font;
+  InitCharacterColour(module->party, 1);
+  Media.GameFont = nullptr;
+  DrawText(font, target, "A", 0, 0, 19, 0, FontAlignLeft);
+  EXPECT_EQ(target->Pixels()->GetPixel(1, 0) & PlatformColourMask, MediaPalette().at('r'));
+  const PlatformSurface& drawn = *strips->Pixels();
+  for (int32_t x : {1, 37, 38, 80, 150}) {
+    EXPECT_EQ(drawn.GetPixel(x, 28 + 5) & PlatformColourMask, MediaPalette().at('g')) << x;
+  }
+  EXPECT_EQ(drawn.GetPixel(0, 28 + 5) & PlatformColourMask, MediaPalette().at('w'));
+  EXPECT_EQ(drawn.GetPixel(151, 28 + 27) & PlatformColourMask, MediaPalette().at('w'));
+  MediaShow(strips, "colour-strips");
+}
+
+TEST_F(VyrFontTest, FadingToBlackAsksForAWholeRedraw) {
+  FadeToBlack();
+  EXPECT_TRUE(redrawRequested);
+}
+
+}  // namespace

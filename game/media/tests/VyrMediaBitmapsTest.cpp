@@ -201,6 +201,15 @@ TEST_F(VyrMediaBitmapsTest, EachBlitModeDrawsTheSlotItsWay) {
   }
 }
 
+TEST_F(VyrMediaBitmapsTest, DrawingWithoutAlphaKnowsOnlyThePlainAndTheMirroredMode) {
+  BitmapDefinition* bitmap = MakeBitmap({"rg", "b."});
+  MediaSurface* target = Surface(2, 2);
+  DrawBitmapNoAlpha(target, bitmap, 0, 0, 0, BlitModeShadow, 0, 0);
+  EXPECT_EQ(MediaPicture(target), (std::vector<std::string>{"..", ".."}));
+  DrawBitmapNoAlpha(target, bitmap, 0, 0, 0, BlitModeMirrorLeftRight, 0, 0);
+  EXPECT_EQ(MediaPicture(target), (std::vector<std::string>{"gr", ".b"}));
+}
+
 TEST_F(VyrMediaBitmapsTest, ACellOfATileIsDrawnColourKeyed) {
   const std::vector<unsigned char> image = Bmp({"rg.b", "yw.c"});
   TileDefinition* tile = data->CreateNewTile(-1);

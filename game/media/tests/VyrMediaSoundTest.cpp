@@ -151,7 +151,13 @@ TEST_F(VyrMediaSoundTest, APlaylistAvoidsItsLastPickWithoutChangingTheGamesRando
   EXPECT_EQ(playlist->lastPlayed, 0);
   EXPECT_EQ(RandGetSeed(), seed);
   EXPECT_EQ(GetTrueSound(playlist), second);
+  // An entry without a sound plays nothing.
+  playlist->playlistSounds[0] = -1;
+  playlist->lastPlayed = 1;
+  RandSetSeed(seed);
+  EXPECT_EQ(GetTrueSound(playlist), nullptr);
   // An empty playlist plays nothing and changes nothing.
+  playlist->lastPlayed = 1;
   playlist->playlistLength = 0;
   EXPECT_EQ(GetTrueSound(playlist), nullptr);
   EXPECT_EQ(playlist->lastPlayed, 1);
