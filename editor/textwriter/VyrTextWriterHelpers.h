@@ -55,6 +55,11 @@ char* SMTGetSafeCharacterNo(const VyrModule& module, char* buffer, size_t size, 
 // An item's own identifier; "NULL" for 0, -1 and an item without one.
 char* SMTGetSafeItemNo(const VyrModule& module, char* buffer, size_t size, int16_t item);
 
+// The registry text of a unique-ID index, "NULL" for none.
+std::string SMTIdText(const VyrModule& module, int16_t uniqueId);
+// "TRUE" or "FALSE".
+const char* SMTTrueFalse(int flag);
+
 // What a reference names: the catalogue table, the pool or the item table.
 enum class SMTRef { Sound, Bitmap, Object, Wallset, Method, Action, Character, Item };
 // The text of the family member for that kind of reference, whole.
