@@ -56,9 +56,9 @@ TEST_F(VyrTextWriterTest, BannerAndHeadersAreEightyColumnsWide) {
   EXPECT_EQ(lines[1], "/* Vyrhold - Dungeon definition file.                                         */");
   EXPECT_EQ(lines[2], star);
   EXPECT_EQ(lines[3], star);
-  EXPECT_EQ(lines[4], "/* Layout                                                                     */");
+  EXPECT_EQ(lines[4], "/* Main Data                                                                  */");
   EXPECT_EQ(lines[5], star);
-  EXPECT_EQ(lines[6], "[Layout]");
+  EXPECT_EQ(lines[6], "[Main Data]");
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
 
   std::string out;
@@ -68,14 +68,37 @@ TEST_F(VyrTextWriterTest, BannerAndHeadersAreEightyColumnsWide) {
 }
 
 TEST_F(VyrTextWriterTest, SectionsInTheirOrderEachEndingInABlankLine) {
-  const std::string text = SMTModuleText(*module);
-  Lines headers;
-  for (const std::string& line : SplitLines(text)) {
-    if (!line.empty() && line.front() == '[') headers.push_back(line);
-  }
-  EXPECT_EQ(headers, (Lines{"[Layout]", "[Items]"}));
-  EXPECT_EQ(text.find('\r'), std::string::npos);
-  EXPECT_EQ(text.substr(text.size() - 12), "\n; Level 0\n\n");
+  const Lines always = {"[Main Data]",         "[Description]",        "[Text Strings]",
+                        "[Audio - Party]",     "[Audio - Runes]",      "[Audio - Misc]",
+                        "[Graphics - Menus]",  "[Graphics - Fonts]",   "[Graphics - Utility]",
+                        "[Graphics - Entrance]", "[Graphics - Interface]", "[Graphics - Inventory]",
+                        "[Graphics - Inventory Boxes]", "[Graphics - Misc]"};
+  auto headers = [this] {
+    const std::string text = SMTModuleText(*module);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    Lines found;
+    const Lines lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty() || lines[i].front() != '[') continue;
+      found.push_back(lines[i]);
+      // Every section but the first follows the blank line of the one before.
+      if (found.size() > 1) {
+        EXPECT_EQ(lines[i - 4], "") << lines[i];
+      }
+    }
+    return found;
+  };
+  Lines expected = always;
+  expected.insert(expected.end(), {"[Layout]", "[Items]"});
+  EXPECT_EQ(headers(), expected);
+  EXPECT_EQ(SMTModuleText(*module).substr(SMTModuleText(*module).size() - 12), "\n; Level 0\n\n");
+
+  // A pool of empty slots and the party flag bring their sections, before [Layout].
+  SetPool({nullptr});
+  module->party.hasLeader = 1;
+  expected = always;
+  expected.insert(expected.end(), {"[Characters]", "[Party]", "[Layout]", "[Items]"});
+  EXPECT_EQ(headers(), expected);
 }
 
 TEST_F(VyrTextWriterTest, LayoutWritesTheInnerSizeAndOneRowPerInnerRow) {
