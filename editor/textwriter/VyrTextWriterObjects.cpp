@@ -35,6 +35,17 @@ constexpr const char* hitSoundNames[] = {
 };
 static_assert(firstHitSound + std::size(hitSoundNames) == ObjectSoundCount);
 
+// A monster's three kinds of attack, three bitmaps and three methods each.
+constexpr int attackRunLength = 3;
+constexpr int closeBitmaps = 4;
+constexpr int rangedBitmaps = 7;
+constexpr int movementBitmaps = 10;
+constexpr int closeMethods = 0;
+constexpr int rangedMethods = 3;
+constexpr int movementMethods = 6;
+constexpr int standardMethodCount = 3;
+constexpr int standardDungeonViews = 4;
+
 constexpr int clickCount = 8;
 constexpr const char* clickKeys[clickCount] = {
     "CONVERT_CLICK1", "CONVERT_CLICK2", "CONVERT_CLICK3", "CONVERT_CLICK4",
@@ -120,6 +131,10 @@ SMTMembers RefRun(const SMTObjectPair& c, SMTRef kind, int16_t (ObjectDefinition
   return members;
 }
 
+SMTMembers MethodRun(const SMTObjectPair& c, int first, int count) {
+  return RefRun(c, SMTRef::Method, &ObjectDefinition::methods, first, count);
+}
+
 SMTMembers BitmapRun(const SMTObjectPair& c, int first, int count) {
   SMTMembers members;
   for (int slot = first; slot < first + count; ++slot) {
@@ -128,7 +143,8 @@ SMTMembers BitmapRun(const SMTObjectPair& c, int first, int count) {
   return members;
 }
 
-SMTMembers NumberRun(const SMTObjectPair& c, int first, int count) {
+// Bonuses of consecutive places, written bare.
+SMTMembers BonusRun(const SMTObjectPair& c, int first, int count) {
   SMTMembers members;
   for (int i = first; i < first + count; ++i) {
     members.push_back({nullptr, c.Number(&ObjectDefinition::bonuses, i)});
@@ -209,17 +225,15 @@ void SMTObjectMonster(const SMTObjectPair& c, std::string& line) {
                       {"BACK", c.Bitmap(BitmapsMain, 1)},
                       {"SIDE", c.Bitmap(BitmapsMain, 2)},
                       {"ATTACK", c.Bitmap(BitmapsMain, 3)}});
-  SMTFixedListOption(line, "BITMAPS_ATTACK_CLOSE", BitmapRun(c, 4, 3));
-  SMTFixedListOption(line, "BITMAPS_ATTACK_RANGED", BitmapRun(c, 7, 3));
-  SMTFixedListOption(line, "BITMAPS_ATTACK_MOVEMENT", BitmapRun(c, 10, 3));
+  SMTFixedListOption(line, "BITMAPS_ATTACK_CLOSE", BitmapRun(c, closeBitmaps, attackRunLength));
+  SMTFixedListOption(line, "BITMAPS_ATTACK_RANGED", BitmapRun(c, rangedBitmaps, attackRunLength));
+  SMTFixedListOption(line, "BITMAPS_ATTACK_MOVEMENT",
+                     BitmapRun(c, movementBitmaps, attackRunLength));
   SMTGroupOption(line, "SOUNDS",
                  HitSounds(c, {SoundMember(c, "MOVE", 0), SoundMember(c, "ATTACK", 1)}));
-  SMTFixedListOption(line, "METHODS_CLOSE",
-                     RefRun(c, SMTRef::Method, &ObjectDefinition::methods, 0, 3));
-  SMTFixedListOption(line, "METHODS_RANGED",
-                     RefRun(c, SMTRef::Method, &ObjectDefinition::methods, 3, 3));
-  SMTFixedListOption(line, "METHODS_MOVEMENT",
-                     RefRun(c, SMTRef::Method, &ObjectDefinition::methods, 6, 3));
+  SMTFixedListOption(line, "METHODS_CLOSE", MethodRun(c, closeMethods, attackRunLength));
+  SMTFixedListOption(line, "METHODS_RANGED", MethodRun(c, rangedMethods, attackRunLength));
+  SMTFixedListOption(line, "METHODS_MOVEMENT", MethodRun(c, movementMethods, attackRunLength));
   SMTMembers damage;
   for (int i = 0; i < ObjectDamageFactorCount; ++i) {
     damage.push_back({damageNames[i], c.Number(&ObjectDefinition::damageFactors, i)});
@@ -288,7 +302,9 @@ void SMTObjectStandard(const SMTObjectPair& c, std::string& line) {
   SMTMembers bitmaps;
   if (oneDungeonBitmap) {
     SMTValue dungeon = c.Bitmap(BitmapsMain, 0);
-    for (int slot = 1; slot < 4; ++slot) dungeon.differs |= c.BitmapDiffers(BitmapsMain, slot);
+    for (int slot = 1; slot < standardDungeonViews; ++slot) {
+      dungeon.differs |= c.BitmapDiffers(BitmapsMain, slot);
+    }
     bitmaps = {{"DUNGEON", dungeon}, inventory};
   } else {
     bitmaps = {{"FRONT", c.Bitmap(BitmapsMain, 0)},
@@ -298,10 +314,10 @@ void SMTObjectStandard(const SMTObjectPair& c, std::string& line) {
                inventory};
   }
   SMTFixedListOption(line, "BITMAPS", bitmaps);
-  SMTFixedListOption(line, "METHODS", RefRun(c, SMTRef::Method, &ObjectDefinition::methods, 0, 3));
-  SMTFixedListOption(line, "BONUS_STATS", NumberRun(c, BonusStats, bonusStatCount));
-  SMTFixedListOption(line, "BONUS_EXP", NumberRun(c, BonusExperience, bonusExperienceCount));
-  SMTFixedListOption(line, "BONUS_ATTRS", NumberRun(c, BonusAttributes, bonusAttributeCount));
+  SMTFixedListOption(line, "METHODS", MethodRun(c, 0, standardMethodCount));
+  SMTFixedListOption(line, "BONUS_STATS", BonusRun(c, BonusStats, bonusStatCount));
+  SMTFixedListOption(line, "BONUS_EXP", BonusRun(c, BonusExperience, bonusExperienceCount));
+  SMTFixedListOption(line, "BONUS_ATTRS", BonusRun(c, BonusAttributes, bonusAttributeCount));
   SMTMembers other = {{"FOOD", c.Number(&ObjectDefinition::bonuses, bonusFood)},
                       {"WATER", c.Number(&ObjectDefinition::bonuses, bonusWater)},
                       {"POISON", c.Number(&ObjectDefinition::poison)},
