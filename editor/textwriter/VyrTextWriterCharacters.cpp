@@ -84,9 +84,8 @@ void SMTCharacter(const VyrModule& module, std::string& out, const CharacterReco
 void SMTCharacters(VyrModule& module, std::string& out) {
   VYR_TRACE(module.characterCount);
   SMTPrintHeader(out, "Characters");
-  for (int16_t i = 0; module.characters != nullptr && i < module.characterCount; ++i) {
-    if (module.characters[i] != nullptr) SMTCharacter(module, out, *module.characters[i]);
-  }
+  SMTForEachEntry(module.characters, module.characterCount,
+                  [&](const CharacterRecord& character) { SMTCharacter(module, out, character); });
   for (const CharacterRecord* member : module.party.members) {
     if (member != nullptr) SMTCharacter(module, out, *member);
   }

@@ -42,6 +42,14 @@ const char* SMTGetReincarnate(int32_t code);
 // group from its lowest bit: the first digit is bit 0.
 std::string SMTGetRuneGroups(int32_t runes);
 
+// Visits each entry of a list of the module that is not empty, in list order.
+template <typename Record, typename Count, typename Visit>
+void SMTForEachEntry(Record* const* entries, Count count, Visit visit) {
+  for (Count i = 0; entries != nullptr && i < count; ++i) {
+    if (entries[i] != nullptr) visit(*entries[i]);
+  }
+}
+
 // Whether the item is in the exclusion list the module holds while it is saved.
 bool SMTIsItemExcluded(const VyrModule& module, int16_t item);
 

@@ -53,40 +53,34 @@ void SMTHintOracleCreatures(VyrModule& module, std::string& out) {
   SMTWriteLine(out, SMTOptionLine("TITLE", introWidth, SMTFreeText(intro.title)));
   SMTWriteLine(out, SMTOptionLine("TEXT", introWidth, Page(intro, 0)));
   SMTWriteLine(out, "");
-  for (int32_t i = 0; module.creatureHints != nullptr && i < module.creatureHintCount; ++i) {
-    const MonsterHint* hint = module.creatureHints[i];
-    if (hint == nullptr) continue;
-    SMTWriteLine(
-        out, "MONSTER=(" + SMTSafeId(module, SMTRef::Object, hint->object) + ")" + Radius(*hint));
+  SMTForEachEntry(module.creatureHints, module.creatureHintCount, [&](const MonsterHint& hint) {
+    SMTWriteLine(out,
+                 "MONSTER=(" + SMTSafeId(module, SMTRef::Object, hint.object) + ")" + Radius(hint));
     // A monster hint has its one page and no title.
-    SMTWriteLine(out, SMTOptionLine("TEXT", monsterWidth, Page(*hint, 0)));
+    SMTWriteLine(out, SMTOptionLine("TEXT", monsterWidth, Page(hint, 0)));
     SMTWriteLine(out, "");
-  }
+  });
 }
 
 void SMTHintOracleLocations(VyrModule& module, std::string& out) {
   VYR_TRACE(module.locationHintCount);
   SMTPrintHeader(out, "Hint Oracle - Locations");
-  for (int32_t i = 0; module.locationHints != nullptr && i < module.locationHintCount; ++i) {
-    const LocationHint* hint = module.locationHints[i];
-    if (hint == nullptr) continue;
-    SMTWriteLine(out, utilFormat("LOCATION=(%i,%i,%i)", hint->x - LevelBorder,
-                                 hint->y - LevelBorder, hint->level) +
-                          Radius(*hint));
-    WritePages(out, *hint, locationWidth);
-  }
+  SMTForEachEntry(module.locationHints, module.locationHintCount, [&](const LocationHint& hint) {
+    SMTWriteLine(out, utilFormat("LOCATION=(%i,%i,%i)", hint.x - LevelBorder, hint.y - LevelBorder,
+                                 hint.level) +
+                          Radius(hint));
+    WritePages(out, hint, locationWidth);
+  });
 }
 
 void SMTHintOracleObjects(VyrModule& module, std::string& out) {
   VYR_TRACE(module.objectHintCount);
   SMTPrintHeader(out, "Hint Oracle - Objects");
-  for (int32_t i = 0; module.objectHints != nullptr && i < module.objectHintCount; ++i) {
-    const ObjectHint* hint = module.objectHints[i];
-    if (hint == nullptr) continue;
-    SMTWriteLine(
-        out, "OBJECT=(" + SMTSafeId(module, SMTRef::Object, hint->object) + ")" + Radius(*hint));
-    WritePages(out, *hint, objectWidth);
-  }
+  SMTForEachEntry(module.objectHints, module.objectHintCount, [&](const ObjectHint& hint) {
+    SMTWriteLine(out,
+                 "OBJECT=(" + SMTSafeId(module, SMTRef::Object, hint.object) + ")" + Radius(hint));
+    WritePages(out, hint, objectWidth);
+  });
 }
 
 void SMTEndGameTextWinFirstTime(VyrModule& module, std::string& out) {

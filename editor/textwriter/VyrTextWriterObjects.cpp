@@ -503,13 +503,12 @@ void SMTObjects(VyrModule& module, std::string& out) {
   SMTPrintHeader(out, "New - Objects");
   // Standard objects first, then every other kind.
   for (const bool standardPass : {true, false}) {
-    for (int16_t i = 0; module.addedObjects != nullptr && i < module.addedObjectCount; ++i) {
-      const ModuleObjectRecord* record = module.addedObjects[i];
-      if (record == nullptr) continue;
-      if ((record->definition.kind == ObjectKindStandard) == standardPass) {
-        SMTObject(module, out, *record);
-      }
-    }
+    SMTForEachEntry(module.addedObjects, module.addedObjectCount,
+                    [&](const ModuleObjectRecord& record) {
+                      if ((record.definition.kind == ObjectKindStandard) == standardPass) {
+                        SMTObject(module, out, record);
+                      }
+                    });
   }
   SMTWriteLine(out, "");
 }

@@ -88,14 +88,6 @@ std::string Runes(int32_t runes) {
   return "RUNES=(" + words + ")\t";
 }
 
-// Every non-empty record of a list, in list order.
-template <typename Record, typename Write>
-void ForEachRecord(Record* const* records, int16_t count, Write write) {
-  for (int16_t i = 0; records != nullptr && i < count; ++i) {
-    if (records[i] != nullptr) write(*records[i]);
-  }
-}
-
 void WriteWallset(const VyrModule& module, std::string& out, const ModuleWallsetRecord& record) {
   VYR_TRACE(record.slots[0]);
   const int16_t* slots = record.slots;
@@ -123,7 +115,7 @@ void WriteWallset(const VyrModule& module, std::string& out, const ModuleWallset
 void SMTSounds(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedSoundCount);
   SMTPrintHeader(out, "New - Sounds");
-  ForEachRecord(module.addedSounds, module.addedSoundCount, [&](const ModuleSoundRecord& sound) {
+  SMTForEachEntry(module.addedSounds, module.addedSoundCount, [&](const ModuleSoundRecord& sound) {
     std::string line = LineStart(module, sound.add, sound.uniqueId, Leading::Wide);
     line += FileOption(sound.path);
     SMTPad(line, afterFileColumn);
@@ -136,7 +128,7 @@ void SMTSounds(VyrModule& module, std::string& out) {
 void SMTPlaylists(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedPlaylistCount);
   SMTPrintHeader(out, "New - Playlists");
-  ForEachRecord(
+  SMTForEachEntry(
       module.addedPlaylists, module.addedPlaylistCount, [&](const ModuleSoundRecord& list) {
         const int count = std::clamp<int>(list.playlistLength, 0, ModulePlaylistCapacity);
         std::string line = LineStart(module, list.add, list.uniqueId, Leading::Wide);
@@ -149,7 +141,7 @@ void SMTPlaylists(VyrModule& module, std::string& out) {
 void SMTBitmaps(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedBitmapCount);
   SMTPrintHeader(out, "New - Bitmaps");
-  ForEachRecord(
+  SMTForEachEntry(
       module.addedBitmaps, module.addedBitmapCount, [&](const ModuleBitmapRecord& bitmap) {
         std::string line = LineStart(module, bitmap.add, bitmap.uniqueId, Leading::Wide);
         line += FileOption(bitmap.path);
@@ -166,7 +158,7 @@ void SMTBitmaps(VyrModule& module, std::string& out) {
 void SMTAnimations(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedAnimationCount);
   SMTPrintHeader(out, "New - Animations");
-  ForEachRecord(
+  SMTForEachEntry(
       module.addedAnimations, module.addedAnimationCount, [&](const ModuleBitmapRecord& animation) {
         std::string line = LineStart(module, animation.add, animation.uniqueId, Leading::Wide);
         int16_t previousEnd = 0;
@@ -188,14 +180,14 @@ void SMTWallSets(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedWallsetCount);
   SMTPrintHeader(out, "New - Wallsets");
   // Each wallset ends with its blank line, which also ends the section.
-  ForEachRecord(module.addedWallsets, module.addedWallsetCount,
-                [&](const ModuleWallsetRecord& wallset) { WriteWallset(module, out, wallset); });
+  SMTForEachEntry(module.addedWallsets, module.addedWallsetCount,
+                  [&](const ModuleWallsetRecord& wallset) { WriteWallset(module, out, wallset); });
 }
 
 void SMTMethods(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedMethodCount);
   SMTPrintHeader(out, "New - Methods");
-  ForEachRecord(
+  SMTForEachEntry(
       module.addedMethods, module.addedMethodCount, [&](const ModuleMethodRecord& method) {
         // A module only adds methods.
         std::string line = LineStart(module, 1, method.uniqueId, Leading::Wide);
@@ -217,7 +209,7 @@ void SMTMethods(VyrModule& module, std::string& out) {
 void SMTSpells(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedSpellCount);
   SMTPrintHeader(out, "New - Spells");
-  ForEachRecord(module.addedSpells, module.addedSpellCount, [&](const ModuleSpellRecord& spell) {
+  SMTForEachEntry(module.addedSpells, module.addedSpellCount, [&](const ModuleSpellRecord& spell) {
     std::string line = LineStart(module, spell.add, spell.uniqueId, Leading::Narrow);
     line += "NAME=(" + SMTFreeText(spell.name) + ")\t";
     line += Runes(spell.runes);

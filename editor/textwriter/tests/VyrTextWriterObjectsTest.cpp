@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <deque>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,10 +42,7 @@ class VyrTextWriterObjectsTest : public VyrTextWriterFixture {
     module->addedObjectCount = static_cast<int16_t>(list.size());
     std::string out;
     SMTObjects(*module, out);
-    Lines lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return Lines(lines.begin() + 4, lines.end());
+    return SectionBody(out);
   }
 
   // The options of the last added type: its line from column 90 on.

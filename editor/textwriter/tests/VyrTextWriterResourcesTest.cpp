@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <deque>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines Body(const std::string& out) {
-  Lines lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines.size() >= 4 ? Lines(lines.begin() + 4, lines.end()) : Lines{};
-}
 
 // The module borrows the records of the test: its lists are taken back
 // before it is freed, so it never hands them to the catalogue.
@@ -57,7 +49,7 @@ class VyrTextWriterResourcesTest : public VyrTextWriterFixture {
   Lines Written(Write write) {
     std::string out;
     write(*module, out);
-    return Body(out);
+    return SectionBody(out);
   }
 
   // The column at which the option starts on the line.

@@ -2,7 +2,6 @@
 // characters and party.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The lines a writer wrote after its header block.
-Lines Body(const std::string& out) {
-  Lines lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines.size() >= 4 ? Lines(lines.begin() + 4, lines.end()) : Lines{};
-}
 
 bool Has(const Lines& lines, const std::string& line) {
   for (const std::string& each : lines) {
@@ -36,7 +27,7 @@ class VyrTextWriterSettingsTest : public VyrTextWriterFixture {
   Lines Written(Write write) {
     std::string out;
     write(*module, out);
-    return Body(out);
+    return SectionBody(out);
   }
 
   char* Copy(const char* text, utilMemoryCategory category) {
@@ -182,8 +173,7 @@ TEST_F(VyrTextWriterSettingsTest, HintSectionsWriteEachHintAsABlockAndSkipEmptyS
   // Without the introduction's title there is no monster section.
   auto headers = [this] {
     Lines found;
-    std::istringstream in(SMTModuleText(*module));
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : TextLines(SMTModuleText(*module))) {
       if (line.rfind("[Hint", 0) == 0) found.push_back(line);
     }
     return found;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <sstream>
 
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
 #include "module/VyrModuleDump.h"
@@ -17,13 +16,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines SplitLines(const std::string& text) {
-  Lines lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class VyrTextWriterTest : public VyrTextWriterFixture {
  protected:
@@ -49,7 +41,7 @@ class VyrTextWriterTest : public VyrTextWriterFixture {
 };
 
 TEST_F(VyrTextWriterTest, BannerAndHeadersAreEightyColumnsWide) {
-  const Lines lines = SplitLines(SMTModuleText(*module));
+  const Lines lines = TextLines(SMTModuleText(*module));
   const std::string star = "/" + std::string(78, '*') + "/";
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[0], star);
@@ -64,7 +56,7 @@ TEST_F(VyrTextWriterTest, BannerAndHeadersAreEightyColumnsWide) {
   std::string out;
   const std::string longTitle(76, 'T');
   SMTPrintHeader(out, longTitle.c_str());
-  EXPECT_EQ(SplitLines(out)[1], "/* " + longTitle + "*/");
+  EXPECT_EQ(TextLines(out)[1], "/* " + longTitle + "*/");
 }
 
 TEST_F(VyrTextWriterTest, SectionsInTheirOrderEachEndingInABlankLine) {
@@ -77,7 +69,7 @@ TEST_F(VyrTextWriterTest, SectionsInTheirOrderEachEndingInABlankLine) {
     const std::string text = SMTModuleText(*module);
     EXPECT_EQ(text.find('\r'), std::string::npos);
     Lines found;
-    const Lines lines = SplitLines(text);
+    const Lines lines = TextLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].empty() || lines[i].front() != '[') continue;
       found.push_back(lines[i]);
@@ -111,7 +103,7 @@ TEST_F(VyrTextWriterTest, LayoutWritesTheInnerSizeAndOneRowPerInnerRow) {
   const uint8_t flat = AddLevel(14, 10);
   std::string out;
   SMTDungeonLayout(*module, out);
-  const Lines lines = SplitLines(out);
+  const Lines lines = TextLines(out);
   auto at = std::find(lines.begin(), lines.end(), "; Level 1");
   ASSERT_NE(at, lines.end());
   EXPECT_EQ(Lines(at + 1, at + 9), (Lines{"WALLSET......=(NULL)", "LIGHT_AMBIENT=(300)", "LIGHT_MINIMUM=(0)",
