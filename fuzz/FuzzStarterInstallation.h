@@ -16,14 +16,26 @@
 
 namespace FuzzStarterInstallation {
 
-// A catalogue over the callbacks holding the starter installation.
+// A catalogue over the callbacks holding the starter installation: the
+// folder VYR_FUZZ_DATA names (make fuzz writes it once with the build), else
+// one written now into a temporary folder, which takes most of a minute in a
+// fuzz build.
 inline VyrData* Load(const VyrDataCallbacks& callbacks) {
   VyrData* data = utilNewTracked<VyrData>("FuzzStarterInstallation", __func__, __LINE__, callbacks);
-  char folder[] = "/tmp/vyrfuzz-XXXXXX";
-  if (mkdtemp(folder) == nullptr) abort();
-  std::string error;
-  if (!StarterWriteInstallation(folder, &error) || InitAll(*data, folder) != 0) {
-    fprintf(stderr, "no starter installation: %s\n", error.c_str());
+  const char* given = getenv("VYR_FUZZ_DATA");
+  std::string folder = given != nullptr ? given : "";
+  if (folder.empty()) {
+    char temporary[] = "/tmp/vyrfuzz-XXXXXX";
+    if (mkdtemp(temporary) == nullptr) abort();
+    folder = temporary;
+    std::string error;
+    if (!StarterWriteInstallation(folder, &error)) {
+      fprintf(stderr, "no starter installation: %s\n", error.c_str());
+      abort();
+    }
+  }
+  if (InitAll(*data, folder.c_str()) != 0) {
+    fprintf(stderr, "the installation in \"%s\" does not load\n", folder.c_str());
     abort();
   }
   return data;

@@ -140,6 +140,17 @@ class VyrModule {
   int LoadBinaryFile(const char* path, bool isSave);
   // The same from a bundle already in memory; its packed blocks are expanded in place.
   int LoadBinaryBundle(const utilB& bundle, bool isSave);
+  // The blocks of a compiled file, expanded; null where the file lacks one. A
+  // saved game has no resources block.
+  struct BinaryBlocks {
+    utilMemBlock* header = nullptr;
+    utilMemBlock* resources = nullptr;
+    utilMemBlock* party = nullptr;
+    utilMemBlock* state = nullptr;
+  };
+  // The same from blocks already expanded, each read from its start, for a
+  // version that GetFileVersion gives.
+  int LoadBinaryBlocks(const BinaryBlocks& blocks, int version, bool isSave);
   // Both answer 0 written, 1 not written (the old file is then untouched).
   int SaveModuleFile(const char* path);
   int SaveGameFile(const char* path);
@@ -551,6 +562,8 @@ class VyrModule {
   // inside given, holds a holder of it.
   bool LevelHolds(uint8_t level, int16_t item, VisitSet* inside, uint8_t& x, uint8_t& y);
   void FreeHints(HintRecord**& hints, int32_t& count, bool singlePage);
+  // Every slot free, owning nothing; what the slots owned is freed before.
+  void ClearItemTable();
   // Chain walks of the tile queries (VyrModuleTiles.cpp).
   template <typename Visit>
   int16_t FindOnTile(uint8_t x, uint8_t y, uint8_t level, Visit visit);

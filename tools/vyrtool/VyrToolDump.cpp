@@ -2,51 +2,81 @@
 // module or saved game and prints every record the compiled files store, in
 // a stable text, so that two files can be compared with diff.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "data/VyrData.h"
-#include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleDump.h"
+#include "module/VyrModuleFile.h"
 #include "support/utilB.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolDump")
 
 namespace {
 
-constexpr char savedGamePrefix[] = "VYRSV";
+// The load result of a file of the wrong type or an unsupported version.
+constexpr int wrongFileType = 8;
 
 int RunDump(const VyrToolArguments& arguments);
 
 const VyrToolCommand dumpCommand(
     "dump", "FILE [--data DIR] [--seed N]",
-    "prints what a dungeon text, compiled module or saved game stores, as stable text", RunDump);
+    "prints what a dungeon text, compiled module or saved game stores, as stable text, "
+    "against the installation in DIR (default: here); exit 1 when a text has critical errors",
+    RunDump);
 
 // A saved game is told by its identifier; anything else loads as a module.
-bool IsSavedGame(const char* path) {
-  VYR_TRACE(path);
-  if (IsFileText(path)) return false;
+bool IsSavedGame(const utilB& bundle) {
+  VYR_TRACE(&bundle);
+  return bundle.GetIdentifier() != nullptr &&
+         strncmp(bundle.GetIdentifier(), ModuleFileText::SavePrefix, ModuleFileText::PrefixLength) == 0;
+}
+
+// Loads the file into the module, or says why not and returns false.
+bool Load(VyrModule& module, const char* file) {
+  VYR_TRACE(file);
+  if (IsFileText(file)) {
+    module.LoadModule(file);
+    if (module.compileCriticals == 0) return true;
+    VyrToolError(dumpCommand, file, std::to_string(module.compileCriticals) + " critical errors");
+    return false;
+  }
   utilB bundle;
-  if (bundle.Create(path) != utilBLoaded || bundle.GetIdentifier() == nullptr) return false;
-  return strncmp(bundle.GetIdentifier(), savedGamePrefix, strlen(savedGamePrefix)) == 0;
+  if (bundle.Create(file) != utilBLoaded) {
+    VyrToolError(dumpCommand, file, VyrToolBundleProblem(file));
+    return false;
+  }
+  const bool save = IsSavedGame(bundle);
+  const int result = save ? module.LoadSavedGame(file) : module.LoadModule(file);
+  if (result == utilBLoaded) return true;
+  const std::string kind = save ? "saved game" : "compiled module";
+  VyrToolError(dumpCommand, file,
+               (result == wrongFileType ? "not a " + kind + " of a version this system reads"
+                                        : "damaged " + kind + ": its blocks do not hold together") +
+                   " (result " + std::to_string(result) + ")");
+  return false;
 }
 
 int RunDump(const VyrToolArguments& arguments) {
   VYR_TRACE();
   const char* file = nullptr;
-  const char* folder = nullptr;
-  const char* seed = nullptr;
+  std::string folder = ".";
+  uint32_t seed = 0;
+  bool seeded = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if ((argument == "--data" || argument == "--seed") && i + 1 < arguments.size()) {
-      (argument == "--data" ? folder : seed) = arguments[++i].c_str();
+    if (argument == "--data" && i + 1 < arguments.size()) {
+      folder = arguments[++i];
+    } else if (argument == "--seed" && i + 1 < arguments.size()) {
+      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(dumpCommand);
+      seeded = true;
     } else if (file == nullptr && argument.rfind("--", 0) != 0) {
       file = argument.c_str();
     } else {
@@ -54,34 +84,16 @@ int RunDump(const VyrToolArguments& arguments) {
     }
   }
   if (file == nullptr) return VyrToolUsageError(dumpCommand);
-  if (seed != nullptr) {
-    char* end = nullptr;
-    const unsigned long value = strtoul(seed, &end, 10);
-    if (*seed == '\0' || *end != '\0') return VyrToolUsageError(dumpCommand);
-    RandSetSeed(static_cast<uint32_t>(value));
-  }
+  if (seeded) RandSetSeed(seed);
+  if (!VyrToolInputFile(dumpCommand, file)) return VyrToolFailed;
 
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
-  if (folder != nullptr) {
-    const int loaded = InitAll(*data, folder);
-    if (loaded != 0) {
-      fprintf(stderr, "vyrtool dump: the installation in %s did not load (%d)\n", folder, loaded);
-      return 1;
-    }
-  }
+  if (!VyrToolLoadInstallation(dumpCommand, *data, folder, true)) return VyrToolFailed;
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
-  const int result = IsSavedGame(file) ? module->LoadSavedGame(file) : module->LoadModule(file);
-  if (result != 0) {
-    fprintf(stderr, "vyrtool dump: %s did not load (%d)\n", file, result);
-    return 1;
-  }
-  if (module->compileCriticals > 0) {
-    fprintf(stderr, "vyrtool dump: %s compiled with %d critical errors\n", file,
-            module->compileCriticals);
-  }
+  if (!Load(*module, file)) return VyrToolFailed;
   const std::string dump = DumpModule(*module);
   fwrite(dump.data(), 1, dump.size(), stdout);
-  return 0;
+  return VyrToolDone;
 }
 
 }  // namespace

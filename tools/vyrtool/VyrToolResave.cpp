@@ -2,13 +2,11 @@
 // loads a dungeon text as the editor does and saves it again as the
 // editor's text writer writes it, leaving out the named items.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/VyrData.h"
-#include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
@@ -17,15 +15,13 @@
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolResave")
 
 namespace {
 
 constexpr uint32_t defaultSeed = 1;
-constexpr int exitWritten = 0;
-constexpr int exitNotWritten = 1;
-constexpr int exitBadUse = 2;
 
 // The load's findings go to standard error and are counted; the host
 // functions are plain functions, so they reach the load through here.
@@ -94,62 +90,51 @@ int RunResave(const VyrToolArguments& arguments) {
     } else if (argument == "--exclude" && hasValue) {
       excluded = arguments[++i];
     } else if (argument == "--seed" && hasValue) {
-      char* end = nullptr;
-      const std::string& value = arguments[++i];
-      const unsigned long number = strtoul(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0') return VyrToolUsageError(resaveCommand);
-      seed = static_cast<uint32_t>(number);
+      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(resaveCommand);
     } else if (argument.rfind("--", 0) != 0) {
       files.push_back(argument);
     } else {
       return VyrToolUsageError(resaveCommand);
     }
   }
-  if (files.size() != 2 || !IsFileText(files[0].c_str())) return VyrToolUsageError(resaveCommand);
+  if (files.size() != 2) return VyrToolUsageError(resaveCommand);
+  if (!IsFileText(files[0].c_str())) {
+    return VyrToolUsageError(resaveCommand, files[0] + ": not a dungeon text; resave needs a .txt file");
+  }
+  if (!VyrToolInputFile(resaveCommand, files[0]) || !VyrToolOutputFile(resaveCommand, files[1])) {
+    return VyrToolFailed;
+  }
 
   LoadLog log;
-  current = &log;
   VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
   callbacks.OpenErrorLog = OpenLog;
   callbacks.MakeErrorLog = WriteLog;
   callbacks.CloseErrorLog = CloseLog;
-  int result = exitWritten;
-  {
-    utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
-    const int loaded = InitAll(*data, folder.c_str());
-    RandSetSeed(seed);
-    utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{0}));
-    log.module = module.get();
-    if (loaded != 0) {
-      fprintf(stderr, "vyrtool resave: the installation in \"%s\" cannot be loaded (result %d)\n",
-              folder.c_str(), loaded);
-      result = exitNotWritten;
-    } else if (const int read = module->LoadModule(files[0].c_str()); read != 0) {
-      fprintf(stderr, "vyrtool resave: \"%s\" cannot be read (result %d)\n", files[0].c_str(), read);
-      result = exitNotWritten;
-    }
-    std::vector<int16_t> exclusions;
-    if (result == exitWritten) {
-      printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
-      for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : SplitList(excluded)) {
-        const int16_t item = ItemWithIdentifier(*module, identifier);
-        if (item == 0) {
-          fprintf(stderr, "vyrtool resave: no item has the identifier \"%s\"\n", identifier.c_str());
-          result = exitBadUse;
-        }
-        exclusions.push_back(item);
-      }
-    }
-    if (result == exitWritten &&
-        SaveModuleText(*module, files[1].c_str(), static_cast<int32_t>(exclusions.size()),
-                       exclusions.data()) != 0) {
-      fprintf(stderr, "vyrtool resave: cannot write \"%s\"\n", files[1].c_str());
-      result = exitNotWritten;
-    }
-    log.module = nullptr;
-  }
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
+  if (!VyrToolLoadInstallation(resaveCommand, *data, folder, true)) return VyrToolFailed;
+  RandSetSeed(seed);
+  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{0}));
+  current = &log;
+  log.module = module.get();
+  const int read = module->LoadModule(files[0].c_str());
   current = nullptr;
-  return result;
+  if (read != 0) {
+    return VyrToolError(resaveCommand, files[0], "cannot be read (result " + std::to_string(read) + ")");
+  }
+  printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
+  std::vector<int16_t> exclusions;
+  for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : SplitList(excluded)) {
+    const int16_t item = ItemWithIdentifier(*module, identifier);
+    if (item == 0) {
+      return VyrToolUsageError(resaveCommand, "no item has the identifier \"" + identifier + "\"");
+    }
+    exclusions.push_back(item);
+  }
+  if (SaveModuleText(*module, files[1].c_str(), static_cast<int32_t>(exclusions.size()), exclusions.data()) !=
+      0) {
+    return VyrToolError(resaveCommand, files[1], "cannot be written");
+  }
+  return VyrToolDone;
 }
 
 }  // namespace
