@@ -42,6 +42,15 @@ bool IsFileText(const char* name) {
   return strcasecmp(name + length - 3, "txt") == 0;
 }
 
+bool IsSavedGameFile(const char* path) {
+  VYR_TRACE(path);
+  if (path == nullptr || IsFileText(path)) return false;
+  utilB bundle;
+  if (bundle.Create(path) != utilBLoaded || bundle.GetIdentifier() == nullptr) return false;
+  return strncmp(bundle.GetIdentifier(), ModuleFileText::SavePrefix,
+                 ModuleFileText::PrefixLength) == 0;
+}
+
 int GetFileVersion(const char* identifier) {
   VYR_TRACE(identifier);
   if (identifier == nullptr) return -1;

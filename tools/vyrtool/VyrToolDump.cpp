@@ -11,7 +11,6 @@
 #include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleDump.h"
-#include "support/utilB.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
@@ -21,22 +20,11 @@ VYR_TRACE_MODULE("VyrToolDump")
 
 namespace {
 
-constexpr char savedGamePrefix[] = "VYRSV";
-
 int RunDump(const VyrToolArguments& arguments);
 
 const VyrToolCommand dumpCommand(
     "dump", "FILE [--data DIR] [--seed N]",
     "prints what a dungeon text, compiled module or saved game stores, as stable text", RunDump);
-
-// A saved game is told by its identifier; anything else loads as a module.
-bool IsSavedGame(const char* path) {
-  VYR_TRACE(path);
-  if (IsFileText(path)) return false;
-  utilB bundle;
-  if (bundle.Create(path) != utilBLoaded || bundle.GetIdentifier() == nullptr) return false;
-  return strncmp(bundle.GetIdentifier(), savedGamePrefix, strlen(savedGamePrefix)) == 0;
-}
 
 int RunDump(const VyrToolArguments& arguments) {
   VYR_TRACE();
@@ -70,7 +58,7 @@ int RunDump(const VyrToolArguments& arguments) {
     }
   }
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
-  const int result = IsSavedGame(file) ? module->LoadSavedGame(file) : module->LoadModule(file);
+  const int result = IsSavedGameFile(file) ? module->LoadSavedGame(file) : module->LoadModule(file);
   if (result != 0) {
     fprintf(stderr, "vyrtool dump: %s did not load (%d)\n", file, result);
     return 1;
