@@ -129,6 +129,24 @@ void WalkTile(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t lev
   }
 }
 
+// Column by column, row by row inside; the five-cell border is never
+// visited. The level's map stays where it is while its items move.
+void WalkLevel(VyrModule& module, uint8_t level, bool firstAfterLoad) {
+  const LevelRecord* record = module.levels[level];
+  if (record == nullptr || record->firstItem == nullptr) return;
+  const int width = record->width;
+  const int height = record->height;
+  const int16_t* cells = record->firstItem;
+  for (int x = LevelBorder; x < width - LevelBorder; ++x) {
+    const int16_t* cell = cells + LevelBorder * width + x;
+    for (int y = LevelBorder; y < height - LevelBorder; ++y, cell += width) {
+      if (*cell == 0) continue;
+      WalkTile(module, *cell, static_cast<uint8_t>(x), static_cast<uint8_t>(y), level,
+               firstAfterLoad);
+    }
+  }
+}
+
 // A carried object is updated where the party stands, with its place as the
 // holder of a standard object or spell.
 void UpdateCarried(VyrModule& module, int16_t* place) {
@@ -306,16 +324,7 @@ void UpdateItems() {
   for (int level = 0; module->levels != nullptr && level < module->levelCount &&
                       level < CoordinateNone;
        ++level) {
-    const LevelRecord* record = module->levels[level];
-    if (record == nullptr || record->firstItem == nullptr) continue;
-    for (int x = LevelBorder; x < record->width - LevelBorder; ++x) {
-      for (int y = LevelBorder; y < record->height - LevelBorder; ++y) {
-        const int16_t first = record->firstItem[y * record->width + x];
-        if (first == 0) continue;
-        WalkTile(*module, first, static_cast<uint8_t>(x), static_cast<uint8_t>(y),
-                 static_cast<uint8_t>(level), firstAfterLoad);
-      }
-    }
+    WalkLevel(*module, static_cast<uint8_t>(level), firstAfterLoad);
   }
   if (firstAfterLoad) {
     World.JustLoaded = false;
