@@ -43,6 +43,7 @@ void WorldRecordingHost::Log(const char* function, const std::string& arguments)
 }
 
 void WorldRecordingHost::CountOnly(const char* function) {
+  VYR_TRACE(function);
   if (logEveryTick) {
     Log(function);
   } else {

@@ -45,6 +45,7 @@ void CountDown(int32_t& countdown) {
 // The wallset the party's level names; wallset 0 stands for one the table
 // does not hold.
 WallsetDefinition* WallsetOfPartysLevel(const VyrModule& module) {
+  VYR_TRACE();
   const auto& wallsets = module.data->wallsets;
   int number = 0;
   const uint8_t level = module.party.level;
@@ -98,6 +99,7 @@ void UpdateOneItem(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_
 // floor and wall items it meets, updated or not.
 void RecheckConstantWeight(VyrModule& module, int16_t item, uint8_t x, uint8_t y,
                            uint8_t level) {
+  VYR_TRACE(item, x, y, level);
   const ItemRecord& record = module.items[item];
   const ObjectDefinition* type = module.ItemObject(item);
   if (type == nullptr || record.data == nullptr) return;
@@ -132,6 +134,7 @@ void WalkTile(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t lev
 // Column by column, row by row inside; the five-cell border is never
 // visited. The level's map stays where it is while its items move.
 void WalkLevel(VyrModule& module, uint8_t level, bool firstAfterLoad) {
+  VYR_TRACE(level);
   const LevelRecord* record = module.levels[level];
   if (record == nullptr || record->firstItem == nullptr) return;
   const int width = record->width;
@@ -158,6 +161,7 @@ void UpdateCarried(VyrModule& module, int16_t* place) {
 
 // True when the move was a turn.
 bool PerformMove(int32_t code) {
+  VYR_TRACE(code);
   switch (code) {
     case MoveTurnLeft: RotatePartyLeft(); return true;
     case MoveForward: MovePartyForward(); return false;
@@ -171,6 +175,7 @@ bool PerformMove(int32_t code) {
 
 // A click that waited behind moves; false for an entry that stops the step.
 bool PerformClick(const InputEntry& entry) {
+  VYR_TRACE(entry.kind);
   WorldHost& host = GetWorldHost();
   switch (entry.kind) {
     case InputLeftPress: host.OnLMouseButtonDownEx(entry.a, entry.b); return true;
@@ -183,6 +188,7 @@ bool PerformClick(const InputEntry& entry) {
 // The slowest living member's move delay with speed and slowness; a delay
 // below 2 lets the next move run at once.
 int32_t NextMoveCountdown(const PartyRecord& party) {
+  VYR_TRACE();
   if (party.hasLeader == 0) return NoMovePending;
   int64_t delay = NoMovePending;
   for (const CharacterRecord* member : party.members) {
@@ -198,6 +204,7 @@ int32_t NextMoveCountdown(const PartyRecord& party) {
 // Each permanent mapping timer costs a member holding a mapping device one
 // mana a tick; a member without mana switches the maps off.
 void DrainMapping(PartyRecord& party) {
+  VYR_TRACE();
   const auto anyPermanent = [&party] {
     return std::find(std::begin(party.mappingTimers), std::end(party.mappingTimers), -1) !=
            std::end(party.mappingTimers);

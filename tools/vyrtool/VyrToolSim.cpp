@@ -108,6 +108,7 @@ int RunSim(const VyrToolArguments& arguments) {
 
   printf("host:\n");
   for (const std::string& line : host.log) printf("%s\n", line.c_str());
+  for (const auto& count : host.counts) printf("calls %s %d\n", count.first.c_str(), count.second);
   printf("state:\nsteps %d\n", runner.Steps());
   if (!runner.Ended().empty()) printf("ended %s\n", runner.Ended().c_str());
   const std::string state = DumpWorldState();
