@@ -36,17 +36,14 @@ bench: deps
 	done
 
 FUZZ_SECONDS ?= 30
+# Every target side by side on all cores, FUZZ_SECONDS each; fails on the
+# first fault any of them finds (undefined behaviour included).
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVYR_TESTS=OFF -DVYR_FUZZ=ON $(CMAKE_COMMON)
 	cmake --build build-fuzz -j $(JOBS)
-	@for f in build-fuzz/fuzz/*; do \
-	  [ -f "$$f" ] && [ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
-	  seeds=fuzz/seeds/$$name; [ -d $$seeds ] || seeds=""; \
-	  echo "== $$name"; "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    build-fuzz/corpus/$$name $$seeds 2>&1 | tail -n 12; \
-	  [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
-	done
+	cmake --build build-fuzz -j $(JOBS) --target vyr_installation
+	fuzz/RunAll.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
 # The starter installation alone (build/install/); make build stages it too.
 data: deps

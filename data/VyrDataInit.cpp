@@ -13,12 +13,6 @@
 
 VYR_TRACE_MODULE("VyrDataInit")
 
-const char* const InitFileInit = "Data/Init.dat";
-const char* const InitFileGraphics[5] = {"Data/Graphics1.dat", "Data/Graphics2.dat", "Data/Graphics3.dat",
-                                         "Data/Graphics4.dat", "Data/Graphics5.dat"};
-const char* const InitFileSounds = "Data/Sounds.dat";
-const char* const InitFileObjects = "Data/Objects.dat";
-
 namespace {
 
 using BlockReader = bool (*)(VyrData& data, utilMemBlock& block);
@@ -593,8 +587,14 @@ int InitPart4(VyrData& data, const char* folder) {
 }
 
 const InitStep InitSteps[InitStepCount] = {
-    {"InitPart1", InitPart1},   {"InitPart2a", InitPart2a}, {"InitPart2b", InitPart2b}, {"InitPart2c", InitPart2c},
-    {"InitPart2d", InitPart2d}, {"InitPart2e", InitPart2e}, {"InitPart3", InitPart3},   {"InitPart4", InitPart4}};
+    {"InitPart1", InitPart1, InitFileInit},
+    {"InitPart2a", InitPart2a, InitFileGraphics[0]},
+    {"InitPart2b", InitPart2b, InitFileGraphics[1]},
+    {"InitPart2c", InitPart2c, InitFileGraphics[2]},
+    {"InitPart2d", InitPart2d, InitFileGraphics[3]},
+    {"InitPart2e", InitPart2e, InitFileGraphics[4]},
+    {"InitPart3", InitPart3, InitFileSounds},
+    {"InitPart4", InitPart4, InitFileObjects}};
 
 int InitAll(VyrData& data, const char* folder) {
   VYR_TRACE(&data, folder);

@@ -11,10 +11,12 @@ class VyrData;
 class utilMemBlock;
 
 // The files, relative to the installation folder.
-extern const char* const InitFileInit;
-extern const char* const InitFileGraphics[5];
-extern const char* const InitFileSounds;
-extern const char* const InitFileObjects;
+inline constexpr const char* InitFileInit = "Data/Init.dat";
+inline constexpr const char* InitFileGraphics[5] = {"Data/Graphics1.dat", "Data/Graphics2.dat",
+                                                    "Data/Graphics3.dat", "Data/Graphics4.dat",
+                                                    "Data/Graphics5.dat"};
+inline constexpr const char* InitFileSounds = "Data/Sounds.dat";
+inline constexpr const char* InitFileObjects = "Data/Objects.dat";
 
 // The path of a file of the installation in folder ("" for the current one).
 std::string InitPath(const char* folder, const char* file);
@@ -35,6 +37,7 @@ int InitPart4(VyrData& data, const char* folder);
 struct InitStep {
   const char* name;
   int (*run)(VyrData& data, const char* folder);
+  const char* file;  // the one it reads, relative to the installation folder
 };
 constexpr int InitStepCount = 8;
 extern const InitStep InitSteps[InitStepCount];

@@ -1,6 +1,7 @@
 // The compiled-file readers given arbitrary block contents: the input is cut
-// into the blocks of a bundle (each packed as a writer packs it), so every
-// input reaches the readers past the bundle's checksum and the packer.
+// into the blocks of a file as its bundle holds them once expanded, so every
+// input reaches the readers; the bundle and the packer have targets of their
+// own, and packing each input would cost more than reading it.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,8 @@
 
 namespace VyrModuleFileFuzz {
 
-// A catalogue whose object types carry every flag that gates a group of item fields.
+// A catalogue whose object types carry every flag that gates a group of item
+// fields, and a module over it; made once, as they cost more than most inputs.
 inline VyrModule* MakeModule(const char* owner) {
   VyrData* data = utilNewTracked<VyrData>(owner, __func__, __LINE__, VyrDataNullHost::Callbacks());
   VyrConvertText* c = data->converter;
@@ -37,34 +39,40 @@ inline VyrModule* MakeModule(const char* owner) {
   return utilNewTracked<VyrModule>(owner, __func__, __LINE__, data, uint8_t{1});
 }
 
-// The first byte picks the format version (22 to 49, some of them refused);
-// the rest is split at the byte pairs 0xFF 0xFE into the blocks named.
+// The first byte picks the format version (22 to 49, the refused ones
+// skipped); the rest is split at the byte pairs 0xFF 0xFE into the header,
+// resources (a module only), party and state blocks.
 inline int Load(VyrModule* module, const uint8_t* bytes, size_t size, bool isSave) {
   if (size == 0) return -1;
-  const int version = 22 + bytes[0] % 28;
+  char identifier[8];
+  snprintf(identifier, sizeof identifier, "%s%02d", isSave ? "VYRSV" : "VYRMV", 22 + bytes[0] % 28);
+  if (!IsFileVersionSupported(identifier)) return -1;
   ++bytes;
   --size;
-  const char* const moduleBlocks[] = {"HDR", "MOD", "PTY", "SAV"};
-  const char* const saveBlocks[] = {"HDR", "PTY", "SAV"};
-  const char* const* names = isSave ? saveBlocks : moduleBlocks;
+  utilMemBlock contents[4];
+  VyrModule::BinaryBlocks blocks;
+  utilMemBlock** const moduleOrder[] = {&blocks.header, &blocks.resources, &blocks.party, &blocks.state};
+  utilMemBlock** const saveOrder[] = {&blocks.header, &blocks.party, &blocks.state};
+  utilMemBlock** const* order = isSave ? saveOrder : moduleOrder;
   const int count = isSave ? 3 : 4;
-  utilB bundle;
   size_t start = 0;
   for (int block = 0; block < count; ++block) {
     size_t end = start;
     while (end + 1 < size && !(bytes[end] == 0xFF && bytes[end + 1] == 0xFE)) ++end;
     if (end + 1 >= size) end = size;
-    utilMemBlock contents;
-    if (end > start) contents.CreateFromMemory(bytes + start, static_cast<uint32_t>(end - start));
-    if (block > 0 && !contents.Pack()) return -1;
-    bundle.AddBlock(contents, names[block]);
+    if (end > start) contents[block].CreateFromMemory(bytes + start, static_cast<uint32_t>(end - start));
+    *order[block] = &contents[block];
     start = end + 2 < size ? end + 2 : size;
   }
-  char identifier[8];
-  snprintf(identifier, sizeof identifier, "%s%02d", isSave ? "VYRSV" : "VYRMV", version);
-  bundle.SetIdentifier(identifier);
-  module->FreeDungeonData();
-  return module->LoadBinaryBundle(bundle, isSave);
+  const int result = module->LoadBinaryBlocks(blocks, GetFileVersion(identifier), isSave);
+  // Back to the empty module and the catalogue as they were made (reading a
+  // file adds to the catalogue: the members' unique IDs), so that no input
+  // depends on the ones before it. A refused file is freed by the load.
+  if (result == utilBLoaded) module->FreeDungeonData();
+  module->FreeModuleData();
+  module->data->DataDefinitionRevert();
+  module->data->DataDefinitionFix();
+  return result;
 }
 
 }  // namespace VyrModuleFileFuzz

@@ -37,17 +37,28 @@ std::string TemporaryPath(const char* pattern) {
   return path;
 }
 
-// The starter installation, written once into a temporary folder and loaded.
+// The starter installation: the folder VYR_FUZZ_DATA names (make fuzz writes
+// it once with the build), else one written now into a temporary folder,
+// which takes most of a minute in a fuzz build.
 VyrData* Installation() {
   VYR_TRACE();
   VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
   callbacks.MakeErrorLog = LayOut;
   VyrData* data = VYR_NEW(VyrData, callbacks);
-  char folder[] = "/tmp/vyrparsefuzz-XXXXXX";
-  if (mkdtemp(folder) == nullptr) abort();
-  std::string error;
-  if (!StarterWriteInstallation(folder, &error) || InitAll(*data, folder) != 0) {
-    fprintf(stderr, "no starter installation: %s\n", error.c_str());
+  const char* given = getenv("VYR_FUZZ_DATA");
+  std::string folder = given != nullptr ? given : "";
+  if (folder.empty()) {
+    char temporary[] = "/tmp/vyrparsefuzz-XXXXXX";
+    if (mkdtemp(temporary) == nullptr) abort();
+    folder = temporary;
+    std::string error;
+    if (!StarterWriteInstallation(folder, &error)) {
+      fprintf(stderr, "no starter installation: %s\n", error.c_str());
+      abort();
+    }
+  }
+  if (InitAll(*data, folder.c_str()) != 0) {
+    fprintf(stderr, "the installation in \"%s\" does not load\n", folder.c_str());
     abort();
   }
   return data;

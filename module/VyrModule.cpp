@@ -99,11 +99,7 @@ VyrModule::VyrModule(VyrData* catalogue, uint8_t ownerIsGame)
 
   converter = data->converter;
 
-  memset(items, 0, sizeof items);
-  for (int i = 0; i < ItemTableSize; ++i) {
-    items[i].number = static_cast<int16_t>(i);
-    items[i].object = -1;
-  }
+  ClearItemTable();
 
   memset(&party, 0, sizeof party);
   memset(highScores, 0, sizeof highScores);
@@ -148,9 +144,16 @@ void VyrModule::FreeDungeonData() {
   FreeStatsData(party);
   VYR_FREE(saveDescription, VyrCategoryModuleText);
 
+  // Most slots are free and own nothing; the others are destroyed one by one,
+  // then the whole table is cleared at once. (One pointer to the table, so
+  // that checked builds check one access, not one a slot.)
+  const ItemRecord* const table = items;
   for (int item = ItemTableSize - 1; item >= 0; --item) {
-    DestroyItem(static_cast<int16_t>(item), false);
+    if (table[item].object != -1 || table[item].identifier != nullptr) {
+      DestroyItem(static_cast<int16_t>(item), false);
+    }
   }
+  ClearItemTable();
   lastIdentifierSlot = 0;
 
   for (int member = PartySlotCount - 1; member >= 0; --member) FreeCharacter(party.members[member]);
@@ -191,6 +194,16 @@ void VyrModule::FreeDungeonData() {
   FreeList(soundQueue, VyrCategoryQueue);
   FreeList(playingQueue, VyrCategoryQueue);
   FreeList(triggerQueue, VyrCategoryQueue);
+}
+
+void VyrModule::ClearItemTable() {
+  VYR_TRACE();
+  ItemRecord* const table = items;
+  memset(table, 0, sizeof items);
+  for (int i = 0; i < ItemTableSize; ++i) {
+    table[i].number = static_cast<int16_t>(i);
+    table[i].object = -1;
+  }
 }
 
 void VyrModule::FreeHints(HintRecord**& hints, int32_t& count, bool singlePage) {

@@ -140,6 +140,17 @@ class VyrModule {
   int LoadBinaryFile(const char* path, bool isSave);
   // The same from a bundle already in memory; its packed blocks are expanded in place.
   int LoadBinaryBundle(const utilB& bundle, bool isSave);
+  // The blocks of a compiled file, expanded; null where the file lacks one. A
+  // saved game has no resources block.
+  struct BinaryBlocks {
+    utilMemBlock* header = nullptr;
+    utilMemBlock* resources = nullptr;
+    utilMemBlock* party = nullptr;
+    utilMemBlock* state = nullptr;
+  };
+  // The same from blocks already expanded, each read from its start, for a
+  // version that GetFileVersion gives.
+  int LoadBinaryBlocks(const BinaryBlocks& blocks, int version, bool isSave);
   // Both answer 0 written, 1 not written (the old file is then untouched).
   int SaveModuleFile(const char* path);
   int SaveGameFile(const char* path);
@@ -554,6 +565,8 @@ class VyrModule {
   // inside given, holds a holder of it.
   bool LevelHolds(uint8_t level, int16_t item, VisitSet* inside, uint8_t& x, uint8_t& y);
   void FreeHints(HintRecord**& hints, int32_t& count, bool singlePage);
+  // Every slot free, owning nothing; what the slots owned is freed before.
+  void ClearItemTable();
   // Chain walks of the tile queries (VyrModuleTiles.cpp).
   template <typename Visit>
   int16_t FindOnTile(uint8_t x, uint8_t y, uint8_t level, Visit visit);
@@ -577,6 +590,8 @@ int16_t GetItemnoFromIdentifier(VyrConvertText* converter, utilHashTable* table,
 // digits of the version.
 // Whether the name ends in "txt", in any case.
 bool IsFileText(const char* name);
+// Whether the identifier is a saved game's (of any version).
+bool IsSavedGameIdentifier(const char* identifier);
 // Whether the file opens as a bundle whose identifier is a saved game's.
 bool IsSavedGameFile(const char* path);
 // The version of one of the accepted identifiers, else -1.

@@ -8,15 +8,6 @@ VYR_TRACE_MODULE("VyrModuleConditions")
 
 namespace {
 
-enum OperandKind : uint8_t {
-  OperandNumber = 1,
-  OperandValue = 2,
-  OperandTriggering = 3,
-  OperandParty = 4,
-  OperandCharacter = 5,
-  OperandObject = 6,
-};
-
 enum ConditionOperator : uint8_t {
   OperatorEqual,
   OperatorNotEqual,

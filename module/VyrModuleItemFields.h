@@ -17,7 +17,7 @@ namespace ItemFields {
 enum class RefKind { Object, Sound, Bitmap, Action, Wallset, Character };
 
 // A condition operand of this kind names an object.
-inline constexpr uint8_t conditionKindObject = 6;
+inline constexpr uint8_t conditionKindObject = OperandObject;
 inline constexpr TriggerRecord defaultCondition = [] {
   TriggerRecord record{};
   record.conditionKindA = 1;

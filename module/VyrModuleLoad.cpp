@@ -20,7 +20,6 @@ utilMemBlock* ExpandedBlock(const utilB& bundle, const char* name) {
   VYR_TRACE(name);
   utilMemBlock* block = bundle.FindBlock(name);
   if (block == nullptr || !block->Expand()) return nullptr;
-  block->SetPosition(0);
   return block;
 }
 
@@ -42,13 +41,17 @@ bool IsFileText(const char* name) {
   return strcasecmp(name + length - 3, "txt") == 0;
 }
 
+bool IsSavedGameIdentifier(const char* identifier) {
+  VYR_TRACE(identifier);
+  return identifier != nullptr &&
+         strncmp(identifier, ModuleFileText::SavePrefix, ModuleFileText::PrefixLength) == 0;
+}
+
 bool IsSavedGameFile(const char* path) {
   VYR_TRACE(path);
   if (path == nullptr || IsFileText(path)) return false;
   utilB bundle;
-  if (bundle.Create(path) != utilBLoaded || bundle.GetIdentifier() == nullptr) return false;
-  return strncmp(bundle.GetIdentifier(), ModuleFileText::SavePrefix,
-                 ModuleFileText::PrefixLength) == 0;
+  return bundle.Create(path) == utilBLoaded && IsSavedGameIdentifier(bundle.GetIdentifier());
 }
 
 int GetFileVersion(const char* identifier) {
@@ -115,28 +118,34 @@ int VyrModule::LoadBinaryBundle(const utilB& bundle, bool isSave) {
       !IsFileVersionSupported(identifier)) {
     return wrongFileType;
   }
-  const int version = GetFileVersion(identifier);
+  BinaryBlocks blocks;
+  blocks.header = bundle.FindBlock(ModuleFileText::BlockHeader);
+  if (!isSave) blocks.resources = ExpandedBlock(bundle, ModuleFileText::BlockModule);
+  blocks.party = ExpandedBlock(bundle, ModuleFileText::BlockParty);
+  blocks.state = ExpandedBlock(bundle, ModuleFileText::BlockState);
+  return LoadBinaryBlocks(blocks, GetFileVersion(identifier), isSave);
+}
 
+int VyrModule::LoadBinaryBlocks(const BinaryBlocks& blocks, int version, bool isSave) {
+  VYR_TRACE(version, isSave);
+  for (utilMemBlock* block : {blocks.header, blocks.resources, blocks.party, blocks.state}) {
+    if (block != nullptr) block->SetPosition(0);
+  }
   // A module's own data is replaced whole; a saved game keeps it.
   if (!isSave) FreeModuleData();
   bool read = false;
-  utilMemBlock* header = bundle.FindBlock(ModuleFileText::BlockHeader);
-  if (header != nullptr) {
-    header->SetPosition(0);
-    read = isSave ? DIOLSH(*header, version) : DIOLRH(*header, version);
+  if (blocks.header != nullptr) {
+    read = isSave ? DIOLSH(*blocks.header, version) : DIOLRH(*blocks.header, version);
   }
   if (read && !isSave) {
-    utilMemBlock* resources = ExpandedBlock(bundle, ModuleFileText::BlockModule);
+    utilMemBlock* resources = blocks.resources;
     read = resources != nullptr && DIOLAN(*resources, version) &&
            DIOLHST(*resources, version) && DIOLH(*resources, version) &&
            DIOLO(*resources, version);
   }
+  if (read) read = blocks.party != nullptr && DIOLP(*blocks.party, version, party, true);
   if (read) {
-    utilMemBlock* partyBlock = ExpandedBlock(bundle, ModuleFileText::BlockParty);
-    read = partyBlock != nullptr && DIOLP(*partyBlock, version, party, true);
-  }
-  if (read) {
-    utilMemBlock* state = ExpandedBlock(bundle, ModuleFileText::BlockState);
+    utilMemBlock* state = blocks.state;
     read = state != nullptr && DIOLL(*state, version) && DIOLM(*state, version) &&
            DIOLQ(*state, version) && DIOLI(*state, version);
   }

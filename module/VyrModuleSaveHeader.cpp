@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
 
@@ -9,8 +11,9 @@ constexpr int32_t fullDamageFactor = 100;
 constexpr int32_t damageFactorRange = 90;
 constexpr int32_t highestDifficulty = 1200;
 
-// Rating and difficulty as both header forms store them.
-void ReadRatingAndDifficulty(utilMemBlock& block, int version, bool difficultyOptional,
+// Rating and difficulty as both header forms store them; false when a halved
+// difficulty does not double within the range of the field.
+bool ReadRatingAndDifficulty(utilMemBlock& block, int version, bool difficultyOptional,
                              int32_t& rating, int32_t& difficulty) {
   VYR_TRACE(version, difficultyOptional);
   if (StoredIn(VersionedField::HeaderRating, version)) rating = block.ReadInt();
@@ -18,8 +21,12 @@ void ReadRatingAndDifficulty(utilMemBlock& block, int version, bool difficultyOp
   if (!difficultyOptional || block.GetLength() - block.GetPosition() >= 4) {
     difficulty = block.ReadInt();
   }
-  if (!StoredIn(VersionedField::HeaderFullDifficulty, version)) difficulty *= 2;
+  if (!StoredIn(VersionedField::HeaderFullDifficulty, version)) {
+    if (difficulty > INT32_MAX / 2 || difficulty < INT32_MIN / 2) return false;
+    difficulty *= 2;
+  }
   if (!StoredIn(VersionedField::HeaderRating, version)) rating = difficulty;
+  return true;
 }
 
 template <typename Applies>
@@ -60,8 +67,7 @@ bool VyrModule::DIOLRH(utilMemBlock& block, int version) {
   VYR_FREE(name, VyrCategoryModuleText);
   if (!ReadTextCopy(block, name, VyrCategoryModuleText)) return false;
   questNumber = block.ReadInt();
-  ReadRatingAndDifficulty(block, version, true, rating, difficulty);
-  return !block.Failed();
+  return ReadRatingAndDifficulty(block, version, true, rating, difficulty) && !block.Failed();
 }
 
 bool VyrModule::DIOLSH(utilMemBlock& block, int version) {
@@ -69,9 +75,11 @@ bool VyrModule::DIOLSH(utilMemBlock& block, int version) {
   block.ReadString();
   VYR_FREE(saveDescription, VyrCategoryModuleText);
   if (!ReadTextCopy(block, saveDescription, VyrCategoryModuleText)) return false;
-  ReadRatingAndDifficulty(block, version, false, rating, difficulty);
   // Outside this range the factors would overflow or divide by zero.
-  if (block.Failed() || difficulty < 0 || difficulty > highestDifficulty) return false;
+  if (!ReadRatingAndDifficulty(block, version, false, rating, difficulty) || block.Failed() ||
+      difficulty < 0 || difficulty > highestDifficulty) {
+    return false;
+  }
   damageDealtFactor = fullDamageFactor - difficulty * damageFactorRange / highestDifficulty;
   damageTakenFactor = fullDamageFactor * fullDamageFactor / damageDealtFactor;
   return !block.Failed();

@@ -332,7 +332,11 @@ bool VyrModule::ReadPartyMember(utilMemBlock& block, int version, CharacterRecor
                          &c.runeCounts, &c.partyPosition, &c.turn}) {
     *value = block.ReadInt();
   }
-  if (!stored(VersionedField::MemberRuneCounts)) c.runeCounts = RuneCountsOfDigits(c.runeCounts);
+  if (!stored(VersionedField::MemberRuneCounts)) {
+    // Decimal digits are never negative: such a member is corrupt.
+    if (c.runeCounts < 0) return false;
+    c.runeCounts = RuneCountsOfDigits(c.runeCounts);
+  }
   c.reloadTimer = stored(VersionedField::MemberReloadTimer) ? block.ReadInt() : 0;
   c.poison = block.ReadInt();
   c.injuries = block.ReadInt();

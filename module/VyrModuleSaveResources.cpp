@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 
 #include "data/VyrConvertText.h"
@@ -419,7 +420,10 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
       record->frameCount = static_cast<int16_t>(numbers[0]);
       counted = numbers[0] >= 0 && numbers[0] <= oldAnimationFrames;
       for (int frame = 0; counted && frame < record->frameCount; ++frame) {
-        record->frameEnds[frame] = static_cast<int16_t>(numbers[2] + numbers[1] * (frame + 1));
+        // An end that does not fit its field makes the file corrupt, as a bad count does.
+        const int64_t end = int64_t{numbers[2]} + int64_t{numbers[1]} * (frame + 1);
+        counted = end >= INT16_MIN && end <= INT16_MAX;
+        record->frameEnds[frame] = static_cast<int16_t>(end);
       }
     }
     if (!bitmapRecordDone(record, counted)) return false;

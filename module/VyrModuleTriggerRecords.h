@@ -19,6 +19,16 @@ enum TriggerOperation : uint8_t {
   TriggerDestroy = 5,
 };
 
+// What an operand of a trigger's condition reads.
+enum ConditionOperandKind : uint8_t {
+  OperandNumber = 1,
+  OperandValue = 2,  // an item's value
+  OperandTriggering = 3,
+  OperandParty = 4,
+  OperandCharacter = 5,
+  OperandObject = 6,
+};
+
 struct TriggerRecord {
   int16_t operatedBy;  // object number, -1 none
   uint8_t direction;   // Direction, 5 any

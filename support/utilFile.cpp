@@ -51,6 +51,26 @@ uint32_t FileSize(const char* path) {
   return size < 0 ? 0 : static_cast<uint32_t>(size);
 }
 
+bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category) {
+  VYR_TRACE(path, category);
+  *bytes = nullptr;
+  *size = 0;
+  FILE* file = fopen(path, "rb");
+  if (file == nullptr) return false;
+  const uint32_t length = FileSize(path);
+  uint8_t* block = nullptr;
+  if (length > 0) VYR_MALLOC(block, length, category);
+  const bool read = length == 0 || (block != nullptr && fread(block, 1, length, file) == length);
+  fclose(file);
+  if (!read) {
+    VYR_FREE(block, category);
+    return false;
+  }
+  *bytes = block;
+  *size = length;
+  return true;
+}
+
 bool FileIsReadOnly(const char* path) {
   VYR_TRACE(path);
   struct stat status;

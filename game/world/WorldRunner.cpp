@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "data/VyrData.h"
-#include "data/VyrDataInit.h"
-#include "data/VyrDataNullHost.h"
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldRecordingHost.h"
 #include "game/world/WorldRoster.h"
@@ -47,28 +44,6 @@ WorldRunner::~WorldRunner() {
   SetWorldHost(nullptr);
   if (GameModule == module_) GameModule = nullptr;
   if (GameData == data_) GameData = nullptr;
-}
-
-bool WorldRunner::Load(const std::string& dataFolder, const std::string& path, std::string* error) {
-  VYR_TRACE(dataFolder, path);
-  ownedModule_.reset();
-  ownedData_.reset(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
-  const int installation = InitAll(*ownedData_, dataFolder.c_str());
-  if (installation != 0) {
-    *error =
-        utilFormat("the installation in %s did not load (%d)", dataFolder.c_str(), installation);
-    return false;
-  }
-  ownedModule_.reset(VYR_NEW(VyrModule, ownedData_.get(), uint8_t{1}));
-  const bool savedGame = IsSavedGameFile(path.c_str());
-  const int loaded = savedGame ? ownedModule_->LoadSavedGame(path.c_str())
-                               : ownedModule_->LoadModule(path.c_str());
-  if (loaded != 0) {
-    *error = utilFormat("%s did not load (%d)", path.c_str(), loaded);
-    return false;
-  }
-  Start(ownedData_.get(), ownedModule_.get(), savedGame);
-  return true;
 }
 
 void WorldRunner::Start(VyrData* data, VyrModule* module, bool savedGame) {

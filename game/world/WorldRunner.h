@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/world/WorldScript.h"
-#include "support/utilMemory.h"
 
 class VyrData;
 class VyrModule;
@@ -28,11 +27,8 @@ class WorldRunner {
   WorldRunner(const WorldRunner&) = delete;
   WorldRunner& operator=(const WorldRunner&) = delete;
 
-  // Loads the installation of the folder and the module or saved game at
-  // the path, and starts playing it; false with a message when either does
-  // not load.
-  bool Load(const std::string& dataFolder, const std::string& path, std::string* error);
-  // Plays a module (not owned): a saved game resumes, a module starts a new game.
+  // Plays a loaded module (not owned): a saved game resumes, a module
+  // starts a new game.
   void Start(VyrData* data, VyrModule* module, bool savedGame);
   bool SetScript(const std::string& text, std::string* error);
   // Logs every draw of the random generator, with the step and the
@@ -54,8 +50,6 @@ class WorldRunner {
   void PlayTime(uint32_t milliseconds, bool asleep);
 
   WorldRecordingHost& host_;
-  utilTrackedPtr<VyrData> ownedData_;
-  utilTrackedPtr<VyrModule> ownedModule_;
   VyrData* data_ = nullptr;
   VyrModule* module_ = nullptr;
   std::vector<WorldScriptCommand> script_;

@@ -369,6 +369,18 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
 
   // One entry in each resource list the version stores, none of wallsets and objects.
   static void WriteOldResources(utilMemBlock& block, int version) {
+    WriteOldResourcesWithAnimation(block, version, {2, 3, 10});
+  }
+
+  // The same, with the frame count, duration and start that files before 46
+  // store for the animation.
+  struct OldAnimationTimes {
+    int32_t count;
+    int32_t duration;
+    int32_t start;
+  };
+  static void WriteOldResourcesWithAnimation(utilMemBlock& block, int version,
+                                             OldAnimationTimes times) {
     block.WriteInt(1);
     block.WriteString("SOUND_NEW");
     WriteOldData(block, version, "RIFFdata");
@@ -401,7 +413,9 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
       block.WriteShort(16);
     } else {
       for (int k = 0; k < 16; ++k) block.WriteString(k == 0 ? "BITMAP_A" : "BITMAP_B");
-      for (int value : {2, 3, 10}) WriteNarrowed(block, version, 41, value);
+      for (int32_t value : {times.count, times.duration, times.start}) {
+        WriteNarrowed(block, version, 41, value);
+      }
     }
     if (version >= 39) block.WriteInt(0);
     if (version >= 35) {
@@ -440,8 +454,9 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
     }
   }
 
-  // A party of one member in slot 0, its leader; every timer the version stores is 5.
-  static void WriteOldParty(utilMemBlock& block, int version) {
+  // A party of one member in slot 0, its leader; every timer the version stores
+  // is 5. Files before 35 store the rune counts as decimal digits.
+  static void WriteOldParty(utilMemBlock& block, int version, int32_t runeDigits = 1234) {
     for (int8_t value : {3, 4, 1, 2}) block.WriteByte(value);
     for (int index : {0, 0, -1}) WriteMemberIndex(block, version, false, index);
     if (version >= 38) block.WriteString("ROCK");
@@ -488,7 +503,7 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
     block.WriteInt(500);
     block.WriteInt(600);
     for (int k = 0; k < 3; ++k) block.WriteInt(0);
-    block.WriteInt(version >= 35 ? 0x1234 : 1234);
+    block.WriteInt(version >= 35 ? 0x1234 : runeDigits);
     block.WriteInt(2);
     block.WriteInt(0);
     if (version >= 39) block.WriteInt(8);

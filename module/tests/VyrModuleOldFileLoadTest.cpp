@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,8 +35,9 @@ class VyrModuleOldFileLoadTest : public VyrModuleOldFileFixture {
     to.WriteBytes(part.GetStart(), part.GetLength());
   }
 
-  // The header of either form: difficulty 3 as the version stores it, rating 7 from 39.
-  static void WriteHeader(utilMemBlock& block, int version, bool isSave) {
+  // The header of either form: the difficulty as the version stores it (3
+  // unless a test says otherwise), rating 7 from 39.
+  void WriteHeader(utilMemBlock& block, int version, bool isSave) const {
     block.WriteString("Old crypt");
     if (isSave) {
       block.WriteString("Before the stairs");
@@ -43,7 +45,7 @@ class VyrModuleOldFileLoadTest : public VyrModuleOldFileFixture {
       block.WriteInt(4);
     }
     if (version >= 39) block.WriteInt(7);
-    block.WriteInt(3);
+    block.WriteInt(storedDifficulty);
   }
 
   std::string WriteFile(int version, bool isSave) {
@@ -80,6 +82,8 @@ class VyrModuleOldFileLoadTest : public VyrModuleOldFileFixture {
     EXPECT_EQ(0, bundle.SaveToFile(path.c_str()));
     return path;
   }
+
+  int32_t storedDifficulty = 3;
 
   // What every block of the file left in the module, as the version stores it.
   void ExpectStateOfTheFile(int version) {
@@ -133,6 +137,26 @@ TEST_F(VyrModuleOldFileLoadTest, SavedGameOfEveryAcceptedVersionLoadsAndPeeks) {
     for (CharacterRecord*& member : peeked.members) module->FreeCharacter(member);
     module->FreeStatsData(peeked);
   }
+}
+
+// Files older than the full difficulty store it halved; one that does not
+// double within the field is corrupt, like the other out-of-range fields.
+TEST_F(VyrModuleOldFileLoadTest, HalvedDifficultyThatCannotDoubleIsCorrupt) {
+  for (int32_t stored : {1291780607, INT32_MAX, -1291780607, INT32_MIN}) {
+    SCOPED_TRACE(stored);
+    storedDifficulty = stored;
+    EXPECT_EQ(utilBCorrupt, module->LoadModule(WriteFile(37, false).c_str()));
+    EXPECT_EQ(utilBCorrupt, module->LoadSavedGame(WriteFile(37, true).c_str()));
+  }
+  // The largest that doubles still loads; a saved game holds only the range
+  // the damage factors allow.
+  storedDifficulty = INT32_MAX / 2;
+  ASSERT_EQ(utilBLoaded, module->LoadModule(WriteFile(37, false).c_str()));
+  EXPECT_EQ(INT32_MAX - 1, module->difficulty);
+  EXPECT_EQ(utilBCorrupt, module->LoadSavedGame(WriteFile(37, true).c_str()));
+  storedDifficulty = 600;
+  ASSERT_EQ(utilBLoaded, module->LoadSavedGame(WriteFile(37, true).c_str()));
+  EXPECT_EQ(1200, module->difficulty);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "data/VyrConvertText.h"
@@ -113,6 +114,50 @@ TEST_F(VyrModuleOldVersionTest, ResourcesOfEveryVersionBoundary) {
     EXPECT_EQ(4, spell.type);
     EXPECT_EQ(version >= 36 ? 15 : 55, spell.times[5]);
     EXPECT_EQ(version >= 36 ? 10 : 30, spell.times[0]);
+  }
+}
+
+TEST_F(VyrModuleOldVersionTest, RuneDigitsOfOldMembers) {
+  struct Case {
+    int32_t digits;
+    bool loads;
+    int32_t counts;
+  };
+  for (const Case& c : {Case{1234, true, 0x1234}, Case{0, true, 0}, Case{98765, true, 0x8765},
+                        Case{-4, false, 0}, Case{INT32_MIN, false, 0}}) {
+    SCOPED_TRACE(c.digits);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldParty(block, 34, c.digits);
+    ASSERT_EQ(c.loads, module->DIOLP(block, 34, module->party, true));
+    if (c.loads) {
+      EXPECT_EQ(c.counts, module->party.members[0]->runeCounts);
+    }
+  }
+}
+
+// Files before 46 store a duration and a start; the frame ends made of them
+// must fit their 16-bit field.
+TEST_F(VyrModuleOldVersionTest, OldAnimationTimesBeyondTheFrameEndsAreCorrupt) {
+  struct Case {
+    int version;
+    OldAnimationTimes times;
+    bool loads;
+  };
+  for (const Case& c : {Case{40, {2, 1381586432, 825513555}, false},
+                        Case{40, {2, INT32_MAX, INT32_MAX}, false},
+                        Case{40, {2, -20000, 7000}, false},
+                        Case{40, {2, 16383, 1}, true},
+                        Case{44, {2, 30000, 30000}, false},
+                        Case{44, {2, -16384, 0}, true}}) {
+    SCOPED_TRACE(c.times.duration);
+    Loaded loaded = Fresh();
+    utilMemBlock block;
+    WriteOldResourcesWithAnimation(block, c.version, c.times);
+    ASSERT_EQ(c.loads, loaded.module->DIOLAN(block, c.version));
+    if (!c.loads) continue;
+    const ModuleBitmapRecord& animation = *loaded.module->addedAnimations[0];
+    EXPECT_EQ(c.times.start + c.times.duration * 2, animation.frameEnds[1]);
   }
 }
 

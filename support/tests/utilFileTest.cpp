@@ -24,6 +24,25 @@ TEST(utilFile, Queries) {
   EXPECT_FALSE(FileIsReadOnly((folder / "none").c_str()));
 }
 
+TEST(utilFile, ReadAll) {
+  TempFolder folder;
+  uint8_t* bytes = nullptr;
+  uint32_t size = 7;
+  ASSERT_TRUE(FileReadAll(folder.Write("a.bin", std::string("ab\0cd", 5)).c_str(), &bytes, &size, 5));
+  ASSERT_EQ(size, 5u);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), size), std::string("ab\0cd", 5));
+  EXPECT_EQ(utilMemoryCountBlocks(5), 1);
+  utilFree(bytes, 5);
+
+  EXPECT_TRUE(FileReadAll(folder.Write("empty", "").c_str(), &bytes, &size, 5));
+  EXPECT_EQ(bytes, nullptr);
+  EXPECT_EQ(size, 0u);
+  size = 7;
+  EXPECT_FALSE(FileReadAll((folder / "none").c_str(), &bytes, &size, 5));
+  EXPECT_EQ(bytes, nullptr);
+  EXPECT_EQ(size, 0u);
+}
+
 TEST(utilFile, SuffixMatching) {
   struct Case {
     const char* name;

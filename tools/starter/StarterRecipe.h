@@ -60,6 +60,7 @@ bool StarterRecipeDoor(StarterRecipe& recipe);
 bool StarterRecipeWallItem(StarterRecipe& recipe);
 bool StarterRecipeItem(StarterRecipe& recipe);
 bool StarterRecipeIcon(StarterRecipe& recipe);
+bool StarterRecipeFittingIcon(StarterRecipe& recipe);
 bool StarterRecipeSpell(StarterRecipe& recipe);
 bool StarterRecipeCloud(StarterRecipe& recipe);
 

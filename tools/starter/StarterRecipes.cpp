@@ -44,6 +44,7 @@ const Family families[] = {
     {"wallitem", StarterRecipeWallItem},
     {"item", StarterRecipeItem},
     {"icon", StarterRecipeIcon},
+    {"fittingicon", StarterRecipeFittingIcon},
     {"spell", StarterRecipeSpell},
     {"cloud", StarterRecipeCloud},
 };

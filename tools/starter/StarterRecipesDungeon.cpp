@@ -292,6 +292,52 @@ bool StarterRecipeFloorItem(StarterRecipe& recipe) {
     }
     return true;
   }
+  if (kind == "pillar") {
+    // A round column from floor to ceiling: lit from the left, fluted,
+    // with a square slab at its foot and head.
+    const int slab = recipe.H() / 14;
+    const int shaftLeft = recipe.W() / 8;
+    const int shaftWidth = recipe.W() - 2 * shaftLeft;
+    for (int y = slab; y < recipe.H() - slab; ++y) {
+      for (int x = 0; x < shaftWidth; ++x) {
+        const double across = (x + 0.5) / shaftWidth * 2.0 - 1.0;
+        const double light = 0.4 + 0.7 * std::sqrt(std::max(0.0, 1.0 - across * across)) - 0.15 * across;
+        const bool flute = x % 12 == 0;
+        const double grain = 0.9 + 0.2 * StarterFractalNoise(x / 5.0, y / 9.0, recipe.seed, 3);
+        const StarterColour colour =
+            StarterScaleColour(StarterRgb(168, 160, 146), (flute ? light * 0.75 : light) * grain);
+        image.Set(shaftLeft + x, y, colour);
+      }
+    }
+    for (int top : {0, recipe.H() - slab}) {
+      image.FillRect(0, top, recipe.W(), slab, StarterRgb(140, 132, 120));
+      image.Bevel(0, top, recipe.W(), slab, 2, StarterRgb(190, 182, 170), StarterRgb(70, 64, 58));
+    }
+    image.Texture(0, 0, recipe.W(), recipe.H(), 4.0, 0.2, recipe.seed, StarterKey);
+    return true;
+  }
+  if (kind == "glowstone") {
+    // A flat stone that gives off light, seen on the floor.
+    for (int ring = 10; ring > 0; --ring) {
+      const double t = ring / 10.0;
+      image.FillEllipse(w / 2, h / 2, w / 2 * t, h / 2 * t,
+                        StarterMixColour(StarterRgb(255, 250, 210), StarterRgb(130, 100, 30), t));
+    }
+    image.FillEllipse(w * 0.42, h * 0.4, w * 0.08, h * 0.12, StarterRgb(255, 255, 245));
+    return true;
+  }
+  if (kind == "shop_counter") {
+    // A wooden counter across the tile, its top catching the light.
+    const int top = recipe.H() / 5;
+    for (int y = top; y < recipe.H(); ++y) {
+      for (int x = 0; x < recipe.W(); ++x) image.Set(x, y, StarterWoodAt(y * 2.0, x, recipe.seed));
+    }
+    image.Bevel(0, top, recipe.W(), recipe.H() - top, 3, StarterRgb(170, 120, 70), StarterPalette::woodDark);
+    image.FillPolygon({{0, static_cast<double>(top)}, {w * 0.08, 0}, {w * 0.92, 0}, {w, static_cast<double>(top)}},
+                      StarterRgb(150, 100, 56));
+    image.Texture(0, 0, recipe.W(), top, 3.0, 0.2, recipe.seed, StarterKey);
+    return true;
+  }
   if (kind == "haze") {
     for (int y = 0; y < recipe.H(); ++y) {
       for (int x = 0; x < recipe.W(); ++x) {
@@ -314,7 +360,7 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
   // Side views are the front design squeezed into the narrower picture,
   // shorter towards the far edge.
   int frontWidth = side ? recipe.H() * 3 / 4 : recipe.W();
-  if (kind == "alcove" || kind == "text" || kind == "shop_front" || kind == "shop_counter") {
+  if (kind == "alcove" || kind == "text" || kind == "shop_front") {
     frontWidth = side ? recipe.W() * 8 / 3 : recipe.W();
   }
   StarterImage front(frontWidth, recipe.H(), StarterKey);
@@ -353,14 +399,18 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
     StarterDrawPanel(front, 0, 0, w, h, StarterPalette::woodDark, seed);
     front.FillRect(12, 12, w - 24, h - 40, StarterRgb(24, 22, 20));
     front.FillRect(6, h - 28, w - 12, 20, StarterPalette::wood);
+  } else if (kind == "speech") {
+    // A bronze grille through which a voice speaks.
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, StarterRgb(150, 104, 50));
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 5, h / 2.0 - 5, StarterRgb(24, 18, 14));
+    for (int slit = -2; slit <= 2; ++slit) {
+      const int y = h / 2 + slit * h / 8;
+      front.FillRect(w / 5, y - 1, w * 3 / 5, 3, StarterRgb(170, 122, 62));
+    }
+    front.Texture(0, 0, w, h, 3.0, 0.25, seed, StarterKey);
   } else if (kind == "shop_sign") {
     StarterDrawPanel(front, 0, 0, w, h, StarterPalette::wood, seed);
     front.FrameRect(4, 4, w - 8, h - 8, 2, StarterPalette::gold);
-  } else if (kind == "shop_counter") {
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) front.Set(x, y, StarterWoodAt(y * 2.0, x, seed));
-    }
-    front.Bevel(0, 0, w, h, 3, StarterRgb(170, 120, 70), StarterPalette::woodDark);
   } else {
     return false;
   }

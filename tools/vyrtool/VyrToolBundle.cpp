@@ -3,19 +3,18 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/utilB.h"
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolBundle")
 
 namespace {
-
-const char* const loadMessages[] = {"loaded", "cannot open the file", "out of memory",
-                                    "damaged file or not a bundle"};
 
 struct FileCloser {
   void operator()(FILE* file) const { fclose(file); }
@@ -34,102 +33,104 @@ bool ReadWholeFile(const char* path, utilMemBlock& block) {
   return ferror(file.get()) == 0 && !block.Failed();
 }
 
-bool WriteWholeFile(const char* path, const utilMemBlock& block) {
-  VYR_TRACE(path, &block);
-  return utilSafeFileWriteAll(path, block.GetStart(), block.GetLength());
-}
+int RunBundle(const VyrToolArguments& arguments);
 
-// Loads the bundle, or reports why not and returns false.
+const VyrToolCommand bundleCommand(
+    "bundle", "list FILE | extract FILE BLOCK OUT [--unpack] | create OUT [--id TEXT] NAME=FILE[:packed]...",
+    "lists, extracts (optionally unpacking) and creates bundle files", RunBundle);
+
+// Loads the bundle, or says why not and returns false.
 bool Load(utilB& bundle, const std::string& path) {
   VYR_TRACE(&bundle, path);
-  int result = bundle.Create(path.c_str());
-  if (result == utilBLoaded) return true;
-  fprintf(stderr, "vyrtool bundle: %s: %s\n", path.c_str(), loadMessages[result]);
+  if (!VyrToolInputFile(bundleCommand, path)) return false;
+  if (bundle.Create(path.c_str()) == utilBLoaded) return true;
+  VyrToolError(bundleCommand, path, VyrToolBundleProblem(path));
   return false;
 }
 
 int List(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
   utilB bundle;
-  if (!Load(bundle, arguments[1])) return 1;
+  if (!Load(bundle, arguments[1])) return VyrToolFailed;
   printf("identifier %s\nblocks %d\n", bundle.GetIdentifier(), bundle.GetCount());
   for (int slot = 0; slot < utilBMaxBlocks; ++slot) {
     if (const utilMemBlock* block = bundle.GetBlock(slot)) {
       printf("%s\t%u\n", bundle.GetName(slot), block->GetLength());
     }
   }
-  return 0;
+  return VyrToolDone;
 }
 
 int Extract(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
+  const std::string& path = arguments[1];
+  const std::string& name = arguments[2];
+  const std::string& out = arguments[3];
   utilB bundle;
-  if (!Load(bundle, arguments[1])) return 1;
-  utilMemBlock* block = bundle.FindBlock(arguments[2].c_str());
-  if (block == nullptr) {
-    fprintf(stderr, "vyrtool bundle: no block \"%s\" in %s\n", arguments[2].c_str(), arguments[1].c_str());
-    return 1;
-  }
+  if (!VyrToolOutputFile(bundleCommand, out) || !Load(bundle, path)) return VyrToolFailed;
+  utilMemBlock* block = bundle.FindBlock(name.c_str());
+  if (block == nullptr) return VyrToolError(bundleCommand, path, "no block \"" + name + "\"");
   if (arguments.size() == 5 && !block->Expand()) {
-    fprintf(stderr, "vyrtool bundle: block \"%s\" is not packed data\n", arguments[2].c_str());
-    return 1;
+    return VyrToolError(bundleCommand, path, "block \"" + name + "\" is not packed data");
   }
-  if (!WriteWholeFile(arguments[3].c_str(), *block)) {
-    fprintf(stderr, "vyrtool bundle: cannot write %s\n", arguments[3].c_str());
-    return 1;
+  if (!utilSafeFileWriteAll(out.c_str(), block->GetStart(), block->GetLength())) {
+    return VyrToolError(bundleCommand, out, "cannot be written");
   }
-  return 0;
+  return VyrToolDone;
 }
 
-// NAME=FILE or NAME=FILE:packed into the bundle; false with a message when it cannot.
-bool AddFromFile(utilB& bundle, const std::string& argument) {
-  VYR_TRACE(&bundle, argument);
-  size_t equals = argument.find('=');
-  if (equals == std::string::npos || equals == 0) {
-    fprintf(stderr, "vyrtool bundle: \"%s\" is not NAME=FILE[:packed]\n", argument.c_str());
-    return false;
-  }
-  std::string name = argument.substr(0, equals);
-  std::string path = argument.substr(equals + 1);
+// One NAME=FILE[:packed] argument.
+struct BlockSource {
+  std::string name;
+  std::string path;
+  bool pack = false;
+};
+
+bool ParseBlockSource(const std::string& argument, BlockSource& source) {
+  VYR_TRACE(argument);
+  const size_t equals = argument.find('=');
+  if (equals == std::string::npos || equals == 0 || equals + 1 == argument.size()) return false;
+  source.name = argument.substr(0, equals);
+  source.path = argument.substr(equals + 1);
   const std::string packedSuffix = ":packed";
-  bool pack = path.size() > packedSuffix.size() &&
-              path.compare(path.size() - packedSuffix.size(), packedSuffix.size(), packedSuffix) == 0;
-  if (pack) path.resize(path.size() - packedSuffix.size());
-  if (bundle.GetCount() == utilBMaxBlocks) {
-    fprintf(stderr, "vyrtool bundle: a bundle holds at most %d blocks\n", utilBMaxBlocks);
-    return false;
-  }
-  utilMemBlock block;
-  if (!ReadWholeFile(path.c_str(), block) || (pack && !block.Pack())) {
-    fprintf(stderr, "vyrtool bundle: cannot read %s\n", path.c_str());
-    return false;
-  }
-  bundle.AddBlock(block, name.c_str());
+  source.pack = source.path.size() > packedSuffix.size() &&
+                source.path.compare(source.path.size() - packedSuffix.size(), packedSuffix.size(),
+                                    packedSuffix) == 0;
+  if (source.pack) source.path.resize(source.path.size() - packedSuffix.size());
   return true;
 }
 
 int CreateBundle(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
-  utilB bundle;
+  const std::string& out = arguments[1];
+  std::string identifier;
+  std::vector<BlockSource> sources;
   for (size_t i = 2; i < arguments.size(); ++i) {
+    BlockSource source;
     if (arguments[i] == "--id" && i + 1 < arguments.size()) {
-      bundle.SetIdentifier(arguments[++i].c_str());
-    } else if (!AddFromFile(bundle, arguments[i])) {
-      return 1;
+      identifier = arguments[++i];
+    } else if (ParseBlockSource(arguments[i], source)) {
+      sources.push_back(source);
+    } else {
+      return VyrToolUsageError(bundleCommand, "\"" + arguments[i] + "\" is not NAME=FILE[:packed]");
     }
   }
-  if (bundle.SaveToFile(arguments[1].c_str()) != 0) {
-    fprintf(stderr, "vyrtool bundle: cannot write %s\n", arguments[1].c_str());
-    return 1;
+  if (sources.size() > static_cast<size_t>(utilBMaxBlocks)) {
+    return VyrToolUsageError(bundleCommand, "a bundle holds at most " + std::to_string(utilBMaxBlocks) + " blocks");
   }
-  return 0;
+  if (!VyrToolOutputFile(bundleCommand, out)) return VyrToolFailed;
+  utilB bundle;
+  if (!identifier.empty()) bundle.SetIdentifier(identifier.c_str());
+  for (const BlockSource& source : sources) {
+    if (!VyrToolInputFile(bundleCommand, source.path)) return VyrToolFailed;
+    utilMemBlock block;
+    if (!ReadWholeFile(source.path.c_str(), block)) return VyrToolError(bundleCommand, source.path, "cannot be read");
+    if (source.pack && !block.Pack()) return VyrToolError(bundleCommand, source.path, "cannot be packed");
+    bundle.AddBlock(block, source.name.c_str());
+  }
+  if (bundle.SaveToFile(out.c_str()) != 0) return VyrToolError(bundleCommand, out, "cannot be written");
+  return VyrToolDone;
 }
-
-int RunBundle(const VyrToolArguments& arguments);
-
-const VyrToolCommand bundleCommand(
-    "bundle", "list FILE | extract FILE BLOCK OUT [--unpack] | create OUT [--id TEXT] NAME=FILE[:packed]...",
-    "lists, extracts (optionally unpacking) and creates bundle files", RunBundle);
 
 int RunBundle(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));

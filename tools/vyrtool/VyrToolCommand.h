@@ -1,10 +1,16 @@
 // Subcommands of vyrtool register themselves with a static VyrToolCommand.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 using VyrToolArguments = std::vector<std::string>;
+
+// The exit codes, each with one meaning, as "vyrtool help" lists them.
+constexpr int VyrToolDone = 0;        // the work was done
+constexpr int VyrToolFailed = 1;      // the input was bad or the work failed
+constexpr int VyrToolWrongUsage = 2;  // the arguments do not fit the command
 
 struct VyrToolCommand {
   const char* name;
@@ -17,5 +23,10 @@ struct VyrToolCommand {
 };
 
 const std::vector<const VyrToolCommand*>& VyrToolCommands();
-// Prints "usage: vyrtool NAME USAGE" to stderr and returns the usage exit code.
+// Prints "usage: vyrtool NAME USAGE" to stderr and returns VyrToolWrongUsage.
 int VyrToolUsageError(const VyrToolCommand& command);
+// Prints "vyrtool NAME: WHAT" (what is wrong with the arguments) to stderr
+// and returns VyrToolWrongUsage.
+int VyrToolUsageError(const VyrToolCommand& command, const std::string& what);
+// The number of a --seed option: decimal digits within 32 bits.
+bool VyrToolParseSeed(const std::string& text, uint32_t* seed);

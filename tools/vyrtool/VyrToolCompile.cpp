@@ -2,13 +2,11 @@
 // as the game does, headless, writes the compile log next to the text and,
 // without critical errors, the compiled module FILE.VYR.
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
-#include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
@@ -17,6 +15,7 @@
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolCompile")
 
@@ -92,55 +91,49 @@ int RunCompile(const VyrToolArguments& arguments) {
     if (argument == "--data" && i + 1 < arguments.size()) {
       folder = arguments[++i];
     } else if (argument == "--seed" && i + 1 < arguments.size()) {
-      char* end = nullptr;
-      const unsigned long value = strtoul(arguments[++i].c_str(), &end, 10);
-      if (end == nullptr || *end != '\0') return VyrToolUsageError(compileCommand);
-      seed = static_cast<uint32_t>(value);
+      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(compileCommand);
     } else if (text.empty() && argument.rfind("--", 0) != 0) {
       text = argument;
     } else {
       return VyrToolUsageError(compileCommand);
     }
   }
+  if (text.empty()) return VyrToolUsageError(compileCommand);
   // Only a text is compiled; a compiled module would be written over itself.
-  if (text.empty() || !IsFileText(text.c_str())) return VyrToolUsageError(compileCommand);
+  if (!IsFileText(text.c_str())) {
+    return VyrToolUsageError(compileCommand, text + ": not a dungeon text; compile needs a .txt file");
+  }
+  const std::string logPath = CompileLogPath(text.c_str());
+  const std::string compiled = text.substr(0, text.size() - 3) + "VYR";
+  if (!VyrToolInputFile(compileCommand, text) || !VyrToolOutputFile(compileCommand, logPath) ||
+      !VyrToolOutputFile(compileCommand, compiled)) {
+    return VyrToolFailed;
+  }
 
   CompileLog log;
-  current = &log;
   VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
   callbacks.OpenErrorLog = OpenLog;
   callbacks.MakeErrorLog = WriteLog;
   callbacks.CloseErrorLog = CloseLog;
-  int result = 0;
-  {
-    utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
-    const int loaded = InitAll(*data, folder.c_str());
-    if (loaded != 0) {
-      fprintf(stderr, "vyrtool compile: the installation in \"%s\" cannot be loaded (result %d)\n",
-              folder.c_str(), loaded);
-      current = nullptr;
-      return 2;
-    }
-    RandSetSeed(seed);
-    utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
-    log.module = module.get();
-    const std::string logPath = CompileLogPath(text.c_str());
-    // The load of a text module opens the log beside the text and compiles.
-    module->LoadModule(text.c_str());
-    log.module = nullptr;
-    if (!log.written) fprintf(stderr, "vyrtool compile: cannot write \"%s\"\n", logPath.c_str());
-    printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
-    result = log.criticals > 0 ? 1 : 0;
-    if (result == 0) {
-      const std::string compiled = text.substr(0, text.size() >= 3 ? text.size() - 3 : 0) + "VYR";
-      if (module->SaveModuleFile(compiled.c_str()) != 0) {
-        fprintf(stderr, "vyrtool compile: cannot write \"%s\"\n", compiled.c_str());
-        result = 1;
-      }
-    }
-  }
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
+  if (!VyrToolLoadInstallation(compileCommand, *data, folder, true)) return VyrToolFailed;
+  RandSetSeed(seed);
+  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
+  current = &log;
+  log.module = module.get();
+  // The load of a text module opens the log beside the text and compiles.
+  module->LoadModule(text.c_str());
   current = nullptr;
-  return result;
+  printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
+  if (!log.written) return VyrToolError(compileCommand, logPath, "cannot be written");
+  if (log.criticals > 0) {
+    return VyrToolError(compileCommand, text,
+                        std::to_string(log.criticals) + " critical errors (see " + logPath + ")");
+  }
+  if (module->SaveModuleFile(compiled.c_str()) != 0) {
+    return VyrToolError(compileCommand, compiled, "cannot be written");
+  }
+  return VyrToolDone;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // vyrtool datacheck DIR: loads the installation in DIR the way the game
 // does, without screen or sound, and reports what it holds.
 #include <cstdio>
+#include <string>
 
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
@@ -8,6 +9,7 @@
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolDatacheck")
 
@@ -38,12 +40,16 @@ int RunDatacheck(const VyrToolArguments& arguments);
 
 const VyrToolCommand datacheckCommand(
     "datacheck", "DIR",
-    "loads DIR/Data/ without screen or sound, prints what it holds; exit 0 when every slot is bound", RunDatacheck);
+    "loads DIR/Data/ without screen or sound, prints what it holds; exit 0 when every file loads "
+    "and every slot is bound", RunDatacheck);
 
 int RunDatacheck(const VyrToolArguments& arguments) {
   VYR_TRACE();
   if (arguments.size() != 1) return VyrToolUsageError(datacheckCommand);
-  const char* folder = arguments[0].c_str();
+  const std::string& folder = arguments[0];
+  if (!VyrToolInputFolder(datacheckCommand, folder) || !VyrToolHasInstallation(datacheckCommand, folder, false)) {
+    return VyrToolFailed;
+  }
   VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
   callbacks.CloseErrorLog = CountCriticals;
   criticalCount = 0;
@@ -52,10 +58,12 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   int failedSteps = 0;
   // Every step runs, so that one bad file does not hide what the others hold.
   for (const InitStep& step : InitSteps) {
-    const int result = step.run(*data, folder);
-    if (result != 0) {
-      printf("%s: result %d\n", step.name, result);
-      ++failedSteps;
+    const int result = step.run(*data, folder.c_str());
+    if (result == 0) continue;
+    // After a bad file the later ones may fail for want of what it holds;
+    // only damage of their own is worth a line.
+    if (++failedSteps == 1 || !VyrToolBundleProblem(InitPath(folder.c_str(), step.file)).empty()) {
+      VyrToolInstallationStepError(datacheckCommand, folder, step.file, result);
     }
   }
   printf("unique IDs %d (sorted %d)\n", data->uniqueIds.count, data->uniqueIds.sortedCount);
@@ -71,7 +79,13 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   unbound += ReportSlots("intro elements", data->introElements, IntroElementNames, IntroElementCount);
   unbound += ReportSlots("mouse pointers", data->mousePointers, MousePointerNames, MousePointerCount);
   printf("critical messages %d\n", criticalCount);
-  return failedSteps == 0 && unbound == 0 && criticalCount == 0 ? 0 : 1;
+  if (failedSteps > 0) return VyrToolFailed;
+  if (unbound > 0 || criticalCount > 0) {
+    return VyrToolError(datacheckCommand, folder,
+                        std::to_string(unbound) + " slots unbound, " + std::to_string(criticalCount) +
+                            " critical messages");
+  }
+  return VyrToolDone;
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // vyrtool mkdata DIR: writes the starter installation's eight data files
 // into DIR/Data/.
-#include <cstdio>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
+#include "data/VyrDataInit.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterInstall.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolMkdata")
 
@@ -18,12 +23,18 @@ const VyrToolCommand mkdataCommand("mkdata", "DIR",
 int RunMkdata(const VyrToolArguments& arguments) {
   VYR_TRACE();
   if (arguments.size() != 1) return VyrToolUsageError(mkdataCommand);
-  std::string error;
-  if (!StarterWriteInstallation(arguments[0], &error)) {
-    fprintf(stderr, "vyrtool mkdata: %s\n", error.c_str());
-    return 1;
+  const std::string& folder = arguments[0];
+  // Every file's place is checked before the first is written, so that a
+  // run that cannot finish leaves the files that were there as they were.
+  if (!VyrToolOutputFolder(mkdataCommand, folder)) return VyrToolFailed;
+  const std::string dataFolder = InitPath(folder.c_str(), "Data");
+  if (access(folder.c_str(), F_OK) == 0 && !VyrToolOutputFolder(mkdataCommand, dataFolder)) return VyrToolFailed;
+  for (const InitStep& step : InitSteps) {
+    if (!VyrToolNoFolderInTheWay(mkdataCommand, InitPath(folder.c_str(), step.file))) return VyrToolFailed;
   }
-  return 0;
+  std::string error;
+  if (!StarterWriteInstallation(folder, &error)) return VyrToolError(mkdataCommand, "", error);
+  return VyrToolDone;
 }
 
 }  // namespace

@@ -8,14 +8,18 @@
 #include <sstream>
 #include <string>
 
+#include "data/VyrData.h"
+#include "data/VyrDataNullHost.h"
 #include "game/world/WorldRecordingHost.h"
 #include "game/world/WorldRunner.h"
 #include "game/world/WorldValueNames.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleDump.h"
 #include "support/utilMaths.h"
+#include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolSim")
 
@@ -26,20 +30,21 @@ int RunSim(const VyrToolArguments& arguments);
 const VyrToolCommand simCommand(
     "sim", "MODULE --data DIR --ticks N --seed S [--script FILE] [--draws] [--save FILE]",
     "plays a module or saved game headless for N ticks and prints the host calls, the world's "
-    "state and the module",
+    "state and the module; --draws logs every random draw with the function that drew",
     RunSim);
 
 struct SimOptions {
   std::string module, data, script, save;
   long ticks = -1;
-  long seed = -1;
+  uint32_t seed = 0;
+  bool seeded = false;
   bool draws = false;
 };
 
 bool ReadCount(const std::string& text, long* value) {
   char* end = nullptr;
   const long number = strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || number < 0) return false;
+  if (text.empty() || *end != '\0' || number < 0 || number > INT32_MAX) return false;
   *value = number;
   return true;
 }
@@ -59,7 +64,8 @@ bool ReadOptions(const VyrToolArguments& arguments, SimOptions* options) {
     } else if (argument == "--ticks" && hasValue) {
       if (!ReadCount(arguments[++i], &options->ticks)) return false;
     } else if (argument == "--seed" && hasValue) {
-      if (!ReadCount(arguments[++i], &options->seed)) return false;
+      if (!VyrToolParseSeed(arguments[++i], &options->seed)) return false;
+      options->seeded = true;
     } else if (options->module.empty() && argument.rfind("--", 0) != 0) {
       options->module = argument;
     } else {
@@ -67,45 +73,11 @@ bool ReadOptions(const VyrToolArguments& arguments, SimOptions* options) {
     }
   }
   return !options->module.empty() && !options->data.empty() && options->ticks >= 0 &&
-         options->seed >= 0;
+         options->seeded;
 }
 
-int RunSim(const VyrToolArguments& arguments) {
+void PrintRun(const WorldRecordingHost& host, const WorldRunner& runner, VyrModule& module) {
   VYR_TRACE();
-  SimOptions options;
-  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(simCommand);
-  std::string script;
-  if (!options.script.empty()) {
-    std::ifstream file(options.script);
-    if (!file) {
-      fprintf(stderr, "vyrtool sim: cannot read the script %s\n", options.script.c_str());
-      return 1;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    script = text.str();
-  }
-
-  RandSetSeed(static_cast<uint32_t>(options.seed));
-  WorldRecordingHost host;
-  WorldRunner runner(host);
-  std::string error;
-  if (!runner.SetScript(script, &error)) {
-    fprintf(stderr, "vyrtool sim: %s: %s\n", options.script.c_str(), error.c_str());
-    return 1;
-  }
-  runner.LogDraws(options.draws);
-  if (!runner.Load(options.data, options.module, &error)) {
-    fprintf(stderr, "vyrtool sim: %s\n", error.c_str());
-    return 1;
-  }
-  if (runner.Module()->compileCriticals > 0) {
-    fprintf(stderr, "vyrtool sim: %s compiled with %d critical errors\n", options.module.c_str(),
-            runner.Module()->compileCriticals);
-  }
-  runner.Run(static_cast<int32_t>(options.ticks));
-  runner.LogDraws(false);
-
   printf("host:\n");
   for (const std::string& line : host.log) printf("%s\n", line.c_str());
   for (const auto& count : host.counts) printf("calls %s %d\n", count.first.c_str(), count.second);
@@ -114,14 +86,48 @@ int RunSim(const VyrToolArguments& arguments) {
   const std::string state = DumpWorldState();
   fwrite(state.data(), 1, state.size(), stdout);
   printf("module:\n");
-  const std::string dump = DumpModule(*runner.Module());
+  const std::string dump = DumpModule(module);
   fwrite(dump.data(), 1, dump.size(), stdout);
+}
 
-  if (!options.save.empty() && runner.Module()->SaveGameFile(options.save.c_str()) != 0) {
-    fprintf(stderr, "vyrtool sim: cannot write %s\n", options.save.c_str());
-    return 1;
+int RunSim(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  SimOptions options;
+  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(simCommand);
+  if (!VyrToolInputFile(simCommand, options.module)) return VyrToolFailed;
+  if (!options.script.empty() && !VyrToolInputFile(simCommand, options.script)) {
+    return VyrToolFailed;
   }
-  return 0;
+  if (!options.save.empty() && !VyrToolOutputFile(simCommand, options.save)) return VyrToolFailed;
+
+  WorldRecordingHost host;
+  WorldRunner runner(host);
+  std::string error;
+  std::ifstream scriptFile(options.script);
+  std::stringstream script;
+  if (!options.script.empty()) script << scriptFile.rdbuf();
+  if (!runner.SetScript(script.str(), &error)) {
+    return VyrToolError(simCommand, options.script, error);
+  }
+
+  RandSetSeed(options.seed);
+  runner.LogDraws(options.draws);
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
+  if (!VyrToolLoadInstallation(simCommand, *data, options.data, true)) return VyrToolFailed;
+  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
+  bool savedGame = false;
+  if (!VyrToolLoadDungeon(simCommand, *module, options.module.c_str(), &savedGame)) {
+    return VyrToolFailed;
+  }
+  runner.Start(data.get(), module.get(), savedGame);
+  runner.Run(static_cast<int32_t>(options.ticks));
+  runner.LogDraws(false);
+  PrintRun(host, runner, *module);
+
+  if (!options.save.empty() && module->SaveGameFile(options.save.c_str()) != 0) {
+    return VyrToolError(simCommand, options.save, "cannot be written");
+  }
+  return VyrToolDone;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterRecipes.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolStarterPreview")
 
@@ -26,14 +28,13 @@ int RunStarterPreview(const VyrToolArguments& arguments) {
   VYR_TRACE();
   if (arguments.size() != 1) return VyrToolUsageError(starterPreviewCommand);
   const std::string& folder = arguments[0];
+  if (!VyrToolOutputFolder(starterPreviewCommand, folder)) return VyrToolFailed;
   if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-    fprintf(stderr, "vyrtool: cannot create \"%s\"\n", folder.c_str());
-    return 1;
+    return VyrToolError(starterPreviewCommand, folder, "cannot be made");
   }
   const std::vector<StarterAsset>& inventory = StarterInventory();
   if (inventory.empty()) {
-    fprintf(stderr, "vyrtool: the built-in starter inventory does not parse\n");
-    return 1;
+    return VyrToolError(starterPreviewCommand, "", "the built-in starter inventory does not parse");
   }
   int pictures = 0;
   int sounds = 0;
@@ -43,15 +44,15 @@ int RunStarterPreview(const VyrToolArguments& arguments) {
     std::vector<uint8_t> bytes = StarterAssetFile(asset);
     std::string path = folder + "/" + asset.uniqueId + (asset.IsSound() ? ".wav" : ".bmp");
     if (bytes.empty() || !utilSafeFileWriteAll(path.c_str(), bytes.data(), bytes.size())) {
-      fprintf(stderr, "vyrtool: %s (line %d): cannot make \"%s\"\n", asset.uniqueId.c_str(), asset.line,
-              path.c_str());
+      VyrToolError(starterPreviewCommand, path,
+                   "cannot be made (" + asset.uniqueId + ", line " + std::to_string(asset.line) + ")");
       ++failures;
       continue;
     }
     ++(asset.IsSound() ? sounds : pictures);
   }
   printf("%d pictures and %d sounds written to %s\n", pictures, sounds, folder.c_str());
-  return failures == 0 ? 0 : 1;
+  return failures == 0 ? VyrToolDone : VyrToolFailed;
 }
 
 }  // namespace

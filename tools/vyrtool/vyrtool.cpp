@@ -1,7 +1,9 @@
 // vyrtool: builds the starter installation and inspects, compiles and checks
 // the system's files without a display.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
@@ -14,15 +16,26 @@ std::vector<const VyrToolCommand*>& Registry() {
   return commands;
 }
 
+bool IsHelpOption(const char* argument) { return strcmp(argument, "--help") == 0 || strcmp(argument, "-h") == 0; }
+
 int RunHelp(const VyrToolArguments&) {
-  printf("usage: vyrtool COMMAND [ARGUMENTS]\n\ncommands:\n");
+  printf("usage: vyrtool COMMAND [ARGUMENTS]\n"
+         "       vyrtool COMMAND --help\n\ncommands:\n");
   for (const VyrToolCommand* command : VyrToolCommands()) {
     printf("  %s %s\n      %s\n", command->name, command->usage, command->summary);
   }
-  return 0;
+  printf("\nexit codes:\n"
+         "  %d  the work was done\n"
+         "  %d  the input was bad or the work failed (critical errors, unreadable or\n"
+         "     unwritable files, no installation); no file that was there is changed\n"
+         "     but the compile log, which says what the critical errors are\n"
+         "  %d  wrong usage\n"
+         "Errors go to standard error, one line that names the file and says what is wrong.\n",
+         VyrToolDone, VyrToolFailed, VyrToolWrongUsage);
+  return VyrToolDone;
 }
 
-const VyrToolCommand helpCommand("help", "", "lists the commands", RunHelp);
+const VyrToolCommand helpCommand("help", "", "lists the commands and the exit codes", RunHelp);
 
 }  // namespace
 
@@ -36,7 +49,20 @@ const std::vector<const VyrToolCommand*>& VyrToolCommands() { return Registry();
 
 int VyrToolUsageError(const VyrToolCommand& command) {
   fprintf(stderr, "usage: vyrtool %s %s\n", command.name, command.usage);
-  return 2;
+  return VyrToolWrongUsage;
+}
+
+int VyrToolUsageError(const VyrToolCommand& command, const std::string& what) {
+  fprintf(stderr, "vyrtool %s: %s\n", command.name, what.c_str());
+  return VyrToolWrongUsage;
+}
+
+bool VyrToolParseSeed(const std::string& text, uint32_t* seed) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long long value = std::stoull(text);
+  if (value > UINT32_MAX) return false;
+  *seed = static_cast<uint32_t>(value);
+  return true;
 }
 
 int main(int argc, char** argv) {
@@ -44,10 +70,26 @@ int main(int argc, char** argv) {
   host.programName = "vyrtool";
   utilDiagnosticsSetHost(host);
   utilInstallCrashHandler();
-  if (argc < 2) return RunHelp({});
+  if (argc < 2) {
+    fprintf(stderr, "usage: vyrtool COMMAND [ARGUMENTS] (see \"vyrtool help\")\n");
+    return VyrToolWrongUsage;
+  }
+  if (IsHelpOption(argv[1])) return RunHelp({});
   for (const VyrToolCommand* command : VyrToolCommands()) {
-    if (strcmp(command->name, argv[1]) == 0) return command->run(VyrToolArguments(argv + 2, argv + argc));
+    if (strcmp(command->name, argv[1]) != 0) continue;
+    for (int i = 2; i < argc; ++i) {
+      if (!IsHelpOption(argv[i])) continue;
+      printf("usage: vyrtool %s %s\n  %s\n", command->name, command->usage, command->summary);
+      return VyrToolDone;
+    }
+    const int exitCode = command->run(VyrToolArguments(argv + 2, argv + argc));
+    // What a command printed counts only once it reached its reader.
+    if (exitCode == VyrToolDone && (fflush(stdout) != 0 || ferror(stdout) != 0)) {
+      fprintf(stderr, "vyrtool %s: standard output: cannot be written\n", command->name);
+      return VyrToolFailed;
+    }
+    return exitCode;
   }
   fprintf(stderr, "vyrtool: unknown command \"%s\" (see \"vyrtool help\")\n", argv[1]);
-  return 2;
+  return VyrToolWrongUsage;
 }

@@ -196,13 +196,15 @@ TEST(StarterObjects, HoldsTheTypesTheSystemNamesAndOneOfEveryRole) {
   }
   EXPECT_EQ(groupSizes, (std::set<int>{1, 2, 4}));
   // Floor: door frame, door button, plate/trigger, pit, stairs up and down,
-  // teleporter, text, damager, secret, generator, haze, footprints, wallset.
-  for (int flag : {15, 16, 36, 7, 5, 6, 37, 34, 40, 43, 35, 17, 47, 54}) {
+  // teleporter, text, damager, secret, generator, haze, footprints, wallset,
+  // pillar, a fitting with a strength, attractor, sound, fake, illusory and
+  // invisible wall, shop counters.
+  for (int flag : {15, 16, 36, 7, 5, 6, 37, 34, 40, 43, 35, 17, 47, 54, 18, 64, 65, 50, 38, 39, 42, 81, 82}) {
     EXPECT_EQ(flagsByKind[StarterObjectKind::Floor].count(flag), 1u) << "floor flag " << flag;
   }
   // Wall: alcove, relay, counter, shooter, text, mirror, action, sound, info
-  // screen, party's tile and the shop's parts.
-  for (int flag : {0, 29, 30, 31, 25, 14, 49, 50, 89, 88, 71, 72, 73, 74, 77, 79, 81, 82}) {
+  // screen, party's tile, speech, wallset and the shop's parts.
+  for (int flag : {0, 29, 30, 31, 25, 14, 49, 50, 89, 88, 56, 54, 71, 72, 73, 74, 77, 79}) {
     EXPECT_EQ(flagsByKind[StarterObjectKind::Wall].count(flag), 1u) << "wall flag " << flag;
   }
   // Things: arrow, torch, scroll, map, rune book, key, flask, coin, bones.

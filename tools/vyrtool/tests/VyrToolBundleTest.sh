@@ -1,5 +1,6 @@
 #!/bin/bash
-# vyrtool bundle: create, list and extract give the blocks back byte for byte.
+# vyrtool bundle: create, list and extract give the blocks back byte for byte
+# (what it refuses is in VyrToolErrorsTest.sh).
 set -u
 tool="$1"
 work=$(mktemp -d)
@@ -23,11 +24,4 @@ echo "$listing" | grep -qP "^HDR\t12$" || fail "HDR size in: $listing"
   || fail "TEXT"
 "$tool" bundle extract "$work/b.dat" TEXT "$work/text.packed" || fail "packed TEXT"
 [ "$(stat -c %s "$work/text.packed")" -lt 5000 ] || fail "TEXT was not stored packed"
-
-"$tool" bundle extract "$work/b.dat" MISSING "$work/x" 2>/dev/null && fail "missing block extracted"
-"$tool" bundle list "$work/none.dat" 2>/dev/null && fail "missing file listed"
-head -c 20 "$work/b.dat" > "$work/cut.dat"
-"$tool" bundle list "$work/cut.dat" 2>/dev/null && fail "cut file listed"
-"$tool" bundle create "$work/c.dat" NOEQUALS 2>/dev/null && fail "bad block argument accepted"
-"$tool" bundle 2>/dev/null; [ $? -eq 2 ] || fail "usage exit code"
 echo "ok"

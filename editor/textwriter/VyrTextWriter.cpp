@@ -1,0 +1,146 @@
+#include "editor/textwriter/VyrTextWriter.h"
+
+#include <iterator>
+
+#include "module/VyrModule.h"
+#include "support/utilSafeFile.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrTextWriter")
+
+namespace {
+
+constexpr const char* bannerTitle = "Vyrhold - Dungeon definition file.";
+// Comment lines are this wide; a title line closes with "*/" in its last two columns.
+constexpr size_t commentWidth = 80;
+constexpr size_t titleWidth = commentWidth - 2;
+
+std::string StarLine() { return "/" + std::string(commentWidth - 2, '*') + "/"; }
+
+std::string TitleLine(const char* title) {
+  std::string line = std::string("/* ") + title;
+  if (line.size() < titleWidth) line.append(titleWidth - line.size(), ' ');
+  return line + "*/";
+}
+
+struct Section {
+  bool (*present)(const VyrModule& module);
+  void (*write)(VyrModule& module, std::string& out);
+};
+
+bool Always(const VyrModule&) { return true; }
+bool HasSounds(const VyrModule& m) { return m.addedSoundCount > 0; }
+bool HasPlaylists(const VyrModule& m) { return m.addedPlaylistCount > 0; }
+bool HasBitmaps(const VyrModule& m) { return m.addedBitmapCount > 0; }
+bool HasAnimations(const VyrModule& m) { return m.addedAnimationCount > 0; }
+bool HasWallsets(const VyrModule& m) { return m.addedWallsetCount > 0; }
+bool HasMethods(const VyrModule& m) { return m.addedMethodCount > 0; }
+bool HasSpells(const VyrModule& m) { return m.addedSpellCount > 0; }
+bool HasObjects(const VyrModule& m) { return m.addedObjectCount > 0; }
+bool HasCharacters(const VyrModule& m) { return m.characterCount != 0; }
+bool HasParty(const VyrModule& m) { return m.party.hasLeader != 0; }
+bool HasMonsterHints(const VyrModule& m) { return m.creatureIntroHint.title != nullptr; }
+bool HasLocationHints(const VyrModule& m) { return m.locationHintCount != 0; }
+bool HasObjectHints(const VyrModule& m) { return m.objectHintCount != 0; }
+template <EndGameTextKind kind>
+bool HasEndGameText(const VyrModule& m) {
+  return m.endGameTexts[kind].count != 0;
+}
+
+constexpr Section sections[] = {
+    {Always, SMTMainData},
+    {Always, SMTDescription},
+    {Always, SMTTextStrings},
+    {HasSounds, SMTSounds},
+    {HasPlaylists, SMTPlaylists},
+    {HasBitmaps, SMTBitmaps},
+    {HasAnimations, SMTAnimations},
+    {HasWallsets, SMTWallSets},
+    {HasMethods, SMTMethods},
+    {HasSpells, SMTSpells},
+    {HasObjects, SMTObjects},
+    {Always, SMTAudioParty},
+    {Always, SMTAudioRunes},
+    {Always, SMTAudioMisc},
+    {Always, SMTGraphicsMenus},
+    {Always, SMTGraphicsFonts},
+    {Always, SMTGraphicsutility},
+    {Always, SMTGraphicsEntrance},
+    {Always, SMTGraphicsInterface},
+    {Always, SMTGraphicsInvent},
+    {Always, SMTGraphicsInventBoxes},
+    {Always, SMTGraphicsMisc},
+    {HasCharacters, SMTCharacters},
+    {HasParty, SMTParty},
+    {Always, SMTDungeonLayout},
+    {Always, SMTDungeonItems},
+    {HasMonsterHints, SMTHintOracleCreatures},
+    {HasLocationHints, SMTHintOracleLocations},
+    {HasObjectHints, SMTHintOracleObjects},
+    {HasEndGameText<EndGameWinFirstTime>, SMTEndGameTextWinFirstTime},
+    {HasEndGameText<EndGameWinRepeat>, SMTEndGameTextWinRepeat},
+    {HasEndGameText<EndGameLoseDead>, SMTEndGameTextLoseDead},
+    {HasEndGameText<EndGameLoseTime>, SMTEndGameTextLoseTime},
+};
+static_assert(std::size(sections) == SectionCount, "one writer per section of the text");
+
+// The caller's exclusion list lives in the module for one save, and is
+// gone again however the save ends.
+class ExclusionScope {
+ public:
+  ExclusionScope(VyrModule& module, int32_t count, int16_t* list) : module_(module) {
+    module_.writerExclusions = count > 0 ? list : nullptr;
+    module_.writerExclusionCount = count > 0 && list != nullptr ? count : 0;
+  }
+  ~ExclusionScope() {
+    module_.writerExclusions = nullptr;
+    module_.writerExclusionCount = 0;
+  }
+  ExclusionScope(const ExclusionScope&) = delete;
+  ExclusionScope& operator=(const ExclusionScope&) = delete;
+
+ private:
+  VyrModule& module_;
+};
+
+}  // namespace
+
+void SMTWriteLine(std::string& out, const std::string& line) {
+  out += line;
+  out += '\n';
+}
+
+void SMTPrintLine(std::string& out, std::string line) {
+  while (!line.empty() && line.back() == '\t') line.pop_back();
+  SMTWriteLine(out, line);
+}
+
+void SMTPrintHeader(std::string& out, const char* title) {
+  VYR_TRACE(title);
+  SMTWriteLine(out, StarLine());
+  SMTWriteLine(out, TitleLine(title));
+  SMTWriteLine(out, StarLine());
+  SMTWriteLine(out, std::string("[") + title + "]");
+}
+
+std::string SMTModuleText(VyrModule& module) {
+  VYR_TRACE();
+  std::string out;
+  SMTWriteLine(out, StarLine());
+  SMTWriteLine(out, TitleLine(bannerTitle));
+  SMTWriteLine(out, StarLine());
+  for (const Section& section : sections) {
+    if (section.present(module)) section.write(module, out);
+  }
+  return out;
+}
+
+int SaveModuleText(VyrModule& module, const char* path, int32_t exclusionCount, int16_t* exclusions) {
+  VYR_TRACE(path, exclusionCount);
+  ExclusionScope scope(module, exclusionCount, exclusions);
+  utilSafeFile file;
+  if (path == nullptr || !file.Open(path)) return 1;
+  const std::string text = SMTModuleText(module);
+  file.Write(text.data(), text.size());
+  return file.Commit() ? 0 : 1;
+}

@@ -1,0 +1,264 @@
+// Wall and floor items of [Items]: the first behaviour of the object type
+// that is set decides what follows the item's state.
+#include "data/VyrData.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
+#include "editor/textwriter/VyrTextWriterItems.h"
+#include "editor/textwriter/VyrTextWriterTriggers.h"
+#include "module/VyrModule.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrTextWriterFittings")
+
+namespace {
+
+constexpr int32_t tenths = 10;
+constexpr int generatorGroupSizes = 4;
+constexpr uint8_t highestGroupMask = 15;
+constexpr const char* noPosition = "\t\t";
+
+enum ShooterType : uint8_t { ShooterLeft = 1, ShooterRight = 2, ShooterDouble = 3 };
+enum SpeechType : uint8_t { SpeechSystem = 2, SpeechInfo = 3 };
+enum DamageType : uint8_t { DamagePoison = 7, DamageHealth = 10, DamageStamina = 11, DamageMana = 12 };
+
+bool Has(const ObjectDefinition& object, ObjectFlag flag) { return object.flags[flag] != 0; }
+
+std::string Option(const char* key, const std::string& value) {
+  return std::string(key) + "=(" + value + ")\t";
+}
+
+std::string Id(const VyrModule& module, SMTRef kind, int16_t number) {
+  return SMTSafeId(module, kind, number);
+}
+
+std::string TrueFalse(uint8_t flag) { return flag != 0 ? "TRUE" : "FALSE"; }
+
+// ACTION=(action,object,object) of an action slot.
+std::string ActionSlot(const VyrModule& module, const WallItemData& wall, int slot) {
+  return Id(module, SMTRef::Action, wall.actions[slot]) + "," +
+         Id(module, SMTRef::Object, wall.actionObjectsA[slot]) + "," +
+         Id(module, SMTRef::Object, wall.actionObjectsB[slot]);
+}
+
+void InfoScreen(const VyrModule& module, std::string& line, const WallItemData& wall) {
+  VYR_TRACE(wall.timeout);
+  std::string bitmaps;
+  for (int i = 0; i < WallScreenBitmapCount; ++i) {
+    if (i > 0) bitmaps += ',';
+    bitmaps += Id(module, SMTRef::Bitmap, wall.screenBitmaps[i]);
+  }
+  line += Option("BITMAPS", bitmaps);
+  if (wall.timeout != -1) {
+    line += Option("TIMEOUT", std::to_string(wall.timeout) + "," + ActionSlot(module, wall, 0) + "," +
+                                  std::to_string(wall.actionStrengths[0]));
+  }
+  for (int button = 1; button < WallActionSlotCount; ++button) {
+    if (wall.buttonBitmaps[button] == -1) continue;
+    line += Option("BUTTON", Id(module, SMTRef::Bitmap, wall.buttonBitmaps[button]) + "," +
+                                 ActionSlot(module, wall, button) + "," +
+                                 std::to_string(wall.actionStrengths[button]));
+  }
+  line += Option("OPTIONS", utilFormat("FADE_IN:%i,FADE_OUT:%i,SHOW_MOUSE:", wall.fadeIn, wall.fadeOut) +
+                                TrueFalse(wall.showMouse));
+}
+
+// ACTION, TARGET and the wall trigger's options.
+void WallTrigger(const VyrModule& module, std::string& line, const TriggerRecord& trigger,
+                 uint8_t switched) {
+  SMTDungeonItemAction(line, trigger);
+  SMTDungeonItemTargets(module, line, trigger.targets);
+  SMTDungeonItemWallTriggerOptions(module, line, trigger, switched);
+}
+
+// ACTION, TARGET and the options of relays and counters.
+void HiddenTrigger(const VyrModule& module, std::string& line, const TriggerRecord& trigger) {
+  SMTDungeonItemAction(line, trigger);
+  SMTDungeonItemTargets(module, line, trigger.targets);
+  SMTDungeonItemWallHiddenTriggerOptions(line, trigger);
+}
+
+void WallRole(const VyrModule& module, std::string& line, const ObjectDefinition& object,
+              const WallItemData& wall) {
+  VYR_TRACE(object.uniqueId);
+  const TriggerRecord* trigger = wall.trigger;
+  if (Has(object, FlagWallText)) {
+    line += Option("TEXT", SMTFreeText(wall.text));
+  } else if (Has(object, FlagSpeech)) {
+    line += wall.speechType == SpeechSystem ? "TYPE=(SYSTEM)\t"
+            : wall.speechType == SpeechInfo ? "TYPE=(INFO)\t"
+                                            : "TYPE=(PARTY)\t";
+    line += Option("TEXT", SMTFreeText(wall.text));
+  } else if (Has(object, FlagInformationScreen)) {
+    InfoScreen(module, line, wall);
+  } else if (Has(object, FlagMirror)) {
+    line += Option("HOLDS", Id(module, SMTRef::Character, wall.mirrorCharacter));
+    if (trigger != nullptr) WallTrigger(module, line, *trigger, wall.switched);
+  } else if (Has(object, FlagRelay)) {
+    if (trigger == nullptr) return;
+    SMTDungeonItemCondition(module, line, *trigger);
+    HiddenTrigger(module, line, *trigger);
+  } else if (Has(object, FlagWallAction)) {
+    line += Option("ACTION", ActionSlot(module, wall, 0));
+    line += Option("STRENGTH", std::to_string(wall.actionStrengths[0]));
+  } else if (Has(object, FlagCounter)) {
+    if (trigger == nullptr) return;
+    line += Option("COUNT", std::to_string(trigger->count));
+    HiddenTrigger(module, line, *trigger);
+  } else if (Has(object, FlagShooter)) {
+    line += wall.shooterType == ShooterDouble  ? "TYPE=(DOUBLE)\t"
+            : wall.shooterType == ShooterLeft  ? "TYPE=(LEFT)\t"
+            : wall.shooterType == ShooterRight ? "TYPE=(RIGHT)\t"
+                                               : "TYPE=(SINGLE)\t";
+    line += Option("SHOOTS", Id(module, SMTRef::Object, wall.shoots));
+    line += Option("STRENGTH", std::to_string(wall.shooterStrength));
+    SMTDungeonItemShooterOptions(module, line, wall.shooterCharge, wall.sound,
+                                 wall.shooterRechargeTime);
+  } else if (Has(object, FlagSoundFitting) || Has(object, FlagScopedWallSound)) {
+    line += Option("SOUND", Id(module, SMTRef::Sound, wall.sound));
+    line += Option("LOOP", TrueFalse(wall.soundLoops));
+    line += wall.soundScopeLevel != 0 ? "SCOPE=(LEVEL)\t" : "SCOPE=(DUNGEON)\t";
+  } else if (Has(object, FlagWallsetChange)) {
+    line += Option("WALLSET", Id(module, SMTRef::Wallset, wall.wallset));
+  } else if (Has(object, FlagShop)) {
+    // The shop itself has nothing more to say.
+  } else if (Has(object, FlagShopStock)) {
+    line += Option("OBJECT", Id(module, SMTRef::Object, wall.shopObject));
+    line += Option("VALUE_BUY", std::to_string(wall.valueBuy));
+    line += Option("VALUE_HAGGLE", std::to_string(wall.valueHaggle));
+    line += Option("VALUE_SELL", std::to_string(wall.valueSell));
+    line += Option("NUMBER_IN_STOCK", std::to_string(wall.numberInStock));
+  } else if (Has(object, FlagShopCurrency)) {
+    line += Option("OBJECT", Id(module, SMTRef::Object, wall.shopObject));
+    line += Option("VALUE", std::to_string(wall.valueBuy));
+  } else if (IsShopFront(&object)) {
+    line += Option("SHOP", Id(module, SMTRef::Item, wall.shop));
+  } else if (trigger != nullptr) {
+    SMTDungeonItemOpBy(module, line, *trigger);
+    WallTrigger(module, line, *trigger, wall.switched);
+  }
+}
+
+std::string GroupSizes(uint8_t mask) {
+  std::string sizes;
+  for (int size = 1; size <= generatorGroupSizes; ++size) {
+    if ((mask >> (size - 1) & 1) == 0) continue;
+    if (!sizes.empty()) sizes += ',';
+    sizes += std::to_string(size);
+  }
+  return sizes;
+}
+
+void Generator(const VyrModule& module, std::string& line, const FloorItemData& floor) {
+  VYR_TRACE(floor.generatorNumbers);
+  line += Option("GENERATES", Id(module, SMTRef::Object, floor.linkedObject));
+  if (floor.generatorNumbers != 0 && floor.generatorNumbers <= highestGroupMask) {
+    line += Option("NUMBERS", GroupSizes(floor.generatorNumbers));
+  }
+  line += Option("TOTAL", std::to_string(floor.generatorTotal));
+  line += Option("HEALTH", std::to_string(floor.generatorHealth / tenths));
+  if (floor.rechargeTime <= 0 && floor.sound == -1) return;
+  const std::string recharge = "RECHARGE_TIME:" + std::to_string(floor.rechargeTime);
+  const std::string sound = "SOUND:" + Id(module, SMTRef::Sound, floor.sound);
+  if (floor.sound == -1) {
+    line += Option("OPTIONS", recharge);
+  } else if (floor.rechargeTime != 0) {
+    line += Option("OPTIONS", recharge + "," + sound);
+  } else {
+    line += Option("OPTIONS", sound);
+  }
+}
+
+const char* DamageWord(uint8_t type) {
+  switch (type) {
+    case DamageHealth:
+      return "TYPE=(HEALTH)\t";
+    case DamageStamina:
+      return "TYPE=(STAMINA)\t";
+    case DamageMana:
+      return "TYPE=(MANA)\t";
+    case DamagePoison:
+      return "TYPE=(POISON)\t";
+    default:
+      return "";
+  }
+}
+
+void Teleporter(const VyrModule& module, std::string& line, const TeleporterRecord& teleporter) {
+  VYR_TRACE(teleporter.destX, teleporter.destY, teleporter.destLevel);
+  line += Option("OPBY", Id(module, SMTRef::Object, teleporter.operatedBy));
+  line += Option("DESTINATION", utilFormat("%i,%i,%i", teleporter.destX - LevelBorder,
+                                           teleporter.destY - LevelBorder, teleporter.destLevel));
+  SMTDungeonItemTeleporterOptions(module, line, teleporter);
+}
+
+void FloorRole(const VyrModule& module, std::string& line, const ObjectDefinition& object,
+               const FloorItemData& floor) {
+  VYR_TRACE(object.uniqueId);
+  if (Has(object, FlagMonsterGenerator)) {
+    Generator(module, line, floor);
+  } else if (Has(object, FlagFloorText)) {
+    line += Option("TEXT", SMTFreeText(floor.text));
+  } else if (Has(object, FlagSecret)) {
+    line += Option("NUMBER", std::to_string(floor.strength));
+    line += Option("DESCRIPTION_TEXT", SMTFreeText(floor.text));
+    line += Option("DISCOVERY_TEXT", SMTFreeText(floor.discoveryText));
+    line += Option("DISCOVERY_SOUND", Id(module, SMTRef::Sound, floor.sound));
+  } else if (Has(object, FlagDamager)) {
+    line += DamageWord(floor.subState);
+    line += Option("DAMAGE", std::to_string(floor.strength / tenths));
+  } else if (Has(object, FlagStrengthFitting)) {
+    line += Option("STRENGTH", std::to_string(floor.strength));
+  } else if (Has(object, FlagFloorTrigger)) {
+    if (floor.trigger == nullptr) return;
+    SMTDungeonItemOpBy(module, line, *floor.trigger);
+    SMTDungeonItemAction(line, *floor.trigger);
+    SMTDungeonItemTargets(module, line, floor.trigger->targets);
+    SMTDungeonItemFloorTriggerOptions(module, line, *floor.trigger);
+  } else if (Has(object, FlagTeleporter)) {
+    if (floor.teleporter != nullptr) Teleporter(module, line, *floor.teleporter);
+  } else if (Has(object, FlagSoundFitting)) {
+    line += Option("SOUND", Id(module, SMTRef::Sound, floor.sound));
+    line += Option("LOOP", TrueFalse(floor.soundLoops));
+  } else if (Has(object, FlagWallsetChange)) {
+    line += Option("WALLSET", Id(module, SMTRef::Wallset, floor.wallset));
+  } else if (Has(object, FlagShopCounter) || Has(object, FlagShopCounter2)) {
+    line += Option("SHOP", Id(module, SMTRef::Item, floor.shop));
+  } else if (Has(object, FlagPillar) || Has(object, FlagTable)) {
+    if (floor.strength != 0) line += Option("STRENGTH", std::to_string(floor.strength));
+  } else if (Has(object, FlagMonsterAttractor)) {
+    if (floor.linkedObject != -1) line += Option("ATTRACTS", Id(module, SMTRef::Object, floor.linkedObject));
+  }
+}
+
+// The word of a floor item's state byte, by what the state means for its kind.
+const char* FloorState(const ObjectDefinition& object) {
+  if (Has(object, FlagPit)) return "STATE=(CLOSED)\t";
+  const ObjectFlag inactiveKinds[] = {FlagTeleporter,       FlagDamager,
+                                      FlagStrengthFitting,  FlagMonsterAttractor,
+                                      FlagFloorTrigger,     FlagMonsterGenerator};
+  for (const ObjectFlag flag : inactiveKinds) {
+    if (Has(object, flag)) return "STATE=(INACTIVE)\t";
+  }
+  return "STATE=(INVISIBLE)\t";
+}
+
+}  // namespace
+
+void SMTDungeonItemWall(const VyrModule& module, std::string& line, int16_t item) {
+  VYR_TRACE(item);
+  const ItemRecord& record = module.items[item];
+  const ObjectDefinition& object = *module.ItemObject(item);
+  const WallItemData& wall = *record.Wall();
+  line += SMTGetPosition(record.position);
+  if (wall.inactive != 0) line += Has(object, FlagShooter) ? "STATE=(INACTIVE)\t" : "STATE=(INVISIBLE)\t";
+  WallRole(module, line, object, wall);
+}
+
+void SMTDungeonItemFloor(const VyrModule& module, std::string& line, int16_t item) {
+  VYR_TRACE(item);
+  const ObjectDefinition& object = *module.ItemObject(item);
+  const FloorItemData& floor = *module.items[item].Floor();
+  line += noPosition;
+  if (floor.inactive != 0) line += FloorState(object);
+  FloorRole(module, line, object, floor);
+}

@@ -1,0 +1,157 @@
+// [Items]: every placed item, level by level and cell by cell in chain
+// order; monsters, doors and things here, the fittings in
+// VyrTextWriterFittings.cpp.
+#include "editor/textwriter/VyrTextWriterItems.h"
+
+#include "data/VyrData.h"
+#include "editor/textwriter/VyrTextWriter.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
+#include "module/VyrModule.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrTextWriterItems")
+
+namespace {
+
+constexpr int identifierColumn = 6;
+constexpr int objectColumn = 42;
+constexpr int32_t healthScale = 10;
+constexpr int32_t smallestHealth = 1;
+constexpr int16_t doorFullStrength = 100;
+constexpr int32_t runeMask = 0xFFFFFF;
+
+// Two tab stops where a kind without a tile position has none.
+constexpr const char* noPosition = "\t\t";
+
+bool IsPlacedItem(const VyrModule& module, int16_t item) {
+  return item > 0 && item < ItemTableSize && module.items[item].object != -1;
+}
+
+// The identifiers of the slots that hold an item not excluded, as "KEY=(a,b)"
+// with its tab; the items that get lines of their own go into held.
+void AppendHeldList(const VyrModule& module, std::string& line, const char* key,
+                    const int16_t* slots, int count, std::vector<int16_t>& held) {
+  std::string list;
+  for (int i = 0; i < count; ++i) {
+    const int16_t item = slots[i];
+    if (item == 0 || SMTIsItemExcluded(module, item)) continue;
+    if (!list.empty()) list += ',';
+    list += SMTSafeId(module, SMTRef::Item, item);
+    if (IsPlacedItem(module, item)) held.push_back(item);
+  }
+  if (!list.empty()) line += std::string(key) + "=(" + list + ")\t";
+}
+
+void SMTDungeonItemDoor(std::string& line, const DoorItemData& door) {
+  VYR_TRACE(door.state, door.bashStrength, door.fireStrength);
+  line += noPosition;
+  if (door.state == DoorStateOpen) {
+    line += "STATE=(OPEN)\t";
+  } else if (door.state == DoorStateClosed) {
+    line += "STATE=(CLOSED)\t";
+  } else if (door.state == DoorStateHacked) {
+    line += "STATE=(HACKED)\t";
+  }
+  if (door.bashStrength != doorFullStrength || door.fireStrength != doorFullStrength) {
+    line += utilFormat("STRENGTH=(BASH:%i,FIRE:%i)\t", door.bashStrength, door.fireStrength);
+  }
+}
+
+void SMTDungeonItemMonster(const VyrModule& module, std::string& line, const ItemRecord& record,
+                           std::vector<int16_t>& held) {
+  VYR_TRACE(record.number);
+  const MonsterItemData& monster = *record.Monster();
+  line += SMTGetPosition(record.position);
+  const int32_t health = monster.health < healthScale ? smallestHealth : monster.health / healthScale;
+  line += utilFormat("HEALTH=(%i)\t", health);
+  AppendHeldList(module, line, "CARRYING", monster.carried, MonsterCarriedCount, held);
+}
+
+void SMTDungeonItemStandard(const VyrModule& module, std::string& line, const ItemRecord& record,
+                            const ObjectDefinition& object, std::vector<int16_t>& held) {
+  VYR_TRACE(record.number);
+  const StandardItemData& standard = *record.Standard();
+  line += SMTGetPosition(record.position);
+  if (object.containerKind != 0 && standard.contents != nullptr && object.capacity > 0) {
+    AppendHeldList(module, line, "HOLDS", standard.contents, object.capacity, held);
+  }
+  if (standard.charge != 0) line += utilFormat("CHARGE=(%i)\t", standard.charge);
+  if (standard.lifetime != 0) line += utilFormat("LIFETIME=(%i)\t", standard.lifetime);
+  if (standard.text != nullptr) line += "TEXT=(" + SMTFreeText(standard.text) + ")\t";
+  if ((standard.runes & runeMask) != 0) line += "RUNES=(" + SMTGetRuneGroups(standard.runes) + ")\t";
+}
+
+}  // namespace
+
+SMTItemWalk::SMTItemWalk() : written_(ItemTableSize, false) {}
+
+bool SMTItemWalk::Take(int16_t item) {
+  if (item <= 0 || item >= ItemTableSize || written_[item]) return false;
+  written_[item] = true;
+  return true;
+}
+
+void SMTDungeonItem(VyrModule& module, std::string& out, SMTItemWalk& walk, int16_t item,
+                    SMTPlace place) {
+  VYR_TRACE(item, place.x, place.y, place.level);
+  if (!walk.Take(item)) return;
+  const ItemRecord& record = module.items[item];
+  std::string line = SMTSafeId(module, SMTRef::Item, item) + "\t";
+  SMTPad(line, identifierColumn);
+  line += SMTSafeId(module, SMTRef::Object, record.object) + "\t";
+  SMTPad(line, objectColumn);
+  line += utilFormat("%i\t%i\t%i\t", place.x, place.y, place.level);
+
+  std::vector<int16_t> held;
+  const ObjectDefinition* object = module.ItemObject(item);
+  if (object != nullptr && record.data != nullptr) {
+    switch (object->kind) {
+      case ObjectKindDoor:
+        SMTDungeonItemDoor(line, *record.Door());
+        break;
+      case ObjectKindMonster:
+        SMTDungeonItemMonster(module, line, record, held);
+        break;
+      case ObjectKindStandard:
+        SMTDungeonItemStandard(module, line, record, *object, held);
+        break;
+      case ObjectKindWall:
+        SMTDungeonItemWall(module, line, item);
+        break;
+      case ObjectKindFloor:
+        SMTDungeonItemFloor(module, line, item);
+        break;
+      default:
+        break;
+    }
+  }
+  // A reader meets what an item holds before the item that names it.
+  for (const int16_t inner : held) SMTDungeonItem(module, out, walk, inner, SMTHeldPlace);
+  SMTPrintLine(out, line);
+}
+
+void SMTDungeonItems(VyrModule& module, std::string& out) {
+  VYR_TRACE(module.levelCount);
+  SMTPrintHeader(out, "Items");
+  SMTItemWalk walk;
+  for (int number = 0; module.levels != nullptr && number < module.levelCount; ++number) {
+    SMTWriteLine(out, "");
+    SMTWriteLine(out, utilFormat("; Level %i", number));
+    const LevelRecord* level = module.levels[number];
+    // A level byte of 255 means none: levels from there on hold no items.
+    if (level == nullptr || number >= CoordinateNone) continue;
+    for (int y = 0; y < level->height; ++y) {
+      for (int x = 0; x < level->width; ++x) {
+        const SMTPlace place = {x - LevelBorder, y - LevelBorder, number};
+        int steps = 0;
+        for (int16_t item = module.FirstItemOnTile(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                                                   static_cast<uint8_t>(number));
+             item != 0; item = module.NextOnChain(item, steps)) {
+          if (!SMTIsItemExcluded(module, item)) SMTDungeonItem(module, out, walk, item, place);
+        }
+      }
+    }
+  }
+  SMTWriteLine(out, "");
+}

@@ -1,0 +1,630 @@
+// The scaler behind every distance copy: clipping, shading towards a colour,
+// and the three resamplers, each plain or keeping an alpha plane.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "game/media/MediaBlitLoops.h"
+#include "game/media/VyrMediaGraphics.h"
+#include "support/utilMemory.h"
+
+VYR_TRACE_MODULE("VyrMediaScale")
+
+namespace {
+
+// A position no surface holds.
+constexpr int64_t outside = -1;
+
+// Truncated towards zero; positions outside [0, limit) (or not numbers) are outside.
+int64_t SourcePosition(double position, int64_t limit) {
+  if (!(position > -1.0 && position < static_cast<double>(limit))) return outside;
+  return static_cast<int64_t>(position);
+}
+
+// What every resampler shares: reads from the pixel source, with alpha from
+// the source record, where the transparent colour and anything outside either
+// record count as transparent; writes that stay inside the destination.
+class ResampleFrame {
+ public:
+  ResampleFrame(const MediaSurface* source, const MediaSurface* pixelSource,
+                MediaSurface* destination, uint32_t transparent, bool keepAlpha)
+      : source_(source),
+        in_(*pixelSource->Pixels()),
+        out_(*destination->Pixels()),
+        plane_(keepAlpha ? destination->alpha : nullptr),
+        transparent_(transparent & PlatformColourMask),
+        readWidth_(std::min(in_.Width(), source->width)),
+        readHeight_(std::min(in_.Height(), source->height)) {}
+
+  int64_t ReadWidth() const { return readWidth_; }
+  int64_t ReadHeight() const { return readHeight_; }
+  uint32_t Transparent() const { return transparent_; }
+  bool Opaque(uint32_t value) const { return (value & PlatformColourMask) != transparent_; }
+  bool KeepsAlpha() const { return plane_ != nullptr; }
+  // Scaling a surface onto itself: rows must be read before they are written.
+  bool ReadsItsOutput() const { return &in_ == &out_; }
+
+  // Rows of a readable row (0 <= row < ReadHeight).
+  const uint32_t* PixelRow(int64_t row) const { return in_.Row(static_cast<int32_t>(row)); }
+  const uint8_t* AlphaRow(int64_t row) const {
+    return source_->alpha != nullptr ? source_->alpha + row * source_->width : nullptr;
+  }
+
+  // The part of a destination rectangle that lies inside the destination.
+  int64_t FirstInside(int64_t at) const { return std::max<int64_t>(0, -at); }
+  int64_t EndInsideX(int64_t at, int64_t count) const {
+    return std::min<int64_t>(count, out_.Width() - at);
+  }
+  int64_t EndInsideY(int64_t at, int64_t count) const {
+    return std::min<int64_t>(count, out_.Height() - at);
+  }
+  uint32_t* OutRow(int64_t y) { return out_.Row(static_cast<int32_t>(y)); }
+  uint8_t* PlaneRow(int64_t y) { return plane_ != nullptr ? plane_ + y * out_.Width() : nullptr; }
+
+  // The pixel at (column, row), false when it is transparent or unreadable.
+  bool Read(int64_t column, int64_t row, uint32_t* value) const {
+    if (column == outside || row == outside) return false;
+    *value = PixelRow(row)[column];
+    return Opaque(*value);
+  }
+  uint8_t Alpha(int64_t column, int64_t row) const {
+    const uint8_t* alpha = AlphaRow(row);
+    return alpha != nullptr ? alpha[column] : 255;
+  }
+  bool Inside(int64_t x, int64_t y) const {
+    return x >= 0 && y >= 0 && x < out_.Width() && y < out_.Height();
+  }
+  // An opaque result: the colour, and its alpha when keeping alpha.
+  void Write(int64_t x, int64_t y, uint32_t value, uint8_t alpha) {
+    if (!Inside(x, y)) return;
+    OutRow(y)[x] = value;
+    if (plane_ != nullptr) PlaneRow(y)[x] = alpha;
+  }
+  // A transparent result: the colour stays; alpha 0 when keeping alpha.
+  void WriteTransparent(int64_t x, int64_t y) {
+    if (plane_ != nullptr && Inside(x, y)) PlaneRow(y)[x] = 0;
+  }
+  // The pixel at (column, row) drawn at (x, y).
+  void Visit(int64_t column, int64_t row, int64_t x, int64_t y) {
+    uint32_t value = 0;
+    if (Read(column, row, &value)) {
+      Write(x, y, value, Alpha(column, row));
+    } else {
+      WriteTransparent(x, y);
+    }
+  }
+
+ private:
+  const MediaSurface* source_;
+  const PlatformSurface& in_;
+  PlatformSurface& out_;
+  uint8_t* plane_;
+  uint32_t transparent_;
+  int64_t readWidth_;
+  int64_t readHeight_;
+};
+
+bool UsableScales(double horizontalScale, double verticalScale) {
+  return std::isfinite(horizontalScale) && std::isfinite(verticalScale) && horizontalScale > 0 &&
+         verticalScale > 0;
+}
+
+// count positions from first on, advancing by step by repeated addition.
+// They only grow, so the readable ones lie together.
+std::vector<int32_t> Positions(int64_t count, double first, double step, int64_t limit) {
+  std::vector<int32_t> positions(static_cast<size_t>(std::max<int64_t>(count, 0)));
+  double position = first;
+  for (int32_t& p : positions) {
+    p = static_cast<int32_t>(SourcePosition(position, limit));
+    position += step;
+  }
+  return positions;
+}
+
+// out[i] = in[column[i]] where that is opaque, for i from first to end.
+// The rows must not overlap; with no branch per pixel the compiler may take
+// several at once.
+MEDIA_INLINE inline void CopyOpaque(const uint32_t* __restrict in, const int32_t* __restrict column,
+                                    uint32_t* __restrict out, int64_t first, int64_t end,
+                                    uint32_t transparent) {
+  for (int64_t i = first; i < end; ++i) {
+    const uint32_t value = in[column[i]];
+    out[i] = (value & PlatformColourMask) != transparent ? value : out[i];
+  }
+}
+
+// The source positions a nearest-pixel resampler reads for destination
+// offsets 0, stride, 2 x stride and so on below end.
+std::vector<int32_t> NearestPositions(int64_t end, int32_t start, double scale, int32_t stride,
+                                      int64_t limit) {
+  return Positions((std::max<int64_t>(end, 0) + stride - 1) / stride, start, stride / scale, limit);
+}
+
+// Nearest pixel, one destination pixel per position.
+template <bool keepAlpha>
+MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
+                                        double horizontalScale, double verticalScale, int32_t x,
+                                        int32_t y, int32_t width, int32_t height) {
+  VYR_TRACE(sourceX, sourceY, x, y, width, height);
+  const int64_t firstI = frame.FirstInside(x), endI = std::max(firstI, frame.EndInsideX(x, width));
+  const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
+  const std::vector<int32_t> columns =
+      NearestPositions(endI, sourceX, horizontalScale, 1, frame.ReadWidth());
+  const std::vector<int32_t> rows =
+      NearestPositions(endJ, sourceY, verticalScale, 1, frame.ReadHeight());
+  int64_t readFirst = firstI, readEnd = endI;
+  while (readFirst < readEnd && columns[readFirst] == outside) ++readFirst;
+  while (readEnd > readFirst && columns[readEnd - 1] == outside) --readEnd;
+  // Counted from the first column inside the destination, so no pointer
+  // ever points before a row.
+  const int32_t* column = columns.data() + firstI;
+  const int64_t count = endI - firstI, readFrom = readFirst - firstI, readTo = readEnd - firstI;
+  std::vector<uint32_t> ownRow;
+  for (int64_t j = firstJ; j < endJ; ++j) {
+    uint32_t* out = frame.OutRow(y + j) + (x + firstI);
+    uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) + (x + firstI) : nullptr;
+    if (rows[j] == outside) {
+      if (keepAlpha) std::fill(plane, plane + count, 0);
+      continue;
+    }
+    const uint32_t* in = frame.PixelRow(rows[j]);
+    if (frame.ReadsItsOutput()) {
+      ownRow.assign(in, in + frame.ReadWidth());
+      in = ownRow.data();
+    }
+    if (!keepAlpha) {
+      CopyOpaque(in, column, out, readFrom, readTo, frame.Transparent());
+      continue;
+    }
+    const uint8_t* alpha = frame.AlphaRow(rows[j]);
+    std::fill(plane, plane + readFrom, 0);
+    std::fill(plane + readTo, plane + count, 0);
+    for (int64_t i = readFrom; i < readTo; ++i) {
+      const uint32_t value = in[column[i]];
+      const bool opaque = frame.Opaque(value);
+      out[i] = opaque ? value : out[i];
+      plane[i] = opaque ? (alpha != nullptr ? alpha[column[i]] : 255) : 0;
+    }
+  }
+}
+
+// Nearest pixel for every second position, drawn as a 2 x 2 block whose
+// second column and row are drawn only inside the rectangle.
+void ResampleLowResolution(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
+                           double horizontalScale, double verticalScale, int32_t x, int32_t y,
+                           int32_t width, int32_t height) {
+  VYR_TRACE(sourceX, sourceY, x, y, width, height);
+  const int64_t endI = frame.EndInsideX(x, width), endJ = frame.EndInsideY(y, height);
+  const std::vector<int32_t> columns =
+      NearestPositions(endI, sourceX, horizontalScale, 2, frame.ReadWidth());
+  const std::vector<int32_t> rows =
+      NearestPositions(endJ, sourceY, verticalScale, 2, frame.ReadHeight());
+  const int64_t endM = static_cast<int64_t>(columns.size()),
+                endN = static_cast<int64_t>(rows.size());
+  for (int64_t n = frame.FirstInside(y) / 2; n < endN; ++n) {
+    for (int64_t m = frame.FirstInside(x) / 2; m < endM; ++m) {
+      for (int64_t j = 2 * n; j < std::min<int64_t>(2 * n + 2, height); ++j) {
+        for (int64_t i = 2 * m; i < std::min<int64_t>(2 * m + 2, width); ++i) {
+          frame.Visit(columns[m], rows[n], x + i, y + j);
+        }
+      }
+    }
+  }
+}
+
+// One source column or row that an anti-aliased destination pixel covers,
+// with the share of it covered.
+struct Tap {
+  int64_t position;
+  double weight;
+};
+
+// The taps of each destination column (or row) i from first to end, which
+// covers [from, to) with from = i / scale + start and to = (i + 1) / scale +
+// start; those of i are taps[begins[i - first]] up to taps[begins[i - first + 1]].
+void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t limit,
+              std::vector<Tap>* taps, std::vector<size_t>* begins) {
+  taps->clear();
+  begins->assign(1, 0);
+  for (int64_t i = first; i < end; ++i) {
+    const double from = static_cast<double>(i) / scale + start;
+    const double to = static_cast<double>(i + 1) / scale + start;
+    // Positions before -1 or past the source hold nothing readable: the
+    // visit skips them (whole steps of 1 are exact, so the fractions stay).
+    const double last = std::trunc(std::min(to, static_cast<double>(limit) + 1));
+    double at = from;
+    if (at < -1) at += std::ceil(-1 - at);
+    for (; at < last + 1; at += 1) {
+      double weight = 1;
+      if (at == from) {
+        weight = std::trunc(at + 1) - at;
+      } else if (std::trunc(at) == last) {
+        weight = to - last;
+      }
+      // Unreadable positions add nothing: they are left out.
+      const int64_t position = SourcePosition(at, limit);
+      if (weight > 0 && position != outside) taps->push_back(Tap{position, weight});
+    }
+    begins->push_back(taps->size());
+  }
+}
+
+// The sums of an anti-aliased pixel, side by side so that one multiply and
+// one add per lane take a source pixel in: total weight, blue, green, red.
+typedef double AreaSums __attribute__((vector_size(32)));
+
+// Area-weighted: each destination pixel averages the source pixels it covers.
+template <bool keepAlpha>
+MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
+                                           double horizontalScale, double verticalScale, int32_t x,
+                                           int32_t y, int32_t width, int32_t height) {
+  VYR_TRACE(sourceX, sourceY, x, y, width, height);
+  const int64_t firstI = frame.FirstInside(x), endI = frame.EndInsideX(x, width);
+  const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
+  std::vector<Tap> columnTaps, rowTaps;
+  std::vector<size_t> columnBegins, rowBegins;
+  AreaTaps(firstI, endI, sourceX, horizontalScale, frame.ReadWidth(), &columnTaps, &columnBegins);
+  AreaTaps(firstJ, endJ, sourceY, verticalScale, frame.ReadHeight(), &rowTaps, &rowBegins);
+  // Truncated, and kept to a channel.
+  auto channel = [](double value) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(static_cast<int64_t>(value), 0, 255));
+  };
+  for (int64_t j = firstJ; j < endJ; ++j) {
+    uint32_t* out = frame.OutRow(y + j);
+    uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) : nullptr;
+    const size_t rowsBegin = rowBegins[j - firstJ], rowsEnd = rowBegins[j - firstJ + 1];
+    for (int64_t i = firstI; i < endI; ++i) {
+      AreaSums sums = {0, 0, 0, 0};
+      double alpha = 0;
+      const size_t columnsBegin = columnBegins[i - firstI],
+                   columnsEnd = columnBegins[i - firstI + 1];
+      for (size_t r = rowsBegin; r < rowsEnd; ++r) {
+        const uint32_t* pixels = frame.PixelRow(rowTaps[r].position);
+        const uint8_t* alphas = keepAlpha ? frame.AlphaRow(rowTaps[r].position) : nullptr;
+        for (size_t c = columnsBegin; c < columnsEnd; ++c) {
+          const uint32_t value = pixels[columnTaps[c].position];
+          if (!frame.Opaque(value)) continue;
+          const double w =
+              columnTaps[c].weight * rowTaps[r].weight * horizontalScale * verticalScale;
+          const AreaSums take = {1.0, static_cast<double>(value & 0xFF),
+                                 static_cast<double>((value >> 8) & 0xFF),
+                                 static_cast<double>((value >> 16) & 0xFF)};
+          sums += w * take;
+          if (keepAlpha) alpha += w * (alphas != nullptr ? alphas[columnTaps[c].position] : 255);
+        }
+      }
+      const double total = sums[0];
+      uint32_t colour = frame.Transparent();
+      if (total >= 0.5) {
+        // Exactly 1.0 is not divided.
+        const AreaSums averages = total == 1.0 ? sums : sums / total;
+        colour = channel(averages[3]) << 16 | channel(averages[2]) << 8 | channel(averages[1]);
+        if (keepAlpha) alpha = total == 1.0 ? alpha : alpha / total;
+      }
+      if (colour != frame.Transparent()) {
+        out[x + i] = colour;
+        if (keepAlpha) plane[x + i] = static_cast<uint8_t>(channel(alpha));
+      } else if (keepAlpha) {
+        plane[x + i] = 0;
+      }
+    }
+  }
+}
+
+// The alpha variants give the destination a plane when it has none.
+void EnsurePlane(MediaSurface* destination) {
+  VYR_TRACE(destination);
+  if (destination->alpha != nullptr) return;
+  const size_t size =
+      static_cast<size_t>(destination->width) * static_cast<size_t>(destination->height);
+  VYR_MALLOC(destination->alpha, size, PlatformCategoryImage);
+  if (destination->alpha != nullptr) memset(destination->alpha, 255, size);
+}
+
+enum class Resampler { Normal, LowResolution, AntiAlias };
+
+// Runs a resampler and leaves the destination's plane honoured (alpha
+// variants) or ignored (plain ones).
+MEDIA_PIXEL_LOOPS void Resample(Resampler resampler, bool keepAlpha, uint32_t transparent,
+                                MediaSurface* source, MediaSurface* pixelSource,
+                                MediaSurface* destination, int32_t sourceX, int32_t sourceY,
+                                double horizontalScale, double verticalScale, int32_t x, int32_t y,
+                                int32_t width, int32_t height) {
+  VYR_TRACE(static_cast<int>(resampler), keepAlpha, sourceX, sourceY, x, y, width, height);
+  if (keepAlpha) EnsurePlane(destination);
+  keepAlpha = keepAlpha && destination->alpha != nullptr;
+  if (UsableScales(horizontalScale, verticalScale)) {
+    ResampleFrame frame(source, pixelSource, destination, transparent, keepAlpha);
+    switch (resampler) {
+      case Resampler::Normal:
+        if (keepAlpha) {
+          ResampleNormal<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width,
+                               height);
+        } else {
+          ResampleNormal<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y,
+                                width, height);
+        }
+        break;
+      case Resampler::LowResolution:
+        ResampleLowResolution(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width,
+                              height);
+        break;
+      case Resampler::AntiAlias:
+        if (keepAlpha) {
+          ResampleAntiAlias<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y,
+                                  width, height);
+        } else {
+          ResampleAntiAlias<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y,
+                                   width, height);
+        }
+        break;
+    }
+  }
+  destination->ignoreAlpha = keepAlpha ? 0 : 1;
+}
+
+}  // namespace
+
+void VyrMediaGraphics::ScaleBitmapNormal(MediaSurface* source, MediaSurface* pixelSource,
+                                         MediaSurface* destination, int32_t sourceX,
+                                         int32_t sourceY, double horizontalScale,
+                                         double verticalScale, int32_t destinationX,
+                                         int32_t destinationY, int32_t destinationWidth,
+                                         int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::Normal, false, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapNormalA(MediaSurface* source, MediaSurface* pixelSource,
+                                          MediaSurface* destination, int32_t sourceX,
+                                          int32_t sourceY, double horizontalScale,
+                                          double verticalScale, int32_t destinationX,
+                                          int32_t destinationY, int32_t destinationWidth,
+                                          int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::Normal, true, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapLowRes(MediaSurface* source, MediaSurface* pixelSource,
+                                         MediaSurface* destination, int32_t sourceX,
+                                         int32_t sourceY, double horizontalScale,
+                                         double verticalScale, int32_t destinationX,
+                                         int32_t destinationY, int32_t destinationWidth,
+                                         int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::LowResolution, false, GetTransCol(), source, pixelSource, destination,
+           sourceX, sourceY, horizontalScale, verticalScale, destinationX, destinationY,
+           destinationWidth, destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapLowResA(MediaSurface* source, MediaSurface* pixelSource,
+                                          MediaSurface* destination, int32_t sourceX,
+                                          int32_t sourceY, double horizontalScale,
+                                          double verticalScale, int32_t destinationX,
+                                          int32_t destinationY, int32_t destinationWidth,
+                                          int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::LowResolution, true, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapAntiAlias(MediaSurface* source, MediaSurface* pixelSource,
+                                            MediaSurface* destination, int32_t sourceX,
+                                            int32_t sourceY, double horizontalScale,
+                                            double verticalScale, int32_t destinationX,
+                                            int32_t destinationY, int32_t destinationWidth,
+                                            int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::AntiAlias, false, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
+}
+
+void VyrMediaGraphics::ScaleBitmapAntiAliasA(MediaSurface* source, MediaSurface* pixelSource,
+                                             MediaSurface* destination, int32_t sourceX,
+                                             int32_t sourceY, double horizontalScale,
+                                             double verticalScale, int32_t destinationX,
+                                             int32_t destinationY, int32_t destinationWidth,
+                                             int32_t destinationHeight) {
+  VYR_TRACE(source, pixelSource, destination, sourceX, sourceY, horizontalScale, verticalScale);
+  Resample(Resampler::AntiAlias, true, GetTransCol(), source, pixelSource, destination, sourceX,
+           sourceY, horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
+}
+
+namespace {
+
+// Builds on the scratch surface, at the source's own coordinates, what
+// filling it with the transparent colour, drawing the source's silhouette in
+// the shade colour and blending the source over that (keyed on the source's
+// own colour key) would leave, in one pass per pixel. Only what the resampler
+// reads is made: the given rows (all of the rectangle and the row after it
+// when null), each over the rectangle and the column after it, which area
+// weighting may touch.
+MEDIA_PIXEL_LOOPS void Shade(const PlatformSurface& in, PlatformSurface& scratch,
+                             const MediaRect& rect, int32_t leftShade, int32_t rightShade,
+                             uint32_t shadeColour, uint32_t keyColour, uint32_t transparent,
+                             const std::vector<int32_t>* rows) {
+  VYR_TRACE(leftShade, rightShade, shadeColour, keyColour, transparent, rows);
+  const uint32_t sourceKey = in.colourKey & PlatformColourMask;
+
+  // The pixels of the rectangle that both surfaces hold, and what may be read.
+  const int32_t top = std::max(rect.top, 0),
+                bottom = std::min({rect.bottom, in.Height(), scratch.Height()});
+  const int32_t left = std::max(rect.left, 0),
+                right = std::min({rect.right, in.Width(), scratch.Width()});
+  const int32_t readRight = rect.right < INT32_MAX ? rect.right + 1 : rect.right;
+  const int32_t readBottom = rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom;
+  // The source's share: the even shade's, or falling linearly across the
+  // rectangle from the left shade to the right one.
+  const int64_t rectWidth = int64_t{rect.right} - rect.left;
+  std::vector<uint8_t> shares(static_cast<size_t>(std::max(right - left, 0)));
+  for (int32_t x = left; x < right; ++x) {
+    const int64_t shade = leftShade + int64_t{rightShade - leftShade} * (x - rect.left) / rectWidth;
+    shares[static_cast<size_t>(x - left)] = static_cast<uint8_t>(255 - shade);
+  }
+
+  // The transparent colour from column x1 up to x2 of row y, where the scratch has them.
+  auto clear = [&](int32_t y, int32_t x1, int32_t x2) MEDIA_INLINE {
+    if (y < 0 || y >= scratch.Height()) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, scratch.Width());
+    if (x1 < x2) std::fill(scratch.Row(y) + x1, scratch.Row(y) + x2, keyColour);
+  };
+  // One row; the loop has no branches, so the compiler may take several pixels at once.
+  auto shadeRow = [&](int32_t y, auto blend) MEDIA_INLINE {
+    if (y < top || y >= bottom || left >= right) {
+      clear(y, rect.left, readRight);
+      return;
+    }
+    clear(y, rect.left, left);
+    clear(y, right, readRight);
+    const uint32_t* __restrict from = in.Row(y) + left;
+    uint32_t* __restrict to = scratch.Row(y) + left;
+    for (int32_t i = 0; i < right - left; ++i) {
+      const uint32_t value = from[i];
+      const uint32_t base = (value & PlatformColourMask) == transparent ? keyColour : shadeColour;
+      to[i] = (value & PlatformColourMask) == sourceKey ? base : blend(value, base, i);
+    }
+  };
+  auto shadeRows = [&](auto blend) MEDIA_INLINE {
+    if (rows == nullptr) {
+      for (int32_t y = rect.top; y < readBottom; ++y) shadeRow(y, blend);
+      return;
+    }
+    for (size_t n = 0; n < rows->size(); ++n) {
+      const int32_t y = (*rows)[n];
+      if (y != outside && (n == 0 || y != (*rows)[n - 1])) shadeRow(y, blend);
+    }
+  };
+  if (leftShade == rightShade) {
+    const int32_t shade = static_cast<int16_t>(leftShade);
+    shadeRows([shade](uint32_t value, uint32_t base, int32_t)
+                  MEDIA_INLINE { return MediaBlendConstant(value, base, shade); });
+  } else {
+    const uint8_t* share = shares.data();
+    shadeRows([share](uint32_t value, uint32_t base, int32_t i)
+                  MEDIA_INLINE { return MediaBlendAlpha(value, base, share[i]); });
+  }
+}
+
+}  // namespace
+
+void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade,
+                                   int32_t rightShade, uint32_t shadeColour,
+                                   const std::vector<int32_t>* rows) {
+  VYR_TRACE(source, leftShade, rightShade, shadeColour, rows);
+  ShadeScratch->Pixels()->colourKey = ColourTable[0];
+  Shade(*source->Pixels(), *ShadeScratch->Pixels(), rect, leftShade, rightShade, shadeColour,
+        ColourTable[0], GetTransCol() & PlatformColourMask, rows);
+  CopyAlphaChannelNormal(source, ShadeScratch, rect.left, rect.top, rect);
+}
+
+void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destination, int32_t sourceX,
+                                   int32_t sourceY, int32_t sourceWidth, int32_t sourceHeight,
+                                   int32_t destinationX, int32_t destinationY,
+                                   int32_t destinationWidth, int32_t destinationHeight,
+                                   int32_t leftShade, int32_t rightShade, uint32_t shadeColour,
+                                   bool lowResolution, bool antiAlias) {
+  VYR_TRACE(source, destination, sourceX, sourceY, sourceWidth, sourceHeight, destinationX,
+            destinationY, destinationWidth, destinationHeight, leftShade, rightShade, shadeColour,
+            lowResolution, antiAlias);
+  if (sourceWidth <= 0 || sourceHeight <= 0 || destinationWidth <= 0 || destinationHeight <= 0)
+    return;
+  const double horizontalScale = static_cast<double>(destinationWidth) / sourceWidth;
+  const double verticalScale = static_cast<double>(destinationHeight) / sourceHeight;
+  // Clipped at the top and left only; the resamplers keep to both surfaces.
+  // Nothing shows when the clip leaves no rows or columns; otherwise the
+  // shift is less than the source's size and fits.
+  if (int64_t{destinationHeight} + std::min(destinationY, 0) <= 0) return;
+  if (int64_t{destinationWidth} + std::min(destinationX, 0) <= 0) return;
+  int64_t x = sourceX, y = sourceY, width = sourceWidth, height = sourceHeight;
+  if (destinationY < 0) {
+    const int64_t d = static_cast<int64_t>(destinationY / verticalScale);
+    y -= d;
+    height += d;
+    destinationHeight += destinationY;
+    destinationY = 0;
+  }
+  if (destinationX < 0) {
+    const int64_t d = static_cast<int64_t>(destinationX / horizontalScale);
+    x -= d;
+    width += d;
+    destinationWidth += destinationX;
+    destinationX = 0;
+  }
+  if (width <= 0 || height <= 0 || x + width > INT32_MAX || y + height > INT32_MAX) return;
+  sourceX = static_cast<int32_t>(x);
+  sourceY = static_cast<int32_t>(y);
+  sourceWidth = static_cast<int32_t>(width);
+  sourceHeight = static_cast<int32_t>(height);
+
+  const Resampler resampler = lowResolution ? Resampler::LowResolution
+                              : antiAlias   ? Resampler::AntiAlias
+                                            : Resampler::Normal;
+  MediaSurface* pixels = source;
+  if ((leftShade != 0 || rightShade != 0) && ShadeScratch != nullptr) {
+    const MediaRect rect{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight};
+    if (resampler == Resampler::AntiAlias) {
+      ShadeSource(source, rect, leftShade, rightShade, shadeColour, nullptr);
+    } else {
+      // A nearest-pixel resampler reads only some rows: only those are shaded.
+      const std::vector<int32_t> rows = NearestPositions(
+          std::min<int64_t>(destinationHeight,
+                            int64_t{destination->Pixels()->Height()} - destinationY),
+          sourceY, verticalScale, resampler == Resampler::LowResolution ? 2 : 1,
+          std::min(ShadeScratch->Pixels()->Height(), source->height));
+      ShadeSource(source, rect, leftShade, rightShade, shadeColour, &rows);
+    }
+    pixels = ShadeScratch;
+  }
+  const bool keepAlpha = !IsFinalSurface(destination) && !GetIgnoreAlpha(source);
+  Resample(resampler, keepAlpha, GetTransCol(), source, pixels, destination, sourceX, sourceY,
+           horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
+           destinationHeight);
+}
+
+void VyrMediaGraphics::ConvertBitmapToLowResolution(MediaSurface* record, int32_t x, int32_t y,
+                                                    int32_t width, int32_t height) {
+  VYR_TRACE(record, x, y, width, height);
+  PlatformSurface& pixels = *record->Pixels();
+  const uint32_t transparent = GetTransCol() & PlatformColourMask;
+  // The rectangle, kept inside the surface.
+  const int64_t left = std::max<int64_t>(x, 0), top = std::max<int64_t>(y, 0);
+  const int64_t right = std::min<int64_t>(int64_t{x} + width, pixels.Width());
+  const int64_t bottom = std::min<int64_t>(int64_t{y} + height, pixels.Height());
+  // Blocks keep their places relative to (x, y); the first is the one that meets the surface.
+  for (int64_t by = y + (top - y) / 2 * 2; by < bottom; by += 2) {
+    for (int64_t bx = x + (left - x) / 2 * 2; bx < right; bx += 2) {
+      int32_t count = 0, opaque = 0;
+      uint32_t blue = 0, green = 0, red = 0;
+      for (int64_t py = std::max(by, top); py < std::min(by + 2, bottom); ++py) {
+        for (int64_t px = std::max(bx, left); px < std::min(bx + 2, right); ++px) {
+          const uint32_t value = pixels.Row(static_cast<int32_t>(py))[px];
+          ++count;
+          if ((value & PlatformColourMask) == transparent) continue;
+          ++opaque;
+          blue += value & 0xFF;
+          green += (value >> 8) & 0xFF;
+          red += (value >> 16) & 0xFF;
+        }
+      }
+      if (count == 0) continue;
+      // A lone transparent pixel stays transparent rather than dividing by zero.
+      const uint32_t colour = opaque == 0 || opaque < count / 2
+                                  ? GetTransCol()
+                                  : (red / opaque) << 16 | (green / opaque) << 8 | (blue / opaque);
+      for (int64_t py = std::max(by, top); py < std::min(by + 2, bottom); ++py) {
+        for (int64_t px = std::max(bx, left); px < std::min(bx + 2, right); ++px) {
+          pixels.Row(static_cast<int32_t>(py))[px] = colour;
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,148 @@
+#include "platform/PlatformScreen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/PlatformSystem.h"
+#include "support/utilMemory.h"
+
+VYR_TRACE_MODULE("PlatformScreen")
+
+namespace {
+
+// What a headless screen offers: common sizes, all at 32 bits.
+const std::vector<PlatformDisplayMode> headlessModes = {
+    {640, 480, 32},  {800, 600, 32},  {1024, 768, 32},
+    {1280, 720, 32}, {1280, 800, 32}, {1920, 1080, 32},
+};
+
+std::vector<PlatformDisplayMode> DisplayModes(int display) {
+  VYR_TRACE(display);
+  std::vector<PlatformDisplayMode> modes;
+  const int count = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, i, &mode) == 0) {
+      modes.push_back(
+          PlatformDisplayMode{mode.w, mode.h, static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format))});
+    }
+  }
+  return modes;
+}
+
+}  // namespace
+
+PlatformScreen::PlatformScreen(PlatformWindow* window) : window_(window), modes_(headlessModes) {
+  VYR_TRACE(window);
+}
+
+PlatformScreen* PlatformScreen::Create(PlatformWindow* window) {
+  VYR_TRACE(window);
+  if (window == nullptr) return nullptr;
+  PlatformScreen* screen = VYR_NEW(PlatformScreen, window);
+  if (window->Headless()) return screen;
+  screen->modes_ = DisplayModes(SDL_GetWindowDisplayIndex(window->sdlWindow));
+  // Smooth scaling: the frame is rarely an integer multiple of the window.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, 0);
+  if (screen->renderer_ == nullptr) VYR_DELETE(screen);
+  return screen;
+}
+
+PlatformScreen::~PlatformScreen() {
+  VYR_TRACE();
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+}
+
+bool PlatformScreen::HasMode(int32_t width, int32_t height, int32_t depth) const {
+  VYR_TRACE(width, height, depth);
+  return std::any_of(modes_.begin(), modes_.end(), [&](const PlatformDisplayMode& mode) {
+    return mode.width == width && mode.height == height && mode.depth == depth;
+  });
+}
+
+int32_t PlatformScreen::DesktopDepth() const {
+  VYR_TRACE();
+  if (renderer_ == nullptr) return 32;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_->sdlWindow), &mode) != 0)
+    return 0;
+  return static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format));
+}
+
+bool PlatformScreen::StartFullScreen(int32_t width, int32_t height) {
+  VYR_TRACE(width, height);
+  if (width <= 0 || height <= 0) return false;
+  if (renderer_ != nullptr) {
+    if (SDL_SetWindowFullscreen(window_->sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      return false;
+    if (!FitTexture(width, height)) return false;
+  }
+  window_->SetFrameSize(width, height);
+  return true;
+}
+
+bool PlatformScreen::StartWindowed(int32_t width, int32_t height) {
+  VYR_TRACE(width, height);
+  if (width <= 0 || height <= 0) return false;
+  if (renderer_ != nullptr) {
+    if (SDL_SetWindowFullscreen(window_->sdlWindow, 0) != 0) return false;
+    SDL_SetWindowSize(window_->sdlWindow, width, height);
+    if (!FitTexture(width, height)) return false;
+  }
+  window_->SetFrameSize(width, height);
+  return true;
+}
+
+// A streaming texture of the frame's size, made again when the size changes.
+bool PlatformScreen::FitTexture(int32_t width, int32_t height) {
+  VYR_TRACE(width, height);
+  if (texture_ != nullptr && textureWidth_ == width && textureHeight_ == height) return true;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               width, height);
+  textureWidth_ = texture_ != nullptr ? width : 0;
+  textureHeight_ = texture_ != nullptr ? height : 0;
+  return texture_ != nullptr;
+}
+
+// The texture letterboxed on black, at a brightness from 0 to 255.
+void PlatformScreen::Draw(uint8_t brightness) {
+  VYR_TRACE(brightness);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int outputWidth = 0, outputHeight = 0;
+  if (texture_ != nullptr &&
+      SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0) {
+    const PlatformRect box =
+        PlatformLetterbox(outputWidth, outputHeight, textureWidth_, textureHeight_);
+    const SDL_Rect target{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    SDL_SetTextureColorMod(texture_, brightness, brightness, brightness);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void PlatformScreen::Present(const PlatformSurface& frame) {
+  VYR_TRACE(&frame);
+  ++presentCount_;
+  if (renderer_ == nullptr || frame.Width() == 0 || frame.Height() == 0) return;
+  if (!FitTexture(frame.Width(), frame.Height())) return;
+  window_->SetFrameSize(frame.Width(), frame.Height());
+  SDL_UpdateTexture(texture_, nullptr, frame.Row(0),
+                    frame.Width() * static_cast<int>(sizeof(uint32_t)));
+  Draw(255);
+}
+
+void PlatformScreen::FadeToBlack(uint32_t milliseconds) {
+  VYR_TRACE(milliseconds);
+  if (renderer_ == nullptr) return;
+  const uint32_t start = PlatformClockMs();
+  for (uint32_t elapsed = 0; elapsed < milliseconds; elapsed = PlatformClockMs() - start) {
+    Draw(static_cast<uint8_t>(255 - 255 * elapsed / milliseconds));
+    PlatformSleepMs(10);
+  }
+  Draw(0);
+}

@@ -1,0 +1,60 @@
+// The screen of a window: presents one software frame (PlatformSurface)
+// scaled to fit the window with its aspect kept, black around it. Full
+// screen takes the desktop as it is, with no mode switch, and letterboxes
+// the frame on it. The screen of a headless window presents nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/PlatformSurface.h"
+#include "platform/PlatformWindow.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+struct PlatformDisplayMode {
+  int32_t width;
+  int32_t height;
+  int32_t depth;  // bits per pixel
+};
+
+class PlatformScreen {
+ public:
+  // Null when the display cannot draw into the window.
+  static PlatformScreen* Create(PlatformWindow* window);
+  // Presents nothing; Create gives a headless window this screen.
+  explicit PlatformScreen(PlatformWindow* window);
+  ~PlatformScreen();
+  PlatformScreen(const PlatformScreen&) = delete;
+  PlatformScreen& operator=(const PlatformScreen&) = delete;
+
+  // The display's modes in its order; a fixed list when headless.
+  const std::vector<PlatformDisplayMode>& Modes() const { return modes_; }
+  bool HasMode(int32_t width, int32_t height, int32_t depth) const;
+  // Offers these modes instead (tests of the mode choice).
+  void UseModes(const std::vector<PlatformDisplayMode>& modes) { modes_ = modes; }
+  int32_t DesktopDepth() const;
+
+  // A frame of width x height on the whole desktop.
+  bool StartFullScreen(int32_t width, int32_t height);
+  // A window whose client area starts at width x height.
+  bool StartWindowed(int32_t width, int32_t height);
+
+  void Present(const PlatformSurface& frame);
+  // Darkens the last frame presented to black over the time, then shows black.
+  void FadeToBlack(uint32_t milliseconds);
+  int32_t PresentCount() const { return presentCount_; }
+
+ private:
+  bool FitTexture(int32_t width, int32_t height);
+  void Draw(uint8_t brightness);
+
+  PlatformWindow* window_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int32_t textureWidth_ = 0;
+  int32_t textureHeight_ = 0;
+  std::vector<PlatformDisplayMode> modes_;
+  int32_t presentCount_ = 0;
+};

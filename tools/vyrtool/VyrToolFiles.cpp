@@ -1,0 +1,202 @@
+#include "tools/vyrtool/VyrToolFiles.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "data/VyrDataInit.h"
+#include "module/VyrModule.h"
+#include "support/utilB.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrToolFiles")
+
+namespace {
+
+enum class Kind { Missing, File, Folder, Unreadable };
+
+// The load result of a file of the wrong type or an unsupported version.
+constexpr int WrongFileType = 8;
+
+Kind KindOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Kind::Missing : Kind::Unreadable;
+  return S_ISDIR(status.st_mode) ? Kind::Folder : Kind::File;
+}
+
+// The folder a path names a file in; "." for a bare name.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Words for a file that could not be opened.
+std::string CannotOpen(const std::string& path) {
+  switch (KindOf(path)) {
+    case Kind::Missing:
+      return "no such file";
+    case Kind::Folder:
+      return "not a file (a folder)";
+    default:
+      return "cannot be read";
+  }
+}
+
+long FileSize(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? static_cast<long>(status.st_size) : -1;
+}
+
+}  // namespace
+
+int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what) {
+  VYR_TRACE(command.name, file, what);
+  if (file.empty()) {
+    fprintf(stderr, "vyrtool %s: %s\n", command.name, what.c_str());
+  } else {
+    fprintf(stderr, "vyrtool %s: %s: %s\n", command.name, file.c_str(), what.c_str());
+  }
+  return VyrToolFailed;
+}
+
+bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path) {
+  VYR_TRACE(command.name, path);
+  FILE* file = KindOf(path) == Kind::File ? fopen(path.c_str(), "rb") : nullptr;
+  if (file != nullptr) {
+    fclose(file);
+    return true;
+  }
+  VyrToolError(command, path, CannotOpen(path));
+  return false;
+}
+
+bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path) {
+  VYR_TRACE(command.name, path);
+  switch (KindOf(path)) {
+    case Kind::Folder:
+      return true;
+    case Kind::Missing:
+      VyrToolError(command, path, "no such folder");
+      return false;
+    default:
+      VyrToolError(command, path, "not a folder");
+      return false;
+  }
+}
+
+bool VyrToolNoFolderInTheWay(const VyrToolCommand& command, const std::string& path) {
+  VYR_TRACE(command.name, path);
+  if (KindOf(path) != Kind::Folder) return true;
+  VyrToolError(command, path, "cannot be written: a folder of that name is in the way");
+  return false;
+}
+
+bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
+  VYR_TRACE(command.name, path);
+  if (!VyrToolNoFolderInTheWay(command, path)) return false;
+  const std::string folder = FolderOf(path);
+  if (KindOf(folder) != Kind::Folder) {
+    VyrToolError(command, path, "cannot be written: no folder \"" + folder + "\"");
+    return false;
+  }
+  return true;
+}
+
+bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path) {
+  VYR_TRACE(command.name, path);
+  switch (KindOf(path)) {
+    case Kind::Folder:
+      return true;
+    case Kind::Missing:
+      if (KindOf(FolderOf(path)) == Kind::Folder) return true;
+      VyrToolError(command, path, "cannot be made: no folder \"" + FolderOf(path) + "\"");
+      return false;
+    default:
+      VyrToolError(command, path, "not a folder");
+      return false;
+  }
+}
+
+std::string VyrToolBundleProblem(const std::string& path) {
+  VYR_TRACE(path);
+  utilB bundle;
+  switch (bundle.Create(path.c_str())) {
+    case utilBLoaded:
+      return "";
+    case utilBCannotOpen:
+      return CannotOpen(path);
+    case utilBOutOfMemory:
+      return "out of memory";
+    default:
+      break;
+  }
+  if (FileSize(path) == 0) return "empty file";
+  unsigned char* payload = nullptr;
+  uint32_t size = 0;
+  const int read = utilB::LM(&payload, &size, path.c_str());
+  utilFree(payload, 0);
+  if (read == utilBLoaded) return "damaged: its blocks do not hold together";
+  return "checksum does not match: damaged, cut short or not a bundle";
+}
+
+bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption) {
+  VYR_TRACE(command.name, folder, dataOption);
+  if (KindOf(InitPath(folder.c_str(), InitFileInit)) == Kind::File) return true;
+  VyrToolError(command, "", "no installation in \"" + folder + "\": no " + InitFileInit +
+                                (dataOption ? "; use --data DIR" : ""));
+  return false;
+}
+
+void VyrToolInstallationStepError(const VyrToolCommand& command, const std::string& folder,
+                                  const char* file, int result) {
+  VYR_TRACE(command.name, folder, file, result);
+  const std::string path = InitPath(folder.c_str(), file);
+  std::string what = VyrToolBundleProblem(path);
+  // The bundle loads, but the catalogue refused what its blocks hold.
+  if (what.empty()) what = "damaged: its records do not hold together";
+  VyrToolError(command, path, what + " (result " + std::to_string(result) + ")");
+}
+
+bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const std::string& folder,
+                             bool dataOption) {
+  VYR_TRACE(command.name, folder, dataOption);
+  if (!VyrToolHasInstallation(command, folder, dataOption)) return false;
+  for (const InitStep& step : InitSteps) {
+    const int result = step.run(data, folder.c_str());
+    if (result != 0) {
+      VyrToolInstallationStepError(command, folder, step.file, result);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const char* file,
+                        bool* savedGame) {
+  VYR_TRACE(command.name, file);
+  if (savedGame != nullptr) *savedGame = false;
+  if (IsFileText(file)) {
+    module.LoadModule(file);
+    if (module.compileCriticals == 0) return true;
+    VyrToolError(command, file, std::to_string(module.compileCriticals) + " critical errors");
+    return false;
+  }
+  utilB bundle;
+  if (bundle.Create(file) != utilBLoaded) {
+    VyrToolError(command, file, VyrToolBundleProblem(file));
+    return false;
+  }
+  const bool save = IsSavedGameIdentifier(bundle.GetIdentifier());
+  if (savedGame != nullptr) *savedGame = save;
+  const int result = save ? module.LoadSavedGame(file) : module.LoadModule(file);
+  if (result == utilBLoaded) return true;
+  const std::string kind = save ? "saved game" : "compiled module";
+  VyrToolError(command, file,
+               (result == WrongFileType ? "not a " + kind + " of a version this system reads"
+                                        : "damaged " + kind + ": its blocks do not hold together") +
+                   " (result " + std::to_string(result) + ")");
+  return false;
+}

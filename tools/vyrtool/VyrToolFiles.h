@@ -1,0 +1,47 @@
+// What the commands of vyrtool share about the files they are given: the
+// checks made before any work starts, the words for what is wrong with a
+// file, and the loading of an installation. A check that fails has printed
+// its one line on standard error, "vyrtool COMMAND: FILE: what is wrong".
+#pragma once
+
+#include <string>
+
+#include "tools/vyrtool/VyrToolCommand.h"
+
+class VyrData;
+class VyrModule;
+
+// Prints the line and returns the exit code of a failed run.
+int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what);
+
+// A file to read: it exists and is not a folder.
+bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path);
+// A folder to read: it exists and is a folder.
+bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path);
+// A file to write: no folder stands in its place and its folder exists, so
+// that a run does not fail halfway for want of it.
+bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path);
+// Only the first half of that, for a file whose folder is still to be made.
+bool VyrToolNoFolderInTheWay(const VyrToolCommand& command, const std::string& path);
+// A folder to write into: a folder, or a name that can become one.
+bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path);
+
+// Why a bundle file does not load, in words ("checksum does not match");
+// empty when it loads.
+std::string VyrToolBundleProblem(const std::string& path);
+
+// Loads the installation in folder the way the game does, stopping at the
+// first file that fails; false when one does, after naming it. dataOption:
+// the folder came from --data (or its default), which the message suggests.
+bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const std::string& folder,
+                             bool dataOption);
+// Whether folder holds an installation at all; if not, says so.
+bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption);
+// Loads a dungeon text (which must compile without critical errors), a
+// compiled module or a saved game into the module, or says why not and
+// returns false. savedGame (may be null) tells which kind of file it was.
+bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const char* file,
+                        bool* savedGame);
+// Names the file of a failed installation step and says what is wrong with it.
+void VyrToolInstallationStepError(const VyrToolCommand& command, const std::string& folder,
+                                  const char* file, int result);

@@ -1,0 +1,168 @@
+#!/bin/bash
+# vyrtool on what a new user gives it: each command with no arguments, a
+# missing file, a folder, an empty file, random bytes, a truncated bundle, a
+# truncated compiled module, an output it cannot write and no installation,
+# where the command takes such an input.
+# Each row gives its exit code (0 done, 1 bad input or failed, 2 wrong usage)
+# and, when it fails, one line on standard error that names the file; a failed
+# run changes no file that was there.
+set -u
+tool="$1"
+installed="$2"
+content="$3"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# --- The files the rows are given, in one folder the rows run in ------------
+cd "$work" || exit 1
+cp "$content/Modules/Sample.txt" .
+"$tool" compile Sample.txt --data "$installed" > /dev/null || { echo "FAIL: the sample does not compile"; exit 1; }
+cp Sample.txt Blocked.txt
+mkdir Blocked.log blocked folder folder.txt empty-folder
+printf 'x' > hdr.bin
+"$tool" bundle create future.VYR --id VYRMV50 HDR=hdr.bin || exit 1
+: > empty.txt
+: > empty.VYR
+head -c 4000 /dev/urandom > random.VYR
+cp random.VYR random.txt
+head -c 3000 "$installed/Data/Sounds.dat" > cut.dat
+head -c 1000 Sample.VYR > cut.VYR
+# Installations with one file replaced; the others are links to the good one.
+for kind in missing empty random cut; do
+  mkdir -p "inst-$kind/Data"
+  for file in "$installed"/Data/*.dat; do ln -s "$file" "inst-$kind/Data/"; done
+  rm "inst-$kind/Data/Sounds.dat"
+done
+cp empty.VYR inst-empty/Data/Sounds.dat
+cp random.VYR inst-random/Data/Sounds.dat
+cp cut.dat inst-cut/Data/Sounds.dat
+mkdir -p mkdata-blocked/Data/Sounds.dat
+
+# Every file and folder under the work folder with its checksum.
+snapshot() {
+  find . -type d | sort
+  find . -type f ! -name 'row.*' -exec md5sum {} + | sort -k 2
+}
+
+# check EXIT NAMED ARGUMENTS...: runs vyrtool; a failure must print one line
+# on standard error containing NAMED. MAY_WRITE names a file the run may
+# write even when it fails (a compile log); STDOUT where standard output goes.
+MAY_WRITE=""
+STDOUT=""
+check() {
+  local expected=$1 named=$2
+  shift 2
+  local before after status
+  before=$(snapshot)
+  "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err
+  status=$?
+  after=$(snapshot)
+  local row="vyrtool $* ${STDOUT:+> $STDOUT}"
+  [ "$status" -eq "$expected" ] || fail "$row: exit $status, not $expected ($(cat row.err))"
+  if [ "$expected" -eq 0 ]; then
+    [ -s row.err ] && fail "$row: wrote to standard error: $(cat row.err)"
+  else
+    [ "$(wc -l < row.err)" -eq 1 ] || fail "$row: not one line on standard error: $(cat row.err)"
+    grep -qF -- "$named" row.err || fail "$row: \"$named\" not named in: $(cat row.err)"
+    local changed
+    changed=$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
+    [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
+  fi
+  MAY_WRITE=""
+  STDOUT=""
+}
+
+# --- The rows -----------------------------------------------------------------
+# Without arguments, and help.
+check 2 "usage: vyrtool COMMAND"
+for command in bundle compile datacheck dump mkdata resave starter-preview; do
+  check 2 "usage: vyrtool $command" "$command"
+done
+check 0 "" --help
+check 0 "" -h
+check 0 "" help
+check 0 "" compile --help
+check 2 "unknown command \"frobnicate\"" frobnicate
+
+# bundle
+check 1 nothere.dat bundle list nothere.dat
+check 1 folder bundle list folder
+check 1 empty.VYR bundle list empty.VYR
+check 1 random.VYR bundle list random.VYR
+check 1 "cut.dat: checksum does not match" bundle list cut.dat
+check 1 cut.VYR bundle list cut.VYR
+check 1 cut.VYR bundle extract cut.VYR HDR hdr.out
+check 1 blocked bundle extract Sample.VYR HDR blocked
+check 1 "no block \"NONE\"" bundle extract Sample.VYR NONE none.out
+check 1 nothere.bin bundle create new.dat A=nothere.bin
+check 1 folder bundle create new.dat A=folder
+check 1 blocked bundle create blocked A=hdr.bin
+check 2 "\"NOEQUALS\" is not NAME=FILE" bundle create new.dat NOEQUALS
+STDOUT=/dev/full check 1 "standard output" bundle list Sample.VYR
+
+# compile
+check 1 nothere.txt compile nothere.txt --data "$installed"
+check 1 "folder.txt: not a file" compile folder.txt --data "$installed"
+check 2 "folder: not a dungeon text" compile folder --data "$installed"
+MAY_WRITE=empty.log check 1 "empty.txt: 3 critical errors" compile empty.txt --data "$installed"
+MAY_WRITE=random.log check 1 random.txt compile random.txt --data "$installed"
+check 2 "Sample.VYR: not a dungeon text; compile needs a .txt file" compile Sample.VYR --data "$installed"
+check 2 "cut.dat: not a dungeon text" compile cut.dat --data "$installed"
+check 2 "cut.VYR: not a dungeon text" compile cut.VYR --data "$installed"
+check 1 "Blocked.log: cannot be written" compile Blocked.txt --data "$installed"
+check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" compile Sample.txt
+check 1 "no installation in \"empty-folder\"" compile Sample.txt --data empty-folder
+check 1 "inst-missing/Data/Sounds.dat: no such file" compile Sample.txt --data inst-missing
+check 1 "inst-cut/Data/Sounds.dat: checksum does not match" compile Sample.txt --data inst-cut
+check 2 "usage: vyrtool compile" compile Sample.txt --seed nine
+check 2 "usage: vyrtool compile" compile Sample.txt --seed -1
+check 2 "usage: vyrtool compile" compile Sample.txt --seed 4294967296
+
+# dump
+check 1 nothere.VYR dump nothere.VYR --data "$installed"
+check 1 "folder: not a file" dump folder --data "$installed"
+check 1 "empty.VYR: empty file" dump empty.VYR --data "$installed"
+check 1 "empty.txt: 3 critical errors" dump empty.txt --data "$installed"
+check 1 "random.VYR: checksum does not match" dump random.VYR --data "$installed"
+check 1 "random.txt" dump random.txt --data "$installed"
+check 1 "cut.dat: checksum does not match" dump cut.dat --data "$installed"
+check 1 "cut.VYR: checksum does not match" dump cut.VYR --data "$installed"
+check 1 "future.VYR: not a compiled module of a version this system reads (result 8)" \
+  dump future.VYR --data "$installed"
+STDOUT=/dev/full check 1 "standard output: cannot be written" dump Sample.VYR --data "$installed"
+check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" dump Sample.VYR
+check 1 "inst-random/Data/Sounds.dat: checksum does not match" dump Sample.VYR --data inst-random
+check 2 "usage: vyrtool dump" dump Sample.VYR --seed nine
+check 0 "" dump Sample.VYR --data "$installed"
+
+# datacheck
+check 1 "nothere: no such folder" datacheck nothere
+check 1 "Sample.txt: not a folder" datacheck Sample.txt
+check 1 "no installation in \"empty-folder\": no Data/Init.dat" datacheck empty-folder
+check 1 "inst-missing/Data/Sounds.dat: no such file" datacheck inst-missing
+check 1 "inst-empty/Data/Sounds.dat: empty file" datacheck inst-empty
+check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random
+check 1 "inst-cut/Data/Sounds.dat: checksum does not match" datacheck inst-cut
+STDOUT=/dev/full check 1 "standard output" datacheck "$installed"
+
+# resave
+check 1 nothere.txt resave nothere.txt new.txt --data "$installed"
+check 1 "folder.txt: not a file" resave folder.txt new.txt --data "$installed"
+check 2 "cut.VYR: not a dungeon text" resave cut.VYR new.txt --data "$installed"
+check 2 "random.VYR: not a dungeon text" resave random.VYR new.txt --data "$installed"
+check 1 "blocked: cannot be written" resave Sample.txt blocked --data "$installed"
+check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" resave Sample.txt new.txt
+check 1 "inst-empty/Data/Sounds.dat: empty file" resave Sample.txt new.txt --data inst-empty
+
+# mkdata and starter-preview write folders: every input below is in the way.
+for command in mkdata starter-preview; do
+  check 1 "Sample.txt: not a folder" $command Sample.txt
+  check 1 "empty.VYR: not a folder" $command empty.VYR
+  check 1 "nothere/deeper: cannot be made: no folder \"nothere\"" $command nothere/deeper
+done
+check 1 "mkdata-blocked/Data/Sounds.dat: cannot be written" mkdata mkdata-blocked
+
+[ "$failures" -eq 0 ] || { echo "$failures rows failed"; exit 1; }
+echo "ok"
