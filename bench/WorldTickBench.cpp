@@ -69,6 +69,22 @@ int64_t PassOverUsedTypes(const VyrModule& module) {
   return sum;
 }
 
+// The walk the tick makes before any item is updated: every inner cell of
+// every level, column by column, read where it lies row by row.
+int64_t ColumnSweep(const VyrModule& module) {
+  int64_t heads = 0;
+  for (int level = 0; level < module.levelCount; ++level) {
+    const LevelRecord* record = module.levels[level];
+    for (int x = LevelBorder; x < record->width - LevelBorder; ++x) {
+      for (int y = LevelBorder; y < record->height - LevelBorder; ++y) {
+        const int16_t head = record->firstItem[y * record->width + x];
+        if (head != 0) benchmark::DoNotOptimize(heads += head);
+      }
+    }
+  }
+  return heads;
+}
+
 int TrackedBlocks() {
   int blocks = 0;
   for (int category = 0; category < utilMemoryCategoryCount; ++category) {
@@ -136,13 +152,16 @@ void TickOverPass(benchmark::State& state, const std::string& text, bool countAl
     return;
   }
   Play(*game);
-  double tickTime = 0, passTime = 0;
+  double tickTime = 0, passTime = 0, sweepTime = 0;
   long allocations = 0;
   int64_t sum = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     sum += PassOverUsedTypes(*game->module);
     passTime += Seconds(start);
+    start = std::chrono::steady_clock::now();
+    sum += ColumnSweep(*game->module);
+    sweepTime += Seconds(start);
 
     const long newBefore = newCalls;
     const int blocksBefore = TrackedBlocks();
@@ -157,6 +176,7 @@ void TickOverPass(benchmark::State& state, const std::string& text, bool countAl
   state.counters["tick_us"] = tickTime * 1e6 / rounds;
   state.counters["pass_us"] = passTime * 1e6 / rounds;
   state.counters["tick_over_pass"] = passTime > 0 ? tickTime / passTime : 0;
+  state.counters["sweep_over_pass"] = passTime > 0 ? sweepTime / passTime : 0;
   int items = 0;
   for (int item = 1; item < ItemTableSize; ++item) items += game->module->items[item].object >= 0;
   state.counters["items"] = items;
