@@ -40,6 +40,15 @@ enum ObjectBitmapArray {
   BitmapsWest,
 };
 
+// A floor item's bitmap set: for each of the four view rows, nearest first,
+// the slots of its left, front and right views. Slot 0 holds a second copy of
+// the nearest front view.
+constexpr int FloorViewRowCount = 4;
+enum FloorViewSide { FloorViewLeft, FloorViewFront, FloorViewRight, FloorViewSideCount };
+constexpr int FloorViewSlots[FloorViewRowCount][FloorViewSideCount] = {
+    {12, 13, 14}, {9, 10, 11}, {6, 7, 8}, {2, 3, 4}};
+constexpr int FloorNearestFrontCopy = 0;
+
 // Conversion slots, by the event each serves.
 enum ConversionSlot {
   ConvertUse = 0,
