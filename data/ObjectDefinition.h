@@ -14,6 +14,9 @@ enum ObjectKind : int32_t {
   ObjectKindStandard = 5,
   ObjectKindSpell = 6,
   ObjectKindCloud = 7,
+  // The stand-ins that name groups of operators (OBJECT, MONSTER, PARTY ...):
+  // never placed, named by triggers and teleporters.
+  ObjectKindOperatedBy = 8,
 };
 
 constexpr int ObjectBitmapArrayCount = 5;

@@ -234,6 +234,9 @@ class VyrModule {
   int16_t GetHolder(uint8_t x, uint8_t y, uint8_t level);
   int16_t GetTopMonster(uint8_t x, uint8_t y, uint8_t level, uint8_t position, bool skipFlying);
   int16_t GetTallestMonster(uint8_t x, uint8_t y, uint8_t level);
+  // The inner cell holding a party's-tile wall item, scanning level by
+  // level, column by column; the last such cell wins. False when none does.
+  bool FindPartysTile(uint8_t& x, uint8_t& y, uint8_t& level);
 
   // --- Party members, shops and containers (VyrModuleMembers.cpp, VyrModuleShops.cpp)
   // The living placed members by marching position; the others null.
@@ -591,6 +594,10 @@ int16_t GetItemnoFromIdentifier(VyrConvertText* converter, utilHashTable* table,
 // digits of the version.
 // Whether the name ends in "txt", in any case.
 bool IsFileText(const char* name);
+// Whether the identifier is a saved game's (of any version).
+bool IsSavedGameIdentifier(const char* identifier);
+// Whether the file opens as a bundle whose identifier is a saved game's.
+bool IsSavedGameFile(const char* path);
 // The version of one of the accepted identifiers, else -1.
 int GetFileVersion(const char* identifier);
 bool IsFileVersionSupported(const char* identifier);
