@@ -23,10 +23,10 @@ std::string Coordinate(uint8_t stored) {
 
 // Everything of an identifier before its "-" and counter.
 std::string Stem(const VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(x, y, level);
   const LevelRecord* record = level < module.levelCount ? module.levels[level] : nullptr;
-  std::string stem = record == nullptr                ? noLevelPrefix
-                     : record->itemPrefix != nullptr ? record->itemPrefix
-                                                     : "";
+  std::string stem = noLevelPrefix;
+  if (record != nullptr) stem = record->itemPrefix != nullptr ? record->itemPrefix : "";
   return stem + Coordinate(x) + Coordinate(y);
 }
 

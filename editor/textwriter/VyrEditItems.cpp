@@ -13,6 +13,11 @@ namespace {
 
 bool IsItemNumber(int item) { return item > 0 && item < ItemTableSize; }
 
+// A number a chain may go on to: an item in use, as the module's chain walks take it.
+bool IsChainItem(const VyrModule& module, int item) {
+  return IsItemNumber(item) && module.items[item].object != -1;
+}
+
 // The links of a cell's chain that point at the item (the cell's first-item
 // field or an item's next field) and at the item before it (null for the
 // first); link is null when the chain does not hold the item.
@@ -22,12 +27,14 @@ struct ChainPlace {
 };
 
 ChainPlace FindOnChain(VyrModule& module, int16_t item, int x, int y, int level) {
+  VYR_TRACE(item, x, y, level);
   ChainPlace place;
   int16_t* link = module.CellHead(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
                                   static_cast<uint8_t>(level));
   int16_t* previousLink = nullptr;
   // A chain that loops or leaves the table ends the search.
-  for (int steps = 0; link != nullptr && IsItemNumber(*link) && steps < ItemTableSize; ++steps) {
+  for (int steps = 0; link != nullptr && IsChainItem(module, *link) && steps < ItemTableSize;
+       ++steps) {
     if (*link == item) {
       place.link = link;
       place.previousLink = previousLink;
@@ -129,6 +136,7 @@ void CopySlot(VyrModule& module, int16_t source, int16_t destination, int x, int
 }
 
 int16_t HighestFreeSlot(const VyrModule& module) {
+  VYR_TRACE();
   for (int slot = ItemTableSize - 1; slot >= 1; --slot) {
     if (module.items[slot].object == -1) return static_cast<int16_t>(slot);
   }
@@ -143,7 +151,7 @@ void MoveItemUp(VyrModule& module, int16_t item, int x, int y, int level) {
   if (place.link == nullptr) return;
   ItemRecord& moved = module.items[item];
   const int16_t after = moved.next;
-  if (!IsItemNumber(after)) return;
+  if (!IsChainItem(module, after)) return;
   *place.link = after;
   moved.next = module.items[after].next;
   module.items[after].next = item;
