@@ -6,10 +6,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench/BenchDungeon.h"
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
@@ -43,58 +42,16 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// One section of the sample dungeon, header included: its main data, and
-// its wallset so that the generated levels name one the text defines.
-std::string SampleSection(const std::string& header) {
-  std::ifstream sample(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt");
-  std::string line;
-  std::string section;
-  bool inside = false;
-  while (std::getline(sample, line)) {
-    if (!line.empty() && line[0] == '[') {
-      if (inside) break;
-      inside = line == header;
-    }
-    if (inside) section += line + "\n";
-  }
-  return section;
-}
-
-// Floor everywhere but the border and a pillar every fourth cell both ways.
-bool IsFloor(int x, int y) {
-  if (x == 0 || y == 0 || x == levelSize - 1 || y == levelSize - 1) return false;
-  return x % 4 != 0 || y % 4 != 0;
-}
-
-std::string GenerateDungeonText(const std::string& sampleSections) {
-  std::ostringstream text;
-  text << sampleSections << "[Layout]\n";
-  for (int level = 0; level < levelCountBench; ++level) {
-    text << "WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(700)\nOFFSET=(0,0)\nSIZE=(" << levelSize << ","
-         << levelSize << ")\n";
-    for (int y = 0; y < levelSize; ++y) {
-      for (int x = 0; x < levelSize; ++x) text << (IsFloor(x, y) ? '1' : '0');
-      text << "\n";
-    }
-  }
-  // Object types of the starter installation that lie on any floor cell.
-  const char* types[] = {"FOOD_BREAD", "MISC_TORCH", "FLASK_POTION_HOV", "WEAPON_SWORD_VORPAL",
-                         "ARMOUR_MAIL", "MISC_KEY_IRON"};
-  const char* corners[] = {"NORTHWEST", "NORTHEAST", "SOUTHWEST", "SOUTHEAST"};
-  text << "[Items]\n";
-  RandSetSeed(2024);
-  for (int i = 0; i < itemCountBench; ++i) {
-    int x = 0;
-    int y = 0;
-    do {
-      x = 1 + static_cast<int>(RandNext() % (levelSize - 2));
-      y = 1 + static_cast<int>(RandNext() % (levelSize - 2));
-    } while (!IsFloor(x, y));
-    const int level = static_cast<int>(RandNext() % levelCountBench);
-    text << "item_" << i << '\t' << types[i % 6] << '\t' << x << '\t' << y << '\t' << level << '\t'
-         << corners[(i / 6) % 4] << "\n";
-  }
-  return text.str();
+// The generated dungeon: every cell of 16 levels of 100 by 100 is floor but
+// the border and a pillar every fourth cell; object types of the starter
+// installation lie on any floor cell.
+BenchDungeonShape CompiledShape() {
+  return BenchDungeonShape{levelCountBench,
+                           levelSize,
+                           itemCountBench,
+                           {"FOOD_BREAD", "MISC_TORCH", "FLASK_POTION_HOV", "WEAPON_SWORD_VORPAL",
+                            "ARMOUR_MAIL", "MISC_KEY_IRON"},
+                           {"", "", "", "", "", ""}};
 }
 
 // Every line and every token of the text, as the compiler's reader sees them.
@@ -131,13 +88,13 @@ void CompileOverTokenise(benchmark::State& state) {
     state.SkipWithError("cannot load the installation");
     return;
   }
-  const std::string mainData = SampleSection("[Main Data]");
-  const std::string wallsets = SampleSection("[New - Wallsets]");
+  const std::string mainData = BenchSampleSection("[Main Data]");
+  const std::string wallsets = BenchSampleSection("[New - Wallsets]");
   if (mainData.empty() || wallsets.empty()) {
     state.SkipWithError("no main data or wallset section in the sample dungeon");
     return;
   }
-  const std::string path = folder.Write("Large.txt", GenerateDungeonText(mainData + wallsets));
+  const std::string path = folder.Write("Large.txt", BenchDungeonText(mainData + wallsets, CompiledShape()));
   showCriticals = true;
   const int32_t criticals = Compile(data.get(), path);
   showCriticals = false;

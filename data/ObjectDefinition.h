@@ -14,6 +14,9 @@ enum ObjectKind : int32_t {
   ObjectKindStandard = 5,
   ObjectKindSpell = 6,
   ObjectKindCloud = 7,
+  // The stand-ins that name groups of operators (OBJECT, MONSTER, PARTY ...):
+  // never placed, named by triggers and teleporters.
+  ObjectKindOperatedBy = 8,
 };
 
 constexpr int ObjectBitmapArrayCount = 5;
@@ -36,6 +39,15 @@ enum ObjectBitmapArray {
   BitmapsSouth,
   BitmapsWest,
 };
+
+// A floor item's bitmap set: for each of the four view rows, nearest first,
+// the slots of its left, front and right views. Slot 0 holds a second copy of
+// the nearest front view.
+constexpr int FloorViewRowCount = 4;
+enum FloorViewSide { FloorViewLeft, FloorViewFront, FloorViewRight, FloorViewSideCount };
+constexpr int FloorViewSlots[FloorViewRowCount][FloorViewSideCount] = {
+    {12, 13, 14}, {9, 10, 11}, {6, 7, 8}, {2, 3, 4}};
+constexpr int FloorNearestFrontCopy = 0;
 
 // Conversion slots, by the event each serves.
 enum ConversionSlot {

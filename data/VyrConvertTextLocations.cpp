@@ -52,9 +52,11 @@ constexpr uint8_t smallestLevelSize = 1;
 constexpr uint8_t highestLevelSize = 200;
 constexpr int partyLocationParts = 4;
 
-// A coordinate as stored: -1 none, otherwise moved past the border.
+// A coordinate as stored: -1 none, otherwise moved past the border. Only
+// the low byte is kept, so the sum is taken where it cannot overflow.
 uint8_t StoredCoordinate(int value) {
-  return value == noneInText ? noneStored : static_cast<uint8_t>(value + border);
+  return value == noneInText ? noneStored
+                             : static_cast<uint8_t>(static_cast<unsigned>(value) + border);
 }
 
 }  // namespace

@@ -74,12 +74,7 @@ constexpr const char* messageSpellSounds =
 
 constexpr size_t longestName = 14;
 
-// Slots of the four view rows of a bitmap set: left, front, right.
-constexpr int viewRows = 4;
-constexpr int rowSlots[viewRows][3] = {{12, 13, 14}, {9, 10, 11}, {6, 7, 8}, {2, 3, 4}};
-constexpr int rowLeft = 0;
-constexpr int rowFront = 1;
-constexpr int rowRight = 2;
+constexpr int viewRows = FloorViewRowCount;
 
 constexpr const char* frontKeys[viewRows] = {"FRONT0:", "FRONT1:", "FRONT2:", "FRONT3:"};
 constexpr const char* sideKeys[viewRows] = {"SIDE0:", "SIDE1:", "SIDE2:", "SIDE3:"};
@@ -166,12 +161,12 @@ ConvertOption SoundSlotOption(VyrConvertText* converter, const char* key, int16_
   return {key, [converter, slot](const char* id) { *slot = converter->GetSoundFromUniqueID(id); }};
 }
 
-// FRONTk of a floor object's set: the front slot of view row k; slot 0 of
-// the set holds a second copy of the nearest front view.
+// FRONTk of a floor object's set: the front slot of view row k, and for the
+// nearest row also the copy in slot 0.
 ConvertOption FrontOption(VyrConvertText* converter, int16_t* set, int k) {
   VYR_TRACE(set, k);
-  int16_t* front = &set[rowSlots[k][rowFront]];
-  return k == 0 ? BitmapSlotOption(converter, frontKeys[k], {front, &set[0]})
+  int16_t* front = &set[FloorViewSlots[k][FloorViewFront]];
+  return k == 0 ? BitmapSlotOption(converter, frontKeys[k], {front, &set[FloorNearestFrontCopy]})
                 : BitmapSlotOption(converter, frontKeys[k], {front});
 }
 
@@ -295,9 +290,10 @@ void VyrConvertText::CTOptionCloneFloorBitmaps(const char* token, ObjectDefiniti
   int16_t* set = definition->bitmaps[BitmapsMain];
   std::vector<ConvertOption> options;
   for (int k = 0; k < viewRows; ++k) {
+    const int* row = FloorViewSlots[k];
     options.push_back(FrontOption(this, set, k));
     options.push_back(BitmapSlotOption(this, sideKeys[k],
-                                       {&set[rowSlots[k][rowLeft]], &set[rowSlots[k][rowRight]]}));
+                                       {&set[row[FloorViewLeft]], &set[row[FloorViewRight]]}));
   }
   ApplyOptionList("BITMAPS", token, options.data(), options.size(), messageFloorBitmaps);
 }
@@ -307,9 +303,10 @@ void VyrConvertText::CTOptionCloneFloorBitmapsAsymmetric(const char* name, const
   VYR_TRACE(name, token, set);
   std::vector<ConvertOption> options;
   for (int k = 0; k < viewRows; ++k) {
+    const int* row = FloorViewSlots[k];
     options.push_back(FrontOption(this, set, k));
-    options.push_back(BitmapSlotOption(this, leftKeys[k], {&set[rowSlots[k][rowLeft]]}));
-    options.push_back(BitmapSlotOption(this, rightKeys[k], {&set[rowSlots[k][rowRight]]}));
+    options.push_back(BitmapSlotOption(this, leftKeys[k], {&set[row[FloorViewLeft]]}));
+    options.push_back(BitmapSlotOption(this, rightKeys[k], {&set[row[FloorViewRight]]}));
   }
   ApplyOptionList(name, token, options.data(), options.size(), messageAsymmetricBitmaps);
 }

@@ -234,6 +234,9 @@ class VyrModule {
   int16_t GetHolder(uint8_t x, uint8_t y, uint8_t level);
   int16_t GetTopMonster(uint8_t x, uint8_t y, uint8_t level, uint8_t position, bool skipFlying);
   int16_t GetTallestMonster(uint8_t x, uint8_t y, uint8_t level);
+  // The inner cell holding a party's-tile wall item, scanning level by
+  // level, column by column; the last such cell wins. False when none does.
+  bool FindPartysTile(uint8_t& x, uint8_t& y, uint8_t& level);
 
   // --- Party members, shops and containers (VyrModuleMembers.cpp, VyrModuleShops.cpp)
   // The living placed members by marching position; the others null.
@@ -337,6 +340,11 @@ class VyrModule {
   // outside the table, or once the walk has taken as many steps as the table
   // has slots (a looped chain).
   int16_t NextOnChain(int16_t item, int& steps) const;
+  // The cell's first-item field, null outside the levels.
+  int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
+  // The item numbers a monster carries or a container holds (0 for an empty
+  // place) and their count; null when the item holds nothing.
+  int16_t* ItemHoldings(int16_t item, int& count) const;
 
   // --- Defaults of missing sections (VyrModuleDefaults.cpp) ----------------
   // Each fills its section with the values of a new dungeon and marks the
@@ -555,7 +563,6 @@ class VyrModule {
   void DestroyItemSpell(int16_t item);
   void DestroyItemCloud(int16_t item);
   TriggerRecord* ItemTrigger(int16_t item) const;
-  int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
   bool UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level);
   bool ChainHolds(uint8_t x, uint8_t y, uint8_t level, int16_t item) const;
   // Finds an inner cell of the level whose chain holds the item, or with
@@ -587,6 +594,10 @@ int16_t GetItemnoFromIdentifier(VyrConvertText* converter, utilHashTable* table,
 // digits of the version.
 // Whether the name ends in "txt", in any case.
 bool IsFileText(const char* name);
+// Whether the identifier is a saved game's (of any version).
+bool IsSavedGameIdentifier(const char* identifier);
+// Whether the file opens as a bundle whose identifier is a saved game's.
+bool IsSavedGameFile(const char* path);
 // The version of one of the accepted identifiers, else -1.
 int GetFileVersion(const char* identifier);
 bool IsFileVersionSupported(const char* identifier);

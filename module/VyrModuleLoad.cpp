@@ -41,6 +41,19 @@ bool IsFileText(const char* name) {
   return strcasecmp(name + length - 3, "txt") == 0;
 }
 
+bool IsSavedGameIdentifier(const char* identifier) {
+  VYR_TRACE(identifier);
+  return identifier != nullptr &&
+         strncmp(identifier, ModuleFileText::SavePrefix, ModuleFileText::PrefixLength) == 0;
+}
+
+bool IsSavedGameFile(const char* path) {
+  VYR_TRACE(path);
+  if (path == nullptr || IsFileText(path)) return false;
+  utilB bundle;
+  return bundle.Create(path) == utilBLoaded && IsSavedGameIdentifier(bundle.GetIdentifier());
+}
+
 int GetFileVersion(const char* identifier) {
   VYR_TRACE(identifier);
   if (identifier == nullptr) return -1;

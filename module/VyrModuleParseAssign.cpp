@@ -17,27 +17,6 @@ constexpr const char* messageNoBitmap = "No bitmap specified for interface eleme
 
 // --- Audio ------------------------------------------------------------------------
 
-constexpr const char* audioPartyKeys[] = {
-    "FOOTSTEP",      "SLEEP",          "CHARACTER_DIES", "PARTY_DIES",    "FALL_DOWN_PIT",
-    "KNOCK_ON_WALL", "WALK_INTO_WALL", "HIT_BY_MONSTER", "HIT_BY_DOOR",
-};
-static_assert(std::size(audioPartyKeys) == AudioPartyCount);
-
-constexpr const char* audioRuneKeys[] = {
-    "XA", "QE",  "ZU", "IX", "MOR",  "VAS", "KE",  "DU",   "SY",   "TIR", "WAM", "BU",  "HOV",
-    "NI", "SOLM", "UG", "FEL", "TUV", "PY", "NEM", "SURA", "WOLK", "JE", "KIV", "BACK",
-};
-static_assert(std::size(audioRuneKeys) == AudioRuneCount);
-
-constexpr const char* audioMiscKeys[] = {
-    "MENU_BUTTONS", "ENTRANCE",     "ENTRANCE_BUTTONS", "ENTRANCE_DOOR",     "ADD_RUNE",
-    "THROW_ITEM",   "DU_ALTAR_ZAP", "DU_ALTAR_EXPLODE", "FUSE_ZAP",          "FUSE_BUZZ",
-    "FUSE_EXPLODE", "THE_END_WIN",  "THE_END_LOSE_DEAD", "THE_END_LOSE_TIME",
-};
-static_assert(std::size(audioMiscKeys) == AudioMiscCount);
-constexpr int audioMiscEntrance = 1;
-constexpr int audioMiscEntranceDoor = 3;
-
 // Reads a sound section into its slots; the two entrance keys of the misc
 // section also say whether the sound loops.
 void ParseAudio(VyrModule* module, utilFileConfig* reader, int section, const char* prefix,
@@ -48,9 +27,9 @@ void ParseAudio(VyrModule* module, utilFileConfig* reader, int section, const ch
   const bool misc = section == SectionAudioMisc;
   ParseKeyedSection(module, reader, prefix, keys, nullptr, count,
                     [&](int key, const char* token) {
-                      if (misc && key == audioMiscEntrance) {
+                      if (misc && key == AudioMiscEntrance) {
                         converter->CTSoundEx(keys[key], token, &slots[key], &module->entranceLoops);
-                      } else if (misc && key == audioMiscEntranceDoor) {
+                      } else if (misc && key == AudioMiscEntranceDoor) {
                         converter->CTSoundEx(keys[key], token, &slots[key],
                                              &module->entranceDoorLoops);
                       } else {
@@ -304,19 +283,19 @@ BitmapDefinition* ParseGraphicsInterfaceGetBitmap(VyrModule* module, const char*
 
 void ParseAudioParty(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
-  ParseAudio(module, reader, SectionAudioParty, "[Audio - Party]", audioPartyKeys,
+  ParseAudio(module, reader, SectionAudioParty, "[Audio - Party]", AudioPartyKeys,
              AudioPartyCount, module->audioParty);
 }
 
 void ParseAudioRunes(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
-  ParseAudio(module, reader, SectionAudioRunes, "[Audio - Runes]", audioRuneKeys, AudioRuneCount,
+  ParseAudio(module, reader, SectionAudioRunes, "[Audio - Runes]", AudioRuneKeys, AudioRuneCount,
              module->audioRunes);
 }
 
 void ParseAudioMisc(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
-  ParseAudio(module, reader, SectionAudioMisc, "[Audio - Misc]", audioMiscKeys, AudioMiscCount,
+  ParseAudio(module, reader, SectionAudioMisc, "[Audio - Misc]", AudioMiscKeys, AudioMiscCount,
              module->audioMisc);
 }
 

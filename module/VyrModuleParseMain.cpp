@@ -2,6 +2,7 @@
 // settings and texts.
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "data/VyrConvertText.h"
 #include "module/VyrModule.h"
@@ -41,24 +42,9 @@ constexpr const char* mainKeys[MainKeyCount] = {
 
 constexpr const char* descriptionKeys[] = {"TITLE", "BODY", "CREDIT"};
 
-constexpr const char* textStringKeys[TextStringCount] = {
-    "SKILL_FIGHTER",     "SKILL_NINJA",         "SKILL_PRIEST",           "SKILL_WIZARD",
-    "LEVEL_0",           "LEVEL_1",             "LEVEL_2",                "LEVEL_3",
-    "LEVEL_4",           "LEVEL_5",             "LEVEL_6",                "LEVEL_7",
-    "LEVEL_8",           "LEVEL_9",             "LEVEL_10",               "LEVEL_11",
-    "LEVEL_12",          "LEVEL_13",            "LEVEL_14",               "LEVEL_15",
-    "STAT_HEALTH",       "STAT_STAMINA",        "STAT_MANA",              "STAT_STRENGTH",
-    "STAT_VITALITY",     "STAT_DEXTERITY",      "STAT_WISDOM",            "STAT_ANTIFIRE",
-    "STAT_ANTIMAGIC",    "CHARACTER_REINCARNATED", "CHARACTER_RESURRECTED",
-    "CHARACTER_JOINED_PARTY", "CHARACTER_LEFT_PARTY", "CHARACTER_LEVEL_UP",
-    "CHARACTER_LEVEL_DOWN", "SPELL_UNKNOWN",     "SPELL_FIZZLES",          "SPELL_FLASK",
-    "SPELL_PRACTICE",
-};
 
-// A name of a quest module begins with this prefix and four digits.
-constexpr const char* questPrefix = "VYRQ";
-constexpr size_t questPrefixLength = 4;
-constexpr size_t questDigits = 4;
+constexpr size_t questPrefixLength = std::char_traits<char>::length(QuestNamePrefix);
+constexpr size_t questDigits = QuestNameDigits;
 
 constexpr int32_t reincarnateStatsDefault = 5;  // NO_CHANGE
 constexpr int32_t reincarnateAttrsDefault = 6;  // SMALL_INCREASE
@@ -68,7 +54,7 @@ constexpr int32_t reincarnateAttrsDefault = 6;  // SMALL_INCREASE
 void StoreName(VyrModule* module, const char* value) {
   VYR_TRACE(value);
   const size_t length = strlen(value);
-  if (strncmp(value, questPrefix, questPrefixLength) != 0 ||
+  if (strncmp(value, QuestNamePrefix, questPrefixLength) != 0 ||
       length < questPrefixLength + questDigits) {
     module->questNumber = 0;
     ParseSetText(module->name, value, VyrCategoryModuleText);
@@ -171,7 +157,7 @@ void ParseTextStrings(VyrModule* module, utilFileConfig* reader) {
   VyrConvertText* converter = module->converter;
   for (int i = 0; i < TextStringCount; ++i) {
     const char* token = converter->GetNextLineString(reader);
-    ParseSetText(module->textStrings[i], converter->CTOptionString(textStringKeys[i], token),
+    ParseSetText(module->textStrings[i], converter->CTOptionString(TextStringKeys[i], token),
                  VyrCategoryModuleText);
   }
   module->sectionDefined[SectionTextStrings] = 1;

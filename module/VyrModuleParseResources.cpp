@@ -47,29 +47,6 @@ static_assert(ModuleAnimationFrameCount == ConvertFrameCount);
 static_assert(ModulePlaylistCapacity == ConvertPlaylistCount);
 static_assert(ModuleSpellSoundCount == ConvertSpellSoundCount);
 
-// Slots of the wallset record filled by the pairs of lines 2 to 12.
-struct WallsetPair {
-  const char* key;
-  int main;
-  int alternate;
-};
-constexpr WallsetPair wallsetPairs[] = {
-    {"WALL_FRONT1", 14, 28}, {"WALL_FRONT2", 12, 26}, {"WALL_FRONT3", 10, 24},
-    {"WALL_LEFT1", 13, 27},  {"WALL_LEFT2", 11, 25},  {"WALL_LEFT3", 9, 23},
-    {"WALL_SIDE0", 7, 21},   {"WALL_SIDE1", 6, 20},   {"WALL_SIDE2", 5, 19},
-    {"WALL_SIDE3", 3, 17},   {"WALL_FAR3", 2, 16},
-};
-constexpr int wallsetMainUnused = 1;
-constexpr int wallsetAlternateUnused = 15;
-constexpr int wallsetWindow = 29;
-constexpr int wallsetRoofs = 30;
-constexpr int wallsetFloors = 34;
-constexpr int wallsetShade = 38;
-constexpr int wallsetShadePercent = 39;
-constexpr int wallsetFont = 40;
-constexpr int wallsetMapIconWall = 41;
-constexpr int wallsetMapIconFloor = 42;
-
 template <typename Record>
 Record* NewRecord(utilMemoryCategory category) {
   Record* record = nullptr;
@@ -245,24 +222,27 @@ void ReadWallset(VyrModule* module, utilFileConfig* reader, ModuleWallsetRecord*
   VyrConvertText* converter = module->converter;
   int16_t* slots = record->slots;
   for (int i = 1; i < ModuleWallsetSlotCount; ++i) slots[i] = -1;
-  slots[wallsetMainUnused] = 0;
-  slots[wallsetAlternateUnused] = 0;
-  slots[wallsetShadePercent] = 0;
+  // No line sets the first main and alternate slots.
+  slots[WallsetSlotMain] = 0;
+  slots[WallsetSlotAlternate] = 0;
+  slots[WallsetSlotShadePercent] = 0;
   auto line = [&]() { return converter->GetNextLineString(reader); };
   slots[0] = converter->AddUniqueID(converter->CTOptionString("NAME", line()), -1);
-  for (const WallsetPair& pair : wallsetPairs) {
+  for (const WallsetPairKey& pair : WallsetPairKeys) {
     converter->CTWallSetPair(pair.key, line(), &slots[pair.main], &slots[pair.alternate]);
   }
-  slots[wallsetWindow] = converter->GetBitmapFromUniqueID(converter->CTOptionString("WINDOW", line()));
-  converter->CTWallSetQuad("ROOF", line(), &slots[wallsetRoofs]);
-  converter->CTWallSetQuad("FLOOR", line(), &slots[wallsetFloors]);
+  slots[WallsetSlotWindow] =
+      converter->GetBitmapFromUniqueID(converter->CTOptionString("WINDOW", line()));
+  converter->CTWallSetQuad("ROOF", line(), &slots[WallsetSlotRoofs]);
+  converter->CTWallSetQuad("FLOOR", line(), &slots[WallsetSlotFloors]);
   uint8_t percent = 0;
-  converter->CTWallSetShade(line(), &slots[wallsetShade], &percent);
-  slots[wallsetShadePercent] = percent;
-  slots[wallsetFont] = converter->GetBitmapFromUniqueID(converter->CTOptionString("FONT", line()));
-  slots[wallsetMapIconWall] =
+  converter->CTWallSetShade(line(), &slots[WallsetSlotShadeBitmap], &percent);
+  slots[WallsetSlotShadePercent] = percent;
+  slots[WallsetSlotFont] =
+      converter->GetBitmapFromUniqueID(converter->CTOptionString("FONT", line()));
+  slots[WallsetSlotMapIconWall] =
       converter->GetBitmapFromUniqueID(converter->CTOptionString("MAP_ICON_WALL", line()));
-  slots[wallsetMapIconFloor] =
+  slots[WallsetSlotMapIconFloor] =
       converter->GetBitmapFromUniqueID(converter->CTOptionString("MAP_ICON_FLOOR", line()));
 }
 

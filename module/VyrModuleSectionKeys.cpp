@@ -6,6 +6,7 @@
 VYR_TRACE_MODULE("VyrModuleSectionKeys")
 
 static_assert(DungeonSectionCount == SectionCount, "one read flag per section");
+static_assert(TextStringKeyCount == TextStringCount);
 static_assert(AudioPartyKeyCount == AudioPartyCount);
 static_assert(AudioRuneKeyCount == AudioRuneCount);
 static_assert(AudioMiscKeyCount == AudioMiscCount);
@@ -52,6 +53,29 @@ const char* const SectionHeaders[DungeonSectionCount] = {
     "[Characters]",
     "[Party]",
     "[Items]",
+};
+
+const char* const TextStringKeys[TextStringKeyCount] = {
+    "SKILL_FIGHTER",          "SKILL_NINJA",           "SKILL_PRIEST",
+    "SKILL_WIZARD",           "LEVEL_0",               "LEVEL_1",
+    "LEVEL_2",                "LEVEL_3",               "LEVEL_4",
+    "LEVEL_5",                "LEVEL_6",               "LEVEL_7",
+    "LEVEL_8",                "LEVEL_9",               "LEVEL_10",
+    "LEVEL_11",               "LEVEL_12",              "LEVEL_13",
+    "LEVEL_14",               "LEVEL_15",              "STAT_HEALTH",
+    "STAT_STAMINA",           "STAT_MANA",             "STAT_STRENGTH",
+    "STAT_VITALITY",          "STAT_DEXTERITY",        "STAT_WISDOM",
+    "STAT_ANTIFIRE",          "STAT_ANTIMAGIC",        "CHARACTER_REINCARNATED",
+    "CHARACTER_RESURRECTED",  "CHARACTER_JOINED_PARTY", "CHARACTER_LEFT_PARTY",
+    "CHARACTER_LEVEL_UP",     "CHARACTER_LEVEL_DOWN",  "SPELL_UNKNOWN",
+    "SPELL_FIZZLES",          "SPELL_FLASK",           "SPELL_PRACTICE",
+};
+
+const WallsetPairKey WallsetPairKeys[WallsetPairKeyCount] = {
+    {"WALL_FRONT1", 14, 28}, {"WALL_FRONT2", 12, 26}, {"WALL_FRONT3", 10, 24},
+    {"WALL_LEFT1", 13, 27},  {"WALL_LEFT2", 11, 25},  {"WALL_LEFT3", 9, 23},
+    {"WALL_SIDE0", 7, 21},   {"WALL_SIDE1", 6, 20},   {"WALL_SIDE2", 5, 19},
+    {"WALL_SIDE3", 3, 17},   {"WALL_FAR3", 2, 16},
 };
 
 const char* const AudioPartyKeys[AudioPartyKeyCount] = {

@@ -44,6 +44,25 @@ enum DungeonSection {
 // Each section's header, by section number.
 extern const char* const SectionHeaders[DungeonSectionCount];
 
+// [Main Data]: a quest module's name begins with this prefix and four
+// digits of its quest number.
+constexpr const char* QuestNamePrefix = "VYRQ";
+constexpr int QuestNameDigits = 4;
+
+// [Text Strings], in the order of the module's texts.
+constexpr int TextStringKeyCount = 39;
+extern const char* const TextStringKeys[TextStringKeyCount];
+
+// [New - Wallsets]: the eleven wall elements, each a main and an alternate
+// bitmap slot of the wallset record.
+struct WallsetPairKey {
+  const char* key;
+  int main;
+  int alternate;
+};
+constexpr int WallsetPairKeyCount = 11;
+extern const WallsetPairKey WallsetPairKeys[WallsetPairKeyCount];
+
 // Keys of the assignment sections, in slot order.
 constexpr int AudioPartyKeyCount = 9;
 constexpr int AudioRuneKeyCount = 25;

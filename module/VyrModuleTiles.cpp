@@ -353,3 +353,29 @@ int16_t VyrModule::GetTallestMonster(uint8_t x, uint8_t y, uint8_t level) {
   });
   return tallest;
 }
+
+bool VyrModule::FindPartysTile(uint8_t& x, uint8_t& y, uint8_t& level) {
+  VYR_TRACE();
+  bool found = false;
+  for (int number = 0; levels != nullptr && number < levelCount && number < CoordinateNone;
+       ++number) {
+    const LevelRecord* record = levels[number];
+    if (record == nullptr) continue;
+    for (int column = LevelBorder; column < record->width - LevelBorder; ++column) {
+      for (int row = LevelBorder; row < record->height - LevelBorder; ++row) {
+        const auto partysTile = [](int16_t, const ObjectDefinition* object, const ItemRecord&) {
+          return object->kind == ObjectKindWall && HasFlag(object, FlagPartysTile);
+        };
+        if (FindOnTile(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
+                       static_cast<uint8_t>(number), partysTile) == 0) {
+          continue;
+        }
+        x = static_cast<uint8_t>(column);
+        y = static_cast<uint8_t>(row);
+        level = static_cast<uint8_t>(number);
+        found = true;
+      }
+    }
+  }
+  return found;
+}

@@ -137,9 +137,6 @@ const char* const ContainerHolds =
     "Container found carrying item reference %s (%s). Expecting containers to only carry standard "
     "objects.";
 
-// The kind of the special objects that name groups of operators (OBJECT, MONSTER ...).
-constexpr int32_t ObjectKindOperatorGroup = 8;
-
 // The container's picture has room for eight; other sizes spread their contents.
 constexpr int ContainerPictureSlots = 8;
 
@@ -249,7 +246,7 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
             : nullptr;
     const int32_t kind = KindOf(operatedBy);
     if (kind != ObjectKindMonster && kind != ObjectKindStandard && kind != ObjectKindSpell &&
-        kind != ObjectKindOperatorGroup) {
+        kind != ObjectKindOperatedBy) {
       VerifyReport(true, TeleporterOperatedBy, VerifyObjectIdText(teleporter->operatedBy));
     }
     if (IsTileARealWall(teleporter->destX, teleporter->destY, teleporter->destLevel)) {

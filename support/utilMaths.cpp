@@ -8,6 +8,7 @@ VYR_TRACE_MODULE("utilMaths")
 
 namespace {
 uint32_t randState = 1;
+RandDrawObserver drawObserver = nullptr;
 }
 
 void RandSetSeed(uint32_t seed) { randState = seed; }
@@ -16,8 +17,12 @@ uint32_t RandGetSeed() { return randState; }
 
 int RandNext() {
   randState = randState * 214013u + 2531011u;
-  return static_cast<int>((randState >> 16) & 32767u);
+  const int value = static_cast<int>((randState >> 16) & 32767u);
+  if (drawObserver != nullptr) drawObserver(value);
+  return value;
 }
+
+void RandSetDrawObserver(RandDrawObserver observer) { drawObserver = observer; }
 
 int RandNormal(int a, int b) {
   VYR_TRACE(a, b);

@@ -8,6 +8,10 @@ void RandSetSeed(uint32_t seed);
 uint32_t RandGetSeed();
 // 0 to 32767.
 int RandNext();
+// Called with every value RandNext gives, until replaced; null for none.
+// Headless runs use it to show which code draws.
+using RandDrawObserver = void (*)(int value);
+void RandSetDrawObserver(RandDrawObserver observer);
 // a to b inclusive, triangular around the middle; one draw.
 int RandNormal(int a, int b);
 // RandNormal(x - x/2, x + x/2).

@@ -128,6 +128,9 @@ TEST_F(VyrConvertTextLocations, PlacesAndSizes) {
       {coordinates, "10\t20\t1", "255,255,255", {xBeyond(10, 9), yBeyond(20, 19)}},
       {coordinates, "1\t0\t2", "255,255,255", {xBeyond(1, 0)}},
       {coordinates, "0\t0\t3", "255,255,255", {levelBeyond(3, 2)}},
+      // A number past the int range is held at its top, and still beyond the level.
+      {coordinates, "99999999999\t0\t0", "255,255,255", {xBeyond(2147483647, 31)}},
+      {coordinates, "0\t2147483646\t0", "255,255,255", {yBeyond(2147483646, 31)}},
       // Values that would wrap into a byte: 250 + 5 is the byte for none, 256 is level 0.
       {coordinates, "250\t0\t0", "255,255,255", {xBeyond(250, 31)}},
       {coordinates, "0\t-6\t0", "255,255,255", {yBeyond(-6, 31)}},

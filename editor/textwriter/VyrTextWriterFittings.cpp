@@ -31,8 +31,6 @@ std::string Id(const VyrModule& module, SMTRef kind, int16_t number) {
   return SMTSafeId(module, kind, number);
 }
 
-std::string TrueFalse(uint8_t flag) { return flag != 0 ? "TRUE" : "FALSE"; }
-
 // ACTION=(action,object,object) of an action slot.
 std::string ActionSlot(const VyrModule& module, const WallItemData& wall, int slot) {
   return Id(module, SMTRef::Action, wall.actions[slot]) + "," +
@@ -59,7 +57,7 @@ void InfoScreen(const VyrModule& module, std::string& line, const WallItemData& 
                                  std::to_string(wall.actionStrengths[button]));
   }
   line += Option("OPTIONS", utilFormat("FADE_IN:%i,FADE_OUT:%i,SHOW_MOUSE:", wall.fadeIn, wall.fadeOut) +
-                                TrueFalse(wall.showMouse));
+                                SMTTrueFalse(wall.showMouse));
 }
 
 // ACTION, TARGET and the wall trigger's options.
@@ -115,7 +113,7 @@ void WallRole(const VyrModule& module, std::string& line, const ObjectDefinition
                                  wall.shooterRechargeTime);
   } else if (Has(object, FlagSoundFitting) || Has(object, FlagScopedWallSound)) {
     line += Option("SOUND", Id(module, SMTRef::Sound, wall.sound));
-    line += Option("LOOP", TrueFalse(wall.soundLoops));
+    line += Option("LOOP", SMTTrueFalse(wall.soundLoops));
     line += wall.soundScopeLevel != 0 ? "SCOPE=(LEVEL)\t" : "SCOPE=(DUNGEON)\t";
   } else if (Has(object, FlagWallsetChange)) {
     line += Option("WALLSET", Id(module, SMTRef::Wallset, wall.wallset));
@@ -218,7 +216,7 @@ void FloorRole(const VyrModule& module, std::string& line, const ObjectDefinitio
     if (floor.teleporter != nullptr) Teleporter(module, line, *floor.teleporter);
   } else if (Has(object, FlagSoundFitting)) {
     line += Option("SOUND", Id(module, SMTRef::Sound, floor.sound));
-    line += Option("LOOP", TrueFalse(floor.soundLoops));
+    line += Option("LOOP", SMTTrueFalse(floor.soundLoops));
   } else if (Has(object, FlagWallsetChange)) {
     line += Option("WALLSET", Id(module, SMTRef::Wallset, floor.wallset));
   } else if (Has(object, FlagShopCounter) || Has(object, FlagShopCounter2)) {

@@ -164,6 +164,13 @@ char* SMTGetSafeItemNo(const VyrModule& module, char* buffer, size_t size, int16
   return CopyInto(buffer, size, text != nullptr ? text : noneText);
 }
 
+std::string SMTIdText(const VyrModule& module, int16_t uniqueId) {
+  const char* text = RegistryText(*module.data, uniqueId);
+  return text != nullptr ? text : noneText;
+}
+
+const char* SMTTrueFalse(int flag) { return flag != 0 ? "TRUE" : "FALSE"; }
+
 std::string SMTSafeId(const VyrModule& module, SMTRef kind, int16_t number) {
   return WholeText([&](char* buffer, size_t size) {
     switch (kind) {

@@ -42,6 +42,14 @@ const char* SMTGetReincarnate(int32_t code);
 // group from its lowest bit: the first digit is bit 0.
 std::string SMTGetRuneGroups(int32_t runes);
 
+// Visits each entry of a list of the module that is not empty, in list order.
+template <typename Record, typename Count, typename Visit>
+void SMTForEachEntry(Record* const* entries, Count count, Visit visit) {
+  for (Count i = 0; entries != nullptr && i < count; ++i) {
+    if (entries[i] != nullptr) visit(*entries[i]);
+  }
+}
+
 // Whether the item is in the exclusion list the module holds while it is saved.
 bool SMTIsItemExcluded(const VyrModule& module, int16_t item);
 
@@ -54,6 +62,11 @@ char* SMTGetSafeActionNo(const VyrModule& module, char* buffer, size_t size, int
 char* SMTGetSafeCharacterNo(const VyrModule& module, char* buffer, size_t size, int16_t index);
 // An item's own identifier; "NULL" for 0, -1 and an item without one.
 char* SMTGetSafeItemNo(const VyrModule& module, char* buffer, size_t size, int16_t item);
+
+// The registry text of a unique-ID index, "NULL" for none.
+std::string SMTIdText(const VyrModule& module, int16_t uniqueId);
+// "TRUE" or "FALSE".
+const char* SMTTrueFalse(int flag);
 
 // What a reference names: the catalogue table, the pool or the item table.
 enum class SMTRef { Sound, Bitmap, Object, Wallset, Method, Action, Character, Item };

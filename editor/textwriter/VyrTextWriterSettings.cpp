@@ -1,36 +1,235 @@
-// The sections of the module's settings, texts, assignments, added
-// resources, characters, party, hints and end-game texts. They are not
-// written yet: the reader gives a section that is absent its defaults.
-#include "editor/textwriter/VyrTextWriter.h"
+// The sections every module writes: its main data, description and text
+// strings, and the sounds and bitmaps its screens use. Each assignment
+// section is a table of key groups over a run of the module's slots, so one
+// loop writes them all in the order of the module's arrays.
+#include <iterator>
+#include <string>
+#include <utility>
 
-void SMTMainData(VyrModule&, std::string&) {}
-void SMTDescription(VyrModule&, std::string&) {}
-void SMTTextStrings(VyrModule&, std::string&) {}
-void SMTSounds(VyrModule&, std::string&) {}
-void SMTPlaylists(VyrModule&, std::string&) {}
-void SMTBitmaps(VyrModule&, std::string&) {}
-void SMTAnimations(VyrModule&, std::string&) {}
-void SMTWallSets(VyrModule&, std::string&) {}
-void SMTMethods(VyrModule&, std::string&) {}
-void SMTSpells(VyrModule&, std::string&) {}
-void SMTObjects(VyrModule&, std::string&) {}
-void SMTAudioParty(VyrModule&, std::string&) {}
-void SMTAudioRunes(VyrModule&, std::string&) {}
-void SMTAudioMisc(VyrModule&, std::string&) {}
-void SMTGraphicsMenus(VyrModule&, std::string&) {}
-void SMTGraphicsFonts(VyrModule&, std::string&) {}
-void SMTGraphicsutility(VyrModule&, std::string&) {}
-void SMTGraphicsEntrance(VyrModule&, std::string&) {}
-void SMTGraphicsInterface(VyrModule&, std::string&) {}
-void SMTGraphicsInvent(VyrModule&, std::string&) {}
-void SMTGraphicsInventBoxes(VyrModule&, std::string&) {}
-void SMTGraphicsMisc(VyrModule&, std::string&) {}
-void SMTCharacters(VyrModule&, std::string&) {}
-void SMTParty(VyrModule&, std::string&) {}
-void SMTHintOracleCreatures(VyrModule&, std::string&) {}
-void SMTHintOracleLocations(VyrModule&, std::string&) {}
-void SMTHintOracleObjects(VyrModule&, std::string&) {}
-void SMTEndGameTextWinFirstTime(VyrModule&, std::string&) {}
-void SMTEndGameTextWinRepeat(VyrModule&, std::string&) {}
-void SMTEndGameTextLoseDead(VyrModule&, std::string&) {}
-void SMTEndGameTextLoseTime(VyrModule&, std::string&) {}
+#include "editor/textwriter/VyrTextWriter.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleSectionKeys.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrTextWriterSettings")
+
+namespace {
+
+constexpr int mainDataWidth = 17;
+constexpr int descriptionWidth = 6;
+constexpr int lastQuestNumber = 9999;
+
+// A run of keys of one dot width: keys[first] to keys[first + count - 1]
+// name the slots from first on; a blank line may follow the run.
+struct KeyGroup {
+  int first;
+  int count;
+  int width;
+  bool blankAfter;
+};
+
+constexpr KeyGroup textStringGroups[] = {
+    {TextSkillFighter, 4, 13, false}, {TextLevel0, 16, 8, false},
+    {TextStatHealth, 9, 14, false},   {TextCharacterReincarnated, 6, 22, false},
+    {TextSpellUnknown, 4, 14, false},
+};
+
+constexpr KeyGroup audioPartyGroups[] = {{0, AudioPartyCount, 14, false}};
+// The runes in four groups of six, then the sound of taking one back.
+constexpr KeyGroup audioRuneGroups[] = {
+    {0, 6, 4, true}, {6, 6, 4, true}, {12, 6, 4, true}, {18, 6, 4, true}, {24, 1, 4, false},
+};
+constexpr KeyGroup audioMiscGroups[] = {{0, AudioMiscCount, 17, false}};
+
+constexpr KeyGroup menusGroups[] = {{0, 5, 12, true}, {5, 6, 17, false}};
+constexpr KeyGroup fontsGroups[] = {
+    {0, GraphicsFontsKeyCount - GraphicsFontColourKeyCount, 6, true},
+    {GraphicsFontsKeyCount - GraphicsFontColourKeyCount, GraphicsFontColourKeyCount, 29, false},
+};
+constexpr KeyGroup utilityGroups[] = {{0, GraphicsUtilityKeyCount, 18, false}};
+constexpr KeyGroup entranceGroups[] = {{0, GraphicsEntranceKeyCount, 13, false}};
+constexpr KeyGroup interfaceGroups[] = {{0, GraphicsInterfaceKeyCount, 28, false}};
+constexpr KeyGroup inventoryGroups[] = {{0, GraphicsInventoryKeyCount, 17, false}};
+constexpr KeyGroup inventoryBoxesGroups[] = {{0, GraphicsInventoryBoxesKeyCount, 23, false}};
+constexpr KeyGroup miscGroups[] = {{0, GraphicsMiscKeyCount, 18, false}};
+
+// Whether the groups follow one another from slot 0 to the last of count slots.
+template <size_t Count>
+constexpr bool Covers(const KeyGroup (&groups)[Count], int count) {
+  int next = 0;
+  for (const KeyGroup& group : groups) {
+    if (group.first != next) return false;
+    next += group.count;
+  }
+  return next == count;
+}
+static_assert(Covers(textStringGroups, TextStringKeyCount));
+static_assert(Covers(audioPartyGroups, AudioPartyKeyCount));
+static_assert(Covers(audioRuneGroups, AudioRuneKeyCount));
+static_assert(Covers(audioMiscGroups, AudioMiscKeyCount));
+static_assert(Covers(menusGroups, GraphicsMenusKeyCount));
+static_assert(Covers(fontsGroups, GraphicsFontsKeyCount));
+static_assert(Covers(utilityGroups, GraphicsUtilityKeyCount));
+static_assert(Covers(entranceGroups, GraphicsEntranceKeyCount));
+static_assert(Covers(interfaceGroups, GraphicsInterfaceKeyCount));
+static_assert(Covers(inventoryGroups, GraphicsInventoryKeyCount));
+static_assert(Covers(inventoryBoxesGroups, GraphicsInventoryBoxesKeyCount));
+static_assert(Covers(miscGroups, GraphicsMiscKeyCount));
+
+// A section of key groups: the value of slot i comes from valueOf(i).
+template <size_t Count, typename ValueOf>
+void WriteKeyGroups(std::string& out, const char* title, const char* const* keys,
+                    const KeyGroup (&groups)[Count], ValueOf valueOf) {
+  VYR_TRACE(title);
+  SMTPrintHeader(out, title);
+  for (const KeyGroup& group : groups) {
+    for (int slot = group.first; slot < group.first + group.count; ++slot) {
+      SMTWriteLine(out, SMTOptionLine(keys[slot], group.width, valueOf(slot)));
+    }
+    if (group.blankAfter) SMTWriteLine(out, "");
+  }
+  SMTWriteLine(out, "");
+}
+
+template <size_t Count>
+void WriteGraphics(VyrModule& module, std::string& out, const char* title, const char* const* keys,
+                   const KeyGroup (&groups)[Count], int start) {
+  WriteKeyGroups(out, title, keys, groups,
+                 [&](int slot) { return SMTSafeBitmap(module, module.graphics[start + slot]); });
+}
+
+template <size_t Count>
+void WriteSounds(VyrModule& module, std::string& out, const char* title, const char* const* keys,
+                 const KeyGroup (&groups)[Count], SoundDefinition* const* sounds) {
+  WriteKeyGroups(out, title, keys, groups,
+                 [&](int slot) { return SMTSafeSound(module, sounds[slot]); });
+}
+
+// A party's place as "x,y,level,facing", the coordinates inside the border.
+std::string Place(uint8_t x, uint8_t y, uint8_t level, uint8_t facing) {
+  return utilFormat("%i,%i,%i,%s", x - LevelBorder, y - LevelBorder, level,
+                    SMTGetDirection(facing));
+}
+
+const char* EndOfGameWord(int32_t condition) {
+  switch (condition) {
+    case 1:
+      return "FUSE_UMBRAK";
+    case 2:
+      return "ESCAPE";
+    default:
+      return "NONE";
+  }
+}
+
+// The name as the reader takes it apart again: a quest module's name
+// carries its quest number in front.
+std::string NameWithQuest(const VyrModule& module) {
+  const std::string name = SMTFreeText(module.name);
+  if (module.questNumber < 1 || module.questNumber > lastQuestNumber) return name;
+  return utilFormat("%s%0*i", QuestNamePrefix, QuestNameDigits, module.questNumber) + name;
+}
+
+}  // namespace
+
+void SMTMainData(VyrModule& module, std::string& out) {
+  VYR_TRACE(module.questNumber);
+  SMTPrintHeader(out, "Main Data");
+  const PartyRecord& party = module.party;
+  const ImportLocation& import = module.importTo;
+  const std::pair<const char*, std::string> options[] = {
+      {"NAME", NameWithQuest(module)},
+      {"AUTHOR", SMTFreeText(module.author)},
+      {"DATE", SMTFreeText(module.date)},
+      {"ENTRANCE", Place(party.x, party.y, party.level, party.facing)},
+      {"IMPORT_TO", Place(import.x, import.y, import.level, import.facing)},
+      {"END_OF_GAME", EndOfGameWord(module.endOfGame)},
+      {"RESTRICT_RUNES", SMTTrueFalse(module.restrictRunes)},
+      {"RESTRICT_SAVES", SMTTrueFalse(module.restrictSaves)},
+      {"MAX_PARTY_SIZE", std::to_string(module.maxPartySize)},
+      {"AUTO_EQUIP", SMTTrueFalse(module.autoEquip)},
+      {"MAX_TIME", std::to_string(module.maxTime)},
+      {"REINCARNATE_STATS", SMTGetReincarnate(module.reincarnateStats)},
+      {"REINCARNATE_ATTRS", SMTGetReincarnate(module.reincarnateAttrs)},
+  };
+  for (const auto& [key, value] : options)
+    SMTWriteLine(out, SMTOptionLine(key, mainDataWidth, value));
+  SMTWriteLine(out, "");
+}
+
+void SMTDescription(VyrModule& module, std::string& out) {
+  VYR_TRACE();
+  SMTPrintHeader(out, "Description");
+  SMTWriteLine(out, SMTOptionLine("TITLE", descriptionWidth, SMTFreeText(module.title)));
+  SMTWriteLine(out, SMTOptionLine("BODY", descriptionWidth, SMTFreeText(module.body)));
+  SMTWriteLine(out, SMTOptionLine("CREDIT", descriptionWidth, SMTFreeText(module.credit)));
+  SMTWriteLine(out, "");
+}
+
+void SMTTextStrings(VyrModule& module, std::string& out) {
+  VYR_TRACE();
+  WriteKeyGroups(out, "Text Strings", TextStringKeys, textStringGroups,
+                 [&](int slot) { return SMTFreeText(module.textStrings[slot]); });
+}
+
+void SMTAudioParty(VyrModule& module, std::string& out) {
+  WriteSounds(module, out, "Audio - Party", AudioPartyKeys, audioPartyGroups, module.audioParty);
+}
+
+void SMTAudioRunes(VyrModule& module, std::string& out) {
+  WriteSounds(module, out, "Audio - Runes", AudioRuneKeys, audioRuneGroups, module.audioRunes);
+}
+
+void SMTAudioMisc(VyrModule& module, std::string& out) {
+  VYR_TRACE(module.entranceLoops, module.entranceDoorLoops);
+  WriteKeyGroups(out, "Audio - Misc", AudioMiscKeys, audioMiscGroups, [&](int slot) {
+    std::string value = SMTSafeSound(module, module.audioMisc[slot]);
+    // The two entrance sounds say whether they loop.
+    if (slot == AudioMiscEntrance) value += std::string(",") + SMTTrueFalse(module.entranceLoops);
+    if (slot == AudioMiscEntranceDoor) {
+      value += std::string(",") + SMTTrueFalse(module.entranceDoorLoops);
+    }
+    return value;
+  });
+}
+
+void SMTGraphicsMenus(VyrModule& module, std::string& out) {
+  WriteGraphics(module, out, "Graphics - Menus", GraphicsMenusKeys, menusGroups,
+                GraphicsMenusStart);
+}
+
+void SMTGraphicsFonts(VyrModule& module, std::string& out) {
+  WriteGraphics(module, out, "Graphics - Fonts", GraphicsFontsKeys, fontsGroups,
+                GraphicsFontsStart);
+}
+
+void SMTGraphicsutility(VyrModule& module, std::string& out) {
+  WriteGraphics(module, out, "Graphics - Utility", GraphicsUtilityKeys, utilityGroups,
+                GraphicsUtilityStart);
+}
+
+void SMTGraphicsEntrance(VyrModule& module, std::string& out) {
+  WriteGraphics(module, out, "Graphics - Entrance", GraphicsEntranceKeys, entranceGroups,
+                GraphicsEntranceStart);
+}
+
+void SMTGraphicsInterface(VyrModule& module, std::string& out) {
+  WriteGraphics(module, out, "Graphics - Interface", GraphicsInterfaceKeys, interfaceGroups,
+                GraphicsInterfaceStart);
+}
+
+void SMTGraphicsInvent(VyrModule& module, std::string& out) {
+  WriteGraphics(module, out, "Graphics - Inventory", GraphicsInventoryKeys, inventoryGroups,
+                GraphicsInventoryStart);
+}
+
+void SMTGraphicsInventBoxes(VyrModule& module, std::string& out) {
+  WriteGraphics(module, out, "Graphics - Inventory Boxes", GraphicsInventoryBoxesKeys,
+                inventoryBoxesGroups, GraphicsInventoryBoxesStart);
+}
+
+void SMTGraphicsMisc(VyrModule& module, std::string& out) {
+  WriteGraphics(module, out, "Graphics - Misc", GraphicsMiscKeys, miscGroups, GraphicsMiscStart);
+}

@@ -85,11 +85,7 @@ const CharacterRecord* CharacterWithPoolIndex(const VyrModule& module, int32_t p
 
 std::string CharacterText(const VyrModule& module, int32_t poolIndex) {
   const CharacterRecord* character = CharacterWithPoolIndex(module, poolIndex);
-  if (character == nullptr) return "";
-  const UniqueIDTable& ids = module.data->uniqueIds;
-  const int16_t id = character->uniqueId;
-  const char* text = id >= 0 && id < ids.count ? ids.texts[id] : nullptr;
-  return text != nullptr ? text : "NULL";
+  return character != nullptr ? SMTIdText(module, character->uniqueId) : "";
 }
 
 // An operand's 32-bit value as the 16-bit number it names, none when it is out of reach.

@@ -57,7 +57,7 @@ void HostTerminalError(int32_t number, const char* text) {
   fprintf(stderr, "Terminal error %d\n%s\n", number, text != nullptr ? text : "");
 }
 
-bool HostPathExists(const ObjectDefinition* monster, uint8_t fromX, uint8_t fromY, uint8_t toX,
+bool HostPathExists(ObjectDefinition* monster, uint8_t fromX, uint8_t fromY, uint8_t toX,
                     uint8_t toY, uint8_t level, bool missile, int32_t extra) {
   VYR_TRACE(monster, fromX, fromY, toX, toY, level, missile, extra);
   if (installed.PathExists == nullptr) return true;

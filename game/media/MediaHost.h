@@ -25,9 +25,9 @@ struct MediaSettings {
   int32_t musicLevel = 5;      // "MUSIC_LEVEL"
 };
 
-using MediaPathExistsFunction = bool (*)(const ObjectDefinition* monster, uint8_t fromX,
-                                         uint8_t fromY, uint8_t toX, uint8_t toY, uint8_t level,
-                                         bool missile, int32_t extra);
+using MediaPathExistsFunction = bool (*)(ObjectDefinition* monster, uint8_t fromX, uint8_t fromY,
+                                         uint8_t toX, uint8_t toY, uint8_t level, bool missile,
+                                         int32_t extra);
 using MediaTerminalErrorFunction = void (*)(int32_t number, const char* text);
 
 // The values are read where their owners keep them, at each use. A null
@@ -67,5 +67,5 @@ uint32_t HostFrameTime();
 WallsetDefinition* HostCurrentWallset();
 void HostRequestRedraw();
 void HostTerminalError(int32_t number, const char* text);
-bool HostPathExists(const ObjectDefinition* monster, uint8_t fromX, uint8_t fromY, uint8_t toX,
+bool HostPathExists(ObjectDefinition* monster, uint8_t fromX, uint8_t fromY, uint8_t toX,
                     uint8_t toY, uint8_t level, bool missile, int32_t extra);

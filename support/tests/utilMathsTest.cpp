@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "support/utilMaths.h"
 
@@ -61,6 +62,22 @@ TEST(utilMaths, NormalDrawsOnceAndStaysInRange) {
     RandNext();
     EXPECT_EQ(RandGetSeed(), after);
   }
+}
+
+std::vector<int> observed;
+void Observe(int value) { observed.push_back(value); }
+
+TEST(utilMaths, ObserverSeesEveryDrawUntilRemoved) {
+  observed.clear();
+  RandSetSeed(1);
+  RandSetDrawObserver(Observe);
+  RandNext();
+  RandNormal(0, 9);
+  RandSetDrawObserver(nullptr);
+  RandNext();
+  ASSERT_EQ(observed.size(), 2u);
+  EXPECT_EQ(observed[0], 41);
+  EXPECT_EQ(observed[1], 18467);
 }
 
 }  // namespace

@@ -158,8 +158,8 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       d.doorDefaultState = static_cast<uint8_t>(r.Number(line, "state", 0, 255));
       d.bashStrength = static_cast<uint8_t>(r.Number(line, "bash", 0, 100));
       d.fireStrength = static_cast<uint8_t>(r.Number(line, "fire", 0, 100));
-      // Doors keep in the shape whether they stop missiles.
-      d.shape = r.Number(line, "missiles_pass", 0, 1) == 0 ? 1 : 0;
+      // Doors keep in the shape whether missiles pass them (1) or not (0).
+      d.shape = r.Number(line, "missiles_pass", 0, 1);
       break;
     case StarterObjectKind::Floor:
       d.defaultStrength = r.Number(line, "strength", 0, 100000);

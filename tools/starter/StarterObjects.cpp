@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/world/ObjectRoles.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterText.h"
 
@@ -91,8 +92,15 @@ std::string ReadLine(const std::vector<std::string>& fields, StarterObjectLine* 
   if (fields[3] != "-") {
     for (const std::string& flag : StarterSplit(fields[3], ',')) {
       int number = 0;
-      if (!StarterReadNumber(flag, 0, 92, &number) || flag == "-") return "flags are numbers from 0 to 92";
-      object->flags.push_back(number);
+      if (StarterReadNumber(flag, 0, ObjectFlagCount - 1, &number)) {
+        object->flags.push_back(number);
+        continue;
+      }
+      const ObjectRoleDefinition* role = FindStoredFlagRole(flag.c_str(), static_cast<int32_t>(object->kind));
+      if (role == nullptr) {
+        return "flag \"" + flag + "\" is neither a number from 0 to 92 nor a role " + fields[1] + " types store";
+      }
+      object->flags.push_back(role->indices[0]);
     }
   }
   if (!ReadSlotList(fields[4], 74, &object->pictures)) return "pictures are slot:ID with slots 0 to 74";

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-// Object kinds as numbered in the records; the special stand-ins are 0, and
-// the two other kinds of line are not object types.
+// Object kinds as numbered in the records; the special stand-ins are the
+// operated-by kind, and the two other kinds of line are not object types.
 enum class StarterObjectKind {
-  Special = 0,
+  Special = 8,
   Monster = 1,
   Door = 2,
   Floor = 3,
@@ -34,6 +34,8 @@ struct StarterObjectLine {
   std::string uniqueId;
   StarterObjectKind kind = StarterObjectKind::Special;
   std::string name;
+  // Flag indices: given by number, or by the name of a role the object
+  // roles table stores as a flag of this kind.
   std::vector<int> flags;
   // Bitmap table slot (0-74) and bitmap unique ID.
   std::vector<std::pair<int, std::string>> pictures;

@@ -9,8 +9,6 @@
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleDump.h"
-#include "module/VyrModuleFile.h"
-#include "support/utilB.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
@@ -22,9 +20,6 @@ VYR_TRACE_MODULE("VyrToolDump")
 
 namespace {
 
-// The load result of a file of the wrong type or an unsupported version.
-constexpr int wrongFileType = 8;
-
 int RunDump(const VyrToolArguments& arguments);
 
 const VyrToolCommand dumpCommand(
@@ -32,39 +27,6 @@ const VyrToolCommand dumpCommand(
     "prints what a dungeon text, compiled module or saved game stores, as stable text, "
     "against the installation in DIR (default: here); exit 1 when a text has critical errors",
     RunDump);
-
-// A saved game is told by its identifier; anything else loads as a module.
-bool IsSavedGame(const utilB& bundle) {
-  VYR_TRACE(&bundle);
-  return bundle.GetIdentifier() != nullptr &&
-         strncmp(bundle.GetIdentifier(), ModuleFileText::SavePrefix,
-                 ModuleFileText::PrefixLength) == 0;
-}
-
-// Loads the file into the module, or says why not and returns false.
-bool Load(VyrModule& module, const char* file) {
-  VYR_TRACE(file);
-  if (IsFileText(file)) {
-    module.LoadModule(file);
-    if (module.compileCriticals == 0) return true;
-    VyrToolError(dumpCommand, file, std::to_string(module.compileCriticals) + " critical errors");
-    return false;
-  }
-  utilB bundle;
-  if (bundle.Create(file) != utilBLoaded) {
-    VyrToolError(dumpCommand, file, VyrToolBundleProblem(file));
-    return false;
-  }
-  const bool save = IsSavedGame(bundle);
-  const int result = save ? module.LoadSavedGame(file) : module.LoadModule(file);
-  if (result == utilBLoaded) return true;
-  const std::string kind = save ? "saved game" : "compiled module";
-  VyrToolError(dumpCommand, file,
-               (result == wrongFileType ? "not a " + kind + " of a version this system reads"
-                                        : "damaged " + kind + ": its blocks do not hold together") +
-                   " (result " + std::to_string(result) + ")");
-  return false;
-}
 
 int RunDump(const VyrToolArguments& arguments) {
   VYR_TRACE();
@@ -97,7 +59,9 @@ int RunDump(const VyrToolArguments& arguments) {
   }
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
   media.module = module.get();
-  if (!Load(*module, file) || media.TerminalErrors() > 0) return VyrToolFailed;
+  if (!VyrToolLoadDungeon(dumpCommand, *module, file, nullptr) || media.TerminalErrors() > 0) {
+    return VyrToolFailed;
+  }
   const std::string dump = DumpModule(*module);
   fwrite(dump.data(), 1, dump.size(), stdout);
   return VyrToolDone;

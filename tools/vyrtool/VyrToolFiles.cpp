@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "data/VyrDataInit.h"
+#include "module/VyrModule.h"
 #include "support/utilB.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
@@ -15,6 +16,9 @@ VYR_TRACE_MODULE("VyrToolFiles")
 namespace {
 
 enum class Kind { Missing, File, Folder, Unreadable };
+
+// The load result of a file of the wrong type or an unsupported version.
+constexpr int WrongFileType = 8;
 
 Kind KindOf(const std::string& path) {
   struct stat status {};
@@ -168,4 +172,31 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
     }
   }
   return true;
+}
+
+bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const char* file,
+                        bool* savedGame) {
+  VYR_TRACE(command.name, file);
+  if (savedGame != nullptr) *savedGame = false;
+  if (IsFileText(file)) {
+    module.LoadModule(file);
+    if (module.compileCriticals == 0) return true;
+    VyrToolError(command, file, std::to_string(module.compileCriticals) + " critical errors");
+    return false;
+  }
+  utilB bundle;
+  if (bundle.Create(file) != utilBLoaded) {
+    VyrToolError(command, file, VyrToolBundleProblem(file));
+    return false;
+  }
+  const bool save = IsSavedGameIdentifier(bundle.GetIdentifier());
+  if (savedGame != nullptr) *savedGame = save;
+  const int result = save ? module.LoadSavedGame(file) : module.LoadModule(file);
+  if (result == utilBLoaded) return true;
+  const std::string kind = save ? "saved game" : "compiled module";
+  VyrToolError(command, file,
+               (result == WrongFileType ? "not a " + kind + " of a version this system reads"
+                                        : "damaged " + kind + ": its blocks do not hold together") +
+                   " (result " + std::to_string(result) + ")");
+  return false;
 }

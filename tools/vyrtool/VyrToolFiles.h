@@ -9,6 +9,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 
 class VyrData;
+class VyrModule;
 
 // Prints the line and returns the exit code of a failed run.
 int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what);
@@ -36,6 +37,11 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
                              bool dataOption);
 // Whether folder holds an installation at all; if not, says so.
 bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption);
+// Loads a dungeon text (which must compile without critical errors), a
+// compiled module or a saved game into the module, or says why not and
+// returns false. savedGame (may be null) tells which kind of file it was.
+bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const char* file,
+                        bool* savedGame);
 // Names the file of a failed installation step and says what is wrong with it.
 void VyrToolInstallationStepError(const VyrToolCommand& command, const std::string& folder,
                                   const char* file, int result);

@@ -1,6 +1,9 @@
-// The fixture text of every kind of item, loaded against the starter
-// installation as the editor loads it and written again.
+// The fixture text of every section and every kind of item, loaded against
+// the starter installation as the editor loads it and written again. The
+// fixture is laid out as the writer writes it, so it comes back unchanged.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -40,9 +43,19 @@ class VyrTextWriterAllKindsTest : public ::testing::Test {
     if (!std::filesystem::exists(std::string(VYR_TEST_INSTALLATION) + "/Data/Objects.dat")) {
       GTEST_SKIP() << "no test installation (vyrtool mkdata " << VYR_TEST_INSTALLATION << ")";
     }
+    // The fixture names its pictures and sounds relative to its folder.
+    ASSERT_EQ(chdir(VYR_TEST_DATA_DIR), 0);
     ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
-    module.reset(utilNewTracked<VyrModule>("test", "SetUp", __LINE__, data.get(), uint8_t{0}));
-    ASSERT_EQ(module->LoadModule(fixturePath.c_str()), 0);
+    module = Loaded(fixturePath);
+  }
+  void TearDown() override { std::filesystem::current_path(startFolder); }
+
+  utilTrackedPtr<VyrModule> Loaded(const std::string& path) {
+    utilTrackedPtr<VyrModule> loaded(
+        utilNewTracked<VyrModule>("test", "Loaded", __LINE__, data.get(), uint8_t{0}));
+    EXPECT_EQ(loaded->LoadModule(path.c_str()), 0);
+    EXPECT_EQ(loaded->compileCriticals, 0);
+    return loaded;
   }
 
   int16_t ItemNamed(const char* identifier) const {
@@ -60,22 +73,55 @@ class VyrTextWriterAllKindsTest : public ::testing::Test {
     return TempFolder::Read(path);
   }
 
+  const std::filesystem::path startFolder = std::filesystem::current_path();
   utilTrackedPtr<VyrData> data{utilNewTracked<VyrData>("test", "data", __LINE__, VyrDataNullHost::Callbacks())};
   utilTrackedPtr<VyrModule> module;
   TempFolder folder;
 };
 
-TEST_F(VyrTextWriterAllKindsTest, LayoutAndItemsAreWrittenExactlyAsTheFixtureHoldsThem) {
-  EXPECT_EQ(module->compileCriticals, 0);
+TEST_F(VyrTextWriterAllKindsTest, TheFixtureIsWrittenExactlyAsItIs) {
   const std::string fixture = TempFolder::Read(fixturePath);
   const std::string written = SMTModuleText(*module);
-  EXPECT_EQ(Section(written, "Layout"), Section(fixture, "Layout"));
-  EXPECT_EQ(Section(written, "Items"), Section(fixture, "Items"));
-  for (const char* line :
-       {"WALLSET......=(WALLSET_DEFAULT)", "OFFSET.......=(0,0)", "SIZE.........=(32,32)",
-        "door1\tDOOR_WOODEN\t\t\t\t\t0\t0\t0\t\t\tSTATE=(CLOSED)\tSTRENGTH=(BASH:100,FIRE:50)"}) {
-    EXPECT_TRUE(HasLine(written, line)) << line;
+  for (const char* title :
+       {"Main Data", "Description", "Text Strings", "New - Sounds", "New - Playlists", "New - Bitmaps",
+        "New - Animations", "New - Wallsets", "New - Methods", "New - Spells", "New - Objects",
+        "Audio - Party", "Audio - Runes", "Audio - Misc", "Graphics - Menus", "Graphics - Fonts",
+        "Graphics - Utility", "Graphics - Entrance", "Graphics - Interface", "Graphics - Inventory",
+        "Graphics - Inventory Boxes", "Graphics - Misc", "Characters", "Party", "Layout", "Items",
+        "Hint Oracle - Monsters", "Hint Oracle - Locations", "Hint Oracle - Objects",
+        "End Game Text - Win First Time", "End Game Text - Win Repeat", "End Game Text - Lose Dead",
+        "End Game Text - Lose Time"}) {
+    EXPECT_EQ(Section(written, title), Section(fixture, title));
   }
+  EXPECT_EQ(written, fixture);
+}
+
+TEST_F(VyrTextWriterAllKindsTest, AQuestModuleKeepsItsNumberInFrontOfItsName) {
+  EXPECT_EQ(module->questNumber, 12);
+  EXPECT_STREQ(module->name, "The Pit");
+  const std::string text = SavedWithout({});
+  EXPECT_TRUE(HasLine(text, "NAME.............=(VYRQ0012The Pit)"));
+  module.reset();  // the catalogue takes one module at a time
+  const utilTrackedPtr<VyrModule> again = Loaded(folder / "w1.txt");
+  EXPECT_EQ(again->questNumber, 12);
+  EXPECT_STREQ(again->name, "The Pit");
+}
+
+TEST_F(VyrTextWriterAllKindsTest, PartyMembersCloseUpWhenReadBack) {
+  PartyRecord& party = module->party;
+  ASSERT_NE(party.members[1], nullptr);
+  ASSERT_EQ(party.members[2], nullptr);
+  party.members[2] = party.members[1];
+  party.members[1] = nullptr;
+  const std::string text = SavedWithout({});
+  EXPECT_NE(text.find("\n[Party]\nCHARACTER_ARDEN\nCHARACTER_DOREK\n\n"), std::string::npos);
+  module.reset();  // the catalogue takes one module at a time
+  const utilTrackedPtr<VyrModule> again = Loaded(folder / "w1.txt");
+  ASSERT_NE(again->party.members[0], nullptr);
+  ASSERT_NE(again->party.members[1], nullptr);
+  EXPECT_STREQ(again->party.members[0]->name, "Arden");
+  EXPECT_STREQ(again->party.members[1]->name, "Dorek");
+  EXPECT_EQ(again->party.members[2], nullptr);
 }
 
 TEST_F(VyrTextWriterAllKindsTest, ASaveWithoutPiledItemsChangesNothingInTheModule) {

@@ -10,6 +10,21 @@
 #include "editor/textwriter/VyrTextWriterItems.h"
 #include "module/tests/VyrPartyFixture.h"
 
+// The lines of a text, without their line ends.
+inline std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines a section writer wrote after its header block.
+inline std::vector<std::string> SectionBody(const std::string& out) {
+  const std::vector<std::string> lines = TextLines(out);
+  return lines.size() >= 4 ? std::vector<std::string>(lines.begin() + 4, lines.end())
+                           : std::vector<std::string>{};
+}
+
 class VyrTextWriterFixture : public VyrPartyFixture {
  protected:
   VyrTextWriterFixture() {
@@ -48,9 +63,8 @@ class VyrTextWriterFixture : public VyrPartyFixture {
     std::string out;
     SMTDungeonItems(*module, out);
     std::vector<std::string> lines;
-    std::istringstream in(out);
     bool inLevel = false;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : TextLines(out)) {
       if (line.rfind("; Level", 0) == 0) {
         inLevel = true;
       } else if (inLevel && !line.empty()) {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <sstream>
 
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
 #include "module/VyrModuleDump.h"
@@ -17,13 +16,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines SplitLines(const std::string& text) {
-  Lines lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class VyrTextWriterTest : public VyrTextWriterFixture {
  protected:
@@ -49,33 +41,56 @@ class VyrTextWriterTest : public VyrTextWriterFixture {
 };
 
 TEST_F(VyrTextWriterTest, BannerAndHeadersAreEightyColumnsWide) {
-  const Lines lines = SplitLines(SMTModuleText(*module));
+  const Lines lines = TextLines(SMTModuleText(*module));
   const std::string star = "/" + std::string(78, '*') + "/";
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[0], star);
   EXPECT_EQ(lines[1], "/* Vyrhold - Dungeon definition file.                                         */");
   EXPECT_EQ(lines[2], star);
   EXPECT_EQ(lines[3], star);
-  EXPECT_EQ(lines[4], "/* Layout                                                                     */");
+  EXPECT_EQ(lines[4], "/* Main Data                                                                  */");
   EXPECT_EQ(lines[5], star);
-  EXPECT_EQ(lines[6], "[Layout]");
+  EXPECT_EQ(lines[6], "[Main Data]");
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
 
   std::string out;
   const std::string longTitle(76, 'T');
   SMTPrintHeader(out, longTitle.c_str());
-  EXPECT_EQ(SplitLines(out)[1], "/* " + longTitle + "*/");
+  EXPECT_EQ(TextLines(out)[1], "/* " + longTitle + "*/");
 }
 
 TEST_F(VyrTextWriterTest, SectionsInTheirOrderEachEndingInABlankLine) {
-  const std::string text = SMTModuleText(*module);
-  Lines headers;
-  for (const std::string& line : SplitLines(text)) {
-    if (!line.empty() && line.front() == '[') headers.push_back(line);
-  }
-  EXPECT_EQ(headers, (Lines{"[Layout]", "[Items]"}));
-  EXPECT_EQ(text.find('\r'), std::string::npos);
-  EXPECT_EQ(text.substr(text.size() - 12), "\n; Level 0\n\n");
+  const Lines always = {"[Main Data]",         "[Description]",        "[Text Strings]",
+                        "[Audio - Party]",     "[Audio - Runes]",      "[Audio - Misc]",
+                        "[Graphics - Menus]",  "[Graphics - Fonts]",   "[Graphics - Utility]",
+                        "[Graphics - Entrance]", "[Graphics - Interface]", "[Graphics - Inventory]",
+                        "[Graphics - Inventory Boxes]", "[Graphics - Misc]"};
+  auto headers = [this] {
+    const std::string text = SMTModuleText(*module);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    Lines found;
+    const Lines lines = TextLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty() || lines[i].front() != '[') continue;
+      found.push_back(lines[i]);
+      // Every section but the first follows the blank line of the one before.
+      if (found.size() > 1) {
+        EXPECT_EQ(lines[i - 4], "") << lines[i];
+      }
+    }
+    return found;
+  };
+  Lines expected = always;
+  expected.insert(expected.end(), {"[Layout]", "[Items]"});
+  EXPECT_EQ(headers(), expected);
+  EXPECT_EQ(SMTModuleText(*module).substr(SMTModuleText(*module).size() - 12), "\n; Level 0\n\n");
+
+  // A pool of empty slots and the party flag bring their sections, before [Layout].
+  SetPool({nullptr});
+  module->party.hasLeader = 1;
+  expected = always;
+  expected.insert(expected.end(), {"[Characters]", "[Party]", "[Layout]", "[Items]"});
+  EXPECT_EQ(headers(), expected);
 }
 
 TEST_F(VyrTextWriterTest, LayoutWritesTheInnerSizeAndOneRowPerInnerRow) {
@@ -88,7 +103,7 @@ TEST_F(VyrTextWriterTest, LayoutWritesTheInnerSizeAndOneRowPerInnerRow) {
   const uint8_t flat = AddLevel(14, 10);
   std::string out;
   SMTDungeonLayout(*module, out);
-  const Lines lines = SplitLines(out);
+  const Lines lines = TextLines(out);
   auto at = std::find(lines.begin(), lines.end(), "; Level 1");
   ASSERT_NE(at, lines.end());
   EXPECT_EQ(Lines(at + 1, at + 9), (Lines{"WALLSET......=(NULL)", "LIGHT_AMBIENT=(300)", "LIGHT_MINIMUM=(0)",

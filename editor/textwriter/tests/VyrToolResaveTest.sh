@@ -1,11 +1,14 @@
 #!/bin/bash
-# vyrtool resave: the fixture of every kind of item is written again with
-# the same [Layout] and [Items]; the exit code says whether anything was
-# written (0), nothing was (1) or the command was used wrongly (2).
+# vyrtool resave: the fixture of every section and every kind of item is
+# written exactly as it is, and written again it stays the same; the texts
+# compile alike. The sample dungeon is written the same twice. The exit code
+# says whether anything was written (0), nothing was (1) or the command was
+# used wrongly (2).
 set -u
 tool="$1"
 installed="$2"
 data="$3"
+sample="$4"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -16,42 +19,50 @@ expect() {  # expect CODE ARGUMENTS...: runs resave and checks its exit code
   local status=$?
   [ $status -eq "$code" ] || { cat "$work/err.txt"; fail "resave $* gave $status, expected $code"; }
 }
-# The lines of a section: its header block up to the next header block.
-section() {
-  awk -v title="[$2]" '
-    { line[NR] = $0 }
-    END {
-      star = "/" sprintf("%78s", "") "/"; gsub(/ /, "*", star)
-      for (i = 1; i <= NR; ++i) if (line[i] == title) at = i
-      if (!at) exit 1
-      for (i = at - 3; i <= NR; ++i) { if (i > at && line[i] == star) break; print line[i] }
-    }' "$1"
+no_criticals() { grep -qx "Critical Errors: 0" "$1" || { cat "$work/err.txt"; fail "critical errors: $2"; }; }
+# compile NAME TEXT: compiles a copy of the text as NAME.txt in the work folder.
+compile() {
+  cp "$2" "$work/$1.txt"
+  "$tool" compile "$work/$1.txt" --data "$installed" --seed 7 > "$work/$1.out" || { cat "$work/$1.log"; fail "compile $1"; }
+  no_criticals "$work/$1.out" "compile $1"
 }
 
-expect 0 "$data/allkinds.txt" "$work/w1.txt" --data "$installed"
-grep -qx "Critical Errors: 0" "$work/out.txt" || { cat "$work/err.txt"; fail "critical errors"; }
-for name in Layout Items; do
-  section "$data/allkinds.txt" "$name" > "$work/want.txt" || fail "no [$name] in the fixture"
-  section "$work/w1.txt" "$name" > "$work/got.txt" || fail "no [$name] written"
-  cmp -s "$work/want.txt" "$work/got.txt" || { diff "$work/want.txt" "$work/got.txt"; fail "[$name] differs"; }
-done
+# The fixture names its pictures and sounds relative to its own folder.
+cd "$data" || fail "no data folder"
+expect 0 allkinds.txt "$work/w1.txt" --data "$installed"
+no_criticals "$work/out.txt" "allkinds.txt"
+diff allkinds.txt "$work/w1.txt" > "$work/diff.txt" || { head -40 "$work/diff.txt"; fail "the fixture was not written as it is"; }
+expect 0 "$work/w1.txt" "$work/w2.txt" --data "$installed"
+cmp -s "$work/w1.txt" "$work/w2.txt" || fail "written twice, the fixture changed"
+"$tool" dump allkinds.txt --data "$installed" --seed 7 > "$work/fixture.dump" || fail "dump of the fixture"
+"$tool" dump "$work/w1.txt" --data "$installed" --seed 7 > "$work/w1.dump" || fail "dump of the text written"
+diff "$work/fixture.dump" "$work/w1.dump" || fail "the text written loads to other records"
+compile c1 "$work/w1.txt"
+compile c2 "$work/w2.txt"
+cmp -s "$work/c1.VYR" "$work/c2.VYR" || fail "the two texts compile differently"
 
-expect 0 "$data/allkinds.txt" "$work/w2.txt" --data "$installed" --seed 7 --exclude chest_key,lure
+expect 0 "$sample/Modules/Sample.txt" "$work/s1.txt" --data "$installed"
+no_criticals "$work/out.txt" "Sample.txt"
+expect 0 "$work/s1.txt" "$work/s2.txt" --data "$installed"
+no_criticals "$work/out.txt" "Sample.txt written"
+cmp -s "$work/s1.txt" "$work/s2.txt" || fail "written twice, the sample changed"
+
+expect 0 allkinds.txt "$work/w2.txt" --data "$installed" --seed 7 --exclude chest_key,lure
 grep -q "chest_key" "$work/w2.txt" && fail "an excluded item was written"
 grep -q "^lure	" "$work/w2.txt" && fail "an excluded item was written"
 grep -q "^troll_chest	" "$work/w2.txt" || fail "the holder of an excluded item is missing"
 
 cp "$work/w1.txt" "$work/keep.txt"
-expect 1 "$data/allkinds.txt" "$work/missing/w.txt" --data "$installed"
+expect 1 allkinds.txt "$work/missing/w.txt" --data "$installed"
 [ -e "$work/missing" ] && fail "a folder was made"
 expect 1 "$work/none.txt" "$work/w3.txt" --data "$installed"
 [ -e "$work/w3.txt" ] && fail "written without a dungeon"
-expect 1 "$data/allkinds.txt" "$work/w3.txt" --data "$work"
+expect 1 allkinds.txt "$work/w3.txt" --data "$work"
 [ -e "$work/w3.txt" ] && fail "written without an installation"
-expect 2 "$data/allkinds.txt" "$work/w1.txt" --data "$installed" --exclude no_such_item
+expect 2 allkinds.txt "$work/w1.txt" --data "$installed" --exclude no_such_item
 cmp -s "$work/w1.txt" "$work/keep.txt" || fail "a bad use changed the output"
-expect 2 "$data/allkinds.txt"
-expect 2 "$data/allkinds.txt" "$work/w3.txt" --seed x
-expect 2 "$data/allkinds.txt" "$work/w3.txt" --colour red
+expect 2 allkinds.txt
+expect 2 allkinds.txt "$work/w3.txt" --seed x
+expect 2 allkinds.txt "$work/w3.txt" --colour red
 expect 2 "$work/w1.VYR" "$work/w3.txt"
 echo "ok"

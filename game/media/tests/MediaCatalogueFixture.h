@@ -133,7 +133,7 @@ class MediaCatalogueFixture : public VyrModuleFixture {
     if (current != nullptr)
       current->terminalErrors.push_back({number, text != nullptr ? text : ""});
   }
-  static bool AskPath(const ObjectDefinition*, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, bool,
+  static bool AskPath(ObjectDefinition*, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, bool,
                       int32_t) {
     return current == nullptr || current->pathsExist;
   }

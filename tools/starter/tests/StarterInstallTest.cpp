@@ -14,23 +14,10 @@
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 #include "tools/starter/StarterInstall.h"
+#include "tools/starter/tests/StarterCompileFixture.h"
 #include "tools/starter/tests/StarterDefaultsList.h"
 
 namespace {
-
-// The test run writes the installation once (vyrtool mkdata into
-// VYR_TEST_INSTALLATION); without it, the program writes its own once.
-const std::string& Installation() {
-  static TempFolder own;
-  static const std::string folder = [] {
-    const std::string given = VYR_TEST_INSTALLATION;
-    if (std::filesystem::exists(given + "/Data/Objects.dat")) return given;
-    std::string error;
-    EXPECT_TRUE(StarterWriteInstallation(own.Path(), &error)) << error;
-    return own.Path();
-  }();
-  return folder;
-}
 
 // A copy of the installation to damage.
 void CopyInstallation(const TempFolder& to) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "game/world/ObjectRoles.h"
 #include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterObjects.h"
 
@@ -38,6 +39,19 @@ TEST(StarterObjects, ReadsALineOfEveryColumn) {
   EXPECT_FALSE(lines[1].IsObjectType());
 }
 
+TEST(StarterObjects, FlagsByRoleNameTakeTheRoleTableIndexOfTheKind) {
+  std::vector<StarterObjectLine> lines;
+  std::string error;
+  ASSERT_TRUE(StarterParseObjects("P\tSTANDARD\tP\t60,potion\t-\t-\t-\t-\t-\t-\n"
+                                  "M\tMONSTER\tM\tfire_heals\t-\t-\t-\t-\t-\t-\n"
+                                  "F\tFLOOR\tF\tpit,escape\t-\t-\t-\t-\t-\t-\n",
+                                  &lines, &error))
+      << error;
+  EXPECT_EQ(lines[0].flags, (std::vector<int>{FlagFlasks, RoleDefinition(ObjectRole::Potion).indices[0]}));
+  EXPECT_EQ(lines[1].flags, (std::vector<int>{RoleDefinition(ObjectRole::FireHeals).indices[0]}));
+  EXPECT_EQ(lines[2].flags, (std::vector<int>{FlagPit, RoleDefinition(ObjectRole::Escape).indices[0]}));
+}
+
 TEST(StarterObjects, RejectsFaultyLinesNamingTheLine) {
   struct Case {
     const char* line;
@@ -47,7 +61,10 @@ TEST(StarterObjects, RejectsFaultyLinesNamingTheLine) {
       {"A\tSTANDARD\tA\t-\t-\t-\t-\t-\t-", "line 1: expected 10 tab-separated columns"},
       {"A\tROCK\tA\t-\t-\t-\t-\t-\t-\t-", "line 1: unknown kind \"ROCK\""},
       {"A\tDOOR\tA VERY LONG DOOR\t-\t-\t-\t-\t-\t-\t-", "line 1: names of object types have 14 characters or fewer"},
-      {"A\tDOOR\tA\t93\t-\t-\t-\t-\t-\t-", "line 1: flags are numbers from 0 to 92"},
+      {"A\tDOOR\tA\t93\t-\t-\t-\t-\t-\t-",
+       "line 1: flag \"93\" is neither a number from 0 to 92 nor a role DOOR types store"},
+      {"A\tDOOR\tA\tpotion\t-\t-\t-\t-\t-\t-",
+       "line 1: flag \"potion\" is neither a number from 0 to 92 nor a role DOOR types store"},
       {"A\tDOOR\tA\t-\t75:B\t-\t-\t-\t-\t-", "line 1: pictures are slot:ID with slots 0 to 74"},
       {"A\tDOOR\tA\t-\t-\tI\t-\t-\t-\t-", "line 1: icons are MAIN,ALTERNATE"},
       {"A\tDOOR\tA\t-\t-\t-\t13:S\t-\t-\t-", "line 1: sounds are slot:ID with slots 0 to 12"},

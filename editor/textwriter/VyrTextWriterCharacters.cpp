@@ -1,0 +1,102 @@
+// [Characters] and [Party]: every character on one table line, the pool's
+// first and the party's after them; then the party's members by unique ID.
+// A reader puts all of them into the pool and moves the members named in
+// [Party] out of it again.
+#include <string>
+
+#include "data/VyrData.h"
+#include "editor/textwriter/VyrTextWriter.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
+#include "module/VyrCharacterFields.h"
+#include "module/VyrModule.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrTextWriterCharacters")
+
+namespace {
+
+constexpr int nameColumn = 24;
+constexpr int titleColumn = 42;
+constexpr int genderColumn = 72;
+constexpr int expColumn = 108;
+constexpr int attrsColumn = 138;
+constexpr int hiddenColumn = 174;
+constexpr int32_t tenths = 10;
+constexpr const char* noPortrait = "???";
+
+// The comma-separated values of the character's fields, each divided by divisor.
+template <size_t Count>
+std::string Values(const CharacterRecord& character, const CharacterField (&fields)[Count],
+                   int32_t divisor) {
+  std::string values;
+  for (size_t i = 0; i < Count; ++i) {
+    if (i > 0) values += ',';
+    values += std::to_string(character.*fields[i] / divisor);
+  }
+  return values;
+}
+
+std::string Portrait(const VyrModule& module, int16_t uniqueId) {
+  return uniqueId >= 0 ? SMTIdText(module, uniqueId) : noPortrait;
+}
+
+void SMTCharacter(const VyrModule& module, std::string& out, const CharacterRecord& character) {
+  VYR_TRACE(character.uniqueId);
+  std::string line = SMTIdText(module, character.uniqueId) + "\t";
+  SMTPad(line, nameColumn);
+  line += "NAME=(" + SMTFreeText(character.name) + ")\t";
+  SMTPad(line, titleColumn);
+  const std::string title = SMTFreeText(character.title);
+  if (!title.empty()) line += "TITLE=(" + title + ")\t";
+  SMTPad(line, genderColumn);
+  line += character.female != 0 ? "GENDER=(F)\t" : "GENDER=(M)\t";
+  line += utilFormat("STATS=(%i,%i,%i)\t", character.health / tenths, character.stamina / tenths,
+                     character.mana / tenths);
+  SMTPad(line, expColumn);
+  const VyrData& data = *module.data;
+  line +=
+      utilFormat("EXP=(%3.1f,%3.1f,%3.1f,%3.1f)\t", SMTGetExp(data, character.experience[0]),
+                 SMTGetExp(data, character.experience[1]), SMTGetExp(data, character.experience[2]),
+                 SMTGetExp(data, character.experience[3]));
+  SMTPad(line, attrsColumn);
+  line += "ATTRS=(" + Values(character, BaseAttributes, tenths) + ")\t";
+  SMTPad(line, hiddenColumn);
+  line += "HIDDEN=(" + Values(character, HiddenRates, 1) + ")\t";
+  line += utilFormat("OTHER=(%i,%i,%i,%i)\t", character.food, character.water, character.poison,
+                     character.injuries);
+  line += "BITMAPS=(PORTRAIT_MIRROR:" + Portrait(module, character.mirrorPortraitBitmap) +
+          ",PORTRAIT_PARTY:" + Portrait(module, character.partyPortraitBitmap) +
+          ",HAND_WEAPON:" + SMTSafeId(module, SMTRef::Bitmap, character.handWeaponBitmap) +
+          ",HAND_MOUSE:" + SMTSafeId(module, SMTRef::Bitmap, character.handMouseBitmap) + ")\t";
+  std::string methods;
+  for (int i = 0; i < CharacterMethodCount; ++i) {
+    if (i > 0) methods += ',';
+    methods += SMTSafeId(module, SMTRef::Method, character.methods[i]);
+  }
+  line += "METHODS=(" + methods + ")\t";
+  line += "BONES=(" + SMTSafeId(module, SMTRef::Object, character.bones) + ")";
+  SMTWriteLine(out, line);
+}
+
+}  // namespace
+
+void SMTCharacters(VyrModule& module, std::string& out) {
+  VYR_TRACE(module.characterCount);
+  SMTPrintHeader(out, "Characters");
+  SMTForEachEntry(module.characters, module.characterCount,
+                  [&](const CharacterRecord& character) { SMTCharacter(module, out, character); });
+  for (const CharacterRecord* member : module.party.members) {
+    if (member != nullptr) SMTCharacter(module, out, *member);
+  }
+  SMTWriteLine(out, "");
+}
+
+void SMTParty(VyrModule& module, std::string& out) {
+  VYR_TRACE();
+  SMTPrintHeader(out, "Party");
+  for (const CharacterRecord* member : module.party.members) {
+    if (member != nullptr) SMTWriteLine(out, SMTIdText(module, member->uniqueId));
+  }
+  SMTWriteLine(out, "");
+}

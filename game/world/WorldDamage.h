@@ -1,0 +1,81 @@
+// All harm and gain of champions, monsters and tiles: damage by kind with
+// shields and resistances, food and water, stat changes and restores, the
+// bumps and costs of steps, and where a dying monster drops what it carried.
+// A member of null does nothing.
+#pragma once
+
+#include <cstdint>
+
+struct CharacterRecord;
+struct ObjectDefinition;
+
+enum DamageKind : int32_t {
+  DamagePhysical = 0,
+  DamageDoor = 1,
+  DamageFall = 2,
+  DamageInternal = 3,  // poison, hunger, exertion
+  DamageMagic = 4,
+  DamageFire = 5,
+  DamageLightning = 6,
+  DamagePoisonCloud = 7,
+  DamagePoisonBlob = 8,
+  DamageWamni = 9,
+  DamageHealth = 10,
+  DamageStamina = 11,
+  DamageMana = 12,
+  // The kinds of the party's attacks.
+  DamageAttackForce = 13,
+  DamageAttackBlunt = 14,
+  DamageAttackSharp = 15,
+  DamageAttackSkill = 16,
+  DamageAttackSmite = 17,
+  DamageAttackMagic = 18,
+  DamageAttackGhost = 19,
+  DamageWall = 20,  // walking into a wall
+};
+
+// --- Champions -----------------------------------------------------------------
+void DamageMemberHealth(CharacterRecord* member, int32_t amount, int32_t kind,
+                        ObjectDefinition* attacker);
+void DamageMemberFood(CharacterRecord* member, int32_t amount);
+void DamageMemberWater(CharacterRecord* member, int32_t amount);
+void DamageMemberStamina(CharacterRecord* member, int32_t amount, int32_t kind);
+void DamageMemberMana(CharacterRecord* member, int32_t amount, int32_t kind);
+// Bump damage of a blocked step, and the cost of a step.
+void DamageForward();
+void DamageBackward();
+void DamageLeft();
+void DamageRight();
+void DamageGeneralMovement();
+void ChangeMemberFood(CharacterRecord* member, int32_t amount);
+void ChangeMemberWater(CharacterRecord* member, int32_t amount);
+void ChangeMemberHealth(CharacterRecord* member, int32_t amount);
+void ChangeMemberStamina(CharacterRecord* member, int32_t amount);
+void ChangeMemberMana(CharacterRecord* member, int32_t amount);
+void ChangeMemberStr(CharacterRecord* member, int32_t amount);
+void ChangeMemberDex(CharacterRecord* member, int32_t amount);
+void ChangeMemberWis(CharacterRecord* member, int32_t amount);
+void ChangeMemberVit(CharacterRecord* member, int32_t amount);
+void ChangeMemberAma(CharacterRecord* member, int32_t amount);
+void ChangeMemberAfi(CharacterRecord* member, int32_t amount);
+// Each answers the change made.
+int32_t RestoreMemberHealth(CharacterRecord* member, int32_t amount);
+int32_t RestoreMemberStamina(CharacterRecord* member, int32_t amount);
+int32_t RestoreMemberMana(CharacterRecord* member, int32_t amount);
+void RestoreMemberStr(CharacterRecord* member, int32_t amount);
+void RestoreMemberDex(CharacterRecord* member, int32_t amount);
+void RestoreMemberWis(CharacterRecord* member, int32_t amount);
+void RestoreMemberVit(CharacterRecord* member, int32_t amount);
+void RestoreMemberAma(CharacterRecord* member, int32_t amount);
+void RestoreMemberAfi(CharacterRecord* member, int32_t amount);
+
+// --- Monsters and tiles --------------------------------------------------------
+void DamageMonster(int16_t monster, int32_t amount, uint8_t x, uint8_t y, uint8_t level,
+                   int32_t kind);
+void DamageTile(uint8_t x, uint8_t y, uint8_t level, int32_t amount, int32_t kind,
+                ObjectDefinition* attacker);
+// Queues the hit sound of a monster or door type.
+void DamageNoise(ObjectDefinition* type, int32_t kind, uint8_t x, uint8_t y, uint8_t level);
+// The tile position of a dying monster's next dropped object; position is
+// 255 before the first drop.
+void UpdateDroppedTpos(uint8_t monsterPosition, uint8_t& position);

@@ -1,0 +1,28 @@
+// The rules several parts share: footprints and hazes on tiles, the attack
+// methods a member can use, spending charges, matching an item against a
+// trigger's operated-by type, luck, percentages, secrets found and taking an
+// item out of wherever it is.
+#pragma once
+
+#include <cstdint>
+
+struct CharacterRecord;
+struct MethodDefinition;
+struct ObjectDefinition;
+
+void AddFootprintsToTile(ObjectDefinition* footprints, uint8_t x, uint8_t y, uint8_t level,
+                         int32_t strength);
+void AddHazeToTile(ObjectDefinition* haze, uint8_t x, uint8_t y, uint8_t level, int32_t strength);
+// Keeps the methods the member may use, moved to the front; the first given
+// method when none remains.
+void GetAvailableMethods(CharacterRecord* member, const int16_t methods[3],
+                         MethodDefinition* available[3]);
+// Spends charges of the object held in the item place.
+void UseItem(int16_t* place, int32_t amount);
+// With an item, a container's contents count too; without, only the type.
+bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, int16_t item);
+bool IsMemberLucky(CharacterRecord* member);
+int32_t AdjustByPercentage(int32_t amount, int32_t percent);
+void FoundSecret(int16_t secret);
+// The number of the item taken out, 0 when nothing was.
+int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y, uint8_t level);

@@ -1,0 +1,57 @@
+// Placing items on tiles and the reactions of the tile: pits, stairs,
+// teleporters, floor and wall triggers, damagers and flying objects that hit
+// what they meet. Every item the world places goes through Vyr::AddItemToTile;
+// the module's own AddItemToTile and RemoveItemFromTile only link and unlink.
+#pragma once
+
+#include <cstdint>
+
+struct ObjectDefinition;
+
+namespace Vyr {
+// Nothing when x or y is 255; otherwise links the item (position corrected)
+// and runs the tile's reactions.
+void AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t position);
+// Unlinks the item (from its real tile when not on the given one), then
+// re-checks the given tile's constant-weight triggers.
+void RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+}  // namespace Vyr
+
+// The reactions of the tile to a newcomer.
+void AddItemToTileCheck(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level);
+// Each reaction: (newcomer, its type, reacting item, its type, tile); true
+// ends the reactions of this placement.
+bool AddItemToTileCheckPit(int16_t item, ObjectDefinition* type, int16_t reacting,
+                           ObjectDefinition* reactingType, uint8_t x, uint8_t y, uint8_t level);
+bool AddItemToTileCheckStairsDown(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                  ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                  uint8_t level);
+bool AddItemToTileCheckStairsUp(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                uint8_t level);
+bool AddItemToTileCheckTeleporter(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                  ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                  uint8_t level);
+bool AddItemToTileCheckFloorTrigger(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                    ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                    uint8_t level);
+bool AddItemToTileCheckWallTrigger(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                   ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                   uint8_t level);
+bool AddItemToTileCheckDamager(int16_t item, ObjectDefinition* type, int16_t reacting,
+                               ObjectDefinition* reactingType, uint8_t x, uint8_t y, uint8_t level);
+bool AddItemToTileCheckHitMonster(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                  ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                  uint8_t level);
+bool AddItemToTileCheckHitSomething(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                    ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                    uint8_t level);
+bool AddItemToTileCheckHitSomethingDoor(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                        ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                        uint8_t level);
+bool AddItemToTileCheckHitSomethingMonster(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                           ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                           uint8_t level);
+bool AddItemToTileCheckHitSomethingParty(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                         ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                         uint8_t level);

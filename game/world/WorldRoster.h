@@ -1,0 +1,29 @@
+// Who is in the party: seating champions from mirrors (resurrected,
+// reincarnated or joined by an action), sending members back into mirrors,
+// falling through pits, the party and monsters meeting on one tile, and the
+// scores of a finished game. The bookkeeping lives in Roster (WorldState.h).
+#pragma once
+
+#include <cstdint>
+
+struct CharacterRecord;
+
+// The first free party slot below the module's MAX_PARTY_SIZE; -1 when none.
+int32_t GetSparePartySlot();
+// Seats the mirror's champion in Roster.MirrorSlot as a provisional member.
+void PrepareCharacterFromMirror(int16_t mirror);
+// Makes the provisional member final; percent scales its current values.
+void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t percent);
+// Changes one value of a reincarnated champion by the rule and copies it.
+void ReincarnateAdjustStat(int32_t& value, int32_t& copy, int32_t minimum, int32_t maximum,
+                           int32_t rule);
+void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItems);
+// The fall state's landing, one level down.
+void FallDownPit();
+void MonsterAndPartyOnSameSquare(bool kill);
+// Whether the monster was placed on that tile.
+bool TryMonsterOnTile(int16_t monster, uint8_t x, uint8_t y, uint8_t level);
+// In this order when the statistics begin.
+void CalculateMonstersKilled();
+void CalculateSecretsFound();
+void CalculateHighScores();

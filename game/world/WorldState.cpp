@@ -1,0 +1,4 @@
+#include "game/world/WorldState.h"
+
+WorldValues World = {};
+RosterValues Roster = {};

@@ -1,0 +1,346 @@
+#include "game/world/WorldTick.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "data/VyrData.h"
+#include "game/actions/ActionEquipment.h"
+#include "game/world/InputQueue.h"
+#include "game/world/ObjectRoles.h"
+#include "game/world/WorldDamage.h"
+#include "game/world/WorldHost.h"
+#include "game/world/WorldItemUpdates.h"
+#include "game/world/WorldMonsterTick.h"
+#include "game/world/WorldPartyMovement.h"
+#include "game/world/WorldState.h"
+#include "game/world/WorldTriggers.h"
+#include "game/world/WorldUpkeep.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("WorldTick")
+
+const ItemUpdateCalls WorldItemUpdateCalls = {
+    UpdateItemMonster, UpdateItemDoor,     UpdateItemFloor,
+    UpdateItemWall,    UpdateItemCloud,    UpdateItemStdSpell,
+    UpdateItemFloorCheckConstWeightTrigger, UpdateItemWallCheckConstWeightTrigger,
+};
+ItemUpdateCalls ItemUpdates = WorldItemUpdateCalls;
+
+namespace {
+
+// A turn never delays the next move.
+constexpr int32_t NoMovePending = -1;
+constexpr int32_t ShortestMoveDelay = 2;
+// Speed and slowness change the move delay by 4/250 of their value.
+constexpr int32_t TimerDelayFactor = 4;
+constexpr int32_t TimerDelayDivisor = 250;
+constexpr int32_t HandSlots[] = {SlotLeftHand, SlotActionHand};
+
+void CountDown(int32_t& countdown) {
+  if (countdown > 0) --countdown;
+}
+
+// The wallset the party's level names; wallset 0 stands for one the table
+// does not hold.
+WallsetDefinition* WallsetOfPartysLevel(const VyrModule& module) {
+  VYR_TRACE();
+  const auto& wallsets = module.data->wallsets;
+  int number = 0;
+  const uint8_t level = module.party.level;
+  if (module.levels != nullptr && level < module.levelCount && module.levels[level] != nullptr) {
+    number = module.levels[level]->wallset;
+  }
+  if (number < 0 || number >= wallsets.count) number = 0;
+  return number < wallsets.count ? wallsets.records[number] : nullptr;
+}
+
+// Monsters, standard objects and spells are updated once per tick however
+// they move along the walk.
+bool StampForThisTick(ItemRecord& record) {
+  if (record.lastTick == World.TickCounter) return false;
+  record.lastTick = World.TickCounter;
+  return true;
+}
+
+void UpdateOneItem(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
+                   int16_t* holder) {
+  ItemRecord& record = module.items[item];
+  if (record.requiresUpdate == 0) return;
+  ObjectDefinition* type = module.ItemObject(item);
+  if (type == nullptr) return;
+  switch (type->kind) {
+    case ObjectKindMonster:
+      if (StampForThisTick(record)) ItemUpdates.monster(item, type, x, y, level);
+      break;
+    case ObjectKindDoor:
+      ItemUpdates.door(item, type, x, y, level);
+      break;
+    case ObjectKindFloor:
+      ItemUpdates.floor(item, type, x, y, level);
+      break;
+    case ObjectKindWall:
+      ItemUpdates.wall(item, type, x, y, level);
+      break;
+    case ObjectKindCloud:
+      ItemUpdates.cloud(item, type, x, y, level);
+      break;
+    case ObjectKindStandard:
+    case ObjectKindSpell:
+      if (StampForThisTick(record)) ItemUpdates.standardOrSpell(item, type, x, y, level, holder);
+      break;
+    default:
+      break;
+  }
+}
+
+// The first tick after a load re-checks the constant-weight triggers of the
+// floor and wall items it meets, updated or not.
+void RecheckConstantWeight(VyrModule& module, int16_t item, uint8_t x, uint8_t y,
+                           uint8_t level) {
+  VYR_TRACE(item, x, y, level);
+  const ItemRecord& record = module.items[item];
+  const ObjectDefinition* type = module.ItemObject(item);
+  if (type == nullptr || record.data == nullptr) return;
+  if (type->kind == ObjectKindFloor) {
+    const FloorItemData* floor = record.Floor();
+    if (HasRole(type, ObjectRole::ConstantWeightHolder) && floor->trigger != nullptr &&
+        floor->trigger->constantWeight != 0 && floor->inactive == 0) {
+      ItemUpdates.floorConstantWeight(item, x, y, level);
+    }
+  } else if (type->kind == ObjectKindWall) {
+    const WallItemData* wall = record.Wall();
+    if (wall->trigger != nullptr && wall->trigger->constantWeight != 0 && wall->inactive == 0) {
+      ItemUpdates.wallConstantWeight(item, x, y, level);
+    }
+  }
+}
+
+// The next item is read before an item is updated, so that one leaving the
+// tile does not break the walk; a free slot ends it, and so does a chain
+// that loops.
+void WalkTile(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
+              bool firstAfterLoad) {
+  for (int steps = 0; item > 0 && item < ItemTableSize && steps < ItemTableSize; ++steps) {
+    if (module.items[item].object == -1) return;
+    const int16_t next = module.items[item].next;
+    UpdateOneItem(module, item, x, y, level, nullptr);
+    if (firstAfterLoad) RecheckConstantWeight(module, item, x, y, level);
+    item = next;
+  }
+}
+
+// Column by column, row by row inside; the five-cell border is never
+// visited. The level's map stays where it is while its items move.
+void WalkLevel(VyrModule& module, uint8_t level, bool firstAfterLoad) {
+  VYR_TRACE(level);
+  const LevelRecord* record = module.levels[level];
+  if (record == nullptr || record->firstItem == nullptr) return;
+  const int width = record->width;
+  const int height = record->height;
+  const int16_t* cells = record->firstItem;
+  for (int x = LevelBorder; x < width - LevelBorder; ++x) {
+    const int16_t* cell = cells + LevelBorder * width + x;
+    for (int y = LevelBorder; y < height - LevelBorder; ++y, cell += width) {
+      if (*cell == 0) continue;
+      WalkTile(module, *cell, static_cast<uint8_t>(x), static_cast<uint8_t>(y), level,
+               firstAfterLoad);
+    }
+  }
+}
+
+// A carried object is updated where the party stands, with its place as the
+// holder of a standard object or spell.
+void UpdateCarried(VyrModule& module, int16_t* place) {
+  const int16_t item = *place;
+  if (item <= 0 || item >= ItemTableSize || module.items[item].object == -1) return;
+  const PartyRecord& party = module.party;
+  UpdateOneItem(module, item, party.x, party.y, party.level, place);
+}
+
+// True when the move was a turn.
+bool PerformMove(int32_t code) {
+  VYR_TRACE(code);
+  switch (code) {
+    case MoveTurnLeft: RotatePartyLeft(); return true;
+    case MoveForward: MovePartyForward(); return false;
+    case MoveTurnRight: RotatePartyRight(); return true;
+    case MoveLeft: MovePartyLeft(); return false;
+    case MoveBackward: MovePartyBackward(); return false;
+    case MoveRight: MovePartyRight(); return false;
+    default: return false;
+  }
+}
+
+// A click that waited behind moves; false for an entry that stops the step.
+bool PerformClick(const InputEntry& entry) {
+  VYR_TRACE(entry.kind);
+  WorldHost& host = GetWorldHost();
+  switch (entry.kind) {
+    case InputLeftPress: host.OnLMouseButtonDownEx(entry.a, entry.b); return true;
+    case InputLeftRelease: host.OnLMouseButtonUpEx(entry.a, entry.b); return true;
+    case InputRightPress: host.OnRMouseButtonDownEx(entry.a, entry.b); return true;
+    default: return false;
+  }
+}
+
+// The slowest living member's move delay with speed and slowness; a delay
+// below 2 lets the next move run at once.
+int32_t NextMoveCountdown(const PartyRecord& party) {
+  VYR_TRACE();
+  if (party.hasLeader == 0) return NoMovePending;
+  int64_t delay = NoMovePending;
+  for (const CharacterRecord* member : party.members) {
+    if (member != nullptr && member->health > 0) {
+      delay = std::max<int64_t>(delay, member->moveDelay);
+    }
+  }
+  delay += int64_t{party.slownessTimer} * TimerDelayFactor / TimerDelayDivisor;
+  delay += -int64_t{party.speedTimer} * TimerDelayFactor / TimerDelayDivisor;
+  return delay < ShortestMoveDelay ? NoMovePending : static_cast<int32_t>(delay);
+}
+
+// Each permanent mapping timer costs a member holding a mapping device one
+// mana a tick; a member without mana switches the maps off.
+void DrainMapping(PartyRecord& party) {
+  VYR_TRACE();
+  const auto anyPermanent = [&party] {
+    return std::find(std::begin(party.mappingTimers), std::end(party.mappingTimers), -1) !=
+           std::end(party.mappingTimers);
+  };
+  if (!anyPermanent()) return;
+  for (CharacterRecord* member : party.members) {
+    if (member == nullptr || member->health == 0) continue;
+    for (const int32_t hand : HandSlots) {
+      if (BackpackGetItem(member, hand) == nullptr ||
+          !HasRole(GameModule->ItemObject(member->slots[hand]), ObjectRole::MappingDevice)) {
+        continue;
+      }
+      for (const int32_t timer : party.mappingTimers) {
+        if (timer == -1) DamageMemberMana(member, 1, DamageInternal);
+      }
+      if (member->mana == 0) {
+        std::fill(std::begin(party.mappingTimers), std::end(party.mappingTimers), 0);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void UpdateDungeon() {
+  VYR_TRACE();
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  WorldHost& host = GetWorldHost();
+  ++World.TickCounter;
+  host.UpdateMessageQueue();
+  if (World.AttackResult > 0) {
+    World.AttackResult = -World.AttackResult;
+  } else if (World.AttackResult < 0) {
+    World.AttackResult = 0;
+  }
+  CountDown(World.WakingCountdown);
+  host.EmptySoundQueue();
+  EmptyTriggerQueue();
+  UpdateItems();
+  UpdateSpells();
+  if (++World.PartyUpkeepCounter >= PartyUpkeepTicks) {
+    World.PartyUpkeepCounter = 0;
+    UpdateParty();
+  }
+  UpdateLight();
+  World.HeldRuneMask = module->CalculateRunesHeld();
+  World.CurrentWallset = WallsetOfPartysLevel(*module);
+  host.UpdateShadeColour();
+  UpdateCheckTimeLimit();
+  host.RequestRedraw();
+}
+
+void UpdateMovement() {
+  VYR_TRACE();
+  if (!InputQueueHoldsEntries()) {
+    if (World.MoveCountdown >= 0) --World.MoveCountdown;
+    return;
+  }
+  if (InputQueue.entries[0].kind == InputMove && World.MoveCountdown != 0 &&
+      World.MoveCountdown != NoMovePending) {
+    --World.MoveCountdown;
+    return;
+  }
+  bool turned = false;
+  while (InputQueueHoldsEntries()) {
+    const InputEntry entry = InputQueueTakeFirst();
+    if (entry.kind == InputMove) {
+      turned = PerformMove(entry.a);
+      break;
+    }
+    if (!PerformClick(entry)) break;
+  }
+  if (turned || GameModule == nullptr) {
+    World.MoveCountdown = NoMovePending;
+  } else {
+    World.MoveCountdown = NextMoveCountdown(GameModule->party);
+  }
+}
+
+void UpdateCheckTimeLimit() {
+  VYR_TRACE();
+  const VyrModule* module = GameModule;
+  if (module == nullptr || module->maxTime == 0 || module->party.secondsPlayed < module->maxTime) {
+    return;
+  }
+  WorldHost& host = GetWorldHost();
+  World.EndGameResult = EndGameOutOfTime;
+  host.SetStateTimer(0);
+  World.EndSequenceStep = -1;
+  host.ChangeProgState(EndOfGameState);
+}
+
+void UpdateSpells() {
+  VYR_TRACE();
+  if (GameModule == nullptr) return;
+  PartyRecord& party = GameModule->party;
+  for (int32_t* timer : {&party.footprintsTimer, &party.freezeLifeTimer, &party.invisibilityTimer,
+                         &party.windowTimer, &party.speedTimer, &party.slownessTimer}) {
+    CountDown(*timer);
+  }
+  for (int32_t& timer : party.mappingTimers) CountDown(timer);
+  if (party.levitationTimer > 0 && --party.levitationTimer == 0) {
+    // Landing again on its own tile lets a pit or plate under it act.
+    ChangePartyLocation(party.x, party.y, party.level, party.facing, party.facing, false);
+  }
+  for (CharacterRecord* member : party.members) {
+    if (member == nullptr || member->health == 0) continue;
+    CountDown(member->shieldFire);
+    CountDown(member->shieldSpell);
+    CountDown(member->shieldMonster);
+    CountDown(member->busy);
+    for (int32_t& ticks : member->damageShownTicks) CountDown(ticks);
+    if (member->reloadTimer != 0 && --member->reloadTimer == 0) BackpackReload(member);
+  }
+  DrainMapping(party);
+}
+
+void UpdateItems() {
+  VYR_TRACE();
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  const bool firstAfterLoad = World.JustLoaded;
+  for (int level = 0; module->levels != nullptr && level < module->levelCount &&
+                      level < CoordinateNone;
+       ++level) {
+    WalkLevel(*module, static_cast<uint8_t>(level), firstAfterLoad);
+  }
+  if (firstAfterLoad) {
+    World.JustLoaded = false;
+    return;
+  }
+  PartyRecord& party = module->party;
+  UpdateCarried(*module, &party.mouseItem);
+  for (CharacterRecord* member : party.members) {
+    if (member == nullptr || member->health <= 0) continue;
+    for (int16_t& slot : member->slots) UpdateCarried(*module, &slot);
+  }
+}

@@ -1,0 +1,124 @@
+#include "game/world/WorldValueNames.h"
+
+#include "data/VyrData.h"
+#include "game/world/InputQueue.h"
+#include "game/world/WorldHost.h"
+#include "game/world/WorldState.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("WorldValueNames")
+
+namespace {
+
+// A party value of the loaded module; 0 without one.
+template <int32_t PartyRecord::*Field>
+int64_t GetParty() {
+  return GameModule != nullptr ? GameModule->party.*Field : 0;
+}
+template <int32_t PartyRecord::*Field>
+void SetParty(int64_t value) {
+  if (GameModule != nullptr) GameModule->party.*Field = static_cast<int32_t>(value);
+}
+template <int Index>
+int64_t GetMapping() {
+  return GameModule != nullptr ? GameModule->party.mappingTimers[Index] : 0;
+}
+template <int Index>
+void SetMapping(int64_t value) {
+  if (GameModule != nullptr) GameModule->party.mappingTimers[Index] = static_cast<int32_t>(value);
+}
+
+#define WORLD_VALUE(owner, field)                                            \
+  WorldValueName {                                                           \
+#field, [] { return static_cast<int64_t>(owner.field); },                  \
+        [](int64_t value) { owner.field = static_cast<decltype(owner.field)>(value); }, true \
+  }
+#define PARTY_VALUE(field) \
+  WorldValueName { #field, GetParty < &PartyRecord::field>, SetParty < &PartyRecord::field>, false }
+
+const WorldValueName Values[] = {
+    WORLD_VALUE(World, TickCounter),
+    WORLD_VALUE(World, PartyUpkeepCounter),
+    WORLD_VALUE(World, MoveCountdown),
+    WORLD_VALUE(World, WakingCountdown),
+    WORLD_VALUE(World, JustLoaded),
+    WORLD_VALUE(World, LightLevel),
+    WORLD_VALUE(World, HeldRuneMask),
+    WORLD_VALUE(World, EndGameResult),
+    WORLD_VALUE(World, EndSequenceStep),
+    WORLD_VALUE(World, AttackResult),
+    WORLD_VALUE(World, PressedRune),
+    WORLD_VALUE(World, PartysTileLocation.x),
+    WORLD_VALUE(World, PartysTileLocation.y),
+    WORLD_VALUE(World, PartysTileLocation.level),
+    WORLD_VALUE(World, InfoScreenReturnState),
+    WORLD_VALUE(Roster, MirrorSlot),
+    WORLD_VALUE(Roster, PitFallCount),
+    WORLD_VALUE(Roster, SecretCount),
+    WORLD_VALUE(Roster, SecretsFoundCount),
+    WORLD_VALUE(Roster, HallOfFameChanged),
+    PARTY_VALUE(lightTimer),
+    PARTY_VALUE(darkTimer),
+    PARTY_VALUE(ambientLightTimer),
+    PARTY_VALUE(ambientDarkTimer),
+    PARTY_VALUE(invisibilityTimer),
+    PARTY_VALUE(levitationTimer),
+    PARTY_VALUE(footprintsTimer),
+    PARTY_VALUE(speedTimer),
+    PARTY_VALUE(slownessTimer),
+    PARTY_VALUE(freezeLifeTimer),
+    PARTY_VALUE(windowTimer),
+    WorldValueName{"mappingTimers[0]", GetMapping<0>, SetMapping<0>, false},
+    WorldValueName{"mappingTimers[1]", GetMapping<1>, SetMapping<1>, false},
+    WorldValueName{"mappingTimers[2]", GetMapping<2>, SetMapping<2>, false},
+    WorldValueName{"mappingTimers[3]", GetMapping<3>, SetMapping<3>, false},
+    PARTY_VALUE(steps),
+    PARTY_VALUE(secondsPlayed),
+    WorldValueName{"maxTime",
+                   [] { return int64_t{GameModule != nullptr ? GameModule->maxTime : 0}; },
+                   [](int64_t value) {
+                     if (GameModule != nullptr) GameModule->maxTime = static_cast<int32_t>(value);
+                   },
+                   false},
+};
+
+#undef WORLD_VALUE
+#undef PARTY_VALUE
+
+std::string WallsetName(const WallsetDefinition* wallset) {
+  if (wallset == nullptr || GameData == nullptr) return "NULL";
+  const int16_t id = wallset->uniqueId;
+  const char* text =
+      id >= 0 && id < GameData->uniqueIds.count ? GameData->uniqueIds.texts[id] : nullptr;
+  return text != nullptr ? text : "NULL";
+}
+
+}  // namespace
+
+const WorldValueName* FindWorldValue(const std::string& name) {
+  VYR_TRACE(name);
+  for (const WorldValueName& value : Values) {
+    if (name == value.name) return &value;
+  }
+  return nullptr;
+}
+
+std::string DumpWorldState() {
+  VYR_TRACE();
+  std::string dump;
+  for (const WorldValueName& value : Values) {
+    if (value.dumped)
+      dump += utilFormat("%s %lld\n", value.name, static_cast<long long>(value.get()));
+  }
+  dump += "CurrentWallset " + WallsetName(World.CurrentWallset) + "\n";
+  dump += utilFormat("ProgState %d\n", GetWorldHost().CurrentProgState());
+  dump += utilFormat("InputQueue %d", InputQueue.count);
+  for (int i = 0; i < InputQueue.count && i < InputQueueCapacity; ++i) {
+    const InputEntry& entry = InputQueue.entries[i];
+    dump += utilFormat(" %d:%d:%d", entry.kind, entry.a, entry.b);
+  }
+  return dump + "\n";
+}

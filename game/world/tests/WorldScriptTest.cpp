@@ -1,0 +1,96 @@
+// The runner's scripts: what they accept, and the verbs that act.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/world/WorldScript.h"
+#include "game/world/WorldValueNames.h"
+#include "game/world/tests/WorldFixture.h"
+
+namespace {
+
+TEST(WorldScript, RefusesWhatNoVerbTakesNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"move 1\n", "line 1: a command begins with @STEP, a step from 1"},
+      {"@0 move 1\n", "line 1: a command begins with @STEP, a step from 1"},
+      {"# a comment\n\n@2 jump 1\n", "line 3: unknown verb \"jump\""},
+      {"@1 move\n", "line 1: usage: move CODE (0 to 5)"},
+      {"@1 move 6\n", "line 1: movement codes are 0 to 5"},
+      {"@1 press 10 y\n", "line 1: \"y\" is no number"},
+      {"@1 set Nothing 3\n", "line 1: no value is named \"Nothing\""},
+      {"@1 set MoveCountdown three\n", "line 1: \"three\" is no number"},
+  };
+  for (const Case& c : cases) {
+    std::vector<WorldScriptCommand> commands;
+    std::string error;
+    EXPECT_FALSE(ParseWorldScript(c.script, &commands, &error)) << c.script;
+    EXPECT_EQ(error, c.error) << c.script;
+  }
+}
+
+TEST(WorldScript, CommandsInStepOrderKeepingTheOrderOfOneStep) {
+  std::vector<WorldScriptCommand> commands;
+  std::string error;
+  ASSERT_TRUE(
+      ParseWorldScript("@3 move 1\n@1 move 2\n@3 move 0\n  @1 state 51\n", &commands, &error))
+      << error;
+  std::vector<std::string> order;
+  for (const WorldScriptCommand& c : commands)
+    order.push_back(std::to_string(c.step) + c.verb + c.arguments[0]);
+  EXPECT_EQ(order, (std::vector<std::string>{"1move2", "1state51", "3move1", "3move0"}));
+}
+
+class WorldScriptRun : public WorldFixture {};
+
+TEST_F(WorldScriptRun, SetAndStateActBeforeTheirStep) {
+  AddChampion(0);
+  Start("@2 set invisibilityTimer 5\n@2 set MoveCountdown 7\n@4 state 51\n@5 state 99\n");
+  runner.Step();
+  EXPECT_EQ(module->party.invisibilityTimer, 0);
+  runner.Step();
+  EXPECT_EQ(module->party.invisibilityTimer, 4);  // set, then one tick
+  EXPECT_EQ(World.MoveCountdown, 6);
+  runner.Step();
+  runner.Step();
+  EXPECT_EQ(worldHost.progState, CharacterSheetState);
+  EXPECT_EQ(World.MoveCountdown, 5);  // the sheet runs no movement step
+  EXPECT_FALSE(runner.Step());
+  EXPECT_EQ(runner.Steps(), 4);
+  EXPECT_EQ(runner.Ended(), "state 99 before step 5");
+}
+
+TEST_F(WorldScriptRun, SleepRunsPlayTimeDoubleAndTheUpkeepSooner) {
+  Start("@1 state 54\n");
+  runner.Run(3);
+  EXPECT_EQ(module->party.secondsPlayed, 1);  // 3 x 336 ms
+  EXPECT_EQ(module->party.counters[CounterTimeAsleep], 1);
+  EXPECT_EQ(World.PartyUpkeepCounter, 69);  // raised to 67 after the first tick
+}
+
+TEST_F(WorldScriptRun, AnInformationScreenGoesBackAtOnce) {
+  Start("@2 state 66\n");
+  World.InfoScreenReturnState = CharacterSheetState;
+  runner.Run(2);
+  EXPECT_EQ(worldHost.progState, CharacterSheetState);
+  EXPECT_EQ(World.TickCounter, 1);
+}
+
+TEST_F(WorldScriptRun, TheStateDumpNamesEveryWorldValue) {
+  Start();
+  World.LightLevel = 300;
+  ArrowKeyPressed(MoveRight);
+  const std::string dump = DumpWorldState();
+  EXPECT_NE(dump.find("LightLevel 300\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("PartysTileLocation.level 0\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("ProgState 50\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("InputQueue 1 1:5:0\n"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("invisibilityTimer"), std::string::npos)
+      << "party values are the module dump's";
+}
+
+}  // namespace

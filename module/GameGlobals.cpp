@@ -1,0 +1,4 @@
+#include "module/GameGlobals.h"
+
+VyrData* GameData = nullptr;
+VyrModule* GameModule = nullptr;

@@ -1,0 +1,133 @@
+// vyrtool sim MODULE --data DIR --ticks N --seed S [--script FILE] [--draws]
+// [--save FILE]: plays a module or saved game headless for N steps of the
+// in-dungeon states and prints what the world asked of its host, the
+// world's state and the module as vyrtool dump prints it.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/VyrData.h"
+#include "data/VyrDataNullHost.h"
+#include "game/world/WorldRecordingHost.h"
+#include "game/world/WorldRunner.h"
+#include "game/world/WorldValueNames.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleDump.h"
+#include "support/utilMaths.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
+
+VYR_TRACE_MODULE("VyrToolSim")
+
+namespace {
+
+int RunSim(const VyrToolArguments& arguments);
+
+const VyrToolCommand simCommand(
+    "sim", "MODULE --data DIR --ticks N --seed S [--script FILE] [--draws] [--save FILE]",
+    "plays a module or saved game headless for N ticks and prints the host calls, the world's "
+    "state and the module; --draws logs every random draw with the function that drew",
+    RunSim);
+
+struct SimOptions {
+  std::string module, data, script, save;
+  long ticks = -1;
+  uint32_t seed = 0;
+  bool seeded = false;
+  bool draws = false;
+};
+
+bool ReadCount(const std::string& text, long* value) {
+  char* end = nullptr;
+  const long number = strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || number < 0 || number > INT32_MAX) return false;
+  *value = number;
+  return true;
+}
+
+bool ReadOptions(const VyrToolArguments& arguments, SimOptions* options) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (argument == "--draws") {
+      options->draws = true;
+    } else if (argument == "--data" && hasValue) {
+      options->data = arguments[++i];
+    } else if (argument == "--script" && hasValue) {
+      options->script = arguments[++i];
+    } else if (argument == "--save" && hasValue) {
+      options->save = arguments[++i];
+    } else if (argument == "--ticks" && hasValue) {
+      if (!ReadCount(arguments[++i], &options->ticks)) return false;
+    } else if (argument == "--seed" && hasValue) {
+      if (!VyrToolParseSeed(arguments[++i], &options->seed)) return false;
+      options->seeded = true;
+    } else if (options->module.empty() && argument.rfind("--", 0) != 0) {
+      options->module = argument;
+    } else {
+      return false;
+    }
+  }
+  return !options->module.empty() && !options->data.empty() && options->ticks >= 0 &&
+         options->seeded;
+}
+
+void PrintRun(const WorldRecordingHost& host, const WorldRunner& runner, VyrModule& module) {
+  VYR_TRACE();
+  printf("host:\n");
+  for (const std::string& line : host.log) printf("%s\n", line.c_str());
+  for (const auto& count : host.counts) printf("calls %s %d\n", count.first.c_str(), count.second);
+  printf("state:\nsteps %d\n", runner.Steps());
+  if (!runner.Ended().empty()) printf("ended %s\n", runner.Ended().c_str());
+  const std::string state = DumpWorldState();
+  fwrite(state.data(), 1, state.size(), stdout);
+  printf("module:\n");
+  const std::string dump = DumpModule(module);
+  fwrite(dump.data(), 1, dump.size(), stdout);
+}
+
+int RunSim(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  SimOptions options;
+  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(simCommand);
+  if (!VyrToolInputFile(simCommand, options.module)) return VyrToolFailed;
+  if (!options.script.empty() && !VyrToolInputFile(simCommand, options.script)) {
+    return VyrToolFailed;
+  }
+  if (!options.save.empty() && !VyrToolOutputFile(simCommand, options.save)) return VyrToolFailed;
+
+  WorldRecordingHost host;
+  WorldRunner runner(host);
+  std::string error;
+  std::ifstream scriptFile(options.script);
+  std::stringstream script;
+  if (!options.script.empty()) script << scriptFile.rdbuf();
+  if (!runner.SetScript(script.str(), &error)) {
+    return VyrToolError(simCommand, options.script, error);
+  }
+
+  RandSetSeed(options.seed);
+  runner.LogDraws(options.draws);
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
+  if (!VyrToolLoadInstallation(simCommand, *data, options.data, true)) return VyrToolFailed;
+  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
+  bool savedGame = false;
+  if (!VyrToolLoadDungeon(simCommand, *module, options.module.c_str(), &savedGame)) {
+    return VyrToolFailed;
+  }
+  runner.Start(data.get(), module.get(), savedGame);
+  runner.Run(static_cast<int32_t>(options.ticks));
+  runner.LogDraws(false);
+  PrintRun(host, runner, *module);
+
+  if (!options.save.empty() && module->SaveGameFile(options.save.c_str()) != 0) {
+    return VyrToolError(simCommand, options.save, "cannot be written");
+  }
+  return VyrToolDone;
+}
+
+}  // namespace

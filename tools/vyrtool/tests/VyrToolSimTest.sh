@@ -1,0 +1,45 @@
+#!/bin/bash
+# vyrtool sim: the sample played headless repeats exactly from its seed, and
+# another seed draws differently; scripts and saved games come in and out.
+set -u
+tool="$1"
+installed="$2"
+content="$3"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cp "$content/Modules/Sample.txt" "$work/"
+sim() { "$tool" sim "$work/Sample.txt" --data "$installed" "$@"; }
+
+sim --ticks 5 2>/dev/null; [ $? -eq 2 ] || fail "a missing seed is a usage error"
+sim --ticks x --seed 7 2>/dev/null; [ $? -eq 2 ] || fail "a bad tick count is a usage error"
+
+sim --ticks 5000 --seed 7 --draws > "$work/a.txt" || fail "run a"
+sim --ticks 5000 --seed 7 --draws > "$work/b.txt" || fail "run b"
+sim --ticks 5000 --seed 8 --draws > "$work/c.txt" || fail "run c"
+cmp -s "$work/a.txt" "$work/b.txt" || fail "two runs of seed 7 differ"
+cmp -s "$work/a.txt" "$work/c.txt" && fail "seed 8 draws as seed 7 does"
+grep -qx "steps 5000" "$work/a.txt" || fail "not 5000 steps"
+grep -qx "calls UpdateMessageQueue 5000" "$work/a.txt" || fail "not one message ageing a tick"
+grep -qx "TickCounter 136" "$work/a.txt" || fail "the tick counter after 5000 ticks"
+grep -q "^@0 draw InitNewGame " "$work/a.txt" || fail "no draw of the new game logged"
+grep -q "^module name=\"The Sunken Vault\"" "$work/a.txt" || fail "no module dump"
+
+printf '@2 set MAXTIME 1\n' > "$work/bad.script"
+message=$(sim --ticks 3 --seed 7 --script "$work/bad.script" 2>&1); [ $? -eq 1 ] || fail "a bad script"
+echo "$message" | grep -q 'line 1: no value is named "MAXTIME"' || fail "bad script message: $message"
+
+printf '# the clock runs out\n@1 set maxTime 1\n' > "$work/end.script"
+sim --ticks 20 --seed 7 --script "$work/end.script" > "$work/end.txt" || fail "run with a script"
+grep -qx "steps 6" "$work/end.txt" || fail "the time limit did not end the run in step 6"
+grep -qx "EndGameResult 3" "$work/end.txt" || fail "no end by time"
+grep -qx "ended state 202 after step 6" "$work/end.txt" || fail "the run's end is not told"
+
+sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
+
+"$tool" sim "$work/Sample.SV0" --data "$installed" --ticks 1 --seed 7 --draws > "$work/resumed.txt" ||
+  fail "the saved game does not play"
+grep -q "draw InitNewGame" "$work/resumed.txt" && fail "a resumed game starts a new one"
+grep -qx "steps 1" "$work/resumed.txt" || fail "the resumed game does not play a step"
+echo "ok"
