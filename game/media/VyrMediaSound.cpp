@@ -135,6 +135,14 @@ void UpdateNodeVolume(PlayingQueueNode* node) {
                        node->level, &node->volume, &node->pan);
 }
 
+// Plays the node's pick on its buffer at its volume and pan, from its position.
+void PlayNode(VyrMediaAudio& audio, const PlayingQueueNode* node) {
+  SetSoundVolumeAndPan(node->playing, node->volume, node->pan, node->buffer, node->music != 0);
+  JkFModSound* handle = Handle(node->playing, node->buffer);
+  audio.SoundSetCurrentPosition(handle, static_cast<uint32_t>(node->position));
+  audio.SoundPlay(handle);
+}
+
 }  // namespace
 
 SoundDefinition* GetTrueSound(SoundDefinition* sound) {
@@ -406,11 +414,8 @@ void UpdatePlayingQueue() {
     UpdateNodeVolume(node);
     node->buffer = GetFreeSoundBuffer(pick, node->volume);
     if (node->buffer != -1 && node->volume > 0) {
-      SetSoundVolumeAndPan(pick, node->volume, node->pan, node->buffer, node->music != 0);
       node->position = 0;
-      JkFModSound* handle = Handle(pick, node->buffer);
-      audio->SoundSetCurrentPosition(handle, 0);
-      audio->SoundPlay(handle);
+      PlayNode(*audio, node);
     }
     return false;
   });
@@ -449,11 +454,7 @@ void ContinuePlayingQueue() {
     if (pick == nullptr) continue;
     RestoreSound(pick);
     UpdateNodeVolume(node);
-    if (node->buffer == -1) continue;
-    SetSoundVolumeAndPan(pick, node->volume, node->pan, node->buffer, node->music != 0);
-    JkFModSound* handle = Handle(pick, node->buffer);
-    audio->SoundSetCurrentPosition(handle, static_cast<uint32_t>(node->position));
-    audio->SoundPlay(handle);
+    if (node->buffer != -1) PlayNode(*audio, node);
   }
 }
 

@@ -98,17 +98,8 @@ class MediaCatalogueFixture : public VyrModuleFixture {
     return surface;
   }
 
-  // A BMP file image of a picture of palette letters.
   static std::vector<unsigned char> Bmp(const std::vector<std::string>& rows) {
-    PlatformSurface surface;
-    surface.Create(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
-    for (size_t y = 0; y < rows.size(); ++y) {
-      for (size_t x = 0; x < rows[y].size(); ++x) {
-        surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y),
-                         MediaPalette().at(rows[y][x]));
-      }
-    }
-    return surface.EncodeBMP();
+    return MediaBmp(rows);
   }
   // A plain image of one colour.
   static std::vector<unsigned char> Bmp(int32_t width, int32_t height, char colour) {

@@ -50,6 +50,19 @@ inline void MediaShow(const MediaSurface* surface, const std::string& name) {
   }
 }
 
+// A BMP file image of the picture.
+inline std::vector<unsigned char> MediaBmp(const std::vector<std::string>& rows) {
+  PlatformSurface surface;
+  surface.Create(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+  for (size_t y = 0; y < rows.size(); ++y) {
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y),
+                       MediaPalette().at(rows[y][x]));
+    }
+  }
+  return surface.EncodeBMP();
+}
+
 class MediaFixture : public ::testing::Test {
  protected:
   MediaFixture() : graphics(&window) {}
