@@ -123,12 +123,13 @@ MediaSurface* DrawSource(VyrMediaGraphics& graphics, BitmapDefinition* record, i
   return graphics.ScaleScratch;
 }
 
-// The rectangle of the slot to draw, given in slot-0 pixels.
+// How a slot is drawn: the blit mode, whether the alpha plane is ignored,
+// the mode's value and the part of the slot.
 struct DrawRequest {
   int32_t mode;
   bool force;
   float value;
-  const MediaRect* section;  // null: the whole slot
+  const MediaRect* section;  // in slot-0 pixels; null: the whole slot
 };
 
 void DrawSlot(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
