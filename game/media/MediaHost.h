@@ -21,6 +21,10 @@ struct MediaSettings {
   bool cache = true;           // "CACHE": distance copies are built once and kept
   bool lowResolution = false;  // "LOW_RESOLUTION"
   bool antiAlias = true;       // "ANTI_ALIAS"
+  bool slowWaking = false;     // "SLOW_WAKING": the view brightens slowly after waking
+  bool flightArc = true;       // "FLIGHT_ARC": thrown objects fly on an arc
+  bool scalePortraits = true;  // "SCALE_PORTRAITS": mirror portraits shrink with distance
+  bool scaleClouds = true;     // "SCALE_CLOUDS": clouds shrink with distance
   int32_t soundLevel = 7;      // "SOUND_LEVEL": 0 silent to 7 full
   int32_t musicLevel = 5;      // "MUSIC_LEVEL"
 };

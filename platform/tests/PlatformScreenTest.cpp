@@ -60,7 +60,8 @@ TEST(PlatformScreen, KeysBecomeVirtualKeyCodes) {
       {SDLK_F1, 112},      {SDLK_F10, 121},       {SDLK_RETURN, 13}, {SDLK_ESCAPE, 27},
       {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},         {SDLK_SPACE, 32},  {SDLK_LEFT, 37},
       {SDLK_DOWN, 40},     {SDLK_PAGEUP, 33},     {SDLK_RCTRL, 17},  {SDLK_EQUALS, 187},
-      {SDLK_MINUS, 189},   {SDLK_APPLICATION, 0},
+      {SDLK_MINUS, 189},   {SDLK_QUOTE, 192},     {SDLK_HASH, 222},  {SDLK_BACKQUOTE, 223},
+      {SDLK_APPLICATION, 0},
   };
   for (const auto& [key, code] : cases)
     EXPECT_EQ(PlatformVirtualKey(key), code) << SDL_GetKeyName(key);
