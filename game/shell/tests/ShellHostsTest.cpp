@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "game/media/MediaHost.h"
+#include "game/shell/tests/ShellFixture.h"
+#include "game/world/WorldHost.h"
+
+namespace {
+
+using ShellHostsTest = ShellFixture;
+
+TEST_F(ShellHostsTest, TheWorldReachesTheShellsStateTimerAndSwitches) {
+  WorldHost& host = GetWorldHost();
+  Shell.CurrentProgState = 12;
+  host.ChangeProgState(50);
+  EXPECT_EQ(50, Shell.CurrentProgState);
+  EXPECT_EQ(50, host.CurrentProgState());
+  EXPECT_TRUE(Shell.RedrawNextFrame);
+  host.SetStateTimer(6251);
+  EXPECT_EQ(6251u, Shell.StateTimer);
+  Shell.RedrawRequested = false;
+  host.RequestRedraw();
+  EXPECT_TRUE(Shell.RedrawRequested);
+  GameSettings.fireballLight = false;
+  GameSettings.stepLighting = true;
+  GameSettings.footsteps = true;
+  EXPECT_FALSE(host.FireballLight());
+  EXPECT_TRUE(host.StepLighting());
+  EXPECT_TRUE(host.Footsteps());
+  CharacterRecord* member = reinterpret_cast<CharacterRecord*>(&Shell);
+  host.SetSheetMember(member);
+  EXPECT_EQ(member, Shell.SheetMember);
+  Shell.SheetMember = nullptr;
+}
+
+TEST_F(ShellHostsTest, MediaReadsTheShellsValues) {
+  Shell.CurrentProgState = 9;
+  Shell.FrameClock = 4321;
+  GameSettings.media.antiAlias = false;
+  EXPECT_EQ(9, HostProgState());
+  EXPECT_EQ(4321u, HostFrameTime());
+  EXPECT_FALSE(HostSettings().antiAlias);
+  Shell.RedrawRequested = false;
+  HostRequestRedraw();
+  EXPECT_TRUE(Shell.RedrawRequested);
+}
+
+}  // namespace
