@@ -11,7 +11,8 @@ VYR_TRACE_MODULE("ProgStatesBoot")
 namespace {
 
 void FillBlack() {
-  if (Shell.GameGraphics != nullptr) Shell.GameGraphics->SurfaceFillBlack(Shell.GameGraphics->BackBuffer);
+  if (Shell.GameGraphics != nullptr)
+    Shell.GameGraphics->SurfaceFillBlack(Shell.GameGraphics->BackBuffer);
 }
 
 }  // namespace

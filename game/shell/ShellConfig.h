@@ -45,10 +45,10 @@ struct GameSettingValues {
   int32_t screenWidth = 640;
   int32_t screenHeight = 400;
   int32_t screenBitsPerPixel = -1;
-  int32_t difficulty = 0;     // "DIFFICULTY"
-  int32_t extraMonsters = 0;  // "EXTRA_MONSTERS"
-  bool test = false;          // "TEST": the dungeon is played as a test
-  bool fullScreen = true;     // "FULLSCREEN"
+  int32_t difficulty = 0;         // "DIFFICULTY"
+  int32_t extraMonsters = 0;      // "EXTRA_MONSTERS"
+  bool test = false;              // "TEST": the dungeon is played as a test
+  bool fullScreen = true;         // "FULLSCREEN"
   bool screenshotsNormal = true;  // "SCREENSHOTS" "NORMAL": of the game area only
   bool footsteps = false;         // "FOOTSTEPS"
   bool frameRate = false;         // "FRAMERATE"
@@ -58,8 +58,8 @@ struct GameSettingValues {
   int32_t pointer = PointerPC;    // "POINTER"
   // What media reads, with the sound and music levels.
   MediaSettings media;
-  uint8_t keys[KeyBindingCount] = {101, 98, 100, 102, 97, 99, 49,  50,  51,  52,  53, 54,
-                                   55,  56, 57,  48,  8,  13, 9,   112, 113, 114, 115};
+  uint8_t keys[KeyBindingCount] = {101, 98, 100, 102, 97, 99, 49, 50,  51,  52,  53, 54,
+                                   55,  56, 57,  48,  8,  13, 9,  112, 113, 114, 115};
 };
 extern GameSettingValues GameSettings;
 

@@ -25,7 +25,8 @@ const char* const linesDetected = "VYR has detected %s exception.\n\n";
 const char* const linesConfiguration =
     "This may be a result of an error in your configuration file or\n"
     "that VYR has not been installed correctly.\n";
-const char* const linesWritten = "Details of the error have been written to the diagnostic file\n\n";
+const char* const linesWritten =
+    "Details of the error have been written to the diagnostic file\n\n";
 const char* const linesFoundIn = "\n\nwhich can be found in your VYR directory.\n\n";
 const char* const linesPleaseSend =
     "Please send this file together with a brief description of\n"
@@ -61,9 +62,7 @@ class MessageWriter {
     const int written = snprintf(message.data() + used_, message.size() - used_, format, argument);
     if (written > 0) used_ += static_cast<size_t>(written);
   }
-  void Quoted(const char* name) {
-    Add(quotedName, name);
-  }
+  void Quoted(const char* name) { Add(quotedName, name); }
 
  private:
   size_t used_ = 0;

@@ -40,7 +40,8 @@ void MainLoopTimeUpdate() {
   Shell.StateTimer += Shell.FrameDelta;
   Shell.RateMilliseconds += Shell.FrameDelta;
   if (Shell.RateMilliseconds > rateMilliseconds) {
-    Shell.FramesPerSecond = static_cast<int32_t>(Shell.RateFrames / (Shell.RateMilliseconds * 0.001));
+    Shell.FramesPerSecond =
+        static_cast<int32_t>(Shell.RateFrames / (Shell.RateMilliseconds * 0.001));
     Shell.RateMilliseconds = 0;
     Shell.RateFrames = 0;
   }

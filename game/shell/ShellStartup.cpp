@@ -81,16 +81,16 @@ bool Vyr_Init() {
   ScreenLayout =
       ComputeScreenLayout(Shell.GameGraphics->screenWidth, Shell.GameGraphics->screenHeight);
   // A run on the hook's clock is seeded from that clock, so it repeats.
-  const uint32_t seconds = ShellHooks.frameMs != 0 ? ShellClockMs() / 1000
-                                                   : static_cast<uint32_t>(time(nullptr));
+  const uint32_t seconds =
+      ShellHooks.frameMs != 0 ? ShellClockMs() / 1000 : static_cast<uint32_t>(time(nullptr));
   RandSetSeed(seconds);
   return true;
 }
 
 bool InitInit() {
   VYR_TRACE();
-  GameData = VYR_NEW(VyrData, MediaCallbacks(Vyr::OpenErrorLog, Vyr::MakeErrorLog,
-                                             Vyr::CloseErrorLog));
+  GameData =
+      VYR_NEW(VyrData, MediaCallbacks(Vyr::OpenErrorLog, Vyr::MakeErrorLog, Vyr::CloseErrorLog));
   EmptySaveSlots();
   PartyRating = 0;
   return true;

@@ -121,6 +121,7 @@ void DisplayTerminalError(const std::string& message) {
 void ProgStateTerminalError() {
   VYR_TRACE();
   Shell.RedrawRequested = true;
-  if (Shell.GameGraphics != nullptr) Shell.GameGraphics->SurfaceFill(Shell.GameGraphics->BackBuffer, 1);
+  if (Shell.GameGraphics != nullptr)
+    Shell.GameGraphics->SurfaceFill(Shell.GameGraphics->BackBuffer, 1);
   DrawMenuTerminalError();
 }

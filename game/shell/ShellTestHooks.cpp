@@ -67,7 +67,8 @@ void WriteShellSnapshot() {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   if (Shell.GameGraphics != nullptr && Shell.GameGraphics->BackBuffer != nullptr) {
-    PlatformSurfaceSavePNG(*Shell.GameGraphics->BackBuffer->Pixels(), (folder + "frame.png").c_str());
+    PlatformSurfaceSavePNG(*Shell.GameGraphics->BackBuffer->Pixels(),
+                           (folder + "frame.png").c_str());
   }
   if (GameModule != nullptr) GameModule->SaveGameFile((folder + "state.sav").c_str());
   const std::string state = utilFormat("%d\n", Shell.CurrentProgState);

@@ -13,10 +13,10 @@
 #include <string>
 
 struct ShellTestHookValues {
-  uint32_t frameMs = 0;     // 0: the real clock
-  int64_t exitAfter = 0;    // 0: never
+  uint32_t frameMs = 0;        // 0: the real clock
+  int64_t exitAfter = 0;       // 0: never
   std::string snapshotFolder;  // empty: no snapshot
-  int64_t framesRun = 0;    // frames run so far, nested ones too
+  int64_t framesRun = 0;       // frames run so far, nested ones too
 };
 extern ShellTestHookValues ShellHooks;
 

@@ -83,13 +83,12 @@ TEST_F(ProgStateTest, PausingTheDungeonKeepsAQueuedMove) {
 }
 
 TEST_F(ProgStateTest, EveryStateHasAHandlerAndNoOtherNumberHas) {
-  const int32_t states[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  12,  13,
-                            14,  115, 50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,
-                            61,  62,  63,  64,  65,  66,  67,  68,  100, 101, 102, 103, 104,
-                            105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117, 118,
-                            150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162,
-                            163, 164, 165, 166, 167, 168, 169, 170, 201, 202, 203, 204, 205,
-                            209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 666};
+  const int32_t states[] = {
+      0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  12,  13,  14,  115, 50,  51,  52,
+      53,  54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  100, 101,
+      102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117, 118, 150, 151,
+      152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169,
+      170, 201, 202, 203, 204, 205, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 666};
   for (int32_t state : states) EXPECT_NE(nullptr, FindProgStateHandler(state)) << state;
   for (int32_t number : {-1, 11, 15, 49, 69, 99, 119, 149, 171, 200, 206, 208, 220, 665, 667}) {
     EXPECT_EQ(nullptr, FindProgStateHandler(number)) << number;
@@ -111,9 +110,9 @@ TEST_F(ProgStateTest, AChangeRedrawsItsFrameAndTheNextAndOneHandlerRuns) {
   Replace(152, [] { frames.push_back("152 redraw=" + std::to_string(Shell.RedrawRequested)); });
   Shell.CurrentProgState = 150;
   for (int frame = 0; frame < 4; ++frame) DoFrame();
-  EXPECT_EQ((std::vector<std::string>{"150 redraw=0", "152 redraw=1", "152 redraw=0",
-                                      "152 redraw=0"}),
-            frames);
+  EXPECT_EQ(
+      (std::vector<std::string>{"150 redraw=0", "152 redraw=1", "152 redraw=0", "152 redraw=0"}),
+      frames);
 }
 
 TEST_F(ProgStateTest, APressedRuneRedrawsTheNextFrame) {

@@ -36,13 +36,17 @@ TEST_F(ShellCompileLogTest, TheLogIsWrittenBesideTheTextAndTheResultsAreBuilt) {
                 "---- Reading file \"Pit.txt\" ----\n"
                 "Warning (line 12): Unknown key %s\n"
                 "*** CRITICAL ERROR : No party\n"
-                "\n" + dashes30 + "\nSummary\n\nCritical Errors: 1\nWarnings       : 1\n"
+                "\n" +
+                dashes30 +
+                "\nSummary\n\nCritical Errors: 1\nWarnings       : 1\n"
                 "\n**** VYR FILE HAS NOT BEEN CREATED ****\n"
-                "\n" + dashes30 + "\nEnds: Mon Jan  1 10:00:00 2024\n",
+                "\n" +
+                dashes30 + "\nEnds: Mon Jan  1 10:00:00 2024\n",
             TempFolder::Read(path));
-  EXPECT_EQ("COMPILE RESULTS\\---------------\\\\CRITICAL ERRORS:     1\\       WARNINGS:     1"
-            "\\\\PLEASE SEE LOG FILE FOR DETAILS\\\\TOO MANY ERRORS\\VYR FILE HAS NOT BEEN CREATED",
-            Shell.ResultsText);
+  EXPECT_EQ(
+      "COMPILE RESULTS\\---------------\\\\CRITICAL ERRORS:     1\\       WARNINGS:     1"
+      "\\\\PLEASE SEE LOG FILE FOR DETAILS\\\\TOO MANY ERRORS\\VYR FILE HAS NOT BEEN CREATED",
+      Shell.ResultsText);
 }
 
 TEST_F(ShellCompileLogTest, WithoutALogTheResultsAreStillBuilt) {

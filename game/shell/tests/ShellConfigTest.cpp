@@ -33,9 +33,9 @@ TEST_F(ShellConfigTest, ScreenModesPrintBackExactlyOrAreRefused) {
     const char* text;
     int32_t width, height, bits;
   } cases[] = {
-      {"800x600x16", 800, 600, 16},  {"1024X768x32", 1024, 768, 32}, {"0800x600x16", -1, -1, -1},
-      {"800 x600x16", -1, -1, -1},   {"800x600", -1, -1, -1},        {"800x600x16bpp", -1, -1, -1},
-      {"-1x-1x-1", -1, -1, -1},      {"x600x16", -1, -1, -1},
+      {"800x600x16", 800, 600, 16}, {"1024X768x32", 1024, 768, 32}, {"0800x600x16", -1, -1, -1},
+      {"800 x600x16", -1, -1, -1},  {"800x600", -1, -1, -1},        {"800x600x16bpp", -1, -1, -1},
+      {"-1x-1x-1", -1, -1, -1},     {"x600x16", -1, -1, -1},
   };
   for (const auto& c : cases) {
     ParseScreenMode(c.text);
@@ -47,20 +47,26 @@ TEST_F(ShellConfigTest, ScreenModesPrintBackExactlyOrAreRefused) {
 
 TEST_F(ShellConfigTest, IntegersStopAtTheFirstCharacterThatIsNoDigit) {
   const std::pair<const char*, int32_t> cases[] = {
-      {" -3x", -3},          {"+12", 12}, {"7 8", 7}, {"x7", 0}, {"", 0}, {"-", 0},
-      {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
+      {" -3x", -3},
+      {"+12", 12},
+      {"7 8", 7},
+      {"x7", 0},
+      {"", 0},
+      {"-", 0},
+      {"99999999999", INT32_MAX},
+      {"-99999999999", INT32_MIN},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(value, ConfigInteger(text)) << text;
 }
 
 TEST_F(ShellConfigTest, KeyNamesGiveTheirCodes) {
   const std::pair<std::string, uint8_t> cases[] = {
-      {"return", 13}, {"a", 65},      {"Z", 90},       {"0", 48},  {"9", 57},   {"NumPad0", 96},
-      {"numpad9", 105}, {"f1", 112},  {"F12", 123},    {"INSERT", 45}, {"home", 36},
-      {"PageUp", 33}, {"delete", 46}, {"end", 35},     {"pagedown", 34}, {"backspace", 8},
-      {"tab", 9},     {"spacebar", 32}, {",", 188},    {".", 190}, {"/", 191},  {";", 186},
-      {"'", 192},     {"#", 222},     {"[", 219},      {"]", 221}, {"-", 189},  {"=", 187},
-      {"\\", 220},    {"`", 223},
+      {"return", 13},   {"a", 65},        {"Z", 90},        {"0", 48},    {"9", 57},
+      {"NumPad0", 96},  {"numpad9", 105}, {"f1", 112},      {"F12", 123}, {"INSERT", 45},
+      {"home", 36},     {"PageUp", 33},   {"delete", 46},   {"end", 35},  {"pagedown", 34},
+      {"backspace", 8}, {"tab", 9},       {"spacebar", 32}, {",", 188},   {".", 190},
+      {"/", 191},       {";", 186},       {"'", 192},       {"#", 222},   {"[", 219},
+      {"]", 221},       {"-", 189},       {"=", 187},       {"\\", 220},  {"`", 223},
   };
   for (auto [name, code] : cases) EXPECT_EQ(code, ParseKey(name.data())) << name;
 }
@@ -80,28 +86,30 @@ TEST_F(ShellConfigTest, DefaultsHoldWithoutTheirKeys) {
   EXPECT_EQ(7, GameSettings.media.soundLevel);
   EXPECT_EQ(5, GameSettings.media.musicLevel);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(GameSettings.keys), KeyBindingCount),
-            std::string("\x65\x62\x64\x66\x61\x63" "1234567890\x08\x0d\x09\x70\x71\x72\x73"));
+            std::string("\x65\x62\x64\x66\x61\x63"
+                        "1234567890\x08\x0d\x09\x70\x71\x72\x73"));
   EXPECT_EQ(nullptr, Shell.DungeonFilePath);
 }
 
 TEST_F(ShellConfigTest, KeysAreExactAndSwitchesAreOnOnlyForYES) {
-  Read("; a comment\n"
-       "/ another\n"
-       "fullscreen\tNO\n"
-       "TRANSPARENCY\tyes\n"
-       "FOOTSTEPS\tYES\textra tokens\n"
-       "CACHE\n"
-       "DIFFICULTY\t -3x\n"
-       "SOUND_LEVEL\t0\t\n"
-       "POINTER\tAMIGA\n"
-       "SCREENSHOTS\tWHOLE\n"
-       "KEY_RUNE_CAST\treturn\n"
-       "KEY_STEP_FORWARD\tw\n"
-       "UNKNOWN_KEY\t1\n");
-  EXPECT_TRUE(GameSettings.fullScreen);            // the key is case-sensitive
-  EXPECT_FALSE(GameSettings.media.transparency);   // "yes" is not "YES"
+  Read(
+      "; a comment\n"
+      "/ another\n"
+      "fullscreen\tNO\n"
+      "TRANSPARENCY\tyes\n"
+      "FOOTSTEPS\tYES\textra tokens\n"
+      "CACHE\n"
+      "DIFFICULTY\t -3x\n"
+      "SOUND_LEVEL\t0\t\n"
+      "POINTER\tAMIGA\n"
+      "SCREENSHOTS\tWHOLE\n"
+      "KEY_RUNE_CAST\treturn\n"
+      "KEY_STEP_FORWARD\tw\n"
+      "UNKNOWN_KEY\t1\n");
+  EXPECT_TRUE(GameSettings.fullScreen);           // the key is case-sensitive
+  EXPECT_FALSE(GameSettings.media.transparency);  // "yes" is not "YES"
   EXPECT_TRUE(GameSettings.footsteps);
-  EXPECT_TRUE(GameSettings.media.cache);           // a key without a value is skipped
+  EXPECT_TRUE(GameSettings.media.cache);  // a key without a value is skipped
   EXPECT_EQ(-3, GameSettings.difficulty);
   EXPECT_EQ(0, GameSettings.media.soundLevel);
   EXPECT_EQ(PointerAmiga, GameSettings.pointer);

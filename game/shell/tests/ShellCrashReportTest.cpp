@@ -25,47 +25,47 @@ class ShellCrashReportTest : public ShellFixture {
   }
 };
 
-const std::string contact = "the Vyr project's issue tracker";
-
 TEST_F(ShellCrashReportTest, BeforeADungeonIsNamedTheMessageBlamesTheConfiguration) {
-  EXPECT_EQ("VYR has detected an access violation exception.\n"
-            "\n"
-            "This may be a result of an error in your configuration file or\n"
-            "that VYR has not been installed correctly.\n"
-            "Details of the error have been written to the diagnostic file\n"
-            "\n"
-            "           \"Diags-20240101100000.txt\"\n"
-            "\n"
-            "which can be found in your VYR directory.\n"
-            "\n"
-            "Please send this file together with a brief description of\n"
-            "what happened before the exception to " + contact + "\n"
-            "\n"
-            "Thankyou!",
-            Message(""));
+  EXPECT_EQ(
+      "VYR has detected an access violation exception.\n"
+      "\n"
+      "This may be a result of an error in your configuration file or\n"
+      "that VYR has not been installed correctly.\n"
+      "Details of the error have been written to the diagnostic file\n"
+      "\n"
+      "           \"Diags-20240101100000.txt\"\n"
+      "\n"
+      "which can be found in your VYR directory.\n"
+      "\n"
+      "Please send this file together with a brief description of\n"
+      "what happened before the exception to the Vyr project's issue tracker\n"
+      "\n"
+      "Thankyou!",
+      Message(""));
 }
 
 TEST_F(ShellCrashReportTest, ADungeonTextNamesItsLogAndItself) {
-  EXPECT_EQ("VYR has detected an access violation exception.\n"
-            "\n"
-            "This may be a result of an error in your dungeon text file.\n"
-            "Please check the log file\n"
-            "\n"
-            "           \"Modules/x.LOG\"\n"
-            "\n"
-            "for errors and correct them before taking any further action.\n"
-            "\n"
-            "If there are no errors in your log file and the exception still\n"
-            "occurs, please send the diagnostic and dungeon source files\n"
-            "\n"
-            "           \"Diags-20240101100000.txt\"\n"
-            "           \"Modules/x.TXT\"\n"
-            "\n"
-            "together with a brief description of what happened before the\n"
-            "exception to " + contact + "\n"
-            "\n"
-            "Thankyou!",
-            Message("Modules/x.TxT"));
+  EXPECT_EQ(
+      "VYR has detected an access violation exception.\n"
+      "\n"
+      "This may be a result of an error in your dungeon text file.\n"
+      "Please check the log file\n"
+      "\n"
+      "           \"Modules/x.LOG\"\n"
+      "\n"
+      "for errors and correct them before taking any further action.\n"
+      "\n"
+      "If there are no errors in your log file and the exception still\n"
+      "occurs, please send the diagnostic and dungeon source files\n"
+      "\n"
+      "           \"Diags-20240101100000.txt\"\n"
+      "           \"Modules/x.TXT\"\n"
+      "\n"
+      "together with a brief description of what happened before the\n"
+      "exception to the Vyr project's issue tracker\n"
+      "\n"
+      "Thankyou!",
+      Message("Modules/x.TxT"));
 }
 
 TEST_F(ShellCrashReportTest, AnyOtherDungeonGetsTheGeneralMessage) {
@@ -79,7 +79,7 @@ TEST_F(ShellCrashReportTest, AnyOtherDungeonGetsTheGeneralMessage) {
       "which can be found in your VYR directory.\n"
       "\n"
       "Please send this file together with a brief description of\n"
-      "what happened before the exception to " + contact + "\n"
+      "what happened before the exception to the Vyr project's issue tracker\n"
       "\n"
       "Thankyou!";
   EXPECT_EQ(general, Message("Modules/Sample.VYR"));
@@ -100,9 +100,10 @@ TEST_F(ShellCrashReportTest, TheReportHeadingNamesTheVersionTimeAndFault) {
   when.tm_mday = 1;
   when.tm_hour = 10;
   when.tm_wday = 1;
-  EXPECT_STREQ("VYR (V0.49) Diagnostic file - Mon Jan  1 10:00:00 2024\n\n"
-               "Error:\n  a recursion exception.\n\n",
-               CrashReportHeading("a recursion", when));
+  EXPECT_STREQ(
+      "VYR (V0.49) Diagnostic file - Mon Jan  1 10:00:00 2024\n\n"
+      "Error:\n  a recursion exception.\n\n",
+      CrashReportHeading("a recursion", when));
 }
 
 void CrashIn(const char* where) {

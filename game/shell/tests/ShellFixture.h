@@ -21,7 +21,8 @@
 // the working folder while it lives.
 class ShellInstallation {
  public:
-  explicit ShellInstallation(const std::string& config = "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\n") {
+  explicit ShellInstallation(
+      const std::string& config = "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\n") {
     std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data", folder_ / "Data",
                           std::filesystem::copy_options::recursive);
     folder_.Write("config.txt", config);

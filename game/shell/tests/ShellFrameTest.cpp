@@ -37,7 +37,8 @@ TEST_F(ShellFrameTest, MessagesScrollDownToZero) {
     int32_t scroll;
     uint32_t delta;
     int32_t after;
-  } cases[] = {{100, 30, 70}, {100, 100, 0}, {50, 80, 0}, {0, 16, 0}, {-5, 16, -5}, {10, 0xFFFFFFFFu, 0}};
+  } cases[] = {{100, 30, 70}, {100, 100, 0}, {50, 80, 0},
+               {0, 16, 0},    {-5, 16, -5},  {10, 0xFFFFFFFFu, 0}};
   for (const auto& c : cases) {
     MessageScroll = c.scroll;
     Shell.FrameDelta = c.delta;

@@ -25,7 +25,8 @@ class ShellProgramTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data", folder / "Data",
                           std::filesystem::copy_options::recursive);
-    folder.Write("Modules/Sample.txt", TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
+    folder.Write("Modules/Sample.txt",
+                 TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
     folder.Write("config.txt", TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/config.txt"));
   }
   // Runs the game in the folder with the hooks and arguments given.
@@ -33,7 +34,8 @@ class ShellProgramTest : public ::testing::Test {
     const std::string command = "cd '" + folder.Path() + "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap " +
                                 hooks + " '" + VYR_GAME + "' " + arguments + " 2> errors.txt";
     const int status = system(command.c_str());
-    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::Read(folder / "errors.txt")};
+    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                   TempFolder::Read(folder / "errors.txt")};
   }
   // The last frame's size and whether all of it is black.
   void Frame(int32_t* width, int32_t* height, bool* black) {
@@ -56,7 +58,7 @@ class ShellProgramTest : public ::testing::Test {
 };
 
 TEST_F(ShellProgramTest, ANormalRunEndsCleanlyWithABlackFrame) {
-  const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=120");
+  const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=120", "");
   EXPECT_EQ(0, run.exitCode) << run.errors;
   int32_t width = 0, height = 0;
   bool black = false;
@@ -86,7 +88,8 @@ TEST_F(ShellProgramTest, ABrokenInstallationEndsBeforeAnyScreen) {
   std::filesystem::rename(folder / "Data/Init.dat", folder / "Init.dat");
   GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
   EXPECT_EQ(1, run.exitCode);
-  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "Data/Init.dat" + terminate)) << run.errors;
+  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "Data/Init.dat" + terminate))
+      << run.errors;
   std::filesystem::rename(folder / "Init.dat", folder / "Data/Init.dat");
   // A byte of Sounds.dat flipped.
   std::string sounds = TempFolder::Read(folder / "Data/Sounds.dat");
@@ -94,16 +97,29 @@ TEST_F(ShellProgramTest, ABrokenInstallationEndsBeforeAnyScreen) {
   folder.Write("Data/Sounds.dat", sounds);
   run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
   EXPECT_EQ(1, run.exitCode);
-  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "Data/Sounds.dat" + terminate)) << run.errors;
+  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "Data/Sounds.dat" + terminate))
+      << run.errors;
   // No configuration.
   std::filesystem::remove(folder / "config.txt");
-  std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data/Sounds.dat", folder / "Data/Sounds.dat",
+  std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data/Sounds.dat",
+                        folder / "Data/Sounds.dat",
                         std::filesystem::copy_options::overwrite_existing);
   run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
   EXPECT_EQ(1, run.exitCode);
-  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "config.txt" + terminate)) << run.errors;
+  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "config.txt" + terminate))
+      << run.errors;
   // No shutdown ran, so no snapshot was taken.
   EXPECT_FALSE(std::filesystem::exists(folder / "snap"));
+}
+
+TEST_F(ShellProgramTest, AScreenThatCannotBeMadeEndsTheStartUpWithAFailure) {
+  // No headless screen offers 640 x 400 in full screen.
+  folder.Write("config.txt", "FULLSCREEN\tYES\nSCREEN_MODE\t640x400x32\n");
+  const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_NE(std::string::npos,
+            run.errors.find("Failed to initialise VYR graphics.\nFailed to create window."))
+      << run.errors;
 }
 
 TEST_F(ShellProgramTest, AHookWithoutANumberIsRefused) {

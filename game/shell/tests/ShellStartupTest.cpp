@@ -57,10 +57,9 @@ TEST(ScreenLayoutTest, TheGameAreaIsCentredAndTheAnchorsFollowIt) {
     ScreenPoint point;
     int16_t x, y;
   } anchors[] = {
-      {plain.GameArea, 0, 0},         {plain.DungeonView, 0, 66},      {plain.ItemText, 466, 66},
-      {plain.SpellPanel, 466, 84},    {plain.ActionsPanel, 466, 154},
-      {plain.MovementArrows, 466, 248}, {plain.Messages, 0, 346},      {plain.MarchingOrder, 562, 0},
-      {plain.PartyEditor, 16, 128},
+      {plain.GameArea, 0, 0},      {plain.DungeonView, 0, 66},     {plain.ItemText, 466, 66},
+      {plain.SpellPanel, 466, 84}, {plain.ActionsPanel, 466, 154}, {plain.MovementArrows, 466, 248},
+      {plain.Messages, 0, 346},    {plain.MarchingOrder, 562, 0},  {plain.PartyEditor, 16, 128},
   };
   for (const auto& anchor : anchors) {
     EXPECT_EQ(anchor.x, anchor.point.x);
@@ -76,7 +75,7 @@ TEST_F(ShellStartupTest, StartUpMakesTheScreenTheCatalogueAndTheFonts) {
   EXPECT_EQ(250, ScreenLayout.DungeonView.y);
   ASSERT_NE(nullptr, Media.BootFont);
   ASSERT_NE(nullptr, Media.SafeFont);
-  EXPECT_EQ(nullptr, Media.BootFont->variants[1]);  // one colour
+  EXPECT_EQ(nullptr, Media.BootFont->variants[1]);   // one colour
   EXPECT_NE(nullptr, Media.SafeFont->variants[17]);  // seventeen
   const TileDefinition* tiny = GameData->wellKnownTiles[TileFontTiny];
   EXPECT_EQ(tiny->width / 32, Media.BootFont->glyphWidth);

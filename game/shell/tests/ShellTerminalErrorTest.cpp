@@ -35,7 +35,8 @@ TEST_F(ShellTerminalErrorTest, EachCodeHasItsWords) {
       {13, "Modules/Pit.VYR",
        "File is read-only. Please change the file:\n\nModules/Pit.VYR\n\nto allow writing and "
        "try again."},
-      {14, "Key value \"X\" not recognised.", "Can't parse config file:\nKey value \"X\" not recognised."},
+      {14, "Key value \"X\" not recognised.",
+       "Can't parse config file:\nKey value \"X\" not recognised."},
       {15, "game.rec", "Can't load recording file:\ngame.rec"},
       {1392, "", "File corrupt:\n"},
       {1392, "Data/Objects.dat", "File corrupt:\nData/Objects.dat"},
@@ -49,9 +50,10 @@ TEST_F(ShellTerminalErrorTest, EachCodeHasItsWords) {
 
 TEST_F(ShellTerminalErrorTest, TheCountdownShowsTheMessageInCapitals) {
   const std::string message = heading + "File corrupt:\nData\\a.dat";
-  EXPECT_EQ("CRITICAL ERROR - TERMINATING PROGRAM\\\\FILE CORRUPT:\\DATA/A.DAT\\\\\\"
-            "ATTEMPTING TO TERMINATE IN 10 SECONDS",
-            TerminalCountdownText(message, 10));
+  EXPECT_EQ(
+      "CRITICAL ERROR - TERMINATING PROGRAM\\\\FILE CORRUPT:\\DATA/A.DAT\\\\\\"
+      "ATTEMPTING TO TERMINATE IN 10 SECONDS",
+      TerminalCountdownText(message, 10));
   EXPECT_EQ("X\\\\\\ATTEMPTING TO TERMINATE IN  0 SECONDS", TerminalCountdownText("x", 0));
 }
 
