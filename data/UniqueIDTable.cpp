@@ -136,6 +136,15 @@ int16_t VyrConvertText::AddUniqueID(const char* text, int16_t number) {
   return slot;
 }
 
+void VyrConvertText::RemoveUniqueID(const char* text) {
+  VYR_TRACE(text);
+  UniqueIDTable& table = data->uniqueIds;
+  const int16_t slot = GetUIDFromString(text);
+  if (slot < 0 || slot < table.sortedCount) return;
+  VYR_FREE(table.texts[slot], VyrCategoryUniqueID);
+  VYR_STRALLOC(table.texts[slot], "", VyrCategoryUniqueID);
+}
+
 void VyrConvertText::SuggestUniqueID(const char* text, char* out, size_t outSize) {
   VYR_TRACE(text, out, static_cast<int>(outSize));
   if (outSize == 0) return;

@@ -110,6 +110,10 @@ class VyrConvertText {
   // The index of the new ID; a duplicate is reported and its index returned;
   // a full registry is reported and gives -1.
   int16_t AddUniqueID(const char* text, int16_t number);
+  // Withdraws a module's ID: its slot keeps an empty text, so every other ID
+  // keeps its index and the slot is never given again. An unknown ID, or
+  // one of the installation's (their sorted order is searched), stays.
+  void RemoveUniqueID(const char* text);
   // The ID's index (legacy names included), -1 when absent; reports nothing.
   int16_t GetUIDFromString(const char* text);
   // Fills out with text, or text_2, text_3 ... whichever is free first.

@@ -37,6 +37,27 @@ int16_t FindNumber(const VyrDataTable<Record, Capacity>& table, const Record* re
   return -1;
 }
 
+// What both bitmap loads store before the host makes the images: the size,
+// the position in both pairs, the property bytes, and no images yet.
+void SetBitmapProperties(BitmapDefinition* bitmap, int16_t width, int16_t height, int16_t xOffset,
+                         int16_t yOffset, bool colourKeyed, bool halfTransparent, bool shaded,
+                         uint8_t slotCount) {
+  bitmap->widths[0] = width;
+  bitmap->heights[0] = height;
+  bitmap->offsetAX[0] = xOffset;
+  bitmap->offsetAY[0] = yOffset;
+  bitmap->offsetBX[0] = xOffset;
+  bitmap->offsetBY[0] = yOffset;
+  bitmap->colourKeyed = colourKeyed ? 1 : 0;
+  bitmap->halfTransparent = halfTransparent ? 1 : 0;
+  bitmap->shaded = shaded ? 1 : 0;
+  bitmap->slotCount = slotCount;
+  for (int slot = 0; slot < BitmapSlotCount; ++slot) {
+    bitmap->surfaces[slot] = nullptr;
+    bitmap->realised[slot] = 0;
+  }
+}
+
 }  // namespace
 
 VyrData::VyrData(const VyrDataCallbacks& hostCallbacks)
@@ -207,6 +228,26 @@ int16_t VyrData::GetObjectNo(const ObjectDefinition* object) const {
   return FindNumber(objects, object);
 }
 
+int16_t VyrData::GetMethodNo(const MethodDefinition* method) const {
+  VYR_TRACE(method);
+  return FindNumber(methods, method);
+}
+
+int16_t VyrData::GetActionNo(const ActionDefinition* action) const {
+  VYR_TRACE(action);
+  return FindNumber(actions, action);
+}
+
+int16_t VyrData::GetSoundNo(const SoundDefinition* sound) const {
+  VYR_TRACE(sound);
+  return FindNumber(sounds, sound);
+}
+
+int16_t VyrData::GetWallsetNo(const WallsetDefinition* wallset) const {
+  VYR_TRACE(wallset);
+  return FindNumber(wallsets, wallset);
+}
+
 void VyrData::FreeBitmapContents(BitmapDefinition* bitmap) {
   VYR_TRACE(bitmap);
   for (void*& surface : bitmap->surfaces) {
@@ -373,22 +414,21 @@ int VyrData::LoadBitmapFromMemory(VyrConvertText* convert, BitmapDefinition* bit
                                   bool halfTransparent, bool shaded, uint8_t slotCount) {
   VYR_TRACE(convert, bitmap, size, bytes, packed, width, height, xOffset, yOffset, colourKeyed,
             halfTransparent, shaded, slotCount);
-  bitmap->widths[0] = width;
-  bitmap->heights[0] = height;
-  bitmap->offsetAX[0] = xOffset;
-  bitmap->offsetAY[0] = yOffset;
-  bitmap->offsetBX[0] = xOffset;
-  bitmap->offsetBY[0] = yOffset;
-  bitmap->colourKeyed = colourKeyed ? 1 : 0;
-  bitmap->halfTransparent = halfTransparent ? 1 : 0;
-  bitmap->shaded = shaded ? 1 : 0;
-  bitmap->slotCount = slotCount;
-  for (int slot = 0; slot < BitmapSlotCount; ++slot) {
-    bitmap->surfaces[slot] = nullptr;
-    bitmap->realised[slot] = 0;
-  }
+  SetBitmapProperties(bitmap, width, height, xOffset, yOffset, colourKeyed, halfTransparent, shaded,
+                      slotCount);
   if (bytes == nullptr) return -1;
   return callbacks.LoadBitmapFromMemory(convert, bitmap, size, bytes, packed);
+}
+
+int VyrData::LoadBitmapFromFile(VyrConvertText* convert, BitmapDefinition* bitmap, const char* path,
+                                int16_t width, int16_t height, int16_t xOffset, int16_t yOffset,
+                                bool colourKeyed, bool halfTransparent, bool shaded,
+                                uint8_t slotCount) {
+  VYR_TRACE(convert, bitmap, path, width, height, xOffset, yOffset, colourKeyed, halfTransparent,
+            shaded, slotCount);
+  SetBitmapProperties(bitmap, width, height, xOffset, yOffset, colourKeyed, halfTransparent, shaded,
+                      slotCount);
+  return callbacks.LoadBitmapFromFile(convert, bitmap, path);
 }
 
 void VyrData::SaveAsBMP(void* image, const char* path) {

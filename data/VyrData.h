@@ -85,6 +85,10 @@ class VyrData {
   // The record's catalogue number, -1 when it is not in the table.
   int16_t GetBitmapNo(const BitmapDefinition* bitmap) const;
   int16_t GetObjectNo(const ObjectDefinition* object) const;
+  int16_t GetMethodNo(const MethodDefinition* method) const;
+  int16_t GetActionNo(const ActionDefinition* action) const;
+  int16_t GetSoundNo(const SoundDefinition* sound) const;
+  int16_t GetWallsetNo(const WallsetDefinition* wallset) const;
 
   // Frees the bitmap (and its backup) with its surfaces; the slot stays empty.
   void DeleteBitmapNo(int16_t number);
@@ -106,6 +110,11 @@ class VyrData {
                            const uint8_t* bytes, bool packed, int16_t width, int16_t height,
                            int16_t xOffset, int16_t yOffset, bool colourKeyed, bool halfTransparent,
                            bool shaded, uint8_t slotCount);
+  // The same from a file: the path always reaches the host, which answers.
+  // The record's old images are the caller's to release first.
+  int LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap, const char* path,
+                         int16_t width, int16_t height, int16_t xOffset, int16_t yOffset,
+                         bool colourKeyed, bool halfTransparent, bool shaded, uint8_t slotCount);
   void SaveAsBMP(void* image, const char* path);
   void DeleteSound(void** sound);
   void DeleteTile(void** tile);

@@ -358,6 +358,11 @@ class VyrModule {
   // outside the table, or once the walk has taken as many steps as the table
   // has slots (a looped chain).
   int16_t NextOnChain(int16_t item, int& steps) const;
+  // The cell's first-item field, null outside the levels.
+  int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
+  // The item numbers a monster carries or a container holds (0 for an empty
+  // place) and their count; null when the item holds nothing.
+  int16_t* ItemHoldings(int16_t item, int& count) const;
 
   // --- Defaults of missing sections (VyrModuleDefaults.cpp) ----------------
   // Each fills its section with the values of a new dungeon and marks the
@@ -577,7 +582,6 @@ class VyrModule {
   void DestroyItemSpell(int16_t item);
   void DestroyItemCloud(int16_t item);
   TriggerRecord* ItemTrigger(int16_t item) const;
-  int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
   bool UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level);
   bool ChainHolds(uint8_t x, uint8_t y, uint8_t level, int16_t item) const;
   // Finds an inner cell of the level whose chain holds the item, or with

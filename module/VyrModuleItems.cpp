@@ -54,6 +54,12 @@ int16_t* Holdings(const ObjectDefinition* object, const ItemRecord& record, int&
 
 }  // namespace
 
+int16_t* VyrModule::ItemHoldings(int16_t item, int& count) const {
+  count = 0;
+  if (!IsItemNumber(item)) return nullptr;
+  return Holdings(ItemObject(item), items[item], count);
+}
+
 int16_t VyrModule::CreateNewItem(ObjectDefinition* object) {
   VYR_TRACE(object);
   const int16_t objectNumber = data->GetObjectNo(object);

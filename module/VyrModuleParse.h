@@ -16,6 +16,7 @@ struct ModuleObjectRecord;
 struct LevelRecord;
 struct SoundDefinition;
 struct BitmapDefinition;
+struct TilePointer;
 
 // The most entries one section holds (resources, texts, hints, levels...).
 constexpr int SectionEntryCapacity = 10000;
@@ -87,6 +88,12 @@ void ParseDungeonLayout(VyrModule* module, utilFileConfig* reader);
 // Fills row y of the level's solid map from a row of 0s (wall) and 1s (floor).
 void Temp_Populate(VyrModule* module, LevelRecord* level, int y, const char* row);
 void ParseCharacters(VyrModule* module, utilFileConfig* reader);
+// A module tile of the 64 x 58 portrait bitmap (the party's wider by the panel
+// beside the face) and a pointer at it, with the bitmap's unique-ID index; a
+// missing bitmap or one of another size is reported for the character id and
+// leaves both none.
+void MakeCharacterPortrait(VyrModule* module, const char* id, int16_t bitmap, bool party,
+                           TilePointer*& portrait, int16_t& portraitBitmap);
 void ParseParty(VyrModule* module, utilFileConfig* reader);
 
 // --- Items (VyrModuleParseItems.cpp, VyrModuleParseItemFittings.cpp) -------------

@@ -46,39 +46,6 @@ bool NextBegins(utilFileConfig* reader, const char* key) {
   return token != nullptr && strncmp(token, key, strlen(key)) == 0;
 }
 
-// A tile of the module for a 64 x 58 portrait and a pointer at its cell,
-// or the invalid-bitmap message.
-void MakePortrait(VyrModule* module, const char* id, int16_t bitmap, bool party,
-                  TilePointer*& portrait, int16_t& portraitBitmap) {
-  VYR_TRACE(id, bitmap, party);
-  module->VerfiyGraphicScalings(id, bitmap, 1);
-  VyrData* data = module->data;
-  BitmapDefinition* record =
-      bitmap >= 0 && bitmap < data->bitmaps.count ? data->bitmaps.records[bitmap] : nullptr;
-  portraitBitmap = -1;
-  if (record == nullptr || record->widths[0] != portraitWidth ||
-      record->heights[0] != portraitHeight) {
-    ParseCritical(module, messageInvalidPortrait, id);
-    return;
-  }
-  if (module->moduleTileCount >= ModuleTileCapacity) {
-    ParseCritical(module, messageTooManyTiles, id, ModuleTileCapacity);
-    return;
-  }
-  TileDefinition* tile = nullptr;
-  VYR_MALLOC(tile, sizeof(TileDefinition), VyrCategoryModuleText);
-  memset(tile, 0, sizeof(TileDefinition));
-  tile->uniqueId = -1;
-  module->moduleTiles[module->moduleTileCount++] = tile;
-  portraitBitmap = record->uniqueId;
-  const int16_t width = static_cast<int16_t>(record->widths[0] + (party ? partyPortraitExtraWidth : 0));
-  data->LoadTileFromBitmap(module->converter, tile, record, width, record->heights[0]);
-  VYR_MALLOC(portrait, sizeof(TilePointer), VyrCategoryTilePointer);
-  portrait->x = 0;
-  portrait->y = 0;
-  portrait->tile = tile;
-}
-
 CharacterRecord* ParseCharacter(VyrModule* module, utilFileConfig* reader, int poolIndex) {
   VYR_TRACE(poolIndex);
   VyrConvertText* converter = module->converter;
@@ -128,10 +95,10 @@ CharacterRecord* ParseCharacter(VyrModule* module, utilFileConfig* reader, int p
   character->handMouseBitmap = -1;
   converter->CTCharBitmaps(converter->GetNextString(reader), &mirrorBitmap, &partyBitmap,
                            &character->handWeaponBitmap, &character->handMouseBitmap);
-  MakePortrait(module, id.c_str(), partyBitmap, true, character->partyPortrait,
-               character->partyPortraitBitmap);
-  MakePortrait(module, id.c_str(), mirrorBitmap, false, character->mirrorPortrait,
-               character->mirrorPortraitBitmap);
+  MakeCharacterPortrait(module, id.c_str(), partyBitmap, true, character->partyPortrait,
+                        character->partyPortraitBitmap);
+  MakeCharacterPortrait(module, id.c_str(), mirrorBitmap, false, character->mirrorPortrait,
+                        character->mirrorPortraitBitmap);
 
   for (int16_t& method : character->methods) method = -1;
   converter->CTMethods(converter->GetNextString(reader), character->methods);
@@ -149,6 +116,37 @@ CharacterRecord* ParseCharacter(VyrModule* module, utilFileConfig* reader, int p
 }
 
 }  // namespace
+
+void MakeCharacterPortrait(VyrModule* module, const char* id, int16_t bitmap, bool party,
+                           TilePointer*& portrait, int16_t& portraitBitmap) {
+  VYR_TRACE(id, bitmap, party);
+  module->VerfiyGraphicScalings(id, bitmap, 1);
+  VyrData* data = module->data;
+  BitmapDefinition* record =
+      bitmap >= 0 && bitmap < data->bitmaps.count ? data->bitmaps.records[bitmap] : nullptr;
+  portraitBitmap = -1;
+  if (record == nullptr || record->widths[0] != portraitWidth ||
+      record->heights[0] != portraitHeight) {
+    ParseCritical(module, messageInvalidPortrait, id);
+    return;
+  }
+  if (module->moduleTileCount >= ModuleTileCapacity) {
+    ParseCritical(module, messageTooManyTiles, id, ModuleTileCapacity);
+    return;
+  }
+  TileDefinition* tile = nullptr;
+  VYR_MALLOC(tile, sizeof(TileDefinition), VyrCategoryModuleText);
+  memset(tile, 0, sizeof(TileDefinition));
+  tile->uniqueId = -1;
+  module->moduleTiles[module->moduleTileCount++] = tile;
+  portraitBitmap = record->uniqueId;
+  const int16_t width = static_cast<int16_t>(record->widths[0] + (party ? partyPortraitExtraWidth : 0));
+  data->LoadTileFromBitmap(module->converter, tile, record, width, record->heights[0]);
+  VYR_MALLOC(portrait, sizeof(TilePointer), VyrCategoryTilePointer);
+  portrait->x = 0;
+  portrait->y = 0;
+  portrait->tile = tile;
+}
 
 void ParseCharacters(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);

@@ -184,6 +184,37 @@ TEST_F(UniqueIDTableTest, WallsetsUseNeitherLegacyNamesNorTheCache) {
   EXPECT_EQ(Criticals(), std::vector<std::string>{"Wallset not found - ACTION_SWAP_LOCAL"});
 }
 
+TEST_F(UniqueIDTableTest, RemovedModuleIdLeavesAnEmptySlotAndEveryOtherIndex) {
+  const int16_t before = Id("BITMAP_MODULE_A");
+  const int16_t removed = Id("BITMAP_MODULE_B");
+  const int16_t after = Id("BITMAP_MODULE_C");
+  data->uniqueIds.numberCache[removed] = 7;
+  convert->RemoveUniqueID("BITMAP_MODULE_B");
+  EXPECT_EQ(convert->GetUIDFromString("BITMAP_MODULE_B"), -1);
+  EXPECT_STREQ(IdText(removed), "");
+  EXPECT_EQ(data->uniqueIds.numberCache[removed], 7);
+  EXPECT_EQ(data->uniqueIds.count, 13);
+  EXPECT_EQ(convert->GetUIDFromString("BITMAP_MODULE_A"), before);
+  EXPECT_EQ(convert->GetUIDFromString("BITMAP_MODULE_C"), after);
+  for (const char* id : installedIds) EXPECT_EQ(convert->GetUIDFromString(id), Installed(id)) << id;
+  // The emptied slot is not given again.
+  EXPECT_EQ(Id("BITMAP_MODULE_B"), 13);
+  EXPECT_TRUE(Criticals().empty());
+}
+
+TEST_F(UniqueIDTableTest, RemovingAnUnknownOrInstalledIdChangesNothing) {
+  Id("BITMAP_MODULE");
+  convert->RemoveUniqueID("BITMAP_NOT_THERE");
+  // The installation's IDs are found by halving their sorted range, which an
+  // empty text would break.
+  convert->RemoveUniqueID("BITMAP_WALL");
+  convert->RemoveUniqueID("ACTION_SWAP_LOCAL");
+  EXPECT_EQ(data->uniqueIds.count, 11);
+  for (const char* id : installedIds) EXPECT_EQ(convert->GetUIDFromString(id), Installed(id)) << id;
+  EXPECT_EQ(convert->GetUIDFromString("BITMAP_MODULE"), 10);
+  EXPECT_TRUE(Criticals().empty());
+}
+
 TEST_F(UniqueIDTableTest, RevertDropsModuleIds) {
   data->DataDefinitionFix();
   int16_t added = Id("BITMAP_MODULE");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "data/VyrDataNullHost.h"
 #include "data/tests/VyrDataFixture.h"
+#include "support/tests/TempFolder.h"
 
 VYR_TRACE_MODULE("VyrDataTest")
 
@@ -256,6 +259,79 @@ TEST_F(VyrDataTest, MediaForwardersFillTheRecordThenCallTheHost) {
 
   data->SaveAsBMP(tile->handle, "shot.bmp");
   EXPECT_EQ(host.calls.back(), "SaveAsBMP shot.bmp");
+}
+
+TEST_F(VyrDataTest, RecordsAreNumberedByTheirPlaceInTheirOwnTable) {
+  // Each lookup: the table's record of a number, the number of a record.
+  struct Lookup {
+    const char* kind;
+    std::function<void*()> create;
+    std::function<int16_t(const void*)> number;
+  };
+  VyrData& d = *data;
+  const Lookup lookups[] = {
+      {"method", [&] { return static_cast<void*>(d.CreateNewMethod(-1)); },
+       [&](const void* r) { return d.GetMethodNo(static_cast<const MethodDefinition*>(r)); }},
+      {"action", [&] { return static_cast<void*>(d.CreateNewAction(-1)); },
+       [&](const void* r) { return d.GetActionNo(static_cast<const ActionDefinition*>(r)); }},
+      {"sound", [&] { return static_cast<void*>(d.CreateNewSound(-1)); },
+       [&](const void* r) { return d.GetSoundNo(static_cast<const SoundDefinition*>(r)); }},
+      {"wallset", [&] { return static_cast<void*>(d.CreateNewWallset(-1)); },
+       [&](const void* r) { return d.GetWallsetNo(static_cast<const WallsetDefinition*>(r)); }},
+  };
+  // A record of another table, at the same place as the first of each.
+  BitmapDefinition* stranger = data->CreateNewBitmap(-1);
+  for (const Lookup& lookup : lookups) {
+    SCOPED_TRACE(lookup.kind);
+    EXPECT_EQ(lookup.number(stranger), -1);  // empty table
+    EXPECT_EQ(lookup.number(nullptr), -1);
+    void* first = lookup.create();
+    void* second = lookup.create();
+    EXPECT_EQ(lookup.number(first), 0);
+    EXPECT_EQ(lookup.number(second), 1);
+    EXPECT_EQ(lookup.number(stranger), -1);
+    EXPECT_EQ(lookup.number(nullptr), -1);
+  }
+}
+
+TEST_F(VyrDataTest, BitmapFromFileForgetsItsImagesBeforeTheHostRuns) {
+  TempFolder folder;
+  const std::string path = folder.Write("picture.bmp", "BMx");
+  struct Case {
+    std::string path;
+    int result;
+  };
+  const Case cases[] = {{path, 0}, {folder / "missing.bmp", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    BitmapDefinition* bitmap = data->CreateNewBitmap(-1);
+    // Images the caller has released already, still named by the record.
+    int stale[BitmapSlotCount];
+    for (int slot = 0; slot < BitmapSlotCount; ++slot) {
+      bitmap->surfaces[slot] = &stale[slot];
+      bitmap->realised[slot] = 1;
+    }
+    host.Clear();
+    EXPECT_EQ(data->LoadBitmapFromFile(convert, bitmap, c.path.c_str(), 20, 30, 5, 6, true, false,
+                                       true, 3),
+              c.result);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"LoadBitmapFromFile " + c.path});
+    for (int slot = 0; slot < BitmapSlotCount; ++slot) {
+      EXPECT_EQ(bitmap->surfaces[slot], nullptr);
+      EXPECT_EQ(bitmap->realised[slot], 0);
+    }
+    EXPECT_EQ(bitmap->widths[0], 20);
+    EXPECT_EQ(bitmap->heights[0], 30);
+    EXPECT_EQ(bitmap->offsetAX[0], 5);
+    EXPECT_EQ(bitmap->offsetBX[0], 5);
+    EXPECT_EQ(bitmap->offsetAY[0], 6);
+    EXPECT_EQ(bitmap->offsetBY[0], 6);
+    EXPECT_EQ(bitmap->colourKeyed, 1);
+    EXPECT_EQ(bitmap->halfTransparent, 0);
+    EXPECT_EQ(bitmap->shaded, 1);
+    EXPECT_EQ(bitmap->slotCount, 3);
+    EXPECT_EQ(bitmap->plainBytes != nullptr, c.result == 0);
+  }
 }
 
 TEST(VyrDataLifetime, DestructorFreesEveryRecordKind) {

@@ -1,50 +1,27 @@
 // vyrtool resave IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...]:
-// loads a dungeon text as the editor does and saves it again as the
-// editor's text writer writes it, leaving out the named items.
-#include <cstdio>
+// loads a dungeon text as the editor does (every item without identifier
+// gets one) and saves it again as the editor's text writer writes it,
+// leaving out the named items.
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/VyrData.h"
-#include "data/VyrDataNullHost.h"
+#include "editor/core/VyrEditLoad.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleCompileLog.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolFindings.h"
 
 VYR_TRACE_MODULE("VyrToolResave")
 
 namespace {
 
 constexpr uint32_t defaultSeed = 1;
-
-// The load's findings go to standard error and are counted; the host
-// functions are plain functions, so they reach the load through here.
-struct LoadLog {
-  VyrModule* module = nullptr;
-  int32_t warnings = 0;
-  int32_t criticals = 0;
-};
-LoadLog* current = nullptr;
-
-void OpenLog(const char*) {}
-
-void WriteLog(int32_t severity, int32_t line, int32_t item, const char* text) {
-  if (current == nullptr) return;
-  const std::string message = CompileLogLine(current->module, severity, line, item, text);
-  fputs(message.c_str(), stderr);
-}
-
-void CloseLog(int32_t warnings, int32_t criticals) {
-  if (current == nullptr) return;
-  current->warnings = warnings;
-  current->criticals = criticals;
-}
 
 int RunResave(const VyrToolArguments& arguments);
 
@@ -105,23 +82,18 @@ int RunResave(const VyrToolArguments& arguments) {
     return VyrToolFailed;
   }
 
-  LoadLog log;
-  VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
-  callbacks.OpenErrorLog = OpenLog;
-  callbacks.MakeErrorLog = WriteLog;
-  callbacks.CloseErrorLog = CloseLog;
-  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
+  VyrToolFindings findings;
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolFindings::Callbacks()));
   if (!VyrToolLoadInstallation(resaveCommand, *data, folder, true)) return VyrToolFailed;
   RandSetSeed(seed);
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{0}));
-  current = &log;
-  log.module = module.get();
+  findings.module = module.get();
   const int read = module->LoadModule(files[0].c_str());
-  current = nullptr;
   if (read != 0) {
     return VyrToolError(resaveCommand, files[0], "cannot be read (result " + std::to_string(read) + ")");
   }
-  printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
+  findings.PrintCounts();
+  EnsureItemIdentifiers(*module);
   std::vector<int16_t> exclusions;
   for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : SplitList(excluded)) {
     const int16_t item = ItemWithIdentifier(*module, identifier);

@@ -1,0 +1,21 @@
+// The editor's new dungeon: a module emptied and filled with defaults in the
+// frame the text compile uses (section flags cleared, every section filled,
+// then references resolved and the whole verified), so that a new dungeon is
+// checked and completed like one read from a file, and saved at once it is a
+// complete dungeon text.
+#pragma once
+
+class VyrModule;
+
+// Makes the module a new dungeon: one level with one open cell, a party of
+// the test champion and no items. Findings go to the converter's log, which
+// this opens and closes; none of them stops it.
+void NewModule(VyrModule& module);
+// Fills an emptied module with the defaults; NewModule's part.
+void DungeonIONew(VyrModule& module);
+// The defaults only a new dungeon has, of [Characters], [Party], [Layout]
+// and [Items]; each marks its section read.
+void DungeonIONewCharacters(VyrModule& module);
+void DungeonIONewParty(VyrModule& module);
+void DungeonIONewDungeonLayout(VyrModule& module);
+void DungeonIONewDungeonItems(VyrModule& module);

@@ -1,0 +1,45 @@
+#include "tools/vyrtool/VyrToolFindings.h"
+
+#include <cstdio>
+#include <string>
+
+#include "data/VyrDataNullHost.h"
+#include "module/VyrModuleCompileLog.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrToolFindings")
+
+VyrToolFindings* VyrToolFindings::current = nullptr;
+
+VyrToolFindings::VyrToolFindings() { current = this; }
+
+VyrToolFindings::~VyrToolFindings() {
+  if (current == this) current = nullptr;
+}
+
+VyrDataCallbacks VyrToolFindings::Callbacks() {
+  VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
+  callbacks.OpenErrorLog = Open;
+  callbacks.MakeErrorLog = Write;
+  callbacks.CloseErrorLog = Close;
+  return callbacks;
+}
+
+void VyrToolFindings::PrintCounts() const {
+  VYR_TRACE(warnings, criticals);
+  printf("Critical Errors: %i\nWarnings       : %i\n", criticals, warnings);
+}
+
+void VyrToolFindings::Open(const char*) {}
+
+void VyrToolFindings::Write(int32_t severity, int32_t line, int32_t item, const char* text) {
+  if (current == nullptr) return;
+  const std::string message = CompileLogLine(current->module, severity, line, item, text);
+  fputs(message.c_str(), stderr);
+}
+
+void VyrToolFindings::Close(int32_t warnings, int32_t criticals) {
+  if (current == nullptr) return;
+  current->warnings = warnings;
+  current->criticals = criticals;
+}
