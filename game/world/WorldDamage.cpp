@@ -92,15 +92,11 @@ constexpr int LightHitSound = 10;
 constexpr int PoisonHitSound = 11;
 constexpr int WamniHitSound = 12;
 
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 // The size of a negative change, without overflow at the end of the range.
-int32_t SizeOf(int32_t amount) { return ClampToInt32(-int64_t{amount}); }
+int32_t SizeOf(int32_t amount) { return utilSaturate(-int64_t{amount}); }
 
 int32_t Scaled(int32_t amount, int64_t numerator, int64_t denominator) {
-  return ClampToInt32(amount * numerator / denominator);
+  return utilSaturate(amount * numerator / denominator);
 }
 
 bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
@@ -124,7 +120,7 @@ int32_t ShowDamage(CharacterRecord* member, int which, int32_t before, int32_t a
 
 int32_t ThroughShield(int32_t amount, int32_t shield, int32_t cap, int32_t scale) {
   if (shield <= 0) return amount;
-  return ClampToInt32(amount - int64_t{amount} * std::min(shield, cap) / scale);
+  return utilSaturate(amount - int64_t{amount} * std::min(shield, cap) / scale);
 }
 
 // An object in the slot turns the blow by its defence; more than full
@@ -134,12 +130,12 @@ int32_t ThroughArmour(const VyrModule& module, const CharacterRecord* member, in
   const ObjectDefinition* worn = module.ItemObject(member->slots[slot]);
   if (worn == nullptr) return amount;
   const int64_t factor = std::max<int64_t>(0, int64_t{FullDefence} - worn->defence);
-  return ClampToInt32(amount * factor / FullDefence);
+  return utilSaturate(amount * factor / FullDefence);
 }
 
 int32_t ThroughResistance(int32_t amount, int32_t resistance) {
   const int64_t divisor = std::max<int64_t>(1, int64_t{resistance} + ResistanceBase);
-  return ClampToInt32(amount * int64_t{ResistanceScale} / divisor);
+  return utilSaturate(amount * int64_t{ResistanceScale} / divisor);
 }
 
 // Steps 3 and 4: shields, armour and resistances by kind.
@@ -319,7 +315,7 @@ void Consume(CharacterRecord* member, int32_t CharacterRecord::*need, int32_t am
   VYR_TRACE(amount);
   const int64_t left = int64_t{member->*need} - amount;
   if (left >= 0) {
-    member->*need = ClampToInt32(left);
+    member->*need = utilSaturate(left);
     return;
   }
   member->*need = 0;
@@ -331,21 +327,21 @@ void Replenish(CharacterRecord* member, int32_t CharacterRecord::*need, int32_t 
     Consume(member, need, SizeOf(amount));
     return;
   }
-  member->*need = ClampToInt32(std::min<int64_t>(int64_t{member->*need} + amount,
+  member->*need = utilSaturate(std::min<int64_t>(int64_t{member->*need} + amount,
                                                  std::max(member->*need, FoodAndWaterMost)));
 }
 
 void AddBounded(int32_t& value, int32_t amount, int32_t low, int32_t high) {
-  value = ClampToInt32(std::clamp<int64_t>(int64_t{value} + amount, low, std::max(low, high)));
+  value = utilSaturate(std::clamp<int64_t>(int64_t{value} + amount, low, std::max(low, high)));
 }
 
 // Moves the value towards the target by the amount without passing it.
 int32_t MoveTowards(int32_t& value, int32_t target, int32_t amount) {
   const int32_t before = value;
   if (value < target) {
-    value = ClampToInt32(std::min<int64_t>(int64_t{value} + amount, target));
+    value = utilSaturate(std::min<int64_t>(int64_t{value} + amount, target));
   } else if (value > target) {
-    value = ClampToInt32(std::max<int64_t>(int64_t{value} - amount, target));
+    value = utilSaturate(std::max<int64_t>(int64_t{value} - amount, target));
   }
   return value - before;
 }
@@ -486,7 +482,7 @@ void DamageMemberHealth(CharacterRecord* member, int32_t amount, int32_t kind,
   amount = Guarded(*module, member, amount, kind);
   if (attacker != nullptr) StatsMonsterAddDamageBy(attacker, amount);
   const int32_t before = member->health;
-  member->health = ClampToInt32(int64_t{before} - amount);
+  member->health = utilSaturate(int64_t{before} - amount);
   CountDamage(*module, member, amount, kind);
   const int32_t shownDamage = ShowDamage(member, ShownHealth, before, member->health);
   if (member->health >= ShownUnit) {
@@ -503,8 +499,8 @@ void DamageMemberStamina(CharacterRecord* member, int32_t amount, int32_t kind) 
   if (amount > 0) amount = Scaled(amount, module->damageTakenFactor / 10 + 90, 100);
   const int32_t before = member->stamina;
   const int64_t left = int64_t{before} - amount;
-  member->stamina = ClampToInt32(std::max<int64_t>(left, 0));
-  if (left < 0) DamageMemberHealth(member, ClampToInt32(-left), DamageInternal, nullptr);
+  member->stamina = utilSaturate(std::max<int64_t>(left, 0));
+  if (left < 0) DamageMemberHealth(member, utilSaturate(-left), DamageInternal, nullptr);
   if (kind == DamagePhysical) {
     const int32_t lost = ShowDamage(member, ShownStamina, before, member->stamina);
     if (lost != 0) ExperienceNinja(member, lost);
@@ -518,7 +514,7 @@ void DamageMemberMana(CharacterRecord* member, int32_t amount, int32_t kind) {
   if (member == nullptr || module == nullptr) return;
   if (amount > 0) amount = Scaled(amount, module->damageTakenFactor, 100);
   const int32_t before = member->mana;
-  member->mana = ClampToInt32(std::max<int64_t>(int64_t{before} - amount, 0));
+  member->mana = utilSaturate(std::max<int64_t>(int64_t{before} - amount, 0));
   if (kind == DamagePhysical) {
     const int32_t lost = ShowDamage(member, ShownMana, before, member->mana);
     if (lost != 0) ExperienceWizard(member, lost);
@@ -696,10 +692,10 @@ void DamageMonster(int16_t monster, int32_t amount, uint8_t x, uint8_t y, uint8_
   if (!HasRole(type, ObjectRole::Invincible)) {
     if (kind == DamageFire && HasRole(type, ObjectRole::FireHeals)) {
       data->attackTimer = FireHealStun;
-      data->health = ClampToInt32(int64_t{data->health} + amount / FireHealDivisor);
+      data->health = utilSaturate(int64_t{data->health} + amount / FireHealDivisor);
     } else {
       loss = MonsterLoss(type, amount, kind);
-      data->health = ClampToInt32(int64_t{data->health} - loss);
+      data->health = utilSaturate(int64_t{data->health} - loss);
     }
   }
   StatsMonsterAddDamageTo(type, loss);

@@ -100,14 +100,10 @@ const ClassGrowth Classes[SkillCount] = {
       {&CharacterRecord::antiFireMax, {0, 10}}}},
 };
 
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 // One draw in the range, added (sign 1) or taken away (sign -1).
 void Grow(int32_t& value, int64_t low, int64_t high, int sign) {
-  const int32_t drawn = RandNormal(ClampToInt32(low), ClampToInt32(high));
-  value = ClampToInt32(int64_t{value} + int64_t{sign} * drawn);
+  const int32_t drawn = RandNormal(utilSaturate(low), utilSaturate(high));
+  value = utilSaturate(int64_t{value} + int64_t{sign} * drawn);
 }
 
 // The changes of level L: gained with sign 1, taken back with sign -1.
@@ -141,7 +137,7 @@ void Experience(CharacterRecord* member, int skill, int32_t points) {
   const ExperienceLevel* table = module->data->experience;
   const int32_t most = table[HighestLevel].points;
   int32_t& held = member->experience[skill];
-  held = ClampToInt32(std::clamp<int64_t>(int64_t{held} + points, 0, std::max(0, most)));
+  held = utilSaturate(std::clamp<int64_t>(int64_t{held} + points, 0, std::max(0, most)));
   const ClassGrowth& growth = Classes[skill];
   const int32_t before = std::clamp(member->levels[skill], 0, HighestLevel);
   int32_t level = before;

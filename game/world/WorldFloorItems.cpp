@@ -23,10 +23,6 @@ constexpr int LuckScale = 10001;
 constexpr int32_t PercentScale = 100;
 constexpr int MethodSlots = 3;
 
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 // The first item of the type on the tile; the walk ends at an empty slot.
 int16_t FindOnTile(const VyrModule& module, const ObjectDefinition* type, uint8_t x, uint8_t y,
                    uint8_t level) {
@@ -156,7 +152,7 @@ void AddHazeToTile(ObjectDefinition* haze, uint8_t x, uint8_t y, uint8_t level, 
   int16_t item = FindOnTile(*module, haze, x, y, level);
   if (item != 0) {
     FloorItemData* data = module->items[item].Floor();
-    if (data != nullptr) data->strength = ClampToInt32(int64_t{data->strength} + strength);
+    if (data != nullptr) data->strength = utilSaturate(int64_t{data->strength} + strength);
   } else {
     item = LinkNewTrace(*module, haze, x, y, level, strength);
   }
@@ -250,7 +246,7 @@ int32_t AdjustByPercentage(int32_t amount, int32_t percent) {
   const int drawn = RandNext();
   // The fraction is the chance of one more; a negative product never rounds up.
   const int64_t roundUp = drawn % PercentScale < product % PercentScale ? 1 : 0;
-  return ClampToInt32(product / PercentScale + roundUp);
+  return utilSaturate(product / PercentScale + roundUp);
 }
 
 void FoundSecret(int16_t secret) {
