@@ -32,6 +32,7 @@ constexpr int frameObject = 1;
 constexpr int buttonObject = 2;
 
 RandomContentMessage Message(const char* text) {
+  VYR_TRACE(text);
   char* copy = nullptr;
   VYR_STRALLOC(copy, text, VyrCategoryEditWork);
   return RandomContentMessage(copy, utilBlockFree{VyrCategoryEditWork});
@@ -94,40 +95,50 @@ RandomContentMessage PlaceAtRandom(WeightMap& map, int total, bool clearUsed, Pl
   return RandomContentMessage();
 }
 
-void SetRoomWeights(LocationWeights& weights, int interior, int edge, int corner) {
-  weights.weights[LocationRoomInterior] = static_cast<uint8_t>(std::min(interior, maxWeight));
-  weights.weights[LocationRoomEdge] = static_cast<uint8_t>(std::min(edge, maxWeight));
-  weights.weights[LocationRoomCorner] = static_cast<uint8_t>(std::min(corner, maxWeight));
+// The first failure of a list of object types that must all be of the
+// kind, null when the list passes.
+const char* ListProblem(const VyrModule& module, int typeCount, const int16_t* objects, ObjectKind kind,
+                        const char* wrongKind) {
+  VYR_TRACE(typeCount, kind);
+  if (typeCount <= 0) return noObjectsText;
+  return AllOfKind(module, typeCount, objects, kind) ? nullptr : wrongKind;
 }
 
-// Every cell where something stands in the way leaves the map.
-void ClearBlockedCells(VyrModule& module, WeightMap& map, uint8_t level) {
-  VYR_TRACE(level);
+// What a room cell weighs by its class, in halves of the rooms weighting.
+struct RoomHalves {
+  int interior;
+  int edge;
+  int corner;
+};
+
+void SetRoomWeights(LocationWeights& weights, const RoomHalves& halves) {
+  VYR_TRACE(halves.interior, halves.edge, halves.corner);
+  const int rooms = weights.weights[LocationRooms];
+  weights.weights[LocationRoomInterior] = static_cast<uint8_t>(std::min(rooms * halves.interior / 2, maxWeight));
+  weights.weights[LocationRoomEdge] = static_cast<uint8_t>(std::min(rooms * halves.edge / 2, maxWeight));
+  weights.weights[LocationRoomCorner] = static_cast<uint8_t>(std::min(rooms * halves.corner / 2, maxWeight));
+}
+
+// Every inner cell of the map for which leaves holds leaves it.
+template <typename Leaves>
+void ClearCells(WeightMap& map, Leaves leaves) {
+  VYR_TRACE(map.width, map.height);
   for (int y = LevelBorder; y < map.height - LevelBorder; ++y) {
     for (int x = LevelBorder; x < map.width - LevelBorder; ++x) {
       const uint8_t column = static_cast<uint8_t>(x);
       const uint8_t row = static_cast<uint8_t>(y);
-      if (module.IsTileBlocked(column, row, level)) RandomClearLocation(map, column, row);
+      if (leaves(column, row)) RandomClearLocation(map, column, row);
     }
   }
 }
 
-// A door fits only between two walls that face each other: every other
-// open cell leaves the map.
-void ClearNonDoorCells(VyrModule& module, WeightMap& map, uint8_t level) {
-  VYR_TRACE(level);
-  for (int y = LevelBorder; y < map.height - LevelBorder; ++y) {
-    for (int x = LevelBorder; x < map.width - LevelBorder; ++x) {
-      const uint8_t column = static_cast<uint8_t>(x);
-      const uint8_t row = static_cast<uint8_t>(y);
-      const bool north = module.IsTileARealWall(column, row - 1, level);
-      const bool east = module.IsTileARealWall(column + 1, row, level);
-      const bool south = module.IsTileARealWall(column, row + 1, level);
-      const bool west = module.IsTileARealWall(column - 1, row, level);
-      const bool betweenWalls = (north && south && !east && !west) || (east && west && !north && !south);
-      if (!betweenWalls) RandomClearLocation(map, column, row);
-    }
-  }
+// Whether a door fits on the cell: between two walls that face each other.
+bool IsBetweenFacingWalls(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
+  const bool north = module.IsTileARealWall(x, static_cast<uint8_t>(y - 1), level);
+  const bool east = module.IsTileARealWall(static_cast<uint8_t>(x + 1), y, level);
+  const bool south = module.IsTileARealWall(x, static_cast<uint8_t>(y + 1), level);
+  const bool west = module.IsTileARealWall(static_cast<uint8_t>(x - 1), y, level);
+  return (north && south && !east && !west) || (east && west && !north && !south);
 }
 
 // The wall cells beside a drawn cell, by direction, with the position on
@@ -179,6 +190,7 @@ int DrawWallSide(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
 
 // Where member j of a group of n stands, for a kind of which number share a cell.
 uint8_t MonsterPosition(int number, int n, int group, int member) {
+  VYR_TRACE(number, n, group, member);
   static constexpr uint8_t pairsBySide[2][2] = {
       {TilePositionEast, TilePositionWest}, {TilePositionNorth, TilePositionSouth}};
   static constexpr uint8_t pairsByCorner[6][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
@@ -197,10 +209,10 @@ uint8_t MonsterPosition(int number, int n, int group, int member) {
 RandomContentMessage RandomStandards(VyrModule& module, int level, int total, LocationWeights& weights,
                                      int typeCount, const int16_t* objects) {
   VYR_TRACE(level, total, typeCount);
-  if (typeCount <= 0) return Message(noObjectsText);
-  if (!AllOfKind(module, typeCount, objects, ObjectKindStandard)) return Message(notStandardText);
-  const int rooms = weights.weights[LocationRooms];
-  SetRoomWeights(weights, rooms / 2, rooms, rooms * 3 / 2);
+  if (const char* problem = ListProblem(module, typeCount, objects, ObjectKindStandard, notStandardText)) {
+    return Message(problem);
+  }
+  SetRoomWeights(weights, {1, 2, 3});
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
@@ -215,10 +227,10 @@ RandomContentMessage RandomStandards(VyrModule& module, int level, int total, Lo
 RandomContentMessage RandomWalls(VyrModule& module, int level, int total, LocationWeights& weights,
                                  int typeCount, const int16_t* objects) {
   VYR_TRACE(level, total, typeCount);
-  if (typeCount <= 0) return Message(noObjectsText);
-  if (!AllOfKind(module, typeCount, objects, ObjectKindWall)) return Message(notWallText);
-  const int rooms = weights.weights[LocationRooms];
-  SetRoomWeights(weights, 0, rooms, rooms);
+  if (const char* problem = ListProblem(module, typeCount, objects, ObjectKindWall, notWallText)) {
+    return Message(problem);
+  }
+  SetRoomWeights(weights, {0, 2, 2});
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
@@ -236,10 +248,10 @@ RandomContentMessage RandomWalls(VyrModule& module, int level, int total, Locati
 RandomContentMessage RandomFloors(VyrModule& module, int level, int total, LocationWeights& weights,
                                   int typeCount, const int16_t* objects) {
   VYR_TRACE(level, total, typeCount);
-  if (typeCount <= 0) return Message(noObjectsText);
-  if (!AllOfKind(module, typeCount, objects, ObjectKindFloor)) return Message(notFloorText);
-  const int rooms = weights.weights[LocationRooms];
-  SetRoomWeights(weights, rooms, rooms, rooms);
+  if (const char* problem = ListProblem(module, typeCount, objects, ObjectKindFloor, notFloorText)) {
+    return Message(problem);
+  }
+  SetRoomWeights(weights, {2, 2, 2});
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
@@ -260,11 +272,12 @@ RandomContentMessage RandomDoors(VyrModule& module, int level, int total, Locati
   }
   weights.weights[LocationCorridors] = 1;
   weights.weights[LocationDeadEnds] = 0;
-  SetRoomWeights(weights, 0, 0, 0);
+  SetRoomWeights(weights, {0, 0, 0});
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
-  ClearBlockedCells(module, map, levelNumber);
-  ClearNonDoorCells(module, map, levelNumber);
+  ClearCells(map, [&](uint8_t x, uint8_t y) {
+    return module.IsTileBlocked(x, y, levelNumber) || !IsBetweenFacingWalls(module, x, y, levelNumber);
+  });
   return PlaceAtRandom(map, total, true, [&](uint8_t x, uint8_t y) {
     if (!HasFreeSlots(module, typeCount)) return Placement::NoSlot;
     PlaceNewItem(module, objects[frameObject], x, y, levelNumber, TilePositionCentre);
@@ -279,14 +292,15 @@ RandomContentMessage RandomDoors(VyrModule& module, int level, int total, Locati
 RandomContentMessage RandomMonsters(VyrModule& module, int level, int total, LocationWeights& weights,
                                     int typeCount, const int16_t* objects, int health) {
   VYR_TRACE(level, total, typeCount, health);
-  if (typeCount <= 0) return Message(noObjectsText);
-  if (health <= 0) return Message(noHealthText);
-  if (!AllOfKind(module, typeCount, objects, ObjectKindMonster)) return Message(notMonsterText);
-  const int rooms = weights.weights[LocationRooms];
-  SetRoomWeights(weights, rooms, rooms, rooms);
+  // Health is checked before the kinds.
+  if (typeCount > 0 && health <= 0) return Message(noHealthText);
+  if (const char* problem = ListProblem(module, typeCount, objects, ObjectKindMonster, notMonsterText)) {
+    return Message(problem);
+  }
+  SetRoomWeights(weights, {2, 2, 2});
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
-  ClearBlockedCells(module, map, levelNumber);
+  ClearCells(map, [&](uint8_t x, uint8_t y) { return module.IsTileBlocked(x, y, levelNumber); });
   int group = 0;
   return PlaceAtRandom(map, total, true, [&](uint8_t x, uint8_t y) {
     const int16_t object = DrawType(typeCount, objects);

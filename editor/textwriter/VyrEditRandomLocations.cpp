@@ -26,6 +26,7 @@ struct TileMap {
 };
 
 TileMap LevelTiles(const VyrModule& module, int level) {
+  VYR_TRACE(level);
   TileMap tiles;
   const uint8_t number = static_cast<uint8_t>(level);
   if (module.levels == nullptr || number >= module.levelCount) return tiles;
