@@ -158,8 +158,12 @@ int VyrDataRecordingHost::LoadBitmapFromFile(VyrConvertText* converter, BitmapDe
   VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
   bitmap->packedSize = 0;
   VYR_FREE(bitmap->plainBytes, VyrCategoryBitmapBytes);
+  bitmap->plainSize = 0;
   int32_t size = 0;
-  if (ReadWholeFile(path, &bitmap->plainBytes, &size, VyrCategoryBitmapBytes)) return 0;
+  if (ReadWholeFile(path, &bitmap->plainBytes, &size, VyrCategoryBitmapBytes)) {
+    bitmap->plainSize = size;
+    return 0;
+  }
   if (converter != nullptr) converter->ErrorCantOpenFile(path);
   return 1;
 }
@@ -171,12 +175,14 @@ int VyrDataRecordingHost::LoadBitmapFromMemory(VyrConvertText* converter, Bitmap
   VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
   bitmap->packedSize = 0;
   VYR_FREE(bitmap->plainBytes, VyrCategoryBitmapBytes);
+  bitmap->plainSize = 0;
   uint8_t* copy = KeepBytes(bytes, size, VyrCategoryBitmapBytes);
   if (packed) {
     bitmap->packedBytes = copy;
     bitmap->packedSize = copy != nullptr ? size : 0;
   } else {
     bitmap->plainBytes = copy;
+    bitmap->plainSize = copy != nullptr ? size : 0;
   }
   return 0;
 }

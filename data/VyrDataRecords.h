@@ -33,8 +33,12 @@ constexpr int PlaylistCapacity = 16;
 constexpr int ActionFlagCount = 17;
 constexpr int SpellSoundCount = 6;
 constexpr int WallsetElementCount = 14;
+// Ceiling and floor pieces of a wallset: 20 for each of the four facings.
+constexpr int WallsetPieceCount = 80;
+constexpr int WallsetPiecesPerFacing = 20;
 
 struct TileDefinition;
+class VyrFont;
 
 // One cell of a tile.
 struct TilePointer {
@@ -47,7 +51,8 @@ struct BitmapDefinition {
   int16_t uniqueId;
   uint8_t* packedBytes;  // the host's copy of an LZARI-packed image, or null
   int32_t packedSize;
-  uint8_t* plainBytes;              // the host's copy of an unpacked image, or null
+  uint8_t* plainBytes;  // the host's copy of an unpacked image, or null
+  int32_t plainSize;
   void* surfaces[BitmapSlotCount];  // null until realised
   uint8_t colourKeyed;
   uint8_t halfTransparent;
@@ -152,6 +157,11 @@ struct WallsetDefinition {
   int16_t mapIconWalls;
   int16_t mapIconFloors;
   int16_t fontBitmap;
+  // Made by the game while a module is loaded, never read from or written to
+  // a file; the game's media frees them (FreeWallsetMedia).
+  VyrFont* font;
+  TilePointer* roofPieces[WallsetPieceCount];
+  TilePointer* floorPieces[WallsetPieceCount];
 };
 
 // Records are copied whole (backups) and cleared with memset.

@@ -123,6 +123,7 @@ void ClearBitmapImage(BitmapDefinition* bitmap) {
   bitmap->packedBytes = nullptr;
   bitmap->packedSize = 0;
   bitmap->plainBytes = nullptr;
+  bitmap->plainSize = 0;
   for (int slot = 0; slot < BitmapSlotCount; ++slot) {
     bitmap->surfaces[slot] = nullptr;
     bitmap->realised[slot] = 0;
@@ -191,6 +192,7 @@ void VyrModule::GiveBackBitmap(int16_t uniqueId) {
   VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
   bitmap->packedSize = 0;
   VYR_FREE(bitmap->plainBytes, VyrCategoryBitmapBytes);
+  bitmap->plainSize = 0;
   for (int slot = BitmapSlotCount - 1; slot >= 0; --slot) {
     if (bitmap->surfaces[slot] != nullptr) data->DeleteTile(&bitmap->surfaces[slot]);
     bitmap->surfaces[slot] = nullptr;

@@ -11,9 +11,10 @@
 
 class VyrDataFixture : public ::testing::Test {
  protected:
-  VyrDataFixture()
-      : data(utilNewTracked<VyrData>("VyrDataFixture", "VyrDataFixture", __LINE__,
-                                     VyrDataRecordingHost::Callbacks())),
+  // The callbacks may be another host's; the compile log's three of the
+  // recording host keep its messages.
+  explicit VyrDataFixture(const VyrDataCallbacks& callbacks = VyrDataRecordingHost::Callbacks())
+      : data(utilNewTracked<VyrData>("VyrDataFixture", "VyrDataFixture", __LINE__, callbacks)),
         convert(data->converter) {}
 
   // Opens an enabled log so that messages reach the host.

@@ -19,8 +19,10 @@ class VyrModuleFixture : public VyrDataFixture {
     utilMallocTyped(out, size, category, "VyrModuleFixture", __func__, __LINE__);
   }
 
-  VyrModuleFixture() : module(utilNewTracked<VyrModule>("VyrModuleFixture", "Fixture", __LINE__,
-                                                        data.get(), uint8_t{1})) {}
+  explicit VyrModuleFixture(const VyrDataCallbacks& callbacks = VyrDataRecordingHost::Callbacks())
+      : VyrDataFixture(callbacks),
+        module(utilNewTracked<VyrModule>("VyrModuleFixture", "Fixture", __LINE__, data.get(),
+                                         uint8_t{1})) {}
 
   // A type of the kind with the reader's "none" defaults.
   ObjectDefinition* MakeObject(ObjectKind kind) {

@@ -1,13 +1,13 @@
 // vyrtool compile FILE.txt [--data DIR] [--seed N]: compiles a dungeon text
-// as the game does, headless, writes the compile log next to the text and,
-// without critical errors, the compiled module FILE.VYR.
+// as the game does, headless, through the game's media callbacks, writes the
+// compile log next to the text and, without critical errors, the compiled
+// module FILE.VYR.
 #include <cstdio>
 #include <ctime>
 #include <string>
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
-#include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
 #include "support/utilMaths.h"
@@ -16,6 +16,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolMedia.h"
 
 VYR_TRACE_MODULE("VyrToolCompile")
 
@@ -111,20 +112,22 @@ int RunCompile(const VyrToolArguments& arguments) {
   }
 
   CompileLog log;
-  VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
-  callbacks.OpenErrorLog = OpenLog;
-  callbacks.MakeErrorLog = WriteLog;
-  callbacks.CloseErrorLog = CloseLog;
-  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
-  if (!VyrToolLoadInstallation(compileCommand, *data, folder, true)) return VyrToolFailed;
+  VyrToolMedia media(compileCommand, false);
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolMedia::Callbacks(OpenLog, WriteLog, CloseLog)));
+  media.data = data.get();
+  if (!VyrToolLoadInstallation(compileCommand, *data, folder, true) || media.TerminalErrors() > 0) {
+    return VyrToolFailed;
+  }
   RandSetSeed(seed);
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
+  media.module = module.get();
   current = &log;
   log.module = module.get();
   // The load of a text module opens the log beside the text and compiles.
   module->LoadModule(text.c_str());
   current = nullptr;
   printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
+  if (media.TerminalErrors() > 0) return VyrToolFailed;
   if (!log.written) return VyrToolError(compileCommand, logPath, "cannot be written");
   if (log.criticals > 0) {
     return VyrToolError(compileCommand, text,

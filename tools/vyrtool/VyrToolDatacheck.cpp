@@ -1,15 +1,21 @@
-// vyrtool datacheck DIR: loads the installation in DIR the way the game
-// does, without screen or sound, and reports what it holds.
+// vyrtool datacheck DIR [--media]: loads the installation in DIR the way the
+// game does, without screen or sound, and reports what it holds; with
+// --media through the game's media callbacks, realising every tile, bitmap
+// and sound.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "game/media/VyrMediaBitmaps.h"
+#include "game/media/VyrMediaSound.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolMedia.h"
 
 VYR_TRACE_MODULE("VyrToolDatacheck")
 
@@ -36,24 +42,61 @@ int ReportSlots(const char* title, Record* const* slots, const char* const* name
   return count - bound;
 }
 
+// Realises every tile, bitmap and sound of the catalogue as the game would
+// on first use; returns how many sounds do not decode.
+int RealiseMedia(VyrData& data) {
+  VYR_TRACE();
+  int tiles = 0, bitmaps = 0, sounds = 0, undecoded = 0;
+  for (int i = 0; i < data.tiles.count; ++i) {
+    const TileDefinition* tile = data.tiles.records[i];
+    tiles += tile != nullptr && tile->handle != nullptr ? 1 : 0;
+  }
+  for (int i = 0; i < data.bitmaps.count; ++i) {
+    BitmapDefinition* bitmap = data.bitmaps.records[i];
+    // An animation has no image of its own.
+    if (bitmap == nullptr || bitmap->animation != 0) continue;
+    RestoreBitmap(bitmap, bitmap->slotCount);
+    ++bitmaps;
+  }
+  for (int i = 0; i < data.sounds.count; ++i) {
+    SoundDefinition* sound = data.sounds.records[i];
+    if (sound == nullptr || sound->keptBytes == nullptr) continue;
+    RestoreSound(sound);
+    ++sounds;
+    const auto* handle = static_cast<const JkFModSound*>(sound->handles[0]);
+    if (handle == nullptr || handle->sound == nullptr) {
+      ++undecoded;
+      const bool named = sound->uniqueId >= 0 && sound->uniqueId < data.uniqueIds.count;
+      printf("  does not decode: sound %s\n", named ? data.uniqueIds.texts[sound->uniqueId] : "without ID");
+    }
+  }
+  printf("media: %d tiles, %d bitmaps, %d sounds realised\n", tiles, bitmaps, sounds);
+  return undecoded;
+}
+
 int RunDatacheck(const VyrToolArguments& arguments);
 
 const VyrToolCommand datacheckCommand(
-    "datacheck", "DIR",
-    "loads DIR/Data/ without screen or sound, prints what it holds; exit 0 when every file loads "
-    "and every slot is bound", RunDatacheck);
+    "datacheck", "DIR [--media]",
+    "loads DIR/Data/ without screen or sound, prints what it holds; with --media through the "
+    "game's media callbacks, realising every image and sound; exit 0 when every file loads, every "
+    "slot is bound and every image and sound fits its record", RunDatacheck);
 
 int RunDatacheck(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  if (arguments.size() != 1) return VyrToolUsageError(datacheckCommand);
+  const bool withMedia = arguments.size() == 2 && arguments[1] == "--media";
+  if (arguments.size() != 1 && !withMedia) return VyrToolUsageError(datacheckCommand);
   const std::string& folder = arguments[0];
   if (!VyrToolInputFolder(datacheckCommand, folder) || !VyrToolHasInstallation(datacheckCommand, folder, false)) {
     return VyrToolFailed;
   }
-  VyrDataCallbacks callbacks = VyrDataNullHost::Callbacks();
+  VyrDataCallbacks callbacks = withMedia ? VyrToolMedia::Callbacks() : VyrDataNullHost::Callbacks();
   callbacks.CloseErrorLog = CountCriticals;
   criticalCount = 0;
+  std::unique_ptr<VyrToolMedia> media;
+  if (withMedia) media = std::make_unique<VyrToolMedia>(datacheckCommand, true);
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
+  if (media != nullptr) media->data = data.get();
 
   int failedSteps = 0;
   // Every step runs, so that one bad file does not hide what the others hold.
@@ -80,6 +123,14 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   unbound += ReportSlots("mouse pointers", data->mousePointers, MousePointerNames, MousePointerCount);
   printf("critical messages %d\n", criticalCount);
   if (failedSteps > 0) return VyrToolFailed;
+  if (media != nullptr) {
+    const int undecoded = RealiseMedia(*data);
+    if (!media->SoundOpen() || undecoded > 0 || media->TerminalErrors() > 0) {
+      return VyrToolError(datacheckCommand, folder,
+                          std::to_string(media->TerminalErrors()) + " terminal errors, " +
+                              std::to_string(undecoded) + " sounds that do not decode");
+    }
+  }
   if (unbound > 0 || criticalCount > 0) {
     return VyrToolError(datacheckCommand, folder,
                         std::to_string(unbound) + " slots unbound, " + std::to_string(criticalCount) +

@@ -1,12 +1,12 @@
 // vyrtool dump FILE [--data DIR] [--seed N]: loads a dungeon text, compiled
 // module or saved game and prints every record the compiled files store, in
-// a stable text, so that two files can be compared with diff.
+// a stable text, so that two files can be compared with diff. It loads
+// through the game's media callbacks, so images must fit their records.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "data/VyrData.h"
-#include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleDump.h"
 #include "support/utilMaths.h"
@@ -14,6 +14,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolMedia.h"
 
 VYR_TRACE_MODULE("VyrToolDump")
 
@@ -50,10 +51,17 @@ int RunDump(const VyrToolArguments& arguments) {
   if (seeded) RandSetSeed(seed);
   if (!VyrToolInputFile(dumpCommand, file)) return VyrToolFailed;
 
-  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
-  if (!VyrToolLoadInstallation(dumpCommand, *data, folder, true)) return VyrToolFailed;
+  VyrToolMedia media(dumpCommand, false);
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolMedia::Callbacks()));
+  media.data = data.get();
+  if (!VyrToolLoadInstallation(dumpCommand, *data, folder, true) || media.TerminalErrors() > 0) {
+    return VyrToolFailed;
+  }
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
-  if (!VyrToolLoadDungeon(dumpCommand, *module, file, nullptr)) return VyrToolFailed;
+  media.module = module.get();
+  if (!VyrToolLoadDungeon(dumpCommand, *module, file, nullptr) || media.TerminalErrors() > 0) {
+    return VyrToolFailed;
+  }
   const std::string dump = DumpModule(*module);
   fwrite(dump.data(), 1, dump.size(), stdout);
   return VyrToolDone;

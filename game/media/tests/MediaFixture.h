@@ -24,6 +24,45 @@ inline const std::map<char, uint32_t>& MediaPalette() {
   return palette;
 }
 
+// The pixels as palette letters; '?' for a colour not in the palette.
+inline std::vector<std::string> MediaPicture(const MediaSurface* surface) {
+  std::vector<std::string> rows;
+  for (int32_t y = 0; y < surface->height; ++y) {
+    std::string row;
+    for (int32_t x = 0; x < surface->width; ++x) {
+      const uint32_t pixel = surface->Pixels()->GetPixel(x, y) & PlatformColourMask;
+      char letter = '?';
+      for (const auto& [name, colour] : MediaPalette()) {
+        if (colour == pixel) letter = name;
+      }
+      row += letter;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// With VYR_TEST_IMAGES=DIR, the surface as DIR/name.png to look at.
+inline void MediaShow(const MediaSurface* surface, const std::string& name) {
+  const char* folder = getenv("VYR_TEST_IMAGES");
+  if (folder != nullptr) {
+    PlatformSurfaceSavePNG(*surface->Pixels(), (std::string(folder) + "/" + name + ".png").c_str());
+  }
+}
+
+// A BMP file image of the picture.
+inline std::vector<unsigned char> MediaBmp(const std::vector<std::string>& rows) {
+  PlatformSurface surface;
+  surface.Create(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+  for (size_t y = 0; y < rows.size(); ++y) {
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y),
+                       MediaPalette().at(rows[y][x]));
+    }
+  }
+  return surface.EncodeBMP();
+}
+
 class MediaFixture : public ::testing::Test {
  protected:
   MediaFixture() : graphics(&window) {}
@@ -83,22 +122,8 @@ class MediaFixture : public ::testing::Test {
     surface->ignoreAlpha = 0;
   }
 
-  // The pixels as palette letters; '?' for a colour not in the palette.
   static std::vector<std::string> Picture(const MediaSurface* surface) {
-    std::vector<std::string> rows;
-    for (int32_t y = 0; y < surface->height; ++y) {
-      std::string row;
-      for (int32_t x = 0; x < surface->width; ++x) {
-        const uint32_t pixel = surface->Pixels()->GetPixel(x, y) & PlatformColourMask;
-        char letter = '?';
-        for (const auto& [name, colour] : MediaPalette()) {
-          if (colour == pixel) letter = name;
-        }
-        row += letter;
-      }
-      rows.push_back(row);
-    }
-    return rows;
+    return MediaPicture(surface);
   }
   static std::vector<int> AlphaRow(const MediaSurface* surface, int32_t y) {
     std::vector<int> row;
@@ -107,13 +132,8 @@ class MediaFixture : public ::testing::Test {
     return row;
   }
 
-  // With VYR_TEST_IMAGES=DIR, the surface as DIR/name.png to look at.
   static void Show(const MediaSurface* surface, const std::string& name) {
-    const char* folder = getenv("VYR_TEST_IMAGES");
-    if (folder != nullptr) {
-      PlatformSurfaceSavePNG(*surface->Pixels(),
-                             (std::string(folder) + "/" + name + ".png").c_str());
-    }
+    MediaShow(surface, name);
   }
 
   PlatformWindow window;

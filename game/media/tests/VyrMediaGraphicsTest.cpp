@@ -35,17 +35,7 @@ class VyrMediaGraphicsTest : public MediaFixture {
     return messages;
   }
   // A BMP image of the picture.
-  static Bytes Bmp(const Rows& rows) {
-    PlatformSurface surface;
-    surface.Create(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
-    for (size_t y = 0; y < rows.size(); ++y) {
-      for (size_t x = 0; x < rows[y].size(); ++x) {
-        surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y),
-                         MediaPalette().at(rows[y][x]));
-      }
-    }
-    return surface.EncodeBMP();
-  }
+  static Bytes Bmp(const Rows& rows) { return MediaBmp(rows); }
   // An RGBA image: red with the alpha values given, top row first.
   static Bytes RedPng(uint32_t width, const std::vector<uint8_t>& alpha) {
     PngBuilder png;

@@ -145,6 +145,9 @@ check 1 "inst-missing/Data/Sounds.dat: no such file" datacheck inst-missing
 check 1 "inst-empty/Data/Sounds.dat: empty file" datacheck inst-empty
 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random
 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" datacheck inst-cut
+check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random --media
+check 2 "usage: vyrtool datacheck" datacheck "$installed" --media --media
+check 2 "usage: vyrtool datacheck" datacheck "$installed" --sound
 STDOUT=/dev/full check 1 "standard output" datacheck "$installed"
 
 # resave

@@ -1,7 +1,8 @@
 #!/bin/bash
 # vyrtool mkdata and datacheck: the installation written once by the test
-# fixture loads with every slot bound and a second run gives the same bytes
-# (what datacheck refuses is in VyrToolErrorsTest.sh).
+# fixture loads with every slot bound, every image decodes at the size its
+# record gives and every sound decodes (--media), and a second run gives the
+# same bytes (what datacheck refuses is in VyrToolErrorsTest.sh).
 set -u
 tool="$1"
 installed="$2"
@@ -12,6 +13,29 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$tool" datacheck "$installed" > "$work/report.txt" || { cat "$work/report.txt"; fail "datacheck of $installed"; }
 grep -qx "action slots 225/225" "$work/report.txt" || fail "action slots in report"
 grep -qx "critical messages 0" "$work/report.txt" || fail "criticals in report"
+
+"$tool" datacheck "$installed" --media > "$work/media.txt" 2> "$work/media.err" ||
+  { cat "$work/media.txt" "$work/media.err"; fail "datacheck --media of $installed"; }
+grep -q "^media: [1-9][0-9]* tiles, [1-9][0-9]* bitmaps, [1-9][0-9]* sounds realised$" "$work/media.txt" ||
+  fail "media line in report"
+
+# An installation whose first one-slot bitmap claims to be a pixel wider
+# than its image: it loads, but the image does not fit when realised.
+mkdir -p "$work/wide/Data"
+for file in "$installed"/Data/*.dat; do ln -s "$file" "$work/wide/Data/"; done
+rm "$work/wide/Data/Graphics3.dat"
+"$tool" bundle extract "$installed/Data/Graphics3.dat" BM1 "$work/bm1" || fail "extract BM1"
+# The block: count (4 bytes), then ID index (2), image size (4), image, width (2).
+size=$(od -An -t d4 -j 6 -N 4 "$work/bm1" | tr -d ' ')
+width=$(od -An -t u2 -j $((10 + size)) -N 2 "$work/bm1" | tr -d ' ')
+wider=$((width + 1))
+printf "\\$(printf %o $((wider % 256)))\\$(printf %o $((wider / 256)))" |
+  dd of="$work/bm1" bs=1 seek=$((10 + size)) conv=notrunc 2> /dev/null
+"$tool" bundle create "$work/wide/Data/Graphics3.dat" --id VYRDATA "BM1=$work/bm1" || fail "create BM1"
+"$tool" datacheck "$work/wide" > /dev/null || fail "plain datacheck of the wide bitmap"
+"$tool" datacheck "$work/wide" --media > /dev/null 2> "$work/wide.err" && fail "datacheck --media of the wide bitmap"
+grep -q "terminal error 9: Loading dungeon object Dimensions invalid Given $wider," "$work/wide.err" ||
+  { cat "$work/wide.err"; fail "the wide bitmap's error"; }
 
 "$tool" mkdata "$work/again" || fail "second mkdata"
 for file in Init Graphics1 Graphics2 Graphics3 Graphics4 Graphics5 Sounds Objects; do

@@ -1,0 +1,3 @@
+#include "game/media/MediaGlobals.h"
+
+MediaGlobals Media;

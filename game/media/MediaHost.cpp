@@ -1,0 +1,65 @@
+#include "game/media/MediaHost.h"
+
+#include <cstdio>
+
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("MediaHost")
+
+namespace {
+
+MediaHost installed;
+const MediaSettings defaultSettings;
+
+template <typename Value>
+Value Read(const Value* where, Value none) {
+  return where != nullptr ? *where : none;
+}
+
+}  // namespace
+
+void MediaHostInstall(const MediaHost& host) {
+  VYR_TRACE();
+  installed = host;
+}
+
+const MediaHost& MediaHostInstalled() { return installed; }
+
+VyrData* HostData() { return Read<VyrData*>(installed.GameData, nullptr); }
+VyrModule* HostModule() { return Read<VyrModule*>(installed.GameModule, nullptr); }
+VyrMediaGraphics* HostGraphics() {
+  return Read<VyrMediaGraphics*>(installed.GameGraphics, nullptr);
+}
+VyrMediaAudio* HostAudio() { return Read<VyrMediaAudio*>(installed.GameAudio, nullptr); }
+
+const MediaSettings& HostSettings() {
+  return installed.Settings != nullptr ? *installed.Settings : defaultSettings;
+}
+
+int32_t HostProgState() { return Read<int32_t>(installed.CurrentProgState, 0); }
+uint32_t HostFrameTime() { return Read<uint32_t>(installed.FrameClock, 0); }
+
+WallsetDefinition* HostCurrentWallset() {
+  return Read<WallsetDefinition*>(installed.CurrentWallset, nullptr);
+}
+
+void HostRequestRedraw() {
+  VYR_TRACE();
+  if (installed.RedrawRequested != nullptr) *installed.RedrawRequested = true;
+}
+
+void HostTerminalError(int32_t number, const char* text) {
+  VYR_TRACE(number, text);
+  if (installed.TerminalError != nullptr) {
+    installed.TerminalError(number, text);
+    return;
+  }
+  fprintf(stderr, "Terminal error %d\n%s\n", number, text != nullptr ? text : "");
+}
+
+bool HostPathExists(ObjectDefinition* monster, uint8_t fromX, uint8_t fromY, uint8_t toX,
+                    uint8_t toY, uint8_t level, bool missile, int32_t extra) {
+  VYR_TRACE(monster, fromX, fromY, toX, toY, level, missile, extra);
+  if (installed.PathExists == nullptr) return true;
+  return installed.PathExists(monster, fromX, fromY, toX, toY, level, missile, extra);
+}

@@ -1,0 +1,229 @@
+#include "game/media/VyrMediaCallbacks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "data/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "game/media/MediaHost.h"
+#include "game/media/VyrMediaAudio.h"
+#include "game/media/VyrMediaBitmaps.h"
+#include "game/media/VyrMediaGraphics.h"
+#include "support/utilFile.h"
+#include "support/utilFormat.h"
+#include "support/utilMemory.h"
+
+VYR_TRACE_MODULE("VyrMediaCallbacks")
+
+namespace {
+
+constexpr int terminalCannotOpen = 1;
+constexpr int terminalDimensions = 9;
+const char* const swatchId = "TILE_SWATCH";
+const char* const textFileDimensions =
+    "Dimensions invalid for file:\n%s\nGiven %i,%i\nShould be %i,%i?";
+const char* const textTileDimensions =
+    "Dimensions invalid for tile:\n%s\nGiven %i,%i\nShould be %i,%i?";
+const char* const textBitmapSizeMismatch =
+    "Bitmap size mismatch for \"%s\". Given %i,%i. Expecting %i,%i.\n";
+
+// The unique-ID text of a record; empty for none.
+const char* UniqueIDText(int16_t uniqueId) {
+  const VyrData* data = HostData();
+  if (data == nullptr || uniqueId < 0 || uniqueId >= data->uniqueIds.count) return "";
+  const char* text = data->uniqueIds.texts[uniqueId];
+  return text != nullptr ? text : "";
+}
+
+// Only the tile named exactly so, not a record without a name, fills the
+// colour table.
+bool IsSwatch(const TileDefinition* tile) {
+  return tile->uniqueId != -1 && strcmp(UniqueIDText(tile->uniqueId), swatchId) == 0;
+}
+
+bool TileHalfTransparent(const TileDefinition* tile) {
+  return tile->transparent != 0 && HostSettings().transparency;
+}
+
+// A tile's image must have the size its record gives.
+void CheckTileSize(const TileDefinition* tile, int32_t width, int32_t height, const char* format,
+                   const char* name) {
+  VYR_TRACE(tile, width, height, name);
+  if (width == tile->width && height == tile->height) return;
+  HostTerminalError(terminalDimensions,
+                    utilFormat(format, name, tile->width, tile->height, width, height).c_str());
+}
+
+// The tile's surface handed to the graphics back end, any old one released.
+MediaSurface** FreshTileSurface(VyrMediaGraphics& graphics, TileDefinition* tile) {
+  auto** surface = reinterpret_cast<MediaSurface**>(&tile->handle);
+  graphics.DeleteTile(surface);
+  return surface;
+}
+
+// A tracked copy of the bytes (none for an empty or negative size).
+uint8_t* CopyBytes(const uint8_t* bytes, int32_t size, utilMemoryCategory category) {
+  if (bytes == nullptr || size <= 0) return nullptr;
+  uint8_t* copy = nullptr;
+  VYR_MALLOC(copy, static_cast<size_t>(size), category);
+  if (copy != nullptr) memcpy(copy, bytes, static_cast<size_t>(size));
+  return copy;
+}
+
+}  // namespace
+
+int Vyr::LoadSoundFromFile(VyrConvertText* converter, SoundDefinition* sound, const char* path) {
+  VYR_TRACE(converter, sound, path);
+  VYR_FREE(sound->keptBytes, VyrCategorySoundBytes);
+  sound->keptSize = 0;
+  VyrMediaAudio* audio = HostAudio();
+  if (audio == nullptr) return 0;
+  int result = 0;
+  const int count = std::min<int>(sound->bufferCount, SoundHandleCount);
+  for (int buffer = 0; buffer < count; ++buffer) {
+    auto** handle = reinterpret_cast<JkFModSound**>(&sound->handles[buffer]);
+    audio->DeleteSound(handle);
+    result = audio->LoadSoundFromFile(handle, path);
+  }
+  return result;
+}
+
+int Vyr::LoadSoundFromMemory(VyrConvertText* converter, SoundDefinition* sound, int32_t size,
+                             const uint8_t* bytes) {
+  VYR_TRACE(converter, sound, size, bytes);
+  VYR_FREE(sound->keptBytes, VyrCategorySoundBytes);
+  sound->keptBytes = CopyBytes(bytes, size, VyrCategorySoundBytes);
+  sound->keptSize = sound->keptBytes != nullptr ? size : 0;
+  return 0;
+}
+
+int Vyr::LoadTileFromFile(VyrConvertText* converter, TileDefinition* tile, const char* path) {
+  VYR_TRACE(converter, tile, path);
+  VyrMediaGraphics* graphics = HostGraphics();
+  if (graphics == nullptr) return MediaTileNoMemory;
+  int32_t width = 0, height = 0;
+  const int result = graphics->LoadTileFromFile(FreshTileSurface(*graphics, tile), path, &width,
+                                                &height, TileHalfTransparent(tile), IsSwatch(tile));
+  CheckTileSize(tile, width, height, textFileDimensions, path);
+  return result;
+}
+
+int Vyr::LoadTileFromMemory(VyrConvertText* converter, TileDefinition* tile, int32_t size,
+                            const uint8_t* bytes) {
+  VYR_TRACE(converter, tile, size, bytes);
+  VyrMediaGraphics* graphics = HostGraphics();
+  if (graphics == nullptr) return MediaTileNoMemory;
+  int32_t width = 0, height = 0;
+  const int result = graphics->LoadTileFromMemory(
+      FreshTileSurface(*graphics, tile), static_cast<uint32_t>(std::max(size, 0)), bytes, &width,
+      &height, TileHalfTransparent(tile), IsSwatch(tile));
+  CheckTileSize(tile, width, height, textTileDimensions, UniqueIDText(tile->uniqueId));
+  return result;
+}
+
+int Vyr::LoadTileFromBitmap(VyrConvertText* converter, TileDefinition* tile,
+                            BitmapDefinition* bitmap, int width, int height) {
+  VYR_TRACE(converter, tile, bitmap, width, height);
+  VyrMediaGraphics* graphics = HostGraphics();
+  if (graphics == nullptr) return 0;
+  RestoreBitmap(bitmap, bitmap->slotCount);
+  MediaSurface** surface = FreshTileSurface(*graphics, tile);
+  MediaSurface* source = SlotSurface(bitmap, 0);
+  const bool half = BitmapHalfTransparent(bitmap);
+  if (source == nullptr) {
+    graphics->LoadTileFromBitmap(surface, tile->width, tile->height, tile->width, tile->height,
+                                 half);
+    return 0;
+  }
+  graphics->LoadTileFromBitmap(surface, source, tile->width, tile->height, tile->width,
+                               tile->height, half,
+                               MediaRect{0, 0, bitmap->widths[0], bitmap->heights[0]});
+  return 0;
+}
+
+int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap, const char* path) {
+  VYR_TRACE(converter, bitmap, path);
+  uint8_t* bytes = nullptr;
+  uint32_t size = 0;
+  if (!FileReadAll(path, &bytes, &size, VyrCategoryBitmapBytes)) {
+    if (converter != nullptr) converter->ErrorCantOpenFile(path);
+    HostTerminalError(terminalCannotOpen, path);
+    return 1;
+  }
+  VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
+  bitmap->packedSize = 0;
+  VYR_FREE(bitmap->plainBytes, VyrCategoryBitmapBytes);
+  bitmap->plainBytes = bytes;
+  bitmap->plainSize = static_cast<int32_t>(size);
+  int32_t width = 0, height = 0;
+  VyrMediaGraphics* graphics = HostGraphics();
+  const int result = graphics != nullptr
+                         ? graphics->LoadBitmapFromMemory(nullptr, size, bytes, &width, &height)
+                         : 0;
+  if ((width != bitmap->widths[0] || height != bitmap->heights[0]) && converter != nullptr) {
+    converter->WriteToErrorLogCritical(utilFormat(textBitmapSizeMismatch,
+                                                  UniqueIDText(bitmap->uniqueId), bitmap->widths[0],
+                                                  bitmap->heights[0], width, height)
+                                           .c_str());
+  }
+  return result;
+}
+
+int Vyr::LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size,
+                              const uint8_t* bytes, bool packed) {
+  VYR_TRACE(converter, bitmap, size, bytes, packed);
+  VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
+  bitmap->packedSize = 0;
+  VYR_FREE(bitmap->plainBytes, VyrCategoryBitmapBytes);
+  bitmap->plainSize = 0;
+  uint8_t* copy = CopyBytes(bytes, size, VyrCategoryBitmapBytes);
+  const int32_t kept = copy != nullptr ? size : 0;
+  if (packed) {
+    bitmap->packedBytes = copy;
+    bitmap->packedSize = kept;
+  } else {
+    bitmap->plainBytes = copy;
+    bitmap->plainSize = kept;
+  }
+  return 0;
+}
+
+void Vyr::SaveAsBMP(void* image, const char* path) {
+  VYR_TRACE(image, path);
+  VyrMediaGraphics* graphics = HostGraphics();
+  if (graphics != nullptr && image != nullptr) {
+    graphics->SurfaceSaveAsBMP(static_cast<MediaSurface*>(image), path);
+  }
+}
+
+void Vyr::DeleteSound(void** sound) {
+  VYR_TRACE(sound);
+  VyrMediaAudio* audio = HostAudio();
+  if (audio != nullptr) audio->DeleteSound(reinterpret_cast<JkFModSound**>(sound));
+}
+
+void Vyr::DeleteTile(void** tile) {
+  VYR_TRACE(tile);
+  VyrMediaGraphics* graphics = HostGraphics();
+  if (graphics != nullptr) graphics->DeleteTile(reinterpret_cast<MediaSurface**>(tile));
+}
+
+VyrDataCallbacks MediaCallbacks(VyrOpenErrorLogCallback openErrorLog,
+                                VyrMakeErrorLogCallback makeErrorLog,
+                                VyrCloseErrorLogCallback closeErrorLog) {
+  VYR_TRACE();
+  return VyrDataCallbacks{openErrorLog,
+                          makeErrorLog,
+                          closeErrorLog,
+                          Vyr::LoadSoundFromFile,
+                          Vyr::LoadSoundFromMemory,
+                          Vyr::LoadTileFromFile,
+                          Vyr::LoadTileFromMemory,
+                          Vyr::LoadTileFromBitmap,
+                          Vyr::LoadBitmapFromFile,
+                          Vyr::LoadBitmapFromMemory,
+                          Vyr::SaveAsBMP,
+                          Vyr::DeleteSound,
+                          Vyr::DeleteTile};
+}
