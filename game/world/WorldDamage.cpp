@@ -70,7 +70,7 @@ constexpr int32_t FearfulnessScale = 20;
 constexpr int32_t FearRise = 50;
 constexpr int16_t FearRoused = -1;
 constexpr int32_t MonsterLeastDamage = 10;
-// A monster's death conversion is worked with less power the more share its tile.
+// The power of a monster's death conversion: less the more monsters share a tile.
 constexpr int32_t DeathPowerAlone = 100;
 constexpr int32_t DeathPowerPair = 50;
 constexpr int32_t DeathPowerFour = 33;
@@ -138,7 +138,7 @@ int32_t ThroughResistance(int32_t amount, int32_t resistance) {
   return utilSaturate(amount * int64_t{ResistanceScale} / divisor);
 }
 
-// Steps 3 and 4: shields, armour and resistances by kind.
+// Shields, then armour or resistance, by kind.
 int32_t Guarded(const VyrModule& module, const CharacterRecord* member, int32_t amount,
                 int32_t kind) {
   VYR_TRACE(amount, kind);
@@ -171,18 +171,20 @@ int32_t Guarded(const VyrModule& module, const CharacterRecord* member, int32_t 
   }
 }
 
+void Count(int32_t& total, int32_t amount) { total = utilSaturate(int64_t{total} + amount); }
+
 void CountDamage(VyrModule& module, CharacterRecord* member, int32_t amount, int32_t kind) {
   int32_t* counters = module.party.counters;
-  if (kind == DamageDoor) counters[CounterDamageFromDoors] += amount;
-  if (kind == DamageFall) counters[CounterDamageFromPits] += amount;
-  if (kind == DamageWall) counters[CounterDamageFromWalls] += amount;
+  if (kind == DamageDoor) Count(counters[CounterDamageFromDoors], amount);
+  if (kind == DamageFall) Count(counters[CounterDamageFromPits], amount);
+  if (kind == DamageWall) Count(counters[CounterDamageFromWalls], amount);
   const bool magicOrFire = kind == DamageMagic || kind == DamageFire;
-  member->scoreInputs[magicOrFire ? TallyMagicFireDamage : TallyPhysicalDamage] += amount;
+  Count(member->scoreInputs[magicOrFire ? TallyMagicFireDamage : TallyPhysicalDamage], amount);
 }
 
 void Injure(CharacterRecord* member, int part) { member->injuries |= 1 << part; }
 
-// Step 8: a member that survived a blow.
+// A member that survived a blow: injuries, fighter points, waking.
 void Survive(CharacterRecord* member, int32_t shownBefore, int32_t shownDamage, int32_t kind) {
   VYR_TRACE(shownBefore, shownDamage, kind);
   if (shownDamage > shownBefore / 3) {
@@ -264,7 +266,8 @@ void ForgetMember(VyrModule& module, CharacterRecord* member) {
   }
 }
 
-// Step 9.
+// Death: what the member carried falls where it stood, then its remains;
+// the last death ends the game.
 void Die(VyrModule& module, CharacterRecord* member) {
   VYR_TRACE();
   WorldHost& host = GetWorldHost();
@@ -385,8 +388,9 @@ int32_t DeathPower(const ObjectDefinition* type) {
   }
 }
 
-// A blow that does not kill scares: the more, the nearer to the type's
-// fearfulness share of the hit points it leaves.
+// A blow that leaves a monster below its type's fearfulness share (in
+// twentieths) of the hit points it had scares it, the more the further below;
+// any other blow rouses a calm monster.
 void Scare(MonsterItemData* monster, int32_t before, int32_t fearfulness) {
   const int64_t threshold = int64_t{before} * fearfulness / FearfulnessScale;
   if (monster->health < threshold) {
