@@ -25,25 +25,6 @@ class ShellCrashReportTest : public ShellFixture {
   }
 };
 
-TEST_F(ShellCrashReportTest, BeforeADungeonIsNamedTheMessageBlamesTheConfiguration) {
-  EXPECT_EQ(
-      "VYR has detected an access violation exception.\n"
-      "\n"
-      "This may be a result of an error in your configuration file or\n"
-      "that VYR has not been installed correctly.\n"
-      "Details of the error have been written to the diagnostic file\n"
-      "\n"
-      "           \"Diags-20240101100000.txt\"\n"
-      "\n"
-      "which can be found in your VYR directory.\n"
-      "\n"
-      "Please send this file together with a brief description of\n"
-      "what happened before the exception to the Vyr project's issue tracker\n"
-      "\n"
-      "Thankyou!",
-      Message(""));
-}
-
 TEST_F(ShellCrashReportTest, ADungeonTextNamesItsLogAndItself) {
   EXPECT_EQ(
       "VYR has detected an access violation exception.\n"
@@ -68,10 +49,9 @@ TEST_F(ShellCrashReportTest, ADungeonTextNamesItsLogAndItself) {
       Message("Modules/x.TxT"));
 }
 
-TEST_F(ShellCrashReportTest, AnyOtherDungeonGetsTheGeneralMessage) {
+TEST_F(ShellCrashReportTest, AnyOtherDungeonGetsTheGeneralMessageAndNoneTheConfigurationOne) {
+  const std::string detected = "VYR has detected an access violation exception.\n\n";
   const std::string general =
-      "VYR has detected an access violation exception.\n"
-      "\n"
       "Details of the error have been written to the diagnostic file\n"
       "\n"
       "           \"Diags-20240101100000.txt\"\n"
@@ -82,8 +62,13 @@ TEST_F(ShellCrashReportTest, AnyOtherDungeonGetsTheGeneralMessage) {
       "what happened before the exception to the Vyr project's issue tracker\n"
       "\n"
       "Thankyou!";
-  EXPECT_EQ(general, Message("Modules/Sample.VYR"));
-  EXPECT_EQ(general, Message("txt"));  // too short to have a "txt" ending
+  EXPECT_EQ(detected + general, Message("Modules/Sample.VYR"));
+  EXPECT_EQ(detected + general, Message("txt"));  // too short to have a "txt" ending
+  EXPECT_EQ(detected +
+                "This may be a result of an error in your configuration file or\n"
+                "that VYR has not been installed correctly.\n" +
+                general,
+            Message(""));
 }
 
 TEST_F(ShellCrashReportTest, ALongNameIsQuotedWhole) {

@@ -37,48 +37,44 @@ class ShellProgramTest : public ::testing::Test {
     return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                    TempFolder::Read(folder / "errors.txt")};
   }
-  // The last frame's size and whether all of it is black.
-  void Frame(int32_t* width, int32_t* height, bool* black) {
+  // The last frame: its size, and whether all of it is black.
+  std::string Frame() {
     uint8_t* bytes = nullptr;
     uint32_t size = 0;
-    ASSERT_TRUE(FileReadAll((folder / "snap/frame.png").c_str(), &bytes, &size, 0));
-    JkPNGGetDimensions(bytes, size, width, height);
+    if (!FileReadAll((folder / "snap/frame.png").c_str(), &bytes, &size, 0)) return "none";
+    int32_t width = 0, height = 0;
+    JkPNGGetDimensions(bytes, size, &width, &height);
     unsigned char* bmp = nullptr;
     uint32_t bmpSize = 0;
     unsigned char* alpha = nullptr;
     JkPNGToBMP(bytes, size, &bmp, &bmpSize, &alpha);
     utilFree(bytes, 0);
-    ASSERT_NE(nullptr, bmp);
-    *black = true;
-    for (uint32_t i = PlatformBmpHeadersSize; i < bmpSize; ++i) *black = *black && bmp[i] == 0;
-    utilFree(bmp, PlatformCategoryImage);
+    bool black = bmp != nullptr;
+    for (uint32_t i = PlatformBmpHeadersSize; i < bmpSize; ++i) black = black && bmp[i] == 0;
+    if (bmp != nullptr) utilFree(bmp, PlatformCategoryImage);
     if (alpha != nullptr) utilFree(alpha, PlatformCategoryImage);
+    return std::to_string(width) + "x" + std::to_string(height) + (black ? " black" : " drawn");
   }
   TempFolder folder;
 };
 
-TEST_F(ShellProgramTest, ANormalRunEndsCleanlyWithABlackFrame) {
-  const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=120", "");
-  EXPECT_EQ(0, run.exitCode) << run.errors;
-  int32_t width = 0, height = 0;
-  bool black = false;
-  Frame(&width, &height, &black);
-  EXPECT_EQ(640, width);
-  EXPECT_EQ(400, height);
-  EXPECT_TRUE(black);
-  EXPECT_EQ("2\n", TempFolder::Read(folder / "snap/progstate.txt"));
-  EXPECT_FALSE(FileExists((folder / "snap/state.sav").c_str()));  // no module loaded yet
-}
-
-TEST_F(ShellProgramTest, TheScreenModeSizesTheFrame) {
-  folder.Write("config.txt", "FULLSCREEN\tNO\nSCREEN_MODE\t1024x768x32\n");
-  const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
-  EXPECT_EQ(0, run.exitCode) << run.errors;
-  int32_t width = 0, height = 0;
-  bool black = false;
-  Frame(&width, &height, &black);
-  EXPECT_EQ(1024, width);
-  EXPECT_EQ(768, height);
+TEST_F(ShellProgramTest, ANormalRunEndsCleanlyWithABlackFrameOfTheScreensSize) {
+  const struct {
+    const char* mode;
+    const char* arguments;
+    const char* frame;
+  } runs[] = {
+      {"640x400x32", "", "640x400 black"},
+      {"1024x768x32", "Modules/Sample.txt", "1024x768 black"},
+  };
+  for (const auto& r : runs) {
+    folder.Write("config.txt", std::string("FULLSCREEN\tNO\nSCREEN_MODE\t") + r.mode + "\n");
+    const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=120", r.arguments);
+    EXPECT_EQ(0, run.exitCode) << run.errors;
+    EXPECT_EQ(r.frame, Frame());
+    EXPECT_EQ("2\n", TempFolder::Read(folder / "snap/progstate.txt"));
+    EXPECT_FALSE(FileExists((folder / "snap/state.sav").c_str()));  // no module loaded yet
+  }
 }
 
 TEST_F(ShellProgramTest, ABrokenInstallationEndsBeforeAnyScreen) {
