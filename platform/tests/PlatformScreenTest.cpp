@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/PlatformKeys.h"
 #include "platform/PlatformScreen.h"
@@ -65,6 +67,22 @@ TEST(PlatformScreen, KeysBecomeVirtualKeyCodes) {
   };
   for (const auto& [key, code] : cases)
     EXPECT_EQ(PlatformVirtualKey(key), code) << SDL_GetKeyName(key);
+}
+
+// The configuration's key names stand for these codes; a key gives each.
+TEST(PlatformScreen, EveryCodeAKeyBindingCanNameComesFromAKey) {
+  std::set<uint32_t> given;
+  for (SDL_Keycode key = 0; key < 128; ++key) given.insert(PlatformVirtualKey(key));
+  for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+    given.insert(PlatformVirtualKey(SDL_SCANCODE_TO_KEYCODE(scancode)));
+  }
+  std::vector<uint32_t> named = {45,  36,  33,  46,  35,  34,  8,   13,  9,   32,  188, 190,
+                                 191, 186, 192, 222, 219, 221, 189, 187, 220, 223};
+  for (uint32_t code = 'A'; code <= 'Z'; ++code) named.push_back(code);
+  for (uint32_t code = '0'; code <= '9'; ++code) named.push_back(code);
+  for (uint32_t code = 96; code <= 105; ++code) named.push_back(code);  // keypad digits
+  for (uint32_t code = 112; code <= 123; ++code) named.push_back(code);  // F1 to F12
+  for (uint32_t code : named) EXPECT_EQ(1u, given.count(code)) << code;
 }
 
 TEST(PlatformScreen, HeadlessPresentsNothingAndPassesPostedMessages) {
