@@ -7,8 +7,8 @@ class VyrFont;
 struct MediaSurface;
 
 struct MediaGlobals {
-  // The game's fonts (null while absent): the loader makes them with the
-  // preparations of VyrMediaPrepare.h, the shell deletes them.
+  // The game's fonts (null while absent), made and freed by the loader
+  // (VyrMediaPrepare.h and the shell's own).
   VyrFont* GameFont = nullptr;    // the module's MAIN font, 64 colour variants
   VyrFont* ScrollFont = nullptr;  // the module's SCROLL font
   VyrFont* OracleFont = nullptr;  // the module's HINT font
