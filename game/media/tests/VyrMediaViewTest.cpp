@@ -329,13 +329,13 @@ TEST_F(VyrMediaViewTest, TheWindowSpellShowsWhatLiesBehindTheWall) {
   EXPECT_NE(opening, wall[floorY * ViewWidth + ViewWidth / 2]);
   ahead = 1;
   WallsetDefinition* tower = Wallset("WALLSET_TOWER");
-  const int16_t window = tower->window;
+  const int16_t windowBitmap = tower->window;
   tower->window = -1;
   scene.windowTimer = 5;
   shot->Draw(scene);
   EXPECT_EQ(Unlit(), wall);
   // Nor is there a window in a front wall without a bitmap.
-  tower->window = window;
+  tower->window = windowBitmap;
   tower->mainWalls[13] = -1;
   shot->Draw(scene);
   const std::vector<uint32_t> bare = Unlit();
