@@ -95,6 +95,22 @@ void Wall(const ViewTiles& view, int32_t k, int32_t v, uint8_t side) {
   if (tile.solid) DrawDungeonWall(k, tile.firstItem, side, tile.wallset);
 }
 
+// A pair of tiles left and right in a row, then their faces towards the
+// centre: face k of the left one and its mirrored twin of the right one.
+void SidePair(const ViewTiles& view, int32_t left, int32_t right, int32_t k) {
+  Tile(view, left);
+  Tile(view, right);
+  Wall(view, k, left, view.leftSide);
+  Wall(view, -k, right, view.rightSide);
+}
+
+// The centre tile of a row, then the front faces of the tiles beside it.
+void FrontRow(const ViewTiles& view, int32_t left, int32_t centre, int32_t right, int32_t k) {
+  Tile(view, centre);
+  Wall(view, k, left, view.frontSide);
+  Wall(view, -k, right, view.frontSide);
+}
+
 // Darkens the rows of a front face's wall area to half.
 void DarkBand(VyrMediaGraphics& graphics, int32_t face) {
   VYR_TRACE(face);
@@ -181,7 +197,6 @@ void DrawDungeonView() {
   }
   const ViewTiles view = SetUpTiles(*module);
   const ViewTile* t = view.tiles;
-  const uint8_t left = view.leftSide, right = view.rightSide, front = view.frontSide;
   const bool darkBands = HostLightLevel() == darkBandLight;
   const bool window = module->party.windowTimer > 0 && t[ViewAheadTile].solid;
 
@@ -191,45 +206,21 @@ void DrawDungeonView() {
   DrawDungeonRoof(wallsets);
   DrawDungeonFloor(wallsets);
 
-  // The farthest row.
-  Tile(view, 1);
-  Tile(view, 5);
-  Wall(view, 1, 1, left);
-  Wall(view, -1, 5, right);
-  Tile(view, 2);
-  Tile(view, 4);
-  Wall(view, 2, 2, left);
-  Wall(view, -2, 4, right);
-  Tile(view, 3);
-  Wall(view, 8, 2, front);
-  Wall(view, -8, 4, front);
-  Wall(view, 9, 3, front);
+  // Back to front, row by row.
+  SidePair(view, 1, 5, 1);
+  SidePair(view, 2, 4, 2);
+  FrontRow(view, 2, 3, 4, 8);
+  Wall(view, frontFar, 3, view.frontSide);
   if (darkBands) DarkBand(*graphics, frontFar);
-  // Two tiles ahead.
-  Tile(view, 6);
-  Tile(view, 8);
-  Wall(view, 4, 6, left);
-  Wall(view, -4, 8, right);
-  Tile(view, 7);
-  Wall(view, 10, 6, front);
-  Wall(view, -10, 8, front);
-  Wall(view, 11, 7, front);
+  SidePair(view, 6, 8, 4);
+  FrontRow(view, 6, 7, 8, 10);
+  Wall(view, frontMiddle, 7, view.frontSide);
   if (darkBands) DarkBand(*graphics, frontMiddle);
-  // One tile ahead.
-  Tile(view, 9);
-  Tile(view, 11);
-  Wall(view, 5, 9, left);
-  Wall(view, -5, 11, right);
-  Tile(view, ViewAheadTile);
-  Wall(view, 12, 9, front);
-  Wall(view, -12, 11, front);
+  SidePair(view, 9, 11, 5);
+  FrontRow(view, 9, ViewAheadTile, 11, 12);
   if (window) DrawDungeonWallWindow1(t[ViewAheadTile].wallset);
-  Wall(view, 13, ViewAheadTile, front);
-  // The party's row.
-  Tile(view, 12);
-  Tile(view, 14);
-  Wall(view, 6, 12, left);
-  Wall(view, -6, 14, right);
+  Wall(view, frontNear, ViewAheadTile, view.frontSide);
+  SidePair(view, 12, 14, 6);
   if (OwnTileShown(*module)) Tile(view, ViewOwnTile);
   if (window) DrawDungeonWallWindow2();
 
