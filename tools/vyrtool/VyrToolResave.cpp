@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/VyrData.h"
-#include "editor/core/VyrEditLoad.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
-#include "support/utilMaths.h"
-#include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolFiles.h"
-#include "tools/vyrtool/VyrToolFindings.h"
 
 VYR_TRACE_MODULE("VyrToolResave")
 
@@ -30,17 +26,6 @@ const VyrToolCommand resaveCommand(
     "loads a dungeon text as the editor does against the installation in DIR (default: here) "
     "and writes it again as OUT.txt without the items named; exit 1 when nothing was written",
     RunResave);
-
-std::vector<std::string> SplitList(const std::string& list) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t comma = list.find(','); ; comma = list.find(',', start)) {
-    parts.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return parts;
-}
 
 // The number of the placed item with that identifier, 0 when none has it.
 int16_t ItemWithIdentifier(const VyrModule& module, const std::string& identifier) {
@@ -75,27 +60,14 @@ int RunResave(const VyrToolArguments& arguments) {
     }
   }
   if (files.size() != 2) return VyrToolUsageError(resaveCommand);
-  if (!IsFileText(files[0].c_str())) {
-    return VyrToolUsageError(resaveCommand, files[0] + ": not a dungeon text; resave needs a .txt file");
-  }
-  if (!VyrToolInputFile(resaveCommand, files[0]) || !VyrToolOutputFile(resaveCommand, files[1])) {
-    return VyrToolFailed;
-  }
+  const int checked = VyrToolCheckTextFiles(resaveCommand, files[0], files[1]);
+  if (checked != VyrToolDone) return checked;
 
-  VyrToolFindings findings;
-  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolFindings::Callbacks()));
-  if (!VyrToolLoadInstallation(resaveCommand, *data, folder, true)) return VyrToolFailed;
-  RandSetSeed(seed);
-  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{0}));
-  findings.module = module.get();
-  const int read = module->LoadModule(files[0].c_str());
-  if (read != 0) {
-    return VyrToolError(resaveCommand, files[0], "cannot be read (result " + std::to_string(read) + ")");
-  }
-  findings.PrintCounts();
-  EnsureItemIdentifiers(*module);
+  VyrToolEditorDungeon dungeon;
+  if (!VyrToolOpenAsEditor(resaveCommand, dungeon, folder, files[0], seed)) return VyrToolFailed;
+  VyrModule* module = dungeon.module.get();
   std::vector<int16_t> exclusions;
-  for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : SplitList(excluded)) {
+  for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : VyrToolSplitList(excluded)) {
     const int16_t item = ItemWithIdentifier(*module, identifier);
     if (item == 0) {
       return VyrToolUsageError(resaveCommand, "no item has the identifier \"" + identifier + "\"");

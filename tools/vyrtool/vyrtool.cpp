@@ -65,6 +65,29 @@ bool VyrToolParseSeed(const std::string& text, uint32_t* seed) {
   return true;
 }
 
+bool VyrToolParseInt(const std::string& text, int least, int most, int* value) {
+  const size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
+  if (text.size() == digits || text.size() > digits + 10 ||
+      text.find_first_not_of("0123456789", digits) != std::string::npos) {
+    return false;
+  }
+  const long long number = std::stoll(text);
+  if (number < least || number > most) return false;
+  *value = static_cast<int>(number);
+  return true;
+}
+
+std::vector<std::string> VyrToolSplitList(const std::string& list) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t comma = list.find(',');; comma = list.find(',', start)) {
+    parts.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return parts;
+}
+
 int main(int argc, char** argv) {
   utilDiagnosticsHost host;
   host.programName = "vyrtool";

@@ -1,0 +1,103 @@
+#!/bin/bash
+# vyrtool random: random content on a level of a dungeon text, written again.
+# The same seed writes the same file; wall items on a room against the
+# level's border hang on inner walls and survive a reload; the operation's
+# message is printed and what was placed is written. The exit code says
+# whether the text was written (0), not (1), or the command was used
+# wrongly (2).
+set -u
+tool="$1"
+installed="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+expect() {  # expect CODE ARGUMENTS...: runs random and checks its exit code
+  local code="$1"
+  shift
+  "$tool" random "$@" --data "$installed" > "$work/out.txt" 2> "$work/err.txt"
+  local status=$?
+  [ $status -eq "$code" ] || { cat "$work/err.txt"; fail "random $* gave $status, expected $code"; }
+}
+# with_layout ROWS OUT: the new dungeon with its 32 rows of cells replaced by those in ROWS.
+with_layout() {
+  awk -v rows="$1" 'BEGIN { while ((getline line < rows) > 0) row[n++] = line }
+                    /^[01]+$/ && length($0) == 32 { print row[i++]; next } { print }' "$work/n.txt" > "$2"
+}
+# items TEXT: the item lines of the text.
+items() { sed -n '/^\[Items\]/,/^\/\*/p' "$1" | grep -E '^[^;/[].*	'; }
+# inner TEXT COUNT: the text has COUNT items, every one on a cell of the 32 by 32 level.
+inner() {
+  [ "$(items "$1" | wc -l)" -eq "$2" ] || fail "$1: $(items "$1" | wc -l) items, expected $2"
+  items "$1" | awk -F'\t+' '$3 < 0 || $3 > 31 || $4 < 0 || $4 > 31 { bad = 1; print } END { exit bad }' ||
+    fail "$1: items outside the level"
+}
+
+"$tool" new "$work/n.txt" --data "$installed" > /dev/null || fail "new"
+"$tool" maze 32 32 85 100 75 4 9 --seed 3 > "$work/maze.rows" || fail "maze"
+with_layout "$work/maze.rows" "$work/maze.txt"
+# A room filling the level but for a block of rock in its middle.
+for y in $(seq 0 31); do
+  if [ "$y" -eq 15 ] || [ "$y" -eq 16 ]; then printf '1%.0s' {1..15}; printf '00'; printf '1%.0s' {1..15}; echo
+  else printf '1%.0s' {1..32}; echo; fi
+done > "$work/room.rows"
+with_layout "$work/room.rows" "$work/room.txt"
+
+walls=(walls --level 0 --total 40 --weights 100,100,100 --objects WALLITEM_SWITCH,WALLITEM_ALCOVE --seed 7)
+expect 0 "${walls[0]}" "$work/maze.txt" "$work/w1.txt" "${walls[@]:1}"
+expect 0 "${walls[0]}" "$work/maze.txt" "$work/w2.txt" "${walls[@]:1}"
+cmp -s "$work/w1.txt" "$work/w2.txt" || fail "the same seed wrote two texts"
+inner "$work/w1.txt" 40
+"$tool" resave "$work/w1.txt" "$work/w3.txt" --data "$installed" > /dev/null 2>&1 || fail "resave"
+cmp -s "$work/w1.txt" "$work/w3.txt" || fail "written again, the wall items changed"
+"$tool" compile "$work/w1.txt" --data "$installed" --seed 1 | grep -qx "Critical Errors: 0" ||
+  fail "wall items compile with critical errors"
+
+expect 0 walls "$work/room.txt" "$work/r1.txt" --level 0 --total 30 --weights 100,100,100 \
+  --objects WALLITEM_SWITCH --seed 7
+inner "$work/r1.txt" 30
+items "$work/r1.txt" | awk -F'\t+' '$3 < 15 || $3 > 16 || $4 < 15 || $4 > 16 { bad = 1 } END { exit bad }' ||
+  fail "a wall item off the block of rock"
+"$tool" resave "$work/r1.txt" "$work/r2.txt" --data "$installed" > /dev/null 2>&1 || fail "resave the room"
+inner "$work/r2.txt" 30
+
+for kind in "standards --objects MISC_TORCH,FOOD_BREAD --weights 100,0,0" \
+            "floors --objects FLOORITEM_FOOTPRINTS,FLOORITEM_PILLAR --weights 0,100,0" \
+            "doors --objects DOOR_WOODEN,FLOORITEM_DOORFRAME,FLOORITEM_DOORBUTTON" \
+            "monsters --objects MONSTER_BEETLE,MONSTER_SKELETON --weights 100,100,100 --health 50"; do
+  read -r -a options <<< "$kind"
+  expect 0 "${options[0]}" "$work/maze.txt" "$work/k1.txt" "${options[@]:1}" --level 0 --total 12 --seed 7
+  expect 0 "${options[0]}" "$work/maze.txt" "$work/k2.txt" "${options[@]:1}" --level 0 --total 12 --seed 7
+  cmp -s "$work/k1.txt" "$work/k2.txt" || fail "$kind: the same seed wrote two texts"
+  [ "$(items "$work/k1.txt" | wc -l)" -ge 12 ] || fail "$kind: too few items"
+  "$tool" compile "$work/k1.txt" --data "$installed" --seed 1 | grep -qx "Critical Errors: 0" ||
+    fail "$kind: compiles with critical errors"
+done
+
+# Messages: printed, and the text written with what was placed.
+expect 0 doors "$work/room.txt" "$work/d.txt" --level 0 --total 3 --objects DOOR_WOODEN,FLOORITEM_DOORFRAME --seed 1
+grep -qx "No locations available for object" "$work/out.txt" || fail "doors in a room: $(cat "$work/out.txt")"
+inner "$work/d.txt" 0
+expect 0 monsters "$work/maze.txt" "$work/h.txt" --level 0 --total 3 --weights 1,1,1 \
+  --objects MONSTER_BEETLE,WALLITEM_SWITCH --health 0 --seed 1
+grep -qx "Health must be greater than zero" "$work/out.txt" || fail "health 0: $(cat "$work/out.txt")"
+expect 0 doors "$work/maze.txt" "$work/d.txt" --level 0 --total 3 --objects DOOR_WOODEN,NULL --seed 1
+grep -qx "Must specify a door and a frame. An additional button is optional." "$work/out.txt" ||
+  fail "a door without frame: $(cat "$work/out.txt")"
+
+cp "$work/w1.txt" "$work/keep.txt"
+expect 1 walls "$work/none.txt" "$work/x.txt" "${walls[@]:1}"
+expect 1 walls "$work/maze.txt" "$work/missing/x.txt" "${walls[@]:1}"
+[ -e "$work/missing" ] && fail "a folder was made"
+expect 2 walls "$work/maze.txt" "$work/w1.txt" --level 0 --total 4 --weights 1,1,1 --objects NO_SUCH_TYPE --seed 1
+expect 2 walls "$work/maze.txt" "$work/w1.txt" --level 1 --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1
+cmp -s "$work/w1.txt" "$work/keep.txt" || fail "a bad use changed the output"
+expect 2 chairs "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1
+expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --objects WALLITEM_SWITCH --seed 1
+expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --weights 1,1 --objects WALLITEM_SWITCH --seed 1
+expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --weights 1,-1,1 --objects WALLITEM_SWITCH --seed 1
+expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH --health 5 --seed 1
+expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH
+expect 2 walls "$work/maze.txt" "$work/x.txt" --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1
+expect 2 walls "$work/w1.VYR" "$work/x.txt" "${walls[@]:1}"
+[ -e "$work/x.txt" ] && fail "written after a bad use"
+echo "ok"

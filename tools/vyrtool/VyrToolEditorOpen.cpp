@@ -1,0 +1,35 @@
+#include "tools/vyrtool/VyrToolEditorOpen.h"
+
+#include "editor/core/VyrEditLoad.h"
+#include "support/utilMaths.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolFiles.h"
+
+VYR_TRACE_MODULE("VyrToolEditorOpen")
+
+int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, const std::string& out) {
+  VYR_TRACE();
+  if (!IsFileText(in.c_str())) {
+    return VyrToolUsageError(command, in + ": not a dungeon text; " + command.name + " needs a .txt file");
+  }
+  if (!VyrToolInputFile(command, in) || !VyrToolOutputFile(command, out)) return VyrToolFailed;
+  return VyrToolDone;
+}
+
+bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
+                         const std::string& text, uint32_t seed) {
+  VYR_TRACE(seed);
+  dungeon.data.reset(VYR_NEW(VyrData, VyrToolFindings::Callbacks()));
+  if (!VyrToolLoadInstallation(command, *dungeon.data, folder, true)) return false;
+  RandSetSeed(seed);
+  dungeon.module.reset(VYR_NEW(VyrModule, dungeon.data.get(), uint8_t{0}));
+  dungeon.findings.module = dungeon.module.get();
+  const int read = dungeon.module->LoadModule(text.c_str());
+  if (read != 0) {
+    VyrToolError(command, text, "cannot be read (result " + std::to_string(read) + ")");
+    return false;
+  }
+  dungeon.findings.PrintCounts();
+  EnsureItemIdentifiers(*dungeon.module);
+  return true;
+}

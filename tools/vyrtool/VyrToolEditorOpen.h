@@ -1,0 +1,30 @@
+// The commands that change a dungeon text as the editor does (resave,
+// random) open it as the editor's Open does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/VyrData.h"
+#include "module/VyrModule.h"
+#include "support/utilMemory.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFindings.h"
+
+// A dungeon text opened against an installation, with the findings of both.
+struct VyrToolEditorDungeon {
+  VyrToolFindings findings;
+  utilTrackedPtr<VyrData> data;
+  utilTrackedPtr<VyrModule> module;
+};
+
+// Checks the two files before any work: in a dungeon text that exists, out
+// a file that can be written. Answers VyrToolDone when both pass, else the
+// exit code once it has said why.
+int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, const std::string& out);
+
+// Loads the installation in folder (from --data), seeds the generator and
+// loads the text, prints the counts of the findings and gives every item
+// without identifier one. False once it has said why it could not.
+bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
+                         const std::string& text, uint32_t seed);

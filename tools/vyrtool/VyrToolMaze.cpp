@@ -1,0 +1,89 @@
+// vyrtool maze WIDTH LENGTH BRANCHING TWISTING LOOPING ROOMS ROOMSIZE --seed N:
+// prints the random maze the editor's Add Random Level makes from the same
+// parameters and generator state, as the rows of a level's layout.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "editor/textwriter/VyrMaze.h"
+#include "support/utilMaths.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+
+VYR_TRACE_MODULE("VyrToolMaze")
+
+namespace {
+
+constexpr char openCell = '1';
+constexpr char wallCell = '0';
+
+// The checks of the editor's parameters, with its words.
+constexpr int mostSide = 200;
+constexpr int mostPercent = 100;
+constexpr int leastRoomSize = 4;
+constexpr const char* sizeText = "Level must be between 1 and 200 tiles in size.";
+constexpr const char* percentText = "Characteristics must be between 0 and 100%.";
+constexpr const char* roomsText = "Number of rooms must be 0 or more.";
+constexpr const char* roomSizeText = "Average room size must be 4 or more.";
+
+int RunMaze(const VyrToolArguments& arguments);
+
+const VyrToolCommand mazeCommand(
+    "maze", "WIDTH LENGTH BRANCHING TWISTING LOOPING ROOMS ROOMSIZE --seed N",
+    "prints the random maze of a new level, LENGTH rows of WIDTH cells (1 open, 0 wall); width and "
+    "length 1 to 200, branching, twisting and looping 0 to 100 per cent, rooms 0 or more, room size "
+    "4 or more cells",
+    RunMaze);
+
+int RunMaze(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  std::vector<std::string> numbers;
+  uint32_t seed = 0;
+  bool seeded = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--seed" && i + 1 < arguments.size()) {
+      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(mazeCommand);
+      seeded = true;
+    } else if (argument.rfind("--", 0) != 0) {
+      numbers.push_back(argument);
+    } else {
+      return VyrToolUsageError(mazeCommand);
+    }
+  }
+  if (numbers.size() != 7 || !seeded) return VyrToolUsageError(mazeCommand);
+  // Each parameter with its range and the words for a value outside it.
+  struct Rule {
+    int least;
+    int most;
+    const char* outside;
+  };
+  const Rule rules[7] = {
+      {1, mostSide, sizeText},        {1, mostSide, sizeText},        {0, mostPercent, percentText},
+      {0, mostPercent, percentText},  {0, mostPercent, percentText},  {0, INT32_MAX, roomsText},
+      {leastRoomSize, INT32_MAX, roomSizeText},
+  };
+  int values[7] = {};
+  for (int i = 0; i < 7; ++i) {
+    if (!VyrToolParseInt(numbers[i], INT32_MIN, INT32_MAX, &values[i])) return VyrToolUsageError(mazeCommand);
+    if (values[i] < rules[i].least || values[i] > rules[i].most) {
+      return VyrToolUsageError(mazeCommand, rules[i].outside);
+    }
+  }
+  const int width = values[0];
+  const int length = values[1];
+  RandSetSeed(seed);
+  utilTrackedPtr<VyrMaze> maze(VYR_NEW(VyrMaze, static_cast<uint8_t>(width), static_cast<uint8_t>(length),
+                                       values[2], values[3], values[4], values[5], values[6]));
+  std::string row;
+  for (int y = 0; y < length; ++y) {
+    row.clear();
+    for (int x = 0; x < width; ++x) row += maze->GetMazeTile(x, y) == VyrMaze::Open ? openCell : wallCell;
+    printf("%s\n", row.c_str());
+  }
+  return VyrToolDone;
+}
+
+}  // namespace
