@@ -6,6 +6,7 @@
 #include "game/media/VyrMediaSound.h"
 #include "game/shell/ProgState.h"
 #include "game/shell/ProgStatesDungeon.h"
+#include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellLoad.h"
@@ -90,9 +91,13 @@ void InstallShellHosts() {
   host.CurrentProgState = &Shell.CurrentProgState;
   host.FrameClock = &Shell.FrameClock;
   host.RedrawRequested = &Shell.RedrawRequested;
+  host.ViewOriginX = &ScreenLayout.DungeonView.x;
+  host.ViewOriginY = &ScreenLayout.DungeonView.y;
   host.TerminalError = MediaTerminalError;
   host.CurrentWallset = &World.CurrentWallset;
   host.PathExists = PathExists;
+  host.LightLevel = &World.LightLevel;
+  host.WakingCountdown = &World.WakingCountdown;
   MediaHostInstall(host);
   SetWorldHost(&worldHost);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/media/MediaHost.h"
+#include "game/shell/ScreenLayout.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "game/world/WorldHost.h"
+#include "game/world/WorldState.h"
 
 namespace {
 
@@ -42,6 +44,16 @@ TEST_F(ShellHostsTest, MediaReadsTheShellsValues) {
   Shell.RedrawRequested = false;
   HostRequestRedraw();
   EXPECT_TRUE(Shell.RedrawRequested);
+  // The view stands where the screen layout puts it.
+  const ScreenLayoutRecord kept = ScreenLayout;
+  ScreenLayout = ComputeScreenLayout(1024, 768);
+  EXPECT_EQ(192, HostViewOriginX());
+  EXPECT_EQ(250, HostViewOriginY());
+  ScreenLayout = kept;
+  World.LightLevel = 300;
+  World.WakingCountdown = 75;
+  EXPECT_EQ(300, HostLightLevel());
+  EXPECT_EQ(75, HostWakingCountdown());
 }
 
 }  // namespace
