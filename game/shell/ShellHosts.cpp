@@ -1,9 +1,11 @@
 #include "game/shell/ShellHosts.h"
 
+#include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaDistance.h"
 #include "game/media/VyrMediaSound.h"
+#include "game/media/VyrMediaViewWalls.h"
 #include "game/shell/ProgState.h"
 #include "game/shell/ProgStatesDungeon.h"
 #include "game/shell/ScreenLayout.h"
@@ -56,8 +58,12 @@ class ShellWorldHost : public WorldHost {
   void DrawCharacterColourColumn(CharacterRecord* member, int slot) override {
     ::DrawCharacterColourColumn(member, slot);
   }
-  // The mirror portraits are cached by the dungeon view, which has none yet.
-  void DropMirrorPortraits() override {}
+  // An empty cache of the same pool: each portrait is made again on use.
+  void DropMirrorPortraits() override {
+    if (Media.MirrorPortraitCache != nullptr) {
+      AllocateMirrorPortraitCache(Media.MirrorPortraitCacheCharacters);
+    }
+  }
   int32_t CurrentProgState() override { return Shell.CurrentProgState; }
   void ChangeProgState(int32_t state) override { ::ChangeProgState(state); }
   uint32_t GetStateTimer() override { return Shell.StateTimer; }

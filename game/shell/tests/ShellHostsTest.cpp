@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
+#include "game/media/MediaSurface.h"
+#include "game/media/VyrMediaViewWalls.h"
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "game/world/WorldHost.h"
@@ -32,6 +35,19 @@ TEST_F(ShellHostsTest, TheWorldReachesTheShellsStateTimerAndSwitches) {
   host.SetSheetMember(member);
   EXPECT_EQ(member, Shell.SheetMember);
   Shell.SheetMember = nullptr;
+}
+
+TEST_F(ShellHostsTest, DroppedMirrorPortraitsAreMadeAgainForTheSamePool) {
+  AllocateMirrorPortraitCache(3);
+  MediaSurface placeholder{};
+  Media.MirrorPortraitCache[5] = &placeholder;  // no graphics here: nothing is deleted
+  GetWorldHost().DropMirrorPortraits();
+  ASSERT_NE(nullptr, Media.MirrorPortraitCache);
+  EXPECT_EQ(3, Media.MirrorPortraitCacheCharacters);
+  EXPECT_EQ(nullptr, Media.MirrorPortraitCache[5]);
+  FreeMirrorPortraitCache();
+  GetWorldHost().DropMirrorPortraits();  // no cache: none is made
+  EXPECT_EQ(nullptr, Media.MirrorPortraitCache);
 }
 
 TEST_F(ShellHostsTest, MediaReadsTheShellsValues) {
