@@ -12,7 +12,16 @@
 
 VYR_TRACE_MODULE("ShellPrune")
 
+PruneCounts LastPrune;
+
 namespace {
+
+template <typename Record, int Capacity>
+int32_t Existing(const VyrDataTable<Record, Capacity>& table) {
+  return static_cast<int32_t>(
+      std::count_if(table.records, table.records + table.count,
+                    [](const Record* record) { return record != nullptr; }));
+}
 
 // Marks by catalogue number; numbers outside the table (or -1) mark nothing.
 class Marks {
@@ -200,18 +209,22 @@ void UnLoadObjects() {
   VYR_TRACE();
   if (GameData == nullptr || GameModule == nullptr) return;
   const std::vector<uint8_t> used = MarkUsedObjects();
+  LastPrune.objectsBefore = Existing(GameData->objects);
   for (int32_t number = GameData->objects.count - 1; number >= 0; --number) {
     if (used[number] == 0) GameData->DeleteObjectNo(static_cast<int16_t>(number));
   }
+  LastPrune.objectsAfter = Existing(GameData->objects);
 }
 
 void UnLoadBitmaps() {
   VYR_TRACE();
   if (GameData == nullptr || GameModule == nullptr) return;
   const std::vector<uint8_t> used = MarkUsedBitmaps();
+  LastPrune.bitmapsBefore = Existing(GameData->bitmaps);
   for (int32_t number = GameData->bitmaps.count - 1; number >= 0; --number) {
     if (used[number] == 0) GameData->DeleteBitmapNo(static_cast<int16_t>(number));
   }
+  LastPrune.bitmapsAfter = Existing(GameData->bitmaps);
 }
 
 void UnLoadTiles() {

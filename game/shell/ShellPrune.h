@@ -8,6 +8,16 @@
 #include <cstdint>
 #include <vector>
 
+// How many object types and bitmaps the catalogue held before and after
+// the last pruning.
+struct PruneCounts {
+  int32_t objectsBefore = 0;
+  int32_t objectsAfter = 0;
+  int32_t bitmapsBefore = 0;
+  int32_t bitmapsAfter = 0;
+};
+extern PruneCounts LastPrune;
+
 // A mark per object type: the types that the loaded module keeps.
 std::vector<uint8_t> MarkUsedObjects();
 // A mark per bitmap: those referenced or kept.
