@@ -32,16 +32,6 @@ class ShellStartupTest : public ShellFixture {
     ShellFixture::SetUp();
     trackedBefore = TrackedCount();
   }
-  // The game's start-up up to the intro, on a screen of width x height.
-  void StartUp(int32_t width, int32_t height) {
-    GameSettings.fullScreen = false;
-    GameSettings.screenWidth = width;
-    GameSettings.screenHeight = height;
-    Shell.MainWindow = VYR_NEW(PlatformWindow);
-    ASSERT_TRUE(Vyr_Init());
-    ASSERT_TRUE(InitInit());
-    ASSERT_TRUE(InitPrimary());
-  }
   int trackedBefore = 0;
 };
 
