@@ -106,6 +106,18 @@ TEST_F(ShellLoadTest, ASavedGameKeepsTheGameFontAModuleLoadMakesNewFonts) {
   EXPECT_NE(Media.OracleFont, nullptr);
 }
 
+TEST_F(ShellLoadTest, EnteringTheDungeonReleasesWhatOnlyTheIntroNeeded) {
+  ShellInstallation installation;
+  LoadSample(installation);
+  UnLoadTiles();
+  EXPECT_EQ(Media.SafeFont, nullptr);
+  for (int slot = IntroLogo1; slot <= IntroHighlight; ++slot) {
+    EXPECT_EQ(GameData->introElements[slot]->cell->tile->handle, nullptr) << slot;
+  }
+  EXPECT_NE(GameData->introElements[IntroCredits]->cell->tile->handle, nullptr);
+  EXPECT_NE(GameData->wellKnownTiles[TileDefaultMenu]->handle, nullptr);
+}
+
 TEST_F(ShellLoadTest, AFileThatIsNotThereIsTerminalError1WithItsPath) {
   ShellInstallation installation;
   StartUp();
