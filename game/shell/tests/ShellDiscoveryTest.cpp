@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/media/MediaGlobals.h"
+#include "game/shell/ProgStates.h"
 #include "game/shell/ShellDiscovery.h"
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellMenuList.h"
+#include "game/shell/ShellNewGame.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "module/GameGlobals.h"
@@ -24,6 +27,7 @@ class ShellDiscoveryTest : public ShellFixture {
     ShellFixture::SetUp();
     installation = std::make_unique<ShellInstallation>();
     installation->AddModule("Sample.txt");
+    trackedBefore = TrackedCount();
     StartUp();
     SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
     RandSetSeed(3);
@@ -82,6 +86,7 @@ class ShellDiscoveryTest : public ShellFixture {
   }
 
   std::unique_ptr<ShellInstallation> installation;
+  int trackedBefore = 0;
 };
 
 TEST_F(ShellDiscoveryTest, ModulesListByQuestThenFolder) {
@@ -170,6 +175,32 @@ TEST_F(ShellDiscoveryTest, SavesOfOneDungeonShareAHeading) {
   EXPECT_EQ(Discovery.ImportRowCount, 0);
   FreeSavePortraits();  // nothing more to give back
   EXPECT_EQ(GameModule->moduleTileCount, portraits);
+}
+
+// The party maker's start takes the chosen champions out of their parties;
+// the rest of the list goes, and so does all of it when the game closes.
+TEST_F(ShellDiscoveryTest, ThePartyMakersChampionsJoinTheNewGame) {
+  CharacterRecord* own = GameModule->party.members[0];
+  WriteSave("Modules/Deep/Other.SV0", "ANOTHER DUNGEON", "ELSEWHERE");
+  FindSaveFiles();
+  ASSERT_EQ(Discovery.ImportRowCount, 6);
+  const ImportRow other = Discovery.ImportRows[5];
+  ASSERT_EQ(other.kind, 0);
+  CharacterRecord* imported = Discovery.ImportPartyList.entries[other.entry]->party.members[0];
+  Discovery.PartySlots[0] = -1;
+  Discovery.PartySlots[2] = 5;
+  Discovery.PartySlots[3] = 2;
+  InitMakeNewGameFromPartySlots();
+  const PartyRecord& party = GameModule->party;
+  EXPECT_EQ(party.members[0], nullptr);
+  EXPECT_EQ(party.members[2], imported);
+  EXPECT_EQ(party.members[3], own);
+  EXPECT_EQ(party.leader, nullptr);
+  EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+  EXPECT_EQ(Discovery.ImportPartyList.count, 0);
+  EXPECT_EQ(Media.SafeFont, nullptr);
+  Vyr_DeInit(false);
+  EXPECT_EQ(TrackedCount(), trackedBefore);
 }
 
 TEST_F(ShellDiscoveryTest, PortraitsAndColourSetsOfTheirOwnSizes) {

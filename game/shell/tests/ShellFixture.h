@@ -50,6 +50,15 @@ class ShellInstallation {
   std::filesystem::path previous_;
 };
 
+// Every tracked block and object there is.
+inline int TrackedCount() {
+  int count = utilMemoryCountObjects();
+  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
+    count += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
+  }
+  return count;
+}
+
 class ShellFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -17,15 +17,6 @@ VYR_TRACE_MODULE("ShellStartupTest")
 
 namespace {
 
-// Every tracked block and object there is.
-int TrackedCount() {
-  int count = utilMemoryCountObjects();
-  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
-    count += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
-  }
-  return count;
-}
-
 class ShellStartupTest : public ShellFixture {
  protected:
   void SetUp() override {
