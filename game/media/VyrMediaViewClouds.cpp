@@ -6,6 +6,7 @@
 #include "game/media/VyrMediaGraphics.h"
 #include "game/media/VyrMediaView.h"
 #include "game/media/VyrMediaViewTile.h"
+#include "game/media/VyrMediaViewWalls.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -79,9 +80,7 @@ float ScaledSize(const Cloud& cloud) {
 
 ViewPlacement PlaceDungeonCloud(int16_t item, int32_t v) {
   VYR_TRACE(item, v);
-  ViewPlacement placement;
-  placement.item = item;
-  placement.view = v;
+  ViewPlacement placement = Unplaced(item, v);
   Cloud cloud{};
   if (!FindCloud(item, &cloud)) return placement;
   const CloudItemData& data = *cloud.data;
@@ -160,33 +159,11 @@ void DrawDungeonCloud(int16_t item, int32_t v) {
 
 ViewPlacement PlaceDungeonWallCloud(int16_t item, int32_t k) {
   VYR_TRACE(item, k);
-  ViewPlacement placement;
-  placement.item = item;
-  placement.view = k;
+  ViewPlacement placement = Unplaced(item, k);
   Cloud cloud{};
   if (!FindCloud(item, &cloud)) return placement;
-  int32_t slot = -1;
-  switch (k) {
-    case 7:
-    case 8:
-    case 9:
-    case 12:
-    case -7:
-    case -8:
-    case -12:
-      slot = 5;
-      break;
-    case 10:
-    case 11:
-    case -10:
-      slot = 3;
-      break;
-    case 13:
-      slot = 1;
-      break;
-    default:
-      return placement;
-  }
+  const int32_t slot = FrontFaceThingSlot(k);
+  if (slot == -1) return placement;
   BitmapDefinition* bitmap = BitmapNumbered(cloud.object->bitmaps[BitmapsMain][0]);
   const ViewWall wall = ViewWallRecord(k);
   if (bitmap == nullptr || wall.itemX == -1) return placement;

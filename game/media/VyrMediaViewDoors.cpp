@@ -99,10 +99,7 @@ bool DoorWindow(const ViewPlacement& door, BitmapDefinition** window, MediaRect*
 
 ViewPlacement PlaceDungeonDoor(int16_t item, int32_t v) {
   VYR_TRACE(item, v);
-  ViewPlacement placement;
-  placement.item = item;
-  placement.view = v;
-  placement.viewSlot = ViewSlotCentre;
+  ViewPlacement placement = Unplaced(item, v, ViewSlotCentre);
   const VyrModule* module = HostModule();
   if (module == nullptr) return placement;
   const ObjectDefinition* object = module->ItemObject(item);

@@ -50,9 +50,7 @@ void DrawDungeonTileHaze(int32_t v, int32_t x, int32_t y, uint8_t level) {
 
 ViewPlacement PlaceBlueHaze(int32_t k, int16_t item) {
   VYR_TRACE(k, item);
-  ViewPlacement placement;
-  placement.item = item;
-  placement.view = k;
+  ViewPlacement placement = Unplaced(item, k);
   const VyrData* data = HostData();
   const VyrModule* module = HostModule();
   if (data == nullptr || module == nullptr || std::abs(k) > 13) return placement;

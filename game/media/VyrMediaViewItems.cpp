@@ -185,10 +185,7 @@ ItemView FloorView(const VyrModule& module, ObjectDefinition& object, const Floo
 
 ViewPlacement PlaceDungeonCeilingItem(int16_t item, int32_t v) {
   VYR_TRACE(item, v);
-  ViewPlacement placement;
-  placement.item = item;
-  placement.view = v;
-  placement.viewSlot = ViewSlotCentre;
+  ViewPlacement placement = Unplaced(item, v, ViewSlotCentre);
   const VyrData* data = HostData();
   const VyrModule* module = HostModule();
   if (data == nullptr || module == nullptr || v < 1 || v > ViewPositionTiles) return placement;
@@ -218,10 +215,7 @@ ViewPlacement PlaceDungeonCeilingItem(int16_t item, int32_t v) {
 
 ViewPlacement PlaceDungeonItem(int16_t item, int32_t v, int32_t viewSlot, bool onTable) {
   VYR_TRACE(item, v, viewSlot, onTable);
-  ViewPlacement placement;
-  placement.item = item;
-  placement.view = v;
-  placement.viewSlot = viewSlot;
+  ViewPlacement placement = Unplaced(item, v, viewSlot);
   const VyrModule* module = HostModule();
   const ViewPoint point = ViewSlotPoint(v, viewSlot);
   if (module == nullptr || point.slot == -1) return placement;
@@ -301,10 +295,7 @@ void DrawDungeonItem(int16_t item, int32_t v, int32_t viewSlot, bool onTable) {
 
 ViewPlacement PlaceDungeonSpell(int16_t item, int32_t v, int32_t viewSlot) {
   VYR_TRACE(item, v, viewSlot);
-  ViewPlacement placement;
-  placement.item = item;
-  placement.view = v;
-  placement.viewSlot = viewSlot;
+  ViewPlacement placement = Unplaced(item, v, viewSlot);
   const VyrModule* module = HostModule();
   const ViewPoint point = ViewSlotPoint(v, viewSlot);
   if (module == nullptr || point.slot == -1) return placement;

@@ -20,6 +20,14 @@ constexpr int32_t flightHeightDivisor = 4;
 
 }  // namespace
 
+ViewPlacement Unplaced(int16_t item, int32_t view, int32_t viewSlot) {
+  ViewPlacement placement;
+  placement.item = item;
+  placement.view = view;
+  placement.viewSlot = viewSlot;
+  return placement;
+}
+
 ViewPoint ViewSlotPoint(int32_t v, int32_t viewSlot) {
   const VyrData* data = HostData();
   if (data == nullptr || v < 1 || v >= ViewPositionCount || viewSlot < 0 ||

@@ -25,6 +25,10 @@ struct ViewPlacement {
   int32_t alpha = -1;
 };
 
+// The placement of the item at the view position (and slot), drawing
+// nothing until a bitmap is chosen.
+ViewPlacement Unplaced(int16_t item, int32_t view, int32_t viewSlot = -1);
+
 // A point of the view geometry and its distance slot (-1: nothing is drawn
 // there); all -1 outside the geometry.
 struct ViewPoint {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/VyrDataInit.h"
 #include "game/media/MediaDrawLog.h"
@@ -66,6 +67,14 @@ class ViewFixture : public MediaCatalogueFixture {
       }
     }
     return SurfaceHash24(shot->Lit());
+  }
+  // The draw calls of one view.
+  std::vector<MediaDrawCall> Logged(const ViewShotScene& scene) {
+    std::vector<MediaDrawCall> log;
+    MediaDrawLogSet(&log);
+    EXPECT_TRUE(shot->Draw(scene));
+    MediaDrawLogSet(nullptr);
+    return log;
   }
   static ViewShotScene At(int32_t x, int32_t y, int32_t level, int32_t facing) {
     ViewShotScene scene;

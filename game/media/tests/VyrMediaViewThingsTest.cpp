@@ -36,13 +36,6 @@ class VyrMediaViewThingsTest : public ViewFixture {
     }
     return placed;
   }
-  std::vector<MediaDrawCall> Logged(const ViewShotScene& scene) {
-    std::vector<MediaDrawCall> log;
-    MediaDrawLogSet(&log);
-    EXPECT_TRUE(shot->Draw(scene));
-    MediaDrawLogSet(nullptr);
-    return log;
-  }
   // The placements of one item.
   std::vector<ViewPlacement> Of(const std::vector<ViewPlacement>& placed, int16_t item) const {
     std::vector<ViewPlacement> found;
