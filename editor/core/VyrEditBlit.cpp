@@ -34,21 +34,22 @@ BitmapDefinition* FrameAt(BitmapDefinition* bitmap, uint32_t time) {
   return EditBitmapRecord(bitmap->frames[frame < count ? frame : 0]);
 }
 
-// The source pixel a target pixel of the turned image shows, for an image
-// of width x height.
+// The source pixel that target pixel (i, j) of the turned image shows, for
+// a source of width x height: a quarter turn puts source (x, y) at
+// (height - 1 - y, x).
 void Turn(int32_t rotation, int32_t i, int32_t j, int32_t width, int32_t height, int32_t* x, int32_t* y) {
   switch (rotation) {
     case 90:
-      *x = height - 1 - j;
-      *y = i;
+      *x = j;
+      *y = height - 1 - i;
       break;
     case 180:
       *x = width - 1 - i;
       *y = height - 1 - j;
       break;
     case 270:
-      *x = j;
-      *y = width - 1 - i;
+      *x = width - 1 - j;
+      *y = i;
       break;
     default:
       *x = i;

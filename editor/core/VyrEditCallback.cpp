@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "editor/core/EditErrorLog.h"
 #include "editor/core/EditPrompt.h"
@@ -32,6 +33,11 @@ uint8_t* CopyBytes(const uint8_t* bytes, int32_t size, utilMemoryCategory catego
   VYR_MALLOC(copy, static_cast<size_t>(size), category);
   if (copy != nullptr) memcpy(copy, bytes, static_cast<size_t>(size));
   return copy;
+}
+
+// The catalogue a callback works for: the converter's, or the one CallbackInit made.
+const VyrData* CatalogueOf(const VyrConvertText* converter) {
+  return converter != nullptr ? converter->data : context.data;
 }
 
 EditPixmap** HostImage(void** handle) { return reinterpret_cast<EditPixmap**>(handle); }
@@ -73,7 +79,7 @@ int VyrEditCallback::LoadTileFromMemory(VyrConvertText* converter, TileDefinitio
   const int result =
       context.media->LoadTileFromMemory(image, size > 0 ? static_cast<uint32_t>(size) : 0, bytes, &width, &height);
   if (width != tile->width || height != tile->height) {
-    DisplayError(utilFormat(textTileDimensions, EditUniqueIDText(context.data, tile->uniqueId), tile->width,
+    DisplayError(utilFormat(textTileDimensions, EditUniqueIDText(CatalogueOf(converter), tile->uniqueId), tile->width,
                             tile->height, width, height));
   }
   return result;
@@ -111,7 +117,7 @@ int VyrEditCallback::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinit
     bitmap->widths[0] = static_cast<int16_t>(width);
     bitmap->heights[0] = static_cast<int16_t>(height);
   } else if (width != bitmap->widths[0] || height != bitmap->heights[0]) {
-    DisplayError(utilFormat(textBitmapSizeMismatch, EditUniqueIDText(context.data, bitmap->uniqueId),
+    DisplayError(utilFormat(textBitmapSizeMismatch, EditUniqueIDText(CatalogueOf(converter), bitmap->uniqueId),
                             bitmap->widths[0], bitmap->heights[0], width, height));
   }
   return EditImageOk;
