@@ -31,13 +31,13 @@ TEST_F(VyrEditCallbackTest, TheLogKeepsTheFirstThousandWarningsAndErrorsAndCount
     log.ErrorLogSetLineNumber(12);
     log.ErrorLogSetItemNumber(70000 + 7);
     log.WriteToErrorLogCritical("first");
-    for (int i = 0; i < 1199; ++i) log.WriteToErrorLogWarning("more");
+    for (int i = 0; i < 1200; ++i) log.WriteToErrorLogWarning("more");
   }
   EditLogEntry* const* entries = nullptr;
   int32_t count = 0, errors = 0, warnings = 0;
   EditGetLogs(&entries, &count, &errors, &warnings);
   EXPECT_EQ(count, EditLogCapacity);
-  EXPECT_EQ(warnings, 1199);
+  EXPECT_EQ(warnings, 1200);
   EXPECT_EQ(errors, 1);
   // The banner and its blank lines are not kept; the item is cut to 16 bits.
   EXPECT_STREQ(entries[0]->text, "first");
