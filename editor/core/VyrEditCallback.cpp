@@ -1,9 +1,8 @@
 #include "editor/core/VyrEditCallback.h"
 
-#include <cstring>
-
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "data/VyrDataKeptBytes.h"
 #include "editor/core/EditErrorLog.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
@@ -25,15 +24,6 @@ struct CallbackContext {
   VyrData* data;
 };
 CallbackContext context = {nullptr, nullptr};
-
-// A tracked copy of the bytes (none for an empty or negative size).
-uint8_t* CopyBytes(const uint8_t* bytes, int32_t size, utilMemoryCategory category) {
-  if (bytes == nullptr || size <= 0) return nullptr;
-  uint8_t* copy = nullptr;
-  VYR_MALLOC(copy, static_cast<size_t>(size), category);
-  if (copy != nullptr) memcpy(copy, bytes, static_cast<size_t>(size));
-  return copy;
-}
 
 // The catalogue a callback works for: the converter's, or the one CallbackInit made.
 const VyrData* CatalogueOf(const VyrConvertText* converter) {
@@ -57,9 +47,7 @@ int VyrEditCallback::LoadSoundFromFile(VyrConvertText* converter, SoundDefinitio
 int VyrEditCallback::LoadSoundFromMemory(VyrConvertText* converter, SoundDefinition* sound, int32_t size,
                                          const uint8_t* bytes) {
   VYR_TRACE(converter, sound, size, bytes);
-  VYR_FREE(sound->keptBytes, VyrCategorySoundBytes);
-  sound->keptBytes = CopyBytes(bytes, size, VyrCategorySoundBytes);
-  sound->keptSize = sound->keptBytes != nullptr ? size : 0;
+  VyrDataKeepSoundBytes(sound, size, bytes);
   return 0;
 }
 
@@ -126,19 +114,7 @@ int VyrEditCallback::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinit
 int VyrEditCallback::LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size,
                                           const uint8_t* bytes, bool packed) {
   VYR_TRACE(converter, bitmap, size, bytes, packed);
-  VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
-  bitmap->packedSize = 0;
-  VYR_FREE(bitmap->plainBytes, VyrCategoryBitmapBytes);
-  bitmap->plainSize = 0;
-  uint8_t* copy = CopyBytes(bytes, size, VyrCategoryBitmapBytes);
-  const int32_t kept = copy != nullptr ? size : 0;
-  if (packed) {
-    bitmap->packedBytes = copy;
-    bitmap->packedSize = kept;
-  } else {
-    bitmap->plainBytes = copy;
-    bitmap->plainSize = kept;
-  }
+  VyrDataKeepBitmapBytes(bitmap, size, bytes, packed);
   return 0;
 }
 

@@ -51,12 +51,7 @@ void MarkModule(VyrModule& module) {
     if (record == nullptr) continue;
     for (int x = LevelBorder; x < record->width - LevelBorder; ++x) {
       for (int y = LevelBorder; y < record->height - LevelBorder; ++y) {
-        int steps = 0;
-        for (int16_t item = module.FirstItemOnTile(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
-                                                   static_cast<uint8_t>(level));
-             item != 0; item = module.NextOnChain(item, steps)) {
-          ItemUsed(item);
-        }
+        for (int16_t item : EditCellItems(x, y, level)) ItemUsed(item);
       }
     }
   }
@@ -112,6 +107,22 @@ ObjectDefinition* EditPartyObject() {
     if (object != nullptr && object->uniqueId == uniqueId) return object;
   }
   return nullptr;
+}
+
+std::vector<int16_t> EditCellItems(int32_t column, int32_t row, int32_t level) {
+  std::vector<int16_t> items;
+  const VyrModule* module = EditCommonContext.module;
+  if (module == nullptr || column < 0 || row < 0 || level < 0 || column > UINT8_MAX || row > UINT8_MAX ||
+      level > UINT8_MAX) {
+    return items;
+  }
+  int steps = 0;
+  for (int16_t item = module->FirstItemOnTile(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
+                                              static_cast<uint8_t>(level));
+       item != 0; item = module->NextOnChain(item, steps)) {
+    items.push_back(item);
+  }
+  return items;
 }
 
 const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class CVyrEditView;
 class EditTextPainter;
@@ -47,6 +48,9 @@ const LevelRecord* EditLevelRecord(int32_t level);
 // The installation's object type "PARTY", which stands for the party at the
 // entrance and the import location; null when there is none.
 ObjectDefinition* EditPartyObject();
+// The items of a cell's chain in the context's module, in order, to the
+// chain's end or its first free slot; none outside the levels.
+std::vector<int16_t> EditCellItems(int32_t column, int32_t row, int32_t level);
 // The text of a unique-ID index; empty for none.
 const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId);
 // The same in the context's catalogue.

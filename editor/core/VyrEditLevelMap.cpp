@@ -73,6 +73,43 @@ void Measure(const std::string& text, int32_t* width, int32_t* height) {
   Painter().Measure(text.c_str(), width, height);
 }
 
+// A white line along a column (x = along, y = across) or a row (the other way round).
+void WhiteLine(EditPixmap& target, bool column, int32_t along, int32_t from, int32_t to) {
+  const uint32_t white = EditPaletteColour(EditPenWhite);
+  if (column) {
+    EditDrawLine(target, along, from, along, to, white);
+  } else {
+    EditDrawLine(target, from, along, to, along, white);
+  }
+}
+
+// The lines of one way, columns or rows: a tick at each in both margins,
+// a number at every labelStep-th line but the last. farMargin is where the
+// margin beyond the map begins.
+void DrawLineLabels(EditPixmap& target, bool columns, int32_t count, int32_t labelStep, int32_t tileSize,
+                    int32_t farMargin) {
+  for (int32_t i = 0; i <= count; ++i) {
+    const int32_t at = EditMapMargin + i * tileSize;
+    if (i != count && i % labelStep == 0) {
+      const std::string label = utilFormat(" %i ", i);
+      int32_t width = 0;
+      int32_t height = 0;
+      Measure(label, &width, &height);
+      if (columns) {
+        const int32_t left = at + 1 + (tileSize - width) / 2;
+        WriteWhite(target, left, (EditMapMargin - height) / 2, label);
+        WriteWhite(target, left, farMargin + (EditMapMargin - height) / 2, label);
+      } else {
+        const int32_t top = at + (tileSize - height) / 2;
+        WriteWhite(target, (EditMapMargin - width) / 2, top, label);
+        WriteWhite(target, farMargin + (EditMapMargin - width) / 2, top, label);
+      }
+    }
+    WhiteLine(target, columns, at, EditMapMargin, EditMapMargin - tickLength);
+    WhiteLine(target, columns, at, farMargin, farMargin + tickLength);
+  }
+}
+
 // Column and row numbers in the margins, every labelStep-th line, with a
 // tick at every line; the last line of each way has no number.
 void DrawLabels(EditPixmap& target, int32_t columns, int32_t rows, int32_t tileSize, int32_t mapWidth,
@@ -86,35 +123,8 @@ void DrawLabels(EditPixmap& target, int32_t columns, int32_t rows, int32_t tileS
     largest = std::max({largest, width, height});
   }
   const int32_t labelStep = (largest + 5) / tileSize + 1;
-  const uint32_t white = EditPaletteColour(EditPenWhite);
-  for (int32_t i = 0; i <= columns; ++i) {
-    const int32_t x = EditMapMargin + i * tileSize;
-    if (i != columns && i % labelStep == 0) {
-      const std::string label = utilFormat(" %i ", i);
-      int32_t width = 0;
-      int32_t height = 0;
-      Measure(label, &width, &height);
-      const int32_t left = x + 1 + (tileSize - width) / 2;
-      WriteWhite(target, left, (EditMapMargin - height) / 2, label);
-      WriteWhite(target, left, mapHeight + EditMapMargin + (EditMapMargin - height) / 2, label);
-    }
-    EditDrawLine(target, x, EditMapMargin, x, EditMapMargin - tickLength, white);
-    EditDrawLine(target, x, mapHeight + EditMapMargin, x, mapHeight + EditMapMargin + tickLength, white);
-  }
-  for (int32_t j = 0; j <= rows; ++j) {
-    const int32_t y = EditMapMargin + j * tileSize;
-    if (j != rows && j % labelStep == 0) {
-      const std::string label = utilFormat(" %i ", j);
-      int32_t width = 0;
-      int32_t height = 0;
-      Measure(label, &width, &height);
-      const int32_t top = y + (tileSize - height) / 2;
-      WriteWhite(target, (EditMapMargin - width) / 2, top, label);
-      WriteWhite(target, mapWidth + EditMapMargin + (EditMapMargin - width) / 2, top, label);
-    }
-    EditDrawLine(target, EditMapMargin, y, EditMapMargin - tickLength, y, white);
-    EditDrawLine(target, mapWidth + EditMapMargin, y, mapWidth + EditMapMargin + tickLength, y, white);
-  }
+  DrawLineLabels(target, true, columns, labelStep, tileSize, mapHeight + EditMapMargin);
+  DrawLineLabels(target, false, rows, labelStep, tileSize, mapWidth + EditMapMargin);
 }
 
 // A frame 18 pixels inside the picture's edge and the level's title on it.
@@ -235,10 +245,7 @@ void VyrEditCommon::DrawTile(EditPixmap& target, int32_t left, int32_t top, int3
                   EditPaletteColour(solid ? EditBrushSolidTile : EditBrushOpenTile));
   DrawPartyPlaces(target, left, top, column, row, level, scale, icons, highlight);
   const VyrModule& module = *EditCommonContext.module;
-  int steps = 0;
-  for (int16_t item = module.FirstItemOnTile(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
-                                             static_cast<uint8_t>(level));
-       item != 0; item = module.NextOnChain(item, steps)) {
+  for (int16_t item : EditCellItems(column, row, level)) {
     const ObjectDefinition* object = module.ItemObject(item);
     if (object == nullptr || object->icon == -1) continue;
     if (object->kind < ObjectKindMonster || object->kind > ObjectKindCloud) continue;

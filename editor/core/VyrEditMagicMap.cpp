@@ -81,10 +81,7 @@ void DrawCell(EditPixmap& target, VyrModule& module, const LevelRecord& record, 
     const int16_t picture = Open(record, column, row) ? wallset->mapIconFloors : wallset->mapIconWalls;
     if (picture != -1) VyrEditCommon::DrawBitmap(target, EditBitmapRecord(picture), left, top);
   }
-  int steps = 0;
-  for (int16_t item = module.FirstItemOnTile(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
-                                             static_cast<uint8_t>(level));
-       item != 0; item = module.NextOnChain(item, steps)) {
+  for (int16_t item : EditCellItems(column, row, level)) {
     const ObjectDefinition* object = module.ItemObject(item);
     if (object == nullptr || object->mapIcons[0] == -1) continue;
     const int32_t rotation = ItemRotation(module, record, module.items[item], *object, column, row, level);
@@ -118,10 +115,7 @@ WallsetDefinition* DrawMagicMapGetWallset(int32_t column, int32_t row, int32_t l
   if (record == nullptr) return nullptr;
   WallsetDefinition* wallset = EditWallsetRecord(record->wallset);
   const VyrModule& module = *EditCommonContext.module;
-  int steps = 0;
-  for (int16_t item = module.FirstItemOnTile(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
-                                             static_cast<uint8_t>(level));
-       item != 0; item = module.NextOnChain(item, steps)) {
+  for (int16_t item : EditCellItems(column, row, level)) {
     const ObjectDefinition* object = module.ItemObject(item);
     if (object == nullptr || object->flags[FlagWallsetChange] == 0) continue;
     const ItemRecord& placed = module.items[item];

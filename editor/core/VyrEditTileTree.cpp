@@ -207,10 +207,7 @@ void TileEntries(EditTreePass& pass, int32_t column, int32_t row, bool recurse) 
     entry.import = true;
     DrawTileContents(pass, 0, party, EditTreeMargin, EditTreeMargin, 0, entry);
   }
-  int steps = 0;
-  for (int16_t item = module.FirstItemOnTile(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
-                                             static_cast<uint8_t>(pass.level));
-       item != 0; item = module.NextOnChain(item, steps)) {
+  for (int16_t item : EditCellItems(column, row, pass.level)) {
     DrawTileContents(pass, item, module.ItemObject(item), EditTreeMargin, EditTreeMargin, 0, tileEntry);
   }
 }

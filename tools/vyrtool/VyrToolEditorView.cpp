@@ -30,19 +30,19 @@ VyrToolEditorView::~VyrToolEditorView() {
   CallbackDeInit();
 }
 
-bool VyrToolEditorView::Open(const std::string& folder, const std::string& text) {
-  VYR_TRACE(folder, text);
-  if (!VyrToolLoadInstallation(command_, *data_, folder, true)) return false;
+int VyrToolEditorView::Open(const std::string& folder, const std::string& text, const std::string& picture,
+                            int level) {
+  VYR_TRACE(folder, text, level);
+  const int checked = VyrToolCheckTextFiles(command_, text, picture);
+  if (checked != VyrToolDone) return checked;
+  if (!VyrToolLoadInstallation(command_, *data_, folder, true)) return VyrToolFailed;
   module_ = VYR_NEW(VyrModule, data_, uint8_t{0});
-  if (!VyrToolLoadText(command_, *module_, text, 0)) return false;
+  if (!VyrToolLoadText(command_, *module_, text, 0)) return VyrToolFailed;
   CommonInit(data_, media_, module_, nullptr);
-  return true;
-}
-
-bool VyrToolEditorView::HasLevel(const std::string& text, int level) const {
-  if (module_ != nullptr && level < module_->levelCount) return true;
-  VyrToolUsageError(command_, text + ": the dungeon has no level " + std::to_string(level));
-  return false;
+  if (level >= module_->levelCount) {
+    return VyrToolUsageError(command_, text + ": the dungeon has no level " + std::to_string(level));
+  }
+  return VyrToolDone;
 }
 
 int VyrToolWritePicture(const VyrToolCommand& command, const EditPixmap& picture, const std::string& out, bool hash) {

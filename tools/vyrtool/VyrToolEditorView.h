@@ -23,11 +23,11 @@ class VyrToolEditorView {
   VyrToolEditorView(const VyrToolEditorView&) = delete;
   VyrToolEditorView& operator=(const VyrToolEditorView&) = delete;
 
-  // Loads the installation in folder and the text, and makes them the
-  // editor's context. False once it has said why it could not.
-  bool Open(const std::string& folder, const std::string& text);
-  // Whether the open dungeon has the level; if not, says so.
-  bool HasLevel(const std::string& text, int level) const;
+  // Checks the text to read and the picture to write, loads the
+  // installation in folder and the text, makes them the editor's context and
+  // checks that the dungeon has the level: VyrToolDone, or the exit code once
+  // it has said why not.
+  int Open(const std::string& folder, const std::string& text, const std::string& picture, int level);
 
  private:
   const VyrToolCommand& command_;

@@ -8,7 +8,6 @@
 #include "editor/core/VyrEditLevelMap.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
-#include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolEditorView.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 
@@ -58,11 +57,9 @@ int RunRenderLevel(const VyrToolArguments& arguments) {
   }
   const std::string& in = options.words[0];
   const std::string& out = options.words[2];
-  const int checked = VyrToolCheckTextFiles(renderLevelCommand, in, out);
-  if (checked != VyrToolDone) return checked;
   VyrToolEditorView view(renderLevelCommand);
-  if (!view.Open(options.folder, in)) return VyrToolFailed;
-  if (!view.HasLevel(in, level)) return VyrToolWrongUsage;
+  const int opened = view.Open(options.folder, in, out, level);
+  if (opened != VyrToolDone) return opened;
   EditPixmap picture;
   int32_t width = 0;
   int32_t height = 0;

@@ -6,7 +6,6 @@
 #include "editor/core/VyrEditMagicMap.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
-#include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolEditorView.h"
 
 VYR_TRACE_MODULE("VyrToolRenderMagicMap")
@@ -32,11 +31,9 @@ int RunRenderMagicMap(const VyrToolArguments& arguments) {
   }
   const std::string& in = options.words[0];
   const std::string& out = options.words[2];
-  const int checked = VyrToolCheckTextFiles(renderMagicMapCommand, in, out);
-  if (checked != VyrToolDone) return checked;
   VyrToolEditorView view(renderMagicMapCommand);
-  if (!view.Open(options.folder, in)) return VyrToolFailed;
-  if (!view.HasLevel(in, level)) return VyrToolWrongUsage;
+  const int opened = view.Open(options.folder, in, out, level);
+  if (opened != VyrToolDone) return opened;
   EditPixmap picture;
   DrawMagicMapBitmap(picture, level);
   return VyrToolWritePicture(renderMagicMapCommand, picture, out, options.hash);

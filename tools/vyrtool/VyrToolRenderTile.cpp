@@ -10,7 +10,6 @@
 #include "module/VyrModuleRecords.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
-#include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolEditorView.h"
 
 VYR_TRACE_MODULE("VyrToolRenderTile")
@@ -65,11 +64,9 @@ int RunRenderTile(const VyrToolArguments& arguments) {
   }
   const std::string& in = options.words[0];
   const std::string& out = options.words[4];
-  const int checked = VyrToolCheckTextFiles(renderTileCommand, in, out);
-  if (checked != VyrToolDone) return checked;
   VyrToolEditorView view(renderTileCommand);
-  if (!view.Open(options.folder, in)) return VyrToolFailed;
-  if (!view.HasLevel(in, level)) return VyrToolWrongUsage;
+  const int opened = view.Open(options.folder, in, out, level);
+  if (opened != VyrToolDone) return opened;
   EditPixmap picture;
   ArrowNode* arrows = nullptr;
   int32_t width = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,6 +61,19 @@ class EditRecordingPainter : public EditFixedTextPainter {
   }
   mutable std::vector<Written> written;
 };
+
+// The bounding box of the pixels of one colour; empty (right 0) for none.
+inline PlatformRect Extent(const EditPixmap& picture, uint32_t colour) {
+  PlatformRect box{picture.Width(), picture.Height(), 0, 0};
+  for (int32_t y = 0; y < picture.Height(); ++y) {
+    for (int32_t x = 0; x < picture.Width(); ++x) {
+      if (picture.GetPixel(x, y) != colour) continue;
+      box = PlatformRect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                         std::max(box.bottom, y + 1)};
+    }
+  }
+  return box;
+}
 
 class EditCoreFixture : public VyrModuleFixture {
  protected:

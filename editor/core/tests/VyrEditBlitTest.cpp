@@ -9,19 +9,6 @@ namespace {
 
 using VyrEditBlitTest = EditCoreFixture;
 
-// The bounding box of the pixels of one colour.
-PlatformRect Extent(const EditPixmap& picture, uint32_t colour) {
-  PlatformRect box{picture.Width(), picture.Height(), 0, 0};
-  for (int32_t y = 0; y < picture.Height(); ++y) {
-    for (int32_t x = 0; x < picture.Width(); ++x) {
-      if (picture.GetPixel(x, y) != colour) continue;
-      box = PlatformRect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                         std::max(box.bottom, y + 1)};
-    }
-  }
-  return box;
-}
-
 bool SameBox(const PlatformRect& a, const PlatformRect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
