@@ -180,6 +180,11 @@ struct ConversionRecord {
   int32_t strength;
 };
 
+inline bool ConversionIsSet(const ConversionRecord& conversion) {
+  return conversion.newObject != -1 || conversion.sound != -1 || conversion.action != -1 ||
+         conversion.actionObject1 != -1 || conversion.actionObject2 != -1;
+}
+
 struct ObjectDefinition {
   int16_t uniqueId;
   int32_t kind;  // ObjectKind

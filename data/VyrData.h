@@ -25,6 +25,14 @@ struct VyrDataTable {
   int16_t baseline;
 };
 
+// The table's record of a catalogue number; null for -1, a number past the
+// table's count or an empty slot.
+template <typename Record, int Capacity>
+Record* TableRecord(const VyrDataTable<Record, Capacity>& table, int number) {
+  return number >= 0 && number < table.count && number < Capacity ? table.records[number]
+                                                                  : nullptr;
+}
+
 constexpr int ViewSheetPointCount = 64;
 constexpr int ViewPositionCount = 15;
 constexpr int ViewSlotCount = 9;

@@ -40,6 +40,18 @@ enum TextStringIndex {
 };
 
 constexpr int AudioPartyCount = 9;
+// The [Audio - Party] sounds, in key order.
+enum AudioPartySound {
+  AudioFootstep,
+  AudioSleep,
+  AudioCharacterDies,
+  AudioPartyDies,
+  AudioFallDownPit,
+  AudioKnockOnWall,
+  AudioWalkIntoWall,
+  AudioHitByMonster,
+  AudioHitByDoor,
+};
 constexpr int AudioRuneCount = 25;  // runes 1 to 24, then BACK
 constexpr int AudioMiscCount = 14;
 
@@ -124,6 +136,12 @@ class VyrModule {
   bool IsItemInContainerOrMonster(int16_t item, int16_t holder);
   // An item is in a containment loop when it holds itself.
   bool IsItemInContainmentCycle(int16_t item);
+  // The content or carried place at any depth below the holder that holds
+  // the item; null when none does.
+  int16_t* FindHoldingPlace(int16_t item, int16_t holder);
+  // The content places of a container or the carried places of a monster;
+  // null with a count of 0 for any other item.
+  int16_t* HeldItems(int16_t item, int& count);
   // Frees the item, what it holds and its slot; with clearReferences, trigger
   // targets naming a freed item become 0. The item must be in no chain.
   void DestroyItem(int16_t item, bool clearReferences);
@@ -552,7 +570,8 @@ class VyrModule {
   void VerifyHeldStandard(int16_t item, int16_t holder);
 
   class VisitSet;
-  bool HoldsItem(int16_t holder, int16_t item, VisitSet& visited);
+  // The place below the holder that holds the item, null when none does.
+  int16_t* HoldingPlace(int16_t holder, int16_t item, VisitSet& visited);
   // The per-kind parts of destruction: each frees the item's own records.
   void DestroyItemAlone(int16_t item, bool clearReferences);
   void DestroyItemMonster(int16_t item);

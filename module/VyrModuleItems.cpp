@@ -36,11 +36,6 @@ Block* NewBlock(utilMemoryCategory category) {
   return block;
 }
 
-bool ConversionSet(const ConversionRecord& conversion) {
-  return conversion.newObject != -1 || conversion.sound != -1 || conversion.action != -1 ||
-         conversion.actionObject1 != -1 || conversion.actionObject2 != -1;
-}
-
 // The items a monster carries or a container holds, with their count.
 int16_t* Holdings(const ObjectDefinition* object, const ItemRecord& record, int& count) {
   count = 0;
@@ -199,7 +194,7 @@ void VyrModule::SetItemRequiresUpdate(int16_t item) {
       const StandardItemData* standard = record.Standard();
       bool facingConversion = false;
       for (int slot = ConvertNorth; slot <= ConvertWest; ++slot) {
-        if (ConversionSet(object->conversions[slot])) facingConversion = true;
+        if (ConversionIsSet(object->conversions[slot])) facingConversion = true;
       }
       if (object->capacity > 0 || standard->rangeLeft != 0 || facingConversion ||
           standard->lifetime != 0) {
@@ -342,7 +337,7 @@ bool VyrModule::LevelHolds(uint8_t levelNumber, int16_t item, VisitSet* inside, 
         int steps = 0;
         for (int16_t at = FirstItemOnTile(cx, cy, levelNumber); at != 0 && !found;
              at = NextOnChain(at, steps)) {
-          found = HoldsItem(at, item, *inside);
+          found = HoldingPlace(at, item, *inside) != nullptr;
         }
       }
       if (found) {
@@ -411,31 +406,42 @@ void VyrModule::GetItemXYZ(int16_t item, uint8_t& x, uint8_t& y, uint8_t& level,
 // Walks the holdings below the holders on the stack (depth first, each holder
 // once) until one of them is the item. Nested holders are kept on a stack of
 // their own rather than the program's, so a deep nesting cannot exhaust it.
-bool VyrModule::HoldsItem(int16_t holder, int16_t item, VisitSet& visited) {
-  if (!IsItemNumber(holder) || visited.Contains(holder)) return false;
+int16_t* VyrModule::HoldingPlace(int16_t holder, int16_t item, VisitSet& visited) {
+  if (!IsItemNumber(holder) || visited.Contains(holder)) return nullptr;
   std::vector<int16_t> pending{holder};
   visited.Insert(holder);
   while (!pending.empty()) {
     const int16_t at = pending.back();
     pending.pop_back();
     int count = 0;
-    const int16_t* held = Holdings(ItemObject(at), items[at], count);
+    int16_t* held = Holdings(ItemObject(at), items[at], count);
     for (int i = 0; i < count; ++i) {
       const int16_t inner = held[i];
-      if (inner == item) return true;
+      if (inner == item) return &held[i];
       if (!IsItemNumber(inner) || visited.Contains(inner)) continue;
       visited.Insert(inner);
       pending.push_back(inner);
     }
   }
-  return false;
+  return nullptr;
 }
 
 bool VyrModule::IsItemInContainerOrMonster(int16_t item, int16_t holder) {
   VYR_TRACE(item, holder);
-  if (!IsItemNumber(item)) return false;
+  return FindHoldingPlace(item, holder) != nullptr;
+}
+
+int16_t* VyrModule::FindHoldingPlace(int16_t item, int16_t holder) {
+  VYR_TRACE(item, holder);
+  if (!IsItemNumber(item)) return nullptr;
   VisitSet visited;
-  return HoldsItem(holder, item, visited);
+  return HoldingPlace(holder, item, visited);
+}
+
+int16_t* VyrModule::HeldItems(int16_t item, int& count) {
+  VYR_TRACE(item);
+  count = 0;
+  return IsItemNumber(item) ? Holdings(ItemObject(item), items[item], count) : nullptr;
 }
 
 bool VyrModule::IsItemInContainmentCycle(int16_t item) {

@@ -98,6 +98,17 @@ constexpr int SkillCount = 4;  // FIGHTER, NINJA, PRIEST, WIZARD
 constexpr int CharacterSlotCount = 30;
 constexpr int CharacterMethodCount = 3;
 constexpr int ScoreInputCount = 8;
+// A character's score tallies, in stored order.
+enum ScoreTally {
+  TallyFighter,
+  TallyPhysicalDamage,  // health lost to every kind but magic and fire
+  TallyNinja,
+  TallyAirDeduction,
+  TallyWizard,
+  TallyMagicFireDamage,
+  TallyPriest,
+  TallyWaterDeduction,
+};
 constexpr int ScorePartCount = 4;
 constexpr int DamageShownCount = 3;  // health, stamina, mana
 

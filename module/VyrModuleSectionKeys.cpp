@@ -8,6 +8,7 @@ VYR_TRACE_MODULE("VyrModuleSectionKeys")
 static_assert(DungeonSectionCount == SectionCount, "one read flag per section");
 static_assert(TextStringKeyCount == TextStringCount);
 static_assert(AudioPartyKeyCount == AudioPartyCount);
+static_assert(AudioHitByDoor + 1 == AudioPartyCount);
 static_assert(AudioRuneKeyCount == AudioRuneCount);
 static_assert(AudioMiscKeyCount == AudioMiscCount);
 static_assert(GraphicsFontsStart - GraphicsMenusStart == GraphicsMenusKeyCount);

@@ -140,7 +140,7 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
       }
     }
   }
-  return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+  return utilSaturate(total);
 }
 
 // Coin places in a container picture: x and y rules by the number of

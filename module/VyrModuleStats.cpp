@@ -5,6 +5,7 @@
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
+#include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleStats")
 
@@ -28,13 +29,7 @@ constexpr int32_t AllRunes = 0xFFFFFF;
 
 bool IsItemNumber(int16_t item) { return item > 0 && item < ItemTableSize; }
 
-// Bonuses and weights come from files: sums and products are taken wide and
-// held at the ends of the range rather than wrapped.
-int32_t Saturated(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-void AddBonus(int32_t& value, int64_t bonus) { value = Saturated(value + bonus); }
+void AddBonus(int32_t& value, int64_t bonus) { value = utilSaturate(value + bonus); }
 
 void SplitSeconds(int32_t s, int32_t& days, int32_t& hours, int32_t& minutes, int32_t& seconds) {
   days = s / 86400;
@@ -144,7 +139,7 @@ void VyrModule::BoostStats(CharacterRecord* character, const ObjectDefinition* o
   }
   for (int i = 0; i < HiddenRateCount; ++i) {
     int32_t& rate = c.*EffectiveHiddenRates[i];
-    rate = Saturated((int64_t{object->furtherBonuses[i]} + 100) * rate / 100);
+    rate = utilSaturate((int64_t{object->furtherBonuses[i]} + 100) * rate / 100);
   }
 }
 
@@ -158,7 +153,7 @@ void VyrModule::CalculateLoad(CharacterRecord* character) {
   } else if (party.leader != nullptr) {
     CalculateLoad(party.leader);
   }
-  character->load = Saturated(std::max<int64_t>(load, 0));
+  character->load = utilSaturate(std::max<int64_t>(load, 0));
 }
 
 int32_t VyrModule::CalculateLoadItem(int16_t item) const {
@@ -182,7 +177,7 @@ int32_t VyrModule::CalculateLoadItem(int16_t item) const {
       if (IsItemNumber(standard->contents[i])) pending.push_back(standard->contents[i]);
     }
   }
-  return Saturated(weight);
+  return utilSaturate(weight);
 }
 
 void VyrModule::CalculateMaxLoad(CharacterRecord* character) {

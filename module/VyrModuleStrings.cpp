@@ -71,3 +71,27 @@ const char* ModuleGetLevelString(const VyrModule* module, int level) {
   if (level < 0 || level >= ExperienceLevelCount) return ErrorText;
   return ModuleGetString(module, LevelTextFirst + level);
 }
+
+std::string ModuleFormatString(const char* format, std::initializer_list<std::string> values) {
+  VYR_TRACE(format);
+  std::string text;
+  if (format == nullptr) return text;
+  const std::string* next = values.begin();
+  for (const char* at = format; *at != '\0'; ++at) {
+    if (*at != '%') {
+      text += *at;
+      continue;
+    }
+    const char conversion = at[1];
+    if (conversion == '%') {
+      text += '%';
+      ++at;
+    } else if (conversion == 's' || conversion == 'i' || conversion == 'd') {
+      if (next != values.end()) text += *next++;
+      ++at;
+    } else {
+      text += '%';
+    }
+  }
+  return text;
+}

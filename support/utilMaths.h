@@ -2,6 +2,7 @@
 // behaviour: recordings replay a game from its seed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 void RandSetSeed(uint32_t seed);
@@ -16,3 +17,9 @@ void RandSetDrawObserver(RandDrawObserver observer);
 int RandNormal(int a, int b);
 // RandNormal(x - x/2, x + x/2).
 int RandNormalSpread(int x);
+
+// A wide result held at the ends of the 32-bit range rather than wrapped:
+// values that come from files may be anything.
+inline int32_t utilSaturate(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "module/VyrModuleRecords.h"
+
 struct CharacterRecord;
 struct ObjectDefinition;
 
@@ -34,6 +36,15 @@ enum DamageKind : int32_t {
   DamageWall = 20,  // walking into a wall
 };
 
+// The corner of the party's tile where each formation place stands, by the
+// party's facing: what a dying or departing member leaves lies there.
+constexpr uint8_t FormationCorners[4][PartySlotCount] = {
+    {0, 1, 3, 2},  // north
+    {1, 2, 0, 3},  // east
+    {2, 3, 1, 0},  // south
+    {3, 0, 2, 1},  // west
+};
+
 // --- Champions -----------------------------------------------------------------
 void DamageMemberHealth(CharacterRecord* member, int32_t amount, int32_t kind,
                         ObjectDefinition* attacker);
@@ -47,6 +58,9 @@ void DamageBackward();
 void DamageLeft();
 void DamageRight();
 void DamageGeneralMovement();
+// A sleeping party wakes: the waking countdown starts, the sleep sound stops
+// and the dungeon state returns. Nothing while the party is awake.
+void WakeSleepingParty();
 void ChangeMemberFood(CharacterRecord* member, int32_t amount);
 void ChangeMemberWater(CharacterRecord* member, int32_t amount);
 void ChangeMemberHealth(CharacterRecord* member, int32_t amount);

@@ -10,6 +10,8 @@ struct CharacterRecord;
 struct MethodDefinition;
 struct ObjectDefinition;
 
+// Footprints refresh to the stronger trace, hazes add up; either is made
+// when the tile has none of its type (and the item table has room).
 void AddFootprintsToTile(ObjectDefinition* footprints, uint8_t x, uint8_t y, uint8_t level,
                          int32_t strength);
 void AddHazeToTile(ObjectDefinition* haze, uint8_t x, uint8_t y, uint8_t level, int32_t strength);
@@ -21,8 +23,14 @@ void GetAvailableMethods(CharacterRecord* member, const int16_t methods[3],
 void UseItem(int16_t* place, int32_t amount);
 // With an item, a container's contents count too; without, only the type.
 bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, int16_t item);
+// Each draws once.
 bool IsMemberLucky(CharacterRecord* member);
+// amount x percent / 100 with the fraction as the chance of one more.
 int32_t AdjustByPercentage(int32_t amount, int32_t percent);
 void FoundSecret(int16_t secret);
-// The number of the item taken out, 0 when nothing was.
+// Takes the item out of its holder place (a member's slot, the mouse hand or
+// a content place) or, without one, off the tile. A place that no longer
+// holds the item is left alone and the item taken from wherever it lies on
+// a tile or in what lies there. The number of the item taken out (what an
+// unequip conversion left), 0 when nothing was.
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y, uint8_t level);

@@ -18,9 +18,19 @@ enum WorldProgState : int32_t {
   SleepState = 54,
   PauseDungeonState = 56,
   FallDownPitState = 61,
+  ConsumeFoodState = 62,
+  ConsumeWaterState = 63,
   EscapeEndingState = 65,
   InfoScreenInitState = 66,
   EndOfGameState = 202,
+};
+
+// Colour variants of the game font for messages: party slot n speaks in
+// MessageColourFirstMember + n.
+enum MessageColour : int {
+  MessageColourFirstMember = 18,
+  MessageColourSystem = 31,
+  MessageColourAction = 32,
 };
 
 class WorldHost {
@@ -53,7 +63,7 @@ class WorldHost {
 
   // --- Messages ----------------------------------------------------------------
   // A message of one or more lines (backslash separated) in a colour variant
-  // of the game font; the action engine uses 32, the system 31.
+  // of the game font (MessageColour).
   virtual void AddMessage(const char* text, int colour) = 0;
   // Once per tick: ages the shown messages.
   virtual void UpdateMessageQueue() = 0;

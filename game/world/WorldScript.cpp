@@ -4,11 +4,16 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 
 #include "game/world/InputQueue.h"
+#include "game/world/WorldDamage.h"
+#include "game/world/WorldExperience.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldValueNames.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldScript")
@@ -57,6 +62,45 @@ bool AnyNumbers(const std::vector<std::string>& arguments, std::string* error) {
   return true;
 }
 
+// The arguments in order are numbers of these ranges.
+struct ArgumentRange {
+  const char* name;
+  int64_t low;
+  int64_t high;
+};
+
+bool NumbersIn(const std::vector<std::string>& arguments,
+               std::initializer_list<ArgumentRange> ranges, std::string* error) {
+  size_t i = 0;
+  for (const ArgumentRange& range : ranges) {
+    int64_t value = 0;
+    if (!ReadNumber(arguments[i++], range.low, range.high, &value)) {
+      *error = std::string(range.name) + " is a number from " + std::to_string(range.low) +
+               " to " + std::to_string(range.high);
+      return false;
+    }
+  }
+  return true;
+}
+
+constexpr ArgumentRange Member = {"MEMBER", 0, PartySlotCount - 1};
+constexpr ArgumentRange Amount = {"AMOUNT", INT32_MIN, INT32_MAX};
+constexpr ArgumentRange Kind = {"KIND", DamagePhysical, DamageWall};
+constexpr ArgumentRange Coordinate = {"X, Y and L", 0, CoordinateNone};
+
+// The party member in the slot; none without a module.
+CharacterRecord* PartyMember(const std::string& slot) {
+  return GameModule != nullptr ? GameModule->party.members[Number(slot)] : nullptr;
+}
+
+void GainExperience(const std::vector<std::string>& a) {
+  void (*const classes[])(CharacterRecord*, int32_t) = {ExperienceFighter, ExperienceNinja,
+                                                        ExperiencePriest, ExperienceWizard};
+  classes[Number(a[1]) - ExperienceClassFighter](PartyMember(a[0]), Number(a[2]));
+}
+
+uint8_t Byte(const std::string& text) { return static_cast<uint8_t>(Number(text)); }
+
 struct Verb {
   const char* name;
   const char* usage;
@@ -91,6 +135,26 @@ const Verb Verbs[] = {
      [](const std::vector<std::string>& a) { FindWorldValue(a[0])->set(Number(a[1])); }},
     {"state", "state N", 1, AnyNumbers,
      [](const std::vector<std::string>& a) { GetWorldHost().ChangeProgState(Number(a[0])); }},
+    {"damage", "damage MEMBER AMOUNT KIND", 3,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member, Amount, Kind}, error);
+     },
+     [](const std::vector<std::string>& a) {
+       DamageMemberHealth(PartyMember(a[0]), Number(a[1]), Number(a[2]), nullptr);
+     }},
+    {"tile", "tile X Y L AMOUNT KIND (stored coordinates)", 5,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Coordinate, Coordinate, Coordinate, Amount, Kind}, error);
+     },
+     [](const std::vector<std::string>& a) {
+       DamageTile(Byte(a[0]), Byte(a[1]), Byte(a[2]), Number(a[3]), Number(a[4]), nullptr);
+     }},
+    {"exp", "exp MEMBER CLASS POINTS (classes 1 to 4)", 3,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(
+           a, {Member, {"CLASS", ExperienceClassFighter, ExperienceClassWizard}, Amount}, error);
+     },
+     GainExperience},
 };
 
 const Verb* FindVerb(const std::string& name) {

@@ -22,6 +22,15 @@ template <int32_t PartyRecord::*Field>
 void SetParty(int64_t value) {
   if (GameModule != nullptr) GameModule->party.*Field = static_cast<int32_t>(value);
 }
+// A value of the loaded module; 0 without one.
+template <int32_t VyrModule::*Field>
+int64_t GetModule() {
+  return GameModule != nullptr ? GameModule->*Field : 0;
+}
+template <int32_t VyrModule::*Field>
+void SetModule(int64_t value) {
+  if (GameModule != nullptr) GameModule->*Field = static_cast<int32_t>(value);
+}
 template <int Index>
 int64_t GetMapping() {
   return GameModule != nullptr ? GameModule->party.mappingTimers[Index] : 0;
@@ -38,6 +47,8 @@ void SetMapping(int64_t value) {
   }
 #define PARTY_VALUE(field) \
   WorldValueName { #field, GetParty < &PartyRecord::field>, SetParty < &PartyRecord::field>, false }
+#define MODULE_VALUE(field) \
+  WorldValueName { #field, GetModule < &VyrModule::field>, SetModule < &VyrModule::field>, false }
 
 const WorldValueName Values[] = {
     WORLD_VALUE(World, TickCounter),
@@ -77,16 +88,15 @@ const WorldValueName Values[] = {
     WorldValueName{"mappingTimers[3]", GetMapping<3>, SetMapping<3>, false},
     PARTY_VALUE(steps),
     PARTY_VALUE(secondsPlayed),
-    WorldValueName{"maxTime",
-                   [] { return int64_t{GameModule != nullptr ? GameModule->maxTime : 0}; },
-                   [](int64_t value) {
-                     if (GameModule != nullptr) GameModule->maxTime = static_cast<int32_t>(value);
-                   },
-                   false},
+    MODULE_VALUE(maxTime),
+    // The damage factors that a new game's difficulty sets.
+    MODULE_VALUE(damageTakenFactor),
+    MODULE_VALUE(damageDealtFactor),
 };
 
 #undef WORLD_VALUE
 #undef PARTY_VALUE
+#undef MODULE_VALUE
 
 std::string WallsetName(const WallsetDefinition* wallset) {
   if (wallset == nullptr || GameData == nullptr) return "NULL";

@@ -102,6 +102,21 @@ class Resolver {
     Fail(line, "class " + name + " is none of FIGHTER, NINJA, PRIEST, WIZARD");
     return 0;
   }
+  // "damaged": the seven damage factors (BLUNT, SHARP, FIREBALL, LIGHTNING,
+  // POISONCLOUD, POISONBLOB, WAMNI) joined by "+", percent 0 to 9999.
+  void DamageFactors(const StarterObjectLine& line, int32_t* factors) {
+    VYR_TRACE(line.uniqueId);
+    const std::string* value = line.Property("damaged");
+    if (value == nullptr) return;
+    const std::vector<std::string> parts = StarterSplit(*value, '+');
+    int number = 0;
+    bool good = parts.size() == ObjectDamageFactorCount;
+    for (size_t i = 0; good && i < parts.size(); ++i) {
+      good = StarterReadNumber(parts[i], 0, 9999, &number);
+      factors[i] = number;
+    }
+    if (!good) Fail(line, "property damaged is not seven numbers from 0 to 9999 joined by +");
+  }
   int32_t Shape(const StarterObjectLine& line) {
     VYR_TRACE(line.uniqueId);
     const std::string* value = line.Property("shape");
@@ -152,6 +167,7 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       d.attackRange = static_cast<uint8_t>(r.Number(line, "attackrange", 0, 255));
       d.height = r.Number(line, "height", 0, 3);
       d.attacksParty = static_cast<uint8_t>(r.Number(line, "attacks_party", 0, 1));
+      r.DamageFactors(line, d.damageFactors);
       break;
     case StarterObjectKind::Door:
       d.style = r.Number(line, "style", 0, 7);

@@ -22,7 +22,7 @@ struct KindName {
 
 const KindName kinds[] = {
     {"SPECIAL", StarterObjectKind::Special, ""},
-    {"MONSTER", StarterObjectKind::Monster, " number health movement viewrange attackrange height attacks_party "},
+    {"MONSTER", StarterObjectKind::Monster, " number health movement viewrange attackrange height attacks_party damaged "},
     {"DOOR", StarterObjectKind::Door, " style state bash fire missiles_pass "},
     {"FLOOR", StarterObjectKind::Floor, " strength "},
     {"WALL", StarterObjectKind::Wall, " mirror "},

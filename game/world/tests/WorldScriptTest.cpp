@@ -24,6 +24,11 @@ TEST(WorldScript, RefusesWhatNoVerbTakesNamingTheLine) {
       {"@1 press 10 y\n", "line 1: \"y\" is no number"},
       {"@1 set Nothing 3\n", "line 1: no value is named \"Nothing\""},
       {"@1 set MoveCountdown three\n", "line 1: \"three\" is no number"},
+      {"@1 damage 4 100 0\n", "line 1: MEMBER is a number from 0 to 3"},
+      {"@1 damage 0 100 21\n", "line 1: KIND is a number from 0 to 20"},
+      {"@1 damage 0 100\n", "line 1: usage: damage MEMBER AMOUNT KIND"},
+      {"@1 tile 10 256 0 100 5\n", "line 1: X, Y and L is a number from 0 to 255"},
+      {"@1 exp 0 5 100\n", "line 1: CLASS is a number from 1 to 4"},
   };
   for (const Case& c : cases) {
     std::vector<WorldScriptCommand> commands;
@@ -78,6 +83,21 @@ TEST_F(WorldScriptRun, AnInformationScreenGoesBackAtOnce) {
   runner.Run(2);
   EXPECT_EQ(worldHost.progState, CharacterSheetState);
   EXPECT_EQ(World.TickCounter, 1);
+}
+
+TEST_F(WorldScriptRun, ScriptsHurtMembersAndTilesAndGrantExperience) {
+  AddChampion(0);
+  module->damageTakenFactor = 100;
+  Start("@1 damage 0 100 3\n@2 set damageDealtFactor 100\n@2 tile 10 10 0 50 11\n"
+        "@3 exp 0 2 250\n@3 damage 3 100 3\n");
+  CharacterRecord* member = module->party.members[0];
+  runner.Step();
+  EXPECT_EQ(member->health, 400);
+  runner.Step();
+  EXPECT_EQ(module->damageDealtFactor, 100);
+  EXPECT_EQ(member->stamina, 450);
+  runner.Step();
+  EXPECT_EQ(member->experience[1], 250);
 }
 
 TEST_F(WorldScriptRun, TheStateDumpNamesEveryWorldValue) {

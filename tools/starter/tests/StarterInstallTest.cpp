@@ -118,6 +118,13 @@ TEST_F(StarterInstallTest, NumbersFollowCreationOrderAndRecordsKeepTheirValues) 
   const ObjectDefinition& troll = *data->objects.records[data->converter->GetObjectFromUniqueID("MONSTER_TROLL")];
   EXPECT_EQ(troll.numberPerTile, 1);
   EXPECT_STREQ(IdText(data->methods.records[troll.methods[0]]->uniqueId), "ATTACK_METHOD_MONSTER_CLUB");
+  // Every monster takes every kind of damage in full; the mail shirt turns
+  // three tenths of a blow.
+  for (const char* id : {"MONSTER_TROLL", "MONSTER_SKELETON", "MONSTER_BEETLE"}) {
+    const ObjectDefinition& monster = *data->objects.records[data->converter->GetObjectFromUniqueID(id)];
+    for (int32_t factor : monster.damageFactors) EXPECT_EQ(factor, 100) << id;
+  }
+  EXPECT_EQ(data->objects.records[data->converter->GetObjectFromUniqueID("ARMOUR_MAIL")]->defence, 3);
   EXPECT_STREQ(data->methods.records[data->converter->GetMethodFromUniqueID("ATTACK_METHOD_KICK")]->name, "KICK");
   // The view: the first wall face record is the far left face.
   EXPECT_NE(data->view.walls[1].values[2], 0);

@@ -36,6 +36,24 @@ grep -qx "steps 6" "$work/end.txt" || fail "the time limit did not end the run i
 grep -qx "EndGameResult 3" "$work/end.txt" || fail "no end by time"
 grep -qx "ended state 202 after step 6" "$work/end.txt" || fail "the run's end is not told"
 
+# The difficulty's factors are set as a new game's scaling would; then a blow,
+# twelve fighter levels for Arden (level 3) and fire on the beetles' tile.
+cat > "$work/harm.script" <<'END'
+@1 set damageTakenFactor 100
+@1 set damageDealtFactor 100
+@1 damage 0 100 3
+@2 exp 0 1 10000000
+@3 tile 15 8 0 100 5
+END
+sim --ticks 4 --seed 7 --script "$work/harm.script" > "$work/harm.txt" || fail "run with harm"
+grep -q '^member 0 CHARACTER_ARDEN pool=0 "Arden" "the Steady" 0 5900 ' "$work/harm.txt" ||
+  fail "Arden did not lose 100 health"
+[ "$(grep -c '^@2 AddMessage "Arden JUST GAINED A FIGHTER LEVEL!" 18$' "$work/harm.txt")" -eq 12 ] ||
+  fail "not twelve fighter levels told"
+[ "$(grep -c '^item #[0-9]* beetle_[12] MONSTER_BEETLE .*: -1 0 300 400 ' "$work/harm.txt")" -eq 2 ] ||
+  fail "the beetles did not lose 100 of 400 to fire and rouse"
+grep -qx '@3 AddToSoundQueue SOUND_MONSTER_HIT 15,8,0 delay=0' "$work/harm.txt" || fail "no hit noise"
+
 sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
 
 "$tool" sim "$work/Sample.SV0" --data "$installed" --ticks 1 --seed 7 --draws > "$work/resumed.txt" ||
