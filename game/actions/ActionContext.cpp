@@ -34,8 +34,8 @@ bool LaunchesMissiles(int32_t slot) {
 bool MemberPays(const CharacterRecord* member, const ItemRecord* target) {
   if (member == nullptr) return false;
   if (target == nullptr) return true;
-  const ObjectDefinition* type = GameModule != nullptr ? GameModule->ItemObject(target->number)
-                                                       : nullptr;
+  const ObjectDefinition* type =
+      GameModule != nullptr ? GameModule->ItemObject(target->number) : nullptr;
   return type == nullptr || type->kind == ObjectKindStandard;
 }
 
@@ -93,11 +93,22 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
   VYR_TRACE(action, member, source, target, typeA, typeB, power, charges, mana, time, extra, x, y,
             level, position, facing);
   const ActionContextValues outer = ActionContext;
-  ActionContext = {member, source, target, handSlot, power, charges, mana, time,
-                   extra,  holderSlot, x, y, level, position, facing};
-  const ActionArguments arguments = {action, member,     source,          target,  handSlot,
-                                     TypeOrNone(typeA),  TypeOrNone(typeB), power, extra,
-                                     holderSlot, x,      y,               level,   position,
+  ActionContext = {member, source,     target, handSlot, power, charges,  mana,  time,
+                   extra,  holderSlot, x,      y,        level, position, facing};
+  const ActionArguments arguments = {action,
+                                     member,
+                                     source,
+                                     target,
+                                     handSlot,
+                                     TypeOrNone(typeA),
+                                     TypeOrNone(typeB),
+                                     power,
+                                     extra,
+                                     holderSlot,
+                                     x,
+                                     y,
+                                     level,
+                                     position,
                                      facing};
   const bool pays = MemberPays(member, target);
   const int32_t slot = ActionSlotOf(action);

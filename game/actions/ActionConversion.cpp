@@ -111,8 +111,8 @@ int32_t RunConversionAction(VyrModule& module, int16_t item, const ConversionRec
   const int16_t typeBefore = module.items[item].object;
   const int32_t result = ActionAction(
       TableRecord(module.data->actions, conversion.action), acting, nullptr, &module.items[item],
-      handSlot, conversion.actionObject1, conversion.actionObject2, conversion.strength, 0, 0, 0,
-      0, holderSlot, at.x, at.y, at.level, position, facing);
+      handSlot, conversion.actionObject1, conversion.actionObject2, conversion.strength, 0, 0, 0, 0,
+      holderSlot, at.x, at.y, at.level, position, facing);
   if (placement == PlaceOnPartysTile) {
     at = {party.x, party.y, party.level, TilePositionCentre, party.facing};
   } else if (placement == PlaceWhereItLies && module.items[item].object == typeBefore) {
@@ -159,22 +159,23 @@ void OpenPit(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
       Vyr::RemoveItemFromTile(item, x, y, level);
       Vyr::AddItemToTile(item, below.x, below.y, below.level, module.items[item].position);
       MonsterAndPartyOnSameSquare(true);
-      if (monster) DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
+      if (monster)
+        DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
     }
     item = next;
   }
   const PartyRecord& party = module.party;
   if (party.x != x || party.y != y || party.level != level || party.levitationTimer != 0) return;
   WorldHost& host = GetWorldHost();
-  host.MakeSoundXYZ(module.audioParty[AudioFallDownPit], party.x, party.y, party.level, false, 0,
-                    0, nullptr, false);
+  host.MakeSoundXYZ(module.audioParty[AudioFallDownPit], party.x, party.y, party.level, false, 0, 0,
+                    nullptr, false);
   host.ChangeProgState(FallDownPitState);
   host.SetStateTimer(0);
 }
 
 using PlaceNewItem = void (*)(int16_t item, ObjectDefinition* type, int16_t* handSlot, uint8_t x,
-                             uint8_t y, uint8_t level, uint8_t position, uint8_t facing,
-                             int32_t power, int32_t range, int32_t initialRange);
+                              uint8_t y, uint8_t level, uint8_t position, uint8_t facing,
+                              int32_t power, int32_t range, int32_t initialRange);
 
 PlaceNewItem PlacerOf(int32_t kind) {
   switch (kind) {
@@ -207,8 +208,8 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   Placement at = {x, y, level, position, facing};
   int32_t result = 0;
   if (conversion.action != -1) {
-    result = RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement,
-                                 member);
+    result =
+        RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement, member);
   }
   if (sameType) {
     // An action that changed the object's type has made it something else.
@@ -220,9 +221,8 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   if (taken == 0) return result;
   module->DestroyItem(taken, true);
   if (conversion.newObject != -1) {
-    ConvertItemToSomething(TableRecord(module->data->objects, conversion.newObject), handSlot,
-                           at.x, at.y, at.level, at.position, at.facing, power, range,
-                           initialRange);
+    ConvertItemToSomething(TableRecord(module->data->objects, conversion.newObject), handSlot, at.x,
+                           at.y, at.level, at.position, at.facing, power, range, initialRange);
   }
   return result;
 }
@@ -260,8 +260,8 @@ void ConvertItemToStandard(int16_t item, ObjectDefinition* type, int16_t* handSl
   module.SetItemRequiresUpdate(item);
   if (data->lifetime < 0) {
     ConvertItem(item, type->conversions[ConvertExpire], data->charge, data->rangeLeft,
-                data->rangeInitial, nullptr, handSlot, x, y, level, position,
-                data->flightDirection, PlaceWhereItLies, nullptr);
+                data->rangeInitial, nullptr, handSlot, x, y, level, position, data->flightDirection,
+                PlaceWhereItLies, nullptr);
     return;
   }
   if (handSlot != nullptr) {
@@ -319,10 +319,9 @@ void ConvertItemToDoor(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x
     return !module.IsTileARealWall(cellX, cellY, level);
   };
   // A door stands across the way between its open neighbours.
-  const bool northSouth = open(x, static_cast<uint8_t>(y - 1)) ||
-                          open(x, static_cast<uint8_t>(y + 1)) ||
-                          (!open(static_cast<uint8_t>(x - 1), y) &&
-                           !open(static_cast<uint8_t>(x + 1), y));
+  const bool northSouth =
+      open(x, static_cast<uint8_t>(y - 1)) || open(x, static_cast<uint8_t>(y + 1)) ||
+      (!open(static_cast<uint8_t>(x - 1), y) && !open(static_cast<uint8_t>(x + 1), y));
   module.items[item].Door()->axis = northSouth ? 1 : 0;
   Vyr::AddItemToTile(item, x, y, level, TilePositionCentre);
 }
@@ -336,8 +335,7 @@ void ConvertItemToFloor(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
 }
 
 void ConvertItemToWall(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,
-                       uint8_t level, uint8_t position, uint8_t facing, int32_t, int32_t,
-                       int32_t) {
+                       uint8_t level, uint8_t position, uint8_t facing, int32_t, int32_t, int32_t) {
   VYR_TRACE(item, type, x, y, level, position, facing);
   VyrModule& module = *GameModule;
   if (module.IsTileAWallOrPillar(x, y, level)) {
@@ -386,8 +384,7 @@ void ConvertItemToSpell(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
 }
 
 void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,
-                        uint8_t level, uint8_t position, uint8_t, int32_t power, int32_t,
-                        int32_t) {
+                        uint8_t level, uint8_t position, uint8_t, int32_t power, int32_t, int32_t) {
   VYR_TRACE(item, type, x, y, level, position, power);
   VyrModule& module = *GameModule;
   CloudItemData* data = module.items[item].Cloud();

@@ -26,13 +26,24 @@ constexpr int MethodSlots = 3;
 // The location bits with which a slot applies an object's equip and unequip
 // conversions; the pouches and the backpack never do.
 constexpr int32_t SlotShapes[SlotBackpack] = {
-    ShapeHead,     ShapeBody,      ShapeLegs, ShapeFeet, ShapeLeftHand,
-    ShapeRightHand, ShapeNeck,     0,         0,         ShapeSheath | ShapeMissile,
-    ShapeMissile,  ShapeMissile,   ShapeMissile,
+    ShapeHead,
+    ShapeBody,
+    ShapeLegs,
+    ShapeFeet,
+    ShapeLeftHand,
+    ShapeRightHand,
+    ShapeNeck,
+    0,
+    0,
+    ShapeSheath | ShapeMissile,
+    ShapeMissile,
+    ShapeMissile,
+    ShapeMissile,
 };
 
 bool SlotMatches(int32_t slot, const ObjectDefinition* type) {
-  return type != nullptr && slot >= 0 && slot < SlotBackpack && (type->shape & SlotShapes[slot]) != 0;
+  return type != nullptr && slot >= 0 && slot < SlotBackpack &&
+         (type->shape & SlotShapes[slot]) != 0;
 }
 
 bool IsSlot(const CharacterRecord* member, int32_t slot) {
@@ -275,10 +286,10 @@ bool BackpackReload(CharacterRecord* member) {
   const ItemRecord* launcher = BackpackGetItem(member, SlotActionHand);
   if (launcher != nullptr && BackpackGetItem(member, SlotLeftHand) != nullptr) return false;
   const int32_t hand = launcher != nullptr ? SlotLeftHand : SlotActionHand;
-  const ReloadChoice choice = {
-      launcher == nullptr,
-      launcher != nullptr ? AmmunitionWanted(module.ItemObject(launcher->number))
-                          : std::vector<ObjectRole>{}};
+  const ReloadChoice choice = {launcher == nullptr,
+                               launcher != nullptr
+                                   ? AmmunitionWanted(module.ItemObject(launcher->number))
+                                   : std::vector<ObjectRole>{}};
   for (int pass = 0; pass < 3; ++pass) {
     if (ReloadPass(module, member, hand, choice, pass)) return true;
   }

@@ -95,8 +95,7 @@ int32_t TargetPlacePower(Arguments a) {
 template <int32_t (*Handler)(ItemRecord*, ObjectDefinition*, int32_t, int16_t*, uint8_t, uint8_t,
                              uint8_t, uint8_t, uint8_t)>
 int32_t WorkObjects(Arguments a) {
-  return Handler(a.target, a.typeA, a.power, a.holderSlot, a.x, a.y, a.level, a.position,
-                 a.facing);
+  return Handler(a.target, a.typeA, a.power, a.holderSlot, a.x, a.y, a.level, a.position, a.facing);
 }
 template <int32_t (*Handler)(ItemRecord*, int16_t*, uint8_t, uint8_t, uint8_t, bool)>
 int32_t MoveItem(Arguments a) {

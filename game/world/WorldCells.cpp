@@ -20,8 +20,8 @@ WorldPlace CellOnNextLevel(uint8_t x, uint8_t y, uint8_t level, LevelStep step) 
   const WorldPlace none = {0, 0, 0};
   const VyrModule* module = GameModule;
   const int target = level + step;
-  if (module == nullptr || module->levels == nullptr || level >= module->levelCount ||
-      target < 0 || target >= module->levelCount || target >= CoordinateNone) {
+  if (module == nullptr || module->levels == nullptr || level >= module->levelCount || target < 0 ||
+      target >= module->levelCount || target >= CoordinateNone) {
     return none;
   }
   const LevelRecord* from = module->levels[level];
