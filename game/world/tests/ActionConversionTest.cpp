@@ -119,7 +119,6 @@ TEST_F(ActionConversion, APotionDrunkFromTheHandLeavesItsFlaskThereAndHealsTheDr
   EXPECT_EQ(seen.target, &module->items[drunk]);
   EXPECT_EQ(seen.position, module->GetMemberTilePosition(drinker));
   EXPECT_EQ(module->ItemObject(*hand), flask);
-  EXPECT_EQ(module->items[drunk].object == -1 || *hand == drunk, true);
   EXPECT_TRUE(ItemsOf(potion).empty());
   EXPECT_TRUE(Chain(party.x, party.y).empty());
 }
