@@ -34,6 +34,15 @@ constexpr int32_t CloudLastLasting = 4;  // kinds 1 to 4 last three ticks
 constexpr int32_t CloudLasting = 3;
 constexpr int32_t CloudFixedStrength = 2;  // kind 6
 constexpr int32_t CloudThinPercent = 30;   // kind 8
+// Where a cloud hangs on a tile with a closed door, by the door's axis (0
+// east-west, 1 north-south) and the position asked: the corners go to the
+// door's two sides, the other two sides to the centre.
+constexpr uint8_t CloudAgainstDoor[2][TilePositionCentre + 1] = {
+    {TilePositionWest, TilePositionEast, TilePositionEast, TilePositionWest, TilePositionCentre,
+     TilePositionEast, TilePositionCentre, TilePositionWest, TilePositionCentre},
+    {TilePositionNorth, TilePositionNorth, TilePositionSouth, TilePositionSouth, TilePositionNorth,
+     TilePositionCentre, TilePositionSouth, TilePositionCentre, TilePositionCentre},
+};
 
 int32_t PowerOrDrawn(int32_t power) {
   if (power != 0) return power;
@@ -403,24 +412,11 @@ void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
   // Against a closed door a cloud hangs on the door's side of the tile.
   const int16_t door = module.GetDoor(x, y, level);
   const DoorItemData* doorData = door != 0 ? module.items[door].Door() : nullptr;
-  if (doorData == nullptr || doorData->state != DoorStateClosed) {
+  if (doorData == nullptr || doorData->state != DoorStateClosed ||
+      position > TilePositionCentre) {
     position = TilePositionCentre;
-  } else if (doorData->axis != 0) {
-    if (position == TilePositionNorthwest || position == TilePositionNortheast) {
-      position = TilePositionNorth;
-    } else if (position == TilePositionSoutheast || position == TilePositionSouthwest) {
-      position = TilePositionSouth;
-    } else if (position == TilePositionEast || position == TilePositionWest) {
-      position = TilePositionCentre;
-    }
   } else {
-    if (position == TilePositionNortheast || position == TilePositionSoutheast) {
-      position = TilePositionEast;
-    } else if (position == TilePositionNorthwest || position == TilePositionSouthwest) {
-      position = TilePositionWest;
-    } else if (position == TilePositionNorth || position == TilePositionSouth) {
-      position = TilePositionCentre;
-    }
+    position = CloudAgainstDoor[doorData->axis != 0 ? 1 : 0][position];
   }
   Vyr::AddItemToTile(item, x, y, level, position);
 }

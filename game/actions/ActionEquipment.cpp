@@ -332,24 +332,9 @@ CharacterRecord* GetMemberFromItemPos(int16_t* place) {
 
 bool GetMemberFromItemPosCheckItemPos(int16_t* slot, int16_t* place) {
   if (slot == place) return true;
-  if (GameModule == nullptr || slot == nullptr) return false;
-  VyrModule& module = *GameModule;
-  // Containers in containers, each searched once however they nest.
-  std::vector<int16_t> pending{*slot};
-  std::vector<int16_t> searched;
-  while (!pending.empty()) {
-    const int16_t container = pending.back();
-    pending.pop_back();
-    if (std::find(searched.begin(), searched.end(), container) != searched.end()) continue;
-    searched.push_back(container);
-    int count = 0;
-    int16_t* contents = ContentPlaces(module, container, count);
-    for (int i = 0; i < count; ++i) {
-      if (&contents[i] == place) return true;
-      pending.push_back(contents[i]);
-    }
-  }
-  return false;
+  if (slot == nullptr) return false;
+  return FindNestedContentPlace(*slot, IsContainer,
+                                [place](const int16_t* content) { return content == place; });
 }
 
 void EquipItemInPos(int16_t* place, int16_t item) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/VyrData.h"
@@ -191,7 +192,19 @@ bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, i
   if (module == nullptr || item <= 0 || type == nullptr || type->kind != ObjectKindStandard) {
     return false;
   }
-  // Containers inside containers count; each container is searched once.
+  // Containers inside containers count.
+  return FindNestedContentPlace(item, nullptr, [operatedBy, module](const int16_t* place) {
+    const ObjectDefinition* contentType = module->ItemObject(*place);
+    return contentType != nullptr && TypeMatches(operatedBy, contentType);
+  });
+}
+
+bool FindNestedContentPlace(int16_t item, bool (*opens)(const ObjectDefinition* type),
+                            const std::function<bool(int16_t* place)>& accept) {
+  VYR_TRACE(item);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return false;
+  // Each container is searched once, however they nest.
   std::vector<int16_t> pending{item};
   std::vector<int16_t> searched;
   while (!pending.empty()) {
@@ -201,12 +214,11 @@ bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, i
     searched.push_back(container);
     const ObjectDefinition* containerType = module->ItemObject(container);
     if (containerType == nullptr || containerType->kind != ObjectKindStandard) continue;
+    if (opens != nullptr && !opens(containerType)) continue;
     int count = 0;
-    const int16_t* contents = module->HeldItems(container, count);
+    int16_t* contents = module->HeldItems(container, count);
     for (int i = 0; i < count; ++i) {
-      const ObjectDefinition* contentType = module->ItemObject(contents[i]);
-      if (contentType == nullptr) continue;
-      if (TypeMatches(operatedBy, contentType)) return true;
+      if (accept(&contents[i])) return true;
       pending.push_back(contents[i]);
     }
   }

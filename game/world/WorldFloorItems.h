@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/world/WorldState.h"
 
@@ -25,6 +26,11 @@ void GetAvailableMethods(CharacterRecord* member, const int16_t methods[3],
 void UseItem(int16_t* place, int32_t amount);
 // With an item, a container's contents count too; without, only the type.
 bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, int16_t item);
+// Offers the content places of the standard objects nested in the item,
+// the item's own first, to accept until it takes one; only containers that
+// opens admits (null: any) are looked into. Whether one was taken.
+bool FindNestedContentPlace(int16_t item, bool (*opens)(const ObjectDefinition* type),
+                            const std::function<bool(int16_t* place)>& accept);
 // Each draws once.
 bool IsMemberLucky(CharacterRecord* member);
 // amount x percent / 100 with the fraction as the chance of one more.

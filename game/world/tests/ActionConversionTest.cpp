@@ -429,13 +429,21 @@ TEST_F(ActionConversion, ADoorTurnsAcrossThePassageAndACloudHangsOnAClosedDoor) 
     uint8_t given;
     uint8_t lies;
   };
-  for (const Case& c : {Case{TilePositionNortheast, TilePositionEast},
-                        Case{TilePositionSouthwest, TilePositionWest},
-                        Case{TilePositionNorth, TilePositionCentre},
-                        Case{TilePositionWest, TilePositionWest}}) {
-    const int16_t item = ConvertItemToSomething(cloud, nullptr, 7, 7, 0, c.given, 0, 10, 0, 0);
-    EXPECT_EQ(module->items[item].position, c.lies) << int{c.given};
-  }
+  const auto hangs = [&](std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      const int16_t item = ConvertItemToSomething(cloud, nullptr, 7, 7, 0, c.given, 0, 10, 0, 0);
+      EXPECT_EQ(module->items[item].position, c.lies) << int{c.given};
+    }
+  };
+  hangs({{TilePositionNortheast, TilePositionEast},
+         {TilePositionSouthwest, TilePositionWest},
+         {TilePositionNorth, TilePositionCentre},
+         {TilePositionWest, TilePositionWest}});
+  module->items[across].Door()->axis = 1;
+  hangs({{TilePositionSoutheast, TilePositionSouth},
+         {TilePositionNortheast, TilePositionNorth},
+         {TilePositionEast, TilePositionCentre},
+         {TilePositionSouth, TilePositionSouth}});
   module->items[across].Door()->state = DoorStateOpen;
   const int16_t free = ConvertItemToSomething(cloud, nullptr, 7, 7, 0, TilePositionNorth, 0, 10,
                                               0, 0);
