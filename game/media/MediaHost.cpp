@@ -10,6 +10,8 @@ namespace {
 
 MediaHost installed;
 const MediaSettings defaultSettings;
+constexpr int32_t normalLight = 255;
+constexpr int16_t defaultViewX = 0, defaultViewY = 66;
 
 template <typename Value>
 Value Read(const Value* where, Value none) {
@@ -42,6 +44,11 @@ uint32_t HostFrameTime() { return Read<uint32_t>(installed.FrameClock, 0); }
 WallsetDefinition* HostCurrentWallset() {
   return Read<WallsetDefinition*>(installed.CurrentWallset, nullptr);
 }
+
+int32_t HostLightLevel() { return Read<int32_t>(installed.LightLevel, normalLight); }
+int32_t HostWakingCountdown() { return Read<int32_t>(installed.WakingCountdown, 0); }
+int32_t HostViewOriginX() { return Read<int16_t>(installed.ViewOriginX, defaultViewX); }
+int32_t HostViewOriginY() { return Read<int16_t>(installed.ViewOriginY, defaultViewY); }
 
 void HostRequestRedraw() {
   VYR_TRACE();

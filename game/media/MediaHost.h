@@ -21,6 +21,10 @@ struct MediaSettings {
   bool cache = true;           // "CACHE": distance copies are built once and kept
   bool lowResolution = false;  // "LOW_RESOLUTION"
   bool antiAlias = true;       // "ANTI_ALIAS"
+  bool scalePortraits = true;  // "SCALE_PORTRAITS": mirror portraits at every distance
+  bool slowWaking = false;     // "SLOW_WAKING": the view brightens slowly after waking
+  bool flightArc = true;       // "FLIGHT_ARC": thrown objects fly on an arc
+  bool scaleClouds = true;     // "SCALE_CLOUDS": clouds shrink with distance
   int32_t soundLevel = 7;      // "SOUND_LEVEL": 0 silent to 7 full
   int32_t musicLevel = 5;      // "MUSIC_LEVEL"
 };
@@ -31,7 +35,9 @@ using MediaPathExistsFunction = bool (*)(ObjectDefinition* monster, uint8_t from
 using MediaTerminalErrorFunction = void (*)(int32_t number, const char* text);
 
 // The values are read where their owners keep them, at each use. A null
-// pointer reads as none: no object, the default settings, state 0, clock 0.
+// pointer reads as none: no object, the default settings, state 0, clock 0,
+// normal light, no waking, and the view at (0, 66) of a game area in the
+// screen's corner.
 struct MediaHost {
   // The shell's.
   VyrData* const* GameData = nullptr;
@@ -42,6 +48,10 @@ struct MediaHost {
   const int32_t* CurrentProgState = nullptr;
   const uint32_t* FrameClock = nullptr;  // the frame's time, which animations follow
   bool* RedrawRequested = nullptr;       // set when the whole screen must be drawn again
+  // The top-left corner of the first-person view on the back buffer (the
+  // shell's screen layout holds it in 16 bits).
+  const int16_t* ViewOriginX = nullptr;
+  const int16_t* ViewOriginY = nullptr;
   // Shows the numbered terminal error. The game's never returns; a test's
   // may, and media then goes on to its own failure return. Null: the
   // number and text go to standard error.
@@ -50,6 +60,8 @@ struct MediaHost {
   // Null: every path exists.
   WallsetDefinition* const* CurrentWallset = nullptr;
   MediaPathExistsFunction PathExists = nullptr;
+  const int32_t* LightLevel = nullptr;       // 0 to 1020; 255 to 510 is normal light
+  const int32_t* WakingCountdown = nullptr;  // 75 down to 0 after the party wakes
 };
 
 // The host media uses from now on (copied).
@@ -65,6 +77,10 @@ const MediaSettings& HostSettings();
 int32_t HostProgState();
 uint32_t HostFrameTime();
 WallsetDefinition* HostCurrentWallset();
+int32_t HostLightLevel();
+int32_t HostWakingCountdown();
+int32_t HostViewOriginX();
+int32_t HostViewOriginY();
 void HostRequestRedraw();
 void HostTerminalError(int32_t number, const char* text);
 bool HostPathExists(ObjectDefinition* monster, uint8_t fromX, uint8_t fromY, uint8_t toX,

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/VyrData.h"
+#include "game/media/MediaDrawLog.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -100,6 +101,7 @@ int32_t VyrFont::GlyphCell(char character) {
 void DrawText(VyrFont* font, MediaSurface* destination, const char* text, int32_t x, int32_t y,
               int32_t variant, int16_t alpha, int32_t alignment) {
   VYR_TRACE(font, destination, text, x, y, variant, alpha, alignment);
+  MediaDrawLogAdd(MediaDrawKind::Text, font, variant, x, y, alignment, text);
   if (font == nullptr || destination == nullptr || text == nullptr) return;
   const int32_t width = font->glyphWidth, height = font->glyphHeight;
   int32_t lines = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/VyrData.h"
+#include "game/media/MediaDrawLog.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrMediaDistance.h"
@@ -195,6 +196,7 @@ BitmapDefinition* GetTrueBitmap(BitmapDefinition* record, int16_t phase, bool fi
 void DrawBitmap(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
                 int32_t y, int32_t mode, float value, int16_t phase, bool firstFrame) {
   VYR_TRACE(destination, record, slot, x, y, mode, value, phase, firstFrame);
+  MediaDrawLogAdd(MediaDrawKind::Bitmap, record, slot, x, y, mode);
   DrawSlot(destination, record, slot, x, y, phase, firstFrame,
            DrawRequest{mode, false, value, nullptr});
 }
@@ -202,6 +204,7 @@ void DrawBitmap(MediaSurface* destination, BitmapDefinition* record, int32_t slo
 void DrawBitmapNoAlpha(MediaSurface* destination, BitmapDefinition* record, int32_t slot, int32_t x,
                        int32_t y, int32_t mode, float value, int16_t phase) {
   VYR_TRACE(destination, record, slot, x, y, mode, value, phase);
+  MediaDrawLogAdd(MediaDrawKind::Bitmap, record, slot, x, y, mode);
   if (mode != BlitModeNormal && mode != BlitModeMirrorLeftRight) return;
   DrawSlot(destination, record, slot, x, y, phase, false, DrawRequest{mode, true, value, nullptr});
 }
@@ -210,6 +213,7 @@ void DrawBitmapSection(MediaSurface* destination, BitmapDefinition* record, int3
                        int32_t y, int32_t mode, const MediaRect& section, float value,
                        int16_t phase) {
   VYR_TRACE(destination, record, slot, x, y, mode, value, phase);
+  MediaDrawLogAdd(MediaDrawKind::Bitmap, record, slot, x, y, mode);
   DrawSlot(destination, record, slot, x, y, phase, false,
            DrawRequest{mode, false, value, &section});
 }
@@ -223,6 +227,7 @@ void DrawTile(MediaSurface* destination, const TilePointer* tile, int32_t x, int
 void DrawTileFudge(MediaSurface* destination, const TilePointer* tile, int32_t column, int32_t row,
                    int32_t x, int32_t y, int32_t mode, float value) {
   VYR_TRACE(destination, tile, column, row, x, y, mode, value);
+  MediaDrawLogAdd(MediaDrawKind::Tile, tile, 0, x, y, mode);
   VyrMediaGraphics* graphics = HostGraphics();
   if (graphics == nullptr || destination == nullptr || tile == nullptr || tile->tile == nullptr) {
     return;

@@ -87,25 +87,36 @@ void DrawFrontFace(StarterRecipe& recipe, const FrontFace& face, bool alternate)
   }
 }
 
+// The window spell's arch: stone around an opening of the colour the game
+// sees through (swatch red); outside the arch the wall shows (transparent).
 void DrawWindow(StarterRecipe& recipe) {
   VYR_TRACE();
-  int w = recipe.W();
-  int h = recipe.H();
+  const int w = recipe.W();
+  const int h = recipe.H();
   StarterImage& image = recipe.image;
-  int rim = 14;
+  const int rim = 14;
+  auto outerArch = [&](int x, int y) {
+    const double ax = (x + 0.5 - w / 2.0) / (w / 2.0);
+    const double ay = (y + 0.5 - h * 0.45) / (h * 0.45);
+    return y >= h * 0.45 || ax * ax + ay * ay <= 1.0;
+  };
+  auto opening = [&](int x, int y) {
+    const double ix = (x + 0.5 - w / 2.0) / (w / 2.0 - rim);
+    const double iy = (y + 0.5 - h * 0.45) / (h * 0.45 - rim);
+    return (y >= h * 0.45 || ix * ix + iy * iy <= 1.0) && std::fabs(x + 0.5 - w / 2.0) < w / 2.0 - rim &&
+           y < h - rim;
+  };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      double ax = (x + 0.5 - w / 2.0) / (w / 2.0);
-      double ay = (y + 0.5 - h * 0.45) / (h * 0.45);
-      bool outerArch = y >= h * 0.45 || ax * ax + ay * ay <= 1.0;
-      double ix = (x + 0.5 - w / 2.0) / (w / 2.0 - rim);
-      double iy = (y + 0.5 - h * 0.45) / (h * 0.45 - rim);
-      bool innerArch = (y >= h * 0.45 || ix * ix + iy * iy <= 1.0) && std::fabs(x + 0.5 - w / 2.0) < w / 2.0 - rim &&
-                       y < h - rim;
-      if (outerArch && !innerArch) image.Set(x, y, StarterStoneAt(x * 2.0, y * 2.0, recipe.seed, false));
+      if (outerArch(x, y) && !opening(x, y)) image.Set(x, y, StarterStoneAt(x * 2.0, y * 2.0, recipe.seed, false));
     }
   }
   image.EdgeLight(StarterKey, 0.25);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (opening(x, y)) image.Set(x, y, StarterSwatchColour(StarterSwatchRed));
+    }
+  }
 }
 
 }  // namespace
@@ -168,7 +179,9 @@ bool StarterRecipeFloor(StarterRecipe& recipe) {
 
 bool StarterRecipeShade(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
-  recipe.image.Fill(StarterRgb(6, 6, 14));  // the fog the distant copies fade into
+  // The fog the distant copies fade into: black, which keeps a mirror's
+  // black glass black at every distance.
+  recipe.image.Fill(StarterPalette::black);
   return true;
 }
 
@@ -194,9 +207,11 @@ bool StarterRecipeMapIcon(StarterRecipe& recipe) {
 
 bool StarterRecipeSpellWindowDoor(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
-  // A glowing ring through which the far side of a door shows.
+  // A glowing ring through which the far side of a door shows: inside it
+  // the colour the game sees through (swatch red).
   double cx = recipe.W() / 2.0;
   double cy = recipe.H() / 2.0;
+  recipe.image.FillEllipse(cx, cy, cx - 4.0, cy - 4.0, StarterSwatchColour(StarterSwatchRed));
   recipe.image.Ring(cx, cy, cx, cy, 6.0, StarterRgb(120, 200, 255));
   recipe.image.Ring(cx, cy, cx - 2.0, cy - 2.0, 2.0, StarterRgb(230, 250, 255));
   return true;
@@ -374,8 +389,10 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
     front.Line(w / 2, h / 2, w / 2, tipY, 5, StarterPalette::iron);
     front.FillEllipse(w / 2, tipY, 6, 6, StarterRgb(170, 40, 32));
   } else if (kind == "alcove") {
-    front.FillRect(4, h / 3, w - 8, h - h / 3 - 4, StarterRgb(20, 18, 16));
-    front.FillEllipse(w / 2, h / 3, (w - 8) / 2.0, h / 3.0, StarterRgb(20, 18, 16));
+    // A niche, dark at its back and lit towards its floor, where what lies
+    // in it shows against the stone.
+    front.FillEllipse(w / 2, h / 3, (w - 8) / 2.0, h / 3.0, StarterRgb(34, 31, 28));
+    front.Gradient(4, h / 3, w - 8, h - h / 3 - 4, StarterRgb(34, 31, 28), StarterRgb(74, 68, 62), true);
     front.FillRect(0, h - 10, w, 10, StarterRgb(130, 122, 110));
     front.Texture(0, 0, w, h, 6.0, 0.3, seed, StarterKey);
   } else if (kind == "text") {

@@ -91,11 +91,13 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
       image.FillEllipse(tip.x, tip.y, s * 0.11, s * 0.11, StarterRgb(255, 230, 90));
     }
   } else if (name == "key_iron") {
+    // Worn bright where hands hold it, so that it shows on dark stone.
+    const StarterColour metal = StarterRgb(168, 170, 182);
     StarterPoint ring = axis.At(0.15, 0.0);
-    image.Ring(ring.x, ring.y, s * 0.2, s * 0.2, std::max(1.5, s * 0.08), StarterPalette::iron);
-    axis.Segment(image, 0.3, 0.95, std::max(1.5, s * 0.1), StarterPalette::iron);
-    axis.Across(image, 0.82, s * 0.14, std::max(1.5, s * 0.08), StarterPalette::iron);
-    axis.Across(image, 0.93, s * 0.14, std::max(1.5, s * 0.08), StarterPalette::iron);
+    image.Ring(ring.x, ring.y, s * 0.2, s * 0.2, std::max(1.5, s * 0.08), metal);
+    axis.Segment(image, 0.3, 0.95, std::max(1.5, s * 0.1), metal);
+    axis.Across(image, 0.82, s * 0.14, std::max(1.5, s * 0.08), metal);
+    axis.Across(image, 0.93, s * 0.14, std::max(1.5, s * 0.08), metal);
   } else if (name == "sword_vorpal") {
     axis.Segment(image, 0.32, 0.98, axis.thick * 0.2, StarterRgb(200, 210, 230));
     axis.Segment(image, 0.32, 0.94, std::max(1.0, axis.thick * 0.05), StarterRgb(140, 150, 180));

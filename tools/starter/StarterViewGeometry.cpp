@@ -1,5 +1,6 @@
 #include "tools/starter/StarterViewGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -122,10 +123,11 @@ void FillWalls(StarterViewGeometry& geometry) {
     double x = viewCentre + across * WidthAt(depth);
     double top = CeilingRowAt(depth);
     double bottom = FloorRowAt(depth);
-    // Fittings beside the party and those whose face is mostly out of view
-    // are not drawn.
-    if (faces[k].row == 0 || x < 0.0) continue;
-    wall.itemX = Round(x);
+    // Fittings beside the party are not drawn. The near face to the left
+    // front has its centre off the view: its fittings are drawn at the
+    // view's edge, partly seen, as a glance sideways would show them.
+    if (faces[k].row == 0) continue;
+    wall.itemX = Round(std::max(x, 0.0));
     wall.itemY = Round(top + (bottom - top) * 0.45);
     wall.itemSlot = static_cast<int16_t>(faces[k].row - 1);
   }

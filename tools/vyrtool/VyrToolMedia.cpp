@@ -14,10 +14,12 @@ namespace {
 
 VyrToolMedia* current = nullptr;
 
+constexpr int32_t gameAreaWidth = 640, gameAreaHeight = 400, screenDepth = 32;
+
 }  // namespace
 
 VyrToolMedia::VyrToolMedia(const VyrToolCommand& command, bool withSound)
-    : command_(command), graphics_(nullptr), audio_(nullptr) {
+    : command_(command), graphics_(&window_), audio_(nullptr) {
   VYR_TRACE(command.name, withSound);
   current = this;
   if (withSound) {
@@ -43,6 +45,14 @@ VyrToolMedia::~VyrToolMedia() {
   graphics_.Destroy();
   MediaHostInstall(MediaHost{});
   current = nullptr;
+}
+
+bool VyrToolMedia::OpenScreen() {
+  VYR_TRACE();
+  std::string error;
+  if (graphics_.Create(error, gameAreaWidth, gameAreaHeight, screenDepth, false, true)) return true;
+  VyrToolError(command_, "", "no screen: " + error);
+  return false;
 }
 
 VyrDataCallbacks VyrToolMedia::Callbacks(VyrOpenErrorLogCallback openErrorLog,

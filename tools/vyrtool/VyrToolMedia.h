@@ -8,6 +8,7 @@
 #include "game/media/MediaHost.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "platform/PlatformWindow.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 
 class VyrToolMedia {
@@ -26,6 +27,10 @@ class VyrToolMedia {
   // The null host's compile log.
   static VyrDataCallbacks Callbacks();
 
+  // Opens a headless 640 x 400 screen with the working surfaces, before the
+  // installation loads; false (after its line) when it cannot be made.
+  bool OpenScreen();
+
   // False (after its line) when the audio device could not be opened.
   bool SoundOpen() const { return soundOpen_; }
   int TerminalErrors() const { return terminalErrors_; }
@@ -38,6 +43,7 @@ class VyrToolMedia {
   static void TerminalError(int32_t number, const char* text);
 
   const VyrToolCommand& command_;
+  PlatformWindow window_;  // headless
   VyrMediaGraphics graphics_;
   VyrMediaAudio audio_;
   VyrMediaGraphics* graphicsPointer_ = &graphics_;

@@ -59,9 +59,12 @@ TEST(StarterViewGeometry, WallRecordsAreTheDefaultFacesWithFittingsInside) {
     EXPECT_EQ(g.walls[k].width, 0) << k;
     EXPECT_EQ(g.walls[k].itemX, -1) << k;
   }
-  // Beside the party and on the face left of the one ahead nothing is hung.
+  // Beside the party nothing is hung; on the face left of the one ahead,
+  // whose middle is out of view, fittings hang at the view's edge.
   EXPECT_EQ(g.walls[6].itemX, -1);
-  EXPECT_EQ(g.walls[12].itemX, -1);
+  EXPECT_EQ(g.walls[12].itemX, 0);
+  EXPECT_EQ(g.walls[12].itemY, ahead.itemY);
+  EXPECT_EQ(g.walls[12].itemSlot, 0);
   for (int k = 1; k <= StarterWallFaces; ++k) {
     const StarterWallRecord& wall = g.walls[k];
     if (wall.itemX == -1) continue;

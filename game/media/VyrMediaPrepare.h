@@ -1,0 +1,19 @@
+// What a load of a module prepares for the game's screens and view, in the
+// order the loader calls it, and the releases before the module goes.
+#pragma once
+
+// The game font from the module's MAIN font when there is none yet, and
+// its colour variants from the module's font colour bitmaps.
+void PrepareGameFont();
+// The window spell's door picture sees through its colour 8.
+void PrepareSpellWindowDoor();
+// Every wallset's wall font and see-through window (colour 8), the wall
+// masks from the first wallset, and every wallset's ceiling and floor pieces.
+void PrepareWallsets();
+// The fog where the party stands, then the distance slots of every bitmap.
+void PrepareViewShading();
+
+// Deletes the hint, game and scroll fonts.
+void FreeGameFonts();
+// Frees every wallset's font and pieces, the last wallset first.
+void FreeWallsetsMedia();

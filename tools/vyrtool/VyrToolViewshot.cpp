@@ -1,0 +1,170 @@
+// vyrtool viewshot FILE --data DIR --at X,Y,LEVEL,FACING [--light N] [--wake N]
+// [--state N] [--window N] [--set SWITCH=VALUE]... [--out FILE.png]: loads a
+// dungeon text or compiled module as the game does, places the party, draws
+// the first-person view headless and prints the hash of its picture; --out
+// writes the picture as a PNG image.
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "data/VyrData.h"
+#include "game/media/VyrMediaViewShot.h"
+#include "module/VyrModule.h"
+#include "platform/PlatformSnapshot.h"
+#include "support/utilMaths.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolMedia.h"
+
+VYR_TRACE_MODULE("VyrToolViewshot")
+
+namespace {
+
+int RunViewshot(const VyrToolArguments& arguments);
+
+const VyrToolCommand viewshotCommand(
+    "viewshot",
+    "FILE --data DIR --at X,Y,LEVEL,FACING [--light N] [--wake N] [--state N] [--window N] "
+    "[--set SWITCH=VALUE]... [--out FILE.png]",
+    "draws the dungeon view of a module from a place of the party (text coordinates, FACING "
+    "NORTH, EAST, SOUTH or WEST) and prints the hash of its picture; SWITCH is one of "
+    "TRANSPARENCY, CACHE, LOW_RESOLUTION, ANTI_ALIAS, SCALE_PORTRAITS, SLOW_WAKING, on when "
+    "VALUE is YES",
+    RunViewshot);
+
+struct ViewshotOptions {
+  std::string module, data, out;
+  ViewShotScene scene;
+  bool placed = false;
+  MediaSettings settings;
+};
+
+bool ReadNumber(const std::string& text, int32_t* value) {
+  char* end = nullptr;
+  const long number = strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || number < INT32_MIN || number > INT32_MAX) return false;
+  *value = static_cast<int32_t>(number);
+  return true;
+}
+
+bool ReadPlace(const std::string& text, ViewShotScene* scene) {
+  const char* const facings[] = {"NORTH", "EAST", "SOUTH", "WEST"};
+  std::string parts[4];
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = text.find(',', start);
+    if ((comma == std::string::npos) != (i == 3)) return false;
+    parts[i] = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    start = comma + 1;
+  }
+  scene->facing = -1;
+  for (int32_t f = 0; f < 4; ++f) {
+    if (parts[3] == facings[f]) scene->facing = f;
+  }
+  return scene->facing != -1 && ReadNumber(parts[0], &scene->x) &&
+         ReadNumber(parts[1], &scene->y) && ReadNumber(parts[2], &scene->level);
+}
+
+// A switch of "config.txt" that the view reads: on exactly for "YES".
+bool ReadSwitch(const std::string& text, MediaSettings* settings) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos) return false;
+  const std::string name = text.substr(0, equals);
+  const bool on = text.substr(equals + 1) == "YES";
+  struct Switch {
+    const char* name;
+    bool MediaSettings::*field;
+  };
+  const Switch switches[] = {
+      {"TRANSPARENCY", &MediaSettings::transparency},
+      {"CACHE", &MediaSettings::cache},
+      {"LOW_RESOLUTION", &MediaSettings::lowResolution},
+      {"ANTI_ALIAS", &MediaSettings::antiAlias},
+      {"SCALE_PORTRAITS", &MediaSettings::scalePortraits},
+      {"SLOW_WAKING", &MediaSettings::slowWaking},
+  };
+  for (const Switch& entry : switches) {
+    if (name == entry.name) {
+      settings->*entry.field = on;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ReadOptions(const VyrToolArguments& arguments, ViewshotOptions* options) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    ViewShotScene& scene = options->scene;
+    bool read = true;
+    if (argument == "--data" && hasValue) {
+      options->data = arguments[++i];
+    } else if (argument == "--out" && hasValue) {
+      options->out = arguments[++i];
+    } else if (argument == "--at" && hasValue) {
+      read = ReadPlace(arguments[++i], &scene);
+      options->placed = true;
+    } else if (argument == "--light" && hasValue) {
+      read = ReadNumber(arguments[++i], &scene.light);
+    } else if (argument == "--wake" && hasValue) {
+      read = ReadNumber(arguments[++i], &scene.wakingCountdown);
+    } else if (argument == "--state" && hasValue) {
+      read = ReadNumber(arguments[++i], &scene.progState);
+    } else if (argument == "--window" && hasValue) {
+      read = ReadNumber(arguments[++i], &scene.windowTimer);
+    } else if (argument == "--set" && hasValue) {
+      read = ReadSwitch(arguments[++i], &options->settings);
+    } else if (options->module.empty() && argument.rfind("--", 0) != 0) {
+      options->module = argument;
+    } else {
+      return false;
+    }
+    if (!read) return false;
+  }
+  return !options->module.empty() && !options->data.empty() && options->placed;
+}
+
+int RunViewshot(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  ViewshotOptions options;
+  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(viewshotCommand);
+  if (!VyrToolInputFile(viewshotCommand, options.module)) return VyrToolFailed;
+  if (!options.out.empty() && !VyrToolOutputFile(viewshotCommand, options.out)) {
+    return VyrToolFailed;
+  }
+
+  VyrToolMedia media(viewshotCommand, false);
+  if (!media.OpenScreen()) return VyrToolFailed;
+  RandSetSeed(ViewShotSeed);
+  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolMedia::Callbacks()));
+  media.data = data.get();
+  if (!VyrToolLoadInstallation(viewshotCommand, *data, options.data, true) ||
+      media.TerminalErrors() > 0) {
+    return VyrToolFailed;
+  }
+  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
+  media.module = module.get();
+  bool savedGame = false;
+  if (!VyrToolLoadDungeon(viewshotCommand, *module, options.module.c_str(), &savedGame) ||
+      media.TerminalErrors() > 0) {
+    return VyrToolFailed;
+  }
+
+  ViewShot shot;
+  shot.settings = options.settings;
+  shot.Prepare();
+  if (!shot.Draw(options.scene)) {
+    return VyrToolError(viewshotCommand, options.module, "the place is not on a level");
+  }
+  printf("hash %016" PRIx64 "\n", SurfaceHash24(shot.Lit()));
+  if (!options.out.empty() && !PlatformSurfaceSavePNG(shot.Lit(), options.out.c_str())) {
+    return VyrToolError(viewshotCommand, options.out, "cannot be written");
+  }
+  return media.TerminalErrors() > 0 ? VyrToolFailed : VyrToolDone;
+}
+
+}  // namespace

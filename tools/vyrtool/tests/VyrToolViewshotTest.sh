@@ -1,0 +1,35 @@
+#!/bin/bash
+# vyrtool viewshot: the sample's entrance hashes as the media test's golden,
+# the picture is written, and bad places and arguments are refused.
+set -u
+tool="$1"
+installed="$2"
+content="$3"
+goldens="$4"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cp "$content/Modules/Sample.txt" "$work/"
+shot() { "$tool" viewshot "$work/Sample.txt" --data "$installed" "$@"; }
+
+golden=$(awk '$1 == "sample-entrance" { print $2 }' "$goldens")
+[ -n "$golden" ] || fail "no golden for the entrance"
+out=$(shot --at 3,2,0,EAST --out "$work/entrance.png") || fail "the entrance"
+[ "$out" = "hash $golden" ] || fail "entrance: $out, golden $golden"
+[ "$(head -c 8 "$work/entrance.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] ||
+  fail "no PNG written"
+
+lit=$(shot --at 3,2,0,EAST --light 600) || fail "a brighter light"
+[ "$lit" != "$out" ] || fail "a light of 600 draws as normal light does"
+[ "$(shot --at 3,2,0,EAST --light 300)" = "$out" ] || fail "a light of 300 is not normal light"
+[ "$(shot --at 3,2,0,EAST --set SLOW_WAKING=YES --wake 75 --light 400)" = \
+  "$(shot --at 3,2,0,EAST --set SLOW_WAKING=YES --light 200)" ] || fail "slow waking"
+
+shot --at 3,2,0 2>/dev/null; [ $? -eq 2 ] || fail "a place without facing is a usage error"
+shot --at 3,2,0,UP 2>/dev/null; [ $? -eq 2 ] || fail "an unknown facing is a usage error"
+shot --at 3,2,0,EAST --set FOG=YES 2>/dev/null; [ $? -eq 2 ] || fail "an unknown switch"
+"$tool" viewshot "$work/Sample.txt" --at 3,2,0,EAST 2>/dev/null; [ $? -eq 2 ] || fail "no --data"
+message=$(shot --at 3,2,7,EAST 2>&1); [ $? -eq 1 ] || fail "a level the module lacks"
+echo "$message" | grep -q "the place is not on a level" || fail "off-level message: $message"
+echo "ok"
