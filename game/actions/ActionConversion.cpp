@@ -24,13 +24,12 @@ namespace {
 
 constexpr int RandomPowerRange = 100;
 constexpr int Directions = 4;
-constexpr uint8_t FacingNone = 255;
 // The four sides of a tile follow its four corners: side = corner + 4.
 constexpr uint8_t SideOfCorner = TilePositionNorth - TilePositionNorthwest;
 // What falls into a pit drops one level and takes this blow where it lands.
 constexpr int32_t PitFallDamage = 300;
 // Kinds of cloud and what each makes of the power.
-constexpr int32_t CloudLastLasting = 4;  // kinds 1 to 4 last three ticks
+constexpr int32_t CloudKindsThatLast = 4;  // kinds 1 to 4 last three ticks
 constexpr int32_t CloudLasting = 3;
 constexpr int32_t CloudFixedStrength = 2;  // kind 6
 constexpr int32_t CloudThinPercent = 30;   // kind 8
@@ -399,7 +398,7 @@ void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
   CloudItemData* data = module.items[item].Cloud();
   power = PowerOrDrawn(power);
   const int32_t kind = type->subType;
-  if (kind >= 1 && kind <= CloudLastLasting) {
+  if (kind >= 1 && kind <= CloudKindsThatLast) {
     data->strength = Narrow(power);
     data->life = CloudLasting;
   } else if (kind == 5 || kind == 7) {
@@ -412,8 +411,7 @@ void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
   // Against a closed door a cloud hangs on the door's side of the tile.
   const int16_t door = module.GetDoor(x, y, level);
   const DoorItemData* doorData = door != 0 ? module.items[door].Door() : nullptr;
-  if (doorData == nullptr || doorData->state != DoorStateClosed ||
-      position > TilePositionCentre) {
+  if (doorData == nullptr || doorData->state != DoorStateClosed || position > TilePositionCentre) {
     position = TilePositionCentre;
   } else {
     position = CloudAgainstDoor[doorData->axis != 0 ? 1 : 0][position];

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <map>
@@ -138,20 +137,33 @@ int16_t* CarriedPlace(VyrModule& module, int16_t item) {
   return holding(module.party.mouseItem);
 }
 
+// Where an item is: in a place the party carries (on the party's cell), or
+// on a cell, in the place of something there that holds it or (place null)
+// on its chain.
+struct Whereabouts {
+  bool carried;
+  WorldPlace cell;
+  int16_t* place;
+};
+
+bool Locate(VyrModule& module, int16_t item, Whereabouts& at) {
+  VYR_TRACE(item);
+  const PartyRecord& party = module.party;
+  at = {false, {party.x, party.y, party.level}, CarriedPlace(module, item)};
+  if (at.place != nullptr) {
+    at.carried = true;
+    return true;
+  }
+  return FindWhereItemLies(item, party.x, party.y, party.level, at.cell, at.place);
+}
+
 // Takes the item from wherever it is; the number taken (an unequip
 // conversion may leave another), 0 when it is nowhere.
 int16_t TakeItem(int16_t item) {
   VYR_TRACE(item);
-  VyrModule* module = GameModule;
-  if (module == nullptr || item == 0) return 0;
-  const PartyRecord& party = module->party;
-  if (int16_t* place = CarriedPlace(*module, item)) {
-    return RemoveItemFromDungeon(item, place, party.x, party.y, party.level);
-  }
-  WorldPlace cell = {};
-  int16_t* place = nullptr;
-  if (!FindWhereItemLies(item, party.x, party.y, party.level, cell, place)) return 0;
-  return RemoveItemFromDungeon(item, place, cell.x, cell.y, cell.level);
+  Whereabouts at = {};
+  if (GameModule == nullptr || item == 0 || !Locate(*GameModule, item, at)) return 0;
+  return RemoveItemFromDungeon(item, at.place, at.cell.x, at.cell.y, at.cell.level);
 }
 
 // What finds no place with the party lies down where it stands.
@@ -182,17 +194,16 @@ void Convert(const std::vector<std::string>& a) {
   const ObjectDefinition* type = module != nullptr ? module->ItemObject(item) : nullptr;
   if (type == nullptr) return;
   const ConversionRecord& conversion = type->conversions[Number(a[1])];
-  const PartyRecord& party = module->party;
-  if (int16_t* place = CarriedPlace(*module, item)) {
-    ConvertItem(item, conversion, 0, 0, 0, place, place, party.x, party.y, party.level,
+  Whereabouts at = {};
+  if (!Locate(*module, item, at)) return;
+  if (at.carried) {
+    const PartyRecord& party = module->party;
+    ConvertItem(item, conversion, 0, 0, 0, at.place, at.place, party.x, party.y, party.level,
                 TilePositionCentre, party.facing, PlaceOnPartysTile, nullptr);
-    return;
+  } else {
+    ConvertItem(item, conversion, 0, 0, 0, at.place, at.place, at.cell.x, at.cell.y, at.cell.level,
+                module->items[item].position, FacingNone, PlaceWhereItLies, nullptr);
   }
-  WorldPlace cell = {};
-  int16_t* place = nullptr;
-  if (!FindWhereItemLies(item, party.x, party.y, party.level, cell, place)) return;
-  ConvertItem(item, conversion, 0, 0, 0, place, place, cell.x, cell.y, cell.level,
-              module->items[item].position, CoordinateNone, PlaceWhereItLies, nullptr);
 }
 
 // --- Actions ------------------------------------------------------------------------

@@ -31,8 +31,11 @@ class ActionConversion : public ActionFixture {
   // none) and the power.
   ConversionRecord Into(const ObjectDefinition* type, int actionSlot = -1, int32_t power = 0,
                         int16_t sound = -1) const {
-    return ConversionRecord{type != nullptr ? ObjectNumber(type) : int16_t{-1}, sound,
-                            actionSlot >= 0 ? ActionNumber(actionSlot) : int16_t{-1}, -1, -1,
+    return ConversionRecord{type != nullptr ? ObjectNumber(type) : int16_t{-1},
+                            sound,
+                            actionSlot >= 0 ? ActionNumber(actionSlot) : int16_t{-1},
+                            -1,
+                            -1,
                             power};
   }
   // Converts an item lying on a tile, as given (placement 0).
@@ -109,10 +112,10 @@ TEST_F(ActionConversion, APotionDrunkFromTheHandLeavesItsFlaskThereAndHealsTheDr
   drinker->slots[SlotActionHand] = drunk;
   int16_t* hand = &drinker->slots[SlotActionHand];
   const PartyRecord& party = module->party;
-  EXPECT_EQ(ConvertItem(drunk, potion->conversions[ConvertConsume], 0, 0, 0, hand, hand, party.x,
-                        party.y, party.level, TilePositionCentre, party.facing, PlaceOnPartysTile,
-                        nullptr),
-            10);
+  EXPECT_EQ(
+      ConvertItem(drunk, potion->conversions[ConvertConsume], 0, 0, 0, hand, hand, party.x, party.y,
+                  party.level, TilePositionCentre, party.facing, PlaceOnPartysTile, nullptr),
+      10);
   EXPECT_EQ(seen.member, drinker);
   EXPECT_NE(seen.member, first);
   EXPECT_EQ(seen.power, 50);
@@ -157,11 +160,15 @@ TEST_F(ActionConversion, TheNewObjectGoesWhereThePlacementSays) {
   };
   const Case cases[] = {
       {"as given", PlaceAsGiven, true, {9, 8, TilePositionSoutheast, DirectionWest}},
-      {"where it lay, facing its way", PlaceWhereItLies, true,
+      {"where it lay, facing its way",
+       PlaceWhereItLies,
+       true,
        {7, 6, TilePositionNortheast, DirectionSouth}},
       // A monster made on the party's tile steps ahead of it.
       {"on the party's tile", PlaceOnPartysTile, true, {11, 10, TilePositionCentre, DirectionEast}},
-      {"without an action, as given", PlaceOnPartysTile, false,
+      {"without an action, as given",
+       PlaceOnPartysTile,
+       false,
        {9, 8, TilePositionSoutheast, DirectionWest}},
   };
   for (const Case& c : cases) {
@@ -276,11 +283,23 @@ TEST_F(ActionConversion, AMonsterMadeOnThePartysTileStandsAheadWhenItCan) {
   };
   const Case cases[] = {
       {"ahead of the party", troll, 10, false, TilePositionNorthwest, {10, 9, TilePositionCentre}},
-      {"with a wall ahead, on the party", troll, 10, true, TilePositionNorthwest,
+      {"with a wall ahead, on the party",
+       troll,
+       10,
+       true,
+       TilePositionNorthwest,
        {10, 10, TilePositionCentre}},
-      {"elsewhere, where made", troll, 12, false, TilePositionNorthwest,
+      {"elsewhere, where made",
+       troll,
+       12,
+       false,
+       TilePositionNorthwest,
        {12, 10, TilePositionCentre}},
-      {"two to a tile stand on sides", pair, 12, false, TilePositionNortheast,
+      {"two to a tile stand on sides",
+       pair,
+       12,
+       false,
+       TilePositionNortheast,
        {12, 10, TilePositionEast}},
   };
   for (const Case& c : cases) {
@@ -367,8 +386,8 @@ TEST_F(ActionConversionPit, WithNoCellBelowNothingDrops) {
     Fill(7, 7, c.level);
     Start();
     const int16_t hole = ConvertItemToSomething(pit, nullptr, 7, 7, c.level, 0, 0, 0, 0, 0);
-    EXPECT_EQ(Chain(7, 7, c.level), (std::vector<int16_t>{resting, flying, monster, floating,
-                                                          hole}));
+    EXPECT_EQ(Chain(7, 7, c.level),
+              (std::vector<int16_t>{resting, flying, monster, floating, hole}));
     EXPECT_EQ(module->items[monster].Monster()->health, 1000);
   }
 }
@@ -384,10 +403,11 @@ TEST_F(ActionConversion, AWallObjectHangsOnTheWallThatFacesItsTileOrIsFreed) {
   };
   const Case cases[] = {
       {"the wall ahead first", {{7, 6}, {6, 7}}, DirectionWest, {6, 7, TilePositionEast}},
-      {"else the first of north, east, south, west", {{8, 7}, {7, 8}}, DirectionNorth,
+      {"else the first of north, east, south, west",
+       {{8, 7}, {7, 8}},
+       DirectionNorth,
        {8, 7, TilePositionWest}},
-      {"a wall to the south takes it on its north side", {{7, 8}}, 255,
-       {7, 8, TilePositionNorth}},
+      {"a wall to the south takes it on its north side", {{7, 8}}, 255, {7, 8, TilePositionNorth}},
       {"on a wall itself, at the given side", {{7, 7}}, DirectionNorth, {7, 7, TilePositionSouth}},
       {"amid open tiles: freed", {}, DirectionNorth, {0, 0, 0}},
   };
@@ -445,8 +465,8 @@ TEST_F(ActionConversion, ADoorTurnsAcrossThePassageAndACloudHangsOnAClosedDoor) 
          {TilePositionEast, TilePositionCentre},
          {TilePositionSouth, TilePositionSouth}});
   module->items[across].Door()->state = DoorStateOpen;
-  const int16_t free = ConvertItemToSomething(cloud, nullptr, 7, 7, 0, TilePositionNorth, 0, 10,
-                                              0, 0);
+  const int16_t free =
+      ConvertItemToSomething(cloud, nullptr, 7, 7, 0, TilePositionNorth, 0, 10, 0, 0);
   EXPECT_EQ(module->items[free].position, TilePositionCentre);
 }
 
@@ -459,9 +479,9 @@ TEST_F(ActionConversion, ACloudsStrengthAndLifeFollowItsKind) {
     int16_t strength;
     int16_t life;
   };
-  for (const Case& c : {Case{1, 40, 40, 3}, Case{4, 40, 40, 3}, Case{5, 40, 40, 0},
-                        Case{6, 40, 2, 0}, Case{7, 40, 40, 0}, Case{8, 40, 12, 0},
-                        Case{9, 40, 0, 0}}) {
+  for (const Case& c :
+       {Case{1, 40, 40, 3}, Case{4, 40, 40, 3}, Case{5, 40, 40, 0}, Case{6, 40, 2, 0},
+        Case{7, 40, 40, 0}, Case{8, 40, 12, 0}, Case{9, 40, 0, 0}}) {
     cloud->subType = c.kind;
     const int16_t item = ConvertItemToSomething(cloud, nullptr, 7, 7, 0, 0, 0, c.power, 0, 0);
     const CloudItemData* data = module->items[item].Cloud();

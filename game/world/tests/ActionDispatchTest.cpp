@@ -68,11 +68,24 @@ TEST_F(ActionDispatch, NestedActionsSeeTheirOwnContextAndRestoreTheCallers) {
   EXPECT_EQ(Values(ActionContext), Values(ActionContextValues{}));
 
   int16_t holder = 0;
-  ActionContextValues outer = {member, &module->items[source], &module->items[thing],
-                               &holder, 50, 1, 2, 3, 9, &holder, 7, 8, 0, 6, 2};
+  ActionContextValues outer = {member,
+                               &module->items[source],
+                               &module->items[thing],
+                               &holder,
+                               50,
+                               1,
+                               2,
+                               3,
+                               9,
+                               &holder,
+                               7,
+                               8,
+                               0,
+                               6,
+                               2};
   EXPECT_EQ(ActionAction(Action(Slot("ACTION_LIGHT")), outer.member, outer.source, outer.target,
-                         outer.handSlot, -1, -1, outer.power, outer.charges, outer.mana,
-                         outer.time, outer.extra, outer.holderSlot, outer.x, outer.y, outer.level,
+                         outer.handSlot, -1, -1, outer.power, outer.charges, outer.mana, outer.time,
+                         outer.extra, outer.holderSlot, outer.x, outer.y, outer.level,
                          outer.position, outer.facing),
             1);
   EXPECT_EQ(innerContext.member, nullptr);
@@ -262,8 +275,7 @@ ActionHandlerTable CountingTable(std::integer_sequence<int, Slots...>) {
 }
 
 TEST(ActionDispatchStarter, EachStarterActionReachesItsOwnSlotsHandler) {
-  utilTrackedPtr<VyrData> starter(utilNewTracked<VyrData>("ActionDispatchTest", "Starter",
-                                                          __LINE__,
+  utilTrackedPtr<VyrData> starter(utilNewTracked<VyrData>("ActionDispatchTest", "Starter", __LINE__,
                                                           VyrDataNullHost::Callbacks()));
   ASSERT_EQ(InitAll(*starter, VYR_TEST_INSTALLATION), 0);
   VyrData* const before = GameData;
@@ -273,8 +285,8 @@ TEST(ActionDispatchStarter, EachStarterActionReachesItsOwnSlotsHandler) {
   for (int slot = 0; slot < ActionSlotCount; ++slot) {
     ActionDefinition* action = starter->actionSlots[slot];
     ASSERT_NE(action, nullptr) << ActionSlotNames[slot];
-    ActionAction(action, nullptr, nullptr, nullptr, nullptr, -1, -1, 0, 0, 0, 0, 0, nullptr, 10,
-                 10, 0, 8, 0);
+    ActionAction(action, nullptr, nullptr, nullptr, nullptr, -1, -1, 0, 0, 0, 0, 0, nullptr, 10, 10,
+                 0, 8, 0);
     ASSERT_EQ(slotCalls[slot], 1) << ActionSlotNames[slot];
   }
   int calls = 0;

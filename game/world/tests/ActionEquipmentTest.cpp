@@ -37,9 +37,7 @@ class ActionEquipment : public ActionFixture {
   void Name(ObjectDefinition* type, const char* name) {
     utilStralloc(&type->name, name, VyrCategoryObject, "ActionEquipmentTest", __func__, __LINE__);
   }
-  const ObjectDefinition* In(int32_t slot) const {
-    return module->ItemObject(member->slots[slot]);
-  }
+  const ObjectDefinition* In(int32_t slot) const { return module->ItemObject(member->slots[slot]); }
 
   CharacterRecord* member;
 };
@@ -222,18 +220,37 @@ TEST_F(ActionEquipment, AnEmptyHandIsRefilledFromTheSheathAndMissilePlaces) {
     ObjectDefinition* taken;
   };
   const Case cases[] = {
-      {"an arrow over what comes before it", bow, nullptr, {dagger, stone, arrow, nullptr},
-       false, Left, arrow},
-      {"a quiver's arrow in its place", bow, nullptr, {nullptr, stone, arrow, nullptr}, true,
-       Left, arrow},
+      {"an arrow over what comes before it",
+       bow,
+       nullptr,
+       {dagger, stone, arrow, nullptr},
+       false,
+       Left,
+       arrow},
+      {"a quiver's arrow in its place",
+       bow,
+       nullptr,
+       {nullptr, stone, arrow, nullptr},
+       true,
+       Left,
+       arrow},
       {"else a throwable", bow, nullptr, {stone, dagger, nullptr, nullptr}, false, Left, dagger},
       {"else anything", bow, nullptr, {nullptr, nullptr, nullptr, stone}, false, Left, stone},
-      {"not while the left hand holds", bow, stone, {arrow, nullptr, nullptr, nullptr}, false,
-       None, nullptr},
-      {"an empty action hand takes a launcher first", nullptr, nullptr,
-       {stone, arrow, bow, nullptr}, false, Action, bow},
-      {"nothing to take", bow, nullptr, {nullptr, nullptr, nullptr, nullptr}, false, None,
+      {"not while the left hand holds",
+       bow,
+       stone,
+       {arrow, nullptr, nullptr, nullptr},
+       false,
+       None,
        nullptr},
+      {"an empty action hand takes a launcher first",
+       nullptr,
+       nullptr,
+       {stone, arrow, bow, nullptr},
+       false,
+       Action,
+       bow},
+      {"nothing to take", bow, nullptr, {nullptr, nullptr, nullptr, nullptr}, false, None, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
