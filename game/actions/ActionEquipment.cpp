@@ -1,7 +1,6 @@
 #include "game/actions/ActionEquipment.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
