@@ -50,9 +50,9 @@ data: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
 	cmake --build build -j $(JOBS) --target vyr_installation
 
+# The game in its installation, playing the sample dungeon.
 run: build
-	build/bin/vyrtool datacheck build/install
-	build/bin/vyrtool help
+	cd build/install && ../bin/Vyr Modules/Sample.txt
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

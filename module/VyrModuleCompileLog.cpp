@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* logVersion = "V0.49";
 constexpr const char* textOpening = "VYR %s Error Log\n";
-constexpr const char* textStarts = "Starts: %s";
+constexpr const char* textStarts = "Starts: %s\n";
 constexpr const char* textEnds = "Ends: %s";
 constexpr const char* textWarning = "Warning %s: %s";
 constexpr const char* textCritical = "*** CRITICAL ERROR %s: %s";
@@ -73,6 +74,16 @@ std::string CompileLogPath(const char* textPath) {
   return path + "log";
 }
 
+std::string CompileLogNow() {
+  VYR_TRACE();
+  const time_t now = time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  char text[64];
+  if (strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y\n", &local) == 0) return "\n";
+  return text;
+}
+
 std::string CompileLogOpening(const char* when) {
   VYR_TRACE(when);
   return utilFormat(textOpening, logVersion) + utilFormat(textStarts, when) +
@@ -108,4 +119,44 @@ std::string CompileResultsText(int32_t warnings, int32_t criticals) {
   std::string text = utilFormat(textResults, criticals, warnings);
   if (criticals > 0 || warnings > 0) text += textSeeLog;
   return text + (criticals > 0 ? textResultsFailed : textResultsCreated);
+}
+
+CompileLogWriter::~CompileLogWriter() {
+  VYR_TRACE();
+  if (file_ != nullptr) fclose(file_);
+}
+
+std::string CompileLogWriter::When() const {
+  return fixedTime != nullptr ? std::string(fixedTime) : CompileLogNow();
+}
+
+void CompileLogWriter::Write(const std::string& text) {
+  if (file_ == nullptr) return;
+  if (fwrite(text.data(), 1, text.size(), file_) != text.size() || fflush(file_) != 0) {
+    failed_ = true;
+  }
+}
+
+bool CompileLogWriter::Open(const char* path) {
+  VYR_TRACE(path);
+  if (file_ != nullptr) fclose(file_);
+  failed_ = false;
+  file_ = path != nullptr ? fopen(path, "w") : nullptr;
+  Write(CompileLogOpening(When().c_str()));
+  return file_ != nullptr;
+}
+
+void CompileLogWriter::Line(VyrModule* module, int32_t severity, int32_t line, int32_t item,
+                            const char* text) {
+  VYR_TRACE(severity, line, item);
+  if (file_ != nullptr) Write(CompileLogLine(module, severity, line, item, text));
+}
+
+bool CompileLogWriter::Close(int32_t warnings, int32_t criticals) {
+  VYR_TRACE(warnings, criticals);
+  if (file_ == nullptr) return false;
+  Write(CompileLogClosing(warnings, criticals, When().c_str()));
+  if (fclose(file_) != 0) failed_ = true;
+  file_ = nullptr;
+  return !failed_;
 }

@@ -1,10 +1,11 @@
-// The texts of the compile log and the compile results, as the game's host
-// writes them: an opening, one line per message (placing an item message by
-// the item's identifier, type and cell), and a summary. The host owns the
-// file; the game and vyrtool share these texts.
+// The compile log and the compile results: an opening, one line per message
+// (placing an item message by the item's identifier, type and cell), and a
+// summary; and the writer of the log file that the game's compile-log
+// callbacks and vyrtool share.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 class VyrModule;
@@ -12,6 +13,9 @@ class VyrModule;
 // The log's path: the text's path with "log" in place of its last three
 // characters.
 std::string CompileLogPath(const char* textPath);
+
+// The local time in the 24-character calendar form, with its new line.
+std::string CompileLogNow();
 
 // when: the local time in the 24-character calendar form with its new line.
 std::string CompileLogOpening(const char* when);
@@ -21,3 +25,33 @@ std::string CompileLogLine(VyrModule* module, int32_t severity, int32_t line, in
 std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* when);
 // The results shown after a compile; a backslash starts a new line.
 std::string CompileResultsText(int32_t warnings, int32_t criticals);
+
+// The log file of one compile. It is written as the compile goes, each line
+// flushed at once, so that the lines before a crash are kept.
+class CompileLogWriter {
+ public:
+  CompileLogWriter() = default;
+  ~CompileLogWriter();
+  CompileLogWriter(const CompileLogWriter&) = delete;
+  CompileLogWriter& operator=(const CompileLogWriter&) = delete;
+
+  // Creates the file (an old one is replaced) and writes the opening; false
+  // when it cannot be created, and nothing is written for this compile.
+  bool Open(const char* path);
+  bool IsOpen() const { return file_ != nullptr; }
+  // Nothing happens while no file is open. module places item messages.
+  void Line(VyrModule* module, int32_t severity, int32_t line, int32_t item, const char* text);
+  // Writes the summary and closes; false when no file was open or any
+  // write failed.
+  bool Close(int32_t warnings, int32_t criticals);
+
+  // Stamps this text instead of the local time (tests).
+  const char* fixedTime = nullptr;
+
+ private:
+  void Write(const std::string& text);
+  std::string When() const;
+
+  FILE* file_ = nullptr;
+  bool failed_ = false;
+};

@@ -13,7 +13,8 @@ struct KeyCode {
   uint32_t code;
 };
 
-// Keys whose code is not their character.
+// Keys whose code is not their character. Punctuation takes the codes of a
+// United Kingdom layout, as the configuration's key names do.
 constexpr KeyCode keyTable[] = {
     {SDLK_BACKSPACE, 8},      {SDLK_TAB, 9},           {SDLK_RETURN, 13},
     {SDLK_KP_ENTER, 13},      {SDLK_LSHIFT, 16},       {SDLK_RSHIFT, 16},
@@ -27,9 +28,9 @@ constexpr KeyCode keyTable[] = {
     {SDLK_KP_MINUS, 109},     {SDLK_KP_PERIOD, 110},   {SDLK_KP_DIVIDE, 111},
     {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145},  {SDLK_SEMICOLON, 186},
     {SDLK_EQUALS, 187},       {SDLK_COMMA, 188},       {SDLK_MINUS, 189},
-    {SDLK_PERIOD, 190},       {SDLK_SLASH, 191},       {SDLK_BACKQUOTE, 192},
+    {SDLK_PERIOD, 190},       {SDLK_SLASH, 191},       {SDLK_QUOTE, 192},
     {SDLK_LEFTBRACKET, 219},  {SDLK_BACKSLASH, 220},   {SDLK_RIGHTBRACKET, 221},
-    {SDLK_QUOTE, 222},
+    {SDLK_HASH, 222},         {SDLK_BACKQUOTE, 223},
 };
 
 }  // namespace

@@ -89,6 +89,17 @@ void PlatformWindow::ShowCursor(bool show) {
   if (sdlWindow != nullptr) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void PlatformWindow::SetStyle(bool fullScreen, int32_t width, int32_t height) {
+  VYR_TRACE(fullScreen, width, height);
+  if (sdlWindow == nullptr) return;
+  if (fullScreen) {
+    SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(sdlWindow, 0);
+  if (width > 0 && height > 0) SDL_SetWindowSize(sdlWindow, width, height);
+}
+
 void PlatformWindow::SetFrameSize(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
   frameWidth_ = width;

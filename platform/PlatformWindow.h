@@ -53,7 +53,10 @@ class PlatformWindow {
   bool Headless() const { return sdlWindow == nullptr; }
   void Show();
   void Hide();
+  // Hides the system's pointer over the window (the game draws its own).
   void ShowCursor(bool show);
+  // Full screen on the desktop, or a window whose client area is width x height.
+  void SetStyle(bool fullScreen, int32_t width, int32_t height);
 
   // Posted messages first, then the display's events; false when none waits.
   bool PollMessage(PlatformMessage* out);

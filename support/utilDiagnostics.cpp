@@ -61,14 +61,18 @@ void ExceptionReport(const char* faultPhrase) {
 
   int fd = open(reportPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd >= 0) {
-    snprintf(lineBuffer, sizeof(lineBuffer),
-             "%s %s diagnostics, %04i-%02i-%02i %02i:%02i:%02i\n", diagnosticsHost.programName,
-             diagnosticsHost.version, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-             local.tm_hour, local.tm_min, local.tm_sec);
-    WriteText(fd, lineBuffer);
-    WriteText(fd, "Error:\n");
-    snprintf(lineBuffer, sizeof(lineBuffer), "%s exception.\n", phrase);
-    WriteText(fd, lineBuffer);
+    if (diagnosticsHost.reportHeading != nullptr) {
+      WriteText(fd, diagnosticsHost.reportHeading(phrase, local));
+    } else {
+      snprintf(lineBuffer, sizeof(lineBuffer),
+               "%s %s diagnostics, %04i-%02i-%02i %02i:%02i:%02i\n", diagnosticsHost.programName,
+               diagnosticsHost.version, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+               local.tm_hour, local.tm_min, local.tm_sec);
+      WriteText(fd, lineBuffer);
+      WriteText(fd, "Error:\n");
+      snprintf(lineBuffer, sizeof(lineBuffer), "%s exception.\n", phrase);
+      WriteText(fd, lineBuffer);
+    }
     WriteText(fd, "Stack Dump:\n");
     for (int i = utilTraceGetDepth() - 1; i >= 0; --i) {
       utilTraceFormatFrame(utilTraceGetFrame(i), frameBuffer, sizeof(frameBuffer));
@@ -84,6 +88,11 @@ void ExceptionReport(const char* faultPhrase) {
     snprintf(lineBuffer, sizeof(lineBuffer),
              "%s has stopped after %s exception.\nThe report \"%s\" could not be written.",
              diagnosticsHost.programName, phrase, reportPath);
+  }
+  if (diagnosticsHost.closingMessage != nullptr) {
+    const char* slash = strrchr(reportPath, '/');
+    ShowMessage(diagnosticsHost.closingMessage(phrase, slash != nullptr ? slash + 1 : reportPath));
+    return;
   }
   ShowMessage(lineBuffer);
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct tm;
+
 // The report goes to this folder when the variable is set, else the current one.
 constexpr const char* utilDiagnosticsFolderVariable = "VYR_DIAGS_DIR";
 
@@ -14,6 +16,12 @@ struct utilDiagnosticsHost {
   const char* version = "1.0";
   void (*hideWindow)() = nullptr;
   void (*showMessage)(const char* text) = nullptr;
+  // A program may word the report itself. Each answers text it builds in
+  // storage made beforehand, since nothing may be allocated here: the
+  // report's lines before "Stack Dump:", and the closing message, which is
+  // shown whether or not the report could be written.
+  const char* (*reportHeading)(const char* faultPhrase, const struct tm& local) = nullptr;
+  const char* (*closingMessage)(const char* faultPhrase, const char* reportName) = nullptr;
 };
 void utilDiagnosticsSetHost(const utilDiagnosticsHost& host);
 

@@ -11,7 +11,7 @@ namespace {
 MediaHost installed;
 const MediaSettings defaultSettings;
 constexpr int32_t normalLight = 255;
-constexpr int32_t defaultViewX = 0, defaultViewY = 66;
+constexpr int16_t defaultViewX = 0, defaultViewY = 66;
 
 template <typename Value>
 Value Read(const Value* where, Value none) {
@@ -54,8 +54,8 @@ bool HostPartysTileLocation(uint8_t* x, uint8_t* y, uint8_t* level) {
   return *x != 0;
 }
 
-int32_t HostViewOriginX() { return Read<int32_t>(installed.ViewOriginX, defaultViewX); }
-int32_t HostViewOriginY() { return Read<int32_t>(installed.ViewOriginY, defaultViewY); }
+int32_t HostViewOriginX() { return Read<int16_t>(installed.ViewOriginX, defaultViewX); }
+int32_t HostViewOriginY() { return Read<int16_t>(installed.ViewOriginY, defaultViewY); }
 
 void HostRequestRedraw() {
   VYR_TRACE();

@@ -26,6 +26,8 @@ struct MediaSettings {
   bool scaleClouds = true;     // "SCALE_CLOUDS": clouds grow with their strength
   bool flightArc = true;       // "FLIGHT_ARC": thrown objects fall on an arc
   bool slowWaking = false;     // "SLOW_WAKING": the view brightens slowly after waking
+  bool flightArc = true;       // "FLIGHT_ARC": thrown objects fly on an arc
+  bool scaleClouds = true;     // "SCALE_CLOUDS": clouds shrink with distance
   int32_t soundLevel = 7;      // "SOUND_LEVEL": 0 silent to 7 full
   int32_t musicLevel = 5;      // "MUSIC_LEVEL"
 };
@@ -49,9 +51,10 @@ struct MediaHost {
   const int32_t* CurrentProgState = nullptr;
   const uint32_t* FrameClock = nullptr;  // the frame's time, which animations follow
   bool* RedrawRequested = nullptr;       // set when the whole screen must be drawn again
-  // The top-left corner of the first-person view on the back buffer.
-  const int32_t* ViewOriginX = nullptr;
-  const int32_t* ViewOriginY = nullptr;
+  // The top-left corner of the first-person view on the back buffer (the
+  // shell's screen layout holds it in 16 bits).
+  const int16_t* ViewOriginX = nullptr;
+  const int16_t* ViewOriginY = nullptr;
   // Shows the numbered terminal error. The game's never returns; a test's
   // may, and media then goes on to its own failure return. Null: the
   // number and text go to standard error.

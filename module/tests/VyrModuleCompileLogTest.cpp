@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "module/VyrModuleCompileLog.h"
 #include "module/tests/VyrModuleFixture.h"
+#include "support/tests/TempFolder.h"
 
 VYR_TRACE_MODULE("VyrModuleCompileLogTest")
 
@@ -53,7 +55,8 @@ TEST_F(VyrModuleCompileLogTest, TextIsWrittenAsItIs) {
 }
 
 TEST(VyrCompileLogTexts, OpeningSummaryAndResults) {
-  EXPECT_EQ("VYR V0.49 Error Log\nStarts: NOW\n" + std::string(32, '-') + "\n",
+  // The calendar text brings its own new line, so an empty line follows.
+  EXPECT_EQ("VYR V0.49 Error Log\nStarts: NOW\n\n" + std::string(32, '-') + "\n",
             CompileLogOpening("NOW\n"));
   const std::string rule = "\n" + std::string(30, '-') + "\n";
   EXPECT_EQ(rule + "Summary\n\nCritical Errors: 0\nWarnings       : 2\n" + rule + "Ends: LATER\n",
@@ -68,6 +71,36 @@ TEST(VyrCompileLogTexts, OpeningSummaryAndResults) {
             "\\\\PLEASE SEE LOG FILE FOR DETAILS\\\\TOO MANY ERRORS\\VYR FILE HAS NOT BEEN CREATED",
             CompileResultsText(12, 1));
   EXPECT_EQ("Modules/Pit.log", CompileLogPath("Modules/Pit.txt"));
+}
+
+TEST_F(VyrModuleCompileLogTest, TheWriterKeepsEachLineAsItIsWritten) {
+  TempFolder folder;
+  const std::string path = folder.Path() + "/Pit.log";
+  CompileLogWriter writer;
+  writer.fixedTime = "Mon Jan  1 10:00:00 2024\n";
+  ASSERT_TRUE(writer.Open(path.c_str()));
+  writer.Line(module.get(), 1, 3, 0, "Odd %s");
+  const std::string opening =
+      "VYR V0.49 Error Log\nStarts: Mon Jan  1 10:00:00 2024\n\n" + std::string(32, '-') + "\n";
+  // On disk before the close: a crash would keep it.
+  EXPECT_EQ(opening + "Warning (line 3): Odd %s\n", TempFolder::Read(path));
+  EXPECT_TRUE(writer.Close(1, 0));
+  EXPECT_FALSE(writer.IsOpen());
+  EXPECT_EQ(opening + "Warning (line 3): Odd %s\n" +
+                CompileLogClosing(1, 0, "Mon Jan  1 10:00:00 2024\n"),
+            TempFolder::Read(path));
+  // Closing again, or a log that cannot be created, reports nothing written.
+  EXPECT_FALSE(writer.Close(1, 0));
+  EXPECT_FALSE(writer.Open((folder.Path() + "/missing/Pit.log").c_str()));
+  writer.Line(module.get(), 1, 3, 0, "lost");
+  EXPECT_FALSE(writer.Close(0, 0));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/missing"));
+}
+
+TEST(VyrCompileLogTexts, TheClockTextEndsTheLine) {
+  const std::string now = CompileLogNow();
+  ASSERT_EQ(25u, now.size()) << now;
+  EXPECT_EQ('\n', now.back());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/PlatformKeys.h"
 #include "platform/PlatformScreen.h"
@@ -60,10 +62,27 @@ TEST(PlatformScreen, KeysBecomeVirtualKeyCodes) {
       {SDLK_F1, 112},      {SDLK_F10, 121},       {SDLK_RETURN, 13}, {SDLK_ESCAPE, 27},
       {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},         {SDLK_SPACE, 32},  {SDLK_LEFT, 37},
       {SDLK_DOWN, 40},     {SDLK_PAGEUP, 33},     {SDLK_RCTRL, 17},  {SDLK_EQUALS, 187},
-      {SDLK_MINUS, 189},   {SDLK_APPLICATION, 0},
+      {SDLK_MINUS, 189},   {SDLK_QUOTE, 192},     {SDLK_HASH, 222},  {SDLK_BACKQUOTE, 223},
+      {SDLK_APPLICATION, 0},
   };
   for (const auto& [key, code] : cases)
     EXPECT_EQ(PlatformVirtualKey(key), code) << SDL_GetKeyName(key);
+}
+
+// The configuration's key names stand for these codes; a key gives each.
+TEST(PlatformScreen, EveryCodeAKeyBindingCanNameComesFromAKey) {
+  std::set<uint32_t> given;
+  for (SDL_Keycode key = 0; key < 128; ++key) given.insert(PlatformVirtualKey(key));
+  for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+    given.insert(PlatformVirtualKey(SDL_SCANCODE_TO_KEYCODE(scancode)));
+  }
+  std::vector<uint32_t> named = {45,  36,  33,  46,  35,  34,  8,   13,  9,   32,  188, 190,
+                                 191, 186, 192, 222, 219, 221, 189, 187, 220, 223};
+  for (uint32_t code = 'A'; code <= 'Z'; ++code) named.push_back(code);
+  for (uint32_t code = '0'; code <= '9'; ++code) named.push_back(code);
+  for (uint32_t code = 96; code <= 105; ++code) named.push_back(code);  // keypad digits
+  for (uint32_t code = 112; code <= 123; ++code) named.push_back(code);  // F1 to F12
+  for (uint32_t code : named) EXPECT_EQ(1u, given.count(code)) << code;
 }
 
 TEST(PlatformScreen, HeadlessPresentsNothingAndPassesPostedMessages) {

@@ -214,6 +214,8 @@ void FillObject(Resolver& r, const StarterObjectLine& line, ObjectDefinition& d)
   }
   d.icon = r.Bitmap(line, line.icon);
   d.alternateIcon = r.Bitmap(line, line.alternateIcon);
+  d.mapIcons[0] = r.Bitmap(line, line.mapIcon);
+  d.mapIcons[1] = r.Bitmap(line, line.alternateMapIcon);
   for (const auto& sound : line.sounds) d.sounds[sound.first] = r.Sound(line, sound.second);
   for (size_t i = 0; i < line.methods.size(); ++i) d.methods[i] = r.Method(line, line.methods[i]);
   for (const StarterConversion& c : line.conversions) {

@@ -185,26 +185,6 @@ bool StarterRecipeShade(StarterRecipe& recipe) {
   return true;
 }
 
-bool StarterRecipeMapIcon(StarterRecipe& recipe) {
-  VYR_TRACE(recipe.asset.uniqueId);
-  StarterImage& image = recipe.image;
-  if (recipe.Arg(0) == "wall") {
-    image.Fill(StarterRgb(150, 140, 126));
-    image.FillRect(0, 6, recipe.W(), 1, StarterPalette::mortar);
-    image.FillRect(0, 13, recipe.W(), 1, StarterPalette::mortar);
-    image.FillRect(6, 0, 1, 6, StarterPalette::mortar);
-    image.FillRect(3, 7, 1, 6, StarterPalette::mortar);
-    image.FillRect(10, 7, 1, 6, StarterPalette::mortar);
-    return true;
-  }
-  if (recipe.Arg(0) == "floor") {
-    image.Fill(StarterRgb(44, 40, 36));
-    image.FrameRect(0, 0, recipe.W(), recipe.H(), 1, StarterRgb(70, 64, 58));
-    return true;
-  }
-  return false;
-}
-
 bool StarterRecipeSpellWindowDoor(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
   // A glowing ring through which the far side of a door shows: inside it

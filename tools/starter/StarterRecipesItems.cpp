@@ -223,6 +223,22 @@ void DrawGlow(StarterImage& image, double rx, double ry, double roughness, uint6
   }
 }
 
+// The party: three champions side by side, heads and shoulders, the
+// leader in front.
+void DrawParty(StarterImage& image) {
+  const StarterColour skin = StarterRgb(226, 178, 136);
+  const struct {
+    double x, y;
+    StarterColour tunic;
+  } members[] = {{8, 12, StarterRgb(60, 110, 200)}, {24, 12, StarterRgb(60, 160, 80)}, {16, 17, StarterRgb(200, 60, 50)}};
+  for (const auto& member : members) {
+    image.FillEllipse(member.x, member.y + 10, 7, 6, member.tunic);
+    image.FillRect(static_cast<int>(member.x) - 7, static_cast<int>(member.y) + 10, 15, 6, member.tunic);
+    image.FillEllipse(member.x, member.y, 4.5, 5, skin);
+    image.FillEllipse(member.x, member.y - 4, 4.5, 2.5, StarterRgb(90, 60, 30));
+  }
+}
+
 }  // namespace
 
 bool StarterRecipeItem(StarterRecipe& recipe) {
@@ -345,6 +361,8 @@ bool StarterRecipeIcon(StarterRecipe& recipe) {
       found = true;
     }
     if (!found) return false;
+  } else if (name == "party") {
+    DrawParty(image);
   } else if (name == "hand") {
     StarterColour skin = StarterRgb(230, 180, 140);
     image.FillEllipse(16, 20, 9, 9, skin);

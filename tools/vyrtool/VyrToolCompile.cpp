@@ -3,7 +3,6 @@
 // compile log next to the text and, without critical errors, the compiled
 // module FILE.VYR.
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "data/VyrConvertText.h"
@@ -12,7 +11,6 @@
 #include "module/VyrModuleCompileLog.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
-#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
@@ -29,38 +27,20 @@ constexpr uint32_t defaultSeed = 1;
 // functions, so they reach it through here.
 struct CompileLog {
   VyrModule* module = nullptr;
-  utilSafeFile file;
-  bool open = false;
+  CompileLogWriter writer;
   bool written = false;
   int32_t warnings = 0;
   int32_t criticals = 0;
 };
 CompileLog* current = nullptr;
 
-// The local time in the calendar form, with its new line.
-std::string Now() {
-  const time_t now = time(nullptr);
-  struct tm local {};
-  localtime_r(&now, &local);
-  char text[64];
-  if (strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y\n", &local) == 0) return "\n";
-  return text;
-}
-
-void Write(const std::string& text) {
-  if (current != nullptr && current->open) current->file.Write(text.data(), text.size());
-}
-
 void OpenLog(const char* path) {
   VYR_TRACE(path);
-  if (current == nullptr || path == nullptr) return;
-  current->open = current->file.Open(path);
-  Write(CompileLogOpening(Now().c_str()));
+  if (current != nullptr && path != nullptr) current->writer.Open(path);
 }
 
 void WriteLog(int32_t severity, int32_t line, int32_t item, const char* text) {
-  if (current == nullptr) return;
-  Write(CompileLogLine(current->module, severity, line, item, text));
+  if (current != nullptr) current->writer.Line(current->module, severity, line, item, text);
 }
 
 void CloseLog(int32_t warnings, int32_t criticals) {
@@ -68,10 +48,7 @@ void CloseLog(int32_t warnings, int32_t criticals) {
   if (current == nullptr) return;
   current->warnings = warnings;
   current->criticals = criticals;
-  if (!current->open) return;
-  Write(CompileLogClosing(warnings, criticals, Now().c_str()));
-  current->written = current->file.Commit();
-  current->open = false;
+  current->written = current->writer.Close(warnings, criticals);
 }
 
 int RunCompile(const VyrToolArguments& arguments);

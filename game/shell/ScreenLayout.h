@@ -1,0 +1,27 @@
+// Where the 640 x 400 game area and its parts lie on the screen: the game
+// area centred, and the anchors of the view and the panels inside it that
+// every drawing and hit test uses.
+#pragma once
+
+#include <cstdint>
+
+struct ScreenPoint {
+  int16_t x;
+  int16_t y;
+};
+
+struct ScreenLayoutRecord {
+  ScreenPoint GameArea;        // all front-end screens, menus and hit tests
+  ScreenPoint DungeonView;     // 448 x 272: the view, information screens, menus over it
+  ScreenPoint ItemText;        // the name of the object in the hand
+  ScreenPoint SpellPanel;      // runes and caster tabs
+  ScreenPoint ActionsPanel;    // weapons and attack methods
+  ScreenPoint MovementArrows;  // the six arrow buttons
+  ScreenPoint Messages;        // the four message lines
+  ScreenPoint MarchingOrder;   // the party's positions
+  ScreenPoint PartyEditor;     // the party maker's champion editor
+};
+extern ScreenLayoutRecord ScreenLayout;
+
+// The layout of a screen of width x height (halves truncate towards zero).
+ScreenLayoutRecord ComputeScreenLayout(int32_t width, int32_t height);

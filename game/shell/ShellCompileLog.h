@@ -1,0 +1,22 @@
+// The game's compile-log callbacks of the catalogue (numbers 1 to 3 of
+// VyrDataCallbacks): the log beside the dungeon text, and the compile
+// results that the results screen shows. Item messages are placed in the
+// module being compiled, GameModule.
+#pragma once
+
+#include <cstdint>
+
+namespace Vyr {
+
+// Opens the log; a null path opens nothing.
+void OpenErrorLog(const char* path);
+// Writes one line; nothing while no log is open.
+void MakeErrorLog(int32_t severity, int32_t line, int32_t item, const char* text);
+// Writes the summary and closes the log, and builds ResultsText, with or
+// without a log.
+void CloseErrorLog(int32_t warnings, int32_t criticals);
+
+}  // namespace Vyr
+
+// Stamps this text instead of the local time (tests); null: the clock.
+void SetCompileLogTime(const char* fixedTime);

@@ -1,0 +1,180 @@
+#include "game/shell/ShellMain.h"
+
+#include <cstdio>
+
+#include "data/VyrDataInit.h"
+#include "game/shell/ProgState.h"
+#include "game/shell/ProgStates.h"
+#include "game/shell/ShellConfig.h"
+#include "game/shell/ShellCrashReport.h"
+#include "game/shell/ShellFrame.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellHosts.h"
+#include "game/shell/ShellKeyboard.h"
+#include "game/shell/ShellMouse.h"
+#include "game/shell/ShellRecording.h"
+#include "game/shell/ShellStartup.h"
+#include "game/shell/ShellTerminalError.h"
+#include "game/shell/ShellTestHooks.h"
+#include "platform/PlatformKeys.h"
+#include "platform/PlatformWindow.h"
+#include "support/utilB.h"
+#include "support/utilFile.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ShellMain")
+
+namespace {
+
+const char* const windowTitle = "Vyrhold";
+const char* const configFile = "config.txt";
+constexpr int hookUsageExitCode = 2;
+constexpr uint32_t keyQ = 81;
+constexpr uint32_t keyEscape = 27;
+
+// The installation's bundles in the order they are checked.
+const char* const installationFiles[] = {
+    InitFileInit,        InitFileObjects,     InitFileGraphics[0], InitFileGraphics[1],
+    InitFileGraphics[2], InitFileGraphics[3], InitFileGraphics[4], InitFileSounds,
+};
+
+int32_t LowByte(int32_t result) { return result & 0xFF; }
+
+int32_t WndProcPlaying(PlatformWindow* window, const PlatformMessage& message) {
+  VYR_TRACE(message.message, message.wparam);
+  switch (message.message) {
+    case PlatformMsgKeyDown:
+      KeyPressed(window, message.wparam);
+      return 0;
+    case PlatformMsgKeyUp:
+      return LowByte(OnWMKeyUp(window, message.wparam));
+    case PlatformMsgSysKeyDown:
+      if (message.wparam == PlatformKeyF10) KeyPressed(window, message.wparam);
+      return 0;
+    case PlatformMsgMouseMove:
+      return LowByte(OnMouseMove(window, message.x, message.y));
+    case PlatformMsgLButtonDown:
+      return LowByte(OnLMouseButtonDown(window, message.x, message.y));
+    case PlatformMsgLButtonUp:
+      return LowByte(OnLMouseButtonUp(window, message.x, message.y));
+    case PlatformMsgRButtonDown:
+      return LowByte(OnRMouseButtonDown(window, message.x, message.y));
+    default:
+      return 0;
+  }
+}
+
+// During playback only Q (back to normal play) and Esc (pause) count.
+int32_t WndProcPlayback(const PlatformMessage& message) {
+  VYR_TRACE(message.message, message.wparam);
+  if (message.message != PlatformMsgKeyDown) return 0;
+  if (message.wparam == keyQ) {
+    PlaybackFinish();
+    ChangeProgState(StateQuitCredits);
+  } else if (message.wparam == keyEscape) {
+    PlaybackPaused = !PlaybackPaused;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void VerifyInstallation() {
+  VYR_TRACE();
+  // A crash before the configuration is read names the configuration.
+  SetDungeonFileName("");
+  for (const char* file : installationFiles) {
+    utilB bundle;
+    if (bundle.Create(file) != utilBLoaded) TerminalError(TerminalInstallation, file);
+  }
+  if (!FileExists(configFile)) TerminalError(TerminalInstallation, configFile);
+}
+
+bool CreateMainWindow() {
+  VYR_TRACE();
+  // A window of half the size until SetWindowStyle gives it its own.
+  Shell.MainWindow = PlatformWindow::Create(windowTitle, GameSettings.screenWidth / 2,
+                                            GameSettings.screenHeight / 2);
+  if (Shell.MainWindow == nullptr) TerminalError(TerminalNoWindow);
+  if (!GameSettings.fullScreen) SetWindowStyle();
+  // The game draws its own pointer over the window.
+  Shell.MainWindow->ShowCursor(false);
+  Shell.MainWindow->Show();
+  return true;
+}
+
+void SetWindowStyle() {
+  VYR_TRACE();
+  if (Shell.MainWindow == nullptr) return;
+  Shell.MainWindow->SetStyle(GameSettings.fullScreen, GameSettings.screenWidth,
+                             GameSettings.screenHeight);
+}
+
+int32_t WndProc(PlatformWindow* window, const PlatformMessage& message) {
+  VYR_TRACE(message.message);
+  switch (message.message) {
+    case PlatformMsgClose:
+      Vyr_DeInit();
+      PostQuitMessage(0);
+      return 0;
+    case PlatformMsgActivateApp:
+      Shell.AppActive = message.wparam != 0;
+      return 0;
+    default:
+      return PlaybackActive ? WndProcPlayback(message) : WndProcPlaying(window, message);
+  }
+}
+
+bool PumpMessage(const PlatformMessage& message) {
+  VYR_TRACE(message.message);
+  if (message.message == PlatformMsgQuit) {
+    PostQuitMessage(static_cast<int32_t>(message.wparam));
+  } else {
+    WndProc(Shell.MainWindow, message);
+  }
+  return Shell.QuitPosted;
+}
+
+bool MainLoopPass() {
+  VYR_TRACE();
+  if (Shell.QuitPosted) return false;
+  PlatformMessage message;
+  if (!PlaybackActive) Shell.FrameClock = ShellClockMs();
+  const bool waiting = Shell.MainWindow != nullptr && Shell.MainWindow->PollMessage(&message);
+  if (waiting) return !PumpMessage(message);
+  if (!PlaybackActive) {
+    DoFrame();
+  } else if (!PlaybackPaused) {
+    Playback();
+  }
+  // The hook's end is a normal close.
+  if (ShellHooks.exitAfter != 0 && ShellHooks.framesRun >= ShellHooks.exitAfter &&
+      Shell.MainWindow != nullptr) {
+    Shell.MainWindow->PostMessage(PlatformMessage{PlatformMsgClose, 0, 0, 0});
+  }
+  return !Shell.QuitPosted;
+}
+
+int WinMain(const char* commandLine) {
+  VYR_TRACE(commandLine);
+  InstallCrashReport();
+  std::string hookError;
+  if (!ReadShellTestHooks(&hookError)) {
+    fprintf(stderr, "%s\n", hookError.c_str());
+    return hookUsageExitCode;
+  }
+  InstallShellHosts();
+  VerifyInstallation();
+  InitFile();
+  if (commandLine != nullptr && *commandLine != '\0') {
+    SetOwnedText(&Shell.DungeonFilePath, commandLine);
+    SetDungeonFileName(commandLine);
+  }
+  CreateMainWindow();
+  if (!Vyr_Init()) return 1;
+  if (!GameSettings.fullScreen) SetWindowStyle();
+  Shell.MainWindow->Show();
+  while (MainLoopPass()) {
+  }
+  return Shell.QuitCode;
+}

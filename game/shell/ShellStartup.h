@@ -1,0 +1,17 @@
+// The game's long-lived objects: the back ends and the screen layout made
+// right after the window, the catalogue with its start-up data and the two
+// built-in fonts made in the first frames, and the tear-down on close.
+#pragma once
+
+// The audio and graphics back ends, the layout and the random seed; false
+// (after its message box) when the program cannot run.
+bool Vyr_Init();
+// The catalogue with the game's callbacks; always true.
+bool InitInit();
+// The start-up data and the boot and safe fonts; a failure is a terminal error.
+bool InitPrimary();
+// Tears everything down, the window last; every freed global becomes null,
+// so objects freed earlier are passed over. With leakCheck, every tracked
+// object and block must then be gone. A terminal error shuts down without:
+// its caller's temporaries are still alive.
+void Vyr_DeInit(bool leakCheck = true);

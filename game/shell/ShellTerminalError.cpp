@@ -1,0 +1,127 @@
+#include "game/shell/ShellTerminalError.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+
+#include "game/media/MediaGlobals.h"
+#include "game/media/VyrMediaGraphics.h"
+#include "game/shell/ProgState.h"
+#include "game/shell/ProgStates.h"
+#include "game/shell/ShellFrame.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellMenus.h"
+#include "game/shell/ShellStartup.h"
+#include "game/shell/ShellTestHooks.h"
+#include "module/GameGlobals.h"
+#include "platform/PlatformSystem.h"
+#include "platform/PlatformWindow.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ShellTerminalError")
+
+namespace {
+
+const char* const textHeading = "Critical Error - Terminating Program\n\n";
+const char* const textTitle = "Vyrhold - Terminal Error";
+const char* const textTerminateNow = "\n\nAttempting to terminate now.";
+const char* const textCountdown = "ATTEMPTING TO TERMINATE IN %2i SECONDS";
+
+struct TerminalText {
+  int32_t code;
+  const char* before;  // the code's words before the given text
+  const char* after;   // and after it; null when the text is not shown
+};
+const TerminalText terminalTexts[] = {
+    {TerminalCannotOpen, "Can't open file:\n", ""},
+    {TerminalOutOfMemory, "", ""},
+    {TerminalNoWindow, "Could not create main window.", nullptr},
+    {TerminalWrongFileType, "Wrong file type:\n", ""},
+    {TerminalDimensions, "", ""},
+    {TerminalNoModules, "Could not find any\nVYR module files.", nullptr},
+    {TerminalInstallation, "File can not be read:\n", ""},
+    {TerminalReadOnly, "File is read-only. Please change the file:\n\n",
+     "\n\nto allow writing and try again."},
+    {TerminalParseConfig, "Can't parse config file:\n", ""},
+    {TerminalRecording, "Can't load recording file:\n", ""},
+    {TerminalCorrupt, "File corrupt:\n", ""},
+};
+
+constexpr int32_t countdownSeconds = 10;
+constexpr uint32_t countdownStepMs = 1000;
+
+// The message as the game font shows it: a backslash breaks the line.
+std::string DisplayCopy(const std::string& message) {
+  std::string copy = message;
+  for (char& c : copy) {
+    if (c == '\n') {
+      c = '\\';
+    } else if (c == '\\') {
+      c = '/';
+    } else if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return copy;
+}
+
+// The close message's handling runs the shutdown; the frame loop would then
+// end. Nothing of the caller may run on, so the process ends here.
+[[noreturn]] void EndProgram() {
+  VYR_TRACE();
+  if (Shell.MainWindow != nullptr) Vyr_DeInit(false);
+  fflush(stdout);
+  fflush(stderr);
+  _exit(TerminalErrorExitCode);
+}
+
+}  // namespace
+
+std::string TerminalErrorMessage(int32_t code, const char* text) {
+  VYR_TRACE(code, text);
+  std::string message = textHeading;
+  for (const TerminalText& entry : terminalTexts) {
+    if (entry.code != code) continue;
+    message += entry.before;
+    if (entry.after != nullptr) message += std::string(text != nullptr ? text : "") + entry.after;
+    break;
+  }
+  return message;
+}
+
+std::string TerminalCountdownText(const std::string& message, int32_t seconds) {
+  return DisplayCopy(message) + "\\\\\\" + utilFormat(textCountdown, seconds);
+}
+
+void TerminalError(int32_t code, const char* text) {
+  VYR_TRACE(code, text);
+  DisplayTerminalError(TerminalErrorMessage(code, text));
+}
+
+void DisplayTerminalError(const std::string& message) {
+  VYR_TRACE(message);
+  if (GameData != nullptr && Media.BootFont != nullptr) {
+    // Nobody sees a headless screen: the message goes to standard error too.
+    if (PlatformHeadless()) fprintf(stderr, "%s\n%s\n", textTitle, message.c_str());
+    ChangeProgState(StateTerminalError);
+    for (int32_t seconds = countdownSeconds; seconds >= 0; --seconds) {
+      Shell.ResultsText = TerminalCountdownText(message, seconds);
+      DoFrame();
+      ShellWaitMs(countdownStepMs);
+    }
+  } else {
+    if (Shell.MainWindow != nullptr) Shell.MainWindow->Hide();
+    PlatformMessageBox(textTitle, (message + textTerminateNow).c_str());
+  }
+  EndProgram();
+}
+
+void ProgStateTerminalError() {
+  VYR_TRACE();
+  Shell.RedrawRequested = true;
+  if (Shell.GameGraphics != nullptr)
+    Shell.GameGraphics->SurfaceFill(Shell.GameGraphics->BackBuffer, 1);
+  DrawMenuTerminalError();
+}

@@ -1,0 +1,32 @@
+// Terminal errors: conditions the game cannot survive end the program with
+// a numbered message, on the game screen with a countdown once the boot
+// font exists, else in a message box. A terminal error never returns to its
+// caller: the program shuts down (without the leak checks, since the
+// caller's own temporaries are still alive) and ends with exit code 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum TerminalErrorCode : int32_t {
+  TerminalCannotOpen = 1,
+  TerminalOutOfMemory = 3,
+  TerminalNoWindow = 4,
+  TerminalWrongFileType = 8,
+  TerminalDimensions = 9,
+  TerminalNoModules = 10,
+  TerminalInstallation = 12,
+  TerminalReadOnly = 13,
+  TerminalParseConfig = 14,
+  TerminalRecording = 15,
+  TerminalCorrupt = 1392,
+};
+
+constexpr int TerminalErrorExitCode = 1;
+
+// The whole message of a code with its text (a path, or what went wrong).
+std::string TerminalErrorMessage(int32_t code, const char* text = "");
+[[noreturn]] void TerminalError(int32_t code, const char* text = "");
+[[noreturn]] void DisplayTerminalError(const std::string& message);
+// The countdown text for n seconds left, as ResultsText holds it.
+std::string TerminalCountdownText(const std::string& message, int32_t seconds);

@@ -1,0 +1,76 @@
+#include "game/shell/ShellTestHooks.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/media/VyrMediaGraphics.h"
+#include "game/shell/ShellGlobals.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "platform/PlatformSnapshot.h"
+#include "platform/PlatformSystem.h"
+#include "support/utilFormat.h"
+#include "support/utilSafeFile.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ShellTestHooks")
+
+ShellTestHookValues ShellHooks;
+
+namespace {
+
+// A whole positive number, or false.
+bool ReadCount(const char* variable, int64_t limit, int64_t* value, std::string* error) {
+  VYR_TRACE(variable);
+  const char* text = getenv(variable);
+  if (text == nullptr || *text == '\0') return true;
+  char* end = nullptr;
+  const long long number = strtoll(text, &end, 10);
+  if (*end != '\0' || number <= 0 || number > limit) {
+    *error = utilFormat("%s=%s: not a whole number from 1 to %lld", variable, text,
+                        static_cast<long long>(limit));
+    return false;
+  }
+  *value = number;
+  return true;
+}
+
+}  // namespace
+
+bool ReadShellTestHooks(std::string* error) {
+  VYR_TRACE();
+  ShellHooks = ShellTestHookValues();
+  int64_t frameMs = 0;
+  if (!ReadCount("VYR_FRAME_MS", 1000000, &frameMs, error) ||
+      !ReadCount("VYR_EXIT_AFTER", INT32_MAX, &ShellHooks.exitAfter, error)) {
+    return false;
+  }
+  ShellHooks.frameMs = static_cast<uint32_t>(frameMs);
+  const char* folder = getenv("VYR_SNAPSHOT");
+  if (folder != nullptr) ShellHooks.snapshotFolder = folder;
+  return true;
+}
+
+uint32_t ShellClockMs() {
+  if (ShellHooks.frameMs == 0) return PlatformClockMs();
+  return static_cast<uint32_t>((ShellHooks.framesRun + 1) * ShellHooks.frameMs);
+}
+
+void ShellWaitMs(uint32_t milliseconds) {
+  if (ShellHooks.frameMs == 0) PlatformSleepMs(milliseconds);
+}
+
+void WriteShellSnapshot() {
+  VYR_TRACE();
+  if (ShellHooks.snapshotFolder.empty()) return;
+  const std::string folder = ShellHooks.snapshotFolder + "/";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  if (Shell.GameGraphics != nullptr && Shell.GameGraphics->BackBuffer != nullptr) {
+    PlatformSurfaceSavePNG(*Shell.GameGraphics->BackBuffer->Pixels(),
+                           (folder + "frame.png").c_str());
+  }
+  if (GameModule != nullptr) GameModule->SaveGameFile((folder + "state.sav").c_str());
+  const std::string state = utilFormat("%d\n", Shell.CurrentProgState);
+  utilSafeFileWriteAll((folder + "progstate.txt").c_str(), state.data(), state.size());
+}

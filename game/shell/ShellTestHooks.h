@@ -1,0 +1,30 @@
+// The test hooks of the game, read from the environment once at start-up so
+// that tests and benchmarks drive the real program headless:
+//   VYR_FRAME_MS=N     the k-th frame (from 1) reads k x N ms on the clock;
+//                      no sleeping, no waiting in the countdown
+//   VYR_EXIT_AFTER=N   a normal shutdown (with the leak checks) after N frames
+//   VYR_SNAPSHOT=DIR   at shutdown: DIR/frame.png (the last frame),
+//                      DIR/state.sav (once a module is loaded) and
+//                      DIR/progstate.txt (the program state)
+// VYR_HEADLESS=1 is the platform's (no window, dummy audio, boxes to stderr).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct ShellTestHookValues {
+  uint32_t frameMs = 0;        // 0: the real clock
+  int64_t exitAfter = 0;       // 0: never
+  std::string snapshotFolder;  // empty: no snapshot
+  int64_t framesRun = 0;       // frames run so far, nested ones too
+};
+extern ShellTestHookValues ShellHooks;
+
+// False, with the reason, when a variable holds no number.
+bool ReadShellTestHooks(std::string* error);
+// The millisecond clock the frame loop reads.
+uint32_t ShellClockMs();
+// Sleeps, unless the clock is the hook's.
+void ShellWaitMs(uint32_t milliseconds);
+// Writes the snapshot, when one is asked for.
+void WriteShellSnapshot();

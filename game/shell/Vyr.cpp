@@ -1,0 +1,13 @@
+// The game: its arguments, joined by blanks, name the dungeon file to play.
+#include <string>
+
+#include "game/shell/ShellMain.h"
+
+int main(int argc, char** argv) {
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  return WinMain(commandLine.c_str());
+}

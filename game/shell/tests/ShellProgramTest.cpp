@@ -1,0 +1,127 @@
+// The game program itself, run headless in copies of the starter
+// installation through its test hooks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/JkPNG.h"
+#include "platform/PlatformBmp.h"
+#include "platform/PlatformSurface.h"
+#include "support/tests/TempFolder.h"
+#include "support/utilFile.h"
+#include "support/utilMemory.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode;
+  std::string errors;
+};
+
+class ShellProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data", folder / "Data",
+                          std::filesystem::copy_options::recursive);
+    folder.Write("Modules/Sample.txt",
+                 TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
+    folder.Write("config.txt", TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/config.txt"));
+  }
+  // Runs the game in the folder with the hooks and arguments given.
+  GameRun Start(const std::string& hooks, const std::string& arguments = "Modules/Sample.txt") {
+    const std::string command = "cd '" + folder.Path() + "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap " +
+                                hooks + " '" + VYR_GAME + "' " + arguments + " 2> errors.txt";
+    const int status = system(command.c_str());
+    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                   TempFolder::Read(folder / "errors.txt")};
+  }
+  // The last frame: its size, and whether all of it is black.
+  std::string Frame() {
+    uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    if (!FileReadAll((folder / "snap/frame.png").c_str(), &bytes, &size, 0)) return "none";
+    int32_t width = 0, height = 0;
+    JkPNGGetDimensions(bytes, size, &width, &height);
+    unsigned char* bmp = nullptr;
+    uint32_t bmpSize = 0;
+    unsigned char* alpha = nullptr;
+    JkPNGToBMP(bytes, size, &bmp, &bmpSize, &alpha);
+    utilFree(bytes, 0);
+    bool black = bmp != nullptr;
+    for (uint32_t i = PlatformBmpHeadersSize; i < bmpSize; ++i) black = black && bmp[i] == 0;
+    if (bmp != nullptr) utilFree(bmp, PlatformCategoryImage);
+    if (alpha != nullptr) utilFree(alpha, PlatformCategoryImage);
+    return std::to_string(width) + "x" + std::to_string(height) + (black ? " black" : " drawn");
+  }
+  TempFolder folder;
+};
+
+TEST_F(ShellProgramTest, ANormalRunEndsCleanlyWithABlackFrameOfTheScreensSize) {
+  const struct {
+    const char* mode;
+    const char* arguments;
+    const char* frame;
+  } runs[] = {
+      {"640x400x32", "", "640x400 black"},
+      {"1024x768x32", "Modules/Sample.txt", "1024x768 black"},
+  };
+  for (const auto& r : runs) {
+    folder.Write("config.txt", std::string("FULLSCREEN\tNO\nSCREEN_MODE\t") + r.mode + "\n");
+    const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=120", r.arguments);
+    EXPECT_EQ(0, run.exitCode) << run.errors;
+    EXPECT_EQ(r.frame, Frame());
+    EXPECT_EQ("2\n", TempFolder::Read(folder / "snap/progstate.txt"));
+    EXPECT_FALSE(FileExists((folder / "snap/state.sav").c_str()));  // no module loaded yet
+  }
+}
+
+TEST_F(ShellProgramTest, ABrokenInstallationEndsBeforeAnyScreen) {
+  const std::string unreadable = "Critical Error - Terminating Program\n\nFile can not be read:\n";
+  const std::string terminate = "\n\nAttempting to terminate now.\n";
+  // Init.dat missing.
+  std::filesystem::rename(folder / "Data/Init.dat", folder / "Init.dat");
+  GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "Data/Init.dat" + terminate))
+      << run.errors;
+  std::filesystem::rename(folder / "Init.dat", folder / "Data/Init.dat");
+  // A byte of Sounds.dat flipped.
+  std::string sounds = TempFolder::Read(folder / "Data/Sounds.dat");
+  sounds[sounds.size() / 2] = static_cast<char>(sounds[sounds.size() / 2] ^ 0x40);
+  folder.Write("Data/Sounds.dat", sounds);
+  run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "Data/Sounds.dat" + terminate))
+      << run.errors;
+  // No configuration.
+  std::filesystem::remove(folder / "config.txt");
+  std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data/Sounds.dat",
+                        folder / "Data/Sounds.dat",
+                        std::filesystem::copy_options::overwrite_existing);
+  run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "config.txt" + terminate))
+      << run.errors;
+  // No shutdown ran, so no snapshot was taken.
+  EXPECT_FALSE(std::filesystem::exists(folder / "snap"));
+}
+
+TEST_F(ShellProgramTest, AScreenThatCannotBeMadeEndsTheStartUpWithAFailure) {
+  // No headless screen offers 640 x 400 in full screen.
+  folder.Write("config.txt", "FULLSCREEN\tYES\nSCREEN_MODE\t640x400x32\n");
+  const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_NE(std::string::npos,
+            run.errors.find("Failed to initialise VYR graphics.\nFailed to create window."))
+      << run.errors;
+}
+
+TEST_F(ShellProgramTest, AHookWithoutANumberIsRefused) {
+  const GameRun run = Start("VYR_FRAME_MS=fast");
+  EXPECT_EQ(2, run.exitCode);
+  EXPECT_NE(std::string::npos, run.errors.find("VYR_FRAME_MS=fast")) << run.errors;
+}
+
+}  // namespace

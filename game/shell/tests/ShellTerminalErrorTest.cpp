@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "game/media/VyrMediaAudio.h"
+#include "game/shell/ProgStates.h"
+#include "game/shell/ShellStartup.h"
+#include "game/shell/ShellTerminalError.h"
+#include "game/shell/tests/ShellFixture.h"
+#include "platform/PlatformWindow.h"
+#include "support/utilMemory.h"
+
+VYR_TRACE_MODULE("ShellTerminalErrorTest")
+
+namespace {
+
+using ShellTerminalErrorTest = ShellFixture;
+
+const std::string heading = "Critical Error - Terminating Program\n\n";
+
+TEST_F(ShellTerminalErrorTest, EachCodeHasItsWords) {
+  const struct {
+    int32_t code;
+    const char* text;
+    std::string words;
+  } cases[] = {
+      {1, "Modules/Pit.txt", "Can't open file:\nModules/Pit.txt"},
+      {1, "", "Can't open file:\n"},
+      {3, "Data/Sounds.dat", "Data/Sounds.dat"},
+      {4, "ignored", "Could not create main window."},
+      {8, "Modules/Old.VYR", "Wrong file type:\nModules/Old.VYR"},
+      {9, "Dimensions invalid", "Dimensions invalid"},
+      {10, "", "Could not find any\nVYR module files."},
+      {12, "Data/Init.dat", "File can not be read:\nData/Init.dat"},
+      {13, "Modules/Pit.VYR",
+       "File is read-only. Please change the file:\n\nModules/Pit.VYR\n\nto allow writing and "
+       "try again."},
+      {14, "Key value \"X\" not recognised.",
+       "Can't parse config file:\nKey value \"X\" not recognised."},
+      {15, "game.rec", "Can't load recording file:\ngame.rec"},
+      {1392, "", "File corrupt:\n"},
+      {1392, "Data/Objects.dat", "File corrupt:\nData/Objects.dat"},
+      {77, "anything", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(heading + c.words, TerminalErrorMessage(c.code, c.text)) << c.code;
+  }
+  EXPECT_EQ(heading + "Could not create main window.", TerminalErrorMessage(4));
+}
+
+TEST_F(ShellTerminalErrorTest, TheCountdownShowsTheMessageInCapitals) {
+  const std::string message = heading + "File corrupt:\nData\\a.dat";
+  EXPECT_EQ(
+      "CRITICAL ERROR - TERMINATING PROGRAM\\\\FILE CORRUPT:\\DATA/A.DAT\\\\\\"
+      "ATTEMPTING TO TERMINATE IN 10 SECONDS",
+      TerminalCountdownText(message, 10));
+  EXPECT_EQ("X\\\\\\ATTEMPTING TO TERMINATE IN  0 SECONDS", TerminalCountdownText("x", 0));
+}
+
+TEST_F(ShellTerminalErrorTest, WithoutTheBootFontAMessageBoxEndsTheProgram) {
+  EXPECT_EXIT(TerminalError(TerminalCorrupt), ::testing::ExitedWithCode(TerminalErrorExitCode),
+              "^Vyrhold - Terminal Error\nCritical Error - Terminating Program\n\nFile "
+              "corrupt:\n\n\nAttempting to terminate now.\n$");
+}
+
+// Each frame of the countdown as the terminal-error screen sees it.
+void LogCountdownFrame() {
+  static int frame = 0;
+  fprintf(stderr, "frame %d state %d: %s\n", ++frame, Shell.CurrentProgState,
+          Shell.ResultsText.c_str());
+}
+
+TEST_F(ShellTerminalErrorTest, OnTheGameScreenElevenFramesCountDownThenTheGameShutsDown) {
+  ShellInstallation installation;
+  ShellHooks.snapshotFolder = installation / "snapshot";
+  GameSettings.fullScreen = false;
+  Shell.MainWindow = VYR_NEW(PlatformWindow);
+  ASSERT_TRUE(Vyr_Init() && InitInit() && InitPrimary());
+  // The audio device's thread would not survive the fork of the death test.
+  Shell.GameAudio->Destroy();
+  const ProgStateHandler screen = SetProgStateHandler(StateTerminalError, LogCountdownFrame);
+  EXPECT_EXIT(TerminalError(TerminalWrongFileType, "Modules/Old.VYR"),
+              ::testing::ExitedWithCode(TerminalErrorExitCode),
+              "frame 1 state 666: CRITICAL ERROR - TERMINATING PROGRAM\\\\\\\\WRONG FILE "
+              "TYPE:\\\\MODULES/OLD.VYR\\\\\\\\\\\\ATTEMPTING TO TERMINATE IN 10 SECONDS\n"
+              "(.*\n){9}"
+              "frame 11 state 666: .*ATTEMPTING TO TERMINATE IN  0 SECONDS\n$");
+  SetProgStateHandler(StateTerminalError, screen);
+  // The shutdown ran: its snapshot holds the terminal-error state.
+  EXPECT_EQ("666\n", TempFolder::Read(installation / "snapshot/progstate.txt"));
+  Vyr_DeInit(false);
+}
+
+}  // namespace
