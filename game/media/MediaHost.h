@@ -23,8 +23,6 @@ struct MediaSettings {
   bool lowResolution = false;  // "LOW_RESOLUTION"
   bool antiAlias = true;       // "ANTI_ALIAS"
   bool scalePortraits = true;  // "SCALE_PORTRAITS": mirror portraits at every distance
-  bool scaleClouds = true;     // "SCALE_CLOUDS": clouds grow with their strength
-  bool flightArc = true;       // "FLIGHT_ARC": thrown objects fall on an arc
   bool slowWaking = false;     // "SLOW_WAKING": the view brightens slowly after waking
   bool flightArc = true;       // "FLIGHT_ARC": thrown objects fly on an arc
   bool scaleClouds = true;     // "SCALE_CLOUDS": clouds shrink with distance
