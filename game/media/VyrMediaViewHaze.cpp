@@ -55,7 +55,9 @@ ViewPlacement PlaceBlueHaze(int32_t k, int16_t item) {
   const VyrModule* module = HostModule();
   if (data == nullptr || module == nullptr || std::abs(k) > 13) return placement;
   const ObjectDefinition* object = module->ItemObject(item);
-  if (object == nullptr) return placement;
+  if (object == nullptr || object->kind != ObjectKindFloor || module->items[item].data == nullptr) {
+    return placement;
+  }
   BitmapDefinition* bitmap =
       BitmapNumbered(object->bitmaps[BitmapsNorth + (module->party.facing & 3)][0]);
   if (bitmap == nullptr) bitmap = BitmapNumbered(object->bitmaps[BitmapsMain][0]);

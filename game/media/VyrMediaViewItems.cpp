@@ -73,17 +73,17 @@ ItemView MonsterView(const VyrModule& module, const ObjectDefinition& object,
   const bool flipped = data.mirrored != 0;
   switch (Turn(module, data.facing)) {
     case 0:
-      view.bitmap = 1;  // its back
+      view.bitmap = 1;  // going the party's way: its back
       view.mirrored = flipped;
       break;
     case 1:
-      view.bitmap = 2;  // its side, facing right
+      view.bitmap = 2;  // turned to the party's left: its side, mirrored
       view.mirrored = true;
       break;
     case 3:
       view.bitmap = 2;
       break;
-    default:
+    default:  // facing the party: its front, or its attack
       view.mirrored = flipped;
       if (data.attackTimer != 0) {
         view.bitmap = 3;

@@ -18,23 +18,22 @@ constexpr int32_t slotOrder[] = {0, 1, 4, 8, 3, 2, 7, 5, 6, 8};
 constexpr size_t lastCall = std::size(slotOrder) - 1;
 
 constexpr int32_t firstSide = 4;
-constexpr int32_t innerBorder = 4;   // cells of a level's border that hold nothing
+// Only a cell inside the level's border shows on the ceiling below: its
+// column and row above 4 and not above the size less 6.
+constexpr int32_t innerBorder = 4;
 constexpr int32_t innerMargin = 6;
 
 bool Has(const ObjectDefinition* object, int flag) { return object->flags[flag] != 0; }
 
-// Floor fittings drawn in the floor pass: all but hazes, pillars, door
-// frames and door buttons, which stand among the things of the tile.
-bool PlainFloor(const ObjectDefinition* object) {
-  return object->kind == ObjectKindFloor && !Has(object, FlagHaze) && !Has(object, FlagPillar) &&
-         !Has(object, FlagDoorFrame) && !Has(object, FlagDoorButton);
-}
-
 // Pillars, door frames and door buttons stand among the things of a tile;
-// other floor fittings were drawn by the floor pass, or are hazes.
+// other floor fittings are hazes, or drawn at once by the floor pass.
 bool StandsAmongThings(const ObjectDefinition* object) {
   return object->kind != ObjectKindFloor || Has(object, FlagPillar) ||
          Has(object, FlagDoorFrame) || Has(object, FlagDoorButton);
+}
+
+bool PlainFloor(const ObjectDefinition* object) {
+  return object->kind == ObjectKindFloor && !Has(object, FlagHaze) && !StandsAmongThings(object);
 }
 
 // A cell whose contents are drawn at a view position.
@@ -69,12 +68,6 @@ void DrawCells(VyrModule& module, int32_t v, std::vector<TileCell>& cells) {
 }
 
 }  // namespace
-
-int32_t ViewSlotOfPosition(int32_t position, int32_t facing) {
-  if (position < firstSide) return (position - facing) & 3;
-  if (position < ViewSlotCentre) return firstSide + ((position - firstSide - facing) & 3);
-  return ViewSlotCentre;
-}
 
 int32_t PositionOfViewSlot(int32_t viewSlot, int32_t facing) {
   if (viewSlot < firstSide) return (viewSlot + facing) & 3;

@@ -13,8 +13,7 @@
 constexpr int32_t ViewSlotCentre = 8;
 constexpr int32_t TilePositionSlots = 9;
 
-// The ViewSlot a TilePosition shows at for the party's facing, and back.
-int32_t ViewSlotOfPosition(int32_t position, int32_t facing);
+// The TilePosition that shows at a ViewSlot for the party's facing.
 int32_t PositionOfViewSlot(int32_t viewSlot, int32_t facing);
 
 // --- The tile (VyrMediaViewTile.cpp) ---
