@@ -1,9 +1,9 @@
 #include "data/VyrDataRecordingHost.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "data/VyrConvertText.h"
+#include "data/VyrDataKeptBytes.h"
 #include "data/VyrDataNullHost.h"
 #include "data/VyrDataRecords.h"
 #include "support/utilFile.h"
@@ -17,16 +17,6 @@ namespace {
 
 std::string Text(const char* text) {
   return text != nullptr ? text : "(null)";
-}
-
-// A tracked copy of the bytes, or null for none.
-uint8_t* KeepBytes(const uint8_t* bytes, int32_t size, utilMemoryCategory category) {
-  VYR_TRACE(bytes, size, category);
-  if (bytes == nullptr || size <= 0) return nullptr;
-  uint8_t* copy = nullptr;
-  VYR_MALLOC(copy, static_cast<size_t>(size), category);
-  if (copy != nullptr) memcpy(copy, bytes, static_cast<size_t>(size));
-  return copy;
 }
 
 // The whole file as a tracked block; false when it cannot be read.
@@ -124,9 +114,7 @@ int VyrDataRecordingHost::LoadSoundFromMemory(VyrConvertText* converter, SoundDe
                                               int32_t size, const uint8_t* bytes) {
   VYR_TRACE(converter, sound, size, bytes);
   Log("LoadSoundFromMemory " + std::to_string(size));
-  VYR_FREE(sound->keptBytes, VyrCategorySoundBytes);
-  sound->keptBytes = KeepBytes(bytes, size, VyrCategorySoundBytes);
-  sound->keptSize = sound->keptBytes != nullptr ? size : 0;
+  VyrDataKeepSoundBytes(sound, size, bytes);
   return 0;
 }
 
@@ -172,18 +160,7 @@ int VyrDataRecordingHost::LoadBitmapFromMemory(VyrConvertText* converter, Bitmap
                                                int32_t size, const uint8_t* bytes, bool packed) {
   VYR_TRACE(converter, bitmap, size, bytes, packed);
   Log("LoadBitmapFromMemory " + std::to_string(size) + (packed ? " packed" : " plain"));
-  VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
-  bitmap->packedSize = 0;
-  VYR_FREE(bitmap->plainBytes, VyrCategoryBitmapBytes);
-  bitmap->plainSize = 0;
-  uint8_t* copy = KeepBytes(bytes, size, VyrCategoryBitmapBytes);
-  if (packed) {
-    bitmap->packedBytes = copy;
-    bitmap->packedSize = copy != nullptr ? size : 0;
-  } else {
-    bitmap->plainBytes = copy;
-    bitmap->plainSize = copy != nullptr ? size : 0;
-  }
+  VyrDataKeepBitmapBytes(bitmap, size, bytes, packed);
   return 0;
 }
 

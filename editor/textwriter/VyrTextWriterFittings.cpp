@@ -17,9 +17,7 @@ constexpr int generatorGroupSizes = 4;
 constexpr uint8_t highestGroupMask = 15;
 constexpr const char* noPosition = "\t\t";
 
-enum ShooterType : uint8_t { ShooterLeft = 1, ShooterRight = 2, ShooterDouble = 3 };
 enum SpeechType : uint8_t { SpeechSystem = 2, SpeechInfo = 3 };
-enum DamageType : uint8_t { DamagePoison = 7, DamageHealth = 10, DamageStamina = 11, DamageMana = 12 };
 
 bool Has(const ObjectDefinition& object, ObjectFlag flag) { return object.flags[flag] != 0; }
 
@@ -168,13 +166,13 @@ void Generator(const VyrModule& module, std::string& line, const FloorItemData& 
 
 const char* DamageWord(uint8_t type) {
   switch (type) {
-    case DamageHealth:
+    case FloorDamageHealth:
       return "TYPE=(HEALTH)\t";
-    case DamageStamina:
+    case FloorDamageStamina:
       return "TYPE=(STAMINA)\t";
-    case DamageMana:
+    case FloorDamageMana:
       return "TYPE=(MANA)\t";
-    case DamagePoison:
+    case FloorDamagePoison:
       return "TYPE=(POISON)\t";
     default:
       return "";

@@ -29,6 +29,15 @@ std::string SMTFreeText(const char* text);
 // "=(value)".
 std::string SMTOptionLine(const char* key, int width, const std::string& value);
 
+// Stored codes of fittings: a shooter's type, a damager's kind of damage.
+enum ShooterType : uint8_t { ShooterSingle = 0, ShooterLeft = 1, ShooterRight = 2, ShooterDouble = 3 };
+enum FloorDamage : uint8_t {
+  FloorDamagePoison = 7,
+  FloorDamageHealth = 10,
+  FloorDamageStamina = 11,
+  FloorDamageMana = 12
+};
+
 // Experience points as a fractional level, 0.0 to 15.0.
 double SMTGetExp(const VyrData& data, int32_t points);
 

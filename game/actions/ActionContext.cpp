@@ -1,16 +1,126 @@
-// Stand-ins for the dispatcher: each does nothing and answers none (0, false or
-// null), so that their callers link and run until the real rules arrive.
 #include "game/actions/ActionContext.h"
 
+#include "data/VyrData.h"
+#include "game/actions/ActionEquipment.h"
+#include "game/actions/ActionSlots.h"
+#include "game/world/WorldDamage.h"
+#include "game/world/WorldFloorItems.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilMaths.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ActionContext")
 
 ActionContextValues ActionContext = {};
 
-int32_t ActionAction(ActionDefinition*, CharacterRecord*, ItemRecord*, ItemRecord*, int16_t*,
-                     int16_t, int16_t, int32_t, int32_t, int32_t, int32_t, int32_t, int16_t*,
-                     uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+namespace {
+
+// Mana is spent in whole points and held in tenths.
+constexpr int64_t ManaTenths = 10;
+// A blow at nothing costs less of a longer attack time.
+constexpr int64_t LeastShortenedAttack = 10;
+
+bool IsPartyAttack(int32_t slot) {
+  return slot >= ActionSlotDamageByPartyFirst && slot <= ActionSlotDamageByPartyLast;
+}
+
+bool LaunchesMissiles(int32_t slot) {
+  return slot == ActionSlotThrow || (slot >= ActionSlotShootArrow && slot <= ActionSlotShootStar);
+}
+
+// A member pays for what it does with an object or to nothing; a monster's
+// attack on a member has the monster as its target, so it costs nothing.
+bool MemberPays(const CharacterRecord* member, const ItemRecord* target) {
+  if (member == nullptr) return false;
+  if (target == nullptr) return true;
+  const ObjectDefinition* type =
+      GameModule != nullptr ? GameModule->ItemObject(target->number) : nullptr;
+  return type == nullptr || type->kind == ObjectKindStandard;
+}
+
+// The busy time an action of the slot costs: a party attack that meets no
+// monster is quicker, and the party's speed or slowness scale the rest.
+int32_t AdjustedTime(const CharacterRecord* member, int32_t slot, int32_t time) {
+  VYR_TRACE(member, slot, time);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return time;
+  int64_t adjusted = time;
+  if (IsPartyAttack(slot) && adjusted > LeastShortenedAttack &&
+      module->GetMonsterInFront(member) == 0) {
+    adjusted = (2 * adjusted - 2 * LeastShortenedAttack) / 3 + LeastShortenedAttack;
+  }
+  const PartyRecord& party = module->party;
+  if (party.slownessTimer > 0 && party.speedTimer == 0) {
+    adjusted *= 2;
+  } else if (party.speedTimer > 0 && party.slownessTimer == 0) {
+    adjusted = 2 * adjusted / 3;
+  }
+  return utilSaturate(adjusted);
+}
+
+// What the acting member spends: charges of the object in its action hand,
+// mana and busy time after a success, and the reload time of a throw or a
+// shot whatever came of it.
+void ChargeMember(CharacterRecord* member, ItemRecord* target, int32_t slot, int32_t result,
+                  int32_t charges, int32_t mana, int32_t time) {
+  VYR_TRACE(member, target, slot, result, charges, mana, time);
+  int32_t spent = time;
+  if (result != 0) {
+    if (target != nullptr && target == BackpackGetItem(member, SlotActionHand)) {
+      UseItem(&member->slots[SlotActionHand], charges);
+    }
+    DamageMemberMana(member, utilSaturate(ManaTenths * mana), DamageInternal);
+    spent = AdjustedTime(member, slot, time);
+    if (member->busy < spent) member->busy = utilSaturate(int64_t{member->busy} + spent);
+  }
+  if (LaunchesMissiles(slot)) {
+    member->reloadTimer = utilSaturate(int64_t{member->reloadTimer} + spent);
+  }
+}
+
+ObjectDefinition* TypeOrNone(int16_t number) {
+  return GameData != nullptr ? TableRecord(GameData->objects, number) : nullptr;
+}
+
+}  // namespace
+
+int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemRecord* source,
+                     ItemRecord* target, int16_t* handSlot, int16_t typeA, int16_t typeB,
+                     int32_t power, int32_t charges, int32_t mana, int32_t time, int32_t extra,
+                     int16_t* holderSlot, uint8_t x, uint8_t y, uint8_t level, uint8_t position,
+                     uint8_t facing) {
+  VYR_TRACE(action, member, source, target, typeA, typeB, power, charges, mana, time, extra, x, y,
+            level, position, facing);
+  const ActionContextValues outer = ActionContext;
+  ActionContext = {member, source,     target, handSlot, power, charges,  mana,  time,
+                   extra,  holderSlot, x,      y,        level, position, facing};
+  const ActionArguments arguments = {action,
+                                     member,
+                                     source,
+                                     target,
+                                     handSlot,
+                                     TypeOrNone(typeA),
+                                     TypeOrNone(typeB),
+                                     power,
+                                     extra,
+                                     holderSlot,
+                                     x,
+                                     y,
+                                     level,
+                                     position,
+                                     facing};
+  const bool pays = MemberPays(member, target);
+  const int32_t slot = ActionSlotOf(action);
+  int32_t result = 0;
+  if (slot >= 0) {
+    result = ActionHandlers[slot](arguments);
+    // A blow that pushes moves the party as the backward move's own handler does.
+    if (slot == ActionSlotDamageByMonsterHealthPush && result > 0) {
+      ActionHandlers[ActionSlotMovePartyBackward](arguments);
+    }
+    if (pays) ChargeMember(member, target, slot, result, charges, mana, time);
+  }
+  ActionContext = outer;
+  return result;
 }

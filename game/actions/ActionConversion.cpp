@@ -1,54 +1,420 @@
-// Stand-ins for item conversion: each does nothing and answers none (0, false or
-// null), so that their callers link and run until the real rules arrive.
 #include "game/actions/ActionConversion.h"
 
+#include <algorithm>
+
+#include "data/VyrData.h"
+#include "game/actions/ActionContext.h"
+#include "game/actions/ActionEquipment.h"
+#include "game/actions/ActionHits.h"
+#include "game/world/ObjectRoles.h"
+#include "game/world/WorldCells.h"
+#include "game/world/WorldDamage.h"
+#include "game/world/WorldFloorItems.h"
+#include "game/world/WorldHost.h"
+#include "game/world/WorldPlacement.h"
+#include "game/world/WorldRoster.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilMaths.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ActionConversion")
 
-int32_t ConvertItem(int16_t, const ConversionRecord&, int32_t, int32_t, int32_t, int16_t*, int16_t*,
-                    uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, int32_t, CharacterRecord*) {
-  VYR_TRACE();
-  return 0;
+namespace {
+
+constexpr int RandomPowerRange = 100;
+constexpr int Directions = 4;
+// The four sides of a tile follow its four corners: side = corner + 4.
+constexpr uint8_t SideOfCorner = TilePositionNorth - TilePositionNorthwest;
+// What falls into a pit drops one level and takes this blow where it lands.
+constexpr int32_t PitFallDamage = 300;
+// Kinds of cloud and what each makes of the power.
+constexpr int32_t CloudKindsThatLast = 4;  // kinds 1 to 4 last three ticks
+constexpr int32_t CloudLasting = 3;
+constexpr int32_t CloudFixedStrength = 2;  // kind 6
+constexpr int32_t CloudThinPercent = 30;   // kind 8
+// Where a cloud hangs on a tile with a closed door, by the door's axis (0
+// east-west, 1 north-south) and the position asked: the corners go to the
+// door's two sides, the other two sides to the centre.
+constexpr uint8_t CloudAgainstDoor[2][TilePositionCentre + 1] = {
+    {TilePositionWest, TilePositionEast, TilePositionEast, TilePositionWest, TilePositionCentre,
+     TilePositionEast, TilePositionCentre, TilePositionWest, TilePositionCentre},
+    {TilePositionNorth, TilePositionNorth, TilePositionSouth, TilePositionSouth, TilePositionNorth,
+     TilePositionCentre, TilePositionSouth, TilePositionCentre, TilePositionCentre},
+};
+
+int32_t PowerOrDrawn(int32_t power) {
+  if (power != 0) return power;
+  return RandNext() % RandomPowerRange + 1;
 }
 
-int16_t ConvertItemToSomething(ObjectDefinition*, int16_t*, uint8_t, uint8_t, uint8_t, uint8_t,
-                               uint8_t, int32_t, int32_t, int32_t) {
-  VYR_TRACE();
-  return 0;
+int16_t Narrow(int32_t value) {
+  return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
-void ConvertItemToMonster(int16_t, ObjectDefinition*, int16_t*, uint8_t, uint8_t, uint8_t, uint8_t,
-                          uint8_t, int32_t, int32_t, int32_t) {
-  VYR_TRACE();
+bool IsCorner(uint8_t position) { return position <= TilePositionSouthwest; }
+bool IsSide(uint8_t position) {
+  return position >= TilePositionNorth && position <= TilePositionWest;
 }
 
-void ConvertItemToDoor(int16_t, ObjectDefinition*, int16_t*, uint8_t, uint8_t, uint8_t, uint8_t,
-                       uint8_t, int32_t, int32_t, int32_t) {
-  VYR_TRACE();
+bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
+
+// The facing of an item that has one, null for the others.
+uint8_t* FacingOf(VyrModule& module, int16_t item) {
+  const ObjectDefinition* type = module.ItemObject(item);
+  ItemRecord& record = module.items[item];
+  if (type == nullptr || record.data == nullptr) return nullptr;
+  switch (type->kind) {
+    case ObjectKindStandard: return &record.Standard()->flightDirection;
+    case ObjectKindSpell: return &record.Spell()->direction;
+    case ObjectKindMonster: return &record.Monster()->facing;
+    default: return nullptr;
+  }
 }
 
-void ConvertItemToFloor(int16_t, ObjectDefinition*, int16_t*, uint8_t, uint8_t, uint8_t, uint8_t,
-                        uint8_t, int32_t, int32_t, int32_t) {
-  VYR_TRACE();
+// Where a conversion's new object goes and which way it faces.
+struct Placement {
+  uint8_t x;
+  uint8_t y;
+  uint8_t level;
+  uint8_t position;
+  uint8_t facing;
+};
+
+void PlaceWhereTheObjectLies(VyrModule& module, int16_t item, Placement& at) {
+  VYR_TRACE(item, at.x, at.y, at.level);
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t level = 0;
+  module.GetItemXYZ(item, x, y, level, at.x, at.y, at.level, false);
+  if (x == 0 && y == 0 && level == 0) return;
+  at = {x, y, level, module.items[item].position, at.facing};
+  if (const uint8_t* facing = FacingOf(module, item)) at.facing = *facing;
 }
 
-void ConvertItemToWall(int16_t, ObjectDefinition*, int16_t*, uint8_t, uint8_t, uint8_t, uint8_t,
-                       uint8_t, int32_t, int32_t, int32_t) {
-  VYR_TRACE();
+// The conversion's action, for the acting member, with the object as its
+// target; the placement then follows the object or the party.
+int32_t RunConversionAction(VyrModule& module, int16_t item, const ConversionRecord& conversion,
+                            int16_t* holderSlot, int16_t* handSlot, Placement& at,
+                            int32_t placement, CharacterRecord* member) {
+  VYR_TRACE(item, holderSlot, handSlot, placement, member);
+  PartyRecord& party = module.party;
+  CharacterRecord* acting = member;
+  if (acting == nullptr && handSlot != nullptr && handSlot != &party.mouseItem) {
+    acting = GetMemberFromItemPos(handSlot);
+  }
+  uint8_t position = at.position;
+  uint8_t facing = at.facing;
+  if (handSlot != nullptr) {
+    facing = party.facing;
+    position = 0;
+    if (IsLiving(acting)) {
+      position = static_cast<uint8_t>(module.GetMemberTilePosition(acting));
+    } else if (IsLiving(party.leader)) {
+      position = static_cast<uint8_t>(module.GetMemberTilePosition(party.leader));
+    }
+  } else if (facing == FacingNone) {
+    facing = static_cast<uint8_t>(RandNext() % Directions);
+  }
+  const int16_t typeBefore = module.items[item].object;
+  const int32_t result = ActionAction(
+      TableRecord(module.data->actions, conversion.action), acting, nullptr, &module.items[item],
+      handSlot, conversion.actionObject1, conversion.actionObject2, conversion.strength, 0, 0, 0, 0,
+      holderSlot, at.x, at.y, at.level, position, facing);
+  if (placement == PlaceOnPartysTile) {
+    at = {party.x, party.y, party.level, TilePositionCentre, party.facing};
+  } else if (placement == PlaceWhereItLies && module.items[item].object == typeBefore) {
+    PlaceWhereTheObjectLies(module, item, at);
+  }
+  return result;
 }
 
-void ConvertItemToStandard(int16_t, ObjectDefinition*, int16_t*, uint8_t, uint8_t, uint8_t, uint8_t,
-                           uint8_t, int32_t, int32_t, int32_t) {
-  VYR_TRACE();
+// The same type again: the object starts afresh.
+void Refresh(VyrModule& module, int16_t item, int16_t* handSlot) {
+  VYR_TRACE(item, handSlot);
+  const ObjectDefinition* type = module.ItemObject(item);
+  ItemRecord& record = module.items[item];
+  if (type->kind == ObjectKindStandard && record.data != nullptr) {
+    record.Standard()->lifetime = type->defaultLifetime;
+    record.Standard()->charge = std::max<int16_t>(type->defaultCharge, 1);
+  } else if (type->kind == ObjectKindMonster && record.data != nullptr) {
+    record.Monster()->health = record.Monster()->healthMax;
+  }
+  if (handSlot != nullptr) *handSlot = item;
+  module.SetItemRequiresUpdate(item);
 }
 
-void ConvertItemToSpell(int16_t, ObjectDefinition*, int16_t*, uint8_t, uint8_t, uint8_t, uint8_t,
-                        uint8_t, int32_t, int32_t, int32_t) {
-  VYR_TRACE();
+// Whether the object falls through a pit opened under it: an object at rest
+// or nearly so, or a monster that does not fly.
+bool FallsThroughPit(VyrModule& module, int16_t item) {
+  const ObjectDefinition* type = module.ItemObject(item);
+  const ItemRecord& record = module.items[item];
+  if (type == nullptr || record.data == nullptr) return false;
+  if (type->kind == ObjectKindStandard) return record.Standard()->rangeLeft < 2;
+  return type->kind == ObjectKindMonster && !HasRole(type, ObjectRole::Flying);
 }
 
-void ConvertItemToCloud(int16_t, ObjectDefinition*, int16_t*, uint8_t, uint8_t, uint8_t, uint8_t,
-                        uint8_t, int32_t, int32_t, int32_t) {
-  VYR_TRACE();
+// A pit opened on the tile: what can fall drops to the cell below, and the
+// party falls unless it levitates. Where there is no cell below, nothing drops.
+void OpenPit(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(x, y, level);
+  const WorldPlace below = CellOnNextLevel(x, y, level, LevelBelow);
+  int steps = 0;
+  for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0 && below.x != 0;) {
+    const int16_t next = module.NextOnChain(item, steps);
+    if (FallsThroughPit(module, item)) {
+      const bool monster = module.ItemObject(item)->kind == ObjectKindMonster;
+      Vyr::RemoveItemFromTile(item, x, y, level);
+      Vyr::AddItemToTile(item, below.x, below.y, below.level, module.items[item].position);
+      MonsterAndPartyOnSameSquare(true);
+      if (monster)
+        DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
+    }
+    item = next;
+  }
+  const PartyRecord& party = module.party;
+  if (party.x != x || party.y != y || party.level != level || party.levitationTimer != 0) return;
+  WorldHost& host = GetWorldHost();
+  host.MakeSoundXYZ(module.audioParty[AudioFallDownPit], party.x, party.y, party.level, false, 0, 0,
+                    nullptr, false);
+  host.ChangeProgState(FallDownPitState);
+  host.SetStateTimer(0);
+}
+
+using PlaceNewItem = void (*)(int16_t item, ObjectDefinition* type, int16_t* handSlot, uint8_t x,
+                              uint8_t y, uint8_t level, uint8_t position, uint8_t facing,
+                              int32_t power, int32_t range, int32_t initialRange);
+
+PlaceNewItem PlacerOf(int32_t kind) {
+  switch (kind) {
+    case ObjectKindMonster: return ConvertItemToMonster;
+    case ObjectKindDoor: return ConvertItemToDoor;
+    case ObjectKindFloor: return ConvertItemToFloor;
+    case ObjectKindWall: return ConvertItemToWall;
+    case ObjectKindStandard: return ConvertItemToStandard;
+    case ObjectKindSpell: return ConvertItemToSpell;
+    case ObjectKindCloud: return ConvertItemToCloud;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t power, int32_t range,
+                    int32_t initialRange, int16_t* holderSlot, int16_t* handSlot, uint8_t x,
+                    uint8_t y, uint8_t level, uint8_t position, uint8_t facing, int32_t placement,
+                    CharacterRecord* member) {
+  VYR_TRACE(item, conversion.newObject, power, range, initialRange, holderSlot, handSlot, x, y,
+            level, position, facing, placement, member);
+  VyrModule* module = GameModule;
+  if (module == nullptr || module->ItemObject(item) == nullptr) return 0;
+  const bool sameType = module->items[item].object == conversion.newObject;
+  if (conversion.sound != -1) {
+    GetWorldHost().MakeSoundXYZ(TableRecord(module->data->sounds, conversion.sound), x, y, level,
+                                false, 0, 2, nullptr, false);
+  }
+  Placement at = {x, y, level, position, facing};
+  int32_t result = 0;
+  if (conversion.action != -1) {
+    result =
+        RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement, member);
+  }
+  if (sameType) {
+    // An action that changed the object's type has made it something else.
+    if (module->items[item].object == conversion.newObject) Refresh(*module, item, handSlot);
+    return result;
+  }
+  // An unequip conversion on the way out may leave another object to free.
+  const int16_t taken = RemoveItemFromDungeon(item, holderSlot, x, y, level);
+  if (taken == 0) return result;
+  module->DestroyItem(taken, true);
+  if (conversion.newObject != -1) {
+    ConvertItemToSomething(TableRecord(module->data->objects, conversion.newObject), handSlot, at.x,
+                           at.y, at.level, at.position, at.facing, power, range, initialRange);
+  }
+  return result;
+}
+
+int16_t ConvertItemToSomething(ObjectDefinition* type, int16_t* handSlot, uint8_t x, uint8_t y,
+                               uint8_t level, uint8_t position, uint8_t facing, int32_t power,
+                               int32_t range, int32_t initialRange) {
+  VYR_TRACE(type, handSlot, x, y, level, position, facing, power, range, initialRange);
+  VyrModule* module = GameModule;
+  if (module == nullptr || type == nullptr) return 0;
+  const int16_t item = module->CreateNewItem(type);
+  if (item <= 0) return 0;
+  const PlaceNewItem place = PlacerOf(type->kind);
+  if (place == nullptr || module->items[item].data == nullptr) {
+    module->DestroyItem(item, true);
+    return 0;
+  }
+  place(item, type, handSlot, x, y, level, position, facing, power, range, initialRange);
+  return module->items[item].object != -1 ? item : 0;
+}
+
+void ConvertItemToStandard(int16_t item, ObjectDefinition* type, int16_t* handSlot, uint8_t x,
+                           uint8_t y, uint8_t level, uint8_t position, uint8_t facing,
+                           int32_t power, int32_t range, int32_t initialRange) {
+  VYR_TRACE(item, type, handSlot, x, y, level, position, facing, power, range, initialRange);
+  VyrModule& module = *GameModule;
+  StandardItemData* data = module.items[item].Standard();
+  if (type->defaultCharge == -1) data->charge = Narrow(PowerOrDrawn(power));
+  data->flightDirection = facing;
+  data->impact = Narrow(range);
+  data->rangeLeft = Narrow(range);
+  data->rangeInitial = Narrow(initialRange);
+  data->throwerMember = -1;
+  data->launcherObject = -1;
+  module.SetItemRequiresUpdate(item);
+  if (data->lifetime < 0) {
+    ConvertItem(item, type->conversions[ConvertExpire], data->charge, data->rangeLeft,
+                data->rangeInitial, nullptr, handSlot, x, y, level, position, data->flightDirection,
+                PlaceWhereItLies, nullptr);
+    return;
+  }
+  if (handSlot != nullptr) {
+    EquipItemInPos(handSlot, item);
+    return;
+  }
+  // An object lies in a corner of an open tile and against a side of a wall.
+  const bool wall = module.IsTileARealWall(x, y, level);
+  if (wall && IsCorner(position)) {
+    position = static_cast<uint8_t>(position + SideOfCorner);
+  } else if (!wall && IsSide(position)) {
+    position = static_cast<uint8_t>(position - SideOfCorner);
+  } else if (position == TilePositionCentre) {
+    position = static_cast<uint8_t>(RandNext() % Directions + (wall ? SideOfCorner : 0));
+  }
+  Vyr::AddItemToTile(item, x, y, level, position);
+}
+
+void ConvertItemToMonster(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,
+                          uint8_t level, uint8_t position, uint8_t facing, int32_t power, int32_t,
+                          int32_t) {
+  VYR_TRACE(item, type, x, y, level, position, facing, power);
+  VyrModule& module = *GameModule;
+  MonsterItemData* data = module.items[item].Monster();
+  const int32_t percent = PowerOrDrawn(power);
+  data->health = utilSaturate(int64_t{data->health} * percent / RandomPowerRange);
+  data->healthMax = data->health;
+  if (type->numberPerTile == 1) {
+    position = TilePositionCentre;
+  } else if (type->numberPerTile == 2 && IsCorner(position)) {
+    position = static_cast<uint8_t>(position + SideOfCorner);
+  } else if (type->numberPerTile != 2 && IsSide(position)) {
+    position = static_cast<uint8_t>(position - SideOfCorner);
+  }
+  const PartyRecord& party = module.party;
+  if (party.x == x && party.y == y && party.level == level) {
+    uint8_t aheadX = x;
+    uint8_t aheadY = y;
+    StepInDirection(party.facing, aheadX, aheadY);
+    if (module.IsTileFreeForMonster(type, aheadX, aheadY, level, position, type->numberPerTile)) {
+      x = aheadX;
+      y = aheadY;
+    }
+  }
+  data->facing = facing;
+  Vyr::AddItemToTile(item, x, y, level, position);
+  MonsterAndPartyOnSameSquare(true);
+}
+
+void ConvertItemToDoor(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,
+                       uint8_t level, uint8_t, uint8_t, int32_t, int32_t, int32_t) {
+  VYR_TRACE(item, type, x, y, level);
+  VyrModule& module = *GameModule;
+  const auto open = [&module, level](uint8_t cellX, uint8_t cellY) {
+    return !module.IsTileARealWall(cellX, cellY, level);
+  };
+  // A door stands across the way between its open neighbours.
+  const bool northSouth =
+      open(x, static_cast<uint8_t>(y - 1)) || open(x, static_cast<uint8_t>(y + 1)) ||
+      (!open(static_cast<uint8_t>(x - 1), y) && !open(static_cast<uint8_t>(x + 1), y));
+  module.items[item].Door()->axis = northSouth ? 1 : 0;
+  Vyr::AddItemToTile(item, x, y, level, TilePositionCentre);
+}
+
+void ConvertItemToFloor(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,
+                        uint8_t level, uint8_t, uint8_t, int32_t, int32_t, int32_t) {
+  VYR_TRACE(item, type, x, y, level);
+  VyrModule& module = *GameModule;
+  Vyr::AddItemToTile(item, x, y, level, TilePositionCentre);
+  if (HasRole(type, ObjectRole::Pit)) OpenPit(module, x, y, level);
+}
+
+void ConvertItemToWall(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,
+                       uint8_t level, uint8_t position, uint8_t facing, int32_t, int32_t, int32_t) {
+  VYR_TRACE(item, type, x, y, level, position, facing);
+  VyrModule& module = *GameModule;
+  if (module.IsTileAWallOrPillar(x, y, level)) {
+    Vyr::AddItemToTile(item, x, y, level, position);
+    return;
+  }
+  // Onto the neighbouring wall that faces the tile: the one ahead first.
+  const auto wallTowards = [&module, x, y, level](uint8_t direction) {
+    uint8_t wallX = x;
+    uint8_t wallY = y;
+    StepInDirection(direction, wallX, wallY);
+    return module.IsTileAWallOrPillar(wallX, wallY, level);
+  };
+  int direction = facing < Directions && wallTowards(facing) ? facing : -1;
+  for (uint8_t d = DirectionNorth; direction < 0 && d <= DirectionWest; ++d) {
+    if (wallTowards(d)) direction = d;
+  }
+  if (direction < 0) {
+    // A wall object with no wall to hang on is no object.
+    module.DestroyItem(item, true);
+    return;
+  }
+  uint8_t wallX = x;
+  uint8_t wallY = y;
+  StepInDirection(static_cast<uint8_t>(direction), wallX, wallY);
+  const uint8_t facingSide = static_cast<uint8_t>(TilePositionNorth + (direction + 2) % Directions);
+  Vyr::AddItemToTile(item, wallX, wallY, level, facingSide);
+}
+
+void ConvertItemToSpell(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,
+                        uint8_t level, uint8_t position, uint8_t facing, int32_t power,
+                        int32_t range, int32_t initialRange) {
+  VYR_TRACE(item, type, x, y, level, position, facing, power, range, initialRange);
+  SpellItemData* data = GameModule->items[item].Spell();
+  data->power = Narrow(PowerOrDrawn(power));
+  if (range <= 0) {
+    SpellHitSomething(type, item, 0, x, y, level, TilePositionCentre);
+    return;
+  }
+  data->powerLeft = Narrow(range);
+  data->powerInitial = Narrow(initialRange);
+  data->direction = facing;
+  data->casterMember = -1;
+  data->sourceObject = -1;
+  Vyr::AddItemToTile(item, x, y, level, position);
+}
+
+void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,
+                        uint8_t level, uint8_t position, uint8_t, int32_t power, int32_t, int32_t) {
+  VYR_TRACE(item, type, x, y, level, position, power);
+  VyrModule& module = *GameModule;
+  CloudItemData* data = module.items[item].Cloud();
+  power = PowerOrDrawn(power);
+  const int32_t kind = type->subType;
+  if (kind >= 1 && kind <= CloudKindsThatLast) {
+    data->strength = Narrow(power);
+    data->life = CloudLasting;
+  } else if (kind == 5 || kind == 7) {
+    data->strength = Narrow(power);
+  } else if (kind == 6) {
+    data->strength = CloudFixedStrength;
+  } else if (kind == 8) {
+    data->strength = Narrow(utilSaturate(int64_t{power} * CloudThinPercent / RandomPowerRange));
+  }
+  // Against a closed door a cloud hangs on the door's side of the tile.
+  const int16_t door = module.GetDoor(x, y, level);
+  const DoorItemData* doorData = door != 0 ? module.items[door].Door() : nullptr;
+  if (doorData == nullptr || doorData->state != DoorStateClosed || position > TilePositionCentre) {
+    position = TilePositionCentre;
+  } else {
+    position = CloudAgainstDoor[doorData->axis != 0 ? 1 : 0][position];
+  }
+  Vyr::AddItemToTile(item, x, y, level, position);
 }

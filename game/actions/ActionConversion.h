@@ -9,6 +9,10 @@ struct CharacterRecord;
 struct ConversionRecord;
 struct ObjectDefinition;
 
+// A facing byte that names no direction; a conversion's action then faces
+// a drawn one.
+constexpr uint8_t FacingNone = 255;
+
 // Where a new object of a different type goes.
 enum ConversionPlacement : int32_t {
   PlaceAsGiven = 0,       // the given tile, position and facing

@@ -9,23 +9,38 @@ struct CharacterRecord;
 struct ItemRecord;
 struct ObjectDefinition;
 
+// Puts the item into the slot, after its equip conversion where the slot
+// applies it; the member and the leader are recomputed.
 void EquipItem(CharacterRecord* member, int32_t slot, int16_t item);
-// The item that was in the slot, after the unequip conversion.
+// Empties the slot; the item that was there, after the unequip conversion.
 int16_t UnequipItem(CharacterRecord* member, int32_t slot);
+// Exchanges the mouse hand and the slot, unless the slot wears an object
+// that cannot be removed.
 void BackpackSwapWithMouse(CharacterRecord* member, int32_t slot);
-// False when there is no place for it.
+// Stows the item in the first place that takes it; false when there is no
+// place for it (the item is then where the caller has it). With noHands
+// set the hands are never chosen.
 bool BackpackAddItem(CharacterRecord* member, int16_t item, bool noHands);
 // The slot's item, null when the slot is empty, its item free or its type
 // missing from the catalogue.
 ItemRecord* BackpackGetItem(CharacterRecord* member, int32_t slot);
-// Refills an empty hand from the sheath; whether an item was moved.
+// Refills an empty hand from the sheath and missile places; whether an
+// item was moved.
 bool BackpackReload(CharacterRecord* member);
+// Whether a living member or the mouse hand carries an object that the
+// operated-by type matches, in a container too.
 bool IsObjectCarriedByParty(ObjectDefinition* type);
 bool IsObjectCarriedByPartyCheckItem(ObjectDefinition* type, int16_t item);
-// The member whose slots hold the item place, null for none.
+// The member whose slots hold the item place, also inside a carried
+// container; the leader for a place of the mouse hand; null for none.
 CharacterRecord* GetMemberFromItemPos(int16_t* place);
-bool GetMemberFromItemPosCheckItemPos(int16_t* place, int16_t* target);
-// The same for an item place given by reference: a member's slot, the mouse
-// hand or a container's content place.
+// Whether the place is the slot or a content place of a container in it.
+bool GetMemberFromItemPosCheckItemPos(int16_t* slot, int16_t* place);
+// The member (of any health) one of whose 30 slots the place is, and the
+// slot; null when the place is no member's slot.
+CharacterRecord* MemberOwningSlot(const int16_t* place, int32_t& slot);
+// EquipItem and UnequipItem for a place given by reference: a member's
+// slot, or else the mouse hand or a content place, which are simply
+// filled and emptied.
 void EquipItemInPos(int16_t* place, int16_t item);
 int16_t UnequipItemFromPos(int16_t* place);

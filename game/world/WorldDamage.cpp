@@ -78,7 +78,6 @@ constexpr int32_t DeathPowerFour = 33;
 constexpr int32_t DoorFireScale = 816;
 constexpr int32_t DoorFireDivisor = 32;
 constexpr int32_t FloorStrengthDivisor = 20;
-constexpr uint8_t NoFacing = 255;
 
 constexpr int PoisonBaseTicks = 5;
 constexpr int PoisonSpread = 11;
@@ -409,7 +408,7 @@ void HurtDoor(VyrModule& module, int16_t door, ObjectDefinition* type, uint8_t x
   const int32_t resists = int32_t{data->fireStrength} * DoorFireScale / DoorFireDivisor;
   if (kind == DamageFire && amount > resists) {
     ConvertItem(door, type->conversions[ConvertFire], 0, 0, 0, nullptr, nullptr, x, y, level,
-                module.items[door].position, NoFacing, PlaceAsGiven, nullptr);
+                module.items[door].position, FacingNone, PlaceAsGiven, nullptr);
     ++module.party.counters[CounterDoorsBlasted];
     return;
   }

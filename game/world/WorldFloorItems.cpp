@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/VyrData.h"
@@ -93,40 +94,19 @@ bool TypeMatches(const ObjectDefinition* operatedBy, const ObjectDefinition* typ
   });
 }
 
-// The member whose slot the place is, and the slot; null when none.
-CharacterRecord* SlotOwner(PartyRecord& party, const int16_t* place, int32_t& slot) {
-  for (CharacterRecord* member : party.members) {
-    if (member == nullptr) continue;
-    for (slot = 0; slot < CharacterSlotCount; ++slot) {
-      if (&member->slots[slot] == place) return member;
-    }
-  }
-  return nullptr;
-}
-
 // Takes the item from where it lies: a tile's chain, or a container or
 // monster on it; 0 when it lies nowhere in the dungeon.
-int16_t TakeFromWhereItLies(VyrModule& module, int16_t item, uint8_t x, uint8_t y,
-                            uint8_t level) {
+int16_t TakeFromWhereItLies(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
-  uint8_t foundX = 0;
-  uint8_t foundY = 0;
-  uint8_t foundLevel = 0;
-  module.GetItemXYZ(item, foundX, foundY, foundLevel, x, y, level, true);
-  if (foundX == 0 && foundY == 0 && foundLevel == 0) return 0;
-  int steps = 0;
-  for (int16_t on = module.FirstItemOnTile(foundX, foundY, foundLevel); on != 0;
-       on = module.NextOnChain(on, steps)) {
-    if (on == item) {
-      Vyr::RemoveItemFromTile(item, foundX, foundY, foundLevel);
-      return item;
-    }
-    if (int16_t* place = module.FindHoldingPlace(item, on)) {
-      *place = 0;
-      return item;
-    }
+  WorldPlace cell = {};
+  int16_t* place = nullptr;
+  if (!FindWhereItemLies(item, x, y, level, cell, place)) return 0;
+  if (place != nullptr) {
+    *place = 0;
+  } else {
+    Vyr::RemoveItemFromTile(item, cell.x, cell.y, cell.level);
   }
-  return 0;
+  return item;
 }
 
 }  // namespace
@@ -212,7 +192,19 @@ bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, i
   if (module == nullptr || item <= 0 || type == nullptr || type->kind != ObjectKindStandard) {
     return false;
   }
-  // Containers inside containers count; each container is searched once.
+  // Containers inside containers count.
+  return FindNestedContentPlace(item, nullptr, [operatedBy, module](const int16_t* place) {
+    const ObjectDefinition* contentType = module->ItemObject(*place);
+    return contentType != nullptr && TypeMatches(operatedBy, contentType);
+  });
+}
+
+bool FindNestedContentPlace(int16_t item, bool (*opens)(const ObjectDefinition* type),
+                            const std::function<bool(int16_t* place)>& accept) {
+  VYR_TRACE(item);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return false;
+  // Each container is searched once, however they nest.
   std::vector<int16_t> pending{item};
   std::vector<int16_t> searched;
   while (!pending.empty()) {
@@ -222,12 +214,11 @@ bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, i
     searched.push_back(container);
     const ObjectDefinition* containerType = module->ItemObject(container);
     if (containerType == nullptr || containerType->kind != ObjectKindStandard) continue;
+    if (opens != nullptr && !opens(containerType)) continue;
     int count = 0;
-    const int16_t* contents = module->HeldItems(container, count);
+    int16_t* contents = module->HeldItems(container, count);
     for (int i = 0; i < count; ++i) {
-      const ObjectDefinition* contentType = module->ItemObject(contents[i]);
-      if (contentType == nullptr) continue;
-      if (TypeMatches(operatedBy, contentType)) return true;
+      if (accept(&contents[i])) return true;
       pending.push_back(contents[i]);
     }
   }
@@ -266,6 +257,24 @@ void FoundSecret(int16_t secret) {
   data->subState = 1;
 }
 
+bool FindWhereItemLies(int16_t item, uint8_t hintX, uint8_t hintY, uint8_t hintLevel,
+                       WorldPlace& cell, int16_t*& place) {
+  VYR_TRACE(item, hintX, hintY, hintLevel);
+  VyrModule* module = GameModule;
+  place = nullptr;
+  if (module == nullptr) return false;
+  module->GetItemXYZ(item, cell.x, cell.y, cell.level, hintX, hintY, hintLevel, true);
+  if (cell.x == 0 && cell.y == 0 && cell.level == 0) return false;
+  int steps = 0;
+  for (int16_t on = module->FirstItemOnTile(cell.x, cell.y, cell.level); on != 0;
+       on = module->NextOnChain(on, steps)) {
+    if (on == item) return true;
+    place = module->FindHoldingPlace(item, on);
+    if (place != nullptr) return true;
+  }
+  return false;
+}
+
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y,
                               uint8_t level) {
   VYR_TRACE(item, holder, x, y, level);
@@ -276,9 +285,9 @@ int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t 
     return item;
   }
   // A place that no longer holds the item keeps what it holds now.
-  if (*holder != item) return TakeFromWhereItLies(*module, item, x, y, level);
+  if (*holder != item) return TakeFromWhereItLies(item, x, y, level);
   int32_t slot = 0;
-  if (CharacterRecord* member = SlotOwner(module->party, holder, slot)) {
+  if (CharacterRecord* member = MemberOwningSlot(holder, slot)) {
     return UnequipItem(member, slot);
   }
   *holder = 0;

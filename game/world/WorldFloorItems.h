@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "game/world/WorldState.h"
 
 struct CharacterRecord;
 struct MethodDefinition;
@@ -23,11 +26,21 @@ void GetAvailableMethods(CharacterRecord* member, const int16_t methods[3],
 void UseItem(int16_t* place, int32_t amount);
 // With an item, a container's contents count too; without, only the type.
 bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, int16_t item);
+// Offers the content places of the standard objects nested in the item,
+// the item's own first, to accept until it takes one; only containers that
+// opens admits (null: any) are looked into. Whether one was taken.
+bool FindNestedContentPlace(int16_t item, bool (*opens)(const ObjectDefinition* type),
+                            const std::function<bool(int16_t* place)>& accept);
 // Each draws once.
 bool IsMemberLucky(CharacterRecord* member);
 // amount x percent / 100 with the fraction as the chance of one more.
 int32_t AdjustByPercentage(int32_t amount, int32_t percent);
 void FoundSecret(int16_t secret);
+// Where the item lies on a tile: the cell (the hint first), with place null
+// when it is on the cell's chain, else the content or carried place that
+// holds it in something lying there; false when it lies on no tile.
+bool FindWhereItemLies(int16_t item, uint8_t hintX, uint8_t hintY, uint8_t hintLevel,
+                       WorldPlace& cell, int16_t*& place);
 // Takes the item out of its holder place (a member's slot, the mouse hand or
 // a content place) or, without one, off the tile. A place that no longer
 // holds the item is left alone and the item taken from wherever it lies on

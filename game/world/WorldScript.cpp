@@ -5,12 +5,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <sstream>
 
+#include "data/VyrData.h"
+#include "game/actions/ActionContext.h"
+#include "game/actions/ActionConversion.h"
+#include "game/actions/ActionEquipment.h"
 #include "game/world/InputQueue.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldExperience.h"
+#include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
+#include "game/world/WorldPlacement.h"
 #include "game/world/WorldValueNames.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -101,16 +109,180 @@ void GainExperience(const std::vector<std::string>& a) {
 
 uint8_t Byte(const std::string& text) { return static_cast<uint8_t>(Number(text)); }
 
+// --- Items by their identifiers ---------------------------------------------------
+
+// The item the dungeon text names so; 0 for none.
+int16_t ItemNamed(const std::string& identifier) {
+  const VyrModule* module = GameModule;
+  for (int16_t item = 1; module != nullptr && item < ItemTableSize; ++item) {
+    const char* own = module->items[item].identifier;
+    if (module->items[item].object != -1 && own != nullptr && identifier == own) return item;
+  }
+  return 0;
+}
+
+// The party's place that holds the item: a member's slot, the mouse hand or
+// a content place of what they hold; null when the party does not carry it.
+int16_t* CarriedPlace(VyrModule& module, int16_t item) {
+  const auto holding = [&module, item](int16_t& place) -> int16_t* {
+    if (place == item) return &place;
+    return place != 0 ? module.FindHoldingPlace(item, place) : nullptr;
+  };
+  for (CharacterRecord* member : module.party.members) {
+    if (member == nullptr) continue;
+    for (int16_t& slot : member->slots) {
+      if (int16_t* place = holding(slot)) return place;
+    }
+  }
+  return holding(module.party.mouseItem);
+}
+
+// Where an item is: in a place the party carries (on the party's cell), or
+// on a cell, in the place of something there that holds it or (place null)
+// on its chain.
+struct Whereabouts {
+  bool carried;
+  WorldPlace cell;
+  int16_t* place;
+};
+
+bool Locate(VyrModule& module, int16_t item, Whereabouts& at) {
+  VYR_TRACE(item);
+  const PartyRecord& party = module.party;
+  at = {false, {party.x, party.y, party.level}, CarriedPlace(module, item)};
+  if (at.place != nullptr) {
+    at.carried = true;
+    return true;
+  }
+  return FindWhereItemLies(item, party.x, party.y, party.level, at.cell, at.place);
+}
+
+// Takes the item from wherever it is; the number taken (an unequip
+// conversion may leave another), 0 when it is nowhere.
+int16_t TakeItem(int16_t item) {
+  VYR_TRACE(item);
+  Whereabouts at = {};
+  if (GameModule == nullptr || item == 0 || !Locate(*GameModule, item, at)) return 0;
+  return RemoveItemFromDungeon(item, at.place, at.cell.x, at.cell.y, at.cell.level);
+}
+
+// What finds no place with the party lies down where it stands.
+void PutDownAtParty(int16_t item) {
+  const PartyRecord& party = GameModule->party;
+  if (item != 0) Vyr::AddItemToTile(item, party.x, party.y, party.level, TilePositionCentre);
+}
+
+void TakeIntoMouse(const std::vector<std::string>& a) {
+  const int16_t item = TakeItem(ItemNamed(a[0]));
+  if (item == 0) return;
+  PartyRecord& party = GameModule->party;
+  PutDownAtParty(party.mouseItem);
+  party.mouseItem = item;
+}
+
+void Stow(const std::vector<std::string>& a) {
+  CharacterRecord* member = PartyMember(a[0]);
+  const int16_t item = TakeItem(ItemNamed(a[1]));
+  if (item != 0 && !BackpackAddItem(member, item, a.size() > 2)) PutDownAtParty(item);
+}
+
+// A carried object converts in its place for the party; one on a tile (or
+// in something there) where it lies.
+void Convert(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  const int16_t item = ItemNamed(a[0]);
+  const ObjectDefinition* type = module != nullptr ? module->ItemObject(item) : nullptr;
+  if (type == nullptr) return;
+  const ConversionRecord& conversion = type->conversions[Number(a[1])];
+  Whereabouts at = {};
+  if (!Locate(*module, item, at)) return;
+  if (at.carried) {
+    const PartyRecord& party = module->party;
+    ConvertItem(item, conversion, 0, 0, 0, at.place, at.place, party.x, party.y, party.level,
+                TilePositionCentre, party.facing, PlaceOnPartysTile, nullptr);
+  } else {
+    ConvertItem(item, conversion, 0, 0, 0, at.place, at.place, at.cell.x, at.cell.y, at.cell.level,
+                module->items[item].position, FacingNone, PlaceWhereItLies, nullptr);
+  }
+}
+
+// --- Actions ------------------------------------------------------------------------
+
+// The keys an action command may give, each a number of its range.
+struct ActionKey {
+  const char* name;
+  int64_t low;
+  int64_t high;
+};
+constexpr ActionKey ActionKeys[] = {
+    {"member", 0, PartySlotCount - 1},
+    {"power", INT32_MIN, INT32_MAX},
+};
+
+int32_t ActionSlotNamed(const std::string& keyword) {
+  const auto found = std::find_if(std::begin(ActionSlotNames), std::end(ActionSlotNames),
+                                  [&keyword](const char* name) { return keyword == name; });
+  return found != std::end(ActionSlotNames)
+             ? static_cast<int32_t>(found - std::begin(ActionSlotNames))
+             : -1;
+}
+
+bool CheckAction(const std::vector<std::string>& a, std::string* error) {
+  if (ActionSlotNamed(a[0]) < 0) {
+    *error = "no action slot is named \"" + a[0] + "\"";
+    return false;
+  }
+  for (size_t i = 1; i < a.size(); ++i) {
+    const size_t equals = a[i].find('=');
+    const std::string key = a[i].substr(0, equals);
+    const auto known = std::find_if(std::begin(ActionKeys), std::end(ActionKeys),
+                                    [&key](const ActionKey& k) { return key == k.name; });
+    int64_t value = 0;
+    if (equals == std::string::npos || known == std::end(ActionKeys)) {
+      *error = "\"" + a[i] + "\" is no KEY=VALUE of member or power";
+      return false;
+    }
+    if (!ReadNumber(a[i].substr(equals + 1), known->low, known->high, &value)) {
+      *error = key + " is a number from " + std::to_string(known->low) + " to " +
+               std::to_string(known->high);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The action of the slot, on the party's tile facing its way, by the member
+// and with the power the keys give (none and 0 without them).
+void RunAction(const std::vector<std::string>& a) {
+  if (GameModule == nullptr || GameData == nullptr) return;
+  std::map<std::string, int32_t> keys;
+  for (size_t i = 1; i < a.size(); ++i) {
+    const size_t equals = a[i].find('=');
+    keys[a[i].substr(0, equals)] = Number(a[i].substr(equals + 1));
+  }
+  CharacterRecord* member =
+      keys.count("member") != 0 ? GameModule->party.members[keys["member"]] : nullptr;
+  const PartyRecord& party = GameModule->party;
+  ActionAction(GameData->actionSlots[ActionSlotNamed(a[0])], member, nullptr, nullptr, nullptr,
+               -1, -1, keys["power"], 0, 0, 0, 0, nullptr, party.x, party.y, party.level,
+               TilePositionCentre, party.facing);
+}
+
+// --- The verbs -----------------------------------------------------------------------
+
 struct Verb {
   const char* name;
   const char* usage;
-  size_t argumentCount;
+  size_t fewestArguments;
+  size_t mostArguments;
   bool (*check)(const std::vector<std::string>& arguments, std::string* error);
   void (*run)(const std::vector<std::string>& arguments);
 };
 
+bool AnyText(const std::vector<std::string>&, std::string*) { return true; }
+
 const Verb Verbs[] = {
-    {"move", "move CODE (0 to 5)", 1,
+    {"move", "move CODE (0 to 5)", 1, 1,
      [](const std::vector<std::string>& a, std::string* error) {
        int64_t code = 0;
        if (ReadNumber(a[0], MoveTurnLeft, MoveRight, &code)) return true;
@@ -118,13 +290,13 @@ const Verb Verbs[] = {
        return false;
      },
      [](const std::vector<std::string>& a) { ArrowKeyPressed(Number(a[0])); }},
-    {"press", "press X Y", 2, AnyNumbers,
+    {"press", "press X Y", 2, 2, AnyNumbers,
      [](const std::vector<std::string>& a) { Click(InputLeftPress, a); }},
-    {"release", "release X Y", 2, AnyNumbers,
+    {"release", "release X Y", 2, 2, AnyNumbers,
      [](const std::vector<std::string>& a) { Click(InputLeftRelease, a); }},
-    {"rpress", "rpress X Y", 2, AnyNumbers,
+    {"rpress", "rpress X Y", 2, 2, AnyNumbers,
      [](const std::vector<std::string>& a) { Click(InputRightPress, a); }},
-    {"set", "set NAME VALUE", 2,
+    {"set", "set NAME VALUE", 2, 2,
      [](const std::vector<std::string>& a, std::string* error) {
        if (FindWorldValue(a[0]) == nullptr) {
          *error = "no value is named \"" + a[0] + "\"";
@@ -133,28 +305,52 @@ const Verb Verbs[] = {
        return AnyNumbers({a[1]}, error);
      },
      [](const std::vector<std::string>& a) { FindWorldValue(a[0])->set(Number(a[1])); }},
-    {"state", "state N", 1, AnyNumbers,
+    {"state", "state N", 1, 1, AnyNumbers,
      [](const std::vector<std::string>& a) { GetWorldHost().ChangeProgState(Number(a[0])); }},
-    {"damage", "damage MEMBER AMOUNT KIND", 3,
+    {"damage", "damage MEMBER AMOUNT KIND", 3, 3,
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn(a, {Member, Amount, Kind}, error);
      },
      [](const std::vector<std::string>& a) {
        DamageMemberHealth(PartyMember(a[0]), Number(a[1]), Number(a[2]), nullptr);
      }},
-    {"tile", "tile X Y L AMOUNT KIND (stored coordinates)", 5,
+    {"tile", "tile X Y L AMOUNT KIND (stored coordinates)", 5, 5,
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn(a, {Coordinate, Coordinate, Coordinate, Amount, Kind}, error);
      },
      [](const std::vector<std::string>& a) {
        DamageTile(Byte(a[0]), Byte(a[1]), Byte(a[2]), Number(a[3]), Number(a[4]), nullptr);
      }},
-    {"exp", "exp MEMBER CLASS POINTS (classes 1 to 4)", 3,
+    {"exp", "exp MEMBER CLASS POINTS (classes 1 to 4)", 3, 3,
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn(
            a, {Member, {"CLASS", ExperienceClassFighter, ExperienceClassWizard}, Amount}, error);
      },
      GainExperience},
+    {"mouse", "mouse ID", 1, 1, AnyText, TakeIntoMouse},
+    {"swap", "swap MEMBER SLOT (slots 0 to 29)", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member, {"SLOT", 0, CharacterSlotCount - 1}}, error);
+     },
+     [](const std::vector<std::string>& a) {
+       BackpackSwapWithMouse(PartyMember(a[0]), Number(a[1]));
+     }},
+    {"stow", "stow MEMBER ID [nohands]", 2, 3,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (a.size() > 2 && a[2] != "nohands") {
+         *error = "the third word of stow is nohands";
+         return false;
+       }
+       return NumbersIn({a[0]}, {Member}, error);
+     },
+     Stow},
+    {"action", "action KEYWORD [member=MEMBER] [power=POWER]", 1, 1 + std::size(ActionKeys),
+     CheckAction, RunAction},
+    {"convert", "convert ID EVENT (events 0 to 26)", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn({a[1]}, {{"EVENT", 0, ObjectConversionCount - 1}}, error);
+     },
+     Convert},
 };
 
 const Verb* FindVerb(const std::string& name) {
@@ -190,7 +386,8 @@ bool ParseWorldScript(const std::string& text, std::vector<WorldScriptCommand>* 
       *error = where + "unknown verb \"" + command.verb + "\"";
       return false;
     }
-    if (command.arguments.size() != verb->argumentCount) {
+    if (command.arguments.size() < verb->fewestArguments ||
+        command.arguments.size() > verb->mostArguments) {
       *error = where + "usage: " + verb->usage;
       return false;
     }
@@ -210,6 +407,8 @@ bool ParseWorldScript(const std::string& text, std::vector<WorldScriptCommand>* 
 void RunWorldScriptCommand(const WorldScriptCommand& command) {
   VYR_TRACE(command.verb, command.line);
   const Verb* verb = FindVerb(command.verb);
-  if (verb != nullptr && command.arguments.size() == verb->argumentCount)
+  if (verb != nullptr && command.arguments.size() >= verb->fewestArguments &&
+      command.arguments.size() <= verb->mostArguments) {
     verb->run(command.arguments);
+  }
 }

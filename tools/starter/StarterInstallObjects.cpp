@@ -179,6 +179,8 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       break;
     case StarterObjectKind::Floor:
       d.defaultStrength = r.Number(line, "strength", 0, 100000);
+      // What a floor item of the type shows on the ceiling of the level below.
+      d.ceilingObject = r.Object(line, r.Text(line, "ceiling"));
       break;
     case StarterObjectKind::Wall:
       d.style = r.Number(line, "mirror", 0, 2);
@@ -212,6 +214,8 @@ void FillObject(Resolver& r, const StarterObjectLine& line, ObjectDefinition& d)
   }
   d.icon = r.Bitmap(line, line.icon);
   d.alternateIcon = r.Bitmap(line, line.alternateIcon);
+  d.mapIcons[0] = r.Bitmap(line, line.mapIcon);
+  d.mapIcons[1] = r.Bitmap(line, line.alternateMapIcon);
   for (const auto& sound : line.sounds) d.sounds[sound.first] = r.Sound(line, sound.second);
   for (size_t i = 0; i < line.methods.size(); ++i) d.methods[i] = r.Method(line, line.methods[i]);
   for (const StarterConversion& c : line.conversions) {

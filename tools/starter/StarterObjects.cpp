@@ -1,5 +1,6 @@
 #include "tools/starter/StarterObjects.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/world/ObjectRoles.h"
@@ -23,7 +24,7 @@ const KindName kinds[] = {
     {"SPECIAL", StarterObjectKind::Special, ""},
     {"MONSTER", StarterObjectKind::Monster, " number health movement viewrange attackrange height attacks_party damaged "},
     {"DOOR", StarterObjectKind::Door, " style state bash fire missiles_pass "},
-    {"FLOOR", StarterObjectKind::Floor, " strength "},
+    {"FLOOR", StarterObjectKind::Floor, " strength ceiling "},
     {"WALL", StarterObjectKind::Wall, " mirror "},
     {"STANDARD", StarterObjectKind::Standard,
      " weight size shape container capacity defence food lightmax lightmin lifetime charge "},
@@ -106,9 +107,14 @@ std::string ReadLine(const std::vector<std::string>& fields, StarterObjectLine* 
   if (!ReadSlotList(fields[4], 74, &object->pictures)) return "pictures are slot:ID with slots 0 to 74";
   if (fields[5] != "-") {
     std::vector<std::string> icons = StarterSplit(fields[5], ',');
-    if (icons.size() != 2 || icons[0].empty() || icons[1].empty()) return "icons are MAIN,ALTERNATE";
+    const bool named = std::none_of(icons.begin(), icons.end(), [](const std::string& icon) { return icon.empty(); });
+    if ((icons.size() != 2 && icons.size() != 4) || !named) return "icons are MAIN,ALTERNATE[,MAP,MAP_ALTERNATE]";
     object->icon = icons[0];
     object->alternateIcon = icons[1];
+    if (icons.size() == 4) {
+      object->mapIcon = icons[2];
+      object->alternateMapIcon = icons[3];
+    }
   }
   if (!ReadSlotList(fields[6], 12, &object->sounds)) return "sounds are slot:ID with slots 0 to 12";
   if (fields[7] != "-") object->methods = StarterSplit(fields[7], ',');

@@ -41,6 +41,9 @@ struct StarterObjectLine {
   std::vector<std::pair<int, std::string>> pictures;
   std::string icon = "-";
   std::string alternateIcon = "-";
+  // The magic map's two icons (MAP_ICONS).
+  std::string mapIcon = "-";
+  std::string alternateMapIcon = "-";
   // Sound table slot (0-12) and sound unique ID.
   std::vector<std::pair<int, std::string>> sounds;
   std::vector<std::string> methods;

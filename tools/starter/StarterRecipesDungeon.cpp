@@ -185,26 +185,6 @@ bool StarterRecipeShade(StarterRecipe& recipe) {
   return true;
 }
 
-bool StarterRecipeMapIcon(StarterRecipe& recipe) {
-  VYR_TRACE(recipe.asset.uniqueId);
-  StarterImage& image = recipe.image;
-  if (recipe.Arg(0) == "wall") {
-    image.Fill(StarterRgb(150, 140, 126));
-    image.FillRect(0, 6, recipe.W(), 1, StarterPalette::mortar);
-    image.FillRect(0, 13, recipe.W(), 1, StarterPalette::mortar);
-    image.FillRect(6, 0, 1, 6, StarterPalette::mortar);
-    image.FillRect(3, 7, 1, 6, StarterPalette::mortar);
-    image.FillRect(10, 7, 1, 6, StarterPalette::mortar);
-    return true;
-  }
-  if (recipe.Arg(0) == "floor") {
-    image.Fill(StarterRgb(44, 40, 36));
-    image.FrameRect(0, 0, recipe.W(), recipe.H(), 1, StarterRgb(70, 64, 58));
-    return true;
-  }
-  return false;
-}
-
 bool StarterRecipeSpellWindowDoor(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
   // A glowing ring through which the far side of a door shows: inside it
@@ -253,6 +233,15 @@ bool StarterRecipeFloorItem(StarterRecipe& recipe) {
         image.Line(w * 0.25, y, w * 0.75, y, std::max(1.0, h / 16), StarterRgb(96, 88, 80));
       }
     }
+    image.Texture(0, 0, recipe.W(), recipe.H(), 5.0, 0.3, recipe.seed, StarterKey);
+    return true;
+  }
+  if (kind == "ceiling_pit") {
+    // The same hole seen from below in the ceiling: a stone rim round the
+    // dark shaft, whose far wall catches a little light at the lower edge.
+    image.FillEllipse(w / 2, h / 2, w / 2, h / 2, StarterRgb(84, 76, 68));
+    image.FillEllipse(w / 2, h / 2, w / 2 - 4, h / 2 - 3, StarterRgb(44, 40, 36));
+    image.FillEllipse(w / 2, h / 2 - h * 0.12, w / 2 - 6, h / 2 - 5, StarterRgb(6, 6, 8));
     image.Texture(0, 0, recipe.W(), recipe.H(), 5.0, 0.3, recipe.seed, StarterKey);
     return true;
   }

@@ -143,6 +143,75 @@ void DrawInvisibleWall(StarterImage& image) {
   }
 }
 
+// A square hole in the floor, its walls falling away into the dark.
+void DrawPit(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  for (int ring = 0; ring < 7; ++ring) {
+    const int inset = 6 + ring;
+    image.FillRect(inset, inset, 32 - 2 * inset, 32 - 2 * inset, StarterScaleColour(StarterRgb(70, 62, 54), 1.0 - ring / 6.0));
+  }
+  image.Bevel(5, 5, 22, 22, 1, StarterRgb(40, 36, 32), StarterRgb(150, 140, 126));
+}
+
+// Steps seen from above, the way in at the top: going down they darken
+// away from it, going up they brighten; an arrow says which.
+void DrawStairs(StarterImage& image, uint64_t seed, bool down) {
+  DrawFloorPatch(image, seed);
+  const int steps = 5;
+  for (int step = 0; step < steps; ++step) {
+    const double light = down ? 1.0 - 0.16 * step : 0.5 + 0.13 * step;
+    const StarterColour stone = StarterScaleColour(StarterRgb(150, 142, 130), light);
+    image.FillRect(6, 4 + step * 5, 20, 5, stone);
+    image.FillRect(6, 4 + step * 5 + 4, 20, 1, StarterScaleColour(stone, 0.55));
+  }
+  const StarterColour arrow = StarterRgb(250, 230, 120);
+  image.Line(16, 8, 16, 24, 2.5, arrow);
+  if (down) {
+    image.FillPolygon({{10, 20}, {22, 20}, {16, 28}}, arrow);
+  } else {
+    image.FillPolygon({{10, 12}, {22, 12}, {16, 4}}, arrow);
+  }
+}
+
+// A ring of blue light on the floor with a bright swirl inside.
+void DrawTeleporter(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  image.Ring(16, 16, 12, 12, 3, StarterRgb(60, 120, 230));
+  image.Ring(16, 16, 9, 9, 1.5, StarterRgb(140, 200, 255));
+  for (double a = 0; a < 2 * pi; a += 0.05) {
+    const double r = 1.0 + a * 1.1;
+    image.FillEllipse(16 + std::cos(a) * r, 16 + std::sin(a) * r, 0.9, 0.9, StarterRgb(230, 250, 255));
+  }
+}
+
+// A raised square slab set into the floor.
+void DrawPlate(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  image.FillRect(7, 7, 18, 18, StarterRgb(150, 142, 128));
+  image.Texture(7, 7, 18, 18, 4.0, 0.25, seed, StarterKey);
+  image.Bevel(7, 7, 18, 18, 2, StarterRgb(210, 200, 184), StarterRgb(60, 56, 50));
+}
+
+// A lever on an iron plate, thrown to one side.
+void DrawSwitch(StarterImage& image, uint64_t seed) {
+  DrawWallPatch(image, seed, false);
+  image.FillRect(11, 9, 10, 16, StarterPalette::ironDark);
+  image.Bevel(11, 9, 10, 16, 1, StarterPalette::iron, StarterPalette::shadow);
+  image.Line(16, 20, 23, 6, 3, StarterRgb(170, 172, 180));
+  image.FillEllipse(23, 6, 3, 3, StarterRgb(200, 60, 40));
+  image.FillEllipse(16, 20, 2.5, 2.5, StarterPalette::iron);
+}
+
+// A round-topped niche cut into the wall, dark inside.
+void DrawAlcove(StarterImage& image, uint64_t seed) {
+  DrawWallPatch(image, seed, false);
+  const StarterColour inside = StarterRgb(24, 20, 18);
+  image.FillRect(8, 14, 16, 12, inside);
+  image.FillEllipse(16, 14, 8, 7, inside);
+  image.FillRect(7, 25, 18, 2, StarterRgb(170, 160, 146));
+  image.FillRect(8, 22, 16, 3, StarterRgb(44, 38, 34));
+}
+
 }  // namespace
 
 bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
@@ -168,6 +237,18 @@ bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
     DrawFakeWall(image, seed);
   } else if (name == "illusory_wall") {
     DrawIllusoryWall(image, seed);
+  } else if (name == "pit") {
+    DrawPit(image, seed);
+  } else if (name == "stairs_up" || name == "stairs_down") {
+    DrawStairs(image, seed, name == "stairs_down");
+  } else if (name == "teleporter") {
+    DrawTeleporter(image, seed);
+  } else if (name == "plate") {
+    DrawPlate(image, seed);
+  } else if (name == "switch") {
+    DrawSwitch(image, seed);
+  } else if (name == "alcove") {
+    DrawAlcove(image, seed);
   } else if (name == "invisible_wall") {
     DrawInvisibleWall(image);
     return true;

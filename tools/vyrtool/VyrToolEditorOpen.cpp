@@ -16,20 +16,26 @@ int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, 
   return VyrToolDone;
 }
 
+bool VyrToolLoadText(const VyrToolCommand& command, VyrModule& module, const std::string& text, uint32_t seed) {
+  VYR_TRACE(seed);
+  RandSetSeed(seed);
+  const int read = module.LoadModule(text.c_str());
+  if (read != 0) {
+    VyrToolError(command, text, "cannot be read (result " + std::to_string(read) + ")");
+    return false;
+  }
+  EnsureItemIdentifiers(module);
+  return true;
+}
+
 bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
                          const std::string& text, uint32_t seed) {
   VYR_TRACE(seed);
   dungeon.data.reset(VYR_NEW(VyrData, VyrToolFindings::Callbacks()));
   if (!VyrToolLoadInstallation(command, *dungeon.data, folder, true)) return false;
-  RandSetSeed(seed);
   dungeon.module.reset(VYR_NEW(VyrModule, dungeon.data.get(), uint8_t{0}));
   dungeon.findings.module = dungeon.module.get();
-  const int read = dungeon.module->LoadModule(text.c_str());
-  if (read != 0) {
-    VyrToolError(command, text, "cannot be read (result " + std::to_string(read) + ")");
-    return false;
-  }
+  if (!VyrToolLoadText(command, *dungeon.module, text, seed)) return false;
   dungeon.findings.PrintCounts();
-  EnsureItemIdentifiers(*dungeon.module);
   return true;
 }

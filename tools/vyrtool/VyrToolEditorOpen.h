@@ -23,6 +23,11 @@ struct VyrToolEditorDungeon {
 // exit code once it has said why.
 int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, const std::string& out);
 
+// Seeds the generator, loads the text into the module as the editor's Open
+// does and gives every item without identifier one. False once it has said
+// why it could not.
+bool VyrToolLoadText(const VyrToolCommand& command, VyrModule& module, const std::string& text, uint32_t seed);
+
 // Loads the installation in folder (from --data), seeds the generator and
 // loads the text, prints the counts of the findings and gives every item
 // without identifier one. False once it has said why it could not.

@@ -444,7 +444,11 @@ TEST_F(WorldDamage, FireBlastsAClosedDoorOnlyAboveItsFireStrength) {
     DamageTile(8, 8, 0, amount, DamageFire, nullptr);
     EXPECT_EQ(module->party.counters[CounterDoorsBlasted], amount == 1020 ? 0 : 1) << amount;
   }
-  module->items[item].Door()->state = DoorStateOpen;
+  // Its blasted-door conversion names no new type: the door is gone.
+  EXPECT_EQ(module->items[item].object, -1);
+  EXPECT_TRUE(Chain(8, 8).empty());
+  const int16_t open = Place(door, 8, 8, 0, TilePositionCentre);
+  module->items[open].Door()->state = DoorStateOpen;
   DamageTile(8, 8, 0, 5000, DamageFire, nullptr);
   EXPECT_EQ(module->party.counters[CounterDoorsBlasted], 1);
 }

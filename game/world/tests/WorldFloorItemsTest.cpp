@@ -121,18 +121,26 @@ TEST_F(WorldFloorItems, AMemberIsOfferedTheMethodsItsLevelsAllowAndAlwaysOne) {
 
 TEST_F(WorldFloorItems, UsingSpendsChargesOnlyOfObjectsThatHaveThem) {
   ObjectDefinition* torch = MakeStandard();
+  ObjectDefinition* burntOut = MakeStandard();
+  torch->conversions[ConvertUse].newObject = data->GetObjectNo(burntOut);
   CharacterRecord* member = AddSturdy(0);
   Start();
   struct Case {
     int16_t charge;
     int32_t amount;
-    int16_t left;
+    int16_t left;  // of a torch still in the hand
+    bool used;     // its use conversion left a burnt-out torch there
   };
-  for (const Case& c : {Case{5, 3, 2}, Case{2, 3, -1}, Case{-1, 3, -1}, Case{0, 3, 0}}) {
+  for (const Case& c : {Case{5, 3, 2, false}, Case{2, 3, 0, true}, Case{-1, 3, -1, false},
+                        Case{0, 3, 0, false}}) {
     member->slots[SlotLeftHand] = NewItem(torch);
     module->items[member->slots[SlotLeftHand]].Standard()->charge = c.charge;
     UseItem(&member->slots[SlotLeftHand], c.amount);
-    EXPECT_EQ(module->items[member->slots[SlotLeftHand]].Standard()->charge, c.left) << c.charge;
+    const int16_t held = member->slots[SlotLeftHand];
+    EXPECT_EQ(module->ItemObject(held), c.used ? burntOut : torch) << c.charge;
+    if (!c.used) {
+      EXPECT_EQ(module->items[held].Standard()->charge, c.left) << c.charge;
+    }
   }
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/world/WorldScript.h"
 #include "game/world/WorldValueNames.h"
+#include "game/world/tests/ActionFixture.h"
 #include "game/world/tests/WorldFixture.h"
 
 namespace {
@@ -29,6 +31,15 @@ TEST(WorldScript, RefusesWhatNoVerbTakesNamingTheLine) {
       {"@1 damage 0 100\n", "line 1: usage: damage MEMBER AMOUNT KIND"},
       {"@1 tile 10 256 0 100 5\n", "line 1: X, Y and L is a number from 0 to 255"},
       {"@1 exp 0 5 100\n", "line 1: CLASS is a number from 1 to 4"},
+      {"@1 mouse\n", "line 1: usage: mouse ID"},
+      {"@1 swap 0 30\n", "line 1: SLOT is a number from 0 to 29"},
+      {"@1 stow 0 arrow hands\n", "line 1: the third word of stow is nohands"},
+      {"@1 stow 0 arrow nohands more\n", "line 1: usage: stow MEMBER ID [nohands]"},
+      {"@1 action LIGHT\n", "line 1: no action slot is named \"LIGHT\""},
+      {"@1 action ACTION_LIGHT level=2\n",
+       "line 1: \"level=2\" is no KEY=VALUE of member or power"},
+      {"@1 action ACTION_LIGHT member=4\n", "line 1: member is a number from 0 to 3"},
+      {"@1 convert lamp 27\n", "line 1: EVENT is a number from 0 to 26"},
   };
   for (const Case& c : cases) {
     std::vector<WorldScriptCommand> commands;
@@ -111,6 +122,81 @@ TEST_F(WorldScriptRun, TheStateDumpNamesEveryWorldValue) {
   EXPECT_NE(dump.find("InputQueue 1 1:5:0\n"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("invisibilityTimer"), std::string::npos)
       << "party values are the module dump's";
+}
+
+// The verbs that move items and run actions.
+class WorldScriptItems : public ActionFixture {
+ protected:
+  // An item of the type with the identifier.
+  int16_t Named(ObjectDefinition* type, const char* identifier) {
+    const int16_t item = NewItem(type);
+    utilStralloc(&module->items[item].identifier, identifier, VyrCategoryItemData, "Test",
+                 __func__, __LINE__);
+    return item;
+  }
+};
+
+ActionArguments acted;
+int32_t RecordAction(const ActionArguments& a) {
+  acted = a;
+  return 10;
+}
+
+TEST_F(WorldScriptItems, ItemsComeFromWhereverTheyAreIntoTheMouseAndThePack) {
+  CharacterRecord* member = AddSturdy(0);
+  ObjectDefinition* sword = MakeStandard();
+  sword->shape = ShapeRightHand | ShapeRemovable;
+  ObjectDefinition* chest = MakeStandard(0, 2);
+  const int16_t blade = Named(sword, "blade");
+  const int16_t box = Place(chest, 7, 7);
+  module->items[box].Standard()->contents[1] = blade;
+  const int16_t stone = Named(MakeStandard(), "stone");
+  module->AddItemToTile(stone, 8, 8, 0, TilePositionNorthwest, false);
+  Start("@1 mouse blade\n@2 swap 0 5\n@3 swap 0 5\n@4 mouse stone\n@5 stow 0 stone nohands\n"
+        "@6 mouse nothing\n");
+  runner.Step();
+  EXPECT_EQ(module->party.mouseItem, blade);
+  EXPECT_EQ(module->items[box].Standard()->contents[1], 0);
+  runner.Step();
+  EXPECT_EQ(member->slots[SlotActionHand], blade);
+  EXPECT_EQ(module->party.mouseItem, 0);
+  runner.Step();
+  EXPECT_EQ(module->party.mouseItem, blade);
+  runner.Step();
+  // The mouse's former item lies down where the party stands.
+  EXPECT_EQ(module->party.mouseItem, stone);
+  EXPECT_EQ(Chain(10, 10), std::vector<int16_t>{blade});
+  EXPECT_TRUE(Chain(8, 8).empty());
+  runner.Step();
+  EXPECT_EQ(member->slots[SlotBackpack], stone);
+  EXPECT_EQ(module->party.mouseItem, 0);
+  runner.Step();
+  EXPECT_EQ(module->party.mouseItem, 0);
+}
+
+TEST_F(WorldScriptItems, ActionsRunForTheMemberWithThePowerAndItemsConvert) {
+  CharacterRecord* member = AddSturdy(1);
+  ObjectDefinition* lamp = MakeStandard();
+  ObjectDefinition* ash = MakeStandard();
+  lamp->conversions[ConvertBreak].newObject = ObjectNumber(ash);
+  const int16_t held = Named(lamp, "held");
+  member->slots[SlotLeftHand] = held;
+  const int16_t lying = Named(lamp, "lying");
+  module->AddItemToTile(lying, 7, 7, 0, TilePositionSoutheast, false);
+  Start("@1 action ACTION_HEAL_CHARACTER member=1 power=30\n@2 action ACTION_HEAL_CHARACTER\n"
+        "@3 convert held 8\n@3 convert lying 8\n");
+  ActionHandlers[Slot("ACTION_HEAL_CHARACTER")] = RecordAction;
+  runner.Step();
+  EXPECT_EQ(acted.member, member);
+  EXPECT_EQ(acted.power, 30);
+  EXPECT_EQ(std::make_tuple(acted.x, acted.y, acted.position), std::make_tuple(10, 10, 8));
+  runner.Step();
+  EXPECT_EQ(acted.member, nullptr);
+  EXPECT_EQ(acted.power, 0);
+  runner.Step();
+  EXPECT_EQ(module->ItemObject(member->slots[SlotLeftHand]), ash);
+  ASSERT_EQ(Chain(7, 7).size(), 1u);
+  EXPECT_EQ(module->ItemObject(Chain(7, 7)[0]), ash);
 }
 
 }  // namespace

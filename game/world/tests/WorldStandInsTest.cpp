@@ -1,10 +1,9 @@
-// What the plain stand-ins of placement, equipment and party movement do
-// before their rules are built: link, fill and move, nothing more.
+// What the plain stand-ins of placement and party movement do before their
+// rules are built: link and move, nothing more.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/actions/ActionEquipment.h"
 #include "game/world/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/tests/WorldFixture.h"
@@ -25,26 +24,6 @@ TEST_F(WorldStandIns, PlacingLinksWithTheCorrectedPositionAndRemovingUnlinks) {
   EXPECT_LE(module->items[item].position, TilePositionSouthwest);
   Vyr::RemoveItemFromTile(item, 7, 7, 0);  // found where it really lies
   EXPECT_TRUE(Chain(6, 6).empty());
-}
-
-TEST_F(WorldStandIns, EquippingFillsAndEmptiesTheSlot) {
-  CharacterRecord* member = AddChampion(0);
-  ObjectDefinition* thing = MakeStandard();
-  const int16_t item = NewItem(thing);
-  Start();
-  EquipItem(member, SlotHead, item);
-  EXPECT_EQ(member->slots[SlotHead], item);
-  EXPECT_EQ(BackpackGetItem(member, SlotHead), &module->items[item]);
-  EXPECT_EQ(BackpackGetItem(member, SlotBody), nullptr);
-  EXPECT_EQ(BackpackGetItem(member, CharacterSlotCount), nullptr);
-  EXPECT_EQ(UnequipItem(member, SlotHead), item);
-  EXPECT_EQ(member->slots[SlotHead], 0);
-  EXPECT_EQ(UnequipItem(member, -1), 0);
-  // An item whose slot is free is no item.
-  member->slots[SlotBody] = item;
-  module->items[item].object = -1;
-  EXPECT_EQ(BackpackGetItem(member, SlotBody), nullptr);
-  module->items[item].object = data->GetObjectNo(thing);
 }
 
 TEST_F(WorldStandIns, ThePartyTakesItsNewPlace) {

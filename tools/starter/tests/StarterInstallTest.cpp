@@ -130,6 +130,22 @@ TEST_F(StarterInstallTest, NumbersFollowCreationOrderAndRecordsKeepTheirValues) 
   EXPECT_NE(data->view.walls[1].values[2], 0);
 }
 
+TEST_F(StarterInstallTest, EveryThingAChampionCanWearOrHoldComesOffAgain) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  constexpr int32_t locations = ShapeHead | ShapeBody | ShapeLegs | ShapeFeet | ShapeNeck |
+                                ShapeSheath | ShapeMissile | ShapeLeftHand | ShapeRightHand;
+  int worn = 0;
+  for (int i = 0; i < data->objects.count; ++i) {
+    const ObjectDefinition* object = data->objects.records[i];
+    if (object == nullptr || object->kind != ObjectKindStandard || (object->shape & locations) == 0) {
+      continue;
+    }
+    ++worn;
+    EXPECT_NE(object->shape & ShapeRemovable, 0) << IdText(object->uniqueId);
+  }
+  EXPECT_EQ(worn, 7);
+}
+
 TEST_F(StarterInstallTest, WithoutTheSoundsFileOnlyTheTwoEarlySoundsExist) {
   TempFolder copy;
   CopyInstallation(copy);

@@ -13,7 +13,7 @@ namespace {
 TEST(StarterObjects, ReadsALineOfEveryColumn) {
   std::string text =
       "# comment\n"
-      "THING\tSTANDARD\tTHING\t1,60\t0:B,3:C\tI,-\t0:S\tM1,M2\tweight=3,shape=body\t11:X/S/A/-/-/5,8:-/-/-/-/-/0\n"
+      "THING\tSTANDARD\tTHING\t1,60\t0:B,3:C\tI,-,MI,MJ\t0:S\tM1,M2\tweight=3,shape=body\t11:X/S/A/-/-/5,8:-/-/-/-/-/0\n"
       "M1\tMETHOD\tHIT\t-\t-\t-\t-\t-\tclass=FIGHTER\t-\n";
   std::vector<StarterObjectLine> lines;
   std::string error;
@@ -28,6 +28,8 @@ TEST(StarterObjects, ReadsALineOfEveryColumn) {
   EXPECT_EQ(thing.pictures[1].second, "C");
   EXPECT_EQ(thing.icon, "I");
   EXPECT_EQ(thing.alternateIcon, "-");
+  EXPECT_EQ(thing.mapIcon, "MI");
+  EXPECT_EQ(thing.alternateMapIcon, "MJ");
   EXPECT_EQ(thing.methods.size(), 2u);
   ASSERT_NE(thing.Property("shape"), nullptr);
   EXPECT_EQ(*thing.Property("shape"), "body");
@@ -66,7 +68,8 @@ TEST(StarterObjects, RejectsFaultyLinesNamingTheLine) {
       {"A\tDOOR\tA\tpotion\t-\t-\t-\t-\t-\t-",
        "line 1: flag \"potion\" is neither a number from 0 to 92 nor a role DOOR types store"},
       {"A\tDOOR\tA\t-\t75:B\t-\t-\t-\t-\t-", "line 1: pictures are slot:ID with slots 0 to 74"},
-      {"A\tDOOR\tA\t-\t-\tI\t-\t-\t-\t-", "line 1: icons are MAIN,ALTERNATE"},
+      {"A\tDOOR\tA\t-\t-\tI\t-\t-\t-\t-", "line 1: icons are MAIN,ALTERNATE[,MAP,MAP_ALTERNATE]"},
+      {"A\tDOOR\tA\t-\t-\tI,-,M\t-\t-\t-\t-", "line 1: icons are MAIN,ALTERNATE[,MAP,MAP_ALTERNATE]"},
       {"A\tDOOR\tA\t-\t-\t-\t13:S\t-\t-\t-", "line 1: sounds are slot:ID with slots 0 to 12"},
       {"A\tSTANDARD\tA\t-\t-\t-\t-\tM,M,M,M\t-\t-", "line 1: too many attack methods"},
       {"A\tDOOR\tA\t-\t-\t-\t-\t-\tweight=3\t-", "line 1: property \"weight\" does not belong to DOOR"},
@@ -95,7 +98,7 @@ int ExpectedScalings(StarterObjectKind kind, int slot) {
     case StarterObjectKind::Wall:
       return slot < 4 ? 3 : 0;
     case StarterObjectKind::Cloud:
-      return slot < 1 ? 6 : 0;
+      return slot < 1 ? 6 : 1;
     case StarterObjectKind::Floor:
       return 1;
     default:
@@ -134,6 +137,13 @@ TEST(StarterObjects, BuiltInListRefersOnlyToWhatTheInstallationHolds) {
       ASSERT_EQ(assets.count(icon), 1u) << line.uniqueId << " " << icon;
       EXPECT_EQ(assets[icon]->scalings, 1) << icon;
     }
+    // The magic map draws 14-pixel cells.
+    for (const std::string& icon : {line.mapIcon, line.alternateMapIcon}) {
+      if (icon == "-") continue;
+      ASSERT_EQ(assets.count(icon), 1u) << line.uniqueId << " " << icon;
+      EXPECT_EQ(assets[icon]->width, 14) << icon;
+      EXPECT_EQ(assets[icon]->height, 14) << icon;
+    }
     if (line.IsObjectType()) {
       EXPECT_NE(line.icon, "-") << line.uniqueId;
     }
@@ -147,7 +157,7 @@ TEST(StarterObjects, BuiltInListRefersOnlyToWhatTheInstallationHolds) {
       EXPECT_TRUE(isSound(conversion.sound)) << line.uniqueId;
       EXPECT_TRUE(isObject(conversion.object1) && isObject(conversion.object2)) << line.uniqueId;
     }
-    for (const char* key : {"object1", "object2"}) {
+    for (const char* key : {"object1", "object2", "ceiling"}) {
       const std::string* value = line.Property(key);
       if (value != nullptr) {
         EXPECT_TRUE(isObject(*value)) << line.uniqueId << " " << *value;

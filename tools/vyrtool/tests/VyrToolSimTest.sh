@@ -54,6 +54,19 @@ grep -q '^member 0 CHARACTER_ARDEN pool=0 "Arden" "the Steady" 0 5900 ' "$work/h
   fail "the beetles did not lose 100 of 400 to fire and rouse"
 grep -qx '@3 AddToSoundQueue SOUND_MONSTER_HIT 15,8,0 delay=0' "$work/harm.txt" || fail "no hit noise"
 
+# The guard's sword out of its chest into the mouse hand, into Arden's action
+# hand and back: what a champion takes in hand comes out again.
+cat > "$work/sword.script" <<'END'
+@1 mouse guard_sword
+@2 swap 0 5
+@3 swap 0 5
+END
+sim --ticks 3 --seed 7 --script "$work/sword.script" > "$work/sword.txt" || fail "run with the sword"
+sword=$(sed -n 's/^item #\([0-9]*\) guard_sword .*/\1/p' "$work/sword.txt")
+[ -n "$sword" ] || fail "the sword is not in the dump"
+grep -q "^party at .* mouse=$sword\$" "$work/sword.txt" || fail "the sword is not back in the mouse hand"
+grep -q "CANNOT BE REMOVED" "$work/sword.txt" && fail "the sword would not come out of the hand"
+
 sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
 
 "$tool" sim "$work/Sample.SV0" --data "$installed" --ticks 1 --seed 7 --draws > "$work/resumed.txt" ||

@@ -1,0 +1,46 @@
+#include "editor/core/EditPrompt.h"
+
+#include <cstdio>
+
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("EditPrompt")
+
+namespace {
+
+const char* const captionError = "Vyr Editor - Error";
+
+// Without a window: each message as one block on standard error.
+class StandardErrorPrompt : public EditPrompt {
+ public:
+  EditPromptAnswer Message(const std::string& caption, const std::string& text, EditPromptIcon,
+                           EditPromptButtons buttons) override {
+    fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    switch (buttons) {
+      case EditPromptButtons::Ok:
+        return EditPromptAnswer::Ok;
+      case EditPromptButtons::YesNo:
+        return EditPromptAnswer::No;
+      default:
+        return EditPromptAnswer::Cancel;
+    }
+  }
+  std::string AskFile(const EditFileRequest&) override { return std::string(); }
+};
+
+StandardErrorPrompt standardError;
+EditPrompt* current = &standardError;
+
+}  // namespace
+
+void EditSetPrompt(EditPrompt* prompt) {
+  VYR_TRACE(prompt);
+  current = prompt != nullptr ? prompt : &standardError;
+}
+
+EditPrompt& EditCurrentPrompt() { return *current; }
+
+void DisplayError(const std::string& message) {
+  VYR_TRACE(message);
+  current->Message(captionError, message, EditPromptIcon::Error, EditPromptButtons::Ok);
+}

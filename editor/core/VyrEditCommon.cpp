@@ -1,0 +1,134 @@
+#include "editor/core/VyrEditCommon.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "data/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "editor/core/EditTextPainter.h"
+#include "editor/core/VyrEditUsedMarks.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditCommon")
+
+EditCommonContextState EditCommonContext = {nullptr, nullptr, nullptr, nullptr, &EditBuiltInTextPainter(), false};
+
+namespace {
+
+const char* const partyId = "PARTY";
+
+template <typename Record, int Capacity>
+Record* RecordOf(const VyrDataTable<Record, Capacity>& table, int32_t number) {
+  if (number < 0 || number >= table.count || number >= Capacity) return nullptr;
+  return table.records[number];
+}
+
+// The module's added resources: each record's own unique ID.
+template <typename Record>
+void MarkAdded(Record* const* records, int32_t count) {
+  for (int32_t i = 0; records != nullptr && i < count; ++i) {
+    if (records[i] != nullptr) EditMarkUsed(records[i]->uniqueId);
+  }
+}
+
+void MarkModule(VyrModule& module) {
+  VYR_TRACE();
+  for (int32_t i = 0; module.addedObjects != nullptr && i < module.addedObjectCount; ++i) {
+    if (module.addedObjects[i] != nullptr) ObjectUsed(&module.addedObjects[i]->definition, true);
+  }
+  MarkAdded(module.addedSounds, module.addedSoundCount);
+  MarkAdded(module.addedPlaylists, module.addedPlaylistCount);
+  MarkAdded(module.addedBitmaps, module.addedBitmapCount);
+  MarkAdded(module.addedAnimations, module.addedAnimationCount);
+  MarkAdded(module.addedMethods, module.addedMethodCount);
+  MarkAdded(module.addedSpells, module.addedSpellCount);
+  for (int32_t i = 0; module.addedWallsets != nullptr && i < module.addedWallsetCount; ++i) {
+    if (module.addedWallsets[i] != nullptr) EditMarkUsed(module.addedWallsets[i]->slots[0]);
+  }
+  for (int32_t level = 0; level < module.levelCount; ++level) {
+    const LevelRecord* record = module.levels[level];
+    if (record == nullptr) continue;
+    for (int x = LevelBorder; x < record->width - LevelBorder; ++x) {
+      for (int y = LevelBorder; y < record->height - LevelBorder; ++y) {
+        for (int16_t item : EditCellItems(x, y, level)) ItemUsed(item);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void CommonInit(VyrData* data, VyrEditMedia* media, VyrModule* module, CVyrEditView* mapView) {
+  VYR_TRACE(data, media, module, mapView);
+  EditCommonContext.data = data;
+  EditCommonContext.media = media;
+  EditCommonContext.module = module;
+  EditCommonContext.mapView = mapView;
+  if (data == nullptr) return;
+  std::fill(std::begin(data->uniqueIds.editorMarks), std::end(data->uniqueIds.editorMarks), uint8_t{0});
+  if (module != nullptr) MarkModule(*module);
+}
+
+BitmapDefinition* EditBitmapRecord(int32_t number) {
+  const VyrData* data = EditCommonContext.data;
+  return data != nullptr ? RecordOf(data->bitmaps, number) : nullptr;
+}
+
+ObjectDefinition* EditObjectRecord(int32_t number) {
+  const VyrData* data = EditCommonContext.data;
+  return data != nullptr ? RecordOf(data->objects, number) : nullptr;
+}
+
+SoundDefinition* EditSoundRecord(int32_t number) {
+  const VyrData* data = EditCommonContext.data;
+  return data != nullptr ? RecordOf(data->sounds, number) : nullptr;
+}
+
+WallsetDefinition* EditWallsetRecord(int32_t number) {
+  const VyrData* data = EditCommonContext.data;
+  return data != nullptr ? RecordOf(data->wallsets, number) : nullptr;
+}
+
+const LevelRecord* EditLevelRecord(int32_t level) {
+  const VyrModule* module = EditCommonContext.module;
+  if (module == nullptr || module->levels == nullptr || level < 0 || level >= module->levelCount) return nullptr;
+  return module->levels[level];
+}
+
+ObjectDefinition* EditPartyObject() {
+  VYR_TRACE();
+  VyrData* data = EditCommonContext.data;
+  if (data == nullptr || data->converter == nullptr) return nullptr;
+  // Found by its ID's index, so that an installation without it logs nothing.
+  const int16_t uniqueId = data->converter->GetUIDFromString(partyId);
+  for (int32_t number = 0; uniqueId >= 0 && number < data->objects.count; ++number) {
+    ObjectDefinition* object = data->objects.records[number];
+    if (object != nullptr && object->uniqueId == uniqueId) return object;
+  }
+  return nullptr;
+}
+
+std::vector<int16_t> EditCellItems(int32_t column, int32_t row, int32_t level) {
+  std::vector<int16_t> items;
+  const VyrModule* module = EditCommonContext.module;
+  if (module == nullptr || column < 0 || row < 0 || level < 0 || column > UINT8_MAX || row > UINT8_MAX ||
+      level > UINT8_MAX) {
+    return items;
+  }
+  int steps = 0;
+  for (int16_t item = module->FirstItemOnTile(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
+                                              static_cast<uint8_t>(level));
+       item != 0; item = module->NextOnChain(item, steps)) {
+    items.push_back(item);
+  }
+  return items;
+}
+
+const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId) {
+  if (data == nullptr || uniqueId < 0 || uniqueId >= data->uniqueIds.count) return "";
+  const char* text = data->uniqueIds.texts[uniqueId];
+  return text != nullptr ? text : "";
+}
+
+const char* EditUniqueIDText(int32_t uniqueId) { return EditUniqueIDText(EditCommonContext.data, uniqueId); }

@@ -1,0 +1,78 @@
+// The fixture text of every kind of item, opened against the starter
+// installation with the editor's callbacks, drawn as the map view, the tile
+// pane and the exported level draw it. The hashes change when the
+// renderers, the built-in painter or the starter pictures change; look at
+// the pictures (vyrtool render-level, render-tile, render-magicmap) before
+// taking new ones.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cinttypes>
+#include <filesystem>
+
+#include "data/VyrDataInit.h"
+#include "editor/core/VyrEditArrows.h"
+#include "editor/core/VyrEditLevelMap.h"
+#include "editor/core/VyrEditMagicMap.h"
+#include "editor/core/VyrEditTileTree.h"
+#include "editor/core/tests/EditCoreFixture.h"
+#include "platform/PlatformSnapshot.h"
+
+namespace {
+
+class VyrEditGoldenTest : public EditCoreFixture {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::string(VYR_TEST_INSTALLATION) + "/Data/Objects.dat")) {
+      GTEST_SKIP() << "no test installation (vyrtool mkdata " << VYR_TEST_INSTALLATION << ")";
+    }
+    // The fixture names its pictures and sounds relative to its folder.
+    ASSERT_EQ(chdir(VYR_TEST_DATA_DIR), 0);
+    ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
+    module.reset(utilNewTracked<VyrModule>("test", "SetUp", __LINE__, data.get(), uint8_t{0}));
+    ASSERT_EQ(module->LoadModule("allkinds.txt"), 0);
+    ASSERT_EQ(module->compileCriticals, 0);
+    CommonInit(data.get(), media, module.get(), nullptr);
+    EditCommonContext.textPainter = &EditBuiltInTextPainter();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(startFolder);
+    ArrowsClear(&arrows);
+  }
+
+  static std::string Hash(const EditPixmap& picture) {
+    char text[17];
+    snprintf(text, sizeof(text), "%016" PRIx64, SurfaceHash24(picture));
+    return text;
+  }
+
+  const std::filesystem::path startFolder = std::filesystem::current_path();
+  ArrowNode* arrows = nullptr;
+};
+
+TEST_F(VyrEditGoldenTest, LevelMaps) {
+  EditPixmap map;
+  int32_t width = 0, height = 0, tileSize = 0;
+  bool tooLarge = true;
+  DrawScreenBitmap(map, 0, 0.6666, false, true, true, &width, &height, &tileSize, &tooLarge);
+  EXPECT_EQ(width, 32 * 32 + 72);
+  EXPECT_EQ(Hash(map), "4bb902f2ecde2290");
+  DrawScreenBitmap(map, 0, 0.1666, true, true, false, &width, &height, &tileSize, &tooLarge);
+  EXPECT_EQ(width, 32 * 8 + 72);
+  EXPECT_EQ(Hash(map), "efb45528f2fd6901");
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
+}
+
+TEST_F(VyrEditGoldenTest, EntranceTileAndMagicMap) {
+  EditPixmap tile;
+  int32_t width = 0, height = 0;
+  DrawTileBitmap(tile, &width, &height, module->party.x, module->party.y, module->party.level, false, &arrows);
+  EXPECT_EQ(Hash(tile), "a22b678f4d1aecad");
+  EditPixmap map;
+  DrawMagicMapBitmap(map, 0);
+  EXPECT_EQ(map.Width(), 32 * 14);
+  EXPECT_EQ(Hash(map), "29d5f2006468e5cb");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The handler of every action slot: one table indexed by the slot numbers of
+// the catalogue's action slot table, each entry calling its handler with
+// the arguments that slot's actions take. ActionAction finds an action's
+// slot and calls the entry; tests put their own entries in to watch it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "data/VyrDataSlots.h"
+
+struct ActionDefinition;
+struct CharacterRecord;
+struct ItemRecord;
+struct ObjectDefinition;
+
+// The slots the dispatcher and the equipment tell apart.
+enum ActionSlot : int32_t {
+  ActionSlotDamageByMonsterHealthPush = 2,
+  ActionSlotDamageByPartyFirst = 11,  // the fourteen party attacks, to ...Last
+  ActionSlotDamageByPartyLast = 24,
+  ActionSlotThrow = 120,
+  ActionSlotShootArrow = 121,
+  ActionSlotShootRock = 122,
+  ActionSlotShootDagger = 123,
+  ActionSlotShootDart = 124,
+  ActionSlotShootStar = 125,
+  ActionSlotMovePartyBackward = 158,
+};
+
+// What a handler may be given: the dispatcher's arguments with the
+// action's object types made definitions (null for none).
+struct ActionArguments {
+  ActionDefinition* action;
+  CharacterRecord* member;
+  ItemRecord* source;
+  ItemRecord* target;
+  int16_t* handSlot;
+  ObjectDefinition* typeA;
+  ObjectDefinition* typeB;
+  int32_t power;
+  int32_t extra;
+  int16_t* holderSlot;
+  uint8_t x;
+  uint8_t y;
+  uint8_t level;
+  uint8_t position;
+  uint8_t facing;
+};
+
+using ActionHandler = int32_t (*)(const ActionArguments& arguments);
+using ActionHandlerTable = std::array<ActionHandler, ActionSlotCount>;
+
+// The real handlers, by slot.
+extern const ActionHandlerTable ActionSlotHandlers;
+// The entries the dispatcher calls; the real ones unless a test replaced some.
+extern ActionHandlerTable ActionHandlers;
+
+// The slot whose catalogue action is the action, -1 for none; a null action
+// matches no slot, not even an empty one.
+int32_t ActionSlotOf(const ActionDefinition* action);

@@ -1,0 +1,88 @@
+#include "tools/vyrtool/VyrToolEditorView.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "editor/core/VyrEditCallback.h"
+#include "editor/core/VyrEditCommon.h"
+#include "module/VyrModule.h"
+#include "platform/PlatformSnapshot.h"
+#include "support/utilMemory.h"
+#include "tools/vyrtool/VyrToolEditorOpen.h"
+#include "tools/vyrtool/VyrToolFiles.h"
+
+VYR_TRACE_MODULE("VyrToolEditorView")
+
+VyrToolEditorView::VyrToolEditorView(const VyrToolCommand& command) : command_(command) {
+  VYR_TRACE(command.name);
+  // No sound card: the audio opens on the dummy driver.
+  setenv("VYR_HEADLESS", "1", 1);
+  CallbackInit(&data_, &media_);
+  CommonInit(data_, media_, nullptr, nullptr);
+}
+
+VyrToolEditorView::~VyrToolEditorView() {
+  VYR_TRACE();
+  CommonInit(data_, media_, nullptr, nullptr);
+  VYR_DELETE(module_);
+  CommonInit(nullptr, nullptr, nullptr, nullptr);
+  CallbackDeInit();
+}
+
+int VyrToolEditorView::Open(const std::string& folder, const std::string& text, const std::string& picture,
+                            int level) {
+  VYR_TRACE(folder, text, level);
+  const int checked = VyrToolCheckTextFiles(command_, text, picture);
+  if (checked != VyrToolDone) return checked;
+  if (!VyrToolLoadInstallation(command_, *data_, folder, true)) return VyrToolFailed;
+  module_ = VYR_NEW(VyrModule, data_, uint8_t{0});
+  if (!VyrToolLoadText(command_, *module_, text, 0)) return VyrToolFailed;
+  CommonInit(data_, media_, module_, nullptr);
+  if (level >= module_->levelCount) {
+    return VyrToolUsageError(command_, text + ": the dungeon has no level " + std::to_string(level));
+  }
+  return VyrToolDone;
+}
+
+int VyrToolWritePicture(const VyrToolCommand& command, const EditPixmap& picture, const std::string& out, bool hash) {
+  VYR_TRACE(out, hash);
+  if (picture.Width() == 0 || picture.Height() == 0) return VyrToolError(command, out, "the picture is empty");
+  if (!PlatformSurfaceSavePNG(picture, out.c_str())) return VyrToolError(command, out, "cannot be written");
+  if (hash) printf("%016" PRIx64 "\n", SurfaceHash24(picture));
+  return VyrToolDone;
+}
+
+bool VyrToolReadRenderOptions(const VyrToolArguments& arguments, VyrToolRenderOptions* options,
+                              const std::vector<std::pair<std::string, bool*>>& flags,
+                              const std::vector<std::pair<std::string, std::string*>>& values) {
+  VYR_TRACE();
+  std::vector<std::pair<std::string, std::string*>> valued = values;
+  valued.emplace_back("--data", &options->folder);
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    bool taken = false;
+    for (const auto& option : valued) {
+      if (argument != option.first || i + 1 >= arguments.size()) continue;
+      *option.second = arguments[++i];
+      taken = true;
+      break;
+    }
+    if (taken) continue;
+    if (argument == "--hash") {
+      options->hash = true;
+      continue;
+    }
+    if (argument.rfind("--", 0) != 0) {
+      options->words.push_back(argument);
+      continue;
+    }
+    bool known = false;
+    for (const auto& flag : flags) {
+      if (argument != flag.first) continue;
+      *flag.second = known = true;
+    }
+    if (!known) return false;
+  }
+  return true;
+}

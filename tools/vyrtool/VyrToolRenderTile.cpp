@@ -1,0 +1,85 @@
+// vyrtool render-tile IN.txt LEVEL X Y OUT.png [--recurse] [--hash] [--data
+// DIR]: draws the editor's tile pane for one tile of a dungeon text and
+// lists the arrows the map view would draw from it.
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "editor/core/VyrEditArrows.h"
+#include "editor/core/VyrEditTileTree.h"
+#include "module/VyrModuleRecords.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolEditorView.h"
+
+VYR_TRACE_MODULE("VyrToolRenderTile")
+
+namespace {
+
+// The largest level has 200 inner cells a side.
+constexpr int largestCoordinate = 199;
+
+int RunRenderTile(const VyrToolArguments& arguments);
+
+const VyrToolCommand renderTileCommand(
+    "render-tile", "IN.txt LEVEL X Y OUT.png [--recurse] [--hash] [--data DIR]",
+    "opens a dungeon text as the editor does against the installation in DIR (default: here), draws the "
+    "editor's tile pane for the tile at X,Y (the text's coordinates) of level LEVEL into OUT.png, and prints "
+    "one line per arrow the map would draw from it: \"arrow X,Y,LEVEL X,Y,LEVEL KIND\" from the tile to its "
+    "target, KIND being activate, deactivate, toggle, destroy, other, teleporter or shop; --recurse follows "
+    "the targets of targets for arrows; --hash prints the hash of the picture's colours first",
+    RunRenderTile);
+
+const char* ArrowKind(int32_t pen) {
+  switch (pen) {
+    case EditPenActivate:
+      return "activate";
+    case EditPenDeactivate:
+      return "deactivate";
+    case EditPenToggle:
+      return "toggle";
+    case EditPenDestroy:
+      return "destroy";
+    case EditPenTeleporter:
+      return "teleporter";
+    case EditPenShop:
+      return "shop";
+    default:
+      return "other";
+  }
+}
+
+int RunRenderTile(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  VyrToolRenderOptions options;
+  bool recurse = false;
+  int level = 0;
+  int x = 0;
+  int y = 0;
+  if (!VyrToolReadRenderOptions(arguments, &options, {{"--recurse", &recurse}}) || options.words.size() != 5 ||
+      !VyrToolParseInt(options.words[1], 0, INT_MAX, &level) ||
+      !VyrToolParseInt(options.words[2], 0, largestCoordinate, &x) ||
+      !VyrToolParseInt(options.words[3], 0, largestCoordinate, &y)) {
+    return VyrToolUsageError(renderTileCommand);
+  }
+  const std::string& in = options.words[0];
+  const std::string& out = options.words[4];
+  VyrToolEditorView view(renderTileCommand);
+  const int opened = view.Open(options.folder, in, out, level);
+  if (opened != VyrToolDone) return opened;
+  EditPixmap picture;
+  ArrowNode* arrows = nullptr;
+  int32_t width = 0;
+  int32_t height = 0;
+  DrawTileBitmap(picture, &width, &height, x + LevelBorder, y + LevelBorder, level, recurse, &arrows);
+  const int written = VyrToolWritePicture(renderTileCommand, picture, out, options.hash);
+  for (const ArrowNode* arrow = arrows; written == VyrToolDone && arrow != nullptr; arrow = arrow->next) {
+    printf("arrow %i,%i,%i %i,%i,%i %s\n", arrow->sourceX - LevelBorder, arrow->sourceY - LevelBorder, level,
+           arrow->targetX - LevelBorder, arrow->targetY - LevelBorder, level + arrow->levelDifference,
+           ArrowKind(arrow->pen));
+  }
+  ArrowsClear(&arrows);
+  return written;
+}
+
+}  // namespace
