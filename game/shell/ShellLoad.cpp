@@ -21,6 +21,7 @@
 #include "game/shell/ShellModuleGraphics.h"
 #include "game/shell/ShellPrune.h"
 #include "game/shell/ShellRecording.h"
+#include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldState.h"
@@ -65,26 +66,12 @@ void MoveIntroElements(int direction) {
   }
 }
 
-// An installation step's failure as its terminal error; false for any.
-bool InstallationLoaded(int result) {
-  VYR_TRACE(result);
-  switch (result) {
-    case utilBLoaded:
-      return true;
-    case utilBCannotOpen:
-      TerminalError(TerminalCannotOpen);
-    case utilBOutOfMemory:
-      TerminalError(TerminalOutOfMemory);
-    case utilBCorrupt:
-      TerminalError(TerminalCorrupt);
-    default:
-      return false;
-  }
-}
-
+// A graphics, sound or object bundle of the installation; a failure is its
+// terminal error.
 bool LoadInstallationStep(int index) {
-  const InitStep& step = InitSteps[index];
-  return InstallationLoaded(step.run(*GameData, ""));
+  const int result = InitSteps[index].run(*GameData, "");
+  InstallationDataFailed(result);
+  return result == utilBLoaded;
 }
 
 void SetPointerPair() {

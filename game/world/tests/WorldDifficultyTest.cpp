@@ -119,7 +119,9 @@ TEST_F(WorldExtraMonsters, ASmallMonsterAloneGetsItsCopiesInTheFreeCornersOfItsC
   }
   // The copies are not copied in turn, and nothing else moved.
   for (uint8_t x = 5; x <= 14; ++x) {
-    if (x != 7) EXPECT_TRUE(MonstersOn(x, 8).empty()) << int(x);
+    if (x != 7) {
+      EXPECT_TRUE(MonstersOn(x, 8).empty()) << int(x);
+    }
   }
 }
 

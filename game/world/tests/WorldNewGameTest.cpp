@@ -133,26 +133,34 @@ TEST_F(WorldNewGame, DrawsAnUnusedGameIdThenUnsetFoodAndWaterAndArrives) {
   EXPECT_EQ(module->party.scoreFactor, 100);
 }
 
-TEST_F(WorldNewGame, ObjectsTheBackpacksCannotTakeStayOnTheStartTileInOrder) {
-  AddChampion(0, "Arden");
-  CharacterRecord* dead = AddChampion(1, "Bryn");
-  dead->health = 0;
-  module->autoEquip = 1;
-  const uint8_t x = module->party.x, y = module->party.y;
-  const int16_t first = Place(MakeStandard(), x, y, 0, TilePositionNorthwest);
-  const int16_t door = Place(MakeObject(ObjectKindDoor), x, y, 0, TilePositionCentre);
-  const int16_t second = Place(MakeStandard(), x, y, 0, TilePositionNortheast);
-  const int16_t third = Place(MakeStandard(), x, y, 0, TilePositionSoutheast);
-  Start();
-  InitNewGame(choices);
-  // No backpack takes anything yet; whatever was offered is back at its place.
-  const std::vector<int16_t> chain = Chain(x, y);
-  ASSERT_EQ(chain.size(), 4u);
-  EXPECT_EQ(std::count(chain.begin(), chain.end(), door), 1);
-  for (int16_t item : {first, second, third}) {
-    EXPECT_EQ(std::count(chain.begin(), chain.end(), item), 1) << item;
+// Facing north, the north-west corner is Arden's, the north-east one the
+// dead Bryn's and the south-east one nobody's.
+TEST_F(WorldNewGame, LivingChampionsTakeTheObjectsAtTheirFeet) {
+  for (bool packed : {false, true}) {
+    module->FreeDungeonData();
+    AddLevel(20, 20);
+    CharacterRecord* arden = AddChampion(0, "Arden");
+    CharacterRecord* dead = AddChampion(1, "Bryn");
+    dead->health = 0;
+    module->autoEquip = 1;
+    const uint8_t x = module->party.x, y = module->party.y;
+    ObjectDefinition* thing = MakeStandard();
+    // A champion with every place taken has no room for more.
+    if (packed) {
+      for (int16_t& slot : arden->slots) slot = NewItem(thing);
+    }
+    const int16_t mine = Place(thing, x, y, 0, TilePositionNorthwest);
+    const int16_t door = Place(MakeObject(ObjectKindDoor), x, y, 0, TilePositionCentre);
+    const int16_t deads = Place(thing, x, y, 0, TilePositionNortheast);
+    const int16_t nobodys = Place(thing, x, y, 0, TilePositionSoutheast);
+    Start();
+    InitNewGame(choices);
+    const std::vector<int16_t> left =
+        packed ? std::vector<int16_t>{door, deads, nobodys, mine} : std::vector<int16_t>{door, deads, nobodys};
+    EXPECT_EQ(Chain(x, y), left) << packed;
+    EXPECT_EQ(std::count(std::begin(arden->slots), std::end(arden->slots), mine), packed ? 0 : 1);
+    EXPECT_EQ(module->items[mine].position, TilePositionNorthwest);
   }
-  EXPECT_EQ(module->items[first].position, TilePositionNorthwest);
   EXPECT_EQ(World.HeldRuneMask, module->CalculateRunesHeld());
 }
 
