@@ -26,12 +26,8 @@ class ShellDiscoveryTest : public ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     installation = std::make_unique<ShellInstallation>();
-    installation->AddModule("Sample.txt");
     trackedBefore = TrackedCount();
-    StartUp();
-    SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
-    RandSetSeed(3);
-    ASSERT_TRUE(InitSecondary());
+    LoadSample(*installation, 3);
     // The lists below are made of the files each test writes.
     std::filesystem::remove("Modules/Sample.VYR");
   }

@@ -14,10 +14,12 @@
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellHosts.h"
+#include "game/shell/ShellLoad.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTestHooks.h"
 #include "platform/PlatformWindow.h"
 #include "support/tests/TempFolder.h"
+#include "support/utilMaths.h"
 #include "support/utilMemory.h"
 
 // A copy of the test run's starter installation with a configuration,
@@ -89,5 +91,13 @@ class ShellFixture : public ::testing::Test {
     ASSERT_TRUE(Vyr_Init());
     ASSERT_TRUE(InitInit());
     ASSERT_TRUE(InitPrimary());
+  }
+  // The game up to the entrance with the sample chosen, loaded with the seed.
+  void LoadSample(ShellInstallation& installation, uint32_t seed) {
+    installation.AddModule("Sample.txt");
+    StartUp();
+    SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
+    RandSetSeed(seed);
+    ASSERT_TRUE(InitSecondary());
   }
 };

@@ -64,11 +64,7 @@ TEST_F(ShellIntroScreensTest, TheLogosThenTheTitleSequence) {
 
 TEST_F(ShellIntroScreensTest, TheEntranceDoorsSlideOpen) {
   ShellInstallation installation;
-  installation.AddModule("Sample.txt");
-  StartUp();
-  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
-  RandSetSeed(1);
-  ASSERT_TRUE(InitSecondary());
+  LoadSample(installation, 1);
   Shell.CurrentProgState = StateEntrace;
   DoEntrance(Shell.GameGraphics->BackBuffer);
   Expect("entrance");
@@ -86,11 +82,7 @@ TEST_F(ShellIntroScreensTest, TheEntranceDoorsSlideOpen) {
 
 TEST_F(ShellIntroScreensTest, ADarkLevelShowsTheDarkestView) {
   ShellInstallation installation;
-  installation.AddModule("Sample.txt");
-  StartUp();
-  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
-  GameSettings.test = true;
-  ASSERT_TRUE(InitSecondary());
+  LoadSample(installation, 1);
   GameModule->levels[GameModule->party.level]->lightAmbient = 0;
   EXPECT_EQ(EntranceViewLight(), 16);
   GameModule->levels[GameModule->party.level]->lightAmbient = 100;

@@ -25,21 +25,11 @@ namespace {
 
 constexpr uint32_t seed = 7;
 
-class ShellLoadTest : public ShellFixture {
- protected:
-  // The game up to the entrance with the sample chosen.
-  void LoadSample(ShellInstallation& installation) {
-    installation.AddModule("Sample.txt");
-    StartUp();
-    SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
-    RandSetSeed(seed);
-    ASSERT_TRUE(InitSecondary());
-  }
-};
+class ShellLoadTest : public ShellFixture {};
 
 TEST_F(ShellLoadTest, TheSampleIsCompiledSavedNamedAndPruned) {
   ShellInstallation installation;
-  LoadSample(installation);
+  LoadSample(installation, seed);
   EXPECT_TRUE(FileExists("Modules/Sample.VYR"));
   EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.VYR");
   EXPECT_STREQ(Shell.SaveFilePath, "Modules/Sample.SV0");
@@ -79,7 +69,7 @@ TEST_F(ShellLoadTest, ATestGameWritesNothingAndNamesTheSlotsAfterTheText) {
   ShellInstallation installation;
   GameSettings.test = true;
   GameSettings.pointer = PointerAmiga;
-  LoadSample(installation);
+  LoadSample(installation, seed);
   EXPECT_FALSE(FileExists("Modules/Sample.VYR"));
   EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.txt");
   EXPECT_STREQ(Discovery.SaveSlotPaths[7], "Modules/Sample.SV7");
@@ -88,7 +78,7 @@ TEST_F(ShellLoadTest, ATestGameWritesNothingAndNamesTheSlotsAfterTheText) {
 
 TEST_F(ShellLoadTest, ASavedGameKeepsTheGameFontAModuleLoadMakesNewFonts) {
   ShellInstallation installation;
-  LoadSample(installation);
+  LoadSample(installation, seed);
   ASSERT_EQ(GameModule->SaveGameFile("Modules/Sample.SV3"), 0);
   VyrFont* font = Media.GameFont;
   font->gaps[0] = 99;  // a mark only this font carries
@@ -108,7 +98,7 @@ TEST_F(ShellLoadTest, ASavedGameKeepsTheGameFontAModuleLoadMakesNewFonts) {
 
 TEST_F(ShellLoadTest, EnteringTheDungeonReleasesWhatOnlyTheIntroNeeded) {
   ShellInstallation installation;
-  LoadSample(installation);
+  LoadSample(installation, seed);
   UnLoadTiles();
   EXPECT_EQ(Media.SafeFont, nullptr);
   for (int slot = IntroLogo1; slot <= IntroHighlight; ++slot) {
@@ -141,7 +131,7 @@ TEST_F(ShellLoadTest, VyrtoolCompileWritesTheGamesCompiledModule) {
                               VYR_TEST_INSTALLATION + "' --seed " + std::to_string(seed) +
                               " > /dev/null";
   ASSERT_EQ(system(command.c_str()), 0);
-  LoadSample(installation);
+  LoadSample(installation, seed);
   EXPECT_EQ(TempFolder::Read("Modules/Sample.VYR"), TempFolder::Read("tool/Sample.VYR"));
 
   ASSERT_EQ(LD("Modules/Sample.VYR", false), 0);
