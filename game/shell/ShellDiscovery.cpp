@@ -147,7 +147,7 @@ void FindModuleFiles() {
   FreeModuleFiles();
   DiscoveryList<ModuleFileEntry>& list = Discovery.ModuleFileList;
   const int32_t found = DiscoveryCount(ModulesFolder, ModuleSuffix, true);
-  if (found > 0) {
+  if (found > 0 && GameData != nullptr) {
     DiscoveryAllocate(list, found + 1);
     // The peeks need a module object, not the game's.
     utilTrackedPtr<VyrModule> peek(VYR_NEW(VyrModule, GameData, uint8_t{1}));
