@@ -67,7 +67,8 @@ ModuleFileEntry* PeekModule(VyrModule& peek, const char* path) {
   ModuleFileEntry* entry = DiscoveryNewEntry<ModuleFileEntry>();
   entry->path = DiscoveryCopyText(path);
   entry->label = name;
-  entry->sortKey = DiscoveryCopyText(DiscoverySortKey(DiscoveryFolderOf(path).c_str(), name).c_str());
+  entry->sortKey =
+      DiscoveryCopyText(DiscoverySortKey(DiscoveryFolderOf(path).c_str(), name).c_str());
   entry->questNumber = quest;
   entry->rating = rating;
   return entry;
@@ -151,9 +152,9 @@ void FindModuleFiles() {
     DiscoveryAllocate(list, found + 1);
     // The peeks need a module object, not the game's.
     utilTrackedPtr<VyrModule> peek(VYR_NEW(VyrModule, GameData, uint8_t{1}));
-    FileSearch(ModulesFolder, ModuleSuffix,
-               [&](const char* path, int isFolder) { FoundModuleStore(*peek, path, isFolder); },
-               true);
+    FileSearch(
+        ModulesFolder, ModuleSuffix,
+        [&](const char* path, int isFolder) { FoundModuleStore(*peek, path, isFolder); }, true);
     AddSeparator();
     std::stable_sort(list.entries, list.entries + list.count, ModuleBefore);
   }

@@ -77,7 +77,7 @@ struct DiscoveryValues {
   ImportRow* ImportRows = nullptr;
   int32_t ImportRowCount = 0;
   int32_t PartySlots[PartySlotCount] = {-1, -1, -1, -1};
-  int32_t PartyEffectiveness = 0;  // percent of the dungeon's rating
+  int32_t PartyEffectiveness = 0;          // percent of the dungeon's rating
   int16_t PortraitCountBeforeImport = -1;  // -1 while no party list was built
   DiscoveryList<ImageFileEntry> PortraitFileList;
   DiscoveryList<ImageFileEntry> ColourFileList;

@@ -51,7 +51,8 @@ bool HasSize(const char* path, int32_t width, int32_t height) {
 
 // The file name without its extension, in upper case; a long one keeps its end.
 std::string ImageLabel(const std::string& name, const char* prefix) {
-  std::string stem = name.substr(0, name.size() > ExtensionLength ? name.size() - ExtensionLength : 0);
+  std::string stem =
+      name.substr(0, name.size() > ExtensionLength ? name.size() - ExtensionLength : 0);
   std::transform(stem.begin(), stem.end(), stem.begin(),
                  [](unsigned char c) { return static_cast<char>(toupper(c)); });
   if (stem.size() > LongestLabel) stem = Shortened + stem.substr(stem.size() - ShortenedTail);
@@ -83,9 +84,9 @@ void FindImageFiles(const ImageKind& kind) {
   const int32_t found = DiscoveryCount(kind.folder, ImageSuffix, true);
   if (found > 0) {
     DiscoveryAllocate(kind.list, found);
-    FileSearch(kind.folder, ImageSuffix,
-               [&kind](const char* path, int isFolder) { FoundImageStore(kind, path, isFolder); },
-               true);
+    FileSearch(
+        kind.folder, ImageSuffix,
+        [&kind](const char* path, int isFolder) { FoundImageStore(kind, path, isFolder); }, true);
     std::stable_sort(kind.list.entries, kind.list.entries + kind.list.count,
                      [](const ImageFileEntry* a, const ImageFileEntry* b) {
                        return DiscoveryCompareKeys(a->sortKey, b->sortKey) < 0;
@@ -93,7 +94,8 @@ void FindImageFiles(const ImageKind& kind) {
   }
   AllocateMenuItems(kind.list.count);
   for (int32_t i = 0; i < kind.list.count; ++i) {
-    MenuList.MenuItems[i] = MenuItem{kind.list.entries[i]->label, kind.list.entries[i]->path != nullptr};
+    MenuList.MenuItems[i] =
+        MenuItem{kind.list.entries[i]->label, kind.list.entries[i]->path != nullptr};
   }
 }
 

@@ -25,7 +25,8 @@ std::string DiscoveryFolderOf(const char* path) {
 int32_t DiscoveryCount(const char* folder, const char* suffix, bool announceFolders) {
   VYR_TRACE(folder, suffix, announceFolders);
   int32_t count = 0;
-  FileSearch(folder, suffix, [&count](const char*, int) { ++count; }, announceFolders);
+  FileSearch(
+      folder, suffix, [&count](const char*, int) { ++count; }, announceFolders);
   return count;
 }
 

@@ -144,14 +144,15 @@ void FindSaveFiles() {
   if (GameModule == nullptr) return;
   Discovery.PortraitCountBeforeImport = GameModule->moduleTileCount;
   const bool defaultParty = HasMembers(GameModule->party);
-  const int32_t capacity = DiscoveryCount(ModulesFolder, SaveSuffix, false) + (defaultParty ? 1 : 0);
+  const int32_t capacity =
+      DiscoveryCount(ModulesFolder, SaveSuffix, false) + (defaultParty ? 1 : 0);
   DiscoveryList<ImportPartyEntry>& list = Discovery.ImportPartyList;
   if (capacity > 0) {
     DiscoveryAllocate(list, capacity);
     if (defaultParty) StoreDefaultParty();
     const int32_t sortFrom = list.count;
-    FileSearch(ModulesFolder, SaveSuffix, [](const char* path, int) { FoundSaveStore(path); },
-               false);
+    FileSearch(
+        ModulesFolder, SaveSuffix, [](const char* path, int) { FoundSaveStore(path); }, false);
     std::stable_sort(list.entries + sortFrom, list.entries + list.count, ImportBefore);
   }
   BuildImportRows();

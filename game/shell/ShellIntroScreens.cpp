@@ -62,15 +62,16 @@ struct IntroPicture {
 // An intro element of the installation; no source when it or its tile is gone.
 IntroPicture Element(IntroElementSlot slot) {
   IntroPicture picture;
-  const InterfaceDefinition* element = GameData != nullptr ? GameData->introElements[slot] : nullptr;
+  const InterfaceDefinition* element =
+      GameData != nullptr ? GameData->introElements[slot] : nullptr;
   const TilePointer* pointer = element != nullptr ? element->cell : nullptr;
   const TileDefinition* tile = pointer != nullptr ? pointer->tile : nullptr;
   if (tile == nullptr) return picture;
   picture.source = static_cast<MediaSurface*>(tile->handle);
   picture.width = tile->cellWidth;
   picture.height = tile->cellHeight;
-  picture.cell = MediaRect{pointer->x, pointer->y, pointer->x + picture.width,
-                           pointer->y + picture.height};
+  picture.cell =
+      MediaRect{pointer->x, pointer->y, pointer->x + picture.width, pointer->y + picture.height};
   picture.x = element->x;
   picture.y = element->y;
   picture.pointer = pointer;
@@ -190,8 +191,7 @@ bool DoPreIntro() {
   DrawColumns(first, 0, first.width);
   const IntroPicture second = Element(IntroLogo2);
   if (t <= PreIntroEndMs) {
-    DrawColumns(second, 0,
-                static_cast<int32_t>(second.width * (t - FirstLogoMs) * SecondLogoRate));
+    DrawColumns(second, 0, static_cast<int32_t>(second.width * (t - FirstLogoMs) * SecondLogoRate));
     return false;
   }
   DrawColumns(second, 0, second.width);
@@ -237,8 +237,8 @@ void DoEntrance(MediaSurface* surface) {
   if (graphics == nullptr || surface == nullptr) return;
   graphics->SurfaceFill(surface, BlackColour);
   DrawEntranceView();
-  for (EntranceGraphic which : {EntranceBackground, EntranceDoorLeft, EntranceDoorRight,
-                                EntranceForeground}) {
+  for (EntranceGraphic which :
+       {EntranceBackground, EntranceDoorLeft, EntranceDoorRight, EntranceForeground}) {
     DrawEntranceBitmap(surface, which);
   }
   if (Shell.CurrentProgState == StateTryToResume) DrawEntranceBitmap(surface, EntranceSwitchResume);

@@ -282,8 +282,8 @@ int LD(const char* path, bool savedGame) {
     if (GameModule != nullptr) FreeGameModuleResources();
     // The compile log places its item messages in GameModule.
     GameModule = VYR_NEW(VyrModule, GameData, uint8_t{1});
-    result = savedGame ? GameModule->LoadSavedGame(file.c_str())
-                       : GameModule->LoadModule(file.c_str());
+    result =
+        savedGame ? GameModule->LoadSavedGame(file.c_str()) : GameModule->LoadModule(file.c_str());
   }
   if (result != LoadedOk) LoadFailed(result, file.c_str());
 

@@ -24,7 +24,8 @@ CharacterRecord* TakeChampion(int32_t row) {
   if (row < 0 || row >= Discovery.ImportRowCount) return nullptr;
   const ImportRow& chosen = Discovery.ImportRows[row];
   if (chosen.kind < 0 || chosen.kind >= PartySlotCount) return nullptr;
-  CharacterRecord*& member = Discovery.ImportPartyList.entries[chosen.entry]->party.members[chosen.kind];
+  CharacterRecord*& member =
+      Discovery.ImportPartyList.entries[chosen.entry]->party.members[chosen.kind];
   CharacterRecord* champion = member;
   member = nullptr;
   return champion;

@@ -180,7 +180,8 @@ std::vector<uint8_t> MarkUsedBitmaps() {
   }
   for (const ItemRecord& item : module.items) {
     const ObjectDefinition* type = module.ItemObject(item.number);
-    if (item.object == -1 || type == nullptr || type->kind != ObjectKindWall || item.data == nullptr) {
+    if (item.object == -1 || type == nullptr || type->kind != ObjectKindWall ||
+        item.data == nullptr) {
       continue;
     }
     for (int16_t bitmap : item.Wall()->screenBitmaps) marks.Mark(bitmap);

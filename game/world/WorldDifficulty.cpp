@@ -90,11 +90,11 @@ bool KeepsCopiesOff(const ItemRecord& item, const ObjectDefinition* type) {
     return item.Door() != nullptr && item.Door()->state == DoorStateClosed;
   }
   if (HasRole(type, ObjectRole::StairsUp) || HasRole(type, ObjectRole::StairsDown)) return true;
-  const bool active = type->kind == ObjectKindFloor && item.Floor() != nullptr &&
-                      item.Floor()->inactive == 0;
-  return active && (HasRole(type, ObjectRole::Pit) || HasRole(type, ObjectRole::ObstacleMarkA) ||
-                    HasRole(type, ObjectRole::ObstacleMarkB) ||
-                    HasRole(type, ObjectRole::ObstacleMarkC));
+  const bool active =
+      type->kind == ObjectKindFloor && item.Floor() != nullptr && item.Floor()->inactive == 0;
+  return active &&
+         (HasRole(type, ObjectRole::Pit) || HasRole(type, ObjectRole::ObstacleMarkA) ||
+          HasRole(type, ObjectRole::ObstacleMarkB) || HasRole(type, ObjectRole::ObstacleMarkC));
 }
 
 bool IsCellClosed(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
@@ -263,8 +263,7 @@ void BuildExtraMonsterMap(uint8_t level) {
 // call stack (or the trace stack) has frames. Each frame is a cell and the
 // next of its neighbours to try, east, south, west, north, and a neighbour
 // is entered only while its map byte is still 0, as a recursion would.
-bool AddExtraMonster(ObjectDefinition* type, int32_t health, uint8_t x, uint8_t y,
-                     uint8_t level) {
+bool AddExtraMonster(ObjectDefinition* type, int32_t health, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(type, health, x, y, level);
   VyrModule* module = GameModule;
   if (module == nullptr || type == nullptr || level != ExtraMonsterMap.level) return false;

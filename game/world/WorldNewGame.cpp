@@ -27,7 +27,9 @@ constexpr uint8_t StampBeforeFirstTick = 255;
 const char* const NewSaveName = "TYPE THE NAME OF THIS SAVE HERE";
 
 // 22500 to 26250, one draw.
-int32_t StartFoodOrWater() { return StartFoodOrWaterBase + RandNext() * StartFoodOrWaterSpread / 32767; }
+int32_t StartFoodOrWater() {
+  return StartFoodOrWaterBase + RandNext() * StartFoodOrWaterSpread / 32767;
+}
 
 // A champion without a set value gets a start value.
 void DrawStartValue(int32_t& value) {

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <string>
 
+#include "game/shell/ShellConfig.h"
 #include "game/shell/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellNewGame.h"
-#include "game/shell/ShellConfig.h"
 #include "game/shell/ShellPrune.h"
 #include "game/shell/ShellStartup.h"
 #include "module/GameGlobals.h"

@@ -152,8 +152,8 @@ TEST_F(ShellDiscoveryTest, SavesOfOneDungeonShareAHeading) {
   FindSaveFiles();
   const std::string member = GameModule->party.members[0]->name;
   const std::vector<std::string> lines = {
-      "-" + dungeon, "-DEFAULT PARTY", member,   "-ANOTHER DUNGEON", "-ELSEWHERE", member,
-      "-" + dungeon, "-FIRST",         member,   "-SECOND",          member};
+      "-" + dungeon, "-DEFAULT PARTY", member, "-ANOTHER DUNGEON", "-ELSEWHERE", member,
+      "-" + dungeon, "-FIRST",         member, "-SECOND",          member};
   EXPECT_EQ(MenuLines(), lines);
   // The default party's member is chosen; the others' portraits joined the module's.
   EXPECT_EQ(Discovery.PartySlots[0], 2);
@@ -207,7 +207,7 @@ TEST_F(ShellDiscoveryTest, PortraitsAndColourSetsOfTheirOwnSizes) {
   WritePicture("Colours/Wide.bmp", 50, 50);
   FindPortFiles();
   EXPECT_EQ(MenuLines(), (std::vector<std::string>{"-/", " HERO", "-/OLD/",
-                                                    " ...LMNOPQRSTUVWXYZ0123456789ABCD"}));
+                                                   " ...LMNOPQRSTUVWXYZ0123456789ABCD"}));
   FreePortFiles();
   FindColsFiles();
   EXPECT_EQ(MenuLines(), (std::vector<std::string>{"-/", "RED"}));

@@ -59,7 +59,8 @@ TEST_F(ShellLoadTest, TheSampleIsCompiledSavedNamedAndPruned) {
     ASSERT_NE(figure->cell, nullptr);
     EXPECT_NE(figure->cell->tile, nullptr);
   }
-  EXPECT_EQ(GameData->furtherElements[3]->cell->y, 3 * GameData->furtherElements[0]->cell->tile->cellHeight);
+  EXPECT_EQ(GameData->furtherElements[3]->cell->y,
+            3 * GameData->furtherElements[0]->cell->tile->cellHeight);
   EXPECT_NE(GameModule->party.leader, nullptr);
   EXPECT_NE(Media.MirrorPortraitCache, nullptr);
   EXPECT_EQ(GameData->currentPointers[CurrentPointerHand], GameData->mousePointers[MouseHandPC]);
@@ -73,7 +74,8 @@ TEST_F(ShellLoadTest, ATestGameWritesNothingAndNamesTheSlotsAfterTheText) {
   EXPECT_FALSE(FileExists("Modules/Sample.VYR"));
   EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.txt");
   EXPECT_STREQ(Discovery.SaveSlotPaths[7], "Modules/Sample.SV7");
-  EXPECT_EQ(GameData->currentPointers[CurrentPointerArrow], GameData->mousePointers[MouseArrowAmiga]);
+  EXPECT_EQ(GameData->currentPointers[CurrentPointerArrow],
+            GameData->mousePointers[MouseArrowAmiga]);
 }
 
 TEST_F(ShellLoadTest, ASavedGameKeepsTheGameFontAModuleLoadMakesNewFonts) {
@@ -124,12 +126,11 @@ TEST_F(ShellLoadTest, AFileThatIsNotThereIsTerminalError1WithItsPath) {
 // with its colour column beside the face.
 TEST_F(ShellLoadTest, VyrtoolCompileWritesTheGamesCompiledModule) {
   ShellInstallation installation;
-  installation.Folder().Write("tool/Sample.txt",
-                              TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
-  const std::string command = std::string("'") + VYR_TOOL + "' compile '" +
-                              (installation / "tool/Sample.txt") + "' --data '" +
-                              VYR_TEST_INSTALLATION + "' --seed " + std::to_string(seed) +
-                              " > /dev/null";
+  installation.Folder().Write(
+      "tool/Sample.txt", TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
+  const std::string command =
+      std::string("'") + VYR_TOOL + "' compile '" + (installation / "tool/Sample.txt") +
+      "' --data '" + VYR_TEST_INSTALLATION + "' --seed " + std::to_string(seed) + " > /dev/null";
   ASSERT_EQ(system(command.c_str()), 0);
   LoadSample(installation, seed);
   EXPECT_EQ(TempFolder::Read("Modules/Sample.VYR"), TempFolder::Read("tool/Sample.VYR"));

@@ -67,7 +67,8 @@ TEST_F(ShellPruneTest, TypesAndBitmapsNothingKeepsAreFreed) {
   const int16_t lostAnimation = NewBitmap(true);
   const int16_t lostFrame = NewBitmap();
   const int16_t nobodys = NewBitmap();
-  for (auto [animation, frame] : {std::pair{shownAnimation, shownFrame}, {lostAnimation, lostFrame}}) {
+  for (auto [animation, frame] :
+       {std::pair{shownAnimation, shownFrame}, {lostAnimation, lostFrame}}) {
     data->bitmaps.records[animation]->frameCount = 1;
     data->bitmaps.records[animation]->frames[0] = frame;
   }

@@ -155,8 +155,8 @@ TEST_F(WorldNewGame, LivingChampionsTakeTheObjectsAtTheirFeet) {
     const int16_t nobodys = Place(thing, x, y, 0, TilePositionSoutheast);
     Start();
     InitNewGame(choices);
-    const std::vector<int16_t> left =
-        packed ? std::vector<int16_t>{door, deads, nobodys, mine} : std::vector<int16_t>{door, deads, nobodys};
+    const std::vector<int16_t> left = packed ? std::vector<int16_t>{door, deads, nobodys, mine}
+                                             : std::vector<int16_t>{door, deads, nobodys};
     EXPECT_EQ(Chain(x, y), left) << packed;
     EXPECT_EQ(std::count(std::begin(arden->slots), std::end(arden->slots), mine), packed ? 0 : 1);
     EXPECT_EQ(module->items[mine].position, TilePositionNorthwest);
