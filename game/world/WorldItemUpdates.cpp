@@ -68,6 +68,14 @@ constexpr int16_t SteadyGlow = 100;
 constexpr int16_t LastingSpellPower = 1000;
 constexpr int32_t GlowKeptPercent = 97;
 
+// The item's record while it is an item of the type with its data.
+ItemRecord* RecordOfType(int16_t item, const ObjectDefinition* type) {
+  VyrModule* module = GameModule;
+  if (module == nullptr || type == nullptr || module->ItemObject(item) != type) return nullptr;
+  ItemRecord& record = module->items[item];
+  return record.data != nullptr ? &record : nullptr;
+}
+
 // Unlinks and frees a trace that has faded.
 void Vanish(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
@@ -350,6 +358,12 @@ int16_t PresserOnTile(VyrModule& module, const TriggerRecord& trigger,
   return presser;
 }
 
+// The trigger of the item when it is a fitting of the kind.
+TriggerRecord* KindsTrigger(int16_t item, ObjectKind kind) {
+  const ObjectDefinition* type = GameModule != nullptr ? GameModule->ItemObject(item) : nullptr;
+  return type != nullptr && type->kind == kind ? FittingTrigger(item) : nullptr;
+}
+
 // A constant-weight trigger whose pressed state changed stores it, sounds
 // and fires; false when the state stays.
 bool SettleWeight(VyrModule& module, int16_t item, TriggerRecord& trigger, bool pressed,
@@ -371,11 +385,11 @@ bool SettleWeight(VyrModule& module, int16_t item, TriggerRecord& trigger, bool 
 
 void UpdateItemDoor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
+  ItemRecord* const updated = RecordOfType(item, type);
+  if (updated == nullptr) return;
   VyrModule* module = GameModule;
-  if (module == nullptr || type == nullptr || module->ItemObject(item) != type) return;
-  ItemRecord& record = module->items[item];
+  ItemRecord& record = *updated;
   DoorItemData* door = record.Door();
-  if (door == nullptr) return;
   int8_t state = static_cast<int8_t>(door->state);
   if (state == DoorStateClosed || state == DoorStateOpen || state == DoorDestroyed) {
     record.requiresUpdate = 0;
@@ -413,10 +427,10 @@ void UpdateItemDoor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, 
 
 void UpdateItemFloor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
+  ItemRecord* const record = RecordOfType(item, type);
+  if (record == nullptr) return;
   VyrModule* module = GameModule;
-  if (module == nullptr || type == nullptr || module->ItemObject(item) != type) return;
-  FloorItemData* floor = module->items[item].Floor();
-  if (floor == nullptr) return;
+  FloorItemData* floor = record->Floor();
   if (HasRole(type, ObjectRole::Haze)) {
     floor->driftX = static_cast<uint8_t>(RandNext() % DriftRange);
     floor->driftY = static_cast<uint8_t>(RandNext() % DriftRange);
@@ -432,22 +446,21 @@ void UpdateItemFloor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y,
 
 void UpdateItemWall(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
-  VyrModule* module = GameModule;
-  if (module == nullptr || type == nullptr || module->ItemObject(item) != type) return;
-  WallItemData* wall = module->items[item].Wall();
-  if (wall == nullptr) return;
+  ItemRecord* const record = RecordOfType(item, type);
+  if (record == nullptr) return;
+  WallItemData* wall = record->Wall();
   if (HasRole(type, ObjectRole::Shooter) && wall->shooterRecharge > 0) --wall->shooterRecharge;
-  if (HasRole(type, ObjectRole::ShopFront)) ChooseShownStock(*module, *wall, x, y, level);
+  if (HasRole(type, ObjectRole::ShopFront)) ChooseShownStock(*GameModule, *wall, x, y, level);
 }
 
 void UpdateItemCloud(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
+  ItemRecord* const updated = RecordOfType(item, type);
+  const int32_t kind = type != nullptr ? type->subType : 0;
+  if (updated == nullptr || kind < 1 || kind > LastCloudKind) return;
   VyrModule* module = GameModule;
-  if (module == nullptr || type == nullptr || module->ItemObject(item) != type) return;
-  ItemRecord& record = module->items[item];
+  ItemRecord& record = *updated;
   CloudItemData* cloud = record.Cloud();
-  const int32_t kind = type->subType;
-  if (cloud == nullptr || kind < 1 || kind > LastCloudKind) return;
   if (kind <= CloudKindsThatLast) {
     if (--cloud->life <= 0) Vanish(*module, item, x, y, level);
     return;
@@ -475,11 +488,11 @@ void UpdateItemCloud(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y,
 void UpdateItemStdSpell(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level,
                         int16_t* holder) {
   VYR_TRACE(item, x, y, level, holder);
+  ItemRecord* const updated = RecordOfType(item, type);
+  if (updated == nullptr) return;
   VyrModule* module = GameModule;
-  if (module == nullptr || type == nullptr || module->ItemObject(item) != type) return;
-  ItemRecord& record = module->items[item];
+  ItemRecord& record = *updated;
   const int16_t object = record.object;
-  if (record.data == nullptr) return;
   if (type->kind == ObjectKindStandard && type->capacity > 0) {
     UpdateContents(*module, item, type, x, y, level);
   }
@@ -509,11 +522,7 @@ void UpdateItemStdSpell(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t
 bool UpdateItemFloorCheckConstWeightTrigger(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
   VyrModule* module = GameModule;
-  const ObjectDefinition* type = module != nullptr ? module->ItemObject(item) : nullptr;
-  if (type == nullptr || type->kind != ObjectKindFloor || module->items[item].data == nullptr) {
-    return false;
-  }
-  TriggerRecord* trigger = module->items[item].Floor()->trigger;
+  TriggerRecord* trigger = KindsTrigger(item, ObjectKindFloor);
   if (trigger == nullptr) return false;
   ObjectDefinition* operatedBy = TableRecord(module->data->objects, trigger->operatedBy);
   const PartyRecord& party = module->party;
@@ -534,11 +543,7 @@ bool UpdateItemFloorCheckConstWeightTrigger(int16_t item, uint8_t x, uint8_t y, 
 bool UpdateItemWallCheckConstWeightTrigger(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
   VyrModule* module = GameModule;
-  const ObjectDefinition* type = module != nullptr ? module->ItemObject(item) : nullptr;
-  if (type == nullptr || type->kind != ObjectKindWall || module->items[item].data == nullptr) {
-    return false;
-  }
-  TriggerRecord* trigger = module->items[item].Wall()->trigger;
+  TriggerRecord* trigger = KindsTrigger(item, ObjectKindWall);
   if (trigger == nullptr) return false;
   ObjectDefinition* operatedBy = TableRecord(module->data->objects, trigger->operatedBy);
   const uint8_t position = module->items[item].position;

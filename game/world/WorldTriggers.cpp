@@ -74,11 +74,6 @@ TriggerRecord** TriggerPlace(VyrModule& module, int16_t item) {
   return nullptr;
 }
 
-TriggerRecord* TriggerOf(VyrModule& module, int16_t item) {
-  TriggerRecord** place = TriggerPlace(module, item);
-  return place != nullptr ? *place : nullptr;
-}
-
 WallItemData* WallOf(const VyrModule& module, int16_t item) {
   const ObjectDefinition* type = module.ItemObject(item);
   if (type == nullptr || type->kind != ObjectKindWall) return nullptr;
@@ -88,8 +83,8 @@ WallItemData* WallOf(const VyrModule& module, int16_t item) {
 bool InUse(const VyrModule& module, int16_t item) { return module.ItemObject(item) != nullptr; }
 
 // A relay whose trigger names the relay itself is a clock.
-bool IsClock(VyrModule& module, int16_t relay) {
-  const TriggerRecord* trigger = TriggerOf(module, relay);
+bool IsClock(int16_t relay) {
+  const TriggerRecord* trigger = FittingTrigger(relay);
   return trigger != nullptr && std::find(std::begin(trigger->targets), std::end(trigger->targets),
                                          relay) != std::end(trigger->targets);
 }
@@ -145,7 +140,7 @@ int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
     Vyr::RemoveItemFromTile(target, record.x, record.y, record.level);
     party.mouseItem = target;
     // Only a record the item still holds is written.
-    if (TriggerOf(module, item) == trigger) trigger->targets[slot] = 0;
+    if (FittingTrigger(item) == trigger) trigger->targets[slot] = 0;
     return 1;
   }
   uint8_t x = 0;
@@ -309,11 +304,16 @@ int32_t WorkFittingSound(int16_t item, uint8_t operation, bool music) {
 
 }  // namespace
 
+TriggerRecord* FittingTrigger(int16_t item) {
+  TriggerRecord** place = GameModule != nullptr ? TriggerPlace(*GameModule, item) : nullptr;
+  return place != nullptr ? *place : nullptr;
+}
+
 int32_t ActivateTrigger(int16_t item, const TriggerSource& source, bool activated) {
   VYR_TRACE(item, activated);
   VyrModule* module = GameModule;
   if (module == nullptr) return 0;
-  const TriggerRecord* trigger = TriggerOf(*module, item);
+  const TriggerRecord* trigger = FittingTrigger(item);
   if (trigger == nullptr || activateDepth >= ActivateTriggerDepthCap) return 0;
   const NestingLevel nesting(activateDepth);
   const MemberWildcard* each =
@@ -337,7 +337,7 @@ int32_t ActivateTrigger2(int16_t item, const TriggerSource& source, bool activat
   VYR_TRACE(item, activated);
   VyrModule* module = GameModule;
   if (module == nullptr) return 0;
-  TriggerRecord* const trigger = TriggerOf(*module, item);
+  TriggerRecord* const trigger = FittingTrigger(item);
   if (trigger == nullptr) return 0;
   const WallItemData* wall = WallOf(*module, item);
   const uint8_t switchState = wall != nullptr ? wall->switched : 0;
@@ -393,7 +393,7 @@ int32_t TriggerTarget(int16_t target, const TriggerSource& source, uint8_t opera
   // A clock already waiting to fire again lets a new start pass.
   const bool starts =
       operation == TriggerActivate || (operation == TriggerToggle && switchState == 0);
-  if (kind == TriggerQueueRelay && starts && IsClock(*module, target) &&
+  if (kind == TriggerQueueRelay && starts && IsClock(target) &&
       IsInTriggerQueue(target)) {
     return 1;
   }
@@ -429,7 +429,7 @@ int32_t TriggerRelay(int16_t item, const TriggerSource& source, uint8_t operatio
   if (operation == TriggerActivate || toggleOn) return ActivateTrigger(item, source, true);
   if (operation != TriggerDeactivate && operation != TriggerToggle) return 0;
   // Stopping a clock: what it queued for itself never comes.
-  if (IsClock(*module, item)) SpendTriggerQueueNodes(item);
+  if (IsClock(item)) SpendTriggerQueueNodes(item);
   return 1;
 }
 
@@ -437,7 +437,7 @@ int32_t TriggerCounter(int16_t item, const TriggerSource& source, uint8_t operat
                        uint8_t switchState) {
   VYR_TRACE(item, operation, switchState);
   VyrModule* module = GameModule;
-  TriggerRecord* trigger = module != nullptr ? TriggerOf(*module, item) : nullptr;
+  TriggerRecord* trigger = module != nullptr ? FittingTrigger(item) : nullptr;
   if (trigger == nullptr) return 0;
   int32_t change = 0;
   switch (operation) {

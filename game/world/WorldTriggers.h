@@ -11,6 +11,10 @@
 
 #include "module/VyrModuleTriggerRecords.h"
 
+// The trigger a floor or wall item holds; null for none and for any other
+// item.
+TriggerRecord* FittingTrigger(int16_t item);
+
 // Fires the trigger of a floor or wall item; activated false for a
 // deactivation. The largest result of the operations applied, 0 for none.
 // Nested firings stop at ActivateTriggerDepthCap (WorldDepthCaps.h).

@@ -83,12 +83,14 @@ class WorldItemUpdates : public WorldTriggerFixture {
     return door;
   }
   void UpdateDoor(int16_t door) { UpdateItemDoor(door, doorType, 12, 12, 0); }
-  // A wall item whose trigger action records the firing's object.
-  int16_t ActionTarget() {
-    const int16_t item =
-        Place(TypeWith(ObjectKindWall, ObjectRole::WallAction), 11, 9, 0, TilePositionSouth);
-    WallData(item).actions[0] = ActionNumber(recorded);
-    return item;
+  // An open door on the party's tile that the lever named "lever" ACTIVATEs.
+  int16_t OpenDoorOnThePartysTile() {
+    const int16_t door = Place(doorType, 10, 10, 0, TilePositionCentre);
+    DoorData(door).state = DoorStateOpen;
+    const int16_t lever = Place(MakeObject(ObjectKindWall), 10, 9, 0, TilePositionSouth);
+    Name(lever, "lever");
+    Wire(lever, TriggerActivate, {door});
+    return door;
   }
   int Count(const std::string& call) const { return static_cast<int>(Logged(call).size()); }
 
@@ -98,11 +100,7 @@ class WorldItemUpdates : public WorldTriggerFixture {
 
 TEST_F(WorldItemUpdates, AClosingDoorStrikesThePartyOnItsTileAndSpringsBack) {
   CharacterRecord* member = AddSturdy(0);
-  const int16_t door = Place(doorType, 10, 10, 0, TilePositionCentre);
-  DoorData(door).state = DoorStateOpen;
-  const int16_t lever = Place(MakeObject(ObjectKindWall), 10, 9, 0, TilePositionSouth);
-  Name(lever, "lever");
-  Wire(lever, TriggerActivate, {door});
+  const int16_t door = OpenDoorOnThePartysTile();
   Start("@1 fire lever\n");
   const std::vector<int32_t> health = {6000, 5915, 5915, 5830, 5830, 5745};
   for (size_t step = 0; step < health.size(); ++step) {
@@ -117,11 +115,7 @@ TEST_F(WorldItemUpdates, AClosingDoorStrikesThePartyOnItsTileAndSpringsBack) {
 
 TEST_F(WorldItemUpdates, WithoutMembersTheDoorClosesOverTheTileAndRests) {
   NewParty();
-  const int16_t door = Place(doorType, 10, 10, 0, TilePositionCentre);
-  DoorData(door).state = DoorStateOpen;
-  const int16_t lever = Place(MakeObject(ObjectKindWall), 10, 9, 0, TilePositionSouth);
-  Name(lever, "lever");
-  Wire(lever, TriggerActivate, {door});
+  const int16_t door = OpenDoorOnThePartysTile();
   Start("@1 fire lever\n");
   runner.Run(6);
   EXPECT_EQ(DoorData(door).state, 15);
@@ -165,8 +159,7 @@ TEST_F(WorldItemUpdates, TheTallestMonsterStopsADoorByItsHeight) {
       }
     }
     EXPECT_EQ(struckAt, c.strikesAt);
-    Vyr::RemoveItemFromTile(monster, 12, 12, 0);
-    Vyr::RemoveItemFromTile(door, 12, 12, 0);
+    ClearTile(12, 12);
   }
 }
 
@@ -201,8 +194,7 @@ TEST_F(WorldItemUpdates, AMonsterHurtBadlyByADoorHurriesWhenItCannotBePushed) {
     EXPECT_EQ(data.health, c.health - 21);
     EXPECT_EQ(data.fear, c.fearAfter);
     EXPECT_EQ(data.moveTimer, c.moveTimerAfter);
-    Vyr::RemoveItemFromTile(monster, 12, 12, 0);
-    Vyr::RemoveItemFromTile(door, 12, 12, 0);
+    ClearTile(12, 12);
   }
 }
 
@@ -218,12 +210,11 @@ TEST_F(WorldItemUpdates, APillarOrATableHoldsADoorWhereItStands) {
                         {ObjectRole::Table, 10, 11}};
   Start();
   for (const Case& c : cases) {
-    const int16_t thing = Place(TypeWith(ObjectKindFloor, c.role), 12, 12);
+    Place(TypeWith(ObjectKindFloor, c.role), 12, 12);
     const int16_t door = Door(c.from);
     UpdateDoor(door);
     EXPECT_EQ(DoorData(door).state, c.to) << int(c.from);
-    Vyr::RemoveItemFromTile(thing, 12, 12, 0);
-    Vyr::RemoveItemFromTile(door, 12, 12, 0);
+    ClearTile(12, 12);
   }
 }
 
@@ -243,7 +234,7 @@ TEST_F(WorldItemUpdates, ADoorSoundsItsStepsByItsSoundCountFromSideToSide) {
     DoorData(door).state = 9;
     while (DoorData(door).state != DoorStateClosed) UpdateDoor(door);
     EXPECT_EQ(Count("MakeSoundXYZ SOUND_DOOR_OPEN"), c.sounds);
-    Vyr::RemoveItemFromTile(door, 12, 12, 0);
+    ClearTile(12, 12);
   }
   // Along x when the passage runs north-south, else along y.
   const int16_t door = Door(1);
@@ -345,8 +336,7 @@ TEST_F(WorldItemUpdates, CloudsFadeAndThePoisonousHurtEverySixthTick) {
     EXPECT_EQ(module->items[monster].Monster()->health, 1000 - c.loss);
     EXPECT_EQ(module->items[cloud].Cloud()->strength, 59);
     EXPECT_EQ(module->items[cloud].Cloud()->frameToggle, 1);
-    Vyr::RemoveItemFromTile(monster, 12, 12, 0);
-    Vyr::RemoveItemFromTile(cloud, 12, 12, 0);
+    ClearTile(12, 12);
   }
   // Strength 1 is the last update.
   cloudType->subType = 8;
@@ -538,7 +528,7 @@ TEST_F(WorldItemUpdates, ThingsOnAPlatePressItByTheOnAndOverFlagsAndTheLastWins)
   ObjectDefinition* bag = MakeStandard(0, 1);
   Start();
   NewParty();
-  const int16_t target = ActionTarget();
+  const int16_t target = ActionTarget(recorded);
   const int16_t plate = Place(plateType, 12, 12);
   TriggerRecord* trigger = Wire(plate, TriggerActivate, {target});
   trigger->operatedBy = ObjectNumber(Wildcard(SpecialObjectAll));
@@ -609,7 +599,7 @@ TEST_F(WorldItemUpdates, AnAlcoveIsPressedByWhatLiesAtItsOwnPlace) {
   ObjectDefinition* key = MakeStandard();
   ObjectDefinition* alcove = TypeWith(ObjectKindWall, ObjectRole::Alcove);
   Start();
-  const int16_t target = ActionTarget();
+  const int16_t target = ActionTarget(recorded);
   const int16_t shelf = Place(alcove, 11, 9, 0, TilePositionEast);
   TriggerRecord* trigger = Wire(shelf, TriggerActivate, {target});
   trigger->operatedBy = ObjectNumber(key);

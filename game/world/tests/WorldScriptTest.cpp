@@ -207,9 +207,7 @@ class WorldScriptFire : public WorldTriggerFixture {};
 TEST_F(WorldScriptFire, FireWorksATriggerFromTheLeadersPlaceTheWayThePartyFaces) {
   CharacterRecord* leader = AddSturdy(1);
   module->party.facing = DirectionEast;
-  ObjectDefinition* actionWall = TypeWith(ObjectKindWall, ObjectRole::WallAction);
-  const int16_t target = Place(actionWall, 11, 9, 0, TilePositionSouth);
-  WallData(target).actions[0] = ActionNumber(Slot("ACTION_HEAL_CHARACTER"));
+  const int16_t target = ActionTarget(Slot("ACTION_HEAL_CHARACTER"));
   const int16_t lever = Place(MakeObject(ObjectKindWall), 10, 9, 0, TilePositionSouth);
   Name(lever, "lever");
   Wire(lever, TriggerActivate, {target});

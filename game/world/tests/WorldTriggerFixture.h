@@ -50,6 +50,21 @@ class WorldTriggerFixture : public ActionFixture {
     return trigger;
   }
 
+  // A wall item at (11, 9) whose trigger action is the action of the slot.
+  int16_t ActionTarget(int slot) {
+    const int16_t item =
+        Place(TypeWith(ObjectKindWall, ObjectRole::WallAction), 11, 9, 0, TilePositionSouth);
+    WallData(item).actions[0] = ActionNumber(slot);
+    return item;
+  }
+  // Unlinks everything on the cell.
+  void ClearTile(uint8_t x, uint8_t y) {
+    for (const int16_t item : Chain(x, y)) {
+      uint8_t cellX = x, cellY = y, level = 0;
+      module->RemoveItemFromTile(item, cellX, cellY, level);
+    }
+  }
+
   // The identifier scripts name the item by.
   void Name(int16_t item, const char* identifier) {
     utilStralloc(&module->items[item].identifier, identifier, VyrCategoryItemData,

@@ -40,12 +40,6 @@ class WorldTriggerQueue : public WorldTriggerFixture {
     ActionHandlers[recorded] = RecordAndAppend;
     door = MakeObject(ObjectKindDoor);
   }
-  int16_t ActionTarget() {
-    const int16_t item =
-        Place(TypeWith(ObjectKindWall, ObjectRole::WallAction), 11, 9, 0, TilePositionSouth);
-    WallData(item).actions[0] = ActionNumber(recorded);
-    return item;
-  }
   int Nodes() const {
     int count = 0;
     for (const TriggerQueueNode* n = module->triggerQueue; n != nullptr; n = n->next) ++count;
@@ -58,7 +52,7 @@ class WorldTriggerQueue : public WorldTriggerFixture {
 
 TEST_F(WorldTriggerQueue, ANodeRunsInTheTickAfterItsDelayAndIsFreed) {
   Start();
-  const int16_t target = ActionTarget();
+  const int16_t target = ActionTarget(recorded);
   AddToTriggerQueue(TriggerQueueAction, target, PartySource(), TriggerActivate, 0, 2);
   EXPECT_TRUE(IsInTriggerQueue(target));
   EmptyTriggerQueue();
@@ -79,7 +73,7 @@ TEST_F(WorldTriggerQueue, NodesAddedInTheWalkRunInItOnlyAfterANodeThatIsNotTheLa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.appenderLast);
     Start();
-    const int16_t target = ActionTarget();
+    const int16_t target = ActionTarget(recorded);
     const int16_t other = Place(door, 12, 12);
     appendDoor = Place(door, 13, 12);
     if (c.appenderLast) AddToTriggerQueue(TriggerQueueDoor, other, {}, TriggerToggle, 0, 0);
@@ -98,7 +92,7 @@ TEST_F(WorldTriggerQueue, NodesAddedInTheWalkRunInItOnlyAfterANodeThatIsNotTheLa
 TEST_F(WorldTriggerQueue, ANodeRunsInItsSnapshotWithoutHolderAndClearsTheContextAfter) {
   CharacterRecord* member = AddSturdy(0);
   Start();
-  const int16_t target = ActionTarget();
+  const int16_t target = ActionTarget(recorded);
   const int16_t gem = Place(MakeStandard(), 12, 12);
   const int16_t gone = Place(MakeStandard(), 12, 12);
   int16_t hand = gem;
@@ -136,7 +130,7 @@ TEST_F(WorldTriggerQueue, ANodeRunsInItsSnapshotWithoutHolderAndClearsTheContext
 TEST_F(WorldTriggerQueue, SpentNodesAndDestroyedTargetsAreDroppedAndMembersForgotten) {
   CharacterRecord* member = AddSturdy(0);
   Start();
-  const int16_t target = ActionTarget();
+  const int16_t target = ActionTarget(recorded);
   ActionContext.member = member;
   AddToTriggerQueue(TriggerQueueAction, target, {}, TriggerActivate, 0, 1);
   AddToTriggerQueue(TriggerQueueAction, target, {}, TriggerActivate, 0, 5);

@@ -50,12 +50,6 @@ class WorldTriggers : public WorldTriggerFixture {
     DoorData(door).state = state;
     return door;
   }
-  // A wall item whose trigger action is the recording handler.
-  int16_t ActionTarget() {
-    const int16_t item = Place(actionWall, 11, 9, 0, TilePositionSouth);
-    WallData(item).actions[0] = ActionNumber(recorded);
-    return item;
-  }
 
   static constexpr int recorded = 100;
   ObjectDefinition* plainWall;
@@ -120,7 +114,7 @@ TEST_F(WorldTriggers, TheFiringsPlaceIsShiftedAndKeptInsideTheLevel) {
       {8, 2, 30, 7, 5, 14, 3},                              // a place outside, a facing of 7
   };
   Start();
-  const int16_t target = ActionTarget();
+  const int16_t target = ActionTarget(recorded);
   const int16_t lamp = Switch();
   TriggerRecord* trigger = Wire(lamp, TriggerActivate, {target});
   for (const Case& c : cases) {
@@ -138,7 +132,7 @@ TEST_F(WorldTriggers, TheFiringsPlaceIsShiftedAndKeptInsideTheLevel) {
 
 TEST_F(WorldTriggers, AnActionTargetTakesTheSourcesObjectHolderAndValue) {
   Start();
-  const int16_t target = ActionTarget();
+  const int16_t target = ActionTarget(recorded);
   const int16_t lamp = Switch();
   Wire(lamp, TriggerActivate, {target});
   const int16_t gem = Place(MakeStandard(), 10, 10);
@@ -350,7 +344,7 @@ TEST_F(WorldTriggers, PartyWildcardsFireOncePerAdmittedMemberAsThatMember) {
                                             AddSturdy(3, "D")};
   Start();
   party[1]->health = 0;
-  const int16_t target = ActionTarget();
+  const int16_t target = ActionTarget(recorded);
   const int16_t lamp = Switch();
   TriggerRecord* trigger = Wire(lamp, TriggerActivate, {target});
   for (const Case& c : cases) {
