@@ -184,6 +184,8 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       break;
     case StarterObjectKind::Floor:
       d.defaultStrength = r.Number(line, "strength", 0, 100000);
+      // What a floor item of the type shows on the ceiling of the level below.
+      d.ceilingObject = r.Object(line, r.Text(line, "ceiling"));
       break;
     case StarterObjectKind::Wall:
       d.style = r.Number(line, "mirror", 0, 2);

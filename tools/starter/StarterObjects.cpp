@@ -24,7 +24,7 @@ const KindName kinds[] = {
     {"SPECIAL", StarterObjectKind::Special, ""},
     {"MONSTER", StarterObjectKind::Monster, " number health movement viewrange attackrange height attacks_party damaged "},
     {"DOOR", StarterObjectKind::Door, " style state bash fire missiles_pass "},
-    {"FLOOR", StarterObjectKind::Floor, " strength "},
+    {"FLOOR", StarterObjectKind::Floor, " strength ceiling "},
     {"WALL", StarterObjectKind::Wall, " mirror "},
     {"STANDARD", StarterObjectKind::Standard,
      " weight size shape container capacity defence food lightmax lightmin lifetime charge "},

@@ -99,7 +99,7 @@ int ExpectedScalings(StarterObjectKind kind, int slot) {
     case StarterObjectKind::Wall:
       return slot < 4 ? 3 : 0;
     case StarterObjectKind::Cloud:
-      return slot < 1 ? 6 : 0;
+      return slot < 1 ? 6 : 1;
     case StarterObjectKind::Floor:
       return 1;
     default:
@@ -158,7 +158,7 @@ TEST(StarterObjects, BuiltInListRefersOnlyToWhatTheInstallationHolds) {
       EXPECT_TRUE(isSound(conversion.sound)) << line.uniqueId;
       EXPECT_TRUE(isObject(conversion.object1) && isObject(conversion.object2)) << line.uniqueId;
     }
-    for (const char* key : {"object1", "object2"}) {
+    for (const char* key : {"object1", "object2", "ceiling"}) {
       const std::string* value = line.Property(key);
       if (value != nullptr) {
         EXPECT_TRUE(isObject(*value)) << line.uniqueId << " " << *value;
