@@ -73,6 +73,7 @@ TEST(StarterObjects, RejectsFaultyLinesNamingTheLine) {
       {"A\tDOOR\tA\t-\t-\t-\t13:S\t-\t-\t-", "line 1: sounds are slot:ID with slots 0 to 12"},
       {"A\tSTANDARD\tA\t-\t-\t-\t-\tM,M,M,M\t-\t-", "line 1: too many attack methods"},
       {"A\tDOOR\tA\t-\t-\t-\t-\t-\tweight=3\t-", "line 1: property \"weight\" does not belong to DOOR"},
+      {"A\tFLOOR\tA\t-\t-\t-\t-\t-\tkind=3\t-", "line 1: property \"kind\" does not belong to FLOOR"},
       {"A\tDOOR\tA\t-\t-\t-\t-\t-\tstyle\t-", "line 1: properties are key=value"},
       {"A\tDOOR\tA\t-\t-\t-\t-\t-\t-\t2:X/-/-/-/0", "line 1: conversions are slot:object/sound/action/object1/object2/strength"},
       {"A\tMETHOD\tA\t1\t-\t-\t-\t-\t-\t-", "line 1: methods and spells carry only properties"},
