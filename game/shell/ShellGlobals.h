@@ -10,6 +10,7 @@
 class PlatformWindow;
 class VyrMediaAudio;
 class VyrMediaGraphics;
+struct BitmapDefinition;
 struct CharacterRecord;
 
 // Tracked-memory category of the shell's owned texts.
@@ -52,6 +53,20 @@ struct ShellValues {
   bool SecondaryInitDone = false;
 
   CharacterRecord* SheetMember = nullptr;  // whose character sheet is shown
+  // The character sheet's eye and mouth: held down, and the mouth's frame
+  // while a member eats or drinks.
+  bool ExaminePressed = false;
+  bool MouthPressed = false;
+  int32_t ConsumeAnimationStep = 0;
+  // The pictures of the mirror in use (null: none), and the name and title
+  // typed for a reincarnation with the typing place in both (name first).
+  BitmapDefinition* MirrorPicture = nullptr;
+  BitmapDefinition* ReincarnationPicture = nullptr;
+  std::string ReincarnationName;
+  std::string ReincarnationTitle;
+  int32_t ReincarnationCursor = 0;
+  // The animation phase of the information screen's bitmaps.
+  int16_t InfoScreenPhase = 0;
 
   // The quit message: the frame loop ends with its code.
   bool QuitPosted = false;

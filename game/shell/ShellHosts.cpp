@@ -12,7 +12,7 @@
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellLoad.h"
-#include "game/shell/ShellMessages.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/world/WorldHost.h"

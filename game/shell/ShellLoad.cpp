@@ -17,7 +17,7 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellIntroScreens.h"
 #include "game/shell/ShellMenuList.h"
-#include "game/shell/ShellMessages.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ShellModuleGraphics.h"
 #include "game/shell/ShellPrune.h"
 #include "game/shell/ShellRecording.h"
@@ -170,7 +170,6 @@ void ResetShellGameValues() {
   VYR_TRACE();
   FreeMessageTexts();
   MenuList.PressedMenuButton = 0;
-  MessageScroll = 0;
   Shell.ResultsText.clear();
 }
 

@@ -16,7 +16,7 @@
 #include "game/shell/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellLoad.h"
-#include "game/shell/ShellMessages.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
