@@ -2,38 +2,18 @@
 // kept in data/ViewGoldens.txt (vyrtool's test checks the sample's entrance
 // against the same file). With VYR_TEST_IMAGES=DIR each is also written as
 // DIR/view-NAME.png to look at.
-#include <cinttypes>
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/media/VyrMediaView.h"
 #include "game/media/tests/ViewFixture.h"
+#include "platform/tests/GoldenHashes.h"
 
 namespace {
 
 constexpr int32_t north = DirectionNorth, east = DirectionEast, south = DirectionSouth,
                   west = DirectionWest;
-
-const std::map<std::string, uint64_t>& Goldens() {
-  static const std::map<std::string, uint64_t> goldens = [] {
-    std::map<std::string, uint64_t> read;
-    std::ifstream file(VYR_TEST_DATA_DIR "/ViewGoldens.txt");
-    std::string line;
-    while (std::getline(file, line)) {
-      std::istringstream fields(line);
-      std::string name, hash;
-      if (line.empty() || line[0] == '#' || !(fields >> name >> hash)) continue;
-      read[name] = std::stoull(hash, nullptr, 16);
-    }
-    return read;
-  }();
-  return goldens;
-}
 
 class VyrMediaViewGoldenTest : public ViewFixture {
  protected:
@@ -41,15 +21,7 @@ class VyrMediaViewGoldenTest : public ViewFixture {
   void Expect(const std::string& name, const ViewShotScene& scene,
               const std::function<void()>& change = nullptr) {
     if (change) change();
-    const uint64_t hash = Shot(scene, name);
-    const auto golden = Goldens().find(name);
-    char shown[17];
-    snprintf(shown, sizeof(shown), "%016" PRIx64, hash);
-    if (golden == Goldens().end()) {
-      ADD_FAILURE() << "no golden for " << name << " " << shown;
-    } else {
-      EXPECT_EQ(hash, golden->second) << name << " " << shown;
-    }
+    ExpectGoldenHash(VYR_TEST_DATA_DIR "/ViewGoldens.txt", name, Shot(scene, name));
   }
 };
 
