@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/actions/ActionHits.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/tests/WorldTriggerFixture.h"
@@ -326,12 +327,16 @@ TEST_F(WorldPlacement, MissilesPassGratesFreelyAtFirstThenOnEvenDraws) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const uint32_t seed = c.draw < 0 ? 7 : SeedFor({{2, c.draw}});
-    RandSetSeed(seed);
     const int16_t missile = Flying(c.left, 10, DirectionNorth, 0, arrow);
+    // Placing an object draws its two drawing offsets first.
+    const uint32_t seed = SeedWhere([&c] {
+      RandNext();
+      RandNext();
+      return c.draw < 0 || RandNext() % 2 == c.draw;
+    });
     Vyr::AddItemToTile(missile, 8, 8, 0, c.position);
     EXPECT_EQ(Lies(missile, 8, 8, 0), c.passes);
-    EXPECT_EQ(DrawsSince(seed), c.draw < 0 ? 0 : 1);
+    EXPECT_EQ(DrawsSince(seed), c.draw < 0 ? 2 : 3);
     if (c.passes) Vyr::RemoveItemFromTile(missile, 8, 8, 0);
   }
   // A rock is no missile: a closed door stops it.

@@ -109,7 +109,7 @@ grep -qx 'pool 1 -' "$work/mirror.txt" || fail "Bryn's pool entry is not empty"
 printf '@1 mirror mirror_bryn resurrect\n@2 leave 1 mirror_bryn items\n' > "$work/leave.script"
 sim --ticks 2 --seed 7 --script "$work/leave.script" > "$work/leave.txt" || fail "run with a leave"
 grep -qx '@2 AddMessage "Bryn HAS LEFT THE PARTY." 19' "$work/leave.txt" || fail "Bryn did not leave"
-grep -q '^pool 1 CHARACTER_BRYN ' "$work/leave.txt" || fail "Bryn is not back in the pool"
+grep -q '^pool 0 CHARACTER_BRYN ' "$work/leave.txt" || fail "Bryn is not in the first empty pool entry"
 
 sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
 
