@@ -43,17 +43,6 @@ bool FliesAtParty(const ItemRecord& record, const ObjectDefinition* type) {
   return type->kind == ObjectKindStandard && record.Standard()->rangeLeft != 0;
 }
 
-// The party walks onto the pit: it screams and the fall state begins.
-void FallIntoPit(VyrModule& module) {
-  VYR_TRACE();
-  const PartyRecord& party = module.party;
-  WorldHost& host = GetWorldHost();
-  host.MakeSoundXYZ(module.audioParty[AudioFallDownPit], party.x, party.y, party.level, false, 0,
-                    0, nullptr, false);
-  host.ChangeProgState(FallDownPitState);
-  host.SetStateTimer(0);
-}
-
 // The corner a member stands at when an object flying in the direction from
 // the object's corner reaches the party's side; -1 when it misses.
 int32_t CornerMovedInto(uint8_t moveDirection, uint8_t corner) {
@@ -303,7 +292,7 @@ void CheckPartyTile(bool moved, bool sameLevel, uint8_t x, uint8_t y, uint8_t le
         GetWorldHost().AddMessage(record.Floor()->text, MessageColourSystem);
       }
     } else if (enabled && HasRole(type, ObjectRole::Pit) && party.levitationTimer == 0) {
-      FallIntoPit(*module);
+      PartyFallsIntoPit();
       return;
     } else if (enabled && HasRole(type, ObjectRole::Teleporter) && moved) {
       TeleportParty(item);
@@ -321,6 +310,18 @@ void CheckPartyTile(bool moved, bool sameLevel, uint8_t x, uint8_t y, uint8_t le
     }
     item = next;
   }
+}
+
+void PartyFallsIntoPit() {
+  VYR_TRACE();
+  const VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  const PartyRecord& party = module->party;
+  WorldHost& host = GetWorldHost();
+  host.MakeSoundXYZ(module->audioParty[AudioFallDownPit], party.x, party.y, party.level, false, 0,
+                    0, nullptr, false);
+  host.ChangeProgState(FallDownPitState);
+  host.SetStateTimer(0);
 }
 
 void CheckPartyTileEndOfGame() {

@@ -104,12 +104,21 @@ bool Hit(VyrModule& module, int16_t item, int16_t monster, uint8_t x, uint8_t y,
   return true;
 }
 
-// Whether a spell of the type may hit a monster of the other type that is
-// ghostly.
-bool SpellReachesGhost(const ObjectDefinition* spellType, const ObjectDefinition* monsterType) {
-  return spellType->subType == SpellWamniKind ||
-         (spellType->subType == SpellFireKind &&
-          HasRole(monsterType, ObjectRole::GhostHitBySpellKind1));
+// Whether a flying object or spell of its type may hit the monster: none
+// hits one that evades flying items, only some spells a ghostly one, and
+// with whileAttacking one that is hit only while attacking must be busy.
+bool MayHitMonster(const ObjectDefinition* flyingType, const ObjectDefinition* monsterType,
+                   const ItemRecord& monster, bool whileAttacking) {
+  if (HasRole(monsterType, ObjectRole::EvadesFlyingItems)) return false;
+  if (HasRole(monsterType, ObjectRole::Ghostly)) {
+    const bool spell = flyingType->kind == ObjectKindSpell;
+    const bool reaches = spell && (flyingType->subType == SpellWamniKind ||
+                                   (flyingType->subType == SpellFireKind &&
+                                    HasRole(monsterType, ObjectRole::GhostHitBySpellKind1)));
+    if (!reaches) return false;
+  }
+  return !whileAttacking || !HasRole(monsterType, ObjectRole::HitOnlyWhileAttacking) ||
+         monster.Monster()->attackTimer > 0;
 }
 
 // --- Spells meeting reflectors -------------------------------------------------------
@@ -500,10 +509,7 @@ bool AddItemToTileCheckHitMonster(int16_t item, ObjectDefinition* type, int16_t 
   const bool spell = reactingType->kind == ObjectKindSpell && flying.data != nullptr;
   if (!spell && !InFlight(flying, reactingType)) return false;
   if (module.GetTopMonster(x, y, level, flying.position, false) != item) return false;
-  if (HasRole(type, ObjectRole::EvadesFlyingItems)) return false;
-  if (HasRole(type, ObjectRole::Ghostly) && !(spell && SpellReachesGhost(reactingType, type))) {
-    return false;
-  }
+  if (!MayHitMonster(reactingType, type, module.items[item], false)) return false;
   return Hit(module, reacting, item, x, y, level);
 }
 
@@ -522,16 +528,9 @@ bool AddItemToTileCheckHitSomething(int16_t item, ObjectDefinition* type, int16_
   }
   const ItemRecord& newcomer = module.items[item];
   if (reactingType->kind == ObjectKindMonster && visited.data != nullptr &&
-      module.GetTopMonster(x, y, level, newcomer.position, false) == reacting) {
-    const bool spell = type->kind == ObjectKindSpell;
-    const bool ghostHit = !HasRole(reactingType, ObjectRole::Ghostly) ||
-                          (spell && SpellReachesGhost(type, reactingType));
-    const bool attacking = !HasRole(reactingType, ObjectRole::HitOnlyWhileAttacking) ||
-                           visited.Monster()->attackTimer > 0;
-    if (ghostHit && attacking && !HasRole(reactingType, ObjectRole::EvadesFlyingItems)) {
-      return AddItemToTileCheckHitSomethingMonster(item, type, reacting, reactingType, x, y,
-                                                   level);
-    }
+      module.GetTopMonster(x, y, level, newcomer.position, false) == reacting &&
+      MayHitMonster(type, reactingType, visited, true)) {
+    return AddItemToTileCheckHitSomethingMonster(item, type, reacting, reactingType, x, y, level);
   }
   if (IsPartysTile(module, x, y, level)) {
     return AddItemToTileCheckHitSomethingParty(item, type, reacting, reactingType, x, y, level);
