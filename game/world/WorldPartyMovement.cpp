@@ -218,9 +218,11 @@ void ChangePartyLocation(uint8_t x, uint8_t y, uint8_t level, uint8_t facing,
   party.level = level;
   party.facing = facing;
 
+  // A party arriving from nowhere (x 0, as a new game's does) left no tile.
+  const bool leftATile = oldX != 0;
   const uint8_t fromBehind = static_cast<uint8_t>((moveDirection + 2) % Directions);
   int steps = 0;
-  for (int16_t item = module->FirstItemOnTile(oldX, oldY, oldLevel); item != 0;) {
+  for (int16_t item = leftATile ? module->FirstItemOnTile(oldX, oldY, oldLevel) : 0; item != 0;) {
     const int16_t next = module->NextOnChain(item, steps);
     ObjectDefinition* type = module->ItemObject(item);
     const ItemRecord& record = module->items[item];
@@ -233,7 +235,7 @@ void ChangePartyLocation(uint8_t x, uint8_t y, uint8_t level, uint8_t facing,
     item = next;
   }
 
-  module->SetWallState(oldX, oldY, oldLevel);
+  if (leftATile) module->SetWallState(oldX, oldY, oldLevel);
   LevelRecord* record =
       module->levels != nullptr && level < module->levelCount ? module->levels[level] : nullptr;
   if (record != nullptr && record->solid != nullptr && x < record->width && y < record->height) {

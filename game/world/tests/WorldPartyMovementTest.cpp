@@ -235,4 +235,64 @@ TEST_F(WorldPartyMovement, MonstersOnThePartysTileArePushedOffOrStay) {
   EXPECT_EQ(module->items[stuck].Monster()->health, 500);
 }
 
+TEST_F(WorldPartyMovement, ArrivingFromNowhereLeavesTheBorderSolid) {
+  Four();
+  Start();
+  module->party.x = module->party.y = 0;
+  ChangePartyLocation(10, 10, 0, DirectionNorth, DirectionNorth, false);
+  EXPECT_TRUE(module->IsTileARealWall(0, 0, 0));
+  EXPECT_EQ(Footsteps(), 1u);
+}
+
+TEST_F(WorldPartyMovement, FootprintsFollowTheWalkingParty) {
+  Four();
+  ObjectDefinition* footprints = TypeWith(ObjectKindFloor, ObjectRole::Footprints);
+  Start();
+  module->party.footprintsTimer = 50;
+  module->party.footprintsObject = footprints;
+  MovePartyForward();
+  ASSERT_EQ(Chain(10, 9).size(), 1u);
+  EXPECT_EQ(module->ItemObject(Chain(10, 9)[0]), footprints);
+  EXPECT_EQ(FloorData(Chain(10, 9)[0]).strength, 255);
+}
+
+TEST_F(WorldPartyMovement, HazesNearThePartyMoveFadedOnesFartherOrLeftBehindRest) {
+  Four();
+  ObjectDefinition* haze = TypeWith(ObjectKindFloor, ObjectRole::Haze);
+  const uint8_t lower = AddLevel(20, 20);
+  const int16_t near = Place(haze, 12, 12);
+  const int16_t ring = Place(haze, 5, 12);  // five cells west
+  const int16_t strongRing = Place(haze, 10, 5);
+  FloorData(strongRing).strength = 3;
+  Start();
+  for (const int16_t item : {near, ring, strongRing}) module->items[item].requiresUpdate = 2;
+  PartyMovement(false);
+  EXPECT_EQ(module->items[near].requiresUpdate, 1);
+  EXPECT_EQ(module->items[ring].requiresUpdate, 0);
+  EXPECT_EQ(module->items[strongRing].requiresUpdate, 2);
+  // Down a level: every faded haze rests.
+  FloorData(near).strength = 0;
+  ChangePartyLocation(10, 10, lower, DirectionNorth, DirectionNorth, false);
+  EXPECT_EQ(module->items[near].requiresUpdate, 0);
+}
+
+TEST_F(WorldPartyMovement, AnObjectInTheMouseHandWorksAnOverPlateOnAClick) {
+  Four();
+  ObjectDefinition* key = MakeStandard();
+  const int16_t door = Place(MakeObject(ObjectKindDoor), 14, 14, 0, TilePositionCentre);
+  const int16_t plate = Place(TypeWith(ObjectKindFloor, ObjectRole::TriggerFloor), 10, 10);
+  TriggerRecord* trigger = Wire(plate, TriggerToggle, {door});
+  trigger->operatedBy = ObjectNumber(key);
+  Start();
+  module->party.mouseItem = NewItem(MakeStandard());
+  CheckForActivatingObject();
+  EXPECT_EQ(DoorData(door).state, DoorStateClosed);
+  module->party.mouseItem = NewItem(key);
+  CheckForActivatingObject();
+  EXPECT_EQ(DoorData(door).state, DoorStateClosed);  // the plate lacks the over flag
+  trigger->over = 1;
+  CheckForActivatingObject();
+  EXPECT_EQ(DoorData(door).state, 1);
+}
+
 }  // namespace
