@@ -18,6 +18,8 @@ namespace {
 
 // Mana is spent in whole points and held in tenths.
 constexpr int64_t ManaTenths = 10;
+// A drawn power lies between 1 and this.
+constexpr int RandomPowerRange = 100;
 // A blow at nothing costs less of a longer attack time.
 constexpr int64_t LeastShortenedAttack = 10;
 
@@ -123,4 +125,16 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
   }
   ActionContext = outer;
   return result;
+}
+
+int32_t ActionPower(int32_t power) {
+  VYR_TRACE(power);
+  if (power > 0) return power;
+  return RandNext() % RandomPowerRange + 1;
+}
+
+CharacterRecord* ActionMember(CharacterRecord* member) {
+  VYR_TRACE(member);
+  if (member != nullptr) return member;
+  return GameModule != nullptr ? GameModule->party.leader : nullptr;
 }
