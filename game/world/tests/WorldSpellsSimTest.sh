@@ -29,7 +29,7 @@ has awake "Member 0 health=318 mana=5 runes=0 busy=0 shields=0,0,0"
 grep -q '^member 0 CHARACTER_ARDEN [^ ]* "Arden" "the Steady" 0 318 498 5 ' "$work/awake.out" ||
   fail "awake: Arden's stamina is not 498"
 grep -q '^member 0 CHARACTER_ARDEN .* 19981 19989 ' "$work/awake.out" || fail "awake: food and water"
-grep -q '^member 1 CHARACTER_BRYN .* 0 275 .* 19962 19978 2 ' "$work/awake.out" ||
+grep -q '^member 1 CHARACTER_BRYN .* 1 275 .* 19962 19978 2 ' "$work/awake.out" ||
   fail "poisoned: health 275, food 19962, water 19978, poison 2"
 printf '%s\n' "$drain" | sim before 89
 has before "Member 0 health=300 mana=0 runes=0 busy=0 shields=0,0,0"
@@ -52,7 +52,7 @@ has burnt "LightLevel 402"
 printf '@1 action ACTION_LIGHT power=100\n' | sim spell 1
 has spell "LightLevel 386"
 walled='s/^0111111111111110$/0111101111111110/
-$a glow\tFLOORITEM_GLOWSTONE\t6\t2\t0'
+$a glow\tFLOORITEM_GLOWSTONE\t6\t2\t0\tSTRENGTH=(100)'
 sim walled 1 "$walled" < /dev/null
 has walled "LightLevel 255"
 
@@ -77,7 +77,7 @@ grep -qx "Member 0 health=600 mana=270 runes=0 busy=[0-9]* shields=0,0,0" "$work
 
 printf '@2 rune 0 1\n@2 rune 0 6\n@3 cast 0\n' | sim mumble 3 "$rich"
 grep -qx '@3 AddMessage "Arden MUMBLES A MEANINGLESS SPELL." 32' "$work/mumble.out" || fail "no mumble"
-has mumble "Member 0 health=600 mana=420 runes=0 busy=6 shields=0,0,0"
+has mumble "Member 0 health=600 mana=420 runes=0 busy=5 shields=0,0,0"  # 6, less the tick
 
 printf '@2 rune 0 1\n@2 rune 0 1\n@3 cast 0\n' |
   sim fizzle 3 "$rich;\$a null\tFLOORITEM_NULL_MAGIC\t3\t2\t0"
