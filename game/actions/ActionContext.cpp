@@ -138,3 +138,13 @@ CharacterRecord* ActionMember(CharacterRecord* member) {
   if (member != nullptr) return member;
   return GameModule != nullptr ? GameModule->party.leader : nullptr;
 }
+
+int16_t ActionMonster(const ItemRecord* target) {
+  VYR_TRACE(target);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return 0;
+  const ObjectDefinition* type = target != nullptr ? module->ItemObject(target->number) : nullptr;
+  if (type != nullptr && type->kind == ObjectKindMonster) return target->number;
+  CharacterRecord* leader = module->party.leader;
+  return leader != nullptr ? module->GetMonsterInFront(leader) : 0;
+}

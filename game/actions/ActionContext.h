@@ -45,6 +45,9 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
                      uint8_t facing);
 
 // The rules of the handlers: a power of 0 or less is drawn anew (1 to 100),
-// and no member means the party's leader (null without a module).
+// no member means the party's leader (null without a module), and the
+// monster acted on is the target when it is one, else the monster in front
+// of the leader (0 for none).
 int32_t ActionPower(int32_t power);
 CharacterRecord* ActionMember(CharacterRecord* member);
+int16_t ActionMonster(const ItemRecord* target);

@@ -31,7 +31,9 @@ constexpr int TextNoFlask = 52;
 
 bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
-int16_t AsCharge(int64_t value) { return static_cast<int16_t>(std::clamp<int64_t>(value, 0, 32767)); }
+int16_t AsCharge(int64_t value) {
+  return static_cast<int16_t>(std::clamp<int64_t>(value, 0, INT16_MAX));
+}
 
 // A new standard object or spell of the type; a type whose default charge
 // is -1 takes the power as its charge. 0 when the table is full.

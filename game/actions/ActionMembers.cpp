@@ -38,7 +38,8 @@ void ShiftExperience(CharacterRecord* member, int32_t skill, int32_t power, int3
   if (!IsLiving(member) || GameData == nullptr) return;
   const ExperienceLevel* table = GameData->experience;
   const double level = member->levels[skill];
-  const int32_t points = VyrConvertText::CTConvLogExp(level + sign * drawn * LevelsPerPower, table) -
+  const double shifted = level + sign * drawn * LevelsPerPower;
+  const int32_t points = VyrConvertText::CTConvLogExp(shifted, table) -
                          VyrConvertText::CTConvLogExp(level, table);
   experience(member, points);
 }
@@ -50,13 +51,6 @@ void EachMember(Visit visit) {
   for (CharacterRecord* member : GameModule->party.members) {
     if (member != nullptr) visit(member);
   }
-}
-
-// The monster the target is, else the one in front of the leader; 0 for none.
-int16_t TargetMonster(VyrModule& module, const ItemRecord* target) {
-  const ObjectDefinition* type = target != nullptr ? module.ItemObject(target->number) : nullptr;
-  if (type != nullptr && type->kind == ObjectKindMonster) return target->number;
-  return module.party.leader != nullptr ? module.GetMonsterInFront(module.party.leader) : 0;
 }
 
 }  // namespace
@@ -152,11 +146,12 @@ int32_t ActionHealMonster(ItemRecord* target, int32_t power) {
   const int32_t drawn = ActionPower(power);
   VyrModule* module = GameModule;
   if (module == nullptr) return 0;
-  const int16_t monster = TargetMonster(*module, target);
+  const int16_t monster = ActionMonster(target);
   MonsterItemData* data = monster != 0 ? module->items[monster].Monster() : nullptr;
   if (data == nullptr) return 0;
   const int64_t healed = int64_t{data->health} + int64_t{drawn} * data->healthMax / Percent;
-  data->health = utilSaturate(std::max<int64_t>(data->health, std::min<int64_t>(healed, data->healthMax)));
+  const int64_t most = std::max<int64_t>(data->health, data->healthMax);
+  data->health = utilSaturate(std::min(healed, most));
   return Done;
 }
 

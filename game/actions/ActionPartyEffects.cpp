@@ -198,13 +198,7 @@ int32_t ActionInvisibleMonster(ItemRecord* target, int32_t power) {
   const int64_t drawn = ActionPower(power);
   VyrModule* module = GameModule;
   if (module == nullptr) return 0;
-  int16_t monster = 0;
-  const ObjectDefinition* type = target != nullptr ? module->ItemObject(target->number) : nullptr;
-  if (type != nullptr && type->kind == ObjectKindMonster) {
-    monster = target->number;
-  } else if (module->party.leader != nullptr) {
-    monster = module->GetMonsterInFront(module->party.leader);
-  }
+  const int16_t monster = ActionMonster(target);
   MonsterItemData* data = monster != 0 ? module->items[monster].Monster() : nullptr;
   if (data == nullptr) return 0;
   data->invisibleTimer = static_cast<int16_t>(

@@ -80,8 +80,8 @@ void Recover(CharacterRecord* member, const Regeneration& r, int32_t factor) {
 }
 
 void EatAndDrink(CharacterRecord* member, int32_t factor) {
-  DamageMemberFood(member,
-                   AdjustByPercentage(HungerPerUpkeep * factor, InverseRate(member->effAntiHunger)));
+  const int32_t hunger = HungerPerUpkeep * factor;
+  DamageMemberFood(member, AdjustByPercentage(hunger, InverseRate(member->effAntiHunger)));
   DamageMemberWater(member, AdjustByPercentage(ThirstPerUpkeep * factor,
                                                InverseRate(member->effAntiThirst)));
 }

@@ -56,13 +56,15 @@ TEST_F(ActionCreate, InFlaskFillsTheHandThatHoldsTheFlask) {
   for (int16_t item = 1; item < ItemTableSize; ++item) flasks += TypeIn(item) == flask ? 1 : 0;
   EXPECT_EQ(flasks, 0);
   EXPECT_EQ(ActionCreateNewInFlask(nullptr, made, 150), 0);
-  EXPECT_EQ(Logged("AddMessage"), (std::vector<std::string>{
-                                      "AddMessage \"Tam NEEDS AN EMPTY FLASK IN HAND FOR POTION.\" 32"}));
+  EXPECT_EQ(Logged("AddMessage"),
+            (std::vector<std::string>{
+                "AddMessage \"Tam NEEDS AN EMPTY FLASK IN HAND FOR POTION.\" 32"}));
 }
 
 TEST_F(ActionCreate, AChargeFromThePowerOnlyForTypesThatAskForIt) {
   made->defaultCharge = -1;
-  EXPECT_EQ(ActionCreateNewOnFloor(made, 150, 11, 11, 0, TilePositionNortheast, DirectionNorth), 10);
+  EXPECT_EQ(ActionCreateNewOnFloor(made, 150, 11, 11, 0, TilePositionNortheast, DirectionNorth),
+            10);
   const std::vector<int16_t> chain = Chain(11, 11);
   ASSERT_EQ(chain.size(), 1u);
   EXPECT_EQ(Charge(chain[0]), 150);

@@ -37,7 +37,8 @@ class WorldSpells : public WorldTriggerFixture {
 
   // A spell of the class on the runes after the power rune, with busy time
   // 20 and sounds for every power.
-  SpellDefinition* Spell(int32_t key, const char* action, int16_t typeA = -1, uint8_t type = Wizard) {
+  SpellDefinition* Spell(int32_t key, const char* action, int16_t typeA = -1,
+                         uint8_t type = Wizard) {
     SpellDefinition* spell = data->CreateNewSpell(Id(("SPELL_" + std::to_string(key)).c_str()));
     spell->type = type;
     spell->runes = key;

@@ -160,7 +160,8 @@ TEST_F(WorldUpkeep, TimersAndDarknessCount) {
 
 TEST_F(WorldUpkeep, ATorchLightsAndBurnsDown) {
   CharacterRecord* member = Member();
-  const int16_t torch = Give(member, SlotActionHand, LightGiver(10, 60, ShapeLeftHand | ShapeRightHand), 100);
+  ObjectDefinition* type = LightGiver(10, 60, ShapeLeftHand | ShapeRightHand);
+  const int16_t torch = Give(member, SlotActionHand, type, 100);
   EXPECT_EQ(Light(), 408);
   UpdateParty();
   EXPECT_EQ(module->items[torch].Standard()->charge, 97);
