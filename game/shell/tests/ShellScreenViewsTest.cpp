@@ -160,4 +160,88 @@ TEST_F(ShellEndingsTest, TheFusionEndsWithTheWinTexts) {
   EXPECT_EQ(Shell.StateTimer, 2000u);
 }
 
+using ShellScreenViewsSampleTest = ShellSampleFixture;
+
+TEST_F(ShellScreenViewsSampleTest, TheObjectInHandIsNamedAfterItsOwner) {
+  const int16_t bones = NewItem("MISC_BONES");
+  ASSERT_GT(bones, 0);
+  GameModule->items[bones].Standard()->spare = 1;  // party slot 0
+  GameModule->party.mouseItem = bones;
+  DrawItemText();
+  const std::string name = std::string(Arden()->name) + " " + Type("MISC_BONES")->name;
+  const MediaDrawCall* text = Text(name);
+  ASSERT_NE(text, nullptr) << name;
+  EXPECT_EQ(text->x, ScreenLayout.ItemText.x);
+  EXPECT_EQ(text->slot, 30);
+  GameModule->party.mouseItem = 0;
+}
+
+TEST_F(ShellScreenViewsSampleTest, TheHallListsItsChampionsByPlace) {
+  HighScoreEntry kept[HighScoreCount];
+  for (int i = 0; i < HighScoreCount; ++i) kept[i] = GameModule->highScores[i];
+  char first[] = "ARDEN THE STEADY", last[] = "BRYN THE QUICK";
+  for (HighScoreEntry& entry : GameModule->highScores) entry.score = HighScoreEmptyScore;
+  GameModule->highScores[0].name = first;
+  GameModule->highScores[0].score = 12345;
+  GameModule->highScores[9].name = last;
+  GameModule->highScores[9].score = -5;
+  DrawHallOfFameView();
+  const int32_t xo = ScreenLayout.GameArea.x, yo = ScreenLayout.GameArea.y;
+  ASSERT_NE(Text(" 1. ARDEN THE STEADY"), nullptr);
+  EXPECT_EQ(Text(" 1. ARDEN THE STEADY")->y, yo + 130);
+  ASSERT_NE(Text("10. BRYN THE QUICK"), nullptr);
+  EXPECT_EQ(Text("10. BRYN THE QUICK")->y, yo + 310);
+  ASSERT_NE(Text("123 c"), nullptr);
+  EXPECT_EQ(Text("123 c")->slot, 58);
+  EXPECT_EQ(Text("123 c")->x, xo + 536);
+  ASSERT_NE(Text("5 a"), nullptr);
+  EXPECT_EQ(Text("5 a")->slot, 59);
+  EXPECT_EQ(Drawn(MediaDrawKind::Text).size(), 5u);  // the heading, two names, two scores
+  for (int i = 0; i < HighScoreCount; ++i) GameModule->highScores[i] = kept[i];
+}
+
+TEST_F(ShellScreenViewsSampleTest, TheAltarsLightningFlickersThenExplodes) {
+  Shell.CurrentProgState = StateDUAltarLightning;
+  const struct {
+    uint32_t t;
+    int32_t mode;
+  } cases[] = {{0, BlitModeNormal}, {300, BlitModeMirrorTopBottom}, {600, BlitModeMirrorLeftRight},
+               {800, BlitModeNormal}};
+  BitmapDefinition* lightning = GameModule->graphicsMisc()[2];
+  for (const auto& c : cases) {
+    log.clear();
+    Shell.StateTimer = c.t;
+    DrawAltarLightningView();
+    const std::vector<MediaDrawCall> drawn = Drawn(MediaDrawKind::Bitmap);
+    ASSERT_EQ(drawn.size(), 1u) << c.t;
+    EXPECT_EQ(drawn[0].record, lightning);
+    EXPECT_EQ(drawn[0].mode, c.mode) << c.t;
+  }
+  EXPECT_EQ(Shell.CurrentProgState, StateDUAltarLightning);
+  Shell.StateTimer = 1500;
+  DrawAltarLightningView();
+  EXPECT_EQ(Shell.CurrentProgState, StateDUAltarExplode);
+  EXPECT_EQ(Shell.StateTimer, 0u);
+}
+
+TEST_F(ShellScreenViewsSampleTest, AnInformationScreenFadesToBlack) {
+  const int16_t screen = NewItem("WALLITEM_TEXT");
+  ASSERT_GT(screen, 0);
+  WallItemData* data = GameModule->items[screen].Wall();
+  for (int16_t& bitmap : data->screenBitmaps) bitmap = -1;
+  for (int16_t& bitmap : data->buttonBitmaps) bitmap = -1;
+  BitmapDefinition* picture = GameModule->graphicsMisc()[9];
+  data->screenBitmaps[2] = GameData->GetBitmapNo(picture);
+  data->buttonBitmaps[0] = data->screenBitmaps[2];  // the timeout's slot: not a button
+  World.InfoScreenItem = &GameModule->items[screen];
+  DrawInfoScreenView(0);
+  EXPECT_EQ(Drawn(MediaDrawKind::Bitmap).size(), 1u);
+  VyrMediaGraphics* graphics = Shell.GameGraphics;
+  DrawInfoScreenView(255);
+  const uint64_t faded = SurfaceHash24(*graphics->BackBuffer->Pixels());
+  graphics->SurfaceFill(graphics->BackBuffer, 1);
+  EXPECT_EQ(faded, SurfaceHash24(*graphics->BackBuffer->Pixels()));
+  World.InfoScreenItem = nullptr;
+}
+
 }  // namespace
