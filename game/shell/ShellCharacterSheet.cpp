@@ -176,7 +176,8 @@ void DrawContents(int16_t item, int32_t xv, int32_t yv) {
       continue;
     }
     const StandardItemData* inner = GameModule->items[content].Standard();
-    const int32_t dx = inner != nullptr ? inner->pixelX : 0, dy = inner != nullptr ? inner->pixelY : 0;
+    const int32_t dx = inner != nullptr ? inner->pixelX : 0,
+                  dy = inner != nullptr ? inner->pixelY : 0;
     DrawItemIcon(content, xv + 307 + dx, yv + 161 + dy, false);
   }
 }
@@ -267,8 +268,7 @@ void DrawCharacterViewBackground(CharacterRecord* member, int32_t x, int32_t y) 
       DrawItemIcon(item, px, py, worn);
     } else if (HasPlaceholder(slot)) {
       const bool injured = (member->injuries & Places[slot].injury) != 0;
-      DrawPanelBitmap(BoxBitmap(injured ? Places[slot].injured : Places[slot].placeholder), px,
-                      py);
+      DrawPanelBitmap(BoxBitmap(injured ? Places[slot].injured : Places[slot].placeholder), px, py);
     }
     if (slot < WornSlots && (member->injuries & Places[slot].injury) != 0) {
       DrawPanelBitmap(BoxBitmap(BoxBorderDamage), px - 2, py - 2);
@@ -293,8 +293,7 @@ void DrawCharacterViewText(CharacterRecord* member, int32_t x, int32_t y) {
     DrawPanelText(GetString(HealthString + k), x + 10, row, StatsNameColour);
     DrawPanelText(std::to_string(current[k] / 10) + "/", x + 158, row, StatsNormalColour,
                   FontAlignRight);
-    DrawPanelText(std::to_string(maximum[k] / 10), x + 194, row, StatsNormalColour,
-                  FontAlignRight);
+    DrawPanelText(std::to_string(maximum[k] / 10), x + 194, row, StatsNormalColour, FontAlignRight);
   }
   const int32_t colour = LoadColour(member->load, member->maxLoad);
   const int32_t row = y + 256;
@@ -374,7 +373,8 @@ void DrawCharacterViewViewStats(CharacterRecord* member, int32_t x, int32_t y) {
   // Strength, dexterity, wisdom, vitality, anti-magic, anti-fire.
   const int names[AttributeCount] = {33, 35, 36, 34, 38, 37};
   std::string list;
-  for (int k = 0; k < AttributeCount; ++k) list += std::string(k > 0 ? "\\" : "") + GetString(names[k]);
+  for (int k = 0; k < AttributeCount; ++k)
+    list += std::string(k > 0 ? "\\" : "") + GetString(names[k]);
   DrawPanelText(list, x + 216, y + 164, StatsNameColour);
   DrawPanelText("/\\/\\/\\/\\/\\/", x + 384, y + 164, StatsNameColour);
   const int32_t values[AttributeCount] = {member->effStrength,  member->effDexterity,
@@ -425,8 +425,7 @@ void DrawCharacterViewViewItemStandard(CharacterRecord* member, int16_t item, in
   DrawPanelText(Substituted(description, item), px + 8, py + 62, StatsNameColour);
 }
 
-void DrawCharacterViewViewItemSpecial(CharacterRecord* member, int16_t item, int32_t x,
-                                      int32_t y) {
+void DrawCharacterViewViewItemSpecial(CharacterRecord* member, int16_t item, int32_t x, int32_t y) {
   VYR_TRACE(member, item, x, y);
   const ObjectDefinition* type = GameModule->ItemObject(item);
   if (type == nullptr) return;

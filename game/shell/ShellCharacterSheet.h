@@ -16,10 +16,8 @@ void DrawCharacterViewEye(CharacterRecord* member, int32_t x, int32_t y);
 void DrawCharacterViewView(CharacterRecord* member, int32_t x, int32_t y);
 void DrawCharacterViewViewStats(CharacterRecord* member, int32_t x, int32_t y);
 void DrawCharacterViewViewFoodWater(CharacterRecord* member, int32_t x, int32_t y);
-void DrawCharacterViewViewItemStandard(CharacterRecord* member, int16_t item, int32_t x,
-                                       int32_t y);
-void DrawCharacterViewViewItemSpecial(CharacterRecord* member, int16_t item, int32_t x,
-                                      int32_t y);
+void DrawCharacterViewViewItemStandard(CharacterRecord* member, int16_t item, int32_t x, int32_t y);
+void DrawCharacterViewViewItemSpecial(CharacterRecord* member, int16_t item, int32_t x, int32_t y);
 
 // The load's colour variant: normal up to 5/8 of the maximum, heavy up to
 // the maximum, very heavy above.

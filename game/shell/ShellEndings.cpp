@@ -234,9 +234,9 @@ void DrawEndOfGame2() {
   FillBackBuffer(BlackColour);
   DrawPanelBitmapAtOffsets(EndPicture(), ScreenLayout.GameArea.x, ScreenLayout.GameArea.y);
   const bool saved = GameModule->loadedFromSave != 0;
-  const bool hints = GameModule->creatureHintCount + GameModule->locationHintCount +
-                         GameModule->objectHintCount >
-                     0;
+  const bool hints =
+      GameModule->creatureHintCount + GameModule->locationHintCount + GameModule->objectHintCount >
+      0;
   if (saved && hints) DrawButton(288, "VIEW HINT ORACLE");
   if (saved) DrawButton(328, "RESTART THIS GAME");
   DrawButton(368, "QUIT");

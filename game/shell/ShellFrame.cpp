@@ -2,9 +2,9 @@
 
 #include "game/media/VyrMediaAudio.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ProgState.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellRecording.h"
 #include "game/shell/ShellTestHooks.h"

@@ -146,17 +146,16 @@ WallsetDefinition* Wallset(int16_t number) {
   return GameData != nullptr ? TableRecord(GameData->wallsets, number) : nullptr;
 }
 
-void DrawMapCell(MediaSurface* map, const LevelRecord& record, int32_t level, int32_t x,
-                 int32_t y, int32_t facing, int32_t left, int32_t top) {
+void DrawMapCell(MediaSurface* map, const LevelRecord& record, int32_t level, int32_t x, int32_t y,
+                 int32_t facing, int32_t left, int32_t top) {
   const int32_t px = left + PictureInset, py = top + PictureInset;
   if (!Inside(record, x, y)) {
     WallsetDefinition* border = Wallset(0);
     if (border != nullptr) DrawOnMap(map, border->mapIconWalls, px, py, BlitModeNormal, 0);
     return;
   }
-  const int16_t first = GameModule->FirstItemOnTile(static_cast<uint8_t>(x),
-                                                    static_cast<uint8_t>(y),
-                                                    static_cast<uint8_t>(level));
+  const int16_t first = GameModule->FirstItemOnTile(
+      static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(level));
   // The cell's wallset: a wallset-changing item's, else the level's.
   WallsetDefinition* wallset = GetTileWallset(first);
   if (wallset == HostCurrentWallset()) wallset = Wallset(record.wallset);
@@ -215,8 +214,7 @@ int32_t MagicMapStairsMode(int32_t level, int32_t x, int32_t y, int32_t facing) 
   int32_t mode = BlitModeNormal;
   if (record == nullptr) return mode;
   // Ahead, right, behind, left: a later open side overrides an earlier one.
-  const int32_t modes[4] = {BlitModeRotate180, BlitModeRotate270, BlitModeNormal,
-                            BlitModeRotate90};
+  const int32_t modes[4] = {BlitModeRotate180, BlitModeRotate270, BlitModeNormal, BlitModeRotate90};
   for (int32_t turn = 0; turn < 4; ++turn) {
     const int32_t d = (facing + turn) & 3;
     if (IsOpen(*record, x + StepX[d], y + StepY[d])) mode = modes[turn];

@@ -33,8 +33,8 @@ VyrMediaGraphics* PanelGraphics();
 MediaSurface* PanelBackBuffer();
 
 // On the back buffer; nothing for a null bitmap.
-void DrawPanelBitmap(BitmapDefinition* bitmap, int32_t x, int32_t y,
-                     int32_t mode = BlitModeNormal, int16_t phase = 0, float value = 0.0f);
+void DrawPanelBitmap(BitmapDefinition* bitmap, int32_t x, int32_t y, int32_t mode = BlitModeNormal,
+                     int16_t phase = 0, float value = 0.0f);
 // The bitmap at its own offsets from (x, y).
 void DrawPanelBitmapAtOffsets(BitmapDefinition* bitmap, int32_t x, int32_t y, int16_t phase = 0);
 void DrawPanelSection(BitmapDefinition* bitmap, int32_t x, int32_t y, const MediaRect& section,
@@ -50,8 +50,8 @@ void DarkenPanel(int32_t x, int32_t y, int32_t width, int32_t height);
 // The item's icon with its phase: its alternate icon when asked for and
 // the type has one, else its icon. Nothing for no item.
 // The value is a shadow's or an alpha's (BlitMode).
-void DrawItemIcon(int16_t item, int32_t x, int32_t y, bool alternate,
-                  int32_t mode = BlitModeNormal, float value = 0.0f);
+void DrawItemIcon(int16_t item, int32_t x, int32_t y, bool alternate, int32_t mode = BlitModeNormal,
+                  float value = 0.0f);
 // The bitmap numbered in the catalogue, drawn with the phase.
 void DrawNumberedBitmap(int16_t number, int32_t x, int32_t y, int32_t mode, int16_t phase,
                         float value = 0.0f);

@@ -119,15 +119,14 @@ void DrawBurst(int32_t value, int32_t hx, int32_t hy, int32_t width, int32_t hei
     const int32_t sw = static_cast<int32_t>(scale * w), sh = static_cast<int32_t>(scale * h);
     graphics->SurfaceFillRect(graphics->ScaleScratch, 0, 0, w, h, TransparentColour);
     if (source != nullptr && sw > 0 && sh > 0) {
-      graphics->ScaleBitmap(source, graphics->ScaleScratch, 0, 0, w, h, (w - sw) / 2,
-                            (h - sh) / 2, sw, sh, 0, 0, 0, GameSettings.media.lowResolution,
-                            false);
+      graphics->ScaleBitmap(source, graphics->ScaleScratch, 0, 0, w, h, (w - sw) / 2, (h - sh) / 2,
+                            sw, sh, 0, 0, 0, GameSettings.media.lowResolution, false);
     }
     graphics->DrawTrans(graphics->ScaleScratch, graphics->BackBuffer, hx, hy,
                         MediaRect{0, 0, w, h});
   }
-  DrawPanelText(Number(std::abs(value) / 10), hx + width / 2, hy + height / 2 + 1,
-                WeaponInfoColour, FontAlignCentreBoth);
+  DrawPanelText(Number(std::abs(value) / 10), hx + width / 2, hy + height / 2 + 1, WeaponInfoColour,
+                FontAlignCentreBoth);
 }
 
 void DrawHandBoxes(const PartyRecord& party, int32_t hx, int32_t hy, int32_t height) {
@@ -270,16 +269,16 @@ void DrawSpellsView() {
       continue;
     }
     if (IsLiving(member)) {
-      DrawPanelSection(selector, x, sy,
-                       MediaRect{MemberTabLeft, 0, MemberTabRight, RuneTabHeight});
+      DrawPanelSection(selector, x, sy, MediaRect{MemberTabLeft, 0, MemberTabRight, RuneTabHeight});
     }
     x += MemberTabStep;
   }
   const CharacterRecord* caster = party->caster;
   if (caster == nullptr) return;
   const int32_t entered = RunesEntered(caster);
-  const int32_t shown =
-      World.PressedRune > 0 ? entered - 1 : entered >= RunePositions ? 0 : entered;
+  const int32_t shown = World.PressedRune > 0      ? entered - 1
+                        : entered >= RunePositions ? 0
+                                                   : entered;
   const int32_t m = shown < 0 ? 0 : shown;
   for (int32_t r = 1; r <= RunesPerPosition; ++r) {
     const bool held = (World.HeldRuneMask >> (RunesPerPosition * m + r - 1) & 1) != 0;
@@ -334,9 +333,9 @@ void DrawPartyViewSelected(CharacterRecord* member, int32_t x, int32_t y) {
   DrawTile(PanelBackBuffer(), member->partyPortrait, x + 14, y, BlitModeNormal, 0.0f);
   for (int32_t k = DamageShownCount - 1; k >= 0; --k) {
     if (member->damageShownTicks[k] == 0) continue;
-    DrawPanelBitmap(InterfaceBitmap(static_cast<InterfaceGraphic>(
-                        InterfaceCharPortraitDamageHealth + k)),
-                    x + 14, y);
+    DrawPanelBitmap(
+        InterfaceBitmap(static_cast<InterfaceGraphic>(InterfaceCharPortraitDamageHealth + k)),
+        x + 14, y);
     DrawPanelText(Number(member->damageShown[k]), x + 48, y + 23, DamageColour, FontAlignCentre);
   }
 }
@@ -371,10 +370,9 @@ void DrawPartyViewBars(CharacterRecord* member, int32_t x, int32_t y) {
   for (int32_t k = 0; k < DamageShownCount; ++k) {
     const int32_t height = PartyBarHeight(Current(member, k), Maximum(member, k));
     if (height == 0) continue;
-    graphics->DrawBlk(source, graphics->BackBuffer, x + 92 + 14 * k, y + 54 - height,
-                      MediaRect{tile->cellWidth, BarFull - height, tile->cellWidth + BarWidth,
-                                BarFull},
-                      true);
+    graphics->DrawBlk(
+        source, graphics->BackBuffer, x + 92 + 14 * k, y + 54 - height,
+        MediaRect{tile->cellWidth, BarFull - height, tile->cellWidth + BarWidth, BarFull}, true);
   }
 }
 

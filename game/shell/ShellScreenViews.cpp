@@ -169,7 +169,8 @@ void DrawInfoScreenView(int16_t fade) {
   if (item == nullptr || item->data == nullptr || graphics == nullptr) return;
   FillBackBuffer(BlackColour);
   const WallItemData* screen = item->Wall();
-  std::vector<int16_t> bitmaps(screen->screenBitmaps, screen->screenBitmaps + WallScreenBitmapCount);
+  std::vector<int16_t> bitmaps(screen->screenBitmaps,
+                               screen->screenBitmaps + WallScreenBitmapCount);
   // The buttons are in slots 1 to 7; slot 0 belongs to the timeout.
   bitmaps.insert(bitmaps.end(), screen->buttonBitmaps + 1,
                  screen->buttonBitmaps + WallActionSlotCount);

@@ -1,10 +1,9 @@
-#include "game/media/VyrMediaMessages.h"
-
 #include <string>
 #include <vector>
 
 #include "game/media/MediaDrawLog.h"
 #include "game/media/MediaHost.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/media/tests/MediaFixture.h"
 #include "support/utilMemory.h"
 

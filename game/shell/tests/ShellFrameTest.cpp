@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ShellFrame.h"
 #include "game/shell/ShellMain.h"
-#include "game/media/VyrMediaMessages.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "platform/PlatformWindow.h"
 
