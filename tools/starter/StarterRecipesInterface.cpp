@@ -80,7 +80,7 @@ void DrawPointingHand(StarterImage& image, StarterColour skin) {
 
 // The pictures the character sheet shows a carried object in: an unrolled
 // scroll, a map sheet with the map's square (112 x 112 at 56, 14), and an
-// open book with a box for each of the 24 runes (from 12, 8 every 36
+// open book with a box for each of the 24 runes (from 12, 14 every 36
 // across and 34 down, four rows of six).
 void DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed) {
   VYR_TRACE();
@@ -111,7 +111,7 @@ void DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed
   StarterDrawParchment(image, w / 2 + 1, 4, w / 2 - 7, h - 8, seed + 1);
   image.FillRect(w / 2 - 1, 4, 2, h - 8, StarterPalette::woodDark);
   for (int rune = 0; rune < 24; ++rune) {
-    const int x = 12 + 36 * (rune % 6), y = 8 + 34 * (rune / 6);
+    const int x = 12 + 36 * (rune % 6), y = 14 + 34 * (rune / 6);
     image.FrameRect(x - 7, y - 7, 26, 26, 1, StarterScaleColour(StarterPalette::parchment, 0.7));
   }
 }

@@ -1,8 +1,8 @@
 #!/bin/bash
-# vyrtool hudshot: a saved game of the sample (the map in Arden's hand, the
-# rune book in his pack) drawn panel by panel and screen by screen, each
-# picture's hash against its golden; a PNG is written; bad arguments are
-# refused. Set VYR_HUD_IMAGES=DIR to keep the pictures to look at.
+# vyrtool hudshot: saved games of the sample drawn panel by panel and
+# screen by screen, each picture's hash against its golden; a PNG is
+# written; bad arguments are refused. Set VYR_HUD_IMAGES=DIR to keep the
+# pictures to look at.
 set -u
 tool="$1"
 installed="$2"
@@ -15,19 +15,23 @@ fail() { echo "FAIL: $*"; exit 1; }
 mkdir -p "$work/Modules"
 cp -r "$installed/Data" "$work/"
 cp "$content/Modules/Sample.txt" "$work/Modules/"
-cat > "$work/script.txt" <<'SCRIPT'
-@1 mouse vault_map
-@1 swap 0 5
-@1 stow 0 vault_book nohands
-SCRIPT
-"$tool" sim "$work/Modules/Sample.txt" --data "$work" --ticks 1 --seed 1 \
-  --script "$work/script.txt" --save "$work/Modules/Sample.SV0" > /dev/null || fail "the saved game"
+# Slot 0: the map in Arden's hand, the rune book in his pack; slot 1: the
+# rune book in his hand.
+save() {
+  printf '%s\n' "${@:2}" > "$work/script.txt"
+  "$tool" sim "$work/Modules/Sample.txt" --data "$work" --ticks 1 --seed 1 \
+    --script "$work/script.txt" --save "$work/Modules/Sample.$1" > /dev/null ||
+    fail "the saved game $1"
+}
+save SV0 "@1 mouse vault_map" "@1 swap 0 5" "@1 stow 0 vault_book nohands"
+save SV1 "@1 mouse vault_book" "@1 swap 0 5"
 
 shot() { "$tool" hudshot "$work" Modules/Sample.SV0 "$work/$1.png" "${@:2}"; }
-while read -r name golden args; do
+while read -r name golden slot args; do
   case "$name" in ''|'#'*) continue ;; esac
   # shellcheck disable=SC2086
-  out=$(shot "$name" $args) || fail "$name: hudshot failed"
+  out=$("$tool" hudshot "$work" "Modules/Sample.$slot" "$work/$name.png" $args) ||
+    fail "$name: hudshot failed"
   [ "$out" = "hash $golden" ] || fail "$name: $out, golden $golden"
   if [ -n "${VYR_HUD_IMAGES:-}" ]; then cp "$work/$name.png" "$VYR_HUD_IMAGES/"; fi
 done < "$goldens"
