@@ -22,8 +22,7 @@ bool (*const MoveMonsterToward[Directions])(int16_t, uint8_t&, uint8_t&, uint8_t
     MoveMonsterNorth, MoveMonsterEast, MoveMonsterSouth, MoveMonsterWest};
 
 ObjectDefinition* TypeOf(const ItemRecord* item) {
-  return item != nullptr && GameModule != nullptr ? GameModule->ItemObject(item->number)
-                                                  : nullptr;
+  return item != nullptr && GameModule != nullptr ? GameModule->ItemObject(item->number) : nullptr;
 }
 
 bool Holds(const int16_t* holderSlot, const ItemRecord* item) {
@@ -68,8 +67,8 @@ int16_t PutHeldOnPartysTile(int16_t* holderSlot) {
   return taken;
 }
 
-int32_t MoveItemCompass(ItemRecord* item, int16_t* holderSlot, uint8_t x, uint8_t y,
-                        uint8_t level, bool wholeTile, uint8_t direction) {
+int32_t MoveItemCompass(ItemRecord* item, int16_t* holderSlot, uint8_t x, uint8_t y, uint8_t level,
+                        bool wholeTile, uint8_t direction) {
   VYR_TRACE(item, x, y, level, wholeTile, direction);
   ObjectDefinition* type = TypeOf(item);
   if (type == nullptr || item->data == nullptr) return 0;
@@ -101,14 +100,13 @@ int32_t MoveItemCompass(ItemRecord* item, int16_t* holderSlot, uint8_t x, uint8_
       }
       return MoveItemDirection(moving, direction, x, y, level, false, wholeTile) ? 1 : 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
 // A move by the object's own facing; objects without one stay.
-int32_t MoveItemTurned(ItemRecord* item, int16_t* holderSlot, uint8_t x, uint8_t y,
-                       uint8_t level, bool wholeTile, Turn turn) {
+int32_t MoveItemTurned(ItemRecord* item, int16_t* holderSlot, uint8_t x, uint8_t y, uint8_t level,
+                       bool wholeTile, Turn turn) {
   VYR_TRACE(item, turn);
   const uint8_t* facing = ActionRotateItemGetDir(item);
   if (facing == nullptr || *facing >= Directions) return 0;
@@ -140,7 +138,8 @@ constexpr uint8_t CornerFacing[Directions][Directions] = {
 uint8_t TurnedPosition(uint8_t position, uint8_t quarterTurns) {
   if (position <= TilePositionSouthwest) return static_cast<uint8_t>((position + quarterTurns) % 4);
   if (position <= TilePositionWest) {
-    return static_cast<uint8_t>(TilePositionNorth + (position - TilePositionNorth + quarterTurns) % 4);
+    return static_cast<uint8_t>(TilePositionNorth +
+                                (position - TilePositionNorth + quarterTurns) % 4);
   }
   return position;
 }
@@ -174,8 +173,7 @@ bool MarksPlace(const VyrModule& module, int16_t item, const ObjectDefinition* t
   switch (type->kind) {
     case ObjectKindMonster:
     case ObjectKindDoor:
-    case ObjectKindStandard:
-      return true;
+    case ObjectKindStandard: return true;
     case ObjectKindFloor: return record.data != nullptr && record.Floor()->inactive == 0;
     case ObjectKindWall: return record.data != nullptr && record.Wall()->inactive == 0;
     default: return false;
@@ -382,14 +380,15 @@ int32_t ActionMoveObjectLocationToMouse(ObjectDefinition* typeA, uint8_t x, uint
   VYR_TRACE(typeA, x, y, level);
   VyrModule* module = GameModule;
   if (module == nullptr || module->party.mouseItem != 0) return 0;
-  return FindObjectLocation(typeA, x, y, level, [module](int16_t, const WorldPlace& cell) {
-           const int16_t object =
-               module->GetTopStdObject(cell.x, cell.y, cell.level, TilePositionCentre, true);
-           if (object == 0) return false;
-           Vyr::RemoveItemFromTile(object, cell.x, cell.y, cell.level);
-           module->party.mouseItem = object;
-           return true;
-         })
+  return FindObjectLocation(typeA, x, y, level,
+                            [module](int16_t, const WorldPlace& cell) {
+                              const int16_t object = module->GetTopStdObject(
+                                  cell.x, cell.y, cell.level, TilePositionCentre, true);
+                              if (object == 0) return false;
+                              Vyr::RemoveItemFromTile(object, cell.x, cell.y, cell.level);
+                              module->party.mouseItem = object;
+                              return true;
+                            })
              ? 1
              : 0;
 }

@@ -82,8 +82,7 @@ bool KillMonstersBelow(const WorldPlace& landing) {
                             module->items[monster].Monster()->health > 0;
     if (stillThere) return false;
   }
-  return module->GetTopMonster(landing.x, landing.y, landing.level, TilePositionCentre, false) ==
-         0;
+  return module->GetTopMonster(landing.x, landing.y, landing.level, TilePositionCentre, false) == 0;
 }
 
 }  // namespace

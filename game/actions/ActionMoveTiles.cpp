@@ -59,9 +59,8 @@ int32_t MoveTile(uint8_t x, uint8_t y, uint8_t level, const ItemMove& move) {
 
 // A whole-tile step of each object by the item handler.
 int32_t StepTile(uint8_t x, uint8_t y, uint8_t level, TileStep step) {
-  return MoveTile(x, y, level, [=](ItemRecord* item) {
-    return step(item, nullptr, x, y, level, true);
-  });
+  return MoveTile(x, y, level,
+                  [=](ItemRecord* item) { return step(item, nullptr, x, y, level, true); });
 }
 
 int32_t RotateTile(uint8_t x, uint8_t y, uint8_t level, int32_t (*rotate)(ItemRecord*)) {

@@ -66,8 +66,8 @@ bool PartyOn(const VyrModule& module, const Cell& at) {
 
 void PlaySoundAt(VyrModule& module, int16_t sound, const Cell& at, uint8_t reach) {
   if (sound == -1) return;
-  GetWorldHost().MakeSoundXYZ(TableRecord(module.data->sounds, sound), at.x, at.y, at.level,
-                              false, 0, reach, nullptr, false);
+  GetWorldHost().MakeSoundXYZ(TableRecord(module.data->sounds, sound), at.x, at.y, at.level, false,
+                              0, reach, nullptr, false);
 }
 
 // --- Destroying -------------------------------------------------------------------
@@ -132,8 +132,8 @@ struct GroupMember {
   int facing;  // -1: drawn
 };
 
-void MakeGeneratedMonster(VyrModule& module, ObjectDefinition* type, int32_t health,
-                          const Cell& at, const GroupMember& place) {
+void MakeGeneratedMonster(VyrModule& module, ObjectDefinition* type, int32_t health, const Cell& at,
+                          const GroupMember& place) {
   VYR_TRACE(health, place.position, place.facing);
   const int16_t monster = module.CreateNewItem(type);
   // A type the catalogue cannot make, or a full item table: this one is skipped.
@@ -200,8 +200,7 @@ constexpr ShotStart ShotStarts[4] = {
 
 // The item a shot sends: the top object at the wall for the "OBJECT"
 // wildcard, taken off the tile, else a new one; 0 for none.
-int16_t TakeShot(VyrModule& module, const WallItemData& shooter, uint8_t position,
-                 const Cell& at) {
+int16_t TakeShot(VyrModule& module, const WallItemData& shooter, uint8_t position, const Cell& at) {
   VYR_TRACE(shooter.shoots, position);
   ObjectDefinition* type = TableRecord(module.data->objects, shooter.shoots);
   if (type == nullptr) return 0;
@@ -277,8 +276,8 @@ void ApplyPit(VyrModule& module, int16_t pit, const Cell& at) {
   WorldHost& host = GetWorldHost();
   if (PartyOn(module, at) && module.party.levitationTimer == 0) {
     const PartyRecord& party = module.party;
-    host.MakeSoundXYZ(module.audioParty[AudioFallDownPit], party.x, party.y, party.level, false,
-                      0, EverywhereReach, nullptr, false);
+    host.MakeSoundXYZ(module.audioParty[AudioFallDownPit], party.x, party.y, party.level, false, 0,
+                      EverywhereReach, nullptr, false);
     host.ChangeProgState(FallDownPitState);
     host.SetStateTimer(0);
   }
@@ -286,8 +285,7 @@ void ApplyPit(VyrModule& module, int16_t pit, const Cell& at) {
   WalkTileSnapshot(at.x, at.y, at.level, [&](int16_t item) {
     if (!Unchanged(module, pit, pitObject)) return false;
     const ObjectDefinition* type = module.ItemObject(item);
-    const bool resting = type->kind == ObjectKindStandard &&
-                         module.items[item].data != nullptr &&
+    const bool resting = type->kind == ObjectKindStandard && module.items[item].data != nullptr &&
                          module.items[item].Standard()->rangeLeft <= 1;
     const bool walking = type->kind == ObjectKindMonster && !type->flying;
     if (!resting && !walking) return true;
@@ -295,7 +293,8 @@ void ApplyPit(VyrModule& module, int16_t pit, const Cell& at) {
     Vyr::RemoveItemFromTile(item, at.x, at.y, at.level);
     Vyr::AddItemToTile(item, below.x, below.y, below.level, position);
     MonsterAndPartyOnSameSquare(true);
-    if (walking) DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
+    if (walking)
+      DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
     return true;
   });
 }

@@ -19,12 +19,12 @@ TEST(ActionMoveDirections, TowardsThePartyDiagonalsFollowItsFacing) {
     uint8_t want;
   };
   const Case cases[] = {
-      {3, 1, DirectionNorth, DirectionWest},   {-1, 3, DirectionNorth, DirectionNorth},
-      {1, -3, DirectionNorth, DirectionSouth}, {-3, 1, DirectionNorth, DirectionEast},
-      {2, 2, DirectionWest, DirectionWest},    {2, 2, DirectionEast, DirectionNorth},
+      {3, 1, DirectionNorth, DirectionWest},    {-1, 3, DirectionNorth, DirectionNorth},
+      {1, -3, DirectionNorth, DirectionSouth},  {-3, 1, DirectionNorth, DirectionEast},
+      {2, 2, DirectionWest, DirectionWest},     {2, 2, DirectionEast, DirectionNorth},
       {-2, -2, DirectionSouth, DirectionSouth}, {-2, -2, DirectionNorth, DirectionEast},
-      {2, -2, DirectionSouth, DirectionSouth}, {2, -2, DirectionWest, DirectionWest},
-      {-2, 2, DirectionWest, DirectionNorth},  {-2, 2, DirectionSouth, DirectionEast},
+      {2, -2, DirectionSouth, DirectionSouth},  {2, -2, DirectionWest, DirectionWest},
+      {-2, 2, DirectionWest, DirectionNorth},   {-2, 2, DirectionSouth, DirectionEast},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DirectionTowardsParty(c.dx, c.dy, c.facing), c.want)
@@ -38,7 +38,7 @@ TEST(ActionMoveDirections, AwayFromThePartyHasNoTieBreak) {
     uint8_t want;
   };
   const Case cases[] = {
-      {3, 1, DirectionEast},  {2, -2, DirectionNorth}, {1, -3, DirectionNorth},
+      {3, 1, DirectionEast},   {2, -2, DirectionNorth}, {1, -3, DirectionNorth},
       {-1, 3, DirectionSouth}, {2, 2, DirectionSouth},  {-2, -2, DirectionWest},
       {-3, 0, DirectionWest},  {-2, 2, DirectionWest},
   };

@@ -20,8 +20,8 @@ class WorldTriggerTargets : public WorldTriggerFixture {
 
   // A generator on (12, 10) making the group sizes of the mask.
   int16_t Generator(uint8_t sizes, int16_t total, int16_t recharge = 0) {
-    const int16_t generator = Place(TypeWith(ObjectKindFloor, ObjectRole::MonsterGenerator), 12,
-                                    10, 0, TilePositionCentre);
+    const int16_t generator = Place(TypeWith(ObjectKindFloor, ObjectRole::MonsterGenerator), 12, 10,
+                                    0, TilePositionCentre);
     FloorItemData& floor = FloorData(generator);
     floor.linkedObject = ObjectNumber(beetle);
     floor.generatorNumbers = sizes;
@@ -369,10 +369,8 @@ TEST_F(WorldItemShown, ASpeakingWallTalksInTheColourOfItsMode) {
   };
   const Case cases[] = {
       {1, nullptr, "AddMessage \"HELLO\" 18"},  // the leader
-      {1, second, "AddMessage \"HELLO\" 21"},
-      {2, nullptr, "AddMessage \"HELLO\" 31"},
-      {3, nullptr, "AddMessage \"HELLO\" 32"},
-      {0, nullptr, nullptr},
+      {1, second, "AddMessage \"HELLO\" 21"},  {2, nullptr, "AddMessage \"HELLO\" 31"},
+      {3, nullptr, "AddMessage \"HELLO\" 32"}, {0, nullptr, nullptr},
   };
   (void)first;
   for (const Case& c : cases) {
