@@ -559,12 +559,7 @@ int32_t TriggerItemInvisible(int16_t item, uint8_t operation) {
   VyrModule* module = GameModule;
   uint8_t* invisible = module != nullptr ? InvisibilityByte(*module, item) : nullptr;
   if (invisible == nullptr) return 1;
-  switch (operation) {
-    case TriggerActivate: *invisible = 0; break;
-    case TriggerDeactivate: *invisible = 1; break;
-    case TriggerToggle: *invisible = *invisible == 0 ? 1 : 0; break;
-    default: break;
-  }
+  WorkSwitchByte(*invisible, operation);
   ObjectDefinition* type = module->ItemObject(item);
   const Cell at = CellOf(*module, item);
   if (*invisible == 0) ShowItem(*module, item, at);
