@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/world/WorldDamage.h"
 #include "game/world/WorldTileWalk.h"
 #include "game/world/WorldTriggerTargets.h"
 #include "game/world/tests/WorldTriggerFixture.h"
@@ -352,6 +353,31 @@ TEST_F(WorldItemShown, ShowingAnExitEndsTheGameByEscape) {
   EXPECT_EQ(worldHost.progState, EscapeEndingState);
   EXPECT_EQ(worldHost.stateTimer, 0u);
   EXPECT_EQ(World.EndSequenceStep, -1);
+}
+
+TEST_F(WorldItemShown, ADamagerHurtsWhatStandsOnItAndATextSpeaksOnlyToThePartyThere) {
+  Start();
+  const int16_t damager =
+      Place(TypeWith(ObjectKindFloor, ObjectRole::Damager), 12, 12, 0, TilePositionCentre);
+  FloorData(damager).strength = 30;
+  FloorData(damager).subState = DamagePhysical;
+  FloorData(damager).inactive = 1;
+  const int16_t victim = Place(beetle, 12, 12, 0, TilePositionNorthwest);
+  const int32_t before = module->items[victim].Monster()->health;
+  TriggerItemInvisible(damager, TriggerDeactivate);
+  EXPECT_EQ(module->items[victim].Monster()->health, before);
+  TriggerItemInvisible(damager, TriggerActivate);
+  EXPECT_EQ(module->items[victim].Monster()->health, before - 30);
+
+  const int16_t words =
+      Place(TypeWith(ObjectKindFloor, ObjectRole::FloorText), 12, 12, 0, TilePositionCentre);
+  utilStralloc(&FloorData(words).text, "MIND THE GAP", VyrCategoryItemData, "test", __func__,
+               __LINE__);
+  TriggerItemInvisible(words, TriggerActivate);
+  EXPECT_TRUE(Logged("AddMessage").empty());
+  module->party.x = module->party.y = 12;
+  TriggerItemInvisible(words, TriggerActivate);
+  EXPECT_EQ(Logged("AddMessage"), std::vector<std::string>{"AddMessage \"MIND THE GAP\" 31"});
 }
 
 TEST_F(WorldItemShown, ASpeakingWallTalksInTheColourOfItsMode) {
