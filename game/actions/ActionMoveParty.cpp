@@ -74,6 +74,7 @@ bool KillMonstersBelow(const WorldPlace& landing) {
     const int16_t monster =
         module->GetTopMonster(landing.x, landing.y, landing.level, TilePositionCentre, false);
     if (monster == 0) return true;
+    if (module->items[monster].data == nullptr) return false;
     DamageMonster(monster, module->items[monster].Monster()->health, landing.x, landing.y,
                   landing.level, DamageInternal);
     const ObjectDefinition* type = module->ItemObject(monster);

@@ -22,6 +22,7 @@ enum class Weight { Loose, Table, Pillar, Monster };
 
 Weight WeightOf(const VyrModule& module, int16_t item) {
   const ObjectDefinition* type = module.ItemObject(item);
+  if (type == nullptr) return Weight::Loose;
   if (type->kind == ObjectKindMonster) return Weight::Monster;
   if (type->kind != ObjectKindFloor || module.items[item].data == nullptr ||
       module.items[item].Floor()->inactive != 0) {

@@ -285,6 +285,7 @@ void ApplyPit(VyrModule& module, int16_t pit, const Cell& at) {
   WalkTileSnapshot(at.x, at.y, at.level, [&](int16_t item) {
     if (!Unchanged(module, pit, pitObject)) return false;
     const ObjectDefinition* type = module.ItemObject(item);
+    if (type == nullptr) return true;
     const bool resting = type->kind == ObjectKindStandard && module.items[item].data != nullptr &&
                          module.items[item].Standard()->rangeLeft <= 1;
     const bool walking = type->kind == ObjectKindMonster && !type->flying;
@@ -450,8 +451,10 @@ int32_t TriggerDestroy(int16_t item) {
       }
       break;
     case ObjectKindMonster:
-      DamageMonster(item, module->items[item].Monster()->health, at.x, at.y, at.level,
-                    DamageHealth);
+      if (module->items[item].data != nullptr) {
+        DamageMonster(item, module->items[item].Monster()->health, at.x, at.y, at.level,
+                      DamageHealth);
+      }
       break;
     default:
       if (at.x != 0) Vyr::RemoveItemFromTile(item, at.x, at.y, at.level);
