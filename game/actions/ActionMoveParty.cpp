@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/actions/ActionContext.h"
 #include "game/actions/ActionMoveItems.h"
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldCells.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr uint8_t Directions = 4;
 constexpr int32_t Climbed = 10;
 constexpr int32_t Teleported = 10;
-constexpr int RandomPowerRange = 100;
 // Teleport steps by draw: west, south, east, north.
 constexpr uint8_t TeleportStep[Directions] = {DirectionWest, DirectionSouth, DirectionEast,
                                               DirectionNorth};
@@ -166,7 +166,7 @@ int32_t ActionTeleportParty(int32_t power) {
   VYR_TRACE(power);
   VyrModule* module = GameModule;
   if (module == nullptr) return Teleported;
-  if (power <= 0) power = RandNext() % RandomPowerRange + 1;
+  power = ActionPower(power);
   PartyRecord& party = module->party;
   uint8_t x = party.x;
   uint8_t y = party.y;

@@ -19,6 +19,7 @@
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldSpells.h"
 #include "game/world/WorldTriggers.h"
 #include "game/world/WorldValueNames.h"
 #include "module/GameGlobals.h"
@@ -374,6 +375,16 @@ const Verb Verbs[] = {
        return NumbersIn({a[1]}, {{"EVENT", 0, ObjectConversionCount - 1}}, error);
      },
      Convert},
+    {"rune", "rune MEMBER R (runes 1 to 6)", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member, {"R", 1, 6}}, error);
+     },
+     [](const std::vector<std::string>& a) { AddRune(PartyMember(a[0]), Number(a[1])); }},
+    {"cast", "cast MEMBER", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member}, error);
+     },
+     [](const std::vector<std::string>& a) { CastSpell(PartyMember(a[0])); }},
 };
 
 const Verb* FindVerb(const std::string& name) {
