@@ -181,29 +181,30 @@ bool PassDoor(VyrModule& module, const DoorMethods& doors, uint8_t x, uint8_t y,
   return true;
 }
 
+// One method of the group, chosen and remembered as the current attack.
+void AttackWithGroup(int16_t monster, int16_t targetMonster, int32_t group, uint8_t x, uint8_t y,
+                     uint8_t level, bool typeSound) {
+  VYR_TRACE(monster, targetMonster, group, x, y, level, typeSound);
+  VyrModule* module = GameModule;
+  const ObjectDefinition* type = module != nullptr ? module->ItemObject(monster) : nullptr;
+  if (type == nullptr || module->items[monster].data == nullptr) return;
+  const int32_t index = ChooseInGroup(type, group);
+  if (index == NoMethod) return;
+  module->items[monster].Monster()->attackMethod = static_cast<uint8_t>(index);
+  MakeMonsterAttack(monster, targetMonster, MonsterMethod(type, index), x, y, level, typeSound);
+}
+
 }  // namespace
 
 void MonsterCloseAttack(int16_t monster, int16_t targetMonster, uint8_t x, uint8_t y,
                         uint8_t level) {
   VYR_TRACE(monster, targetMonster, x, y, level);
-  VyrModule* module = GameModule;
-  const ObjectDefinition* type = module != nullptr ? module->ItemObject(monster) : nullptr;
-  if (type == nullptr || module->items[monster].data == nullptr) return;
-  const int32_t index = ChooseInGroup(type, MethodsClose);
-  if (index == NoMethod) return;
-  module->items[monster].Monster()->attackMethod = static_cast<uint8_t>(index);
-  MakeMonsterAttack(monster, targetMonster, MonsterMethod(type, index), x, y, level, true);
+  AttackWithGroup(monster, targetMonster, MethodsClose, x, y, level, true);
 }
 
 void MonsterMovementAttack(int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(monster, x, y, level);
-  VyrModule* module = GameModule;
-  const ObjectDefinition* type = module != nullptr ? module->ItemObject(monster) : nullptr;
-  if (type == nullptr || module->items[monster].data == nullptr) return;
-  const int32_t index = ChooseInGroup(type, MethodsMovement);
-  if (index == NoMethod) return;
-  module->items[monster].Monster()->attackMethod = static_cast<uint8_t>(index);
-  MakeMonsterAttack(monster, 0, MonsterMethod(type, index), x, y, level, false);
+  AttackWithGroup(monster, 0, MethodsMovement, x, y, level, false);
 }
 
 void MonsterRangedAttack(int16_t monster, uint8_t x, uint8_t y, uint8_t level, uint8_t goalX,

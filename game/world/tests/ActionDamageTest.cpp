@@ -75,6 +75,27 @@ TEST_F(ActionDamage, ABackRowMemberIsBlockedByALivingFrontMember) {
   EXPECT_NE(World.AttackResult, -1);
 }
 
+TEST_F(ActionDamage, ABlockedPunchStillTeachesAndTires) {
+  CharacterRecord* front = AddSturdy(1, "Ula");
+  fighter->partyPosition = 3;
+  front->partyPosition = 1;
+  MonsterAhead();
+  MethodDefinition* punch = data->CreateNewMethod(Id("ATTACK_METHOD_PUNCH"));
+  punch->action = ActionNumber(Slot("ACTION_DAMAGE_BYPARTYFRONT_BLUNT"));
+  punch->actionObject1 = punch->actionObject2 = -1;
+  punch->successSound = punch->failureSound = -1;
+  punch->strength = 10;
+  punch->type = 1;
+  punch->energy = 2;
+  const int32_t experience = fighter->experience[0];
+  const int32_t stamina = fighter->stamina;
+  Start("@1 attack 0 ATTACK_METHOD_PUNCH\n");
+  runner.Step();
+  EXPECT_EQ(World.AttackResult, 0);  // -1, aged by the tick
+  EXPECT_EQ(fighter->experience[0], experience + 1);
+  EXPECT_EQ(fighter->stamina, stamina - 2);
+}
+
 TEST_F(ActionDamage, OnlyForceAndSharpBreakAShutDoorOfAWeakerBash) {
   struct Case {
     const char* slot;
