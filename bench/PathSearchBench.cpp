@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchDungeon.h"
+#include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
@@ -24,7 +25,7 @@ VYR_TRACE_MODULE("PathSearchBench")
 namespace {
 
 constexpr int LevelSize = 200;
-constexpr uint8_t Goal = 200;  // stored coordinates, walled in below
+constexpr int Goal = 200;  // stored coordinates, walled in below
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -62,17 +63,22 @@ void PathOverPass(benchmark::State& state) {
   GameData = data.get();
   GameModule = module.get();
   LevelRecord& level = *module->levels[0];
-  for (const auto& wall : {std::make_pair(Goal, Goal - 1), std::make_pair(Goal, Goal + 1),
-                           std::make_pair(Goal - 1, Goal), std::make_pair(Goal + 1, Goal)}) {
-    level.solid[wall.second * level.width + wall.first] = 1;
+  for (const int cell : {Goal * level.width + Goal - 1, Goal * level.width + Goal + 1,
+                         (Goal - 1) * level.width + Goal, (Goal + 1) * level.width + Goal}) {
+    level.solid[cell] = 1;
   }
-  ObjectDefinition* seer = data->objects.records[data->converter->GetObjectFromUniqueID("MONSTER_TROLL")];
+  ObjectDefinition* seer =
+      TableRecord(data->objects, data->converter->GetObjectFromUniqueID("MONSTER_TROLL"));
+  if (seer == nullptr) {
+    state.SkipWithError("no troll");
+    return;
+  }
   seer->viewRange = 255;
   double searchSeconds = 0;
   double passSeconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(PathExists(seer, 6, 6, Goal, Goal, 0, false, 0));
+    benchmark::DoNotOptimize(PathExists(seer, 6, 6, static_cast<uint8_t>(Goal), static_cast<uint8_t>(Goal), 0, false, 0));
     searchSeconds += Seconds(start);
     start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(PassOverCells(level));

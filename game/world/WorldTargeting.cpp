@@ -29,6 +29,7 @@ constexpr int16_t AttractsEveryType = -1;
 // cell enters the stack at most once, so the stack never outgrows the grid.
 uint8_t Visited[GridCells];
 struct Frame {
+  int32_t cell;   // y x width + x
   uint8_t x;
   uint8_t y;
   uint8_t order;  // row of NeighbourOrders
@@ -120,54 +121,64 @@ class PathRules {
   int16_t monsterWildcard_ = -1;
 };
 
-// A depth-first search over the cells the visited grid leaves open.
+// A depth-first search over the cells the visited grid leaves open; a
+// prepared grid's closed ring keeps it inside its box.
 class PathSearch {
  public:
   PathSearch(const LevelRecord& record, const PathRules& rules, uint8_t toX, uint8_t toY,
              uint8_t level)
-      : record_(record), rules_(rules), toX_(toX), toY_(toY), level_(level) {}
+      : record_(record),
+        rules_(rules),
+        goal_(toY * record.width + toX),
+        toX_(toX),
+        toY_(toY),
+        level_(level),
+        steps_{-record.width, 1, record.width, -1} {}
 
   // Whether the goal is reached from the cell.
   bool From(uint8_t x, uint8_t y) {
     int top = 0;
-    if (Enter(x, y, top)) return true;
+    if (Enter(y * record_.width + x, x, y, top)) return true;
+    constexpr int8_t stepX[4] = {0, 1, 0, -1};
+    constexpr int8_t stepY[4] = {-1, 0, 1, 0};
     while (top > 0) {
+      const int depth = top;
       Frame& frame = Stack[top - 1];
-      if (frame.next == 4) {
-        --top;
-        continue;
+      const uint8_t* order = NeighbourOrders[frame.order];
+      // The frame's next unvisited neighbour, entered; a cell that opens
+      // goes on top and is searched first.
+      while (frame.next < 4 && top == depth) {
+        const uint8_t direction = order[frame.next++];
+        const int32_t cell = frame.cell + steps_[direction];
+        if (Visited[cell] != 0) continue;
+        if (Enter(cell, static_cast<uint8_t>(frame.x + stepX[direction]),
+                  static_cast<uint8_t>(frame.y + stepY[direction]), top)) {
+          return true;
+        }
       }
-      uint8_t nextX = frame.x;
-      uint8_t nextY = frame.y;
-      StepInDirection(NeighbourOrders[frame.order][frame.next++], nextX, nextY);
-      // The ring keeps a prepared search inside; the level's edge keeps any.
-      if (nextX >= record_.width || nextY >= record_.height) continue;
-      if (Visited[Cell(nextX, nextY)] != 0) continue;
-      if (Enter(nextX, nextY, top)) return true;
+      if (top == depth) --top;
     }
     return false;
   }
 
-
  private:
-  int Cell(uint8_t x, uint8_t y) const { return y * record_.width + x; }
-
   // True at the goal; otherwise the cell is marked and, when open, stacked.
-  bool Enter(uint8_t x, uint8_t y, int& top) {
-    if (x == toX_ && y == toY_) return true;
-    const int cell = Cell(x, y);
+  bool Enter(int32_t cell, uint8_t x, uint8_t y, int& top) {
+    if (cell == goal_) return true;
     Visited[cell] = 1;
     if (record_.solid[cell] == 1) return false;
     if (record_.firstItem[cell] != 0 && rules_.Closes(x, y, level_)) return false;
-    Stack[top++] = {x, y, OrderTowards(x, y, toX_, toY_), 0};
+    Stack[top++] = {cell, x, y, OrderTowards(x, y, toX_, toY_), 0};
     return false;
   }
 
   const LevelRecord& record_;
   const PathRules& rules_;
+  int32_t goal_;
   uint8_t toX_;
   uint8_t toY_;
   uint8_t level_;
+  int32_t steps_[4];  // north, east, south, west
 };
 
 // The square of the reach around (x, y) inside the level's inner cells.
@@ -184,8 +195,16 @@ Box BoxAround(const LevelRecord& record, int x, int y, int64_t reach) {
           std::min(y + r, record.height - LevelBorder - 1)};
 }
 
+// The box the grid was last prepared for: a search may start only there.
+struct PreparedBox {
+  const LevelRecord* record = nullptr;
+  Box box = {0, 0, -1, -1};
+};
+PreparedBox Prepared;
+
 // Closes the box's ring and opens the box, so that the search stays inside.
 void PrepareGrid(const LevelRecord& record, const Box& box) {
+  Prepared = {&record, box};
   const int width = record.width;
   for (int y = box.y0 - 1; y <= box.y1 + 1; ++y) {
     const bool ring = y < box.y0 || y > box.y1;
@@ -357,7 +376,8 @@ bool IsTileParty(ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t toX, uint
   VYR_TRACE(type, x, y, toX, toY, level, missilePath);
   VyrModule* module = GameModule;
   const LevelRecord* record = SearchableLevel(module, level);
-  if (record == nullptr || x >= record->width || y >= record->height) return false;
+  // Only the box of the last PathExists is closed round by its ring.
+  if (record == nullptr || record != Prepared.record || !Prepared.box.Holds(x, y)) return false;
   const PathRules rules(*module, type, missilePath);
   PathSearch search(*record, rules, toX, toY, level);
   return search.From(x, y);
