@@ -119,7 +119,7 @@ void EditMapModel::ChangeLevelViewUpdate(int32_t x, int32_t y) {
   VYR_TRACE(x, y);
   DrawScreenBitmapUpdate(mapBitmap, currentLevel, scale, labelCoordinates, drawIcons, highlightItems, mapWidth,
                          mapHeight, tileSize, x, y);
-  RepaintMap();
+  MapTileChanged(x, y);
   ChangeTileView();
 }
 

@@ -165,6 +165,8 @@ class EditMapModel {
   // The level picture was remade: its size may have changed.
   virtual void MapChanged() {}
   virtual void RepaintMap() {}
+  // One tile of the level picture was drawn again.
+  virtual void MapTileChanged(int32_t /*x*/, int32_t /*y*/) { RepaintMap(); }
   // The tile pane's picture was remade.
   virtual void TilePaneChanged() {}
   virtual void RepaintTilePane() {}
