@@ -1,8 +1,11 @@
-// The first-person view of the sample's entrance, drawn warm (every picture
-// realised and every distance copy kept), over the floor of a plain copy of
-// a whole view from ViewSurface to the back buffer, timed in turn in the
-// same run:
-//   view_over_copy: the median view over the median copy.
+// The first-person view of the sample's busiest place (the one with the
+// most things on its tiles), over the floor of a plain copy of a whole view from
+// ViewSurface to the back buffer, timed in turn in the same run:
+//   SampleBusiest: warm, every picture realised and every distance copy kept;
+//   SampleBusiestUncached: CACHE off, distance copies scaled at every draw;
+//   SampleBusiestAfterFog: the first draw after the fog changed, which
+//     builds again every distance copy the view shows.
+// Each reports view_over_copy: the median view over the median copy.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,8 +17,11 @@
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "game/media/MediaDrawLog.h"
+#include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrMediaCallbacks.h"
+#include "game/media/VyrMediaDistance.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "game/media/VyrMediaView.h"
 #include "game/media/VyrMediaViewShot.h"
@@ -41,7 +47,8 @@ double Median(std::vector<double> times) {
 }
 
 // The game's media on a headless screen with the sample loaded on a fresh
-// starter installation, and its view prepared.
+// starter installation, its view prepared, and the party at the sample's
+// busiest place.
 struct Game {
   TempFolder folder;
   PlatformWindow window;
@@ -52,6 +59,7 @@ struct Game {
   utilTrackedPtr<VyrData> data;
   utilTrackedPtr<VyrModule> module;
   std::unique_ptr<ViewShot> shot;
+  ViewShotScene busiest;
 
   bool Load(std::string* error) {
     if (!graphics.Create(*error, 640, 400, 32, false, true)) return false;
@@ -78,17 +86,54 @@ struct Game {
     }
     shot = std::make_unique<ViewShot>();
     shot->Prepare();
-    ViewShotScene entrance;
-    entrance.x = 3;
-    entrance.y = 2;
-    entrance.facing = DirectionEast;
-    return shot->Draw(entrance);
+    return FindBusiest(error) && shot->Draw(busiest);
+  }
+
+  // The place and facing whose view places the most things, then makes
+  // the most draw calls.
+  bool FindBusiest(std::string* error) {
+    std::pair<size_t, size_t> most{0, 0};
+    std::vector<MediaDrawCall> log;
+    for (int32_t level = 0; level < module->levelCount; ++level) {
+      const LevelRecord& record = *module->levels[level];
+      for (int32_t y = 0; y + 2 * LevelBorder < record.height; ++y) {
+        for (int32_t x = 0; x + 2 * LevelBorder < record.width; ++x) {
+          if (record.solid[(y + LevelBorder) * record.width + x + LevelBorder] != 0) continue;
+          for (int32_t facing = DirectionNorth; facing <= DirectionWest; ++facing) {
+            ViewShotScene scene;
+            scene.x = x;
+            scene.y = y;
+            scene.level = level;
+            scene.facing = facing;
+            log.clear();
+            MediaDrawLogSet(&log);
+            shot->Draw(scene);
+            MediaDrawLogSet(nullptr);
+            const auto things = static_cast<size_t>(
+                std::count_if(log.begin(), log.end(), [](const MediaDrawCall& call) {
+                  return call.kind == MediaDrawKind::Placement;
+                }));
+            if (std::pair{things, log.size()} > most) {
+              most = {things, log.size()};
+              busiest = scene;
+            }
+          }
+        }
+      }
+    }
+    if (most.first == 0) {
+      *error = "no place of the sample shows a thing";
+      return false;
+    }
+    fprintf(stderr, "busiest: %d,%d,%d facing %d: %zu things, %zu draws\n", busiest.x, busiest.y,
+            busiest.level, busiest.facing, most.first, most.second);
+    return true;
   }
 };
 
-void SampleEntrance(benchmark::State& state) {
-  // The benchmark library may call this more than once; the game is made
-  // once and lives to the end of the program.
+Game* TheGame(benchmark::State& state) {
+  // The benchmark library may call a benchmark more than once; the game
+  // is made once and lives to the end of the program.
   static Game* game = nullptr;
   static bool loaded = false;
   if (game == nullptr) {
@@ -99,12 +144,27 @@ void SampleEntrance(benchmark::State& state) {
   }
   if (!loaded) {
     state.SkipWithError("the sample did not load");
-    return;
+    return nullptr;
   }
+  return game;
+}
+
+// Times the view against the plain copy, with the cache switch and, before
+// each draw, a change of the fog or not.
+void TimeView(benchmark::State& state, bool cache, bool fogChange) {
+  Game* game = TheGame(state);
+  if (game == nullptr) return;
+  game->shot->settings.cache = cache;
+  game->shot->Draw(game->busiest);
   VyrMediaGraphics& graphics = game->graphics;
   const MediaRect view{0, 0, ViewWidth, ViewHeight};
   std::vector<double> copies, views;
   for (auto _ : state) {
+    if (fogChange) {
+      // Any other colour: the fog of the party's place is taken again.
+      Media.ShadeColour ^= 0x010101;
+      UpdateShadeColour();
+    }
     auto start = std::chrono::steady_clock::now();
     graphics.DrawBlk(graphics.ViewSurface, graphics.BackBuffer, 0, 66, view, true);
     benchmark::ClobberMemory();
@@ -116,10 +176,17 @@ void SampleEntrance(benchmark::State& state) {
     views.push_back(time);
     state.SetIterationTime(time);
   }
+  game->shot->settings.cache = true;
   const double copy = Median(copies);
   state.counters["view_over_copy"] = copy > 0 ? Median(views) / copy : 0;
 }
 
+void SampleBusiest(benchmark::State& state) { TimeView(state, true, false); }
+void SampleBusiestUncached(benchmark::State& state) { TimeView(state, false, false); }
+void SampleBusiestAfterFog(benchmark::State& state) { TimeView(state, true, true); }
+
 }  // namespace
 
-BENCHMARK(SampleEntrance)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SampleBusiest)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SampleBusiestUncached)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SampleBusiestAfterFog)->UseManualTime()->Unit(benchmark::kMicrosecond);

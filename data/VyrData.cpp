@@ -274,6 +274,14 @@ void VyrData::DeleteBitmapNo(int16_t number) {
   bitmaps.records[number] = nullptr;
 }
 
+void VyrData::DeleteObjectNo(int16_t number) {
+  VYR_TRACE(number);
+  ObjectDefinition* object = TableRecord(objects, number);
+  if (object == nullptr) return;
+  FreeObject(object);
+  objects.records[number] = nullptr;
+}
+
 void VyrData::FreeSpell(SpellDefinition* spell) {
   VYR_TRACE(spell);
   SpellDefinition* backup = spell->backup;

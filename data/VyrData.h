@@ -92,6 +92,8 @@ class VyrData {
 
   // Frees the bitmap (and its backup) with its surfaces; the slot stays empty.
   void DeleteBitmapNo(int16_t number);
+  // Frees the object type with its texts; the slot stays empty.
+  void DeleteObjectNo(int16_t number);
 
   // A new reference to one cell of a tile; nothing happens for tile -1.
   void MakeNewTilePointer(TilePointer** out, int16_t tile, int column, int row);

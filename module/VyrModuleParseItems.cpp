@@ -68,7 +68,7 @@ constexpr Keyword directions[] = {{"NORTH", DirectionNorth},
                                   {"ANY", DirectionAny}};
 constexpr Keyword operations[] = {{"NULL", TriggerNull},         {"ACTIVATE", TriggerActivate},
                                   {"DEACTIVATE", TriggerDeactivate}, {"TOGGLE", TriggerToggle},
-                                  {"RELEASE", TriggerRelease},   {"DESTROY", TriggerDestroy}};
+                                  {"RELEASE", TriggerRelease},   {"DESTROY", TriggerDestroyTargets}};
 
 template <size_t N>
 bool FindKeyword(const Keyword (&table)[N], const char* text, uint8_t* code) {

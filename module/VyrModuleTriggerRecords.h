@@ -16,7 +16,7 @@ enum TriggerOperation : uint8_t {
   TriggerDeactivate = 2,
   TriggerToggle = 3,
   TriggerRelease = 4,
-  TriggerDestroy = 5,
+  TriggerDestroyTargets = 5,
 };
 
 // What an operand of a trigger's condition reads.

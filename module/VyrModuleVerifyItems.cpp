@@ -171,7 +171,7 @@ void VyrModule::VerifyTriggerTargets(int16_t item, const TriggerRecord& trigger,
       } else if (floor) {
         VerifyHeldStandard(target, item);
       }
-    } else if (trigger.operation == TriggerDestroy) {
+    } else if (trigger.operation == TriggerDestroyTargets) {
       if (kind < ObjectKindMonster || kind > ObjectKindStandard) {
         VerifyReport(false, DestroyTarget, identifier, objectId);
       }

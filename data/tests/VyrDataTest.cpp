@@ -159,6 +159,17 @@ TEST_F(VyrDataTest, DeletedBitmapKeepsLaterNumbers) {
   data->CreateNewObject(-1);
   EXPECT_EQ(data->GetObjectNo(&stranger), -1);
   EXPECT_EQ(data->GetObjectNo(data->objects.records[0]), 0);
+
+  // An object type goes with its texts and leaves its slot empty.
+  ObjectDefinition* named = data->CreateNewObject(-1);
+  utilStralloc(&named->name, "LANTERN", VyrCategoryObject, "VyrDataTest", __func__, __LINE__);
+  utilStralloc(&named->firstInfoText, "LIT", VyrCategoryObject, "VyrDataTest", __func__, __LINE__);
+  data->DeleteObjectNo(1);
+  data->DeleteObjectNo(1);
+  data->DeleteObjectNo(-1);
+  EXPECT_EQ(data->objects.records[1], nullptr);
+  EXPECT_EQ(data->objects.count, 2);
+  EXPECT_EQ(data->GetObjectNo(data->CreateNewObject(-1)), 2);
 }
 
 TEST_F(VyrDataTest, DeletingABitmapReleasesItsBackupToo) {

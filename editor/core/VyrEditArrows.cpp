@@ -40,7 +40,7 @@ int32_t TriggerPen(int32_t operation) {
       return EditPenDeactivate;
     case TriggerToggle:
       return EditPenToggle;
-    case TriggerDestroy:
+    case TriggerDestroyTargets:
       return EditPenDestroy;
     default:
       return EditPenOtherLink;

@@ -36,7 +36,7 @@ std::string ActionText(const TriggerRecord* trigger) {
       return "Action: Toggle";
     case TriggerRelease:
       return "Action: Release";
-    case TriggerDestroy:
+    case TriggerDestroyTargets:
       return "Action: Destroy";
     default:
       return std::string();

@@ -47,6 +47,13 @@ WallsetDefinition* HostCurrentWallset() {
 
 int32_t HostLightLevel() { return Read<int32_t>(installed.LightLevel, normalLight); }
 int32_t HostWakingCountdown() { return Read<int32_t>(installed.WakingCountdown, 0); }
+bool HostPartysTileLocation(uint8_t* x, uint8_t* y, uint8_t* level) {
+  *x = Read<uint8_t>(installed.PartysTileX, 0);
+  *y = Read<uint8_t>(installed.PartysTileY, 0);
+  *level = Read<uint8_t>(installed.PartysTileLevel, 0);
+  return *x != 0;
+}
+
 int32_t HostViewOriginX() { return Read<int16_t>(installed.ViewOriginX, defaultViewX); }
 int32_t HostViewOriginY() { return Read<int16_t>(installed.ViewOriginY, defaultViewY); }
 

@@ -1,8 +1,9 @@
 // What the game's media asks of the layers above it: the shell's objects,
 // switches, frame clock, program state, redraw flag and terminal errors, and
-// the world's wallset and path search. Media includes no shell or world
-// header; this record is all it reads and calls above itself. The shell
-// installs its host at start-up; tests and vyrtool install their own.
+// the world's wallset, path search, light and party's-tile cell. Media
+// includes no shell or world header; this record is all it reads and calls
+// above itself. The shell installs its host at start-up; tests and vyrtool
+// install their own.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +63,11 @@ struct MediaHost {
   MediaPathExistsFunction PathExists = nullptr;
   const int32_t* LightLevel = nullptr;       // 0 to 1020; 255 to 510 is normal light
   const int32_t* WakingCountdown = nullptr;  // 75 down to 0 after the party wakes
+  // The cell of the dungeon's party's-tile wall item, as the world keeps
+  // it; x 0: there is none.
+  const uint8_t* PartysTileX = nullptr;
+  const uint8_t* PartysTileY = nullptr;
+  const uint8_t* PartysTileLevel = nullptr;
 };
 
 // The host media uses from now on (copied).
@@ -79,6 +85,8 @@ uint32_t HostFrameTime();
 WallsetDefinition* HostCurrentWallset();
 int32_t HostLightLevel();
 int32_t HostWakingCountdown();
+// The party's-tile cell; false when there is none.
+bool HostPartysTileLocation(uint8_t* x, uint8_t* y, uint8_t* level);
 int32_t HostViewOriginX();
 int32_t HostViewOriginY();
 void HostRequestRedraw();

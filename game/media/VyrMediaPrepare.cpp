@@ -79,8 +79,12 @@ void PrepareGameFont() {
 
 void PrepareSpellWindowDoor() {
   VYR_TRACE();
+  SeeThrough(SpellWindowDoor());
+}
+
+BitmapDefinition* SpellWindowDoor() {
   VyrModule* module = HostModule();
-  if (module != nullptr) SeeThrough(module->graphicsMisc()[spellWindowDoor]);
+  return module != nullptr ? module->graphicsMisc()[spellWindowDoor] : nullptr;
 }
 
 void PrepareWallsets() {

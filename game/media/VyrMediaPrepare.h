@@ -2,11 +2,15 @@
 // order the loader calls it, and the releases before the module goes.
 #pragma once
 
+struct BitmapDefinition;
+
 // The game font from the module's MAIN font when there is none yet, and
 // its colour variants from the module's font colour bitmaps.
 void PrepareGameFont();
 // The window spell's door picture sees through its colour 8.
 void PrepareSpellWindowDoor();
+// That picture: the module's SPELL_WINDOW_DOOR; null when it has none.
+BitmapDefinition* SpellWindowDoor();
 // Every wallset's wall font and see-through window (colour 8), the wall
 // masks from the first wallset, and every wallset's ceiling and floor pieces.
 void PrepareWallsets();

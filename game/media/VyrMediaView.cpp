@@ -229,22 +229,32 @@ void DrawDungeonView() {
 
 void DrawDungeonWallWindow1(const WallsetDefinition* wallset) {
   VYR_TRACE(wallset);
-  VyrMediaGraphics* graphics = HostGraphics();
   MediaRect rect{};
   BitmapDefinition* window = nullptr;
-  if (graphics == nullptr || !WindowRect(wallset, &rect, &window)) return;
+  if (WindowRect(wallset, &rect, &window)) KeepWindowView(rect, window);
+}
+
+void DrawDungeonWallWindow2() {
+  VYR_TRACE();
+  MediaRect rect{};
+  BitmapDefinition* window = nullptr;
+  if (WindowRect(HostCurrentWallset(), &rect, &window)) RestoreWindowView(rect);
+}
+
+void KeepWindowView(const MediaRect& rect, BitmapDefinition* window) {
+  VYR_TRACE(rect.left, rect.top, window);
+  VyrMediaGraphics* graphics = HostGraphics();
+  if (graphics == nullptr) return;
   const MediaRect corner = CornerRect(*graphics, rect);
   graphics->DrawBlk(graphics->ViewSurface, graphics->Scratch2, corner.left, corner.top, rect, true);
   DrawBitmap(graphics->Scratch2, window, 0, corner.left, corner.top, BlitModeNormal, 0.0f, 0,
              false);
 }
 
-void DrawDungeonWallWindow2() {
-  VYR_TRACE();
+void RestoreWindowView(const MediaRect& rect) {
+  VYR_TRACE(rect.left, rect.top);
   VyrMediaGraphics* graphics = HostGraphics();
-  MediaRect rect{};
-  BitmapDefinition* window = nullptr;
-  if (graphics == nullptr || !WindowRect(HostCurrentWallset(), &rect, &window)) return;
+  if (graphics == nullptr) return;
   graphics->DrawTrans(graphics->Scratch2, graphics->ViewSurface, rect.left, rect.top,
                       CornerRect(*graphics, rect));
 }

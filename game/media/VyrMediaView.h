@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "game/media/MediaSurface.h"
+
+struct BitmapDefinition;
 struct TilePointer;
 struct WallsetDefinition;
 
@@ -51,3 +54,9 @@ void DrawDungeonFloorSubTile(const TilePointer* tile, bool mirrored);
 // the window or the front wall has no bitmap.
 void DrawDungeonWallWindow1(const WallsetDefinition* wallset);
 void DrawDungeonWallWindow2();
+// The two halves of a look through: what the view shows in the rectangle
+// is kept in the bottom-right corner of Scratch2 with the window picture
+// over it, and later put back over what was drawn in between, where the
+// window picture lets it show.
+void KeepWindowView(const MediaRect& rect, BitmapDefinition* window);
+void RestoreWindowView(const MediaRect& rect);

@@ -47,28 +47,6 @@ bool FrontFace(int32_t k) { return std::abs(k) >= 7; }
 
 bool Has(const ObjectDefinition* object, int flag) { return object->flags[flag] != 0; }
 
-// The distance slot of what lies in an alcove on the face; -1 none.
-int32_t AlcoveObjectSlot(int32_t k) {
-  switch (k) {
-    case 7:
-    case 8:
-    case 9:
-    case 12:
-    case -7:
-    case -8:
-    case -12:
-      return 5;
-    case 10:
-    case 11:
-    case -10:
-      return 3;
-    case 13:
-      return 1;
-    default:
-      return -1;
-  }
-}
-
 // Writing on a face other than the one ahead: a bar of the bitmap per line.
 void DrawWritingBars(const ItemRecord& record, const ObjectDefinition* object, int32_t k,
                      const ViewWall& wall) {
@@ -259,12 +237,33 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
   return alcove;
 }
 
+int32_t FrontFaceThingSlot(int32_t k) {
+  switch (k) {
+    case 7:
+    case 8:
+    case 9:
+    case 12:
+    case -7:
+    case -8:
+    case -12:
+      return 5;
+    case 10:
+    case 11:
+    case -10:
+      return 3;
+    case 13:
+      return 1;
+    default:
+      return -1;
+  }
+}
+
 void DrawDungeonWallStdObject(int16_t item, int32_t k, uint8_t side, int32_t alcoveX,
                               int32_t alcoveY) {
   VYR_TRACE(item, k, side, alcoveX, alcoveY);
   VyrMediaGraphics* graphics = HostGraphics();
   const VyrModule* module = HostModule();
-  const int32_t slot = AlcoveObjectSlot(k);
+  const int32_t slot = FrontFaceThingSlot(k);
   if (graphics == nullptr || module == nullptr || slot == -1) return;
   const ObjectDefinition* object = module->ItemObject(item);
   const ItemRecord& record = module->items[item];

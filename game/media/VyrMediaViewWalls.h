@@ -24,6 +24,10 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
 void DrawDungeonWallStdObject(int16_t item, int32_t k, uint8_t side, int32_t alcoveX,
                               int32_t alcoveY);
 
+// The distance slot of what is seen against front face k: a thing in an
+// alcove, a cloud on the wall's cell; -1 for faces that show none.
+int32_t FrontFaceThingSlot(int32_t k);
+
 // The champion's portrait in the glass (the black area) of a mirror's frame
 // bitmap drawn at slot with its top-left at (x, y); view 0 is the front.
 void DrawMirrorPortrait(BitmapDefinition* frame, int32_t slot, int16_t champion, int32_t x,

@@ -6,9 +6,6 @@ VYR_TRACE_MODULE("ScreenLayout")
 
 namespace {
 
-constexpr int32_t gameAreaWidth = 640;
-constexpr int32_t gameAreaHeight = 400;
-
 ScreenPoint At(int32_t x, int32_t y) {
   return ScreenPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
@@ -19,8 +16,8 @@ ScreenLayoutRecord ScreenLayout{};
 
 ScreenLayoutRecord ComputeScreenLayout(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
-  const int32_t xo = (width - gameAreaWidth) / 2;
-  const int32_t yo = (height - gameAreaHeight) / 2;
+  const int32_t xo = (width - GameAreaWidth) / 2;
+  const int32_t yo = (height - GameAreaHeight) / 2;
   ScreenLayoutRecord layout;
   layout.GameArea = At(xo, yo);
   layout.DungeonView = At(xo, yo + 66);

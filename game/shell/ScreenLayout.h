@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+constexpr int32_t GameAreaWidth = 640;
+constexpr int32_t GameAreaHeight = 400;
+
 struct ScreenPoint {
   int16_t x;
   int16_t y;

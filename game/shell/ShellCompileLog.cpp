@@ -10,8 +10,11 @@ VYR_TRACE_MODULE("ShellCompileLog")
 namespace {
 
 CompileLogWriter writer;
+bool lastWritten = false;
 
 }  // namespace
+
+bool LastCompileLogWritten() { return lastWritten; }
 
 void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
 
@@ -28,7 +31,7 @@ void MakeErrorLog(int32_t severity, int32_t line, int32_t item, const char* text
 
 void CloseErrorLog(int32_t warnings, int32_t criticals) {
   VYR_TRACE(warnings, criticals);
-  writer.Close(warnings, criticals);
+  lastWritten = writer.Close(warnings, criticals);
   Shell.ResultsText = CompileResultsText(warnings, criticals);
 }
 

@@ -18,5 +18,8 @@ void CloseErrorLog(int32_t warnings, int32_t criticals);
 
 }  // namespace Vyr
 
+// Whether the last compile's log was written whole.
+bool LastCompileLogWritten();
+
 // Stamps this text instead of the local time (tests); null: the clock.
 void SetCompileLogTime(const char* fixedTime);

@@ -32,6 +32,7 @@ struct ShellValues {
   int32_t FramesPerSecond = 0;
 
   bool RedrawRequested = false;  // the current frame draws its whole screen
+  bool TimedScreenDone = false;  // the timed screen (intro, entrance doors) has ended
   bool RedrawNextFrame = false;  // and the next one too
   bool ScreenshotRequested = false;
   bool AppActive = false;
@@ -44,6 +45,11 @@ struct ShellValues {
   // The compile results after a compile, the countdown during a terminal
   // error; a backslash starts a new line of the font.
   std::string ResultsText;
+  // The progress line of the loading ("BOOTTEXT").
+  std::string BootText;
+  // The secondary initialisation has made the module's scroll and hint
+  // fonts; a module loaded after it makes them again.
+  bool SecondaryInitDone = false;
 
   CharacterRecord* SheetMember = nullptr;  // whose character sheet is shown
 

@@ -104,6 +104,9 @@ void InstallShellHosts() {
   host.PathExists = PathExists;
   host.LightLevel = &World.LightLevel;
   host.WakingCountdown = &World.WakingCountdown;
+  host.PartysTileX = &World.PartysTileLocation.x;
+  host.PartysTileY = &World.PartysTileLocation.y;
+  host.PartysTileLevel = &World.PartysTileLocation.level;
   MediaHostInstall(host);
   SetWorldHost(&worldHost);
 }

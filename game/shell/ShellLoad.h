@@ -1,13 +1,38 @@
-// Loading a module or saved game. Stand-ins until the loader: the release
-// functions only delete the module.
+// Bringing a dungeon into play: the secondary initialisation (the rest of
+// the installation, the module, its fonts and view pieces, the entrance
+// picture and the pruning of the catalogue), the loader of modules and
+// saved games, and the releases of what a save and a module hold.
 #pragma once
+
+#include <cstdint>
 
 struct CharacterRecord;
 
-// Releases what a loaded saved game holds.
+// The loader's results (the module's).
+enum LoadResult : int {
+  LoadedOk = 0,
+  LoadCannotOpen = 1,
+  LoadOutOfMemory = 2,
+  LoadCorrupt = 3,
+  LoadWrongType = 8,
+};
+
+// Runs once, in program state 7; false after a failure of the installation
+// data (a terminal error has been raised).
+bool InitSecondary();
+// Loads the file as a saved game into GameModule, or as a module into a new
+// GameModule, and makes it ready for play. A result other than 0 is a
+// terminal error with the path (never returns).
+int LD(const char* path, bool savedGame);
+// After a compile (the dungeon file is a text, not a test game): names the
+// compiled file in DungeonFilePath and, without critical errors, writes it;
+// the module's write result, -1 when nothing was to be written. A compiled
+// module file that is read-only is terminal error 13.
+int SaveCompiledModule();
+
 void FreeGameSaveResources();
-// Releases the module's resources and deletes GameModule.
+// Releases the module's fonts and view pieces and deletes GameModule.
 void FreeGameModuleResources();
 // Draws the module's colour column of the party slot into the seated
-// champion's portrait.
+// champion's portrait, beside the face.
 void DrawCharacterColourColumn(CharacterRecord* member, int slot);

@@ -9,6 +9,8 @@ bool PlaybackPaused = false;
 
 void RecordFrame() {}
 
+void PlaybackInit() { VYR_TRACE(); }
+
 void RecordEnd() { VYR_TRACE(); }
 
 void Playback() { VYR_TRACE(); }

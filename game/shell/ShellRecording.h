@@ -7,6 +7,8 @@ extern bool PlaybackPaused;  // and is paused
 
 // A frame event, when a recording is being written.
 void RecordFrame();
+// Before the module loads: a recording to be played names the module to load.
+void PlaybackInit();
 // Closes a running recording.
 void RecordEnd();
 // Performs the next recorded event; its time becomes the frame clock.

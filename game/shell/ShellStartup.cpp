@@ -44,8 +44,9 @@ VyrFont* InstallationFont(int tileSlot, int32_t gap, bool multiColour) {
                  static_cast<MediaSurface*>(tile->handle), multiColour);
 }
 
-// The start-up data's results as terminal errors.
-void StartUpDataFailed(int result) {
+}  // namespace
+
+void InstallationDataFailed(int result) {
   VYR_TRACE(result);
   switch (result) {
     case utilBCannotOpen:
@@ -58,8 +59,6 @@ void StartUpDataFailed(int result) {
       return;
   }
 }
-
-}  // namespace
 
 bool Vyr_Init() {
   VYR_TRACE();
@@ -100,7 +99,7 @@ bool InitPrimary() {
   VYR_TRACE();
   const int result = InitPart1(*GameData, "");
   if (result != 0) {
-    StartUpDataFailed(result);
+    InstallationDataFailed(result);
     return false;
   }
   Media.BootFont = InstallationFont(TileFontTiny, 1, false);

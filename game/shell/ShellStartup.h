@@ -10,6 +10,9 @@ bool Vyr_Init();
 bool InitInit();
 // The start-up data and the boot and safe fonts; a failure is a terminal error.
 bool InitPrimary();
+// A failed load of an installation bundle as its terminal error (1 cannot
+// open, 3 out of memory, 1392 damaged); any other result returns.
+void InstallationDataFailed(int result);
 // Tears everything down, the window last; every freed global becomes null,
 // so objects freed earlier are passed over. With leakCheck, every tracked
 // object and block must then be gone. A terminal error shuts down without:

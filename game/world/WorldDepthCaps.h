@@ -20,3 +20,16 @@ constexpr int CastSpellDepthCap = 1;
 constexpr int ObjectOperationDepthCap = 16;
 // Passes of the climb-down kill loop.
 constexpr int ClimbDownKillPassCap = 16;
+
+// One level of nesting of a rule, counted in the rule's own depth for as
+// long as the guard lives.
+class NestingLevel {
+ public:
+  explicit NestingLevel(int& depth) : depth_(depth) { ++depth_; }
+  ~NestingLevel() { --depth_; }
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
+
+ private:
+  int& depth_;
+};

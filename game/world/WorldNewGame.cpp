@@ -1,16 +1,19 @@
-// The world's share of a load and of a new game. The rest of the new game
-// set-up (identifier, scaling, statistics, backpacks) are stand-ins that do
-// nothing and answer none until they are built.
 #include "game/world/WorldNewGame.h"
 
+#include <cstring>
+
+#include "game/actions/ActionEquipment.h"
 #include "game/world/InputQueue.h"
+#include "game/world/WorldDifficulty.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPartyMovement.h"
+#include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
+#include "game/world/WorldStats.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
-#include "support/utilTrace.h"
+#include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("WorldNewGame")
 
@@ -21,11 +24,56 @@ constexpr int32_t StartFoodOrWaterBase = 22500;
 constexpr int32_t StartFoodOrWaterSpread = 3750;
 constexpr int32_t LightLevelAtLoad = 255;
 constexpr uint8_t StampBeforeFirstTick = 255;
+const char* const NewSaveName = "TYPE THE NAME OF THIS SAVE HERE";
 
-// A champion without a set value starts with 22500 to 26250, one draw.
+// 22500 to 26250, one draw.
+int32_t StartFoodOrWater() {
+  return StartFoodOrWaterBase + RandNext() * StartFoodOrWaterSpread / 32767;
+}
+
+// A champion without a set value gets a start value.
 void DrawStartValue(int32_t& value) {
-  if (value != UnsetFoodOrWater) return;
-  value = StartFoodOrWaterBase + RandNext() * StartFoodOrWaterSpread / 32767;
+  if (value == UnsetFoodOrWater) value = StartFoodOrWater();
+}
+
+// A game identifier that no hall-of-fame entry has.
+int32_t NewGameId(const VyrModule& module) {
+  VYR_TRACE();
+  for (;;) {
+    const int32_t high = RandNext();
+    const int32_t low = RandNext();
+    const int32_t id = (high << 16) + low;
+    bool taken = false;
+    for (const HighScoreEntry& entry : module.highScores) taken = taken || entry.gameId == id;
+    if (!taken) return id;
+  }
+}
+
+// A champion from a saved game joins with full values, its own start food
+// and water, nothing carried and a clean record.
+void ResetImportedChampion(CharacterRecord& champion, int32_t slot) {
+  VYR_TRACE(slot);
+  champion.poolIndex = -1;
+  champion.health = champion.healthMax;
+  champion.stamina = champion.staminaMax;
+  champion.mana = champion.manaMax;
+  champion.strength = champion.strengthMax;
+  champion.dexterity = champion.dexterityMax;
+  champion.wisdom = champion.wisdomMax;
+  champion.vitality = champion.vitalityMax;
+  champion.antiMagic = champion.antiMagicMax;
+  champion.antiFire = champion.antiFireMax;
+  champion.food = StartFoodOrWater();
+  champion.water = StartFoodOrWater();
+  champion.shieldFire = champion.shieldSpell = champion.shieldMonster = 0;
+  champion.runeCounts = 0;
+  champion.turn = 0;
+  champion.reloadTimer = 0;
+  champion.poison = 0;
+  champion.injuries = 0;
+  champion.partyPosition = slot;
+  memset(champion.slots, 0, sizeof champion.slots);
+  memset(champion.scoreInputs, 0, sizeof champion.scoreInputs);
 }
 
 }  // namespace
@@ -75,17 +123,24 @@ void InitCharacter(int32_t slot) {
   GetWorldHost().InitCharacterColour(&party, slot);
 }
 
-// For now only the champions' start values and the arrival on the start
-// tile; the rest of the set-up comes with the stand-ins below.
-void InitNewGame() {
-  VYR_TRACE();
-  if (GameModule == nullptr) return;
-  PartyRecord& party = GameModule->party;
+void InitNewGame(NewGameChoices& choices) {
+  VYR_TRACE(choices.difficulty, choices.extraMonsters);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  PartyRecord& party = module->party;
+  party.gameId = NewGameId(*module);
+  ScaleToExtraMonsters(choices.extraMonsters);
+  ScaleToDifficulty(choices.difficulty, choices.partyRating);
+  VYR_FREE(module->saveDescription, VyrCategoryModuleText);
+  VYR_STRALLOC(module->saveDescription, NewSaveName, VyrCategoryModuleText);
+  StatsInit(&party);
+  if (module->autoEquip != 0) AddItemsToBackpacks();
   for (CharacterRecord* member : party.members) {
     if (member == nullptr) continue;
     DrawStartValue(member->food);
     DrawStartValue(member->water);
   }
+  // Arriving from nowhere, so that the start tile reacts as to an arrival.
   const uint8_t x = party.x;
   const uint8_t y = party.y;
   const uint8_t level = party.level;
@@ -94,15 +149,61 @@ void InitNewGame() {
   ChangePartyLocation(x, y, level, facing, facing, false);
 }
 
-void InitMakeNewGame() { VYR_TRACE(); }
-
-void AddItemsToBackpacks() { VYR_TRACE(); }
-
-void ScaleToDifficulty() { VYR_TRACE(); }
-
-void ScaleToExtraMonsters() { VYR_TRACE(); }
-
-bool AddExtraMonster(ObjectDefinition*, int32_t, uint8_t, uint8_t, uint8_t) {
+void InitMakeNewGame(CharacterRecord* const champions[PartySlotCount], NewGameChoices& choices) {
   VYR_TRACE();
-  return false;
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  PartyRecord& party = module->party;
+  party.x = module->importTo.x;
+  party.y = module->importTo.y;
+  party.level = module->importTo.level;
+  party.facing = module->importTo.facing;
+  bool anyone = false;
+  for (int slot = 0; slot < PartySlotCount; ++slot) {
+    party.members[slot] = champions[slot];
+    anyone = anyone || champions[slot] != nullptr;
+  }
+  party.leader = party.caster = party.members[0];
+  party.weaponMenuMember = nullptr;
+  party.weaponMenuObject = nullptr;
+  party.weaponMenuUntilMove = 0;
+  party.positionChangeMember = nullptr;
+  if (anyone) party.hasLeader = 1;
+  for (int slot = 0; slot < PartySlotCount; ++slot) {
+    if (party.members[slot] == nullptr) continue;
+    ResetImportedChampion(*party.members[slot], slot);
+    InitCharacter(slot);
+  }
+  GetWorldHost().ChangeProgState(InDungeonState);
+  InitNewGame(choices);
+}
+
+void AddItemsToBackpacks() {
+  VYR_TRACE();
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  PartyRecord& party = module->party;
+  const uint8_t x = party.x, y = party.y, level = party.level;
+  int steps = 0;
+  int16_t next = 0;
+  int16_t firstLeft = 0;  // the first object put back, at the end of the chain
+  for (int16_t item = module->FirstItemOnTile(x, y, level); item != 0 && item != firstLeft;
+       item = next) {
+    next = module->NextOnChain(item, steps);
+    const ObjectDefinition* type = module->ItemObject(item);
+    if (type == nullptr || type->kind != ObjectKindStandard) continue;
+    const uint8_t position = module->items[item].position;
+    CharacterRecord* member = module->GetMemberInTilePos(position);
+    if (member == nullptr || member->health <= 0) continue;
+    Vyr::RemoveItemFromTile(item, x, y, level);
+    // A backpack without room leaves the object where it lay.
+    if (!BackpackAddItem(member, item, false)) {
+      module->AddItemToTile(item, x, y, level, position, false);
+      if (firstLeft == 0) firstLeft = item;
+    }
+  }
+  for (CharacterRecord* member : party.members) {
+    if (member != nullptr) module->CalculateAllStats(member);
+  }
+  World.HeldRuneMask = module->CalculateRunesHeld();
 }

@@ -1,11 +1,18 @@
 // Bringing a loaded dungeon into play: the world's share of a load, a new
 // game on entering the dungeon or from the party maker, recomputing one
-// member, and the scaling to the difficulty and to extra monsters.
+// member, and handing the start tile's objects to the champions.
 #pragma once
 
 #include <cstdint>
 
-struct ObjectDefinition;
+#include "module/VyrModuleRecords.h"
+
+// What the player chose that a new game is scaled by.
+struct NewGameChoices {
+  int32_t difficulty = 0;     // "DIFFICULTY"; the scaling stores it back limited to 0-15
+  int32_t extraMonsters = 0;  // "EXTRA_MONSTERS"
+  double partyRating = 0;     // of the party the party maker chose; 0 without
+};
 
 // After a module or saved game was loaded into GameModule: resets the
 // world's values of play, stamps every item for the next tick and works out
@@ -14,14 +21,15 @@ struct ObjectDefinition;
 void WorldResetAfterLoad();
 // Recomputes the member in the party slot and rebuilds its colour.
 void InitCharacter(int32_t slot);
-// A new game: a game identifier, scaling, statistics, start values, and the
-// party placed on its start tile.
-void InitNewGame();
-void InitMakeNewGame();
+// A new game: a game identifier no hall-of-fame entry has, scaling, the
+// save's name, statistics, the start tile's objects, start food and water,
+// and the party's arrival on its start tile.
+void InitNewGame(NewGameChoices& choices);
+// A new game of the champions the party maker took out of saved games
+// (null for an empty slot; the party owns them from now on): they stand at
+// the module's import place with full values and nothing carried; then the
+// game is in the dungeon and set up as InitNewGame does.
+void InitMakeNewGame(CharacterRecord* const champions[PartySlotCount], NewGameChoices& choices);
 // Moves the objects lying on the party's tile into the backpacks of the
-// members standing over them.
+// living members standing over them.
 void AddItemsToBackpacks();
-void ScaleToDifficulty();
-void ScaleToExtraMonsters();
-// Whether a copy was placed on the cell or the nearest reachable free one.
-bool AddExtraMonster(ObjectDefinition* type, int32_t health, uint8_t x, uint8_t y, uint8_t level);

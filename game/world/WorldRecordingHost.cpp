@@ -104,7 +104,7 @@ bool WorldRecordingHost::IsSoundPlaying(SoundDefinition* sound, int buffer, bool
   VYR_TRACE(sound, buffer, queued);
   Log("IsSoundPlaying", utilFormat("%s buffer=%d queued=%d", SoundName(sound).c_str(), buffer,
                                    queued));
-  return false;
+  return soundsPlaying;
 }
 
 void WorldRecordingHost::AddMessage(const char* text, int colour) {

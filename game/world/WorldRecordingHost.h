@@ -36,6 +36,7 @@ class WorldRecordingHost : public WorldHost {
   bool fireballLight = true;
   bool stepLighting = false;
   bool footsteps = false;
+  bool soundsPlaying = false;  // what IsSoundPlaying answers
 
   void MakeSoundXYZ(SoundDefinition* sound, double x, double y, uint8_t level, bool queued,
                     uint8_t repeat, uint8_t reach, uint8_t* buffer, bool music) override;

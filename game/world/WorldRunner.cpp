@@ -46,7 +46,7 @@ WorldRunner::~WorldRunner() {
   if (GameData == data_) GameData = nullptr;
 }
 
-void WorldRunner::Start(VyrData* data, VyrModule* module, bool savedGame) {
+void WorldRunner::Start(VyrData* data, VyrModule* module, bool savedGame, NewGameChoices choices) {
   VYR_TRACE(data, module, savedGame);
   data_ = data;
   module_ = module;
@@ -58,7 +58,7 @@ void WorldRunner::Start(VyrData* data, VyrModule* module, bool savedGame) {
   ended_.clear();
   WorldResetAfterLoad();
   host_.ChangeProgState(InDungeonState);
-  if (!savedGame) InitNewGame();
+  if (!savedGame) InitNewGame(choices);
 }
 
 bool WorldRunner::SetScript(const std::string& text, std::string* error) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/WorldNewGame.h"
 #include "game/world/WorldScript.h"
 
 class VyrData;
@@ -28,8 +29,8 @@ class WorldRunner {
   WorldRunner& operator=(const WorldRunner&) = delete;
 
   // Plays a loaded module (not owned): a saved game resumes, a module
-  // starts a new game.
-  void Start(VyrData* data, VyrModule* module, bool savedGame);
+  // starts a new game scaled by the choices.
+  void Start(VyrData* data, VyrModule* module, bool savedGame, NewGameChoices choices = {});
   bool SetScript(const std::string& text, std::string* error);
   // Logs every draw of the random generator, with the step and the
   // function that drew, into the host's log.

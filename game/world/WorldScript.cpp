@@ -19,6 +19,7 @@
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldTriggers.h"
 #include "game/world/WorldValueNames.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -206,6 +207,19 @@ void Convert(const std::vector<std::string>& a) {
   }
 }
 
+// Works the item's trigger as the party would from its tile: the leader's
+// place on the tile and the party's facing; "off" deactivates.
+void Fire(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  const int16_t item = ItemNamed(a[0]);
+  if (module == nullptr || item == 0) return;
+  const PartyRecord& party = module->party;
+  const uint8_t position = static_cast<uint8_t>(module->GetMemberTilePosition(party.leader));
+  const TriggerSource source = {nullptr, 0, nullptr, party.x, party.y, party.level, position,
+                                party.facing};
+  ActivateTrigger(item, source, a.size() == 1);
+}
+
 // --- Actions ------------------------------------------------------------------------
 
 // The keys an action command may give, each a number of its range.
@@ -346,6 +360,15 @@ const Verb Verbs[] = {
      Stow},
     {"action", "action KEYWORD [member=MEMBER] [power=POWER]", 1, 1 + std::size(ActionKeys),
      CheckAction, RunAction},
+    {"fire", "fire ID [off]", 1, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (a.size() > 1 && a[1] != "off") {
+         *error = "the second word of fire is off";
+         return false;
+       }
+       return true;
+     },
+     Fire},
     {"convert", "convert ID EVENT (events 0 to 26)", 2, 2,
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn({a[1]}, {{"EVENT", 0, ObjectConversionCount - 1}}, error);

@@ -13,7 +13,7 @@
 #include "game/world/WorldMonsterTick.h"
 #include "game/world/WorldPartyMovement.h"
 #include "game/world/WorldState.h"
-#include "game/world/WorldTriggers.h"
+#include "game/world/WorldTriggerQueue.h"
 #include "game/world/WorldUpkeep.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -66,6 +66,7 @@ bool StampForThisTick(ItemRecord& record) {
 
 void UpdateOneItem(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
                    int16_t* holder) {
+  if (item <= 0 || item >= ItemTableSize) return;
   ItemRecord& record = module.items[item];
   if (record.requiresUpdate == 0) return;
   ObjectDefinition* type = module.ItemObject(item);
@@ -321,6 +322,11 @@ void UpdateSpells() {
     if (member->reloadTimer != 0 && --member->reloadTimer == 0) BackpackReload(member);
   }
   DrainMapping(party);
+}
+
+void UpdateItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, int16_t* holder) {
+  VYR_TRACE(item, x, y, level, holder);
+  if (GameModule != nullptr) UpdateOneItem(*GameModule, item, x, y, level, holder);
 }
 
 void UpdateItems() {

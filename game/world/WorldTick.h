@@ -24,6 +24,10 @@ void UpdateMovement();
 void UpdateCheckTimeLimit();
 void UpdateSpells();
 void UpdateItems();
+// One item as the walk updates it: by its kind when it asks for an update,
+// monsters, standard objects and spells at most once a tick; holder is the
+// place that holds a carried standard object or spell.
+void UpdateItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, int16_t* holder);
 
 // The per-kind updates the item walk calls (a tick's dispatch table); tests
 // put their own in to watch the walk.

@@ -1,24 +1,34 @@
 // Triggers, the wiring of a dungeon: a floor or wall item that is worked
 // fires its trigger, which rolls its probability, tests its condition, may
 // shift the place of the firing and applies its operation to up to eight
-// targets, at once or through the delayed trigger queue kept in the module.
-// Each target reacts by its type: relay, counter, action, information
-// screen, door, wall state, sound, music (and the targets of
-// WorldTriggerTargets.h).
+// targets, at once or through the delayed trigger queue kept in the module
+// (WorldTriggerQueue.h). Each target reacts by its type: relay, counter,
+// action, information screen, door, wall state, sound, music (and the
+// targets of WorldTriggerTargets.h).
 #pragma once
 
 #include <cstdint>
 
 #include "module/VyrModuleTriggerRecords.h"
 
+// The trigger a floor or wall item holds; null for none and for any other
+// item.
+TriggerRecord* FittingTrigger(int16_t item);
+
 // Fires the trigger of a floor or wall item; activated false for a
 // deactivation. The largest result of the operations applied, 0 for none.
+// Nested firings stop at ActivateTriggerDepthCap (WorldDepthCaps.h).
 int32_t ActivateTrigger(int16_t item, const TriggerSource& source, bool activated);
 // One firing for the acting member; only ActivateTrigger calls it.
 int32_t ActivateTrigger2(int16_t item, const TriggerSource& source, bool activated);
 // One operation on one target: at once when delay is 0, else queued.
 int32_t TriggerTarget(int16_t target, const TriggerSource& source, uint8_t operation,
                       uint8_t switchState, int16_t delay);
+// The behaviour of a target for a queue kind (TriggerQueueKind), as a due
+// node runs it: the destroy kind takes only the target, the action kind
+// uses action slot 0. 0 for an unknown kind.
+int32_t TriggerBehaviour(uint8_t kind, int16_t target, const TriggerSource& source,
+                         uint8_t operation, uint8_t switchState);
 
 // --- Target behaviours ------------------------------------------------------
 int32_t TriggerRelay(int16_t item, const TriggerSource& source, uint8_t operation,
@@ -32,12 +42,3 @@ int32_t TriggerDoor(int16_t item, uint8_t operation);
 int32_t TriggerItemState(int16_t item, uint8_t operation);
 int32_t TriggerSound(int16_t item, uint8_t operation);
 int32_t TriggerMusic(int16_t item, uint8_t operation);
-
-// --- The delayed trigger queue ------------------------------------------------
-// kind: TriggerQueueKind. Answers 1.
-int32_t AddToTriggerQueue(uint8_t kind, int16_t target, const TriggerSource& source,
-                          uint8_t operation, uint8_t switchState, int16_t delay);
-// Once per tick: fires what is due, frees what is spent.
-void EmptyTriggerQueue();
-// Whether a node that is not spent targets the item.
-bool IsInTriggerQueue(int16_t item);

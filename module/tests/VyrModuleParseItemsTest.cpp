@@ -163,7 +163,7 @@ TEST_F(VyrModuleParseItemsTest, PlatesAndTeleportersReadTheirOptions) {
   ASSERT_NE(nullptr, plate);
   EXPECT_EQ(DirectionWest, plate->direction);
   EXPECT_EQ(5, plate->delay);
-  EXPECT_EQ(TriggerDestroy, plate->operation);
+  EXPECT_EQ(TriggerDestroyTargets, plate->operation);
   const TeleporterRecord* portal = module->items[2].Floor()->teleporter;
   ASSERT_NE(nullptr, portal);
   EXPECT_EQ(5, portal->destX);

@@ -21,6 +21,11 @@ VYR_TRACE_MODULE("StarterInstallObjects")
 
 namespace {
 
+// The kinds a spell (1 fire to 9 pull towards) and a cloud (1 to 8) may
+// be of; 0 is none.
+constexpr int spellKinds = 9;
+constexpr int cloudKinds = 8;
+
 // Recovery times of a spell for the six power runes.
 constexpr int16_t spellTimes[6] = {30, 35, 40, 45, 50, 55};
 
@@ -179,6 +184,8 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       break;
     case StarterObjectKind::Floor:
       d.defaultStrength = r.Number(line, "strength", 0, 100000);
+      // What a floor item of the type shows on the ceiling of the level below.
+      d.ceilingObject = r.Object(line, r.Text(line, "ceiling"));
       break;
     case StarterObjectKind::Wall:
       d.style = r.Number(line, "mirror", 0, 2);
@@ -195,6 +202,12 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       d.lightMinimum = r.Number(line, "lightmin", 0, 1000);
       d.defaultLifetime = static_cast<int16_t>(r.Number(line, "lifetime", 0, 32767));
       d.defaultCharge = static_cast<int16_t>(r.Number(line, "charge", 0, 32767));
+      break;
+    case StarterObjectKind::Spell:
+      d.subType = r.Number(line, "kind", 0, spellKinds);
+      break;
+    case StarterObjectKind::Cloud:
+      d.subType = r.Number(line, "kind", 0, cloudKinds);
       break;
     default:
       break;

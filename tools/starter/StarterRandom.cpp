@@ -23,6 +23,39 @@ double LatticeValue(int64_t x, int64_t y, uint64_t seed) {
 
 double SmoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
 
+// Value noise on a lattice that wraps every period cells (0: never).
+double WrappedValueNoise(double x, double y, int64_t period, uint64_t seed) {
+  double fx = std::floor(x);
+  double fy = std::floor(y);
+  int64_t ix = static_cast<int64_t>(fx);
+  int64_t iy = static_cast<int64_t>(fy);
+  double tx = SmoothStep(x - fx);
+  double ty = SmoothStep(y - fy);
+  auto wrap = [period](int64_t i) { return period > 0 ? ((i % period) + period) % period : i; };
+  double a = LatticeValue(wrap(ix), wrap(iy), seed);
+  double b = LatticeValue(wrap(ix + 1), wrap(iy), seed);
+  double c = LatticeValue(wrap(ix), wrap(iy + 1), seed);
+  double d = LatticeValue(wrap(ix + 1), wrap(iy + 1), seed);
+  double top = a + (b - a) * tx;
+  double bottom = c + (d - c) * tx;
+  return top + (bottom - top) * ty;
+}
+
+double Octaves(double x, double y, int64_t period, uint64_t seed, int octaves) {
+  double sum = 0.0;
+  double weight = 1.0;
+  double total = 0.0;
+  for (int i = 0; i < octaves; ++i) {
+    sum += WrappedValueNoise(x, y, period, seed + static_cast<uint64_t>(i) * 7919u) * weight;
+    total += weight;
+    x *= 2.0;
+    y *= 2.0;
+    period *= 2;
+    weight *= 0.5;
+  }
+  return total > 0.0 ? sum / total : 0.0;
+}
+
 }  // namespace
 
 StarterRandom::StarterRandom(uint64_t seed) : state_(seed) { VYR_TRACE(); }
@@ -56,31 +89,13 @@ int StarterRandom::Range(int low, int high) {
 double StarterRandom::Unit() { return static_cast<double>(Next()) / 4294967296.0; }
 
 double StarterValueNoise(double x, double y, uint64_t seed) {
-  double fx = std::floor(x);
-  double fy = std::floor(y);
-  int64_t ix = static_cast<int64_t>(fx);
-  int64_t iy = static_cast<int64_t>(fy);
-  double tx = SmoothStep(x - fx);
-  double ty = SmoothStep(y - fy);
-  double a = LatticeValue(ix, iy, seed);
-  double b = LatticeValue(ix + 1, iy, seed);
-  double c = LatticeValue(ix, iy + 1, seed);
-  double d = LatticeValue(ix + 1, iy + 1, seed);
-  double top = a + (b - a) * tx;
-  double bottom = c + (d - c) * tx;
-  return top + (bottom - top) * ty;
+  return WrappedValueNoise(x, y, 0, seed);
 }
 
 double StarterFractalNoise(double x, double y, uint64_t seed, int octaves) {
-  double sum = 0.0;
-  double weight = 1.0;
-  double total = 0.0;
-  for (int i = 0; i < octaves; ++i) {
-    sum += StarterValueNoise(x, y, seed + static_cast<uint64_t>(i) * 7919u) * weight;
-    total += weight;
-    x *= 2.0;
-    y *= 2.0;
-    weight *= 0.5;
-  }
-  return total > 0.0 ? sum / total : 0.0;
+  return Octaves(x, y, 0, seed, octaves);
+}
+
+double StarterTilingNoise(double x, double y, int period, uint64_t seed, int octaves) {
+  return Octaves(x, y, period, seed, octaves);
 }

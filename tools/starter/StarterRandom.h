@@ -28,3 +28,6 @@ class StarterRandom {
 double StarterValueNoise(double x, double y, uint64_t seed);
 // Sum of octaves of value noise, normalised to [0, 1].
 double StarterFractalNoise(double x, double y, uint64_t seed, int octaves);
+// The same, repeating every period lattice cells in x and y (each octave at
+// twice the period), so that a picture of it tiles without seams.
+double StarterTilingNoise(double x, double y, int period, uint64_t seed, int octaves);

@@ -113,13 +113,26 @@ void DrawBeetle(StarterImage& image, View view, uint64_t seed) {
   StarterColour shell = StarterRgb(40, 70, 90);
   StarterColour leg = StarterRgb(30, 30, 36);
   bool side = view == View::Side;
+  const double legWidth = std::max(1.5, w * 0.03);
   for (int i = 0; i < 3; ++i) {
-    double x = side ? w * (0.3 + 0.2 * i) : w * 0.5;
-    double spread = side ? w * 0.05 : w * (0.3 + 0.08 * i);
-    image.Line(x - spread, h * (0.75 + 0.05 * i), x, h * 0.55, std::max(1.5, w * 0.03), leg);
-    if (!side) image.Line(x + spread, h * (0.75 + 0.05 * i), x, h * 0.55, std::max(1.5, w * 0.03), leg);
+    if (side) {
+      // Seen from the side, three jointed legs stand out below the shell.
+      double hip = w * (0.3 + 0.2 * i);
+      double knee = hip + w * (i - 1) * 0.07;
+      image.Line(hip, h * 0.6, knee, h * 0.78, legWidth, leg);
+      image.Line(knee, h * 0.78, knee + w * (i - 1) * 0.05 - w * 0.02, h * 0.97, legWidth, leg);
+      continue;
+    }
+    double spread = w * (0.3 + 0.08 * i);
+    image.Line(w * 0.5 - spread, h * (0.75 + 0.05 * i), w * 0.5, h * 0.55, legWidth, leg);
+    image.Line(w * 0.5 + spread, h * (0.75 + 0.05 * i), w * 0.5, h * 0.55, legWidth, leg);
   }
   image.FillEllipse(w / 2, h * 0.5, side ? w * 0.4 : w * 0.32, h * 0.3, shell);
+  if (side) {
+    // The plate behind the head, and the seam of the wing cases.
+    image.FillEllipse(w * 0.74, h * 0.5, w * 0.1, h * 0.22, StarterRgb(30, 54, 70));
+    image.Line(w * 0.14, h * 0.44, w * 0.64, h * 0.3, std::max(1.0, w * 0.02), StarterRgb(16, 30, 40));
+  }
   if (view == View::Back) image.Line(w / 2, h * 0.22, w / 2, h * 0.8, std::max(1.0, w * 0.02), StarterRgb(16, 30, 40));
   image.FillEllipse(w * 0.42, h * 0.4, w * 0.1, h * 0.08, StarterRgb(110, 160, 190));  // shine
   if (view != View::Back) {

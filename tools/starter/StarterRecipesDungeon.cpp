@@ -236,6 +236,15 @@ bool StarterRecipeFloorItem(StarterRecipe& recipe) {
     image.Texture(0, 0, recipe.W(), recipe.H(), 5.0, 0.3, recipe.seed, StarterKey);
     return true;
   }
+  if (kind == "ceiling_pit") {
+    // The same hole seen from below in the ceiling: a stone rim round the
+    // dark shaft, whose far wall catches a little light at the lower edge.
+    image.FillEllipse(w / 2, h / 2, w / 2, h / 2, StarterRgb(84, 76, 68));
+    image.FillEllipse(w / 2, h / 2, w / 2 - 4, h / 2 - 3, StarterRgb(44, 40, 36));
+    image.FillEllipse(w / 2, h / 2 - h * 0.12, w / 2 - 6, h / 2 - 5, StarterRgb(6, 6, 8));
+    image.Texture(0, 0, recipe.W(), recipe.H(), 5.0, 0.3, recipe.seed, StarterKey);
+    return true;
+  }
   if (kind == "plate") {
     image.FillRect(2, 2, recipe.W() - 4, recipe.H() - 4, StarterRgb(128, 120, 108));
     image.Texture(0, 0, recipe.W(), recipe.H(), 4.0, 0.25, recipe.seed, StarterKey);

@@ -272,14 +272,29 @@ bool StarterRecipeEntrance(StarterRecipe& recipe) {
   int w = recipe.W();
   int h = recipe.H();
   if (part == "background") {
-    // A stone gatehouse with its doorway open (transparent) over the view.
+    // A stone gatehouse: the doorway, open (transparent) exactly where the
+    // view is drawn, framed by a lintel, a threshold and a jamb of dressed
+    // stone that the closed doors overlap; on the wall to the right the four
+    // entrance buttons, raised (the switches are their pressed pictures).
+    constexpr int viewX = 0, viewY = 66, viewW = 448, viewH = 272, frame = 25, jamb = 18;
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        bool doorway = x >= 14 && x < 480 && y >= 39 && y < 361;
+        bool doorway = x >= viewX && x < viewX + viewW && y >= viewY && y < viewY + viewH;
         if (!doorway) image.Set(x, y, StarterScaleColour(StarterStoneAt(x * 1.5, y * 1.5, recipe.seed, true), 0.8));
       }
     }
-    image.FrameRect(8, 33, 478, 334, 6, StarterRgb(70, 64, 58));
+    const int frameW = viewW + jamb, frameY = viewY - frame, frameH = viewH + 2 * frame;
+    const StarterColour dressed = StarterRgb(92, 86, 80);
+    image.FillRect(viewX, frameY, frameW, frame, dressed);
+    image.FillRect(viewX, viewY + viewH, frameW, frame, dressed);
+    image.FillRect(viewX + viewW, viewY, jamb, viewH, dressed);
+    image.Texture(viewX, frameY, frameW, frameH, 6.0, 0.25, recipe.seed + 1, StarterKey);
+    image.Bevel(viewX, frameY, frameW, frameH, 3, StarterRgb(150, 142, 130), StarterRgb(40, 36, 32));
+    image.Bevel(viewX, viewY - 2, viewW + 2, viewH + 4, 2, StarterRgb(40, 36, 32), StarterRgb(150, 142, 130));
+    static const char* const buttons[] = {"ENTER", "RESUME", "QUIT", "SCROLL"};
+    for (int i = 0; i < 4; ++i) {
+      StarterDrawButton(image, 480, 80 + 64 * i, 152, 48, buttons[i], false, recipe.seed + 2 + i);
+    }
     return true;
   }
   if (part == "door_left" || part == "door_right") {
@@ -297,7 +312,7 @@ bool StarterRecipeEntrance(StarterRecipe& recipe) {
   }
   if (part == "switch") {
     std::string label = recipe.Arg(1);
-    StarterDrawButton(image, 0, 0, w, h, label, false, recipe.seed);
+    StarterDrawButton(image, 0, 0, w, h, label, true, recipe.seed);
     return !label.empty();
   }
   return false;

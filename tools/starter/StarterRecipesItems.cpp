@@ -2,7 +2,9 @@
 // the dungeon floor, and of flying spells and clouds.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 #include "support/utilTrace.h"
 #include "tools/starter/StarterArt.h"
@@ -83,8 +85,12 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
     DrawFlask(image, x, y, w, h, StarterRgb(250, 150, 30), true);
     image.Line(cx, y + 1, cx + w * 0.3, y - 1, 1.5, StarterRgb(40, 40, 40));
   } else if (name == "torch" || name == "torch_lit") {
-    axis.Segment(image, 0.0, 0.72, axis.thick * 0.16, StarterPalette::woodDark);
-    axis.Segment(image, 0.62, 0.8, axis.thick * 0.26, StarterRgb(90, 80, 70));
+    // A stout wooden handle and a head of pitch-soaked rags bound to it.
+    axis.Segment(image, 0.02, 0.7, axis.thick * 0.26, StarterPalette::wood);
+    axis.Segment(image, 0.6, 0.9, axis.thick * 0.5, StarterRgb(48, 34, 24));
+    for (double t : {0.66, 0.76, 0.86}) {
+      axis.Across(image, t, axis.thick * 0.25, std::max(1.0, axis.thick * 0.07), StarterRgb(150, 120, 80));
+    }
     if (name == "torch_lit") {
       StarterPoint tip = axis.At(0.86, 0.0);
       image.FillEllipse(tip.x, tip.y, s * 0.2, s * 0.2, StarterRgb(240, 110, 20));
@@ -92,12 +98,12 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
     }
   } else if (name == "key_iron") {
     // Worn bright where hands hold it, so that it shows on dark stone.
-    const StarterColour metal = StarterRgb(168, 170, 182);
-    StarterPoint ring = axis.At(0.15, 0.0);
-    image.Ring(ring.x, ring.y, s * 0.2, s * 0.2, std::max(1.5, s * 0.08), metal);
-    axis.Segment(image, 0.3, 0.95, std::max(1.5, s * 0.1), metal);
-    axis.Across(image, 0.82, s * 0.14, std::max(1.5, s * 0.08), metal);
-    axis.Across(image, 0.93, s * 0.14, std::max(1.5, s * 0.08), metal);
+    const StarterColour metal = StarterRgb(188, 190, 202);
+    StarterPoint ring = axis.At(0.16, 0.0);
+    image.Ring(ring.x, ring.y, s * 0.24, s * 0.24, std::max(2.0, s * 0.12), metal);
+    axis.Segment(image, 0.3, 0.95, std::max(2.0, s * 0.14), metal);
+    axis.Across(image, 0.8, s * 0.18, std::max(2.0, s * 0.12), metal);
+    axis.Across(image, 0.92, s * 0.18, std::max(2.0, s * 0.12), metal);
   } else if (name == "sword_vorpal") {
     axis.Segment(image, 0.32, 0.98, axis.thick * 0.2, StarterRgb(200, 210, 230));
     axis.Segment(image, 0.32, 0.94, std::max(1.0, axis.thick * 0.05), StarterRgb(140, 150, 180));
@@ -198,9 +204,8 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
 
 // A soft, ragged ball of light or smoke fading into transparency.
 void DrawGlow(StarterImage& image, double rx, double ry, double roughness, uint64_t seed,
-              std::initializer_list<StarterColour> ramp) {
+              const std::vector<StarterColour>& colours) {
   VYR_TRACE();
-  std::vector<StarterColour> colours(ramp);
   double cx = image.Width() / 2.0;
   double cy = image.Height() / 2.0;
   for (int y = 0; y < image.Height(); ++y) {
@@ -238,8 +243,10 @@ void DrawParty(StarterImage& image) {
 
 bool StarterRecipeItem(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
-  if (!DrawThing(recipe.image, recipe.Arg(0), 0, 0, recipe.W(), recipe.H(), recipe.seed)) return false;
+  // Inset by a pixel for the dark edge that sets the thing off the floor.
+  if (!DrawThing(recipe.image, recipe.Arg(0), 1, 1, recipe.W() - 2, recipe.H() - 2, recipe.seed)) return false;
   recipe.image.EdgeLight(StarterKey, 0.25);
+  recipe.image.Outline(StarterKey, StarterRgb(24, 20, 16));
   return true;
 }
 
@@ -287,19 +294,39 @@ bool StarterRecipeSpell(StarterRecipe& recipe) {
 bool StarterRecipeCloud(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
   const std::string& kind = recipe.Arg(0);
-  double rx = recipe.W() * 0.48;
-  double ry = recipe.H() * 0.48;
+  std::vector<StarterColour> ramp;
+  double roughness = 1.0;
   if (kind == "fireball") {
-    DrawGlow(recipe.image, rx, ry, 1.0, recipe.seed,
-             {StarterRgb(90, 20, 10), StarterRgb(220, 80, 10), StarterRgb(255, 190, 50), StarterRgb(255, 250, 200)});
+    ramp = {StarterRgb(90, 20, 10), StarterRgb(220, 80, 10), StarterRgb(255, 190, 50), StarterRgb(255, 250, 200)};
   } else if (kind == "poison") {
-    DrawGlow(recipe.image, rx, ry, 1.1, recipe.seed,
-             {StarterRgb(30, 60, 20), StarterRgb(80, 140, 40), StarterRgb(150, 210, 90)});
+    ramp = {StarterRgb(30, 60, 20), StarterRgb(80, 140, 40), StarterRgb(150, 210, 90)};
+    roughness = 1.1;
   } else if (kind == "wamni") {
-    DrawGlow(recipe.image, rx, ry, 1.0, recipe.seed,
-             {StarterRgb(50, 10, 70), StarterRgb(140, 40, 200), StarterRgb(230, 160, 255)});
+    ramp = {StarterRgb(50, 10, 70), StarterRgb(140, 40, 200), StarterRgb(230, 160, 255)};
   } else {
     return false;
+  }
+  if (recipe.Arg(1) != "inside") {
+    DrawGlow(recipe.image, recipe.W() * 0.48, recipe.H() * 0.48, roughness, recipe.seed, ramp);
+    return true;
+  }
+  // Standing in the cloud: wisps tiled over the whole view, thicker the
+  // lower the number (1 to 3). The three share one pattern, so that a
+  // thinning cloud loses wisps rather than changing shape.
+  const int density = std::atoi(recipe.Arg(2).c_str());
+  if (density < 1 || density > 3) return false;
+  const double threshold = 0.28 + 0.1 * density;
+  const uint64_t seed = StarterRandom::HashName("cloud:" + kind);
+  const int cells = 8;
+  for (int y = 0; y < recipe.H(); ++y) {
+    for (int x = 0; x < recipe.W(); ++x) {
+      double n = StarterTilingNoise(x * cells / static_cast<double>(recipe.W()),
+                                    y * cells / static_cast<double>(recipe.H()), cells, seed, 3);
+      if (n < threshold) continue;
+      double t = std::clamp((n - threshold) / 0.3, 0.0, 1.0) * (ramp.size() - 1);
+      size_t i = std::min(static_cast<size_t>(t), ramp.size() - 2);
+      recipe.image.Set(x, y, StarterMixColour(ramp[i], ramp[i + 1], t - i));
+    }
   }
   return true;
 }

@@ -1,12 +1,17 @@
 // vyrtool compile FILE.txt [--data DIR] [--seed N]: compiles a dungeon text
-// as the game does, headless, through the game's media callbacks, writes the
-// compile log next to the text and, without critical errors, the compiled
-// module FILE.VYR.
+// as the game does, headless: the game's loader loads it into the game's
+// catalogue (so the compiled portraits carry their colour columns), the
+// compile log goes next to the text and, without critical errors, the
+// module is saved as the game saves it, as FILE.VYR.
 #include <cstdio>
 #include <string>
 
-#include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "game/media/VyrMediaCallbacks.h"
+#include "game/shell/ShellCompileLog.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellLoad.h"
+#include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
 #include "support/utilMaths.h"
@@ -14,7 +19,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
-#include "tools/vyrtool/VyrToolMedia.h"
+#include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolCompile")
 
@@ -23,32 +28,19 @@ namespace {
 // Runs are repeatable unless a seed is given.
 constexpr uint32_t defaultSeed = 1;
 
-// The log of the one compile in progress; the host functions are plain
-// functions, so they reach it through here.
-struct CompileLog {
-  VyrModule* module = nullptr;
-  CompileLogWriter writer;
-  bool written = false;
+// The counts of the one compile in progress; the game's log callbacks write
+// the log and the compile results, these count as well.
+struct CompileCounts {
   int32_t warnings = 0;
   int32_t criticals = 0;
 };
-CompileLog* current = nullptr;
-
-void OpenLog(const char* path) {
-  VYR_TRACE(path);
-  if (current != nullptr && path != nullptr) current->writer.Open(path);
-}
-
-void WriteLog(int32_t severity, int32_t line, int32_t item, const char* text) {
-  if (current != nullptr) current->writer.Line(current->module, severity, line, item, text);
-}
+CompileCounts counts;
 
 void CloseLog(int32_t warnings, int32_t criticals) {
   VYR_TRACE(warnings, criticals);
-  if (current == nullptr) return;
-  current->warnings = warnings;
-  current->criticals = criticals;
-  current->written = current->writer.Close(warnings, criticals);
+  counts.warnings = warnings;
+  counts.criticals = criticals;
+  Vyr::CloseErrorLog(warnings, criticals);
 }
 
 int RunCompile(const VyrToolArguments& arguments);
@@ -88,31 +80,22 @@ int RunCompile(const VyrToolArguments& arguments) {
     return VyrToolFailed;
   }
 
-  CompileLog log;
-  VyrToolMedia media(compileCommand, false);
-  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolMedia::Callbacks(OpenLog, WriteLog, CloseLog)));
-  media.data = data.get();
-  if (!VyrToolLoadInstallation(compileCommand, *data, folder, true) || media.TerminalErrors() > 0) {
-    return VyrToolFailed;
-  }
+  VyrToolShell shell(compileCommand);
+  if (!shell.Open()) return VyrToolFailed;
+  GameData = VYR_NEW(VyrData, MediaCallbacks(Vyr::OpenErrorLog, Vyr::MakeErrorLog, CloseLog));
+  if (!VyrToolLoadInstallation(compileCommand, *GameData, folder, true)) return VyrToolFailed;
+  counts = CompileCounts{};
+  SetOwnedText(&Shell.DungeonFilePath, text.c_str());
   RandSetSeed(seed);
-  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
-  media.module = module.get();
-  current = &log;
-  log.module = module.get();
-  // The load of a text module opens the log beside the text and compiles.
-  module->LoadModule(text.c_str());
-  current = nullptr;
-  printf("Critical Errors: %i\nWarnings       : %i\n", log.criticals, log.warnings);
-  if (media.TerminalErrors() > 0) return VyrToolFailed;
-  if (!log.written) return VyrToolError(compileCommand, logPath, "cannot be written");
-  if (log.criticals > 0) {
+  // A load that fails is the game's terminal error, which ends vyrtool.
+  LD(text.c_str(), false);
+  printf("Critical Errors: %i\nWarnings       : %i\n", counts.criticals, counts.warnings);
+  if (!LastCompileLogWritten()) return VyrToolError(compileCommand, logPath, "cannot be written");
+  if (counts.criticals > 0) {
     return VyrToolError(compileCommand, text,
-                        std::to_string(log.criticals) + " critical errors (see " + logPath + ")");
+                        std::to_string(counts.criticals) + " critical errors (see " + logPath + ")");
   }
-  if (module->SaveModuleFile(compiled.c_str()) != 0) {
-    return VyrToolError(compileCommand, compiled, "cannot be written");
-  }
+  if (SaveCompiledModule() != 0) return VyrToolError(compileCommand, compiled, "cannot be written");
   return VyrToolDone;
 }
 

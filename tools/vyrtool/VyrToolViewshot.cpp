@@ -1,8 +1,9 @@
 // vyrtool viewshot FILE --data DIR --at X,Y,LEVEL,FACING [--light N] [--wake N]
 // [--state N] [--window N] [--set SWITCH=VALUE]... [--out FILE.png]: loads a
-// dungeon text or compiled module as the game does, places the party, draws
-// the first-person view headless and prints the hash of its picture; --out
-// writes the picture as a PNG image.
+// dungeon text or compiled module as the game does (the world's share of a
+// load included, which finds the party's-tile cell), places the party,
+// draws the first-person view headless and prints the hash of its picture;
+// --out writes the picture as a PNG image.
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 
 #include "data/VyrData.h"
 #include "game/media/VyrMediaViewShot.h"
+#include "game/world/WorldNewGame.h"
+#include "game/world/WorldState.h"
+#include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"
 #include "support/utilMaths.h"
@@ -31,8 +35,8 @@ const VyrToolCommand viewshotCommand(
     "[--set SWITCH=VALUE]... [--out FILE.png]",
     "draws the dungeon view of a module from a place of the party (text coordinates, FACING "
     "NORTH, EAST, SOUTH or WEST) and prints the hash of its picture; SWITCH is one of "
-    "TRANSPARENCY, CACHE, LOW_RESOLUTION, ANTI_ALIAS, SCALE_PORTRAITS, SLOW_WAKING, on when "
-    "VALUE is YES",
+    "TRANSPARENCY, CACHE, LOW_RESOLUTION, ANTI_ALIAS, SCALE_PORTRAITS, SCALE_CLOUDS, "
+    "SLOW_WAKING, FLIGHT_ARC, on when VALUE is YES",
     RunViewshot);
 
 struct ViewshotOptions {
@@ -84,7 +88,9 @@ bool ReadSwitch(const std::string& text, MediaSettings* settings) {
       {"LOW_RESOLUTION", &MediaSettings::lowResolution},
       {"ANTI_ALIAS", &MediaSettings::antiAlias},
       {"SCALE_PORTRAITS", &MediaSettings::scalePortraits},
+      {"SCALE_CLOUDS", &MediaSettings::scaleClouds},
       {"SLOW_WAKING", &MediaSettings::slowWaking},
+      {"FLIGHT_ARC", &MediaSettings::flightArc},
   };
   for (const Switch& entry : switches) {
     if (name == entry.name) {
@@ -153,6 +159,23 @@ int RunViewshot(const VyrToolArguments& arguments) {
       media.TerminalErrors() > 0) {
     return VyrToolFailed;
   }
+
+  // As the loader does: the world takes the module and finds the
+  // party's-tile cell, which the view reads where the world keeps it.
+  GameData = data.get();
+  GameModule = module.get();
+  WorldResetAfterLoad();
+  MediaHost host = MediaHostInstalled();
+  host.PartysTileX = &World.PartysTileLocation.x;
+  host.PartysTileY = &World.PartysTileLocation.y;
+  host.PartysTileLevel = &World.PartysTileLocation.level;
+  MediaHostInstall(host);
+  struct Release {
+    ~Release() {
+      GameModule = nullptr;
+      GameData = nullptr;
+    }
+  } release;
 
   ViewShot shot;
   shot.settings = options.settings;

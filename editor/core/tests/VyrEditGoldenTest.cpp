@@ -57,10 +57,10 @@ TEST_F(VyrEditGoldenTest, LevelMaps) {
   bool tooLarge = true;
   DrawScreenBitmap(map, 0, 0.6666, false, true, true, &width, &height, &tileSize, &tooLarge);
   EXPECT_EQ(width, 32 * 32 + 72);
-  EXPECT_EQ(Hash(map), "64d88811c24aaf7a");
+  EXPECT_EQ(Hash(map), "4bb902f2ecde2290");
   DrawScreenBitmap(map, 0, 0.1666, true, true, false, &width, &height, &tileSize, &tooLarge);
   EXPECT_EQ(width, 32 * 8 + 72);
-  EXPECT_EQ(Hash(map), "84217c2e59950596");
+  EXPECT_EQ(Hash(map), "efb45528f2fd6901");
   EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
 }
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/VyrDataInit.h"
 #include "game/media/MediaDrawLog.h"
@@ -40,6 +42,8 @@ class ViewFixture : public MediaCatalogueFixture {
 
   // Compiles the text as the game loads a module and prepares the view.
   void Load(const std::string& path) {
+    // What the last load prepared goes before its module.
+    shot.reset();
     RandSetSeed(ViewShotSeed);
     compiled.reset(utilNewTracked<VyrModule>("ViewFixture", "Load", __LINE__, data.get(),
                                              uint8_t{1}));
@@ -51,6 +55,7 @@ class ViewFixture : public MediaCatalogueFixture {
   }
   void LoadSample() { Load(VYR_CONTENT_DIR "/Modules/Sample.txt"); }
   void LoadFittings() { Load(VYR_TEST_DATA_DIR "/ViewFittings.txt"); }
+  void LoadThings() { Load(VYR_TEST_DATA_DIR "/ViewThings.txt"); }
 
   // The hash of the lit view of the scene; with VYR_TEST_IMAGES also its picture.
   uint64_t Shot(const ViewShotScene& scene, const std::string& name = "") {
@@ -62,6 +67,14 @@ class ViewFixture : public MediaCatalogueFixture {
       }
     }
     return SurfaceHash24(shot->Lit());
+  }
+  // The draw calls of one view.
+  std::vector<MediaDrawCall> Logged(const ViewShotScene& scene) {
+    std::vector<MediaDrawCall> log;
+    MediaDrawLogSet(&log);
+    EXPECT_TRUE(shot->Draw(scene));
+    MediaDrawLogSet(nullptr);
+    return log;
   }
   static ViewShotScene At(int32_t x, int32_t y, int32_t level, int32_t facing) {
     ViewShotScene scene;
@@ -82,6 +95,31 @@ class ViewFixture : public MediaCatalogueFixture {
     return 0;
   }
   WallItemData& Wall(const char* identifier) const { return *compiled->items[Item(identifier)].Wall(); }
+
+  // The catalogue's object type of the unique ID.
+  ObjectDefinition* Type(const char* uniqueId) const {
+    const int16_t number = data->converter->GetObjectFromUniqueID(uniqueId);
+    EXPECT_GE(number, 0) << uniqueId;
+    return number >= 0 ? data->objects.records[number] : nullptr;
+  }
+  // A new item of the type at the end of the chain of the cell (dungeon
+  // text coordinates), as play would make one.
+  int16_t Put(const char* uniqueId, int32_t x, int32_t y, int32_t level, uint8_t position) {
+    const int16_t item = compiled->CreateNewItem(Type(uniqueId));
+    EXPECT_GT(item, 0) << uniqueId;
+    compiled->AddItemToTile(item, static_cast<uint8_t>(x + LevelBorder),
+                            static_cast<uint8_t>(y + LevelBorder), static_cast<uint8_t>(level),
+                            position, false);
+    return item;
+  }
+  // Takes items off their cells again.
+  void Take(std::initializer_list<int16_t> items) {
+    for (int16_t item : items) {
+      uint8_t x = compiled->items[item].x, y = compiled->items[item].y,
+              level = compiled->items[item].level;
+      compiled->RemoveItemFromTile(item, x, y, level);
+    }
+  }
 
   std::optional<ViewShot> shot;
   utilTrackedPtr<VyrModule> compiled;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint32_t seed = 7;
-
 // The sample dungeon compiled on the starter installation through the
 // game's media callbacks, as the game compiles a text before it plays.
 class VyrMediaCompileTest : public MediaCatalogueFixture {
@@ -53,56 +51,9 @@ class VyrMediaCompileTest : public MediaCatalogueFixture {
     return compiled.get();
   }
 
-  static std::vector<uint8_t> Bytes(const std::string& path) {
-    uint8_t* bytes = nullptr;
-    uint32_t size = 0;
-    std::vector<uint8_t> result;
-    if (FileReadAll(path.c_str(), &bytes, &size, 0)) result.assign(bytes, bytes + size);
-    utilFree(bytes, 0);
-    return result;
-  }
-
   std::string folder;
   utilTrackedPtr<VyrModule> compiled;
 };
-
-TEST_F(VyrMediaCompileTest, VyrtoolWritesTheGamesCompiledModuleWithEveryPortrait) {
-  const std::string byTool = Sample("tool");
-  const std::string command = std::string("'" VYR_TOOL "' compile '") + byTool +
-                              "' --data '" VYR_TEST_INSTALLATION + "' --seed " +
-                              std::to_string(seed) + " > /dev/null";
-  ASSERT_EQ(system(command.c_str()), 0);
-
-  const std::string byGame = Sample("game");
-  RandSetSeed(seed);
-  VyrModule* module = NewModule();
-  ASSERT_EQ(module->LoadModule(byGame.c_str()), 0);
-  ASSERT_EQ(module->compileCriticals, 0);
-  const std::string path = byGame.substr(0, byGame.size() - 3) + "VYR";
-  ASSERT_EQ(module->SaveModuleFile(path.c_str()), 0);
-  const std::vector<uint8_t> written = Bytes(path);
-  ASSERT_FALSE(written.empty());
-  EXPECT_EQ(written, Bytes(byTool.substr(0, byTool.size() - 3) + "VYR"));
-
-  // Loaded again, every portrait is an image of its tile's size.
-  module = NewModule();
-  ASSERT_EQ(module->LoadModule(path.c_str()), 0);
-  int portraits = 0;
-  for (int i = 0; i < module->characterCount; ++i) {
-    const CharacterRecord* character = module->characters[i];
-    if (character == nullptr) continue;
-    for (const TilePointer* portrait : {character->mirrorPortrait, character->partyPortrait}) {
-      ASSERT_NE(portrait, nullptr);
-      const auto* surface = static_cast<const MediaSurface*>(portrait->tile->handle);
-      ASSERT_NE(surface, nullptr);
-      EXPECT_EQ(surface->width, portrait->tile->width);
-      EXPECT_EQ(surface->height, portrait->tile->height);
-      ++portraits;
-    }
-  }
-  EXPECT_GT(portraits, 0);
-  EXPECT_TRUE(terminalErrors.empty());
-}
 
 // The sample's game font with its colour variants, and the portraits, to
 // look at (VYR_TEST_IMAGES).

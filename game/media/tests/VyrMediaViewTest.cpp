@@ -32,15 +32,6 @@ class VyrMediaViewTest : public ViewFixture {
     return nullptr;
   }
 
-  // The draw calls of one view.
-  std::vector<MediaDrawCall> Logged(const ViewShotScene& scene) {
-    std::vector<MediaDrawCall> log;
-    MediaDrawLogSet(&log);
-    EXPECT_TRUE(shot->Draw(scene));
-    MediaDrawLogSet(nullptr);
-    return log;
-  }
-
   std::vector<uint32_t> Pixels(const PlatformSurface& surface, int32_t top = 0,
                                int32_t bottom = -1) const {
     std::vector<uint32_t> pixels;

@@ -14,8 +14,13 @@
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellHosts.h"
+#include "game/shell/ShellLoad.h"
+#include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTestHooks.h"
+#include "platform/PlatformWindow.h"
 #include "support/tests/TempFolder.h"
+#include "support/utilMaths.h"
+#include "support/utilMemory.h"
 
 // A copy of the test run's starter installation with a configuration,
 // the working folder while it lives.
@@ -34,6 +39,11 @@ class ShellInstallation {
   ShellInstallation& operator=(const ShellInstallation&) = delete;
 
   const std::string& Path() const { return folder_.Path(); }
+  // A copy of a dungeon of content/Modules/ in the installation's Modules/.
+  void AddModule(const std::string& name) const {
+    folder_.Write("Modules/" + name,
+                  TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/" + name));
+  }
   std::string operator/(const std::string& name) const { return folder_ / name; }
   const TempFolder& Folder() const { return folder_; }
 
@@ -41,6 +51,15 @@ class ShellInstallation {
   TempFolder folder_;
   std::filesystem::path previous_;
 };
+
+// Every tracked block and object there is.
+inline int TrackedCount() {
+  int count = utilMemoryCountObjects();
+  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
+    count += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
+  }
+  return count;
+}
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -53,10 +72,32 @@ class ShellFixture : public ::testing::Test {
     InstallShellHosts();
   }
   void TearDown() override {
+    // A test that started the game ends it as a close does, without the
+    // leak checks: the test's own objects are still alive.
+    if (Shell.MainWindow != nullptr) Vyr_DeInit(false);
     RemoveShellHosts();
     ProgStateChanges = ShellProgStateChangeCalls;
     SetOwnedText(&Shell.DungeonFilePath, nullptr);
     SetOwnedText(&Shell.PlaybackFilePath, nullptr);
     SetOwnedText(&Shell.SaveFilePath, nullptr);
+  }
+
+  // The game's start-up up to the intro, on a screen of width x height.
+  void StartUp(int32_t width = 640, int32_t height = 400) {
+    GameSettings.fullScreen = false;
+    GameSettings.screenWidth = width;
+    GameSettings.screenHeight = height;
+    Shell.MainWindow = utilNewTracked<PlatformWindow>("ShellFixture", __func__, __LINE__);
+    ASSERT_TRUE(Vyr_Init());
+    ASSERT_TRUE(InitInit());
+    ASSERT_TRUE(InitPrimary());
+  }
+  // The game up to the entrance with the sample chosen, loaded with the seed.
+  void LoadSample(ShellInstallation& installation, uint32_t seed) {
+    installation.AddModule("Sample.txt");
+    StartUp();
+    SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
+    RandSetSeed(seed);
+    ASSERT_TRUE(InitSecondary());
   }
 };

@@ -17,30 +17,11 @@ VYR_TRACE_MODULE("ShellStartupTest")
 
 namespace {
 
-// Every tracked block and object there is.
-int TrackedCount() {
-  int count = utilMemoryCountObjects();
-  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
-    count += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
-  }
-  return count;
-}
-
 class ShellStartupTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
     trackedBefore = TrackedCount();
-  }
-  // The game's start-up up to the intro, on a screen of width x height.
-  void StartUp(int32_t width, int32_t height) {
-    GameSettings.fullScreen = false;
-    GameSettings.screenWidth = width;
-    GameSettings.screenHeight = height;
-    Shell.MainWindow = VYR_NEW(PlatformWindow);
-    ASSERT_TRUE(Vyr_Init());
-    ASSERT_TRUE(InitInit());
-    ASSERT_TRUE(InitPrimary());
   }
   int trackedBefore = 0;
 };

@@ -9,6 +9,7 @@
 #include "game/world/WorldValueNames.h"
 #include "game/world/tests/ActionFixture.h"
 #include "game/world/tests/WorldFixture.h"
+#include "game/world/tests/WorldTriggerFixture.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ TEST(WorldScript, RefusesWhatNoVerbTakesNamingTheLine) {
        "line 1: \"level=2\" is no KEY=VALUE of member or power"},
       {"@1 action ACTION_LIGHT member=4\n", "line 1: member is a number from 0 to 3"},
       {"@1 convert lamp 27\n", "line 1: EVENT is a number from 0 to 26"},
+      {"@1 fire\n", "line 1: usage: fire ID [off]"},
+      {"@1 fire lever on\n", "line 1: the second word of fire is off"},
   };
   for (const Case& c : cases) {
     std::vector<WorldScriptCommand> commands;
@@ -197,6 +200,30 @@ TEST_F(WorldScriptItems, ActionsRunForTheMemberWithThePowerAndItemsConvert) {
   EXPECT_EQ(module->ItemObject(member->slots[SlotLeftHand]), ash);
   ASSERT_EQ(Chain(7, 7).size(), 1u);
   EXPECT_EQ(module->ItemObject(Chain(7, 7)[0]), ash);
+}
+
+class WorldScriptFire : public WorldTriggerFixture {};
+
+TEST_F(WorldScriptFire, FireWorksATriggerFromTheLeadersPlaceTheWayThePartyFaces) {
+  CharacterRecord* leader = AddSturdy(1);
+  module->party.facing = DirectionEast;
+  const int16_t target = ActionTarget(Slot("ACTION_HEAL_CHARACTER"));
+  const int16_t lever = Place(MakeObject(ObjectKindWall), 10, 9, 0, TilePositionSouth);
+  Name(lever, "lever");
+  Wire(lever, TriggerActivate, {target});
+  Start("@1 fire lever\n@2 fire lever off\n@3 fire nothing\n");
+  ActionHandlers[Slot("ACTION_HEAL_CHARACTER")] = RecordAction;
+  acted = ActionArguments{};
+  runner.Step();
+  EXPECT_EQ(std::make_tuple(acted.x, acted.y, acted.level), std::make_tuple(10, 10, 0));
+  EXPECT_EQ(acted.position, module->GetMemberTilePosition(leader));
+  EXPECT_EQ(acted.facing, DirectionEast);
+  EXPECT_EQ(WallData(lever).switched, 1);
+  // Off: DEACTIVATE reaches the action, which does nothing.
+  acted = ActionArguments{};
+  runner.Run(2);
+  EXPECT_EQ(acted.action, nullptr);
+  EXPECT_EQ(WallData(lever).switched, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
@@ -125,6 +126,12 @@ TEST_F(StarterInstallTest, NumbersFollowCreationOrderAndRecordsKeepTheirValues) 
     for (int32_t factor : monster.damageFactors) EXPECT_EQ(factor, 100) << id;
   }
   EXPECT_EQ(data->objects.records[data->converter->GetObjectFromUniqueID("ARMOUR_MAIL")]->defence, 3);
+  // A cloud's kind decides how it fades and whether it hurts.
+  const std::pair<const char*, int32_t> clouds[] = {{"CLOUD_FIREBALL", 1}, {"CLOUD_WAMNI", 3}, {"CLOUD_POISON", 7}};
+  for (const auto& cloud : clouds) {
+    EXPECT_EQ(data->objects.records[data->converter->GetObjectFromUniqueID(cloud.first)]->subType, cloud.second)
+        << cloud.first;
+  }
   EXPECT_STREQ(data->methods.records[data->converter->GetMethodFromUniqueID("ATTACK_METHOD_KICK")]->name, "KICK");
   // The view: the first wall face record is the far left face.
   EXPECT_NE(data->view.walls[1].values[2], 0);

@@ -73,6 +73,7 @@ TEST(StarterObjects, RejectsFaultyLinesNamingTheLine) {
       {"A\tDOOR\tA\t-\t-\t-\t13:S\t-\t-\t-", "line 1: sounds are slot:ID with slots 0 to 12"},
       {"A\tSTANDARD\tA\t-\t-\t-\t-\tM,M,M,M\t-\t-", "line 1: too many attack methods"},
       {"A\tDOOR\tA\t-\t-\t-\t-\t-\tweight=3\t-", "line 1: property \"weight\" does not belong to DOOR"},
+      {"A\tFLOOR\tA\t-\t-\t-\t-\t-\tkind=3\t-", "line 1: property \"kind\" does not belong to FLOOR"},
       {"A\tDOOR\tA\t-\t-\t-\t-\t-\tstyle\t-", "line 1: properties are key=value"},
       {"A\tDOOR\tA\t-\t-\t-\t-\t-\t-\t2:X/-/-/-/0", "line 1: conversions are slot:object/sound/action/object1/object2/strength"},
       {"A\tMETHOD\tA\t1\t-\t-\t-\t-\t-\t-", "line 1: methods and spells carry only properties"},
@@ -98,7 +99,7 @@ int ExpectedScalings(StarterObjectKind kind, int slot) {
     case StarterObjectKind::Wall:
       return slot < 4 ? 3 : 0;
     case StarterObjectKind::Cloud:
-      return slot < 1 ? 6 : 0;
+      return slot < 1 ? 6 : 1;
     case StarterObjectKind::Floor:
       return 1;
     default:
@@ -157,7 +158,7 @@ TEST(StarterObjects, BuiltInListRefersOnlyToWhatTheInstallationHolds) {
       EXPECT_TRUE(isSound(conversion.sound)) << line.uniqueId;
       EXPECT_TRUE(isObject(conversion.object1) && isObject(conversion.object2)) << line.uniqueId;
     }
-    for (const char* key : {"object1", "object2"}) {
+    for (const char* key : {"object1", "object2", "ceiling"}) {
       const std::string* value = line.Property(key);
       if (value != nullptr) {
         EXPECT_TRUE(isObject(*value)) << line.uniqueId << " " << *value;

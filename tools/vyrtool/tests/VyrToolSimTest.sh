@@ -67,6 +67,20 @@ sword=$(sed -n 's/^item #\([0-9]*\) guard_sword .*/\1/p' "$work/sword.txt")
 grep -q "^party at .* mouse=$sword\$" "$work/sword.txt" || fail "the sword is not back in the mouse hand"
 grep -q "CANNOT BE REMOVED" "$work/sword.txt" && fail "the sword would not come out of the hand"
 
+# hall_plate opens door_west after its delay of 6 ticks: one state a tick
+# from step 7, open after step 13 and resting there.
+printf '@1 fire hall_plate\n' > "$work/fire.script"
+doorAfter() {
+  sim --ticks "$1" --seed 7 --script "$work/fire.script" > "$work/fire$1.txt" || fail "run with fire"
+  sed -n 's/^item #[0-9]* door_west DOOR_WOODEN .*: \([0-9]*\) .*/\1/p' "$work/fire$1.txt"
+}
+opened() { awk '/^party counters/ {print $15}' "$work/fire$1.txt"; }
+[ "$(doorAfter 6)" = 0 ] || fail "door_west moved before step 7"
+[ "$(doorAfter 7)" = 2 ] || fail "door_west is not at state 2 after step 7"
+[ "$(doorAfter 12)" = 7 ] && [ "$(opened 12)" = 0 ] || fail "door_west opened early"
+[ "$(doorAfter 13)" = 8 ] && [ "$(opened 13)" = 1 ] || fail "door_west is not open after step 13"
+[ "$(doorAfter 20)" = 8 ] && [ "$(opened 20)" = 1 ] || fail "door_west did not rest open"
+
 sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
 
 "$tool" sim "$work/Sample.SV0" --data "$installed" --ticks 1 --seed 7 --draws > "$work/resumed.txt" ||

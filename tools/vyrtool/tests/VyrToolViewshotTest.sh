@@ -1,6 +1,7 @@
 #!/bin/bash
 # vyrtool viewshot: the sample's entrance hashes as the media test's golden,
-# the picture is written, and bad places and arguments are refused.
+# the picture is written, a party's-tile cell shows on the party's own tile,
+# and bad places and arguments are refused.
 set -u
 tool="$1"
 installed="$2"
@@ -25,6 +26,17 @@ lit=$(shot --at 3,2,0,EAST --light 600) || fail "a brighter light"
 [ "$(shot --at 3,2,0,EAST --light 300)" = "$out" ] || fail "a light of 300 is not normal light"
 [ "$(shot --at 3,2,0,EAST --set SLOW_WAKING=YES --wake 75 --light 400)" = \
   "$(shot --at 3,2,0,EAST --set SLOW_WAKING=YES --light 200)" ] || fail "slow waking"
+
+[ "$(shot --at 3,2,0,EAST --set SCALE_CLOUDS=NO --set FLIGHT_ARC=NO)" = "$out" ] ||
+  fail "the cloud and flight switches change a view without clouds or flights"
+
+# The loaded sample with a party's-tile fitting on the cell of the two loaves:
+# one of them shows at the party's feet wherever it stands.
+cp "$work/Sample.txt" "$work/Partys.txt"
+printf 'partys\tWALLITEM_PARTYS_TILE\t1\t4\t0\tNORTH\n' >> "$work/Partys.txt"
+partys=$("$tool" viewshot "$work/Partys.txt" --data "$installed" --at 3,2,0,EAST) ||
+  fail "the sample with a party's-tile fitting"
+[ "$partys" != "$out" ] || fail "the party's-tile cell is not drawn on the own tile"
 
 shot --at 3,2,0 2>/dev/null; [ $? -eq 2 ] || fail "a place without facing is a usage error"
 shot --at 3,2,0,UP 2>/dev/null; [ $? -eq 2 ] || fail "an unknown facing is a usage error"

@@ -1,0 +1,54 @@
+#include "game/shell/ShellNewGame.h"
+
+#include "game/shell/ShellConfig.h"
+#include "game/shell/ShellDiscovery.h"
+#include "game/shell/ShellPartyMaker.h"
+#include "game/shell/ShellPrune.h"
+#include "game/world/WorldNewGame.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ShellNewGame")
+
+namespace {
+
+NewGameChoices ChoicesFromSettings() {
+  NewGameChoices choices;
+  choices.difficulty = GameSettings.difficulty;
+  choices.extraMonsters = GameSettings.extraMonsters;
+  choices.partyRating = PartyRating;
+  return choices;
+}
+
+// The champion of a chosen row; its saved party no longer owns it.
+CharacterRecord* TakeChampion(int32_t row) {
+  if (row < 0 || row >= Discovery.ImportRowCount) return nullptr;
+  const ImportRow& chosen = Discovery.ImportRows[row];
+  if (chosen.kind < 0 || chosen.kind >= PartySlotCount) return nullptr;
+  CharacterRecord*& member =
+      Discovery.ImportPartyList.entries[chosen.entry]->party.members[chosen.kind];
+  CharacterRecord* champion = member;
+  member = nullptr;
+  return champion;
+}
+
+}  // namespace
+
+void InitNewGameFromSettings() {
+  VYR_TRACE();
+  NewGameChoices choices = ChoicesFromSettings();
+  InitNewGame(choices);
+  GameSettings.difficulty = choices.difficulty;
+}
+
+void InitMakeNewGameFromPartySlots() {
+  VYR_TRACE();
+  CharacterRecord* champions[PartySlotCount];
+  for (int slot = 0; slot < PartySlotCount; ++slot) {
+    champions[slot] = TakeChampion(Discovery.PartySlots[slot]);
+  }
+  NewGameChoices choices = ChoicesFromSettings();
+  InitMakeNewGame(champions, choices);
+  GameSettings.difficulty = choices.difficulty;
+  FreeSaveFiles();
+  UnLoadTiles();
+}

@@ -1,0 +1,168 @@
+// The secondary initialisation and the loader on the sample dungeon in a
+// copy of the starter installation, headless.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/VyrData.h"
+#include "game/media/MediaGlobals.h"
+#include "game/media/VyrFont.h"
+#include "game/media/VyrMediaBitmaps.h"
+#include "game/media/VyrMediaGraphics.h"
+#include "game/shell/ShellDiscovery.h"
+#include "game/shell/ShellLoad.h"
+#include "game/shell/ShellModuleGraphics.h"
+#include "game/shell/ShellPrune.h"
+#include "game/shell/tests/ShellFixture.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilFile.h"
+#include "support/utilMaths.h"
+
+namespace {
+
+constexpr uint32_t seed = 7;
+
+class ShellLoadTest : public ShellFixture {};
+
+TEST_F(ShellLoadTest, TheSampleIsCompiledSavedNamedAndPruned) {
+  ShellInstallation installation;
+  LoadSample(installation, seed);
+  EXPECT_TRUE(FileExists("Modules/Sample.VYR"));
+  EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.VYR");
+  EXPECT_STREQ(Shell.SaveFilePath, "Modules/Sample.SV0");
+  for (int slot = 0; slot < SaveSlotCount; ++slot) {
+    EXPECT_EQ(std::string(Discovery.SaveSlotPaths[slot]),
+              "Modules/Sample.SV" + std::to_string(slot));
+  }
+  EXPECT_FALSE(Shell.ResultsText.empty());  // shown by the compile results screen
+
+  // Every type the sample places is still there; others went.
+  EXPECT_LT(LastPrune.objectsAfter, LastPrune.objectsBefore);
+  EXPECT_LT(LastPrune.bitmapsAfter, LastPrune.bitmapsBefore);
+  for (const ItemRecord& item : GameModule->items) {
+    if (item.object == -1) continue;
+    EXPECT_NE(TableRecord(GameData->objects, item.object), nullptr) << item.identifier;
+  }
+  for (const ObjectDefinition* special : GameData->specialObjects) {
+    EXPECT_GE(GameData->GetObjectNo(special), 0);
+  }
+
+  // Fonts, the marching-order figures and the party's leader are ready.
+  EXPECT_NE(Media.GameFont, nullptr);
+  EXPECT_NE(Media.ScrollFont, nullptr);
+  EXPECT_NE(Media.OracleFont, nullptr);
+  for (const InterfaceDefinition* figure : GameData->furtherElements) {
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->cell, nullptr);
+    EXPECT_NE(figure->cell->tile, nullptr);
+  }
+  EXPECT_EQ(GameData->furtherElements[3]->cell->y,
+            3 * GameData->furtherElements[0]->cell->tile->cellHeight);
+  EXPECT_NE(GameModule->party.leader, nullptr);
+  EXPECT_NE(Media.MirrorPortraitCache, nullptr);
+  EXPECT_EQ(GameData->currentPointers[CurrentPointerHand], GameData->mousePointers[MouseHandPC]);
+}
+
+TEST_F(ShellLoadTest, ATestGameWritesNothingAndNamesTheSlotsAfterTheText) {
+  ShellInstallation installation;
+  GameSettings.test = true;
+  GameSettings.pointer = PointerAmiga;
+  LoadSample(installation, seed);
+  EXPECT_FALSE(FileExists("Modules/Sample.VYR"));
+  EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.txt");
+  EXPECT_STREQ(Discovery.SaveSlotPaths[7], "Modules/Sample.SV7");
+  EXPECT_EQ(GameData->currentPointers[CurrentPointerArrow],
+            GameData->mousePointers[MouseArrowAmiga]);
+}
+
+TEST_F(ShellLoadTest, ASavedGameKeepsTheGameFontAModuleLoadMakesNewFonts) {
+  ShellInstallation installation;
+  LoadSample(installation, seed);
+  ASSERT_EQ(GameModule->SaveGameFile("Modules/Sample.SV3"), 0);
+  VyrFont* font = Media.GameFont;
+  font->gaps[0] = 99;  // a mark only this font carries
+  EXPECT_EQ(LD("Modules/Sample.SV3", true), 0);
+  EXPECT_EQ(Media.GameFont, font);
+  EXPECT_EQ(Media.GameFont->gaps[0], 99);
+  EXPECT_TRUE(Shell.ResultsText.empty());
+
+  // The end-of-game store loads the module again: new fonts, the scroll and
+  // hint fonts among them, for the screens that follow.
+  EXPECT_EQ(LD("Modules/Sample.VYR", false), 0);
+  ASSERT_NE(Media.GameFont, nullptr);
+  EXPECT_EQ(Media.GameFont->gaps[0], 2);
+  EXPECT_NE(Media.ScrollFont, nullptr);
+  EXPECT_NE(Media.OracleFont, nullptr);
+}
+
+TEST_F(ShellLoadTest, EnteringTheDungeonReleasesWhatOnlyTheIntroNeeded) {
+  ShellInstallation installation;
+  LoadSample(installation, seed);
+  UnLoadTiles();
+  EXPECT_EQ(Media.SafeFont, nullptr);
+  for (int slot = IntroLogo1; slot <= IntroHighlight; ++slot) {
+    EXPECT_EQ(GameData->introElements[slot]->cell->tile->handle, nullptr) << slot;
+  }
+  EXPECT_NE(GameData->introElements[IntroCredits]->cell->tile->handle, nullptr);
+  EXPECT_NE(GameData->wellKnownTiles[TileDefaultMenu]->handle, nullptr);
+}
+
+TEST_F(ShellLoadTest, AFileThatIsNotThereIsTerminalError1WithItsPath) {
+  ShellInstallation installation;
+  StartUp();
+  const std::string data = TempFolder::Read("Data/Init.dat");
+  installation.Folder().Write("Modules/Broken.VYR", data.substr(0, data.size() / 2));
+  EXPECT_EXIT(LD("Modules/Gone.VYR", false), ::testing::ExitedWithCode(1),
+              "Can't open file:\nModules/Gone.VYR");
+  EXPECT_EXIT(LD("Modules/Broken.VYR", false), ::testing::ExitedWithCode(1),
+              "File corrupt:\nModules/Broken.VYR");
+}
+
+// vyrtool compile loads through the same loader, so it writes what the game
+// writes; and the compiled portraits are images of their tiles' sizes, each
+// with its colour column beside the face.
+TEST_F(ShellLoadTest, VyrtoolCompileWritesTheGamesCompiledModule) {
+  ShellInstallation installation;
+  installation.Folder().Write(
+      "tool/Sample.txt", TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
+  const std::string command =
+      std::string("'") + VYR_TOOL + "' compile '" + (installation / "tool/Sample.txt") +
+      "' --data '" + VYR_TEST_INSTALLATION + "' --seed " + std::to_string(seed) + " > /dev/null";
+  ASSERT_EQ(system(command.c_str()), 0);
+  LoadSample(installation, seed);
+  EXPECT_EQ(TempFolder::Read("Modules/Sample.VYR"), TempFolder::Read("tool/Sample.VYR"));
+
+  ASSERT_EQ(LD("Modules/Sample.VYR", false), 0);
+  int portraits = 0;
+  for (int i = 0; i < GameModule->characterCount; ++i) {
+    const CharacterRecord* character = GameModule->characters[i];
+    if (character == nullptr) continue;
+    for (const TilePointer* portrait : {character->mirrorPortrait, character->partyPortrait}) {
+      ASSERT_NE(portrait, nullptr);
+      const auto* surface = static_cast<const MediaSurface*>(portrait->tile->handle);
+      ASSERT_NE(surface, nullptr);
+      EXPECT_EQ(surface->width, portrait->tile->width);
+      EXPECT_EQ(surface->height, portrait->tile->height);
+      ++portraits;
+    }
+  }
+  EXPECT_GT(portraits, 0);
+  // The party's first member wears the first colour column.
+  const CharacterRecord* leader = GameModule->party.members[0];
+  ASSERT_NE(leader, nullptr);
+  BitmapDefinition* column = GameModule->graphicsInterface()[InterfaceCharColsFirst];
+  ASSERT_NE(column, nullptr);
+  RestoreBitmap(column, column->slotCount);
+  const TileDefinition* tile = leader->partyPortrait->tile;
+  auto* portrait = static_cast<MediaSurface*>(tile->handle);
+  for (const auto& at : {std::pair<int, int>{4, 4}, {20, 30}, {40, 45}}) {
+    EXPECT_EQ(portrait->Pixels()->GetPixel(tile->cellWidth + at.first, at.second),
+              SlotSurface(column, 0)->Pixels()->GetPixel(at.first, at.second))
+        << at.first << "," << at.second;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// vyrtool loadgame DIR MODULE [--seed N] [--test] [--new-game]: in the
+// installation DIR, loads a module as the game does when the player has
+// chosen it (the rest of the installation, the module, compiling and saving
+// a text, the pruning of the catalogue), headless; optionally sets up the
+// new game; and prints the object types and bitmaps before and after the
+// pruning, the save slots and the module as vyrtool dump prints it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/shell/ShellConfig.h"
+#include "game/shell/ShellDiscovery.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellLoad.h"
+#include "game/shell/ShellNewGame.h"
+#include "game/shell/ShellPrune.h"
+#include "game/shell/ShellStartup.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModuleDump.h"
+#include "support/utilMaths.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolShell.h"
+
+VYR_TRACE_MODULE("VyrToolLoadgame")
+
+namespace {
+
+constexpr uint32_t defaultSeed = 1;
+
+int RunLoadgame(const VyrToolArguments& arguments);
+
+const VyrToolCommand loadgameCommand(
+    "loadgame", "DIR MODULE [--seed N] [--test] [--new-game]",
+    "loads MODULE (a path inside the installation DIR) as the game does before the entrance: "
+    "a text is compiled and, unless --test, saved as a compiled module; prints the object types "
+    "and bitmaps before and after the catalogue is pruned, the save slots and the module as dump "
+    "prints it; --new-game sets up the new game first",
+    RunLoadgame);
+
+struct LoadgameOptions {
+  std::string folder, module;
+  uint32_t seed = defaultSeed;
+  bool test = false;
+  bool newGame = false;
+};
+
+bool ReadOptions(const VyrToolArguments& arguments, LoadgameOptions* options) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--seed" && i + 1 < arguments.size()) {
+      if (!VyrToolParseSeed(arguments[++i], &options->seed)) return false;
+    } else if (argument == "--test") {
+      options->test = true;
+    } else if (argument == "--new-game") {
+      options->newGame = true;
+    } else if (argument.rfind("--", 0) == 0) {
+      return false;
+    } else if (options->folder.empty()) {
+      options->folder = argument;
+    } else if (options->module.empty()) {
+      options->module = argument;
+    } else {
+      return false;
+    }
+  }
+  return !options->module.empty();
+}
+
+void PrintLoad() {
+  VYR_TRACE();
+  printf("object types %d, after pruning %d\n", LastPrune.objectsBefore, LastPrune.objectsAfter);
+  printf("bitmaps %d, after pruning %d\n", LastPrune.bitmapsBefore, LastPrune.bitmapsAfter);
+  printf("dungeon %s\nsave %s\n", Shell.DungeonFilePath, Shell.SaveFilePath);
+  for (const char* slot : Discovery.SaveSlotPaths) printf("slot %s\n", slot);
+  const std::string dump = DumpModule(*GameModule);
+  fwrite(dump.data(), 1, dump.size(), stdout);
+}
+
+int RunLoadgame(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  LoadgameOptions options;
+  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(loadgameCommand);
+  if (!VyrToolInputFolder(loadgameCommand, options.folder) ||
+      !VyrToolHasInstallation(loadgameCommand, options.folder, false)) {
+    return VyrToolFailed;
+  }
+  // The game runs in its installation, whose files it names relative to it.
+  if (chdir(options.folder.c_str()) != 0) {
+    return VyrToolError(loadgameCommand, options.folder, "cannot be entered");
+  }
+  if (!VyrToolInputFile(loadgameCommand, options.module)) return VyrToolFailed;
+
+  VyrToolShell shell(loadgameCommand);
+  if (!shell.Open()) return VyrToolFailed;
+  GameSettings.test = options.test;
+  SetOwnedText(&Shell.DungeonFilePath, options.module.c_str());
+  // Failures from here on are the game's terminal errors, which end vyrtool.
+  InitInit();
+  InitPrimary();
+  RandSetSeed(options.seed);
+  if (!InitSecondary()) return VyrToolFailed;
+  if (options.newGame) InitNewGameFromSettings();
+  PrintLoad();
+  return VyrToolDone;
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "tools/vyrtool/VyrToolShell.h"
+
+#include <cstdlib>
+
+#include "game/shell/ShellConfig.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellHosts.h"
+#include "game/shell/ShellStartup.h"
+#include "game/shell/ShellTestHooks.h"
+#include "platform/PlatformWindow.h"
+#include "support/utilMemory.h"
+#include "tools/vyrtool/VyrToolFiles.h"
+
+VYR_TRACE_MODULE("VyrToolShell")
+
+namespace {
+
+constexpr int32_t gameAreaWidth = 640, gameAreaHeight = 400, screenDepth = 32;
+
+}  // namespace
+
+VyrToolShell::VyrToolShell(const VyrToolCommand& command) : command_(command) {
+  VYR_TRACE(command.name);
+  setenv("VYR_HEADLESS", "1", 1);
+  Shell = ShellValues();
+  GameSettings = GameSettingValues();
+  GameSettings.fullScreen = false;
+  GameSettings.screenWidth = gameAreaWidth;
+  GameSettings.screenHeight = gameAreaHeight;
+  GameSettings.screenBitsPerPixel = screenDepth;
+  GameSettings.media.soundLevel = 0;
+  GameSettings.media.musicLevel = 0;
+  // The hook's clock: no frame waits, not even a terminal error's countdown.
+  ShellHooks = ShellTestHookValues();
+  ShellHooks.frameMs = 1;
+  InstallShellHosts();
+}
+
+VyrToolShell::~VyrToolShell() {
+  VYR_TRACE();
+  if (Shell.MainWindow != nullptr) Vyr_DeInit(true);
+  RemoveShellHosts();
+}
+
+bool VyrToolShell::Open() {
+  VYR_TRACE();
+  Shell.MainWindow = VYR_NEW(PlatformWindow);
+  if (Vyr_Init()) return true;
+  VyrToolError(command_, "", "the game's back ends cannot be made");
+  return false;
+}
