@@ -36,17 +36,12 @@ const char* const positionGap = "    ";
 constexpr int arcDegrees = 45;
 constexpr int arcCount = 8;
 
-wxColour Colour(uint32_t pixel) {
-  return wxColour(static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
-                  static_cast<unsigned char>(pixel));
-}
-
 wxPen PalettePen(int32_t index) {
   const EditPaletteEntry& entry = EditPalette(index);
-  return wxPen(Colour(entry.colour), entry.width);
+  return wxPen(EditWxColour(entry.colour), entry.width);
 }
 
-wxBrush PaletteBrush(int32_t index) { return wxBrush(Colour(EditPaletteColour(index))); }
+wxBrush PaletteBrush(int32_t index) { return wxBrush(EditWxColour(EditPaletteColour(index))); }
 
 wxPoint Point(const EditPoint& point) { return wxPoint(point.x, point.y); }
 

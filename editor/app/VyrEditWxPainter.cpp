@@ -13,11 +13,6 @@ namespace {
 constexpr int fontHeight = 15;
 const char* const faceName = "Times New Roman";
 
-wxColour Colour(uint32_t pixel) {
-  return wxColour(static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
-                  static_cast<unsigned char>(pixel));
-}
-
 }  // namespace
 
 VyrEditWxPainter::VyrEditWxPainter()
@@ -44,10 +39,10 @@ void VyrEditWxPainter::Draw(EditPixmap& target, int32_t x, int32_t y, const char
   wxBitmap box(width, height, 24);
   {
     wxMemoryDC dc(box);
-    dc.SetBackground(wxBrush(Colour(paper)));
+    dc.SetBackground(wxBrush(EditWxColour(paper)));
     dc.Clear();
     dc.SetFont(font_);
-    dc.SetTextForeground(Colour(ink));
+    dc.SetTextForeground(EditWxColour(ink));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.DrawText(wxString::FromUTF8(text), 0, 0);
   }

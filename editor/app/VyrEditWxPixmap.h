@@ -1,8 +1,9 @@
-// The core's pictures in the window toolkit: a part of an EditPixmap as a
-// bitmap to draw, and a toolkit image copied into an EditPixmap.
+// The core's pictures and colours in the window toolkit: a part of an
+// EditPixmap as an image to draw, a toolkit image copied into an EditPixmap,
+// and a pixel's colour.
 #pragma once
 
-#include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/image.h>
 
 #include "editor/core/EditPixmap.h"
@@ -15,3 +16,8 @@ inline wxImage EditPixmapImage(const EditPixmap& picture) {
 }
 // The image's pixels into the picture with their top-left at (x, y), clipped.
 void EditPixmapPut(EditPixmap& picture, int32_t x, int32_t y, const wxImage& image);
+// The colour of a pixel 0x00RRGGBB.
+inline wxColour EditWxColour(uint32_t pixel) {
+  return wxColour(static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
+                  static_cast<unsigned char>(pixel));
+}

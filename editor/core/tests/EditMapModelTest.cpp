@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/core/EditErrorLog.h"
 #include "editor/core/VyrEditCommands.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditMapGeometry.h"
@@ -254,6 +255,28 @@ TEST_F(EditMapModelTest, UnsavedChangesAreAskedAboutBeforeTheDungeonGoes) {
   ChangeSomething();
   prompt.answers = {EditPromptAnswer::No};
   EXPECT_TRUE(view->CheckForUnsavedChanges());
+}
+
+TEST_F(EditMapModelTest, ADungeonOpenedAgainLoadsAsTheFirstTime) {
+  auto errors = [] {
+    EditLogEntry* const* entries = nullptr;
+    int32_t count = 0;
+    int32_t errorCount = 0;
+    int32_t warningCount = 0;
+    EditGetLogs(&entries, &count, &errorCount, &warningCount);
+    return errorCount;
+  };
+  // The fixture adds resources of every kind to the catalogue.
+  Open("allkinds.txt");
+  const int32_t first = errors();
+  const int32_t levels = view->module->levelCount;
+  Open("allkinds.txt");
+  EXPECT_EQ(errors(), first);
+  EXPECT_EQ(view->module->levelCount, levels);
+  view->OnFileNew();
+  EXPECT_EQ(errors(), 0);
+  Open(sample);
+  EXPECT_EQ(errors(), 0);
 }
 
 class EditMapMouseTest : public EditMapModelTest {
