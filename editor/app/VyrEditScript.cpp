@@ -16,6 +16,7 @@
 #include "editor/app/VyrEditMainFrame.h"
 #include "editor/app/VyrEditScreenGrab.h"
 #include "editor/app/VyrEditSplash.h"
+#include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditView.h"
 #include "editor/core/VyrEditCommands.h"
 #include "editor/resources/VyrEditMenus.h"
@@ -233,6 +234,8 @@ void VyrEditScript::State() {
   printf("map %d %d\n", view->mapWidth, view->mapHeight);
   printf("splash %d\n", CSplashWnd::IsSplashUp() ? 1 : 0);
   printf("keys %d\n", view->keysSeen);
+  const wxPoint pane = app_->tileView->GetViewStart();
+  printf("pane %d %d\n", pane.x, pane.y);
   for (int32_t command : VyrEditMenuCommands()) {
     bool enabled = false;
     bool ticked = false;

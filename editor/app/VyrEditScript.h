@@ -13,7 +13,9 @@
 //                     or file dialog (a path, or Cancel)
 //   snap FILE.png     the main window as a picture
 //   state             the title, the modified flag, the level, the hovered
-//                     tile, the scale and each command's rule, on stdout
+//                     tile, the scale, the map's size, the splash, the keys
+//                     the map view took, the tile pane's scroll position
+//                     and each command's rule, on stdout
 //   close             closes the modal dialog that is up, else the window
 //   crash             a fault, for the crash report
 // When the script ends the editor closes without asking.

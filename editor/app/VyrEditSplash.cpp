@@ -46,7 +46,7 @@ CSplashWnd::CSplashWnd(wxWindow* parent, bool timed)
   SetCursor(*wxSTANDARD_CURSOR);
   Bind(wxEVT_PAINT, &CSplashWnd::OnPaint, this);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { HideSplashScreen(); });
-  CentreOnScreen();
+  CentreOnParent();
   // The splash stays above its owner, also when the owner is shown after it.
   if (parent != nullptr) {
     parent->Bind(wxEVT_SHOW, [](wxShowEvent& event) {

@@ -77,6 +77,12 @@ open)
   said "Vyr Editor - Verify Layout: A problem was found with the dungeon layout."
   grep -q "Cannot change" "$work/err.txt" && fail "the empty tile was blocked"
   grep -qxF "file1=$sample" "$settings" || { cat "$settings"; fail "the recent files lack the sample"; }
+  # The recent file opens again; the tile pane takes the keys only where its
+  # picture does not fit; the map view's own commands go with its focus.
+  edit 0 "command 57616" "hover $tile" "key Down" "key End" state "command 57680" state "command 57681" state
+  has "title Vyrhold Editor V0.49 [Sample.txt]"
+  has "pane 0 0"
+  [ "$(sed -n 's/^command 32831 //p' "$work/out.txt" | tr '\n' ' ')" = "1 0 0 0 1 0 " ] || fail "Lose Dead with the panes"
   # The exported level: 14 pixels a tile, rows of whole words, bottom up.
   [ "$(head -c 2 "$work/level.bmp")" = "BM" ] || fail "no bitmap exported"
   read -r width height < <(od -An -tu4 -j18 -N8 "$work/level.bmp")
