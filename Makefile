@@ -2,7 +2,7 @@
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
 PACKAGES := cmake g++ clang libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
-            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev xvfb xauth
+            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-dejavu-core
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 

@@ -57,8 +57,8 @@ CVyrEditView::CVyrEditView(wxWindow* parent, CVyrEditApp* app)
   app_->mapView = this;
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(scrollStep, scrollStep);
-  // Our own wheel handling moves the view by the wheel's pixels.
-  EnableScrolling(true, true);
+  // The keys scroll the tile pane, not the map.
+  DisableKeyboardScrolling();
   Bind(wxEVT_PAINT, &CVyrEditView::OnPaint, this);
   Bind(wxEVT_SIZE, &CVyrEditView::OnSize, this);
   Bind(wxEVT_MOTION, &CVyrEditView::OnMotion, this);
