@@ -91,7 +91,8 @@ open)
   ;;
 save)
   castle="$work/run/Modules/Castle.txt"
-  edit 0 new state "answer $castle" "command 32814" state
+  # A name without extension gains the dialog's.
+  edit 0 new state "answer ${castle%.txt}" "command 32814" state
   has "title Vyrhold Editor V0.49 [New Dungeon]"
   has "title Vyrhold Editor V0.49 [Castle.txt]"
   said "Save Vyr text file: $castle"
