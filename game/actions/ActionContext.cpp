@@ -18,6 +18,8 @@ namespace {
 
 // Mana is spent in whole points and held in tenths.
 constexpr int64_t ManaTenths = 10;
+// A drawn power lies between 1 and this.
+constexpr int RandomPowerRange = 100;
 // A blow at nothing costs less of a longer attack time.
 constexpr int64_t LeastShortenedAttack = 10;
 
@@ -123,4 +125,26 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
   }
   ActionContext = outer;
   return result;
+}
+
+int32_t ActionPower(int32_t power) {
+  VYR_TRACE(power);
+  if (power > 0) return power;
+  return RandNext() % RandomPowerRange + 1;
+}
+
+CharacterRecord* ActionMember(CharacterRecord* member) {
+  VYR_TRACE(member);
+  if (member != nullptr) return member;
+  return GameModule != nullptr ? GameModule->party.leader : nullptr;
+}
+
+int16_t ActionMonster(const ItemRecord* target) {
+  VYR_TRACE(target);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return 0;
+  const ObjectDefinition* type = target != nullptr ? module->ItemObject(target->number) : nullptr;
+  if (type != nullptr && type->kind == ObjectKindMonster) return target->number;
+  CharacterRecord* leader = module->party.leader;
+  return leader != nullptr ? module->GetMonsterInFront(leader) : 0;
 }
