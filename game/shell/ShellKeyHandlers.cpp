@@ -357,7 +357,7 @@ void KeyPressInReincarnate(PlatformWindow*, uint32_t key) {
       Keyboard.ReincarnationNameTyped = ReincarnationTitleStart;
     }
   } else {
-    TypeInto(Keyboard.ReincarnationName, Keyboard.ReincarnationNameTyped, ReincarnationNameLength,
+    TypeInto(Roster.ReincarnationName, Keyboard.ReincarnationNameTyped, ReincarnationNameLength,
              key, ",.:;");
   }
 }

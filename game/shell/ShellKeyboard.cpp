@@ -7,6 +7,7 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellMenuList.h"
 #include "game/shell/ShellRecording.h"
+#include "game/world/WorldState.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellKeyboard")
@@ -191,7 +192,7 @@ void SelectSaveSlot(int32_t slot) {
 
 void ClearReincarnationName() {
   VYR_TRACE();
-  memset(Keyboard.ReincarnationName, '_', ReincarnationNameLength);
-  Keyboard.ReincarnationName[ReincarnationNameLength] = '\0';
+  memset(Roster.ReincarnationName, '_', ReincarnationNameLength);
+  Roster.ReincarnationName[ReincarnationNameLength] = '\0';
   Keyboard.ReincarnationNameTyped = 0;
 }

@@ -36,8 +36,6 @@ enum KeyCode : uint32_t {
 };
 
 constexpr int32_t SaveNameLength = 32;
-constexpr int32_t ReincarnationNameLength = 26;
-constexpr int32_t ReincarnationTitleStart = 7;
 constexpr int32_t CheatPhraseLength = 32;
 
 struct KeyboardValues {
@@ -46,9 +44,8 @@ struct KeyboardValues {
   // its full length.
   char SaveName[SaveNameLength + 1] = {};
   int32_t SaveNameTyped = 0;
-  // The reincarnated champion's name (0-6) and title (7-25), underscores
-  // beyond what is typed.
-  char ReincarnationName[ReincarnationNameLength + 1] = {};
+  // How much of the reincarnated champion's name and title is typed (the
+  // text is the world's Roster.ReincarnationName).
   int32_t ReincarnationNameTyped = 0;
   // What has been typed of the cheat phrase in the paused dungeon.
   char CheatBuffer[CheatPhraseLength + 2] = {};

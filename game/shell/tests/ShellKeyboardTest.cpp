@@ -158,6 +158,24 @@ TEST_F(ShellKeyboardTest, TheCheatPhraseInLowerCaseAcrossTwoPauses) {
   EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
 }
 
+TEST_F(ShellKeyboardTest, TypingTheReincarnatedName) {
+  Shell.CurrentProgState = StateInReincarnate;
+  ClearReincarnationName();
+  EXPECT_EQ(std::string(Roster.ReincarnationName), std::string(26, '_'));
+  // Tab starts the title; digits and '?' are not taken; Backspace takes back.
+  Type("ANA");
+  Press(KeyTab);
+  Type("SEER9?");
+  Press(KeyBackspace);
+  EXPECT_EQ(std::string(Roster.ReincarnationName), "ANA____SEE" + std::string(16, '_'));
+  EXPECT_EQ(Keyboard.ReincarnationNameTyped, 10);
+  // A Tab within the title does nothing; 26 characters at most.
+  Press(KeyTab);
+  Type(std::string(30, 'X'));
+  EXPECT_EQ(std::string(Roster.ReincarnationName), "ANA____SEE" + std::string(16, 'X'));
+  EXPECT_EQ(Shell.CurrentProgState, StateInReincarnate);
+}
+
 TEST_F(ShellKeyboardTest, TypingTheSaveName) {
   ShellInstallation installation;
   LoadSample(installation, 1);
