@@ -133,6 +133,30 @@ void RuneKeys(uint32_t key) {
   }
 }
 
+// The first member with health left from the party slot on; null for none.
+CharacterRecord* NextLivingMember(int32_t from) {
+  for (int32_t slot = std::max(from, 0); slot < PartySlotCount; ++slot) {
+    if (CharacterRecord* member = LivingMember(slot)) return member;
+  }
+  return nullptr;
+}
+
+// Esc pauses (leaving no result text), Ctrl+S saves and Ctrl+Q quits; true
+// when the key was one of them.
+bool PauseSaveOrQuit(uint32_t key, int32_t pauseState) {
+  if (key == KeyEscape) {
+    ChangeProgState(pauseState);
+    Shell.ResultsText.clear();
+  } else if (Ctrl() && key == KeyLetterS) {
+    ActionSaveGame();
+  } else if (Ctrl() && key == KeyLetterQ) {
+    ActionQuitGame();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void ShowSheet(CharacterRecord* member) {
   Shell.SheetMember = member;
   ChangeProgState(StateInCharacter);
@@ -191,42 +215,55 @@ void SlotListThen(uint32_t key, int32_t state, bool fade) {
   ChangeProgState(state);
 }
 
+// The screens that any key, or Return, leaves for the next state.
+template <int32_t State, bool WithFade>
+void AnyKeyTo(PlatformWindow*, uint32_t key) {
+  VYR_TRACE(key);
+  if (WithFade) Fade();
+  ChangeProgState(State);
+}
+
+template <int32_t State, bool WithFade>
+void ReturnTo(PlatformWindow* window, uint32_t key) {
+  if (key == KeyReturn) AnyKeyTo<State, WithFade>(window, key);
+}
+
 struct KeyEntry {
   int32_t state;
   KeyHandler handler;
 };
 
 const KeyEntry keyHandlers[] = {
-    {StateCompileResults, KeyPressCompileResults},
+    {StateCompileResults, ReturnTo<StateEntranceInitInit, true>},
     {StateEntrace, KeyPressEntrance},
     {StateInDungeon, KeyPressInDungeon},
     {StateInCharacter, KeyPressInCharacter},
     {StateInReincarnate, KeyPressInReincarnate},
     {StateSleep, KeyPressSleep},
-    {StateSound, KeyPressSound},
+    {StateSound, ReturnTo<StateInCharacter, false>},
     {StatePauseDungeon, KeyPressPauseDungeon},
-    {StatePauseCharacter, KeyPressPauseCharacter},
-    {StatePauseSleep, KeyPressPauseSleep},
+    {StatePauseCharacter, AnyKeyTo<StateInCharacter, false>},
+    {StatePauseSleep, AnyKeyTo<StateSleep, false>},
     {StateTryToResumeDisplay, KeyPressTryToResumeDisplay},
     {StateResume, KeyPressResume},
     {StateSavingDisplay, KeyPressSavingDisplay},
     {StateSaved, KeyPressSaved},
-    {StateCantResume, KeyPressCantResume},
-    {StateCantResumeEnd, KeyPressCantResumeEnd},
+    {StateCantResume, ReturnTo<StateEntrace, true>},
+    {StateCantResumeEnd, ReturnTo<StateQuitCredits, true>},
     {StateGetModule, KeyPressGetModule},
     {StatePlaybackResume, KeyPressPlaybackResume},
     {StateUtility, KeyPressUtility},
-    {StateUtilityDescription, KeyPressUtilityDescription},
-    {StateUtilityCredits, KeyPressUtilityCredits},
-    {StateUtilityHall, KeyPressUtilityHall},
+    {StateUtilityDescription, AnyKeyTo<StateUtilityHall, true>},
+    {StateUtilityCredits, AnyKeyTo<StateUtility, true>},
+    {StateUtilityHall, AnyKeyTo<StateUtilityCredits, true>},
     {StateUtilityOracleDisplay, KeyPressUtilityOracleDisplay},
     {StateUtilityMakeNewDisplayAll, KeyPressUtilityMakeNewDisplayAll},
     {StateUtilityEditLoadPort, KeyPressUtilityEditLoadPort},
     {StateUtilityEditLoadCols, KeyPressUtilityEditLoadCols},
     {StateEndOfGameLose, KeyPressEndOfGameLose},
     {StateEOGHallOfFameChanged, KeyPressEOGHallOfFameChanged},
-    {StateEOGHallOfFame, KeyPressEOGHallOfFame},
-    {StateEOGCredits, KeyPressEOGCredits},
+    {StateEOGHallOfFame, AnyKeyTo<StateEOGCreditsInit, true>},
+    {StateEOGCredits, AnyKeyTo<StateEndOfGame2Init, false>},
     {StateQuitCredits, KeyPressQuitCredits},
     {StateStats, KeyPressStats},
 };
@@ -273,31 +310,14 @@ void LoadSelectedColours() {
 
 void KeyPressInDungeon(PlatformWindow*, uint32_t key) {
   VYR_TRACE(key);
-  if (key == KeyEscape) {
-    ChangeProgState(StatePauseDungeon);
-    Shell.ResultsText.clear();
-    return;
-  }
-  if (Ctrl() && key == KeyLetterS) {
-    ActionSaveGame();
-    return;
-  }
-  if (Ctrl() && key == KeyLetterQ) {
-    ActionQuitGame();
-    return;
-  }
+  if (PauseSaveOrQuit(key, StatePauseDungeon)) return;
   if (Ctrl() && key == KeyLetterR) {
     if (!PlaybackActive) HotKeyRecord();
     return;
   }
   if (Movement(key)) return;
   if (key == Binding(KeyViewCycle)) {
-    for (int32_t slot = 0; slot < PartySlotCount; ++slot) {
-      if (CharacterRecord* member = LivingMember(slot)) {
-        ShowSheet(member);
-        break;
-      }
-    }
+    if (CharacterRecord* member = NextLivingMember(0)) ShowSheet(member);
     return;
   }
   const int32_t sheet = BindingIndex(key, KeyViewChar1, PartySlotCount);
@@ -310,27 +330,14 @@ void KeyPressInDungeon(PlatformWindow*, uint32_t key) {
 
 void KeyPressInCharacter(PlatformWindow*, uint32_t key) {
   VYR_TRACE(key);
-  if (key == KeyEscape) {
-    ChangeProgState(StatePauseCharacter);
-    Shell.ResultsText.clear();
-    return;
-  }
-  if (Ctrl() && key == KeyLetterS) {
-    ActionSaveGame();
-    return;
-  }
-  if (Ctrl() && key == KeyLetterQ) {
-    ActionQuitGame();
-    return;
-  }
+  if (PauseSaveOrQuit(key, StatePauseCharacter)) return;
   if (key == Binding(KeyViewCycle)) {
-    for (int32_t slot = SlotOf(Shell.SheetMember) + 1; slot < PartySlotCount; ++slot) {
-      if (CharacterRecord* member = LivingMember(slot)) {
-        ShowSheet(member);
-        return;
-      }
+    CharacterRecord* next = NextLivingMember(SlotOf(Shell.SheetMember) + 1);
+    if (next != nullptr) {
+      ShowSheet(next);
+    } else {
+      ChangeProgState(StateInDungeon);
     }
-    ChangeProgState(StateInDungeon);
     return;
   }
   const int32_t sheet = BindingIndex(key, KeyViewChar1, PartySlotCount);
@@ -380,11 +387,6 @@ void KeyPressPauseDungeon(PlatformWindow*, uint32_t key) {
   }
 }
 
-void KeyPressCompileResults(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  if (key == KeyReturn) FadeTo(StateEntranceInitInit);
-}
-
 void KeyPressEntrance(PlatformWindow*, uint32_t key) {
   VYR_TRACE(key);
   if (key == KeyReturn) {
@@ -403,21 +405,6 @@ void KeyPressSleep(PlatformWindow*, uint32_t key) {
   World.WakingCountdown = wakingTicks;
   if (GameModule != nullptr) MakeSoundStop(GameModule->audioParty[AudioSleep], -1, false);
   ChangeProgState(StateInDungeon);
-}
-
-void KeyPressSound(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  if (key == KeyReturn) ChangeProgState(StateInCharacter);
-}
-
-void KeyPressPauseCharacter(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  ChangeProgState(StateInCharacter);
-}
-
-void KeyPressPauseSleep(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  ChangeProgState(StateSleep);
 }
 
 void KeyPressTryToResumeDisplay(PlatformWindow*, uint32_t key) {
@@ -470,16 +457,6 @@ void KeyPressSaved(PlatformWindow*, uint32_t key) {
   ChangeProgState(sheet ? StateInCharacter : StateInDungeon);
 }
 
-void KeyPressCantResume(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  if (key == KeyReturn) FadeTo(StateEntrace);
-}
-
-void KeyPressCantResumeEnd(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  if (key == KeyReturn) FadeTo(StateQuitCredits);
-}
-
 void KeyPressGetModule(PlatformWindow*, uint32_t key) {
   VYR_TRACE(key);
   if (!KeyPressMenu(key)) return;
@@ -497,21 +474,6 @@ void KeyPressPlaybackResume(PlatformWindow*, uint32_t key) {
 }
 
 void KeyPressUtility(PlatformWindow*, uint32_t key) { VYR_TRACE(key); }
-
-void KeyPressUtilityDescription(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  FadeTo(StateUtilityHall);
-}
-
-void KeyPressUtilityCredits(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  FadeTo(StateUtility);
-}
-
-void KeyPressUtilityHall(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  FadeTo(StateUtilityCredits);
-}
 
 void KeyPressUtilityOracleDisplay(PlatformWindow*, uint32_t key) {
   VYR_TRACE(key);
@@ -551,16 +513,6 @@ void KeyPressEOGHallOfFameChanged(PlatformWindow*, uint32_t key) {
   const bool empty =
       GameModule == nullptr || GameModule->highScores[0].score == HighScoreEmptyScore;
   FadeTo(empty ? StateEOGCreditsInit : StateEOGHallOfFameInit);
-}
-
-void KeyPressEOGHallOfFame(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  FadeTo(StateEOGCreditsInit);
-}
-
-void KeyPressEOGCredits(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  ChangeProgState(StateEndOfGame2Init);
 }
 
 void KeyPressQuitCredits(PlatformWindow*, uint32_t key) {

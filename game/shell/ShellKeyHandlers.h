@@ -16,36 +16,26 @@ bool SaveNameAccept();
 void LoadSelectedPortrait();
 void LoadSelectedColours();
 
-// The handlers by state; each takes (window, key).
+// The handlers by state with more to do than change the state; each takes
+// (window, key).
 void KeyPressInDungeon(PlatformWindow* window, uint32_t key);
 void KeyPressInCharacter(PlatformWindow* window, uint32_t key);
 void KeyPressInReincarnate(PlatformWindow* window, uint32_t key);
 void KeyPressPauseDungeon(PlatformWindow* window, uint32_t key);
-void KeyPressCompileResults(PlatformWindow* window, uint32_t key);
 void KeyPressEntrance(PlatformWindow* window, uint32_t key);
 void KeyPressSleep(PlatformWindow* window, uint32_t key);
-void KeyPressSound(PlatformWindow* window, uint32_t key);
-void KeyPressPauseCharacter(PlatformWindow* window, uint32_t key);
-void KeyPressPauseSleep(PlatformWindow* window, uint32_t key);
 void KeyPressTryToResumeDisplay(PlatformWindow* window, uint32_t key);
 void KeyPressResume(PlatformWindow* window, uint32_t key);
 void KeyPressSavingDisplay(PlatformWindow* window, uint32_t key);
 void KeyPressSaved(PlatformWindow* window, uint32_t key);
-void KeyPressCantResume(PlatformWindow* window, uint32_t key);
-void KeyPressCantResumeEnd(PlatformWindow* window, uint32_t key);
 void KeyPressGetModule(PlatformWindow* window, uint32_t key);
 void KeyPressPlaybackResume(PlatformWindow* window, uint32_t key);
 void KeyPressUtility(PlatformWindow* window, uint32_t key);
-void KeyPressUtilityDescription(PlatformWindow* window, uint32_t key);
-void KeyPressUtilityCredits(PlatformWindow* window, uint32_t key);
-void KeyPressUtilityHall(PlatformWindow* window, uint32_t key);
 void KeyPressUtilityOracleDisplay(PlatformWindow* window, uint32_t key);
 void KeyPressUtilityMakeNewDisplayAll(PlatformWindow* window, uint32_t key);
 void KeyPressUtilityEditLoadPort(PlatformWindow* window, uint32_t key);
 void KeyPressUtilityEditLoadCols(PlatformWindow* window, uint32_t key);
 void KeyPressEndOfGameLose(PlatformWindow* window, uint32_t key);
 void KeyPressEOGHallOfFameChanged(PlatformWindow* window, uint32_t key);
-void KeyPressEOGHallOfFame(PlatformWindow* window, uint32_t key);
-void KeyPressEOGCredits(PlatformWindow* window, uint32_t key);
 void KeyPressQuitCredits(PlatformWindow* window, uint32_t key);
 void KeyPressStats(PlatformWindow* window, uint32_t key);
