@@ -9,11 +9,15 @@
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/shell/ProgStates.h"
+#include "game/shell/ProgStatesDungeon.h"
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellKeyboard.h"
 #include "game/shell/ShellMagicMap.h"
+#include "game/shell/ShellMouse.h"
 #include "game/shell/ShellPanelDrawing.h"
 #include "game/shell/ShellTexts.h"
+#include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -31,7 +35,6 @@ constexpr int32_t FullMeal = 30000;
 constexpr int32_t AttributeCount = 6;
 constexpr int32_t ContainerBoxes = 8;
 constexpr float BarShadow = 128.0f;
-constexpr int32_t ReincarnationNameLength = 7, ReincarnationTitleLength = 19;
 constexpr int LoadString = 104, WeightString = 105, WeightUnitString = 106;
 constexpr int HealthString = 30, FirstClassString = 1;
 
@@ -188,18 +191,19 @@ void DrawReincarnation(int32_t xv, int32_t yv) {
   if (picture == nullptr) return;
   DrawPanelBitmapAtOffsets(picture, xv, yv);
   const int32_t px = xv + BitmapOffsetX(picture), py = yv + BitmapOffsetY(picture);
-  DrawPanelText(Shell.ReincarnationName.substr(0, ReincarnationNameLength), px + 144, py + 4,
-                ReincarnationColour);
-  DrawPanelText(Shell.ReincarnationTitle, px + 2, py + 44, ReincarnationColour);
-  const int32_t c = Shell.ReincarnationCursor;
-  if (c >= 0 && c < ReincarnationNameLength) {
-    std::string line(ReincarnationNameLength, ' ');
+  const std::string typed = Roster.ReincarnationName;
+  DrawPanelText(typed.substr(0, ReincarnationTitleStart), px + 144, py + 4, ReincarnationColour);
+  if (typed.size() > ReincarnationTitleStart) {
+    DrawPanelText(typed.substr(ReincarnationTitleStart), px + 2, py + 44, ReincarnationColour);
+  }
+  const int32_t c = Keyboard.ReincarnationNameTyped;
+  if (c >= 0 && c < ReincarnationTitleStart) {
+    std::string line(ReincarnationTitleStart, ' ');
     line[c] = '_';
     DrawPanelText(line, px + 144, py + 4, NameNormalColour);
-  } else if (c >= ReincarnationNameLength &&
-             c < ReincarnationNameLength + ReincarnationTitleLength) {
-    std::string line(ReincarnationTitleLength, ' ');
-    line[c - ReincarnationNameLength] = '_';
+  } else if (c >= ReincarnationTitleStart && c < ReincarnationNameLength) {
+    std::string line(ReincarnationNameLength - ReincarnationTitleStart, ' ');
+    line[c - ReincarnationTitleStart] = '_';
     DrawPanelText(line, px + 2, py + 44, NameNormalColour);
   }
 }
@@ -310,19 +314,19 @@ void DrawCharacterViewEye(CharacterRecord* member, int32_t x, int32_t y) {
   const int32_t mx = x + Point(MouthPoint).x, my = y + Point(MouthPoint).y;
   const int32_t border = EyeBorder(member);
   if (border != -1) DrawPanelBitmap(BoxBitmap(static_cast<BoxGraphic>(border)), ex - 2, ey - 2);
-  const int32_t frame = Shell.ConsumeAnimationStep % 4;
+  const int32_t frame = ConsumeAnimationStep % 4;
   const BoxGraphic mouth = frame == 1 || frame == 3 ? BoxIconMouthMiddle
                            : frame == 2             ? BoxIconMouthClosed
                                                     : BoxIconMouthOpen;
   DrawPanelBitmap(BoxBitmap(mouth), mx, my);
   if (MouthWarns(member)) DrawPanelBitmap(BoxBitmap(BoxBorderDamage), mx - 2, my - 2);
-  DrawPanelBitmap(BoxBitmap(Shell.ExaminePressed ? BoxIconEyeLooking : BoxIconEyeNormal), ex, ey);
+  DrawPanelBitmap(BoxBitmap(Mouse.ExaminePressed ? BoxIconEyeLooking : BoxIconEyeNormal), ex, ey);
 }
 
 void DrawCharacterViewView(CharacterRecord* member, int32_t x, int32_t y) {
   VYR_TRACE(member, x, y);
   const int16_t inHand = GameModule->party.mouseItem;
-  if (Shell.ExaminePressed) {
+  if (Mouse.ExaminePressed) {
     if (GameModule->ItemObject(inHand) != nullptr) {
       DrawItemView(member, inHand, x, y);
     } else {
@@ -330,7 +334,7 @@ void DrawCharacterViewView(CharacterRecord* member, int32_t x, int32_t y) {
     }
     return;
   }
-  if (Shell.MouthPressed) {
+  if (Mouse.MouthPressed) {
     DrawCharacterViewViewFoodWater(member, x, y);
     return;
   }

@@ -53,18 +53,9 @@ struct ShellValues {
   bool SecondaryInitDone = false;
 
   CharacterRecord* SheetMember = nullptr;  // whose character sheet is shown
-  // The character sheet's eye and mouth: held down, and the mouth's frame
-  // while a member eats or drinks.
-  bool ExaminePressed = false;
-  bool MouthPressed = false;
-  int32_t ConsumeAnimationStep = 0;
-  // The pictures of the mirror in use (null: none), and the name and title
-  // typed for a reincarnation with the typing place in both (name first).
+  // The pictures of the mirror in use on the character sheet (null: none).
   BitmapDefinition* MirrorPicture = nullptr;
   BitmapDefinition* ReincarnationPicture = nullptr;
-  std::string ReincarnationName;
-  std::string ReincarnationTitle;
-  int32_t ReincarnationCursor = 0;
   // The animation phase of the information screen's bitmaps.
   int16_t InfoScreenPhase = 0;
 

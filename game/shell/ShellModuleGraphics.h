@@ -27,6 +27,21 @@ constexpr int UtilityTabletEntrance = 4;
 constexpr int InterfaceCharPositions = 16;
 constexpr int InterfaceCharColsFirst = 20;
 
+// [Graphics - Menus], in key order.
+enum MenuGraphic {
+  MenuStyleInfo,
+  MenuStyleEmpty,
+  MenuStyleSingle,
+  MenuStyleDouble,
+  MenuStyleSave,
+  MenuButtonSmallUp,
+  MenuButtonSmallDown,
+  MenuButtonLargeUp,
+  MenuButtonLargeDown,
+  MenuButtonCheckUp,
+  MenuButtonCheckDown,
+};
+
 // [Graphics - Utility], the screens drawn whole.
 enum UtilityGraphic {
   UtilityDescription = 5,

@@ -24,6 +24,7 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellMagicMap.h"
+#include "game/shell/ShellMouse.h"
 #include "game/shell/ShellPanels.h"
 #include "game/shell/ShellScreenViews.h"
 #include "game/shell/ShellStartup.h"
@@ -164,12 +165,12 @@ const Drawing drawings[] = {
     {"sheet", StateInCharacter, [](const HudshotOptions& o) { DrawCharacterView(SheetMember(o)); }},
     {"stats", StateInCharacter,
      [](const HudshotOptions& o) {
-       Shell.ExaminePressed = true;
+       Mouse.ExaminePressed = true;
        DrawCharacterView(SheetMember(o));
      }},
     {"foodwater", StateInCharacter,
      [](const HudshotOptions& o) {
-       Shell.MouthPressed = true;
+       Mouse.MouthPressed = true;
        DrawCharacterView(SheetMember(o));
      }},
     {"map", StateInCharacter, [](const HudshotOptions&) { DrawMap(false); }},

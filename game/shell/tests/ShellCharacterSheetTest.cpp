@@ -1,7 +1,7 @@
-#include "game/shell/ShellCharacterSheet.h"
-
 #include "game/shell/ProgStates.h"
 #include "game/shell/ScreenLayout.h"
+#include "game/shell/ShellCharacterSheet.h"
+#include "game/shell/ShellMouse.h"
 #include "game/shell/ShellPanelDrawing.h"
 #include "game/shell/tests/ShellSampleFixture.h"
 
@@ -92,10 +92,10 @@ TEST_F(ShellCharacterSheetSampleTest, TheSubViewFollowsEyeMouthHandAndState) {
   DrawCharacterView(arden);
   EXPECT_TRUE(DrewBitmap(InventoryBitmap(InventoryViewFoodWater)));
   log.clear();
-  Shell.ExaminePressed = true;
+  Mouse.ExaminePressed = true;
   DrawCharacterView(arden);
   EXPECT_TRUE(DrewBitmap(InventoryBitmap(InventoryViewStats)));
-  Shell.ExaminePressed = false;
+  Mouse.ExaminePressed = false;
   log.clear();
   // A spell book in the action hand shows the book with its runes.
   const int16_t book = NewItem("MISC_RUNE_BOOK");
