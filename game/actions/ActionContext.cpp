@@ -20,6 +20,8 @@ namespace {
 constexpr int64_t ManaTenths = 10;
 // A blow at nothing costs less of a longer attack time.
 constexpr int64_t LeastShortenedAttack = 10;
+// A handler given no power draws one of 1 to this.
+constexpr int32_t RandomPowerRange = 100;
 
 bool IsPartyAttack(int32_t slot) {
   return slot >= ActionSlotDamageByPartyFirst && slot <= ActionSlotDamageByPartyLast;
@@ -123,4 +125,15 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
   }
   ActionContext = outer;
   return result;
+}
+
+int32_t ActionPowerOrRandom(int32_t power) {
+  VYR_TRACE(power);
+  if (power > 0) return power;
+  return RandNext() % RandomPowerRange + 1;
+}
+
+CharacterRecord* ActionMemberOrLeader(CharacterRecord* member) {
+  if (member != nullptr || GameModule == nullptr) return member;
+  return GameModule->party.leader;
 }

@@ -43,3 +43,9 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
                      int32_t power, int32_t charges, int32_t mana, int32_t time, int32_t extra,
                      int16_t* holderSlot, uint8_t x, uint8_t y, uint8_t level, uint8_t position,
                      uint8_t facing);
+
+// The power a handler works with: the given one, or for 0 or less a drawn
+// one (1 to 100).
+int32_t ActionPowerOrRandom(int32_t power);
+// The member a handler acts on: the given one, or the party's leader.
+CharacterRecord* ActionMemberOrLeader(CharacterRecord* member);
