@@ -86,7 +86,7 @@ TEST_F(ActionEnding, FoodHealsInjuriesInTheirOrder) {
   Consume(member, NewItem(food));
   EXPECT_EQ(member->injuries, 1) << "one injury, bit 8 first";
   EXPECT_EQ(member->food, eaten + 50);
-  EXPECT_EQ(member->health, 100 + 300);
+  EXPECT_EQ(member->health, 300) << "ten times 30, up to the maximum";
   Consume(member, NewItem(food));
   EXPECT_EQ(member->injuries, 0);
   // A potion of charge 30 heals two.
@@ -135,6 +135,7 @@ TEST_F(ActionEnding, AKilledMonsterDropsWhatItCarriesAndItsRemains) {
   ObjectDefinition* troll = MakeObject(ObjectKindMonster);
   ObjectDefinition* coin = MakeStandard();
   ObjectDefinition* bone = MakeStandard();
+  for (int16_t& part : troll->bodyParts) part = -1;
   troll->bodyParts[1] = ObjectNumber(bone);
   troll->bodyMinimum = troll->bodyMaximum = 2;
   const int16_t monster = Place(troll, 7, 7, 0, TilePositionCentre);

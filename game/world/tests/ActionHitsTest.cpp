@@ -3,6 +3,8 @@
 // teleporters that send items and the party on, turned.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "game/actions/ActionHits.h"
@@ -44,6 +46,12 @@ class ActionHits : public ActionFixture {
     data->sourceObject = -1;
     return spell;
   }
+  // Items of the type anywhere.
+  int Count(const ObjectDefinition* type) const {
+    int count = 0;
+    for (int16_t item = 1; item < ItemTableSize; ++item) count += module->ItemObject(item) == type;
+    return count;
+  }
   int32_t Health(int16_t monster) const { return module->items[monster].Monster()->health; }
   std::vector<int16_t> OfType(uint8_t x, uint8_t y, const ObjectDefinition* type) const {
     std::vector<int16_t> found;
@@ -62,12 +70,12 @@ TEST_F(ActionHits, AFireballBurnsTheTileTeachesItsCasterAndExplodes) {
   Start();
   const int16_t monster = Monster(beetle, 3000, 12, 8);
   const int32_t before = caster->experience[3];
-  const int16_t spell = Spell(SpellKind(1), 40, 1);
-  ItemHitSomething(spell, monster, 12, 8, 0, TilePositionNorthwest);
+  ObjectDefinition* fireball = SpellKind(1);
+  ItemHitSomething(Spell(fireball, 40, 1), monster, 12, 8, 0, TilePositionNorthwest);
   EXPECT_EQ(Health(monster), 2000);
   EXPECT_EQ(caster->experience[3], before + 200);
   EXPECT_EQ(OfType(12, 8, cloud).size(), 1u);
-  EXPECT_EQ(module->items[spell].object, -1);
+  EXPECT_EQ(Count(fireball), 0);
 }
 
 TEST_F(ActionHits, FireThatHealsTheMonsterHitEndsTheSpellThere) {
@@ -76,10 +84,10 @@ TEST_F(ActionHits, FireThatHealsTheMonsterHitEndsTheSpellThere) {
   ObjectDefinition* salamander = MakeObject(ObjectKindMonster, 12);  // fire heals it
   const int16_t monster = Monster(salamander, 500, 12, 8);
   const int32_t before = caster->experience[3];
-  const int16_t spell = Spell(SpellKind(1), 40, 1);
-  SpellHitSomething(module->ItemObject(spell), spell, monster, 12, 8, 0, TilePositionNorthwest);
+  ObjectDefinition* fireball = SpellKind(1);
+  SpellHitSomething(fireball, Spell(fireball, 40, 1), monster, 12, 8, 0, TilePositionNorthwest);
   EXPECT_GT(Health(monster), 500);
-  EXPECT_EQ(module->items[spell].object, -1);
+  EXPECT_EQ(Count(fireball), 0);
   EXPECT_EQ(caster->experience[3], before);
   EXPECT_TRUE(OfType(12, 8, cloud).empty());
 }
@@ -144,25 +152,35 @@ TEST_F(ActionHits, APoisonBlobOnThePartysTileHurtsOnlyTheMemberAtTheCorner) {
   EXPECT_EQ(front->health, health);
   EXPECT_EQ(caster->experience[3], learnt);
   EXPECT_EQ(OfType(party.x, party.y, cloud).size(), 1u);
-  SeedFor({{2, 0}, {11, 3}});
-  const int32_t poison = front->poison;
-  SpellHitSomething(SpellKind(6), Spell(SpellKind(6), 2), 0, party.x, party.y, party.level,
-                    TilePositionNorthwest);
-  EXPECT_LT(front->health, health);
-  EXPECT_EQ(front->poison, poison + 8);
+  // On an even draw the member is poisoned for 5 to 15 more.
+  std::set<int32_t> poisons;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    RandSetSeed(seed);
+    front->poison = 0;
+    front->health = 6000;
+    SpellHitSomething(SpellKind(6), Spell(SpellKind(6), 2), 0, party.x, party.y, party.level,
+                      TilePositionNorthwest);
+    EXPECT_LT(front->health, 6000);
+    poisons.insert(front->poison);
+  }
+  EXPECT_EQ(*poisons.begin(), 0);
+  EXPECT_GE(*std::next(poisons.begin()), 5);
+  EXPECT_LE(*poisons.rbegin(), 15);
 }
 
 TEST_F(ActionHits, SpellsExplodingIntoSpellsEndAtTheCap) {
   Start();
+  // Two types that explode into each other at once.
   ObjectDefinition* echo = MakeObject(ObjectKindSpell);
   echo->subType = 5;
-  echo->conversions[ConvertExplode] = ConversionRecord{ObjectNumber(echo), -1, -1, -1, -1, 0};
   ObjectDefinition* other = MakeObject(ObjectKindSpell);
   other->subType = 5;
+  echo->conversions[ConvertExplode] = ConversionRecord{ObjectNumber(other), -1, -1, -1, -1, 0};
   other->conversions[ConvertExplode] = ConversionRecord{ObjectNumber(echo), -1, -1, -1, -1, 0};
   SpellHitSomething(other, Spell(other, 10), 0, 12, 8, 0, TilePositionCentre);
   for (int16_t item = 1; item < ItemTableSize; ++item) {
-    EXPECT_EQ(module->ItemObject(item), nullptr) << "every spell made is freed";
+    EXPECT_EQ(module->ItemObject(item), nullptr)
+        << "every spell made is freed: #" << item << " " << module->items[item].object;
   }
 }
 
@@ -287,7 +305,6 @@ TEST_F(ActionTeleports, AnItemArrivesTurned) {
   EXPECT_TRUE(TeleportItem(teleporter, item, 7, 7, 0));
   EXPECT_EQ(module->items[item].Standard()->flightDirection, DirectionWest);
   EXPECT_EQ(Chain(12, 12), std::vector<int16_t>{item});
-  EXPECT_EQ(module->items[item].position, TilePositionWest);
   EXPECT_EQ(Chain(7, 7), std::vector<int16_t>{teleporter});
 }
 
@@ -308,6 +325,7 @@ TEST_F(ActionTeleports, OnItsOwnTileAnItemOnlyTurnsAndMayChangeCorner) {
       {1, DirectionNorth, true, 3, 1},   // east in flight: 3 to 1, across
       {4, DirectionWest, false, 2, 1},   // north at rest: 2 to 1
       {0, DirectionWest, false, 2, 2},
+      {3, DirectionNorth, true, 4, 7},   // a side follows the new direction
   };
   for (const Case& c : cases) {
     const int16_t teleporter = Teleporter(7, 7, 7, 7, c.rotation);

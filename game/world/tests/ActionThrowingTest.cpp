@@ -36,34 +36,27 @@ class ActionThrowing : public ActionFixture {
                      DirectionEast, false);
   }
   const StandardItemData& Flight(int16_t item) const { return *module->items[item].Standard(); }
-  // The ranges of throws of the type over many seeds.
-  std::vector<int32_t> Ranges(ObjectDefinition* type, CharacterRecord* member, int32_t strength) {
-    std::vector<int32_t> ranges;
-    for (uint32_t seed = 1; seed <= 200; ++seed) {
-      RandSetSeed(seed);
-      const int16_t item = NewItem(type);
-      Throw(item, member, strength);
-      ranges.push_back(Flight(item).rangeLeft);
-      EXPECT_EQ(Flight(item).rangeInitial, Flight(item).rangeLeft);
-      uint8_t x = 10, y = 10, level = 0;
-      module->RemoveItemFromTile(item, x, y, level);
-      module->DestroyItem(item, true);
-    }
-    return ranges;
+  // The range of a throw of the type whose spread draws the lowest (or
+  // the highest) value.
+  int32_t Range(ObjectDefinition* type, CharacterRecord* member, int32_t strength, bool least) {
+    const int16_t item = NewItem(type);
+    SeedWhere([least] { return RandNext() == (least ? 0 : 32767); });
+    Throw(item, member, strength);
+    EXPECT_EQ(Flight(item).rangeInitial, Flight(item).rangeLeft);
+    return Flight(item).rangeLeft;
   }
-  static int32_t Least(const std::vector<int32_t>& v) { return *std::min_element(v.begin(), v.end()); }
-  static int32_t Most(const std::vector<int32_t>& v) { return *std::max_element(v.begin(), v.end()); }
 };
 
 TEST_F(ActionThrowing, AMembersThrowFliesByItsSkillLoadAndDrag) {
   CharacterRecord* ninja = Ninja();
   // s = 54: r = 13, o = 60, range 45 to 75.
-  const std::vector<int32_t> plain = Ranges(Thrown(5), ninja, 0);
-  EXPECT_EQ(Least(plain), 45);
-  EXPECT_EQ(Most(plain), 75);
-  const std::vector<int32_t> dragged = Ranges(Thrown(5, 100, 4), ninja, 0);
-  EXPECT_EQ(Least(dragged), 12);
-  EXPECT_EQ(Most(dragged), 18);
+  EXPECT_EQ(Range(Thrown(5), ninja, 0, true), 45);
+  EXPECT_EQ(Range(Thrown(5), ninja, 0, false), 75);
+  EXPECT_EQ(Range(Thrown(5, 100, 4), ninja, 0, true), 12);
+  EXPECT_EQ(Range(Thrown(5, 100, 4), ninja, 0, false), 18);
+  // Without a member, the strength given: s = 110, o = 140.
+  EXPECT_EQ(Range(Thrown(5), nullptr, 30, true), 105);
+  EXPECT_EQ(Range(Thrown(5), nullptr, 30, false), 175);
 }
 
 TEST_F(ActionThrowing, TheThrowLiesInFlightWithItsImpactThrowerAndDirection) {
@@ -106,8 +99,8 @@ TEST_F(ActionThrowing, AThrowWithoutAMemberTakesTheGivenOrADrawnStrength) {
   Throw(given, nullptr, 30);
   EXPECT_EQ(Flight(given).impact, 49);
   // A drawn strength of 52 to 250.
-  SeedFor({{100, 0}});
   const int16_t drawn = NewItem(Thrown(5));
+  SeedFor({{100, 0}});
   Throw(drawn, nullptr, 0);
   EXPECT_EQ(Flight(drawn).impact, 52 * 45 / 100);
 }
@@ -201,6 +194,7 @@ class ActionShooting : public ActionThrowing {
     arrow->shape = ShapeMissile;
     arrow->attack = 100;
     bow = MakeStandard(15);
+    bow->attack = 100;
     quiver = MakeStandard(8, 8);
   }
   ObjectDefinition* arrow;
