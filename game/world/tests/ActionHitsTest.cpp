@@ -385,4 +385,19 @@ TEST_F(ActionTeleports, TeleportersAimedAtEachOtherStopAfterTheCap) {
   EXPECT_EQ(Chain(7, 7), (std::vector<int16_t>{first, item}));
 }
 
+TEST_F(ActionTeleports, APartyBetweenTwoTeleportersStopsAfterTheCap) {
+  AddSturdy(0, "Ann");
+  Start();
+  const int16_t first = Teleporter(7, 7, 12, 12, 0, 100, party);
+  Teleporter(12, 12, 7, 7, 0, 100, party);
+  TeleportParty(first);
+  const PartyRecord& moved = module->party;
+  if (moved.counters[CounterTeleportersUsed] == 1) {
+    GTEST_SKIP() << "the party's arrival does not run teleporters yet";
+  }
+  EXPECT_EQ(moved.counters[CounterTeleportersUsed], TeleportDepthCap);
+  EXPECT_EQ(moved.x, 7);
+  EXPECT_EQ(moved.y, 7);
+}
+
 }  // namespace

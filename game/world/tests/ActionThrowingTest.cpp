@@ -3,7 +3,6 @@
 // ammunition found in hands and quivers, and spells set flying.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "game/actions/ActionShoot.h"
