@@ -18,10 +18,10 @@ namespace {
 
 // Mana is spent in whole points and held in tenths.
 constexpr int64_t ManaTenths = 10;
+// A drawn power lies between 1 and this.
+constexpr int RandomPowerRange = 100;
 // A blow at nothing costs less of a longer attack time.
 constexpr int64_t LeastShortenedAttack = 10;
-// A handler given no power draws one of 1 to this.
-constexpr int32_t RandomPowerRange = 100;
 
 bool IsPartyAttack(int32_t slot) {
   return slot >= ActionSlotDamageByPartyFirst && slot <= ActionSlotDamageByPartyLast;
@@ -127,13 +127,24 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
   return result;
 }
 
-int32_t ActionPowerOrRandom(int32_t power) {
+int32_t ActionPower(int32_t power) {
   VYR_TRACE(power);
   if (power > 0) return power;
   return RandNext() % RandomPowerRange + 1;
 }
 
-CharacterRecord* ActionMemberOrLeader(CharacterRecord* member) {
-  if (member != nullptr || GameModule == nullptr) return member;
-  return GameModule->party.leader;
+CharacterRecord* ActionMember(CharacterRecord* member) {
+  VYR_TRACE(member);
+  if (member != nullptr) return member;
+  return GameModule != nullptr ? GameModule->party.leader : nullptr;
+}
+
+int16_t ActionMonster(const ItemRecord* target) {
+  VYR_TRACE(target);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return 0;
+  const ObjectDefinition* type = target != nullptr ? module->ItemObject(target->number) : nullptr;
+  if (type != nullptr && type->kind == ObjectKindMonster) return target->number;
+  CharacterRecord* leader = module->party.leader;
+  return leader != nullptr ? module->GetMonsterInFront(leader) : 0;
 }

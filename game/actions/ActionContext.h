@@ -44,8 +44,10 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
                      int16_t* holderSlot, uint8_t x, uint8_t y, uint8_t level, uint8_t position,
                      uint8_t facing);
 
-// The power a handler works with: the given one, or for 0 or less a drawn
-// one (1 to 100).
-int32_t ActionPowerOrRandom(int32_t power);
-// The member a handler acts on: the given one, or the party's leader.
-CharacterRecord* ActionMemberOrLeader(CharacterRecord* member);
+// The rules of the handlers: a power of 0 or less is drawn anew (1 to 100),
+// no member means the party's leader (null without a module), and the
+// monster acted on is the target when it is one, else the monster in front
+// of the leader (0 for none).
+int32_t ActionPower(int32_t power);
+CharacterRecord* ActionMember(CharacterRecord* member);
+int16_t ActionMonster(const ItemRecord* target);

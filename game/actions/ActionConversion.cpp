@@ -11,6 +11,7 @@
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
+#include "game/world/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldRoster.h"
 #include "module/GameGlobals.h"
@@ -27,7 +28,6 @@ constexpr int Directions = 4;
 // The four sides of a tile follow its four corners: side = corner + 4.
 constexpr uint8_t SideOfCorner = TilePositionNorth - TilePositionNorthwest;
 // What falls into a pit drops one level and takes this blow where it lands.
-constexpr int32_t PitFallDamage = 300;
 // Kinds of cloud and what each makes of the power.
 constexpr int32_t CloudKindsThatLast = 4;  // kinds 1 to 4 last three ticks
 constexpr int32_t CloudLasting = 3;
@@ -131,41 +131,19 @@ void Refresh(VyrModule& module, int16_t item, int16_t* handSlot) {
   module.SetItemRequiresUpdate(item);
 }
 
-// Whether the object falls through a pit opened under it: an object at rest
-// or nearly so, or a monster that does not fly.
-bool FallsThroughPit(VyrModule& module, int16_t item) {
-  const ObjectDefinition* type = module.ItemObject(item);
-  const ItemRecord& record = module.items[item];
-  if (type == nullptr || record.data == nullptr) return false;
-  if (type->kind == ObjectKindStandard) return record.Standard()->rangeLeft < 2;
-  return type->kind == ObjectKindMonster && !HasRole(type, ObjectRole::Flying);
-}
-
 // A pit opened on the tile: what can fall drops to the cell below, and the
-// party falls unless it levitates. Where there is no cell below, nothing drops.
+// party falls unless it levitates.
 void OpenPit(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
-  const WorldPlace below = CellOnNextLevel(x, y, level, LevelBelow);
   int steps = 0;
-  for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0 && below.x != 0;) {
+  for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;) {
     const int16_t next = module.NextOnChain(item, steps);
-    if (FallsThroughPit(module, item)) {
-      const bool monster = module.ItemObject(item)->kind == ObjectKindMonster;
-      Vyr::RemoveItemFromTile(item, x, y, level);
-      Vyr::AddItemToTile(item, below.x, below.y, below.level, module.items[item].position);
-      MonsterAndPartyOnSameSquare(true);
-      if (monster)
-        DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
-    }
+    FallThroughPit(item, x, y, level);
     item = next;
   }
   const PartyRecord& party = module.party;
   if (party.x != x || party.y != y || party.level != level || party.levitationTimer != 0) return;
-  WorldHost& host = GetWorldHost();
-  host.MakeSoundXYZ(module.audioParty[AudioFallDownPit], party.x, party.y, party.level, false, 0, 0,
-                    nullptr, false);
-  host.ChangeProgState(FallDownPitState);
-  host.SetStateTimer(0);
+  PartyFallsIntoPit();
 }
 
 using PlaceNewItem = void (*)(int16_t item, ObjectDefinition* type, int16_t* handSlot, uint8_t x,

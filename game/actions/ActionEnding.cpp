@@ -218,7 +218,7 @@ int32_t ActionConsume(CharacterRecord* member, ItemRecord* item, int16_t* holder
                       bool silent) {
   VYR_TRACE(member, item, holderSlot, silent);
   VyrModule* module = GameModule;
-  member = ActionMemberOrLeader(member);
+  member = ActionMember(member);
   ObjectDefinition* type = TypeOfKind(item, ObjectKindStandard);
   if (module == nullptr || !IsLiving(member) || type == nullptr) return 0;
   StatsItemConsumedAddUse(type);
@@ -243,7 +243,7 @@ int32_t ActionConsume(CharacterRecord* member, ItemRecord* item, int16_t* holder
 int32_t ActionStopFlying(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level, uint8_t position,
                          uint8_t facing, int32_t power) {
   VYR_TRACE(item, x, y, level, position, facing, power);
-  power = ActionPowerOrRandom(power);
+  power = ActionPower(power);
   const ObjectDefinition* type = TypeOfKind(item, ObjectKindStandard);
   if (type == nullptr) return 0;
   StandardItemData* data = item->Standard();
@@ -262,7 +262,7 @@ int32_t ActionStopFlying(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level, 
 int32_t ActionKillMonster(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level, uint8_t position,
                           uint8_t facing, int32_t power) {
   VYR_TRACE(item, x, y, level, position, facing, power);
-  power = ActionPowerOrRandom(power);
+  power = ActionPower(power);
   ObjectDefinition* type = TypeOfKind(item, ObjectKindMonster);
   if (type == nullptr) return 0;
   VyrModule& module = *GameModule;
@@ -294,7 +294,7 @@ int32_t ActionKillMonster(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level,
 int32_t ActionExplodeSpell(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level,
                            uint8_t position, uint8_t facing, int32_t power) {
   VYR_TRACE(item, x, y, level, position, facing, power);
-  power = ActionPowerOrRandom(power);
+  power = ActionPower(power);
   if (TypeOfKind(item, ObjectKindSpell) == nullptr) return 0;
   ConvertWhereItIs(item, ConvertExplode, x, y, level, position, facing, power);
   return 1;

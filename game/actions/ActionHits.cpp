@@ -25,7 +25,6 @@ VYR_TRACE_MODULE("ActionHits")
 namespace {
 
 constexpr int Directions = 4;
-constexpr uint8_t PositionalSound = 2;
 // A spell hits with its power this many times over; a caster learns from
 // a spell that worked by its power this many times over.
 constexpr int64_t SpellDamageFactor = 25;
@@ -62,12 +61,6 @@ enum SpellKind : int32_t {
 
 CharacterRecord* MemberInSlot(const VyrModule& module, int32_t slot) {
   return slot >= 0 && slot < PartySlotCount ? module.party.members[slot] : nullptr;
-}
-
-void PlaySound(SoundDefinition* sound, uint8_t x, uint8_t y, uint8_t level) {
-  if (sound != nullptr) {
-    GetWorldHost().MakeSoundXYZ(sound, x, y, level, false, 0, PositionalSound, nullptr, false);
-  }
 }
 
 int32_t SpellDamage(int32_t power) { return utilSaturate(SpellDamageFactor * power); }
@@ -319,9 +312,9 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
 
 void PlayHitSound(const ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(type, x, y, level);
-  if (type != nullptr && GameData != nullptr) {
-    PlaySound(TableRecord(GameData->sounds, type->sounds[0]), x, y, level);
-  }
+  SoundDefinition* sound =
+      type != nullptr && GameData != nullptr ? TableRecord(GameData->sounds, type->sounds[0]) : nullptr;
+  if (sound != nullptr) PlaySoundAt(sound, x, y, level);
 }
 
 bool TeleportItem(int16_t teleporter, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
@@ -341,7 +334,9 @@ bool TeleportItem(int16_t teleporter, int16_t item, uint8_t x, uint8_t y, uint8_
   if (!DoesOpByMatchObject(TableRecord(module->data->objects, sending->operatedBy), type, 0)) {
     return false;
   }
-  PlaySound(TableRecord(module->data->sounds, sending->sound), x, y, level);
+  if (SoundDefinition* sound = TableRecord(module->data->sounds, sending->sound)) {
+    PlaySoundAt(sound, x, y, level);
+  }
   ItemRecord& record = module->items[item];
   uint8_t* facing = FacingOfItem(*module, item);
   if (facing != nullptr) {
@@ -387,21 +382,10 @@ void TeleportParty(int16_t teleporter) {
   if (sending == nullptr || RandNext() % TeleportDrawRange >= sending->probability) return;
   PartyRecord& party = module->party;
   const ObjectDefinition* operatedBy = TableRecord(module->data->objects, sending->operatedBy);
-  bool operates = HasRole(operatedBy, ObjectRole::WildcardAll);
-  if (party.hasLeader == 0) {
-    operates = operates || HasRole(operatedBy, ObjectRole::WildcardPartyEmpty);
-  } else {
-    for (ObjectRole role :
-         {ObjectRole::WildcardParty, ObjectRole::WildcardEachPartyMember,
-          ObjectRole::WildcardEachLivingPartyMember, ObjectRole::WildcardEachDeadPartyMember,
-          ObjectRole::WildcardPartyOrMonster, ObjectRole::WildcardPartyOrObject,
-          ObjectRole::WildcardPartyOrSpell, ObjectRole::WildcardPartyOrMonsterOrObject,
-          ObjectRole::WildcardPartyOrMonsterOrSpell, ObjectRole::WildcardPartyOrObjectOrSpell}) {
-      operates = operates || HasRole(operatedBy, role);
-    }
+  if (!DoesOpByMatchParty(operatedBy, party.hasLeader != 0)) return;
+  if (SoundDefinition* sound = TableRecord(module->data->sounds, sending->sound)) {
+    PlaySoundAt(sound, party.x, party.y, party.level);
   }
-  if (!operates) return;
-  PlaySound(TableRecord(module->data->sounds, sending->sound), party.x, party.y, party.level);
   const uint8_t facing = Rotated(party.facing, sending->rotation);
   {
     NestingLevel nesting(TeleportPartyDepth);

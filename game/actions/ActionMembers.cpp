@@ -1,102 +1,220 @@
-// Stand-ins for these actions: each does nothing and answers none (0, false or
-// null), so that their callers link and run until the real rules arrive.
 #include "game/actions/ActionMembers.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "data/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "game/actions/ActionContext.h"
+#include "game/actions/ActionEnding.h"
+#include "game/world/WorldDamage.h"
+#include "game/world/WorldExperience.h"
+#include "game/world/WorldSpells.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilMaths.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ActionMembers")
 
-int32_t ActionGainExpFgtr(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+namespace {
+
+constexpr int32_t Done = 10;
+constexpr int64_t Percent = 100;
+// A power of 100 is one whole level.
+constexpr double LevelsPerPower = 0.01;
+// Mana heals five times its amount.
+constexpr int32_t HealthPerMana = 5;
+
+bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
+
+// The experience of a fractional level shift from the member's stored level
+// of the class, through the class's own experience rule.
+void ShiftExperience(CharacterRecord* member, int32_t skill, int32_t power, int32_t sign,
+                     void (*experience)(CharacterRecord*, int32_t)) {
+  VYR_TRACE(member, skill, power, sign);
+  const int32_t drawn = ActionPower(power);
+  member = ActionMember(member);
+  if (!IsLiving(member) || GameData == nullptr) return;
+  const ExperienceLevel* table = GameData->experience;
+  const double level = member->levels[skill];
+  const double shifted = level + sign * drawn * LevelsPerPower;
+  const int32_t points = VyrConvertText::CTConvLogExp(shifted, table) -
+                         VyrConvertText::CTConvLogExp(level, table);
+  experience(member, points);
 }
 
-int32_t ActionGainExpNinj(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+// Each member place that holds a member, in slot order.
+template <typename Visit>
+void EachMember(Visit visit) {
+  if (GameModule == nullptr) return;
+  for (CharacterRecord* member : GameModule->party.members) {
+    if (member != nullptr) visit(member);
+  }
 }
 
-int32_t ActionGainExpPrst(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+}  // namespace
+
+int32_t ActionGainExpFgtr(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  ShiftExperience(member, ExperienceClassFighter - 1, power, 1, ExperienceFighter);
+  return Done;
 }
 
-int32_t ActionGainExpWizd(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionGainExpNinj(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  ShiftExperience(member, ExperienceClassNinja - 1, power, 1, ExperienceNinja);
+  return Done;
 }
 
-int32_t ActionLoseExpFgtr(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionGainExpPrst(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  ShiftExperience(member, ExperienceClassPriest - 1, power, 1, ExperiencePriest);
+  return Done;
 }
 
-int32_t ActionLoseExpNinj(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionGainExpWizd(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  ShiftExperience(member, ExperienceClassWizard - 1, power, 1, ExperienceWizard);
+  return Done;
 }
 
-int32_t ActionLoseExpPrst(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionLoseExpFgtr(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  ShiftExperience(member, ExperienceClassFighter - 1, power, -1, ExperienceFighter);
+  return Done;
 }
 
-int32_t ActionLoseExpWizd(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionLoseExpNinj(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  ShiftExperience(member, ExperienceClassNinja - 1, power, -1, ExperienceNinja);
+  return Done;
 }
 
-int32_t ActionHealCharacter(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionLoseExpPrst(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  ShiftExperience(member, ExperienceClassPriest - 1, power, -1, ExperiencePriest);
+  return Done;
 }
 
-int32_t ActionHealParty(int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionLoseExpWizd(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  ShiftExperience(member, ExperienceClassWizard - 1, power, -1, ExperienceWizard);
+  return Done;
 }
 
-int32_t ActionHealCharacterWithMana(CharacterRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionHealCharacter(CharacterRecord* member, int32_t power) {
+  VYR_TRACE(member, power);
+  const int32_t drawn = ActionPower(power);
+  member = ActionMember(member);
+  if (IsLiving(member)) {
+    ChangeMemberHealth(member, utilSaturate(int64_t{drawn} * member->healthMax / Percent));
+  }
+  return Done;
 }
 
-int32_t ActionHealPartyWithMana(int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionHealParty(int32_t power) {
+  VYR_TRACE(power);
+  const int32_t drawn = ActionPower(power);
+  EachMember([drawn](CharacterRecord* member) { ActionHealCharacter(member, drawn); });
+  return Done;
 }
 
-int32_t ActionHealMonster(ItemRecord*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionHealCharacterWithMana(CharacterRecord* member, int32_t) {
+  VYR_TRACE(member);
+  member = ActionMember(member);
+  if (!IsLiving(member)) return 0;
+  int64_t gap = int64_t{member->healthMax} - member->health;
+  if (member->mana < gap / HealthPerMana) gap = int64_t{member->mana} * HealthPerMana;
+  if (gap <= 0) return 0;
+  ChangeMemberHealth(member, utilSaturate(gap));
+  ChangeMemberMana(member, utilSaturate(-(gap / HealthPerMana)));
+  return Done;
 }
 
-int32_t ActionBoostCharacterByObject(CharacterRecord*, ObjectDefinition*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionHealPartyWithMana(int32_t power) {
+  VYR_TRACE(power);
+  int32_t result = 0;
+  EachMember([&result, power](CharacterRecord* member) {
+    if (ActionHealCharacterWithMana(member, power) != 0) result = Done;
+  });
+  return result;
 }
 
-int32_t ActionBoostPartyByObject(ObjectDefinition*, int32_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionHealMonster(ItemRecord* target, int32_t power) {
+  VYR_TRACE(target, power);
+  const int32_t drawn = ActionPower(power);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return 0;
+  const int16_t monster = ActionMonster(target);
+  MonsterItemData* data = monster != 0 ? module->items[monster].Monster() : nullptr;
+  if (data == nullptr) return 0;
+  const int64_t healed = int64_t{data->health} + int64_t{drawn} * data->healthMax / Percent;
+  const int64_t most = std::max<int64_t>(data->health, data->healthMax);
+  data->health = utilSaturate(std::min(healed, most));
+  return Done;
 }
 
-int32_t ActionRunesCastCharacter(CharacterRecord*) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionBoostCharacterByObject(CharacterRecord* member, ObjectDefinition* typeA,
+                                     int32_t power) {
+  VYR_TRACE(member, typeA, power);
+  const int32_t drawn = ActionPower(power);
+  member = ActionMember(member);
+  VyrModule* module = GameModule;
+  if (module == nullptr || !IsLiving(member) || typeA == nullptr ||
+      typeA->kind != ObjectKindStandard) {
+    return Done;
+  }
+  int16_t held = module->CreateNewItem(typeA);
+  if (held == 0) return Done;
+  if (typeA->defaultCharge == -1) {
+    module->items[held].Standard()->charge = static_cast<int16_t>(std::min(drawn, 32767));
+  }
+  ActionConsume(member, &module->items[held], &held, true);
+  if (held != 0) module->DestroyItem(held, false);
+  module->CalculateAllStats(member);
+  return Done;
 }
 
-int32_t ActionRunesClearCharacter(CharacterRecord*) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionBoostPartyByObject(ObjectDefinition* typeA, int32_t power) {
+  VYR_TRACE(typeA, power);
+  const int32_t drawn = ActionPower(power);
+  EachMember([typeA, drawn](CharacterRecord* member) {
+    ActionBoostCharacterByObject(member, typeA, drawn);
+  });
+  return Done;
+}
+
+int32_t ActionRunesCastCharacter(CharacterRecord* member) {
+  VYR_TRACE(member);
+  member = ActionMember(member);
+  if (member == nullptr || member->runeCounts == 0) return 0;
+  CastSpell(member);
+  return Done;
+}
+
+int32_t ActionRunesClearCharacter(CharacterRecord* member) {
+  VYR_TRACE(member);
+  member = ActionMember(member);
+  if (member == nullptr || member->runeCounts == 0) return 0;
+  member->runeCounts = 0;
+  return Done;
 }
 
 int32_t ActionRunesCastParty() {
   VYR_TRACE();
-  return 0;
+  int32_t result = 0;
+  EachMember([&result](CharacterRecord* member) {
+    if (ActionRunesCastCharacter(member) != 0) result = Done;
+  });
+  return result;
 }
 
 int32_t ActionRunesClearParty() {
   VYR_TRACE();
-  return 0;
+  int32_t result = 0;
+  EachMember([&result](CharacterRecord* member) {
+    if (ActionRunesClearCharacter(member) != 0) result = Done;
+  });
+  return result;
 }

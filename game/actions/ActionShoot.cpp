@@ -40,8 +40,8 @@ int32_t ActionThrowItem(CharacterRecord* member, ItemRecord* source, ItemRecord*
                         int32_t power) {
   VYR_TRACE(member, source, target, x, y, level, position, facing, power);
   VyrModule* module = GameModule;
-  member = ActionMemberOrLeader(member);
-  power = ActionPowerOrRandom(power);
+  member = ActionMember(member);
+  power = ActionPower(power);
   if (module == nullptr) return 0;
   const ObjectDefinition* targetType = target != nullptr ? module->ItemObject(target->number) : nullptr;
   if (targetType != nullptr && targetType->kind == ObjectKindMonster) {
@@ -68,8 +68,8 @@ int32_t ActionThrowItem(CharacterRecord* member, ItemRecord* source, ItemRecord*
 int32_t ActionShootSomething(CharacterRecord* member, ItemRecord* source, ItemRecord* launcher,
                              int32_t power, int32_t ammunitionKind) {
   VYR_TRACE(member, source, launcher, power, ammunitionKind);
-  member = ActionMemberOrLeader(member);
-  power = ActionPowerOrRandom(power);
+  member = ActionMember(member);
+  power = ActionPower(power);
   if (!IsLiving(member)) return 0;
   for (const int32_t hand : {SlotActionHand, SlotLeftHand}) {
     int16_t ammunition = 0;

@@ -15,6 +15,28 @@ void StepInDirection(uint8_t direction, uint8_t& x, uint8_t& y) {
   }
 }
 
+bool IsCellOpen(uint8_t x, uint8_t y, uint8_t level) {
+  const VyrModule* module = GameModule;
+  if (module == nullptr || module->levels == nullptr || level >= module->levelCount) return false;
+  const LevelRecord* record = module->levels[level];
+  if (record == nullptr || record->solid == nullptr || x >= record->width ||
+      y >= record->height) {
+    return false;
+  }
+  return record->solid[y * record->width + x] == 0;
+}
+
+int32_t FirstOpenNeighbour(uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(x, y, level);
+  for (uint8_t direction = DirectionNorth; direction <= DirectionWest; ++direction) {
+    uint8_t nextX = x;
+    uint8_t nextY = y;
+    StepInDirection(direction, nextX, nextY);
+    if (IsCellOpen(nextX, nextY, level)) return direction;
+  }
+  return -1;
+}
+
 WorldPlace CellOnNextLevel(uint8_t x, uint8_t y, uint8_t level, LevelStep step) {
   VYR_TRACE(x, y, level, step);
   const WorldPlace none = {0, 0, 0};

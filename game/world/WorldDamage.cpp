@@ -274,10 +274,7 @@ void Die(VyrModule& module, CharacterRecord* member) {
   member->health = 0;
   host.MakeSoundCentre(PartySound(module, AudioCharacterDies));
   ++party.counters[CounterMembersKilled];
-  const int32_t place = member->partyPosition;
-  const uint8_t corner = place >= 0 && place < PartySlotCount
-                             ? FormationCorners[party.facing & 3][place]
-                             : static_cast<uint8_t>(TilePositionCentre);
+  const uint8_t corner = FormationCorner(party.facing, member->partyPosition);
   member->partyPosition = -1;
   DropBelongings(module, member, corner);
   LeaveRemains(module, member, corner);
@@ -474,6 +471,11 @@ int HitSoundSlot(int32_t kind) {
 }  // namespace
 
 // --- Champions -------------------------------------------------------------------
+
+uint8_t FormationCorner(uint8_t facing, int32_t place) {
+  if (place < 0 || place >= PartySlotCount) return TilePositionCentre;
+  return FormationCorners[facing & 3][place];
+}
 
 void DamageMemberHealth(CharacterRecord* member, int32_t amount, int32_t kind,
                         ObjectDefinition* attacker) {

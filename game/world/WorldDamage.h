@@ -44,6 +44,9 @@ constexpr uint8_t FormationCorners[4][PartySlotCount] = {
     {2, 3, 1, 0},  // south
     {3, 0, 2, 1},  // west
 };
+// The corner of a formation place for the facing; the centre for a member
+// with no place.
+uint8_t FormationCorner(uint8_t facing, int32_t place);
 
 // --- Champions -----------------------------------------------------------------
 void DamageMemberHealth(CharacterRecord* member, int32_t amount, int32_t kind,

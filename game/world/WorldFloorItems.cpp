@@ -225,6 +225,29 @@ bool FindNestedContentPlace(int16_t item, bool (*opens)(const ObjectDefinition* 
   return false;
 }
 
+bool DoesOpByMatchParty(const ObjectDefinition* operatedBy, bool hasMembers) {
+  VYR_TRACE(operatedBy, hasMembers);
+  constexpr ObjectRole byMembers[] = {
+      ObjectRole::WildcardParty,
+      ObjectRole::WildcardEachPartyMember,
+      ObjectRole::WildcardEachLivingPartyMember,
+      ObjectRole::WildcardEachDeadPartyMember,
+      ObjectRole::WildcardPartyOrMonster,
+      ObjectRole::WildcardPartyOrObject,
+      ObjectRole::WildcardPartyOrSpell,
+      ObjectRole::WildcardPartyOrMonsterOrObject,
+      ObjectRole::WildcardPartyOrMonsterOrSpell,
+      ObjectRole::WildcardPartyOrObjectOrSpell,
+  };
+  if (HasRole(operatedBy, ObjectRole::WildcardAll)) return true;
+  if (HasRole(operatedBy, ObjectRole::WildcardPartyEmpty)) return !hasMembers;
+  if (!hasMembers) return false;
+  for (const ObjectRole role : byMembers) {
+    if (HasRole(operatedBy, role)) return true;
+  }
+  return false;
+}
+
 bool IsMemberLucky(CharacterRecord* member) {
   VYR_TRACE(member);
   const int drawn = RandNext();

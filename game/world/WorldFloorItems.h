@@ -26,6 +26,9 @@ void GetAvailableMethods(CharacterRecord* member, const int16_t methods[3],
 void UseItem(int16_t* place, int32_t amount);
 // With an item, a container's contents count too; without, only the type.
 bool DoesOpByMatchObject(ObjectDefinition* operatedBy, ObjectDefinition* type, int16_t item);
+// Whether the party, with or without members, works what the type operates:
+// "ALL" always, "PARTY_EMPTY" without members, the party's wildcards with.
+bool DoesOpByMatchParty(const ObjectDefinition* operatedBy, bool hasMembers);
 // Offers the content places of the standard objects nested in the item,
 // the item's own first, to accept until it takes one; only containers that
 // opens admits (null: any) are looked into. Whether one was taken.

@@ -13,6 +13,8 @@ WorldNullHost& NullHost() {
 
 WorldHost* currentHost = nullptr;
 
+constexpr uint8_t PositionalReach = 2;
+
 }  // namespace
 
 WorldHost& GetWorldHost() { return currentHost != nullptr ? *currentHost : NullHost(); }
@@ -20,4 +22,8 @@ WorldHost& GetWorldHost() { return currentHost != nullptr ? *currentHost : NullH
 void SetWorldHost(WorldHost* host) {
   VYR_TRACE(host);
   currentHost = host;
+}
+
+void PlaySoundAt(SoundDefinition* sound, double x, double y, uint8_t level) {
+  GetWorldHost().MakeSoundXYZ(sound, x, y, level, false, 0, PositionalReach, nullptr, false);
 }

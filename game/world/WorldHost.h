@@ -109,6 +109,9 @@ WorldHost& GetWorldHost();
 // Null sets the null host back.
 void SetWorldHost(WorldHost* host);
 
+// Plays the sound once at the dungeon position, fainter with distance.
+void PlaySoundAt(SoundDefinition* sound, double x, double y, uint8_t level);
+
 // A host that plays nothing, shows nothing and stands in program state 50
 // with the configuration's defaults; for benchmarks and quiet runs.
 class WorldNullHost : public WorldHost {

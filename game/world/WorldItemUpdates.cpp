@@ -24,7 +24,6 @@ VYR_TRACE_MODULE("WorldItemUpdates")
 
 namespace {
 
-constexpr uint8_t PositionalReach = 2;
 constexpr uint8_t AnyDirection = 5;
 constexpr int Directions = 4;
 constexpr int DriftRange = 65;  // pixel offsets 0 to 64
@@ -83,10 +82,6 @@ void Vanish(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level
   module.DestroyItem(item, true);
 }
 
-void PlayAt(SoundDefinition* sound, double x, double y, uint8_t level) {
-  GetWorldHost().MakeSoundXYZ(sound, x, y, level, false, 0, PositionalReach, nullptr, false);
-}
-
 SoundDefinition* TypeSound(const VyrModule& module, const ObjectDefinition* type, int slot) {
   return TableRecord(module.data->sounds, type->sounds[slot]);
 }
@@ -126,9 +121,9 @@ void PlayDoorStep(const VyrModule& module, const ObjectDefinition* type, const D
   // The orientation byte is set when the passage runs north-south.
   const double shift = side * DoorSoundShift;
   if (door.axis != 0) {
-    PlayAt(sound, x + shift, y, level);
+    PlaySoundAt(sound, x + shift, y, level);
   } else {
-    PlayAt(sound, x, y + shift, level);
+    PlaySoundAt(sound, x, y + shift, level);
   }
 }
 
@@ -137,10 +132,10 @@ void StrikeParty(VyrModule& module, const ObjectDefinition* type, uint8_t x, uin
                  uint8_t level) {
   VYR_TRACE(x, y, level);
   PartyRecord& party = module.party;
-  PlayAt(TypeSound(module, type, ImpactSound), x, y, level);
+  PlaySoundAt(TypeSound(module, type, ImpactSound), x, y, level);
   for (CharacterRecord* member : party.members) {
     if (member == nullptr || member->health <= 0) continue;
-    PlayAt(module.audioParty[AudioHitByDoor], party.x, party.y, party.level);
+    PlaySoundAt(module.audioParty[AudioHitByDoor], party.x, party.y, party.level);
     DamageMemberHealth(member, DoorBlow, DamageDoor, nullptr);
   }
   ++party.counters[CounterHitByDoors];
@@ -159,7 +154,7 @@ bool PushMonster(int16_t monster, uint8_t direction, uint8_t x, uint8_t y, uint8
 void StrikeMonster(VyrModule& module, const ObjectDefinition* door, int16_t monster, uint8_t x,
                    uint8_t y, uint8_t level) {
   VYR_TRACE(monster, x, y, level);
-  PlayAt(TypeSound(module, door, ImpactSound), x, y, level);
+  PlaySoundAt(TypeSound(module, door, ImpactSound), x, y, level);
   const ItemRecord& record = module.items[monster];
   const int16_t object = record.object;
   const ObjectDefinition* type = module.ItemObject(monster);
@@ -280,29 +275,6 @@ void Move(int16_t item, uint8_t direction, uint8_t x, uint8_t y, uint8_t level) 
 
 // --- Constant-weight triggers ------------------------------------------------------------
 
-// Whether the party may press a plate of the operated-by type, by its members.
-bool PartyMayPress(const ObjectDefinition* operatedBy, bool members) {
-  constexpr ObjectRole byMembers[] = {
-      ObjectRole::WildcardParty,
-      ObjectRole::WildcardEachPartyMember,
-      ObjectRole::WildcardEachLivingPartyMember,
-      ObjectRole::WildcardEachDeadPartyMember,
-      ObjectRole::WildcardPartyOrMonster,
-      ObjectRole::WildcardPartyOrObject,
-      ObjectRole::WildcardPartyOrSpell,
-      ObjectRole::WildcardPartyOrMonsterOrObject,
-      ObjectRole::WildcardPartyOrMonsterOrSpell,
-      ObjectRole::WildcardPartyOrObjectOrSpell,
-  };
-  if (HasRole(operatedBy, ObjectRole::WildcardAll)) return true;
-  if (HasRole(operatedBy, ObjectRole::WildcardPartyEmpty)) return !members;
-  if (!members) return false;
-  for (const ObjectRole role : byMembers) {
-    if (HasRole(operatedBy, role)) return true;
-  }
-  return false;
-}
-
 bool DirectionFits(const TriggerRecord& trigger, uint8_t direction) {
   return trigger.direction == AnyDirection || trigger.direction == direction;
 }
@@ -371,7 +343,7 @@ bool SettleWeight(VyrModule& module, int16_t item, TriggerRecord& trigger, bool 
                   int32_t facing) {
   if ((trigger.weightState != 0) == pressed) return false;
   VYR_TRACE(item, pressed, presser);
-  PlayAt(TableRecord(module.data->sounds, trigger.sound), x, y, level);
+  PlaySoundAt(TableRecord(module.data->sounds, trigger.sound), x, y, level);
   trigger.weightState = pressed ? 1 : 0;
   ItemRecord* object = pressed && presser != 0 ? &module.items[presser] : nullptr;
   if (facing < 0) facing = RandNext() % Directions;
@@ -530,7 +502,7 @@ bool UpdateItemFloorCheckConstWeightTrigger(int16_t item, uint8_t x, uint8_t y, 
   const bool partyHere = party.x == x && party.y == y && party.level == level;
   const bool partyFits = partyHere && DirectionFits(*trigger, party.facing);
   const bool over = trigger->over != 0;
-  if (PartyMayPress(operatedBy, members) && partyFits && (over || party.levitationTimer == 0)) {
+  if (DoesOpByMatchParty(operatedBy, members) && partyFits && (over || party.levitationTimer == 0)) {
     return SettleWeight(*module, item, *trigger, true, 0, x, y, level, TilePositionCentre, -1);
   }
   const int16_t presser = PresserOnTile(*module, *trigger, operatedBy, x, y, level);

@@ -31,11 +31,6 @@ int32_t StartFoodOrWater() {
   return StartFoodOrWaterBase + RandNext() * StartFoodOrWaterSpread / 32767;
 }
 
-// A champion without a set value gets a start value.
-void DrawStartValue(int32_t& value) {
-  if (value == UnsetFoodOrWater) value = StartFoodOrWater();
-}
-
 // A game identifier that no hall-of-fame entry has.
 int32_t NewGameId(const VyrModule& module) {
   VYR_TRACE();
@@ -123,6 +118,11 @@ void InitCharacter(int32_t slot) {
   GetWorldHost().InitCharacterColour(&party, slot);
 }
 
+void DrawStartFoodAndWater(CharacterRecord* member) {
+  if (member->food == UnsetFoodOrWater) member->food = StartFoodOrWater();
+  if (member->water == UnsetFoodOrWater) member->water = StartFoodOrWater();
+}
+
 void InitNewGame(NewGameChoices& choices) {
   VYR_TRACE(choices.difficulty, choices.extraMonsters);
   VyrModule* module = GameModule;
@@ -136,9 +136,7 @@ void InitNewGame(NewGameChoices& choices) {
   StatsInit(&party);
   if (module->autoEquip != 0) AddItemsToBackpacks();
   for (CharacterRecord* member : party.members) {
-    if (member == nullptr) continue;
-    DrawStartValue(member->food);
-    DrawStartValue(member->water);
+    if (member != nullptr) DrawStartFoodAndWater(member);
   }
   // Arriving from nowhere, so that the start tile reacts as to an arrival.
   const uint8_t x = party.x;

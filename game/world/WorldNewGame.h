@@ -19,6 +19,8 @@ struct NewGameChoices {
 // whether it needs updates, recomputes the members (choosing a leader when
 // there is none) and finds the party's-tile wall item.
 void WorldResetAfterLoad();
+// Food, then water, of -1 (not set) becomes 22500 to 26250, one draw each.
+void DrawStartFoodAndWater(CharacterRecord* member);
 // Recomputes the member in the party slot and rebuilds its colour.
 void InitCharacter(int32_t slot);
 // A new game: a game identifier no hall-of-fame entry has, scaling, the

@@ -28,6 +28,8 @@ void CheckPartyTileStairsUp();
 void CheckPartyTileStairsDown();
 void CheckPartyTileHitObject(int16_t object, ObjectDefinition* type, uint8_t moveDirection);
 void CheckPartyTileFloorTrigger(int16_t floorItem);
+// The party drops into a pit under it: it screams and the fall state begins.
+void PartyFallsIntoPit();
 // After a click in the dungeon view.
 void CheckForActivatingObject();
 // Closes a weapon menu opened to last until the next movement.

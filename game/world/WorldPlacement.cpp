@@ -1,97 +1,599 @@
-// Stand-ins for placement and its reactions: each does nothing and answers none (0, false or
-// null), so that their callers link and run until the real rules arrive.
 #include "game/world/WorldPlacement.h"
 
+#include "data/VyrData.h"
+#include "game/actions/ActionHits.h"
+#include "game/world/ObjectRoles.h"
+#include "game/world/WorldCells.h"
+#include "game/world/WorldDamage.h"
+#include "game/world/WorldDepthCaps.h"
+#include "game/world/WorldFloorItems.h"
+#include "game/world/WorldHost.h"
+#include "game/world/WorldItemUpdates.h"
+#include "game/world/WorldRoster.h"
+#include "game/world/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "support/utilMaths.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldPlacement")
 
-// For now placing and removing only link and unlink; the tile's reactions
-// come with the rest of this file.
+TeleportItemCall PlacementTeleport = TeleportItem;
+
+namespace {
+
+constexpr int Directions = 4;
+constexpr int32_t PitFallDamage = 300;
+// A shot whose range is this stands for a launch that never runs out: it
+// counts as moved from the start.
+constexpr int16_t EndlessRange = 32767;
+// A missile passes a grate freely in its first steps.
+constexpr int16_t FreeGrateSteps = 3;
+// Spells of these sub-kinds pass a door that lets missiles through.
+constexpr int32_t SpellWamniKind = 3;
+constexpr int32_t SpellDoorOpeningKind = 4;
+constexpr int32_t SpellPlainKind = 5;
+constexpr int32_t SpellPoisonBlobKind = 6;
+constexpr int32_t SpellFireKind = 1;
+
+int placementDepth = 0;
+
+// --- What an item is now ----------------------------------------------------------
+
+bool IsKind(const ObjectDefinition* type, ObjectKind kind) {
+  return type != nullptr && type->kind == kind;
+}
+
+// Floor and wall fittings are disabled by their state byte.
+bool IsEnabled(const ItemRecord& record, const ObjectDefinition* type) {
+  if (record.data == nullptr) return false;
+  if (type->kind == ObjectKindFloor) return record.Floor()->inactive == 0;
+  if (type->kind == ObjectKindWall) return record.Wall()->inactive == 0;
+  return true;
+}
+
+bool InFlight(const ItemRecord& record, const ObjectDefinition* type) {
+  return IsKind(type, ObjectKindStandard) && record.data != nullptr &&
+         record.Standard()->rangeLeft != 0;
+}
+
+// A flying object or spell has moved once it left its launch.
+bool HasMoved(const ItemRecord& record, const ObjectDefinition* type) {
+  if (record.data == nullptr) return false;
+  if (type->kind == ObjectKindStandard) {
+    return record.Standard()->rangeLeft != record.Standard()->rangeInitial;
+  }
+  if (type->kind == ObjectKindSpell) {
+    const SpellItemData& spell = *record.Spell();
+    return spell.powerLeft != spell.powerInitial || spell.powerLeft == EndlessRange;
+  }
+  return false;
+}
+
+// Whether the item still is what it was (the same object type).
+bool StillIs(const VyrModule& module, int16_t item, int16_t object) {
+  return module.items[item].object == object && module.items[item].data != nullptr;
+}
+
+// True when the newcomer is gone or has left the tile.
+bool LeftTile(VyrModule& module, int16_t item, const ObjectDefinition* type, uint8_t x, uint8_t y,
+              uint8_t level) {
+  if (module.ItemObject(item) != type || module.items[item].data == nullptr) return true;
+  uint8_t atX = 0;
+  uint8_t atY = 0;
+  uint8_t atLevel = 0;
+  module.GetItemXYZ(item, atX, atY, atLevel, x, y, level, false);
+  return atX != x || atY != y || atLevel != level;
+}
+
+bool IsPartysTile(const VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
+  const PartyRecord& party = module.party;
+  return party.x == x && party.y == y && party.level == level;
+}
+
+ObjectDefinition* ObjectOf(const VyrModule& module, int16_t number) {
+  return TableRecord(module.data->objects, number);
+}
+
+// Takes the flying item off the tile and lets it hit.
+bool Hit(VyrModule& module, int16_t item, int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, monster, x, y, level);
+  const uint8_t position = module.items[item].position;
+  Vyr::RemoveItemFromTile(item, x, y, level);
+  ItemHitSomething(item, monster, x, y, level, position);
+  return true;
+}
+
+// Whether a flying object or spell of its type may hit the monster: none
+// hits one that evades flying items, only some spells a ghostly one, and
+// with whileAttacking one that is hit only while attacking must be busy.
+bool MayHitMonster(const ObjectDefinition* flyingType, const ObjectDefinition* monsterType,
+                   const ItemRecord& monster, bool whileAttacking) {
+  if (HasRole(monsterType, ObjectRole::EvadesFlyingItems)) return false;
+  if (HasRole(monsterType, ObjectRole::Ghostly)) {
+    const bool spell = flyingType->kind == ObjectKindSpell;
+    const bool reaches = spell && (flyingType->subType == SpellWamniKind ||
+                                   (flyingType->subType == SpellFireKind &&
+                                    HasRole(monsterType, ObjectRole::GhostHitBySpellKind1)));
+    if (!reaches) return false;
+  }
+  return !whileAttacking || !HasRole(monsterType, ObjectRole::HitOnlyWhileAttacking) ||
+         monster.Monster()->attackTimer > 0;
+}
+
+// --- Spells meeting reflectors -------------------------------------------------------
+
+uint8_t ReflectedDirection(uint8_t direction, const ObjectDefinition* reflector,
+                           uint8_t position) {
+  constexpr uint8_t firstDiagonal[Directions] = {3, 2, 1, 0};
+  constexpr uint8_t secondDiagonal[Directions] = {1, 0, 3, 2};
+  direction %= Directions;
+  if (HasRole(reflector, ObjectRole::SpellReversing)) return (direction + 2) % Directions;
+  const bool evenCorner = position == TilePositionNorthwest || position == TilePositionSoutheast;
+  const bool oddCorner = position == TilePositionNortheast || position == TilePositionSouthwest;
+  if (HasRole(reflector, ObjectRole::DiagonalReflectorA) && evenCorner) {
+    return firstDiagonal[direction];
+  }
+  if (HasRole(reflector, ObjectRole::DiagonalReflectorB) && oddCorner) {
+    return secondDiagonal[direction];
+  }
+  return direction;
+}
+
+// Turns a moved spell by every reflector on the tile; true when the tile had
+// any, whether it turned the spell or not.
+bool ReflectSpell(VyrModule& module, int16_t spell, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(spell, x, y, level);
+  ItemRecord& record = module.items[spell];
+  bool reflectors = false;
+  int steps = 0;
+  for (int16_t other = module.FirstItemOnTile(x, y, level); other != 0;
+       other = module.NextOnChain(other, steps)) {
+    const ObjectDefinition* type = module.ItemObject(other);
+    if (type == nullptr) break;
+    if (!HasRole(type, ObjectRole::SpellReversing) && !HasRole(type, ObjectRole::Reflector)) {
+      continue;
+    }
+    reflectors = true;
+    record.Spell()->direction = ReflectedDirection(record.Spell()->direction, type, record.position);
+  }
+  return reflectors;
+}
+
+// --- The reactions --------------------------------------------------------------------
+
+bool CausesReactions(const ObjectDefinition* type) {
+  switch (type->kind) {
+    case ObjectKindMonster:
+    case ObjectKindDoor:
+    case ObjectKindStandard:
+    case ObjectKindSpell:
+    case ObjectKindCloud:
+      return true;
+    case ObjectKindFloor:
+      return HasRole(type, ObjectRole::Movable);
+    default:
+      return false;
+  }
+}
+
+bool AtRestOnStairs(const ItemRecord& record, const ObjectDefinition* type) {
+  return IsKind(type, ObjectKindStandard) && record.data != nullptr &&
+         record.Standard()->rangeLeft <= 0;
+}
+
+// The first rule that fits the item on the tile; true ends the walk.
+bool React(VyrModule& module, int16_t item, ObjectDefinition* type, int16_t other,
+           ObjectDefinition* otherType, uint8_t x, uint8_t y, uint8_t level) {
+  const ItemRecord& newcomer = module.items[item];
+  const ItemRecord& fitting = module.items[other];
+  const bool floor = otherType->kind == ObjectKindFloor && fitting.data != nullptr;
+  const bool enabledFloor = floor && IsEnabled(fitting, otherType);
+  if (enabledFloor && HasRole(otherType, ObjectRole::Pit)) {
+    return AddItemToTileCheckPit(item, type, other, otherType, x, y, level);
+  }
+  if (floor && HasRole(otherType, ObjectRole::StairsDown) && AtRestOnStairs(newcomer, type)) {
+    return AddItemToTileCheckStairsDown(item, type, other, otherType, x, y, level);
+  }
+  if (floor && HasRole(otherType, ObjectRole::StairsUp) && AtRestOnStairs(newcomer, type)) {
+    return AddItemToTileCheckStairsUp(item, type, other, otherType, x, y, level);
+  }
+  if (enabledFloor && HasRole(otherType, ObjectRole::Teleporter)) {
+    return AddItemToTileCheckTeleporter(item, type, other, otherType, x, y, level);
+  }
+  if (enabledFloor && HasRole(otherType, ObjectRole::TriggerFloor) &&
+      fitting.Floor()->trigger != nullptr) {
+    return AddItemToTileCheckFloorTrigger(item, type, other, otherType, x, y, level);
+  }
+  if (otherType->kind == ObjectKindWall && IsEnabled(fitting, otherType) &&
+      fitting.Wall()->trigger != nullptr && fitting.Wall()->trigger->constantWeight != 0) {
+    return AddItemToTileCheckWallTrigger(item, type, other, otherType, x, y, level);
+  }
+  if (type->kind == ObjectKindMonster && enabledFloor && HasRole(otherType, ObjectRole::Damager)) {
+    return AddItemToTileCheckDamager(item, type, other, otherType, x, y, level);
+  }
+  if (floor && HasRole(otherType, ObjectRole::Discoverable)) {
+    fitting.Floor()->subState = 1;
+    return false;
+  }
+  if (type->kind == ObjectKindMonster) {
+    return AddItemToTileCheckHitMonster(item, type, other, otherType, x, y, level);
+  }
+  if (InFlight(newcomer, type) || type->kind == ObjectKindSpell) {
+    return AddItemToTileCheckHitSomething(item, type, other, otherType, x, y, level);
+  }
+  return false;
+}
+
+// Where on the lower level an object carried down the stairs lands: beside
+// the lower stairs' exit, on the side it came from.
+uint8_t StairsDownPosition(uint8_t position, uint8_t x, uint8_t y, uint8_t level,
+                           const WorldPlace& below) {
+  const int32_t upperOpen = FirstOpenNeighbour(x, y, level);
+  bool side = true;
+  switch (upperOpen) {
+    case DirectionNorth: side = position != 0 && position != 3; break;
+    case DirectionEast: side = position >= 2; break;
+    case DirectionSouth: side = position == 0 || position >= 3; break;
+    case DirectionWest: side = position != 2 && position != 3; break;
+    default: break;
+  }
+  const int32_t lowerOpen = FirstOpenNeighbour(below.x, below.y, below.level);
+  if (lowerOpen < 0) return position;
+  // North open gives 0 or 1, east 1 or 2, south 2 or 3, west 3 or 0.
+  return static_cast<uint8_t>((lowerOpen + (side ? 0 : 1)) % Directions);
+}
+
+// The corner an object pushed off stairs up takes on the neighbour it is
+// pushed to: the corners nearest the stairs move to the far side.
+uint8_t PushedOffPosition(uint8_t position, int32_t direction) {
+  constexpr uint8_t pushed[Directions][Directions] = {
+      {3, 2, 2, 3},  // north: 0 and 1 become 3 and 2
+      {0, 0, 3, 3},  // east: 1 and 2 become 0 and 3
+      {0, 1, 1, 0},  // south: 3 and 2 become 0 and 1
+      {1, 1, 2, 2},  // west: 0 and 3 become 1 and 2
+  };
+  if (position > TilePositionSouthwest) return position;
+  return pushed[direction][position];
+}
+
+// Whether the trigger's direction admits the item's way of moving.
+bool DirectionAdmits(const TriggerRecord& trigger, uint8_t direction) {
+  return trigger.direction == DirectionAny || trigger.direction == direction;
+}
+
+// The direction a newcomer presses a plate with: a monster's facing, a flying
+// object's or a spell's direction; -1 for anything else.
+int32_t PressingDirection(const ItemRecord& record, const ObjectDefinition* type) {
+  if (record.data == nullptr) return -1;
+  switch (type->kind) {
+    case ObjectKindMonster: return record.Monster()->facing;
+    case ObjectKindSpell: return record.Spell()->direction;
+    case ObjectKindStandard:
+      return record.Standard()->rangeLeft != 0 ? record.Standard()->flightDirection : -1;
+    default: return -1;
+  }
+}
+
+bool RestsOnFloor(const ItemRecord& record, const ObjectDefinition* type) {
+  switch (type->kind) {
+    case ObjectKindStandard: return record.Standard()->rangeLeft == 0;
+    case ObjectKindMonster: return !HasRole(type, ObjectRole::Flying);
+    case ObjectKindDoor: return record.Door()->state == DoorStateClosed;
+    case ObjectKindFloor: return HasRole(type, ObjectRole::Movable);
+    default: return false;
+  }
+}
+
+bool MovesOver(const ItemRecord& record, const ObjectDefinition* type) {
+  switch (type->kind) {
+    case ObjectKindStandard: return record.Standard()->rangeLeft != 0;
+    case ObjectKindMonster: return HasRole(type, ObjectRole::Flying);
+    case ObjectKindDoor:
+    case ObjectKindSpell:
+    case ObjectKindCloud: return true;
+    case ObjectKindFloor: return HasRole(type, ObjectRole::Movable);
+    default: return false;
+  }
+}
+
+// Whether the newcomer, or with over what a monster carries, works the plate.
+bool MatchesPlate(VyrModule& module, const TriggerRecord& trigger, int16_t item,
+                  ObjectDefinition* type) {
+  ObjectDefinition* operatedBy = ObjectOf(module, trigger.operatedBy);
+  if (DoesOpByMatchObject(operatedBy, type, 0)) return true;
+  if (type->kind != ObjectKindMonster || trigger.over == 0) return false;
+  for (const int16_t carried : module.items[item].Monster()->carried) {
+    if (carried != 0 && DoesOpByMatchObject(operatedBy, module.ItemObject(carried), carried)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PressesPlate(const TriggerRecord& trigger, const ItemRecord& record,
+                  const ObjectDefinition* type) {
+  const int32_t direction = PressingDirection(record, type);
+  const bool directed = trigger.direction == DirectionAny ||
+                        (direction >= 0 && DirectionAdmits(trigger, static_cast<uint8_t>(direction)));
+  if (trigger.on != 0 && RestsOnFloor(record, type)) {
+    const bool lies = type->kind == ObjectKindDoor || type->kind == ObjectKindStandard ||
+                      type->kind == ObjectKindFloor;
+    if (lies || directed) return true;
+  }
+  return trigger.over != 0 && MovesOver(record, type) && directed;
+}
+
+}  // namespace
+
+// --- Nesting ----------------------------------------------------------------------------
+
+PlacementNesting::PlacementNesting() { ++placementDepth; }
+PlacementNesting::~PlacementNesting() { --placementDepth; }
+bool PlacementNesting::TooDeep() const { return placementDepth > PlacementDepthCap; }
+
+// --- Placing and taking away ---------------------------------------------------------------
+
 void Vyr::AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t position) {
   VYR_TRACE(item, x, y, level, position);
-  if (x == CoordinateNone || y == CoordinateNone || GameModule == nullptr) return;
-  GameModule->AddItemToTile(item, x, y, level, position, true);
+  VyrModule* module = GameModule;
+  if (x == CoordinateNone || y == CoordinateNone || module == nullptr) return;
+  module->AddItemToTile(item, x, y, level, position, true);
+  const PlacementNesting nesting;
+  if (nesting.TooDeep()) return;
+  AddItemToTileCheck(item, module->ItemObject(item), x, y, level);
 }
 
 void Vyr::RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
-  if (GameModule == nullptr) return;
-  GameModule->RemoveItemFromTile(item, x, y, level);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  uint8_t atX = x;
+  uint8_t atY = y;
+  uint8_t atLevel = level;
+  module->RemoveItemFromTile(item, atX, atY, atLevel);
+  int steps = 0;
+  for (int16_t other = module->FirstItemOnTile(x, y, level); other != 0;) {
+    const int16_t next = module->NextOnChain(other, steps);
+    const ObjectDefinition* type = module->ItemObject(other);
+    const TriggerRecord* trigger = FittingTrigger(other);
+    if (trigger != nullptr && trigger->constantWeight != 0 &&
+        IsEnabled(module->items[other], type)) {
+      if (type->kind == ObjectKindFloor) {
+        UpdateItemFloorCheckConstWeightTrigger(other, x, y, level);
+      } else {
+        UpdateItemWallCheckConstWeightTrigger(other, x, y, level);
+      }
+    }
+    other = next;
+  }
 }
 
-void AddItemToTileCheck(int16_t, ObjectDefinition*, uint8_t, uint8_t, uint8_t) { VYR_TRACE(); }
+bool FallThroughPit(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, x, y, level);
+  VyrModule* module = GameModule;
+  const ObjectDefinition* type = module != nullptr ? module->ItemObject(item) : nullptr;
+  if (type == nullptr || module->items[item].data == nullptr) return false;
+  const ItemRecord& record = module->items[item];
+  const bool monster = type->kind == ObjectKindMonster;
+  const bool falls = (type->kind == ObjectKindStandard && record.Standard()->rangeLeft < 2) ||
+                     (monster && !HasRole(type, ObjectRole::Flying));
+  if (!falls) return false;
+  // With no level below, or no inner cell there, the pit holds it.
+  const WorldPlace below = CellOnNextLevel(x, y, level, LevelBelow);
+  if (below.x == 0) return false;
+  const uint8_t position = record.position;
+  Vyr::RemoveItemFromTile(item, x, y, level);
+  Vyr::AddItemToTile(item, below.x, below.y, below.level, position);
+  MonsterAndPartyOnSameSquare(true);
+  if (monster) DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
+  return true;
+}
 
-bool AddItemToTileCheckPit(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t, uint8_t,
-                           uint8_t) {
-  VYR_TRACE();
+// --- The reactions ---------------------------------------------------------------------------
+
+void AddItemToTileCheck(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, x, y, level);
+  VyrModule* module = GameModule;
+  if (module == nullptr || type == nullptr || module->ItemObject(item) != type ||
+      module->items[item].data == nullptr) {
+    return;
+  }
+  if (type->kind == ObjectKindSpell && HasMoved(module->items[item], type) &&
+      ReflectSpell(*module, item, x, y, level)) {
+    return;
+  }
+  if (!CausesReactions(type)) return;
+  const int16_t object = module->items[item].object;
+  int steps = 0;
+  for (int16_t other = module->FirstItemOnTile(x, y, level); other != 0;) {
+    if (module->items[other].object == -1) break;
+    // The reaction may take the item away; its successor is read first.
+    const int16_t next = module->NextOnChain(other, steps);
+    ObjectDefinition* otherType = module->ItemObject(other);
+    if (otherType != nullptr && React(*module, item, type, other, otherType, x, y, level)) return;
+    if (!StillIs(*module, item, object)) return;
+    other = next;
+  }
+}
+
+bool AddItemToTileCheckPit(int16_t item, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t x,
+                           uint8_t y, uint8_t level) {
+  VYR_TRACE(item, x, y, level);
+  return FallThroughPit(item, x, y, level);
+}
+
+bool AddItemToTileCheckStairsDown(int16_t item, ObjectDefinition*, int16_t, ObjectDefinition*,
+                                  uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, x, y, level);
+  VyrModule* module = GameModule;
+  const WorldPlace below = CellOnNextLevel(x, y, level, LevelBelow);
+  if (module == nullptr || below.x == 0) return false;
+  const uint8_t position = StairsDownPosition(module->items[item].position, x, y, level, below);
+  Vyr::RemoveItemFromTile(item, x, y, level);
+  Vyr::AddItemToTile(item, below.x, below.y, below.level, position);
+  return true;
+}
+
+bool AddItemToTileCheckStairsUp(int16_t item, ObjectDefinition*, int16_t, ObjectDefinition*,
+                                uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, x, y, level);
+  VyrModule* module = GameModule;
+  const int32_t direction = FirstOpenNeighbour(x, y, level);
+  if (module == nullptr || direction < 0) return true;
+  const uint8_t position = PushedOffPosition(module->items[item].position, direction);
+  uint8_t toX = x;
+  uint8_t toY = y;
+  StepInDirection(static_cast<uint8_t>(direction), toX, toY);
+  Vyr::RemoveItemFromTile(item, x, y, level);
+  Vyr::AddItemToTile(item, toX, toY, level, position);
+  return true;
+}
+
+bool AddItemToTileCheckTeleporter(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                  ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, reacting, x, y, level);
+  const ItemRecord& record = GameModule->items[item];
+  if (type->kind == ObjectKindDoor || type->kind == ObjectKindCloud) return false;
+  // Just launched on the teleporter: it goes where it was sent.
+  const bool launched = InFlight(record, type) || type->kind == ObjectKindSpell;
+  if (launched && !HasMoved(record, type)) return false;
+  return PlacementTeleport != nullptr && PlacementTeleport(reacting, item, x, y, level);
+}
+
+bool AddItemToTileCheckFloorTrigger(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                    ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, reacting, x, y, level);
+  VyrModule& module = *GameModule;
+  const TriggerRecord* trigger = FittingTrigger(reacting);
+  if (trigger == nullptr) return false;
+  if (trigger->constantWeight != 0) {
+    if (!UpdateItemFloorCheckConstWeightTrigger(reacting, x, y, level)) return false;
+    return LeftTile(module, item, type, x, y, level);
+  }
+  if (!MatchesPlate(module, *trigger, item, type)) return false;
+  ItemRecord& record = module.items[item];
+  if (PressesPlate(*trigger, record, type)) {
+    PlaySoundAt(TableRecord(module.data->sounds, trigger->sound), x, y, level);
+    int32_t facing = PressingDirection(record, type);
+    if (facing < 0) facing = RandNext() % Directions;
+    const TriggerSource source = {&record, 0,     nullptr,           x,
+                                  y,       level, TilePositionCentre, static_cast<uint8_t>(facing)};
+    ActivateTrigger(reacting, source, true);
+  }
+  return LeftTile(module, item, type, x, y, level);
+}
+
+bool AddItemToTileCheckWallTrigger(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                   ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, reacting, x, y, level);
+  if (!UpdateItemWallCheckConstWeightTrigger(reacting, x, y, level)) return false;
+  return LeftTile(*GameModule, item, type, x, y, level);
+}
+
+bool AddItemToTileCheckDamager(int16_t item, ObjectDefinition* type, int16_t reacting,
+                               ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, reacting, x, y, level);
+  VyrModule& module = *GameModule;
+  const FloorItemData& damager = *module.items[reacting].Floor();
+  DamageTile(x, y, level, damager.strength, damager.subState, nullptr);
+  return module.ItemObject(item) != type || module.items[item].data == nullptr;
+}
+
+bool AddItemToTileCheckHitMonster(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                  ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                  uint8_t level) {
+  VYR_TRACE(item, reacting, x, y, level);
+  VyrModule& module = *GameModule;
+  const ItemRecord& flying = module.items[reacting];
+  const bool spell = reactingType->kind == ObjectKindSpell && flying.data != nullptr;
+  if (!spell && !InFlight(flying, reactingType)) return false;
+  if (module.GetTopMonster(x, y, level, flying.position, false) != item) return false;
+  if (!MayHitMonster(reactingType, type, module.items[item], false)) return false;
+  return Hit(module, reacting, item, x, y, level);
+}
+
+bool AddItemToTileCheckHitSomething(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                    ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                    uint8_t level) {
+  VYR_TRACE(item, reacting, x, y, level);
+  VyrModule& module = *GameModule;
+  const ItemRecord& visited = module.items[reacting];
+  if (reactingType->kind == ObjectKindDoor && visited.data != nullptr) {
+    const uint8_t state = visited.Door()->state;
+    const bool opener = type->kind == ObjectKindSpell && type->subType == SpellDoorOpeningKind;
+    if ((state != DoorStateOpen && state != DoorStateHacked) || opener) {
+      return AddItemToTileCheckHitSomethingDoor(item, type, reacting, reactingType, x, y, level);
+    }
+  }
+  const ItemRecord& newcomer = module.items[item];
+  if (reactingType->kind == ObjectKindMonster && visited.data != nullptr &&
+      module.GetTopMonster(x, y, level, newcomer.position, false) == reacting &&
+      MayHitMonster(type, reactingType, visited, true)) {
+    return AddItemToTileCheckHitSomethingMonster(item, type, reacting, reactingType, x, y, level);
+  }
+  if (IsPartysTile(module, x, y, level)) {
+    return AddItemToTileCheckHitSomethingParty(item, type, reacting, reactingType, x, y, level);
+  }
   return false;
 }
 
-bool AddItemToTileCheckStairsDown(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t,
-                                  uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
+bool AddItemToTileCheckHitSomethingDoor(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                        ObjectDefinition* reactingType, uint8_t x, uint8_t y,
+                                        uint8_t level) {
+  VYR_TRACE(item, reacting, x, y, level);
+  VyrModule& module = *GameModule;
+  const ItemRecord& record = module.items[item];
+  if (!HasMoved(record, type)) return false;
+  const bool grate = HasRole(reactingType, ObjectRole::MissilesPass);
+  if (type->kind == ObjectKindSpell) {
+    const int32_t kind = type->subType;
+    const bool passes = kind == SpellWamniKind || kind == SpellPlainKind ||
+                        kind == SpellPoisonBlobKind;
+    if (passes && grate) return false;
+  } else if (HasRole(type, ObjectRole::EquippedOnMissile) && grate) {
+    // Still in the half of the tile it came from, travelling north it lies
+    // in corner 2 or 3, east in 3 or 0, south in 0 or 1, west in 1 or 2.
+    const StandardItemData& flight = *record.Standard();
+    const uint8_t direction = flight.flightDirection % Directions;
+    const uint8_t position = record.position;
+    const bool nearHalf = position <= TilePositionSouthwest &&
+                          (position == (direction + 2) % Directions ||
+                           position == (direction + 3) % Directions);
+    if (nearHalf) return false;
+    if (flight.rangeInitial - FreeGrateSteps < flight.rangeLeft) return false;
+    if (RandNext() % 2 == 0) return false;
+  }
+  return Hit(module, item, 0, x, y, level);
 }
 
-bool AddItemToTileCheckStairsUp(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t,
-                                uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
+bool AddItemToTileCheckHitSomethingMonster(int16_t item, ObjectDefinition* type, int16_t reacting,
+                                           ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, reacting, x, y, level);
+  VyrModule& module = *GameModule;
+  // Nothing hits the monster on the tile it was launched from.
+  if (!HasMoved(module.items[item], type)) return false;
+  return Hit(module, item, reacting, x, y, level);
 }
 
-bool AddItemToTileCheckTeleporter(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t,
-                                  uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
-}
-
-bool AddItemToTileCheckFloorTrigger(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t,
-                                    uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
-}
-
-bool AddItemToTileCheckWallTrigger(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t,
-                                   uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
-}
-
-bool AddItemToTileCheckDamager(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t,
-                               uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
-}
-
-bool AddItemToTileCheckHitMonster(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t,
-                                  uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
-}
-
-bool AddItemToTileCheckHitSomething(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*, uint8_t,
-                                    uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
-}
-
-bool AddItemToTileCheckHitSomethingDoor(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*,
-                                        uint8_t, uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
-}
-
-bool AddItemToTileCheckHitSomethingMonster(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*,
-                                           uint8_t, uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
-}
-
-bool AddItemToTileCheckHitSomethingParty(int16_t, ObjectDefinition*, int16_t, ObjectDefinition*,
-                                         uint8_t, uint8_t, uint8_t) {
-  VYR_TRACE();
-  return false;
+bool AddItemToTileCheckHitSomethingParty(int16_t item, ObjectDefinition* type, int16_t,
+                                         ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, x, y, level);
+  VyrModule& module = *GameModule;
+  const ItemRecord& record = module.items[item];
+  bool hits = HasMoved(record, type);
+  if (type->kind == ObjectKindStandard) {
+    hits = hits || record.Standard()->throwerMember == -1;
+  } else if (type->kind == ObjectKindSpell) {
+    hits = hits || record.Spell()->casterMember == -1;
+  }
+  if (!hits) return false;
+  CharacterRecord* member = module.GetMemberInTilePos(record.position);
+  if (member == nullptr) return false;
+  if (type->kind == ObjectKindStandard) {
+    const StandardItemData& flight = *record.Standard();
+    DamageMemberHealth(member, flight.impact, DamagePhysical,
+                       ObjectOf(module, flight.launcherObject));
+  }
+  return Hit(module, item, 0, x, y, level);
 }

@@ -10,12 +10,37 @@ struct ObjectDefinition;
 
 namespace Vyr {
 // Nothing when x or y is 255; otherwise links the item (position corrected)
-// and runs the tile's reactions.
+// and runs the tile's reactions, unless placements already nest deeper than
+// PlacementDepthCap (WorldDepthCaps.h).
 void AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t position);
 // Unlinks the item (from its real tile when not on the given one), then
 // re-checks the given tile's constant-weight triggers.
 void RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level);
 }  // namespace Vyr
+
+// One level of nested placements and party moves for as long as it lives.
+// Past PlacementDepthCap the arrival's reactions are skipped: teleporters or
+// stairs that lead to each other would otherwise place without end.
+class PlacementNesting {
+ public:
+  PlacementNesting();
+  ~PlacementNesting();
+  PlacementNesting(const PlacementNesting&) = delete;
+  PlacementNesting& operator=(const PlacementNesting&) = delete;
+  bool TooDeep() const;
+};
+
+// The teleport the teleporter reaction calls (TeleportItem of the action
+// engine); tests put their own in.
+using TeleportItemCall = bool (*)(int16_t teleporter, int16_t item, uint8_t x, uint8_t y,
+                                  uint8_t level);
+extern TeleportItemCall PlacementTeleport;
+
+// An object at rest or nearly so (remaining range below 2), or a monster
+// that does not fly, drops to the cell below keeping its tile position;
+// a monster is hurt by the fall. False when it does not fall, or when there
+// is no cell below.
+bool FallThroughPit(int16_t item, uint8_t x, uint8_t y, uint8_t level);
 
 // The reactions of the tile to a newcomer.
 void AddItemToTileCheck(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level);

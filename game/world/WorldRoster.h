@@ -1,7 +1,8 @@
 // Who is in the party: seating champions from mirrors (resurrected,
 // reincarnated or joined by an action), sending members back into mirrors,
 // falling through pits, the party and monsters meeting on one tile, and the
-// scores of a finished game. The bookkeeping lives in Roster (WorldState.h).
+// scores of a finished game (WorldHighScores.cpp). The bookkeeping lives in
+// Roster (WorldState.h).
 #pragma once
 
 #include <cstdint>
@@ -10,16 +11,24 @@ struct CharacterRecord;
 
 // The first free party slot below the module's MAX_PARTY_SIZE; -1 when none.
 int32_t GetSparePartySlot();
-// Seats the mirror's champion in Roster.MirrorSlot as a provisional member.
+// Seats the mirror's champion in Roster.MirrorSlot as a provisional member;
+// the objects before the mirror go into its backpack but stay on the tile.
 void PrepareCharacterFromMirror(int16_t mirror);
-// Makes the provisional member final; percent scales its current values.
+// Makes the provisional member final; percent scales its current values. A
+// reincarnation takes its name and title from Roster.ReincarnationName.
 void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t percent);
-// Changes one value of a reincarnated champion by the rule and copies it.
+// Changes one value of a reincarnated champion by the rule, limits it and
+// copies it.
 void ReincarnateAdjustStat(int32_t& value, int32_t& copy, int32_t minimum, int32_t maximum,
                            int32_t rule);
+// The member goes back into the mirror (a free pool entry); its objects lie
+// down before the mirror with items, else where it stood.
 void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItems);
-// The fall state's landing, one level down.
+// The fall state's landing, one level down. With no cell below the party
+// stays and play goes on.
 void FallDownPit();
+// Pushes the monsters off the party's tile, or with kill kills those that
+// cannot go; ends when a pass leaves the same monster on the tile.
 void MonsterAndPartyOnSameSquare(bool kill);
 // Whether the monster was placed on that tile.
 bool TryMonsterOnTile(int16_t monster, uint8_t x, uint8_t y, uint8_t level);
@@ -27,3 +36,5 @@ bool TryMonsterOnTile(int16_t monster, uint8_t x, uint8_t y, uint8_t level);
 void CalculateMonstersKilled();
 void CalculateSecretsFound();
 void CalculateHighScores();
+// Frees Roster.SecretItemList, when the statistics end.
+void FreeSecretItemList();

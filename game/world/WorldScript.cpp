@@ -21,7 +21,11 @@
 #include "game/world/WorldExperience.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
+#include "game/world/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldRoster.h"
+#include "game/world/WorldSpells.h"
+#include "game/world/WorldState.h"
 #include "game/world/WorldTriggers.h"
 #include "game/world/WorldValueNames.h"
 #include "module/GameGlobals.h"
@@ -274,6 +278,50 @@ void CastAt(const std::vector<std::string>& a) {
                     y, level, TilePositionCentre);
 }
 
+// --- Placing, the party and the roster ---------------------------------------------
+
+void Place(const std::vector<std::string>& a) {
+  const int16_t item = TakeItem(ItemNamed(a[0]));
+  if (item != 0) Vyr::AddItemToTile(item, Byte(a[1]), Byte(a[2]), Byte(a[3]), Byte(a[4]));
+}
+
+void MoveParty(const std::vector<std::string>& a) {
+  if (GameModule == nullptr) return;
+  const uint8_t facing = Byte(a[3]);
+  ChangePartyLocation(Byte(a[0]), Byte(a[1]), Byte(a[2]), facing, facing, false);
+}
+
+constexpr const char* MirrorChoices[] = {"resurrect", "reincarnate", "join"};
+
+bool CheckMirror(const std::vector<std::string>& a, std::string* error) {
+  if (std::find(std::begin(MirrorChoices), std::end(MirrorChoices), a[1]) ==
+      std::end(MirrorChoices)) {
+    *error = "the second word of mirror is resurrect, reincarnate or join";
+    return false;
+  }
+  if (a.size() > 3 && a[3].size() > ReincarnationNameLength) {
+    *error = "TYPED holds at most 26 characters";
+    return false;
+  }
+  return a.size() < 3 || NumbersIn({a[2]}, {{"POWER", 0, 100}}, error);
+}
+
+// Seats the mirror's champion in the first free slot and makes it final as
+// the choice says; a reincarnation takes the typed text, underscores for
+// what was not typed.
+void TakeFromMirror(const std::vector<std::string>& a) {
+  const int16_t mirror = ItemNamed(a[0]);
+  Roster.MirrorSlot = GetSparePartySlot();
+  if (mirror == 0 || Roster.MirrorSlot < 0) return;
+  PrepareCharacterFromMirror(mirror);
+  std::string typed = a.size() > 3 ? a[3] : "";
+  typed.resize(ReincarnationNameLength, '_');
+  typed.copy(Roster.ReincarnationName, ReincarnationNameLength);
+  Roster.ReincarnationName[ReincarnationNameLength] = '\0';
+  const int32_t power = a.size() > 2 ? Number(a[2]) : 100;
+  TakeCharacterFromMirror(a[1] == "reincarnate", a[1] == "join", power);
+}
+
 // --- Actions ------------------------------------------------------------------------
 
 // The keys an action command may give, each a number of its range.
@@ -423,6 +471,39 @@ const Verb Verbs[] = {
        return true;
      },
      Fire},
+    {"place", "place ID X Y L POS (stored coordinates)", 5, 5,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn({a[1], a[2], a[3], a[4]},
+                        {Coordinate, Coordinate, Coordinate, {"POS", 0, TilePositionCentre}},
+                        error);
+     },
+     Place},
+    {"party", "party X Y L FACING (stored coordinates)", 4, 4,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Coordinate, Coordinate, Coordinate, {"FACING", 0, 3}}, error);
+     },
+     MoveParty},
+    {"mirror", "mirror ID resurrect|reincarnate|join [POWER] [TYPED]", 2, 4, CheckMirror,
+     TakeFromMirror},
+    {"leave", "leave MEMBER ID [items]", 2, 3,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (a.size() > 2 && a[2] != "items") {
+         *error = "the third word of leave is items";
+         return false;
+       }
+       return NumbersIn({a[0]}, {Member}, error);
+     },
+     [](const std::vector<std::string>& a) {
+       AddCharacterToMirror(PartyMember(a[0]), ItemNamed(a[1]), a.size() > 2);
+     }},
+    {"scores", "scores", 0, 0, AnyText,
+     [](const std::vector<std::string>&) {
+       CalculateMonstersKilled();
+       CalculateSecretsFound();
+       CalculateHighScores();
+       // The list serves only the report, which a headless run has not.
+       FreeSecretItemList();
+     }},
     {"convert", "convert ID EVENT (events 0 to 26)", 2, 2,
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn({a[1]}, {{"EVENT", 0, ObjectConversionCount - 1}}, error);
@@ -441,6 +522,16 @@ const Verb Verbs[] = {
                         {Coordinate, Coordinate, Coordinate, {"POWER", 1, INT16_MAX}}, error);
      },
      CastAt},
+    {"rune", "rune MEMBER R (runes 1 to 6)", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member, {"R", 1, 6}}, error);
+     },
+     [](const std::vector<std::string>& a) { AddRune(PartyMember(a[0]), Number(a[1])); }},
+    {"cast", "cast MEMBER", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member}, error);
+     },
+     [](const std::vector<std::string>& a) { CastSpell(PartyMember(a[0])); }},
 };
 
 const Verb* FindVerb(const std::string& name) {

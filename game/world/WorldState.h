@@ -51,6 +51,11 @@ extern WorldValues World;
 
 // The roster's bookkeeping: seating from mirrors, pit falls, the secrets and
 // the hall of fame of the statistics.
+// The reincarnation screen's typed text: positions 0-6 the name, 7-25 the
+// title, an underscore where nothing was typed.
+constexpr int ReincarnationNameLength = 26;
+constexpr int ReincarnationTitleStart = 7;
+
 struct RosterValues {
   ItemRecord* MirrorItem;       // the mirror whose champion is being seated
   int32_t MirrorSlot;           // the party slot being filled from a mirror
@@ -59,5 +64,6 @@ struct RosterValues {
   int32_t SecretCount;
   int32_t SecretsFoundCount;
   bool HallOfFameChanged;
+  char ReincarnationName[ReincarnationNameLength + 1];
 };
 extern RosterValues Roster;

@@ -124,6 +124,13 @@ std::string DumpWorldState() {
       dump += utilFormat("%s %lld\n", value.name, static_cast<long long>(value.get()));
   }
   dump += "CurrentWallset " + WallsetName(World.CurrentWallset) + "\n";
+  for (int slot = 0; GameModule != nullptr && slot < PartySlotCount; ++slot) {
+    const CharacterRecord* member = GameModule->party.members[slot];
+    if (member == nullptr) continue;
+    dump += utilFormat("Member %d health=%d mana=%d runes=%d busy=%d shields=%d,%d,%d\n", slot,
+                       member->health, member->mana, member->runeCounts, member->busy,
+                       member->shieldFire, member->shieldSpell, member->shieldMonster);
+  }
   dump += utilFormat("ProgState %d\n", GetWorldHost().CurrentProgState());
   dump += utilFormat("InputQueue %d", InputQueue.count);
   for (int i = 0; i < InputQueue.count && i < InputQueueCapacity; ++i) {

@@ -283,12 +283,12 @@ TEST_F(ActionConversion, AMonsterMadeOnThePartysTileStandsAheadWhenItCan) {
   };
   const Case cases[] = {
       {"ahead of the party", troll, 10, false, TilePositionNorthwest, {10, 9, TilePositionCentre}},
-      {"with a wall ahead, on the party",
+      {"with a wall ahead, pushed off the party's tile to the east",
        troll,
        10,
        true,
        TilePositionNorthwest,
-       {10, 10, TilePositionCentre}},
+       {11, 10, TilePositionCentre}},
       {"elsewhere, where made",
        troll,
        12,
@@ -347,6 +347,7 @@ TEST_F(ActionConversionPit, APitDropsWhatRestsAndWalksOneLevelDownButNotALevitat
   module->levels[0]->offsetX = 5;
   module->levels[1]->offsetX = 7;  // the level below lies two cells further east
   Fill(10, 10, 0);
+  module->party.x = 12;  // monsters never share the party's tile
   module->party.levitationTimer = 5;
   Start();
   const int16_t hole = ConvertItemToSomething(pit, nullptr, 10, 10, 0, 0, 0, 0, 0, 0);
@@ -354,6 +355,7 @@ TEST_F(ActionConversionPit, APitDropsWhatRestsAndWalksOneLevelDownButNotALevitat
   EXPECT_EQ(Chain(8, 10, 1), (std::vector<int16_t>{resting, monster}));
   EXPECT_EQ(module->items[monster].position, TilePositionSouthwest);
   EXPECT_EQ(module->items[monster].Monster()->health, 700);
+  ConvertItemToSomething(pit, nullptr, 12, 10, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(worldHost.progState, InDungeonState);
   EXPECT_TRUE(Logged("MakeSoundXYZ").empty());
 }

@@ -31,7 +31,7 @@ class ActionThrowing : public ActionFixture {
   }
   int32_t Throw(int16_t item, CharacterRecord* member, int32_t strength = 0, int32_t percent = 100,
                 int16_t launcher = 0) {
-    return ThrowItem(item, member, launcher, strength, percent, 10, 10, 0, TilePositionNorthwest,
+    return ThrowItem(item, member, launcher, strength, percent, 12, 10, 0, TilePositionNorthwest,
                      DirectionEast, false);
   }
   const StandardItemData& Flight(int16_t item) const { return *module->items[item].Standard(); }
@@ -64,7 +64,7 @@ TEST_F(ActionThrowing, TheThrowLiesInFlightWithItsImpactThrowerAndDirection) {
   const int16_t launcher = NewItem(bow);
   const int16_t item = NewItem(Thrown(5));
   EXPECT_EQ(Throw(item, ninja, 0, 100, launcher), 8);
-  EXPECT_EQ(Chain(10, 10), std::vector<int16_t>{item});
+  EXPECT_EQ(Chain(12, 10), std::vector<int16_t>{item});
   EXPECT_EQ(Flight(item).impact, 24);
   EXPECT_EQ(Flight(item).flightDirection, DirectionEast);
   EXPECT_EQ(Flight(item).throwerMember, 0);
@@ -135,7 +135,7 @@ TEST_F(ActionThrowing, AThrowConversionHandsTheRangesOnToWhatItMakes) {
   const int16_t item = NewItem(type);
   Throw(item, ninja);
   EXPECT_EQ(module->items[item].object == ObjectNumber(type), false);
-  const std::vector<int16_t> chain = Chain(10, 10);
+  const std::vector<int16_t> chain = Chain(12, 10);
   ASSERT_EQ(chain.size(), 1u);
   EXPECT_EQ(module->ItemObject(chain[0]), spark);
   EXPECT_GE(Flight(chain[0]).rangeLeft, 45);
@@ -162,9 +162,11 @@ TEST_F(ActionThrowing, AnInjectedSpellFliesWithItsPowerAsRange) {
   EXPECT_EQ(record.Spell()->sourceObject, ObjectNumber(wand));
   EXPECT_EQ(record.lastTick, 77);
   EXPECT_EQ(World.MoveCountdown, 0) << "away from the party";
+  InjectSpell(fireball, nullptr, 0, 5, 13, 10, 0, TilePositionNorth, DirectionWest);
+  ASSERT_EQ(Chain(13, 10).size(), 1u);
+  EXPECT_EQ(module->items[Chain(13, 10)[0]].Spell()->casterMember, -1);
+  EXPECT_EQ(module->items[Chain(13, 10)[0]].Spell()->sourceObject, -1);
   InjectSpell(fireball, nullptr, 0, 5, 10, 10, 0, TilePositionNorth, DirectionWest);
-  EXPECT_EQ(module->items[Chain(10, 10)[0]].Spell()->casterMember, -1);
-  EXPECT_EQ(module->items[Chain(10, 10)[0]].Spell()->sourceObject, -1);
   EXPECT_EQ(World.MoveCountdown, 3) << "on the party's tile";
 }
 

@@ -43,6 +43,9 @@ TEST(WorldScript, RefusesWhatNoVerbTakesNamingTheLine) {
       {"@1 convert lamp 27\n", "line 1: EVENT is a number from 0 to 26"},
       {"@1 fire\n", "line 1: usage: fire ID [off]"},
       {"@1 fire lever on\n", "line 1: the second word of fire is off"},
+      {"@1 rune 0 7\n", "line 1: R is a number from 1 to 6"},
+      {"@1 cast\n", "line 1: usage: cast MEMBER"},
+      {"@1 cast 4\n", "line 1: MEMBER is a number from 0 to 3"},
   };
   for (const Case& c : cases) {
     std::vector<WorldScriptCommand> commands;

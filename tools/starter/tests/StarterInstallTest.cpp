@@ -12,6 +12,7 @@
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "game/world/ObjectRoles.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 #include "tools/starter/StarterInstall.h"
@@ -135,6 +136,29 @@ TEST_F(StarterInstallTest, NumbersFollowCreationOrderAndRecordsKeepTheirValues) 
   EXPECT_STREQ(data->methods.records[data->converter->GetMethodFromUniqueID("ATTACK_METHOD_KICK")]->name, "KICK");
   // The view: the first wall face record is the far left face.
   EXPECT_NE(data->view.walls[1].values[2], 0);
+}
+
+// A new torch burns at full charge; the roles of light, flasks and magic sit
+// on the types that stand for them.
+TEST_F(StarterInstallTest, TheTypesOfLightFlasksAndMagicCarryTheirRoles) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  auto type = [this](const char* id) -> const ObjectDefinition& {
+    return *data->objects.records[data->converter->GetObjectFromUniqueID(id)];
+  };
+  EXPECT_EQ(type("MISC_TORCH").defaultCharge, 100);
+  EXPECT_EQ(type("FLOORITEM_GLOWSTONE").defaultStrength, 100);
+  const std::pair<const char*, ObjectRole> roles[] = {
+      {"MISC_TORCH", ObjectRole::Torch},
+      {"FLASK_EMPTY", ObjectRole::Flask},
+      {"FLOORITEM_GLOWSTONE", ObjectRole::Luminous},
+      {"FLOORITEM_NULL_MAGIC", ObjectRole::MagicSuppressing},
+      {"FLOORITEM_HAZE_MIRROR", ObjectRole::Haze},
+      {"FLOORITEM_HAZE_MIRROR", ObjectRole::DiagonalReflectorA},
+  };
+  for (const auto& role : roles) {
+    EXPECT_NE(type(role.first).flags[RoleDefinition(role.second).indices[0]], 0) << role.first;
+  }
+  EXPECT_EQ(type("FLASK_POTION_HOV").flags[RoleDefinition(ObjectRole::Flask).indices[0]], 0);
 }
 
 TEST_F(StarterInstallTest, EveryThingAChampionCanWearOrHoldComesOffAgain) {

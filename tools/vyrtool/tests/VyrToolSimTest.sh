@@ -81,6 +81,36 @@ opened() { awk '/^party counters/ {print $15}' "$work/fire$1.txt"; }
 [ "$(doorAfter 13)" = 8 ] && [ "$(opened 13)" = 1 ] || fail "door_west is not open after step 13"
 [ "$(doorAfter 20)" = 8 ] && [ "$(opened 20)" = 1 ] || fail "door_west did not rest open"
 
+# The party walks forward, forward and right onto hall_plate (10,8) in step 5,
+# a footstep a step; the plate opens door_west after its delay of 6.
+printf '@1 move 1\n@1 move 1\n@1 move 5\n' > "$work/walk.script"
+walk() { sim --ticks "$1" --seed 7 --script "$work/walk.script" > "$work/walk$1.txt" || fail "walk $1"; }
+walk 5
+grep -q '^party at 10,8,0 facing=1 ' "$work/walk5.txt" || fail "the party is not on hall_plate after step 5"
+for step in 1 3 5; do
+  [ "$(grep -c "^@$step MakeSoundCentre SOUND_OTHER_FOOTSTEP" "$work/walk5.txt")" -eq 1 ] ||
+    fail "not one footstep in step $step"
+done
+[ "$(grep -c '^@[1-5] MakeSoundCentre SOUND_OTHER_FOOTSTEP' "$work/walk5.txt")" -eq 3 ] ||
+  fail "footsteps without a step"
+walk 11
+[ "$(sed -n 's/^item #[0-9]* door_west DOOR_WOODEN .*: \([0-9]*\) .*/\1/p' "$work/walk11.txt")" = 2 ] ||
+  fail "door_west is not at state 2 after step 11"
+walk 17
+[ "$(sed -n 's/^item #[0-9]* door_west DOOR_WOODEN .*: \([0-9]*\) .*/\1/p' "$work/walk17.txt")" = 8 ] ||
+  fail "door_west is not open after step 17"
+
+# Bryn comes out of her mirror into slot 1 and goes back with what she holds.
+printf '@1 mirror mirror_bryn resurrect\n' > "$work/mirror.script"
+sim --ticks 1 --seed 7 --script "$work/mirror.script" > "$work/mirror.txt" || fail "run with a mirror"
+grep -qx '@1 AddMessage "Bryn RESURRECTED." 19' "$work/mirror.txt" || fail "Bryn is not resurrected"
+grep -q '^member 1 CHARACTER_BRYN pool=1 "Bryn" ' "$work/mirror.txt" || fail "Bryn is not in slot 1"
+grep -qx 'pool 1 -' "$work/mirror.txt" || fail "Bryn's pool entry is not empty"
+printf '@1 mirror mirror_bryn resurrect\n@2 leave 1 mirror_bryn items\n' > "$work/leave.script"
+sim --ticks 2 --seed 7 --script "$work/leave.script" > "$work/leave.txt" || fail "run with a leave"
+grep -qx '@2 AddMessage "Bryn HAS LEFT THE PARTY." 19' "$work/leave.txt" || fail "Bryn did not leave"
+grep -q '^pool 0 CHARACTER_BRYN ' "$work/leave.txt" || fail "Bryn is not in the first empty pool entry"
+
 sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
 
 "$tool" sim "$work/Sample.SV0" --data "$installed" --ticks 1 --seed 7 --draws > "$work/resumed.txt" ||
