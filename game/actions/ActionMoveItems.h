@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "game/world/WorldState.h"
 
 struct ItemRecord;
 struct ObjectDefinition;
@@ -53,3 +56,15 @@ int32_t ActionRotateItem180(ItemRecord* item);
 // The object's facing (flight direction, monster or spell facing); null for
 // kinds without one.
 uint8_t* ActionRotateItemGetDir(ItemRecord* item);
+
+// The compass direction that takes an object lying dx, dy from the party
+// one step nearer to it; on a diagonal the party's facing decides.
+uint8_t DirectionTowardsParty(int32_t dx, int32_t dy, uint8_t partyFacing);
+// The compass direction that takes it one step further away.
+uint8_t DirectionAwayFromParty(int32_t dx, int32_t dy);
+// Offers the places marked by items of type A, in ascending item number:
+// the items of that type lying on a cell that may mark one (monsters,
+// doors and objects always, floor and wall items while visible), until
+// visit answers true. Whether one did.
+bool FindObjectLocation(ObjectDefinition* typeA, uint8_t hintX, uint8_t hintY, uint8_t hintLevel,
+                        const std::function<bool(int16_t marker, const WorldPlace& cell)>& visit);

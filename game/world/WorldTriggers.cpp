@@ -525,13 +525,17 @@ int32_t TriggerItemState(int16_t item, uint8_t operation) {
   VyrModule* module = GameModule;
   WallItemData* wall = module != nullptr ? WallOf(*module, item) : nullptr;
   if (wall == nullptr) return 0;
+  WorkSwitchByte(wall->switched, operation);
+  return 1;
+}
+
+void WorkSwitchByte(uint8_t& byte, uint8_t operation) {
   switch (operation) {
-    case TriggerActivate: wall->switched = 0; break;
-    case TriggerDeactivate: wall->switched = 1; break;
-    case TriggerToggle: wall->switched = wall->switched == 0 ? 1 : 0; break;
+    case TriggerActivate: byte = 0; break;
+    case TriggerDeactivate: byte = 1; break;
+    case TriggerToggle: byte = byte == 0 ? 1 : 0; break;
     default: break;
   }
-  return 1;
 }
 
 int32_t TriggerSound(int16_t item, uint8_t operation) {

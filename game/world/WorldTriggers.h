@@ -30,6 +30,10 @@ int32_t TriggerTarget(int16_t target, const TriggerSource& source, uint8_t opera
 int32_t TriggerBehaviour(uint8_t kind, int16_t target, const TriggerSource& source,
                          uint8_t operation, uint8_t switchState);
 
+// A switch byte worked by a target operation: ACTIVATE makes it 0,
+// DEACTIVATE 1, TOGGLE flips it; other operations leave it.
+void WorkSwitchByte(uint8_t& byte, uint8_t operation);
+
 // --- Target behaviours ------------------------------------------------------
 int32_t TriggerRelay(int16_t item, const TriggerSource& source, uint8_t operation,
                      uint8_t switchState);

@@ -1,0 +1,51 @@
+#!/bin/bash
+# vyrtool sim over the trigger targets: a generator makes its one group and
+# is spent, a shooter of one shot fires and leaves its wall, a destroyed fake
+# wall leaves the tile open, a way out shown ends the game; the sample's
+# shooter sends its fireball east.
+set -u
+tool="$1"
+installed="$2"
+content="$3"
+data="$4"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cp "$data/TriggerTargets.txt" "$work/"
+sim() { "$tool" sim "$work/TriggerTargets.txt" --data "$installed" "$@"; }
+
+cat > "$work/targets.script" <<'END'
+@1 fire nest_relay
+@2 fire gun_relay
+@3 fire wall_relay
+@4 fire nest_relay
+END
+sim --ticks 4 --seed 7 --script "$work/targets.script" > "$work/targets.txt" || fail "run"
+nest=$(grep '^item #[0-9]* nest ' "$work/targets.txt")
+[ -n "$nest" ] || fail "no generator in the dump"
+[ "$(grep -c '^item #[0-9]* - MONSTER_BEETLE ' "$work/targets.txt")" -eq 4 ] ||
+  fail "not four beetles made: $(grep -c MONSTER_BEETLE "$work/targets.txt")"
+echo "$nest" | grep -q ': 0 0 0 MONSTER_BEETLE 300 8 -1 ' || fail "the generator is not spent: $nest"
+[ "$(awk '/^party counters/ {print $11}' "$work/targets.txt")" = 4 ] ||
+  fail "the generated monsters are not counted"
+grep -q '^item #[0-9]* gun ' "$work/targets.txt" && fail "the shooter did not leave its wall"
+grep -q '^item #[0-9]* - WEAPON_ARROW ' "$work/targets.txt" || fail "no arrow shot"
+grep '^item #[0-9]* - WEAPON_ARROW ' "$work/targets.txt" | grep -q ' 32767 32767 ' ||
+  fail "the arrow does not fly for ever"
+grep -q '^item #[0-9]* false_wall ' "$work/targets.txt" && fail "the fake wall stands"
+grep -qx 'ProgState 50' "$work/targets.txt" || fail "the game did not go on"
+
+printf '@1 fire exit_relay\n' > "$work/exit.script"
+sim --ticks 2 --seed 7 --script "$work/exit.script" > "$work/exit.txt" || fail "run to the exit"
+grep -qx 'ProgState 65' "$work/exit.txt" || fail "the way out did not end the game"
+
+cp "$content/Modules/Sample.txt" "$work/"
+printf '@1 fire creak_relay\n' > "$work/creak.script"
+"$tool" sim "$work/Sample.txt" --data "$installed" --ticks 10 --seed 7 --script "$work/creak.script" \
+  > "$work/creak.txt" || fail "run of the sample"
+grep -q '^item #[0-9]* creak_shooter ' "$work/creak.txt" || fail "the sample's shooter is spent"
+# Stored coordinates: the text's (3,7) is 8,12; range, caster, source, east, power.
+grep -q '^item #[0-9]* - SPELL_FIREBALL at 8,12,0,[0-3] .*: 32767 32767 -1 - 1 20$' "$work/creak.txt" ||
+  fail "no fireball of power 20 flying east for ever from (3,7)"
+echo "ok"
