@@ -41,7 +41,7 @@ read -r left initial thrower launcher direction impact <<< "$flight"
 # The bow in the action hand, the quiver in the other: the first arrow flies.
 run shoot $'@1 mouse sim_bow\n@1 swap 0 5\n@1 mouse sim_quiver\n@1 swap 0 4\n@1 action ACTION_SHOOT_ARROW member=0 power=100'
 [ -n "$(fields shoot arrow_1)" ] || fail "arrow_1 is gone"
-grep -q "^item #[0-9]* arrow_1 .* at 7,7,0," "$work/shoot.txt" || fail "arrow_1 is not on the party's tile"
+fields shoot arrow_1 | grep -Eq ' \+ [0-9]+ [1-9][0-9]* 0 ' || fail "arrow_1 does not fly, shot by Nin"
 grep -q "^item #[0-9]* sim_quiver .* + #0 #[0-9]" "$work/shoot.txt" || fail "the quiver does not keep arrow_2 alone"
 # The arrow hits the first beetle: it loses the arrow's impact.
 run arrow $'@1 mouse sim_bow\n@1 swap 0 5\n@1 mouse sim_quiver\n@1 swap 0 4\n@1 action ACTION_SHOOT_ARROW member=0 power=100\n@1 hit arrow_1 beetle_1'
