@@ -340,7 +340,9 @@ TEST_F(WorldItemShown, APitShownUnderThePartyDropsItAndWhatRestsOnIt) {
     EXPECT_EQ(worldHost.progState, c.state);
     const std::vector<int16_t> below = c.lastLevel ? std::vector<int16_t>{} : Chain(10, 10, 1);
     EXPECT_EQ(below.size(), c.fallen);
-    if (c.fallen != 0) EXPECT_EQ(below.front(), resting);
+    if (c.fallen != 0) {
+      EXPECT_EQ(below.front(), resting);
+    }
     if (walker != 0) {
       EXPECT_EQ(below, (std::vector<int16_t>{resting, walker}));
       EXPECT_EQ(module->items[walker].position, TilePositionSoutheast);
