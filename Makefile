@@ -2,11 +2,11 @@
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
 PACKAGES := cmake g++ clang libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
-            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev xvfb xauth
+            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-dejavu-core
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps build data test bench fuzz run clean
+.PHONY: deps build data test bench fuzz run editor clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -53,6 +53,10 @@ data: deps
 # The game in its installation, playing the sample dungeon.
 run: build
 	cd build/install && ../bin/Vyr Modules/Sample.txt
+
+# The dungeon editor in the same installation.
+editor: build
+	cd build/install && ../bin/VyrEditor
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

@@ -9,6 +9,9 @@ struct tm;
 // The report goes to this folder when the variable is set, else the current one.
 constexpr const char* utilDiagnosticsFolderVariable = "VYR_DIAGS_DIR";
 
+// Where the closing messages of both programs ask for the report to be sent.
+constexpr const char* utilSupportAddress = "the Vyr project's issue tracker";
+
 // Each program names itself for the report's heading and may hand in how it
 // hides its window and shows the closing message (stderr when it does not).
 struct utilDiagnosticsHost {

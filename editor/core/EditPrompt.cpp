@@ -16,14 +16,7 @@ class StandardErrorPrompt : public EditPrompt {
   EditPromptAnswer Message(const std::string& caption, const std::string& text, EditPromptIcon,
                            EditPromptButtons buttons) override {
     fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    switch (buttons) {
-      case EditPromptButtons::Ok:
-        return EditPromptAnswer::Ok;
-      case EditPromptButtons::YesNo:
-        return EditPromptAnswer::No;
-      default:
-        return EditPromptAnswer::Cancel;
-    }
+    return EditDefaultAnswer(buttons);
   }
   std::string AskFile(const EditFileRequest&) override { return std::string(); }
 };
@@ -32,6 +25,17 @@ StandardErrorPrompt standardError;
 EditPrompt* current = &standardError;
 
 }  // namespace
+
+EditPromptAnswer EditDefaultAnswer(EditPromptButtons buttons) {
+  switch (buttons) {
+    case EditPromptButtons::Ok:
+      return EditPromptAnswer::Ok;
+    case EditPromptButtons::YesNo:
+      return EditPromptAnswer::No;
+    default:
+      return EditPromptAnswer::Cancel;
+  }
+}
 
 void EditSetPrompt(EditPrompt* prompt) {
   VYR_TRACE(prompt);

@@ -39,5 +39,8 @@ class EditPrompt {
 void EditSetPrompt(EditPrompt* prompt);
 EditPrompt& EditCurrentPrompt();
 
+// What a question gets when nobody answers it: OK, No to Yes or No, else Cancel.
+EditPromptAnswer EditDefaultAnswer(EditPromptButtons buttons);
+
 // An error message: caption "Vyr Editor - Error", the error icon, OK.
 void DisplayError(const std::string& message);

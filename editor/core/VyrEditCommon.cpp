@@ -59,7 +59,7 @@ void MarkModule(VyrModule& module) {
 
 }  // namespace
 
-void CommonInit(VyrData* data, VyrEditMedia* media, VyrModule* module, CVyrEditView* mapView) {
+void CommonInit(VyrData* data, VyrEditMedia* media, VyrModule* module, EditMapModel* mapView) {
   VYR_TRACE(data, media, module, mapView);
   EditCommonContext.data = data;
   EditCommonContext.media = media;
@@ -132,3 +132,8 @@ const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId) {
 }
 
 const char* EditUniqueIDText(int32_t uniqueId) { return EditUniqueIDText(EditCommonContext.data, uniqueId); }
+
+bool EditItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool nested) {
+  VYR_TRACE(item, x, y, level, nested);
+  return false;
+}

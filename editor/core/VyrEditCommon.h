@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-class CVyrEditView;
+class EditMapModel;
 class EditTextPainter;
 class VyrData;
 class VyrEditMedia;
@@ -22,7 +22,7 @@ struct EditCommonContextState {
   VyrData* data;
   VyrEditMedia* media;
   VyrModule* module;  // null while no dungeon is loaded
-  CVyrEditView* mapView;
+  EditMapModel* mapView;
   // The map view's font; the built-in painter until the window shell sets its own.
   const EditTextPainter* textPainter;
   // The map view's "Highlight Items" option, which the tile tree follows.
@@ -35,7 +35,7 @@ extern EditCommonContextState EditCommonContext;
 // Sets the four pointers, clears the catalogue's used-ID marks and, with a
 // module, marks every unique ID the module uses: the object types and the
 // other resources it adds, and every item on the cells of its levels.
-void CommonInit(VyrData* data, VyrEditMedia* media, VyrModule* module, CVyrEditView* mapView);
+void CommonInit(VyrData* data, VyrEditMedia* media, VyrModule* module, EditMapModel* mapView);
 
 // Catalogue records by number; null for -1, a number outside the table or
 // an empty slot, and while no catalogue is set.
@@ -55,3 +55,8 @@ std::vector<int16_t> EditCellItems(int32_t column, int32_t row, int32_t level);
 const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId);
 // The same in the context's catalogue.
 const char* EditUniqueIDText(int32_t uniqueId);
+
+// Opens the property dialog of the item lying on the tile (or nested in
+// another item); true when the user confirmed a change. The item dialogs are
+// not there yet: until they are, no item is changed.
+bool EditItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool nested);

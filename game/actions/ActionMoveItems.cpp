@@ -62,7 +62,7 @@ int16_t PutHeldOnPartysTile(int16_t* holderSlot) {
   const PartyRecord& party = module->party;
   const uint8_t position = member != nullptr
                                ? static_cast<uint8_t>(module->GetMemberTilePosition(member))
-                               : TilePositionCentre;
+                               : static_cast<uint8_t>(TilePositionCentre);
   module->AddItemToTile(taken, party.x, party.y, party.level, position, true);
   return taken;
 }

@@ -18,7 +18,6 @@ namespace {
 
 const char* const version = "V0.49";
 const char* const messageTitle = "Vyrhold - Terminal Error";
-const char* const contact = "the Vyr project's issue tracker";
 
 // The message's lines; a quoted name stands on its own line.
 const char* const linesDetected = "VYR has detected %s exception.\n\n";
@@ -117,14 +116,14 @@ const char* CrashMessage(const char* faultPhrase, const char* reportName) {
     writer.Quoted(reportName);
     writer.Add("\n");
     writer.Quoted(textCopy.c_str());
-    writer.Add(linesTextSend, contact);
+    writer.Add(linesTextSend, utilSupportAddress);
     return message.data();
   }
   if (dungeonFileName.empty()) writer.Add(linesConfiguration);
   writer.Add(linesWritten);
   writer.Quoted(reportName);
   writer.Add(linesFoundIn);
-  writer.Add(linesPleaseSend, contact);
+  writer.Add(linesPleaseSend, utilSupportAddress);
   return message.data();
 }
 

@@ -104,8 +104,6 @@ SoundDefinition* PartySound(const VyrModule& module, AudioPartySound sound) {
   return module.audioParty[sound];
 }
 
-// 10000 / a hidden percentage, the percentage at least 1.
-int32_t InverseRate(int32_t rate) { return HiddenRateScale / std::max(1, rate); }
 
 // When the shown value (whole points) changed, the panel shows the loss for
 // six ticks. Answers the shown loss.
@@ -469,6 +467,8 @@ int HitSoundSlot(int32_t kind) {
 }
 
 }  // namespace
+
+int32_t InverseRate(int32_t rate) { return HiddenRateScale / std::max(1, rate); }
 
 // --- Champions -------------------------------------------------------------------
 

@@ -64,6 +64,9 @@ void DamageGeneralMovement();
 // A sleeping party wakes: the waking countdown starts, the sleep sound stops
 // and the dungeon state returns. Nothing while the party is awake.
 void WakeSleepingParty();
+// 10000 / a hidden percentage (anti-hunger, anti-thirst), the percentage
+// at least 1: the percentage of a cost the member pays.
+int32_t InverseRate(int32_t rate);
 void ChangeMemberFood(CharacterRecord* member, int32_t amount);
 void ChangeMemberWater(CharacterRecord* member, int32_t amount);
 void ChangeMemberHealth(CharacterRecord* member, int32_t amount);

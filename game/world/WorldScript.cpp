@@ -14,6 +14,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/InputQueue.h"
+#include "game/world/WorldAttacks.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldExperience.h"
 #include "game/world/WorldFloorItems.h"
@@ -270,15 +271,25 @@ void TakeFromMirror(const std::vector<std::string>& a) {
 
 // --- Actions ------------------------------------------------------------------------
 
-// The keys an action command may give, each a number of its range.
+// The keys an action command may give: numbers of a range, or texts (an
+// item's identifier, an object type's unique ID).
 struct ActionKey {
   const char* name;
   int64_t low;
   int64_t high;
+  bool text;
 };
 constexpr ActionKey ActionKeys[] = {
-    {"member", 0, PartySlotCount - 1},
-    {"power", INT32_MIN, INT32_MAX},
+    {"member", 0, PartySlotCount - 1, false},
+    {"power", INT32_MIN, INT32_MAX, false},
+    {"target", 0, 0, true},
+    {"typeA", 0, 0, true},
+    {"typeB", 0, 0, true},
+    {"x", 0, CoordinateNone, false},
+    {"y", 0, CoordinateNone, false},
+    {"level", 0, CoordinateNone, false},
+    {"position", 0, TilePositionCentre, false},
+    {"facing", 0, CoordinateNone, false},
 };
 
 int32_t ActionSlotNamed(const std::string& keyword) {
@@ -301,9 +312,12 @@ bool CheckAction(const std::vector<std::string>& a, std::string* error) {
                                     [&key](const ActionKey& k) { return key == k.name; });
     int64_t value = 0;
     if (equals == std::string::npos || known == std::end(ActionKeys)) {
-      *error = "\"" + a[i] + "\" is no KEY=VALUE of member or power";
+      *error = "\"" + a[i] +
+               "\" is no KEY=VALUE of member, power, target, typeA, typeB, x, y, level, "
+               "position or facing";
       return false;
     }
+    if (known->text) continue;
     if (!ReadNumber(a[i].substr(equals + 1), known->low, known->high, &value)) {
       *error = key + " is a number from " + std::to_string(known->low) + " to " +
                std::to_string(known->high);
@@ -313,21 +327,55 @@ bool CheckAction(const std::vector<std::string>& a, std::string* error) {
   return true;
 }
 
-// The action of the slot, on the party's tile facing its way, by the member
-// and with the power the keys give (none and 0 without them).
+// The number of the catalogue record with the unique ID; -1 for none.
+template <typename Table>
+int16_t RecordNamed(const Table& table, const std::string& uniqueId) {
+  const VyrData* data = GameData;
+  for (int16_t number = 0; data != nullptr && number < table.count; ++number) {
+    const int16_t id = table.records[number] != nullptr ? table.records[number]->uniqueId : -1;
+    if (id >= 0 && id < data->uniqueIds.count && uniqueId == data->uniqueIds.texts[id]) {
+      return number;
+    }
+  }
+  return -1;
+}
+
+// The action of the slot by the member, with the power, on the target,
+// with the object types and at the place the keys give: by default no
+// member, power 0, no target or types, on the party's tile at the centre
+// facing its way.
 void RunAction(const std::vector<std::string>& a) {
   if (GameModule == nullptr || GameData == nullptr) return;
-  std::map<std::string, int32_t> keys;
+  std::map<std::string, std::string> keys;
   for (size_t i = 1; i < a.size(); ++i) {
     const size_t equals = a[i].find('=');
-    keys[a[i].substr(0, equals)] = Number(a[i].substr(equals + 1));
+    keys[a[i].substr(0, equals)] = a[i].substr(equals + 1);
   }
-  CharacterRecord* member =
-      keys.count("member") != 0 ? GameModule->party.members[keys["member"]] : nullptr;
   const PartyRecord& party = GameModule->party;
-  ActionAction(GameData->actionSlots[ActionSlotNamed(a[0])], member, nullptr, nullptr, nullptr,
-               -1, -1, keys["power"], 0, 0, 0, 0, nullptr, party.x, party.y, party.level,
-               TilePositionCentre, party.facing);
+  const auto number = [&keys](const char* key, int32_t otherwise) {
+    return keys.count(key) != 0 ? Number(keys[key]) : otherwise;
+  };
+  CharacterRecord* member =
+      keys.count("member") != 0 ? GameModule->party.members[number("member", 0)] : nullptr;
+  const int16_t target = keys.count("target") != 0 ? ItemNamed(keys["target"]) : 0;
+  const int16_t typeA = keys.count("typeA") != 0 ? RecordNamed(GameData->objects, keys["typeA"]) : -1;
+  const int16_t typeB = keys.count("typeB") != 0 ? RecordNamed(GameData->objects, keys["typeB"]) : -1;
+  ActionAction(GameData->actionSlots[ActionSlotNamed(a[0])], member, nullptr,
+               target != 0 ? &GameModule->items[target] : nullptr, nullptr, typeA, typeB,
+               number("power", 0), 0, 0, 0, 0, nullptr, static_cast<uint8_t>(number("x", party.x)),
+               static_cast<uint8_t>(number("y", party.y)),
+               static_cast<uint8_t>(number("level", party.level)),
+               static_cast<uint8_t>(number("position", TilePositionCentre)),
+               static_cast<uint8_t>(number("facing", party.facing)));
+}
+
+// The member attacks with the attack method of that unique ID and what it
+// holds in its action hand.
+void Attack(const std::vector<std::string>& a) {
+  CharacterRecord* member = PartyMember(a[0]);
+  if (member == nullptr || GameData == nullptr) return;
+  MethodDefinition* method = TableRecord(GameData->methods, RecordNamed(GameData->methods, a[1]));
+  if (method != nullptr) MemberAttack(member, member->slots[SlotActionHand], method);
 }
 
 // --- The verbs -----------------------------------------------------------------------
@@ -406,8 +454,13 @@ const Verb Verbs[] = {
        return NumbersIn({a[0]}, {Member}, error);
      },
      Stow},
-    {"action", "action KEYWORD [member=MEMBER] [power=POWER]", 1, 1 + std::size(ActionKeys),
-     CheckAction, RunAction},
+    {"action", "action KEYWORD [KEY=VALUE ...]", 1, 1 + std::size(ActionKeys), CheckAction,
+     RunAction},
+    {"attack", "attack MEMBER METHOD", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn({a[0]}, {Member}, error);
+     },
+     Attack},
     {"fire", "fire ID [off]", 1, 2,
      [](const std::vector<std::string>& a, std::string* error) {
        if (a.size() > 1 && a[1] != "off") {

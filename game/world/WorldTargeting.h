@@ -14,6 +14,7 @@ void FindTargetForMonster(int16_t monster, ObjectDefinition* type, uint8_t x, ui
 // to the level; type null when no monster moves (positional sound).
 bool PathExists(ObjectDefinition* type, uint8_t fromX, uint8_t fromY, uint8_t toX, uint8_t toY,
                 uint8_t level, bool missilePath, int32_t extraRange);
-// The step of the search: whether the goal can be reached from this tile.
+// The step of the search: whether the goal can be reached from this tile
+// inside the box PathExists last searched; false for a tile outside it.
 bool IsTileParty(ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t toX, uint8_t toY,
                  uint8_t level, bool missilePath);

@@ -33,7 +33,6 @@ constexpr int16_t FullPower = 100;
 constexpr int16_t GeneratorExhausted = -1;
 constexpr int GroupSizes = 4;
 constexpr int GroupSizeDraws = 5;
-constexpr int32_t PitFallDamage = 300;
 constexpr int32_t PriceScale = 100;
 constexpr int SaleDraws = 101;
 // Speech modes of a wall that speaks.
@@ -284,18 +283,7 @@ void ApplyPit(VyrModule& module, int16_t pit, const Cell& at) {
   const int16_t pitObject = module.items[pit].object;
   WalkTileSnapshot(at.x, at.y, at.level, [&](int16_t item) {
     if (!Unchanged(module, pit, pitObject)) return false;
-    const ObjectDefinition* type = module.ItemObject(item);
-    if (type == nullptr) return true;
-    const bool resting = type->kind == ObjectKindStandard && module.items[item].data != nullptr &&
-                         module.items[item].Standard()->rangeLeft <= 1;
-    const bool walking = type->kind == ObjectKindMonster && !type->flying;
-    if (!resting && !walking) return true;
-    const uint8_t position = module.items[item].position;
-    Vyr::RemoveItemFromTile(item, at.x, at.y, at.level);
-    Vyr::AddItemToTile(item, below.x, below.y, below.level, position);
-    MonsterAndPartyOnSameSquare(true);
-    if (walking)
-      DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
+    FallThroughPit(item, at.x, at.y, at.level);
     return true;
   });
 }

@@ -106,6 +106,40 @@ std::string WallsetName(const WallsetDefinition* wallset) {
   return text != nullptr ? text : "NULL";
 }
 
+// "monster" lines: each monster on a cell, walking the levels as the tick
+// does, with its place, facing, health, fear and countdowns.
+std::string DumpMonsters() {
+  std::string dump;
+  VyrModule* module = GameModule;
+  for (int level = 0; module != nullptr && module->levels != nullptr && level < module->levelCount &&
+                      level < CoordinateNone;
+       ++level) {
+    const LevelRecord* record = module->levels[level];
+    if (record == nullptr || record->firstItem == nullptr) continue;
+    for (int x = 0; x < record->width; ++x) {
+      for (int y = 0; y < record->height; ++y) {
+        int steps = 0;
+        for (int16_t item = module->FirstItemOnTile(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                                                    static_cast<uint8_t>(level));
+             item != 0; item = module->NextOnChain(item, steps)) {
+          const ObjectDefinition* type = module->ItemObject(item);
+          const ItemRecord& r = module->items[item];
+          if (type == nullptr || type->kind != ObjectKindMonster || r.data == nullptr) continue;
+          const MonsterItemData& m = *r.Monster();
+          dump += utilFormat(
+              "monster #%d %s at %d,%d,%d,%d facing=%d health=%d/%d fear=%d stun=%d pause=%d "
+              "reaction=%d invisible=%d move=%d idle=%d flip=%d scare=%d attack=%d\n",
+              item, r.identifier != nullptr ? r.identifier : "-", x, y, level, r.position,
+              m.facing, m.health, m.healthMax, m.fear, m.attackTimer, m.cooldownTimer,
+              m.reactionTimer, m.invisibleTimer, m.moveTimer, m.idleTimer, m.flipTimer,
+              m.scareTimer, m.attackMethod);
+        }
+      }
+    }
+  }
+  return dump;
+}
+
 }  // namespace
 
 const WorldValueName* FindWorldValue(const std::string& name) {
@@ -137,5 +171,5 @@ std::string DumpWorldState() {
     const InputEntry& entry = InputQueue.entries[i];
     dump += utilFormat(" %d:%d:%d", entry.kind, entry.a, entry.b);
   }
-  return dump + "\n";
+  return dump + "\n" + DumpMonsters();
 }

@@ -16,5 +16,6 @@ struct WorldValueName {
 // Null for a name the table does not hold.
 const WorldValueName* FindWorldValue(const std::string& name);
 // "name value" lines of the world's values, the wallset in force, the
-// program state and the queued input, in a stable order.
+// program state, the queued input and every monster on a cell (place,
+// facing, health, fear, countdowns), in a stable order.
 std::string DumpWorldState();

@@ -167,7 +167,13 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
     case StarterObjectKind::Monster:
       d.numberPerTile = static_cast<uint8_t>(r.Number(line, "number", 1, 4));
       d.defaultStrength = r.Number(line, "health", 0, 100000) * 10;
-      d.movement = static_cast<int16_t>(r.Number(line, "movement", 0, 1000));
+      // -1: the monster never moves; idle and flip times -1 to 9999 ticks.
+      d.movement = static_cast<int16_t>(r.Number(line, "movement", -1, 1000));
+      d.jiggle = static_cast<int16_t>(r.Number(line, "jiggle", -1, 9999));
+      d.flip = static_cast<int16_t>(r.Number(line, "flip", -1, 9999));
+      d.fearfulness = r.Number(line, "fearfulness", 0, 100);
+      d.flying = r.Number(line, "flying", 0, 1) != 0;
+      d.attacksMonsters = static_cast<uint8_t>(r.Number(line, "attacks_monsters", 0, 1));
       d.viewRange = static_cast<uint8_t>(r.Number(line, "viewrange", 0, 255));
       d.attackRange = static_cast<uint8_t>(r.Number(line, "attackrange", 0, 255));
       d.height = r.Number(line, "height", 0, 3);
@@ -307,8 +313,8 @@ bool StarterBuildObjectsBlock(VyrData& data, utilMemBlock& block, std::string* e
   for (const StarterObjectLine* line : methods) {
     block.WriteShort(data.converter->GetUIDFromString(line->uniqueId.c_str()));
     block.WriteShort(r.Action(*line, r.Text(*line, "action")));
-    block.WriteShort(-1);
-    block.WriteShort(-1);
+    block.WriteShort(r.Object(*line, r.Text(*line, "object1")));
+    block.WriteShort(r.Object(*line, r.Text(*line, "object2")));
     block.WriteInt(r.Number(*line, "strength", 0, 1000000));
     block.WriteByte(static_cast<int8_t>(r.Number(*line, "level", 0, 15)));
     block.WriteByte(static_cast<int8_t>(r.Class(*line)));

@@ -22,7 +22,7 @@ struct KindName {
 
 const KindName kinds[] = {
     {"SPECIAL", StarterObjectKind::Special, ""},
-    {"MONSTER", StarterObjectKind::Monster, " number health movement viewrange attackrange height attacks_party damaged "},
+    {"MONSTER", StarterObjectKind::Monster, " number health movement viewrange attackrange height attacks_party attacks_monsters flying fearfulness jiggle flip damaged "},
     {"DOOR", StarterObjectKind::Door, " style state bash fire missiles_pass "},
     {"FLOOR", StarterObjectKind::Floor, " strength ceiling "},
     {"WALL", StarterObjectKind::Wall, " mirror "},
@@ -31,7 +31,7 @@ const KindName kinds[] = {
     {"SPELL", StarterObjectKind::Spell, " kind "},
     {"CLOUD", StarterObjectKind::Cloud, " kind "},
     {"METHOD", StarterObjectKind::Method,
-     " class action strength level time energy charges mana success failure "},
+     " class action object1 object2 strength level time energy charges mana success failure "},
     {"CASTSPELL", StarterObjectKind::CastSpell, " class runes action object1 object2 "},
 };
 

@@ -17,7 +17,8 @@
 #include "editor/core/VyrEditMedia.h"
 #include "module/tests/VyrModuleFixture.h"
 
-// Keeps the messages; answers questions from a script (No when it runs out).
+// Keeps the messages and the file dialogs asked for; answers questions and
+// file dialogs from a script (No, or cancelled, when it runs out).
 class EditTestPrompt : public EditPrompt {
  public:
   struct Shown {
@@ -34,7 +35,13 @@ class EditTestPrompt : public EditPrompt {
     answers.erase(answers.begin());
     return answer;
   }
-  std::string AskFile(const EditFileRequest&) override { return std::string(); }
+  std::string AskFile(const EditFileRequest& request) override {
+    requests.push_back(request);
+    if (files.empty()) return std::string();
+    const std::string file = files.front();
+    files.erase(files.begin());
+    return file;
+  }
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -44,6 +51,8 @@ class EditTestPrompt : public EditPrompt {
 
   std::vector<Shown> shown;
   std::vector<EditPromptAnswer> answers;
+  std::vector<EditFileRequest> requests;
+  std::vector<std::string> files;
 };
 
 // The built-in painter, noting every text it writes and where.

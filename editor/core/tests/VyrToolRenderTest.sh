@@ -1,6 +1,6 @@
 #!/bin/bash
-# vyrtool render-level, render-tile and render-magicmap: the fixture dungeon
-# of every kind of item drawn as the editor draws it. Each writes a PNG of
+# vyrtool render-level, render-tile, render-magicmap and export-level: the
+# fixture dungeon of every kind of item drawn as the editor draws it. Each writes a PNG of
 # the expected size, the same picture every run; render-tile lists the
 # arrows of the tile, the targets of targets with --recurse. A level too
 # large for the scale fails (1); a level the dungeon lacks, or arguments
@@ -59,4 +59,15 @@ run 0 render-magicmap allkinds.txt 0 "$work/m.png"
 [ "$(size "$work/m.png")" = "448 448" ] || fail "magic map size: $(size "$work/m.png")"
 run 0 render-magicmap allkinds.txt 1 "$work/m.png"
 [ "$(size "$work/m.png")" = "56 42" ] || fail "magic map of level 1: $(size "$work/m.png")"
+# u32 FILE OFFSET: a little-endian 32-bit number of the file.
+u32() { od -An -tu4 -j"$2" -N4 "$1" | tr -d ' '; }
+run 0 export-level allkinds.txt 0 "$work/x.bmp"
+[ "$(head -c2 "$work/x.bmp")" = "BM" ] || fail "export-level: no bitmap"
+[ "$(u32 "$work/x.bmp" 18) $(u32 "$work/x.bmp" 22)" = "448 448" ] || fail "export-level size"
+[ "$(stat -c %s "$work/x.bmp")" = "$((54 + 448 * 3 * 448))" ] || fail "export-level file size"
+run 0 export-level allkinds.txt 1 "$work/y.bmp"
+[ "$(u32 "$work/y.bmp" 18) $(u32 "$work/y.bmp" 34)" = "56 $((168 * 42))" ] || fail "export-level rows of level 1"
+run 1 export-level allkinds.txt 0 "$work/missing/x.bmp"
+run 2 export-level allkinds.txt 2 "$work/x.bmp"
+run 2 export-level allkinds.txt 0 "$work/x.bmp" --hash
 echo "ok"

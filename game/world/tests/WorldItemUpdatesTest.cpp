@@ -163,8 +163,8 @@ TEST_F(WorldItemUpdates, TheTallestMonsterStopsADoorByItsHeight) {
   }
 }
 
-// No monster can be pushed yet: one hurt badly enough hurries instead (the
-// blow itself has roused it, so its fear is no longer 0).
+// A monster hurt badly enough is pushed on; walled in ahead and behind it
+// hurries instead (the blow itself has roused it, so its fear is no longer 0).
 TEST_F(WorldItemUpdates, AMonsterHurtBadlyByADoorHurriesWhenItCannotBePushed) {
   struct Case {
     int32_t health;
@@ -183,6 +183,13 @@ TEST_F(WorldItemUpdates, AMonsterHurtBadlyByADoorHurriesWhenItCannotBePushed) {
   };
   Start();
   ObjectDefinition* troll = LikeStarter(ObjectKindMonster, "MONSTER_TROLL");
+  const int16_t pushed = Monster(troll, 100, 100);
+  UpdateDoor(Door(10));
+  EXPECT_EQ(Chain(12, 11), std::vector<int16_t>{pushed});
+  ClearTile(12, 11);
+  ClearTile(12, 12);
+  SetSolid(12, 11, 0, 1);
+  SetSolid(12, 13, 0, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.health << "/" << c.maximum);
     const int16_t monster = Monster(troll, c.health, c.maximum);
@@ -374,6 +381,8 @@ TEST_F(WorldItemUpdates, StarterPoisonCloudHurtsAStarterMonsterInTheSixthStep) {
       Monster(LikeStarter(ObjectKindMonster, "MONSTER_SKELETON"), 600, 600);
   const int16_t cloud = Place(poison, 12, 12);
   module->items[cloud].Cloud()->strength = 100;
+  // It stays on the cloud.
+  module->items[monster].Monster()->moveTimer = 1000;
   Start();
   runner.Run(5);
   EXPECT_EQ(module->items[monster].Monster()->health, 600);

@@ -31,7 +31,8 @@ echo "$nest" | grep -q ': 0 0 0 MONSTER_BEETLE 300 8 -1 ' || fail "the generator
   fail "the generated monsters are not counted"
 grep -q '^item #[0-9]* gun ' "$work/targets.txt" && fail "the shooter did not leave its wall"
 grep -q '^item #[0-9]* - WEAPON_ARROW ' "$work/targets.txt" || fail "no arrow shot"
-grep '^item #[0-9]* - WEAPON_ARROW ' "$work/targets.txt" | grep -q ' 32767 32767 ' ||
+# Launched with range 32767, a few steps flown.
+grep '^item #[0-9]* - WEAPON_ARROW ' "$work/targets.txt" | grep -q ' 327[0-9][0-9] 32767 ' ||
   fail "the arrow does not fly for ever"
 grep -q '^item #[0-9]* false_wall ' "$work/targets.txt" && fail "the fake wall stands"
 grep -qx 'ProgState 50' "$work/targets.txt" || fail "the game did not go on"
@@ -45,7 +46,7 @@ printf '@1 fire creak_relay\n' > "$work/creak.script"
 "$tool" sim "$work/Sample.txt" --data "$installed" --ticks 10 --seed 7 --script "$work/creak.script" \
   > "$work/creak.txt" || fail "run of the sample"
 grep -q '^item #[0-9]* creak_shooter ' "$work/creak.txt" || fail "the sample's shooter is spent"
-# Stored coordinates: the text's (3,7) is 8,12; range, caster, source, east, power.
-grep -q '^item #[0-9]* - SPELL_FIREBALL at 8,12,0,[0-3] .*: 32767 32767 -1 - 1 20$' "$work/creak.txt" ||
+# Stored coordinates: the text's (3,7) is 8,12; range (a step flown), caster, source, east, power.
+grep -q '^item #[0-9]* - SPELL_FIREBALL at 8,12,0,[0-3] .*: 327[0-9][0-9] 32767 -1 - 1 20$' "$work/creak.txt" ||
   fail "no fireball of power 20 flying east for ever from (3,7)"
 echo "ok"

@@ -293,22 +293,26 @@ class WorldItemShown : public WorldTriggerTargets {
 };
 
 TEST_F(WorldItemShown, APitShownUnderThePartyDropsItAndWhatRestsOnIt) {
+  // Monsters share a tile only with no party on it (the party pushes them off).
   struct Case {
     const char* what;
     int32_t levitation;
     bool lastLevel;
+    bool partyThere;
     int32_t state;
     size_t fallen;
   };
   const Case cases[] = {
-      {"party on foot", 0, false, FallDownPitState, 2},
-      {"party levitating", 50, false, InDungeonState, 2},
-      {"on the last level", 0, true, InDungeonState, 0},
+      {"party on foot", 0, false, true, FallDownPitState, 1},
+      {"party levitating", 50, false, true, InDungeonState, 1},
+      {"party elsewhere", 0, false, false, InDungeonState, 2},
+      {"on the last level", 0, true, true, InDungeonState, 0},
   };
   AddSturdy(0);
   Start();
   ObjectDefinition* bat = MakeObject(ObjectKindMonster);
   bat->flying = true;
+  const uint8_t partyX = module->party.x;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const uint8_t level = c.lastLevel ? 1 : 0;
@@ -320,26 +324,32 @@ TEST_F(WorldItemShown, APitShownUnderThePartyDropsItAndWhatRestsOnIt) {
       }
     }
     worldHost.progState = InDungeonState;
+    module->party.x = c.partyThere ? partyX : static_cast<uint8_t>(partyX - 5);
     module->party.level = level;
     module->party.levitationTimer = c.levitation;
     const int16_t pit = HiddenPit(level);
     const int16_t resting = Place(rock, 10, 10, level, TilePositionNortheast);
     const int16_t flying = Place(rock, 10, 10, level, TilePositionNorthwest);
     module->items[flying].Standard()->rangeLeft = 5;
-    const int16_t walker = Place(beetle, 10, 10, level, TilePositionSoutheast);
-    const int16_t flier = Place(bat, 10, 10, level, TilePositionSouthwest);
+    const int16_t walker = c.partyThere ? 0 : Place(beetle, 10, 10, level, TilePositionSoutheast);
+    if (walker != 0) module->items[walker].Monster()->health = 1000;  // outlives the fall
+    if (walker != 0) Place(bat, 10, 10, level, TilePositionSouthwest);
+    const size_t placed = walker != 0 ? 5 : 3;
     EXPECT_EQ(TriggerItemInvisible(pit, TriggerActivate), 1);
     EXPECT_EQ(FloorData(pit).inactive, 0);
     EXPECT_EQ(worldHost.progState, c.state);
     const std::vector<int16_t> below = c.lastLevel ? std::vector<int16_t>{} : Chain(10, 10, 1);
     EXPECT_EQ(below.size(), c.fallen);
     if (c.fallen != 0) {
+      EXPECT_EQ(below.front(), resting);
+    }
+    if (walker != 0) {
       EXPECT_EQ(below, (std::vector<int16_t>{resting, walker}));
       EXPECT_EQ(module->items[walker].position, TilePositionSoutheast);
     }
-    EXPECT_EQ(Chain(10, 10, level).size(), 5 - c.fallen);
-    (void)flier;
+    EXPECT_EQ(Chain(10, 10, level).size(), placed - c.fallen);
   }
+  module->party.x = partyX;
 }
 
 TEST_F(WorldItemShown, ShowingAnExitEndsTheGameByEscape) {

@@ -150,6 +150,7 @@ TEST(StarterObjects, BuiltInListRefersOnlyToWhatTheInstallationHolds) {
     }
     for (const auto& sound : line.sounds) EXPECT_TRUE(isSound(sound.second)) << line.uniqueId << " " << sound.second;
     for (const std::string& method : line.methods) {
+      if (method == "-") continue;  // a gap among a monster's nine
       ASSERT_EQ(byId.count(method), 1u) << line.uniqueId << " " << method;
       EXPECT_EQ(byId[method]->kind, StarterObjectKind::Method) << method;
     }

@@ -1,0 +1,56 @@
+// The editor's application: start-up and exit, the settings kept between
+// runs, the recent-file list, and the splash window's first look at every
+// event. The frame reaches the map view through this object.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/filehistory.h>
+
+#include <memory>
+
+#include "editor/core/EditSettings.h"
+
+class wxFileConfig;
+class CMainFrame;
+class CTileView;
+class CVyrEditView;
+class VyrEditScript;
+class VyrEditWxPainter;
+class VyrEditWxPrompt;
+
+class CVyrEditApp : public wxApp {
+ public:
+  CVyrEditApp();
+  ~CVyrEditApp() override;
+
+  bool OnInit() override;
+  int OnRun() override;
+  int OnExit() override;
+  int FilterEvent(wxEvent& event) override;
+
+  // Entry index of the recent-file list, empty when there is none.
+  wxString GetMRUString(int index) const;
+  // The map view's font, with which the renderers write.
+  const VyrEditWxPainter& TextPainter() const { return *painter_; }
+
+  // Set by the views as they are made.
+  CVyrEditView* mapView = nullptr;
+  CTileView* tileView = nullptr;
+  CMainFrame* mainFrame = nullptr;
+  // The scale and the view switches between runs of the map view.
+  EditSettings settings;
+  wxFileHistory recentFiles;
+  // The test hook's script, when one runs.
+  VyrEditScript* script = nullptr;
+
+ private:
+  void ReadProfile();
+  void WriteProfile();
+
+  std::unique_ptr<wxFileConfig> profile_;
+  std::unique_ptr<VyrEditWxPrompt> prompt_;
+  std::unique_ptr<VyrEditWxPainter> painter_;
+  std::unique_ptr<VyrEditScript> script_;
+};
+
+wxDECLARE_APP(CVyrEditApp);

@@ -1,0 +1,264 @@
+#include "editor/app/VyrEditScript.h"
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "editor/app/VyrEditApp.h"
+#include "editor/app/VyrEditIds.h"
+#include "editor/app/VyrEditMainFrame.h"
+#include "editor/app/VyrEditScreenGrab.h"
+#include "editor/app/VyrEditSplash.h"
+#include "editor/app/VyrEditTileView.h"
+#include "editor/app/VyrEditView.h"
+#include "editor/core/VyrEditCommands.h"
+#include "editor/resources/VyrEditMenus.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditScript")
+
+namespace {
+
+const char* const scriptVariable = "VYREDITOR_SCRIPT";
+
+struct KeyName {
+  const char* name;
+  int code;
+};
+const KeyName keyNames[] = {{"Up", WXK_UP},         {"Down", WXK_DOWN},         {"Left", WXK_LEFT},
+                            {"Right", WXK_RIGHT},   {"PageUp", WXK_PAGEUP},     {"PageDown", WXK_PAGEDOWN},
+                            {"Home", WXK_HOME},     {"End", WXK_END},           {"Plus", '='},
+                            {"Minus", '-'}};
+
+// How long a snap lets the windows draw first, and how often it looks, in ms.
+constexpr int snapSettle = 300;
+constexpr int snapPoll = 10;
+
+// The modal dialog that is up, if any.
+wxDialog* ModalDialog() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    wxDialog* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->IsModal()) return dialog;
+  }
+  return nullptr;
+}
+
+// A fault inside a traced call, so that the report has a stack to show.
+void CrashOnRequest(const char* why) {
+  VYR_TRACE(why);
+  raise(SIGSEGV);
+}
+
+}  // namespace
+
+std::unique_ptr<VyrEditScript> VyrEditScript::FromEnvironment(std::string* problem) {
+  const char* path = getenv(scriptVariable);
+  if (path == nullptr || *path == '\0') return nullptr;
+  std::ifstream file(path);
+  if (!file) {
+    *problem = std::string("cannot read the script ") + path;
+    return nullptr;
+  }
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return std::make_unique<VyrEditScript>(std::move(lines));
+}
+
+void VyrEditScript::Start(CVyrEditApp* app) {
+  VYR_TRACE();
+  app_ = app;
+  app_->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) { OnIdle(event); });
+}
+
+bool VyrEditScript::TakeAnswer(std::string* answer) {
+  if (answers_.empty()) return false;
+  *answer = answers_.front();
+  answers_.pop_front();
+  return true;
+}
+
+void VyrEditScript::Fail(const std::string& why) {
+  fprintf(stderr, "script: %s\n", why.c_str());
+  failed_ = true;
+}
+
+void VyrEditScript::ShowMenu(wxWindow& owner, wxMenu& menu) {
+  VYR_TRACE();
+  menu.UpdateUI(&owner);
+  for (const wxMenuItem* item : menu.GetMenuItems()) {
+    if (item->IsSeparator()) {
+      printf("menu -\n");
+    } else {
+      printf("menu %d %s %s\n", CommandOf(item->GetId()), item->IsEnabled() ? "enabled" : "disabled",
+             item->GetItemLabel().utf8_str().data());
+    }
+  }
+  fflush(stdout);
+}
+
+void VyrEditScript::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (finished_ || app_->mainFrame == nullptr) return;
+  if (!snapFile_.empty()) {
+    // The windows draw themselves while the loop turns; the picture waits for that.
+    event.RequestMore();
+    if (wxGetLocalTimeMillis() < snapAt_) {
+      wxMilliSleep(snapPoll);
+      return;
+    }
+    Snap(snapFile_);
+    snapFile_.clear();
+    return;
+  }
+  if (next_ >= lines_.size()) {
+    Finish();
+    return;
+  }
+  const std::string line = lines_[next_++];
+  Run(line);
+  event.RequestMore();
+}
+
+void VyrEditScript::Run(const std::string& line) {
+  VYR_TRACE(line);
+  std::istringstream words(line);
+  std::string verb;
+  if (!(words >> verb) || verb[0] == '#') return;
+  std::string rest;
+  std::getline(words >> std::ws, rest);
+  if (verb == "open") {
+    Open(rest);
+  } else if (verb == "new") {
+    RunCommand(EditCmdFileNew);
+  } else if (verb == "command") {
+    RunCommand(static_cast<int32_t>(atoi(rest.c_str())));
+  } else if (verb == "key") {
+    Key(rest);
+  } else if (verb == "hover" || verb == "click" || verb == "rclick") {
+    int x = 0;
+    int y = 0;
+    if (sscanf(rest.c_str(), "%d %d", &x, &y) != 2) return Fail("no X Y: " + line);
+    Mouse(verb, x, y);
+  } else if (verb == "answer") {
+    answers_.push_back(rest);
+  } else if (verb == "snap") {
+    if (rest.empty()) return Fail("no file: " + line);
+    snapFile_ = rest;
+    snapAt_ = wxGetLocalTimeMillis() + snapSettle;
+    for (wxWindow* window : wxTopLevelWindows) window->Refresh();
+  } else if (verb == "state") {
+    State();
+  } else if (verb == "close") {
+    Close();
+  } else if (verb == "crash") {
+    CrashOnRequest(line.c_str());
+  } else {
+    Fail("unknown command: " + line);
+  }
+}
+
+void VyrEditScript::Open(const std::string& file) {
+  if (!file.empty()) answers_.push_back(file);
+  RunCommand(EditCmdFileOpen);
+}
+
+void VyrEditScript::RunCommand(int32_t command) {
+  if (!app_->mainFrame->RunCommand(command)) printf("command %d not offered\n", command);
+  fflush(stdout);
+}
+
+void VyrEditScript::Key(const std::string& name) {
+  int code = 0;
+  for (const KeyName& key : keyNames) {
+    if (name == key.name) code = key.code;
+  }
+  if (code == 0 && name.size() == 1) code = static_cast<unsigned char>(name[0]);
+  if (code == 0) return Fail("unknown key: " + name);
+  CVyrEditView* view = app_->mapView;
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  key.m_keyCode = code;
+  key.SetEventObject(view);
+  // As a real key, it meets the application's filter (the splash) first.
+  view->ProcessWindowEvent(key);
+}
+
+void VyrEditScript::Mouse(const std::string& verb, int x, int y) {
+  CVyrEditView* view = app_->mapView;
+  const wxPoint at = view->ClientPoint(wxPoint(x, y));
+  auto send = [view, at](wxEventType type) {
+    wxMouseEvent mouse(type);
+    mouse.SetPosition(at);
+    mouse.SetEventObject(view);
+    view->ProcessWindowEvent(mouse);
+  };
+  send(wxEVT_MOTION);
+  if (verb == "click") {
+    send(wxEVT_LEFT_DOWN);
+    send(wxEVT_LEFT_UP);
+  } else if (verb == "rclick") {
+    // A press the splash takes brings no menu either.
+    const bool swallowed = CSplashWnd::IsSplashUp();
+    send(wxEVT_RIGHT_DOWN);
+    if (swallowed) return;
+    wxContextMenuEvent menu(wxEVT_CONTEXT_MENU, view->GetId(), view->ClientToScreen(at));
+    menu.SetEventObject(view);
+    view->ProcessWindowEvent(menu);
+  }
+}
+
+void VyrEditScript::Snap(const std::string& file) {
+  VYR_TRACE(file);
+  wxWindow* window = ModalDialog();
+  if (window == nullptr) window = app_->mainFrame;
+  const wxImage picture = GrabScreen(window->GetScreenRect());
+  if (!picture.IsOk() || !picture.SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG)) {
+    Fail("cannot take the picture " + file);
+  }
+}
+
+void VyrEditScript::State() {
+  VYR_TRACE();
+  const CVyrEditView* view = app_->mapView;
+  printf("title %s\n", app_->mainFrame->GetTitle().utf8_str().data());
+  printf("modified %d\n", view->modified);
+  printf("level %d\n", view->currentLevel);
+  printf("hovered %d %d\n", view->hoveredX, view->hoveredY);
+  printf("scale %.4f\n", view->scale);
+  printf("map %d %d\n", view->mapWidth, view->mapHeight);
+  printf("splash %d\n", CSplashWnd::IsSplashUp() ? 1 : 0);
+  printf("keys %d\n", view->keysSeen);
+  const wxPoint pane = app_->tileView->GetViewStart();
+  printf("pane %d %d\n", pane.x, pane.y);
+  for (int32_t command : VyrEditMenuCommands()) {
+    bool enabled = false;
+    bool ticked = false;
+    app_->mainFrame->CommandState(command, &enabled, &ticked);
+    printf("command %d %d %d\n", command, enabled ? 1 : 0, ticked ? 1 : 0);
+  }
+  fflush(stdout);
+}
+
+void VyrEditScript::Close() {
+  VYR_TRACE();
+  wxDialog* dialog = ModalDialog();
+  if (dialog != nullptr) {
+    dialog->EndModal(wxID_CANCEL);
+  } else {
+    app_->mainFrame->Close();
+  }
+}
+
+void VyrEditScript::Finish() {
+  VYR_TRACE();
+  finished_ = true;
+  wxDialog* dialog = ModalDialog();
+  if (dialog != nullptr) dialog->EndModal(wxID_CANCEL);
+  if (app_->mainFrame != nullptr) app_->mainFrame->Close(true);
+}

@@ -1,0 +1,75 @@
+// The test hook VYREDITOR_SCRIPT=FILE: the real editor driven by a script,
+// one command a line, run one at a time when the editor is idle. Messages
+// and file dialogs are answered from the script (VyrEditWxPrompt), the
+// splash stays until a key or a button, and menus are listed instead of
+// shown. Commands (map pixels for X Y; '#' starts a comment):
+//   open [FILE]       File Open, choosing FILE in its dialog
+//   new               File New
+//   command ID        runs a menu command by its number, when offered
+//   key NAME          a key to the map view: Up Down Left Right PageUp
+//                     PageDown Home End Plus Minus, or one character
+//   hover X Y, click X Y, rclick X Y
+//   answer TEXT       the reply to the next question (OK, Cancel, Yes, No)
+//                     or file dialog (a path, or Cancel)
+//   snap FILE.png     the main window as a picture
+//   state             the title, the modified flag, the level, the hovered
+//                     tile, the scale, the map's size, the splash, the keys
+//                     the map view took, the tile pane's scroll position
+//                     and each command's rule, on stdout
+//   close             closes the modal dialog that is up, else the window
+//   crash             a fault, for the crash report
+// When the script ends the editor closes without asking.
+#pragma once
+
+#include <wx/event.h>
+#include <wx/longlong.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class wxMenu;
+class wxWindow;
+class CVyrEditApp;
+
+class VyrEditScript {
+ public:
+  // The script the environment names; null without one. A script that
+  // cannot be read gives null and the reason.
+  static std::unique_ptr<VyrEditScript> FromEnvironment(std::string* problem);
+  explicit VyrEditScript(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  // Starts running at the application's idle time.
+  void Start(CVyrEditApp* app);
+  // The next queued answer; false when none is queued.
+  bool TakeAnswer(std::string* answer);
+  // Reports a failure; the editor then ends with exit code 2.
+  void Fail(const std::string& why);
+  bool Failed() const { return failed_; }
+  // Lists a context menu's entries with their state instead of showing it.
+  void ShowMenu(wxWindow& owner, wxMenu& menu);
+
+ private:
+  void OnIdle(wxIdleEvent& event);
+  void Run(const std::string& line);
+  void Open(const std::string& file);
+  void RunCommand(int32_t command);
+  void Key(const std::string& name);
+  void Mouse(const std::string& verb, int x, int y);
+  void Snap(const std::string& file);
+  void State();
+  void Close();
+  void Finish();
+
+  CVyrEditApp* app_ = nullptr;
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+  bool finished_ = false;
+  bool failed_ = false;
+  std::deque<std::string> answers_;
+  // A picture to take once the windows have drawn.
+  std::string snapFile_;
+  wxLongLong snapAt_;
+};

@@ -1,0 +1,156 @@
+#!/bin/bash
+# The editor itself under a virtual X server, driven by VYREDITOR_SCRIPT:
+# VyrEditorTest.sh CASE EDITOR VYRTOOL INSTALLATION CONTENT SUPPRESSIONS.
+# Each case runs in its own folder beside the installation's data, with its
+# own settings folder.
+set -u
+case="$1"
+editor="$2"
+tool="$3"
+installed="$4"
+content="$5"
+suppressions="$6"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL ($case): $*"; exit 1; }
+mkdir -p "$work/run/Modules" "$work/config"
+ln -s "$installed/Data" "$work/run/Data"
+cp "$content/Modules/Sample.txt" "$work/run/Modules/Sample.txt"
+settings="$work/config/Vellicor/Vyr Editor.conf"
+
+# run CODE LINE...: runs the editor on the script of the lines and checks
+# its exit code; its output is in out.txt and err.txt.
+run() {
+  local code="$1"
+  shift
+  printf '%s\n' "$@" > "$work/script.txt"
+  (cd "$work/run" && XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER=dummy \
+    LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
+    xvfb-run -a -n $((200 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$editor" \
+    > "$work/out.txt" 2> "$work/err.txt")
+  local status=$?
+  [ $status -eq "$code" ] || { cat "$work/err.txt"; fail "exit code $status, expected $code"; }
+}
+# edit CODE LINE...: the same once a key has sent the splash away.
+edit() {
+  local code="$1"
+  shift
+  run "$code" "key Home" "$@"
+}
+has() { grep -qxF -- "$1" "$work/out.txt" || { cat "$work/out.txt"; fail "no line: $1"; }; }
+said() { grep -qF -- "$1" "$work/err.txt" || { cat "$work/err.txt"; fail "not said: $1"; }; }
+# size PNG: "WIDTH HEIGHT" of the picture.
+size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'; }
+# An open tile of the sample's first level with nothing on it, in map pixels.
+tile="100 100"
+sample="$work/run/Modules/Sample.txt"
+
+case "$case" in
+settings)
+  # A fresh configuration: two thirds, targets followed, icons drawn.
+  edit 0 state
+  has "scale 0.6666"
+  has "command 32788 0 1"
+  has "command 32784 0 1"
+  has "command 32787 0 1"
+  has "command 32785 0 0"
+  has "command 32811 0 0"
+  # The configuration file escapes the blanks of its keys.
+  for line in "Scale=6666" 'Recurse\ Targets=1' 'Highlight\ Items=0' 'Draw\ Icons=1' 'Label\ Coordinates=0'; do
+    grep -qxF "$line" "$settings" || { cat "$settings"; fail "settings lack $line"; }
+  done
+  # A stored scale reads as the nearest of the six.
+  sed -i 's/^Scale=.*/Scale=100/' "$settings"
+  edit 0 state
+  has "scale 0.1666"
+  has "command 32792 0 1"
+  has "command 32788 0 0"
+  ;;
+open)
+  "$tool" render-level "$sample" 0 "$work/level.png" --data "$installed" > /dev/null 2>&1 || fail "render-level"
+  edit 0 "open $sample" state "click $tile" state "answer $work/level.bmp" "command 32844"
+  has "title Vyrhold Editor V0.49 [Sample.txt]"
+  has "map $(size "$work/level.png")"
+  has "title Vyrhold Editor V0.49 [Sample.txt *]"
+  has "modified 1"
+  has "command 32814 1 0"
+  said "Vyr Editor - Verify Layout: A problem was found with the dungeon layout."
+  grep -q "Cannot change" "$work/err.txt" && fail "the empty tile was blocked"
+  grep -qxF "file1=$sample" "$settings" || { cat "$settings"; fail "the recent files lack the sample"; }
+  # The recent file opens again; the tile pane takes the keys only where its
+  # picture does not fit; the map view's own commands go with its focus.
+  edit 0 "command 57616" "hover $tile" "key Down" "key End" state "command 57680" state "command 57681" state
+  has "title Vyrhold Editor V0.49 [Sample.txt]"
+  has "pane 0 0"
+  [ "$(sed -n 's/^command 32831 //p' "$work/out.txt" | tr '\n' ' ')" = "1 0 0 0 1 0 " ] || fail "Lose Dead with the panes"
+  # The exported level: 14 pixels a tile, rows of whole words, bottom up.
+  [ "$(head -c 2 "$work/level.bmp")" = "BM" ] || fail "no bitmap exported"
+  read -r width height < <(od -An -tu4 -j18 -N8 "$work/level.bmp")
+  [ $((width % 14)) -eq 0 ] || fail "export width $width"
+  [ "$(stat -c %s "$work/level.bmp")" -eq $((54 + (width * 3 + 3) / 4 * 4 * height)) ] || fail "export size"
+  ;;
+save)
+  castle="$work/run/Modules/Castle.txt"
+  # A name without extension gains the dialog's.
+  edit 0 new state "answer ${castle%.txt}" "command 32814" state
+  has "title Vyrhold Editor V0.49 [New Dungeon]"
+  has "title Vyrhold Editor V0.49 [Castle.txt]"
+  said "Save Vyr text file: $castle"
+  [ -s "$castle" ] || fail "the new dungeon was not saved"
+  [ ! -e "$work/run/Modules/Castle.bak" ] || fail "a backup of nothing"
+  cp "$castle" "$work/first.txt"
+  # A named dungeon saves without asking and backs up the file it replaces.
+  edit 0 "open $castle" "click $tile" "command 32814" state
+  has "title Vyrhold Editor V0.49 [Castle.txt]"
+  cmp -s "$work/first.txt" "$work/run/Modules/Castle.bak" || fail "the backup is not the first write"
+  cmp -s "$castle" "$work/run/Modules/Castle.bak" && fail "the second write changed nothing"
+  # A target that cannot be written: the message, the mark and the old file stay.
+  mkdir "$work/run/Modules/Blocked.txt"
+  cp "$castle" "$work/second.txt"
+  edit 0 "open $castle" "click $tile" "answer $work/run/Modules/Blocked.txt" "command 32815" state \
+    "answer Cancel" close state
+  said "Vyr Editor - Save File: Could not save file."
+  has "title Vyrhold Editor V0.49 [Castle.txt *]"
+  [ -d "$work/run/Modules/Blocked.txt" ] || fail "the blocked target went"
+  cmp -s "$castle" "$work/second.txt" || fail "the failed save touched the file"
+  said "Vyr Editor: Changes to the dungeon have not been saved."$'\n\n'"Do you want to save the changes?"
+  said "answered Cancel"
+  [ "$(grep -c '^title' "$work/out.txt")" -eq 2 ] || fail "Cancel did not keep the window"
+  ;;
+splash)
+  # The splash takes the first key and the first click; later ones arrive.
+  run 0 state "key Down" state "key Down" state "open $sample" "click $tile" state
+  [ "$(grep -x 'splash 1' "$work/out.txt" | wc -l)" -eq 1 ] || fail "the splash was not up at first"
+  [ "$(sed -n 's/^keys //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 1 1 " ] || fail "keys: $(grep keys "$work/out.txt")"
+  has "modified 1"
+  run 0 "open $sample" "click $tile" state "click $tile" state
+  [ "$(sed -n 's/^modified //p' "$work/out.txt" | tr '\n' ' ')" = "0 1 " ] || fail "the first click arrived"
+  ;;
+menu)
+  # The context menu of a tile with items lists them under Quick Edit.
+  edit 0 "open $sample" "rclick $tile" "hover 1000 1000" "rclick 1000 1000" "rclick 80 80"
+  has "menu 57635 disabled Cu&t	Ctrl+X"
+  has "menu 32810 enabled Edit	Ctrl+E"
+  grep -q "^menu 32845 disabled Quick Edit" "$work/out.txt" || { cat "$work/out.txt"; fail "no Quick Edit"; }
+  grep -Eq "^menu 32846 enabled [a-z_0-9-]+ \([A-Z_0-9]+\)    (North|South|East|West|Centre)" "$work/out.txt" || { cat "$work/out.txt"; fail "no item entry"; }
+  [ "$(grep -c '^menu 57635' "$work/out.txt")" -eq 2 ] || fail "a menu off the level"
+  ;;
+snap)
+  edit 0 "open $sample" "hover 300 300" "snap $work/editor.png" "command 57664" "snap $work/about.png" close
+  [ "$(size "$work/editor.png")" = "1024 768" ] || fail "editor picture $(size "$work/editor.png")"
+  [ -s "$work/about.png" ] || fail "no picture of the About box"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/editor.png" "$work/about.png" "$VYR_SNAP_DIR/"
+  ;;
+crash)
+  edit 139 crash
+  said "Vyrhold Editor - Terminal Error: Vyr Editor has detected an access violation exception."
+  report=$(ls "$work/run"/Diags-*.txt 2> /dev/null | head -1)
+  [ -n "$report" ] || fail "no diagnostics file"
+  grep -q "^Stack Dump:" "$report" || fail "no stack in $(cat "$report")"
+  grep -q "^Vyr Editor (V0.49) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
+  ;;
+*)
+  fail "no such case"
+  ;;
+esac
+echo "ok $case"
