@@ -7,6 +7,8 @@
 
 VYR_TRACE_MODULE("ProgStatesDungeon")
 
+int32_t ConsumeAnimationStep = 0;
+
 void ForceTick() { VYR_TRACE(); }
 
 void ProgStateInDungeon() {}

@@ -107,6 +107,8 @@ void MakeSaveSlotPaths();
 void FindDungeonSaves();
 void FindSaveFiles();
 void AllocateSaveMenuItems();
+// The champion of a member row of the party list; null for any other row.
+CharacterRecord* ImportRowMember(int32_t row);
 void FreeSaveMenuItems();
 void FreeSaveFiles();
 void FreeSavePortraits();

@@ -181,6 +181,13 @@ void AllocateSaveMenuItems() {
   }
 }
 
+CharacterRecord* ImportRowMember(int32_t row) {
+  if (row < 0 || row >= Discovery.ImportRowCount) return nullptr;
+  const ImportRow& importRow = Discovery.ImportRows[row];
+  if (importRow.kind < 0 || importRow.kind >= PartySlotCount) return nullptr;
+  return Discovery.ImportPartyList.entries[importRow.entry]->party.members[importRow.kind];
+}
+
 void FreeSaveMenuItems() {
   VYR_TRACE();
   FreeMenuItems();

@@ -70,9 +70,15 @@ class ShellWorldHost : public WorldHost {
   void SetStateTimer(uint32_t milliseconds) override { Shell.StateTimer = milliseconds; }
   void RequestRedraw() override { Shell.RedrawRequested = true; }
   void ForceTick() override { ::ForceTick(); }
-  void OnLMouseButtonDownEx(int32_t x, int32_t y) override { ::OnLMouseButtonDownEx(x, y); }
-  void OnLMouseButtonUpEx(int32_t x, int32_t y) override { ::OnLMouseButtonUpEx(x, y); }
-  void OnRMouseButtonDownEx(int32_t x, int32_t y) override { ::OnRMouseButtonDownEx(x, y); }
+  void OnLMouseButtonDownEx(int32_t x, int32_t y) override {
+    ReplayQueuedClick(MouseLeftPress, x, y);
+  }
+  void OnLMouseButtonUpEx(int32_t x, int32_t y) override {
+    ReplayQueuedClick(MouseLeftRelease, x, y);
+  }
+  void OnRMouseButtonDownEx(int32_t x, int32_t y) override {
+    ReplayQueuedClick(MouseRightPress, x, y);
+  }
   CharacterRecord* SheetMember() override { return Shell.SheetMember; }
   void SetSheetMember(CharacterRecord* member) override { Shell.SheetMember = member; }
   bool FireballLight() override { return GameSettings.fireballLight; }

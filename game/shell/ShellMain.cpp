@@ -10,6 +10,7 @@
 #include "game/shell/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellHosts.h"
+#include "game/shell/ShellInputScript.h"
 #include "game/shell/ShellKeyboard.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellRecording.h"
@@ -143,6 +144,7 @@ bool MainLoopPass() {
   const bool waiting = Shell.MainWindow != nullptr && Shell.MainWindow->PollMessage(&message);
   if (waiting) return !PumpMessage(message);
   if (!PlaybackActive) {
+    InputScriptPass();
     DoFrame();
   } else if (!PlaybackPaused) {
     Playback();

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The lines the list shows at a time.
+constexpr int32_t MenuListLines = 10;
+
 struct MenuItem {
   const char* text;  // not owned; null shows an empty line
   bool selectable;

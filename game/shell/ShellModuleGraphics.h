@@ -26,3 +26,23 @@ constexpr int UtilityTabletEntrance = 4;
 // [Graphics - Interface] "CHAR_POSITIONS", and "CHAR_COLS_1" of the four.
 constexpr int InterfaceCharPositions = 16;
 constexpr int InterfaceCharColsFirst = 20;
+
+// [Graphics - Menus], in key order.
+enum MenuGraphic {
+  MenuStyleInfo,
+  MenuStyleEmpty,
+  MenuStyleSingle,
+  MenuStyleDouble,
+  MenuStyleSave,
+  MenuButtonSmallUp,
+  MenuButtonSmallDown,
+  MenuButtonLargeUp,
+  MenuButtonLargeDown,
+  MenuButtonCheckUp,
+  MenuButtonCheckDown,
+};
+
+// [Graphics - Interface] "CHAR_PORTRAIT".
+constexpr int InterfaceCharPortrait = 11;
+// [Graphics - Misc] "MOUSE_POINTER".
+constexpr int MiscMousePointer = 0;

@@ -5,5 +5,6 @@
 VYR_TRACE_MODULE("ShellPartyMaker")
 
 double PartyRating = 0;
+int32_t PartyMakerRow = -1;
 
 void SaveScreenshot() { VYR_TRACE(); }

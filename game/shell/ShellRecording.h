@@ -2,6 +2,8 @@
 // back yet.
 #pragma once
 
+#include <cstdint>
+
 extern bool PlaybackActive;  // a recording is being played back
 extern bool PlaybackPaused;  // and is paused
 
@@ -15,3 +17,13 @@ void RecordEnd();
 void Playback();
 // Ends playback; the game goes on as normal play.
 void PlaybackFinish();
+// Ctrl+R in the dungeon: starts or ends a recording.
+void HotKeyRecord();
+// Return on the playback-ready screen: the recorded events begin.
+void PlaybackStart();
+// The input events, when a recording is being written.
+void RecordKey(uint32_t key);
+void RecordMouseMove(int32_t x, int32_t y);
+void RecordLButtonDown(int32_t x, int32_t y);
+void RecordRButtonDown(int32_t x, int32_t y);
+void RecordLButtonUp(int32_t x, int32_t y);

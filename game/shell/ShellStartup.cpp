@@ -18,6 +18,7 @@
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellMessages.h"
 #include "game/shell/ShellPartyMaker.h"
+#include "game/shell/ShellPointer.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
 #include "module/GameGlobals.h"
@@ -82,7 +83,7 @@ bool Vyr_Init() {
   // A run on the hook's clock is seeded from that clock, so it repeats.
   const uint32_t seconds =
       ShellHooks.frameMs != 0 ? ShellClockMs() / 1000 : static_cast<uint32_t>(time(nullptr));
-  RandSetSeed(seconds);
+  RandSetSeed(ShellHooks.seedGiven ? ShellHooks.seed : seconds);
   return true;
 }
 
@@ -115,6 +116,7 @@ bool InitPrimary() {
 void Vyr_DeInit(bool leakCheck) {
   VYR_TRACE(leakCheck);
   WriteShellSnapshot();
+  FreeMousePointerBuffer();
   FreeSaveMenuItems();
   FreeSavePortraits();
   FreeSaveFiles();

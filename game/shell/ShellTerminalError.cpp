@@ -11,7 +11,7 @@
 #include "game/shell/ProgStates.h"
 #include "game/shell/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellMenus.h"
+#include "game/shell/ShellMenuScreens.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTestHooks.h"
 #include "module/GameGlobals.h"

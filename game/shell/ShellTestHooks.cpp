@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/media/VyrMediaGraphics.h"
+#include "game/shell/ShellInputScript.h"
 #include "game/shell/ShellGlobals.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -19,16 +20,17 @@ ShellTestHookValues ShellHooks;
 
 namespace {
 
-// A whole positive number, or false.
-bool ReadCount(const char* variable, int64_t limit, int64_t* value, std::string* error) {
+// A whole number from `least` to `limit`, or false; true when not set.
+bool ReadCount(const char* variable, int64_t limit, int64_t* value, std::string* error,
+               int64_t least = 1) {
   VYR_TRACE(variable);
   const char* text = getenv(variable);
   if (text == nullptr || *text == '\0') return true;
   char* end = nullptr;
   const long long number = strtoll(text, &end, 10);
-  if (*end != '\0' || number <= 0 || number > limit) {
-    *error = utilFormat("%s=%s: not a whole number from 1 to %lld", variable, text,
-                        static_cast<long long>(limit));
+  if (*end != '\0' || number < least || number > limit) {
+    *error = utilFormat("%s=%s: not a whole number from %lld to %lld", variable, text,
+                        static_cast<long long>(least), static_cast<long long>(limit));
     return false;
   }
   *value = number;
@@ -46,9 +48,15 @@ bool ReadShellTestHooks(std::string* error) {
     return false;
   }
   ShellHooks.frameMs = static_cast<uint32_t>(frameMs);
+  int64_t seed = -1;
+  if (!ReadCount("VYR_SEED", UINT32_MAX, &seed, error, 0)) return false;
+  ShellHooks.seedGiven = seed >= 0;
+  ShellHooks.seed = ShellHooks.seedGiven ? static_cast<uint32_t>(seed) : 0;
   const char* folder = getenv("VYR_SNAPSHOT");
   if (folder != nullptr) ShellHooks.snapshotFolder = folder;
-  return true;
+  ShellInput = InputScript();
+  const char* input = getenv("VYR_INPUT");
+  return input == nullptr || *input == '\0' || ReadInputScript(input, &ShellInput, error);
 }
 
 uint32_t ShellClockMs() {

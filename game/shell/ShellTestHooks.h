@@ -6,6 +6,8 @@
 //   VYR_SNAPSHOT=DIR   at shutdown: DIR/frame.png (the last frame),
 //                      DIR/state.sav (once a module is loaded) and
 //                      DIR/progstate.txt (the program state)
+//   VYR_INPUT=FILE     timed key and mouse events (ShellInputScript.h)
+//   VYR_SEED=N         the random seed in place of the clock's
 // VYR_HEADLESS=1 is the platform's (no window, dummy audio, boxes to stderr).
 #pragma once
 
@@ -16,11 +18,14 @@ struct ShellTestHookValues {
   uint32_t frameMs = 0;        // 0: the real clock
   int64_t exitAfter = 0;       // 0: never
   std::string snapshotFolder;  // empty: no snapshot
+  bool seedGiven = false;
+  uint32_t seed = 0;
   int64_t framesRun = 0;       // frames run so far, nested ones too
 };
 extern ShellTestHookValues ShellHooks;
 
-// False, with the reason, when a variable holds no number.
+// False, with the reason, when a variable holds no number or the input
+// script cannot be read.
 bool ReadShellTestHooks(std::string* error);
 // The millisecond clock the frame loop reads.
 uint32_t ShellClockMs();

@@ -14,8 +14,9 @@ struct Glyph {
   const char* rows[StarterGlyphDesignHeight];
 };
 
-// Cells 1-55 (capitals, punctuation, digits, signs) and the six icon glyphs
-// "a" to "f" of the third row, which the level names use.
+// Cells 1-55 (capitals, punctuation, digits, signs), the six icon glyphs
+// "a" to "f" of the third row, which the level names use, and the list's
+// scroll marks "y" (down) and "z" (up).
 const Glyph glyphs[] = {
     {1, {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},   // A
     {2, {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},   // B
@@ -78,6 +79,8 @@ const Glyph glyphs[] = {
     {67, {"..#..", ".###.", "#####", ".###.", "..#..", ".#.#.", "#...#"}},  // d
     {68, {"#.#.#", ".###.", "#####", ".###.", "#.#.#", ".....", "#####"}},  // e
     {69, {"#.#.#", "#####", "#####", "#####", "#.#.#", "#####", "#####"}},  // f: crown
+    {88, {"..#..", "..#..", "..#..", "..#..", "#.#.#", ".###.", "..#.."}},  // y: scroll down
+    {89, {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "..#.."}},  // z: scroll up
 };
 
 const Glyph* FindGlyph(int cell) {
@@ -102,8 +105,8 @@ int StarterFontCell(char character) {
 const char* const* StarterGlyphRows(int cell) {
   VYR_TRACE(cell);
   const Glyph* glyph = FindGlyph(cell);
-  // Small letters other than the six icons show their capital's shape.
-  if (glyph == nullptr && cell >= 70 && cell <= 89) glyph = FindGlyph(cell - 63);
+  // Small letters other than the icons show their capital's shape.
+  if (glyph == nullptr && cell >= 70 && cell <= 87) glyph = FindGlyph(cell - 63);
   return glyph != nullptr ? glyph->rows : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "support/utilTrace.h"
 #include "tools/starter/StarterArt.h"
@@ -125,12 +126,12 @@ bool StarterRecipeMenu(StarterRecipe& recipe) {
   StarterImage& image = recipe.image;
   if (style != "info" && style != "empty" && style != "single" && style != "double" && style != "save") return false;
   Frame(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
-  if (style == "double") {
-    image.FillRect(recipe.W() / 2 - 2, 10, 4, recipe.H() - 20, StarterPalette::panel);
-  } else if (style == "save") {
-    for (int i = 0; i < 8; ++i) {
-      image.FillRect(20, 24 + i * 28, recipe.W() - 40, 22, StarterRgb(34, 34, 44));
-      image.Bevel(20, 24 + i * 28, recipe.W() - 40, 22, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+  if (style == "save") {
+    // A sunken row under each of the eight slot lines and the name line of
+    // the list, whose lines are 16 pixels apart from 24 down.
+    for (int line : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
+      image.FillRect(20, 22 + line * 16, recipe.W() - 40, 15, StarterRgb(34, 34, 44));
+      image.Bevel(20, 22 + line * 16, recipe.W() - 40, 15, 1, StarterPalette::panelDark, StarterPalette::panelLight);
     }
   }
   return true;

@@ -59,6 +59,8 @@ class ShellProgramTest : public ::testing::Test {
 };
 
 TEST_F(ShellProgramTest, ANormalRunEndsCleanlyWithABlackFrameOfTheScreensSize) {
+  // Three frames: the boot screen, the start-up, and the intro's first
+  // step, which draws nothing yet.
   const struct {
     const char* mode;
     const char* arguments;
@@ -69,10 +71,10 @@ TEST_F(ShellProgramTest, ANormalRunEndsCleanlyWithABlackFrameOfTheScreensSize) {
   };
   for (const auto& r : runs) {
     folder.Write("config.txt", std::string("FULLSCREEN\tNO\nSCREEN_MODE\t") + r.mode + "\n");
-    const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=120", r.arguments);
+    const GameRun run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3", r.arguments);
     EXPECT_EQ(0, run.exitCode) << run.errors;
     EXPECT_EQ(r.frame, Frame());
-    EXPECT_EQ("2\n", TempFolder::Read(folder / "snap/progstate.txt"));
+    EXPECT_EQ("3\n", TempFolder::Read(folder / "snap/progstate.txt"));
     EXPECT_FALSE(FileExists((folder / "snap/state.sav").c_str()));  // no module loaded yet
   }
 }

@@ -24,7 +24,7 @@ grep -qx "steps 5000" "$work/a.txt" || fail "not 5000 steps"
 grep -qx "calls UpdateMessageQueue 5000" "$work/a.txt" || fail "not one message ageing a tick"
 grep -qx "TickCounter 136" "$work/a.txt" || fail "the tick counter after 5000 ticks"
 grep -q "^@0 draw InitNewGame " "$work/a.txt" || fail "no draw of the new game logged"
-grep -q "^module name=\"The Sunken Vault\"" "$work/a.txt" || fail "no module dump"
+grep -q "^module name=\"THE SUNKEN VAULT\"" "$work/a.txt" || fail "no module dump"
 
 printf '@2 set MAXTIME 1\n' > "$work/bad.script"
 message=$(sim --ticks 3 --seed 7 --script "$work/bad.script" 2>&1); [ $? -eq 1 ] || fail "a bad script"

@@ -1,0 +1,179 @@
+// The road into the dungeon, played by the real program headless in copies
+// of the starter installation: the intros, the module list, the compile
+// results and the entrance, driven by VYR_INPUT scripts. The frames kept
+// are compared by their hashes in data/MenuGoldens.txt (with
+// VYR_TEST_IMAGES=DIR they are also copied to DIR/road-NAME.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/JkPNG.h"
+#include "platform/PlatformBmp.h"
+#include "platform/PlatformSnapshot.h"
+#include "platform/PlatformSurface.h"
+#include "platform/tests/GoldenHashes.h"
+#include "support/tests/TempFolder.h"
+#include "support/utilFile.h"
+#include "support/utilMemory.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode;
+  std::string errors;
+};
+
+const char* const hooks = "VYR_FRAME_MS=16 VYR_SEED=7 VYR_EXIT_AFTER=3000";
+
+class ShellRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data", folder / "Data",
+                          std::filesystem::copy_options::recursive);
+    folder.Write("config.txt", "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\n");
+  }
+  void AddSample() {
+    folder.Write("Modules/Sample.txt",
+                 TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
+  }
+  // Runs the game with the input script and arguments given.
+  GameRun Start(const std::string& script, const std::string& arguments) {
+    folder.Write("input.txt", script);
+    std::filesystem::remove_all(folder / "snap");
+    const std::string command = "cd '" + folder.Path() +
+                                "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap VYR_INPUT=input.txt " +
+                                hooks + " '" + VYR_GAME + "' " + arguments + " 2> errors.txt";
+    const int status = system(command.c_str());
+    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                   TempFolder::Read(folder / "errors.txt")};
+  }
+  // The vyrtool compile of a text in the installation.
+  void Compile(const std::string& text) {
+    const std::string command = "cd '" + folder.Path() + "' && '" + VYR_TOOL + "' compile " + text +
+                                " --data . > /dev/null 2>&1";
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+  }
+  std::string ProgState() { return TempFolder::Read(folder / "snap/progstate.txt"); }
+  // The hash of the last frame's colours.
+  void ExpectFrame(const std::string& name) {
+    uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    ASSERT_TRUE(FileReadAll((folder / "snap/frame.png").c_str(), &bytes, &size, 0));
+    if (const char* images = getenv("VYR_TEST_IMAGES")) {
+      std::filesystem::copy_file(folder / "snap/frame.png",
+                                 std::string(images) + "/road-" + name + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    unsigned char* bmp = nullptr;
+    uint32_t bmpSize = 0;
+    unsigned char* alpha = nullptr;
+    JkPNGToBMP(bytes, size, &bmp, &bmpSize, &alpha);
+    ASSERT_NE(bmp, nullptr);
+    // The decoded image is a 24-bit BMP, rows from the bottom.
+    int32_t width = 0, height = 0;
+    JkPNGGetDimensions(bytes, size, &width, &height);
+    PlatformSurface surface;
+    ASSERT_TRUE(surface.Create(width, height));
+    const uint32_t row = PlatformBmpRowSize(width);
+    ASSERT_GE(bmpSize, PlatformBmpHeadersSize + row * static_cast<uint32_t>(height));
+    for (int32_t y = 0; y < height; ++y) {
+      const unsigned char* at =
+          bmp + PlatformBmpHeadersSize + row * static_cast<uint32_t>(height - 1 - y);
+      for (int32_t x = 0; x < width; ++x, at += 3) {
+        surface.SetPixel(x, y, uint32_t{at[2]} << 16 | uint32_t{at[1]} << 8 | at[0]);
+      }
+    }
+    utilFree(bmp, PlatformCategoryImage);
+    utilFree(bytes, 0);
+    if (alpha != nullptr) utilFree(alpha, PlatformCategoryImage);
+    ExpectGoldenHash(VYR_TEST_DATA_DIR "/MenuGoldens.txt", "road-" + name, SurfaceHash24(surface));
+  }
+  bool Exists(const std::string& name) { return std::filesystem::exists(folder / name); }
+  TempFolder folder;
+};
+
+TEST_F(ShellRoadTest, ATextModuleIsCompiledShownAndEntered) {
+  AddSample();
+  GameRun run = Start("state 9\nwait 2\nexit\n", "Modules/Sample.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "9\n");
+  ExpectFrame("compile-results");
+
+  run = Start("# the whole road\nstate 9\nkey 13\nstate 12\nkey 13\nstate 50\nexit\n",
+              "Modules/Sample.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("leak"), std::string::npos) << run.errors;
+  EXPECT_EQ(ProgState(), "50\n");
+  EXPECT_TRUE(Exists("Modules/Sample.VYR"));
+  EXPECT_TRUE(Exists("Modules/Sample.log"));
+  EXPECT_TRUE(Exists("snap/state.sav"));
+}
+
+TEST_F(ShellRoadTest, OneCompiledModuleIsLoadedWithoutTheList) {
+  AddSample();
+  Compile("Modules/Sample.txt");
+  std::filesystem::remove(folder / "Modules/Sample.txt");
+  // The entrance comes with no list and no compile results in between,
+  // both of which would wait for a key.
+  const GameRun run = Start("state 12\nkey 13\nstate 50\nexit\n", "");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "50\n");
+}
+
+TEST_F(ShellRoadTest, TwoModulesAreChosenFromTheList) {
+  AddSample();
+  Compile("Modules/Sample.txt");
+  std::string second = TempFolder::Read(folder / "Modules/Sample.txt");
+  const std::string name = "NAME=(THE SUNKEN VAULT)";
+  ASSERT_NE(second.find(name), std::string::npos);
+  second.replace(second.find(name), name.size(), "NAME=(A SECOND VAULT)");
+  folder.Write("Modules/Deeper/Second.txt", second);
+  Compile("Modules/Deeper/Second.txt");
+
+  GameRun run = Start("state 115\nwait 2\nexit\n", "");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "115\n");
+  ExpectFrame("module-list");
+
+  // Line 0 is the folder heading: Down twice passes the first module and
+  // the second folder's heading.
+  run = Start("state 115\nkey 40\nkey 40\nkey 13\nstate 12\nexit\n", "");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "12\n");
+  // The game in play names its module in the saved game's header.
+  const std::string header = "cd '" + folder.Path() + "' && '" + VYR_TOOL +
+                             "' bundle extract snap/state.sav HDR header.bin";
+  ASSERT_EQ(system(header.c_str()), 0);
+  EXPECT_NE(TempFolder::Read(folder / "header.bin").find("A SECOND VAULT"), std::string::npos);
+}
+
+TEST_F(ShellRoadTest, NoModuleAtAllIsATerminalError) {
+  const GameRun run = Start("", "");
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_NE(run.errors.find("Could not find any\nVYR module files."), std::string::npos)
+      << run.errors;
+  EXPECT_EQ(ProgState(), "666\n");
+  ExpectFrame("no-modules");
+}
+
+TEST_F(ShellRoadTest, APlaybackFileLeadsToThePlaybackStates) {
+  AddSample();
+  Compile("Modules/Sample.txt");
+  folder.Write("config.txt", "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\nPLAYBACK\tnone.rec\n");
+  const GameRun run = Start("state 116\nexit\n", "Modules/Sample.VYR");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "116\n");
+}
+
+TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {
+  AddSample();
+  const GameRun run = Start("state 9\nkey\n", "Modules/Sample.txt");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.errors.find("VYR_INPUT=input.txt line 2: not an input event: key"),
+            std::string::npos)
+      << run.errors;
+}
+
+}  // namespace
