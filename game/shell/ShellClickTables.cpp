@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "game/shell/ProgStates.h"
+#include "game/shell/ShellDungeonClicks.h"
+#include "game/shell/ShellSheetClicks.h"
 #include "game/shell/ShellMouse.h"
 #include "support/utilTrace.h"
 
@@ -20,10 +22,10 @@ struct ClickEntry {
 ClickEntry leftPressHandlers[] = {
     {StateCompileResults, nullptr},
     {StateEntrace, nullptr},
-    {StateInDungeon, nullptr},
-    {StateInCharacter, nullptr},
-    {StateInMirror, nullptr},
-    {StateInReincarnate, nullptr},
+    {StateInDungeon, MouseLButtonDownInDungeon},
+    {StateInCharacter, MouseLButtonDownInCharacter},
+    {StateInMirror, MouseLButtonDownInMirror},
+    {StateInReincarnate, MouseLButtonDownInReincarnate},
     {StateSleep, nullptr},
     {StateSound, nullptr},
     {StatePauseDungeon, nullptr},
@@ -60,8 +62,8 @@ ClickEntry leftPressHandlers[] = {
 };
 
 ClickEntry rightPressHandlers[] = {
-    {StateInDungeon, nullptr},
-    {StateInCharacter, nullptr},
+    {StateInDungeon, MouseRButtonDownInDungeon},
+    {StateInCharacter, MouseRButtonDownInCharacter},
     {StateSleep, nullptr},
     {StatePauseDungeon, nullptr},
     {StatePauseCharacter, nullptr},
@@ -75,7 +77,7 @@ ClickEntry rightPressHandlers[] = {
 
 ClickEntry leftReleaseHandlers[] = {
     {StateCompileResults, nullptr},
-    {StateInCharacter, nullptr},
+    {StateInCharacter, MouseLButtonUpInCharacter},
     {StateSound, nullptr},
     {StateMenu, nullptr},
     {StateTryToResumeDisplay, nullptr},
