@@ -93,7 +93,9 @@ TEST_F(ShellDungeonStatesTest, TheTickClockRunsInTheTickingStatesOnly) {
     Frame(c.state, c.ms);
     EXPECT_EQ(static_cast<uint8_t>(World.TickCounter - before), c.ticks);
     EXPECT_EQ(World.MoveCountdown, c.countdownAfter);
-    if (c.ticks == 1) EXPECT_EQ(DungeonClock.TickAccumulator, 0u);
+    if (c.ticks == 1) {
+      EXPECT_EQ(DungeonClock.TickAccumulator, 0u);
+    }
   }
 }
 
@@ -144,7 +146,8 @@ TEST_F(ShellDungeonStatesTest, EatingActsAfterEightHundredMillisecondsDrinkingAt
   GameModule->party.mouseItem = potion;
   Shell.StateTimer = 0;
   Frame(StateConsumeWater, 16);
-  EXPECT_NE(Hand(), potion);
+  // The potion is drunk: the hand is empty or holds what it left.
+  EXPECT_TRUE(Hand() == 0 || GameModule->ItemObject(Hand()) != Type("FLASK_POTION_HOV"));
   EXPECT_EQ(Shell.CurrentProgState, StateInCharacter);
 }
 
