@@ -222,12 +222,7 @@ void MouseRButtonDownInDungeon(PlatformWindow*) {
   VYR_TRACE(Mouse.PointerX, Mouse.PointerY);
   PartyRecord* party = Party();
   if (party == nullptr) return;
-  bool rightHalf = false;
-  const int32_t place = MarchingCellUnderPointer(&rightHalf);
-  if (place >= 0) {
-    TurnMemberAtPlace(place, rightHalf);
-    return;
-  }
+  if (TurnMarchingFigureUnderPointer()) return;
   const ScreenPoint panel = ScreenLayout.MarchingOrder;
   if (Mouse.PointerX >= panel.x && Mouse.PointerX < panel.x + 2 * MarchingCellWidth &&
       Mouse.PointerY >= panel.y && Mouse.PointerY < panel.y + 2 * MarchingCellHeight) {
@@ -254,6 +249,14 @@ int32_t MarchingCellUnderPointer(bool* rightHalf) {
   if (x < 0 || y < 0 || x >= 2 * d || y >= 2 * e) return -1;
   *rightHalf = x % d >= d / 2;
   return x / d + 2 * (y / e);
+}
+
+bool TurnMarchingFigureUnderPointer() {
+  bool rightHalf = false;
+  const int32_t place = MarchingCellUnderPointer(&rightHalf);
+  if (place < 0) return false;
+  TurnMemberAtPlace(place, rightHalf);
+  return true;
 }
 
 void TurnMemberAtPlace(int32_t place, bool clockwise) {

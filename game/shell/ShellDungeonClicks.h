@@ -29,3 +29,6 @@ int32_t PartyBoxUnderPointer(int32_t* offsetX);
 int32_t MarchingCellUnderPointer(bool* rightHalf);
 // Turns the living member standing at the place by a quarter.
 void TurnMemberAtPlace(int32_t place, bool clockwise);
+// The right click on the marching order: the figure under the pointer
+// turns; false when the pointer is on none of the panel's cells.
+bool TurnMarchingFigureUnderPointer();

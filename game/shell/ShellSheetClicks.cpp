@@ -272,12 +272,7 @@ void MouseRButtonDownInCharacter(PlatformWindow*) {
   VYR_TRACE(Mouse.PointerX, Mouse.PointerY);
   VyrModule* module = GameModule;
   if (module == nullptr) return;
-  bool rightHalf = false;
-  const int32_t place = MarchingCellUnderPointer(&rightHalf);
-  if (place >= 0) {
-    TurnMemberAtPlace(place, rightHalf);
-    return;
-  }
+  if (TurnMarchingFigureUnderPointer()) return;
   int32_t offset = 0;
   const int32_t box = PartyBoxUnderPointer(&offset);
   CharacterRecord* member = box >= 0 ? module->party.members[box] : nullptr;

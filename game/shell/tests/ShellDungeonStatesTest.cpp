@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/media/VyrMediaView.h"
+#include "game/media/VyrMediaViewTile.h"
 #include "game/shell/ProgState.h"
 #include "game/shell/ProgStates.h"
 #include "game/shell/ProgStatesDungeon.h"
@@ -12,6 +13,7 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellPanelDrawing.h"
+#include "game/shell/ShellWorldClicks.h"
 #include "game/shell/tests/ShellSampleFixture.h"
 #include "game/world/InputQueue.h"
 #include "game/world/WorldRoster.h"
@@ -290,6 +292,43 @@ TEST_F(ShellDungeonStatesTest, RightClicksTurnAMarchingFigureOrOpenTheLeadersShe
   MouseRButtonDownInDungeon(nullptr);
   EXPECT_EQ(Shell.CurrentProgState, StateInCharacter);
   EXPECT_EQ(Shell.SheetMember, party.leader);
+}
+
+TEST_F(ShellDungeonStatesTest, AMonsterIsClickedWhereItIsDrawn) {
+  PlaceParty(9, 3, 1);  // east, the beetles ahead
+  PartyRecord& party = GameModule->party;
+  uint8_t x = party.x, y = party.y;
+  ++x;
+  int16_t beetle = 0;
+  int steps = 0;
+  for (int16_t item = GameModule->FirstItemOnTile(x, y, 0); item > 0 && beetle == 0;
+       item = GameModule->NextOnChain(item, steps)) {
+    if (GameModule->ItemObject(item) == Type("MONSTER_BEETLE")) beetle = item;
+  }
+  ASSERT_NE(beetle, 0);
+  // A click conversion to tell a click that hits.
+  ObjectDefinition* type = Type("MONSTER_BEETLE");
+  ConversionRecord& conversion = type->conversions[ConvertClick1];
+  const ConversionRecord kept = conversion;
+  conversion = type->conversions[ConvertDeath];
+  conversion.newObject = GameData->GetObjectNo(Type("FOOD_BREAD"));
+  conversion.action = -1;
+  conversion.sound = -1;
+  const int32_t slot = (GameModule->items[beetle].position - party.facing) & 3;
+  const ViewPlacement drawn = PlaceDungeonItem(beetle, ViewAheadTile, slot, false);
+  ASSERT_NE(drawn.bitmap, nullptr);
+  const int32_t middleY = ScreenLayout.DungeonView.y + drawn.y + drawn.height / 2;
+  bool reacted = false;
+  // Just right of the drawn rectangle: nothing.
+  Mouse.PointerX = ScreenLayout.DungeonView.x + drawn.x + drawn.width + 1;
+  Mouse.PointerY = middleY;
+  ClickOnMonsterItem(beetle, x, y, 0, &reacted);
+  EXPECT_EQ(GameModule->ItemObject(beetle), type);
+  // Its left half: the beetle turns into bread.
+  Mouse.PointerX = ScreenLayout.DungeonView.x + drawn.x + 1;
+  ClickOnMonsterItem(beetle, x, y, 0, &reacted);
+  conversion = kept;
+  EXPECT_NE(GameModule->ItemObject(beetle), type);
 }
 
 }  // namespace
