@@ -11,7 +11,10 @@
 #include "game/shell/ShellOracle.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellPointer.h"
-#include "game/shell/ShellScreenStandIns.h"
+#include "game/media/VyrMediaMessages.h"
+#include "game/shell/ShellEndings.h"
+#include "game/shell/ShellPanels.h"
+#include "game/shell/ShellScreenViews.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ProgStatesUtility")

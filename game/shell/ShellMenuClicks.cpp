@@ -267,7 +267,7 @@ void MouseLButtonDownMakeNewEdit(PlatformWindow*) {
   // The four chosen champions along the top pick their rows.
   const int32_t w = PartyMakerSlotWidth();
   const int32_t top = ScreenLayout.GameArea.y + 14;
-  BitmapDefinition* stats = GameModule != nullptr ? GameModule->graphicsInterface()[7] : nullptr;
+  BitmapDefinition* stats = GameModule != nullptr ? GameModule->graphicsInterface()[InterfaceCharStats] : nullptr;
   const int32_t bottom = ScreenLayout.GameArea.y + (stats != nullptr ? stats->heights[0] : 0) + 36;
   for (int32_t slot = 0; slot < PartySlotCount; ++slot) {
     const int32_t x = PartyMakerSlotX(slot);

@@ -18,7 +18,7 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellMenuList.h"
 #include "game/shell/ShellMenus.h"
-#include "game/shell/ShellMessages.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ShellModuleGraphics.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellTexts.h"
@@ -36,8 +36,6 @@ int32_t PartyMakerRow = -1;
 
 namespace {
 
-constexpr int InterfaceCharStats = 7;
-constexpr int InterfaceCharDead = 15;
 constexpr int32_t slotGap = 14;
 constexpr int32_t faceWidth = 64, faceHeight = 58;
 constexpr int32_t barWidth = 8, barHeight = 50;

@@ -22,7 +22,7 @@
 
 namespace {
 
-using ShellEndingsTest = ShellFixture;
+using ShellEndOfGameTest = ShellFixture;
 
 TEST(ShellStatsTexts, JourneyFiguresAsTheReportWritesThem) {
   const struct {
@@ -56,7 +56,7 @@ TEST(ShellScreenshots, TheNextFreeNameIsTakenAndTheMessageOnlyInPlay) {
   EXPECT_EQ(ScreenshotMessage(StateSaved, "a"), "PRINTED SCREEN TO: A");
 }
 
-TEST_F(ShellEndingsTest, StatisticsListsKeepTheOrderFirstCountedThroughASave) {
+TEST_F(ShellEndOfGameTest, StatisticsListsKeepTheOrderFirstCountedThroughASave) {
   ShellInstallation installation;
   LoadSample(installation, 7);
   ObjectDefinition* first = nullptr;
@@ -99,7 +99,7 @@ TEST_F(ShellEndingsTest, StatisticsListsKeepTheOrderFirstCountedThroughASave) {
   EXPECT_EQ(list->next->next, nullptr);
 }
 
-TEST_F(ShellEndingsTest, AMissingSavedGameIsAQuestNotBegun) {
+TEST_F(ShellEndOfGameTest, AMissingSavedGameIsAQuestNotBegun) {
   ShellInstallation installation;
   LoadSample(installation, 7);
   VyrModule& module = *GameModule;
@@ -108,7 +108,7 @@ TEST_F(ShellEndingsTest, AMissingSavedGameIsAQuestNotBegun) {
   EXPECT_EQ(module.activeHintCount, -1);
 }
 
-TEST_F(ShellEndingsTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
+TEST_F(ShellEndOfGameTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
   ShellInstallation installation;
   LoadSample(installation, 7);
   EXPECT_TRUE(Shell.DungeonFileCompiledHere);
@@ -128,7 +128,7 @@ TEST_F(ShellEndingsTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
   EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
 }
 
-TEST_F(ShellEndingsTest, ATestGameLeavesItsTextUntouched) {
+TEST_F(ShellEndOfGameTest, ATestGameLeavesItsTextUntouched) {
   ShellInstallation installation;
   GameSettings.test = true;
   LoadSample(installation, 7);
