@@ -69,8 +69,11 @@ void CDlgVerify::Populate(const EditVerifyList& findings) {
     }
     list.AddRow(texts, row.error ? imageError : imageWarning);
   }
+  // The list keeps twice a blank clear on each side of a text; where the
+  // font's blank is wider than the margin allows, the margin grows with it.
+  const int32_t margins = std::max(otherExtra, 4 * dc.GetTextExtent(" ").GetWidth());
   for (size_t column = 0; column < widest.size(); ++column) {
-    list.Columns()[column].width = widest[column] + (column == 0 ? typeExtra : otherExtra);
+    list.Columns()[column].width = widest[column] + (column == 0 ? typeExtra : margins);
   }
   list_->Rebuild();
 }

@@ -11,6 +11,7 @@
 #include "editor/core/EditItemWalk.h"
 #include "editor/core/VyrEditCommands.h"
 #include "editor/core/tests/EditMapModelFixture.h"
+#include "support/VyrErrorLog.h"
 
 namespace {
 
@@ -578,6 +579,21 @@ TEST_F(EditVerifyCommandTest, OpeningARowShowsItsLevelAndCirclesItsTile) {
   view->OnVerifyRowOpen(row);
   EXPECT_EQ(view->currentLevel, 3);
   EXPECT_FALSE(view->highlightCircle.shown);
+}
+
+TEST_F(EditVerifyCommandTest, AFindingAboutNoItemShowsDashes) {
+  EditOpenErrorLog(nullptr);
+  EditMakeErrorLog(VyrErrorLogWarning, 0, 0, "About the whole dungeon");
+  EditMakeErrorLog(VyrErrorLogCritical, 0, Item("kept"), "About the bread");
+  EditCloseErrorLog(1, 1);
+  const EditVerifyList list = EditVerifyRows(*view->module);
+  ASSERT_EQ(list.rows.size(), 2u);
+  EXPECT_EQ(EditVerifyRowTexts(list.rows[0]),
+            (std::vector<std::string>{"Warning", "-", "-", "-", "About the whole dungeon"}));
+  EXPECT_EQ(EditVerifyRowTexts(list.rows[1]),
+            (std::vector<std::string>{"Error", "kept", "FOOD_BREAD", "1,1,3", "About the bread"}));
+  EXPECT_EQ(list.rows[1].x, At(1, 1).x);
+  EXPECT_EQ(list.title, "Verify Dungeon - 1 Error and 1 Warning found");
 }
 
 TEST(EditVerifyRowsTest, TheTitleCountsInTheSingularAndPlural) {
