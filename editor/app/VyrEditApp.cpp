@@ -73,6 +73,7 @@ bool CVyrEditApp::OnInit() {
   script = script_.get();
   prompt_ = std::make_unique<VyrEditWxPrompt>(script);
   EditSetPrompt(prompt_.get());
+  EditSetDialogs(&dialogs_);
   painter_ = std::make_unique<VyrEditWxPainter>();
   EditCommonContext.textPainter = painter_.get();
   ReadProfile();
@@ -95,6 +96,7 @@ int CVyrEditApp::OnExit() {
   // The views are gone by now and have handed their settings back.
   WriteProfile();
   EditSetPrompt(nullptr);
+  EditSetDialogs(nullptr);
   EditCommonContext.textPainter = &EditBuiltInTextPainter();
   painter_.reset();
   prompt_.reset();

@@ -5,6 +5,7 @@
 #include "editor/core/VyrEditDlgSelectBitmap.h"
 #include "editor/core/VyrEditDlgSelectPage.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/core/VyrEditUsedMarks.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 #include "module/VyrModuleResourceRecords.h"
 
