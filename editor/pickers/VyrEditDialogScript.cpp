@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "data/VyrData.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditUniqueID.h"
 #include "editor/core/VyrEditPickers.h"
@@ -19,11 +20,6 @@ namespace {
 template <typename Record>
 Record* Found(Record* (*lookup)(int32_t), int32_t (*find)(const std::string&), const std::string& id) {
   return id.empty() ? nullptr : lookup(find(id));
-}
-
-template <typename Table>
-auto* TableEntry(Table& table, int32_t number) {
-  return TableRecord(table, number);
 }
 
 void Picked(bool ok, const std::string& text) {
@@ -54,10 +50,12 @@ bool Pick(const std::string& rest, std::string* problem) {
     BitmapDefinition* reference = Found(EditBitmapRecord, VyrEditCommon::GetBitmapFromUniqueID, id);
     Picked(SelectBitmap(&text, reference, number, 32, 32, true), text);
   } else if (kind == "action") {
-    ActionDefinition* reference = id.empty() ? nullptr : TableEntry(data->actions, VyrEditCommon::GetActionFromUniqueID(id));
+    ActionDefinition* reference = 
+        id.empty() ? nullptr : TableRecord(data->actions, VyrEditCommon::GetActionFromUniqueID(id));
     Picked(SelectAction(&text, reference, number), text);
   } else if (kind == "method") {
-    MethodDefinition* reference = id.empty() ? nullptr : TableEntry(data->methods, VyrEditCommon::GetMethodFromUniqueID(id));
+    MethodDefinition* reference = 
+        id.empty() ? nullptr : TableRecord(data->methods, VyrEditCommon::GetMethodFromUniqueID(id));
     Picked(SelectMethod(&text, reference, number), text);
   } else if (kind == "sound") {
     SoundDefinition* reference = Found(EditSoundRecord, VyrEditCommon::GetSoundFromUniqueID, id);
@@ -107,8 +105,11 @@ bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std:
   if (verb == "choose") {
     done = view->ScriptChoose(rest);
   } else if (verb == "set") {
-    const size_t equals = rest.find(" = ");
-    done = equals != std::string::npos && view->ScriptSet(rest.substr(0, equals), rest.substr(equals + 3));
+    // "LABEL = VALUE"; the value may be empty.
+    const size_t equals = rest.find(" =");
+    std::string value = equals == std::string::npos ? std::string() : rest.substr(equals + 2);
+    if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+    done = equals != std::string::npos && view->ScriptSet(rest.substr(0, equals), value);
   } else if (verb == "press") {
     done = view->ScriptPress(rest);
   } else if (verb == "dclick") {
