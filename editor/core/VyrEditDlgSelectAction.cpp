@@ -25,16 +25,6 @@ const SelectActionTab modeTabs[] = {SelectActionSpell, SelectActionParty, Select
 const std::vector<int32_t> selectOrder = {SelectActionWall, SelectActionMonster, SelectActionStandard,
                                           SelectActionParty, SelectActionSpell};
 
-ActionDefinition* ActionRecord(int32_t number) {
-  const VyrData* data = EditCommonContext.data;
-  return data != nullptr ? TableRecord(data->actions, number) : nullptr;
-}
-
-MethodDefinition* MethodRecord(int32_t number) {
-  const VyrData* data = EditCommonContext.data;
-  return data != nullptr ? TableRecord(data->methods, number) : nullptr;
-}
-
 }  // namespace
 
 bool SelectActionUsableOn(const ActionDefinition* action, int32_t tab) {
@@ -65,7 +55,7 @@ void CDlgSelectActionSheet::RePopulate(const std::string& name) {
       const MethodDefinition* method = data->methods.records[number];
       if (method == nullptr) continue;
       uniqueId = method->uniqueId;
-      action = ActionRecord(method->action);
+      action = EditActionRecord(method->action);
     } else {
       action = data->actions.records[number];
       if (action == nullptr) continue;
@@ -88,7 +78,7 @@ std::string CDlgSelectAction::CurrentName() const {
 
 void CDlgSelectAction::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
-  choice = SelectLineIsNone(text) ? nullptr : ActionRecord(VyrEditCommon::GetActionFromUniqueID(text));
+  choice = SelectLineIsNone(text) ? nullptr : EditActionRecord(VyrEditCommon::GetActionFromUniqueID(text));
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgSelectMethod::MakeSheet() {
@@ -101,5 +91,5 @@ std::string CDlgSelectMethod::CurrentName() const {
 
 void CDlgSelectMethod::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
-  choice = SelectLineIsNone(text) ? nullptr : MethodRecord(VyrEditCommon::GetMethodFromUniqueID(text));
+  choice = SelectLineIsNone(text) ? nullptr : EditMethodRecord(VyrEditCommon::GetMethodFromUniqueID(text));
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "data/VyrData.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditUniqueID.h"
 #include "editor/core/VyrEditPickers.h"
@@ -50,12 +49,10 @@ bool Pick(const std::string& rest, std::string* problem) {
     BitmapDefinition* reference = Found(EditBitmapRecord, VyrEditCommon::GetBitmapFromUniqueID, id);
     Picked(SelectBitmap(&text, reference, number, 32, 32, true), text);
   } else if (kind == "action") {
-    ActionDefinition* reference = 
-        id.empty() ? nullptr : TableRecord(data->actions, VyrEditCommon::GetActionFromUniqueID(id));
+    ActionDefinition* reference = Found(EditActionRecord, VyrEditCommon::GetActionFromUniqueID, id);
     Picked(SelectAction(&text, reference, number), text);
   } else if (kind == "method") {
-    MethodDefinition* reference = 
-        id.empty() ? nullptr : TableRecord(data->methods, VyrEditCommon::GetMethodFromUniqueID(id));
+    MethodDefinition* reference = Found(EditMethodRecord, VyrEditCommon::GetMethodFromUniqueID, id);
     Picked(SelectMethod(&text, reference, number), text);
   } else if (kind == "sound") {
     SoundDefinition* reference = Found(EditSoundRecord, VyrEditCommon::GetSoundFromUniqueID, id);
