@@ -59,19 +59,6 @@ bool IsSide(uint8_t position) {
 
 bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
-// The facing of an item that has one, null for the others.
-uint8_t* FacingOf(VyrModule& module, int16_t item) {
-  const ObjectDefinition* type = module.ItemObject(item);
-  ItemRecord& record = module.items[item];
-  if (type == nullptr || record.data == nullptr) return nullptr;
-  switch (type->kind) {
-    case ObjectKindStandard: return &record.Standard()->flightDirection;
-    case ObjectKindSpell: return &record.Spell()->direction;
-    case ObjectKindMonster: return &record.Monster()->facing;
-    default: return nullptr;
-  }
-}
-
 // Where a conversion's new object goes and which way it faces.
 struct Placement {
   uint8_t x;
@@ -89,7 +76,7 @@ void PlaceWhereTheObjectLies(VyrModule& module, int16_t item, Placement& at) {
   module.GetItemXYZ(item, x, y, level, at.x, at.y, at.level, false);
   if (x == 0 && y == 0 && level == 0) return;
   at = {x, y, level, module.items[item].position, at.facing};
-  if (const uint8_t* facing = FacingOf(module, item)) at.facing = *facing;
+  if (const uint8_t* facing = FacingOfItem(module, item)) at.facing = *facing;
 }
 
 // The conversion's action, for the acting member, with the object as its
@@ -177,6 +164,19 @@ PlaceNewItem PlacerOf(int32_t kind) {
 }
 
 }  // namespace
+
+uint8_t* FacingOfItem(VyrModule& module, int16_t item) {
+  const ObjectDefinition* type = module.ItemObject(item);
+  if (type == nullptr) return nullptr;
+  ItemRecord& record = module.items[item];
+  if (record.data == nullptr) return nullptr;
+  switch (type->kind) {
+    case ObjectKindStandard: return &record.Standard()->flightDirection;
+    case ObjectKindSpell: return &record.Spell()->direction;
+    case ObjectKindMonster: return &record.Monster()->facing;
+    default: return nullptr;
+  }
+}
 
 int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t power, int32_t range,
                     int32_t initialRange, int16_t* holderSlot, int16_t* handSlot, uint8_t x,

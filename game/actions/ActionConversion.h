@@ -8,6 +8,7 @@
 struct CharacterRecord;
 struct ConversionRecord;
 struct ObjectDefinition;
+class VyrModule;
 
 // A facing byte that names no direction; a conversion's action then faces
 // a drawn one.
@@ -19,6 +20,10 @@ enum ConversionPlacement : int32_t {
   PlaceWhereItLies = 1,   // the converted object's own tile and position
   PlaceOnPartysTile = 2,  // the party's tile, centre, the party's facing
 };
+
+// The facing of an item that has one (a monster's facing, a standard
+// object's or a spell's flight direction); null for the others.
+uint8_t* FacingOfItem(VyrModule& module, int16_t item);
 
 // The result of the conversion's action, 0 when it has none. power, range
 // and initialRange go to a new standard object or spell; member is the one

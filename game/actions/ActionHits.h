@@ -20,3 +20,5 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
 // place it on the teleporter's tile).
 bool TeleportItem(int16_t teleporter, int16_t item, uint8_t x, uint8_t y, uint8_t level);
 void TeleportParty(int16_t teleporter);
+// The type's HIT sound, when it has one, at the tile (positional, once).
+void PlayHitSound(const ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level);

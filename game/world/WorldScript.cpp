@@ -9,10 +9,13 @@
 #include <map>
 #include <sstream>
 
+#include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/actions/ActionHits.h"
+#include "game/actions/ActionThrowing.h"
 #include "game/world/InputQueue.h"
 #include "game/world/WorldAttacks.h"
 #include "game/world/WorldDamage.h"
@@ -223,6 +226,57 @@ void Fire(const std::vector<std::string>& a) {
   const TriggerSource source = {nullptr, 0, nullptr, party.x, party.y, party.level, position,
                                 party.facing};
   ActivateTrigger(item, source, a.size() == 1);
+}
+
+// The mouse hand's object thrown by the member as a click in the view
+// throws it: full range, from the member's place, the party's way; the
+// member gains what the throw earns as ninja experience.
+void Throw(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  CharacterRecord* member = PartyMember(a[0]);
+  if (module == nullptr || member == nullptr || module->party.mouseItem == 0) return;
+  PartyRecord& party = module->party;
+  const int16_t item = party.mouseItem;
+  party.mouseItem = 0;
+  const uint8_t position = static_cast<uint8_t>(module->GetMemberTilePosition(member));
+  ExperienceNinja(member, ThrowItem(item, member, 0, 0, 100, party.x, party.y, party.level,
+                                    position, party.facing, false));
+}
+
+// The item lying on a tile ends its flight there, hitting the monster named
+// (or none): off its tile, then the hit rules.
+void Hit(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  const int16_t item = ItemNamed(a[0]);
+  const int16_t target = a.size() > 1 ? ItemNamed(a[1]) : 0;
+  if (module == nullptr || item == 0) return;
+  uint8_t x = 0, y = 0, level = 0;
+  module->GetItemXYZ(item, x, y, level, 0, 0, 0, false);
+  if (x == 0) return;
+  Vyr::RemoveItemFromTile(item, x, y, level);
+  ItemHitSomething(item, target, x, y, level, module->items[item].position);
+}
+
+// A spell of the type (unique ID) with the power, cast by the member (none
+// without), hits the top monster of the stored cell or the cell itself.
+void CastAt(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  if (module == nullptr || GameData == nullptr) return;
+  ObjectDefinition* type =
+      TableRecord(GameData->objects, GameData->converter->GetObjectFromUniqueID(a[0].c_str()));
+  if (type == nullptr || type->kind != ObjectKindSpell) return;
+  const int16_t spell = module->CreateNewItem(type);
+  if (spell <= 0 || module->items[spell].data == nullptr) return;
+  SpellItemData* data = module->items[spell].Spell();
+  data->power = static_cast<int16_t>(Number(a[4]));
+  data->casterMember = static_cast<int16_t>(a.size() > 5 ? Number(a[5]) : -1);
+  data->sourceObject = -1;
+  data->direction = module->party.facing;
+  const uint8_t x = Byte(a[1]);
+  const uint8_t y = Byte(a[2]);
+  const uint8_t level = Byte(a[3]);
+  SpellHitSomething(type, spell, module->GetTopMonster(x, y, level, TilePositionCentre, false), x,
+                    y, level, TilePositionCentre);
 }
 
 // --- Placing, the party and the roster ---------------------------------------------
@@ -508,6 +562,19 @@ const Verb Verbs[] = {
        return NumbersIn({a[1]}, {{"EVENT", 0, ObjectConversionCount - 1}}, error);
      },
      Convert},
+    {"throw", "throw MEMBER", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member}, error);
+     },
+     Throw},
+    {"hit", "hit ID [TARGET]", 1, 2, AnyText, Hit},
+    {"spell", "spell TYPE X Y L POWER [MEMBER] (stored coordinates)", 5, 6,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (a.size() > 5 && !NumbersIn({a[5]}, {Member}, error)) return false;
+       return NumbersIn({a[1], a[2], a[3], a[4]},
+                        {Coordinate, Coordinate, Coordinate, {"POWER", 1, INT16_MAX}}, error);
+     },
+     CastAt},
     {"rune", "rune MEMBER R (runes 1 to 6)", 2, 2,
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn(a, {Member, {"R", 1, 6}}, error);

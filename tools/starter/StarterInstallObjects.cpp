@@ -2,6 +2,7 @@
 // spells, from the view geometry builder, the action flag rules and the
 // object list.
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 
 #include "data/VyrConvertText.h"
@@ -25,6 +26,13 @@ namespace {
 // be of; 0 is none.
 constexpr int spellKinds = 9;
 constexpr int cloudKinds = 8;
+
+// The properties of a consumable and the bonus each fills.
+const char* const consumableKeys[] = {"food",     "water",     "health", "stamina",
+                                      "mana",     "strength",  "dexterity", "wisdom",
+                                      "vitality", "antimagic", "antifire"};
+constexpr int consumableBonuses[] = {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14};
+static_assert(std::size(consumableKeys) == std::size(consumableBonuses), "one bonus per key");
 
 // Recovery times of a spell for the six power runes.
 constexpr int16_t spellTimes[6] = {30, 35, 40, 45, 50, 55};
@@ -203,11 +211,20 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       d.containerKind = r.Number(line, "container", 0, 16);
       d.capacity = r.Number(line, "capacity", 0, 100);
       d.defence = r.Number(line, "defence", 0, 100000);
-      d.bonuses[0] = r.Number(line, "food", 0, 100000);
+      d.attack = r.Number(line, "attack", 0, 9999);
+      d.drag = r.Number(line, "drag", 0, 1000);
+      // What eating or drinking it gives: food and water, the three
+      // statistics, the six attributes, and poison.
+      for (size_t i = 0; i < std::size(consumableKeys); ++i) {
+        d.bonuses[consumableBonuses[i]] = r.Number(line, consumableKeys[i], -100000, 100000);
+      }
+      d.poison = r.Number(line, "poison", -100000, 100000);
       d.lightMaximum = r.Number(line, "lightmax", 0, 1000);
       d.lightMinimum = r.Number(line, "lightmin", 0, 1000);
       d.defaultLifetime = static_cast<int16_t>(r.Number(line, "lifetime", 0, 32767));
       d.defaultCharge = static_cast<int16_t>(r.Number(line, "charge", 0, 32767));
+      // The picture the character sheet shows the object in (a scroll, a map, a book).
+      d.inventoryView = r.Bitmap(line, r.Text(line, "view"));
       break;
     case StarterObjectKind::Spell:
       d.subType = r.Number(line, "kind", 0, spellKinds);

@@ -150,6 +150,47 @@ void DrawBeetle(StarterImage& image, View view, uint64_t seed) {
   image.Texture(0, 0, image.Width(), image.Height(), 4.0, 0.2, seed, StarterKey);
 }
 
+// A fire lizard: a long orange body low on four splayed legs, a tail, and
+// a blunt head that breathes embers when it attacks.
+void DrawSalamander(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
+  double w = image.Width();
+  double h = image.Height();
+  StarterColour skin = StarterRgb(214, 96, 28);
+  StarterColour dark = StarterRgb(150, 52, 20);
+  StarterColour spots = StarterRgb(250, 200, 60);
+  const double legWidth = std::max(1.5, w * 0.035);
+  if (view == View::Side) {
+    image.Line(w * 0.08, h * 0.7, w * 0.3, h * 0.62, std::max(2.0, h * 0.08), dark);  // tail
+    for (double hip : {0.36, 0.66}) {
+      image.Line(w * hip, h * 0.66, w * (hip - 0.04), h * 0.95, legWidth, dark);
+    }
+    image.FillEllipse(w * 0.52, h * 0.62, w * 0.26, h * 0.16, skin);
+    image.FillEllipse(w * 0.82, h * 0.56, w * 0.1, h * 0.12, skin);
+    for (double x : {0.42, 0.52, 0.62}) image.FillEllipse(w * x, h * 0.56, w * 0.025, h * 0.04, spots);
+    Eyes(image, w * 0.82, h * 0.52, w * 0.03, std::max(1.0, w * 0.015), StarterRgb(40, 20, 10), view);
+  } else {
+    for (int side = -1; side <= 1; side += 2) {
+      image.Line(w * 0.5 + side * w * 0.12, h * 0.6, w * 0.5 + side * w * 0.32, h * 0.92, legWidth, dark);
+      image.Line(w * 0.5 + side * w * 0.1, h * 0.45, w * 0.5 + side * w * 0.3, h * 0.3, legWidth, dark);
+    }
+    if (view == View::Back) {
+      image.Line(w * 0.5, h * 0.7, w * 0.5, h * 0.98, std::max(2.0, w * 0.05), dark);  // tail
+    }
+    image.FillEllipse(w / 2, h * 0.55, w * 0.14, h * 0.3, skin);
+    for (double y : {0.45, 0.58, 0.7}) image.FillEllipse(w / 2, h * y, w * 0.03, h * 0.04, spots);
+    if (view != View::Back) {
+      image.FillEllipse(w / 2, h * 0.3, w * 0.12, h * 0.16, skin);
+      Eyes(image, w / 2, h * 0.27, w * 0.06, std::max(1.0, w * 0.02), StarterRgb(40, 20, 10), view);
+    }
+  }
+  if (view == View::Attack) {
+    image.FillEllipse(w / 2, h * 0.14, w * 0.1, h * 0.1, StarterRgb(250, 150, 30));
+    image.FillEllipse(w / 2, h * 0.12, w * 0.05, h * 0.05, StarterRgb(255, 236, 120));
+  }
+  image.Texture(0, 0, image.Width(), image.Height(), 4.0, 0.15, seed, StarterKey);
+}
+
 void DrawLord(StarterImage& image, StarterColour robe, StarterColour eyes, uint64_t seed) {
   VYR_TRACE();
   double w = image.Width();
@@ -196,6 +237,8 @@ bool StarterRecipeMonster(StarterRecipe& recipe) {
     DrawSkeleton(recipe.image, view);
   } else if (name == "beetle") {
     DrawBeetle(recipe.image, view, recipe.seed);
+  } else if (name == "salamander") {
+    DrawSalamander(recipe.image, view, recipe.seed);
   } else if (name == "lord_hesk") {
     DrawLord(recipe.image, StarterRgb(150, 30, 30), StarterRgb(255, 200, 60), recipe.seed);
   } else if (name == "lord_sylth") {

@@ -130,6 +130,44 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
     image.FillPolygon({tip, left, right}, StarterPalette::iron);
     axis.Across(image, 0.1, axis.thick * 0.14, std::max(1.0, axis.thick * 0.08), StarterRgb(220, 60, 50));
     axis.Across(image, 0.17, axis.thick * 0.14, std::max(1.0, axis.thick * 0.08), StarterRgb(220, 60, 50));
+  } else if (name == "rock") {
+    // A rough grey stone, lit from the top left.
+    image.FillEllipse(cx, cy + h * 0.04, w * 0.44, h * 0.4, StarterRgb(96, 92, 86));
+    image.FillEllipse(cx - w * 0.05, cy - h * 0.02, w * 0.36, h * 0.32, StarterRgb(140, 134, 124));
+    image.FillEllipse(cx - w * 0.14, cy - h * 0.14, w * 0.1, h * 0.08, StarterRgb(186, 180, 168));
+  } else if (name == "dart") {
+    // A short shaft with a needle point and three pale feathers.
+    axis.Segment(image, 0.18, 0.8, std::max(1.0, axis.thick * 0.1), StarterPalette::wood);
+    StarterPoint tip = axis.At(1.0, 0.0);
+    StarterPoint left = axis.At(0.78, -axis.thick * 0.1);
+    StarterPoint right = axis.At(0.78, axis.thick * 0.1);
+    image.FillPolygon({tip, left, right}, StarterPalette::iron);
+    StarterPoint tail = axis.At(0.04, 0.0);
+    StarterPoint upper = axis.At(0.3, -axis.thick * 0.26);
+    StarterPoint lower = axis.At(0.3, axis.thick * 0.26);
+    image.FillPolygon({tail, upper, axis.At(0.22, 0.0), lower}, StarterRgb(230, 226, 200));
+  } else if (name == "dagger") {
+    // A short broad blade, a small guard and a wrapped grip.
+    StarterPoint tip = axis.At(0.98, 0.0);
+    StarterPoint baseLeft = axis.At(0.42, -axis.thick * 0.18);
+    StarterPoint baseRight = axis.At(0.42, axis.thick * 0.18);
+    image.FillPolygon({tip, baseLeft, baseRight}, StarterRgb(200, 210, 230));
+    axis.Segment(image, 0.44, 0.9, std::max(1.0, axis.thick * 0.04), StarterRgb(140, 150, 180));
+    axis.Across(image, 0.4, axis.thick * 0.3, axis.thick * 0.1, StarterPalette::iron);
+    axis.Segment(image, 0.06, 0.38, axis.thick * 0.16, StarterPalette::leather);
+  } else if (name == "star") {
+    // A flat throwing star of four points round a hole.
+    const StarterColour steel = StarterRgb(196, 200, 214);
+    const double r = s * 0.46;
+    const double inner = s * 0.14;
+    std::vector<StarterPoint> points;
+    for (int i = 0; i < 8; ++i) {
+      const double angle = i * 3.14159265358979 / 4;
+      const double radius = i % 2 == 0 ? r : inner;
+      points.push_back(StarterPoint{cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
+    }
+    image.FillPolygon(points, steel);
+    image.FillEllipse(cx, cy, s * 0.07, s * 0.07, StarterRgb(40, 40, 46));
   } else if (name == "quiver") {
     axis.Segment(image, 0.05, 0.78, axis.thick * 0.34, StarterPalette::leather);
     for (double offset : {-0.1, 0.0, 0.1}) {

@@ -58,6 +58,10 @@ class WorldPlacement : public WorldTriggerFixture {
     }
     return false;
   }
+  // Lies on the tile still flying: what a hit stops lies there at rest.
+  bool InFlight(int16_t item, uint8_t x, uint8_t y, uint8_t level) const {
+    return Lies(item, x, y, level) && module->items[item].Standard()->rangeLeft > 0;
+  }
 
   uint8_t below = 0;
   ObjectDefinition* rock = nullptr;
@@ -335,14 +339,15 @@ TEST_F(WorldPlacement, MissilesPassGratesFreelyAtFirstThenOnEvenDraws) {
       return c.draw < 0 || RandNext() % 2 == c.draw;
     });
     Vyr::AddItemToTile(missile, 8, 8, 0, c.position);
-    EXPECT_EQ(Lies(missile, 8, 8, 0), c.passes);
-    EXPECT_EQ(DrawsSince(seed), c.draw < 0 ? 2 : 3);
-    if (c.passes) Vyr::RemoveItemFromTile(missile, 8, 8, 0);
+    EXPECT_EQ(InFlight(missile, 8, 8, 0), c.passes);
+    // A stopped missile drops onto the tile, drawing its offsets again.
+    EXPECT_EQ(DrawsSince(seed), c.draw < 0 ? 2 : c.passes ? 3 : 5);
+    Vyr::RemoveItemFromTile(missile, 8, 8, 0);
   }
   // A rock is no missile: a closed door stops it.
   const int16_t thrown = Flying(2, 5, DirectionNorth);
   Vyr::AddItemToTile(thrown, 8, 8, 0, TilePositionNorthwest);
-  EXPECT_FALSE(Lies(thrown, 8, 8, 0));
+  EXPECT_FALSE(InFlight(thrown, 8, 8, 0));
 }
 
 TEST_F(WorldPlacement, AnObjectHitsThePartyOnceMovedOrWhenNobodyThrewIt) {
@@ -352,16 +357,16 @@ TEST_F(WorldPlacement, AnObjectHitsThePartyOnceMovedOrWhenNobodyThrewIt) {
   // Facing north, the front left member stands in corner 0.
   const int16_t launched = Flying(5, 5, DirectionNorth, 0);
   Vyr::AddItemToTile(launched, party.x, party.y, party.level, TilePositionNorthwest);
-  EXPECT_TRUE(Lies(launched, party.x, party.y, party.level));
+  EXPECT_TRUE(InFlight(launched, party.x, party.y, party.level));
   EXPECT_EQ(front->health, 6000);
   const int16_t shot = Flying(5, 5, DirectionNorth, -1);
   Vyr::AddItemToTile(shot, party.x, party.y, party.level, TilePositionNorthwest);
-  EXPECT_FALSE(Lies(shot, party.x, party.y, party.level));
+  EXPECT_FALSE(InFlight(shot, party.x, party.y, party.level));
   EXPECT_EQ(front->health, 5960);
   // Nobody stands in corner 2: it flies on.
   const int16_t missed = Flying(4, 5, DirectionNorth, 0);
   Vyr::AddItemToTile(missed, party.x, party.y, party.level, TilePositionSoutheast);
-  EXPECT_TRUE(Lies(missed, party.x, party.y, party.level));
+  EXPECT_TRUE(InFlight(missed, party.x, party.y, party.level));
 }
 
 TEST_F(WorldPlacement, PlacementsThatPlaceAgainStopAtTheCap) {

@@ -174,7 +174,7 @@ TEST_F(StarterInstallTest, EveryThingAChampionCanWearOrHoldComesOffAgain) {
     ++worn;
     EXPECT_NE(object->shape & ShapeRemovable, 0) << IdText(object->uniqueId);
   }
-  EXPECT_EQ(worn, 7);
+  EXPECT_EQ(worn, 11);
 }
 
 TEST_F(StarterInstallTest, WithoutTheSoundsFileOnlyTheTwoEarlySoundsExist) {
