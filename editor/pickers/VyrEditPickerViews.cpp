@@ -218,11 +218,14 @@ class CDlgEditUniqueIDView : public VyrEditDialogView {
   CDlgEditUniqueIDView(wxWindow* parent, CDlgEditUniqueID& model) : VyrEditDialogView(parent, model), id_(model) {
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     wxStaticBoxSizer* suggested = new wxStaticBoxSizer(wxVERTICAL, this, "Suggested Unique ID");
-    AddField(suggested->GetStaticBox(), suggested, "Suggested:", true)->ChangeValue(wxString::FromUTF8(model.suggestion));
+    wxTextCtrl* offered = AddField(suggested->GetStaticBox(), suggested, "Suggested:", true);
+    offered->ChangeValue(wxString::FromUTF8(model.suggestion));
+    offered->SetMinSize(wxSize(300, -1));
     outer->Add(suggested, 0, wxEXPAND | wxALL, 6);
     wxStaticBoxSizer* use = new wxStaticBoxSizer(wxVERTICAL, this, "Unique ID to use");
     wxTextCtrl* box = AddField(use->GetStaticBox(), use, "Unique ID:", false);
     box->ChangeValue(wxString::FromUTF8(model.idToUse));
+    box->SetMinSize(wxSize(300, -1));
     box->Bind(wxEVT_TEXT, [this, box](wxCommandEvent&) { id_.idToUse = box->GetValue().utf8_str().data(); });
     outer->Add(use, 0, wxEXPAND | wxALL, 6);
     outer->Add(MakeButtons(false), 0, wxALIGN_RIGHT | wxALL, 4);
