@@ -147,6 +147,10 @@ class VyrModule {
   void DestroyItem(int16_t item, bool clearReferences);
   void DestroyItemData(int16_t item);
   void DestroyItemCrossReference(int16_t item);
+  // The trigger of a floor or wall item, null for any other item or none.
+  TriggerRecord* ItemTrigger(int16_t item) const;
+  // Frees a level record with its maps and texts, and nulls the pointer.
+  static void FreeLevel(LevelRecord*& level);
 
   // --- Compiled modules and saved games (VyrModuleLoad.cpp) ------------------
   // Loaders answer 0 loaded, 1 cannot open, 2 out of memory, 3 corrupt (a
@@ -274,6 +278,9 @@ class VyrModule {
   const char* GetScrollCreatureText(char* text, size_t size);
   void CopyHSTableEntry(HighScoreEntry& destination, const HighScoreEntry& source);
   bool DoesItemFitInContainer(int16_t item, int16_t container) const;
+  // Whether a container of the CONTAINER kind (1 tiny to 5 huge, then the
+  // special kinds 6 arrows to 16 valuables) takes items of the type.
+  static bool DoesObjectFitInContainerKind(const ObjectDefinition& object, int32_t kind);
   int32_t GetStockOnShopCounter(int16_t counter, bool take, uint8_t* position);
   int32_t GetCurrencyOnShopCounter(int16_t counter, bool take, uint8_t* position);
   void PutCurrencyOnShopCounter(int16_t counter, int32_t amount, uint8_t position);
@@ -581,7 +588,6 @@ class VyrModule {
   void DestroyItemStandard(int16_t item);
   void DestroyItemSpell(int16_t item);
   void DestroyItemCloud(int16_t item);
-  TriggerRecord* ItemTrigger(int16_t item) const;
   bool UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level);
   bool ChainHolds(uint8_t x, uint8_t y, uint8_t level, int16_t item) const;
   // Finds an inner cell of the level whose chain holds the item, or with

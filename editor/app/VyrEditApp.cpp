@@ -12,6 +12,7 @@
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditView.h"
 #include "editor/app/VyrEditWxPainter.h"
+#include "editor/app/VyrEditStandInDialogs.h"
 #include "editor/app/VyrEditWxPrompt.h"
 #include "editor/core/VyrEditCommands.h"
 #include "editor/core/VyrEditCommon.h"
@@ -73,6 +74,9 @@ bool CVyrEditApp::OnInit() {
   script = script_.get();
   prompt_ = std::make_unique<VyrEditWxPrompt>(script);
   EditSetPrompt(prompt_.get());
+  commandDialogs_ = std::make_unique<VyrEditStandInDialogs>(script);
+  EditSetCommandDialogs(commandDialogs_.get());
+  EditSetDialogs(&dialogs_);
   painter_ = std::make_unique<VyrEditWxPainter>();
   EditCommonContext.textPainter = painter_.get();
   ReadProfile();
@@ -95,6 +99,8 @@ int CVyrEditApp::OnExit() {
   // The views are gone by now and have handed their settings back.
   WriteProfile();
   EditSetPrompt(nullptr);
+  EditSetCommandDialogs(nullptr);
+  EditSetDialogs(nullptr);
   EditCommonContext.textPainter = &EditBuiltInTextPainter();
   painter_.reset();
   prompt_.reset();

@@ -45,6 +45,22 @@ size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $
 tile="100 100"
 sample="$work/run/Modules/Sample.txt"
 
+# four LEVEL...: a text of the sample's sections with four open levels of
+# 8 by 6 tiles (the bottom right corner wall) and the items given.
+four() {
+  local out="$1"
+  shift
+  sed '/^\[Layout\]/,$d' "$sample" > "$out"
+  echo "[Layout]" >> "$out"
+  for level in 0 1 2 3; do
+    printf 'WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(100)\nOFFSET=(0,0)\nSIZE=(8,6)\nITEM_PREFIX=(l%d)\nDESCRIPTION=(Level %d)\n' \
+      "$level" "$level" >> "$out"
+    printf '11111111\n11111111\n11111111\n11111111\n11111111\n11111110\n' >> "$out"
+  done
+  echo "[Items]" >> "$out"
+  printf '%s\n' "$@" >> "$out"
+}
+
 case "$case" in
 settings)
   # A fresh configuration: two thirds, targets followed, icons drawn.
@@ -140,6 +156,82 @@ snap)
   [ "$(size "$work/editor.png")" = "1024 768" ] || fail "editor picture $(size "$work/editor.png")"
   [ -s "$work/about.png" ] || fail "no picture of the About box"
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/editor.png" "$work/about.png" "$VYR_SNAP_DIR/"
+  ;;
+verify)
+  # Two doors without frames and a pit on the lowest level.
+  four "$work/run/Modules/Four.txt" $'gate\tDOOR_WOODEN\t4\t2\t0\tSTATE=(CLOSED)' \
+    $'far_gate\tDOOR_WOODEN\t7\t4\t3\tSTATE=(CLOSED)' $'hole\tFLOORITEM_PIT\t2\t2\t3'
+  edit 0 "open $work/run/Modules/Four.txt" "command 32790" verify-rows "verify-open 2" state \
+    "snap $work/verify.png" "command 32790" verify-rows "open $work/run/Modules/Missing.txt" "verify-open 1" \
+    verify-rows state
+  has "verify Verify Dungeon - 1 Error and 2 Warnings found"
+  has "row 0 Warning|gate|DOOR_WOODEN|4,2,0|Door does not appear to have a frame on its tile. Expecting doors to have door frames."
+  [ "$(grep -c '^row ' "$work/out.txt")" -eq 6 ] || { cat "$work/out.txt"; fail "a second verification lists more than its own"; }
+  grep -q "^row 1 Error|hole|FLOORITEM_PIT|2,2,3|" "$work/out.txt" || { cat "$work/out.txt"; fail "no pit row"; }
+  has "level 3"
+  has "circle 1 12 9"
+  has "verify none"
+  has "level 0"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/verify.png" "$VYR_SNAP_DIR/"
+  ;;
+commands)
+  four "$work/run/Modules/Four.txt" $'bread\tFOOD_BREAD\t1\t1\t0\tNORTHWEST' $'gate\tDOOR_WOODEN\t4\t2\t0\tSTATE=(CLOSED)'
+  # Levels: Add cancelled and confirmed, Down, Shift Up, Delete with its question.
+  edit 0 "open $work/run/Modules/Four.txt" "dialog cancel" "command 32778" state "dialog ok" "command 32778" state \
+    "command 32837" state "answer Yes" "command 32779" state
+  [ "$(sed -n 's/^level //p' "$work/out.txt" | tr '\n' ' ')" = "0 4 3 3 " ] || { cat "$work/out.txt"; fail "levels"; }
+  has "dialog CDlgEditLevel cancel"
+  has "dialog CDlgEditLevel ok"
+  has "title Vyrhold Editor V0.49 [Four.txt *]"
+  # Cut the bread, save, and paste it back elsewhere; a door on a wall asks.
+  edit 0 "open $work/run/Modules/Four.txt" "hover 80 80" "command 57635" "answer $work/run/Modules/Cut.txt" \
+    "command 32815" "hover 120 80" "command 57637" state "hover 180 120" "command 57634" "hover 276 212" \
+    "answer Cancel" "command 57637" "dialog ok" "command 32793" state
+  grep -q "bread" "$work/run/Modules/Cut.txt" && fail "the cut bread was saved"
+  said "Paste Items: Items on the clipboard came from a floor tile."
+  has "dialog CDlgEditMain ok"
+  # Without a dungeon the commands are not offered.
+  edit 0 "command 32793" "command 32778"
+  has "command 32793 not offered"
+  ;;
+pickers)
+  # Every picker opens on its current choice; OK returns the scripted choice,
+  # Cancel leaves the reference, a double click acts as OK.
+  edit 0 "open $sample" \
+    "pick object 1 DOOR_WOODEN" dstate "snap $work/object.png" "press OK" \
+    "pick object 6" "choose DOOR_WOODEN" dclick \
+    "pick bitmap 3 BITMAP_PORTRAIT_ARDEN" dstate "snap $work/bitmap.png" "choose BITMAP_PORTRAIT_BRYN" "press Cancel" \
+    "pick bitmap 3 BITMAP_PORTRAIT_ARDEN" "choose BITMAP_PORTRAIT_BRYN" "press OK" \
+    "pick method 1 ATTACK_METHOD_KICK" dstate "choose ATTACK_METHOD_PUNCH" "press OK" \
+    "pick action 1" dstate "press Cancel" \
+    "pick sound 1 SOUND_OTHER_CLICK" "press Play" "press Stop" "choose SOUND_OTHER_ZAP" "press OK" \
+    "pick wallset 1 WALLSET_TOWER" dstate "snap $work/wallset.png" "press OK" \
+    "pick character 2 CHARACTER_ARDEN" dstate "snap $work/character.png" "press OK" \
+    "pick text 2 20 %MEMBER_LEADER%\\B\\THIRD" dstate "set Line 1: = ABC" "press OK" \
+    "pick text 1 6 X" "set Line 1: = %MEMBER_LEADER%" "press OK" "press Cancel" \
+    "pick uniqueid SOUND_OTHER_CLICK" dstate "snap $work/uniqueid.png" "set Unique ID: =" "press OK" \
+    "press Cancel" views
+  has "picked ok DOOR_WOODEN"
+  has "field Type: Door"
+  [ "$(grep -c '^picked ok DOOR_WOODEN' "$work/out.txt")" -eq 2 ] || fail "the double click did not choose"
+  has "picked cancel BITMAP_PORTRAIT_ARDEN"
+  has "picked ok BITMAP_PORTRAIT_BRYN"
+  has "picked ok ATTACK_METHOD_PUNCH"
+  has "picked cancel NULL"
+  has "picked ok SOUND_OTHER_ZAP"
+  has "picked ok WALLSET_TOWER"
+  has "picked ok ABC\B\THIRD"
+  has "field Line 3: THIRD (disabled)"
+  has "picked cancel X"
+  said "Select Text - Line too long"
+  has "picked ok SOUND_OTHER_CLICK_2"
+  said "You must specify a new Unique ID."
+  has "view CDlgSelectObject"
+  has "view CDlgEditUniqueID"
+  for picture in object bitmap wallset character uniqueid; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture picker"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{object,bitmap,wallset,character,uniqueid}.png "$VYR_SNAP_DIR/"
   ;;
 crash)
   edit 139 crash
