@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "support/utilTrace.h"
 #include "tools/starter/StarterArt.h"
@@ -69,6 +70,32 @@ void DrawArrow(StarterImage& image, double x, double y, double size, StarterColo
   image.FillPolygon({{x, y}, {x, y + size}, {x + size * 0.28, y + size * 0.75}, {x + size * 0.45, y + size * 1.05},
                      {x + size * 0.58, y + size * 0.98}, {x + size * 0.42, y + size * 0.68}, {x + size * 0.75, y + size * 0.68}},
                     fill);
+}
+
+// A turn arrow centred on (cx, cy): a shaft rising from below that bends a
+// quarter circle towards the turn and ends in a head pointing sideways, so
+// that turning never looks like the straight side-steps beneath it.
+void DrawTurnArrow(StarterImage& image, double cx, double cy, bool right, StarterColour fill) {
+  VYR_TRACE(right);
+  const double side = right ? 1.0 : -1.0;
+  const double bendX = 1.0, bendY = 2.0, inner = 5.0, outer = 13.0, bottom = 15.0;
+  auto at = [&](double x, double y) { return StarterPoint{cx + side * x, cy + y}; };
+  auto arc = [&](std::vector<StarterPoint>& points, double radius, bool outward) {
+    const int steps = 10;
+    for (int i = 0; i <= steps; ++i) {
+      double t = (outward ? i : steps - i) * 3.14159265358979 / (2.0 * steps);
+      points.push_back(at(bendX - std::cos(t) * radius, bendY - std::sin(t) * radius));
+    }
+  };
+  std::vector<StarterPoint> points{at(bendX - outer, bottom)};
+  arc(points, outer, true);
+  const double middle = bendY - (outer + inner) / 2.0, head = outer - inner;
+  points.push_back(at(bendX, middle - head));
+  points.push_back(at(bendX + head + 3.0, middle));
+  points.push_back(at(bendX, middle + head));
+  arc(points, inner, false);
+  points.push_back(at(bendX - inner, bottom));
+  image.FillPolygon(points, fill);
 }
 
 void DrawPointingHand(StarterImage& image, StarterColour skin) {
@@ -381,6 +408,10 @@ bool StarterRecipeInterface(StarterRecipe& recipe) {
         return StarterPoint{cx + std::cos(angle) * along - std::sin(angle) * across,
                             cy + std::sin(angle) * along + std::cos(angle) * across};
       };
+      if (i == 0 || i == 2) {
+        DrawTurnArrow(image, cx, cy, i == 2, StarterPalette::text);
+        continue;
+      }
       image.FillPolygon({at(12, 0), at(0, -10), at(0, -4), at(-12, -4), at(-12, 4), at(0, 4), at(0, 10)},
                         StarterPalette::text);
     }

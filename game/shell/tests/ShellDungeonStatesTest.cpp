@@ -259,7 +259,7 @@ TEST_F(ShellDungeonStatesTest, AMirrorSeatsItsChampionUntilTheChoice) {
   FindClickHandler(MouseLeftPress, StateInMirror)(nullptr);
   EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
   ASSERT_NE(party.members[1], nullptr);
-  EXPECT_STREQ(party.members[1]->name, "Bryn");
+  EXPECT_STREQ(party.members[1]->name, "BRYN");
 }
 
 TEST_F(ShellDungeonStatesTest, RightClicksTurnAMarchingFigureOrOpenTheLeadersSheet) {

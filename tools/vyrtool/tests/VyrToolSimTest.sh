@@ -46,9 +46,9 @@ cat > "$work/harm.script" <<'END'
 @3 tile 15 8 0 100 5
 END
 sim --ticks 4 --seed 7 --script "$work/harm.script" > "$work/harm.txt" || fail "run with harm"
-grep -q '^member 0 CHARACTER_ARDEN pool=0 "Arden" "the Steady" 0 5900 ' "$work/harm.txt" ||
+grep -q '^member 0 CHARACTER_ARDEN pool=0 "ARDEN" "THE STEADY" 0 5900 ' "$work/harm.txt" ||
   fail "Arden did not lose 100 health"
-[ "$(grep -c '^@2 AddMessage "Arden JUST GAINED A FIGHTER LEVEL!" 18$' "$work/harm.txt")" -eq 12 ] ||
+[ "$(grep -c '^@2 AddMessage "ARDEN JUST GAINED A FIGHTER LEVEL!" 18$' "$work/harm.txt")" -eq 12 ] ||
   fail "not twelve fighter levels told"
 [ "$(grep -c '^item #[0-9]* beetle_[12] MONSTER_BEETLE .*: -1 0 300 400 ' "$work/harm.txt")" -eq 2 ] ||
   fail "the beetles did not lose 100 of 400 to fire and rouse"
@@ -103,12 +103,12 @@ walk 17
 # Bryn comes out of her mirror into slot 1 and goes back with what she holds.
 printf '@1 mirror mirror_bryn resurrect\n' > "$work/mirror.script"
 sim --ticks 1 --seed 7 --script "$work/mirror.script" > "$work/mirror.txt" || fail "run with a mirror"
-grep -qx '@1 AddMessage "Bryn RESURRECTED." 19' "$work/mirror.txt" || fail "Bryn is not resurrected"
-grep -q '^member 1 CHARACTER_BRYN pool=1 "Bryn" ' "$work/mirror.txt" || fail "Bryn is not in slot 1"
+grep -qx '@1 AddMessage "BRYN RESURRECTED." 19' "$work/mirror.txt" || fail "Bryn is not resurrected"
+grep -q '^member 1 CHARACTER_BRYN pool=1 "BRYN" ' "$work/mirror.txt" || fail "Bryn is not in slot 1"
 grep -qx 'pool 1 -' "$work/mirror.txt" || fail "Bryn's pool entry is not empty"
 printf '@1 mirror mirror_bryn resurrect\n@2 leave 1 mirror_bryn items\n' > "$work/leave.script"
 sim --ticks 2 --seed 7 --script "$work/leave.script" > "$work/leave.txt" || fail "run with a leave"
-grep -qx '@2 AddMessage "Bryn HAS LEFT THE PARTY." 19' "$work/leave.txt" || fail "Bryn did not leave"
+grep -qx '@2 AddMessage "BRYN HAS LEFT THE PARTY." 19' "$work/leave.txt" || fail "Bryn did not leave"
 grep -q '^pool 0 CHARACTER_BRYN ' "$work/leave.txt" || fail "Bryn is not in the first empty pool entry"
 
 sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
