@@ -142,7 +142,7 @@ bool StarterRecipeFont(StarterRecipe& recipe) {
     StarterFontStyle style{layout.glyphWidth, layout.glyphHeight, layout.boxX, layout.boxY, layout.boxWidth,
                            layout.boxHeight, wall ? StarterRgb(200, 192, 176) : StarterSwatchColour(StarterSwatchWhite),
                            layout.shadow, wall ? StarterRgb(40, 36, 32) : StarterSwatchColour(StarterSwatchBlack),
-                           recipe.Arg(1) == "runes"};
+                           recipe.Arg(1) == "runes", recipe.Arg(1) == "plain"};
     StarterImage sheet = StarterMakeFontSheet(style);
     if (sheet.Width() != recipe.W() || sheet.Height() != recipe.H()) return false;
     recipe.image.Blit(sheet, 0, 0, StarterKey);
