@@ -2,9 +2,9 @@
 // maker's slots under a smaller party size, on the sample dungeon.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "game/media/MediaDrawLog.h"
 #include "game/shell/ProgState.h"
 #include "game/shell/ProgStates.h"
 #include "game/shell/ShellDiscovery.h"
@@ -13,7 +13,7 @@
 #include "game/shell/ShellModuleGraphics.h"
 #include "game/shell/ShellOracle.h"
 #include "game/shell/ShellPartyMaker.h"
-#include "game/shell/tests/ShellFixture.h"
+#include "game/shell/tests/ShellSampleFixture.h"
 #include "game/world/WorldRoster.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -23,21 +23,17 @@ namespace {
 int recordEnds = 0;
 void CountRecordEnd() { ++recordEnds; }
 
-class ShellUtilityStatesTest : public ShellFixture {
+class ShellUtilityStatesTest : public ShellSampleFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    installation = std::make_unique<ShellInstallation>();
-    LoadSample(*installation, 7);
+    ShellSampleFixture::SetUp();
     kept = ProgStateChanges;
     ProgStateChanges.recordEnd = CountRecordEnd;
     recordEnds = 0;
   }
   void TearDown() override {
     ProgStateChanges = kept;
-    MediaDrawLogSet(nullptr);
-    ShellFixture::TearDown();
-    installation.reset();
+    ShellSampleFixture::TearDown();
   }
   // Runs the state's handler once with the state timer at the time given.
   void Frame(int32_t state, uint32_t timer) {
@@ -45,7 +41,11 @@ class ShellUtilityStatesTest : public ShellFixture {
     Shell.StateTimer = timer;
     RunProgStateHandler(state);
   }
-  std::unique_ptr<ShellInstallation> installation;
+  // The colour the caption was last drawn in; -1 when it was not.
+  int32_t CaptionColour(const std::string& caption) const {
+    const MediaDrawCall* call = Text(caption);
+    return call != nullptr ? call->slot : -1;
+  }
   ProgStateChangeCalls kept{};
 };
 
@@ -96,32 +96,22 @@ TEST_F(ShellUtilityStatesTest, ASmallerPartySizeClosesTheLaterSlotsAndTheAddButt
   const int32_t row = Discovery.PartySlots[0];
   ASSERT_NE(row, -1);
   PartyMakerRow = -1;
-  std::vector<MediaDrawCall> log;
-  MediaDrawLogSet(&log);
+  log.clear();
   DrawMakeNew();
-  MediaDrawLogSet(nullptr);
-  const BitmapDefinition* dead = GameModule->graphicsInterface()[InterfaceCharDead];
   std::vector<int32_t> deadAt;
-  int32_t addColour = -1;
-  for (const MediaDrawCall& call : log) {
-    if (call.kind == MediaDrawKind::Bitmap && call.record == dead) deadAt.push_back(call.x);
-    if (call.kind == MediaDrawKind::Text && call.text == "ADD") addColour = call.slot;
+  const BitmapDefinition* dead = GameModule->graphicsInterface()[InterfaceCharDead];
+  for (const MediaDrawCall& call : Drawn(MediaDrawKind::Bitmap)) {
+    if (call.record == dead) deadAt.push_back(call.x);
   }
   EXPECT_EQ(deadAt, (std::vector<int32_t>{PartyMakerSlotX(2), PartyMakerSlotX(3)}));
-  EXPECT_EQ(addColour, MenuColourEnabled);
+  EXPECT_EQ(CaptionColour("ADD"), MenuColourEnabled);
   EXPECT_FALSE(PartyMakerFull());
 
   Discovery.PartySlots[1] = row;
   EXPECT_TRUE(PartyMakerFull());
   log.clear();
-  MediaDrawLogSet(&log);
   DrawMakeNew();
-  MediaDrawLogSet(nullptr);
-  addColour = -1;
-  for (const MediaDrawCall& call : log) {
-    if (call.kind == MediaDrawKind::Text && call.text == "ADD") addColour = call.slot;
-  }
-  EXPECT_EQ(addColour, MenuColourDisabled);
+  EXPECT_EQ(CaptionColour("ADD"), MenuColourDisabled);
   Discovery.PartySlots[1] = -1;
   FreeSaveMenuItems();
   FreeSavePortraits();
