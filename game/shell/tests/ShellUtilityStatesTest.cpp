@@ -14,7 +14,7 @@
 #include "game/shell/ShellOracle.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/tests/ShellSampleFixture.h"
-#include "game/world/WorldRoster.h"
+#include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 
