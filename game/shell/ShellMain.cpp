@@ -140,7 +140,7 @@ bool MainLoopPass() {
   VYR_TRACE();
   if (Shell.QuitPosted) return false;
   PlatformMessage message;
-  if (!PlaybackActive) Shell.FrameClock = ShellClockMs();
+  if (!PlaybackActive) Shell.FrameClock = ReadFrameClock();
   const bool waiting = Shell.MainWindow != nullptr && Shell.MainWindow->PollMessage(&message);
   if (waiting) return !PumpMessage(message);
   if (!PlaybackActive) {
