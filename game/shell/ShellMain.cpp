@@ -145,7 +145,9 @@ bool MainLoopPass() {
   if (waiting) return !PumpMessage(message);
   if (!PlaybackActive) {
     InputScriptPass();
-    DoFrame();
+    // A playback the script's key has just started takes its first frame
+    // from the recording, as it does after a key of the window.
+    if (!PlaybackActive) DoFrame();
   } else if (!PlaybackPaused) {
     Playback();
   }

@@ -158,13 +158,14 @@ TEST_F(ShellRoadTest, NoModuleAtAllIsATerminalError) {
   ExpectFrame("no-modules");
 }
 
-TEST_F(ShellRoadTest, APlaybackFileLeadsToThePlaybackStates) {
+TEST_F(ShellRoadTest, AMissingPlaybackFileStopsTheLoading) {
   AddSample();
   Compile("Modules/Sample.txt");
   folder.Write("config.txt", "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\nPLAYBACK\tnone.rec\n");
   const GameRun run = Start("state 116\nexit\n", "Modules/Sample.VYR");
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(ProgState(), "116\n");
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_NE(run.errors.find("Can't load recording file:\nnone.rec"), std::string::npos)
+      << run.errors;
 }
 
 TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {
