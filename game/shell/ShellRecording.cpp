@@ -207,6 +207,10 @@ void StartRecordedTiming() {
   VYR_TRACE();
   RebaseFrameClock(0);
   Shell.LastFrameClock = 0;
+  // The timers the frame advances start level too.
+  Shell.StateTimer = 0;
+  Shell.RateMilliseconds = 0;
+  Shell.RateFrames = 0;
   World.PartyUpkeepCounter = 0;
   InputQueueClear();
 }
