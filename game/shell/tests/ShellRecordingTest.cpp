@@ -9,6 +9,8 @@
 
 #include "game/shell/RecordingFile.h"
 #include "game/shell/ScreenLayout.h"
+#include "game/shell/ShellFrame.h"
+#include "game/shell/ShellKeyboard.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "module/GameGlobals.h"
@@ -114,6 +116,40 @@ TEST_F(ShellRecordingTest, AModulePathOver255BytesStartsNoRecording) {
   for (const auto& entry : std::filesystem::directory_iterator(installation.Path())) {
     EXPECT_NE(0u, entry.path().filename().string().rfind("VyrRecording", 0)) << entry.path();
   }
+}
+
+TEST_F(ShellRecordingTest, PlaybackLetsCtrlGoWhereTheRecordingDidAndGoesOnFromItsClock) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
+  RecordStart();
+  Shell.FrameClock = 100;
+  KeyPressed(Shell.MainWindow, KeyCtrl);
+  OnWMKeyUp(Shell.MainWindow, KeyCtrl);
+  Shell.FrameClock = 1300;
+  RecordFrame();
+  RecordEnd();
+  Keyboard.CtrlDown = false;
+
+  SetOwnedText(&Shell.PlaybackFilePath, "VyrRecording_Sample_0000.rec");
+  PlaybackInit();
+  EXPECT_STREQ("Modules/Sample.VYR", Shell.DungeonFilePath);
+  ASSERT_TRUE(FileExists(RecordingTempFile));
+  PlaybackLoadSavedGame();
+  EXPECT_FALSE(FileExists(RecordingTempFile));
+  PlaybackStart();
+  ASSERT_TRUE(PlaybackActive);
+  EXPECT_EQ(0u, Shell.FrameClock);
+  int events = 0;
+  while (PlaybackActive && events < 10) {
+    Playback();
+    ++events;
+  }
+  // The pointer, Ctrl down and up, a frame, and the end.
+  EXPECT_EQ(5, events);
+  EXPECT_FALSE(Keyboard.CtrlDown);
+  EXPECT_EQ(1300u, Shell.FrameClock);
+  EXPECT_EQ(1300u, ReadFrameClock());
 }
 
 }  // namespace
