@@ -41,6 +41,16 @@ bool MemberPays(const CharacterRecord* member, const ItemRecord* target) {
   return type == nullptr || type->kind == ObjectKindStandard;
 }
 
+// An action may send its own member into a mirror, which frees the record:
+// only a member still in the party is charged.
+bool StillInParty(const CharacterRecord* member) {
+  if (GameModule == nullptr) return false;
+  for (const CharacterRecord* present : GameModule->party.members) {
+    if (present == member) return true;
+  }
+  return false;
+}
+
 // The busy time an action of the slot costs: a party attack that meets no
 // monster is quicker, and the party's speed or slowness scale the rest.
 int32_t AdjustedTime(const CharacterRecord* member, int32_t slot, int32_t time) {
@@ -121,7 +131,9 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
     if (slot == ActionSlotDamageByMonsterHealthPush && result > 0) {
       ActionHandlers[ActionSlotMovePartyBackward](arguments);
     }
-    if (pays) ChargeMember(member, target, slot, result, charges, mana, time);
+    if (pays && StillInParty(member)) {
+      ChargeMember(member, target, slot, result, charges, mana, time);
+    }
   }
   ActionContext = outer;
   return result;

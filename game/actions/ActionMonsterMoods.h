@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct ItemRecord;
+struct ObjectDefinition;
 
 // 12 when any monster was frightened.
 int32_t ActionScare(int32_t power);
@@ -16,3 +17,8 @@ int32_t ActionTeleportMonster(ItemRecord* target, uint8_t x, uint8_t y, uint8_t 
                               int32_t power);
 int32_t ActionTeleportMonsterIfInDanger(ItemRecord* target, uint8_t x, uint8_t y, uint8_t level,
                                         int32_t power);
+
+// How many of the four cells beside (x, y), asked west, east, north, south,
+// a monster of the type could not enter at their centres: a trapped monster
+// has all four closed.
+int32_t BlockedNeighbourCount(ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level);

@@ -1,65 +1,192 @@
-// Stand-ins for these actions: each does nothing and answers none (0, false or
-// null), so that their callers link and run until the real rules arrive.
 #include "game/actions/ActionPickup.h"
 
+#include "data/VyrData.h"
+#include "game/actions/ActionContext.h"
+#include "game/actions/ActionEquipment.h"
+#include "game/world/WorldCells.h"
+#include "game/world/WorldPlacement.h"
+#include "game/world/WorldTileWalk.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilMaths.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ActionPickup")
 
-int32_t ActionPickupObjectTile(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t,
-                               uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+namespace {
+
+bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
+
+// The monster's data when the item is a monster; null otherwise.
+MonsterItemData* MonsterOf(const VyrModule& module, const ItemRecord* item) {
+  if (item == nullptr) return nullptr;
+  const ObjectDefinition* type = module.ItemObject(item->number);
+  return type != nullptr && type->kind == ObjectKindMonster ? item->Monster() : nullptr;
 }
 
-int32_t ActionPickupAnyTile(CharacterRecord*, ItemRecord*, int32_t, uint8_t, uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+// An object of the type, or with no type any standard object.
+bool Matches(const ObjectDefinition* type, const ObjectDefinition* wanted) {
+  if (type == nullptr) return false;
+  return wanted != nullptr ? type == wanted : type->kind == ObjectKindStandard;
 }
 
-int32_t ActionPickupObjectTileInFront(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t,
-                                      uint8_t, uint8_t, uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+int16_t* FirstEmptyCarried(MonsterItemData& monster) {
+  for (int16_t& slot : monster.carried) {
+    if (slot == 0) return &slot;
+  }
+  return nullptr;
 }
 
-int32_t ActionPickupAnyTileInFront(CharacterRecord*, ItemRecord*, int32_t, uint8_t, uint8_t,
-                                   uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+// Where all of a monster's drops lie, from where it stands: a corner stays,
+// a side takes one of its two corners (the west side its first), the centre
+// any corner.
+uint8_t DropCorner(uint8_t position) {
+  switch (position) {
+    case TilePositionNorth: return static_cast<uint8_t>(0 + (RandNext() & 1));
+    case TilePositionEast: return static_cast<uint8_t>(1 + (RandNext() & 1));
+    case TilePositionSouth: return static_cast<uint8_t>(2 + (RandNext() & 1));
+    case TilePositionWest: return 0;
+    case TilePositionCentre: return static_cast<uint8_t>(RandNext() % 4);
+    default: return position;
+  }
 }
 
-int32_t ActionPutdownObjectTile(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t,
-                                uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+int32_t DropFromMonster(VyrModule& module, ItemRecord& dropper, MonsterItemData& monster,
+                        const ObjectDefinition* typeA, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(dropper.number, typeA, x, y, level);
+  const uint8_t position = DropCorner(dropper.position);
+  int32_t result = 0;
+  for (int16_t& slot : monster.carried) {
+    const ObjectDefinition* type = module.ItemObject(slot);
+    if (type == nullptr || (typeA != nullptr && type != typeA)) continue;
+    const int16_t item = slot;
+    slot = 0;
+    module.AddItemToTile(item, x, y, level, position, true);
+    result = 1;
+  }
+  return result;
 }
 
-int32_t ActionPutdownAnyTile(CharacterRecord*, ItemRecord*, int32_t, uint8_t, uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+int32_t DropFromMember(VyrModule& module, CharacterRecord* member, const ObjectDefinition* typeA,
+                       uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(member, typeA, x, y, level);
+  const uint8_t position = static_cast<uint8_t>(module.GetMemberTilePosition(member));
+  int32_t result = 0;
+  for (int32_t slot = 0; slot < CharacterSlotCount; ++slot) {
+    const ObjectDefinition* type = module.ItemObject(member->slots[slot]);
+    if (type == nullptr || (typeA != nullptr && type != typeA)) continue;
+    const int16_t item = UnequipItem(member, slot);
+    if (item != 0) module.AddItemToTile(item, x, y, level, position, true);
+    result = 1;
+  }
+  return result;
 }
 
-int32_t ActionPutdownObjectTileInFront(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t,
-                                       uint8_t, uint8_t, uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+// The cell one step the facing's way; false for a facing that is none.
+bool CellInFront(uint8_t facing, uint8_t& x, uint8_t& y) {
+  if (facing > DirectionWest) return false;
+  StepInDirection(facing, x, y);
+  return true;
 }
 
-int32_t ActionPutdownAnyTileInFront(CharacterRecord*, ItemRecord*, int32_t, uint8_t, uint8_t,
-                                    uint8_t, uint8_t) {
-  VYR_TRACE();
-  return 0;
+}  // namespace
+
+int32_t ActionPickupObjectTile(CharacterRecord* member, ItemRecord* collector,
+                               ObjectDefinition* typeA, int32_t power, uint8_t x, uint8_t y,
+                               uint8_t level) {
+  VYR_TRACE(member, collector, typeA, power, x, y, level);
+  return ActionPickup(member, collector, typeA, power, x, y, level);
 }
 
-int32_t ActionPickup(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t, uint8_t,
-                     uint8_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionPickupAnyTile(CharacterRecord* member, ItemRecord* collector, int32_t power,
+                            uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(member, collector, power, x, y, level);
+  return ActionPickup(member, collector, nullptr, power, x, y, level);
 }
 
-int32_t ActionPutdown(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t, uint8_t,
-                      uint8_t) {
-  VYR_TRACE();
-  return 0;
+int32_t ActionPickupObjectTileInFront(CharacterRecord* member, ItemRecord* collector,
+                                      ObjectDefinition* typeA, int32_t power, uint8_t x, uint8_t y,
+                                      uint8_t level, uint8_t facing) {
+  VYR_TRACE(member, collector, typeA, power, x, y, level, facing);
+  if (!CellInFront(facing, x, y)) return 0;
+  return ActionPickup(member, collector, typeA, power, x, y, level);
+}
+
+int32_t ActionPickupAnyTileInFront(CharacterRecord* member, ItemRecord* collector, int32_t power,
+                                   uint8_t x, uint8_t y, uint8_t level, uint8_t facing) {
+  VYR_TRACE(member, collector, power, x, y, level, facing);
+  if (!CellInFront(facing, x, y)) return 0;
+  return ActionPickup(member, collector, nullptr, power, x, y, level);
+}
+
+int32_t ActionPutdownObjectTile(CharacterRecord* member, ItemRecord* dropper,
+                                ObjectDefinition* typeA, int32_t power, uint8_t x, uint8_t y,
+                                uint8_t level) {
+  VYR_TRACE(member, dropper, typeA, power, x, y, level);
+  return ActionPutdown(member, dropper, typeA, power, x, y, level);
+}
+
+int32_t ActionPutdownAnyTile(CharacterRecord* member, ItemRecord* dropper, int32_t power,
+                             uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(member, dropper, power, x, y, level);
+  return ActionPutdown(member, dropper, nullptr, power, x, y, level);
+}
+
+int32_t ActionPutdownObjectTileInFront(CharacterRecord* member, ItemRecord* dropper,
+                                       ObjectDefinition* typeA, int32_t power, uint8_t x,
+                                       uint8_t y, uint8_t level, uint8_t facing) {
+  VYR_TRACE(member, dropper, typeA, power, x, y, level, facing);
+  if (!CellInFront(facing, x, y)) return 0;
+  return ActionPutdown(member, dropper, typeA, power, x, y, level);
+}
+
+int32_t ActionPutdownAnyTileInFront(CharacterRecord* member, ItemRecord* dropper, int32_t power,
+                                    uint8_t x, uint8_t y, uint8_t level, uint8_t facing) {
+  VYR_TRACE(member, dropper, power, x, y, level, facing);
+  if (!CellInFront(facing, x, y)) return 0;
+  return ActionPutdown(member, dropper, nullptr, power, x, y, level);
+}
+
+// A refused object goes back to the end of the chain; the walk over the
+// chain as it stood never meets it again.
+int32_t ActionPickup(CharacterRecord* member, ItemRecord* collector, ObjectDefinition* typeA,
+                     int32_t power, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(member, collector, typeA, power, x, y, level);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return 0;
+  member = ActionMember(member);
+  MonsterItemData* monster = MonsterOf(*module, collector);
+  int32_t result = 0;
+  WalkTileSnapshot(x, y, level, [&](int16_t item) {
+    if (!Matches(module->ItemObject(item), typeA)) return true;
+    result = 1;
+    if (monster != nullptr) {
+      int16_t* slot = FirstEmptyCarried(*monster);
+      // A monster never carries itself.
+      if (slot == nullptr || item == collector->number) return true;
+      Vyr::RemoveItemFromTile(item, x, y, level);
+      *slot = item;
+    } else if (IsLiving(member)) {
+      const uint8_t position = module->items[item].position;
+      Vyr::RemoveItemFromTile(item, x, y, level);
+      if (!BackpackAddItem(member, item, false)) {
+        module->AddItemToTile(item, x, y, level, position, true);
+      }
+    }
+    return true;
+  });
+  return result;
+}
+
+int32_t ActionPutdown(CharacterRecord* member, ItemRecord* dropper, ObjectDefinition* typeA,
+                      int32_t power, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(member, dropper, typeA, power, x, y, level);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return 0;
+  member = ActionMember(member);
+  if (MonsterItemData* monster = MonsterOf(*module, dropper)) {
+    return DropFromMonster(*module, *dropper, *monster, typeA, x, y, level);
+  }
+  if (!IsLiving(member)) return 0;
+  return DropFromMember(*module, member, typeA, x, y, level);
 }

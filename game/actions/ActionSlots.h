@@ -19,6 +19,7 @@ enum ActionSlot : int32_t {
   ActionSlotDamageByMonsterHealthPush = 2,
   ActionSlotDamageByPartyFirst = 11,  // the fourteen party attacks, to ...Last
   ActionSlotDamageByPartyLast = 24,
+  ActionSlotCreateNewSpell = 31,
   ActionSlotThrow = 120,
   ActionSlotShootArrow = 121,
   ActionSlotShootRock = 122,

@@ -2,9 +2,9 @@
 
 #include "game/media/VyrMediaAudio.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ProgState.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellMessages.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellRecording.h"
 #include "game/shell/ShellTestHooks.h"
@@ -59,9 +59,7 @@ void MainLoopTimeUpdate() {
 
 void MainLoopScrollMessages() {
   VYR_TRACE();
-  if (MessageScroll <= 0) return;
-  const int64_t left = int64_t{MessageScroll} - Shell.FrameDelta;
-  MessageScroll = left > 0 ? static_cast<int32_t>(left) : 0;
+  ScrollMessageQueue(Shell.FrameDelta);
 }
 
 void FlipBackBufferToScreen() {

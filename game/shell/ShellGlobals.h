@@ -10,6 +10,7 @@
 class PlatformWindow;
 class VyrMediaAudio;
 class VyrMediaGraphics;
+struct BitmapDefinition;
 struct CharacterRecord;
 
 // Tracked-memory category of the shell's owned texts.
@@ -53,6 +54,11 @@ struct ShellValues {
   bool SecondaryInitDone = false;
 
   CharacterRecord* SheetMember = nullptr;  // whose character sheet is shown
+  // The pictures of the mirror in use on the character sheet (null: none).
+  BitmapDefinition* MirrorPicture = nullptr;
+  BitmapDefinition* ReincarnationPicture = nullptr;
+  // The animation phase of the information screen's bitmaps.
+  int16_t InfoScreenPhase = 0;
 
   // The quit message: the frame loop ends with its code.
   bool QuitPosted = false;

@@ -8,6 +8,7 @@
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/media/VyrMediaPrepare.h"
 #include "game/media/VyrMediaViewWalls.h"
 #include "game/shell/ScreenLayout.h"
@@ -17,7 +18,6 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellIntroScreens.h"
 #include "game/shell/ShellMenuList.h"
-#include "game/shell/ShellMessages.h"
 #include "game/shell/ShellModuleGraphics.h"
 #include "game/shell/ShellPrune.h"
 #include "game/shell/ShellRecording.h"
@@ -170,7 +170,6 @@ void ResetShellGameValues() {
   VYR_TRACE();
   FreeMessageTexts();
   MenuList.PressedMenuButton = 0;
-  MessageScroll = 0;
   Shell.ResultsText.clear();
 }
 

@@ -42,7 +42,95 @@ enum MenuGraphic {
   MenuButtonCheckDown,
 };
 
-// [Graphics - Interface] "CHAR_PORTRAIT".
-constexpr int InterfaceCharPortrait = 11;
-// [Graphics - Misc] "MOUSE_POINTER".
-constexpr int MiscMousePointer = 0;
+// [Graphics - Utility], the screens drawn whole.
+enum UtilityGraphic {
+  UtilityDescription = 5,
+  UtilityGreatHall = 9,
+};
+
+// [Graphics - Interface], in key order.
+enum InterfaceGraphic {
+  InterfaceBackground,
+  InterfaceArrowsUp,
+  InterfaceArrowsDown,
+  InterfaceWeaponBoxes,
+  InterfaceWeaponReady,
+  InterfaceWeaponHit,
+  InterfaceRuneSelector,
+  InterfaceCharStats,
+  InterfaceCharStatsDamageHealth,
+  InterfaceCharStatsDamageStamina,
+  InterfaceCharStatsDamageMana,
+  InterfaceCharPortrait,
+  InterfaceCharPortraitDamageHealth,
+  InterfaceCharPortraitDamageStamina,
+  InterfaceCharPortraitDamageMana,
+  InterfaceCharDead,
+  InterfaceCharShieldFire = InterfaceCharPositions + 1,
+  InterfaceCharShieldSpell,
+  InterfaceCharShieldMonster,
+};
+
+// [Graphics - Inventory], in key order.
+enum InventoryGraphic {
+  InventoryBackground,
+  InventoryIconExit,
+  InventoryIconSleep,
+  InventoryIconSave,
+  InventoryIconSound,
+  InventoryViewFoodWater,
+  InventoryViewPoisoned,
+  InventoryViewStats,
+  InventoryViewItem,
+  InventoryBarFoodLong,
+  InventoryBarFoodMedium,
+  InventoryBarFoodShort,
+  InventoryBarWaterLong,
+  InventoryBarWaterMedium,
+  InventoryBarWaterShort,
+};
+
+// [Graphics - Inventory Boxes], in key order.
+enum BoxGraphic {
+  BoxBorderPlain,
+  BoxBorderHighlight,
+  BoxBorderDamage,
+  BoxBorderBoost,
+  BoxIconEyeNormal,
+  BoxIconEyeLooking,
+  BoxIconMouthOpen,
+  BoxIconMouthMiddle,
+  BoxIconMouthClosed,
+  BoxIconHead,
+  BoxIconBody,
+  BoxIconHandLeft,
+  BoxIconHandRight,
+  BoxIconLegs,
+  BoxIconFeet,
+  BoxIconHeadInjured,
+  BoxIconBodyInjured,
+  BoxIconHandLeftInjured,
+  BoxIconHandRightInjured,
+  BoxIconLegsInjured,
+  BoxIconFeetInjured,
+  BoxIconNeck,
+  BoxIconPouch,
+  BoxIconSheath,
+  BoxIconBackpack,
+};
+
+// [Graphics - Misc], in key order.
+enum MiscGraphic {
+  MiscMousePointer,
+  MiscAltarExplosion,
+  MiscAltarLightning,
+  MiscSpellWindowDoor,
+  MiscFuseFuse,
+  MiscFuseExplosion,
+  MiscFuseLordHesk,
+  MiscFuseLordSylth,
+  MiscFuseLordUmbrak,
+  MiscTheEndWin,
+  MiscTheEndLoseDead,
+  MiscTheEndLoseTime,
+};

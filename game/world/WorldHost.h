@@ -20,9 +20,12 @@ enum WorldProgState : int32_t {
   FallDownPitState = 61,
   ConsumeFoodState = 62,
   ConsumeWaterState = 63,
+  FuseEndingState = 64,
   EscapeEndingState = 65,
   InfoScreenInitState = 66,
+  MenuState = 100,
   EndOfGameState = 202,
+  QuitCreditsState = 216,
 };
 
 // Colour variants of the game font for messages: party slot n speaks in

@@ -2,8 +2,10 @@
 
 #include "data/VyrData.h"
 #include "game/world/InputQueue.h"
+#include "game/world/ObjectRoles.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldState.h"
+#include "game/world/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
@@ -140,6 +142,36 @@ std::string DumpMonsters() {
   return dump;
 }
 
+// In item order: "carried" lines of the monsters that carry objects,
+// "mirror" lines with the pool entry each mirror holds (-1 none) and
+// "counter" lines with each counter's count.
+std::string DumpHoldings() {
+  std::string dump;
+  const VyrModule* module = GameModule;
+  for (int16_t item = 1; module != nullptr && item < ItemTableSize; ++item) {
+    const ObjectDefinition* type = module->ItemObject(item);
+    const ItemRecord& r = module->items[item];
+    if (type == nullptr || r.data == nullptr) continue;
+    const std::string name =
+        utilFormat("#%d %s", item, r.identifier != nullptr ? r.identifier : "-");
+    if (type->kind == ObjectKindMonster) {
+      std::string carried;
+      for (const int16_t held : r.Monster()->carried) carried += utilFormat(" #%d", held);
+      if (carried.find_first_not_of(" #0") != std::string::npos) {
+        dump += "carried " + name + carried + "\n";
+      }
+    }
+    if (HasRole(type, ObjectRole::Mirror)) {
+      dump += utilFormat("mirror %s %d\n", name.c_str(), r.Wall()->mirrorCharacter);
+    }
+    const TriggerRecord* trigger = FittingTrigger(item);
+    if (HasRole(type, ObjectRole::Counter) && trigger != nullptr) {
+      dump += utilFormat("counter %s %d\n", name.c_str(), trigger->count);
+    }
+  }
+  return dump;
+}
+
 }  // namespace
 
 const WorldValueName* FindWorldValue(const std::string& name) {
@@ -171,5 +203,5 @@ std::string DumpWorldState() {
     const InputEntry& entry = InputQueue.entries[i];
     dump += utilFormat(" %d:%d:%d", entry.kind, entry.a, entry.b);
   }
-  return dump + "\n" + DumpMonsters();
+  return dump + "\n" + DumpMonsters() + DumpHoldings();
 }

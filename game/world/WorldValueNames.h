@@ -16,6 +16,7 @@ struct WorldValueName {
 // Null for a name the table does not hold.
 const WorldValueName* FindWorldValue(const std::string& name);
 // "name value" lines of the world's values, the wallset in force, the
-// program state, the queued input and every monster on a cell (place,
-// facing, health, fear, countdowns), in a stable order.
+// program state, the queued input, every monster on a cell (place,
+// facing, health, fear, countdowns), and what monsters carry, mirrors hold
+// and counters count, in a stable order.
 std::string DumpWorldState();

@@ -83,6 +83,29 @@ const Glyph glyphs[] = {
     {89, {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "..#.."}},  // z: scroll up
 };
 
+// The eighteen rune symbols "g" to "x" of the game's main font: the element
+// runes, the form runes and the alignment runes of the spell panel.
+const Glyph runeGlyphs[] = {
+    {70, {"..#..", "..#..", "#####", "..#..", "..#..", "..#..", "..#.."}},  // g: blade
+    {71, {"#.#.#", "#.#.#", "#.#.#", ".###.", "..#..", "..#..", "..#.."}},  // h: fork
+    {72, {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "#####"}},  // i: rising arrow
+    {73, {"#####", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#####"}},  // j: hourglass
+    {74, {"....#", "...#.", "..#..", ".#...", "#....", "#....", "#####"}},  // k: slope
+    {75, {"#####", "..#..", "..#..", "#####", "..#..", "..#..", "#####"}},  // l: ladder
+    {76, {".###.", "#...#", "#.#.#", "#...#", ".###.", "..#..", "..#.."}},  // m: eye on a staff
+    {77, {"#...#", ".#.#.", "..#..", "..#..", "..#..", ".#.#.", "#...#"}},  // n: knot
+    {78, {"#####", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#####"}},  // o: gate
+    {79, {"..#..", "#.#.#", ".###.", "..#..", ".###.", "#.#.#", "..#.."}},  // p: star
+    {80, {"#....", "##...", "#.#..", "#..#.", "#...#", "#....", "#...."}},  // q: banner
+    {81, {"#####", "....#", "...#.", "..#..", "...#.", "....#", "#####"}},  // r: hook
+    {82, {"..#..", "..#..", ".#.#.", ".#.#.", "#...#", "#...#", "#####"}},  // s: mountain
+    {83, {"#####", "#...#", "#...#", ".#.#.", ".#.#.", "..#..", "..#.."}},  // t: drop
+    {84, {"..#..", ".#.#.", "#...#", "#####", "#...#", ".#.#.", "..#.."}},  // u: wind
+    {85, {"#...#", "#...#", ".###.", "..#..", ".###.", "#...#", "#...#"}},  // v: cloud
+    {86, {"..#..", "#.#.#", "#.#.#", ".###.", "..#..", ".#.#.", "#...#"}},  // w: figure
+    {87, {"#...#", "##.##", "#.#.#", "..#..", "#.#.#", "##.##", "#...#"}},  // x: seal
+};
+
 const Glyph* FindGlyph(int cell) {
   for (const Glyph& glyph : glyphs) {
     if (glyph.cell == cell) return &glyph;
@@ -102,9 +125,14 @@ int StarterFontCell(char character) {
   return found != nullptr ? 27 + static_cast<int>(found - signs) : 0;
 }
 
-const char* const* StarterGlyphRows(int cell) {
-  VYR_TRACE(cell);
+const char* const* StarterGlyphRows(int cell, bool runes) {
+  VYR_TRACE(cell, runes);
   const Glyph* glyph = FindGlyph(cell);
+  if (glyph == nullptr && runes) {
+    for (const Glyph& rune : runeGlyphs) {
+      if (rune.cell == cell) glyph = &rune;
+    }
+  }
   // Small letters other than the icons show their capital's shape.
   if (glyph == nullptr && cell >= 70 && cell <= 87) glyph = FindGlyph(cell - 63);
   return glyph != nullptr ? glyph->rows : nullptr;
@@ -116,7 +144,7 @@ StarterImage StarterMakeFontSheet(const StarterFontStyle& style) {
                      StarterKey);
   StarterImage inkOnly = sheet;
   for (int cell = 0; cell < StarterFontColumns * StarterFontRows; ++cell) {
-    const char* const* rows = StarterGlyphRows(cell);
+    const char* const* rows = StarterGlyphRows(cell, style.runes);
     if (rows == nullptr) continue;
     int left = (cell % StarterFontColumns) * style.glyphWidth + style.boxX;
     int top = (cell / StarterFontColumns) * style.glyphHeight + style.boxY;

@@ -14,8 +14,9 @@ constexpr int StarterGlyphDesignHeight = 7;
 // The glyph cell a character is drawn from: 0 (blank) for any character
 // the font does not hold.
 int StarterFontCell(char character);
-// Seven rows of five characters ('#' ink, '.' none), or nullptr for a blank cell.
-const char* const* StarterGlyphRows(int cell);
+// Seven rows of five characters ('#' ink, '.' none), or nullptr for a blank
+// cell. With runes, "g" to "x" are rune symbols rather than small capitals.
+const char* const* StarterGlyphRows(int cell, bool runes = false);
 
 struct StarterFontStyle {
   int glyphWidth;
@@ -25,6 +26,7 @@ struct StarterFontStyle {
   StarterColour ink;
   bool shadow;
   StarterColour shadowColour;
+  bool runes = false;  // "g" to "x" are the rune symbols
 };
 
 // A transparent sheet of 32 x 3 cells with every glyph drawn in.

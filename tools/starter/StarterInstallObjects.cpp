@@ -223,6 +223,8 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       d.lightMinimum = r.Number(line, "lightmin", 0, 1000);
       d.defaultLifetime = static_cast<int16_t>(r.Number(line, "lifetime", 0, 32767));
       d.defaultCharge = static_cast<int16_t>(r.Number(line, "charge", 0, 32767));
+      // The picture the character sheet shows the object in (a scroll, a map, a book).
+      d.inventoryView = r.Bitmap(line, r.Text(line, "view"));
       break;
     case StarterObjectKind::Spell:
       d.subType = r.Number(line, "kind", 0, spellKinds);

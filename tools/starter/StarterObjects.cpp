@@ -28,7 +28,7 @@ const KindName kinds[] = {
     {"WALL", StarterObjectKind::Wall, " mirror "},
     {"STANDARD", StarterObjectKind::Standard,
      " weight size shape container capacity defence food lightmax lightmin lifetime charge attack drag "
-     "water health stamina mana strength dexterity wisdom vitality antimagic antifire poison "},
+     "water health stamina mana strength dexterity wisdom vitality antimagic antifire poison view "},
     {"SPELL", StarterObjectKind::Spell, " kind "},
     {"CLOUD", StarterObjectKind::Cloud, " kind "},
     {"METHOD", StarterObjectKind::Method,

@@ -79,6 +79,44 @@ void DrawPointingHand(StarterImage& image, StarterColour skin) {
   image.FillRect(24, 16, 3, 8, skin);
 }
 
+// The pictures the character sheet shows a carried object in: an unrolled
+// scroll, a map sheet with the map's square (112 x 112 at 56, 14), and an
+// open book with a box for each of the 24 runes (from 12, 14 every 36
+// across and 34 down, four rows of six).
+void DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed) {
+  VYR_TRACE();
+  const int w = image.Width(), h = image.Height();
+  if (name == "scroll") {
+    StarterDrawParchment(image, 14, 10, w - 28, h - 20, seed);
+    for (int y : {6, h - 14}) {
+      image.FillRect(8, y, w - 16, 8, StarterPalette::woodDark);
+      image.Bevel(8, y, w - 16, 8, 1, StarterPalette::wood, StarterPalette::shadow);
+    }
+    return;
+  }
+  if (name == "map") {
+    // The map's square, with room at its corners for the four mapping runes.
+    StarterDrawParchment(image, 20, 2, 190, h - 4, seed);
+    image.FillRect(54, 12, 116, 116, StarterPalette::ink);
+    image.Bevel(52, 10, 120, 120, 2, StarterPalette::leather, StarterPalette::shadow);
+    for (int corner = 0; corner < 4; ++corner) {
+      const int x = corner % 2 == 0 ? 36 : 176, y = corner / 2 == 0 ? 14 : 114;
+      image.FrameRect(x, y, 16, 16, 1, StarterScaleColour(StarterPalette::parchment, 0.6));
+    }
+    return;
+  }
+  // The rune book: two pages on a leather cover, a spine down the middle.
+  image.FillRect(2, 2, w - 4, h - 4, StarterPalette::leather);
+  image.Bevel(2, 2, w - 4, h - 4, 2, StarterRgb(150, 100, 60), StarterPalette::woodDark);
+  StarterDrawParchment(image, 6, 4, w / 2 - 7, h - 8, seed);
+  StarterDrawParchment(image, w / 2 + 1, 4, w / 2 - 7, h - 8, seed + 1);
+  image.FillRect(w / 2 - 1, 4, 2, h - 8, StarterPalette::woodDark);
+  for (int rune = 0; rune < 24; ++rune) {
+    const int x = 12 + 36 * (rune % 6), y = 14 + 34 * (rune / 6);
+    image.FrameRect(x - 7, y - 7, 26, 26, 1, StarterScaleColour(StarterPalette::parchment, 0.7));
+  }
+}
+
 void Frame(StarterImage& image, int x, int y, int w, int h, uint64_t seed) {
   VYR_TRACE();
   StarterDrawPanel(image, x, y, w, h, StarterPalette::panel, seed);
@@ -103,7 +141,8 @@ bool StarterRecipeFont(StarterRecipe& recipe) {
     bool wall = std::strcmp(layout.name, "wall") == 0;
     StarterFontStyle style{layout.glyphWidth, layout.glyphHeight, layout.boxX, layout.boxY, layout.boxWidth,
                            layout.boxHeight, wall ? StarterRgb(200, 192, 176) : StarterSwatchColour(StarterSwatchWhite),
-                           layout.shadow, wall ? StarterRgb(40, 36, 32) : StarterSwatchColour(StarterSwatchBlack)};
+                           layout.shadow, wall ? StarterRgb(40, 36, 32) : StarterSwatchColour(StarterSwatchBlack),
+                           recipe.Arg(1) == "runes"};
     StarterImage sheet = StarterMakeFontSheet(style);
     if (sheet.Width() != recipe.W() || sheet.Height() != recipe.H()) return false;
     recipe.image.Blit(sheet, 0, 0, StarterKey);
@@ -451,6 +490,10 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
   if (part == "view") {
     const std::string& name = recipe.Arg(1);
     StarterDrawPanel(image, 0, 0, w, h, StarterRgb(46, 40, 34), recipe.seed);
+    if (name == "scroll" || name == "map" || name == "rune_book") {
+      DrawSpecialView(image, name, recipe.seed);
+      return true;
+    }
     if (name == "poisoned") image.FrameRect(4, 4, w - 8, h - 8, 3, StarterRgb(70, 160, 40));
     if (name == "food_water" || name == "poisoned") {
       // Labels over the two bars, which lie at 24, 44 and 24, 96 of the box.

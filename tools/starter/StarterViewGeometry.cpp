@@ -167,7 +167,8 @@ void FillSheet(StarterViewGeometry& geometry) {
   set(30, columns[0], rows[0]);  // eye
   set(31, columns[2], rows[0]);  // mouth
   for (int i = 0; i < 8; ++i) set(32 + i, 244 + 40 * (i % 4), 150 + 40 * (i / 4));
-  for (int i = 0; i < 24; ++i) set(40 + i, 222 + 36 * (i % 6), 104 + 34 * (i / 6));
+  // The spell book's runes lie in the book's picture, from its corner.
+  for (int i = 0; i < 24; ++i) set(40 + i, 12 + 36 * (i % 6), 14 + 34 * (i / 6));
 }
 
 }  // namespace

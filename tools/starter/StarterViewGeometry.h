@@ -26,8 +26,9 @@ struct StarterWallRecord {
 
 struct StarterViewGeometry {
   // 0-29 the carried-object boxes, 30 the eye, 31 the mouth, 32-39 a
-  // container's boxes, 40-63 the spell book's runes; top-left corners of
-  // 32 x 32 boxes relative to the view's corner.
+  // container's boxes: top-left corners of 32 x 32 boxes relative to the
+  // view's corner; 40-63 the spell book's runes, relative to the book's
+  // picture.
   int16_t sheet[StarterSheetPoints][2];
   StarterViewPoint placements[StarterViewPositions + 1][StarterViewSlots];
   StarterWallRecord walls[StarterWallFaces + 1];

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/ShellFrame.h"
 #include "game/shell/ShellMain.h"
-#include "game/shell/ShellMessages.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "platform/PlatformWindow.h"
 
@@ -40,12 +40,12 @@ TEST_F(ShellFrameTest, MessagesScrollDownToZero) {
   } cases[] = {{100, 30, 70}, {100, 100, 0}, {50, 80, 0},
                {0, 16, 0},    {-5, 16, -5},  {10, 0xFFFFFFFFu, 0}};
   for (const auto& c : cases) {
-    MessageScroll = c.scroll;
+    MessageQueue.scroll = c.scroll;
     Shell.FrameDelta = c.delta;
     MainLoopScrollMessages();
-    EXPECT_EQ(c.after, MessageScroll) << c.scroll << " - " << c.delta;
+    EXPECT_EQ(c.after, MessageQueue.scroll) << c.scroll << " - " << c.delta;
   }
-  MessageScroll = 0;
+  MessageQueue.scroll = 0;
 }
 
 TEST_F(ShellFrameTest, WaitingMessagesGoBeforeFramesOneAPass) {

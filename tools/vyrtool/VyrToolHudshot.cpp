@@ -1,0 +1,291 @@
+// vyrtool hudshot DIR SAVE OUT.png --draw NAME [--timer MS] [--member N]
+// [--message TEXT]... [--attack N] [--runes DIGITS] [--damage H,S,M]: in the
+// installation DIR, loads a saved game as the game does (its module first,
+// the compiled module or text of its name beside it), headless, and
+// draws one panel, the character sheet, a view of the sheet or a
+// full-screen view onto a cleared back buffer; writes it as a PNG image and
+// prints the hash of its picture. The last three set what a saved game does
+// not keep: the last attack's result, the runes the caster has entered and
+// the damage a member's panel shows.
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/media/VyrMediaGraphics.h"
+#include "game/media/VyrMediaMessages.h"
+#include "game/shell/ProgStates.h"
+#include "game/shell/ScreenLayout.h"
+#include "game/shell/ShellCharacterSheet.h"
+#include "game/shell/ShellConfig.h"
+#include "game/shell/ShellEndings.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellLoad.h"
+#include "game/shell/ShellMagicMap.h"
+#include "game/shell/ShellMouse.h"
+#include "game/shell/ShellPanels.h"
+#include "game/shell/ShellScreenViews.h"
+#include "game/shell/ShellStartup.h"
+#include "game/world/WorldState.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "platform/PlatformSnapshot.h"
+#include "support/utilMaths.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolShell.h"
+
+VYR_TRACE_MODULE("VyrToolHudshot")
+
+namespace {
+
+constexpr int BlackColour = 1;
+constexpr uint32_t HudshotSeed = 1;
+constexpr int32_t MapRadius = 3;
+
+int RunHudshot(const VyrToolArguments& arguments);
+
+const VyrToolCommand hudshotCommand(
+    "hudshot",
+    "DIR SAVE OUT.png --draw NAME [--timer MS] [--member N] [--message TEXT]... [--attack N] "
+    "[--runes DIGITS] [--damage H,S,M]",
+    "loads the saved game SAVE (a path inside the installation DIR) over its module (the "
+    "compiled module or dungeon text of its name beside it) headless and draws one of "
+    "the game's panels or screens onto a black back buffer, which it writes to OUT.png, and "
+    "prints the hash of its picture; NAME is party, hands, spells, arrows, masks, messages, "
+    "itemtext, sheet, stats, foodwater, map, bigmap, book, hall, hallchanged, description, "
+    "background, endgame, endmenu, umbrak, escape or losetext; --member N (party slot 0 to 3) "
+    "is the member whose sheet is open, --timer MS the time in the drawn state; --attack N is "
+    "the last attack's result (-1 out of reach, -2 no ammunition, else ten times the damage), "
+    "--runes the runes 1 to 6 the leader has entered as caster, --damage the health, stamina "
+    "and mana damage the member's panel shows (0: none)",
+    RunHudshot);
+
+struct HudshotOptions {
+  std::string folder, save, out, draw;
+  int timer = 0;
+  int member = -1;
+  std::vector<std::string> messages;
+  int attack = 0;
+  std::string runes;
+  std::vector<int> damage;
+};
+
+bool ReadRunes(const std::string& text) {
+  if (text.empty() || text.size() > 4) return false;
+  for (char c : text) {
+    if (c < '1' || c > '6') return false;
+  }
+  return true;
+}
+
+bool ReadDamage(const std::string& text, std::vector<int>* damage) {
+  size_t start = 0;
+  for (int k = 0; k < DamageShownCount; ++k) {
+    const size_t comma = text.find(',', start);
+    if ((comma == std::string::npos) != (k == DamageShownCount - 1)) return false;
+    int value = 0;
+    if (!VyrToolParseInt(text.substr(start, comma - start), 0, 1000000, &value)) return false;
+    damage->push_back(value);
+    start = comma + 1;
+  }
+  return true;
+}
+
+// What the saved game does not keep, as the options give it.
+void SetPresentation(const HudshotOptions& options, CharacterRecord* member) {
+  World.AttackResult = options.attack;
+  PartyRecord& party = GameModule->party;
+  if (!options.runes.empty() && party.leader != nullptr) {
+    party.caster = party.leader;
+    int32_t packed = 0;
+    for (size_t j = 0; j < options.runes.size(); ++j) packed |= (options.runes[j] - '0') << (4 * j);
+    party.caster->runeCounts = packed;
+  }
+  if (member == nullptr) member = party.leader;
+  for (size_t k = 0; k < options.damage.size() && member != nullptr; ++k) {
+    member->damageShown[k] = options.damage[k];
+    member->damageShownTicks[k] = options.damage[k] != 0 ? 1 : 0;
+  }
+}
+
+// A saved game is named after its module: the compiled module of that
+// name, else its text; empty when neither is there.
+std::string SavedGameModule(const std::string& save) {
+  const size_t dot = save.find_last_of('.');
+  const size_t slash = save.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  for (const char* extension : {"VYR", "txt"}) {
+    const std::string module = save.substr(0, dot + 1) + extension;
+    if (access(module.c_str(), R_OK) == 0) return module;
+  }
+  return "";
+}
+
+CharacterRecord* SheetMember(const HudshotOptions& options) {
+  return options.member >= 0 ? GameModule->party.members[options.member] : nullptr;
+}
+
+void DrawMap(bool large) {
+  const PartyRecord& party = GameModule->party;
+  DrawMagicMap(party.x, party.y, party.level, party.facing, ScreenLayout.DungeonView.x + 240,
+               ScreenLayout.DungeonView.y + 100, large ? 7 : MapRadius, false, true);
+}
+
+struct Drawing {
+  const char* name;
+  int32_t state;  // the program state it is drawn in
+  void (*draw)(const HudshotOptions& options);
+};
+
+const Drawing drawings[] = {
+    {"party", StateInDungeon, [](const HudshotOptions& o) { DrawPartyView(SheetMember(o)); }},
+    {"hands", StateInDungeon, [](const HudshotOptions&) { DrawHandsView(); }},
+    {"spells", StateInDungeon, [](const HudshotOptions&) { DrawSpellsView(); }},
+    {"arrows", StateInDungeon, [](const HudshotOptions&) { DrawArrowsView(); }},
+    {"masks", StateInDungeon,
+     [](const HudshotOptions&) {
+       DrawArrowsView();
+       DrawHandsView();
+       DrawSpellsView();
+       MaskArrows();
+       MaskHands();
+       MaskSpells();
+     }},
+    {"messages", StateInDungeon,
+     [](const HudshotOptions& o) {
+       for (const std::string& message : o.messages) AddMessage(message.c_str(), 31);
+       MessageQueue.scroll = 0;
+       DrawMessageQueue();
+     }},
+    {"itemtext", StateInDungeon, [](const HudshotOptions&) { DrawItemText(); }},
+    {"sheet", StateInCharacter, [](const HudshotOptions& o) { DrawCharacterView(SheetMember(o)); }},
+    {"stats", StateInCharacter,
+     [](const HudshotOptions& o) {
+       Mouse.ExaminePressed = true;
+       DrawCharacterView(SheetMember(o));
+     }},
+    {"foodwater", StateInCharacter,
+     [](const HudshotOptions& o) {
+       Mouse.MouthPressed = true;
+       DrawCharacterView(SheetMember(o));
+     }},
+    {"map", StateInCharacter, [](const HudshotOptions&) { DrawMap(false); }},
+    {"bigmap", StateInCharacter, [](const HudshotOptions&) { DrawMap(true); }},
+    {"book", StateInCharacter,
+     [](const HudshotOptions&) {
+       DrawSpellBook(ScreenLayout.DungeonView.x + 210, ScreenLayout.DungeonView.y + 96);
+     }},
+    {"hall", StateEOGHallOfFame, [](const HudshotOptions&) { DrawHallOfFameView(); }},
+    {"hallchanged", StateEOGHallOfFameChanged,
+     [](const HudshotOptions&) { DrawHallOfFameChanged(); }},
+    {"description", StateInDungeon, [](const HudshotOptions&) { DrawDescription(); }},
+    {"background", StateInDungeon, [](const HudshotOptions&) { DrawBackgroundView(); }},
+    {"endgame", StateEndOfGameWin, [](const HudshotOptions&) { DrawEndOfGame(); }},
+    {"endmenu", StateEndOfGame2, [](const HudshotOptions&) { DrawEndOfGame2(); }},
+    {"umbrak", StateEndGameFuseUmbrak, [](const HudshotOptions&) { DrawUmbrakView(); }},
+    {"escape", StateEndGameEscape, [](const HudshotOptions&) { DrawEscapeView(); }},
+    {"losetext", StateEndOfGameLoseText, [](const HudshotOptions&) { DrawLoseTextView(); }},
+};
+
+const Drawing* FindDrawing(const std::string& name) {
+  for (const Drawing& drawing : drawings) {
+    if (name == drawing.name) return &drawing;
+  }
+  return nullptr;
+}
+
+bool ReadOptions(const VyrToolArguments& arguments, HudshotOptions* options) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (argument == "--draw" && hasValue) {
+      options->draw = arguments[++i];
+    } else if (argument == "--timer" && hasValue) {
+      if (!VyrToolParseInt(arguments[++i], 0, 1000000000, &options->timer)) return false;
+    } else if (argument == "--member" && hasValue) {
+      if (!VyrToolParseInt(arguments[++i], 0, PartySlotCount - 1, &options->member)) return false;
+    } else if (argument == "--message" && hasValue) {
+      options->messages.push_back(arguments[++i]);
+    } else if (argument == "--attack" && hasValue) {
+      if (!VyrToolParseInt(arguments[++i], -2, 1000000, &options->attack)) return false;
+    } else if (argument == "--runes" && hasValue) {
+      options->runes = arguments[++i];
+      if (!ReadRunes(options->runes)) return false;
+    } else if (argument == "--damage" && hasValue) {
+      if (!ReadDamage(arguments[++i], &options->damage)) return false;
+    } else if (argument.rfind("--", 0) == 0) {
+      return false;
+    } else {
+      words.push_back(argument);
+    }
+  }
+  if (words.size() != 3 || FindDrawing(options->draw) == nullptr) return false;
+  options->folder = words[0];
+  options->save = words[1];
+  options->out = words[2];
+  return true;
+}
+
+int RunHudshot(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  HudshotOptions options;
+  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(hudshotCommand);
+  if (!VyrToolInputFolder(hudshotCommand, options.folder) ||
+      !VyrToolHasInstallation(hudshotCommand, options.folder, false)) {
+    return VyrToolFailed;
+  }
+  // The picture's path is taken before the game enters its installation.
+  if (!options.out.empty() && options.out[0] != '/') {
+    char here[4096];
+    if (getcwd(here, sizeof here) != nullptr) options.out = std::string(here) + "/" + options.out;
+  }
+  if (!VyrToolOutputFile(hudshotCommand, options.out)) return VyrToolFailed;
+  if (chdir(options.folder.c_str()) != 0) {
+    return VyrToolError(hudshotCommand, options.folder, "cannot be entered");
+  }
+  if (!VyrToolInputFile(hudshotCommand, options.save)) return VyrToolFailed;
+
+  const std::string module = SavedGameModule(options.save);
+  if (module.empty()) {
+    return VyrToolError(hudshotCommand, options.save, "has no module of its name beside it");
+  }
+
+  VyrToolShell shell(hudshotCommand);
+  if (!shell.Open()) return VyrToolFailed;
+  GameSettings.test = true;
+  SetOwnedText(&Shell.DungeonFilePath, module.c_str());
+  // Failures from here on are the game's terminal errors, which end vyrtool.
+  InitInit();
+  InitPrimary();
+  RandSetSeed(HudshotSeed);
+  if (!InitSecondary()) return VyrToolFailed;
+  LD(options.save.c_str(), true);
+  if (options.member >= 0 && SheetMember(options) == nullptr) {
+    return VyrToolError(hudshotCommand, options.save, "has no member in that party slot");
+  }
+
+  // As a frame of the state would stand: the runes on offer, the sheet's member.
+  const Drawing& drawing = *FindDrawing(options.draw);
+  World.HeldRuneMask = GameModule->CalculateRunesHeld();
+  Shell.CurrentProgState = drawing.state;
+  Shell.StateTimer = static_cast<uint32_t>(options.timer);
+  Shell.SheetMember = SheetMember(options);
+  if (World.EndGameResult == 0) World.EndGameResult = EndGameWon;
+  SetPresentation(options, Shell.SheetMember);
+  VyrMediaGraphics* graphics = Shell.GameGraphics;
+  graphics->SurfaceFill(graphics->BackBuffer, BlackColour);
+  drawing.draw(options);
+  const PlatformSurface& picture = *graphics->BackBuffer->Pixels();
+  printf("hash %016" PRIx64 "\n", SurfaceHash24(picture));
+  if (!PlatformSurfaceSavePNG(picture, options.out.c_str())) {
+    return VyrToolError(hudshotCommand, options.out, "cannot be written");
+  }
+  return VyrToolDone;
+}
+
+}  // namespace
