@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/RecordingFile.h"
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellLoad.h"
-#include "game/shell/ShellMessages.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellTexts.h"
 #include "game/world/InputQueue.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/shell/tests/ShellFixture.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
@@ -40,13 +41,7 @@ std::string RecordedPlay() {
 
 class ShellPlaybackTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data", folder / "Data",
-                          std::filesystem::copy_options::recursive);
-    folder.Write("Modules/Sample.txt",
-                 TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
-    folder.Write("config.txt", baseConfig);
-  }
+  void SetUp() override { installation.AddModule("Sample.txt"); }
   GameRun Start(const std::string& script, const std::string& hooks,
                 const std::string& arguments = "") {
     folder.Write("input.txt", script);
@@ -72,7 +67,8 @@ class ShellPlaybackTest : public ::testing::Test {
     return Read("dump.txt");
   }
   bool Exists(const std::string& name) { return std::filesystem::exists(folder / name); }
-  TempFolder folder;
+  ShellInstallation installation{baseConfig};
+  const TempFolder& folder = installation.Folder();
 };
 
 TEST_F(ShellPlaybackTest, APlayedBackGameEndsExactlyWhereTheRecordedOneDid) {
