@@ -164,16 +164,7 @@ void VyrModule::FreeDungeonData() {
   party.positionChangeMember = nullptr;
 
   if (levels != nullptr) {
-    for (int i = levelCount - 1; i >= 0; --i) {
-      LevelRecord* level = levels[i];
-      if (level == nullptr) continue;
-      VYR_FREE(level->description, VyrCategoryLevel);
-      VYR_FREE(level->itemPrefix, VyrCategoryLevel);
-      VYR_FREE(level->drawn, VyrCategoryLevel);
-      VYR_FREE(level->solid, VyrCategoryLevel);
-      VYR_FREE(level->firstItem, VyrCategoryLevel);
-      VYR_FREE(levels[i], VyrCategoryLevel);
-    }
+    for (int i = levelCount - 1; i >= 0; --i) FreeLevel(levels[i]);
   }
   VYR_FREE(levels, VyrCategoryLevel);
   levelCount = 0;
@@ -229,6 +220,17 @@ void VyrModule::FreeAddedWallsets() {
   }
   VYR_FREE(addedWallsets, VyrCategoryWallset);
   addedWallsetCount = 0;
+}
+
+void VyrModule::FreeLevel(LevelRecord*& level) {
+  VYR_TRACE();
+  if (level == nullptr) return;
+  VYR_FREE(level->description, VyrCategoryLevel);
+  VYR_FREE(level->itemPrefix, VyrCategoryLevel);
+  VYR_FREE(level->drawn, VyrCategoryLevel);
+  VYR_FREE(level->solid, VyrCategoryLevel);
+  VYR_FREE(level->firstItem, VyrCategoryLevel);
+  VYR_FREE(level, VyrCategoryLevel);
 }
 
 void VyrModule::FreeModuleData() {

@@ -147,6 +147,10 @@ class VyrModule {
   void DestroyItem(int16_t item, bool clearReferences);
   void DestroyItemData(int16_t item);
   void DestroyItemCrossReference(int16_t item);
+  // The trigger of a floor or wall item, null for any other item or none.
+  TriggerRecord* ItemTrigger(int16_t item) const;
+  // Frees a level record with its maps and texts, and nulls the pointer.
+  static void FreeLevel(LevelRecord*& level);
 
   // --- Compiled modules and saved games (VyrModuleLoad.cpp) ------------------
   // Loaders answer 0 loaded, 1 cannot open, 2 out of memory, 3 corrupt (a
@@ -581,7 +585,6 @@ class VyrModule {
   void DestroyItemStandard(int16_t item);
   void DestroyItemSpell(int16_t item);
   void DestroyItemCloud(int16_t item);
-  TriggerRecord* ItemTrigger(int16_t item) const;
   bool UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level);
   bool ChainHolds(uint8_t x, uint8_t y, uint8_t level, int16_t item) const;
   // Finds an inner cell of the level whose chain holds the item, or with

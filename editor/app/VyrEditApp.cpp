@@ -12,6 +12,7 @@
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditView.h"
 #include "editor/app/VyrEditWxPainter.h"
+#include "editor/app/VyrEditStandInDialogs.h"
 #include "editor/app/VyrEditWxPrompt.h"
 #include "editor/core/VyrEditCommands.h"
 #include "editor/core/VyrEditCommon.h"
@@ -73,6 +74,8 @@ bool CVyrEditApp::OnInit() {
   script = script_.get();
   prompt_ = std::make_unique<VyrEditWxPrompt>(script);
   EditSetPrompt(prompt_.get());
+  dialogs_ = std::make_unique<VyrEditStandInDialogs>(script);
+  EditSetCommandDialogs(dialogs_.get());
   painter_ = std::make_unique<VyrEditWxPainter>();
   EditCommonContext.textPainter = painter_.get();
   ReadProfile();
@@ -95,6 +98,7 @@ int CVyrEditApp::OnExit() {
   // The views are gone by now and have handed their settings back.
   WriteProfile();
   EditSetPrompt(nullptr);
+  EditSetCommandDialogs(nullptr);
   EditCommonContext.textPainter = &EditBuiltInTextPainter();
   painter_.reset();
   prompt_.reset();

@@ -17,6 +17,7 @@ class CVyrEditView;
 class VyrEditScript;
 class VyrEditWxPainter;
 class VyrEditWxPrompt;
+class VyrEditStandInDialogs;
 
 class CVyrEditApp : public wxApp {
  public:
@@ -49,6 +50,7 @@ class CVyrEditApp : public wxApp {
 
   std::unique_ptr<wxFileConfig> profile_;
   std::unique_ptr<VyrEditWxPrompt> prompt_;
+  std::unique_ptr<VyrEditStandInDialogs> dialogs_;
   std::unique_ptr<VyrEditWxPainter> painter_;
   std::unique_ptr<VyrEditScript> script_;
 };

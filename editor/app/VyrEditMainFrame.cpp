@@ -14,6 +14,7 @@
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditView.h"
+#include "editor/app/VyrEditViewCommands.h"
 #include "editor/core/EditSettings.h"
 #include "editor/core/VyrEditCommands.h"
 #include "editor/resources/VyrEditAbout.h"
@@ -125,6 +126,7 @@ void CMainFrame::BindCommands() {
   bind(EditCmdPreviousPane, [this] { OnSwitchPane(); });
   Bind(wxEVT_MENU, [view](wxCommandEvent& event) { view->OnQuickEdit(CommandOf(event.GetId())); },
        WxId(EditCmdQuickEditFirst), WxId(EditCmdQuickEditLast));
+  VyrEditBindViewCommands(*this, view);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, WxId(EditCmdView50), WxId(EditCmdViewStatusBar));
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdleStatus, this);

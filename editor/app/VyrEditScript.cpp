@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "editor/app/VyrEditApp.h"
+#include "editor/app/VyrEditCheckList.h"
+#include "editor/app/VyrEditDlgVerify.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
 #include "editor/app/VyrEditScreenGrab.h"
@@ -84,6 +86,13 @@ bool VyrEditScript::TakeAnswer(std::string* answer) {
   return true;
 }
 
+bool VyrEditScript::TakeDialogAnswer(std::string* answer) {
+  if (dialogAnswers_.empty()) return false;
+  *answer = dialogAnswers_.front();
+  dialogAnswers_.pop_front();
+  return true;
+}
+
 void VyrEditScript::Fail(const std::string& why) {
   fprintf(stderr, "script: %s\n", why.c_str());
   failed_ = true;
@@ -148,6 +157,13 @@ void VyrEditScript::Run(const std::string& line) {
     Mouse(verb, x, y);
   } else if (verb == "answer") {
     answers_.push_back(rest);
+  } else if (verb == "dialog") {
+    if (rest != "ok" && rest != "cancel") return Fail("no ok or cancel: " + line);
+    dialogAnswers_.push_back(rest);
+  } else if (verb == "verify-rows") {
+    VerifyRows();
+  } else if (verb == "verify-open") {
+    VerifyOpen(atoi(rest.c_str()));
   } else if (verb == "snap") {
     if (rest.empty()) return Fail("no file: " + line);
     snapFile_ = rest;
@@ -236,6 +252,7 @@ void VyrEditScript::State() {
   printf("keys %d\n", view->keysSeen);
   const wxPoint pane = app_->tileView->GetViewStart();
   printf("pane %d %d\n", pane.x, pane.y);
+  printf("circle %d %d %d\n", view->highlightCircle.shown ? 1 : 0, view->highlightCircle.x, view->highlightCircle.y);
   for (int32_t command : VyrEditMenuCommands()) {
     bool enabled = false;
     bool ticked = false;
@@ -243,6 +260,34 @@ void VyrEditScript::State() {
     printf("command %d %d %d\n", command, enabled ? 1 : 0, ticked ? 1 : 0);
   }
   fflush(stdout);
+}
+
+void VyrEditScript::VerifyRows() {
+  VYR_TRACE();
+  const CDlgVerify* dialog = app_->mapView->VerifyDialog();
+  if (dialog == nullptr || !dialog->IsShown()) {
+    printf("verify none\n");
+  } else {
+    printf("verify %s\n", dialog->GetTitle().utf8_str().data());
+    const EditVerifyList& findings = dialog->Findings();
+    for (size_t n = 0; n < findings.rows.size(); ++n) {
+      std::string line;
+      for (const std::string& text : EditVerifyRowTexts(findings.rows[n])) line += (line.empty() ? "" : "|") + text;
+      printf("row %zu %s\n", n, line.c_str());
+    }
+  }
+  fflush(stdout);
+}
+
+void VyrEditScript::VerifyOpen(int row) {
+  VYR_TRACE(row);
+  CDlgVerify* dialog = app_->mapView->VerifyDialog();
+  if (dialog == nullptr) {
+    printf("verify none\n");
+    fflush(stdout);
+    return;
+  }
+  dialog->List().Activate(row);
 }
 
 void VyrEditScript::Close() {

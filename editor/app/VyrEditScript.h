@@ -11,11 +11,14 @@
 //   hover X Y, click X Y, rclick X Y
 //   answer TEXT       the reply to the next question (OK, Cancel, Yes, No)
 //                     or file dialog (a path, or Cancel)
+//   dialog ok|cancel  the reply to the next dialog a command runs
+//   verify-rows       the verify dialog's title and rows, on stdout
+//   verify-open ROW   a double click on a row of the verify dialog
 //   snap FILE.png     the main window as a picture
 //   state             the title, the modified flag, the level, the hovered
 //                     tile, the scale, the map's size, the splash, the keys
-//                     the map view took, the tile pane's scroll position
-//                     and each command's rule, on stdout
+//                     the map view took, the tile pane's scroll position,
+//                     the highlight circle and each command's rule, on stdout
 //   close             closes the modal dialog that is up, else the window
 //   crash             a fault, for the crash report
 // When the script ends the editor closes without asking.
@@ -45,6 +48,8 @@ class VyrEditScript {
   void Start(CVyrEditApp* app);
   // The next queued answer; false when none is queued.
   bool TakeAnswer(std::string* answer);
+  // The next queued dialog answer; false when none is queued.
+  bool TakeDialogAnswer(std::string* answer);
   // Reports a failure; the editor then ends with exit code 2.
   void Fail(const std::string& why);
   bool Failed() const { return failed_; }
@@ -60,6 +65,8 @@ class VyrEditScript {
   void Mouse(const std::string& verb, int x, int y);
   void Snap(const std::string& file);
   void State();
+  void VerifyRows();
+  void VerifyOpen(int row);
   void Close();
   void Finish();
 
@@ -69,6 +76,7 @@ class VyrEditScript {
   bool finished_ = false;
   bool failed_ = false;
   std::deque<std::string> answers_;
+  std::deque<std::string> dialogAnswers_;
   // A picture to take once the windows have drawn.
   std::string snapFile_;
   wxLongLong snapAt_;

@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "editor/app/VyrEditApp.h"
+#include "editor/app/VyrEditDlgVerify.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
 #include "editor/app/VyrEditScript.h"
@@ -75,6 +76,7 @@ CVyrEditView::CVyrEditView(wxWindow* parent, CVyrEditApp* app)
 
 CVyrEditView::~CVyrEditView() {
   VYR_TRACE();
+  CloseVerify();
   // The application keeps the switches and the scale for the next run.
   app_->settings = Settings();
   app_->mapView = nullptr;
@@ -136,6 +138,20 @@ void CVyrEditView::SetBusy(bool busy) {
   } else {
     wxEndBusyCursor();
   }
+}
+
+void CVyrEditView::CloseVerify() {
+  if (verify_ == nullptr) return;
+  verify_->Destroy();
+  verify_ = nullptr;
+}
+
+void CVyrEditView::ShowVerify(const EditVerifyList& findings) {
+  VYR_TRACE();
+  CloseVerify();
+  verify_ = new CDlgVerify(this, this);
+  verify_->Populate(findings);
+  verify_->Show();
 }
 
 void CVyrEditView::OnPaint(wxPaintEvent&) {

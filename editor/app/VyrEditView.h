@@ -11,6 +11,7 @@
 #include "editor/core/EditMapModel.h"
 
 class CVyrEditApp;
+class CDlgVerify;
 
 class CVyrEditView : public wxScrolledCanvas, public EditMapModel {
  public:
@@ -24,6 +25,8 @@ class CVyrEditView : public wxScrolledCanvas, public EditMapModel {
   wxPoint ClientPoint(const wxPoint& map) const { return CalcScrolledPosition(map); }
   // Keys the view has answered, for the test hook.
   int32_t keysSeen = 0;
+  // The verify dialog while one is open; null otherwise.
+  CDlgVerify* VerifyDialog() const { return verify_; }
 
  protected:
   void UpdateTitle() override;
@@ -34,6 +37,8 @@ class CVyrEditView : public wxScrolledCanvas, public EditMapModel {
   void TilePaneChanged() override;
   void RepaintTilePane() override;
   void SetBusy(bool busy) override;
+  void CloseVerify() override;
+  void ShowVerify(const EditVerifyList& findings) override;
 
  private:
   void OnPaint(wxPaintEvent& event);
@@ -53,4 +58,5 @@ class CVyrEditView : public wxScrolledCanvas, public EditMapModel {
   CVyrEditApp* app_;
   // The level picture as the window draws it.
   wxBitmap mapCache_;
+  CDlgVerify* verify_ = nullptr;
 };

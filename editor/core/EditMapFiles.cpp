@@ -2,6 +2,7 @@
 // the end of a dungeon.
 #include <ctime>
 
+#include "editor/core/EditCommandDialogs.h"
 #include "editor/core/EditErrorLog.h"
 #include "editor/core/EditMapModel.h"
 #include "editor/core/EditPrompt.h"
@@ -142,7 +143,9 @@ void EditMapModel::Verify(bool reportClean) {
   int32_t warnings = 0;
   EditGetLogs(&entries, &count, &errors, &warnings);
   if (errors > 0 || warnings > 0) {
+    CloseVerify();
     EditCurrentPrompt().Message(captionVerify, textProblem, EditPromptIcon::Information, EditPromptButtons::Ok);
+    if (module != nullptr) ShowVerify(EditVerifyRows(*module));
   } else if (reportClean) {
     EditCurrentPrompt().Message(captionVerify, textClean, EditPromptIcon::Information, EditPromptButtons::Ok);
   }
@@ -150,6 +153,9 @@ void EditMapModel::Verify(bool reportClean) {
 
 void EditMapModel::RemoveModule() {
   VYR_TRACE();
+  // The modeless dialogs show the dungeon that goes.
+  CloseVerify();
+  EditCurrentCommandDialogs().CloseFind();
   if (module != nullptr) {
     DeleteItemPile();
     VYR_DELETE(module);

@@ -14,6 +14,7 @@
 
 #include "editor/core/EditPixmap.h"
 #include "editor/core/EditSettings.h"
+#include "editor/core/EditVerifyRows.h"
 
 class VyrData;
 class VyrEditMedia;
@@ -125,6 +126,43 @@ class EditMapModel {
   // Edits the item of a quick-edit entry, by the entry's command.
   void OnQuickEdit(int32_t command);
 
+  // --- Levels (EditMapLevels.cpp) ----------------------------------------
+  void OnLevelsUp();
+  void OnLevelsDown();
+  void OnLevelsSelect();
+  void OnLevelsEdit();
+  void OnLevelsAdd();
+  void OnLevelsAddRandom();
+  void OnLevelsVerify();
+  void OnLevelsFind();
+  // Moves the current level up or down the stack.
+  void OnLevelsShiftU();
+  void OnLevelsShiftD();
+  // Moves the current level's contents one tile.
+  void OnLevelsShiftN();
+  void OnLevelsShiftE();
+  void OnLevelsShiftS();
+  void OnLevelsShiftW();
+  void OnLevelsDelete();
+  // True when the current level may be deleted; asks on the way.
+  bool OnLevelsDeleteCheck();
+
+  // --- The hovered tile's items (EditMapPile.cpp) --------------------------
+  void OnEditCut();
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnEditDelete();
+  void OnEditEdit();
+
+  // --- Setup, resources and random content (EditMapSetup.cpp) --------------
+  void OnSetupMain();
+  void OnSetupDescription();
+  // Every other command of those menus: runs its dialog on the module.
+  void OnModuleDialog(int32_t command);
+
+  // A double click on a row of the verify dialog: shows and circles its tile.
+  void OnVerifyRowOpen(const EditVerifyRow& row);
+
   // --- The state, as the other parts of the editor read it ---------------
   VyrData* data = nullptr;
   VyrEditMedia* media = nullptr;
@@ -171,6 +209,9 @@ class EditMapModel {
   virtual void TilePaneChanged() {}
   virtual void RepaintTilePane() {}
   virtual void SetBusy(bool /*busy*/) {}
+  // The verify dialog: closed, and opened afresh on a verification's findings.
+  virtual void CloseVerify() {}
+  virtual void ShowVerify(const EditVerifyList& /*findings*/) {}
 
  private:
   // The wait cursor while a scope runs.
@@ -189,4 +230,8 @@ class EditMapModel {
   void ChangeTile(bool click);
   // Forgets the hovered tile after the dungeon changed.
   void ResetHover();
+  // Level commands' parts.
+  void AddLevel(bool random);
+  void ShiftLevelStack(int32_t other);
+  void ShiftLevelContents(int32_t dx, int32_t dy);
 };

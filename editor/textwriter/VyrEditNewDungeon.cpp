@@ -132,13 +132,13 @@ void DungeonIONewParty(VyrModule& module) {
   module.sectionDefined[SectionParty] = 1;
 }
 
-void DungeonIONewDungeonLayout(VyrModule& module) {
-  VYR_TRACE();
+LevelRecord* NewLevelRecord(int number, int16_t wallset, int16_t lightAmbient) {
+  VYR_TRACE(number, wallset, lightAmbient);
   LevelRecord* level = nullptr;
   VYR_MALLOC(level, sizeof(LevelRecord), VyrCategoryLevel);
   memset(level, 0, sizeof(LevelRecord));
-  level->wallset = module.converter->GetWallsetFromUniqueID(wallsetId);
-  level->lightAmbient = newLevelLightAmbient;
+  level->wallset = wallset;
+  level->lightAmbient = lightAmbient;
   level->lightMinimum = newLevelLightMinimum;
   level->lightMaximum = newLevelLightMaximum;
   level->offsetX = LevelBorder;
@@ -149,21 +149,28 @@ void DungeonIONewDungeonLayout(VyrModule& module) {
   level->hasHolder = 0;
 
   const size_t cells = static_cast<size_t>(level->width) * level->height;
-  const size_t firstOpen = static_cast<size_t>(LevelBorder) * level->width + LevelBorder;
   VYR_MALLOC(level->solid, cells, VyrCategoryLevel);
   VYR_MALLOC(level->drawn, cells, VyrCategoryLevel);
   memset(level->solid, 1, cells);
   memset(level->drawn, 1, cells);
-  level->solid[firstOpen] = 0;
-  level->drawn[firstOpen] = 0;
   VYR_MALLOC(level->firstItem, cells * sizeof(int16_t), VyrCategoryLevel);
   memset(level->firstItem, 0, cells * sizeof(int16_t));
 
-  const int number = 0;
   char prefix[16];
   snprintf(prefix, sizeof prefix, itemPrefixFormat, number);
   VYR_STRALLOC(level->itemPrefix, prefix, VyrCategoryLevel);
   VYR_STRALLOC(level->description, "", VyrCategoryLevel);
+  return level;
+}
+
+void DungeonIONewDungeonLayout(VyrModule& module) {
+  VYR_TRACE();
+  const int number = 0;
+  LevelRecord* level =
+      NewLevelRecord(number, module.converter->GetWallsetFromUniqueID(wallsetId), newLevelLightAmbient);
+  const size_t firstOpen = static_cast<size_t>(LevelBorder) * level->width + LevelBorder;
+  level->solid[firstOpen] = 0;
+  level->drawn[firstOpen] = 0;
 
   VYR_MALLOC(module.levels, sizeof(LevelRecord*), VyrCategoryLevel);
   module.levels[number] = level;

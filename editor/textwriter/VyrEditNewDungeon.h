@@ -5,7 +5,10 @@
 // complete dungeon text.
 #pragma once
 
+#include <cstdint>
+
 class VyrModule;
+struct LevelRecord;
 
 // Makes the module a new dungeon: one level with one open cell, a party of
 // the test champion and no items. Findings go to the converter's log, which
@@ -19,3 +22,6 @@ void DungeonIONewCharacters(VyrModule& module);
 void DungeonIONewParty(VyrModule& module);
 void DungeonIONewDungeonLayout(VyrModule& module);
 void DungeonIONewDungeonItems(VyrModule& module);
+// A level of 32 by 32 inner tiles, all wall and without items, with the
+// item prefix of its number; tracked, the caller's to free.
+LevelRecord* NewLevelRecord(int number, int16_t wallset, int16_t lightAmbient);

@@ -41,7 +41,7 @@ int16_t NewItemCharged(VyrModule& module, ObjectDefinition* type, int32_t power)
   VYR_TRACE(type, power);
   if (type == nullptr) return 0;
   const int16_t item = module.CreateNewItem(type);
-  if (item == 0) return 0;
+  if (item <= 0) return 0;
   if (type->kind == ObjectKindStandard && type->defaultCharge == -1 &&
       module.items[item].data != nullptr) {
     module.items[item].Standard()->charge = AsCharge(power);
@@ -192,7 +192,7 @@ int32_t ActionCreateNewInFlask(CharacterRecord* member, ObjectDefinition* typeA,
   const int16_t flask = UnequipItem(member, hand);
   if (flask != 0) module->DestroyItem(flask, false);
   const int16_t potion = typeA != nullptr ? module->CreateNewItem(typeA) : 0;
-  if (potion == 0) return Done;
+  if (potion <= 0) return Done;
   if (typeA->kind == ObjectKindStandard && module->items[potion].data != nullptr) {
     module->items[potion].Standard()->charge = AsCharge(std::min(drawn, StrongestPotion));
   }

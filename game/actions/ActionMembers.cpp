@@ -166,7 +166,7 @@ int32_t ActionBoostCharacterByObject(CharacterRecord* member, ObjectDefinition* 
     return Done;
   }
   int16_t held = module->CreateNewItem(typeA);
-  if (held == 0) return Done;
+  if (held <= 0) return Done;
   if (typeA->defaultCharge == -1) {
     module->items[held].Standard()->charge = static_cast<int16_t>(std::min(drawn, 32767));
   }

@@ -10,6 +10,7 @@
 #include "game/media/VyrMediaSound.h"
 #include "game/shell/ProgState.h"
 #include "game/shell/ProgStates.h"
+#include "game/shell/ProgStatesShared.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
@@ -34,7 +35,6 @@ constexpr int BootStripColour = 17;
 constexpr int32_t BootTextMargin = 6;
 constexpr int32_t BootTextHeight = 12;
 constexpr uint32_t IntroFinishedMs = 6251;
-constexpr uint32_t HeldButtonRepeatMs = 100;
 
 VyrMediaGraphics* Graphics() { return Shell.GameGraphics; }
 
@@ -124,15 +124,7 @@ void ProgStateIntro() {
 
 void ProgStateGetModule() {
   VYR_TRACE();
-  if (Mouse.LeftButtonDown && Shell.StateTimer > HeldButtonRepeatMs) {
-    MouseLDownMenu();
-    Shell.RedrawRequested = true;
-  }
-  if (Shell.RedrawRequested) {
-    Clear();
-    DrawMenuModule();
-  }
-  DrawMousePointer();
+  RunListState(DrawMenuModule);
 }
 
 void ProgStateIntroContinue() {

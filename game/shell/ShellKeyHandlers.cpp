@@ -457,15 +457,22 @@ void KeyPressSaved(PlatformWindow*, uint32_t key) {
   ChangeProgState(sheet ? StateInCharacter : StateInDungeon);
 }
 
-void KeyPressGetModule(PlatformWindow*, uint32_t key) {
-  VYR_TRACE(key);
-  if (!KeyPressMenu(key)) return;
+bool ChooseSelectedModule() {
+  VYR_TRACE(MenuList.MenuSelection);
   const DiscoveryList<ModuleFileEntry>& list = Discovery.ModuleFileList;
   const int32_t selected = MenuList.MenuSelection;
-  if (selected < 0 || selected >= list.count || list.entries[selected]->path == nullptr) return;
+  if (selected < 0 || selected >= list.count || list.entries[selected]->path == nullptr) {
+    return false;
+  }
   SetOwnedText(&Shell.DungeonFilePath, list.entries[selected]->path);
   SetDungeonFileName(Shell.DungeonFilePath);
   FadeTo(StateIntroContinue);
+  return true;
+}
+
+void KeyPressGetModule(PlatformWindow*, uint32_t key) {
+  VYR_TRACE(key);
+  if (KeyPressMenu(key)) ChooseSelectedModule();
 }
 
 void KeyPressPlaybackResume(PlatformWindow*, uint32_t key) {

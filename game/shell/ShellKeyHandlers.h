@@ -10,6 +10,9 @@ class PlatformWindow;
 // the game is saved there under the name (cut at its first underscore);
 // false when nothing happens.
 bool SaveNameAccept();
+// The module list's selected module becomes the dungeon to play; false
+// when the selection is no module.
+bool ChooseSelectedModule();
 // The party maker's image lists: the selected file's picture goes into the
 // portrait of the champion being edited (the face, or the colour set
 // beside it); the list is freed.

@@ -28,9 +28,8 @@ bool IsSecret(const VyrModule& module, int16_t item) {
          HasRole(module.ItemObject(item), ObjectRole::Secret);
 }
 
-// The secret number and the found flag of a secret floor item.
+// The secret number of a secret floor item.
 int32_t SecretNumber(const ItemRecord& record) { return record.Floor()->strength; }
-bool SecretFound(const ItemRecord& record) { return record.Floor()->subState == 1; }
 
 // One score part: the class tally scaled by the difficulty and the secrets.
 int64_t Scaled(int64_t difficulty, int32_t tally, int64_t secrets) {
@@ -122,7 +121,7 @@ void CalculateSecretsFound() {
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     if (!IsSecret(*module, item)) continue;
     ++Roster.SecretCount;
-    if (SecretFound(module->items[item])) ++Roster.SecretsFoundCount;
+    if (SecretItemFound(module->items[item])) ++Roster.SecretsFoundCount;
   }
   if (Roster.SecretCount == 0) return;
   VYR_MALLOC(Roster.SecretItemList, sizeof(ItemRecord*) * Roster.SecretCount, VyrCategoryQueue);
@@ -168,6 +167,8 @@ void CalculateHighScores() {
     }
   }
 }
+
+bool SecretItemFound(const ItemRecord& record) { return record.Floor()->subState == 1; }
 
 void FreeSecretItemList() {
   VYR_TRACE();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct CharacterRecord;
+struct ItemRecord;
 
 // The first free party slot below the module's MAX_PARTY_SIZE; -1 when none.
 int32_t GetSparePartySlot();
@@ -36,5 +37,7 @@ bool TryMonsterOnTile(int16_t monster, uint8_t x, uint8_t y, uint8_t level);
 void CalculateMonstersKilled();
 void CalculateSecretsFound();
 void CalculateHighScores();
+// Whether the party has found the secret floor item.
+bool SecretItemFound(const ItemRecord& record);
 // Frees Roster.SecretItemList, when the statistics end.
 void FreeSecretItemList();

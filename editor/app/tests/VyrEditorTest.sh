@@ -45,6 +45,22 @@ size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $
 tile="100 100"
 sample="$work/run/Modules/Sample.txt"
 
+# four LEVEL...: a text of the sample's sections with four open levels of
+# 8 by 6 tiles (the bottom right corner wall) and the items given.
+four() {
+  local out="$1"
+  shift
+  sed '/^\[Layout\]/,$d' "$sample" > "$out"
+  echo "[Layout]" >> "$out"
+  for level in 0 1 2 3; do
+    printf 'WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(100)\nOFFSET=(0,0)\nSIZE=(8,6)\nITEM_PREFIX=(l%d)\nDESCRIPTION=(Level %d)\n' \
+      "$level" "$level" >> "$out"
+    printf '11111111\n11111111\n11111111\n11111111\n11111111\n11111110\n' >> "$out"
+  done
+  echo "[Items]" >> "$out"
+  printf '%s\n' "$@" >> "$out"
+}
+
 case "$case" in
 settings)
   # A fresh configuration: two thirds, targets followed, icons drawn.
@@ -140,6 +156,43 @@ snap)
   [ "$(size "$work/editor.png")" = "1024 768" ] || fail "editor picture $(size "$work/editor.png")"
   [ -s "$work/about.png" ] || fail "no picture of the About box"
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/editor.png" "$work/about.png" "$VYR_SNAP_DIR/"
+  ;;
+verify)
+  # Two doors without frames and a pit on the lowest level.
+  four "$work/run/Modules/Four.txt" $'gate\tDOOR_WOODEN\t4\t2\t0\tSTATE=(CLOSED)' \
+    $'far_gate\tDOOR_WOODEN\t7\t4\t3\tSTATE=(CLOSED)' $'hole\tFLOORITEM_PIT\t2\t2\t3'
+  edit 0 "open $work/run/Modules/Four.txt" "command 32790" verify-rows "verify-open 2" state \
+    "snap $work/verify.png" "command 32790" verify-rows "open $work/run/Modules/Missing.txt" "verify-open 1" \
+    verify-rows state
+  has "verify Verify Dungeon - 1 Error and 2 Warnings found"
+  has "row 0 Warning|gate|DOOR_WOODEN|4,2,0|Door does not appear to have a frame on its tile. Expecting doors to have door frames."
+  [ "$(grep -c '^row ' "$work/out.txt")" -eq 6 ] || { cat "$work/out.txt"; fail "a second verification lists more than its own"; }
+  grep -q "^row 1 Error|hole|FLOORITEM_PIT|2,2,3|" "$work/out.txt" || { cat "$work/out.txt"; fail "no pit row"; }
+  has "level 3"
+  has "circle 1 12 9"
+  has "verify none"
+  has "level 0"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/verify.png" "$VYR_SNAP_DIR/"
+  ;;
+commands)
+  four "$work/run/Modules/Four.txt" $'bread\tFOOD_BREAD\t1\t1\t0\tNORTHWEST' $'gate\tDOOR_WOODEN\t4\t2\t0\tSTATE=(CLOSED)'
+  # Levels: Add cancelled and confirmed, Down, Shift Up, Delete with its question.
+  edit 0 "open $work/run/Modules/Four.txt" "dialog cancel" "command 32778" state "dialog ok" "command 32778" state \
+    "command 32837" state "answer Yes" "command 32779" state
+  [ "$(sed -n 's/^level //p' "$work/out.txt" | tr '\n' ' ')" = "0 4 3 3 " ] || { cat "$work/out.txt"; fail "levels"; }
+  has "dialog CDlgEditLevel cancel"
+  has "dialog CDlgEditLevel ok"
+  has "title Vyrhold Editor V0.49 [Four.txt *]"
+  # Cut the bread, save, and paste it back elsewhere; a door on a wall asks.
+  edit 0 "open $work/run/Modules/Four.txt" "hover 80 80" "command 57635" "answer $work/run/Modules/Cut.txt" \
+    "command 32815" "hover 120 80" "command 57637" state "hover 180 120" "command 57634" "hover 276 212" \
+    "answer Cancel" "command 57637" "dialog ok" "command 32793" state
+  grep -q "bread" "$work/run/Modules/Cut.txt" && fail "the cut bread was saved"
+  said "Paste Items: Items on the clipboard came from a floor tile."
+  has "dialog CDlgEditMain ok"
+  # Without a dungeon the commands are not offered.
+  edit 0 "command 32793" "command 32778"
+  has "command 32793 not offered"
   ;;
 crash)
   edit 139 crash

@@ -166,6 +166,7 @@ TEST_F(ShellRoadTest, AMissingPlaybackFileStopsTheLoading) {
   EXPECT_EQ(run.exitCode, 1) << run.errors;
   EXPECT_NE(run.errors.find("Can't load recording file:\nnone.rec"), std::string::npos)
       << run.errors;
+  EXPECT_EQ(ProgState(), "666\n");
 }
 
 TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {

@@ -61,6 +61,21 @@ TEST_F(ActionCreate, InFlaskFillsTheHandThatHoldsTheFlask) {
                 "AddMessage \"Tam NEEDS AN EMPTY FLASK IN HAND FOR POTION.\" 32"}));
 }
 
+TEST_F(ActionCreate, AFullItemTableMakesNothing) {
+  made->defaultCharge = -1;  // the charge is set on what was made
+  Hold(SlotActionHand, MakeStandard());
+  Hold(SlotLeftHand, MakeStandard());
+  std::vector<int16_t> filled;
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    if (module->items[item].object != -1) continue;
+    module->items[item].object = 0;
+    filled.push_back(item);
+  }
+  ActionCreateNewInHand(member, nullptr, made, 10);
+  EXPECT_TRUE(Chain(10, 10).empty());
+  for (const int16_t item : filled) module->items[item].object = -1;
+}
+
 TEST_F(ActionCreate, AChargeFromThePowerOnlyForTypesThatAskForIt) {
   made->defaultCharge = -1;
   EXPECT_EQ(ActionCreateNewOnFloor(made, 150, 11, 11, 0, TilePositionNortheast, DirectionNorth),

@@ -1,0 +1,50 @@
+#include "editor/app/VyrEditStandInDialogs.h"
+
+#include <cstdio>
+#include <string>
+
+#include "editor/app/VyrEditScript.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditStandInDialogs")
+
+bool VyrEditStandInDialogs::Answer(const char* name) {
+  VYR_TRACE(name);
+  std::string answer;
+  const bool ok = script_ != nullptr && script_->TakeDialogAnswer(&answer) && answer == "ok";
+  printf("dialog %s %s\n", name, ok ? "ok" : "cancel");
+  fflush(stdout);
+  return ok;
+}
+
+bool VyrEditStandInDialogs::SelectLevel(VyrData&, VyrModule&, int32_t current, int32_t* chosen) {
+  *chosen = current;
+  return Answer("CDlgLevelSelect");
+}
+
+bool VyrEditStandInDialogs::EditLevel(VyrData&, VyrModule&, LevelRecord&, int32_t) {
+  return Answer("CDlgEditLevel");
+}
+
+bool VyrEditStandInDialogs::AddRandomLevel(VyrData&, VyrModule&, LevelRecord&, int32_t) {
+  return Answer("CDlgEditLevelRandom");
+}
+
+bool VyrEditStandInDialogs::TileContents(VyrData&, VyrModule&, int32_t, int32_t, int32_t, int32_t) {
+  return Answer("CDlgEdit");
+}
+
+bool VyrEditStandInDialogs::MainData(VyrData&, VyrModule&, EditMainData&) { return Answer("CDlgEditMain"); }
+
+bool VyrEditStandInDialogs::Description(VyrData&, VyrModule&, EditDescriptionData&) {
+  return Answer("CDlgEditDescription");
+}
+
+bool VyrEditStandInDialogs::ModuleDialog(VyrData&, VyrModule&, const EditModuleDialog& dialog) {
+  return Answer(dialog.name);
+}
+
+void VyrEditStandInDialogs::OpenFind(VyrData&, VyrModule&) {
+  printf("dialog CDlgFind\n");
+  fflush(stdout);
+}

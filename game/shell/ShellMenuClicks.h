@@ -1,0 +1,52 @@
+// The click handlers of the menus and the screens outside the dungeon, one
+// per state and button event; ShellClickTables.cpp dispatches to them.
+#pragma once
+
+class PlatformWindow;
+
+void MouseLButtonDownCompileResults(PlatformWindow*);
+void MouseLButtonDownEntrance(PlatformWindow*);
+void MouseLButtonDownMenu(PlatformWindow*);
+void MouseLButtonDownSlotList(PlatformWindow*);
+void MouseLButtonDownCentredSingle(PlatformWindow*);
+void MouseLButtonDownSavingDisplay(PlatformWindow*);
+void MouseLButtonDownSaved(PlatformWindow*);
+void MouseLButtonDownGetModule(PlatformWindow*);
+void MouseLButtonDownSound(PlatformWindow*);
+void MouseLButtonDownMakeNewList(PlatformWindow*);
+void MouseLButtonDownMakeNewEdit(PlatformWindow*);
+void MouseLButtonDownEdit(PlatformWindow*);
+void MouseLButtonDownImageList(PlatformWindow*);
+void MouseLButtonDownUtility(PlatformWindow*);
+void MouseButtonDownDescription(PlatformWindow*);
+void MouseButtonDownCredits(PlatformWindow*);
+void MouseButtonDownHall(PlatformWindow*);
+void MouseLButtonDownOracle(PlatformWindow*);
+void MouseLButtonDownOracleHint(PlatformWindow*);
+void MouseButtonDownAsleep(PlatformWindow*);
+void MouseButtonDownPauseDungeon(PlatformWindow*);
+void MouseButtonDownPauseCharacter(PlatformWindow*);
+void MouseButtonDownPauseSleep(PlatformWindow*);
+void MouseLButtonDownEndOfGame(PlatformWindow*);
+void MouseButtonDownHallOfFameChanged(PlatformWindow*);
+void MouseButtonDownHallOfFame(PlatformWindow*);
+void MouseLButtonDownEndCredits(PlatformWindow*);
+void MouseLButtonDownQuitCredits(PlatformWindow*);
+void MouseButtonDownStats(PlatformWindow*);
+void MouseLButtonUpCompileResults(PlatformWindow*);
+void MouseLButtonUpMenu(PlatformWindow*);
+void MouseLButtonUpTryToResumeDisplay(PlatformWindow*);
+void MouseLButtonUpResume(PlatformWindow*);
+void MouseLButtonUpSavingDisplay(PlatformWindow*);
+void MouseLButtonUpSaved(PlatformWindow*);
+void MouseLButtonUpCantResume(PlatformWindow*);
+void MouseLButtonUpCantResumeEnd(PlatformWindow*);
+void MouseLButtonUpGetModule(PlatformWindow*);
+void MouseLButtonUpPlaybackResume(PlatformWindow*);
+void MouseLButtonUpSound(PlatformWindow*);
+void MouseLButtonUpOracleDisplay(PlatformWindow*);
+void MouseLButtonUpMakeNewList(PlatformWindow*);
+void MouseLButtonUpMakeNewEdit(PlatformWindow*);
+void MouseLButtonUpEdit(PlatformWindow*);
+void MouseLButtonUpEditLoadPort(PlatformWindow*);
+void MouseLButtonUpEditLoadCols(PlatformWindow*);
