@@ -278,6 +278,9 @@ class VyrModule {
   const char* GetScrollCreatureText(char* text, size_t size);
   void CopyHSTableEntry(HighScoreEntry& destination, const HighScoreEntry& source);
   bool DoesItemFitInContainer(int16_t item, int16_t container) const;
+  // Whether a container of the CONTAINER kind (1 tiny to 5 huge, then the
+  // special kinds 6 arrows to 16 valuables) takes items of the type.
+  static bool DoesObjectFitInContainerKind(const ObjectDefinition& object, int32_t kind);
   int32_t GetStockOnShopCounter(int16_t counter, bool take, uint8_t* position);
   int32_t GetCurrencyOnShopCounter(int16_t counter, bool take, uint8_t* position);
   void PutCurrencyOnShopCounter(int16_t counter, int32_t amount, uint8_t position);

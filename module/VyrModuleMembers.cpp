@@ -255,9 +255,12 @@ bool VyrModule::DoesItemFitInContainer(int16_t item, int16_t container) const {
   const ObjectDefinition* object = ItemObject(item);
   const ObjectDefinition* holder = ItemObject(container);
   if (object == nullptr || holder == nullptr) return false;
-  const int32_t kind = holder->containerKind;
-  if (kind >= 1 && kind <= 5) return object->size <= kind;
-  auto has = [&](int flag) { return object->flags[flag] != 0; };
+  return DoesObjectFitInContainerKind(*object, holder->containerKind);
+}
+
+bool VyrModule::DoesObjectFitInContainerKind(const ObjectDefinition& object, int32_t kind) {
+  if (kind >= 1 && kind <= 5) return object.size <= kind;
+  auto has = [&](int flag) { return object.flags[flag] != 0; };
   switch (kind) {
     case 6:
       return has(FlagArrow);

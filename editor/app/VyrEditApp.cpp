@@ -74,8 +74,9 @@ bool CVyrEditApp::OnInit() {
   script = script_.get();
   prompt_ = std::make_unique<VyrEditWxPrompt>(script);
   EditSetPrompt(prompt_.get());
-  dialogs_ = std::make_unique<VyrEditStandInDialogs>(script);
-  EditSetCommandDialogs(dialogs_.get());
+  commandDialogs_ = std::make_unique<VyrEditStandInDialogs>(script);
+  EditSetCommandDialogs(commandDialogs_.get());
+  EditSetDialogs(&dialogs_);
   painter_ = std::make_unique<VyrEditWxPainter>();
   EditCommonContext.textPainter = painter_.get();
   ReadProfile();
@@ -99,6 +100,7 @@ int CVyrEditApp::OnExit() {
   WriteProfile();
   EditSetPrompt(nullptr);
   EditSetCommandDialogs(nullptr);
+  EditSetDialogs(nullptr);
   EditCommonContext.textPainter = &EditBuiltInTextPainter();
   painter_.reset();
   prompt_.reset();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "editor/core/EditSettings.h"
+#include "editor/pickers/VyrEditDialogView.h"
 
 class wxFileConfig;
 class CMainFrame;
@@ -50,7 +51,10 @@ class CVyrEditApp : public wxApp {
 
   std::unique_ptr<wxFileConfig> profile_;
   std::unique_ptr<VyrEditWxPrompt> prompt_;
-  std::unique_ptr<VyrEditStandInDialogs> dialogs_;
+  // The settings and level dialogs not built yet, answered by the test hook.
+  std::unique_ptr<VyrEditStandInDialogs> commandDialogs_;
+  // The pickers and sub-dialogs as windows.
+  VyrEditWxDialogs dialogs_;
   std::unique_ptr<VyrEditWxPainter> painter_;
   std::unique_ptr<VyrEditScript> script_;
 };

@@ -21,6 +21,7 @@
 #include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditView.h"
 #include "editor/core/VyrEditCommands.h"
+#include "editor/pickers/VyrEditDialogScript.h"
 #include "editor/resources/VyrEditMenus.h"
 #include "support/utilTrace.h"
 
@@ -175,6 +176,8 @@ void VyrEditScript::Run(const std::string& line) {
     Close();
   } else if (verb == "crash") {
     CrashOnRequest(line.c_str());
+  } else if (std::string problem; VyrEditDialogCommand(verb, rest, &problem)) {
+    if (!problem.empty()) Fail(problem);
   } else {
     Fail("unknown command: " + line);
   }

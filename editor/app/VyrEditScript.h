@@ -21,6 +21,7 @@
 //                     the highlight circle and each command's rule, on stdout
 //   close             closes the modal dialog that is up, else the window
 //   crash             a fault, for the crash report
+//   and the dialog commands of VyrEditDialogScript.h.
 // When the script ends the editor closes without asking.
 #pragma once
 

@@ -70,6 +70,16 @@ void CommonInit(VyrData* data, VyrEditMedia* media, VyrModule* module, EditMapMo
   if (module != nullptr) MarkModule(*module);
 }
 
+ActionDefinition* EditActionRecord(int32_t number) {
+  const VyrData* data = EditCommonContext.data;
+  return data != nullptr ? RecordOf(data->actions, number) : nullptr;
+}
+
+MethodDefinition* EditMethodRecord(int32_t number) {
+  const VyrData* data = EditCommonContext.data;
+  return data != nullptr ? RecordOf(data->methods, number) : nullptr;
+}
+
 BitmapDefinition* EditBitmapRecord(int32_t number) {
   const VyrData* data = EditCommonContext.data;
   return data != nullptr ? RecordOf(data->bitmaps, number) : nullptr;

@@ -12,7 +12,9 @@ class EditTextPainter;
 class VyrData;
 class VyrEditMedia;
 class VyrModule;
+struct ActionDefinition;
 struct BitmapDefinition;
+struct MethodDefinition;
 struct LevelRecord;
 struct ObjectDefinition;
 struct SoundDefinition;
@@ -39,7 +41,9 @@ void CommonInit(VyrData* data, VyrEditMedia* media, VyrModule* module, EditMapMo
 
 // Catalogue records by number; null for -1, a number outside the table or
 // an empty slot, and while no catalogue is set.
+ActionDefinition* EditActionRecord(int32_t number);
 BitmapDefinition* EditBitmapRecord(int32_t number);
+MethodDefinition* EditMethodRecord(int32_t number);
 ObjectDefinition* EditObjectRecord(int32_t number);
 SoundDefinition* EditSoundRecord(int32_t number);
 WallsetDefinition* EditWallsetRecord(int32_t number);

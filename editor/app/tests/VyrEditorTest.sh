@@ -194,6 +194,45 @@ commands)
   edit 0 "command 32793" "command 32778"
   has "command 32793 not offered"
   ;;
+pickers)
+  # Every picker opens on its current choice; OK returns the scripted choice,
+  # Cancel leaves the reference, a double click acts as OK.
+  edit 0 "open $sample" \
+    "pick object 1 DOOR_WOODEN" dstate "snap $work/object.png" "press OK" \
+    "pick object 6" "choose DOOR_WOODEN" dclick \
+    "pick bitmap 3 BITMAP_PORTRAIT_ARDEN" dstate "snap $work/bitmap.png" "choose BITMAP_PORTRAIT_BRYN" "press Cancel" \
+    "pick bitmap 3 BITMAP_PORTRAIT_ARDEN" "choose BITMAP_PORTRAIT_BRYN" "press OK" \
+    "pick method 1 ATTACK_METHOD_KICK" dstate "choose ATTACK_METHOD_PUNCH" "press OK" \
+    "pick action 1" dstate "press Cancel" \
+    "pick sound 1 SOUND_OTHER_CLICK" "press Play" "press Stop" "choose SOUND_OTHER_ZAP" "press OK" \
+    "pick wallset 1 WALLSET_TOWER" dstate "snap $work/wallset.png" "press OK" \
+    "pick character 2 CHARACTER_ARDEN" dstate "snap $work/character.png" "press OK" \
+    "pick text 2 20 %MEMBER_LEADER%\\B\\THIRD" dstate "set Line 1: = ABC" "press OK" \
+    "pick text 1 6 X" "set Line 1: = %MEMBER_LEADER%" "press OK" "press Cancel" \
+    "pick uniqueid SOUND_OTHER_CLICK" dstate "snap $work/uniqueid.png" "set Unique ID: =" "press OK" \
+    "press Cancel" views
+  has "picked ok DOOR_WOODEN"
+  has "field Type: Door"
+  [ "$(grep -c '^picked ok DOOR_WOODEN' "$work/out.txt")" -eq 2 ] || fail "the double click did not choose"
+  has "picked cancel BITMAP_PORTRAIT_ARDEN"
+  has "picked ok BITMAP_PORTRAIT_BRYN"
+  has "picked ok ATTACK_METHOD_PUNCH"
+  has "picked cancel NULL"
+  has "picked ok SOUND_OTHER_ZAP"
+  has "picked ok WALLSET_TOWER"
+  has "picked ok ABC\B\THIRD"
+  has "field Line 3: THIRD (disabled)"
+  has "picked cancel X"
+  said "Select Text - Line too long"
+  has "picked ok SOUND_OTHER_CLICK_2"
+  said "You must specify a new Unique ID."
+  has "view CDlgSelectObject"
+  has "view CDlgEditUniqueID"
+  for picture in object bitmap wallset character uniqueid; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture picker"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{object,bitmap,wallset,character,uniqueid}.png "$VYR_SNAP_DIR/"
+  ;;
 crash)
   edit 139 crash
   said "Vyrhold Editor - Terminal Error: Vyr Editor has detected an access violation exception."

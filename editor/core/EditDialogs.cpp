@@ -1,0 +1,62 @@
+#include "editor/core/EditDialogs.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("EditDialogs")
+
+namespace {
+
+const char* const messageInteger = "Please enter an integer.";
+const char* const messagePositive = "Please enter a positive integer.";
+
+// Without a window nobody answers: every dialog is cancelled.
+class CancellingDialogs : public EditDialogs {
+ public:
+  EditDialogResult Run(EditDialogModel& model) override {
+    model.OnInitDialog();
+    model.OnCancel();
+    return EditDialogResult::Cancel;
+  }
+};
+
+CancellingDialogs cancelling;
+EditDialogs* current = &cancelling;
+
+}  // namespace
+
+void EditDialogModel::Warn(const std::string& caption, const std::string& text) {
+  EditCurrentPrompt().Message(caption, text, EditPromptIcon::Warning, EditPromptButtons::Ok);
+}
+
+void EditSetDialogs(EditDialogs* dialogs) {
+  VYR_TRACE(dialogs);
+  current = dialogs != nullptr ? dialogs : &cancelling;
+}
+
+EditDialogs& EditCurrentDialogs() { return *current; }
+
+bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value) {
+  VYR_TRACE(caption, text, positive);
+  const char* start = text.c_str();
+  while (*start == ' ' || *start == '\t') ++start;
+  char* end = nullptr;
+  errno = 0;
+  const long parsed = strtol(start, &end, 10);
+  while (end != nullptr && (*end == ' ' || *end == '\t')) ++end;
+  const bool whole = end != start && end != nullptr && *end == '\0' && errno == 0 && parsed >= INT32_MIN &&
+                     parsed <= INT32_MAX;
+  if (!whole) {
+    EditCurrentPrompt().Message(caption, messageInteger, EditPromptIcon::Warning, EditPromptButtons::Ok);
+    return false;
+  }
+  if (positive && parsed < 0) {
+    EditCurrentPrompt().Message(caption, messagePositive, EditPromptIcon::Warning, EditPromptButtons::Ok);
+    return false;
+  }
+  *value = static_cast<int32_t>(parsed);
+  return true;
+}

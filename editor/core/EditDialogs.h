@@ -1,0 +1,64 @@
+// The seam through which the editor's core runs its pickers and sub-dialogs.
+// Every dialog is a window-free model (EditDialogModel); the window shell
+// sets a runner that shows the model's view modally, tests set a scripted
+// one. While none is set, every dialog is cancelled.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "editor/core/EditPrompt.h"
+
+enum class EditDialogResult { Ok, Cancel };
+
+// The interval of the preview timer of dialogs with a preview, in ms.
+constexpr int EditPreviewTickMs = 166;
+
+class EditDialogModel {
+ public:
+  virtual ~EditDialogModel() = default;
+  // The name of the view that shows the model (the dialog's class name).
+  virtual const char* ViewName() const = 0;
+  // The window title.
+  virtual std::string Caption() const = 0;
+  // Before the window shows: fields from the record, lists filled.
+  virtual void OnInitDialog() {}
+  // OK pressed: true when every check passed and the values were taken.
+  virtual bool OnOK() { return true; }
+  // Escape or the close box.
+  virtual void OnCancel() {}
+  // One tick of the preview timer; true when a preview is to be redrawn.
+  virtual bool OnTimer() { return false; }
+
+  // A list's double click asks the dialog to close as OK does; the runner
+  // looks here after each user action.
+  bool OkRequested() const { return okRequested_; }
+  void RequestOk() { okRequested_ = true; }
+  void ClearOkRequest() { okRequested_ = false; }
+
+ protected:
+  // A failed rule: a warning under the dialog's short title.
+  static void Warn(const std::string& caption, const std::string& text);
+
+ private:
+  bool okRequested_ = false;
+};
+
+class EditDialogs {
+ public:
+  virtual ~EditDialogs() = default;
+  // Runs the dialog modally: OnInitDialog, then the user, then OK (only
+  // once OnOK agreed) or Cancel (after OnCancel).
+  virtual EditDialogResult Run(EditDialogModel& model) = 0;
+};
+
+// The runner used from now on; null goes back to cancelling everything.
+// The caller keeps the runner alive while it is set.
+void EditSetDialogs(EditDialogs* dialogs);
+EditDialogs& EditCurrentDialogs();
+
+// Numeric edit fields. The text read as a whole integer into value; on
+// failure "Please enter an integer." (or "Please enter a positive
+// integer." when positive is set and the value is below 0) as a warning
+// under the caption, value unchanged, and false.
+bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value);

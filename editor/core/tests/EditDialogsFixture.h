@@ -1,0 +1,54 @@
+// The editor's core with a scripted dialog runner: each dialog opened runs
+// its OnInitDialog, then the next queued answer acts on the model and says
+// OK or Cancel. OK goes through the model's OnOK; when that refuses, the
+// dialog is cancelled as if Escape followed.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/core/EditDialogs.h"
+#include "editor/core/tests/EditCoreFixture.h"
+
+class EditTestDialogs : public EditDialogs {
+ public:
+  using Answer = std::function<EditDialogResult(EditDialogModel&)>;
+  EditDialogResult Run(EditDialogModel& model) override {
+    model.OnInitDialog();
+    opened.push_back(model.ViewName());
+    captions.push_back(model.Caption());
+    EditDialogResult result = EditDialogResult::Cancel;
+    if (!answers.empty()) {
+      Answer answer = answers.front();
+      answers.pop_front();
+      result = answer(model);
+    }
+    if (result == EditDialogResult::Ok && !model.OnOK()) {
+      ++refused;
+      result = EditDialogResult::Cancel;
+    }
+    if (result == EditDialogResult::Cancel) model.OnCancel();
+    return result;
+  }
+  std::deque<Answer> answers;
+  std::vector<std::string> opened;
+  std::vector<std::string> captions;
+  int refused = 0;
+};
+
+class EditDialogsFixture : public EditCoreFixture {
+ protected:
+  EditDialogsFixture() { EditSetDialogs(&dialogs); }
+  ~EditDialogsFixture() override { EditSetDialogs(nullptr); }
+
+  template <typename Model>
+  void Answer(std::function<EditDialogResult(Model&)> answer) {
+    dialogs.answers.push_back([answer](EditDialogModel& model) { return answer(dynamic_cast<Model&>(model)); });
+  }
+
+  bool Marked(int16_t uniqueId) const { return data->uniqueIds.editorMarks[uniqueId] != 0; }
+
+  EditTestDialogs dialogs;
+};

@@ -1,0 +1,19 @@
+// The test hook's dialog commands (VYREDITOR_SCRIPT):
+//   pick KIND MODE [ID]  runs a picker's wrapper on the reference ID (none
+//                        without) and prints "picked ok|cancel TEXT";
+//                        KIND: object bitmap action method sound wallset
+//                        character; "pick text LINES CHARS [TEXT]" and
+//                        "pick uniqueid PROPOSAL" likewise
+//   choose ID            the open dialog's list entry of the unique ID
+//   set LABEL = VALUE    the open dialog's edit box of the label
+//   press LABEL          the open dialog's button (OK, Cancel, Play ...)
+//   dclick               a double click on the selected entry
+//   dstate               what the open dialog shows, on stdout
+//   views                the names of every dialog view
+#pragma once
+
+#include <string>
+
+// Runs the command when it is one of these; false when it is not. A
+// command that fails says why in problem.
+bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std::string* problem);

@@ -1,0 +1,120 @@
+#include "editor/pickers/VyrEditDialogView.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <cstdio>
+
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDialogView")
+
+namespace {
+
+std::vector<VyrEditDialogView*> openViews;
+
+}  // namespace
+
+VyrEditDialogView::VyrEditDialogView(wxWindow* parent, EditDialogModel& model)
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(model.Caption()), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE),
+      model_(model) {
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+      Cancel();
+    } else {
+      event.Skip();
+    }
+  });
+}
+
+wxSizer* VyrEditDialogView::MakeButtons(bool withCancel) {
+  wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+  wxButton* ok = new wxButton(this, wxID_OK, "OK");
+  ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); });
+  buttons_["OK"] = [this] { Confirm(); };
+  row->Add(ok, 0, wxALL, 4);
+  if (withCancel) {
+    wxButton* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
+    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); });
+    row->Add(cancel, 0, wxALL, 4);
+  }
+  buttons_["Cancel"] = [this] { Cancel(); };
+  return row;
+}
+
+void VyrEditDialogView::Confirm() {
+  VYR_TRACE();
+  model_.ClearOkRequest();
+  if (model_.OnOK()) EndModal(wxID_OK);
+}
+
+void VyrEditDialogView::Cancel() {
+  VYR_TRACE();
+  model_.OnCancel();
+  EndModal(wxID_CANCEL);
+}
+
+void VyrEditDialogView::FollowOkRequest() {
+  if (model_.OkRequested()) Confirm();
+}
+
+wxTextCtrl* VyrEditDialogView::AddField(wxWindow* parent, wxSizer* sizer, const std::string& label,
+                                        bool readOnly) {
+  wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(label), wxDefaultPosition, wxSize(90, -1)), 0,
+           wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+  wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(170, -1),
+                                   readOnly ? wxTE_READONLY : 0);
+  row->Add(box, 1, wxEXPAND);
+  sizer->Add(row, 0, wxEXPAND | wxALL, 2);
+  fields_.emplace_back(label, box);
+  return box;
+}
+
+bool VyrEditDialogView::ScriptSet(const std::string& label, const std::string& value) {
+  for (auto& field : fields_) {
+    if (field.first != label) continue;
+    // SetValue sends the change notification, as typing would.
+    field.second->SetValue(wxString::FromUTF8(value));
+    return true;
+  }
+  return false;
+}
+
+bool VyrEditDialogView::ScriptPress(const std::string& label) {
+  auto button = buttons_.find(label);
+  if (button == buttons_.end()) return false;
+  button->second();
+  return true;
+}
+
+void VyrEditDialogView::ScriptState() const {
+  printf("dialog %s\n", GetTitle().utf8_str().data());
+  for (const auto& field : fields_) {
+    printf("field %s %s%s\n", field.first.c_str(), field.second->GetValue().utf8_str().data(),
+           field.second->IsEnabled() ? "" : " (disabled)");
+  }
+  fflush(stdout);
+}
+
+EditDialogResult VyrEditWxDialogs::Run(EditDialogModel& model) {
+  VYR_TRACE(model.ViewName());
+  model.OnInitDialog();
+  auto factory = VyrEditDialogViews().find(model.ViewName());
+  if (factory == VyrEditDialogViews().end()) {
+    model.OnCancel();
+    return EditDialogResult::Cancel;
+  }
+  VyrEditDialogView* view = factory->second(wxTheApp->GetTopWindow(), model);
+  openViews.push_back(view);
+  const int result = view->ShowModal();
+  openViews.pop_back();
+  view->Destroy();
+  return result == wxID_OK ? EditDialogResult::Ok : EditDialogResult::Cancel;
+}
+
+VyrEditDialogView* VyrEditOpenDialogView() { return openViews.empty() ? nullptr : openViews.back(); }

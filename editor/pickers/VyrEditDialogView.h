@@ -1,0 +1,55 @@
+// The thin windows over the core's dialog models: a base that ends the
+// dialog the model's way (OK only once the model agrees; Escape and the
+// close box as Cancel) and lets the test hook reach its controls by label;
+// the runner that shows a model's view modally; and the registry of views.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editor/core/EditDialogs.h"
+
+class VyrEditDialogView : public wxDialog {
+ public:
+  VyrEditDialogView(wxWindow* parent, EditDialogModel& model);
+
+  // The test hook's handles: set an edit box by its label, choose a list
+  // entry by its unique ID, press a button by its label, double-click the
+  // selected entry; false when there is no such control. State prints what
+  // the dialog shows.
+  virtual bool ScriptSet(const std::string& label, const std::string& value);
+  virtual bool ScriptChoose(const std::string&) { return false; }
+  virtual bool ScriptDoubleClick() { return false; }
+  bool ScriptPress(const std::string& label);
+  virtual void ScriptState() const;
+
+ protected:
+  // The OK (and Cancel) buttons in a row.
+  wxSizer* MakeButtons(bool withCancel);
+  void Confirm();
+  void Cancel();
+  // After a user action: a double click may have asked for OK.
+  void FollowOkRequest();
+  wxTextCtrl* AddField(wxWindow* parent, wxSizer* sizer, const std::string& label, bool readOnly);
+
+  EditDialogModel& model_;
+  std::vector<std::pair<std::string, wxTextCtrl*>> fields_;
+  std::map<std::string, std::function<void()>> buttons_;
+};
+
+class VyrEditWxDialogs : public EditDialogs {
+ public:
+  EditDialogResult Run(EditDialogModel& model) override;
+};
+
+// The view open now (innermost), null when none.
+VyrEditDialogView* VyrEditOpenDialogView();
+
+// The views by the name of their model.
+using VyrEditViewFactory = std::function<VyrEditDialogView*(wxWindow*, EditDialogModel&)>;
+const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews();
