@@ -158,15 +158,13 @@ TEST_F(ShellRoadTest, NoModuleAtAllIsATerminalError) {
   ExpectFrame("no-modules");
 }
 
-TEST_F(ShellRoadTest, APlaybackFileLeadsToThePlaybackStates) {
+TEST_F(ShellRoadTest, AMissingPlaybackFileStopsTheLoading) {
   AddSample();
   Compile("Modules/Sample.txt");
   folder.Write("config.txt", "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\nPLAYBACK\tnone.rec\n");
-  // The recording's saved game is not unpacked yet, so its load in state
-  // 117 finds no file: the loader's terminal error.
   const GameRun run = Start("state 116\nexit\n", "Modules/Sample.VYR");
   EXPECT_EQ(run.exitCode, 1) << run.errors;
-  EXPECT_NE(run.errors.find("Can't open file:\n$VyrRecordingTemp.sav"), std::string::npos)
+  EXPECT_NE(run.errors.find("Can't load recording file:\nnone.rec"), std::string::npos)
       << run.errors;
   EXPECT_EQ(ProgState(), "666\n");
 }
