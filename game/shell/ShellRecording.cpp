@@ -1,5 +1,7 @@
 #include "game/shell/ShellRecording.h"
 
+#include "game/shell/ProgStatesDungeon.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -212,6 +214,8 @@ void StartRecordedTiming() {
   Shell.RateMilliseconds = 0;
   Shell.RateFrames = 0;
   World.PartyUpkeepCounter = 0;
+  DungeonClock.TickAccumulator = 0;
+  DungeonClock.LastTickClock = 0;
   InputQueueClear();
 }
 

@@ -79,6 +79,7 @@ TEST_F(ShellPlaybackTest, APlayedBackGameEndsExactlyWhereTheRecordedOneDid) {
   EXPECT_FALSE(Exists("$VyrRecordingTemp.sav"));
   const std::string recordedState = Read("snap/state.sav");
   ASSERT_FALSE(recordedState.empty());
+  const std::string recordedFrame = Read("snap/frame.png");
 
   const std::string dump = Dump("VyrRecording_Sample_0000.rec");
   EXPECT_EQ(0u, dump.find("module Modules/Sample.VYR\n")) << dump.substr(0, 200);
@@ -93,6 +94,7 @@ TEST_F(ShellPlaybackTest, APlayedBackGameEndsExactlyWhereTheRecordedOneDid) {
   // An S taken for Ctrl+S would have left the dungeon for the menu.
   EXPECT_EQ("50\n", Read("snap/progstate.txt"));
   EXPECT_TRUE(recordedState == Read("snap/state.sav"));
+  EXPECT_TRUE(recordedFrame == Read("snap/frame.png"));
   EXPECT_FALSE(Exists("VyrRecording_Sample_0001.rec"));
 }
 
