@@ -33,6 +33,9 @@ class VyrEditDialogView : public wxDialog {
   wxSizer* MakeButtons(bool withCancel);
   void Confirm();
   void Cancel();
+  // Escape and the close box; both cancel unless the dialog says otherwise.
+  virtual void OnEscapeKey() { Cancel(); }
+  virtual void OnCloseBox() { Cancel(); }
   // After a user action: a double click may have asked for OK.
   void FollowOkRequest();
   wxTextCtrl* AddField(wxWindow* parent, wxSizer* sizer, const std::string& label, bool readOnly);
