@@ -10,81 +10,58 @@ const char* const referenceNone = "NULL";
 
 }  // namespace
 
-int32_t EditFormPage::Add(EditField field) {
+int32_t EditFormPage::Add(EditFieldKind kind, const std::string& label) {
+  EditField field;
+  field.kind = kind;
+  field.label = label;
   fields.push_back(std::move(field));
   return static_cast<int32_t>(fields.size()) - 1;
 }
 
 int32_t EditFormPage::AddText(const std::string& label, int32_t lines) {
-  EditField field;
-  field.label = label;
-  field.lines = lines;
-  return Add(std::move(field));
+  const int32_t index = Add(EditFieldKind::Text, label);
+  Field(index).lines = lines;
+  return index;
 }
 
 int32_t EditFormPage::AddNumber(const std::string& label, bool positive) {
-  EditField field;
-  field.kind = EditFieldKind::Number;
-  field.label = label;
-  field.positive = positive;
-  field.text = "0";
-  return Add(std::move(field));
+  const int32_t index = Add(EditFieldKind::Number, label);
+  Field(index).positive = positive;
+  Field(index).text = "0";
+  return index;
 }
 
-int32_t EditFormPage::AddCheck(const std::string& label) {
-  EditField field;
-  field.kind = EditFieldKind::Check;
-  field.label = label;
-  return Add(std::move(field));
-}
+int32_t EditFormPage::AddCheck(const std::string& label) { return Add(EditFieldKind::Check, label); }
 
 int32_t EditFormPage::AddRadio(const std::string& label, std::vector<std::string> buttons) {
-  EditField field;
-  field.kind = EditFieldKind::Radio;
-  field.label = label;
-  field.items = std::move(buttons);
-  return Add(std::move(field));
+  const int32_t index = Add(EditFieldKind::Radio, label);
+  Field(index).items = std::move(buttons);
+  return index;
 }
 
 int32_t EditFormPage::AddReference(const std::string& label, std::function<void()> pick) {
-  EditField field;
-  field.kind = EditFieldKind::Reference;
-  field.label = label;
-  field.text = referenceNone;
-  field.readOnly = true;
-  field.changed = std::move(pick);
-  return Add(std::move(field));
+  const int32_t index = Add(EditFieldKind::Reference, label);
+  Field(index).text = referenceNone;
+  Field(index).readOnly = true;
+  Field(index).changed = std::move(pick);
+  return index;
 }
 
-int32_t EditFormPage::AddList(const std::string& label) {
-  EditField field;
-  field.kind = EditFieldKind::List;
-  field.label = label;
-  return Add(std::move(field));
-}
+int32_t EditFormPage::AddList(const std::string& label) { return Add(EditFieldKind::List, label); }
 
 int32_t EditFormPage::AddCombo(const std::string& label, std::vector<std::string> lines) {
-  EditField field;
-  field.kind = EditFieldKind::Combo;
-  field.label = label;
-  field.items = std::move(lines);
-  return Add(std::move(field));
+  const int32_t index = Add(EditFieldKind::Combo, label);
+  Field(index).items = std::move(lines);
+  return index;
 }
 
 int32_t EditFormPage::AddButton(const std::string& label, std::function<void()> pressed) {
-  EditField field;
-  field.kind = EditFieldKind::Button;
-  field.label = label;
-  field.changed = std::move(pressed);
-  return Add(std::move(field));
+  const int32_t index = Add(EditFieldKind::Button, label);
+  Field(index).changed = std::move(pressed);
+  return index;
 }
 
-int32_t EditFormPage::AddLabel(const std::string& text) {
-  EditField field;
-  field.kind = EditFieldKind::Label;
-  field.label = text;
-  return Add(std::move(field));
-}
+int32_t EditFormPage::AddLabel(const std::string& text) { return Add(EditFieldKind::Label, text); }
 
 int32_t EditFormPage::FindField(const std::string& label) const {
   for (size_t n = 0; n < fields.size(); ++n) {
@@ -162,4 +139,12 @@ bool EditFormDialog::OnEscape() {
 bool EditFormDialog::OnTimer() {
   ++tick;
   return previewTimer;
+}
+
+void EditReplaceText(char*& field, const std::string& text, utilMemoryCategory category, const char* module,
+                     const char* function, int line) {
+  VYR_TRACE(text);
+  if (field != nullptr) utilFree(field, category);
+  field = nullptr;
+  utilStralloc(&field, text.c_str(), category, module, function, line);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/core/EditDialogs.h"
+#include "support/utilMemory.h"
 
 class VyrData;
 class VyrModule;
@@ -92,7 +93,7 @@ class EditFormPage {
   std::vector<EditField> fields;
 
  private:
-  int32_t Add(EditField field);
+  int32_t Add(EditFieldKind kind, const std::string& label);
 };
 
 // A page that edits one record.
@@ -182,3 +183,10 @@ class EditFormDialog : public EditDialogModel {
  private:
   const char* viewName_;
 };
+
+// A text a dialog writes into a record: the old one freed, a copy of the
+// new one kept under the record's category, noted as the caller's.
+void EditReplaceText(char*& field, const std::string& text, utilMemoryCategory category, const char* module,
+                     const char* function, int line);
+#define VYR_REPLACE_TEXT(field, text, category) \
+  EditReplaceText(field, text, category, vyrTraceModuleName, __func__, __LINE__)

@@ -3,6 +3,9 @@
 #include "editor/core/EditFormSample.h"
 #include "editor/core/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditDialogsFixture.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("EditFormTest")
 
 namespace {
 
@@ -174,6 +177,17 @@ TEST_F(EditFormTest, PreviewTickCountsOnlyWhereThereIsAPreview) {
   dialog.previewTimer = true;
   EXPECT_TRUE(dialog.OnTimer());
   EXPECT_EQ(dialog.tick, 2u);
+}
+
+TEST_F(EditFormTest, ReplacedTextFreesTheOldOne) {
+  constexpr utilMemoryCategory category = 14;
+  const int before = utilMemoryCountBlocks(category);
+  char* text = nullptr;
+  VYR_REPLACE_TEXT(text, "first", category);
+  VYR_REPLACE_TEXT(text, "second", category);
+  EXPECT_STREQ(text, "second");
+  EXPECT_EQ(utilMemoryCountBlocks(category), before + 1);
+  VYR_FREE(text, category);
 }
 
 }  // namespace
