@@ -145,7 +145,7 @@ bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std:
     return true;
   }
   if (verb != "choose" && verb != "set" && verb != "press" && verb != "dclick" && verb != "dstate" &&
-      verb != "escape" && verb != "closebox") {
+      verb != "escape" && verb != "closebox" && verb != "tab") {
     return false;
   }
   VyrEditDialogView* view = VyrEditOpenDialogView();
@@ -170,6 +170,8 @@ bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std:
     key.m_keyCode = WXK_ESCAPE;
     key.SetEventObject(view);
     view->ProcessWindowEvent(key);
+  } else if (verb == "tab") {
+    done = view->ScriptTab(rest);
   } else if (verb == "closebox") {
     view->Close();
   } else if (verb == "dclick") {

@@ -18,6 +18,7 @@
 //                        list or a combo box (by the button's or line's text)
 //   press LABEL ...      the "..." button of a reference row
 //   escape, closebox     the Escape key, the title bar's close box
+//   tab CAPTION          the embedded sheet's tab of the caption
 #pragma once
 
 #include <string>

@@ -25,6 +25,8 @@ class VyrEditDialogView : public wxDialog {
   virtual bool ScriptSet(const std::string& label, const std::string& value);
   virtual bool ScriptChoose(const std::string&) { return false; }
   virtual bool ScriptDoubleClick() { return false; }
+  // Brings the embedded sheet's tab of the caption to the front.
+  virtual bool ScriptTab(const std::string&) { return false; }
   bool ScriptPress(const std::string& label);
   virtual void ScriptState() const;
 

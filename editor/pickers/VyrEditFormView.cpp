@@ -113,6 +113,16 @@ class VyrEditFormView : public VyrEditDialogView {
     return false;
   }
 
+  bool ScriptTab(const std::string& caption) override {
+    if (notebook_ == nullptr) return false;
+    for (size_t n = 0; n < form_.sheet->pages.size(); ++n) {
+      if (form_.sheet->pages[n]->caption != caption) continue;
+      notebook_->SetSelection(n);
+      return true;
+    }
+    return false;
+  }
+
   void ScriptState() const override {
     printf("dialog %s\n", GetTitle().utf8_str().data());
     const EditFormPage* page = nullptr;
@@ -127,11 +137,19 @@ class VyrEditFormView : public VyrEditDialogView {
         case EditFieldKind::Check:
           printf("check %s %d%s\n", field.label.c_str(), field.checked ? 1 : 0, disabled);
           break;
-        case EditFieldKind::Radio:
+        case EditFieldKind::Radio: {
+          // As the buttons show it.
+          std::string checked;
+          for (size_t n = 0; n < field.items.size(); ++n) {
+            if (!static_cast<wxRadioButton*>(bound.controls[n])->GetValue()) continue;
+            checked += (checked.empty() ? "" : ",") + field.items[n];
+          }
+          printf("radio %s %s%s\n", field.label.c_str(), checked.empty() ? "none" : checked.c_str(), disabled);
+          break;
+        }
         case EditFieldKind::List:
         case EditFieldKind::Combo:
-          printf("%s %s %s%s\n",
-                 field.kind == EditFieldKind::Radio ? "radio" : field.kind == EditFieldKind::List ? "list" : "combo",
+          printf("%s %s %s%s\n", field.kind == EditFieldKind::List ? "list" : "combo",
                  field.label.c_str(), field.choice >= 0 ? field.items[static_cast<size_t>(field.choice)].c_str() : "none",
                  disabled);
           break;
@@ -222,7 +240,7 @@ class VyrEditFormView : public VyrEditDialogView {
       case EditFieldKind::Reference: {
         wxBoxSizer* row = Row(parent, sizer, field.label);
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), wxTE_READONLY);
-        wxButton* pick = new wxButton(parent, wxID_ANY, "...", wxDefaultPosition, wxSize(32, -1));
+        wxButton* pick = new wxButton(parent, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         pick->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
         buttons_[PickButtonLabel(field)] = [this, which] { Pressed(bound_[which]); };
         row->Add(box, 1, wxEXPAND);
@@ -238,16 +256,20 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Radio: {
-        // Standalone buttons kept exclusive here: a group may have none checked.
+        // A group may have no button checked, which the toolkit cannot show
+        // but by checking a hidden last button of the group.
         wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, Wx(field.label));
         for (size_t n = 0; n < field.items.size(); ++n) {
           wxRadioButton* button = new wxRadioButton(group->GetStaticBox(), wxID_ANY, Wx(field.items[n]),
-                                                    wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+                                                    wxDefaultPosition, wxDefaultSize, n == 0 ? wxRB_GROUP : 0);
           button->Bind(wxEVT_RADIOBUTTON,
                        [this, which, n](wxCommandEvent&) { Clicked(bound_[which], static_cast<int32_t>(n)); });
           group->Add(button, 0, wxALL, 2);
           controls.push_back(button);
         }
+        wxRadioButton* none = new wxRadioButton(group->GetStaticBox(), wxID_ANY, "");
+        none->Hide();
+        controls.push_back(none);
         sizer->Add(group, 0, wxEXPAND | wxALL, 3);
         break;
       }
@@ -352,11 +374,13 @@ class VyrEditFormView : public VyrEditDialogView {
         case EditFieldKind::Check:
           static_cast<wxCheckBox*>(bound.controls[0])->SetValue(field.checked);
           break;
-        case EditFieldKind::Radio:
-          for (size_t n = 0; n < bound.controls.size(); ++n) {
-            static_cast<wxRadioButton*>(bound.controls[n])->SetValue(static_cast<int32_t>(n) == field.choice);
-          }
+        case EditFieldKind::Radio: {
+          const size_t checked = field.choice >= 0 && static_cast<size_t>(field.choice) < field.items.size()
+                                     ? static_cast<size_t>(field.choice)
+                                     : field.items.size();
+          static_cast<wxRadioButton*>(bound.controls[checked])->SetValue(true);
           break;
+        }
         case EditFieldKind::List: {
           wxListBox* list = static_cast<wxListBox*>(bound.controls[0]);
           ShowLines(list, field.items);

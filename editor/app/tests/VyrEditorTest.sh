@@ -242,7 +242,7 @@ forms)
     form dstate "snap $work/form.png" "set Name: = Barrel" "set Count: = -3" "set Offset: = 20" "press OK" \
     "expect Please enter a positive integer." "expect The offset must lie between -10 and 10." \
     "set Count: = 5" "set Limited = 1" "set Offset: = -4" "set Kind = Tall" "set Line: = Second" \
-    "press Object: ..." "choose DOOR_WOODEN" "press OK" dstate "press OK" \
+    "press Object: ..." "choose DOOR_WOODEN" "press OK" "tab More" dstate "snap $work/formmore.png" "press OK" \
     form "set Name: = Changed" escape \
     "form edit" escape escape closebox \
     "item door_west" views
@@ -251,13 +251,14 @@ forms)
   has "radio Kind none"
   has "field Object: DOOR_WOODEN"
   has "radio Kind Tall"
+  has "page More (active)"
   has "form ok name=Barrel count=5 offset=-4 kind=2 limited=1 line=1 object=DOOR_WOODEN edits=0"
   has "form cancel name=Sample count=1 offset=0 kind=-1 limited=0 line=-1 object=NULL edits=0"
   has "form ok name=Sample count=1 offset=0 kind=-1 limited=0 line=-1 object=NULL edits=2"
   has "item door_west cancel"
   has "view CDlgFormSample"
-  [ -s "$work/form.png" ] || fail "no picture of the form"
-  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/form.png" "$VYR_SNAP_DIR/"
+  [ -s "$work/form.png" ] && [ -s "$work/formmore.png" ] || fail "no picture of the form"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{form,formmore}.png "$VYR_SNAP_DIR/"
   ;;
 crash)
   edit 139 crash
