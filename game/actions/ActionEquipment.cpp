@@ -179,6 +179,8 @@ constexpr StowPlace StowOrder[] = {
 
 }  // namespace
 
+bool ObjectFitsSlot(int32_t slot, const ObjectDefinition* type) { return SlotMatches(slot, type); }
+
 CharacterRecord* MemberOwningSlot(const int16_t* place, int32_t& slot) {
   VYR_TRACE(place);
   if (GameModule == nullptr || place == nullptr) return nullptr;

@@ -14,6 +14,8 @@ struct ObjectDefinition;
 void EquipItem(CharacterRecord* member, int32_t slot, int16_t item);
 // Empties the slot; the item that was there, after the unequip conversion.
 int16_t UnequipItem(CharacterRecord* member, int32_t slot);
+// Whether an object of the type may be put in the slot (0-12) by hand.
+bool ObjectFitsSlot(int32_t slot, const ObjectDefinition* type);
 // Exchanges the mouse hand and the slot, unless the slot wears an object
 // that cannot be removed.
 void BackpackSwapWithMouse(CharacterRecord* member, int32_t slot);

@@ -60,3 +60,6 @@ void DrawDungeonWallWindow2();
 // window picture lets it show.
 void KeepWindowView(const MediaRect& rect, BitmapDefinition* window);
 void RestoreWindowView(const MediaRect& rect);
+// The face of the wall directly ahead: clicks on the view are measured
+// against it.
+constexpr int32_t ViewFrontFace = 13;

@@ -5,8 +5,10 @@
 #include <iterator>
 
 #include "game/shell/ProgStates.h"
+#include "game/shell/ShellDungeonClicks.h"
 #include "game/shell/ShellMenuClicks.h"
 #include "game/shell/ShellMouse.h"
+#include "game/shell/ShellSheetClicks.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellClickTables")
@@ -21,10 +23,10 @@ struct ClickEntry {
 ClickEntry leftPressHandlers[] = {
     {StateCompileResults, MouseLButtonDownCompileResults},
     {StateEntrace, MouseLButtonDownEntrance},
-    {StateInDungeon, nullptr},
-    {StateInCharacter, nullptr},
-    {StateInMirror, nullptr},
-    {StateInReincarnate, nullptr},
+    {StateInDungeon, MouseLButtonDownInDungeon},
+    {StateInCharacter, MouseLButtonDownInCharacter},
+    {StateInMirror, MouseLButtonDownInMirror},
+    {StateInReincarnate, MouseLButtonDownInReincarnate},
     {StateSleep, MouseButtonDownAsleep},
     {StateSound, MouseLButtonDownSound},
     {StatePauseDungeon, MouseButtonDownPauseDungeon},
@@ -61,8 +63,8 @@ ClickEntry leftPressHandlers[] = {
 };
 
 ClickEntry rightPressHandlers[] = {
-    {StateInDungeon, nullptr},
-    {StateInCharacter, nullptr},
+    {StateInDungeon, MouseRButtonDownInDungeon},
+    {StateInCharacter, MouseRButtonDownInCharacter},
     {StateSleep, MouseButtonDownAsleep},
     {StatePauseDungeon, MouseButtonDownPauseDungeon},
     {StatePauseCharacter, MouseButtonDownPauseCharacter},
@@ -76,7 +78,7 @@ ClickEntry rightPressHandlers[] = {
 
 ClickEntry leftReleaseHandlers[] = {
     {StateCompileResults, MouseLButtonUpCompileResults},
-    {StateInCharacter, nullptr},
+    {StateInCharacter, MouseLButtonUpInCharacter},
     {StateSound, MouseLButtonUpSound},
     {StateMenu, MouseLButtonUpMenu},
     {StateTryToResumeDisplay, MouseLButtonUpTryToResumeDisplay},

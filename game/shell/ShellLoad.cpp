@@ -11,6 +11,7 @@
 #include "game/media/VyrMediaMessages.h"
 #include "game/media/VyrMediaPrepare.h"
 #include "game/media/VyrMediaViewWalls.h"
+#include "game/shell/ProgStatesDungeon.h"
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellDiscovery.h"
@@ -171,6 +172,7 @@ void ResetShellGameValues() {
   FreeMessageTexts();
   MenuList.PressedMenuButton = 0;
   Shell.ResultsText.clear();
+  DungeonClock.PlayTimeAccumulator = 0;
 }
 
 [[noreturn]] void LoadFailed(int result, const char* path) {

@@ -8,3 +8,10 @@ enum MiscSound {
   MiscSoundEntranceButtons,
   MiscSoundEntranceDoor,
 };
+
+// [Audio - Misc] sounds of play.
+enum PlaySound {
+  MiscSoundAddRune = 4,
+  MiscSoundThrowItem = 5,
+  MiscSoundAltarZap = 6,
+};

@@ -76,15 +76,6 @@ int32_t RunesEntered(const CharacterRecord* member) {
   return count;
 }
 
-// The methods the action panel lists: those of the weapon chosen, else of
-// the object in the action hand, else the member's own.
-const int16_t* ListedMethods(const PartyRecord& party) {
-  if (party.weaponMenuObject != nullptr) return party.weaponMenuObject->methods;
-  const CharacterRecord* member = party.weaponMenuMember;
-  const ObjectDefinition* held = GameModule->ItemObject(member->slots[SlotActionHand]);
-  return held != nullptr ? held->methods : member->methods;
-}
-
 void DrawMethodList(PartyRecord& party, int32_t hx, int32_t hy) {
   VYR_TRACE();
   MethodDefinition* available[3] = {};
@@ -181,6 +172,13 @@ int32_t Maximum(const CharacterRecord* member, int32_t k) {
 }
 
 }  // namespace
+
+const int16_t* ListedMethods(const PartyRecord& party) {
+  if (party.weaponMenuObject != nullptr) return party.weaponMenuObject->methods;
+  const CharacterRecord* member = party.weaponMenuMember;
+  const ObjectDefinition* held = GameModule->ItemObject(member->slots[SlotActionHand]);
+  return held != nullptr ? held->methods : member->methods;
+}
 
 float HitBurstScale(int32_t stored) {
   if (stored > 1000) return 1.0f;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct CharacterRecord;
+struct PartyRecord;
 
 void DrawArrowsView();
 void DrawHandsView();
@@ -34,3 +35,8 @@ float HitBurstScale(int32_t stored);
 int32_t PartyBarHeight(int32_t current, int32_t maximum);
 // The height of the method list for that many available methods.
 int32_t MethodPanelHeight(int32_t methods);
+
+// The methods the action panel lists for the open weapon menu: those of the
+// weapon chosen, else of the object in the action hand, else the member's
+// own.
+const int16_t* ListedMethods(const PartyRecord& party);

@@ -52,16 +52,23 @@ class ShellMouseTest : public ShellFixture {
     presses.clear();
     releases.clear();
     InputQueueClear();
+    for (int32_t k = 0; k < 2; ++k) {
+      kept[k][0] = FindClickHandler(MouseLeftPress, keptStates[k]);
+      kept[k][1] = FindClickHandler(MouseLeftRelease, keptStates[k]);
+    }
   }
   void TearDown() override {
-    for (int32_t state : {StateInDungeon, StateCompileResults}) {
-      SetClickHandler(MouseLeftPress, state, nullptr);
-      SetClickHandler(MouseLeftRelease, state, nullptr);
+    // The game's own handlers go back for the tests that follow.
+    for (int32_t k = 0; k < 2; ++k) {
+      SetClickHandler(MouseLeftPress, keptStates[k], kept[k][0]);
+      SetClickHandler(MouseLeftRelease, keptStates[k], kept[k][1]);
     }
     InputQueueClear();
     FreeMenuItems();
     ShellFixture::TearDown();
   }
+  const int32_t keptStates[2] = {StateInDungeon, StateCompileResults};
+  ClickHandler kept[2][2] = {};
   // Moves the pointer to (x, y) of the game area.
   void MoveTo(int32_t x, int32_t y) {
     OnMouseMove(nullptr, ScreenLayout.GameArea.x + x, ScreenLayout.GameArea.y + y);

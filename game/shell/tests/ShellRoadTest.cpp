@@ -171,6 +171,43 @@ TEST_F(ShellRoadTest, APlaybackFileLeadsToThePlaybackStates) {
   EXPECT_EQ(ProgState(), "666\n");
 }
 
+// The dump of a module or saved game in the installation, without the
+// unique IDs of the party's members (a loaded member takes a free one).
+std::string DumpWithoutMemberIDs(const TempFolder& folder, const std::string& file) {
+  const std::string command = "cd '" + folder.Path() + "' && '" + VYR_TOOL + "' dump " + file +
+                              " --data . > dump.txt 2>&1";
+  if (system(command.c_str()) != 0) return "no dump of " + file;
+  std::string dump = TempFolder::Read(folder / "dump.txt"), out;
+  size_t at = 0;
+  while (at < dump.size()) {
+    size_t end = dump.find('\n', at);
+    if (end == std::string::npos) end = dump.size();
+    std::string line = dump.substr(at, end - at);
+    if (line.rfind("member ", 0) == 0) {
+      const size_t id = line.find(' ', 7), next = line.find(' ', id + 1);
+      if (id != std::string::npos && next != std::string::npos) line.erase(id, next - id);
+    }
+    out += line + "\n";
+    at = end + 1;
+  }
+  return out;
+}
+
+TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
+  AddSample();
+  Compile("Modules/Sample.txt");
+  GameRun run = Start("state 12\nkey 13\nstate 50\nwait 30\nexit\n", "Modules/Sample.VYR");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::filesystem::copy_file(folder / "snap/state.sav", folder / "Modules/Sample.SV2");
+  // The resume switch; no line of the script picks a slot.
+  run = Start("state 12\nwait 5\nmove 555 168\nldown\nlup\nstate 106\nexit\n",
+              "Modules/Sample.VYR");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "106\n");
+  EXPECT_EQ(DumpWithoutMemberIDs(folder, "snap/state.sav"),
+            DumpWithoutMemberIDs(folder, "Modules/Sample.SV2"));
+}
+
 TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {
   AddSample();
   const GameRun run = Start("state 9\nkey\n", "Modules/Sample.txt");
@@ -181,3 +218,34 @@ TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {
 }
 
 }  // namespace
+
+// A player's first minutes: walk to the bread, pick it up, open the sheet,
+// eat it, leave the sheet, walk to Bryn's mirror and wake her.
+TEST_F(ShellRoadTest, APlayerEatsTheBreadAndWakesBryn) {
+  AddSample();
+  const std::string turnRight = "move 611 270\nldown\nlup\nwait 15\n";
+  const std::string forward = "move 553 270\nldown\nlup\nwait 15\n";
+  const std::string click = "ldown\nlup\nwait 15\n";
+  const std::string script = "state 9\nkey 13\nstate 12\nkey 13\nstate 50\nwait 10\n" + turnRight +
+                             forward + click + turnRight + forward + "wait 5\n" +
+                             "move 150 300\n" + click +   // the bread near the left
+                             "key 112\nwait 10\n" +      // F1: Arden's sheet
+                             "move 105 105\n" + click +  // the mouth
+                             "wait 60\nmove 430 76\n" + click +  // the exit icon
+                             turnRight + forward + click + click + "wait 5\n" +
+                             "move 224 170\n" + click +  // Bryn's mirror
+                             "move 230 180\n" + click +  // resurrect
+                             "exit\n";
+  const GameRun run = Start(script, "Modules/Sample.txt");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "50\n");
+  const std::string command = "cd '" + folder.Path() + "' && '" + VYR_TOOL +
+                              "' dump snap/state.sav --data . > dump.txt 2>&1";
+  ASSERT_EQ(system(command.c_str()), 0);
+  const std::string dump = TempFolder::Read(folder / "dump.txt");
+  EXPECT_NE(dump.find("member 0 CHARACTER_ARDEN"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("member 1 CHARACTER_BRYN"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("hall_bread2"), std::string::npos) << "the bread is eaten";
+  EXPECT_NE(dump.find("hall_bread "), std::string::npos) << "the other stays";
+  ExpectFrame("bryn-woken");
+}
