@@ -101,7 +101,8 @@ bool CDlgEditItemFloorTrigger::OnOK() {
   trigger->disableSelf = disableSelf ? 1 : 0;
   trigger->delay = static_cast<int16_t>(delayValue & 0xFFFF);
   trigger->probability = static_cast<uint8_t>(probabilityValue & 0xFF);
-  trigger->direction = direction == directionRowAny ? DirectionAny : static_cast<uint8_t>(direction < 0 ? 0 : direction);
+  trigger->direction = direction == directionRowAny ? static_cast<uint8_t>(DirectionAny)
+                                                    : static_cast<uint8_t>(direction < 0 ? 0 : direction);
   trigger->operation = static_cast<uint8_t>(action < 0 ? 0 : action);
   trigger->on = onOver == 0 || onOver == 2 ? 1 : 0;
   trigger->over = onOver == 1 || onOver == 2 ? 1 : 0;
