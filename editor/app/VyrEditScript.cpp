@@ -5,6 +5,7 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +162,11 @@ void VyrEditScript::Run(const std::string& line) {
   } else if (verb == "dialog") {
     if (rest != "ok" && rest != "cancel") return Fail("no ok or cancel: " + line);
     dialogAnswers_.push_back(rest);
+  } else if (verb == "expect") {
+    // The messages up to the one expected are passed over, in order.
+    auto shown = std::find(messages_.begin(), messages_.end(), rest);
+    if (shown == messages_.end()) return Fail("no message: " + rest);
+    messages_.erase(messages_.begin(), shown + 1);
   } else if (verb == "verify-rows") {
     VerifyRows();
   } else if (verb == "verify-open") {

@@ -12,6 +12,8 @@
 //   answer TEXT       the reply to the next question (OK, Cancel, Yes, No)
 //                     or file dialog (a path, or Cancel)
 //   dialog ok|cancel  the reply to the next dialog a command runs
+//   expect TEXT       a message box showed TEXT after the one the last
+//                     expect found
 //   verify-rows       the verify dialog's title and rows, on stdout
 //   verify-open ROW   a double click on a row of the verify dialog
 //   snap FILE.png     the main window as a picture
@@ -51,6 +53,8 @@ class VyrEditScript {
   bool TakeAnswer(std::string* answer);
   // The next queued dialog answer; false when none is queued.
   bool TakeDialogAnswer(std::string* answer);
+  // A message box was shown; expect looks for it.
+  void NoteMessage(const std::string& text) { messages_.push_back(text); }
   // Reports a failure; the editor then ends with exit code 2.
   void Fail(const std::string& why);
   bool Failed() const { return failed_; }
@@ -78,6 +82,7 @@ class VyrEditScript {
   bool failed_ = false;
   std::deque<std::string> answers_;
   std::deque<std::string> dialogAnswers_;
+  std::vector<std::string> messages_;
   // A picture to take once the windows have drawn.
   std::string snapFile_;
   wxLongLong snapAt_;

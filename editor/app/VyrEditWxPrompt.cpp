@@ -76,7 +76,10 @@ EditPromptAnswer VyrEditWxPrompt::Message(const std::string& caption, const std:
                                           EditPromptButtons buttons) {
   VYR_TRACE(caption);
   fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  if (script_ != nullptr) return ScriptedMessage(buttons);
+  if (script_ != nullptr) {
+    script_->NoteMessage(text);
+    return ScriptedMessage(buttons);
+  }
   wxMessageDialog box(Owner(), wxString::FromUTF8(text), wxString::FromUTF8(caption),
                       IconStyle(icon) | ButtonStyle(buttons));
   const int result = box.ShowModal();

@@ -6,6 +6,7 @@
 
 #include "data/VyrConvertText.h"
 #include "editor/core/EditCommandDialogs.h"
+#include "editor/core/EditDeleteChecks.h"
 #include "editor/core/EditItemWalk.h"
 #include "editor/core/EditMapModel.h"
 #include "editor/core/EditPrompt.h"
@@ -252,15 +253,18 @@ bool EditMapModel::OnLevelsDeleteCheck() {
     EditCurrentPrompt().Message(captionDelete, textOnlyLevel, EditPromptIcon::Warning, EditPromptButtons::Ok);
     return false;
   }
-  // A teleporter elsewhere that leads to the level keeps it.
+  // Teleporters leading to the level and triggers aiming into it are asked
+  // about, every tile even after a refusal.
   bool allowed = true;
   const int32_t deleted = currentLevel;
   for (int32_t level = 0; level < module->levelCount; ++level) {
     if (level == deleted) continue;
-    EditForEachItem(*module, level, false, [this, deleted, &allowed](int16_t item, int32_t, int32_t) {
-      const TeleporterRecord* teleporter = EditTeleporter(*module, item);
-      if (teleporter != nullptr && teleporter->destLevel == deleted) allowed = false;
-    });
+    const LevelRecord* record = module->levels[level];
+    for (int32_t x = 0; x < record->width; ++x) {
+      for (int32_t y = 0; y < record->height; ++y) {
+        if (!OnLevelsDeleteCheckTile(x, y, level, 0, deleted)) allowed = false;
+      }
+    }
   }
   if (!allowed) return false;
   if (LevelHasItems(*module, deleted) &&

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/core/EditCommandDialogs.h"
+#include "editor/core/EditDeleteChecks.h"
 #include "editor/core/EditItemWalk.h"
 #include "editor/core/EditMapModel.h"
 #include "editor/core/EditPrompt.h"
@@ -17,6 +18,8 @@ VYR_TRACE_MODULE("EditMapPile")
 namespace {
 
 const char* const captionPaste = "Paste Items";
+const char* const captionDeleteTile = "Delete Tile";
+const char* const textTileKept = "This tile has not been deleted.";
 const char* const textFloorOnWall =
     "Items on the clipboard came from a floor tile.\nDo you want to paste them on to a wall tile?";
 const char* const textWallOnFloor =
@@ -144,8 +147,14 @@ void EditMapModel::OnEditPaste() {
 void EditMapModel::OnEditDelete() {
   VYR_TRACE(hoveredX, hoveredY);
   if (!TileHovered()) return;
-  // The checks of references from other items come with the tile contents
-  // dialog; until then destroying clears the trigger targets that name them.
+  bool resolved = true;
+  for (int16_t item : EditCellItems(hoveredX, hoveredY, currentLevel)) {
+    if (module->ItemObject(item) != nullptr && !OnDeleteCrossReferences(item)) resolved = false;
+  }
+  if (!resolved) {
+    EditCurrentPrompt().Message(captionDeleteTile, textTileKept, EditPromptIcon::Information, EditPromptButtons::Ok);
+    return;
+  }
   for (int16_t item : EditCellItems(hoveredX, hoveredY, currentLevel)) {
     EditUnlinkItem(*module, item, hoveredX, hoveredY, currentLevel);
     module->DestroyItem(item, true);

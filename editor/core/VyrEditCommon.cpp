@@ -5,6 +5,7 @@
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "editor/core/EditItemDispatch.h"
 #include "editor/core/EditTextPainter.h"
 #include "editor/core/VyrEditUsedMarks.h"
 #include "module/VyrModule.h"
@@ -145,5 +146,14 @@ const char* EditUniqueIDText(int32_t uniqueId) { return EditUniqueIDText(EditCom
 
 bool EditItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool nested) {
   VYR_TRACE(item, x, y, level, nested);
-  return false;
+  VyrModule* module = EditCommonContext.module;
+  if (module == nullptr || module->ItemObject(item) == nullptr) return false;
+  const EditItemDialogChoice choice = EditChooseItemDialog(*module, item, x, y, level, nested);
+  const EditItemDialogFactory factory = EditFindItemDialog(choice.dialog);
+  if (factory == nullptr) return false;
+  const EditItemDialogSetup setup{EditCommonContext.data, module, item, x, y, level, choice.allowed};
+  std::unique_ptr<EditDialogModel> dialog = factory(setup);
+  if (EditCurrentDialogs().Run(*dialog) == EditDialogResult::Cancel) return false;
+  ItemUsed(item);
+  return true;
 }

@@ -61,6 +61,6 @@ const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId);
 const char* EditUniqueIDText(int32_t uniqueId);
 
 // Opens the property dialog of the item lying on the tile (or nested in
-// another item); true when the user confirmed a change. The item dialogs are
-// not there yet: until they are, no item is changed.
+// another item); true when the user confirmed it, and what the item names
+// is marked as used. False for spells, clouds and the dialogs not built.
 bool EditItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool nested);

@@ -10,8 +10,9 @@ struct ObjectDefinition;
 // Marks one unique-ID index of the context's catalogue; nothing for -1 or
 // an index outside the registry.
 void EditMarkUsed(int32_t uniqueId);
-// Marks the object type. For now only its own ID, deep or not: the marking
-// of what it refers to comes with the item edit dispatcher.
+// Marks the object type; when deep and the type was not marked yet, also
+// the bitmaps, methods and sounds it names and the types it names (those
+// without going deeper).
 void ObjectUsed(const ObjectDefinition* object, bool deep);
-// Marks what the item uses: for now its object type's own ID.
+// Marks the item's object type and everything else the item names.
 void ItemUsed(int16_t item);

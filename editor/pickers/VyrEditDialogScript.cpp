@@ -1,9 +1,14 @@
 #include "editor/pickers/VyrEditDialogScript.h"
 
+#include <wx/event.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "editor/core/EditForm.h"
+#include "editor/core/EditFormSample.h"
+#include "editor/core/EditItemWalk.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditUniqueID.h"
 #include "editor/core/VyrEditPickers.h"
@@ -83,16 +88,66 @@ bool Pick(const std::string& rest, std::string* problem) {
   return true;
 }
 
+// The sample form on a fresh record; prints what OK wrote.
+void Form(const std::string& rest) {
+  VYR_TRACE(rest);
+  EditFormSampleRecord record;
+  CDlgFormSample dialog(record, rest == "edit");
+  dialog.data = EditCommonContext.data;
+  dialog.module = EditCommonContext.module;
+  const bool ok = EditCurrentDialogs().Run(dialog) == EditDialogResult::Ok;
+  std::string object;
+  SetEditBoxValueObject(object, record.object);
+  printf("form %s name=%s count=%d offset=%d kind=%d limited=%d line=%d object=%s edits=%d\n", ok ? "ok" : "cancel",
+         record.name.c_str(), record.count, record.offset, record.kind, record.limited ? 1 : 0, record.line,
+         object.c_str(), dialog.edits);
+  fflush(stdout);
+}
+
+// The property dialog of the item of the identifier, found on the cells of
+// every level.
+bool Item(const std::string& identifier, std::string* problem) {
+  VYR_TRACE(identifier);
+  VyrModule* module = EditCommonContext.module;
+  if (module == nullptr) {
+    *problem = "no dungeon";
+    return true;
+  }
+  for (int32_t level = 0; level < module->levelCount; ++level) {
+    bool found = false;
+    EditForEachItem(*module, level, false, [&](int16_t item, int32_t x, int32_t y) {
+      const char* own = module->items[item].identifier;
+      if (found || own == nullptr || identifier != own) return;
+      found = true;
+      const bool changed =
+          EditItem(item, static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(level), false);
+      printf("item %s %s\n", identifier.c_str(), changed ? "ok" : "cancel");
+      fflush(stdout);
+    });
+    if (found) return true;
+  }
+  *problem = "no item: " + identifier;
+  return true;
+}
+
 }  // namespace
 
 bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std::string* problem) {
   if (verb == "pick") return Pick(rest, problem);
+  if (verb == "form") {
+    Form(rest);
+    return true;
+  }
+  if (verb == "item") return Item(rest, problem);
   if (verb == "views") {
     for (const auto& view : VyrEditDialogViews()) printf("view %s\n", view.first.c_str());
     fflush(stdout);
     return true;
   }
-  if (verb != "choose" && verb != "set" && verb != "press" && verb != "dclick" && verb != "dstate") return false;
+  if (verb != "choose" && verb != "set" && verb != "press" && verb != "dclick" && verb != "dstate" &&
+      verb != "escape" && verb != "closebox" && verb != "tab") {
+    return false;
+  }
   VyrEditDialogView* view = VyrEditOpenDialogView();
   if (view == nullptr) {
     *problem = "no dialog for: " + verb;
@@ -109,6 +164,16 @@ bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std:
     done = equals != std::string::npos && view->ScriptSet(rest.substr(0, equals), value);
   } else if (verb == "press") {
     done = view->ScriptPress(rest);
+  } else if (verb == "escape") {
+    // The key as the dialog meets it, before any control.
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_ESCAPE;
+    key.SetEventObject(view);
+    view->ProcessWindowEvent(key);
+  } else if (verb == "tab") {
+    done = view->ScriptTab(rest);
+  } else if (verb == "closebox") {
+    view->Close();
   } else if (verb == "dclick") {
     done = view->ScriptDoubleClick();
   } else {

@@ -10,6 +10,15 @@
 //   dclick               a double click on the selected entry
 //   dstate               what the open dialog shows, on stdout
 //   views                the names of every dialog view
+//   form [edit]          the sample form dialog (with an Edit button that
+//                        Escape runs); prints "form ok|cancel" and the record
+//   item IDENTIFIER      the property dialog of the item of the identifier;
+//                        prints "item IDENTIFIER ok|cancel"
+//   set LABEL = VALUE    also sets a check box (1 or 0), a radio group, a
+//                        list or a combo box (by the button's or line's text)
+//   press LABEL ...      the "..." button of a reference row
+//   escape, closebox     the Escape key, the title bar's close box
+//   tab CAPTION          the embedded sheet's tab of the caption
 #pragma once
 
 #include <string>

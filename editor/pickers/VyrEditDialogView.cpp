@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "editor/core/EditForm.h"
+#include "editor/pickers/VyrEditFormView.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDialogView")
@@ -21,10 +23,10 @@ VyrEditDialogView::VyrEditDialogView(wxWindow* parent, EditDialogModel& model)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(model.Caption()), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       model_(model) {
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCloseBox(); });
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE) {
-      Cancel();
+      OnEscapeKey();
     } else {
       event.Skip();
     }
@@ -104,12 +106,19 @@ void VyrEditDialogView::ScriptState() const {
 EditDialogResult VyrEditWxDialogs::Run(EditDialogModel& model) {
   VYR_TRACE(model.ViewName());
   model.OnInitDialog();
+  wxWindow* parent = wxTheApp->GetTopWindow();
   auto factory = VyrEditDialogViews().find(model.ViewName());
-  if (factory == VyrEditDialogViews().end()) {
+  EditFormDialog* form = dynamic_cast<EditFormDialog*>(&model);
+  VyrEditDialogView* view = nullptr;
+  if (factory != VyrEditDialogViews().end()) {
+    view = factory->second(parent, model);
+  } else if (form != nullptr) {
+    // A form dialog without a view of its own has the shared one.
+    view = VyrEditMakeFormView(parent, *form);
+  } else {
     model.OnCancel();
     return EditDialogResult::Cancel;
   }
-  VyrEditDialogView* view = factory->second(wxTheApp->GetTopWindow(), model);
   openViews.push_back(view);
   const int result = view->ShowModal();
   openViews.pop_back();

@@ -25,6 +25,8 @@ class VyrEditDialogView : public wxDialog {
   virtual bool ScriptSet(const std::string& label, const std::string& value);
   virtual bool ScriptChoose(const std::string&) { return false; }
   virtual bool ScriptDoubleClick() { return false; }
+  // Brings the embedded sheet's tab of the caption to the front.
+  virtual bool ScriptTab(const std::string&) { return false; }
   bool ScriptPress(const std::string& label);
   virtual void ScriptState() const;
 
@@ -33,6 +35,9 @@ class VyrEditDialogView : public wxDialog {
   wxSizer* MakeButtons(bool withCancel);
   void Confirm();
   void Cancel();
+  // Escape and the close box; both cancel unless the dialog says otherwise.
+  virtual void OnEscapeKey() { Cancel(); }
+  virtual void OnCloseBox() { Cancel(); }
   // After a user action: a double click may have asked for OK.
   void FollowOkRequest();
   wxTextCtrl* AddField(wxWindow* parent, wxSizer* sizer, const std::string& label, bool readOnly);

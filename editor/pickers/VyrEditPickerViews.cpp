@@ -17,7 +17,9 @@
 #include "editor/core/VyrEditDlgEditUniqueID.h"
 #include "editor/core/VyrEditDlgSelect.h"
 #include "editor/core/VyrEditDlgSelectText.h"
+#include "editor/core/EditForm.h"
 #include "editor/pickers/VyrEditDialogView.h"
+#include "editor/pickers/VyrEditFormView.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditPickerViews")
@@ -256,6 +258,10 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgSelectCharacter", Factory<CDlgSelect, CDlgSelectView>()},
       {"CDlgSelectText", Factory<CDlgSelectText, CDlgSelectTextView>()},
       {"CDlgEditUniqueID", Factory<CDlgEditUniqueID, CDlgEditUniqueIDView>()},
+      {"CDlgFormSample",
+       [](wxWindow* parent, EditDialogModel& model) {
+         return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));
+       }},
   };
   return views;
 }

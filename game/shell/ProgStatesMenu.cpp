@@ -13,6 +13,7 @@
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellMenuScreens.h"
 #include "game/shell/ShellPointer.h"
+#include "game/shell/ShellRecording.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -20,9 +21,6 @@
 VYR_TRACE_MODULE("ProgStatesMenu")
 
 namespace {
-
-// The saved game a recording carries, written out for the loader.
-const char* const RecordingTempSave = "$VyrRecordingTemp.sav";
 
 // A screen that redraws on request: cleared, or with the game screen behind.
 void CentredScreen(void (*draw)()) {
@@ -148,9 +146,7 @@ void ProgStatePlaybackInit() {
 
 void ProgStatePlayback() {
   VYR_TRACE();
-  LD(RecordingTempSave, true);
-  remove(RecordingTempSave);
-  if (GameModule != nullptr) GameModule->loadedFromSave = 0;
+  PlaybackLoadSavedGame();
   FadeToState(StatePlaybackResume);
 }
 

@@ -33,6 +33,14 @@ void DoFrame() {
   ShellWaitMs(frameSleepMs);
 }
 
+uint32_t ReadFrameClock() { return ShellClockMs() - Shell.ClockOrigin; }
+
+void RebaseFrameClock(uint32_t now) {
+  VYR_TRACE(now);
+  Shell.ClockOrigin = ShellClockMs() - now;
+  Shell.FrameClock = now;
+}
+
 void MainLoopTimeUpdate() {
   VYR_TRACE();
   Shell.FrameDelta = Shell.FrameClock - Shell.LastFrameClock;

@@ -4,7 +4,14 @@
 // no state of its own beyond the shell's values.
 #pragma once
 
+#include <cstdint>
+
 void DoFrame();
+// The millisecond clock, counted from the origin the frame clock was last
+// set to.
+uint32_t ReadFrameClock();
+// FrameClock becomes `now`, and the clock read from here on goes on from it.
+void RebaseFrameClock(uint32_t now);
 // FrameDelta, StateTimer and the frames-per-second count from FrameClock.
 void MainLoopTimeUpdate();
 // Lowers the message queue's scroll amount by FrameDelta, not below 0.

@@ -24,6 +24,7 @@ struct ShellValues {
   int32_t CurrentProgState = 0;  // changed only by ChangeProgState
   uint32_t FrameClock = 0;       // milliseconds: the time of the current frame
   uint32_t LastFrameClock = 0;
+  uint32_t ClockOrigin = 0;  // the millisecond clock's reading at FrameClock 0
   uint32_t FrameDelta = 0;  // FrameClock - LastFrameClock, once a frame
   uint32_t StateTimer = 0;  // advanced by FrameDelta; timed states reset it
   // The frames-per-second count: milliseconds and frames of the running

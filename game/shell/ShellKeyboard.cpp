@@ -82,7 +82,10 @@ void KeyPressed(PlatformWindow* window, uint32_t key) {
 
 int32_t OnWMKeyUp(PlatformWindow*, uint32_t key) {
   VYR_TRACE(key);
-  if (key == KeyCtrl) Keyboard.CtrlDown = false;
+  if (key == KeyCtrl) {
+    RecordCtrlRelease();
+    Keyboard.CtrlDown = false;
+  }
   return 1;
 }
 

@@ -140,12 +140,14 @@ bool MainLoopPass() {
   VYR_TRACE();
   if (Shell.QuitPosted) return false;
   PlatformMessage message;
-  if (!PlaybackActive) Shell.FrameClock = ShellClockMs();
+  if (!PlaybackActive) Shell.FrameClock = ReadFrameClock();
   const bool waiting = Shell.MainWindow != nullptr && Shell.MainWindow->PollMessage(&message);
   if (waiting) return !PumpMessage(message);
   if (!PlaybackActive) {
     InputScriptPass();
-    DoFrame();
+    // A playback the script's key has just started takes its first frame
+    // from the recording, as it does after a key of the window.
+    if (!PlaybackActive) DoFrame();
   } else if (!PlaybackPaused) {
     Playback();
   }

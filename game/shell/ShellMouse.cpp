@@ -73,7 +73,7 @@ int32_t OnMouseMove(PlatformWindow*, int32_t x, int32_t y) {
   const ScreenPoint area = ScreenLayout.GameArea;
   Mouse.PointerX = Clamp(x, area.x, area.x + GameAreaWidth - 1);
   Mouse.PointerY = Clamp(y, area.y, area.y + GameAreaHeight - 1);
-  RecordMouseMove(x, y);
+  RecordMouseMove();
   if (Shell.CurrentProgState == StateInDungeon || Shell.CurrentProgState == StateInCharacter) {
     DropMemberOutsidePanel();
   }
@@ -82,19 +82,19 @@ int32_t OnMouseMove(PlatformWindow*, int32_t x, int32_t y) {
 
 int32_t OnLMouseButtonDown(PlatformWindow* window, int32_t x, int32_t y) {
   VYR_TRACE(x, y);
-  RecordLButtonDown(x, y);
+  RecordLButtonDown();
   return ButtonEvent(window, InputLeftPress, OnLMouseButtonDownEx, x, y);
 }
 
 int32_t OnRMouseButtonDown(PlatformWindow* window, int32_t x, int32_t y) {
   VYR_TRACE(x, y);
-  RecordRButtonDown(x, y);
+  RecordRButtonDown();
   return ButtonEvent(window, InputRightPress, OnRMouseButtonDownEx, x, y);
 }
 
 int32_t OnLMouseButtonUp(PlatformWindow* window, int32_t x, int32_t y) {
   VYR_TRACE(x, y);
-  RecordLButtonUp(x, y);
+  RecordLButtonUp();
   return ButtonEvent(window, InputLeftRelease, OnLMouseButtonUpEx, x, y);
 }
 

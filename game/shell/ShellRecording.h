@@ -1,29 +1,65 @@
-// Recording and playback of games. Stand-ins: nothing is recorded or played
-// back yet.
+// Recording and playback of games. A recording holds the module path, the
+// saved game of its start and the random state, then every input event and
+// frame with its time (RecordingFile.h). Playback loads that saved game,
+// sets the random state and feeds the events through the handlers live play
+// uses, with the frame clock advanced by the recorded times.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-extern bool PlaybackActive;  // a recording is being played back
-extern bool PlaybackPaused;  // and is paused
+extern bool PlaybackActive;  // events come from the recording, not the user
+extern bool PlaybackPaused;  // and Esc has halted them
 
-// A frame event, when a recording is being written.
+// The saved game on its way into or out of a recording.
+inline constexpr const char* RecordingTempFile = "$VyrRecordingTemp.sav";
+
+// The event writers: each does nothing while no recording runs.
+// A frame: the first step of every frame.
 void RecordFrame();
-// Before the module loads: a recording to be played names the module to load.
-void PlaybackInit();
-// Closes a running recording.
-void RecordEnd();
-// Performs the next recorded event; its time becomes the frame clock.
-void Playback();
-// Ends playback; the game goes on as normal play.
-void PlaybackFinish();
-// Ctrl+R in the dungeon: starts or ends a recording.
-void HotKeyRecord();
-// Return on the playback-ready screen: the recorded events begin.
-void PlaybackStart();
-// The input events, when a recording is being written.
+// A key the game accepts, before it is dispatched.
 void RecordKey(uint32_t key);
-void RecordMouseMove(int32_t x, int32_t y);
-void RecordLButtonDown(int32_t x, int32_t y);
-void RecordRButtonDown(int32_t x, int32_t y);
-void RecordLButtonUp(int32_t x, int32_t y);
+// The Ctrl key went up.
+void RecordCtrlRelease();
+// The pointer's stored position, in the game area.
+void RecordMouseMove();
+void RecordLButtonDown();
+void RecordRButtonDown();
+void RecordLButtonUp();
+
+// Ctrl+R in the dungeon: ends a running recording, else starts one.
+void HotKeyRecord();
+// Opens "VyrRecording_NAME_NNNN.rec" and writes its head; the game goes on
+// from its saved game loaded back, as a playback starts. Nothing starts when
+// no name is free, the module path is longer than 255 bytes, or the saved
+// game cannot be written or read back.
+void RecordStart();
+// Closes a running recording with message 502; nothing when none runs.
+void RecordEnd();
+// The recording's name part: the path after its last '/' or '\', up to its
+// first full stop.
+std::string RecordingBaseName(const char* path);
+
+// Before the module loads: the "PLAYBACK" recording, when one is set, names
+// the module and leaves its saved game in RecordingTempFile. A file that
+// cannot be read, or whose head is damaged, is terminal error 15.
+void PlaybackInit();
+// Loads RecordingTempFile as a saved game, deletes it and clears the
+// module's loaded-from-a-save mark: what the playback's loading state does.
+void PlaybackLoadSavedGame();
+// The player confirmed the ready screen: the random state is set, the
+// recorded events begin and the game enters the dungeon.
+void PlaybackStart();
+// Performs the next recorded event; the end of the file ends the playback.
+void Playback();
+// Ends playback (message 503); the game goes on under the player, its clock
+// going on from the played-back time.
+void PlaybackFinish();
+// At shutdown: a running recording or playback file is closed quietly.
+void CloseRecordingFiles();
+// The playback's file is let go, without a message.
+void ClosePlaybackFile();
+
+// Shared by the start of a recording and of a playback, so that both go on
+// from equal timing: the frame clock starts at 0, the step timing afresh.
+void StartRecordedTiming();

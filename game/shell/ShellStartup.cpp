@@ -19,6 +19,7 @@
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellPointer.h"
+#include "game/shell/ShellRecording.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
 #include "module/GameGlobals.h"
@@ -116,6 +117,7 @@ bool InitPrimary() {
 void Vyr_DeInit(bool leakCheck) {
   VYR_TRACE(leakCheck);
   WriteShellSnapshot();
+  CloseRecordingFiles();
   FreeMousePointerBuffer();
   FreeSaveMenuItems();
   FreeSavePortraits();

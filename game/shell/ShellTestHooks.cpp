@@ -1,6 +1,7 @@
 #include "game/shell/ShellTestHooks.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "game/media/VyrMediaGraphics.h"
@@ -43,8 +44,11 @@ bool ReadShellTestHooks(std::string* error) {
   VYR_TRACE();
   ShellHooks = ShellTestHookValues();
   int64_t frameMs = 0;
+  const char* exitAfter = getenv("VYR_EXIT_AFTER");
+  ShellHooks.exitAfterPlayback = exitAfter != nullptr && strcmp(exitAfter, "playback") == 0;
   if (!ReadCount("VYR_FRAME_MS", 1000000, &frameMs, error) ||
-      !ReadCount("VYR_EXIT_AFTER", INT32_MAX, &ShellHooks.exitAfter, error)) {
+      (!ShellHooks.exitAfterPlayback &&
+       !ReadCount("VYR_EXIT_AFTER", INT32_MAX, &ShellHooks.exitAfter, error))) {
     return false;
   }
   ShellHooks.frameMs = static_cast<uint32_t>(frameMs);

@@ -2,7 +2,9 @@
 // that tests and benchmarks drive the real program headless:
 //   VYR_FRAME_MS=N     the k-th frame (from 1) reads k x N ms on the clock;
 //                      no sleeping, no waiting in the countdown
-//   VYR_EXIT_AFTER=N   a normal shutdown (with the leak checks) after N frames
+//   VYR_EXIT_AFTER=N   a normal shutdown (with the leak checks) after N frames;
+//                      =playback: right after a playback reaches the end of
+//                      its file
 //   VYR_SNAPSHOT=DIR   at shutdown: DIR/frame.png (the last frame),
 //                      DIR/state.sav (once a module is loaded) and
 //                      DIR/progstate.txt (the program state)
@@ -17,6 +19,7 @@
 struct ShellTestHookValues {
   uint32_t frameMs = 0;        // 0: the real clock
   int64_t exitAfter = 0;       // 0: never
+  bool exitAfterPlayback = false;
   std::string snapshotFolder;  // empty: no snapshot
   bool seedGiven = false;
   uint32_t seed = 0;

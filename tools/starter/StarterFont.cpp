@@ -144,7 +144,9 @@ StarterImage StarterMakeFontSheet(const StarterFontStyle& style) {
                      StarterKey);
   StarterImage inkOnly = sheet;
   for (int cell = 0; cell < StarterFontColumns * StarterFontRows; ++cell) {
-    const char* const* rows = StarterGlyphRows(cell, style.runes);
+    const bool smallLetter = cell >= StarterFontCell('a') && cell <= StarterFontCell('z');
+    const int shape = style.plainSmallLetters && smallLetter ? cell - StarterFontCell('a') + StarterFontCell('A') : cell;
+    const char* const* rows = StarterGlyphRows(shape, style.runes);
     if (rows == nullptr) continue;
     int left = (cell % StarterFontColumns) * style.glyphWidth + style.boxX;
     int top = (cell / StarterFontColumns) * style.glyphHeight + style.boxY;

@@ -27,6 +27,9 @@ struct StarterFontStyle {
   bool shadow;
   StarterColour shadowColour;
   bool runes = false;  // "g" to "x" are the rune symbols
+  // Every small letter shows its capital: a font for running text (the
+  // oracle's) that needs no icons.
+  bool plainSmallLetters = false;
 };
 
 // A transparent sheet of 32 x 3 cells with every glyph drawn in.

@@ -16,6 +16,7 @@
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
+#include "tools/starter/StarterChampionPictures.h"
 #include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterObjects.h"
 #include "tools/starter/StarterRecipes.h"
@@ -295,5 +296,6 @@ bool StarterWriteInstallation(const std::string& folder, std::string* error) {
   }
   utilMemBlock objects;
   if (!StarterBuildObjectsBlock(*data, objects, error)) return false;
-  return SaveBundle(InitPath(folder.c_str(), InitFileObjects), {{"RST", &objects, true}}, error);
+  return SaveBundle(InitPath(folder.c_str(), InitFileObjects), {{"RST", &objects, true}}, error) &&
+         StarterWriteChampionPictures(folder, error);
 }

@@ -11,7 +11,8 @@
 class VyrData;
 class utilMemBlock;
 
-// Writes the eight files into folder/Data/ (created when missing). The
+// Writes the eight files into folder/Data/ (created when missing) and the
+// champion editor's pictures into folder/Portraits/ and folder/Colours/. The
 // same inputs give the same bytes on every run. False with a message when
 // something cannot be made or written.
 bool StarterWriteInstallation(const std::string& folder, std::string* error);

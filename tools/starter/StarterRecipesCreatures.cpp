@@ -222,6 +222,15 @@ const Face faces[] = {
      StarterRgb(44, 40, 56), true, false},
     {"dorek", StarterRgb(150, 100, 70), StarterRgb(140, 140, 140), StarterRgb(60, 60, 60), StarterRgb(110, 100, 80),
      StarterRgb(56, 48, 40), false, true},
+    // The faces the champion editor offers from the "Portraits" folder.
+    {"wren", StarterRgb(236, 196, 160), StarterRgb(60, 36, 24), StarterRgb(70, 110, 60), StarterRgb(150, 120, 60),
+     StarterRgb(40, 50, 64), true, false},
+    {"haskel", StarterRgb(200, 150, 110), StarterRgb(220, 220, 210), StarterRgb(50, 80, 140), StarterRgb(70, 70, 90),
+     StarterRgb(60, 44, 36), false, true},
+    {"isolde", StarterRgb(246, 216, 190), StarterRgb(230, 200, 120), StarterRgb(80, 60, 140), StarterRgb(40, 100, 110),
+     StarterRgb(52, 36, 50), true, false},
+    {"torvin", StarterRgb(120, 80, 56), StarterRgb(20, 16, 14), StarterRgb(40, 30, 20), StarterRgb(140, 60, 30),
+     StarterRgb(36, 48, 40), false, false},
 };
 
 }  // namespace

@@ -169,7 +169,7 @@ bool StarterRecipeFont(StarterRecipe& recipe) {
     StarterFontStyle style{layout.glyphWidth, layout.glyphHeight, layout.boxX, layout.boxY, layout.boxWidth,
                            layout.boxHeight, wall ? StarterRgb(200, 192, 176) : StarterSwatchColour(StarterSwatchWhite),
                            layout.shadow, wall ? StarterRgb(40, 36, 32) : StarterSwatchColour(StarterSwatchBlack),
-                           recipe.Arg(1) == "runes"};
+                           recipe.Arg(1) == "runes", recipe.Arg(1) == "plain"};
     StarterImage sheet = StarterMakeFontSheet(style);
     if (sheet.Width() != recipe.W() || sheet.Height() != recipe.H()) return false;
     recipe.image.Blit(sheet, 0, 0, StarterKey);
@@ -317,9 +317,15 @@ bool StarterRecipeUtility(StarterRecipe& recipe) {
     return true;
   }
   if (part == "oracle") {
+    // A dim crystal behind the nine title lines, and sunken plates under
+    // the LAST, NEXT and DONE labels along the bottom.
     Frame(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
-    image.FillEllipse(recipe.W() / 2.0, recipe.H() * 0.62, 60, 60, StarterRgb(90, 60, 160));
-    image.FillEllipse(recipe.W() / 2.0 - 20, recipe.H() * 0.62 - 20, 14, 14, StarterRgb(200, 180, 255));
+    image.FillEllipse(recipe.W() / 2.0, recipe.H() / 2.0 - 10, 120, 120, StarterRgb(40, 28, 72));
+    image.FillEllipse(recipe.W() / 2.0 - 40, recipe.H() / 2.0 - 50, 30, 30, StarterRgb(64, 48, 110));
+    for (int x : {132, 320, 510}) {
+      image.FillRect(x - 50, 356, 100, 32, StarterRgb(30, 30, 40));
+      image.Bevel(x - 50, 356, 100, 32, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+    }
     return true;
   }
   if (part == "banner") {

@@ -1,5 +1,6 @@
 // vyrtool mkdata DIR: writes the starter installation's eight data files
-// into DIR/Data/.
+// into DIR/Data/ and its portraits and colour sets into DIR/Portraits/ and
+// DIR/Colours/.
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,7 +19,8 @@ namespace {
 int RunMkdata(const VyrToolArguments& arguments);
 
 const VyrToolCommand mkdataCommand("mkdata", "DIR",
-                                   "writes the starter installation's eight data files into DIR/Data/", RunMkdata);
+                                   "writes the starter installation's eight data files into DIR/Data/, "
+                                   "its portraits and colour sets into DIR/Portraits/ and DIR/Colours/", RunMkdata);
 
 int RunMkdata(const VyrToolArguments& arguments) {
   VYR_TRACE();

@@ -233,6 +233,33 @@ pickers)
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{object,bitmap,wallset,character,uniqueid}.png "$VYR_SNAP_DIR/"
   ;;
+forms)
+  # The shared form view: every page holds its values from the start; a
+  # refused OK shows each failing page's message and keeps the dialog; the
+  # radio group opens with none checked; a reference row runs its picker;
+  # Escape runs Edit and the close box confirms where Edit carries Cancel.
+  edit 0 "open $sample" \
+    form dstate "snap $work/form.png" "set Name: = Barrel" "set Count: = -3" "set Offset: = 20" "press OK" \
+    "expect Please enter a positive integer." "expect The offset must lie between -10 and 10." \
+    "set Count: = 5" "set Limited = 1" "set Offset: = -4" "set Kind = Tall" "set Line: = Second" \
+    "press Object: ..." "choose DOOR_WOODEN" "press OK" "tab More" dstate "snap $work/formmore.png" "press OK" \
+    form "set Name: = Changed" escape \
+    "form edit" escape escape closebox \
+    "item door_west" views
+  has "page More"
+  has "field Offset: 0 (disabled)"
+  has "radio Kind none"
+  has "field Object: DOOR_WOODEN"
+  has "radio Kind Tall"
+  has "page More (active)"
+  has "form ok name=Barrel count=5 offset=-4 kind=2 limited=1 line=1 object=DOOR_WOODEN edits=0"
+  has "form cancel name=Sample count=1 offset=0 kind=-1 limited=0 line=-1 object=NULL edits=0"
+  has "form ok name=Sample count=1 offset=0 kind=-1 limited=0 line=-1 object=NULL edits=2"
+  has "item door_west cancel"
+  has "view CDlgFormSample"
+  [ -s "$work/form.png" ] && [ -s "$work/formmore.png" ] || fail "no picture of the form"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{form,formmore}.png "$VYR_SNAP_DIR/"
+  ;;
 crash)
   edit 139 crash
   said "Vyrhold Editor - Terminal Error: Vyr Editor has detected an access violation exception."

@@ -210,9 +210,11 @@ TEST_F(EditLevelCommandsTest, DeletingAMiddleLevelRenumbersWhatLiesAndLeadsBelow
 
 TEST_F(EditLevelCommandsTest, ALevelATeleporterLeadsToOrTheOnlyLevelStays) {
   ShowLevel(4);
-  view->OnLevelsDelete();
+  view->OnLevelsDelete();  // the teleporter's question answered No
   EXPECT_EQ(view->module->levelCount, 5);
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"This level has not been deleted."});
+  ASSERT_EQ(prompt.Texts().size(), 2u);
+  EXPECT_EQ(prompt.Texts()[0].rfind("A teleporter on level ", 0), 0u);
+  EXPECT_EQ(prompt.Texts()[1], "This level has not been deleted.");
   EXPECT_EQ(view->modified, 0);
 
   // Once nothing leads there, the last level goes and the one above is shown.
@@ -450,6 +452,11 @@ TEST_F(EditPileCommandsTest, DeleteDestroysTheTileItemsAndEditRunsTileContents) 
   view->OnEditEdit();
   EXPECT_EQ(dialogs.names, (std::vector<std::string>{"CDlgEdit", "CDlgEdit"}));
   EXPECT_EQ(view->modified, 1);
+  // A trigger aims at the tile's items: refused, the tile stays.
+  view->OnEditDelete();
+  EXPECT_FALSE(Chain(At(4, 2)).empty());
+  EXPECT_EQ(prompt.Texts().back(), "This tile has not been deleted.");
+  prompt.answers.assign(8, EditPromptAnswer::Yes);
   view->OnEditDelete();
   EXPECT_TRUE(Chain(At(4, 2)).empty());
   EXPECT_EQ(Item("gate"), 0);

@@ -215,6 +215,18 @@ TEST_F(ShellDiscoveryTest, PortraitsAndColourSetsOfTheirOwnSizes) {
   EXPECT_EQ(Discovery.ColourFileList.count, 0);
 }
 
+TEST_F(ShellDiscoveryTest, TheStarterPortraitsAndColourSetsAreAllListed) {
+  for (const char* folder : {"Portraits", "Colours"}) {
+    std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/" + folder, folder);
+  }
+  FindPortFiles();
+  EXPECT_EQ(MenuLines(), (std::vector<std::string>{"-/", " HASKEL", " ISOLDE", " TORVIN", " WREN"}));
+  FreePortFiles();
+  FindColsFiles();
+  EXPECT_EQ(MenuLines(), (std::vector<std::string>{"-/", "CYAN", "ORANGE", "PURPLE", "SILVER"}));
+  FreeColsFiles();
+}
+
 TEST(ShellDiscoveryRules, KeysLabelsAndEffectiveness) {
   EXPECT_EQ(DiscoverySortKey("Modules/Extra/", "Cave"), "MODULES\\EXTRA\\\\CAVE");
   EXPECT_EQ(DiscoverySortKey("Modules\\", "Tower"), "MODULES\\\\TOWER");

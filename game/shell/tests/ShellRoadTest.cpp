@@ -158,17 +158,52 @@ TEST_F(ShellRoadTest, NoModuleAtAllIsATerminalError) {
   ExpectFrame("no-modules");
 }
 
-TEST_F(ShellRoadTest, APlaybackFileLeadsToThePlaybackStates) {
+TEST_F(ShellRoadTest, AMissingPlaybackFileStopsTheLoading) {
   AddSample();
   Compile("Modules/Sample.txt");
   folder.Write("config.txt", "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\nPLAYBACK\tnone.rec\n");
-  // The recording's saved game is not unpacked yet, so its load in state
-  // 117 finds no file: the loader's terminal error.
   const GameRun run = Start("state 116\nexit\n", "Modules/Sample.VYR");
   EXPECT_EQ(run.exitCode, 1) << run.errors;
-  EXPECT_NE(run.errors.find("Can't open file:\n$VyrRecordingTemp.sav"), std::string::npos)
+  EXPECT_NE(run.errors.find("Can't load recording file:\nnone.rec"), std::string::npos)
       << run.errors;
   EXPECT_EQ(ProgState(), "666\n");
+}
+
+// The dump of a module or saved game in the installation, without the
+// unique IDs of the party's members (a loaded member takes a free one).
+std::string DumpWithoutMemberIDs(const TempFolder& folder, const std::string& file) {
+  const std::string command = "cd '" + folder.Path() + "' && '" + VYR_TOOL + "' dump " + file +
+                              " --data . > dump.txt 2>&1";
+  if (system(command.c_str()) != 0) return "no dump of " + file;
+  std::string dump = TempFolder::Read(folder / "dump.txt"), out;
+  size_t at = 0;
+  while (at < dump.size()) {
+    size_t end = dump.find('\n', at);
+    if (end == std::string::npos) end = dump.size();
+    std::string line = dump.substr(at, end - at);
+    if (line.rfind("member ", 0) == 0) {
+      const size_t id = line.find(' ', 7), next = line.find(' ', id + 1);
+      if (id != std::string::npos && next != std::string::npos) line.erase(id, next - id);
+    }
+    out += line + "\n";
+    at = end + 1;
+  }
+  return out;
+}
+
+TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
+  AddSample();
+  Compile("Modules/Sample.txt");
+  GameRun run = Start("state 12\nkey 13\nstate 50\nwait 30\nexit\n", "Modules/Sample.VYR");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::filesystem::copy_file(folder / "snap/state.sav", folder / "Modules/Sample.SV2");
+  // The resume switch; no line of the script picks a slot.
+  run = Start("state 12\nwait 5\nmove 555 168\nldown\nlup\nstate 106\nexit\n",
+              "Modules/Sample.VYR");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "106\n");
+  EXPECT_EQ(DumpWithoutMemberIDs(folder, "snap/state.sav"),
+            DumpWithoutMemberIDs(folder, "Modules/Sample.SV2"));
 }
 
 TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {

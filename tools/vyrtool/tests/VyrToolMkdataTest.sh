@@ -41,4 +41,11 @@ grep -q "terminal error 9: Loading dungeon object Dimensions invalid Given $wide
 for file in Init Graphics1 Graphics2 Graphics3 Graphics4 Graphics5 Sounds Objects; do
   cmp -s "$installed/Data/$file.dat" "$work/again/Data/$file.dat" || fail "$file.dat differs between runs"
 done
+# The champion editor's pictures: four of each, the same on every run.
+for folder in Portraits Colours; do
+  [ "$(ls "$work/again/$folder" | grep -c '\.bmp$')" -eq 4 ] || fail "four pictures in $folder"
+  for file in "$work/again/$folder"/*.bmp; do
+    cmp -s "$file" "$installed/$folder/$(basename "$file")" || fail "$folder/$(basename "$file") differs between runs"
+  done
+done
 echo "ok"

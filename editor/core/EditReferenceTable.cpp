@@ -1,0 +1,109 @@
+#include "editor/core/EditReferenceTable.h"
+
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("EditReferenceTable")
+
+namespace {
+
+// The body parts a monster leaves are the type's object references.
+constexpr int objectReferenceCount = ObjectBodyPartCount;
+
+class References {
+ public:
+  void Add(EditReferenceKind kind, int32_t number) {
+    if (number != -1) list_.push_back({kind, number});
+  }
+  template <typename T, size_t N>
+  void AddAll(EditReferenceKind kind, const T (&numbers)[N]) {
+    for (const T& number : numbers) Add(kind, number);
+  }
+  std::vector<EditReference> Take() { return std::move(list_); }
+
+ private:
+  std::vector<EditReference> list_;
+};
+
+void AddTrigger(References& out, const TriggerRecord* trigger) {
+  if (trigger == nullptr) return;
+  out.Add(EditReferenceKind::Object, trigger->operatedBy);
+  out.Add(EditReferenceKind::Sound, trigger->sound);
+  if (trigger->conditionKindA == OperandObject) out.Add(EditReferenceKind::Object, trigger->conditionValueA);
+  if (trigger->conditionKindB == OperandObject) out.Add(EditReferenceKind::Object, trigger->conditionValueB);
+}
+
+bool Has(const ObjectDefinition& object, int flag) { return object.flags[flag] != 0; }
+
+void AddWall(References& out, const ObjectDefinition& object, const WallItemData& wall) {
+  if (Has(object, FlagMirror)) out.Add(EditReferenceKind::Character, wall.mirrorCharacter);
+  if (Has(object, FlagShooter)) {
+    out.Add(EditReferenceKind::Object, wall.shoots);
+    out.Add(EditReferenceKind::Sound, wall.sound);
+  }
+  if (Has(object, FlagWallAction)) {
+    for (int slot = 0; slot < WallActionSlotCount; ++slot) {
+      out.Add(EditReferenceKind::Action, wall.actions[slot]);
+      out.Add(EditReferenceKind::Object, wall.actionObjectsA[slot]);
+      out.Add(EditReferenceKind::Object, wall.actionObjectsB[slot]);
+    }
+  }
+  if (Has(object, FlagSoundFitting) || Has(object, FlagScopedWallSound)) out.Add(EditReferenceKind::Sound, wall.sound);
+  if (Has(object, FlagWallsetChange)) out.Add(EditReferenceKind::Wallset, wall.wallset);
+  out.Add(EditReferenceKind::Object, wall.shopObject);
+  AddTrigger(out, wall.trigger);
+}
+
+void AddFloor(References& out, const FloorItemData& floor) {
+  out.Add(EditReferenceKind::Object, floor.linkedObject);
+  if (floor.teleporter != nullptr) {
+    out.Add(EditReferenceKind::Sound, floor.teleporter->sound);
+    out.Add(EditReferenceKind::Object, floor.teleporter->operatedBy);
+  }
+  out.Add(EditReferenceKind::Sound, floor.sound);
+  out.Add(EditReferenceKind::Wallset, floor.wallset);
+  AddTrigger(out, floor.trigger);
+}
+
+}  // namespace
+
+std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object) {
+  VYR_TRACE(object.uniqueId);
+  References out;
+  for (const auto& bitmaps : object.bitmaps) out.AddAll(EditReferenceKind::Bitmap, bitmaps);
+  out.Add(EditReferenceKind::Bitmap, object.icon);
+  out.Add(EditReferenceKind::Bitmap, object.alternateIcon);
+  out.AddAll(EditReferenceKind::Bitmap, object.mapIcons);
+  out.Add(EditReferenceKind::Bitmap, object.inventoryView);
+  out.Add(EditReferenceKind::Bitmap, object.alternateInventoryView);
+  out.AddAll(EditReferenceKind::Method, object.methods);
+  out.AddAll(EditReferenceKind::Sound, object.sounds);
+  static_assert(objectReferenceCount == 6, "a type names six other types");
+  out.AddAll(EditReferenceKind::Object, object.bodyParts);
+  return out.Take();
+}
+
+std::vector<EditReference> EditItemReferences(const VyrModule& module, int16_t item) {
+  VYR_TRACE(item);
+  References out;
+  const ObjectDefinition* object = module.ItemObject(item);
+  if (object == nullptr || module.items[item].data == nullptr) return out.Take();
+  const ItemRecord& record = module.items[item];
+  switch (object->kind) {
+    case ObjectKindWall:
+      AddWall(out, *object, *record.Wall());
+      break;
+    case ObjectKindFloor:
+      AddFloor(out, *record.Floor());
+      break;
+    case ObjectKindStandard:
+      out.Add(EditReferenceKind::Object, record.Standard()->launcherObject);
+      break;
+    case ObjectKindSpell:
+      out.Add(EditReferenceKind::Object, record.Spell()->sourceObject);
+      break;
+    default:
+      break;
+  }
+  return out.Take();
+}

@@ -1,0 +1,68 @@
+// Select Location: one level as a picture on which the author picks an
+// inner tile, with a way to show another level. Select Item: the items of
+// one tile, of which the author picks one. Neither changes the module.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/core/EditDialogs.h"
+
+struct ItemRecord;
+
+class CDlgSelectLocation : public EditDialogModel {
+ public:
+  const char* ViewName() const override { return "CDlgSelectLocation"; }
+  std::string Caption() const override { return "Select Location"; }
+  void OnInitDialog() override;
+
+  // A click on the column and row of the shown level's inner area (both
+  // counted from the first inner tile); false when it lies outside.
+  bool OnTileClicked(int32_t column, int32_t row);
+  // Arrow keys: dx, dy of -1, 0 or 1; the selection stays on an inner tile.
+  bool OnArrowKey(int32_t dx, int32_t dy);
+  // "Change Level": Select Level on the shown level.
+  void OnSelectLocationLevel();
+
+  // The selection, stored coordinates; set by the opener, read after OK.
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t level = 0;
+  // The level on screen.
+  uint8_t shownLevel = 0;
+};
+
+// The rows of Select Item and of the tile contents list.
+struct EditItemRow {
+  int16_t item;
+  std::string reference;    // "Item Reference"
+  std::string uniqueId;     // "Unique ID", "-" for none
+  std::string position;     // "Tile Position"
+  std::string description;  // "Description"
+};
+
+// The name of a TilePosition, "-" for any other value.
+const char* EditTilePositionName(int32_t position);
+// The rows of the tile's chain in the context's module.
+std::vector<EditItemRow> EditTileRows(int32_t x, int32_t y, int32_t level);
+
+class CDlgSelectItem : public EditDialogModel {
+ public:
+  const char* ViewName() const override { return "CDlgSelectItem"; }
+  std::string Caption() const override { return "Select Item"; }
+  void OnInitDialog() override;
+  // The row became focused and selected: its item is the choice.
+  void OnItemchangedEditList(int32_t row);
+
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t level = 0;
+  ItemRecord* chosen = nullptr;  // set by the opener, read after OK
+  std::vector<EditItemRow> rows;
+  int32_t selectedRow = -1;
+};
+
+// The wrappers the target rows use: true when the user pressed OK.
+bool SelectLocation(uint8_t& x, uint8_t& y, uint8_t& level);
+bool SelectItem(uint8_t x, uint8_t y, uint8_t level, ItemRecord*& item);

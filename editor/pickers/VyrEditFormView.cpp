@@ -1,0 +1,424 @@
+#include "editor/pickers/VyrEditFormView.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "editor/core/EditForm.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditFormView")
+
+namespace {
+
+wxString Wx(const std::string& text) { return wxString::FromUTF8(text); }
+std::string Utf8(const wxString& text) { return text.utf8_string(); }
+
+// A reference row's button, by the row's label, for the test hook.
+std::string PickButtonLabel(const EditField& field) { return field.label + " ..."; }
+
+class VyrEditFormView : public VyrEditDialogView {
+ public:
+  VyrEditFormView(wxWindow* parent, EditFormDialog& model) : VyrEditDialogView(parent, model), form_(model) {
+    wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* own = new wxBoxSizer(wxVERTICAL);
+    Build(this, form_.own, own);
+    outer->Add(own, 0, wxEXPAND | wxALL, 4);
+    if (form_.sheet != nullptr) {
+      notebook_ = new wxNotebook(this, wxID_ANY);
+      for (EditFormPage* page : form_.sheet->pages) {
+        wxPanel* panel = new wxPanel(notebook_);
+        wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+        Build(panel, *page, sizer);
+        panel->SetSizer(sizer);
+        notebook_->AddPage(panel, Wx(page->caption));
+      }
+      notebook_->SetSelection(static_cast<size_t>(form_.sheet->activePage));
+      notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+        if (event.GetSelection() >= 0) form_.sheet->activePage = event.GetSelection();
+      });
+      outer->Add(notebook_, 1, wxEXPAND | wxALL, 6);
+    }
+    outer->Add(MakeButtons(form_.hasCancel), 0, wxALIGN_RIGHT | wxALL, 4);
+    if (!form_.hasCancel) buttons_.erase("Cancel");
+    SetSizerAndFit(outer);
+    ShowModel();
+    if (form_.previewTimer) {
+      timer_.SetOwner(this);
+      Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (form_.OnTimer()) Refresh();
+      });
+      timer_.Start(EditPreviewTickMs);
+    }
+  }
+
+  bool ScriptSet(const std::string& label, const std::string& value) override {
+    Bound* bound = Find(label);
+    if (bound == nullptr) return false;
+    EditField& field = bound->Field();
+    switch (field.kind) {
+      case EditFieldKind::Text:
+      case EditFieldKind::Number:
+        // SetValue notifies, as typing would.
+        static_cast<wxTextCtrl*>(bound->controls[0])->SetValue(Wx(value));
+        return true;
+      case EditFieldKind::Check:
+        static_cast<wxCheckBox*>(bound->controls[0])->SetValue(value == "1");
+        break;
+      case EditFieldKind::Radio: {
+        size_t button = 0;
+        while (button < field.items.size() && field.items[button] != value) ++button;
+        if (button == field.items.size()) return false;
+        static_cast<wxRadioButton*>(bound->controls[button])->SetValue(true);
+        Clicked(*bound, static_cast<int32_t>(button));
+        return true;
+      }
+      case EditFieldKind::List:
+      case EditFieldKind::Combo: {
+        auto line = std::find(field.items.begin(), field.items.end(), value);
+        if (line == field.items.end()) return false;
+        const int index = static_cast<int>(line - field.items.begin());
+        if (field.kind == EditFieldKind::List) {
+          static_cast<wxListBox*>(bound->controls[0])->SetSelection(index);
+        } else {
+          static_cast<wxChoice*>(bound->controls[0])->SetSelection(index);
+        }
+        break;
+      }
+      default:
+        return false;
+    }
+    Clicked(*bound, -1);
+    return true;
+  }
+
+  bool ScriptDoubleClick() override {
+    for (Bound& bound : bound_) {
+      if (bound.Field().kind != EditFieldKind::List || bound.Field().choice < 0) continue;
+      DoubleClicked(bound);
+      return true;
+    }
+    return false;
+  }
+
+  bool ScriptTab(const std::string& caption) override {
+    if (notebook_ == nullptr) return false;
+    for (size_t n = 0; n < form_.sheet->pages.size(); ++n) {
+      if (form_.sheet->pages[n]->caption != caption) continue;
+      notebook_->SetSelection(n);
+      return true;
+    }
+    return false;
+  }
+
+  void ScriptState() const override {
+    printf("dialog %s\n", GetTitle().utf8_str().data());
+    const EditFormPage* page = nullptr;
+    for (const Bound& bound : bound_) {
+      if (bound.page != page) {
+        page = bound.page;
+        if (page != &form_.own) printf("page %s%s\n", page->caption.c_str(), Active(page) ? " (active)" : "");
+      }
+      const EditField& field = bound.Field();
+      const char* disabled = field.enabled ? "" : " (disabled)";
+      switch (field.kind) {
+        case EditFieldKind::Check:
+          printf("check %s %d%s\n", field.label.c_str(), field.checked ? 1 : 0, disabled);
+          break;
+        case EditFieldKind::Radio: {
+          // As the buttons show it.
+          std::string checked;
+          for (size_t n = 0; n < field.items.size(); ++n) {
+            if (!static_cast<wxRadioButton*>(bound.controls[n])->GetValue()) continue;
+            checked += (checked.empty() ? "" : ",") + field.items[n];
+          }
+          printf("radio %s %s%s\n", field.label.c_str(), checked.empty() ? "none" : checked.c_str(), disabled);
+          break;
+        }
+        case EditFieldKind::List:
+        case EditFieldKind::Combo:
+          printf("%s %s %s%s\n", field.kind == EditFieldKind::List ? "list" : "combo",
+                 field.label.c_str(), field.choice >= 0 ? field.items[static_cast<size_t>(field.choice)].c_str() : "none",
+                 disabled);
+          break;
+        case EditFieldKind::Button:
+          printf("button %s%s\n", field.label.c_str(), disabled);
+          break;
+        case EditFieldKind::Label:
+          break;
+        default:
+          printf("field %s %s%s\n", field.label.c_str(), field.text.c_str(), disabled);
+      }
+    }
+    fflush(stdout);
+  }
+
+ protected:
+  void OnEscapeKey() override {
+    if (form_.OnEscape()) {
+      ShowModel();
+      FollowOkRequest();
+    } else {
+      Cancel();
+    }
+  }
+  void OnCloseBox() override {
+    if (form_.closeConfirms) {
+      Confirm();
+    } else {
+      Cancel();
+    }
+  }
+
+ private:
+  // A control of the model and the windows that show it (a radio group's
+  // buttons in order; a reference row's box and button).
+  struct Bound {
+    EditFormPage* page;
+    int32_t index;
+    std::vector<wxWindow*> controls;
+    EditField& Field() const { return page->Field(index); }
+  };
+
+  bool Active(const EditFormPage* page) const {
+    const auto& pages = form_.sheet->pages;
+    return pages[static_cast<size_t>(form_.sheet->activePage)] == page;
+  }
+
+  Bound* Find(const std::string& label) {
+    for (Bound& bound : bound_) {
+      if (bound.Field().label == label) return &bound;
+    }
+    return nullptr;
+  }
+
+  void Build(wxWindow* parent, EditFormPage& page, wxSizer* sizer) {
+    VYR_TRACE(page.caption);
+    for (size_t n = 0; n < page.fields.size(); ++n) {
+      bound_.push_back(Bound{&page, static_cast<int32_t>(n), {}});
+      Place(parent, bound_.size() - 1, sizer);
+    }
+  }
+
+  wxBoxSizer* Row(wxWindow* parent, wxSizer* sizer, const std::string& label) {
+    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(parent, wxID_ANY, Wx(label), wxDefaultPosition, wxSize(90, -1)), 0,
+             wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    sizer->Add(row, 0, wxEXPAND | wxALL, 2);
+    return row;
+  }
+
+  // Builds the control of bound_[which]; handlers find it again by index,
+  // since the vector grows while the view is built.
+  void Place(wxWindow* parent, size_t which, wxSizer* sizer) {
+    EditField& field = bound_[which].Field();
+    std::vector<wxWindow*>& controls = bound_[which].controls;
+    switch (field.kind) {
+      case EditFieldKind::Text:
+      case EditFieldKind::Number: {
+        wxBoxSizer* row = Row(parent, sizer, field.label);
+        const long style = (field.readOnly ? wxTE_READONLY : 0) | (field.lines > 1 ? wxTE_MULTILINE : 0);
+        wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
+                                         wxSize(200, field.lines > 1 ? 18 * field.lines : -1), style);
+        box->Bind(wxEVT_TEXT, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
+        row->Add(box, 1, wxEXPAND);
+        controls.push_back(box);
+        break;
+      }
+      case EditFieldKind::Reference: {
+        wxBoxSizer* row = Row(parent, sizer, field.label);
+        wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), wxTE_READONLY);
+        wxButton* pick = new wxButton(parent, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        pick->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
+        buttons_[PickButtonLabel(field)] = [this, which] { Pressed(bound_[which]); };
+        row->Add(box, 1, wxEXPAND);
+        row->Add(pick, 0, wxLEFT, 2);
+        controls = {box, pick};
+        break;
+      }
+      case EditFieldKind::Check: {
+        wxCheckBox* box = new wxCheckBox(parent, wxID_ANY, Wx(field.label));
+        box->Bind(wxEVT_CHECKBOX, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
+        sizer->Add(box, 0, wxALL, 3);
+        controls.push_back(box);
+        break;
+      }
+      case EditFieldKind::Radio: {
+        // A group may have no button checked, which the toolkit cannot show
+        // but by checking a hidden last button of the group.
+        wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, Wx(field.label));
+        for (size_t n = 0; n < field.items.size(); ++n) {
+          wxRadioButton* button = new wxRadioButton(group->GetStaticBox(), wxID_ANY, Wx(field.items[n]),
+                                                    wxDefaultPosition, wxDefaultSize, n == 0 ? wxRB_GROUP : 0);
+          button->Bind(wxEVT_RADIOBUTTON,
+                       [this, which, n](wxCommandEvent&) { Clicked(bound_[which], static_cast<int32_t>(n)); });
+          group->Add(button, 0, wxALL, 2);
+          controls.push_back(button);
+        }
+        wxRadioButton* none = new wxRadioButton(group->GetStaticBox(), wxID_ANY, "");
+        none->Hide();
+        controls.push_back(none);
+        sizer->Add(group, 0, wxEXPAND | wxALL, 3);
+        break;
+      }
+      case EditFieldKind::List: {
+        wxBoxSizer* row = Row(parent, sizer, field.label);
+        wxListBox* list = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 90));
+        list->Bind(wxEVT_LISTBOX, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
+        list->Bind(wxEVT_LISTBOX_DCLICK, [this, which](wxCommandEvent&) { DoubleClicked(bound_[which]); });
+        row->Add(list, 1, wxEXPAND);
+        controls.push_back(list);
+        break;
+      }
+      case EditFieldKind::Combo: {
+        wxBoxSizer* row = Row(parent, sizer, field.label);
+        wxChoice* combo = new wxChoice(parent, wxID_ANY);
+        combo->Bind(wxEVT_CHOICE, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
+        row->Add(combo, 1, wxEXPAND);
+        controls.push_back(combo);
+        break;
+      }
+      case EditFieldKind::Button: {
+        wxButton* button = new wxButton(parent, wxID_ANY, Wx(field.label));
+        button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
+        buttons_[field.label] = [this, which] { Pressed(bound_[which]); };
+        sizer->Add(button, 0, wxALL, 3);
+        controls.push_back(button);
+        break;
+      }
+      case EditFieldKind::Label:
+        controls.push_back(new wxStaticText(parent, wxID_ANY, Wx(field.label)));
+        sizer->Add(controls.back(), 0, wxALL, 3);
+        break;
+    }
+  }
+
+  // The control's state into the model (button: the radio button clicked),
+  // then its handler, then the dialog shown again.
+  void Clicked(Bound& bound, int32_t button) {
+    if (showing_) return;
+    EditField& field = bound.Field();
+    switch (field.kind) {
+      case EditFieldKind::Text:
+      case EditFieldKind::Number:
+        field.text = Utf8(static_cast<wxTextCtrl*>(bound.controls[0])->GetValue());
+        break;
+      case EditFieldKind::Check:
+        field.checked = static_cast<wxCheckBox*>(bound.controls[0])->GetValue();
+        break;
+      case EditFieldKind::Radio:
+        field.choice = button;
+        break;
+      case EditFieldKind::List:
+        field.choice = static_cast<wxListBox*>(bound.controls[0])->GetSelection();
+        break;
+      case EditFieldKind::Combo:
+        field.choice = static_cast<wxChoice*>(bound.controls[0])->GetSelection();
+        break;
+      default:
+        break;
+    }
+    if (field.changed) field.changed();
+    ShowModel();
+  }
+
+  void Pressed(Bound& bound) {
+    VYR_TRACE(bound.Field().label);
+    if (!bound.Field().enabled || !bound.Field().changed) return;
+    bound.Field().changed();
+    ShowModel();
+    FollowOkRequest();
+  }
+
+  void DoubleClicked(Bound& bound) {
+    if (bound.Field().doubleClicked) bound.Field().doubleClicked();
+    ShowModel();
+    FollowOkRequest();
+  }
+
+  static void ShowLines(wxItemContainer* control, const std::vector<std::string>& items) {
+    bool same = control->GetCount() == items.size();
+    for (size_t n = 0; same && n < items.size(); ++n) same = Utf8(control->GetString(static_cast<unsigned>(n))) == items[n];
+    if (same) return;
+    wxArrayString lines;
+    for (const std::string& item : items) lines.Add(Wx(item));
+    control->Set(lines);
+  }
+
+  // The model into every control; the notifications this sends are not the user's.
+  void ShowModel() {
+    showing_ = true;
+    for (Bound& bound : bound_) {
+      const EditField& field = bound.Field();
+      for (wxWindow* control : bound.controls) control->Enable(field.enabled);
+      switch (field.kind) {
+        case EditFieldKind::Text:
+        case EditFieldKind::Number:
+        case EditFieldKind::Reference: {
+          wxTextCtrl* box = static_cast<wxTextCtrl*>(bound.controls[0]);
+          if (Utf8(box->GetValue()) != field.text) box->ChangeValue(Wx(field.text));
+          break;
+        }
+        case EditFieldKind::Check:
+          static_cast<wxCheckBox*>(bound.controls[0])->SetValue(field.checked);
+          break;
+        case EditFieldKind::Radio: {
+          const size_t checked = field.choice >= 0 && static_cast<size_t>(field.choice) < field.items.size()
+                                     ? static_cast<size_t>(field.choice)
+                                     : field.items.size();
+          static_cast<wxRadioButton*>(bound.controls[checked])->SetValue(true);
+          break;
+        }
+        case EditFieldKind::List: {
+          wxListBox* list = static_cast<wxListBox*>(bound.controls[0]);
+          ShowLines(list, field.items);
+          if (field.choice >= 0 && static_cast<size_t>(field.choice) < field.items.size()) {
+            list->SetSelection(field.choice);
+          } else {
+            list->SetSelection(wxNOT_FOUND);
+          }
+          break;
+        }
+        case EditFieldKind::Combo: {
+          wxChoice* combo = static_cast<wxChoice*>(bound.controls[0]);
+          ShowLines(combo, field.items);
+          combo->SetSelection(field.choice >= 0 && static_cast<size_t>(field.choice) < field.items.size()
+                                  ? field.choice
+                                  : wxNOT_FOUND);
+          break;
+        }
+        case EditFieldKind::Button:
+          static_cast<wxButton*>(bound.controls[0])->SetLabel(Wx(field.label));
+          break;
+        case EditFieldKind::Label:
+          static_cast<wxStaticText*>(bound.controls[0])->SetLabel(Wx(field.label));
+          break;
+      }
+    }
+    showing_ = false;
+  }
+
+  EditFormDialog& form_;
+  wxNotebook* notebook_ = nullptr;
+  wxTimer timer_;
+  std::vector<Bound> bound_;
+  bool showing_ = false;
+};
+
+}  // namespace
+
+VyrEditDialogView* VyrEditMakeFormView(wxWindow* parent, EditFormDialog& model) {
+  return new VyrEditFormView(parent, model);
+}

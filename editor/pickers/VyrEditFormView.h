@@ -1,0 +1,12 @@
+// The shared view of the form dialogs: built in code from the model's
+// controls, its own above a notebook whose pages all exist from the start.
+// Every user action is written into the model before its handler runs, and
+// the whole dialog is shown again afterwards, so handlers change enabling,
+// texts and lists in the model alone.
+#pragma once
+
+#include "editor/pickers/VyrEditDialogView.h"
+
+class EditFormDialog;
+
+VyrEditDialogView* VyrEditMakeFormView(wxWindow* parent, EditFormDialog& model);

@@ -1,0 +1,10 @@
+// The loose pictures of the starter installation that the champion editor
+// offers: portraits under "Portraits/" and colour sets under "Colours/".
+#pragma once
+
+#include <string>
+
+// Writes the four portraits (64 x 58) and four colour sets (48 x 50) as BMP
+// files, making the two folders when missing. False with a message when a
+// picture cannot be made or written.
+bool StarterWriteChampionPictures(const std::string& folder, std::string* error);

@@ -1,0 +1,79 @@
+// vyrtool recdump FILE: the head of a game recording and its events as
+// text, one event a line, each at its time in milliseconds from the start
+// of the recording, in the words of the game's VYR_INPUT scripts.
+#include <cstdio>
+#include <string>
+
+#include "game/shell/RecordingFile.h"
+#include "support/utilFile.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolCommand.h"
+
+VYR_TRACE_MODULE("VyrToolRecdump")
+
+namespace {
+
+int RunRecdump(const VyrToolArguments& arguments);
+
+const VyrToolCommand recdumpCommand(
+    "recdump", "FILE",
+    "prints the head of the game recording FILE (module, saved game, random state) and its "
+    "events with their times; a file that ends inside an event ends the list with a note",
+    RunRecdump);
+
+std::string EventText(const RecordingEvent& event) {
+  switch (event.code) {
+    case RecordingKeyPressed:
+      return "key " + std::to_string(event.key);
+    case RecordingLButtonUp:
+      return "lup";
+    case RecordingLButtonDown:
+      return "ldown";
+    case RecordingTimeOnly:
+      return "time";
+    case RecordingRButtonDown:
+      return "rdown";
+    case RecordingMouseMove:
+    case RecordingMouseMoveShort:
+      return "move " + std::to_string(event.x) + " " + std::to_string(event.y);
+    case RecordingCtrlReleased:
+      return "keyup 17";
+    default:
+      if (event.code == RecordingFrame || event.code >= RecordingFrameShort) return "frame";
+      return "unused " + std::to_string(event.code);
+  }
+}
+
+int RunRecdump(const VyrToolArguments& arguments) {
+  VYR_TRACE();
+  if (arguments.size() != 1) return VyrToolUsageError(recdumpCommand);
+  const char* path = arguments[0].c_str();
+  uint8_t* bytes = nullptr;
+  uint32_t size = 0;
+  if (!FileReadAll(path, &bytes, &size, utilMemoryCategory{0})) {
+    fprintf(stderr, "%s: cannot be read\n", path);
+    return VyrToolFailed;
+  }
+  RecordingReader reader(bytes, size);
+  RecordingHead head;
+  std::string reason;
+  if (!reader.ReadHead(&head, &reason)) {
+    fprintf(stderr, "%s: not a playable recording: %s\n", path, reason.c_str());
+    utilFree(bytes, utilMemoryCategory{0});
+    return VyrToolFailed;
+  }
+  printf("module %s\nsaved game %u bytes\nrandom state %u\n", head.modulePath.c_str(),
+         head.savedGameLength, head.randomState);
+  uint64_t time = 0;
+  RecordingEvent event;
+  while (reader.NextEvent(&event)) {
+    time += event.difference;
+    printf("%llu %s\n", static_cast<unsigned long long>(time), EventText(event).c_str());
+  }
+  if (reader.Failed()) printf("# the file ends inside its last event\n");
+  utilFree(bytes, utilMemoryCategory{0});
+  return VyrToolDone;
+}
+
+}  // namespace
