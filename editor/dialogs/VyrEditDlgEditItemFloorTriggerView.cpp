@@ -117,7 +117,7 @@ class FloorTriggerView : public VyrEditDialogView {
                            std::function<void()> pick) {
     wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, Wx(caption));
     wxTextCtrl* box = AddField(group->GetStaticBox(), group, label, true);
-    wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, "...", wxDefaultPosition, wxSize(32, -1));
+    wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     auto pressed = [this, pick] {
       pick();
       ShowModel();
@@ -150,8 +150,9 @@ class FloorTriggerView : public VyrEditDialogView {
     wxBoxSizer* line = new wxBoxSizer(wxHORIZONTAL);
     const std::string label = "Target " + std::to_string(row + 1) + ":";
     targetBoxes_[row] = AddField(group->GetStaticBox(), line, label, true);
-    addButtons_[row] = new wxButton(group->GetStaticBox(), wxID_ANY, "A", wxDefaultPosition, wxSize(28, -1));
-    deleteButtons_[row] = new wxButton(group->GetStaticBox(), wxID_ANY, "D", wxDefaultPosition, wxSize(28, -1));
+    targetBoxes_[row]->SetMinSize(wxSize(260, -1));
+    addButtons_[row] = new wxButton(group->GetStaticBox(), wxID_ANY, "A", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    deleteButtons_[row] = new wxButton(group->GetStaticBox(), wxID_ANY, "D", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     auto add = [this, row] {
       trigger_.targets.OnEditItemAdd(row, *trigger_.item);
       ShowModel();

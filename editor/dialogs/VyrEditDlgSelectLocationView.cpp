@@ -32,6 +32,7 @@ class LevelPicture : public wxPanel {
       : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(pictureSide, pictureSide), wxWANTS_CHARS),
         model_(model),
         changed_(std::move(changed)) {
+    FitLevel();
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
       SetFocus();
@@ -48,6 +49,14 @@ class LevelPicture : public wxPanel {
         changed_();
       }
     });
+  }
+
+  // The picture as large as the shown level's inner tiles.
+  void FitLevel() {
+    const LevelRecord* record = EditLevelRecord(model_.shownLevel);
+    const int side = TileSide();
+    if (record == nullptr || side == 0) return;
+    SetMinSize(wxSize((record->width - 2 * LevelBorder) * side, (record->height - 2 * LevelBorder) * side));
   }
 
  private:
@@ -95,6 +104,8 @@ class SelectLocationView : public VyrEditDialogView {
     wxButton* change = new wxButton(this, wxID_ANY, "Change Level");
     auto changeLevel = [this] {
       location_.OnSelectLocationLevel();
+      picture_->FitLevel();
+      Fit();
       ShowModel();
     };
     change->Bind(wxEVT_BUTTON, [changeLevel](wxCommandEvent&) { changeLevel(); });

@@ -273,20 +273,23 @@ items)
     "choose creak_words" "press OK" dstate "press OK" "command 32814"
   has "dialog Edit Floor Item (Trigger) - creak_trigger (FLOORITEM_TRIGGER)"
   has "field Operated By: PARTY"
-  has "field Target 1: creak_counter"
+  has "field Target 1: creak_counter (WALLITEM_COUNTER)"
   has "radio Action Activate"
   has "radio Operated On trigger only"
   has "radio Operated Bys Direction Any"
   has "item creak_trigger cancel"
   has "item creak_trigger ok"
-  has "field Target 2: creak_words"
+  has "field Target 2: creak_words (FLOORITEM_TEXT)"
+  has "location 13 12 0 shown 0"
   line=$(grep "^creak_trigger" "$sample")
   for part in "OPBY=(PARTY)" "ACTION=(TOGGLE)" "TARGET=(creak_counter,creak_words)" "DELAY:12" "DISABLE_SELF"; do
     case "$line" in *"$part"*) ;; *) fail "saved $line without $part" ;; esac
   done
-  edit 0 "open $sample" "hover $trigger" "command 32810" dstate "snap $work/tile.png" \
+  # The trigger's tile, (8, 7) of the first level, in map pixels.
+  edit 0 "open $sample" "hover 310 280" "command 32810" dstate "snap $work/tile.png" \
     "choose creak_trigger" "press Edit" dstate "press Cancel" "press OK"
   has "dialog Tile Contents"
+  has "row* creak_trigger | FLOORITEM_TRIGGER | Centre | Action: Toggle"
   has "dialog Edit Floor Item (Trigger) - creak_trigger (FLOORITEM_TRIGGER)"
   for picture in trigger location select tile; do
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
