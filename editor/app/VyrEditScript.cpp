@@ -45,13 +45,14 @@ const KeyName keyNames[] = {{"Up", WXK_UP},         {"Down", WXK_DOWN},         
 constexpr int snapSettle = 300;
 constexpr int snapPoll = 10;
 
-// The modal dialog that is up, if any.
+// The innermost modal dialog that is up (the last one made), if any.
 wxDialog* ModalDialog() {
+  wxDialog* innermost = nullptr;
   for (wxWindow* window : wxTopLevelWindows) {
     wxDialog* dialog = dynamic_cast<wxDialog*>(window);
-    if (dialog != nullptr && dialog->IsModal()) return dialog;
+    if (dialog != nullptr && dialog->IsModal()) innermost = dialog;
   }
-  return nullptr;
+  return innermost;
 }
 
 // A fault inside a traced call, so that the report has a stack to show.

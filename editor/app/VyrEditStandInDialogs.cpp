@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/app/VyrEditScript.h"
+#include "editor/core/VyrEditDlgEdit.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditStandInDialogs")
@@ -30,8 +31,19 @@ bool VyrEditStandInDialogs::AddRandomLevel(VyrData&, VyrModule&, LevelRecord&, i
   return Answer("CDlgEditLevelRandom");
 }
 
-bool VyrEditStandInDialogs::TileContents(VyrData&, VyrModule&, int32_t, int32_t, int32_t, int32_t) {
-  return Answer("CDlgEdit");
+// Tile Contents is the real dialog.
+bool VyrEditStandInDialogs::TileContents(VyrData& data, VyrModule& module, int32_t x, int32_t y, int32_t level,
+                                         int32_t item) {
+  VYR_TRACE(x, y, level, item);
+  CDlgEdit dialog;
+  dialog.data = &data;
+  dialog.module = &module;
+  dialog.x = x;
+  dialog.y = y;
+  dialog.level = level;
+  dialog.currentItem = static_cast<int16_t>(item);
+  EditCurrentDialogs().Run(dialog);
+  return dialog.changed;
 }
 
 bool VyrEditStandInDialogs::MainData(VyrData&, VyrModule&, EditMainData&) { return Answer("CDlgEditMain"); }

@@ -1,4 +1,4 @@
-// Stand-ins for the dialogs of the level, tile, setup, resource and
+// Stand-ins for the dialogs of the level, setup, resource and
 // random-content commands until the dialogs themselves come: each names
 // itself on standard output and is answered by the test script's "dialog
 // ok|cancel" (cancelled when none is queued or no script runs). OK leaves

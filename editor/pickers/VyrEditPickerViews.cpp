@@ -18,6 +18,7 @@
 #include "editor/core/VyrEditDlgSelect.h"
 #include "editor/core/VyrEditDlgSelectText.h"
 #include "editor/core/EditForm.h"
+#include "editor/dialogs/VyrEditItemViews.h"
 #include "editor/pickers/VyrEditDialogView.h"
 #include "editor/pickers/VyrEditFormView.h"
 #include "support/utilTrace.h"
@@ -258,6 +259,10 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgSelectCharacter", Factory<CDlgSelect, CDlgSelectView>()},
       {"CDlgSelectText", Factory<CDlgSelectText, CDlgSelectTextView>()},
       {"CDlgEditUniqueID", Factory<CDlgEditUniqueID, CDlgEditUniqueIDView>()},
+      {"CDlgEdit", VyrEditMakeTileContentsView},
+      {"CDlgEditItemFloorTrigger", VyrEditMakeFloorTriggerView},
+      {"CDlgSelectItem", VyrEditMakeSelectItemView},
+      {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
       {"CDlgFormSample",
        [](wxWindow* parent, EditDialogModel& model) {
          return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));

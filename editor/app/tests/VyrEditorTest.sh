@@ -260,6 +260,42 @@ forms)
   [ -s "$work/form.png" ] && [ -s "$work/formmore.png" ] || fail "no picture of the form"
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{form,formmore}.png "$VYR_SNAP_DIR/"
   ;;
+items)
+  # The map view's Edit opens Tile Contents, whose Edit opens the item's own
+  # dialog; the floor trigger opened by identifier keeps what it does not
+  # show, gains a target through Select Location and Select Item, and a
+  # refused OK changes nothing.
+  edit 0 "open $sample" \
+    "item creak_trigger" dstate "snap $work/trigger.png" "set Probability (%): = 101" "press OK" \
+    "expect The probability of the trigger operating must be between 0 and 100." "press Cancel" \
+    "item creak_trigger" "set Delay (1/6s): = 12" "set Disable Self = 1" "set Action = Toggle" \
+    "press A 2" dstate "snap $work/location.png" "set Tile = 9 7" "press OK" dstate "snap $work/select.png" \
+    "choose creak_words" "press OK" dstate "press OK" "command 32814"
+  has "dialog Edit Floor Item (Trigger) - creak_trigger (FLOORITEM_TRIGGER)"
+  has "field Operated By: PARTY"
+  has "field Target 1: creak_counter (WALLITEM_COUNTER)"
+  has "radio Action Activate"
+  has "radio Operated On trigger only"
+  has "radio Operated Bys Direction Any"
+  has "item creak_trigger cancel"
+  has "item creak_trigger ok"
+  has "field Target 2: creak_words (FLOORITEM_TEXT)"
+  has "location 13 12 0 shown 0"
+  line=$(grep "^creak_trigger" "$sample")
+  for part in "OPBY=(PARTY)" "ACTION=(TOGGLE)" "TARGET=(creak_counter,creak_words)" "DELAY:12" "DISABLE_SELF"; do
+    case "$line" in *"$part"*) ;; *) fail "saved $line without $part" ;; esac
+  done
+  # The trigger's tile, (8, 7) of the first level, in map pixels.
+  edit 0 "open $sample" "hover 310 280" "command 32810" dstate "snap $work/tile.png" \
+    "choose creak_trigger" "press Edit" dstate "press Cancel" "press OK"
+  has "dialog Tile Contents"
+  has "row* creak_trigger | FLOORITEM_TRIGGER | Centre | Action: Toggle"
+  has "dialog Edit Floor Item (Trigger) - creak_trigger (FLOORITEM_TRIGGER)"
+  for picture in trigger location select tile; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{trigger,location,select,tile}.png "$VYR_SNAP_DIR/"
+  ;;
 crash)
   edit 139 crash
   said "Vyrhold Editor - Terminal Error: Vyr Editor has detected an access violation exception."

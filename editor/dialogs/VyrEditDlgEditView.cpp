@@ -1,0 +1,109 @@
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "editor/core/VyrEditDlgEdit.h"
+#include "editor/dialogs/VyrEditItemRowList.h"
+#include "editor/dialogs/VyrEditItemViews.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditView")
+
+namespace {
+
+// Tile Contents: the tile's rows and the buttons that change them. Every
+// change is the model's at once, so the close box ends as OK does, and
+// Escape runs Edit.
+class TileContentsView : public VyrEditDialogView {
+ public:
+  TileContentsView(wxWindow* parent, CDlgEdit& model) : VyrEditDialogView(parent, model), tile_(model) {
+    wxBoxSizer* columns = new wxBoxSizer(wxHORIZONTAL);
+    list_ = new VyrEditItemRowList(this);
+    list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
+      if (syncing_) return;
+      tile_.OnItemchangedEditList(static_cast<int32_t>(event.GetIndex()));
+      ShowButtons();
+    });
+    list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { Run([this] { tile_.OnButtonEdit(); }); });
+    columns->Add(list_, 1, wxEXPAND | wxALL, 6);
+
+    wxBoxSizer* side = new wxBoxSizer(wxVERTICAL);
+    add_ = AddButton(side, "Add", [this] { tile_.OnButtonAdd(); });
+    edit_ = AddButton(side, "Edit", [this] { tile_.OnButtonEdit(); });
+    delete_ = AddButton(side, "Delete", [this] { tile_.OnButtonDelete(); });
+    up_ = AddButton(side, "Move Up", [this] { tile_.OnButtonUp(); });
+    down_ = AddButton(side, "Move Down", [this] { tile_.OnButtonDown(); });
+    side->AddStretchSpacer();
+    wxButton* ok = new wxButton(this, wxID_OK, "OK");
+    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); });
+    buttons_["OK"] = [this] { Confirm(); };
+    side->Add(ok, 0, wxEXPAND | wxALL, 4);
+    columns->Add(side, 0, wxEXPAND | wxALL, 6);
+    SetSizerAndFit(columns);
+    ShowModel();
+  }
+
+  // The row of the item reference.
+  bool ScriptChoose(const std::string& reference) override {
+    const int32_t row = VyrEditFindItemRow(tile_.rows, reference);
+    if (row < 0) return false;
+    tile_.OnItemchangedEditList(row);
+    ShowModel();
+    return true;
+  }
+
+  void ScriptState() const override {
+    VyrEditDialogView::ScriptState();
+    VyrEditPrintItemRows(tile_.rows, Selected());
+  }
+
+ protected:
+  void OnEscapeKey() override { buttons_["Edit"](); }
+  void OnCloseBox() override { Confirm(); }
+
+ private:
+  wxButton* AddButton(wxSizer* sizer, const char* label, std::function<void()> handler) {
+    wxButton* button = new wxButton(this, wxID_ANY, label);
+    auto pressed = [this, handler] { Run(handler); };
+    button->Bind(wxEVT_BUTTON, [pressed](wxCommandEvent&) { pressed(); });
+    buttons_[label] = pressed;
+    sizer->Add(button, 0, wxEXPAND | wxALL, 4);
+    return button;
+  }
+
+  void Run(const std::function<void()>& handler) {
+    handler();
+    ShowModel();
+  }
+
+  void ShowModel() {
+    syncing_ = true;
+    list_->ShowRows(tile_.rows, Selected());
+    syncing_ = false;
+    ShowButtons();
+  }
+
+  int32_t Selected() const { return tile_.editEnabled ? tile_.currentRow : -1; }
+
+  void ShowButtons() {
+    edit_->Enable(tile_.editEnabled);
+    delete_->Enable(tile_.editEnabled);
+    up_->Enable(tile_.upEnabled);
+    down_->Enable(tile_.downEnabled);
+  }
+
+  CDlgEdit& tile_;
+  VyrEditItemRowList* list_ = nullptr;
+  wxButton* add_ = nullptr;
+  wxButton* edit_ = nullptr;
+  wxButton* delete_ = nullptr;
+  wxButton* up_ = nullptr;
+  wxButton* down_ = nullptr;
+  bool syncing_ = false;
+};
+
+}  // namespace
+
+VyrEditDialogView* VyrEditMakeTileContentsView(wxWindow* parent, EditDialogModel& model) {
+  VYR_TRACE(model.ViewName());
+  return new TileContentsView(parent, dynamic_cast<CDlgEdit&>(model));
+}
