@@ -6,6 +6,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionMoveTiles.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/SpellKinds.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldExperience.h"
@@ -46,18 +47,6 @@ constexpr uint8_t MonstersInCorners = 4;
 int TeleportItemDepth = 0;
 int TeleportPartyDepth = 0;
 int SpellExplosionDepth = 0;
-
-enum SpellKind : int32_t {
-  SpellKindFire = 1,
-  SpellKindLightning = 2,
-  SpellKindWamni = 3,
-  SpellKindDoorOpening = 4,
-  SpellKindPlain = 5,
-  SpellKindPoisonBlob = 6,
-  SpellKindPoisonCloud = 7,
-  SpellKindPushAway = 8,
-  SpellKindPullTowards = 9,
-};
 
 CharacterRecord* MemberInSlot(const VyrModule& module, int32_t slot) {
   return slot >= 0 && slot < PartySlotCount ? module.party.members[slot] : nullptr;

@@ -3,6 +3,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionHits.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/SpellKinds.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
@@ -29,12 +30,6 @@ constexpr int32_t PitFallDamage = 300;
 constexpr int16_t EndlessRange = 32767;
 // A missile passes a grate freely in its first steps.
 constexpr int16_t FreeGrateSteps = 3;
-// Spells of these sub-kinds pass a door that lets missiles through.
-constexpr int32_t SpellWamniKind = 3;
-constexpr int32_t SpellDoorOpeningKind = 4;
-constexpr int32_t SpellPlainKind = 5;
-constexpr int32_t SpellPoisonBlobKind = 6;
-constexpr int32_t SpellFireKind = 1;
 
 int placementDepth = 0;
 
@@ -112,8 +107,8 @@ bool MayHitMonster(const ObjectDefinition* flyingType, const ObjectDefinition* m
   if (HasRole(monsterType, ObjectRole::EvadesFlyingItems)) return false;
   if (HasRole(monsterType, ObjectRole::Ghostly)) {
     const bool spell = flyingType->kind == ObjectKindSpell;
-    const bool reaches = spell && (flyingType->subType == SpellWamniKind ||
-                                   (flyingType->subType == SpellFireKind &&
+    const bool reaches = spell && (flyingType->subType == SpellKindWamni ||
+                                   (flyingType->subType == SpellKindFire &&
                                     HasRole(monsterType, ObjectRole::GhostHitBySpellKind1)));
     if (!reaches) return false;
   }
@@ -521,7 +516,7 @@ bool AddItemToTileCheckHitSomething(int16_t item, ObjectDefinition* type, int16_
   const ItemRecord& visited = module.items[reacting];
   if (reactingType->kind == ObjectKindDoor && visited.data != nullptr) {
     const uint8_t state = visited.Door()->state;
-    const bool opener = type->kind == ObjectKindSpell && type->subType == SpellDoorOpeningKind;
+    const bool opener = type->kind == ObjectKindSpell && type->subType == SpellKindDoorOpening;
     if ((state != DoorStateOpen && state != DoorStateHacked) || opener) {
       return AddItemToTileCheckHitSomethingDoor(item, type, reacting, reactingType, x, y, level);
     }
@@ -548,8 +543,9 @@ bool AddItemToTileCheckHitSomethingDoor(int16_t item, ObjectDefinition* type, in
   const bool grate = HasRole(reactingType, ObjectRole::MissilesPass);
   if (type->kind == ObjectKindSpell) {
     const int32_t kind = type->subType;
-    const bool passes = kind == SpellWamniKind || kind == SpellPlainKind ||
-                        kind == SpellPoisonBlobKind;
+    // Spells of these kinds pass a door that lets missiles through.
+    const bool passes = kind == SpellKindWamni || kind == SpellKindPlain ||
+                        kind == SpellKindPoisonBlob;
     if (passes && grate) return false;
   } else if (HasRole(type, ObjectRole::EquippedOnMissile) && grate) {
     // Still in the half of the tile it came from, travelling north it lies
