@@ -6,6 +6,7 @@
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "data/VyrDataKeptBytes.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -62,15 +63,6 @@ MediaSurface** FreshTileSurface(VyrMediaGraphics& graphics, TileDefinition* tile
   return surface;
 }
 
-// A tracked copy of the bytes (none for an empty or negative size).
-uint8_t* CopyBytes(const uint8_t* bytes, int32_t size, utilMemoryCategory category) {
-  if (bytes == nullptr || size <= 0) return nullptr;
-  uint8_t* copy = nullptr;
-  VYR_MALLOC(copy, static_cast<size_t>(size), category);
-  if (copy != nullptr) memcpy(copy, bytes, static_cast<size_t>(size));
-  return copy;
-}
-
 }  // namespace
 
 int Vyr::LoadSoundFromFile(VyrConvertText* converter, SoundDefinition* sound, const char* path) {
@@ -92,9 +84,7 @@ int Vyr::LoadSoundFromFile(VyrConvertText* converter, SoundDefinition* sound, co
 int Vyr::LoadSoundFromMemory(VyrConvertText* converter, SoundDefinition* sound, int32_t size,
                              const uint8_t* bytes) {
   VYR_TRACE(converter, sound, size, bytes);
-  VYR_FREE(sound->keptBytes, VyrCategorySoundBytes);
-  sound->keptBytes = CopyBytes(bytes, size, VyrCategorySoundBytes);
-  sound->keptSize = sound->keptBytes != nullptr ? size : 0;
+  VyrDataKeepSoundBytes(sound, size, bytes);
   return 0;
 }
 
@@ -173,19 +163,7 @@ int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap,
 int Vyr::LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size,
                               const uint8_t* bytes, bool packed) {
   VYR_TRACE(converter, bitmap, size, bytes, packed);
-  VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
-  bitmap->packedSize = 0;
-  VYR_FREE(bitmap->plainBytes, VyrCategoryBitmapBytes);
-  bitmap->plainSize = 0;
-  uint8_t* copy = CopyBytes(bytes, size, VyrCategoryBitmapBytes);
-  const int32_t kept = copy != nullptr ? size : 0;
-  if (packed) {
-    bitmap->packedBytes = copy;
-    bitmap->packedSize = kept;
-  } else {
-    bitmap->plainBytes = copy;
-    bitmap->plainSize = kept;
-  }
+  VyrDataKeepBitmapBytes(bitmap, size, bytes, packed);
   return 0;
 }
 
