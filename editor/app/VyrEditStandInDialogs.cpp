@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/app/VyrEditScript.h"
+#include "editor/core/EditModuleDialogTable.h"
 #include "editor/core/VyrEditDlgEdit.h"
 #include "support/utilTrace.h"
 
@@ -52,7 +53,8 @@ bool VyrEditStandInDialogs::Description(VyrData&, VyrModule&, EditDescriptionDat
   return Answer("CDlgEditDescription");
 }
 
-bool VyrEditStandInDialogs::ModuleDialog(VyrData&, VyrModule&, const EditModuleDialog& dialog) {
+bool VyrEditStandInDialogs::ModuleDialog(VyrData& data, VyrModule& module, const EditModuleDialog& dialog) {
+  if (EditModuleDialogRunner run = EditFindModuleDialog(dialog.name)) return run(data, module, dialog);
   return Answer(dialog.name);
 }
 
