@@ -2,8 +2,19 @@
 
 #include <cstring>
 
+#include "editor/core/VyrEditDlgNewBitmaps.h"
+#include "editor/core/VyrEditDlgNewMethods.h"
+#include "editor/core/VyrEditDlgNewSounds.h"
+#include "editor/core/VyrEditDlgNewSpells.h"
+#include "editor/core/VyrEditDlgNewWallsets.h"
+
 const std::vector<EditModuleDialogEntry>& EditModuleDialogTable() {
   static const std::vector<EditModuleDialogEntry> table = {
+      {"CDlgNewBitmaps", &EditRunNewBitmaps},
+      {"CDlgNewSounds", &EditRunNewSounds},
+      {"CDlgNewMethods", &EditRunNewMethods},
+      {"CDlgNewSpells", &EditRunNewSpells},
+      {"CDlgNewWallsets", &EditRunNewWallsets},
   };
   return table;
 }

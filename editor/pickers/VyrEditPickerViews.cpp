@@ -1,5 +1,5 @@
-// The views of the pickers (a notebook of lists beside property boxes and
-// previews), of Select Text and of Select New Unique ID, and their registry.
+// The registry of the dialogs' views, and the views of Select Text and of
+// Select New Unique ID.
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/listbox.h>
@@ -21,163 +21,13 @@
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "editor/pickers/VyrEditDialogView.h"
 #include "editor/pickers/VyrEditFormView.h"
+#include "editor/pickers/VyrEditSelectView.h"
+#include "editor/resources/VyrEditManagerView.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditPickerViews")
 
 namespace {
-
-// The grey behind previews.
-constexpr uint32_t previewPaper = 0x404040;
-
-// A frame that draws one of the model's previews at the model's tick.
-class PreviewPanel : public wxPanel {
- public:
-  PreviewPanel(wxWindow* parent, const CDlgSelect& model, size_t index)
-      : wxPanel(parent, wxID_ANY, wxDefaultPosition,
-                wxSize(model.previews[index].frame.right, model.previews[index].frame.bottom)),
-        model_(model),
-        index_(index) {
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
-  }
-
- private:
-  void Paint() {
-    wxPaintDC dc(this);
-    const SelectPreview& preview = model_.previews[index_];
-    EditPixmap picture;
-    if (!picture.Make(preview.frame.right, preview.frame.bottom)) return;
-    picture.Fill(previewPaper);
-    if (preview.bitmap != nullptr) DrawBitmapToFit(&picture, preview.bitmap, preview.frame, model_.tick);
-    dc.DrawBitmap(wxBitmap(EditPixmapImage(picture)), 0, 0);
-  }
-  const CDlgSelect& model_;
-  size_t index_;
-};
-
-class CDlgSelectView : public VyrEditDialogView {
- public:
-  CDlgSelectView(wxWindow* parent, CDlgSelect& model) : VyrEditDialogView(parent, model), picker_(model) {
-    wxBoxSizer* columns = new wxBoxSizer(wxHORIZONTAL);
-    notebook_ = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(380, 380));
-    const CDlgSelectSheet& sheet = *model.Sheet();
-    for (int32_t page : sheet.shown) {
-      wxListBox* list = new wxListBox(notebook_, wxID_ANY);
-      notebook_->AddPage(list, wxString::FromUTF8(sheet.pages[page].caption));
-      list->Bind(wxEVT_LISTBOX, [this, page](wxCommandEvent& event) {
-        picker_.Sheet()->pages[page].OnSelchangeList(event.GetSelection());
-        Refill();
-      });
-      list->Bind(wxEVT_LISTBOX_DCLICK, [this, page](wxCommandEvent&) {
-        picker_.Sheet()->pages[page].OnDblclkList();
-        FollowOkRequest();
-      });
-      lists_.push_back(list);
-    }
-    notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-      if (syncing_ || event.GetSelection() < 0) return;
-      picker_.OnTabChange(picker_.Sheet()->shown[event.GetSelection()]);
-      Refill();
-    });
-    columns->Add(notebook_, 1, wxEXPAND | wxALL, 6);
-
-    wxBoxSizer* side = new wxBoxSizer(wxVERTICAL);
-    for (const SelectField& field : model.fields) {
-      if (!field.label.empty()) boxes_.push_back(AddField(this, side, field.label, true));
-      else boxes_.push_back(AddField(this, side, "", true));
-    }
-    for (size_t i = 0; i < model.previews.size(); ++i) {
-      wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, this, model.previews[i].caption);
-      PreviewPanel* panel = new PreviewPanel(group->GetStaticBox(), model, i);
-      group->Add(panel, 0, wxALL | wxALIGN_CENTER, 4);
-      side->Add(group, 0, wxEXPAND | wxALL, 4);
-      groups_.push_back(group->GetStaticBox());
-      panels_.push_back(panel);
-    }
-    std::vector<std::string> extra = model.Buttons();
-    if (!extra.empty()) {
-      wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "Preview");
-      for (const std::string& label : extra) {
-        wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(label));
-        button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { picker_.OnButton(label); });
-        buttons_[label] = [this, label] { picker_.OnButton(label); };
-        group->Add(button, 0, wxALL, 4);
-      }
-      side->Add(group, 0, wxEXPAND | wxALL, 4);
-    }
-    side->AddStretchSpacer();
-    side->Add(MakeButtons(true), 0, wxALIGN_RIGHT);
-    columns->Add(side, 0, wxEXPAND | wxALL, 6);
-    SetSizerAndFit(columns);
-    Refill();
-    timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      if (picker_.OnTimer()) {
-        for (PreviewPanel* panel : panels_) panel->Refresh(false);
-      }
-    });
-    timer_.Start(EditPreviewTickMs);
-  }
-
-  bool ScriptChoose(const std::string& name) override {
-    if (!picker_.Choose(name)) return false;
-    Refill();
-    return true;
-  }
-  bool ScriptDoubleClick() override {
-    const int32_t active = picker_.Sheet()->activePage;
-    if (active < 0) return false;
-    picker_.Sheet()->pages[active].OnDblclkList();
-    FollowOkRequest();
-    return true;
-  }
-  void ScriptState() const override {
-    VyrEditDialogView::ScriptState();
-    const CDlgSelectSheet& sheet = *picker_.Sheet();
-    for (int32_t page : sheet.shown) {
-      const CDlgSelectPage& tab = sheet.pages[page];
-      printf("tab%s %s| %d lines | %s\n", page == sheet.activePage ? "*" : "", tab.caption.c_str(),
-             static_cast<int>(tab.lines.size()), tab.LineText(tab.selection).c_str());
-    }
-    for (const SelectPreview& preview : picker_.previews) printf("preview %s\n", preview.caption.c_str());
-    fflush(stdout);
-  }
-
- private:
-  // The model's lists, selections, tab and texts into the controls.
-  void Refill() {
-    syncing_ = true;
-    const CDlgSelectSheet& sheet = *picker_.Sheet();
-    for (size_t i = 0; i < lists_.size(); ++i) {
-      const CDlgSelectPage& page = sheet.pages[sheet.shown[i]];
-      wxArrayString lines;
-      for (size_t line = 0; line < page.lines.size(); ++line) lines.Add(wxString::FromUTF8(page.LineText(line)));
-      if (lists_[i]->GetStrings() != lines) lists_[i]->Set(lines);
-      if (page.selection >= 0) {
-        lists_[i]->SetSelection(page.selection);
-      } else {
-        lists_[i]->SetSelection(wxNOT_FOUND);
-      }
-      if (sheet.shown[i] == sheet.activePage && notebook_->GetSelection() != static_cast<int>(i)) {
-        notebook_->ChangeSelection(i);
-      }
-    }
-    for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->ChangeValue(wxString::FromUTF8(picker_.fields[i].value));
-    for (size_t i = 0; i < groups_.size(); ++i) {
-      groups_[i]->SetLabel(wxString::FromUTF8(picker_.previews[i].caption));
-      panels_[i]->Refresh(false);
-    }
-    syncing_ = false;
-  }
-
-  CDlgSelect& picker_;
-  wxNotebook* notebook_ = nullptr;
-  std::vector<wxListBox*> lists_;
-  std::vector<wxTextCtrl*> boxes_;
-  std::vector<wxStaticBox*> groups_;
-  std::vector<PreviewPanel*> panels_;
-  wxTimer timer_;
-  bool syncing_ = false;
-};
 
 class CDlgSelectTextView : public VyrEditDialogView {
  public:
@@ -263,6 +113,11 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemFloorTrigger", VyrEditMakeFloorTriggerView},
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
+      {"CDlgNewBitmaps", VyrEditMakeManagerView},
+      {"CDlgNewSounds", VyrEditMakeManagerView},
+      {"CDlgNewMethods", VyrEditMakeManagerView},
+      {"CDlgNewSpells", VyrEditMakeManagerView},
+      {"CDlgNewWallsets", VyrEditMakeManagerView},
       {"CDlgFormSample",
        [](wxWindow* parent, EditDialogModel& model) {
          return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));

@@ -1,0 +1,59 @@
+// The view of a picker: a notebook of lists beside the model's property
+// boxes and previews, kept in step with the model after every click. The
+// resource managers' view builds on it with their buttons in place of the
+// picker's.
+#pragma once
+
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/timer.h>
+
+#include <vector>
+
+#include "editor/core/VyrEditDlgSelect.h"
+#include "editor/pickers/VyrEditDialogView.h"
+
+class wxListBox;
+class wxStaticBox;
+
+// A frame that draws one of the model's previews at the model's tick.
+class VyrEditPreviewPanel : public wxPanel {
+ public:
+  VyrEditPreviewPanel(wxWindow* parent, const CDlgSelect& model, size_t index);
+
+ private:
+  void Paint();
+  const CDlgSelect& model_;
+  size_t index_;
+};
+
+class CDlgSelectView : public VyrEditDialogView {
+ public:
+  // Unless build is false (a view built on it builds itself), the controls
+  // are made at once.
+  CDlgSelectView(wxWindow* parent, CDlgSelect& model, bool build = true);
+
+  bool ScriptChoose(const std::string& name) override;
+  bool ScriptDoubleClick() override;
+  void ScriptState() const override;
+
+ protected:
+  void Build();
+  // The foot of the side column: the picker's own buttons, OK and Cancel.
+  virtual void AddSideButtons(wxSizer* side);
+  // The model's lists, selections, tab and texts into the controls.
+  void Refill();
+  // What a view built on it shows more after a refill.
+  virtual void RefillMore() {}
+
+  CDlgSelect& picker_;
+
+ private:
+  wxNotebook* notebook_ = nullptr;
+  std::vector<wxListBox*> lists_;
+  std::vector<wxTextCtrl*> boxes_;
+  std::vector<wxStaticBox*> groups_;
+  std::vector<VyrEditPreviewPanel*> panels_;
+  wxTimer timer_;
+  bool syncing_ = false;
+};
