@@ -137,8 +137,9 @@ void CDlgNewBitmap::GetValues() {
   VYR_REPLACE_TEXT(record_.path, own.Field(fileName).text, VyrCategoryBitmap);
 }
 
-CDlgNewAnimationFrames::CDlgNewAnimationFrames(const std::string& caption, int32_t first, CDlgNewAnimation& owner)
-    : EditRecordPage(caption), first(first) {
+CDlgNewAnimationFrames::CDlgNewAnimationFrames(int32_t first, CDlgNewAnimation& owner)
+    : EditRecordPage("Frames " + std::to_string(first + 1) + " to " + std::to_string(first + frameCount)),
+      first(first) {
   for (int32_t i = 0; i < frameCount; ++i) {
     const int32_t frame = first + i;
     boxes[i] = AddReference("Frame " + std::to_string(frame + 1) + ":",
@@ -152,20 +153,27 @@ void CDlgNewAnimationFrames::SetValues(ModuleBitmapRecord&) {}
 CDlgNewAnimation::CDlgNewAnimation(ModuleBitmapRecord& record)
     : EditFormDialog("CDlgNewAnimation", "Edit Animation", "Edit Animation"),
       record_(record),
-      first_("Frames 1 to 16", 0, *this),
-      second_("Frames 17 to 32", CDlgNewAnimationFrames::frameCount, *this) {
-  pages_.AddPage(first_);
-  pages_.AddPage(second_);
+      frames1_(0, *this),
+      frames2_(CDlgNewAnimationFrames::frameCount, *this),
+      frames3_(2 * CDlgNewAnimationFrames::frameCount, *this),
+      frames4_(3 * CDlgNewAnimationFrames::frameCount, *this) {
+  static_assert(4 * CDlgNewAnimationFrames::frameCount == ModuleAnimationFrameCount);
+  for (CDlgNewAnimationFrames* page : {&frames1_, &frames2_, &frames3_, &frames4_}) pages_.AddPage(*page);
   sheet = &pages_;
 }
 
+CDlgNewAnimationFrames& CDlgNewAnimation::PageOf(int32_t frame) {
+  CDlgNewAnimationFrames* pages[] = {&frames1_, &frames2_, &frames3_, &frames4_};
+  return *pages[frame / CDlgNewAnimationFrames::frameCount];
+}
+
 EditField& CDlgNewAnimation::FrameText(int32_t frame) {
-  CDlgNewAnimationFrames& page = frame < CDlgNewAnimationFrames::frameCount ? first_ : second_;
+  CDlgNewAnimationFrames& page = PageOf(frame);
   return page.Field(page.boxes[frame - page.first]);
 }
 
 EditField& CDlgNewAnimation::FrameDuration(int32_t frame) {
-  CDlgNewAnimationFrames& page = frame < CDlgNewAnimationFrames::frameCount ? first_ : second_;
+  CDlgNewAnimationFrames& page = PageOf(frame);
   return page.Field(page.durations[frame - page.first]);
 }
 
@@ -197,7 +205,9 @@ void CDlgNewAnimation::SelectBitmapEx(int32_t frame) {
 bool CDlgNewAnimation::CheckValues() {
   VYR_TRACE();
   // The durations are read here, before the sheet's own pass.
-  if (!first_.TakeNumbers() || !second_.TakeNumbers()) return false;
+  for (CDlgNewAnimationFrames* page : {&frames1_, &frames2_, &frames3_, &frames4_}) {
+    if (!page->TakeNumbers()) return false;
+  }
   int32_t filled = 0;
   int32_t total = 0;
   for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {

@@ -41,11 +41,11 @@ class CDlgNewBitmap : public EditFormDialog {
   ModuleBitmapRecord& record_;
 };
 
-// Sixteen frames of the animation, from the first given.
+// Eight frames of the animation, from the first given.
 class CDlgNewAnimationFrames : public EditRecordPage<ModuleBitmapRecord> {
  public:
-  static constexpr int32_t frameCount = 16;
-  CDlgNewAnimationFrames(const std::string& caption, int32_t first, CDlgNewAnimation& owner);
+  static constexpr int32_t frameCount = 8;
+  CDlgNewAnimationFrames(int32_t first, CDlgNewAnimation& owner);
   void SetValues(ModuleBitmapRecord& record) override;
   void GetValues(ModuleBitmapRecord&) override {}
 
@@ -75,8 +75,12 @@ class CDlgNewAnimation : public EditFormDialog {
   void GetValues() override;
 
  private:
+  CDlgNewAnimationFrames& PageOf(int32_t frame);
+
   ModuleBitmapRecord& record_;
-  CDlgNewAnimationFrames first_;
-  CDlgNewAnimationFrames second_;
+  CDlgNewAnimationFrames frames1_;
+  CDlgNewAnimationFrames frames2_;
+  CDlgNewAnimationFrames frames3_;
+  CDlgNewAnimationFrames frames4_;
   EditRecordSheet<ModuleBitmapRecord> pages_;
 };

@@ -52,9 +52,9 @@ CDlgNewMethod::CDlgNewMethod(ModuleMethodRecord& record)
   charges = own.AddNumber("Charges:", false);
   mana = own.AddNumber("Mana:", false);
   successBox =
-      own.AddReference("Success Sound:", [this] { SelectSound(&own.Field(successBox).text, successSound, pickAll); });
+      own.AddReference("Success:", [this] { SelectSound(&own.Field(successBox).text, successSound, pickAll); });
   failureBox =
-      own.AddReference("Failure Sound:", [this] { SelectSound(&own.Field(failureBox).text, failureSound, pickAll); });
+      own.AddReference("Failure:", [this] { SelectSound(&own.Field(failureBox).text, failureSound, pickAll); });
 }
 
 void CDlgNewMethod::SetValues() {

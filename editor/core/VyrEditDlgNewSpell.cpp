@@ -28,23 +28,33 @@ int16_t SoundNo(const SoundDefinition* sound) {
 
 }  // namespace
 
+CDlgNewSpellPowers::CDlgNewSpellPowers(const std::string& caption, SoundDefinition** sounds)
+    : EditRecordPage(caption) {
+  for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
+    const std::string label = std::string(powers[power]) + ":";
+    if (sounds == nullptr) {
+      rows[power] = AddNumber(label, false);
+      continue;
+    }
+    rows[power] = AddReference(label, [this, sounds, power] {
+      SelectSound(&Field(rows[power]).text, sounds[power], pickAll);
+    });
+  }
+}
+
 CDlgNewSpell::CDlgNewSpell(ModuleSpellRecord& record)
-    : EditFormDialog("CDlgNewSpell", "Edit Spell", "Edit Spell"), record_(record) {
+    : EditFormDialog("CDlgNewSpell", "Edit Spell", "Edit Spell"),
+      cast("Cast Sounds", castSounds),
+      failed("Failed Sounds", failedSounds),
+      times("Recovery Times", nullptr),
+      record_(record) {
   name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, nameLines, nameLength); });
   type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});
   actionBox = own.AddReference("Action:", [this] { SelectAction(&own.Field(actionBox).text, action, pickAll); });
   object1Box = own.AddReference("Object 1:", [this] { SelectObject(&own.Field(object1Box).text, object1, pickAll); });
   object2Box = own.AddReference("Object 2:", [this] { SelectObject(&own.Field(object2Box).text, object2, pickAll); });
-  for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
-    const std::string rune = powers[power];
-    castBoxes[power] = own.AddReference("Cast " + rune + ":", [this, power] {
-      SelectSound(&own.Field(castBoxes[power]).text, castSounds[power], pickAll);
-    });
-    failedBoxes[power] = own.AddReference("Failed " + rune + ":", [this, power] {
-      SelectSound(&own.Field(failedBoxes[power]).text, failedSounds[power], pickAll);
-    });
-    times[power] = own.AddNumber("Recovery " + rune + ":", false);
-  }
+  for (CDlgNewSpellPowers* page : {&cast, &failed, &times}) pages_.AddPage(*page);
+  sheet = &pages_;
 }
 
 void CDlgNewSpell::SetValues() {
@@ -60,9 +70,9 @@ void CDlgNewSpell::SetValues() {
   for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
     castSounds[power] = EditSoundRecord(record_.castSounds[power]);
     failedSounds[power] = EditSoundRecord(record_.failureSounds[power]);
-    SetEditBoxValueSound(own.Field(castBoxes[power]).text, castSounds[power]);
-    SetEditBoxValueSound(own.Field(failedBoxes[power]).text, failedSounds[power]);
-    own.SetNumber(times[power], record_.times[power]);
+    SetEditBoxValueSound(cast.Field(cast.rows[power]).text, castSounds[power]);
+    SetEditBoxValueSound(failed.Field(failed.rows[power]).text, failedSounds[power]);
+    times.SetNumber(times.rows[power], record_.times[power]);
   }
   caption = record_.uniqueId == -1 ? "Edit Spell - <New Method>"
                                    : "Edit Spell - " + std::string(EditUniqueIDText(record_.uniqueId));
@@ -70,6 +80,8 @@ void CDlgNewSpell::SetValues() {
 
 bool CDlgNewSpell::CheckValues() {
   VYR_TRACE();
+  // The times are read here, before the sheet's own pass.
+  if (!times.TakeNumbers()) return false;
   const bool named = !own.Field(name).text.empty();
   if (!named) own.Warn(textNoName);
   if (action == nullptr) {
@@ -96,6 +108,6 @@ void CDlgNewSpell::GetValues() {
   for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
     record_.castSounds[power] = SoundNo(castSounds[power]);
     record_.failureSounds[power] = SoundNo(failedSounds[power]);
-    record_.times[power] = static_cast<int16_t>(own.Number(times[power]));
+    record_.times[power] = static_cast<int16_t>(times.Number(times.rows[power]));
   }
 }

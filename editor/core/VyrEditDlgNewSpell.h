@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "editor/core/EditForm.h"
 #include "module/VyrModuleResourceRecords.h"
@@ -11,6 +12,16 @@
 struct ActionDefinition;
 struct ObjectDefinition;
 struct SoundDefinition;
+
+// One row per power rune (XA to VAS): sound pickers, or recovery times.
+class CDlgNewSpellPowers : public EditRecordPage<ModuleSpellRecord> {
+ public:
+  // With sounds, each row's "..." picks into the sound of its power.
+  CDlgNewSpellPowers(const std::string& caption, SoundDefinition** sounds);
+  void SetValues(ModuleSpellRecord&) override {}
+  void GetValues(ModuleSpellRecord&) override {}
+  int32_t rows[ModuleSpellSoundCount];
+};
 
 class CDlgNewSpell : public EditFormDialog {
  public:
@@ -27,9 +38,9 @@ class CDlgNewSpell : public EditFormDialog {
   int32_t actionBox;
   int32_t object1Box;
   int32_t object2Box;
-  int32_t castBoxes[ModuleSpellSoundCount];
-  int32_t failedBoxes[ModuleSpellSoundCount];
-  int32_t times[ModuleSpellSoundCount];
+  CDlgNewSpellPowers cast;
+  CDlgNewSpellPowers failed;
+  CDlgNewSpellPowers times;
 
  protected:
   void SetValues() override;
@@ -38,4 +49,5 @@ class CDlgNewSpell : public EditFormDialog {
 
  private:
   ModuleSpellRecord& record_;
+  EditRecordSheet<ModuleSpellRecord> pages_;
 };

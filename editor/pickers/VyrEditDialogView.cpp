@@ -122,7 +122,9 @@ EditDialogResult VyrEditWxDialogs::Run(EditDialogModel& model) {
   openViews.push_back(view);
   const int result = view->ShowModal();
   openViews.pop_back();
-  view->Destroy();
+  // At once, not later: its preview timer must not tick into a model that
+  // is gone while the opener runs the next dialog.
+  delete view;
   return result == wxID_OK ? EditDialogResult::Ok : EditDialogResult::Cancel;
 }
 

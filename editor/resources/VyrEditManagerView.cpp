@@ -37,6 +37,9 @@ class VyrEditManagerView : public CDlgSelectView {
       wxStaticBoxSizer*& group = groups[button.group];
       if (group == nullptr) {
         group = new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8(button.group));
+        // Wide enough for its caption, which two buttons may not be.
+        const int captionWidth = group->GetStaticBox()->GetTextExtent(wxString::FromUTF8(button.group)).x;
+        group->SetMinSize(wxSize(captionWidth + 24, -1));
         side->Add(group, 0, wxEXPAND | wxALL, 4);
       }
       wxButton* control = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(button.label));

@@ -296,6 +296,40 @@ items)
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{trigger,location,select,tile}.png "$VYR_SNAP_DIR/"
   ;;
+resources)
+  # The sound manager adds a sound from a WAV file inside the folder under
+  # the proposed ID; closing the manager and saving writes it to
+  # [New - Sounds], relative to the folder. The bitmap and spell managers
+  # open on their sheets and close as OK.
+  mkdir -p "$work/run/Sounds"
+  { printf 'RIFF\x44\x03\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x40\x1f\x00\x00'
+    printf '\x01\x00\x08\x00data\x20\x03\x00\x00'
+    head -c 800 /dev/zero | tr '\0' '\200'; } > "$work/run/Sounds/door chime.wav"
+  edit 0 "open $sample" \
+    "command 32806" dstate "press Add Sound" "answer $work/run/Sounds/door chime.wav" "press File Name: ..." \
+    "set Buffers: = 2" dstate "snap $work/sound.png" "press OK" dstate "press OK" dstate "snap $work/sounds.png" \
+    closebox "command 32814" \
+    "command 32805" "choose BITMAP_PORTRAIT_ARDEN" dstate "snap $work/bitmaps.png" "press OK" \
+    "command 32830" "choose SPELL_DU_NI_NEM" dstate "snap $work/spells.png" "press OK" views
+  has "dialog Edit Sound - <New Sound>"
+  has "field File Name: Sounds/door chime.wav"
+  has "field Suggested: SOUND_DOOR_CHIME"
+  has "button Edit"
+  has "button Replace Sound (disabled)"
+  has "field Name: n/a"
+  has "field Runes: DU,NI,NEM"
+  has "button Add"
+  has "view CDlgNewSounds"
+  has "view CDlgNewSpells"
+  line=$(sed -n '/^\[New - Sounds\]/,/^\[/p' "$sample" | grep "SOUND_DOOR_CHIME")
+  for part in "ADD" "FILE=(Sounds/door chime.wav)" "BUFFERS=(2)"; do
+    case "$line" in *"$part"*) ;; *) fail "saved [New - Sounds] line '$line' without $part" ;; esac
+  done
+  for picture in sound sounds bitmaps spells; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{sound,sounds,bitmaps,spells}.png "$VYR_SNAP_DIR/"
+  ;;
 crash)
   edit 139 crash
   said "Vyrhold Editor - Terminal Error: Vyr Editor has detected an access violation exception."
