@@ -122,6 +122,10 @@ std::string EditChooseFile(const EditFileRequest& request) {
   return chosen.empty() ? chosen : EditStoredFilePath(chosen);
 }
 
+std::string EditRecordCaption(const std::string& title, const std::string& newRecord, int32_t uniqueId) {
+  return title + " - " + (uniqueId == -1 ? "<" + newRecord + ">" : EditUniqueIDName(uniqueId));
+}
+
 bool EditFileHasBytes(const std::string& path) {
   VYR_TRACE(path);
   if (path.empty()) return false;

@@ -66,6 +66,9 @@ std::string EditStoredFilePath(const std::string& chosen);
 // Runs the file-open dialog through the prompt; the stored form of the
 // chosen file, empty when cancelled.
 std::string EditChooseFile(const EditFileRequest& request);
+// An editor's title: "Edit Bitmap - <New Bitmap>" for a record without a
+// unique ID yet (-1), else "Edit Bitmap - " and the ID.
+std::string EditRecordCaption(const std::string& title, const std::string& newRecord, int32_t uniqueId);
 // Whether the file can be read and holds at least one byte.
 bool EditFileHasBytes(const std::string& path);
 

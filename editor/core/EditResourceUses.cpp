@@ -140,13 +140,24 @@ int32_t ItemNames(const VyrModule& module, int16_t item, EditReferenceKind kind,
   return count;
 }
 
-// The pool's characters and the party's members, each once.
-std::vector<const CharacterRecord*> Characters(const VyrModule& module) {
-  std::vector<const CharacterRecord*> characters;
-  for (int16_t i = 0; module.characters != nullptr && i < module.characterCount; ++i) {
-    if (module.characters[i] != nullptr) characters.push_back(module.characters[i]);
+// Each object type of the catalogue the test picks, in the format with its unique ID.
+template <typename Test>
+void AddObjectUses(std::vector<std::string>& uses, const char* format, Test test) {
+  const VyrData* data = EditCommonContext.data;
+  for (int32_t i = 0; data != nullptr && i < data->objects.count; ++i) {
+    const ObjectDefinition* object = data->objects.records[i];
+    if (object != nullptr && test(*object)) uses.push_back(utilFormat(format, Name(object->uniqueId)));
   }
-  for (const CharacterRecord* member : module.party.members) {
+}
+
+// The pool's characters and the party's members, each once; none without a module.
+std::vector<const CharacterRecord*> Characters(const VyrModule* module) {
+  std::vector<const CharacterRecord*> characters;
+  if (module == nullptr) return characters;
+  for (int16_t i = 0; module->characters != nullptr && i < module->characterCount; ++i) {
+    if (module->characters[i] != nullptr) characters.push_back(module->characters[i]);
+  }
+  for (const CharacterRecord* member : module->party.members) {
     if (member != nullptr && std::find(characters.begin(), characters.end(), member) == characters.end()) {
       characters.push_back(member);
     }
@@ -219,7 +230,7 @@ std::vector<std::string> EditBitmapUses(const BitmapDefinition& bitmap, int16_t 
                        wallset->fontBitmap == number;
     if (named) uses.push_back(utilFormat(texts[UseWallset], Name(wallset->uniqueId)));
   }
-  for (const CharacterRecord* character : module != nullptr ? Characters(*module) : std::vector<const CharacterRecord*>()) {
+  for (const CharacterRecord* character : Characters(module)) {
     const bool hand = character->handWeaponBitmap == number || character->handMouseBitmap == number;
     const bool portrait = bitmap.uniqueId >= 0 && (character->mirrorPortraitBitmap == bitmap.uniqueId ||
                                                    character->partyPortraitBitmap == bitmap.uniqueId);
@@ -235,13 +246,11 @@ std::vector<std::string> EditSoundUses(int16_t number, bool playlist) {
   const VyrModule* module = EditCommonContext.module;
   if (data == nullptr || number < 0) return uses;
   const char* const* texts = soundTexts[playlist ? 1 : 0];
-  for (int32_t i = 0; i < data->objects.count; ++i) {
-    const ObjectDefinition* object = data->objects.records[i];
-    if (object == nullptr) continue;
-    bool named = Holds(object->sounds, number);
-    for (const ConversionRecord& conversion : object->conversions) named = named || conversion.sound == number;
-    if (named) uses.push_back(utilFormat(texts[UseObject], Name(object->uniqueId)));
-  }
+  AddObjectUses(uses, texts[UseObject], [number](const ObjectDefinition& object) {
+    bool named = Holds(object.sounds, number);
+    for (const ConversionRecord& conversion : object.conversions) named = named || conversion.sound == number;
+    return named;
+  });
   for (const PlacedItem& placed : module != nullptr ? PlacedItems(*module) : std::vector<PlacedItem>()) {
     const ItemRecord& record = module->items[placed.item];
     int32_t found = 0;
@@ -290,13 +299,9 @@ std::vector<std::string> EditMethodUses(int16_t number) {
   const VyrData* data = EditCommonContext.data;
   const VyrModule* module = EditCommonContext.module;
   if (data == nullptr || number < 0) return uses;
-  for (int32_t i = 0; i < data->objects.count; ++i) {
-    const ObjectDefinition* object = data->objects.records[i];
-    if (object != nullptr && Holds(object->methods, number)) {
-      uses.push_back(utilFormat(textMethodObject, Name(object->uniqueId)));
-    }
-  }
-  for (const CharacterRecord* character : module != nullptr ? Characters(*module) : std::vector<const CharacterRecord*>()) {
+  AddObjectUses(uses, textMethodObject,
+                [number](const ObjectDefinition& object) { return Holds(object.methods, number); });
+  for (const CharacterRecord* character : Characters(module)) {
     if (Holds(character->methods, number)) uses.push_back(utilFormat(textMethodCharacter, Name(character->uniqueId)));
   }
   return uses;
@@ -308,12 +313,8 @@ std::vector<std::string> EditWallsetUses(int16_t number) {
   const VyrData* data = EditCommonContext.data;
   const VyrModule* module = EditCommonContext.module;
   if (data == nullptr || number < 0) return uses;
-  for (int32_t i = 0; i < data->objects.count; ++i) {
-    const ObjectDefinition* object = data->objects.records[i];
-    if (object != nullptr && object->defaultWallset == number) {
-      uses.push_back(utilFormat(textWallsetObject, Name(object->uniqueId)));
-    }
-  }
+  AddObjectUses(uses, textWallsetObject,
+                [number](const ObjectDefinition& object) { return object.defaultWallset == number; });
   if (module == nullptr) return uses;
   for (int32_t level = 0; level < module->levelCount; ++level) {
     if (module->levels[level] != nullptr && module->levels[level]->wallset == number) {

@@ -34,10 +34,9 @@ int32_t PickerMode(int32_t scaling) {
   }
 }
 
-EditFileRequest BitmapFileRequest(const std::string& current) {
+EditFileRequest BitmapFileRequest() {
   EditFileRequest request;
   request.title = "Open bitmap file";
-  request.name = current;
   request.defaultExtension = "bmp";
   request.filters = {{"Supported Picture Files", "*.bmp;*.png"},
                      {"Windows Bitmap (*.bmp)", "*.bmp"},
@@ -49,8 +48,7 @@ EditFileRequest BitmapFileRequest(const std::string& current) {
 }  // namespace
 
 CDlgNewBitmap::CDlgNewBitmap(ModuleBitmapRecord& record)
-    : EditFormDialog("CDlgNewBitmap", "Edit Bitmap", "Edit Bitmap"), record_(record) {
-  fileName = own.AddReference("File Name:", [this] { OnFileOpen(); });
+    : EditFileDialog("CDlgNewBitmap", "Edit Bitmap", BitmapFileRequest()), record_(record) {
   width = own.AddNumber("Width:", true);
   height = own.AddNumber("Height:", true);
   own.Field(width).readOnly = true;
@@ -85,43 +83,22 @@ void CDlgNewBitmap::SetValues() {
   for (int32_t i = 0; i < 3; ++i) {
     if (record_.scalings == scalingChoices[i]) own.Field(scalings).choice = i;
   }
-  own.Field(fileName).text = record_.path != nullptr ? record_.path : "";
-  if (record_.path != nullptr) UpdatePreview();
-  caption = record_.uniqueId == -1 ? "Edit Bitmap - <New Bitmap>"
-                                   : "Edit Bitmap - " + std::string(EditUniqueIDText(record_.uniqueId));
-}
-
-void CDlgNewBitmap::OnFileOpen() {
-  VYR_TRACE();
-  const std::string chosen = EditChooseFile(BitmapFileRequest(own.Field(fileName).text));
-  if (chosen.empty()) return;
-  own.Field(fileName).text = chosen;
-  UpdatePreview();
+  ShowFile(record_.path);
+  caption = EditRecordCaption("Edit Bitmap", "New Bitmap", record_.uniqueId);
 }
 
 void CDlgNewBitmap::UpdatePreview() {
-  VYR_TRACE(own.Field(fileName).text);
+  VYR_TRACE(FileName());
   ReleasePreview();
   preview.widths[0] = preview.heights[0] = 0;
-  if (EditFileHasBytes(own.Field(fileName).text)) {
-    VyrEditCallback::LoadBitmapFromFile(nullptr, &preview, own.Field(fileName).text.c_str());
-  }
+  if (EditFileHasBytes(FileName())) VyrEditCallback::LoadBitmapFromFile(nullptr, &preview, FileName().c_str());
   own.SetNumber(width, preview.widths[0]);
   own.SetNumber(height, preview.heights[0]);
 }
 
 bool CDlgNewBitmap::CheckValues() {
   VYR_TRACE();
-  const std::string& file = own.Field(fileName).text;
-  if (file.empty()) {
-    own.Warn(textNoFile);
-    return false;
-  }
-  if (!EditFileHasBytes(file)) {
-    own.Warn(textEmptyFile);
-    return false;
-  }
-  return true;
+  return CheckFile(textNoFile, textEmptyFile);
 }
 
 void CDlgNewBitmap::GetValues() {
@@ -134,7 +111,7 @@ void CDlgNewBitmap::GetValues() {
   record_.shaded = own.Field(shaded).checked ? 1 : 0;
   const int32_t choice = own.Field(scalings).choice;
   if (choice >= 0 && choice < 3) record_.scalings = static_cast<uint8_t>(scalingChoices[choice]);
-  VYR_REPLACE_TEXT(record_.path, own.Field(fileName).text, VyrCategoryBitmap);
+  VYR_REPLACE_TEXT(record_.path, FileName(), VyrCategoryBitmap);
 }
 
 CDlgNewAnimationFrames::CDlgNewAnimationFrames(int32_t first, CDlgNewAnimation& owner)
@@ -186,8 +163,7 @@ void CDlgNewAnimation::SetValues() {
     FrameDuration(i).text = std::to_string(duration);
     SetEditBoxValueBitmap(FrameText(i).text, frames[i]);
   }
-  caption = record_.uniqueId == -1 ? "Edit Animation - <New Animation>"
-                                   : "Edit Animation - " + std::string(EditUniqueIDText(record_.uniqueId));
+  caption = EditRecordCaption("Edit Animation", "New Animation", record_.uniqueId);
 }
 
 void CDlgNewAnimation::SelectBitmapEx(int32_t frame) {

@@ -7,22 +7,20 @@
 #include <string>
 
 #include "data/VyrDataRecords.h"
+#include "editor/core/EditFileDialog.h"
 #include "editor/core/EditForm.h"
 #include "module/VyrModuleResourceRecords.h"
 
 class CDlgNewAnimation;
 
-class CDlgNewBitmap : public EditFormDialog {
+class CDlgNewBitmap : public EditFileDialog {
  public:
   explicit CDlgNewBitmap(ModuleBitmapRecord& record);
   ~CDlgNewBitmap() override;
-  // "..." of the file name: the file-open dialog, then the preview.
-  void OnFileOpen();
   // The preview bitmap loaded afresh from the file; width and height follow it.
-  void UpdatePreview();
+  void UpdatePreview() override;
 
   BitmapDefinition preview{};
-  int32_t fileName;
   int32_t width;
   int32_t height;
   int32_t x;

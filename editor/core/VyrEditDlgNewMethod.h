@@ -5,27 +5,21 @@
 
 #include <cstdint>
 
+#include "editor/core/EditActionRows.h"
 #include "editor/core/EditForm.h"
 #include "module/VyrModuleResourceRecords.h"
 
-struct ActionDefinition;
-struct ObjectDefinition;
 struct SoundDefinition;
 
 class CDlgNewMethod : public EditFormDialog {
  public:
   explicit CDlgNewMethod(ModuleMethodRecord& record);
 
-  ActionDefinition* action = nullptr;
-  ObjectDefinition* object1 = nullptr;
-  ObjectDefinition* object2 = nullptr;
+  EditActionRows actions;
   SoundDefinition* successSound = nullptr;
   SoundDefinition* failureSound = nullptr;
 
   int32_t name;
-  int32_t actionBox;
-  int32_t object1Box;
-  int32_t object2Box;
   int32_t successBox;
   int32_t failureBox;
   int32_t type;
@@ -44,8 +38,3 @@ class CDlgNewMethod : public EditFormDialog {
  private:
   ModuleMethodRecord& record_;
 };
-
-// What the editor's checks of an action with its two objects find, for a
-// new object: the empty text when nothing is wrong.
-std::string EditVerifyNewActionObjects(const ActionDefinition* action, const ObjectDefinition* object1,
-                                       const ObjectDefinition* object2);

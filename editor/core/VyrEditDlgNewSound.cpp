@@ -27,10 +27,9 @@ constexpr int32_t buffersMost = 15;
 // The picker's mode that offers sounds only.
 constexpr int32_t soundsOnly = 2;
 
-EditFileRequest SoundFileRequest(const std::string& current) {
+EditFileRequest SoundFileRequest() {
   EditFileRequest request;
   request.title = "Open sound file";
-  request.name = current;
   request.defaultExtension = "wav";
   request.filters = {{"Supported Sound Files", "*.wav;*.mp3;*.mp2;*.ogg;*.mid;*.mod;*.it;*.s3m;*.xm;*.wma;*.aif;*.aiff"},
                      {"Wave (*.wav)", "*.wav"},
@@ -51,9 +50,8 @@ EditFileRequest SoundFileRequest(const std::string& current) {
 }  // namespace
 
 CDlgNewSound::CDlgNewSound(ModuleSoundRecord& record)
-    : EditFormDialog("CDlgNewSound", "Edit Sound", "Edit Sound"), record_(record) {
+    : EditFileDialog("CDlgNewSound", "Edit Sound", SoundFileRequest()), record_(record) {
   buffers = own.AddNumber("Buffers:", true);
-  fileName = own.AddReference("File Name:", [this] { OnFileOpen(); });
   own.AddButton("Play", [this] { OnButtonPlay(); });
   own.AddButton("Stop", [this] { OnButtonStop(); });
   previewTimer = true;
@@ -75,25 +73,14 @@ void CDlgNewSound::ReleasePreview() {
 void CDlgNewSound::SetValues() {
   VYR_TRACE(record_.uniqueId);
   own.SetNumber(buffers, record_.bufferCount);
-  own.Field(fileName).text = record_.path != nullptr ? record_.path : "";
-  if (record_.path != nullptr) UpdatePreview();
-  caption = record_.uniqueId == -1 ? "Edit Sound - <New Sound>"
-                                   : "Edit Sound - " + std::string(EditUniqueIDText(record_.uniqueId));
-}
-
-void CDlgNewSound::OnFileOpen() {
-  VYR_TRACE();
-  OnButtonStop();
-  const std::string chosen = EditChooseFile(SoundFileRequest(own.Field(fileName).text));
-  if (chosen.empty()) return;
-  own.Field(fileName).text = chosen;
-  UpdatePreview();
+  ShowFile(record_.path);
+  caption = EditRecordCaption("Edit Sound", "New Sound", record_.uniqueId);
 }
 
 void CDlgNewSound::UpdatePreview() {
-  VYR_TRACE(own.Field(fileName).text);
+  VYR_TRACE(FileName());
   ReleasePreview();
-  VyrEditCallback::LoadSoundFromFile(nullptr, &preview, own.Field(fileName).text.c_str());
+  VyrEditCallback::LoadSoundFromFile(nullptr, &preview, FileName().c_str());
 }
 
 void CDlgNewSound::OnButtonPlay() { VyrEditCommon::SoundPlay(&preview); }
@@ -110,15 +97,7 @@ void CDlgNewSound::OnCancel() { OnButtonStop(); }
 bool CDlgNewSound::CheckValues() {
   VYR_TRACE();
   OnButtonStop();
-  const std::string& file = own.Field(fileName).text;
-  if (file.empty()) {
-    own.Warn(textNoFile);
-    return false;
-  }
-  if (!EditFileHasBytes(file)) {
-    own.Warn(textEmptyFile);
-    return false;
-  }
+  if (!CheckFile(textNoFile, textEmptyFile)) return false;
   if (own.Number(buffers) < buffersLeast || own.Number(buffers) > buffersMost) {
     own.Warn(textBuffers);
     return false;
@@ -129,7 +108,7 @@ bool CDlgNewSound::CheckValues() {
 void CDlgNewSound::GetValues() {
   VYR_TRACE();
   record_.bufferCount = static_cast<uint8_t>(own.Number(buffers));
-  VYR_REPLACE_TEXT(record_.path, own.Field(fileName).text, VyrCategorySound);
+  VYR_REPLACE_TEXT(record_.path, FileName(), VyrCategorySound);
   // The chosen file's bytes, so a rebuilt sound is the new one.
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
@@ -152,8 +131,7 @@ void CDlgNewPlaylist::SetValues() {
     frames[frame] = EditSoundRecord(record_.playlistSounds[frame]);
     SetEditBoxValueSound(own.Field(boxes[frame]).text, frames[frame]);
   }
-  caption = record_.uniqueId == -1 ? "Edit Playlist - <New Playlist>"
-                                   : "Edit Playlist - " + std::string(EditUniqueIDText(record_.uniqueId));
+  caption = EditRecordCaption("Edit Playlist", "New Playlist", record_.uniqueId);
 }
 
 void CDlgNewPlaylist::SelectSoundEx(int32_t frame) {

@@ -6,16 +6,16 @@
 #include <cstdint>
 
 #include "data/VyrDataRecords.h"
+#include "editor/core/EditFileDialog.h"
 #include "editor/core/EditForm.h"
 #include "module/VyrModuleResourceRecords.h"
 
-class CDlgNewSound : public EditFormDialog {
+class CDlgNewSound : public EditFileDialog {
  public:
   explicit CDlgNewSound(ModuleSoundRecord& record);
   ~CDlgNewSound() override;
-  void OnFileOpen();
   // The preview sound loaded afresh from the file.
-  void UpdatePreview();
+  void UpdatePreview() override;
   void OnButtonPlay();
   void OnButtonStop();
   bool OnTimer() override;
@@ -24,12 +24,12 @@ class CDlgNewSound : public EditFormDialog {
   // Never entered in the catalogue.
   SoundDefinition preview{};
   int32_t buffers;
-  int32_t fileName;
 
  protected:
   void SetValues() override;
   bool CheckValues() override;
   void GetValues() override;
+  void BeforeFileOpen() override { OnButtonStop(); }
 
  private:
   void ReleasePreview();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "editor/core/EditResourceManager.h"
 #include "editor/core/VyrEditCommon.h"
-#include "editor/core/VyrEditDlgNewMethod.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
 #include "support/utilTrace.h"
@@ -14,7 +14,6 @@ VYR_TRACE_MODULE("VyrEditDlgNewSpell")
 namespace {
 
 const char* const textNoName = "Please enter a name for this spell.";
-const char* const textNoAction = "An action is required for this method.";
 
 constexpr int32_t nameLines = 1;
 constexpr int32_t nameLength = 20;
@@ -23,7 +22,7 @@ const char* const powers[ModuleSpellSoundCount] = {"XA", "QE", "ZU", "IX", "MOR"
 
 int16_t SoundNo(const SoundDefinition* sound) {
   const VyrData* data = EditCommonContext.data;
-  return data != nullptr && sound != nullptr ? data->GetSoundNo(sound) : -1;
+  return data != nullptr ? data->GetSoundNo(sound) : -1;
 }
 
 }  // namespace
@@ -50,9 +49,7 @@ CDlgNewSpell::CDlgNewSpell(ModuleSpellRecord& record)
       record_(record) {
   name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, nameLines, nameLength); });
   type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});
-  actionBox = own.AddReference("Action:", [this] { SelectAction(&own.Field(actionBox).text, action, pickAll); });
-  object1Box = own.AddReference("Object 1:", [this] { SelectObject(&own.Field(object1Box).text, object1, pickAll); });
-  object2Box = own.AddReference("Object 2:", [this] { SelectObject(&own.Field(object2Box).text, object2, pickAll); });
+  actions.AddTo(own);
   for (CDlgNewSpellPowers* page : {&cast, &failed, &times}) pages_.AddPage(*page);
   sheet = &pages_;
 }
@@ -61,12 +58,7 @@ void CDlgNewSpell::SetValues() {
   VYR_TRACE(record_.uniqueId);
   own.Field(type).choice = record_.type >= 2 && record_.type <= 4 ? record_.type - 1 : 0;
   own.Field(name).text = record_.name != nullptr ? record_.name : "";
-  action = EditActionRecord(record_.action);
-  object1 = EditObjectRecord(record_.actionObject1);
-  object2 = EditObjectRecord(record_.actionObject2);
-  SetEditBoxValueAction(own.Field(actionBox).text, action);
-  SetEditBoxValueObject(own.Field(object1Box).text, object1);
-  SetEditBoxValueObject(own.Field(object2Box).text, object2);
+  actions.SetValues(record_.action, record_.actionObject1, record_.actionObject2);
   for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
     castSounds[power] = EditSoundRecord(record_.castSounds[power]);
     failedSounds[power] = EditSoundRecord(record_.failureSounds[power]);
@@ -74,8 +66,7 @@ void CDlgNewSpell::SetValues() {
     SetEditBoxValueSound(failed.Field(failed.rows[power]).text, failedSounds[power]);
     times.SetNumber(times.rows[power], record_.times[power]);
   }
-  caption = record_.uniqueId == -1 ? "Edit Spell - <New Method>"
-                                   : "Edit Spell - " + std::string(EditUniqueIDText(record_.uniqueId));
+  caption = EditRecordCaption("Edit Spell", "New Method", record_.uniqueId);
 }
 
 bool CDlgNewSpell::CheckValues() {
@@ -84,16 +75,7 @@ bool CDlgNewSpell::CheckValues() {
   if (!times.TakeNumbers()) return false;
   const bool named = !own.Field(name).text.empty();
   if (!named) own.Warn(textNoName);
-  if (action == nullptr) {
-    own.Warn(textNoAction);
-    return false;
-  }
-  const std::string problem = EditVerifyNewActionObjects(action, object1, object2);
-  if (!problem.empty()) {
-    own.Warn(problem);
-    return false;
-  }
-  return named;
+  return actions.CheckValues() && named;
 }
 
 void CDlgNewSpell::GetValues() {
@@ -101,10 +83,7 @@ void CDlgNewSpell::GetValues() {
   VYR_REPLACE_TEXT(record_.name, own.Field(name).text, VyrCategorySpell);
   const int32_t choice = own.Field(type).choice;
   record_.type = static_cast<uint8_t>(choice >= 1 && choice <= 3 ? choice + 1 : 1);
-  const VyrData* data = EditCommonContext.data;
-  record_.action = data != nullptr && action != nullptr ? data->GetActionNo(action) : -1;
-  record_.actionObject1 = data != nullptr && object1 != nullptr ? data->GetObjectNo(object1) : -1;
-  record_.actionObject2 = data != nullptr && object2 != nullptr ? data->GetObjectNo(object2) : -1;
+  actions.GetValues(record_.action, record_.actionObject1, record_.actionObject2);
   for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
     record_.castSounds[power] = SoundNo(castSounds[power]);
     record_.failureSounds[power] = SoundNo(failedSounds[power]);

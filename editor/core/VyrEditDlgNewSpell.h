@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/core/EditActionRows.h"
 #include "editor/core/EditForm.h"
 #include "module/VyrModuleResourceRecords.h"
 
-struct ActionDefinition;
-struct ObjectDefinition;
 struct SoundDefinition;
 
 // One row per power rune (XA to VAS): sound pickers, or recovery times.
@@ -27,17 +26,12 @@ class CDlgNewSpell : public EditFormDialog {
  public:
   explicit CDlgNewSpell(ModuleSpellRecord& record);
 
-  ActionDefinition* action = nullptr;
-  ObjectDefinition* object1 = nullptr;
-  ObjectDefinition* object2 = nullptr;
+  EditActionRows actions;
   SoundDefinition* castSounds[ModuleSpellSoundCount] = {};
   SoundDefinition* failedSounds[ModuleSpellSoundCount] = {};
 
   int32_t name;
   int32_t type;
-  int32_t actionBox;
-  int32_t object1Box;
-  int32_t object2Box;
   CDlgNewSpellPowers cast;
   CDlgNewSpellPowers failed;
   CDlgNewSpellPowers times;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "editor/core/EditResourceManager.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
@@ -151,8 +152,7 @@ CDlgNewWallset::CDlgNewWallset(ModuleWallsetRecord& record)
 void CDlgNewWallset::SetValues() {
   VYR_TRACE(record_.slots[0]);
   pages_.SetValues(record_);
-  caption = record_.slots[0] == -1 ? "Edit Wallset - <New Wallset>"
-                                   : "Edit Wallset - " + std::string(EditUniqueIDText(record_.slots[0]));
+  caption = EditRecordCaption("Edit Wallset", "New Wallset", record_.slots[0]);
 }
 
 void CDlgNewWallset::GetValues() {

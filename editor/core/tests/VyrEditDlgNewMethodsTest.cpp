@@ -98,7 +98,7 @@ TEST_F(NewMethodsTest, EditMethodChecksNameLevelAndAction) {
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Level must be between 0 and 15."});
   prompt.shown.clear();
   // An empty name and no action: both messages, the name's first.
-  Named("", [](CDlgNewMethod& editor) { editor.action = nullptr; });
+  Named("", [](CDlgNewMethod& editor) { editor.actions.action = nullptr; });
   manager.Press("Clone");
   EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Please enter a name for this method.",
                                                        "An action is required for this method."}));

@@ -103,7 +103,7 @@ TEST_F(NewSpellsTest, ANewSpellKeepsNoActionAndStaysUnderItsCombination) {
 
   // With an action of its own it moves to its class's tab.
   Answer<CDlgNewSpell>([](CDlgNewSpell& editor) {
-    editor.action = EditActionRecord(VyrEditCommon::GetActionFromUniqueID("ACTION_FIRE"));
+    editor.actions.action = EditActionRecord(VyrEditCommon::GetActionFromUniqueID("ACTION_FIRE"));
     editor.own.Field(editor.type).choice = 1;
     return EditDialogResult::Ok;
   });
@@ -118,7 +118,7 @@ TEST_F(NewSpellsTest, EditSpellWantsANameAndAnAction) {
   manager.OnInitDialog();
   ASSERT_TRUE(manager.Choose("SPELL_SY_UG"));
   Answer<CDlgNewSpell>([](CDlgNewSpell& editor) {
-    editor.action = nullptr;
+    editor.actions.action = nullptr;
     return EditDialogResult::Ok;
   });
   manager.Press("Add");
