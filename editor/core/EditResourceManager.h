@@ -32,6 +32,8 @@ class EditResourceManager : public CDlgSelect {
   virtual void OnEscape();
   // Before the manager closes (a preview stops).
   virtual void OnClose() {}
+  // A double click on an entry does nothing: only OK closes a manager.
+  void OnDblclk() override {}
 
   // Runs the named button when it is enabled; false when it is not.
   bool Press(const std::string& name);

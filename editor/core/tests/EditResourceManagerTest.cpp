@@ -67,6 +67,8 @@ TEST_F(EditResourceManagerTest, DisabledButtonsDoNothingButEscapeAlwaysRunsEdit)
   EXPECT_FALSE(manager.Press("Nothing"));
   manager.OnEscape();
   EXPECT_EQ(manager.edits, 1);
+  manager.OnDblclk();
+  EXPECT_FALSE(manager.OkRequested());
   EXPECT_EQ(manager.deletes, 0);
   EXPECT_TRUE(manager.OnOK());
 }

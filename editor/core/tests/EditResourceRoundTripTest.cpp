@@ -16,6 +16,11 @@
 #include "editor/core/VyrEditDlgNewMethods.h"
 #include "editor/core/VyrEditDlgNewSound.h"
 #include "editor/core/VyrEditDlgNewSounds.h"
+#include "editor/core/VyrEditDlgNewSpell.h"
+#include "editor/core/VyrEditDlgNewSpells.h"
+#include "editor/core/VyrEditDlgNewWallset.h"
+#include "editor/core/VyrEditDlgNewWallsets.h"
+#include "editor/core/VyrEditDlgSelectSpell.h"
 #include "editor/core/VyrEditReferences.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 #include "editor/core/tests/EditMapModelFixture.h"
@@ -163,6 +168,31 @@ TEST_F(ResourceRoundTripTest, AdditionsAreSavedCompiledAndReadBack) {
   methods.Press("Clone");
   ASSERT_EQ(view->module->addedMethodCount, 1);
 
+  // A spell on the first free combination, and a clone of the tower's walls.
+  CDlgNewSpells spells(data, *view->module);
+  spells.OnInitDialog();
+  const CDlgSelectPage& unused = spells.Sheet()->pages[SelectSpellUnused];
+  ASSERT_FALSE(unused.lines.empty());
+  const std::string free = unused.LineText(0);
+  ASSERT_TRUE(spells.Choose(free));
+  Answer<CDlgNewSpell>([](CDlgNewSpell& editor) {
+    editor.own.Field(editor.name).text = "Zap";
+    return EditDialogResult::Ok;
+  });
+  spells.Press("Add");
+  ASSERT_EQ(view->module->addedSpellCount, 1);
+  const int16_t wallsets = view->module->addedWallsetCount;
+  CDlgNewWallsets walls(data, *view->module);
+  walls.OnInitDialog();
+  ASSERT_TRUE(walls.Choose("WALLSET_TOWER"));
+  Answer<CDlgNewWallset>([](CDlgNewWallset& editor) {
+    editor.other.Field(editor.other.percentage).text = "40";
+    return EditDialogResult::Ok;
+  });
+  AcceptID();
+  walls.Press("Clone");
+  ASSERT_EQ(view->module->addedWallsetCount, wallsets + 1);
+
   const std::string text = Save("Added.txt");
   EXPECT_TRUE(Holds(Section(text, "[New - Sounds]"), "SOUND_CHIME"));
   EXPECT_TRUE(Holds(Section(text, "[New - Sounds]"), "BUFFERS=(2)"));
@@ -170,6 +200,9 @@ TEST_F(ResourceRoundTripTest, AdditionsAreSavedCompiledAndReadBack) {
   EXPECT_TRUE(Holds(Section(text, "[New - Bitmaps]"), "BITMAP_BLUE_TILE"));
   EXPECT_TRUE(Holds(Section(text, "[New - Animations]"), "ANIM_BLUE_TILE"));
   EXPECT_TRUE(Holds(Section(text, "[New - Methods]"), "ATTACK_METHOD_BIG_HIT"));
+  EXPECT_TRUE(Holds(Section(text, "[New - Spells]"), free));
+  EXPECT_TRUE(Holds(Section(text, "[New - Wallsets]"), "NAME=(WALLSET)"));
+  EXPECT_TRUE(Holds(Section(text, "[New - Wallsets]"), "BITMAP_WALL_SHADE,40)"));
 
   // The sound a method uses stays, and the text with it.
   CDlgNewSounds sounds(data, *view->module);
@@ -197,6 +230,11 @@ TEST_F(ResourceRoundTripTest, AdditionsAreSavedCompiledAndReadBack) {
   ASSERT_EQ(module.addedMethodCount, 1);
   EXPECT_STREQ(module.addedMethods[0]->name, "Big Hit");
   EXPECT_EQ(module.addedMethods[0]->successSound, VyrEditCommon::GetSoundFromUniqueID("SOUND_CHIME"));
+  ASSERT_EQ(module.addedSpellCount, 1);
+  EXPECT_STREQ(module.addedSpells[0]->name, "Zap");
+  EXPECT_STREQ(EditUniqueIDText(module.addedSpells[0]->uniqueId), free.c_str());
+  ASSERT_EQ(module.addedWallsetCount, wallsets + 1);
+  EXPECT_EQ(module.addedWallsets[wallsets]->slots[WallsetSlotShadePercent], 40);
   // Written again, the text is the same.
   EXPECT_EQ(Save("Again.txt"), text);
 }
