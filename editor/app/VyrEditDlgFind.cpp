@@ -1,8 +1,5 @@
 #include "editor/app/VyrEditDlgFind.h"
 
-#include <wx/button.h>
-#include <wx/sizer.h>
-
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,26 +18,13 @@ const wxSize dialogSize(360, 320);
 }  // namespace
 
 CDlgFind::CDlgFind(wxWindow* parent, EditMapModel* view)
-    : wxDialog(parent, wxID_ANY, titleText, wxDefaultPosition, dialogSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      view_(view) {
+    : VyrEditListDialog(parent, titleText, dialogSize, EditFindEmptyText), view_(view) {
   VYR_TRACE();
-  list_ = new CCheckListCtrl(this, wxID_ANY);
-  list_->SetRowHighlight(2);
-  list_->EnableColumnDrag(false);
-  list_->emptyText = EditFindEmptyText;
   list_->onSelect = [this](int32_t row) { found_.OnRowSelected(row); };
   list_->onActivate = [this](int32_t row) {
     found_.OnRowSelected(row);
     found_.OnDblclk(*view_);
   };
-  wxButton* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); });
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Hide(); });
-  wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(list_, 1, wxEXPAND | wxALL, 7);
-  sizer->Add(ok, 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 7);
-  SetSizer(sizer);
 }
 
 void CDlgFind::Populate(VyrModule& module) {

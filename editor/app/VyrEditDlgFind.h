@@ -2,25 +2,21 @@
 // type with its location; a double click shows the item's tile on the map.
 #pragma once
 
-#include <wx/dialog.h>
-
+#include "editor/app/VyrEditListDialog.h"
 #include "editor/core/EditFindList.h"
 
-class CCheckListCtrl;
 class EditMapModel;
 class VyrModule;
 
-class CDlgFind : public wxDialog {
+class CDlgFind : public VyrEditListDialog {
  public:
   CDlgFind(wxWindow* parent, EditMapModel* view);
 
   // Asks for an object type and lists its items.
   void Populate(VyrModule& module);
   const EditFindList& Found() const { return found_; }
-  CCheckListCtrl& List() { return *list_; }
 
  private:
   EditMapModel* view_;
-  CCheckListCtrl* list_;
   EditFindList found_;
 };

@@ -1,7 +1,5 @@
 #include "editor/app/VyrEditDlgVerify.h"
 
-#include <wx/button.h>
-#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include <iterator>
@@ -26,24 +24,11 @@ constexpr int imageWarning = 1;
 }  // namespace
 
 CDlgVerify::CDlgVerify(wxWindow* parent, EditMapModel* view)
-    : wxDialog(parent, wxID_ANY, titleText, wxDefaultPosition, dialogSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      view_(view) {
+    : VyrEditListDialog(parent, titleText, dialogSize, emptyText), view_(view) {
   VYR_TRACE();
-  list_ = new CCheckListCtrl(this, wxID_ANY);
-  list_->SetRowHighlight(2);
-  list_->EnableColumnDrag(false);
-  list_->emptyText = emptyText;
   images_.reset(VyrEditVerifyImages());
   list_->SetSmallImages(images_.get());
   list_->onActivate = [this](int32_t row) { OnDblclkVerifyList(row); };
-  wxButton* ok = new wxButton(this, wxID_OK, "OK");
-  ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); });
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Hide(); });
-  wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(list_, 1, wxEXPAND | wxALL, 7);
-  sizer->Add(ok, 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 7);
-  SetSizer(sizer);
 }
 
 CDlgVerify::~CDlgVerify() = default;

@@ -7,7 +7,6 @@
 #include "editor/core/EditFindList.h"
 #include "editor/core/VyrEditDlgLevelSelect.h"
 #include "editor/core/VyrEditDlgSelectLocation.h"
-#include "editor/core/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 
 namespace {
@@ -19,13 +18,6 @@ class EditFindListTest : public EditDialogsFixture {
     AddLevel(20, 20);
     sword = MakeObject(ObjectKindStandard);
     monster = MakeObject(ObjectKindMonster);
-  }
-
-  void Pick(ObjectDefinition* object) {
-    Answer<CDlgSelectObject>([object](CDlgSelectObject& picker) {
-      picker.choice = object;
-      return EditDialogResult::Ok;
-    });
   }
 
   ObjectDefinition* sword = nullptr;
@@ -42,7 +34,7 @@ TEST_F(EditFindListTest, ListsEveryItemOfTheTypeInSlotOrderWithItsTile) {
   const int16_t deep = Place(sword, 9, 8, 1);
   utilStralloc(&module->items[deep].identifier, "deep_sword", VyrCategoryItemData, "EditFindListTest", __func__,
                __LINE__);
-  Pick(sword);
+  PickObject(sword);
   EditFindList find;
   find.Populate(*module);
   EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"CDlgSelectObject"}));
@@ -57,7 +49,7 @@ TEST_F(EditFindListTest, ListsEveryItemOfTheTypeInSlotOrderWithItsTile) {
 TEST_F(EditFindListTest, ACancelledPickerOrAnUnusedTypeListsNothing) {
   Place(sword, 9, 8);
   EditFindList find;
-  Pick(sword);
+  PickObject(sword);
   find.Populate(*module);
   ASSERT_EQ(find.rows.size(), 1u);
   find.OnRowSelected(0);
@@ -65,7 +57,7 @@ TEST_F(EditFindListTest, ACancelledPickerOrAnUnusedTypeListsNothing) {
   find.Populate(*module);
   EXPECT_TRUE(find.rows.empty());
   EXPECT_EQ(find.selectedRow, -1);
-  Pick(monster);
+  PickObject(monster);
   find.Populate(*module);
   EXPECT_TRUE(find.entries.empty());
   EXPECT_STREQ(EditFindEmptyText, "No items found.");

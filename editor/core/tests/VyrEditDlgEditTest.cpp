@@ -8,7 +8,6 @@
 
 #include "editor/core/VyrEditDlgEdit.h"
 #include "editor/core/VyrEditDlgEditItemFloorTrigger.h"
-#include "editor/core/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 #include "editor/textwriter/VyrTextWriter.h"
 
@@ -37,13 +36,6 @@ class TileContentsTest : public EditDialogsFixture {
     return dialog;
   }
 
-  void Pick(ObjectDefinition* object) {
-    Answer<CDlgSelectObject>([object](CDlgSelectObject& picker) {
-      picker.choice = object;
-      return EditDialogResult::Ok;
-    });
-  }
-
   ObjectDefinition* trigger = nullptr;
   ObjectDefinition* party = nullptr;
 };
@@ -56,7 +48,7 @@ TEST_F(TileContentsTest, AddPlacesByKindAndTile) {
   CDlgEdit wall = Open(6, 6);
   // No wall dialog is built yet: each is cancelled and its item goes again.
   for (ObjectDefinition* object : {decoration, relay}) {
-    Pick(object);
+    PickObject(object);
     wall.OnButtonAdd();
   }
   EXPECT_TRUE(Chain(6, 6).empty());
@@ -64,7 +56,7 @@ TEST_F(TileContentsTest, AddPlacesByKindAndTile) {
 
   // Positions are set before the dialog opens: seen through a trigger's.
   CDlgEdit open = Open(7, 7);
-  Pick(trigger);
+  PickObject(trigger);
   Answer<CDlgEditItemFloorTrigger>([this](CDlgEditItemFloorTrigger& dialog) {
     EXPECT_EQ(dialog.item->position, TilePositionCentre);
     dialog.operatedBy = party;
@@ -81,7 +73,7 @@ TEST_F(TileContentsTest, AddPlacesByKindAndTile) {
 TEST_F(TileContentsTest, CancelInTheItemDialogFreesTheSlot) {
   const int16_t first = Place(trigger, 7, 7, 0, TilePositionCentre);
   CDlgEdit dialog = Open(7, 7);
-  Pick(trigger);
+  PickObject(trigger);
   dialog.OnButtonAdd();  // the trigger dialog gets no answer: cancelled
   EXPECT_EQ(Chain(7, 7), (std::vector<int16_t>{first}));
   EXPECT_EQ(dialog.rowCount, 1);
@@ -165,7 +157,7 @@ TEST_F(FloorTriggerTest, RefusedEditsSaveTheSameText) {
 
   // An item added and cancelled in its dialog.
   CDlgEdit tile = Open(8, 8);
-  Pick(trigger);
+  PickObject(trigger);
   tile.OnButtonAdd();
   EXPECT_EQ(SMTModuleText(*module), before);
 
