@@ -113,6 +113,7 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemFloorTrigger", VyrEditMakeFloorTriggerView},
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
+      {"CDlgLevelSelect", VyrEditMakeLevelSelectView},
       {"CDlgNewBitmaps", VyrEditMakeManagerView},
       {"CDlgNewSounds", VyrEditMakeManagerView},
       {"CDlgNewMethods", VyrEditMakeManagerView},
