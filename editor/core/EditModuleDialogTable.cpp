@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include "editor/core/VyrEditDlgNewObjects.h"
+
 const std::vector<EditModuleDialogEntry>& EditModuleDialogTable() {
   static const std::vector<EditModuleDialogEntry> table = {
+      {"CDlgNewObjects", &RunNewObjects},
   };
   return table;
 }

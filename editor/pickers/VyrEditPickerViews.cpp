@@ -99,14 +99,15 @@ class CDlgSelectView : public VyrEditDialogView {
       wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "Preview");
       for (const std::string& label : extra) {
         wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(label));
-        button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { picker_.OnButton(label); });
-        buttons_[label] = [this, label] { picker_.OnButton(label); };
+        button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { PressExtra(label); });
+        buttons_[label] = [this, label] { PressExtra(label); };
+        extraButtons_[label] = button;
         group->Add(button, 0, wxALL, 4);
       }
       side->Add(group, 0, wxEXPAND | wxALL, 4);
     }
     side->AddStretchSpacer();
-    side->Add(MakeButtons(true), 0, wxALIGN_RIGHT);
+    side->Add(MakeButtons(model.hasCancel), 0, wxALIGN_RIGHT);
     columns->Add(side, 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(columns);
     Refill();
@@ -132,6 +133,9 @@ class CDlgSelectView : public VyrEditDialogView {
   }
   void ScriptState() const override {
     VyrEditDialogView::ScriptState();
+    for (const auto& [label, button] : extraButtons_) {
+      printf("button %s%s\n", label.c_str(), button->IsEnabled() ? "" : " (disabled)");
+    }
     const CDlgSelectSheet& sheet = *picker_.Sheet();
     for (int32_t page : sheet.shown) {
       const CDlgSelectPage& tab = sheet.pages[page];
@@ -142,7 +146,31 @@ class CDlgSelectView : public VyrEditDialogView {
     fflush(stdout);
   }
 
+ protected:
+  void OnEscapeKey() override {
+    if (picker_.escapeButton.empty()) {
+      Cancel();
+    } else {
+      PressExtra(picker_.escapeButton);
+    }
+  }
+  void OnCloseBox() override {
+    if (picker_.closeConfirms) {
+      Confirm();
+    } else {
+      Cancel();
+    }
+  }
+
  private:
+  // A button beyond OK and Cancel, when the selection allows it.
+  void PressExtra(const std::string& label) {
+    if (!picker_.ButtonEnabled(label)) return;
+    picker_.OnButton(label);
+    Refill();
+    FollowOkRequest();
+  }
+
   // The model's lists, selections, tab and texts into the controls.
   void Refill() {
     syncing_ = true;
@@ -166,6 +194,7 @@ class CDlgSelectView : public VyrEditDialogView {
       groups_[i]->SetLabel(wxString::FromUTF8(picker_.previews[i].caption));
       panels_[i]->Refresh(false);
     }
+    for (const auto& [label, button] : extraButtons_) button->Enable(picker_.ButtonEnabled(label));
     syncing_ = false;
   }
 
@@ -175,6 +204,7 @@ class CDlgSelectView : public VyrEditDialogView {
   std::vector<wxTextCtrl*> boxes_;
   std::vector<wxStaticBox*> groups_;
   std::vector<PreviewPanel*> panels_;
+  std::map<std::string, wxButton*> extraButtons_;
   wxTimer timer_;
   bool syncing_ = false;
 };
@@ -263,6 +293,7 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemFloorTrigger", VyrEditMakeFloorTriggerView},
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
+      {"CDlgNewObjects", Factory<CDlgSelect, CDlgSelectView>()},
       {"CDlgFormSample",
        [](wxWindow* parent, EditDialogModel& model) {
          return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));
