@@ -2,6 +2,7 @@
 // the name and page rules, and how each page writes the record.
 #include <gtest/gtest.h>
 
+#include "editor/core/VyrEditDlgSelectBitmap.h"
 #include "editor/core/tests/NewObjectsFixture.h"
 
 namespace {
@@ -267,6 +268,27 @@ TEST_F(NewObjectEditorTest, WallMirrorTypeWithoutButtonIsKept) {
   EXPECT_EQ(Edit(edited, [](CDlgNewObject& editor) { EXPECT_EQ(Control(Page(editor, "Other"), "Mirror Type").choice, -1); }),
             EditDialogResult::Ok);
   EXPECT_EQ(edited.definition.style, 7);
+}
+
+TEST_F(NewObjectEditorTest, CloudHazeSetToNoneWritesNoneAndKeepsTheOthers) {
+  ObjectDefinition* cloud = Named("CLOUD_FOG", ObjectKindCloud, "Fog");
+  for (int slot = 0; slot < 4; ++slot) {
+    BitmapDefinition* view = Bitmap(Picture(8, 8, blue), ("FOG_" + std::to_string(slot)).c_str());
+    view->slotCount = 1;
+    cloud->bitmaps[BitmapsMain][slot] = Number(view);
+  }
+  ModuleObjectRecord& edited = Record(cloud, "CLOUD_SMOG");
+  const ObjectDefinition before = edited.definition;
+  utilTrackedPtr<CDlgNewObject> editor = Open(edited);
+  Answer<CDlgSelectBitmap>([](CDlgSelectBitmap& picker) {
+    EXPECT_EQ(picker.mode, 3);
+    EXPECT_TRUE(picker.Choose("--- NULL ---"));
+    return EditDialogResult::Ok;
+  });
+  Control(Page(*editor, "Bitmaps"), "Haze 2:").changed();
+  ASSERT_TRUE(editor->OnOK());
+  EXPECT_EQ(edited.definition.bitmaps[BitmapsMain][2], -1);
+  for (int slot : {0, 1, 3}) EXPECT_EQ(edited.definition.bitmaps[BitmapsMain][slot], before.bitmaps[BitmapsMain][slot]);
 }
 
 }  // namespace

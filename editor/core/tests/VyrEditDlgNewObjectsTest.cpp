@@ -246,6 +246,31 @@ TEST_F(NewObjectsManagerTest, TypeWhoseConversionMakesItselfRefusesItsOwnDelete)
   EXPECT_EQ(prompt.Texts()[0].substr(0, 22), "Object DOOR_IRON_GATE ");
 }
 
+TEST_F(NewObjectsManagerTest, ContainerButtonsAreSavedByTheirNames) {
+  Clone("MISC_KEY", "Pouch");
+  ASSERT_TRUE(manager.Choose("MISC_POUCH"));
+  Answer<CDlgNewObject>([](CDlgNewObject& editor) {
+    Control(Page(editor, "Shape"), "Object Can Contain Other Objects?").choice = 8;
+    return EditDialogResult::Ok;
+  });
+  ASSERT_TRUE(manager.OnButtonEditEx());
+  EXPECT_NE(ObjectsSection().find("CONTAINER:ROCKS"), std::string::npos) << ObjectsSection();
+  Answer<CDlgNewObject>([](CDlgNewObject& editor) {
+    Control(Page(editor, "Shape"), "Object Can Contain Other Objects?").choice = 9;
+    return EditDialogResult::Ok;
+  });
+  ASSERT_TRUE(manager.OnButtonEditEx());
+  EXPECT_NE(ObjectsSection().find("CONTAINER:STARS"), std::string::npos) << ObjectsSection();
+}
+
+TEST_F(NewObjectsManagerTest, EscapeRunsEditAndTheCloseBoxConfirms) {
+  EXPECT_EQ(manager.escapeButton, "Edit");
+  EXPECT_TRUE(manager.closeConfirms);
+  EXPECT_FALSE(manager.hasCancel);
+  EXPECT_EQ(RunNewObjects(*data, *module, EditModuleDialog{}), true) << "changes made in it stay";
+  EXPECT_EQ(EditFindModuleDialog("CDlgNewObjects"), &RunNewObjects);
+}
+
 TEST(NewObjectProposal, SourcePrefixAndUpperCaseName) {
   EXPECT_EQ(NewObjectProposal("DOOR_WOODEN", "Iron gate"), "DOOR_IRON_GATE");
   EXPECT_EQ(NewObjectProposal("CHEST", "big\tbox"), "CHEST_BIG_BOX");

@@ -65,7 +65,7 @@ TEST_F(NewObjectsSaveTest, ClonedDoorIsSavedAndReadBack) {
   const std::string path = folder / "saved.txt";
   ASSERT_EQ(SaveModuleText(*module, path.c_str(), 0, nullptr), 0);
   const std::string text = TempFolder::Read(path);
-  const size_t line = text.find("\nDOOR_OAK_GATE");
+  const size_t line = text.find("\nADD\t\tDOOR_OAK_GATE\t");
   ASSERT_NE(line, std::string::npos);
   const std::string saved = text.substr(line + 1, text.find('\n', line + 1) - line - 1);
   for (const char* part : {"DOOR_WOODEN", "NAME=(Oak gate)", "BITMAP_WALL_ALCOVE_FRONT"}) {
