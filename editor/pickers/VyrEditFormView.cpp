@@ -27,6 +27,9 @@ namespace {
 constexpr int scrollStep = 12;
 constexpr int scrollBarRoom = 24;
 constexpr int pageHeightLimit = 560;
+constexpr int tabWidth = 110;
+constexpr int labelWidth = 110;
+constexpr int notebookWidthLimit = 620;
 
 wxString Wx(const std::string& text) { return wxString::FromUTF8(text); }
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
@@ -54,6 +57,8 @@ class VyrEditFormView : public VyrEditDialogView {
         panel->SetMinSize(wxSize(needed.x + scrollBarRoom, std::min(needed.y, pageHeightLimit)));
         notebook_->AddPage(panel, Wx(page->caption));
       }
+      // Wide enough to show a good part of many tabs at once.
+      notebook_->SetMinSize(wxSize(std::min(tabWidth * static_cast<int>(form_.sheet->pages.size()), notebookWidthLimit), -1));
       notebook_->SetSelection(static_cast<size_t>(form_.sheet->activePage));
       notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         if (event.GetSelection() >= 0) form_.sheet->activePage = event.GetSelection();
@@ -250,7 +255,7 @@ class VyrEditFormView : public VyrEditDialogView {
 
   wxBoxSizer* Row(wxWindow* parent, wxSizer* sizer, const std::string& label) {
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(parent, wxID_ANY, Wx(label), wxDefaultPosition, wxSize(90, -1)), 0,
+    row->Add(new wxStaticText(parent, wxID_ANY, Wx(label), wxDefaultPosition, wxSize(labelWidth, -1)), 0,
              wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     sizer->Add(row, 0, wxEXPAND | wxALL, 2);
     return row;

@@ -96,7 +96,7 @@ class CDlgSelectView : public VyrEditDialogView {
     }
     std::vector<std::string> extra = model.Buttons();
     if (!extra.empty()) {
-      wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "Preview");
+      wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "");
       for (const std::string& label : extra) {
         wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(label));
         button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { PressExtra(label); });

@@ -313,7 +313,7 @@ objects)
   has "field Display Name: Oak gate"
   has "field Suggested: DOOR_OAK_GATE"
   has "button Delete"
-  line=$(grep "^DOOR_OAK_GATE" "$sample")
+  line=$(grep $'^ADD\t\tDOOR_OAK_GATE\t' "$sample")
   for part in "DOOR_WOODEN" "NAME=(Oak gate)" "BITMAP_WALL_ALCOVE_FRONT"; do
     case "$line" in *"$part"*) ;; *) fail "saved '$line' without $part" ;; esac
   done
