@@ -237,6 +237,18 @@ TEST_F(NewObjectsManagerTest, DeleteOfAnUnusedTypeLeavesAnEmptySlotThatSaveSkips
   EXPECT_FALSE(manager.ButtonEnabled("Delete"));
 }
 
+TEST_F(NewObjectsManagerTest, InfoScreenButtonObjectRefuses) {
+  ObjectDefinition* gate = Clone("DOOR_WOODEN", "Iron gate");
+  ObjectDefinition* screen = Named("WALL_SCREEN", ObjectKindWall, "Screen");
+  screen->flags[FlagInformationScreen] = 1;
+  const int16_t item = Place(screen, 6, 6);
+  module->items[item].Wall()->actionObjectsB[5] = Number(gate);
+  ASSERT_TRUE(manager.Choose("DOOR_IRON_GATE"));
+  manager.OnButtonDelete();
+  ASSERT_EQ(prompt.Texts().size(), 2u);
+  EXPECT_NE(prompt.Texts()[0].find("Item location: 1,1,0"), std::string::npos) << prompt.Texts()[0];
+}
+
 TEST_F(NewObjectsManagerTest, TypeWhoseConversionMakesItselfRefusesItsOwnDelete) {
   ObjectDefinition* gate = Clone("DOOR_WOODEN", "Iron gate");
   gate->conversions[ConvertBash].newObject = Number(gate);

@@ -3,36 +3,19 @@
 // same type.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
 #include "editor/core/VyrEditDlgEditUniqueID.h"
 #include "editor/core/VyrEditDlgNewObject.h"
 #include "editor/core/VyrEditDlgNewObjects.h"
-#include "editor/core/tests/EditDialogsFixture.h"
+#include "editor/core/tests/EditInstalledFixture.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
 
-class NewObjectsSaveTest : public EditDialogsFixture {
+class NewObjectsSaveTest : public EditInstalledFixture {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(std::string(VYR_TEST_INSTALLATION) + "/Data/Objects.dat")) {
-      GTEST_SKIP() << "no test installation (vyrtool mkdata " << VYR_TEST_INSTALLATION << ")";
-    }
-    ASSERT_EQ(chdir(VYR_TEST_DATA_DIR), 0);
-    ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
-    module.reset(utilNewTracked<VyrModule>("test", "SetUp", __LINE__, data.get(), uint8_t{0}));
-    ASSERT_EQ(module->LoadModule("allkinds.txt"), 0);
-    CommonInit(data.get(), media, module.get(), nullptr);
-  }
-  void TearDown() override { std::filesystem::current_path(startFolder); }
-
-  const std::filesystem::path startFolder = std::filesystem::current_path();
   TempFolder folder;
 };
 
