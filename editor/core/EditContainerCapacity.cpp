@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
@@ -39,20 +40,31 @@ int16_t EditItemLosingContents(const VyrModule& module, int16_t object, int32_t 
 bool EditResizeContents(VyrModule& module, int16_t object, int32_t oldCapacity, int32_t capacity) {
   VYR_TRACE(object, oldCapacity, capacity);
   if (oldCapacity == capacity) return true;
+  std::vector<StandardItemData*> items;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
-    StandardItemData* standard = ContentsOf(module, item, object);
-    if (standard == nullptr) continue;
-    int16_t* contents = nullptr;
-    if (capacity > 0) {
-      const size_t size = sizeof(int16_t) * static_cast<size_t>(capacity);
-      VYR_MALLOC(contents, size, VyrCategoryItemData);
-      if (contents == nullptr) return false;
-      memset(contents, 0, size);
-      const int32_t kept = standard->contents != nullptr ? std::min(std::max(oldCapacity, 0), capacity) : 0;
-      if (kept > 0) memcpy(contents, standard->contents, sizeof(int16_t) * static_cast<size_t>(kept));
+    if (StandardItemData* standard = ContentsOf(module, item, object)) items.push_back(standard);
+  }
+  // Every new block first, so that running out of memory changes nothing.
+  std::vector<int16_t*> blocks(items.size(), nullptr);
+  if (capacity > 0) {
+    const size_t size = sizeof(int16_t) * static_cast<size_t>(capacity);
+    for (int16_t*& block : blocks) {
+      VYR_MALLOC(block, size, VyrCategoryItemData);
+      if (block == nullptr) {
+        for (int16_t*& made : blocks) VYR_FREE(made, VyrCategoryItemData);
+        return false;
+      }
+      memset(block, 0, size);
+    }
+  }
+  const int32_t kept = std::min(std::max(oldCapacity, 0), capacity);
+  for (size_t n = 0; n < items.size(); ++n) {
+    StandardItemData* standard = items[n];
+    if (kept > 0 && standard->contents != nullptr) {
+      memcpy(blocks[n], standard->contents, sizeof(int16_t) * static_cast<size_t>(kept));
     }
     VYR_FREE(standard->contents, VyrCategoryItemData);
-    standard->contents = contents;
+    standard->contents = blocks[n];
   }
   return true;
 }

@@ -12,6 +12,6 @@ class VyrModule;
 int16_t EditItemLosingContents(const VyrModule& module, int16_t object, int32_t capacity, int16_t* held);
 
 // Every item of the type gets the places of the new capacity (none for 0),
-// keeping what the places both capacities have hold. False when memory ran
-// out; the items not yet resized keep their old places.
+// keeping what the places both capacities have hold. False, with nothing
+// changed, when memory ran out.
 bool EditResizeContents(VyrModule& module, int16_t object, int32_t oldCapacity, int32_t capacity);

@@ -299,11 +299,12 @@ items)
 objects)
   # Resources > Create New Objects: a door cloned, its Front bitmap and its
   # name chosen in the editor, OK under the proposed unique ID, then saved.
+  # Edit waits for a type the module added.
   edit 0 "open $sample" "command 32808" "choose DOOR_WOODEN" dstate "snap $work/objects.png" "press Clone" \
     "tab Bitmaps" "press Front: ..." "choose BITMAP_WALL_ALCOVE_FRONT" "press OK" \
     "press Display Name: ..." "set Line 1: = Oak gate" "press OK" dstate "snap $work/objectdoor.png" \
     "tab Convert" "tab Fire" "snap $work/objectconvert.png" "press OK" dstate "press OK" \
-    "choose DOOR_OAK_GATE" dstate "press OK" "command 32814"
+    "choose DOOR_OAK_GATE" dstate escape dstate "press Cancel" closebox "command 32814"
   has "dialog New Objects"
   has "field Name: WOODEN DOOR"
   has "button Clone"
@@ -313,6 +314,8 @@ objects)
   has "field Display Name: Oak gate"
   has "field Suggested: DOOR_OAK_GATE"
   has "button Delete"
+  # Escape runs Edit; the close box ends the manager as OK does.
+  has "dialog Edit Door Object - DOOR_OAK_GATE"
   line=$(grep $'^ADD\t\tDOOR_OAK_GATE\t' "$sample")
   for part in "DOOR_WOODEN" "NAME=(Oak gate)" "BITMAP_WALL_ALCOVE_FRONT"; do
     case "$line" in *"$part"*) ;; *) fail "saved '$line' without $part" ;; esac
