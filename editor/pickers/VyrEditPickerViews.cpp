@@ -293,6 +293,7 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemFloorTrigger", VyrEditMakeFloorTriggerView},
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
+      {"CDlgLevelSelect", VyrEditMakeLevelSelectView},
       {"CDlgNewObjects", Factory<CDlgSelect, CDlgSelectView>()},
       {"CDlgFormSample",
        [](wxWindow* parent, EditDialogModel& model) {
