@@ -17,6 +17,7 @@
 
 class VyrData;
 class VyrModule;
+class EditFormSheet;
 
 enum class EditFieldKind { Text, Number, Check, Radio, Reference, List, Combo, Button, Label };
 
@@ -91,6 +92,9 @@ class EditFormPage {
   VyrData* data = nullptr;        // given by the sheet
   VyrModule* module = nullptr;
   std::vector<EditField> fields;
+  // A notebook of further pages shown below the controls, or none; the
+  // page runs its values and checks.
+  EditFormSheet* innerSheet = nullptr;
 
  private:
   int32_t Add(EditFieldKind kind, const std::string& label);

@@ -4,12 +4,14 @@
 
 #include "editor/core/VyrEditDlgNewBitmaps.h"
 #include "editor/core/VyrEditDlgNewMethods.h"
+#include "editor/core/VyrEditDlgNewObjects.h"
 #include "editor/core/VyrEditDlgNewSounds.h"
 #include "editor/core/VyrEditDlgNewSpells.h"
 #include "editor/core/VyrEditDlgNewWallsets.h"
 
 const std::vector<EditModuleDialogEntry>& EditModuleDialogTable() {
   static const std::vector<EditModuleDialogEntry> table = {
+      {"CDlgNewObjects", &RunNewObjects},
       {"CDlgNewBitmaps", &EditRunNewBitmaps},
       {"CDlgNewSounds", &EditRunNewSounds},
       {"CDlgNewMethods", &EditRunNewMethods},

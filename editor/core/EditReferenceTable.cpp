@@ -41,7 +41,8 @@ void AddWall(References& out, const ObjectDefinition& object, const WallItemData
     out.Add(EditReferenceKind::Object, wall.shoots);
     out.Add(EditReferenceKind::Sound, wall.sound);
   }
-  if (Has(object, FlagWallAction)) {
+  // An info screen runs an action for each of its buttons.
+  if (Has(object, FlagWallAction) || Has(object, FlagInformationScreen)) {
     for (int slot = 0; slot < WallActionSlotCount; ++slot) {
       out.Add(EditReferenceKind::Action, wall.actions[slot]);
       out.Add(EditReferenceKind::Object, wall.actionObjectsA[slot]);
@@ -80,6 +81,24 @@ std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object) 
   out.AddAll(EditReferenceKind::Sound, object.sounds);
   static_assert(objectReferenceCount == 6, "a type names six other types");
   out.AddAll(EditReferenceKind::Object, object.bodyParts);
+  out.Add(EditReferenceKind::Object, object.ceilingObject);
+  for (const ConversionRecord& conversion : object.conversions) {
+    out.Add(EditReferenceKind::Object, conversion.newObject);
+    out.Add(EditReferenceKind::Sound, conversion.sound);
+    out.Add(EditReferenceKind::Action, conversion.action);
+    out.Add(EditReferenceKind::Object, conversion.actionObject1);
+    out.Add(EditReferenceKind::Object, conversion.actionObject2);
+  }
+  return out.Take();
+}
+
+std::vector<EditReference> EditCharacterReferences(const CharacterRecord& character) {
+  VYR_TRACE(character.uniqueId);
+  References out;
+  out.Add(EditReferenceKind::Object, character.bones);
+  out.Add(EditReferenceKind::Bitmap, character.handWeaponBitmap);
+  out.Add(EditReferenceKind::Bitmap, character.handMouseBitmap);
+  out.AddAll(EditReferenceKind::Method, character.methods);
   return out.Take();
 }
 

@@ -26,6 +26,12 @@ std::string Slashed(std::string path) {
 
 }  // namespace
 
+EditResourceManager::EditResourceManager() {
+  escapeButton = "Edit";
+  closeConfirms = true;
+  hasCancel = false;
+}
+
 bool EditResourceManager::OnOK() {
   VYR_TRACE();
   OnClose();

@@ -25,6 +25,8 @@ struct EditManagerButton {
 
 class EditResourceManager : public CDlgSelect {
  public:
+  // Escape runs Edit, the close box confirms, and there is no Cancel.
+  EditResourceManager();
   // Closing the manager: OnClose, then always OK.
   bool OnOK() override;
   void OnCancel() override {}
@@ -37,7 +39,7 @@ class EditResourceManager : public CDlgSelect {
 
   // Runs the named button when it is enabled; false when it is not.
   bool Press(const std::string& name);
-  bool ButtonEnabled(const std::string& name) const;
+  bool ButtonEnabled(const std::string& name) const override;
   const EditManagerButton* FindButton(const std::string& name) const;
 
   // Refills the sheet and selects the entry of the unique ID ("NULL" for
@@ -52,8 +54,6 @@ class EditResourceManager : public CDlgSelect {
   void AddButton(const std::string& group, const std::string& name, const std::string& label,
                  std::function<void()> run, bool enabled = false);
   void EnableButton(const std::string& name, bool enabled);
-  // The button Escape runs.
-  std::string escapeButton = "Edit";
 };
 
 // "PREFIX_NAME": the file name after its folder, upper-cased, cut at its

@@ -52,6 +52,13 @@ class CDlgSelect : public EditDialogModel {
   virtual void OnButton(const std::string&) {}
   // A double click on an entry: as OK.
   virtual void OnDblclk() { RequestOk(); }
+  // The managers: a button may wait for a fitting selection, Escape may
+  // run a button (by its label; empty: Escape cancels), the close box may
+  // confirm as OK does, and there may be no Cancel.
+  virtual bool ButtonEnabled(const std::string&) const { return true; }
+  std::string escapeButton;
+  bool closeConfirms = false;
+  bool hasCancel = true;
 
   std::vector<SelectField> fields;
   std::vector<SelectPreview> previews;

@@ -7,6 +7,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -22,6 +23,13 @@
 VYR_TRACE_MODULE("VyrEditFormView")
 
 namespace {
+
+constexpr int scrollStep = 12;
+constexpr int scrollBarRoom = 24;
+constexpr int pageHeightLimit = 560;
+constexpr int tabWidth = 110;
+constexpr int labelWidth = 110;
+constexpr int notebookWidthLimit = 620;
 
 wxString Wx(const std::string& text) { return wxString::FromUTF8(text); }
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
@@ -39,12 +47,18 @@ class VyrEditFormView : public VyrEditDialogView {
     if (form_.sheet != nullptr) {
       notebook_ = new wxNotebook(this, wxID_ANY);
       for (EditFormPage* page : form_.sheet->pages) {
-        wxPanel* panel = new wxPanel(notebook_);
+        // Long pages scroll rather than grow past the screen.
+        wxScrolledWindow* panel = new wxScrolledWindow(notebook_);
+        panel->SetScrollRate(0, scrollStep);
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         Build(panel, *page, sizer);
         panel->SetSizer(sizer);
+        const wxSize needed = sizer->GetMinSize();
+        panel->SetMinSize(wxSize(needed.x + scrollBarRoom, std::min(needed.y, pageHeightLimit)));
         notebook_->AddPage(panel, Wx(page->caption));
       }
+      // Wide enough to show a good part of many tabs at once.
+      notebook_->SetMinSize(wxSize(std::min(tabWidth * static_cast<int>(form_.sheet->pages.size()), notebookWidthLimit), -1));
       notebook_->SetSelection(static_cast<size_t>(form_.sheet->activePage));
       notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         if (event.GetSelection() >= 0) form_.sheet->activePage = event.GetSelection();
@@ -119,6 +133,15 @@ class VyrEditFormView : public VyrEditDialogView {
       if (form_.sheet->pages[n]->caption != caption) continue;
       notebook_->SetSelection(n);
       return true;
+    }
+    // A page's own notebook; its tab titles may carry blanks around them.
+    for (const auto& [inner, notebook] : inner_) {
+      for (size_t n = 0; n < inner->pages.size(); ++n) {
+        const std::string& title = inner->pages[n]->caption;
+        if (title != caption && title != "  " + caption + "  ") continue;
+        notebook->SetSelection(n);
+        return true;
+      }
     }
     return false;
   }
@@ -210,11 +233,29 @@ class VyrEditFormView : public VyrEditDialogView {
       bound_.push_back(Bound{&page, static_cast<int32_t>(n), {}});
       Place(parent, bound_.size() - 1, sizer);
     }
+    if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, *page.innerSheet, sizer);
+  }
+
+  // The notebook of a page's own pages.
+  void BuildInner(wxWindow* parent, EditFormSheet& inner, wxSizer* sizer) {
+    wxNotebook* notebook = new wxNotebook(parent, wxID_ANY);
+    for (EditFormPage* page : inner.pages) {
+      wxPanel* panel = new wxPanel(notebook);
+      wxBoxSizer* pageSizer = new wxBoxSizer(wxVERTICAL);
+      Build(panel, *page, pageSizer);
+      panel->SetSizer(pageSizer);
+      notebook->AddPage(panel, Wx(page->caption));
+    }
+    notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&inner](wxBookCtrlEvent& event) {
+      if (event.GetSelection() >= 0) inner.activePage = event.GetSelection();
+    });
+    inner_.push_back({&inner, notebook});
+    sizer->Add(notebook, 1, wxEXPAND | wxALL, 4);
   }
 
   wxBoxSizer* Row(wxWindow* parent, wxSizer* sizer, const std::string& label) {
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(parent, wxID_ANY, Wx(label), wxDefaultPosition, wxSize(90, -1)), 0,
+    row->Add(new wxStaticText(parent, wxID_ANY, Wx(label), wxDefaultPosition, wxSize(labelWidth, -1)), 0,
              wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     sizer->Add(row, 0, wxEXPAND | wxALL, 2);
     return row;
@@ -414,6 +455,7 @@ class VyrEditFormView : public VyrEditDialogView {
   wxNotebook* notebook_ = nullptr;
   wxTimer timer_;
   std::vector<Bound> bound_;
+  std::vector<std::pair<EditFormSheet*, wxNotebook*>> inner_;
   bool showing_ = false;
 };
 

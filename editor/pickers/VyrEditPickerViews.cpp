@@ -114,6 +114,7 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
       {"CDlgLevelSelect", VyrEditMakeLevelSelectView},
+      {"CDlgNewObjects", Factory<CDlgSelect, CDlgSelectView>()},
       {"CDlgNewBitmaps", VyrEditMakeManagerView},
       {"CDlgNewSounds", VyrEditMakeManagerView},
       {"CDlgNewMethods", VyrEditMakeManagerView},

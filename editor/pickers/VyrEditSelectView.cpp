@@ -94,17 +94,41 @@ void CDlgSelectView::Build() {
 void CDlgSelectView::AddSideButtons(wxSizer* side) {
   std::vector<std::string> extra = picker_.Buttons();
   if (!extra.empty()) {
-    wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "Preview");
+    wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "");
     for (const std::string& label : extra) {
       wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(label));
-      button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { picker_.OnButton(label); });
-      buttons_[label] = [this, label] { picker_.OnButton(label); };
+      button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { PressExtra(label); });
+      buttons_[label] = [this, label] { PressExtra(label); };
+      extraButtons_[label] = button;
       group->Add(button, 0, wxALL, 4);
     }
     side->Add(group, 0, wxEXPAND | wxALL, 4);
   }
   side->AddStretchSpacer();
-  side->Add(MakeButtons(true), 0, wxALIGN_RIGHT);
+  side->Add(MakeButtons(picker_.hasCancel), 0, wxALIGN_RIGHT);
+}
+
+void CDlgSelectView::OnEscapeKey() {
+  if (picker_.escapeButton.empty()) {
+    Cancel();
+  } else {
+    PressExtra(picker_.escapeButton);
+  }
+}
+
+void CDlgSelectView::OnCloseBox() {
+  if (picker_.closeConfirms) {
+    Confirm();
+  } else {
+    Cancel();
+  }
+}
+
+void CDlgSelectView::PressExtra(const std::string& label) {
+  if (!picker_.ButtonEnabled(label)) return;
+  picker_.OnButton(label);
+  Refill();
+  FollowOkRequest();
 }
 
 bool CDlgSelectView::ScriptChoose(const std::string& name) {
@@ -123,6 +147,9 @@ bool CDlgSelectView::ScriptDoubleClick() {
 
 void CDlgSelectView::ScriptState() const {
   VyrEditDialogView::ScriptState();
+  for (const auto& [label, button] : extraButtons_) {
+    printf("button %s%s\n", label.c_str(), button->IsEnabled() ? "" : " (disabled)");
+  }
   const CDlgSelectSheet& sheet = *picker_.Sheet();
   for (int32_t page : sheet.shown) {
     const CDlgSelectPage& tab = sheet.pages[page];
@@ -155,6 +182,7 @@ void CDlgSelectView::Refill() {
     groups_[i]->SetLabel(wxString::FromUTF8(picker_.previews[i].caption));
     panels_[i]->Refresh(false);
   }
+  for (const auto& [label, button] : extraButtons_) button->Enable(picker_.ButtonEnabled(label));
   RefillMore();
   syncing_ = false;
 }

@@ -8,11 +8,14 @@
 #include <wx/panel.h>
 #include <wx/timer.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "editor/core/VyrEditDlgSelect.h"
 #include "editor/pickers/VyrEditDialogView.h"
 
+class wxButton;
 class wxListBox;
 class wxStaticBox;
 
@@ -39,8 +42,13 @@ class CDlgSelectView : public VyrEditDialogView {
 
  protected:
   void Build();
-  // The foot of the side column: the picker's own buttons, OK and Cancel.
+  // The foot of the side column: the picker's own buttons, OK and Cancel
+  // (unless the picker has none).
   virtual void AddSideButtons(wxSizer* side);
+  // Escape runs the picker's escape button when it names one, else cancels;
+  // the close box confirms when the picker says so.
+  void OnEscapeKey() override;
+  void OnCloseBox() override;
   // The model's lists, selections, tab and texts into the controls.
   void Refill();
   // What a view built on it shows more after a refill.
@@ -49,11 +57,15 @@ class CDlgSelectView : public VyrEditDialogView {
   CDlgSelect& picker_;
 
  private:
+  // A button beyond OK and Cancel, when the selection allows it.
+  void PressExtra(const std::string& label);
+
   wxNotebook* notebook_ = nullptr;
   std::vector<wxListBox*> lists_;
   std::vector<wxTextCtrl*> boxes_;
   std::vector<wxStaticBox*> groups_;
   std::vector<VyrEditPreviewPanel*> panels_;
+  std::map<std::string, wxButton*> extraButtons_;
   wxTimer timer_;
   bool syncing_ = false;
 };

@@ -307,6 +307,34 @@ items)
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{trigger,location,select,tile,levels,find}.png "$VYR_SNAP_DIR/"
   ;;
+objects)
+  # Resources > Create New Objects: a door cloned, its Front bitmap and its
+  # name chosen in the editor, OK under the proposed unique ID, then saved.
+  # Edit waits for a type the module added.
+  edit 0 "open $sample" "command 32808" "choose DOOR_WOODEN" dstate "snap $work/objects.png" "press Clone" \
+    "tab Bitmaps" "press Front: ..." "choose BITMAP_WALL_ALCOVE_FRONT" "press OK" \
+    "press Display Name: ..." "set Line 1: = Oak gate" "press OK" dstate "snap $work/objectdoor.png" \
+    "tab Convert" "tab Fire" "snap $work/objectconvert.png" "press OK" dstate "press OK" \
+    "choose DOOR_OAK_GATE" dstate escape dstate "press Cancel" closebox "command 32814"
+  has "dialog New Objects"
+  has "field Name: WOODEN DOOR"
+  has "button Clone"
+  has "button Edit (disabled)"
+  has "dialog Edit Door Object - <New Object>"
+  has "field Front: BITMAP_WALL_ALCOVE_FRONT"
+  has "field Display Name: Oak gate"
+  has "field Suggested: DOOR_OAK_GATE"
+  has "button Delete"
+  # Escape runs Edit; the close box ends the manager as OK does.
+  has "dialog Edit Door Object - DOOR_OAK_GATE"
+  line=$(grep $'^ADD\t\tDOOR_OAK_GATE\t' "$sample")
+  for part in "DOOR_WOODEN" "NAME=(Oak gate)" "BITMAP_WALL_ALCOVE_FRONT"; do
+    case "$line" in *"$part"*) ;; *) fail "saved '$line' without $part" ;; esac
+  done
+  for picture in objects objectdoor objectconvert; do
+    [ -s "$work/$picture.png" ] || fail "no picture of $picture"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{objects,objectdoor,objectconvert}.png "$VYR_SNAP_DIR/"
 resources)
   # The sound manager adds a sound from a WAV file inside the folder under
   # the proposed ID; closing the manager and saving writes it to
