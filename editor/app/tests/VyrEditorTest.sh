@@ -335,6 +335,7 @@ objects)
     [ -s "$work/$picture.png" ] || fail "no picture of $picture"
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{objects,objectdoor,objectconvert}.png "$VYR_SNAP_DIR/"
+  ;;
 resources)
   # The sound manager adds a sound from a WAV file inside the folder under
   # the proposed ID; closing the manager and saving writes it to
