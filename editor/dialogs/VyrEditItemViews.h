@@ -8,3 +8,5 @@ VyrEditDialogView* VyrEditMakeFloorTriggerView(wxWindow* parent, EditDialogModel
 VyrEditDialogView* VyrEditMakeTileContentsView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeSelectItemView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeSelectLocationView(wxWindow* parent, EditDialogModel& model);
+// Every item dialog that keeps its controls on one page (CDlgEditItemTable).
+VyrEditDialogView* VyrEditMakeItemTableView(wxWindow* parent, EditDialogModel& model);
