@@ -3,19 +3,17 @@
 // and what OK and Cancel leave in the module and in the saved text.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data/VyrDataInit.h"
 #include "editor/core/VyrEditDlgEditItemFloors.h"
 #include "editor/core/VyrEditDlgEditItemMonster.h"
 #include "editor/core/VyrEditDlgEditItemStandards.h"
 #include "editor/core/VyrEditDlgSelectLocation.h"
 #include "editor/core/VyrEditDlgSelectObject.h"
+#include "editor/core/tests/EditAllKindsFixture.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "support/tests/TempFolder.h"
@@ -24,22 +22,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class VyrEditItemDialogsTest : public EditDialogsFixture {
+class VyrEditItemDialogsTest : public EditAllKindsFixture<EditDialogsFixture> {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(std::string(VYR_TEST_INSTALLATION) + "/Data/Objects.dat")) {
-      GTEST_SKIP() << "no test installation (vyrtool mkdata " << VYR_TEST_INSTALLATION << ")";
-    }
-    // The fixture names its pictures and sounds relative to its folder.
-    ASSERT_EQ(chdir(VYR_TEST_DATA_DIR), 0);
-    ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
-    module.reset(utilNewTracked<VyrModule>("test", "SetUp", __LINE__, data.get(), uint8_t{0}));
-    ASSERT_EQ(module->LoadModule("allkinds.txt"), 0);
-    ASSERT_EQ(module->compileCriticals, 0);
-    CommonInit(data.get(), media, module.get(), nullptr);
-  }
-  void TearDown() override { std::filesystem::current_path(startFolder); }
-
   static int16_t Named(const VyrModule& in, const char* identifier) {
     for (int16_t item = 1; item < ItemTableSize; ++item) {
       const char* own = in.items[item].identifier;
@@ -109,7 +93,6 @@ class VyrEditItemDialogsTest : public EditDialogsFixture {
     return used;
   }
 
-  const std::filesystem::path startFolder = std::filesystem::current_path();
   TempFolder folder;
 };
 
