@@ -55,14 +55,19 @@ void EditTargetRows::Store(TriggerRecord& trigger) const {
 
 void EditTargetRows::OnEditItemAdd(int row, const ItemRecord& own) {
   VYR_TRACE(row);
+  if (EditPickItemNear(targets[row], own)) Show(row);
+}
+
+bool EditPickItemNear(ItemRecord*& item, const ItemRecord& own) {
+  VYR_TRACE(item, own.number);
   VyrModule* module = EditCommonContext.module;
-  const int16_t from = targets[row] != nullptr ? targets[row]->number : own.number;
+  const int16_t from = item != nullptr ? item->number : own.number;
   uint8_t atX = 0;
   uint8_t atY = 0;
   uint8_t atLevel = 0;
   module->GetItemXYZ(from, atX, atY, atLevel, CoordinateNone, CoordinateNone, CoordinateNone, false);
-  if (!SelectLocation(atX, atY, atLevel)) return;
-  if (SelectItem(atX, atY, atLevel, targets[row])) Show(row);
+  if (!SelectLocation(atX, atY, atLevel)) return false;
+  return SelectItem(atX, atY, atLevel, item);
 }
 
 void EditTargetRows::OnEditItemDelete(int row) {

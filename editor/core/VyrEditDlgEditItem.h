@@ -55,6 +55,11 @@ class EditTargetRows {
   void Show(int row);
 };
 
+// Select Location at the tile of the item (or of own when there is none),
+// then Select Item there with the item as the current choice; true when
+// both were confirmed and the choice stored.
+bool EditPickItemNear(ItemRecord*& item, const ItemRecord& own);
+
 // A new trigger record for a dialog to fill: a copy of the old one, so that
 // what the dialog does not show survives, or the defaults of a trigger
 // without one. The caller frees the old record when it stores the new one.
