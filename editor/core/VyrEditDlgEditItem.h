@@ -12,6 +12,11 @@
 
 struct ItemRecord;
 
+// The title of an item dialog: the title text, then " - " and the item's
+// identifier when it has one, then its object type's unique ID in brackets
+// when it has a type.
+std::string EditItemTitle(const VyrModule& module, const ItemRecord& item, const char* title);
+
 class CDlgEditItem : public EditDialogModel {
  public:
   // title: the dialog's title text, which the title extends by the item's
@@ -30,6 +35,11 @@ class CDlgEditItem : public EditDialogModel {
  private:
   const char* title_;
 };
+
+// Picks an item by Select Location, started at the tile of the current
+// choice (or of the own item when there is none), then Select Item on the
+// tile chosen. True when a choice (none included) was stored.
+bool EditPickItem(ItemRecord*& choice, const ItemRecord& own);
 
 // The eight target rows: each shows its item ("NULL" for none); its A
 // button reads "E" while it holds one, and its D button empties it.
@@ -57,5 +67,5 @@ class EditTargetRows {
 
 // A new trigger record for a dialog to fill: a copy of the old one, so that
 // what the dialog does not show survives, or the defaults of a trigger
-// without one. The caller frees the old record when it stores the new one.
+// without one (the condition that always holds, as the reader gives). The caller frees the old record when it stores the new one.
 TriggerRecord* EditRebuildTrigger(const TriggerRecord* old);

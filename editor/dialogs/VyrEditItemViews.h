@@ -8,3 +8,7 @@ VyrEditDialogView* VyrEditMakeFloorTriggerView(wxWindow* parent, EditDialogModel
 VyrEditDialogView* VyrEditMakeTileContentsView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeSelectItemView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeSelectLocationView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallRelayView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallCounterView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallMirrorView(wxWindow* parent, EditDialogModel& model);

@@ -267,6 +267,10 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
        [](wxWindow* parent, EditDialogModel& model) {
          return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));
        }},
+      {"CDlgEditItemWall", VyrEditMakeWallView},
+      {"CDlgEditItemWallRelay", VyrEditMakeWallRelayView},
+      {"CDlgEditItemWallCounter", VyrEditMakeWallCounterView},
+      {"CDlgEditItemWallMirror", VyrEditMakeWallMirrorView},
   };
   return views;
 }
