@@ -56,21 +56,21 @@ void EditTargetRows::Store(TriggerRecord& trigger) const {
   }
 }
 
-bool EditPickItem(ItemRecord*& choice, const ItemRecord& own) {
-  VYR_TRACE(own.number);
+void EditTargetRows::OnEditItemAdd(int row, const ItemRecord& own) {
+  VYR_TRACE(row);
+  if (EditPickItemNear(targets[row], own)) Show(row);
+}
+
+bool EditPickItemNear(ItemRecord*& item, const ItemRecord& own) {
+  VYR_TRACE(item, own.number);
   VyrModule* module = EditCommonContext.module;
-  const int16_t from = choice != nullptr ? choice->number : own.number;
+  const int16_t from = item != nullptr ? item->number : own.number;
   uint8_t atX = 0;
   uint8_t atY = 0;
   uint8_t atLevel = 0;
   module->GetItemXYZ(from, atX, atY, atLevel, CoordinateNone, CoordinateNone, CoordinateNone, false);
   if (!SelectLocation(atX, atY, atLevel)) return false;
-  return SelectItem(atX, atY, atLevel, choice);
-}
-
-void EditTargetRows::OnEditItemAdd(int row, const ItemRecord& own) {
-  VYR_TRACE(row);
-  if (EditPickItem(targets[row], own)) Show(row);
+  return SelectItem(atX, atY, atLevel, item);
 }
 
 void EditTargetRows::OnEditItemDelete(int row) {

@@ -36,11 +36,6 @@ class CDlgEditItem : public EditDialogModel {
   const char* title_;
 };
 
-// Picks an item by Select Location, started at the tile of the current
-// choice (or of the own item when there is none), then Select Item on the
-// tile chosen. True when a choice (none included) was stored.
-bool EditPickItem(ItemRecord*& choice, const ItemRecord& own);
-
 // The eight target rows: each shows its item ("NULL" for none); its A
 // button reads "E" while it holds one, and its D button empties it.
 class EditTargetRows {
@@ -65,7 +60,13 @@ class EditTargetRows {
   void Show(int row);
 };
 
+// Select Location at the tile of the item (or of own when there is none),
+// then Select Item there with the item as the current choice; true when
+// both were confirmed and the choice stored.
+bool EditPickItemNear(ItemRecord*& item, const ItemRecord& own);
+
 // A new trigger record for a dialog to fill: a copy of the old one, so that
 // what the dialog does not show survives, or the defaults of a trigger
-// without one (the condition that always holds, as the reader gives). The caller frees the old record when it stores the new one.
+// without one (the condition that always holds, as the reader gives). The
+// caller frees the old record when it stores the new one.
 TriggerRecord* EditRebuildTrigger(const TriggerRecord* old);

@@ -160,7 +160,7 @@ void CDlgEditItemWallRelay::Show(RelayParameter& parameter) {
 void CDlgEditItemWallRelay::OnParameterItem(int index) {
   VYR_TRACE(index);
   RelayParameter& parameter = parameters[index];
-  if (EditPickItem(parameter.item, *item)) Show(parameter);
+  if (EditPickItemNear(parameter.item, *item)) Show(parameter);
 }
 
 void CDlgEditItemWallRelay::OnParameterObject(int index) {

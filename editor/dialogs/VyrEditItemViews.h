@@ -12,3 +12,5 @@ VyrEditDialogView* VyrEditMakeWallView(wxWindow* parent, EditDialogModel& model)
 VyrEditDialogView* VyrEditMakeWallRelayView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeWallCounterView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeWallMirrorView(wxWindow* parent, EditDialogModel& model);
+// Every item dialog that keeps its controls on one page (CDlgEditItemTable).
+VyrEditDialogView* VyrEditMakeItemTableView(wxWindow* parent, EditDialogModel& model);
