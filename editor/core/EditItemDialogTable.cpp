@@ -6,6 +6,7 @@
 #include "editor/core/VyrEditDlgEditItemWallInfoScreen.h"
 #include "editor/core/VyrEditDlgEditItemWallMirror.h"
 #include "editor/core/VyrEditDlgEditItemWallRelay.h"
+#include "editor/core/VyrEditDlgEditItemWalls.h"
 
 const std::vector<EditItemDialogEntry>& EditItemDialogTable() {
   static const std::vector<EditItemDialogEntry> table = {
@@ -15,6 +16,16 @@ const std::vector<EditItemDialogEntry>& EditItemDialogTable() {
       {"CDlgEditItemWallCounter", &CDlgEditItemWallCounter::Make},
       {"CDlgEditItemWallMirror", &CDlgEditItemWallMirror::Make},
       {"CDlgEditItemWallInfoScreen", &CDlgEditItemWallInfoScreen::Make},
+      {"CDlgEditItemWallShop", &EditMakeItemDialog<CDlgEditItemWallShop>},
+      {"CDlgEditItemWallShopCurrency", &EditMakeItemDialog<CDlgEditItemWallShopCurrency>},
+      {"CDlgEditItemWallShopFront", &EditMakeItemDialog<CDlgEditItemWallShopFront>},
+      {"CDlgEditItemWallShopStock", &EditMakeItemDialog<CDlgEditItemWallShopStock>},
+      {"CDlgEditItemWallAction", &EditMakeItemDialog<CDlgEditItemWallAction>},
+      {"CDlgEditItemWallShooter", &EditMakeItemDialog<CDlgEditItemWallShooter>},
+      {"CDlgEditItemWallSound", &EditMakeItemDialog<CDlgEditItemWallSound>},
+      {"CDlgEditItemWallSpeech", &EditMakeItemDialog<CDlgEditItemWallSpeech>},
+      {"CDlgEditItemWallText", &EditMakeItemDialog<CDlgEditItemWallText>},
+      {"CDlgEditItemWallWallset", &EditMakeItemDialog<CDlgEditItemWallWallset>},
   };
   return table;
 }

@@ -123,7 +123,7 @@ class RelayView : public WallTriggerView {
     wxBoxSizer* middle = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
     AddParameter(left, model, 0);
-    AddChoice(this, Group(left, "Condition"), "Operation:", &model.operation.lines, &model.operation.choice);
+    AddChoice(this, left, "Operation:", &model.operation.lines, &model.operation.choice);
     AddParameter(left, model, 1);
     AddRadio(this, middle, "Alter Triggered Actions Target Location?",
              std::vector<std::string>(std::begin(CDlgEditItemWallRelay::alterLabels),
@@ -139,23 +139,26 @@ class RelayView : public WallTriggerView {
   }
 
  private:
-  // A parameter: its kind and the six values the kind chooses among, named
-  // by the parameter ("Parameter 1", "Number 1:" and so on).
+  // A parameter: its kind beside the six values the kind chooses among,
+  // named by the parameter ("Number 1:" and so on).
   void AddParameter(wxSizer* sizer, CDlgEditItemWallRelay& model, int index) {
     RelayParameter& parameter = model.parameters[index];
     const std::string n = std::to_string(index + 1);
-    wxSizer* group = Group(sizer, "Parameter " + n);
-    AddRadio(this, group, "Parameter " + n,
+    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+    AddRadio(this, row, "Parameter " + n,
              std::vector<std::string>(std::begin(CDlgEditItemWallRelay::kindLabels),
                                       std::end(CDlgEditItemWallRelay::kindLabels)),
-             &parameter.kind, 3);
-    AddEdit(this, group, "Number " + n + ":", &parameter.number);
-    AddReference(this, group, "Item " + n + ":", &parameter.itemText, [&model, index] { model.OnParameterItem(index); });
-    AddChoice(this, group, "Triggering " + n + ":", &parameter.triggering.lines, &parameter.triggering.choice);
-    AddChoice(this, group, "Party " + n + ":", &parameter.party.lines, &parameter.party.choice);
-    AddChoice(this, group, "Character " + n + ":", &parameter.character.lines, &parameter.character.choice);
-    AddReference(this, group, "Object " + n + ":", &parameter.objectText,
+             &parameter.kind, 1);
+    wxBoxSizer* values = new wxBoxSizer(wxVERTICAL);
+    AddEdit(this, values, "Number " + n + ":", &parameter.number);
+    AddReference(this, values, "Item " + n + ":", &parameter.itemText, [&model, index] { model.OnParameterItem(index); });
+    AddChoice(this, values, "Triggering " + n + ":", &parameter.triggering.lines, &parameter.triggering.choice);
+    AddChoice(this, values, "Party " + n + ":", &parameter.party.lines, &parameter.party.choice);
+    AddChoice(this, values, "Character " + n + ":", &parameter.character.lines, &parameter.character.choice);
+    AddReference(this, values, "Object " + n + ":", &parameter.objectText,
                  [&model, index] { model.OnParameterObject(index); });
+    row->Add(values, 0, wxALIGN_CENTER_VERTICAL | wxTOP, 8);
+    sizer->Add(row, 0, wxEXPAND);
   }
 };
 

@@ -271,6 +271,16 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemWallRelay", VyrEditMakeWallRelayView},
       {"CDlgEditItemWallCounter", VyrEditMakeWallCounterView},
       {"CDlgEditItemWallMirror", VyrEditMakeWallMirrorView},
+      {"CDlgEditItemWallShop", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallShopCurrency", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallShopFront", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallShopStock", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallAction", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallShooter", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallSound", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallSpeech", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallText", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallWallset", VyrEditMakeItemTableView},
   };
   return views;
 }

@@ -304,6 +304,33 @@ crash)
   grep -q "^Stack Dump:" "$report" || fail "no stack in $(cat "$report")"
   grep -q "^Vyr Editor (V0.49) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
   ;;
+walldialogs)
+  # The relay's condition set through its lists and saved; the info screen
+  # and a shop stock beside it, whose refused OK shows both messages.
+  sed -i '/^creak_relay/a screen\tWALLITEM_INFO_SCREEN\t9\t6\t0\tNORTH\tBITMAPS=(BITMAP_ICON_CHEST,NULL,NULL,NULL,NULL)\tTIMEOUT=(120,ACTION_LIGHT,NULL,NULL,40)\tOPTIONS=(FADE_IN:3,FADE_OUT:7,SHOW_MOUSE:TRUE)\nstock\tWALLITEM_SHOP_STOCK\t8\t6\t0\tNORTH\tOBJECT=(FOOD_BREAD)\tVALUE_BUY=(10)\tVALUE_HAGGLE=(8)\tVALUE_SELL=(5)\tNUMBER_IN_STOCK=(-1)' "$sample"
+  edit 0 "open $sample" \
+    "item creak_relay" dstate "snap $work/relay.png" "set Parameter 1 = Party:" "set Party 1: = MEMBERS" \
+    "set Operation: = GREATER_THAN" "set Number 2: = 2" dstate "press OK" \
+    "item screen" dstate "snap $work/screen.png" "tab  Button 1 " "snap $work/button.png" "press Cancel" \
+    "item stock" "set Value (Buy) = 0" "set Stock Level = -5" dstate "snap $work/stock.png" "press OK" \
+    "expect Stock purchase value must be 1 or more." \
+    "expect Stock level must be 0 or greater (or -1 for infinite stock)." "press Cancel" "command 32814"
+  has "dialog Edit Wall Item (Relay) - creak_relay (WALLITEM_RELAY)"
+  has "radio Parameter 1 Party:"
+  has "choice Party 1: MEMBERS"
+  has "choice Operation: GREATER_THAN"
+  has "item creak_relay ok"
+  has "dialog Edit Wall Item (Info Screen) - screen (WALLITEM_INFO_SCREEN)"
+  has "item screen cancel"
+  has "item stock cancel"
+  line=$(grep "^creak_relay" "$sample")
+  case "$line" in *"CONDITION=(PARTY:MEMBERS,GREATER_THAN,NUMBER:2)"*) ;; *) fail "saved $line" ;; esac
+  grep -q "^stock.*VALUE_BUY=(10)" "$sample" || fail "the refused stock changed: $(grep '^stock' "$sample")"
+  for picture in relay screen button stock; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{relay,screen,button,stock}.png "$VYR_SNAP_DIR/"
+  ;;
 *)
   fail "no such case"
   ;;

@@ -34,6 +34,7 @@ TEST_F(InfoScreenTest, AButtonWithoutActionIsRefused) {
   });
   EXPECT_FALSE(Edit("screen"));
   ExpectRefused({"An action is required."});
+  ASSERT_GT(prompt.shown.size(), 0u);
   EXPECT_EQ(prompt.shown[0].caption, "Edit Action");
 }
 

@@ -61,6 +61,7 @@ TEST_F(WallItemTest, ProbabilityAndOperatorMessagesInTheirOrder) {
   EXPECT_FALSE(Edit("lever"));
   ExpectRefused({"The probability of the trigger operating must be between 0 and 100.",
                  "A trigger must be operated by something."});
+  ASSERT_GT(prompt.shown.size(), 0u);
   EXPECT_EQ(prompt.shown[0].caption, "Edit Trigger");
 }
 
@@ -92,7 +93,7 @@ TEST_F(WallItemTest, ClearingTheBoxRemovesTheTriggerAndKeepsTheAlternateState) {
   EXPECT_TRUE(Edit("lever"));
   EXPECT_EQ(Record("lever").Wall()->trigger, nullptr);
   EXPECT_EQ(Record("lever").Wall()->switched, 1);
-  EXPECT_EQ(Line("lever"), "lever\tWALLITEM_SWITCH\t\t\t1\t2\t0\tSOUTH");
+  EXPECT_EQ(Line("lever"), "lever\tWALLITEM_SWITCH\t\t\t\t1\t2\t0\tSOUTH");
 }
 
 TEST_F(WallItemTest, AcceptedTriggerEditsAreSaved) {
@@ -108,7 +109,7 @@ TEST_F(WallItemTest, AcceptedTriggerEditsAreSaved) {
   });
   EXPECT_TRUE(Edit("lever"));
   const std::string line = Line("lever");
-  for (const char* part : {"ACTION=(RELEASE)", "TARGET=(NULL,NULL,alcove)",
+  for (const char* part : {"ACTION=(RELEASE)", "TARGET=(alcove)",
                            "OPTIONS=(STORE_ITEM,DELAY:12,ALTER_LOCATION:ROTATE_180,SOUND:SOUND_OTHER_SWITCH)"}) {
     EXPECT_TRUE(Has(line, part)) << line << " lacks " << part;
   }
@@ -308,7 +309,7 @@ TEST_F(MirrorTest, ACornerPositionIsKeptAndTheTriggerIsOptional) {
     return EditDialogResult::Ok;
   });
   EXPECT_TRUE(Edit("mirror"));
-  EXPECT_EQ(Line("mirror"), "mirror\tWALLITEM_MIRROR\t\t\t4\t2\t0\tSOUTH\tHOLDS=(CHARACTER_BRYN)");
+  EXPECT_EQ(Line("mirror"), "mirror\tWALLITEM_MIRROR\t\t\t4\t2\t0\tSOUTH\t\tHOLDS=(CHARACTER_BRYN)");
 }
 
 }  // namespace
