@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "editor/core/VyrEditDlgEditItem.h"
+#include "module/VyrModuleRecords.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditItemFormView")
@@ -77,7 +78,7 @@ void VyrEditItemFormView::AddChoice(wxWindow* parent, wxSizer* sizer, const std:
   wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxStaticText(parent, wxID_ANY, VyrEditWx(label), wxDefaultPosition, wxSize(90, -1)), 0,
            wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-  wxChoice* box = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(230, -1));
+  wxChoice* box = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(170, -1));
   for (const std::string& line : *lines) box->Append(VyrEditWx(line));
   box->Bind(wxEVT_CHOICE, [this, box, choice](wxCommandEvent&) {
     const int chosen = box->GetSelection();
@@ -97,7 +98,7 @@ void VyrEditItemFormView::AddTargetRows(wxWindow* parent, wxSizer* sizer, EditTa
   for (int row = 0; row < TriggerTargetCount; ++row) {
     wxBoxSizer* line = new wxBoxSizer(wxHORIZONTAL);
     wxTextCtrl* box = AddField(inside, line, "Target " + std::to_string(row + 1) + ":", true);
-    box->SetMinSize(wxSize(230, -1));
+    box->SetMinSize(wxSize(200, -1));
     wxButton* add = new wxButton(inside, wxID_ANY, "A", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     wxButton* remove = new wxButton(inside, wxID_ANY, "D", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     const std::function<void()> adding = Acting([&rows, &own, row] { rows.OnEditItemAdd(row, own); });
@@ -128,7 +129,7 @@ void VyrEditItemFormView::AddTilePosition(wxWindow* parent, wxSizer* sizer, int3
                                  TilePositionSouthwest, TilePositionSouth, TilePositionSoutheast};
   wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, "Tile Position");
   wxGridSizer* grid = new wxGridSizer(3, 3, 2, 2);
-  TilePosition bound{std::vector<wxRadioButton*>(EditTilePositionCount, nullptr), position};
+  PositionPicture bound{std::vector<wxRadioButton*>(EditTilePositionCount, nullptr), position};
   for (int place = 0; place < EditTilePositionCount; ++place) {
     const int at = picture[place];
     wxRadioButton* button = new wxRadioButton(group->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
@@ -178,7 +179,7 @@ void VyrEditItemFormView::ShowModel() {
       bound.deletes[row]->Enable(bound.deleteEnabled(row));
     }
   }
-  for (const TilePosition& bound : positions_) {
+  for (const PositionPicture& bound : positions_) {
     if (*bound.position >= 0 && *bound.position < EditTilePositionCount) {
       bound.buttons[static_cast<size_t>(*bound.position)]->SetValue(true);
     }
@@ -210,7 +211,7 @@ bool VyrEditItemFormView::ScriptSet(const std::string& label, const std::string&
     return true;
   }
   if (label == "Tile Position") {
-    for (TilePosition& bound : positions_) {
+    for (PositionPicture& bound : positions_) {
       const int at = std::atoi(value.c_str());
       if (at < 0 || at >= EditTilePositionCount || !bound.buttons[static_cast<size_t>(at)]->IsEnabled()) return false;
       Acting([&bound, at] { *bound.position = at; })();
@@ -240,7 +241,7 @@ void VyrEditItemFormView::ScriptState() const {
              bound.deletes[row]->IsEnabled() ? " D" : "");
     }
   }
-  for (const TilePosition& bound : positions_) {
+  for (const PositionPicture& bound : positions_) {
     printf("position %d", *bound.position);
     for (int at = 0; at < EditTilePositionCount; ++at) {
       if (!bound.buttons[static_cast<size_t>(at)]->IsEnabled()) printf(" -%d", at);

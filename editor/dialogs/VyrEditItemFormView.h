@@ -91,7 +91,7 @@ class VyrEditItemFormView : public VyrEditDialogView {
     std::function<bool(int)> addEnabled;
     std::function<bool(int)> deleteEnabled;
   };
-  struct TilePosition {
+  struct PositionPicture {
     std::vector<wxRadioButton*> buttons;
     int32_t* position;
   };
@@ -105,7 +105,7 @@ class VyrEditItemFormView : public VyrEditDialogView {
   std::vector<Choice> choices_;
   std::vector<Enabling> enablings_;
   std::vector<TargetRows> targets_;
-  std::vector<TilePosition> positions_;
+  std::vector<PositionPicture> positions_;
   bool showing_ = false;
 };
 

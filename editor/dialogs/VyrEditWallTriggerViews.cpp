@@ -125,7 +125,7 @@ class RelayView : public WallTriggerView {
     AddParameter(left, model, 0);
     AddChoice(this, left, "Operation:", &model.operation.lines, &model.operation.choice);
     AddParameter(left, model, 1);
-    AddRadio(this, middle, "Alter Triggered Actions Target Location?",
+    AddRadio(this, left, "Alter Triggered Actions Target Location?",
              std::vector<std::string>(std::begin(CDlgEditItemWallRelay::alterLabels),
                                       std::end(CDlgEditItemWallRelay::alterLabels)),
              &model.alterLocation, 4);

@@ -311,10 +311,13 @@ walldialogs)
   edit 0 "open $sample" \
     "item creak_relay" dstate "snap $work/relay.png" "set Parameter 1 = Party:" "set Party 1: = MEMBERS" \
     "set Operation: = GREATER_THAN" "set Number 2: = 2" dstate "press OK" \
-    "item screen" dstate "snap $work/screen.png" "tab  Button 1 " "snap $work/button.png" "press Cancel" \
+    "item screen" dstate "snap $work/screen.png" "press Cancel" \
     "item stock" "set Value (Buy) = 0" "set Stock Level = -5" dstate "snap $work/stock.png" "press OK" \
     "expect Stock purchase value must be 1 or more." \
-    "expect Stock level must be 0 or greater (or -1 for infinite stock)." "press Cancel" "command 32814"
+    "expect Stock level must be 0 or greater (or -1 for infinite stock)." "press Cancel" \
+    "item hall_words" "press Cancel" "item mirror_bryn" "set Item Is A Trigger? = 1" dstate "snap $work/mirror.png" \
+    "press Cancel" "item guard_switch" "set Item Is A Trigger? = 0" dstate "snap $work/wall.png" "press Cancel" \
+    "command 32814"
   has "dialog Edit Wall Item (Relay) - creak_relay (WALLITEM_RELAY)"
   has "radio Parameter 1 Party:"
   has "choice Party 1: MEMBERS"
@@ -323,13 +326,20 @@ walldialogs)
   has "dialog Edit Wall Item (Info Screen) - screen (WALLITEM_INFO_SCREEN)"
   has "item screen cancel"
   has "item stock cancel"
+  # Checking the mirror's box opens its empty rows to A and no D; clearing
+  # the switch's box closes every row and trigger control but Store Item.
+  has "target 1 A"
+  has "target 1 E-"
+  has "check Store Item 0"
+  has "radio Action Toggle (disabled)"
+  has "field Holds: CHARACTER_BRYN"
   line=$(grep "^creak_relay" "$sample")
   case "$line" in *"CONDITION=(PARTY:MEMBERS,GREATER_THAN,NUMBER:2)"*) ;; *) fail "saved $line" ;; esac
   grep -q "^stock.*VALUE_BUY=(10)" "$sample" || fail "the refused stock changed: $(grep '^stock' "$sample")"
-  for picture in relay screen button stock; do
+  for picture in relay screen stock mirror wall; do
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
-  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{relay,screen,button,stock}.png "$VYR_SNAP_DIR/"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{relay,screen,stock,mirror,wall}.png "$VYR_SNAP_DIR/"
   ;;
 *)
   fail "no such case"
