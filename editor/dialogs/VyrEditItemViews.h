@@ -1,5 +1,5 @@
-// The views of Tile Contents, Select Location, Select Item and the item
-// property dialogs, built in code over their models.
+// The views of Tile Contents, Select Location, Select Item, Select Level
+// and the item property dialogs, built in code over their models.
 #pragma once
 
 #include "editor/pickers/VyrEditDialogView.h"
@@ -14,3 +14,4 @@ VyrEditDialogView* VyrEditMakeWallCounterView(wxWindow* parent, EditDialogModel&
 VyrEditDialogView* VyrEditMakeWallMirrorView(wxWindow* parent, EditDialogModel& model);
 // Every item dialog that keeps its controls on one page (CDlgEditItemTable).
 VyrEditDialogView* VyrEditMakeItemTableView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeLevelSelectView(wxWindow* parent, EditDialogModel& model);

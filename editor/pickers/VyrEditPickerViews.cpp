@@ -263,6 +263,7 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemFloorTrigger", VyrEditMakeFloorTriggerView},
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
+      {"CDlgLevelSelect", VyrEditMakeLevelSelectView},
       {"CDlgFormSample",
        [](wxWindow* parent, EditDialogModel& model) {
          return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));
