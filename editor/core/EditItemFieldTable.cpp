@@ -313,6 +313,14 @@ bool EditItemFieldTable::Checked(int32_t row, int32_t bit) const {
   return Control(rows_[static_cast<size_t>(row)], bit).checked;
 }
 
+int32_t EditItemFieldTable::FindRow(const std::string& label) const {
+  for (size_t row = 0; row < rows_.size(); ++row) {
+    const EditField& control = Control(rows_[row]);
+    if (control.label == label || control.name == label) return static_cast<int32_t>(row);
+  }
+  return -1;
+}
+
 void EditItemFieldTable::EnableBit(int32_t row, int32_t bit, bool enabled) {
   EditField& box = Control(rows_[static_cast<size_t>(row)], bit);
   box.enabled = enabled;

@@ -139,6 +139,8 @@ class EditItemFieldTable {
 
   EditFormPage& Page() { return page_; }
   EditItemFieldRow& Row(int32_t row) { return rows_[static_cast<size_t>(row)]; }
+  // The row whose first control carries the label (or name); -1 for none.
+  int32_t FindRow(const std::string& label) const;
 
  private:
   int32_t AddRow(EditItemFieldRow row);
@@ -186,6 +188,12 @@ EditItemGet EditItemField(Data* (ItemRecord::*data)() const, Field Data::*field)
 template <typename Data, typename Field>
 EditItemSet EditItemStore(Data* (ItemRecord::*data)() const, Field Data::*field) {
   return [data, field](ItemRecord& item, int32_t value) { (item.*data)()->*field = static_cast<Field>(value); };
+}
+
+// A signed 16-bit field in an unsigned box: shown as its unsigned value,
+// so that OK, which keeps the low 16 bits, stores a negative one unchanged.
+inline EditItemGet EditItemUnsigned16(EditItemGet get) {
+  return [get](const ItemRecord& item) { return static_cast<int32_t>(static_cast<uint16_t>(get(item))); };
 }
 
 // The factory of an item dialog built on its setup alone.

@@ -256,8 +256,10 @@ class VyrEditFormView : public VyrEditDialogView {
       case EditFieldKind::Number: {
         wxBoxSizer* row = Row(parent, sizer, field);
         const long style = (field.readOnly ? wxTE_READONLY : 0) | (field.lines > 1 ? wxTE_MULTILINE : 0);
+        // A read-only box shows a name and what it names, which runs longer.
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
-                                         wxSize(200, field.lines > 1 ? 18 * field.lines : -1), style);
+                                         wxSize(field.readOnly ? 280 : 200, field.lines > 1 ? 18 * field.lines : -1),
+                                         style);
         box->Bind(wxEVT_TEXT, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
         row->Add(box, 1, wxEXPAND);
         controls.push_back(box);
@@ -299,7 +301,8 @@ class VyrEditFormView : public VyrEditDialogView {
         wxRadioButton* none = new wxRadioButton(group->GetStaticBox(), wxID_ANY, "");
         none->Hide();
         controls.push_back(none);
-        Line(sizer, field)->Add(group, 1, wxEXPAND | wxALL, 1);
+        // A grid of buttons keeps its own width.
+        Line(sizer, field)->Add(group, field.across > 0 ? 0 : 1, wxEXPAND | wxALL, 1);
         break;
       }
       case EditFieldKind::List: {
@@ -320,7 +323,10 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Button: {
-        wxButton* button = new wxButton(parent, wxID_ANY, Wx(field.label));
+        // A button beside a box is one of its small ones (E, A, D).
+        wxButton* button = new wxButton(parent, wxID_ANY, Wx(field.label), wxDefaultPosition,
+                                        field.beside ? wxSize(30, -1) : wxDefaultSize,
+                                        field.beside ? wxBU_EXACTFIT : 0);
         button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
         buttons_[Handle(field)] = [this, which] { Pressed(bound_[which]); };
         Line(sizer, field)->Add(button, 0, wxALL, 1);

@@ -245,7 +245,7 @@ forms)
     "press Object: ..." "choose DOOR_WOODEN" "press OK" "tab More" dstate "snap $work/formmore.png" "press OK" \
     form "set Name: = Changed" escape \
     "form edit" escape escape closebox \
-    "item door_west" views
+    "item door_west" "press Cancel" views
   has "page More"
   has "field Offset: 0 (disabled)"
   has "radio Kind none"
@@ -306,6 +306,36 @@ items)
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{trigger,location,select,tile,levels,find}.png "$VYR_SNAP_DIR/"
+  ;;
+itemdialogs)
+  # The monster, door and container dialogs as the editor shows them: a
+  # health and a state edited, OK, saved; a refused health keeps the dialog.
+  edit 0 "open $sample" \
+    "item beetle_2" dstate "snap $work/monster.png" "set Health = 0" "press OK" \
+    "expect Monsters must have a health greater than zero." "set Health = 7" "press OK" \
+    "item door_west" dstate "snap $work/door.png" "set State = Opened" "press OK" \
+    "item guard_chest" dstate "snap $work/container.png" "press Cancel" \
+    "item hall_plate" "press Cancel" "command 32814"
+  has "dialog Edit Monster Item - beetle_2 (MONSTER_BEETLE)"
+  has "field Health 40"
+  has "field Carried Items 1 beetle_bread (FOOD_BREAD)"
+  has "button A 1 (disabled)"
+  has "radio Tile Position SE"
+  has "item beetle_2 ok"
+  has "dialog Edit Door Item - door_west (DOOR_WOODEN)"
+  has "radio State Closed"
+  has "item door_west ok"
+  has "dialog Edit Standard Item (Container) - guard_chest (CONTAINER_CHEST)"
+  has "field Held Items 1 guard_sword (WEAPON_SWORD_VORPAL)"
+  has "item guard_chest cancel"
+  line=$(grep "^beetle_2" "$sample")
+  case "$line" in *"HEALTH=(7)"*) ;; *) fail "saved $line without HEALTH=(7)" ;; esac
+  line=$(grep "^door_west	" "$sample")
+  case "$line" in *"STATE=(OPEN)"*) ;; *) fail "saved $line without STATE=(OPEN)" ;; esac
+  for picture in monster door container; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{monster,door,container}.png "$VYR_SNAP_DIR/"
   ;;
 crash)
   edit 139 crash

@@ -48,11 +48,12 @@ class SampleTable : public CDlgEditItemTable {
     table.AddRule([this] { return table.Target(monster) != nullptr; }, "Choose a monster.", true);
     table.AddRule([this] { return table.Number(damage) <= 100; }, "Too much damage.", true);
     table.AddRule([this] { return !table.Text(text).empty(); }, "Enter a text.");
-    table.AddRule([] { return false; }, "Never reached after a stop.");
+    table.AddRule([this] { return ++lastRuleTests > 0; }, "Never shown.");
   }
   const char* ViewName() const override { return "SampleTable"; }
 
   int32_t state, codes, damage, health, loop, numbers, monster, shop, text, discovery, place;
+  int lastRuleTests = 0;
 };
 
 class EditItemFieldTableTest : public EditDialogsFixture {
@@ -61,6 +62,7 @@ class EditItemFieldTableTest : public EditDialogsFixture {
     AddLevel(20, 20);
     floorType = MakeObject(ObjectKindFloor);
     monsterType = MakeObject(ObjectKindMonster);
+    monsterType->uniqueId = Id("MONSTER_SAMPLE");
     item = Place(floorType, 5, 6);
     FloorItemData* floor = module->items[item].Floor();
     floor->inactive = 3;
@@ -142,8 +144,9 @@ TEST_F(EditItemFieldTableTest, AnEnteredOneStaysOneAndOtherCodesAreStored) {
   dialog->table.Row(dialog->monster).target = monsterType;
   dialog->table.Row(dialog->text).text = "x";
   Control(*dialog, dialog->codes).choice = 1;
+  Control(*dialog, dialog->health).text = "1";
   ASSERT_TRUE(dialog->OnOK());
-  EXPECT_EQ(module->items[item].Floor()->generatorHealth, 10);
+  EXPECT_EQ(module->items[item].Floor()->generatorHealth, 1);
   EXPECT_EQ(module->items[item].Floor()->subState, 7);
 }
 
@@ -153,6 +156,7 @@ TEST_F(EditItemFieldTableTest, RulesShowTheirMessagesInOrderAndWriteNothing) {
   Control(*dialog, dialog->state).choice = 0;
   EXPECT_FALSE(dialog->OnOK());
   EXPECT_EQ(prompt.Texts(), (Names{"Choose a monster.", "Too much damage.", "Enter a text."}));
+  EXPECT_EQ(dialog->lastRuleTests, 0);  // the third rule ended the checks
   EXPECT_EQ(prompt.shown[0].caption, "Sample");
   EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Warning);
   EXPECT_EQ(module->items[item].Floor()->inactive, 3);
@@ -177,13 +181,13 @@ TEST_F(EditItemFieldTableTest, PickersChangeTheirRowOnlyWhenConfirmed) {
   dialog->table.afterChange = [&changes] { ++changes; };
   dialog->page.Field(dialog->table.Row(dialog->monster).control).changed();
   EXPECT_EQ(dialog->table.Target(dialog->monster), monsterType);
-  EXPECT_NE(Control(*dialog, dialog->monster).text, "NULL");
+  EXPECT_EQ(Control(*dialog, dialog->monster).text, "MONSTER_SAMPLE");
   EXPECT_EQ(changes, 1);
 
   Answer<CDlgSelectText>([](CDlgSelectText& picker) {
     EXPECT_EQ(picker.maxLines, 4u);
     EXPECT_EQ(picker.maxChars, 53);
-    picker.text = "Hello";
+    picker.lines[0] = "Hello";
     return EditDialogResult::Ok;
   });
   dialog->table.Pick(dialog->text);

@@ -6,38 +6,27 @@
 // taking new ones.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cinttypes>
-#include <filesystem>
 
-#include "data/VyrDataInit.h"
 #include "editor/core/VyrEditArrows.h"
 #include "editor/core/VyrEditLevelMap.h"
 #include "editor/core/VyrEditMagicMap.h"
 #include "editor/core/VyrEditTileTree.h"
+#include "editor/core/tests/EditAllKindsFixture.h"
 #include "editor/core/tests/EditCoreFixture.h"
 #include "platform/PlatformSnapshot.h"
 
 namespace {
 
-class VyrEditGoldenTest : public EditCoreFixture {
+class VyrEditGoldenTest : public EditAllKindsFixture<EditCoreFixture> {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(std::string(VYR_TEST_INSTALLATION) + "/Data/Objects.dat")) {
-      GTEST_SKIP() << "no test installation (vyrtool mkdata " << VYR_TEST_INSTALLATION << ")";
-    }
-    // The fixture names its pictures and sounds relative to its folder.
-    ASSERT_EQ(chdir(VYR_TEST_DATA_DIR), 0);
-    ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
-    module.reset(utilNewTracked<VyrModule>("test", "SetUp", __LINE__, data.get(), uint8_t{0}));
-    ASSERT_EQ(module->LoadModule("allkinds.txt"), 0);
-    ASSERT_EQ(module->compileCriticals, 0);
-    CommonInit(data.get(), media, module.get(), nullptr);
+    EditAllKindsFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     EditCommonContext.textPainter = &EditBuiltInTextPainter();
   }
   void TearDown() override {
-    std::filesystem::current_path(startFolder);
+    EditAllKindsFixture::TearDown();
     ArrowsClear(&arrows);
   }
 
@@ -47,7 +36,6 @@ class VyrEditGoldenTest : public EditCoreFixture {
     return text;
   }
 
-  const std::filesystem::path startFolder = std::filesystem::current_path();
   ArrowNode* arrows = nullptr;
 };
 
