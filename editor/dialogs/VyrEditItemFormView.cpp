@@ -127,18 +127,20 @@ void VyrEditItemFormView::AddTilePosition(wxWindow* parent, wxSizer* sizer, int3
   static const int picture[9] = {TilePositionNorthwest, TilePositionNorth, TilePositionNortheast,
                                  TilePositionWest,      TilePositionCentre, TilePositionEast,
                                  TilePositionSouthwest, TilePositionSouth, TilePositionSoutheast};
+  static const char* const labels[9] = {"NW", "N", "NE", "W", "C", "E", "SW", "S", "SE"};
   wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, "Tile Position");
   wxGridSizer* grid = new wxGridSizer(3, 3, 2, 2);
   PositionPicture bound{std::vector<wxRadioButton*>(EditTilePositionCount, nullptr), position};
   for (int place = 0; place < EditTilePositionCount; ++place) {
     const int at = picture[place];
-    wxRadioButton* button = new wxRadioButton(group->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+    wxRadioButton* button = new wxRadioButton(group->GetStaticBox(), wxID_ANY, labels[place], wxDefaultPosition,
+                                              wxDefaultSize,
                                               place == 0 ? wxRB_GROUP : 0);
     button->Enable(allowed[at]);
     button->Bind(wxEVT_RADIOBUTTON, [this, position, at](wxCommandEvent&) {
       Acting([position, at] { *position = at; })();
     });
-    grid->Add(button, 0, wxALIGN_CENTER);
+    grid->Add(button, 0, wxALIGN_LEFT);
     bound.buttons[static_cast<size_t>(at)] = button;
   }
   group->Add(grid, 0, wxALL, 4);

@@ -358,7 +358,7 @@ walldialogs)
     "expect Stock level must be 0 or greater (or -1 for infinite stock)." "press Cancel" \
     "item hall_words" "press Cancel" "item mirror_bryn" "set Item Is A Trigger? = 1" dstate "snap $work/mirror.png" \
     "press Cancel" "item guard_switch" "set Item Is A Trigger? = 0" dstate "snap $work/wall.png" "press Cancel" \
-    "command 32814"
+    "item creak_shooter" dstate "snap $work/shooter.png" "press Cancel" "command 32814"
   has "dialog Edit Wall Item (Relay) - creak_relay (WALLITEM_RELAY)"
   has "radio Parameter 1 Party:"
   has "choice Party 1: MEMBERS"
@@ -374,13 +374,14 @@ walldialogs)
   has "check Store Item 0"
   has "radio Action Toggle (disabled)"
   has "field Holds: CHARACTER_BRYN"
+  has "dialog Edit Wall Item (Shooter) - creak_shooter (WALLITEM_SHOOTER)"
   line=$(grep "^creak_relay" "$sample")
   case "$line" in *"CONDITION=(PARTY:MEMBERS,GREATER_THAN,NUMBER:2)"*) ;; *) fail "saved $line" ;; esac
   grep -q "^stock.*VALUE_BUY=(10)" "$sample" || fail "the refused stock changed: $(grep '^stock' "$sample")"
-  for picture in relay screen stock mirror wall; do
+  for picture in relay screen stock mirror wall shooter; do
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
-  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{relay,screen,stock,mirror,wall}.png "$VYR_SNAP_DIR/"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{relay,screen,stock,mirror,wall,shooter}.png "$VYR_SNAP_DIR/"
   ;;
 *)
   fail "no such case"
