@@ -15,8 +15,7 @@ void OnEditItemShopItemBrowse(EditItemFieldTable& table, int32_t shop, const Ite
   uint8_t x = 0;
   uint8_t y = 0;
   uint8_t level = 0;
-  EditCommonContext.module->GetItemXYZ(own.number, x, y, level, CoordinateNone, CoordinateNone, CoordinateNone,
-                                       false);
+  EditCommonContext.module->GetItemXYZ(own.number, x, y, level, CoordinateNone, CoordinateNone, CoordinateNone, false);
   x = 0;
   y = 0;
   if (!SelectLocation(x, y, level) || x == 0) return;

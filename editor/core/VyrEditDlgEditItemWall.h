@@ -18,7 +18,7 @@ class CDlgEditItemWall : public CDlgEditItem {
   // The trigger controls (and the A / D buttons) are usable only while the
   // item is a trigger; Store Item stays usable.
   bool TriggerControlsEnabled() const { return isTrigger; }
-  bool AddEnabled(int row) const { (void)row; return isTrigger; }
+  bool AddEnabled(int /*row*/) const { return isTrigger; }
   bool DeleteEnabled(int row) const { return isTrigger && trigger.targets.DeleteEnabled(row); }
 
   int32_t position = -1;  // TilePosition

@@ -1,7 +1,6 @@
-#include "editor/core/VyrEditDlgEditItemWalls.h"
-
 #include "data/VyrData.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/VyrEditDlgEditItemWalls.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
 #include "module/VyrModule.h"
@@ -15,25 +14,23 @@ const char* const captionAction = "Edit Action";
 constexpr int32_t selectWallObjectActions = 6;
 constexpr int32_t selectEveryObject = 1;
 
-
 }  // namespace
 
 CDlgEditItemWallAction::CDlgEditItemWallAction(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Wall Item (Action)", captionAction) {
   VYR_TRACE(setup.item);
   actionField = page.AddReference("Action:", [this] { OnAction(); });
-  objects[0] = table.AddReference("Object 1", EditItemReferenceKind::Object, selectEveryObject,
-                                  [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsA[0]}; },
-                                  [](ItemRecord& item, int32_t value) {
-                                    item.Wall()->actionObjectsA[0] = static_cast<int16_t>(value);
-                                  });
-  objects[1] = table.AddReference("Object 2", EditItemReferenceKind::Object, selectEveryObject,
-                                  [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsB[0]}; },
-                                  [](ItemRecord& item, int32_t value) {
-                                    item.Wall()->actionObjectsB[0] = static_cast<int16_t>(value);
-                                  });
-  table.AddNumber("Strength", false, 1, [](const ItemRecord& item) { return item.Wall()->actionStrengths[0]; },
-                  [](ItemRecord& item, int32_t value) { item.Wall()->actionStrengths[0] = value; });
+  objects[0] = table.AddReference(
+      "Object 1", EditItemReferenceKind::Object, selectEveryObject,
+      [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsA[0]}; },
+      [](ItemRecord& item, int32_t value) { item.Wall()->actionObjectsA[0] = static_cast<int16_t>(value); });
+  objects[1] = table.AddReference(
+      "Object 2", EditItemReferenceKind::Object, selectEveryObject,
+      [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsB[0]}; },
+      [](ItemRecord& item, int32_t value) { item.Wall()->actionObjectsB[0] = static_cast<int16_t>(value); });
+  table.AddNumber(
+      "Strength", false, 1, [](const ItemRecord& item) { return item.Wall()->actionStrengths[0]; },
+      [](ItemRecord& item, int32_t value) { item.Wall()->actionStrengths[0] = value; });
 }
 
 void CDlgEditItemWallAction::SetValues() {

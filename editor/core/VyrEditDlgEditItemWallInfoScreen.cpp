@@ -21,8 +21,8 @@ constexpr int32_t selectWallObjectActions = 6;
 constexpr int32_t selectEveryObject = 1;
 constexpr int32_t selectOneScaling = 2;
 
-const char* const bitmapLabels[WallScreenBitmapCount] = {"Background:", "Foreground 1:", "Foreground 2:",
-                                                         "Foreground 3:", "Foreground 4:"};
+const char* const bitmapLabels[WallScreenBitmapCount] = {
+    "Background:", "Foreground 1:", "Foreground 2:", "Foreground 3:", "Foreground 4:"};
 
 void PickBitmap(std::string& text, BitmapDefinition*& bitmap) {
   SelectBitmap(&text, bitmap, selectOneScaling, -1, -1, true);
@@ -36,15 +36,12 @@ void Complain(const char* caption, const std::string& text) {
 
 CDlgEditItemWallInfoScreenPage::CDlgEditItemWallInfoScreenPage(int32_t slot)
     : EditRecordPage<ItemRecord>(slot == 0 ? " Timeout " : " Button " + std::to_string(slot) + " "), slot(slot) {
-  actionField = AddReference("Action:", [this] {
-    SelectAction(&Field(actionField).text, action, selectWallObjectActions);
-  });
-  objectFields[0] = AddReference("Object 1:", [this] {
-    SelectObject(&Field(objectFields[0]).text, objects[0], selectEveryObject);
-  });
-  objectFields[1] = AddReference("Object 2:", [this] {
-    SelectObject(&Field(objectFields[1]).text, objects[1], selectEveryObject);
-  });
+  actionField =
+      AddReference("Action:", [this] { SelectAction(&Field(actionField).text, action, selectWallObjectActions); });
+  objectFields[0] =
+      AddReference("Object 1:", [this] { SelectObject(&Field(objectFields[0]).text, objects[0], selectEveryObject); });
+  objectFields[1] =
+      AddReference("Object 2:", [this] { SelectObject(&Field(objectFields[1]).text, objects[1], selectEveryObject); });
   strengthField = AddNumber("Strength:", false);
   if (slot == 0) {
     extraField = AddNumber("Duration:", false);
@@ -109,14 +106,15 @@ void CDlgEditItemWallInfoScreenSheet::AddControlPages() {
 }
 
 CDlgEditItemWallInfoScreen::CDlgEditItemWallInfoScreen(const EditItemDialogSetup& setup)
-    : EditFormDialog("CDlgEditItemWallInfoScreen",
-                     EditItemTitle(*setup.module, setup.module->items[setup.item], title), title),
+    : EditFormDialog("CDlgEditItemWallInfoScreen", EditItemTitle(*setup.module, setup.module->items[setup.item], title),
+                     title),
       item(&setup.module->items[setup.item]) {
   data = setup.data;
   module = setup.module;
   sheet = &pages;
   for (int n = 0; n < WallScreenBitmapCount; ++n) {
-    bitmapFields[n] = own.AddReference(bitmapLabels[n], [this, n] { PickBitmap(own.Field(bitmapFields[n]).text, bitmaps[n]); });
+    bitmapFields[n] =
+        own.AddReference(bitmapLabels[n], [this, n] { PickBitmap(own.Field(bitmapFields[n]).text, bitmaps[n]); });
   }
   mouseField = own.AddCheck("Show Mouse");
   fadeInField = own.AddNumber("Fade In:", false);

@@ -22,8 +22,8 @@ void CDlgEditItemWallMirror::OnInitDialog() {
   position = item->position;
   state = wall->inactive == 0 ? 0 : 1;
   const int16_t held = wall->mirrorCharacter;
-  holds = module->characters != nullptr && held >= 0 && held < module->characterCount ? module->characters[held]
-                                                                                      : nullptr;
+  holds =
+      module->characters != nullptr && held >= 0 && held < module->characterCount ? module->characters[held] : nullptr;
   SetEditBoxValueCharacter(holdsText, holds);
   isTrigger = wall->trigger != nullptr;
   alternateState = isTrigger && wall->switched != 0;

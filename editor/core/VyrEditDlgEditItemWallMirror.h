@@ -22,7 +22,7 @@ class CDlgEditItemWallMirror : public CDlgEditItem {
   // counted free while the picker is open.
   void OnEditItemHoldsBrowse();
 
-  bool AddEnabled(int row) const { (void)row; return isTrigger; }
+  bool AddEnabled(int /*row*/) const { return isTrigger; }
   bool DeleteEnabled(int row) const { return isTrigger && trigger.targets.DeleteEnabled(row); }
 
   int32_t position = -1;  // TilePosition

@@ -25,7 +25,8 @@ int32_t LeadingNumber(const std::string& text) {
 }
 
 void Populate(EditCodeCombo& combo, const ConditionKeyword* table, int count) {
-  for (int entry = 0; entry < count; ++entry) combo.Add(table[entry].text != nullptr ? table[entry].text : "", table[entry].code);
+  for (int entry = 0; entry < count; ++entry)
+    combo.Add(table[entry].text != nullptr ? table[entry].text : "", table[entry].code);
 }
 
 // Selects the table's name for the code; a code not in the table selects nothing.
@@ -48,8 +49,7 @@ void PopulateComboCharacter(EditCodeCombo& combo, const VyrModule& module) {
   for (const CharacterRecord* member : module.party.members) {
     if (member != nullptr) lines.emplace_back(EditUniqueIDText(member->uniqueId), member->poolIndex);
   }
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& line : lines) combo.Add(line.first, line.second);
 }
 
@@ -88,9 +88,9 @@ const char* const CDlgEditItemWallRelay::kindLabels[RelayParameterKindCount] = {
     "Number:", "Value of Item:", "Triggering:", "Party:", "Character:", "Object:"};
 
 const char* const CDlgEditItemWallRelay::alterLabels[RelayAlterLocationCount] = {
-    "None",         "Clockwise", "Anti-clockwise", "180",        "Rotate North", "Rotate East",
-    "Rotate South", "Rotate West", "Move Forward", "Move Back", "Move Left",    "Move Right",
-    "Move North",   "Move East", "Move South",     "Move West"};
+    "None",         "Clockwise",   "Anti-clockwise", "180",       "Rotate North", "Rotate East",
+    "Rotate South", "Rotate West", "Move Forward",   "Move Back", "Move Left",    "Move Right",
+    "Move North",   "Move East",   "Move South",     "Move West"};
 
 CDlgEditItemWallRelay::CDlgEditItemWallRelay(const EditItemDialogSetup& setup)
     : CDlgEditItem(setup, "Edit Wall Item (Relay)") {}

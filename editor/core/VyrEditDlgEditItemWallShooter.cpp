@@ -1,5 +1,4 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
-
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -20,7 +19,9 @@ CDlgEditItemWallShooter::CDlgEditItemWallShooter(const EditItemDialogSetup& setu
   // A type past the four opens as Double, and is stored as such.
   table.AddCodes(
       "Type", {"Single", "Left", "Right", "Double"}, {0, 1, 2, shooterDouble},
-      [](const ItemRecord& item) { return item.Wall()->shooterType < shooterDouble ? item.Wall()->shooterType : shooterDouble; },
+      [](const ItemRecord& item) {
+        return item.Wall()->shooterType < shooterDouble ? item.Wall()->shooterType : shooterDouble;
+      },
       EditItemStore(&ItemRecord::Wall, &WallItemData::shooterType));
   const int32_t shoots = table.AddReference("Shoots", EditItemReferenceKind::Object, selectShootable,
                                             EditItemField(&ItemRecord::Wall, &WallItemData::shoots),

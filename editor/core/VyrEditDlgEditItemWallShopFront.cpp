@@ -1,6 +1,5 @@
-#include "editor/core/VyrEditDlgEditItemWalls.h"
-
 #include "editor/core/EditShopReference.h"
+#include "editor/core/VyrEditDlgEditItemWalls.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -11,8 +10,8 @@ CDlgEditItemWallShopFront::CDlgEditItemWallShopFront(const EditItemDialogSetup& 
   VYR_TRACE(setup.item);
   table.AddTilePosition(allowed);
   EditAddWallState(table, "Visible", "Invisible");
-  const int32_t shop = table.AddReference("Shop", EditItemReferenceKind::Item, 0,
-                                          EditItemField(&ItemRecord::Wall, &WallItemData::shop),
-                                          EditItemStore(&ItemRecord::Wall, &WallItemData::shop));
+  const int32_t shop =
+      table.AddReference("Shop", EditItemReferenceKind::Item, 0, EditItemField(&ItemRecord::Wall, &WallItemData::shop),
+                         EditItemStore(&ItemRecord::Wall, &WallItemData::shop));
   EditShopReference(table, shop, *item, "Shop front must be associated with a shop.");
 }

@@ -1,5 +1,4 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
-
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -18,13 +17,15 @@ CDlgEditItemWallShopStock::CDlgEditItemWallShopStock(const EditItemDialogSetup& 
   table.AddReference("Stock Object", EditItemReferenceKind::Object, selectStandardObjects,
                      EditItemField(&ItemRecord::Wall, &WallItemData::shopObject),
                      EditItemStore(&ItemRecord::Wall, &WallItemData::shopObject));
-  const int32_t buy = table.AddNumber("Value (Buy)", false, 1, EditItemField(&ItemRecord::Wall, &WallItemData::valueBuy),
-                                      EditItemStore(&ItemRecord::Wall, &WallItemData::valueBuy));
+  const int32_t buy =
+      table.AddNumber("Value (Buy)", false, 1, EditItemField(&ItemRecord::Wall, &WallItemData::valueBuy),
+                      EditItemStore(&ItemRecord::Wall, &WallItemData::valueBuy));
   const int32_t haggle =
       table.AddNumber("Value (Haggle)", false, 1, EditItemField(&ItemRecord::Wall, &WallItemData::valueHaggle),
                       EditItemStore(&ItemRecord::Wall, &WallItemData::valueHaggle));
-  const int32_t sell = table.AddNumber("Value (Sell)", false, 1, EditItemField(&ItemRecord::Wall, &WallItemData::valueSell),
-                                       EditItemStore(&ItemRecord::Wall, &WallItemData::valueSell));
+  const int32_t sell =
+      table.AddNumber("Value (Sell)", false, 1, EditItemField(&ItemRecord::Wall, &WallItemData::valueSell),
+                      EditItemStore(&ItemRecord::Wall, &WallItemData::valueSell));
   const int32_t level =
       table.AddNumber("Stock Level", false, 1, EditItemField(&ItemRecord::Wall, &WallItemData::numberInStock),
                       EditItemStore(&ItemRecord::Wall, &WallItemData::numberInStock));

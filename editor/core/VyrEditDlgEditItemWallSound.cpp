@@ -1,5 +1,4 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
-
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -19,6 +18,7 @@ CDlgEditItemWallSound::CDlgEditItemWallSound(const EditItemDialogSetup& setup)
                      EditItemStore(&ItemRecord::Wall, &WallItemData::sound));
   table.AddCheck("Loop", EditItemField(&ItemRecord::Wall, &WallItemData::soundLoops),
                  EditItemStore(&ItemRecord::Wall, &WallItemData::soundLoops));
-  table.AddCodes("Scope", {"Dungeon", "Level"}, {0, 1}, EditItemField(&ItemRecord::Wall, &WallItemData::soundScopeLevel),
+  table.AddCodes("Scope", {"Dungeon", "Level"}, {0, 1},
+                 EditItemField(&ItemRecord::Wall, &WallItemData::soundScopeLevel),
                  EditItemStore(&ItemRecord::Wall, &WallItemData::soundScopeLevel));
 }

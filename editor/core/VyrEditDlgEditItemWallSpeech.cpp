@@ -1,5 +1,4 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
-
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 

@@ -10,7 +10,7 @@ struct ActionDefinition;
 // The wall state byte as two buttons: zero for 0, other for any other value.
 int32_t EditAddWallState(EditItemFieldTable& table, const char* zero, const char* other);
 
-#define VYR_WALL_TABLE_DIALOG(Class)                          \
+#define VYR_WALL_TABLE_DIALOG(Class)                         \
   class Class : public CDlgEditItemTable {                   \
    public:                                                   \
     explicit Class(const EditItemDialogSetup& setup);        \

@@ -90,8 +90,7 @@ void VyrEditItemFormView::AddChoice(wxWindow* parent, wxSizer* sizer, const std:
 }
 
 void VyrEditItemFormView::AddTargetRows(wxWindow* parent, wxSizer* sizer, EditTargetRows& rows, const ItemRecord& own,
-                                        std::function<bool(int)> addEnabled,
-                                        std::function<bool(int)> deleteEnabled) {
+                                        std::function<bool(int)> addEnabled, std::function<bool(int)> deleteEnabled) {
   wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, "Targets");
   wxWindow* inside = group->GetStaticBox();
   TargetRows bound{&rows, {}, {}, {}, std::move(addEnabled), std::move(deleteEnabled)};
@@ -124,9 +123,9 @@ void VyrEditItemFormView::AddTargetRows(wxWindow* parent, wxSizer* sizer, EditTa
 
 void VyrEditItemFormView::AddTilePosition(wxWindow* parent, wxSizer* sizer, int32_t* position, const bool* allowed) {
   // The buttons by place in the picture, row by row, named by position.
-  static const int picture[9] = {TilePositionNorthwest, TilePositionNorth, TilePositionNortheast,
+  static const int picture[9] = {TilePositionNorthwest, TilePositionNorth,  TilePositionNortheast,
                                  TilePositionWest,      TilePositionCentre, TilePositionEast,
-                                 TilePositionSouthwest, TilePositionSouth, TilePositionSoutheast};
+                                 TilePositionSouthwest, TilePositionSouth,  TilePositionSoutheast};
   static const char* const labels[9] = {"NW", "N", "NE", "W", "C", "E", "SW", "S", "SE"};
   wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, "Tile Position");
   wxGridSizer* grid = new wxGridSizer(3, 3, 2, 2);
@@ -134,12 +133,10 @@ void VyrEditItemFormView::AddTilePosition(wxWindow* parent, wxSizer* sizer, int3
   for (int place = 0; place < EditTilePositionCount; ++place) {
     const int at = picture[place];
     wxRadioButton* button = new wxRadioButton(group->GetStaticBox(), wxID_ANY, labels[place], wxDefaultPosition,
-                                              wxDefaultSize,
-                                              place == 0 ? wxRB_GROUP : 0);
+                                              wxDefaultSize, place == 0 ? wxRB_GROUP : 0);
     button->Enable(allowed[at]);
-    button->Bind(wxEVT_RADIOBUTTON, [this, position, at](wxCommandEvent&) {
-      Acting([position, at] { *position = at; })();
-    });
+    button->Bind(wxEVT_RADIOBUTTON,
+                 [this, position, at](wxCommandEvent&) { Acting([position, at] { *position = at; })(); });
     grid->Add(button, 0, wxALIGN_LEFT);
     bound.buttons[static_cast<size_t>(at)] = button;
   }

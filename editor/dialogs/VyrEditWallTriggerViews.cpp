@@ -27,13 +27,14 @@ class WallTriggerView : public VyrEditItemFormView {
   void AddTrigger(wxSizer* left, wxSizer* right, EditWallTrigger& trigger, uint32_t shows, Enabled enabled,
                   std::function<bool(int)> addEnabled, std::function<bool(int)> deleteEnabled) {
     if (shows & EditShowsOperatedBy) {
-      AddReference(this, Group(left, "Operated By"), "Operated By:", &trigger.operatedByText,
-                   [&trigger] { trigger.OnOperatedBy(); }, enabled);
+      AddReference(
+          this, Group(left, "Operated By"), "Operated By:", &trigger.operatedByText,
+          [&trigger] { trigger.OnOperatedBy(); }, enabled);
     }
     AddRadio(this, left, "Action", actionLabels, &trigger.action, 3, enabled);
     if (shows & EditShowsSound) {
-      AddReference(this, Group(left, "Sound"), "Sound:", &trigger.soundText, [&trigger] { trigger.OnSound(); },
-                   enabled);
+      AddReference(
+          this, Group(left, "Sound"), "Sound:", &trigger.soundText, [&trigger] { trigger.OnSound(); }, enabled);
     }
     AddTargetRows(this, right, trigger.targets, *item_.item, std::move(addEnabled), std::move(deleteEnabled));
     AddEdit(this, Group(right, "Probability (%)"), "Probability (%):", &trigger.probability, enabled);
@@ -59,10 +60,10 @@ class WallView : public WallTriggerView {
     AddRadio(this, left, "State", {"Visible", "Invisible"}, &model.state, 2);
     AddCheck(this, left, "Item Is A Trigger?", &model.isTrigger);
     const Enabled trigger = [&model] { return model.TriggerControlsEnabled(); };
-    AddTrigger(left, right, model.trigger,
-               EditShowsOperatedBy | EditShowsSound | EditShowsConstantWeight | EditShowsItemOptions, trigger,
-               [&model](int row) { return model.AddEnabled(row); },
-               [&model](int row) { return model.DeleteEnabled(row); });
+    AddTrigger(
+        left, right, model.trigger,
+        EditShowsOperatedBy | EditShowsSound | EditShowsConstantWeight | EditShowsItemOptions, trigger,
+        [&model](int row) { return model.AddEnabled(row); }, [&model](int row) { return model.DeleteEnabled(row); });
     wxSizer* other = Group(right, "Other Options");
     AddCheck(this, other, "Destroy Item", &model.trigger.destroyItem, trigger);
     AddCheck(this, other, "Store Item", &model.trigger.storeItem);
@@ -86,9 +87,9 @@ class MirrorView : public WallTriggerView {
     AddReference(this, Group(left, "Holds"), "Holds:", &model.holdsText, [&model] { model.OnEditItemHoldsBrowse(); });
     AddCheck(this, left, "Item Is A Trigger?", &model.isTrigger);
     const Enabled trigger = [&model] { return model.isTrigger; };
-    AddTrigger(left, right, model.trigger, EditShowsSound | EditShowsConstantWeight, trigger,
-               [&model](int row) { return model.AddEnabled(row); },
-               [&model](int row) { return model.DeleteEnabled(row); });
+    AddTrigger(
+        left, right, model.trigger, EditShowsSound | EditShowsConstantWeight, trigger,
+        [&model](int row) { return model.AddEnabled(row); }, [&model](int row) { return model.DeleteEnabled(row); });
     wxSizer* other = Group(right, "Other Options");
     AddCheck(this, other, "Disable Self", &model.trigger.disableSelf, trigger);
     AddCheck(this, other, "Constant Weight", &model.trigger.constantWeight, trigger);
@@ -106,8 +107,9 @@ class CounterView : public WallTriggerView {
     wxBoxSizer* left = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
     AddEdit(this, Group(left, "Count"), "Count:", &model.count);
-    AddTrigger(left, right, model.trigger, 0, nullptr, [](int) { return true; },
-               [&model](int row) { return model.trigger.targets.DeleteEnabled(row); });
+    AddTrigger(
+        left, right, model.trigger, 0, nullptr, [](int) { return true; },
+        [&model](int row) { return model.trigger.targets.DeleteEnabled(row); });
     AddCheck(this, Group(left, "Other Options"), "Disable Self", &model.trigger.disableSelf);
     columns->Add(left, 0, wxEXPAND | wxALL, 3);
     columns->Add(right, 0, wxEXPAND | wxALL, 3);
@@ -129,8 +131,9 @@ class RelayView : public WallTriggerView {
              std::vector<std::string>(std::begin(CDlgEditItemWallRelay::alterLabels),
                                       std::end(CDlgEditItemWallRelay::alterLabels)),
              &model.alterLocation, 4);
-    AddTrigger(middle, right, model.trigger, 0, nullptr, [](int) { return true; },
-               [&model](int row) { return model.trigger.targets.DeleteEnabled(row); });
+    AddTrigger(
+        middle, right, model.trigger, 0, nullptr, [](int) { return true; },
+        [&model](int row) { return model.trigger.targets.DeleteEnabled(row); });
     AddCheck(this, Group(middle, "Other Options"), "Disable Self", &model.trigger.disableSelf);
     columns->Add(left, 0, wxEXPAND | wxALL, 3);
     columns->Add(middle, 0, wxEXPAND | wxALL, 3);
@@ -151,7 +154,8 @@ class RelayView : public WallTriggerView {
              &parameter.kind, 1);
     wxBoxSizer* values = new wxBoxSizer(wxVERTICAL);
     AddEdit(this, values, "Number " + n + ":", &parameter.number);
-    AddReference(this, values, "Item " + n + ":", &parameter.itemText, [&model, index] { model.OnParameterItem(index); });
+    AddReference(this, values, "Item " + n + ":", &parameter.itemText,
+                 [&model, index] { model.OnParameterItem(index); });
     AddChoice(this, values, "Triggering " + n + ":", &parameter.triggering.lines, &parameter.triggering.choice);
     AddChoice(this, values, "Party " + n + ":", &parameter.party.lines, &parameter.party.choice);
     AddChoice(this, values, "Character " + n + ":", &parameter.character.lines, &parameter.character.choice);

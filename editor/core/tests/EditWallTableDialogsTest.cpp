@@ -28,14 +28,15 @@ class WallTableDialogsTest : public EditWallDialogsFixture {
 TEST_F(WallTableDialogsTest, ShopStockChecksEveryPriceThenTheStockLevel) {
   Enter({{"Value (Buy)", "0"}, {"Stock Level", "-5"}});
   EXPECT_FALSE(Edit("stock"));
-  ExpectRefused({"Stock purchase value must be 1 or more.",
-                 "Stock level must be 0 or greater (or -1 for infinite stock)."});
+  ExpectRefused(
+      {"Stock purchase value must be 1 or more.", "Stock level must be 0 or greater (or -1 for infinite stock)."});
   ASSERT_GT(prompt.shown.size(), 0u);
   EXPECT_EQ(prompt.shown[0].caption, "Edit Shop Stock");
   Enter({{"Value (Buy)", "12"}, {"Value (Sell)", "0"}, {"Stock Level", "3"}});
   EXPECT_TRUE(Edit("stock"));
-  EXPECT_TRUE(Has(Line("stock"), "OBJECT=(FOOD_BREAD)\tVALUE_BUY=(12)\tVALUE_HAGGLE=(8)\tVALUE_SELL=(0)\t"
-                                 "NUMBER_IN_STOCK=(3)"))
+  EXPECT_TRUE(Has(Line("stock"),
+                  "OBJECT=(FOOD_BREAD)\tVALUE_BUY=(12)\tVALUE_HAGGLE=(8)\tVALUE_SELL=(0)\t"
+                  "NUMBER_IN_STOCK=(3)"))
       << Line("stock");
 }
 

@@ -24,7 +24,8 @@ TEST_F(WallItemTest, WithoutATriggerOnlyPositionAndStateAreWritten) {
     EXPECT_EQ(dialog.trigger.probability, "100");
     EXPECT_EQ(dialog.trigger.delay, "0");
     EXPECT_EQ(dialog.trigger.action, TriggerNull);
-    for (int row = 0; row < TriggerTargetCount; ++row) EXPECT_FALSE(dialog.AddEnabled(row) || dialog.DeleteEnabled(row));
+    for (int row = 0; row < TriggerTargetCount; ++row)
+      EXPECT_FALSE(dialog.AddEnabled(row) || dialog.DeleteEnabled(row));
     EXPECT_FALSE(dialog.allowed[TilePositionNorthwest]);
     EXPECT_TRUE(dialog.allowed[TilePositionEast]);
     dialog.position = TilePositionEast;
