@@ -155,14 +155,14 @@ void EditItemFieldTable::SetPicker(int32_t row, std::function<void()> pick) {
   pickers_[static_cast<size_t>(row)] = std::move(pick);
 }
 
-void EditItemFieldTable::SetValues(const ItemRecord& item) {
+void EditItemFieldTable::SetValues(ItemRecord& item) {
   VYR_TRACE(item.number);
   item_ = &item;
   for (EditItemFieldRow& row : rows_) SetRow(row, item);
   if (afterChange) afterChange();
 }
 
-void EditItemFieldTable::SetRow(EditItemFieldRow& row, const ItemRecord& item) {
+void EditItemFieldTable::SetRow(EditItemFieldRow& row, ItemRecord& item) {
   VyrModule* module = EditCommonContext.module;
   EditField& control = Control(row);
   switch (row.kind) {
@@ -208,7 +208,7 @@ void EditItemFieldTable::SetRow(EditItemFieldRow& row, const ItemRecord& item) {
       break;
     }
     case EditItemFieldKind::Text: {
-      const char* text = row.textField(const_cast<ItemRecord&>(item));
+      const char* text = row.textField(item);
       row.text = text != nullptr ? text : "";
       control.text = row.text;
       break;

@@ -117,7 +117,7 @@ class EditItemFieldTable {
   // Runs after each pick of a reference row and after SetValues.
   std::function<void()> afterChange;
 
-  void SetValues(const ItemRecord& item);
+  void SetValues(ItemRecord& item);
   // The numbers read (the first bad one refused with the framework's
   // message), then the rules in order; true when all passed.
   bool CheckValues();
@@ -148,7 +148,7 @@ class EditItemFieldTable {
   const EditField& Control(const EditItemFieldRow& row, int32_t offset = 0) const {
     return page_.Field(row.control + offset);
   }
-  void SetRow(EditItemFieldRow& row, const ItemRecord& item);
+  void SetRow(EditItemFieldRow& row, ItemRecord& item);
   void GetRow(EditItemFieldRow& row, ItemRecord& item);
 
   EditFormPage& page_;

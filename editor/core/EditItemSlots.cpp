@@ -120,7 +120,9 @@ void EditItemSlots::OnOK() {
   VyrModule* module = EditCommonContext.module;
   for (int32_t place = 0; place < usable_; ++place) {
     const int16_t stored = places_[place];
-    if (stored != 0 && stored != items_[place] && module->items[stored].object != -1) {
+    // A stored number naming no item was shown as empty: only the place is cleared.
+    const bool names = stored > 0 && stored < ItemTableSize && module->items[stored].object != -1;
+    if (names && stored != items_[place]) {
       module->DestroyItem(stored, true);
     }
   }

@@ -15,9 +15,10 @@ CDlgEditItemDoor::CDlgEditItemDoor(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Door Item", "Edit Door") {
   VYR_TRACE(setup.item);
   // A door between its states (opening, closing) checks no button and keeps its byte.
-  table.AddCodes("State", {"Opened", "Closed", "Hacked"}, {DoorStateOpen, DoorStateClosed, DoorStateHacked},
+  const int32_t state = table.AddCodes("State", {"Opened", "Closed", "Hacked"}, {DoorStateOpen, DoorStateClosed, DoorStateHacked},
                  EditItemField(&ItemRecord::Door, &DoorItemData::state),
                  EditItemStore(&ItemRecord::Door, &DoorItemData::state));
+  page.Field(table.Row(state).control).across = 3;
   page.AddLabel("Strength (%)");
   const int32_t bash = table.AddNumber("Bash:", true, 1, EditItemField(&ItemRecord::Door, &DoorItemData::bashStrength),
                                        EditItemStore(&ItemRecord::Door, &DoorItemData::bashStrength));

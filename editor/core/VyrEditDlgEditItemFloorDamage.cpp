@@ -17,10 +17,11 @@ CDlgEditItemFloorDamage::CDlgEditItemFloorDamage(const EditItemDialogSetup& setu
     : CDlgEditItemTable(setup, "Edit Floor Item (Damager)", "Edit Floor Item (Damager)") {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
-  table.AddCodes("Type", {"Health", "Stamina", "Mana", "Poison"},
+  const int32_t type = table.AddCodes("Type", {"Health", "Stamina", "Mana", "Poison"},
                  {FloorDamageHealth, FloorDamageStamina, FloorDamageMana, FloorDamagePoison},
                  EditItemField(&ItemRecord::Floor, &FloorItemData::subState),
                  EditItemStore(&ItemRecord::Floor, &FloorItemData::subState));
+  page.Field(table.Row(type).control).across = 4;
   table.AddNumber("Damage", false, tenths, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
                   EditItemStore(&ItemRecord::Floor, &FloorItemData::strength));
 }

@@ -58,10 +58,11 @@ CDlgEditItemFloorTeleporter::CDlgEditItemFloorTeleporter(const EditItemDialogSet
       table.AddNumber("Probability (%)", false, 1, TeleporterField(&TeleporterRecord::probability),
                       TeleporterStore(&TeleporterRecord::probability));
   // One group: the turns of the party, then the directions it faces.
-  table.AddCodes("Rotation / Destination",
-                 {"None", "Right", "180 degrees", "Left", "North", "East", "South", "West"},
-                 {0, 1, 2, 3, 4, 5, 6, 7}, TeleporterField(&TeleporterRecord::rotation),
-                 TeleporterStore(&TeleporterRecord::rotation));
+  const int32_t rotation =
+      table.AddCodes("Rotation / Destination", {"None", "Right", "180 degrees", "Left", "North", "East", "South", "West"},
+                     {0, 1, 2, 3, 4, 5, 6, 7}, TeleporterField(&TeleporterRecord::rotation),
+                     TeleporterStore(&TeleporterRecord::rotation));
+  page.Field(table.Row(rotation).control).across = 4;  // the turns above the directions
   const int32_t operatedBy =
       table.AddReference("Operated By", EditItemReferenceKind::Object, selectFloorOperatedBy,
                          TeleporterField(&TeleporterRecord::operatedBy), TeleporterStore(&TeleporterRecord::operatedBy));

@@ -239,9 +239,10 @@ class VyrEditFormView : public VyrEditDialogView {
   wxBoxSizer* Row(wxWindow* parent, wxSizer* sizer, const EditField& field) {
     wxBoxSizer* row = Line(sizer, field);
     if (!field.label.empty() || !field.beside) {
-      row->Add(new wxStaticText(parent, wxID_ANY, Wx(field.label), wxDefaultPosition,
-                                wxSize(field.beside ? -1 : 90, -1)),
-               0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+      // Labels line up at 90 pixels; a longer one takes the room it needs.
+      wxStaticText* label = new wxStaticText(parent, wxID_ANY, Wx(field.label));
+      if (!field.beside) label->SetMinSize(wxSize(std::max(90, label->GetBestSize().GetWidth()), -1));
+      row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     }
     return row;
   }

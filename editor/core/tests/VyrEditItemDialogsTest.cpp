@@ -398,6 +398,19 @@ TEST_F(MonsterDialogTest, ACarriedContainerOpensNestedWithOnlyTheCentre) {
   EXPECT_EQ(Item("troll_chest").Standard()->contents[0], 0);
 }
 
+TEST_F(MonsterDialogTest, StoredNumbersNamingNoItemShowEmptyAndAreCleared) {
+  Item("troll").Monster()->carried[3] = 25000;  // beyond the item table
+  Item("troll").Monster()->carried[4] = 19999;  // a free slot
+  EXPECT_TRUE(Edit<CDlgEditItemMonster>("troll", [](CDlgEditItemMonster& dialog) {
+    EXPECT_EQ(Named(dialog, "Carried Items 4").text, "NULL");
+    EXPECT_EQ(Named(dialog, "Carried Items 5").text, "NULL");
+    return EditDialogResult::Ok;
+  }));
+  EXPECT_EQ(Carried(3), 0);
+  EXPECT_EQ(Carried(4), 0);
+  EXPECT_EQ(Carried(0), Named("troll_chest"));
+}
+
 TEST_F(MonsterDialogTest, AFullItemTableRefusesANewItem) {
   ObjectDefinition* bread = Type("FOOD_BREAD");
   while (module->CreateNewItem(bread) > 0) {
