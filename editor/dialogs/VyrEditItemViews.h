@@ -11,3 +11,7 @@ VyrEditDialogView* VyrEditMakeSelectLocationView(wxWindow* parent, EditDialogMod
 VyrEditDialogView* VyrEditMakeLevelSelectView(wxWindow* parent, EditDialogModel& model);
 // Every item dialog that keeps its controls on one page (CDlgEditItemTable).
 VyrEditDialogView* VyrEditMakeItemTableView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallRelayView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallCounterView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallMirrorView(wxWindow* parent, EditDialogModel& model);

@@ -316,6 +316,20 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
        [](wxWindow* parent, EditDialogModel& model) {
          return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));
        }},
+      {"CDlgEditItemWall", VyrEditMakeWallView},
+      {"CDlgEditItemWallRelay", VyrEditMakeWallRelayView},
+      {"CDlgEditItemWallCounter", VyrEditMakeWallCounterView},
+      {"CDlgEditItemWallMirror", VyrEditMakeWallMirrorView},
+      {"CDlgEditItemWallShop", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallShopCurrency", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallShopFront", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallShopStock", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallAction", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallShooter", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallSound", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallSpeech", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallText", VyrEditMakeItemTableView},
+      {"CDlgEditItemWallWallset", VyrEditMakeItemTableView},
   };
   return views;
 }

@@ -374,6 +374,44 @@ crash)
   grep -q "^Stack Dump:" "$report" || fail "no stack in $(cat "$report")"
   grep -q "^Vyr Editor (V0.49) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
   ;;
+walldialogs)
+  # The relay's condition set through its lists and saved; the info screen
+  # and a shop stock beside it, whose refused OK shows both messages.
+  sed -i '/^creak_relay/a screen\tWALLITEM_INFO_SCREEN\t9\t6\t0\tNORTH\tBITMAPS=(BITMAP_ICON_CHEST,NULL,NULL,NULL,NULL)\tTIMEOUT=(120,ACTION_LIGHT,NULL,NULL,40)\tOPTIONS=(FADE_IN:3,FADE_OUT:7,SHOW_MOUSE:TRUE)\nstock\tWALLITEM_SHOP_STOCK\t8\t6\t0\tNORTH\tOBJECT=(FOOD_BREAD)\tVALUE_BUY=(10)\tVALUE_HAGGLE=(8)\tVALUE_SELL=(5)\tNUMBER_IN_STOCK=(-1)' "$sample"
+  edit 0 "open $sample" \
+    "item creak_relay" dstate "snap $work/relay.png" "set Parameter 1 = Party:" "set Party 1: = MEMBERS" \
+    "set Operation: = GREATER_THAN" "set Number 2: = 2" dstate "press OK" \
+    "item screen" dstate "snap $work/screen.png" "press Cancel" \
+    "item stock" "set Value (Buy) = 0" "set Stock Level = -5" dstate "snap $work/stock.png" "press OK" \
+    "expect Stock purchase value must be 1 or more." \
+    "expect Stock level must be 0 or greater (or -1 for infinite stock)." "press Cancel" \
+    "item hall_words" "press Cancel" "item mirror_bryn" "set Item Is A Trigger? = 1" dstate "snap $work/mirror.png" \
+    "press Cancel" "item guard_switch" "set Item Is A Trigger? = 0" dstate "snap $work/wall.png" "press Cancel" \
+    "item creak_shooter" dstate "snap $work/shooter.png" "press Cancel" "command 32814"
+  has "dialog Edit Wall Item (Relay) - creak_relay (WALLITEM_RELAY)"
+  has "radio Parameter 1 Party:"
+  has "choice Party 1: MEMBERS"
+  has "choice Operation: GREATER_THAN"
+  has "item creak_relay ok"
+  has "dialog Edit Wall Item (Info Screen) - screen (WALLITEM_INFO_SCREEN)"
+  has "item screen cancel"
+  has "item stock cancel"
+  # Checking the mirror's box opens its empty rows to A and no D; clearing
+  # the switch's box closes every row and trigger control but Store Item.
+  has "target 1 A"
+  has "target 1 E-"
+  has "check Store Item 0"
+  has "radio Action Toggle (disabled)"
+  has "field Holds: CHARACTER_BRYN"
+  has "dialog Edit Wall Item (Shooter) - creak_shooter (WALLITEM_SHOOTER)"
+  line=$(grep "^creak_relay" "$sample")
+  case "$line" in *"CONDITION=(PARTY:MEMBERS,GREATER_THAN,NUMBER:2)"*) ;; *) fail "saved $line" ;; esac
+  grep -q "^stock.*VALUE_BUY=(10)" "$sample" || fail "the refused stock changed: $(grep '^stock' "$sample")"
+  for picture in relay screen stock mirror wall shooter; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{relay,screen,stock,mirror,wall,shooter}.png "$VYR_SNAP_DIR/"
+  ;;
 *)
   fail "no such case"
   ;;
