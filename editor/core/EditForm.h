@@ -44,6 +44,14 @@ struct EditField {
   std::function<void()> changed;
   // List: a double click on a line.
   std::function<void()> doubleClicked;
+  // Laid out on the line of the control before it (a box with its buttons).
+  bool beside = false;
+  // Radio: buttons per line, 0 for one column; which buttons may be
+  // chosen, empty for all.
+  int32_t across = 0;
+  std::vector<bool> buttonsEnabled;
+  // The test hook's name of a control whose label repeats; empty: the label.
+  std::string name;
 };
 
 class EditFormPage {

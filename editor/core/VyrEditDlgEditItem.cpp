@@ -6,6 +6,7 @@
 #include "editor/core/VyrEditDlgSelectLocation.h"
 #include "editor/core/VyrEditReferences.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleItemFields.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItem")
@@ -21,13 +22,15 @@ CDlgEditItem::CDlgEditItem(const EditItemDialogSetup& setup, const char* title)
   for (int position = 0; position < EditTilePositionCount; ++position) allowed[position] = setup.allowed[position];
 }
 
-std::string CDlgEditItem::Caption() const {
-  std::string caption = title_;
-  if (item->identifier == nullptr) return caption;
+std::string CDlgEditItem::Caption() const { return EditItemTitle(*module, *item, title_); }
+
+std::string EditItemTitle(const VyrModule& module, const ItemRecord& item, const char* title) {
+  std::string caption = title;
+  if (item.identifier == nullptr) return caption;
   caption += " - ";
-  caption += item->identifier;
-  if (item->object == -1) return caption;
-  const ObjectDefinition* object = module->ItemObject(item->number);
+  caption += item.identifier;
+  if (item.object == -1) return caption;
+  const ObjectDefinition* object = module.ItemObject(item.number);
   caption += " (";
   caption += object != nullptr ? EditUniqueIDText(object->uniqueId) : "";
   caption += ")";
@@ -55,14 +58,19 @@ void EditTargetRows::Store(TriggerRecord& trigger) const {
 
 void EditTargetRows::OnEditItemAdd(int row, const ItemRecord& own) {
   VYR_TRACE(row);
+  if (EditPickItemNear(targets[row], own)) Show(row);
+}
+
+bool EditPickItemNear(ItemRecord*& item, const ItemRecord& own) {
+  VYR_TRACE(item, own.number);
   VyrModule* module = EditCommonContext.module;
-  const int16_t from = targets[row] != nullptr ? targets[row]->number : own.number;
+  const int16_t from = item != nullptr ? item->number : own.number;
   uint8_t atX = 0;
   uint8_t atY = 0;
   uint8_t atLevel = 0;
   module->GetItemXYZ(from, atX, atY, atLevel, CoordinateNone, CoordinateNone, CoordinateNone, false);
-  if (!SelectLocation(atX, atY, atLevel)) return;
-  if (SelectItem(atX, atY, atLevel, targets[row])) Show(row);
+  if (!SelectLocation(atX, atY, atLevel)) return false;
+  return SelectItem(atX, atY, atLevel, item);
 }
 
 void EditTargetRows::OnEditItemDelete(int row) {
@@ -86,6 +94,7 @@ TriggerRecord* EditRebuildTrigger(const TriggerRecord* old) {
     trigger->direction = DirectionAny;
     trigger->on = 1;
     trigger->probability = 100;
+    ItemFields::SetDefaultCondition(*trigger);
   }
   return trigger;
 }

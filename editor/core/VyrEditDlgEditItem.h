@@ -12,6 +12,11 @@
 
 struct ItemRecord;
 
+// The title of an item dialog: the title text, then " - " and the item's
+// identifier when it has one, then its object type's unique ID in brackets
+// when it has a type.
+std::string EditItemTitle(const VyrModule& module, const ItemRecord& item, const char* title);
+
 class CDlgEditItem : public EditDialogModel {
  public:
   // title: the dialog's title text, which the title extends by the item's
@@ -55,7 +60,13 @@ class EditTargetRows {
   void Show(int row);
 };
 
+// Select Location at the tile of the item (or of own when there is none),
+// then Select Item there with the item as the current choice; true when
+// both were confirmed and the choice stored.
+bool EditPickItemNear(ItemRecord*& item, const ItemRecord& own);
+
 // A new trigger record for a dialog to fill: a copy of the old one, so that
 // what the dialog does not show survives, or the defaults of a trigger
-// without one. The caller frees the old record when it stores the new one.
+// without one (the condition that always holds, as the reader gives). The
+// caller frees the old record when it stores the new one.
 TriggerRecord* EditRebuildTrigger(const TriggerRecord* old);

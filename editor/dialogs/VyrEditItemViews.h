@@ -9,3 +9,9 @@ VyrEditDialogView* VyrEditMakeTileContentsView(wxWindow* parent, EditDialogModel
 VyrEditDialogView* VyrEditMakeSelectItemView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeSelectLocationView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeLevelSelectView(wxWindow* parent, EditDialogModel& model);
+// Every item dialog that keeps its controls on one page (CDlgEditItemTable).
+VyrEditDialogView* VyrEditMakeItemTableView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallRelayView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallCounterView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeWallMirrorView(wxWindow* parent, EditDialogModel& model);

@@ -34,19 +34,33 @@ constexpr int notebookWidthLimit = 620;
 wxString Wx(const std::string& text) { return wxString::FromUTF8(text); }
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
 
+// The test hook's handle of a control: its name when its label repeats.
+std::string Handle(const EditField& field) { return field.name.empty() ? field.label : field.name; }
+
 // A reference row's button, by the row's label, for the test hook.
-std::string PickButtonLabel(const EditField& field) { return field.label + " ..."; }
+std::string PickButtonLabel(const EditField& field) { return Handle(field) + " ..."; }
 
 class VyrEditFormView : public VyrEditDialogView {
  public:
-  VyrEditFormView(wxWindow* parent, EditFormDialog& model) : VyrEditDialogView(parent, model), form_(model) {
+  VyrEditFormView(wxWindow* parent, EditFormDialog& model)
+      : VyrEditFormView(parent, model, model.own, model.sheet, &model) {}
+
+  // Any dialog that keeps its controls on one page: OK and Cancel, Escape
+  // and the close box cancel.
+  VyrEditFormView(wxWindow* parent, EditDialogModel& model, EditFormPage& page)
+      : VyrEditFormView(parent, model, page, nullptr, nullptr) {}
+
+  VyrEditFormView(wxWindow* parent, EditDialogModel& model, EditFormPage& own, EditFormSheet* sheet,
+                  EditFormDialog* form)
+      : VyrEditDialogView(parent, model), own_(own), sheet_(sheet), form_(form) {
+    const bool hasCancel = form_ == nullptr || form_->hasCancel;
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
-    wxBoxSizer* own = new wxBoxSizer(wxVERTICAL);
-    Build(this, form_.own, own);
-    outer->Add(own, 0, wxEXPAND | wxALL, 4);
-    if (form_.sheet != nullptr) {
+    wxBoxSizer* ownSizer = new wxBoxSizer(wxVERTICAL);
+    Build(this, own_, ownSizer);
+    outer->Add(ownSizer, 0, wxEXPAND | wxALL, 4);
+    if (sheet_ != nullptr) {
       notebook_ = new wxNotebook(this, wxID_ANY);
-      for (EditFormPage* page : form_.sheet->pages) {
+      for (EditFormPage* page : sheet_->pages) {
         // Long pages scroll rather than grow past the screen.
         wxScrolledWindow* panel = new wxScrolledWindow(notebook_);
         panel->SetScrollRate(0, scrollStep);
@@ -58,21 +72,21 @@ class VyrEditFormView : public VyrEditDialogView {
         notebook_->AddPage(panel, Wx(page->caption));
       }
       // Wide enough to show a good part of many tabs at once.
-      notebook_->SetMinSize(wxSize(std::min(tabWidth * static_cast<int>(form_.sheet->pages.size()), notebookWidthLimit), -1));
-      notebook_->SetSelection(static_cast<size_t>(form_.sheet->activePage));
+      notebook_->SetMinSize(wxSize(std::min(tabWidth * static_cast<int>(sheet_->pages.size()), notebookWidthLimit), -1));
+      notebook_->SetSelection(static_cast<size_t>(sheet_->activePage));
       notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-        if (event.GetSelection() >= 0) form_.sheet->activePage = event.GetSelection();
+        if (event.GetSelection() >= 0) sheet_->activePage = event.GetSelection();
       });
       outer->Add(notebook_, 1, wxEXPAND | wxALL, 6);
     }
-    outer->Add(MakeButtons(form_.hasCancel), 0, wxALIGN_RIGHT | wxALL, 4);
-    if (!form_.hasCancel) buttons_.erase("Cancel");
+    outer->Add(MakeButtons(hasCancel), 0, wxALIGN_RIGHT | wxALL, 4);
+    if (!hasCancel) buttons_.erase("Cancel");
     SetSizerAndFit(outer);
     ShowModel();
-    if (form_.previewTimer) {
+    if (form_ != nullptr && form_->previewTimer) {
       timer_.SetOwner(this);
       Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        if (form_.OnTimer()) Refresh();
+        if (form_->OnTimer()) Refresh();
       });
       timer_.Start(EditPreviewTickMs);
     }
@@ -129,8 +143,8 @@ class VyrEditFormView : public VyrEditDialogView {
 
   bool ScriptTab(const std::string& caption) override {
     if (notebook_ == nullptr) return false;
-    for (size_t n = 0; n < form_.sheet->pages.size(); ++n) {
-      if (form_.sheet->pages[n]->caption != caption) continue;
+    for (size_t n = 0; n < sheet_->pages.size(); ++n) {
+      if (sheet_->pages[n]->caption != caption) continue;
       notebook_->SetSelection(n);
       return true;
     }
@@ -152,13 +166,13 @@ class VyrEditFormView : public VyrEditDialogView {
     for (const Bound& bound : bound_) {
       if (bound.page != page) {
         page = bound.page;
-        if (page != &form_.own) printf("page %s%s\n", page->caption.c_str(), Active(page) ? " (active)" : "");
+        if (page != &own_) printf("page %s%s\n", page->caption.c_str(), Active(page) ? " (active)" : "");
       }
       const EditField& field = bound.Field();
       const char* disabled = field.enabled ? "" : " (disabled)";
       switch (field.kind) {
         case EditFieldKind::Check:
-          printf("check %s %d%s\n", field.label.c_str(), field.checked ? 1 : 0, disabled);
+          printf("check %s %d%s\n", Handle(field).c_str(), field.checked ? 1 : 0, disabled);
           break;
         case EditFieldKind::Radio: {
           // As the buttons show it.
@@ -177,12 +191,12 @@ class VyrEditFormView : public VyrEditDialogView {
                  disabled);
           break;
         case EditFieldKind::Button:
-          printf("button %s%s\n", field.label.c_str(), disabled);
+          printf("button %s%s\n", Handle(field).c_str(), disabled);
           break;
         case EditFieldKind::Label:
           break;
         default:
-          printf("field %s %s%s\n", field.label.c_str(), field.text.c_str(), disabled);
+          printf("field %s %s%s\n", Handle(field).c_str(), field.text.c_str(), disabled);
       }
     }
     fflush(stdout);
@@ -190,7 +204,7 @@ class VyrEditFormView : public VyrEditDialogView {
 
  protected:
   void OnEscapeKey() override {
-    if (form_.OnEscape()) {
+    if (form_ != nullptr && form_->OnEscape()) {
       ShowModel();
       FollowOkRequest();
     } else {
@@ -198,7 +212,7 @@ class VyrEditFormView : public VyrEditDialogView {
     }
   }
   void OnCloseBox() override {
-    if (form_.closeConfirms) {
+    if (form_ != nullptr && form_->closeConfirms) {
       Confirm();
     } else {
       Cancel();
@@ -216,13 +230,13 @@ class VyrEditFormView : public VyrEditDialogView {
   };
 
   bool Active(const EditFormPage* page) const {
-    const auto& pages = form_.sheet->pages;
-    return pages[static_cast<size_t>(form_.sheet->activePage)] == page;
+    const auto& pages = sheet_->pages;
+    return pages[static_cast<size_t>(sheet_->activePage)] == page;
   }
 
   Bound* Find(const std::string& label) {
     for (Bound& bound : bound_) {
-      if (bound.Field().label == label) return &bound;
+      if (Handle(bound.Field()) == label) return &bound;
     }
     return nullptr;
   }
@@ -253,11 +267,24 @@ class VyrEditFormView : public VyrEditDialogView {
     sizer->Add(notebook, 1, wxEXPAND | wxALL, 4);
   }
 
-  wxBoxSizer* Row(wxWindow* parent, wxSizer* sizer, const std::string& label) {
-    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(parent, wxID_ANY, Wx(label), wxDefaultPosition, wxSize(labelWidth, -1)), 0,
-             wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    sizer->Add(row, 0, wxEXPAND | wxALL, 2);
+  // The line of a control: a new one, or the line before for a control
+  // laid out beside the one before it.
+  wxBoxSizer* Line(wxSizer* sizer, const EditField& field) {
+    if (!field.beside || line_ == nullptr) {
+      line_ = new wxBoxSizer(wxHORIZONTAL);
+      sizer->Add(line_, 0, wxEXPAND | wxALL, 2);
+    }
+    return line_;
+  }
+
+  wxBoxSizer* Row(wxWindow* parent, wxSizer* sizer, const EditField& field) {
+    wxBoxSizer* row = Line(sizer, field);
+    if (!field.label.empty() || !field.beside) {
+      // Labels line up at one width; a longer one takes the room it needs.
+      wxStaticText* label = new wxStaticText(parent, wxID_ANY, Wx(field.label));
+      if (!field.beside) label->SetMinSize(wxSize(std::max(labelWidth, label->GetBestSize().GetWidth()), -1));
+      row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    }
     return row;
   }
 
@@ -269,17 +296,19 @@ class VyrEditFormView : public VyrEditDialogView {
     switch (field.kind) {
       case EditFieldKind::Text:
       case EditFieldKind::Number: {
-        wxBoxSizer* row = Row(parent, sizer, field.label);
+        wxBoxSizer* row = Row(parent, sizer, field);
         const long style = (field.readOnly ? wxTE_READONLY : 0) | (field.lines > 1 ? wxTE_MULTILINE : 0);
+        // A read-only box shows a name and what it names, which runs longer.
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
-                                         wxSize(200, field.lines > 1 ? 18 * field.lines : -1), style);
+                                         wxSize(field.readOnly ? 280 : 200, field.lines > 1 ? 18 * field.lines : -1),
+                                         style);
         box->Bind(wxEVT_TEXT, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
         row->Add(box, 1, wxEXPAND);
         controls.push_back(box);
         break;
       }
       case EditFieldKind::Reference: {
-        wxBoxSizer* row = Row(parent, sizer, field.label);
+        wxBoxSizer* row = Row(parent, sizer, field);
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), wxTE_READONLY);
         wxButton* pick = new wxButton(parent, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         pick->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
@@ -292,7 +321,7 @@ class VyrEditFormView : public VyrEditDialogView {
       case EditFieldKind::Check: {
         wxCheckBox* box = new wxCheckBox(parent, wxID_ANY, Wx(field.label));
         box->Bind(wxEVT_CHECKBOX, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
-        sizer->Add(box, 0, wxALL, 3);
+        Line(sizer, field)->Add(box, 0, wxALL, 1);
         controls.push_back(box);
         break;
       }
@@ -300,22 +329,26 @@ class VyrEditFormView : public VyrEditDialogView {
         // A group may have no button checked, which the toolkit cannot show
         // but by checking a hidden last button of the group.
         wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, Wx(field.label));
+        wxSizer* buttons = field.across > 0 ? static_cast<wxSizer*>(new wxGridSizer(field.across, 0, 4))
+                                            : static_cast<wxSizer*>(new wxBoxSizer(wxVERTICAL));
         for (size_t n = 0; n < field.items.size(); ++n) {
           wxRadioButton* button = new wxRadioButton(group->GetStaticBox(), wxID_ANY, Wx(field.items[n]),
                                                     wxDefaultPosition, wxDefaultSize, n == 0 ? wxRB_GROUP : 0);
           button->Bind(wxEVT_RADIOBUTTON,
                        [this, which, n](wxCommandEvent&) { Clicked(bound_[which], static_cast<int32_t>(n)); });
-          group->Add(button, 0, wxALL, 2);
+          buttons->Add(button, 0, wxALL, 2);
           controls.push_back(button);
         }
+        group->Add(buttons, 0, wxEXPAND);
         wxRadioButton* none = new wxRadioButton(group->GetStaticBox(), wxID_ANY, "");
         none->Hide();
         controls.push_back(none);
-        sizer->Add(group, 0, wxEXPAND | wxALL, 3);
+        // A grid of buttons keeps its own width.
+        Line(sizer, field)->Add(group, field.across > 0 ? 0 : 1, wxEXPAND | wxALL, 1);
         break;
       }
       case EditFieldKind::List: {
-        wxBoxSizer* row = Row(parent, sizer, field.label);
+        wxBoxSizer* row = Row(parent, sizer, field);
         wxListBox* list = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 90));
         list->Bind(wxEVT_LISTBOX, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
         list->Bind(wxEVT_LISTBOX_DCLICK, [this, which](wxCommandEvent&) { DoubleClicked(bound_[which]); });
@@ -324,7 +357,7 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Combo: {
-        wxBoxSizer* row = Row(parent, sizer, field.label);
+        wxBoxSizer* row = Row(parent, sizer, field);
         wxChoice* combo = new wxChoice(parent, wxID_ANY);
         combo->Bind(wxEVT_CHOICE, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
         row->Add(combo, 1, wxEXPAND);
@@ -332,16 +365,19 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Button: {
-        wxButton* button = new wxButton(parent, wxID_ANY, Wx(field.label));
+        // A button beside a box is one of its small ones (E, A, D).
+        wxButton* button = new wxButton(parent, wxID_ANY, Wx(field.label), wxDefaultPosition,
+                                        field.beside ? wxSize(30, -1) : wxDefaultSize,
+                                        field.beside ? wxBU_EXACTFIT : 0);
         button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
-        buttons_[field.label] = [this, which] { Pressed(bound_[which]); };
-        sizer->Add(button, 0, wxALL, 3);
+        buttons_[Handle(field)] = [this, which] { Pressed(bound_[which]); };
+        Line(sizer, field)->Add(button, 0, wxALL, 1);
         controls.push_back(button);
         break;
       }
       case EditFieldKind::Label:
         controls.push_back(new wxStaticText(parent, wxID_ANY, Wx(field.label)));
-        sizer->Add(controls.back(), 0, wxALL, 3);
+        Line(sizer, field)->Add(controls.back(), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
         break;
     }
   }
@@ -403,7 +439,10 @@ class VyrEditFormView : public VyrEditDialogView {
     showing_ = true;
     for (Bound& bound : bound_) {
       const EditField& field = bound.Field();
-      for (wxWindow* control : bound.controls) control->Enable(field.enabled);
+      for (size_t n = 0; n < bound.controls.size(); ++n) {
+        const bool button = field.kind == EditFieldKind::Radio && n < field.buttonsEnabled.size();
+        bound.controls[n]->Enable(field.enabled && (!button || field.buttonsEnabled[n]));
+      }
       switch (field.kind) {
         case EditFieldKind::Text:
         case EditFieldKind::Number:
@@ -441,7 +480,9 @@ class VyrEditFormView : public VyrEditDialogView {
           break;
         }
         case EditFieldKind::Button:
-          static_cast<wxButton*>(bound.controls[0])->SetLabel(Wx(field.label));
+          if (static_cast<wxButton*>(bound.controls[0])->GetLabel() != Wx(field.label)) {
+            static_cast<wxButton*>(bound.controls[0])->SetLabel(Wx(field.label));
+          }
           break;
         case EditFieldKind::Label:
           static_cast<wxStaticText*>(bound.controls[0])->SetLabel(Wx(field.label));
@@ -451,7 +492,10 @@ class VyrEditFormView : public VyrEditDialogView {
     showing_ = false;
   }
 
-  EditFormDialog& form_;
+  EditFormPage& own_;
+  EditFormSheet* sheet_;
+  EditFormDialog* form_;  // null for a dialog of one page outside the form frame
+  wxBoxSizer* line_ = nullptr;
   wxNotebook* notebook_ = nullptr;
   wxTimer timer_;
   std::vector<Bound> bound_;
@@ -463,4 +507,8 @@ class VyrEditFormView : public VyrEditDialogView {
 
 VyrEditDialogView* VyrEditMakeFormView(wxWindow* parent, EditFormDialog& model) {
   return new VyrEditFormView(parent, model);
+}
+
+VyrEditDialogView* VyrEditMakePageView(wxWindow* parent, EditDialogModel& model, EditFormPage& page) {
+  return new VyrEditFormView(parent, model, page);
 }

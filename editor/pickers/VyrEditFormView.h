@@ -8,5 +8,8 @@
 #include "editor/pickers/VyrEditDialogView.h"
 
 class EditFormDialog;
+class EditFormPage;
 
 VyrEditDialogView* VyrEditMakeFormView(wxWindow* parent, EditFormDialog& model);
+// The same view over a dialog that keeps all its controls on one page.
+VyrEditDialogView* VyrEditMakePageView(wxWindow* parent, EditDialogModel& model, EditFormPage& page);

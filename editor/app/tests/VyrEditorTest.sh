@@ -245,7 +245,7 @@ forms)
     "press Object: ..." "choose DOOR_WOODEN" "press OK" "tab More" dstate "snap $work/formmore.png" "press OK" \
     form "set Name: = Changed" escape \
     "form edit" escape escape closebox \
-    "item door_west" views
+    "item door_west" "press Cancel" views
   has "page More"
   has "field Offset: 0 (disabled)"
   has "radio Kind none"
@@ -336,6 +336,36 @@ objects)
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{objects,objectdoor,objectconvert}.png "$VYR_SNAP_DIR/"
   ;;
+itemdialogs)
+  # The monster, door and container dialogs as the editor shows them: a
+  # health and a state edited, OK, saved; a refused health keeps the dialog.
+  edit 0 "open $sample" \
+    "item beetle_2" dstate "snap $work/monster.png" "set Health = 0" "press OK" \
+    "expect Monsters must have a health greater than zero." "set Health = 7" "press OK" \
+    "item door_west" dstate "snap $work/door.png" "set State = Opened" "press OK" \
+    "item guard_chest" dstate "snap $work/container.png" "press Cancel" \
+    "item hall_plate" "press Cancel" "command 32814"
+  has "dialog Edit Monster Item - beetle_2 (MONSTER_BEETLE)"
+  has "field Health 40"
+  has "field Carried Items 1 beetle_bread (FOOD_BREAD)"
+  has "button A 1 (disabled)"
+  has "radio Tile Position SE"
+  has "item beetle_2 ok"
+  has "dialog Edit Door Item - door_west (DOOR_WOODEN)"
+  has "radio State Closed"
+  has "item door_west ok"
+  has "dialog Edit Standard Item (Container) - guard_chest (CONTAINER_CHEST)"
+  has "field Held Items 1 guard_sword (WEAPON_SWORD_VORPAL)"
+  has "item guard_chest cancel"
+  line=$(grep "^beetle_2" "$sample")
+  case "$line" in *"HEALTH=(7)"*) ;; *) fail "saved $line without HEALTH=(7)" ;; esac
+  line=$(grep "^door_west	" "$sample")
+  case "$line" in *"STATE=(OPEN)"*) ;; *) fail "saved $line without STATE=(OPEN)" ;; esac
+  for picture in monster door container; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{monster,door,container}.png "$VYR_SNAP_DIR/"
+  ;;
 resources)
   # The sound manager adds a sound from a WAV file inside the folder under
   # the proposed ID; closing the manager and saving writes it to
@@ -377,6 +407,44 @@ crash)
   [ -n "$report" ] || fail "no diagnostics file"
   grep -q "^Stack Dump:" "$report" || fail "no stack in $(cat "$report")"
   grep -q "^Vyr Editor (V0.49) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
+  ;;
+walldialogs)
+  # The relay's condition set through its lists and saved; the info screen
+  # and a shop stock beside it, whose refused OK shows both messages.
+  sed -i '/^creak_relay/a screen\tWALLITEM_INFO_SCREEN\t9\t6\t0\tNORTH\tBITMAPS=(BITMAP_ICON_CHEST,NULL,NULL,NULL,NULL)\tTIMEOUT=(120,ACTION_LIGHT,NULL,NULL,40)\tOPTIONS=(FADE_IN:3,FADE_OUT:7,SHOW_MOUSE:TRUE)\nstock\tWALLITEM_SHOP_STOCK\t8\t6\t0\tNORTH\tOBJECT=(FOOD_BREAD)\tVALUE_BUY=(10)\tVALUE_HAGGLE=(8)\tVALUE_SELL=(5)\tNUMBER_IN_STOCK=(-1)' "$sample"
+  edit 0 "open $sample" \
+    "item creak_relay" dstate "snap $work/relay.png" "set Parameter 1 = Party:" "set Party 1: = MEMBERS" \
+    "set Operation: = GREATER_THAN" "set Number 2: = 2" dstate "press OK" \
+    "item screen" dstate "snap $work/screen.png" "press Cancel" \
+    "item stock" "set Value (Buy) = 0" "set Stock Level = -5" dstate "snap $work/stock.png" "press OK" \
+    "expect Stock purchase value must be 1 or more." \
+    "expect Stock level must be 0 or greater (or -1 for infinite stock)." "press Cancel" \
+    "item hall_words" "press Cancel" "item mirror_bryn" "set Item Is A Trigger? = 1" dstate "snap $work/mirror.png" \
+    "press Cancel" "item guard_switch" "set Item Is A Trigger? = 0" dstate "snap $work/wall.png" "press Cancel" \
+    "item creak_shooter" dstate "snap $work/shooter.png" "press Cancel" "command 32814"
+  has "dialog Edit Wall Item (Relay) - creak_relay (WALLITEM_RELAY)"
+  has "radio Parameter 1 Party:"
+  has "choice Party 1: MEMBERS"
+  has "choice Operation: GREATER_THAN"
+  has "item creak_relay ok"
+  has "dialog Edit Wall Item (Info Screen) - screen (WALLITEM_INFO_SCREEN)"
+  has "item screen cancel"
+  has "item stock cancel"
+  # Checking the mirror's box opens its empty rows to A and no D; clearing
+  # the switch's box closes every row and trigger control but Store Item.
+  has "target 1 A"
+  has "target 1 E-"
+  has "check Store Item 0"
+  has "radio Action Toggle (disabled)"
+  has "field Holds: CHARACTER_BRYN"
+  has "dialog Edit Wall Item (Shooter) - creak_shooter (WALLITEM_SHOOTER)"
+  line=$(grep "^creak_relay" "$sample")
+  case "$line" in *"CONDITION=(PARTY:MEMBERS,GREATER_THAN,NUMBER:2)"*) ;; *) fail "saved $line" ;; esac
+  grep -q "^stock.*VALUE_BUY=(10)" "$sample" || fail "the refused stock changed: $(grep '^stock' "$sample")"
+  for picture in relay screen stock mirror wall shooter; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{relay,screen,stock,mirror,wall,shooter}.png "$VYR_SNAP_DIR/"
   ;;
 *)
   fail "no such case"

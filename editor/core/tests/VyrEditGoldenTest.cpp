@@ -12,19 +12,21 @@
 #include "editor/core/VyrEditLevelMap.h"
 #include "editor/core/VyrEditMagicMap.h"
 #include "editor/core/VyrEditTileTree.h"
-#include "editor/core/tests/EditInstalledFixture.h"
+#include "editor/core/tests/EditAllKindsFixture.h"
+#include "editor/core/tests/EditCoreFixture.h"
 #include "platform/PlatformSnapshot.h"
 
 namespace {
 
-class VyrEditGoldenTest : public EditInstalledFixture {
+class VyrEditGoldenTest : public EditAllKindsFixture<EditCoreFixture> {
  protected:
   void SetUp() override {
-    EditInstalledFixture::SetUp();
+    EditAllKindsFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     EditCommonContext.textPainter = &EditBuiltInTextPainter();
   }
   void TearDown() override {
-    EditInstalledFixture::TearDown();
+    EditAllKindsFixture::TearDown();
     ArrowsClear(&arrows);
   }
 

@@ -8,13 +8,14 @@
 #include "editor/core/VyrEditDlgEditUniqueID.h"
 #include "editor/core/VyrEditDlgNewObject.h"
 #include "editor/core/VyrEditDlgNewObjects.h"
-#include "editor/core/tests/EditInstalledFixture.h"
+#include "editor/core/tests/EditAllKindsFixture.h"
+#include "editor/core/tests/EditDialogsFixture.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
 
-class NewObjectsSaveTest : public EditInstalledFixture {
+class NewObjectsSaveTest : public EditAllKindsFixture<EditDialogsFixture> {
  protected:
   TempFolder folder;
 };
