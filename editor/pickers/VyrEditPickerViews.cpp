@@ -19,6 +19,7 @@
 #include "editor/core/VyrEditDlgSelectText.h"
 #include "editor/core/EditForm.h"
 #include "editor/dialogs/VyrEditItemViews.h"
+#include "editor/dialogs/VyrEditModuleViews.h"
 #include "editor/pickers/VyrEditDialogView.h"
 #include "editor/pickers/VyrEditFormView.h"
 #include "support/utilTrace.h"
@@ -263,6 +264,8 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemFloorTrigger", VyrEditMakeFloorTriggerView},
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
+      {"CDlgEditCharacters", Factory<CDlgSelect, CDlgSelectView>()},
+      {"CDlgEditLevelRandom", VyrEditMakeLevelRandomView},
       {"CDlgFormSample",
        [](wxWindow* parent, EditDialogModel& model) {
          return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));

@@ -304,6 +304,31 @@ crash)
   grep -q "^Stack Dump:" "$report" || fail "no stack in $(cat "$report")"
   grep -q "^Vyr Editor (V0.49) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
   ;;
+moduledialogs)
+  # Main Data sets the entrance through Select Location; Graphics takes a
+  # bitmap for one slot; both are saved. Edit Level and Characters show.
+  edit 0 "open $sample" \
+    "command 32793" dstate "snap $work/main.png" "press Select Entrance Location" "set Tile = 9 7" "press OK" \
+    "press OK" \
+    "command 32829" "press Fuse Fuse: ..." "choose BITMAP_PORTRAIT_ARDEN" "press OK" dstate "press OK" \
+    "command 32780" dstate "snap $work/level.png" "set Width: = 0" "press OK" \
+    "expect Level must be between 1 and 200 tiles in size." "press Cancel" \
+    "command 32798" dstate "snap $work/characters.png" "choose CHARACTER_ARDEN" "press Edit" dstate \
+    "snap $work/character.png" "press Cancel" "press OK" "command 32814"
+  has "dialog Edit Main Data"
+  has "radio Entrance Location Facing East"
+  has "field Fuse Fuse: BITMAP_PORTRAIT_ARDEN"
+  has "dialog Edit Level - 0"
+  has "field Width: 16"
+  has "dialog Edit Characters"
+  has "dialog Edit Character - CHARACTER_ARDEN"
+  grep -qxF "ENTRANCE=(9,7,0,EAST)" "$sample" || { grep "^ENTRANCE" "$sample"; fail "the entrance was not saved"; }
+  grep -q "^FUSE_FUSE=.*(BITMAP_PORTRAIT_ARDEN)" "$sample" || { grep "^FUSE_FUSE" "$sample"; fail "the slot was not saved"; }
+  for picture in main level characters character; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{main,level,characters,character}.png "$VYR_SNAP_DIR/"
+  ;;
 *)
   fail "no such case"
   ;;

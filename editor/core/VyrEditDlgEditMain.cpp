@@ -1,0 +1,145 @@
+#include "editor/core/VyrEditDlgEditMain.h"
+
+#include "editor/core/VyrEditDlgSelectLocation.h"
+#include "editor/core/VyrEditPickers.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditMain")
+
+namespace {
+
+// Name, author and date: one line of 33 characters each.
+constexpr uint32_t mainTextLines = 1;
+constexpr int32_t mainTextChars = 33;
+// The description's texts, each of 44 characters a line.
+constexpr int32_t descriptionChars = 44;
+constexpr uint32_t titleLines = 4;
+constexpr uint32_t bodyLines = 10;
+constexpr uint32_t creditLines = 2;
+
+const std::vector<std::string> facings = {"Facing North", "Facing East", "Facing South", "Facing West"};
+const std::vector<std::string> reincarnation = {"Half",           "Large Decrease", "Medium Decrease",
+                                                "Small Decrease", "No Change",      "Small Increase",
+                                                "Medium Increase", "Large Increase", "Double"};
+constexpr int32_t endNone = 0;
+constexpr int32_t endFuse = 1;
+constexpr int32_t endEscape = 2;
+
+}  // namespace
+
+CDlgEditMain::CDlgEditMain(EditMainData& values)
+    : EditFormDialog("CDlgEditMain", "Edit Main Data", "Edit Main Data"), values_(values) {
+  name = own.AddReference("Name:", [this] {
+    VyrEditCommon::SelectText(values_.name, mainTextLines, mainTextChars);
+    own.Field(name).text = values_.name;
+  });
+  author = own.AddReference("Author:", [this] {
+    VyrEditCommon::SelectText(values_.author, mainTextLines, mainTextChars);
+    own.Field(author).text = values_.author;
+  });
+  date = own.AddReference("Date:", [this] {
+    VyrEditCommon::SelectText(values_.date, mainTextLines, mainTextChars);
+    own.Field(date).text = values_.date;
+  });
+  endCondition = own.AddRadio("End Game Conditions", {"None", "Fuse Umbrak", "Escape"});
+  own.Field(endCondition).changed = [this] { values_.endOfGame = own.Field(endCondition).choice; };
+  own.AddButton("Select Entrance Location", [this] { OnEntranceLocation(); });
+  entranceFacing = own.AddRadio("Entrance Location", facings);
+  own.Field(entranceFacing).changed = [this] {
+    values_.entranceFacing = static_cast<uint8_t>(own.Field(entranceFacing).choice);
+  };
+  own.AddButton("Select Import Location", [this] { OnImportLocation(); });
+  importFacing = own.AddRadio("Import Location", facings);
+  own.Field(importFacing).changed = [this] {
+    values_.importTo.facing = static_cast<uint8_t>(own.Field(importFacing).choice);
+  };
+  restrictRunes = own.AddCheck("Restrict Runes");
+  restrictSaves = own.AddCheck("Restrict Saves");
+  autoEquip = own.AddCheck("Auto Equip");
+  const auto switches = [this] {
+    values_.restrictRunes = own.Field(restrictRunes).checked ? 1 : 0;
+    values_.restrictSaves = own.Field(restrictSaves).checked ? 1 : 0;
+    values_.autoEquip = own.Field(autoEquip).checked ? 1 : 0;
+  };
+  for (int32_t box : {restrictRunes, restrictSaves, autoEquip}) own.Field(box).changed = switches;
+  partySize = own.AddRadio("Maximum Party Size", {"1", "2", "3", "4"});
+  own.Field(partySize).changed = [this] { values_.maxPartySize = own.Field(partySize).choice + 1; };
+  maxTime = own.AddNumber("Maximum Time:", false);
+  reincarnateStats = own.AddRadio("Reincarnated Stats", reincarnation);
+  own.Field(reincarnateStats).changed = [this] { values_.reincarnateStats = own.Field(reincarnateStats).choice + 1; };
+  reincarnateAttrs = own.AddRadio("Reincarnated Attributes", reincarnation);
+  own.Field(reincarnateAttrs).changed = [this] { values_.reincarnateAttrs = own.Field(reincarnateAttrs).choice + 1; };
+}
+
+void CDlgEditMain::SetValues() {
+  VYR_TRACE();
+  own.Field(name).text = values_.name;
+  own.Field(author).text = values_.author;
+  own.Field(date).text = values_.date;
+  own.Field(entranceFacing).choice = values_.entranceFacing;
+  own.Field(importFacing).choice = values_.importTo.facing;
+  own.Field(partySize).choice = values_.maxPartySize - 1;
+  own.Field(reincarnateStats).choice = values_.reincarnateStats - 1;
+  own.Field(reincarnateAttrs).choice = values_.reincarnateAttrs - 1;
+  // Any value but the fuse and the escape shows "None".
+  const int32_t end = values_.endOfGame;
+  own.Field(endCondition).choice = end == endFuse || end == endEscape ? end : endNone;
+  own.Field(restrictRunes).checked = values_.restrictRunes != 0;
+  own.Field(restrictSaves).checked = values_.restrictSaves != 0;
+  own.Field(autoEquip).checked = values_.autoEquip != 0;
+  own.SetNumber(maxTime, values_.maxTime);
+}
+
+void CDlgEditMain::GetValues() {
+  VYR_TRACE();
+  values_.maxTime = own.Number(maxTime);
+}
+
+void CDlgEditMain::OnEntranceLocation() {
+  VYR_TRACE();
+  SelectLocation(values_.entranceX, values_.entranceY, values_.entranceLevel);
+}
+
+void CDlgEditMain::OnImportLocation() {
+  VYR_TRACE();
+  SelectLocation(values_.importTo.x, values_.importTo.y, values_.importTo.level);
+}
+
+CDlgEditDescription::CDlgEditDescription(EditDescriptionData& values)
+    : EditFormDialog("CDlgEditDescription", "Edit Description", "Edit Description"), values_(values) {
+  title = own.AddReference("Title:", [this] {
+    VyrEditCommon::SelectText(values_.title, titleLines, descriptionChars);
+    own.Field(title).text = values_.title;
+  });
+  body = own.AddReference("Body:", [this] {
+    VyrEditCommon::SelectText(values_.body, bodyLines, descriptionChars);
+    own.Field(body).text = values_.body;
+  });
+  credit = own.AddReference("Credit:", [this] {
+    VyrEditCommon::SelectText(values_.credit, creditLines, descriptionChars);
+    own.Field(credit).text = values_.credit;
+  });
+}
+
+void CDlgEditDescription::SetValues() {
+  VYR_TRACE();
+  own.Field(title).text = values_.title;
+  own.Field(body).text = values_.body;
+  own.Field(credit).text = values_.credit;
+}
+
+bool EditRunMainData(VyrData& data, VyrModule& module, EditMainData& values) {
+  VYR_TRACE();
+  CDlgEditMain dialog(values);
+  dialog.data = &data;
+  dialog.module = &module;
+  return EditCurrentDialogs().Run(dialog) == EditDialogResult::Ok;
+}
+
+bool EditRunDescription(VyrData& data, VyrModule& module, EditDescriptionData& values) {
+  VYR_TRACE();
+  CDlgEditDescription dialog(values);
+  dialog.data = &data;
+  dialog.module = &module;
+  return EditCurrentDialogs().Run(dialog) == EditDialogResult::Ok;
+}
