@@ -74,65 +74,67 @@ bool Outside(int32_t value, int32_t low, int32_t high) { return value < low || v
 
 CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
     : EditFormDialog("CDlgEditCharacter", captionCharacter, captionCharacter), character_(character) {
-  name = own.AddReference("Name:", [this] {
+  name = general.AddReference("Name:", [this] {
     VyrEditCommon::SelectText(nameText, nameLines, nameChars);
-    own.Field(name).text = nameText;
+    general.Field(name).text = nameText;
   });
-  title = own.AddReference("Title:", [this] {
+  title = general.AddReference("Title:", [this] {
     VyrEditCommon::SelectText(titleText, nameLines, titleChars);
-    own.Field(title).text = titleText;
+    general.Field(title).text = titleText;
   });
-  mirror = own.AddReference("Mirror:", [this] {
-    SelectBitmap(&own.Field(mirror).text, mirrorBitmap, bitmapModeRecommended, portraitWidth, portraitHeight, true);
+  mirror = general.AddReference("Mirror:", [this] {
+    SelectBitmap(&general.Field(mirror).text, mirrorBitmap, bitmapModeRecommended, portraitWidth, portraitHeight, true);
   });
-  party = own.AddReference("Party:", [this] {
-    SelectBitmap(&own.Field(party).text, partyBitmap, bitmapModeRecommended, portraitWidth, portraitHeight, true);
+  party = general.AddReference("Party:", [this] {
+    SelectBitmap(&general.Field(party).text, partyBitmap, bitmapModeRecommended, portraitWidth, portraitHeight, true);
   });
-  weapon = own.AddReference("Weapon:", [this] {
-    SelectBitmap(&own.Field(weapon).text, weaponBitmap, bitmapModeRecommended, handSize, handSize, true);
+  weapon = general.AddReference("Weapon:", [this] {
+    SelectBitmap(&general.Field(weapon).text, weaponBitmap, bitmapModeRecommended, handSize, handSize, true);
   });
-  mouse = own.AddReference("Mouse:", [this] {
-    SelectBitmap(&own.Field(mouse).text, mouseBitmap, bitmapModeRecommended, handSize, handSize, true);
+  mouse = general.AddReference("Mouse:", [this] {
+    SelectBitmap(&general.Field(mouse).text, mouseBitmap, bitmapModeRecommended, handSize, handSize, true);
   });
   for (int32_t n = 0; n < CharacterMethodCount; ++n) {
-    methods[n] = own.AddReference("Type " + std::to_string(n + 1) + ":", [this, n] {
-      SelectMethod(&own.Field(methods[n]).text, methodRecords[n], methodMode);
+    methods[n] = general.AddReference("Type " + std::to_string(n + 1) + ":", [this, n] {
+      SelectMethod(&general.Field(methods[n]).text, methodRecords[n], methodMode);
     });
   }
-  bones = own.AddReference("Bones:", [this] { SelectObject(&own.Field(bones).text, bonesObject, bonesMode); });
-  for (int32_t& stat : stats) stat = own.AddNumber("", false);
-  for (int32_t& attribute : attributes) attribute = own.AddNumber("", false);
-  for (int32_t n = 0; n < HiddenRateCount; ++n) hidden[n] = own.AddNumber(hiddenLabels[n], false);
-  food = own.AddNumber("Food:", false);
-  water = own.AddNumber("Water:", false);
-  poison = own.AddNumber("Poison:", false);
-  injuries = own.AddNumber("Injuries:", false);
+  bones = general.AddReference("Bones:", [this] { SelectObject(&general.Field(bones).text, bonesObject, bonesMode); });
+  for (int32_t& stat : stats) stat = statistics.AddNumber("", false);
+  for (int32_t& attribute : attributes) attribute = statistics.AddNumber("", false);
+  for (int32_t n = 0; n < HiddenRateCount; ++n) hidden[n] = other.AddNumber(hiddenLabels[n], false);
+  food = other.AddNumber("Food:", false);
+  water = other.AddNumber("Water:", false);
+  poison = other.AddNumber("Poison:", false);
+  injuries = other.AddNumber("Injuries:", false);
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
-    levels[skill] = own.AddText("");
-    own.Field(levels[skill]).changed = [this, skill] { OnChangeLevel(skill); };
-    levelNames[skill] = own.AddText("");
-    own.Field(levelNames[skill]).readOnly = true;
+    levels[skill] = statistics.AddText("");
+    statistics.Field(levels[skill]).changed = [this, skill] { OnChangeLevel(skill); };
+    levelNames[skill] = statistics.AddText("");
+    statistics.Field(levelNames[skill]).readOnly = true;
   }
-  gender = own.AddRadio("Gender", {"Male", "Female"});
+  gender = general.AddRadio("Gender", {"Male", "Female"});
+  pages_.pages = {&general, &statistics, &other};
+  sheet = &pages_;
 }
 
 void CDlgEditCharacter::SetValues() {
   VYR_TRACE(character_.uniqueId);
   const char* const statFallbacks[9] = {"Health:",   "Stamina:",  "Mana:",       "Strength:", "Dexterity:",
                                         "Wisdom:",   "Vitality:", "Anti-Magic:", "Anti-Fire:"};
-  for (int32_t n = 0; n < 3; ++n) own.Field(stats[n]).label = Label(module, statLabelStrings[n], statFallbacks[n]);
+  for (int32_t n = 0; n < 3; ++n) statistics.Field(stats[n]).label = Label(module, statLabelStrings[n], statFallbacks[n]);
   for (int32_t n = 0; n < 6; ++n) {
-    own.Field(attributes[n]).label = Label(module, statLabelStrings[3 + n], statFallbacks[3 + n]);
+    statistics.Field(attributes[n]).label = Label(module, statLabelStrings[3 + n], statFallbacks[3 + n]);
   }
   const char* const skillFallbacks[SkillCount] = {"Fighter:", "Ninja:", "Priest:", "Wizard:"};
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
-    own.Field(levels[skill]).label = Label(module, TextSkillFighter + skill, skillFallbacks[skill]);
-    own.Field(levelNames[skill]).label = own.Field(levels[skill]).label.substr(0, own.Field(levels[skill]).label.size() - 1) + " Level:";
+    statistics.Field(levels[skill]).label = Label(module, TextSkillFighter + skill, skillFallbacks[skill]);
+    statistics.Field(levelNames[skill]).label = statistics.Field(levels[skill]).label.substr(0, statistics.Field(levels[skill]).label.size() - 1) + " Level:";
   }
   nameText = character_.name != nullptr ? character_.name : "";
   titleText = character_.title != nullptr ? character_.title : "";
-  own.Field(name).text = nameText;
-  own.Field(title).text = titleText;
+  general.Field(name).text = nameText;
+  general.Field(title).text = titleText;
   const auto portrait = [](int16_t uniqueId) {
     return uniqueId >= 0 ? EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(EditUniqueIDText(uniqueId))) : nullptr;
   };
@@ -140,40 +142,51 @@ void CDlgEditCharacter::SetValues() {
   partyBitmap = portrait(character_.partyPortraitBitmap);
   weaponBitmap = EditBitmapRecord(character_.handWeaponBitmap);
   mouseBitmap = EditBitmapRecord(character_.handMouseBitmap);
-  SetEditBoxValueBitmap(own.Field(mirror).text, mirrorBitmap);
-  SetEditBoxValueBitmap(own.Field(party).text, partyBitmap);
-  SetEditBoxValueBitmap(own.Field(weapon).text, weaponBitmap);
-  SetEditBoxValueBitmap(own.Field(mouse).text, mouseBitmap);
+  SetEditBoxValueBitmap(general.Field(mirror).text, mirrorBitmap);
+  SetEditBoxValueBitmap(general.Field(party).text, partyBitmap);
+  SetEditBoxValueBitmap(general.Field(weapon).text, weaponBitmap);
+  SetEditBoxValueBitmap(general.Field(mouse).text, mouseBitmap);
   for (int32_t n = 0; n < CharacterMethodCount; ++n) {
     methodRecords[n] = EditMethodRecord(character_.methods[n]);
-    SetEditBoxValueMethod(own.Field(methods[n]).text, methodRecords[n]);
+    SetEditBoxValueMethod(general.Field(methods[n]).text, methodRecords[n]);
   }
   bonesObject = EditObjectRecord(character_.bones);
-  SetEditBoxValueObject(own.Field(bones).text, bonesObject);
-  for (int32_t n = 0; n < 3; ++n) own.SetNumber(stats[n], character_.*statFields[n] / tenths);
-  for (int32_t n = 0; n < AttributeCount; ++n) own.SetNumber(attributes[n], character_.*BaseAttributes[n] / tenths);
-  for (int32_t n = 0; n < HiddenRateCount; ++n) own.SetNumber(hidden[n], character_.*HiddenRates[n]);
-  own.SetNumber(food, character_.food);
-  own.SetNumber(water, character_.water);
-  own.SetNumber(poison, character_.poison);
-  own.SetNumber(injuries, character_.injuries);
+  SetEditBoxValueObject(general.Field(bones).text, bonesObject);
+  for (int32_t n = 0; n < 3; ++n) statistics.SetNumber(stats[n], character_.*statFields[n] / tenths);
+  for (int32_t n = 0; n < AttributeCount; ++n) statistics.SetNumber(attributes[n], character_.*BaseAttributes[n] / tenths);
+  for (int32_t n = 0; n < HiddenRateCount; ++n) other.SetNumber(hidden[n], character_.*HiddenRates[n]);
+  other.SetNumber(food, character_.food);
+  other.SetNumber(water, character_.water);
+  other.SetNumber(poison, character_.poison);
+  other.SetNumber(injuries, character_.injuries);
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
     const double level = data != nullptr ? SMTGetExp(*data, character_.experience[skill]) : 0.0;
     // One decimal, cut rather than rounded.
-    own.Field(levels[skill]).text = utilFormat("%3.1f", static_cast<int32_t>(level * tenths) * 0.1);
+    statistics.Field(levels[skill]).text = utilFormat("%3.1f", static_cast<int32_t>(level * tenths) * 0.1);
     OnChangeLevel(skill);
   }
-  own.Field(gender).choice = character_.female != 0 ? 1 : 0;
+  general.Field(gender).choice = character_.female != 0 ? 1 : 0;
   caption = "Edit Character - " + std::string(character_.uniqueId >= 0 ? EditUniqueIDText(character_.uniqueId)
                                                                          : "<New Character>");
 }
 
 void CDlgEditCharacter::OnChangeLevel(int32_t skill) {
-  const std::string& text = own.Field(levels[skill]).text;
+  const std::string& text = statistics.Field(levels[skill]).text;
   double level = strtod(text.c_str(), nullptr);
   if (text != utilFormat("%3.1f", level)) level = -1;
   levelValues[skill] = level;
-  GetExperienceLevelText(own.Field(levelNames[skill]).text, static_cast<int32_t>(level));
+  GetExperienceLevelText(statistics.Field(levelNames[skill]).text, static_cast<int32_t>(level));
+}
+
+bool CDlgEditCharacter::OnOK() {
+  VYR_TRACE();
+  // The framework's number check, tab by tab, before any of the rules.
+  for (EditFormPage* page : pages_.pages) {
+    if (!page->TakeNumbers()) return false;
+  }
+  if (!CheckValues()) return false;
+  GetValues();
+  return true;
 }
 
 bool CDlgEditCharacter::CheckValues() {
@@ -181,7 +194,7 @@ bool CDlgEditCharacter::CheckValues() {
   bool passed = true;
   const auto rule = [this, &passed](bool fails, const char* message) {
     if (!fails) return;
-    own.Warn(message);
+    general.Warn(message);
     passed = false;
   };
   rule(mirrorBitmap == nullptr, messageMirror);
@@ -192,17 +205,17 @@ bool CDlgEditCharacter::CheckValues() {
   for (double level : levelValues) levelOutside = levelOutside || level < 0 || level > levelMax;
   rule(levelOutside, messageLevels);
   bool statOutside = false;
-  for (int32_t stat : stats) statOutside = statOutside || Outside(own.Number(stat), 0, statMax);
+  for (int32_t stat : stats) statOutside = statOutside || Outside(statistics.Number(stat), 0, statMax);
   rule(statOutside, messageStats);
   bool attributeOutside = false;
-  for (int32_t attribute : attributes) attributeOutside = attributeOutside || Outside(own.Number(attribute), 0, attributeMax);
+  for (int32_t attribute : attributes) attributeOutside = attributeOutside || Outside(statistics.Number(attribute), 0, attributeMax);
   rule(attributeOutside, messageAttributes);
   bool hiddenOutside = false;
-  for (int32_t rate : hidden) hiddenOutside = hiddenOutside || Outside(own.Number(rate), hiddenMin, hiddenMax);
+  for (int32_t rate : hidden) hiddenOutside = hiddenOutside || Outside(other.Number(rate), hiddenMin, hiddenMax);
   rule(hiddenOutside, messageHidden);
-  rule(Outside(own.Number(food), -1, foodMax) || Outside(own.Number(water), -1, foodMax), messageFood);
-  rule(own.Number(poison) < 0, messagePoison);
-  rule(Outside(own.Number(injuries), 0, injuriesMax), messageInjuries);
+  rule(Outside(other.Number(food), -1, foodMax) || Outside(other.Number(water), -1, foodMax), messageFood);
+  rule(other.Number(poison) < 0, messagePoison);
+  rule(Outside(other.Number(injuries), 0, injuriesMax), messageInjuries);
   return passed;
 }
 
@@ -218,15 +231,15 @@ void CDlgEditCharacter::GetValues() {
     character_.methods[n] = methodRecords[n] != nullptr ? data->GetMethodNo(methodRecords[n]) : -1;
   }
   character_.bones = bonesObject != nullptr ? data->GetObjectNo(bonesObject) : -1;
-  for (int32_t n = 0; n < 3; ++n) character_.*statFields[n] = own.Number(stats[n]) * tenths;
-  for (int32_t n = 0; n < AttributeCount; ++n) character_.*BaseAttributes[n] = own.Number(attributes[n]) * tenths;
-  for (int32_t n = 0; n < HiddenRateCount; ++n) character_.*HiddenRates[n] = own.Number(hidden[n]);
+  for (int32_t n = 0; n < 3; ++n) character_.*statFields[n] = statistics.Number(stats[n]) * tenths;
+  for (int32_t n = 0; n < AttributeCount; ++n) character_.*BaseAttributes[n] = statistics.Number(attributes[n]) * tenths;
+  for (int32_t n = 0; n < HiddenRateCount; ++n) character_.*HiddenRates[n] = other.Number(hidden[n]);
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
     character_.experience[skill] = VyrConvertText::CTConvLogExp(levelValues[skill], data->experience);
   }
-  character_.female = own.Field(gender).choice == 1 ? 1 : 0;
-  character_.food = own.Number(food);
-  character_.water = own.Number(water);
-  character_.poison = own.Number(poison);
-  character_.injuries = own.Number(injuries);
+  character_.female = general.Field(gender).choice == 1 ? 1 : 0;
+  character_.food = other.Number(food);
+  character_.water = other.Number(water);
+  character_.poison = other.Number(poison);
+  character_.injuries = other.Number(injuries);
 }

@@ -16,6 +16,7 @@ struct MethodDefinition;
 class CDlgEditCharacter : public EditFormDialog {
  public:
   explicit CDlgEditCharacter(CharacterRecord& character);
+  bool OnOK() override;
 
   // A level box changed: its number, or -1 when the text is not exactly a
   // number with one decimal; and the level's name beside it.
@@ -41,6 +42,10 @@ class CDlgEditCharacter : public EditFormDialog {
   MethodDefinition* methodRecords[CharacterMethodCount] = {};
   ObjectDefinition* bonesObject = nullptr;
   double levelValues[SkillCount] = {};
+  // Three tabs, so the dialog fits the screen.
+  EditFormPage general{"  General  "};
+  EditFormPage statistics{"  Statistics  "};
+  EditFormPage other{"  Other  "};
 
  protected:
   void SetValues() override;
@@ -49,4 +54,5 @@ class CDlgEditCharacter : public EditFormDialog {
 
  private:
   CharacterRecord& character_;
+  EditFormSheet pages_;
 };

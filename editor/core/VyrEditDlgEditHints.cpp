@@ -137,8 +137,9 @@ void CDlgEditHints::OnSelchangeEditHintsList() {
 void CDlgEditHints::ShowName(const HintRecord& hint) {
   EditField& names = own.Field(list);
   const std::string name = GetHintString(hint);
-  auto place = std::upper_bound(names.items.begin(), names.items.end(), name);
-  names.choice = static_cast<int32_t>(names.items.insert(place, name) - names.items.begin());
+  const auto place = std::upper_bound(names.items.begin(), names.items.end(), name) - names.items.begin();
+  names.items.insert(names.items.begin() + place, name);
+  names.choice = static_cast<int32_t>(place);
   OnSelchangeEditHintsList();
 }
 

@@ -90,8 +90,8 @@ CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
     : EditFormDialog("CDlgEditLevel", captionEditLevel, captionEditLevel), level_(level), number_(number) {
   width = own.AddNumber("Width:", true);
   length = own.AddNumber("Length:", true);
-  offsetX = own.AddNumber("Offset Width:", true);
-  offsetY = own.AddNumber("Offset Length:", true);
+  offsetX = own.AddNumber("X Offset:", true);
+  offsetY = own.AddNumber("Y Offset:", true);
   wallset = own.AddReference("Wallset:", [this] { OnWallset(); });
   ambient = own.AddNumber("Ambient:", true);
   minimum = own.AddNumber("Minimum:", true);

@@ -29,70 +29,72 @@ constexpr int32_t endEscape = 2;
 
 CDlgEditMain::CDlgEditMain(EditMainData& values)
     : EditFormDialog("CDlgEditMain", "Edit Main Data", "Edit Main Data"), values_(values) {
-  name = own.AddReference("Name:", [this] {
+  name = general.AddReference("Name:", [this] {
     VyrEditCommon::SelectText(values_.name, mainTextLines, mainTextChars);
-    own.Field(name).text = values_.name;
+    general.Field(name).text = values_.name;
   });
-  author = own.AddReference("Author:", [this] {
+  author = general.AddReference("Author:", [this] {
     VyrEditCommon::SelectText(values_.author, mainTextLines, mainTextChars);
-    own.Field(author).text = values_.author;
+    general.Field(author).text = values_.author;
   });
-  date = own.AddReference("Date:", [this] {
+  date = general.AddReference("Date:", [this] {
     VyrEditCommon::SelectText(values_.date, mainTextLines, mainTextChars);
-    own.Field(date).text = values_.date;
+    general.Field(date).text = values_.date;
   });
-  endCondition = own.AddRadio("End Game Conditions", {"None", "Fuse Umbrak", "Escape"});
-  own.Field(endCondition).changed = [this] { values_.endOfGame = own.Field(endCondition).choice; };
-  own.AddButton("Select Entrance Location", [this] { OnEntranceLocation(); });
-  entranceFacing = own.AddRadio("Entrance Location", facings);
-  own.Field(entranceFacing).changed = [this] {
-    values_.entranceFacing = static_cast<uint8_t>(own.Field(entranceFacing).choice);
+  endCondition = general.AddRadio("End Game Conditions", {"None", "Fuse Umbrak", "Escape"});
+  general.Field(endCondition).changed = [this] { values_.endOfGame = general.Field(endCondition).choice; };
+  general.AddButton("Select Entrance Location", [this] { OnEntranceLocation(); });
+  entranceFacing = general.AddRadio("Entrance Location", facings);
+  general.Field(entranceFacing).changed = [this] {
+    values_.entranceFacing = static_cast<uint8_t>(general.Field(entranceFacing).choice);
   };
-  own.AddButton("Select Import Location", [this] { OnImportLocation(); });
-  importFacing = own.AddRadio("Import Location", facings);
-  own.Field(importFacing).changed = [this] {
-    values_.importTo.facing = static_cast<uint8_t>(own.Field(importFacing).choice);
+  general.AddButton("Select Import Location", [this] { OnImportLocation(); });
+  importFacing = general.AddRadio("Import Location", facings);
+  general.Field(importFacing).changed = [this] {
+    values_.importTo.facing = static_cast<uint8_t>(general.Field(importFacing).choice);
   };
-  restrictRunes = own.AddCheck("Restrict Runes");
-  restrictSaves = own.AddCheck("Restrict Saves");
-  autoEquip = own.AddCheck("Auto Equip");
+  restrictRunes = rules.AddCheck("Restrict Runes");
+  restrictSaves = rules.AddCheck("Restrict Saves");
+  autoEquip = rules.AddCheck("Auto Equip");
   const auto switches = [this] {
-    values_.restrictRunes = own.Field(restrictRunes).checked ? 1 : 0;
-    values_.restrictSaves = own.Field(restrictSaves).checked ? 1 : 0;
-    values_.autoEquip = own.Field(autoEquip).checked ? 1 : 0;
+    values_.restrictRunes = rules.Field(restrictRunes).checked ? 1 : 0;
+    values_.restrictSaves = rules.Field(restrictSaves).checked ? 1 : 0;
+    values_.autoEquip = rules.Field(autoEquip).checked ? 1 : 0;
   };
-  for (int32_t box : {restrictRunes, restrictSaves, autoEquip}) own.Field(box).changed = switches;
-  partySize = own.AddRadio("Maximum Party Size", {"1", "2", "3", "4"});
-  own.Field(partySize).changed = [this] { values_.maxPartySize = own.Field(partySize).choice + 1; };
-  maxTime = own.AddNumber("Maximum Time:", false);
-  reincarnateStats = own.AddRadio("Reincarnated Stats", reincarnation);
-  own.Field(reincarnateStats).changed = [this] { values_.reincarnateStats = own.Field(reincarnateStats).choice + 1; };
-  reincarnateAttrs = own.AddRadio("Reincarnated Attributes", reincarnation);
-  own.Field(reincarnateAttrs).changed = [this] { values_.reincarnateAttrs = own.Field(reincarnateAttrs).choice + 1; };
+  for (int32_t box : {restrictRunes, restrictSaves, autoEquip}) rules.Field(box).changed = switches;
+  partySize = rules.AddRadio("Maximum Party Size", {"1", "2", "3", "4"});
+  rules.Field(partySize).changed = [this] { values_.maxPartySize = rules.Field(partySize).choice + 1; };
+  maxTime = rules.AddNumber("Maximum Time:", false);
+  reincarnateStats = rules.AddRadio("Reincarnated Stats", reincarnation);
+  rules.Field(reincarnateStats).changed = [this] { values_.reincarnateStats = rules.Field(reincarnateStats).choice + 1; };
+  reincarnateAttrs = rules.AddRadio("Reincarnated Attributes", reincarnation);
+  rules.Field(reincarnateAttrs).changed = [this] { values_.reincarnateAttrs = rules.Field(reincarnateAttrs).choice + 1; };
+  pages_.pages = {&general, &rules};
+  sheet = &pages_;
 }
 
 void CDlgEditMain::SetValues() {
   VYR_TRACE();
-  own.Field(name).text = values_.name;
-  own.Field(author).text = values_.author;
-  own.Field(date).text = values_.date;
-  own.Field(entranceFacing).choice = values_.entranceFacing;
-  own.Field(importFacing).choice = values_.importTo.facing;
-  own.Field(partySize).choice = values_.maxPartySize - 1;
-  own.Field(reincarnateStats).choice = values_.reincarnateStats - 1;
-  own.Field(reincarnateAttrs).choice = values_.reincarnateAttrs - 1;
+  general.Field(name).text = values_.name;
+  general.Field(author).text = values_.author;
+  general.Field(date).text = values_.date;
+  general.Field(entranceFacing).choice = values_.entranceFacing;
+  general.Field(importFacing).choice = values_.importTo.facing;
+  rules.Field(partySize).choice = values_.maxPartySize - 1;
+  rules.Field(reincarnateStats).choice = values_.reincarnateStats - 1;
+  rules.Field(reincarnateAttrs).choice = values_.reincarnateAttrs - 1;
   // Any value but the fuse and the escape shows "None".
   const int32_t end = values_.endOfGame;
-  own.Field(endCondition).choice = end == endFuse || end == endEscape ? end : endNone;
-  own.Field(restrictRunes).checked = values_.restrictRunes != 0;
-  own.Field(restrictSaves).checked = values_.restrictSaves != 0;
-  own.Field(autoEquip).checked = values_.autoEquip != 0;
-  own.SetNumber(maxTime, values_.maxTime);
+  general.Field(endCondition).choice = end == endFuse || end == endEscape ? end : endNone;
+  rules.Field(restrictRunes).checked = values_.restrictRunes != 0;
+  rules.Field(restrictSaves).checked = values_.restrictSaves != 0;
+  rules.Field(autoEquip).checked = values_.autoEquip != 0;
+  rules.SetNumber(maxTime, values_.maxTime);
 }
 
 void CDlgEditMain::GetValues() {
   VYR_TRACE();
-  values_.maxTime = own.Number(maxTime);
+  values_.maxTime = rules.Number(maxTime);
 }
 
 void CDlgEditMain::OnEntranceLocation() {

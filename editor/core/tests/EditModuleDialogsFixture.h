@@ -62,7 +62,9 @@ class EditModuleDialogsTest : public EditMapModelTest {
   // Select Text answered with the text, as typed into its first line.
   void AnswerText(const std::string& text) {
     Answer<CDlgSelectText>([text](CDlgSelectText& dialog) {
-      dialog.OnChangeSelectString(0, text);
+      for (int32_t line = 0; line < SelectTextLineCount; ++line) {
+        if (dialog.LineEnabled(line)) dialog.OnChangeSelectString(line, line == 0 ? text : "");
+      }
       return EditDialogResult::Ok;
     });
   }
@@ -79,17 +81,38 @@ class EditModuleDialogsTest : public EditMapModelTest {
     if (page.Field(field).changed) page.Field(field).changed();
   }
 
+  // The page of a form dialog (its own controls or a tab) holding the label.
+  static EditFormPage& PageOf(EditFormDialog& dialog, const std::string& label) {
+    if (dialog.own.FindField(label) >= 0 || dialog.sheet == nullptr) return dialog.own;
+    for (EditFormPage* page : dialog.sheet->pages) {
+      if (page->FindField(label) >= 0) return *page;
+    }
+    return dialog.own;
+  }
+  static void Press(EditFormDialog& dialog, const std::string& label) { Press(PageOf(dialog, label), label); }
+  static void Type(EditFormDialog& dialog, const std::string& label, const std::string& text) {
+    Type(PageOf(dialog, label), label, text);
+  }
+
   std::string Saved() const { return SMTModuleText(*view->module); }
+  // A saved line without the dots that align its key's value.
+  static std::string Plain(std::string line) {
+    const size_t value = line.find("=(");
+    size_t dots = value;
+    while (dots != std::string::npos && dots > 0 && line[dots - 1] == '.') --dots;
+    if (value != std::string::npos) line.erase(dots, value - dots);
+    return line;
+  }
   // The lines of the saved text that begin with the start.
   std::vector<std::string> SavedLines(const std::string& start) const {
     std::vector<std::string> found;
     std::istringstream in(Saved());
     for (std::string line; std::getline(in, line);) {
-      if (line.rfind(start, 0) == 0) found.push_back(line);
+      if (Plain(line).rfind(start, 0) == 0) found.push_back(Plain(line));
     }
     return found;
   }
-  // The lines of one section of the saved text, its header block left out.
+  // The lines of one section of the saved text, without the comment blocks.
   std::vector<std::string> Section(const std::string& title) const {
     std::vector<std::string> found;
     std::istringstream in(Saved());
@@ -99,7 +122,7 @@ class EditModuleDialogsTest : public EditMapModelTest {
         inside = line == "[" + title + "]";
         continue;
       }
-      if (inside && !line.empty() && line[0] != ';') found.push_back(line);
+      if (inside && !line.empty() && line.rfind("/*", 0) != 0) found.push_back(Plain(line));
     }
     return found;
   }

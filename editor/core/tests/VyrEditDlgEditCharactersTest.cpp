@@ -39,9 +39,9 @@ TEST_F(CharactersDialogsTest, ValuesAtTheirLimitsPassAndBeyondThemGetTheirMessag
       return EditDialogResult::Ok;
     });
     Answer<CDlgEditCharacter>([&test](CDlgEditCharacter& dialog) {
-      Type(dialog.own, test.box, test.fails);
+      Type(dialog, test.box, test.fails);
       if (std::string(test.box) == "Fighter:") {
-        EXPECT_EQ(dialog.own.Field(dialog.levelNames[0]).text, "*** INVALID ***");
+        EXPECT_EQ(dialog.statistics.Field(dialog.levelNames[0]).text, "*** INVALID ***");
       }
       return EditDialogResult::Ok;
     });
@@ -55,8 +55,8 @@ TEST_F(CharactersDialogsTest, ValuesAtTheirLimitsPassAndBeyondThemGetTheirMessag
     return EditDialogResult::Ok;
   });
   Answer<CDlgEditCharacter>([&cases](CDlgEditCharacter& dialog) {
-    for (const auto& test : cases) Type(dialog.own, test.box, test.passes);
-    Type(dialog.own, "Priest:", "2.5");
+    for (const auto& test : cases) Type(dialog, test.box, test.passes);
+    Type(dialog, "Priest:", "2.5");
     EXPECT_EQ(dialog.Caption(), "Edit Character - CHARACTER_ARDEN");
     return EditDialogResult::Ok;
   });
@@ -95,9 +95,9 @@ TEST_F(CharactersDialogsTest, AddingKiraProposesHerUniqueIdAndCancelKeepsThePool
     return EditDialogResult::Ok;
   });
   Answer<CDlgEditCharacter>([this](CDlgEditCharacter& dialog) {
-    Press(dialog.own, "Name:");
-    Press(dialog.own, "Mirror:");
-    Press(dialog.own, "Party:");
+    Press(dialog, "Name:");
+    Press(dialog, "Mirror:");
+    Press(dialog, "Party:");
     return EditDialogResult::Ok;
   });
   AnswerText("Kira");

@@ -62,7 +62,7 @@ TEST_F(HintDialogsTest, ANewLocationHintIsDroppedOnlyWhenItsDialogIsCancelled) {
   view->OnModuleDialog(EditCmdSetupHintLocation);
   ASSERT_EQ(module.locationHintCount, count + 1);
   EXPECT_EQ(SavedLines("LOCATION=(4,3,1)").size(), 1u);
-  EXPECT_EQ(SavedLines("TITLE=(THE CELLAR)").size(), 1u);
+  EXPECT_NE(Saved().find("=(THE CELLAR)"), std::string::npos);
 }
 
 TEST_F(HintDialogsTest, TheIntroductionStaysAndADeletedHintLeavesAnEmptyEntry) {

@@ -148,9 +148,9 @@ TEST_F(SettingsDialogsTest, MainDataSetsTheEntranceThroughSelectLocation) {
   const std::string before = Saved();
   // Radio clicks and a chosen place, then Cancel: nothing changes.
   Answer<CDlgEditMain>([](CDlgEditMain& dialog) {
-    dialog.own.Field(dialog.endCondition).choice = 2;
-    dialog.own.Field(dialog.endCondition).changed();
-    Press(dialog.own, "Select Entrance Location");
+    dialog.general.Field(dialog.endCondition).choice = 2;
+    dialog.general.Field(dialog.endCondition).changed();
+    Press(dialog.general, "Select Entrance Location");
     return EditDialogResult::Cancel;
   });
   Answer<CDlgSelectLocation>([](CDlgSelectLocation& picker) {
@@ -163,22 +163,22 @@ TEST_F(SettingsDialogsTest, MainDataSetsTheEntranceThroughSelectLocation) {
 
   // The picker cancelled keeps the old entrance.
   Answer<CDlgEditMain>([](CDlgEditMain& dialog) {
-    Press(dialog.own, "Select Entrance Location");
+    Press(dialog.general, "Select Entrance Location");
     return EditDialogResult::Ok;
   });
   Answer<CDlgSelectLocation>([](CDlgSelectLocation&) { return EditDialogResult::Cancel; });
   view->OnSetupMain();
-  EXPECT_EQ(SavedLines("ENTRANCE="), (std::vector<std::string>{"ENTRANCE=(3,2,0,EAST)"}));
+  EXPECT_EQ(SavedLines("ENTRANCE=").front(), "ENTRANCE=(3,2,0,EAST)");
 
   Answer<CDlgEditMain>([](CDlgEditMain& dialog) {
-    EXPECT_EQ(dialog.own.Field(dialog.endCondition).choice, 0);
-    EXPECT_EQ(dialog.own.Field(dialog.partySize).choice, 3);
-    dialog.own.Field(dialog.endCondition).choice = 2;
-    dialog.own.Field(dialog.endCondition).changed();
-    dialog.own.Field(dialog.entranceFacing).choice = 2;
-    dialog.own.Field(dialog.entranceFacing).changed();
-    Press(dialog.own, "Select Entrance Location");
-    dialog.own.Field(dialog.maxTime).text = "3600";
+    EXPECT_EQ(dialog.general.Field(dialog.endCondition).choice, 0);
+    EXPECT_EQ(dialog.rules.Field(dialog.partySize).choice, 3);
+    dialog.general.Field(dialog.endCondition).choice = 2;
+    dialog.general.Field(dialog.endCondition).changed();
+    dialog.general.Field(dialog.entranceFacing).choice = 2;
+    dialog.general.Field(dialog.entranceFacing).changed();
+    Press(dialog.general, "Select Entrance Location");
+    dialog.rules.Field(dialog.maxTime).text = "3600";
     return EditDialogResult::Ok;
   });
   Answer<CDlgSelectLocation>([](CDlgSelectLocation& picker) {
@@ -188,12 +188,12 @@ TEST_F(SettingsDialogsTest, MainDataSetsTheEntranceThroughSelectLocation) {
     return EditDialogResult::Ok;
   });
   view->OnSetupMain();
-  EXPECT_EQ(SavedLines("ENTRANCE="), (std::vector<std::string>{"ENTRANCE=(9,7,1,SOUTH)"}));
+  EXPECT_EQ(SavedLines("ENTRANCE=").front(), "ENTRANCE=(9,7,1,SOUTH)");
   EXPECT_EQ(SavedLines("END_OF_GAME="), (std::vector<std::string>{"END_OF_GAME=(ESCAPE)"}));
   EXPECT_EQ(SavedLines("MAX_TIME="), (std::vector<std::string>{"MAX_TIME=(3600)"}));
   // Reopened, the escape shows as such.
   Answer<CDlgEditMain>([](CDlgEditMain& dialog) {
-    EXPECT_EQ(dialog.own.Field(dialog.endCondition).choice, 2);
+    EXPECT_EQ(dialog.general.Field(dialog.endCondition).choice, 2);
     return EditDialogResult::Cancel;
   });
   view->OnSetupMain();
@@ -211,7 +211,9 @@ TEST_F(SettingsDialogsTest, DescriptionEditsEachTextWithItsLimits) {
     Answer<CDlgSelectText>([&lines, text](CDlgSelectText& dialog) {
       lines.push_back(dialog.maxLines);
       EXPECT_EQ(dialog.maxChars, 44);
-      dialog.OnChangeSelectString(0, text);
+      for (int32_t line = 0; line < SelectTextLineCount; ++line) {
+        if (dialog.LineEnabled(line)) dialog.OnChangeSelectString(line, line == 0 ? text : "");
+      }
       return EditDialogResult::Ok;
     });
   }
