@@ -4,6 +4,7 @@
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "editor/core/EditFormTextRow.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
@@ -74,14 +75,8 @@ bool Outside(int32_t value, int32_t low, int32_t high) { return value < low || v
 
 CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
     : EditFormDialog("CDlgEditCharacter", captionCharacter, captionCharacter), character_(character) {
-  name = general.AddReference("Name:", [this] {
-    VyrEditCommon::SelectText(nameText, nameLines, nameChars);
-    general.Field(name).text = nameText;
-  });
-  title = general.AddReference("Title:", [this] {
-    VyrEditCommon::SelectText(titleText, nameLines, titleChars);
-    general.Field(title).text = titleText;
-  });
+  name = EditAddTextRow(general, "Name:", nameText, nameLines, nameChars);
+  title = EditAddTextRow(general, "Title:", titleText, nameLines, titleChars);
   mirror = general.AddReference("Mirror:", [this] {
     SelectBitmap(&general.Field(mirror).text, mirrorBitmap, bitmapModeRecommended, portraitWidth, portraitHeight, true);
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/VyrData.h"
+#include "editor/core/EditFormTextRow.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgSelectLocation.h"
 #include "editor/core/VyrEditPickers.h"
@@ -243,10 +244,7 @@ CDlgEditHintPaged::CDlgEditHintPaged(bool object_, HintRecord& hint)
     location = own.AddButton("Select Location", [this] { SelectLocation(x, y, level); });
   }
   radius = own.AddNumber("Radius:", true);
-  title = own.AddReference("Title:", [this] {
-    VyrEditCommon::SelectText(titleText, titleLines, lineChars);
-    own.Field(title).text = titleText;
-  });
+  title = EditAddTextRow(own, "Title:", titleText, titleLines, lineChars);
   pages = own.AddList("Pages:");
   own.Field(pages).changed = [this] { OnSelchange(); };
   own.Field(pages).doubleClicked = [this] { OnEdit(); };
@@ -344,10 +342,7 @@ CDlgEditHintMonster::CDlgEditHintMonster()
     : EditFormDialog("CDlgEditHintMonster", "Edit Monster Hint", "Edit Monster Hint") {
   type = own.AddReference("Monster:", [this] { SelectObject(&own.Field(type).text, monster, monsterMode); });
   radius = own.AddNumber("Radius:", true);
-  text = own.AddReference("Text:", [this] {
-    VyrEditCommon::SelectText(pageText, pageLines, lineChars);
-    own.Field(text).text = pageText;
-  });
+  text = EditAddTextRow(own, "Text:", pageText, pageLines, lineChars);
 }
 
 void CDlgEditHintMonster::SetValues() {
@@ -370,14 +365,8 @@ bool CDlgEditHintMonster::CheckValues() {
 
 CDlgEditHintMonsterX::CDlgEditHintMonsterX()
     : EditFormDialog("CDlgEditHintMonsterX", "Edit Monster Hint Introduction", "Edit Monster Hint Introduction") {
-  title = own.AddReference("Title:", [this] {
-    VyrEditCommon::SelectText(titleText, titleLines, lineChars);
-    own.Field(title).text = titleText;
-  });
-  text = own.AddReference("Text:", [this] {
-    VyrEditCommon::SelectText(pageText, pageLines, lineChars);
-    own.Field(text).text = pageText;
-  });
+  title = EditAddTextRow(own, "Title:", titleText, titleLines, lineChars);
+  text = EditAddTextRow(own, "Text:", pageText, pageLines, lineChars);
 }
 
 void CDlgEditHintMonsterX::SetValues() {

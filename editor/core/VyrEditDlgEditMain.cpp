@@ -1,5 +1,6 @@
 #include "editor/core/VyrEditDlgEditMain.h"
 
+#include "editor/core/EditFormTextRow.h"
 #include "editor/core/VyrEditDlgSelectLocation.h"
 #include "editor/core/VyrEditPickers.h"
 #include "support/utilTrace.h"
@@ -29,18 +30,9 @@ constexpr int32_t endEscape = 2;
 
 CDlgEditMain::CDlgEditMain(EditMainData& values)
     : EditFormDialog("CDlgEditMain", "Edit Main Data", "Edit Main Data"), values_(values) {
-  name = general.AddReference("Name:", [this] {
-    VyrEditCommon::SelectText(values_.name, mainTextLines, mainTextChars);
-    general.Field(name).text = values_.name;
-  });
-  author = general.AddReference("Author:", [this] {
-    VyrEditCommon::SelectText(values_.author, mainTextLines, mainTextChars);
-    general.Field(author).text = values_.author;
-  });
-  date = general.AddReference("Date:", [this] {
-    VyrEditCommon::SelectText(values_.date, mainTextLines, mainTextChars);
-    general.Field(date).text = values_.date;
-  });
+  name = EditAddTextRow(general, "Name:", values_.name, mainTextLines, mainTextChars);
+  author = EditAddTextRow(general, "Author:", values_.author, mainTextLines, mainTextChars);
+  date = EditAddTextRow(general, "Date:", values_.date, mainTextLines, mainTextChars);
   endCondition = general.AddRadio("End Game Conditions", {"None", "Fuse Umbrak", "Escape"});
   general.Field(endCondition).changed = [this] { values_.endOfGame = general.Field(endCondition).choice; };
   general.AddButton("Select Entrance Location", [this] { OnEntranceLocation(); });
@@ -109,18 +101,9 @@ void CDlgEditMain::OnImportLocation() {
 
 CDlgEditDescription::CDlgEditDescription(EditDescriptionData& values)
     : EditFormDialog("CDlgEditDescription", "Edit Description", "Edit Description"), values_(values) {
-  title = own.AddReference("Title:", [this] {
-    VyrEditCommon::SelectText(values_.title, titleLines, descriptionChars);
-    own.Field(title).text = values_.title;
-  });
-  body = own.AddReference("Body:", [this] {
-    VyrEditCommon::SelectText(values_.body, bodyLines, descriptionChars);
-    own.Field(body).text = values_.body;
-  });
-  credit = own.AddReference("Credit:", [this] {
-    VyrEditCommon::SelectText(values_.credit, creditLines, descriptionChars);
-    own.Field(credit).text = values_.credit;
-  });
+  title = EditAddTextRow(own, "Title:", values_.title, titleLines, descriptionChars);
+  body = EditAddTextRow(own, "Body:", values_.body, bodyLines, descriptionChars);
+  credit = EditAddTextRow(own, "Credit:", values_.credit, creditLines, descriptionChars);
 }
 
 void CDlgEditDescription::SetValues() {
