@@ -14,6 +14,9 @@ class CDlgEditCharacters : public CDlgSelectCharacter {
   std::string Caption() const override { return "Edit Characters"; }
   std::vector<std::string> Buttons() const override { return {"Add", "Edit", "Delete"}; }
   void OnButton(const std::string& label) override;
+  std::string ButtonsCaption() const override { return "Characters"; }
+  // Edit carries the cancel command: Escape and the close box run it.
+  std::string CancelButton() const override { return "Edit"; }
   void OnDblclk() override { OnButtonEdit(); }
 
   void OnButtonAdd();

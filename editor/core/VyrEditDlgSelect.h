@@ -50,6 +50,11 @@ class CDlgSelect : public EditDialogModel {
   // Buttons beyond OK and Cancel, by their labels, and their action.
   virtual std::vector<std::string> Buttons() const { return {}; }
   virtual void OnButton(const std::string&) {}
+  // The caption of the group of those buttons.
+  virtual std::string ButtonsCaption() const { return "Preview"; }
+  // The button that Escape and the close box run in a dialog without
+  // Cancel; empty: the dialog has Cancel, which they run.
+  virtual std::string CancelButton() const { return std::string(); }
   // A double click on an entry: as OK.
   virtual void OnDblclk() { RequestOk(); }
 

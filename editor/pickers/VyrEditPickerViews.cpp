@@ -97,17 +97,20 @@ class CDlgSelectView : public VyrEditDialogView {
     }
     std::vector<std::string> extra = model.Buttons();
     if (!extra.empty()) {
-      wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "Preview");
+      wxStaticBoxSizer* group =
+          new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8(model.ButtonsCaption()));
       for (const std::string& label : extra) {
         wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(label));
-        button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { picker_.OnButton(label); });
-        buttons_[label] = [this, label] { picker_.OnButton(label); };
+        button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { Button(label); });
+        buttons_[label] = [this, label] { Button(label); };
         group->Add(button, 0, wxALL, 4);
       }
       side->Add(group, 0, wxEXPAND | wxALL, 4);
     }
     side->AddStretchSpacer();
-    side->Add(MakeButtons(true), 0, wxALIGN_RIGHT);
+    const bool withCancel = model.CancelButton().empty();
+    side->Add(MakeButtons(withCancel), 0, wxALIGN_RIGHT);
+    if (!withCancel) buttons_.erase("Cancel");
     columns->Add(side, 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(columns);
     Refill();
@@ -143,7 +146,24 @@ class CDlgSelectView : public VyrEditDialogView {
     fflush(stdout);
   }
 
+ protected:
+  void OnEscapeKey() override { OnCancelCommand(); }
+  void OnCloseBox() override { OnCancelCommand(); }
+
  private:
+  // A button of the model; what it changed shown.
+  void Button(const std::string& label) {
+    picker_.OnButton(label);
+    Refill();
+  }
+  void OnCancelCommand() {
+    if (picker_.CancelButton().empty()) {
+      Cancel();
+    } else {
+      Button(picker_.CancelButton());
+    }
+  }
+
   // The model's lists, selections, tab and texts into the controls.
   void Refill() {
     syncing_ = true;

@@ -305,14 +305,15 @@ crash)
   ;;
 moduledialogs)
   # Main Data sets the entrance through Select Location; Graphics takes a
-  # bitmap for one slot; both are saved. Edit Level and Characters show.
+  # bitmap for one slot; both are saved. Edit Level refuses a size; Escape
+  # in Edit Characters runs Edit; Add Random Level shows its maze.
   edit 0 "open $sample" \
     "command 32793" dstate "snap $work/main.png" "press Select Entrance Location" "set Tile = 9 7" "press OK" \
     "press OK" \
     "command 32829" "press Fuse Fuse: ..." "choose BITMAP_PORTRAIT_ARDEN" "press OK" dstate "press OK" \
     "command 32780" dstate "snap $work/level.png" "set Width: = 0" "press OK" \
     "expect Level must be between 1 and 200 tiles in size." "press Cancel" \
-    "command 32798" dstate "snap $work/characters.png" "choose CHARACTER_ARDEN" "press Edit" dstate \
+    "command 32798" "choose CHARACTER_ARDEN" dstate "snap $work/characters.png" escape dstate \
     "snap $work/character.png" "press Cancel" "press OK" "command 32819" dstate "snap $work/random.png" \
     "press Cancel" "command 32814"
   has "dialog Edit Main Data"
