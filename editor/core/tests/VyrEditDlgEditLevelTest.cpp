@@ -55,6 +55,25 @@ TEST_F(LevelDialogsTest, SizeAndLightRulesRefuseWithTheirMessages) {
   EXPECT_EQ(view->modified, 1);
 }
 
+TEST_F(LevelDialogsTest, NoWallsetChosenEmptiesTheBoxAndOkAsksForOne) {
+  const std::string before = Saved();
+  Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
+    EXPECT_EQ(dialog.own.Field(dialog.wallset).text, "WALLSET_TOWER");
+    Press(dialog.own, "Wallset:");
+    EXPECT_EQ(dialog.own.Field(dialog.wallset).text, "");
+    EXPECT_EQ(dialog.wallsetNumber, -1);
+    return EditDialogResult::Ok;
+  });
+  Answer<CDlgSelectWallset>([](CDlgSelectWallset& picker) {
+    EXPECT_NE(picker.choice, nullptr);
+    picker.choice = nullptr;
+    return EditDialogResult::Ok;
+  });
+  view->OnLevelsEdit();
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"A wallset must be specified."}));
+  EXPECT_EQ(Saved(), before);
+}
+
 TEST_F(LevelDialogsTest, NewLevelsTakeAnySizeFromOneToTwoHundred) {
   for (const char* width : {"1", "200"}) {
     Answer<CDlgEditLevel>(Typed({{"Width:", width}, {"Length:", width}}));
