@@ -6,6 +6,8 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditCheckList")
@@ -16,6 +18,8 @@ namespace {
 constexpr int emptyTextGap = 10;
 constexpr int rowPadding = 4;
 constexpr int smallImageSize = 16;
+// What a column gets beyond its widest text.
+constexpr int32_t columnMargin = 12;
 
 wxAlignment Alignment(EditColumnAlign align) {
   switch (align) {
@@ -261,6 +265,33 @@ void CCheckListCtrl::Rebuild() {
   body_->Resize();
   body_->FollowHeader();
   Layout();
+}
+
+void CCheckListCtrl::Fill(const std::vector<std::string>& headings, const std::vector<EditListRow>& rows,
+                          int32_t firstExtra) {
+  VYR_TRACE(headings.size(), rows.size(), firstExtra);
+  list_.Clear();
+  wxClientDC dc(this);
+  dc.SetFont(GetFont());
+  auto width = [&dc](const std::string& text) { return dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth(); };
+  std::vector<int32_t> widest;
+  for (const std::string& heading : headings) {
+    list_.AddColumn(EditListColumn{heading, 0, EditColumnAlign::Left});
+    widest.push_back(width(heading));
+  }
+  for (const EditListRow& row : rows) {
+    for (size_t column = 0; column < row.texts.size() && column < widest.size(); ++column) {
+      widest[column] = std::max(widest[column], width(row.texts[column]));
+    }
+    list_.AddRow(row.texts, row.image);
+  }
+  // The list keeps twice a blank clear on each side of a text; where the
+  // font's blank is wider than the margin allows, the margin grows with it.
+  const int32_t margins = std::max(columnMargin, 4 * dc.GetTextExtent(" ").GetWidth());
+  for (size_t column = 0; column < widest.size(); ++column) {
+    list_.Columns()[column].width = widest[column] + (column == 0 && firstExtra > 0 ? firstExtra : margins);
+  }
+  Rebuild();
 }
 
 void CCheckListCtrl::MoveColumn(int32_t from, int32_t drop) {

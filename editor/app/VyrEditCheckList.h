@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "editor/core/EditListColumns.h"
 
@@ -45,6 +47,10 @@ class CCheckListCtrl : public wxPanel {
   // The texts: change them, then call Rebuild.
   EditListColumns& List() { return list_; }
   void Rebuild();
+  // Fills the list with the headings and the rows, each column as wide as
+  // its widest text (heading included) and a margin; the first column gets
+  // firstExtra instead, when above 0 (room for an image).
+  void Fill(const std::vector<std::string>& headings, const std::vector<EditListRow>& rows, int32_t firstExtra);
   // Moves a column as a header drop does.
   void MoveColumn(int32_t from, int32_t drop);
 

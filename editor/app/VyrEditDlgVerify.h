@@ -3,17 +3,15 @@
 // finding's tile on the map.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <memory>
 
+#include "editor/app/VyrEditListDialog.h"
 #include "editor/core/EditVerifyRows.h"
 
 class wxImageList;
-class CCheckListCtrl;
 class EditMapModel;
 
-class CDlgVerify : public wxDialog {
+class CDlgVerify : public VyrEditListDialog {
  public:
   CDlgVerify(wxWindow* parent, EditMapModel* view);
   ~CDlgVerify() override;
@@ -23,11 +21,9 @@ class CDlgVerify : public wxDialog {
   const EditVerifyList& Findings() const { return findings_; }
   // A double click on the row.
   void OnDblclkVerifyList(int32_t row);
-  CCheckListCtrl& List() { return *list_; }
 
  private:
   EditMapModel* view_;
-  CCheckListCtrl* list_;
   std::unique_ptr<wxImageList> images_;
   EditVerifyList findings_;
 };

@@ -14,6 +14,7 @@
 
 #include "editor/app/VyrEditApp.h"
 #include "editor/app/VyrEditCheckList.h"
+#include "editor/app/VyrEditDlgFind.h"
 #include "editor/app/VyrEditDlgVerify.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
@@ -172,6 +173,10 @@ void VyrEditScript::Run(const std::string& line) {
     VerifyRows();
   } else if (verb == "verify-open") {
     VerifyOpen(atoi(rest.c_str()));
+  } else if (verb == "find-rows") {
+    FindRows();
+  } else if (verb == "find-open") {
+    FindOpen(atoi(rest.c_str()));
   } else if (verb == "snap") {
     if (rest.empty()) return Fail("no file: " + line);
     snapFile_ = rest;
@@ -294,6 +299,31 @@ void VyrEditScript::VerifyOpen(int row) {
   CDlgVerify* dialog = app_->mapView->VerifyDialog();
   if (dialog == nullptr) {
     printf("verify none\n");
+    fflush(stdout);
+    return;
+  }
+  dialog->List().Activate(row);
+}
+
+void VyrEditScript::FindRows() {
+  VYR_TRACE();
+  const CDlgFind* dialog = app_->mapView->FindDialog();
+  if (dialog == nullptr || !dialog->IsShown()) {
+    printf("find none\n");
+  } else {
+    const EditFindList& found = dialog->Found();
+    for (size_t n = 0; n < found.rows.size(); ++n) {
+      printf("found %zu %s|%s\n", n, found.rows[n][0].c_str(), found.rows[n][1].c_str());
+    }
+  }
+  fflush(stdout);
+}
+
+void VyrEditScript::FindOpen(int row) {
+  VYR_TRACE(row);
+  CDlgFind* dialog = app_->mapView->FindDialog();
+  if (dialog == nullptr) {
+    printf("find none\n");
     fflush(stdout);
     return;
   }

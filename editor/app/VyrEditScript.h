@@ -16,6 +16,8 @@
 //                     expect found
 //   verify-rows       the verify dialog's title and rows, on stdout
 //   verify-open ROW   a double click on a row of the verify dialog
+//   find-rows         the Find dialog's rows, on stdout
+//   find-open ROW     a double click on a row of the Find dialog
 //   snap FILE.png     the main window as a picture
 //   state             the title, the modified flag, the level, the hovered
 //                     tile, the scale, the map's size, the splash, the keys
@@ -72,6 +74,9 @@ class VyrEditScript {
   void State();
   void VerifyRows();
   void VerifyOpen(int row);
+  // The Find dialog's rows, and a double click on one.
+  void FindRows();
+  void FindOpen(int row);
   void Close();
   void Finish();
 

@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/app/VyrEditApp.h"
 #include "editor/app/VyrEditScript.h"
+#include "editor/app/VyrEditView.h"
 #include "editor/core/EditModuleDialogTable.h"
 #include "editor/core/VyrEditDlgEdit.h"
 #include "editor/core/VyrEditDlgEditLevel.h"
 #include "editor/core/VyrEditDlgEditLevelRandom.h"
 #include "editor/core/VyrEditDlgEditMain.h"
+#include "editor/core/VyrEditDlgLevelSelect.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditStandInDialogs")
@@ -22,9 +25,9 @@ bool VyrEditStandInDialogs::Answer(const char* name) {
   return ok;
 }
 
-bool VyrEditStandInDialogs::SelectLevel(VyrData&, VyrModule&, int32_t current, int32_t* chosen) {
-  *chosen = current;
-  return Answer("CDlgLevelSelect");
+// Select Level is the real dialog.
+bool VyrEditStandInDialogs::SelectLevel(VyrData& data, VyrModule& module, int32_t current, int32_t* chosen) {
+  return ::SelectLevel(data, module, current, chosen);
 }
 
 bool VyrEditStandInDialogs::EditLevel(VyrData& data, VyrModule& module, LevelRecord& level, int32_t number) {
@@ -63,7 +66,11 @@ bool VyrEditStandInDialogs::ModuleDialog(VyrData& data, VyrModule& module, const
   return Answer(dialog.name);
 }
 
-void VyrEditStandInDialogs::OpenFind(VyrData&, VyrModule&) {
-  printf("dialog CDlgFind\n");
-  fflush(stdout);
+// Find is the real dialog, owned by the map view.
+void VyrEditStandInDialogs::OpenFind(VyrData&, VyrModule& module) {
+  if (wxGetApp().mapView != nullptr) wxGetApp().mapView->OpenFind(module);
+}
+
+void VyrEditStandInDialogs::CloseFind() {
+  if (wxGetApp().mapView != nullptr) wxGetApp().mapView->CloseFind();
 }

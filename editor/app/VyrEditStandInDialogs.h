@@ -20,7 +20,7 @@ class VyrEditStandInDialogs : public EditCommandDialogs {
   bool Description(VyrData& data, VyrModule& module, EditDescriptionData& values) override;
   bool ModuleDialog(VyrData& data, VyrModule& module, const EditModuleDialog& dialog) override;
   void OpenFind(VyrData& data, VyrModule& module) override;
-  void CloseFind() override {}
+  void CloseFind() override;
 
  private:
   // Names the dialog and takes the script's answer; true for OK.

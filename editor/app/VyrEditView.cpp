@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "editor/app/VyrEditApp.h"
+#include "editor/app/VyrEditDlgFind.h"
 #include "editor/app/VyrEditDlgVerify.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
@@ -77,6 +78,7 @@ CVyrEditView::CVyrEditView(wxWindow* parent, CVyrEditApp* app)
 CVyrEditView::~CVyrEditView() {
   VYR_TRACE();
   CloseVerify();
+  CloseFind();
   // The application keeps the switches and the scale for the next run.
   app_->settings = Settings();
   app_->mapView = nullptr;
@@ -152,6 +154,20 @@ void CVyrEditView::ShowVerify(const EditVerifyList& findings) {
   verify_ = new CDlgVerify(this, this);
   verify_->Populate(findings);
   verify_->Show();
+}
+
+void CVyrEditView::OpenFind(VyrModule& module) {
+  VYR_TRACE();
+  CloseFind();
+  find_ = new CDlgFind(this, this);
+  find_->Populate(module);
+  find_->Show();
+}
+
+void CVyrEditView::CloseFind() {
+  if (find_ == nullptr) return;
+  find_->Destroy();
+  find_ = nullptr;
 }
 
 void CVyrEditView::OnPaint(wxPaintEvent&) {

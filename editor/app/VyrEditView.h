@@ -11,7 +11,9 @@
 #include "editor/core/EditMapModel.h"
 
 class CVyrEditApp;
+class CDlgFind;
 class CDlgVerify;
+class VyrModule;
 
 class CVyrEditView : public wxScrolledCanvas, public EditMapModel {
  public:
@@ -27,6 +29,11 @@ class CVyrEditView : public wxScrolledCanvas, public EditMapModel {
   int32_t keysSeen = 0;
   // The verify dialog while one is open; null otherwise.
   CDlgVerify* VerifyDialog() const { return verify_; }
+  // The Find dialog, made afresh on the module, and destroyed; null while
+  // none is open.
+  void OpenFind(VyrModule& module);
+  void CloseFind();
+  CDlgFind* FindDialog() const { return find_; }
 
  protected:
   void UpdateTitle() override;
@@ -59,4 +66,5 @@ class CVyrEditView : public wxScrolledCanvas, public EditMapModel {
   // The level picture as the window draws it.
   wxBitmap mapCache_;
   CDlgVerify* verify_ = nullptr;
+  CDlgFind* find_ = nullptr;
 };

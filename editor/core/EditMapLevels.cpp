@@ -128,17 +128,19 @@ void EditMapModel::OnLevelsVerify() {
   Verify(true);
 }
 
-void EditMapModel::OnVerifyRowOpen(const EditVerifyRow& row) {
-  VYR_TRACE(row.x, row.y, row.level);
-  if (module == nullptr || row.x == 0 || row.level >= module->levelCount) return;
+void EditMapModel::OnVerifyRowOpen(const EditVerifyRow& row) { ShowTile(row.x, row.y, row.level); }
+
+void EditMapModel::ShowTile(uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(x, y, level);
+  if (module == nullptr || x == 0 || level >= module->levelCount) return;
   {
     Busy busy(*this);
-    currentLevel = row.level;
+    currentLevel = level;
     ChangeLevelView();
   }
   highlightCircle.shown = true;
-  highlightCircle.x = row.x;
-  highlightCircle.y = row.y;
+  highlightCircle.x = x;
+  highlightCircle.y = y;
   RepaintMap();
 }
 

@@ -162,6 +162,9 @@ class EditMapModel {
 
   // A double click on a row of the verify dialog: shows and circles its tile.
   void OnVerifyRowOpen(const EditVerifyRow& row);
+  // Makes the level current and circles the tile (stored coordinates); an x
+  // of 0 (no tile) or a level the module lacks does nothing.
+  void ShowTile(uint8_t x, uint8_t y, uint8_t level);
 
   // --- The state, as the other parts of the editor read it ---------------
   VyrData* data = nullptr;

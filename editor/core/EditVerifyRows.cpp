@@ -27,6 +27,10 @@ std::vector<std::string> EditVerifyRowTexts(const EditVerifyRow& row) {
   return {row.type, row.reference, row.uniqueId, row.location, row.problem};
 }
 
+std::string EditLocationText(uint8_t x, uint8_t y, uint8_t level) {
+  return x != 0 ? utilFormat(locationFormat, x - LevelBorder, y - LevelBorder, level) : none;
+}
+
 std::string EditVerifyTitle(int32_t errors, int32_t warnings) {
   return utilFormat(titleFormat, errors, Plural(errors), warnings, Plural(warnings));
 }
@@ -54,7 +58,7 @@ EditVerifyList EditVerifyRows(VyrModule& module) {
       if (record.identifier != nullptr) row.reference = record.identifier;
       row.uniqueId = EditUniqueIDText(module.data, object->uniqueId);
       module.GetItemXYZ(item, row.x, row.y, row.level, 0, 0, 0, false);
-      if (row.x != 0) row.location = utilFormat(locationFormat, row.x - LevelBorder, row.y - LevelBorder, row.level);
+      row.location = EditLocationText(row.x, row.y, row.level);
     }
     list.rows.push_back(row);
   }

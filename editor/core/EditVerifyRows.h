@@ -33,6 +33,10 @@ extern const char* const EditVerifyHeadings[EditVerifyColumnCount];
 // The texts of a row, in the headings' order.
 std::vector<std::string> EditVerifyRowTexts(const EditVerifyRow& row);
 
+// An item's cell as the author sees it, "x,y,level" less the border; "-"
+// when x is 0 (the item lies nowhere).
+std::string EditLocationText(uint8_t x, uint8_t y, uint8_t level);
+
 // "Verify Dungeon - 1 Error and 2 Warnings found".
 std::string EditVerifyTitle(int32_t errors, int32_t warnings);
 // The log's kept findings as rows; items are looked up in the module.

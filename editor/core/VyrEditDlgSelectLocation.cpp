@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "editor/core/EditCommandDialogs.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/VyrEditDlgLevelSelect.h"
 #include "editor/core/VyrEditItemText.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -53,7 +53,7 @@ void CDlgSelectLocation::OnSelectLocationLevel() {
   VyrModule* module = EditCommonContext.module;
   if (module == nullptr || EditCommonContext.data == nullptr) return;
   int32_t chosen = shownLevel;
-  if (EditCurrentCommandDialogs().SelectLevel(*EditCommonContext.data, *module, shownLevel, &chosen) &&
+  if (SelectLevel(*EditCommonContext.data, *module, shownLevel, &chosen) &&
       EditLevelRecord(chosen) != nullptr) {
     shownLevel = static_cast<uint8_t>(chosen);
   }

@@ -1,5 +1,5 @@
-// The views of Tile Contents, Select Location, Select Item and the item
-// property dialogs, built in code over their models.
+// The views of Tile Contents, Select Location, Select Item, Select Level
+// and the item property dialogs, built in code over their models.
 #pragma once
 
 #include "editor/pickers/VyrEditDialogView.h"
@@ -8,3 +8,4 @@ VyrEditDialogView* VyrEditMakeFloorTriggerView(wxWindow* parent, EditDialogModel
 VyrEditDialogView* VyrEditMakeTileContentsView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeSelectItemView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeSelectLocationView(wxWindow* parent, EditDialogModel& model);
+VyrEditDialogView* VyrEditMakeLevelSelectView(wxWindow* parent, EditDialogModel& model);

@@ -286,6 +286,7 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
       {"CDlgEditCharacters", Factory<CDlgSelect, CDlgSelectView>()},
       {"CDlgEditLevelRandom", VyrEditMakeLevelRandomView},
+      {"CDlgLevelSelect", VyrEditMakeLevelSelectView},
       {"CDlgFormSample",
        [](wxWindow* parent, EditDialogModel& model) {
          return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));

@@ -290,10 +290,21 @@ items)
   has "dialog Tile Contents"
   has "row* creak_trigger | FLOORITEM_TRIGGER | Centre | Action: Toggle"
   has "dialog Edit Floor Item (Trigger) - creak_trigger (FLOORITEM_TRIGGER)"
-  for picture in trigger location select tile; do
+  # Select Level by its thumbnails; Find lists bread in slot order, the
+  # carried one at its beetle's tile, and a double click shows a skeleton's.
+  edit 0 "open $sample" "command 32777" dstate "snap $work/levels.png" "choose Level: 1" "press OK" state \
+    "command 32834" "choose FOOD_BREAD" "press OK" find-rows "snap $work/find.png" \
+    "command 32834" "choose MONSTER_SKELETON" "press OK" find-rows "find-open 1" state
+  has "dialog Select Level"
+  has "row* Level: 0"
+  has "level 1"
+  has "found 0 beetle_bread|10,3,0"
+  has "found 1 cave_skeleton|10,9,1"
+  has "circle 1 15 14"
+  for picture in trigger location select tile levels find; do
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
-  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{trigger,location,select,tile}.png "$VYR_SNAP_DIR/"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{trigger,location,select,tile,levels,find}.png "$VYR_SNAP_DIR/"
   ;;
 crash)
   edit 139 crash

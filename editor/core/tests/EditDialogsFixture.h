@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/core/EditDialogs.h"
+#include "editor/core/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditCoreFixture.h"
 
 class EditTestDialogs : public EditDialogs {
@@ -46,6 +47,14 @@ class EditDialogsFixture : public EditCoreFixture {
   template <typename Model>
   void Answer(std::function<EditDialogResult(Model&)> answer) {
     dialogs.answers.push_back([answer](EditDialogModel& model) { return answer(dynamic_cast<Model&>(model)); });
+  }
+
+  // The next object picker chooses the type and says OK.
+  void PickObject(ObjectDefinition* object) {
+    Answer<CDlgSelectObject>([object](CDlgSelectObject& picker) {
+      picker.choice = object;
+      return EditDialogResult::Ok;
+    });
   }
 
   bool Marked(int16_t uniqueId) const { return data->uniqueIds.editorMarks[uniqueId] != 0; }

@@ -8,6 +8,7 @@
 
 #include "editor/core/EditCommandDialogs.h"
 #include "editor/core/EditErrorLog.h"
+#include "editor/core/EditFindList.h"
 #include "editor/core/EditItemWalk.h"
 #include "editor/core/VyrEditCommands.h"
 #include "editor/core/tests/EditMapModelFixture.h"
@@ -586,6 +587,29 @@ TEST_F(EditVerifyCommandTest, OpeningARowShowsItsLevelAndCirclesItsTile) {
   view->OnVerifyRowOpen(row);
   EXPECT_EQ(view->currentLevel, 3);
   EXPECT_FALSE(view->highlightCircle.shown);
+}
+
+TEST_F(EditVerifyCommandTest, AFoundItemIsShownWhereItLies) {
+  const int16_t nowhere = view->module->CreateNewItem(view->module->ItemObject(Item("kept")));
+  EditFindList find;
+  find.Fill(*view->module, view->module->ItemObject(Item("kept")));
+  ASSERT_EQ(find.rows.size(), 6u);
+  // A new item takes the highest free slot: the one lying nowhere comes last.
+  EXPECT_EQ(find.entries[5].item, nowhere);
+  EXPECT_EQ(find.rows[5], (EditFindRow{"-", "-"}));
+  find.OnRowSelected(5);
+  find.OnDblclk(*view);
+  EXPECT_EQ(view->currentLevel, 0);
+  EXPECT_FALSE(view->highlightCircle.shown);
+  for (size_t row = 0; row < find.rows.size(); ++row) {
+    if (find.rows[row][0] == "kept") find.OnRowSelected(static_cast<int32_t>(row));
+  }
+  EXPECT_EQ(find.rows[find.selectedRow][1], "1,1,3");
+  find.OnDblclk(*view);
+  EXPECT_EQ(view->currentLevel, 3);
+  EXPECT_TRUE(view->highlightCircle.shown);
+  EXPECT_EQ(view->highlightCircle.x, At(1, 1).x);
+  EXPECT_EQ(view->highlightCircle.y, At(1, 1).y);
 }
 
 TEST_F(EditVerifyCommandTest, AFindingAboutNoItemShowsDashes) {

@@ -8,8 +8,8 @@
 
 #include "editor/core/VyrEditDlgEdit.h"
 #include "editor/core/VyrEditDlgEditItemFloorTrigger.h"
-#include "editor/core/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditDialogsFixture.h"
+#include "editor/textwriter/VyrTextWriter.h"
 
 namespace {
 
@@ -36,13 +36,6 @@ class TileContentsTest : public EditDialogsFixture {
     return dialog;
   }
 
-  void Pick(ObjectDefinition* object) {
-    Answer<CDlgSelectObject>([object](CDlgSelectObject& picker) {
-      picker.choice = object;
-      return EditDialogResult::Ok;
-    });
-  }
-
   ObjectDefinition* trigger = nullptr;
   ObjectDefinition* party = nullptr;
 };
@@ -55,7 +48,7 @@ TEST_F(TileContentsTest, AddPlacesByKindAndTile) {
   CDlgEdit wall = Open(6, 6);
   // No wall dialog is built yet: each is cancelled and its item goes again.
   for (ObjectDefinition* object : {decoration, relay}) {
-    Pick(object);
+    PickObject(object);
     wall.OnButtonAdd();
   }
   EXPECT_TRUE(Chain(6, 6).empty());
@@ -63,7 +56,7 @@ TEST_F(TileContentsTest, AddPlacesByKindAndTile) {
 
   // Positions are set before the dialog opens: seen through a trigger's.
   CDlgEdit open = Open(7, 7);
-  Pick(trigger);
+  PickObject(trigger);
   Answer<CDlgEditItemFloorTrigger>([this](CDlgEditItemFloorTrigger& dialog) {
     EXPECT_EQ(dialog.item->position, TilePositionCentre);
     dialog.operatedBy = party;
@@ -80,7 +73,7 @@ TEST_F(TileContentsTest, AddPlacesByKindAndTile) {
 TEST_F(TileContentsTest, CancelInTheItemDialogFreesTheSlot) {
   const int16_t first = Place(trigger, 7, 7, 0, TilePositionCentre);
   CDlgEdit dialog = Open(7, 7);
-  Pick(trigger);
+  PickObject(trigger);
   dialog.OnButtonAdd();  // the trigger dialog gets no answer: cancelled
   EXPECT_EQ(Chain(7, 7), (std::vector<int16_t>{first}));
   EXPECT_EQ(dialog.rowCount, 1);
@@ -134,6 +127,46 @@ TEST_F(FloorTriggerTest, AFreshTriggerOpensWithItsDefaultsAndNeedsAnOperator) {
                                    "A trigger must be operated by something."}));
   EXPECT_EQ(prompt.shown[0].caption, "Edit Trigger");
   EXPECT_EQ(module->items[item].Floor()->trigger, nullptr);
+}
+
+// What is refused or cancelled leaves the module as it was: its saved text
+// is the same, byte for byte.
+TEST_F(FloorTriggerTest, RefusedEditsSaveTheSameText) {
+  ObjectDefinition* stone = MakeObject(ObjectKindStandard);
+  const int16_t target = Place(stone, 8, 8);
+  TriggerRecord* record = nullptr;
+  Allocate(record, sizeof(TriggerRecord), VyrCategoryItemData);
+  memset(record, 0, sizeof(TriggerRecord));
+  record->operatedBy = static_cast<int16_t>(data->GetObjectNo(party));
+  record->sound = -1;
+  record->probability = 50;
+  record->targets[0] = target;
+  module->items[item].Floor()->trigger = record;
+  const std::string before = SMTModuleText(*module);
+  ASSERT_NE(before.find("TARGET"), std::string::npos);
+
+  // OK refused for its probability, then Cancel.
+  Answer<CDlgEditItemFloorTrigger>([](CDlgEditItemFloorTrigger& dialog) {
+    dialog.probability = "101";
+    dialog.delay = "30";
+    return EditDialogResult::Ok;
+  });
+  EXPECT_FALSE(EditItem(item, 7, 7, 0, false));
+  EXPECT_EQ(dialogs.refused, 1);
+  EXPECT_EQ(SMTModuleText(*module), before);
+
+  // An item added and cancelled in its dialog.
+  CDlgEdit tile = Open(8, 8);
+  PickObject(trigger);
+  tile.OnButtonAdd();
+  EXPECT_EQ(SMTModuleText(*module), before);
+
+  // The trigger kept at the question, the delete cancelled.
+  prompt.answers = {EditPromptAnswer::No, EditPromptAnswer::Cancel};
+  tile.OnButtonDelete();
+  EXPECT_EQ(prompt.shown.back().text, "This item is referenced by others.\nDo you still wish to delete it?");
+  EXPECT_FALSE(tile.changed);
+  EXPECT_EQ(SMTModuleText(*module), before);
 }
 
 TEST_F(FloorTriggerTest, OkKeepsWhatTheDialogDoesNotShow) {

@@ -1,0 +1,36 @@
+#include "editor/app/VyrEditDlgFind.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "editor/app/VyrEditCheckList.h"
+#include "editor/core/EditMapModel.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgFind")
+
+namespace {
+
+const char* const titleText = "Find...";
+const wxSize dialogSize(360, 320);
+
+}  // namespace
+
+CDlgFind::CDlgFind(wxWindow* parent, EditMapModel* view)
+    : VyrEditListDialog(parent, titleText, dialogSize, EditFindEmptyText), view_(view) {
+  VYR_TRACE();
+  list_->onSelect = [this](int32_t row) { found_.OnRowSelected(row); };
+  list_->onActivate = [this](int32_t row) {
+    found_.OnRowSelected(row);
+    found_.OnDblclk(*view_);
+  };
+}
+
+void CDlgFind::Populate(VyrModule& module) {
+  VYR_TRACE();
+  found_.Populate(module);
+  std::vector<EditListRow> rows;
+  for (const EditFindRow& row : found_.rows) rows.push_back(EditListRow{{row.begin(), row.end()}});
+  list_->Fill(std::vector<std::string>(std::begin(EditFindHeadings), std::end(EditFindHeadings)), rows, 0);
+}
