@@ -1,7 +1,6 @@
 #include "editor/core/VyrEditDlgEditLevelRandom.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "editor/core/EditPalette.h"
 #include "editor/core/EditPixmap.h"
@@ -34,15 +33,6 @@ constexpr uint32_t singlePixelOpen = EditRgb(180, 180, 180);
 
 enum Parm { ParmWidth, ParmLength, ParmBranching, ParmTwisting, ParmLooping, ParmRooms, ParmRoomSize, ParmCount };
 
-bool ParseInteger(const std::string& text, int32_t* value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const long parsed = strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || parsed < INT32_MIN || parsed > INT32_MAX) return false;
-  *value = static_cast<int32_t>(parsed);
-  return true;
-}
-
 }  // namespace
 
 CDlgEditLevelRandom::CDlgEditLevelRandom(LevelRecord& level, int32_t number)
@@ -73,7 +63,7 @@ void CDlgEditLevelRandom::SetValues() {
 bool CDlgEditLevelRandom::ReadQuietly(int32_t values[ParmCount]) const {
   const int32_t fields[ParmCount] = {width, length, branching, twisting, looping, rooms, roomSize};
   for (int32_t n = 0; n < ParmCount; ++n) {
-    if (!ParseInteger(own.Field(fields[n]).text, &values[n])) return false;
+    if (!EditReadInteger(own.Field(fields[n]).text, &values[n])) return false;
   }
   return true;
 }
