@@ -90,6 +90,21 @@ TEST_F(RandomDialogsTest, SlotsTwoAndSevenPassTheirTypes) {
   EXPECT_EQ(view->modified, 1);
 }
 
+TEST_F(RandomDialogsTest, AnOperationsTextIsShownUnderItsCaptionAndTheDialogCloses) {
+  Answer<CDlgRandom>([](CDlgRandom& dialog) {
+    // A monster type among the floor items: the operation refuses the list.
+    dialog.types[0] = TypeNamed("MONSTER_BEETLE");
+    return EditDialogResult::Ok;
+  });
+  view->OnModuleDialog(EditCmdAddRandomFloors);
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].text, "Objects must be of type floor");
+  EXPECT_EQ(prompt.shown[0].caption, "Add Random Floors");
+  EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Error);
+  EXPECT_EQ(dialogs.refused, 0);
+  EXPECT_EQ(view->modified, 1);
+}
+
 TEST_F(RandomDialogsTest, DoorsStartWithTheirDefaultsAndNeedDoorAndFrame) {
   Answer<CDlgRandomDoors>([this](CDlgRandomDoors& dialog) {
     EXPECT_EQ(dialog.own.Field(dialog.door).text, "DOOR_WOODEN");
