@@ -19,6 +19,7 @@
 #include "editor/core/VyrEditDlgSelectText.h"
 #include "editor/core/EditForm.h"
 #include "editor/dialogs/VyrEditItemViews.h"
+#include "editor/dialogs/VyrEditModuleViews.h"
 #include "editor/pickers/VyrEditDialogView.h"
 #include "editor/pickers/VyrEditFormView.h"
 #include "support/utilTrace.h"
@@ -96,7 +97,7 @@ class CDlgSelectView : public VyrEditDialogView {
     }
     std::vector<std::string> extra = model.Buttons();
     if (!extra.empty()) {
-      wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "");
+      wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8(model.ButtonsCaption()));
       for (const std::string& label : extra) {
         wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(label));
         button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { PressExtra(label); });
@@ -155,7 +156,9 @@ class CDlgSelectView : public VyrEditDialogView {
     }
   }
   void OnCloseBox() override {
-    if (picker_.closeConfirms) {
+    if (!picker_.closeButton.empty()) {
+      PressExtra(picker_.closeButton);
+    } else if (picker_.closeConfirms) {
       Confirm();
     } else {
       Cancel();
@@ -310,6 +313,8 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemStandardChest", VyrEditMakeItemTableView},
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
+      {"CDlgEditCharacters", Factory<CDlgSelect, CDlgSelectView>()},
+      {"CDlgEditLevelRandom", VyrEditMakeLevelRandomView},
       {"CDlgLevelSelect", VyrEditMakeLevelSelectView},
       {"CDlgNewObjects", Factory<CDlgSelect, CDlgSelectView>()},
       {"CDlgFormSample",
