@@ -8,6 +8,9 @@
 #include "editor/app/VyrEditView.h"
 #include "editor/core/EditModuleDialogTable.h"
 #include "editor/core/VyrEditDlgEdit.h"
+#include "editor/core/VyrEditDlgEditLevel.h"
+#include "editor/core/VyrEditDlgEditLevelRandom.h"
+#include "editor/core/VyrEditDlgEditMain.h"
 #include "editor/core/VyrEditDlgLevelSelect.h"
 #include "support/utilTrace.h"
 
@@ -27,12 +30,12 @@ bool VyrEditStandInDialogs::SelectLevel(VyrData& data, VyrModule& module, int32_
   return ::SelectLevel(data, module, current, chosen);
 }
 
-bool VyrEditStandInDialogs::EditLevel(VyrData&, VyrModule&, LevelRecord&, int32_t) {
-  return Answer("CDlgEditLevel");
+bool VyrEditStandInDialogs::EditLevel(VyrData& data, VyrModule& module, LevelRecord& level, int32_t number) {
+  return EditRunEditLevel(data, module, level, number);
 }
 
-bool VyrEditStandInDialogs::AddRandomLevel(VyrData&, VyrModule&, LevelRecord&, int32_t) {
-  return Answer("CDlgEditLevelRandom");
+bool VyrEditStandInDialogs::AddRandomLevel(VyrData& data, VyrModule& module, LevelRecord& level, int32_t number) {
+  return EditRunAddRandomLevel(data, module, level, number);
 }
 
 // Tile Contents is the real dialog.
@@ -50,10 +53,12 @@ bool VyrEditStandInDialogs::TileContents(VyrData& data, VyrModule& module, int32
   return dialog.changed;
 }
 
-bool VyrEditStandInDialogs::MainData(VyrData&, VyrModule&, EditMainData&) { return Answer("CDlgEditMain"); }
+bool VyrEditStandInDialogs::MainData(VyrData& data, VyrModule& module, EditMainData& values) {
+  return EditRunMainData(data, module, values);
+}
 
-bool VyrEditStandInDialogs::Description(VyrData&, VyrModule&, EditDescriptionData&) {
-  return Answer("CDlgEditDescription");
+bool VyrEditStandInDialogs::Description(VyrData& data, VyrModule& module, EditDescriptionData& values) {
+  return EditRunDescription(data, module, values);
 }
 
 bool VyrEditStandInDialogs::ModuleDialog(VyrData& data, VyrModule& module, const EditModuleDialog& dialog) {

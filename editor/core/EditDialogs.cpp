@@ -39,8 +39,7 @@ void EditSetDialogs(EditDialogs* dialogs) {
 
 EditDialogs& EditCurrentDialogs() { return *current; }
 
-bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value) {
-  VYR_TRACE(caption, text, positive);
+bool EditReadInteger(const std::string& text, int32_t* value) {
   const char* start = text.c_str();
   while (*start == ' ' || *start == '\t') ++start;
   char* end = nullptr;
@@ -49,7 +48,14 @@ bool EditCheckInteger(const std::string& caption, const std::string& text, bool 
   while (end != nullptr && (*end == ' ' || *end == '\t')) ++end;
   const bool whole = end != start && end != nullptr && *end == '\0' && errno == 0 && parsed >= INT32_MIN &&
                      parsed <= INT32_MAX;
-  if (!whole) {
+  if (whole) *value = static_cast<int32_t>(parsed);
+  return whole;
+}
+
+bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value) {
+  VYR_TRACE(caption, text, positive);
+  int32_t parsed = 0;
+  if (!EditReadInteger(text, &parsed)) {
     EditCurrentPrompt().Message(caption, messageInteger, EditPromptIcon::Warning, EditPromptButtons::Ok);
     return false;
   }
@@ -57,6 +63,6 @@ bool EditCheckInteger(const std::string& caption, const std::string& text, bool 
     EditCurrentPrompt().Message(caption, messagePositive, EditPromptIcon::Warning, EditPromptButtons::Ok);
     return false;
   }
-  *value = static_cast<int32_t>(parsed);
+  *value = parsed;
   return true;
 }

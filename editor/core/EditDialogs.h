@@ -62,3 +62,6 @@ EditDialogs& EditCurrentDialogs();
 // integer." when positive is set and the value is below 0) as a warning
 // under the caption, value unchanged, and false.
 bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value);
+// The same reading without a message: false, value unchanged, when the
+// text is no whole integer.
+bool EditReadInteger(const std::string& text, int32_t* value);

@@ -18,6 +18,7 @@ class CDlgNewObjects : public CDlgSelectObject {
   const char* ViewName() const override { return "CDlgNewObjects"; }
   std::string Caption() const override { return "New Objects"; }
   std::vector<std::string> Buttons() const override { return {"Clone", "Edit", "Delete"}; }
+  std::string ButtonsCaption() const override { return std::string(); }
   bool ButtonEnabled(const std::string& label) const override;
   void OnButton(const std::string& label) override;
   // A double click does nothing here.

@@ -50,13 +50,16 @@ class CDlgSelect : public EditDialogModel {
   // Buttons beyond OK and Cancel, by their labels, and their action.
   virtual std::vector<std::string> Buttons() const { return {}; }
   virtual void OnButton(const std::string&) {}
+  // The caption of the group of those buttons.
+  virtual std::string ButtonsCaption() const { return "Preview"; }
   // A double click on an entry: as OK.
   virtual void OnDblclk() { RequestOk(); }
-  // The managers: a button may wait for a fitting selection, Escape may
-  // run a button (by its label; empty: Escape cancels), the close box may
-  // confirm as OK does, and there may be no Cancel.
+  // The managers: a button may wait for a fitting selection, Escape and
+  // the close box may run a button (by its label; empty: they cancel), the
+  // close box may instead confirm as OK does, and there may be no Cancel.
   virtual bool ButtonEnabled(const std::string&) const { return true; }
   std::string escapeButton;
+  std::string closeButton;
   bool closeConfirms = false;
   bool hasCancel = true;
 

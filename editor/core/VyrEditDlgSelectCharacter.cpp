@@ -154,6 +154,11 @@ void CDlgSelectCharacter::OnSelchange(const std::string& text) {
   if (!SelectLineIsNone(text) && module != nullptr) {
     choice = PoolCharacter(module, module->GetCharFromUniqueID(text.c_str(), false));
   }
+  ShowChoice();
+}
+
+void CDlgSelectCharacter::ShowChoice() {
+  VYR_TRACE();
   previews[0].bitmap = nullptr;
   if (choice == nullptr) {
     fields[FieldName].value = textNone;

@@ -42,4 +42,6 @@ class CDlgSelectCharacter : public CDlgSelect {
   utilTrackedPtr<CDlgSelectFilledSheet> MakeSheet() override;
   std::string CurrentName() const override;
   void OnSelchange(const std::string& text) override;
+  // The property boxes and the portrait from the choice (cleared for none).
+  void ShowChoice();
 };

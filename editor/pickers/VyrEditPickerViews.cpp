@@ -19,6 +19,7 @@
 #include "editor/core/VyrEditDlgSelectText.h"
 #include "editor/core/EditForm.h"
 #include "editor/dialogs/VyrEditItemViews.h"
+#include "editor/dialogs/VyrEditModuleViews.h"
 #include "editor/pickers/VyrEditDialogView.h"
 #include "editor/pickers/VyrEditFormView.h"
 #include "editor/pickers/VyrEditSelectView.h"
@@ -130,6 +131,8 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgEditItemStandardChest", VyrEditMakeItemTableView},
       {"CDlgSelectItem", VyrEditMakeSelectItemView},
       {"CDlgSelectLocation", VyrEditMakeSelectLocationView},
+      {"CDlgEditCharacters", Factory<CDlgSelect, CDlgSelectView>()},
+      {"CDlgEditLevelRandom", VyrEditMakeLevelRandomView},
       {"CDlgLevelSelect", VyrEditMakeLevelSelectView},
       {"CDlgNewObjects", Factory<CDlgSelect, CDlgSelectView>()},
       {"CDlgNewBitmaps", VyrEditMakeManagerView},

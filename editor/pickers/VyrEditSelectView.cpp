@@ -94,7 +94,8 @@ void CDlgSelectView::Build() {
 void CDlgSelectView::AddSideButtons(wxSizer* side) {
   std::vector<std::string> extra = picker_.Buttons();
   if (!extra.empty()) {
-    wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "");
+    wxStaticBoxSizer* group =
+        new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8(picker_.ButtonsCaption()));
     for (const std::string& label : extra) {
       wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(label));
       button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { PressExtra(label); });
@@ -117,7 +118,9 @@ void CDlgSelectView::OnEscapeKey() {
 }
 
 void CDlgSelectView::OnCloseBox() {
-  if (picker_.closeConfirms) {
+  if (!picker_.closeButton.empty()) {
+    PressExtra(picker_.closeButton);
+  } else if (picker_.closeConfirms) {
     Confirm();
   } else {
     Cancel();

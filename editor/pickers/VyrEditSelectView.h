@@ -46,7 +46,7 @@ class CDlgSelectView : public VyrEditDialogView {
   // (unless the picker has none).
   virtual void AddSideButtons(wxSizer* side);
   // Escape runs the picker's escape button when it names one, else cancels;
-  // the close box confirms when the picker says so.
+  // the close box runs its close button, or confirms when the picker says so.
   void OnEscapeKey() override;
   void OnCloseBox() override;
   // The model's lists, selections, tab and texts into the controls.

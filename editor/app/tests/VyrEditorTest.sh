@@ -177,19 +177,18 @@ verify)
 commands)
   four "$work/run/Modules/Four.txt" $'bread\tFOOD_BREAD\t1\t1\t0\tNORTHWEST' $'gate\tDOOR_WOODEN\t4\t2\t0\tSTATE=(CLOSED)'
   # Levels: Add cancelled and confirmed, Down, Shift Up, Delete with its question.
-  edit 0 "open $work/run/Modules/Four.txt" "dialog cancel" "command 32778" state "dialog ok" "command 32778" state \
+  edit 0 "open $work/run/Modules/Four.txt" "command 32778" dstate "press Cancel" state "command 32778" "press OK" state \
     "command 32837" state "answer Yes" "command 32779" state
   [ "$(sed -n 's/^level //p' "$work/out.txt" | tr '\n' ' ')" = "0 4 3 3 " ] || { cat "$work/out.txt"; fail "levels"; }
-  has "dialog CDlgEditLevel cancel"
-  has "dialog CDlgEditLevel ok"
+  has "dialog Edit Level - 4"
   has "title Vyrhold Editor V0.49 [Four.txt *]"
   # Cut the bread, save, and paste it back elsewhere; a door on a wall asks.
   edit 0 "open $work/run/Modules/Four.txt" "hover 80 80" "command 57635" "answer $work/run/Modules/Cut.txt" \
     "command 32815" "hover 120 80" "command 57637" state "hover 180 120" "command 57634" "hover 276 212" \
-    "answer Cancel" "command 57637" "dialog ok" "command 32793" state
+    "answer Cancel" "command 57637" "command 32793" dstate "press OK" state
   grep -q "bread" "$work/run/Modules/Cut.txt" && fail "the cut bread was saved"
   said "Paste Items: Items on the clipboard came from a floor tile."
-  has "dialog CDlgEditMain ok"
+  has "dialog Edit Main Data"
   # Without a dungeon the commands are not offered.
   edit 0 "command 32793" "command 32778"
   has "command 32793 not offered"
@@ -445,6 +444,34 @@ walldialogs)
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{relay,screen,stock,mirror,wall,shooter}.png "$VYR_SNAP_DIR/"
+  ;;
+moduledialogs)
+  # Main Data sets the entrance through Select Location; Graphics takes a
+  # bitmap for one slot; both are saved. Edit Level refuses a size; Escape
+  # in Edit Characters runs Edit; Add Random Level shows its maze.
+  edit 0 "open $sample" \
+    "command 32793" dstate "snap $work/main.png" "press Select Entrance Location" "set Tile = 9 7" "press OK" \
+    "press OK" \
+    "command 32829" "press Fuse Fuse: ..." "choose BITMAP_PORTRAIT_ARDEN" "press OK" dstate "press OK" \
+    "command 32780" dstate "snap $work/level.png" "set Width: = 0" "press OK" \
+    "expect Level must be between 1 and 200 tiles in size." "press Cancel" \
+    "command 32798" "choose CHARACTER_ARDEN" dstate "snap $work/characters.png" escape dstate \
+    "snap $work/character.png" "press Cancel" "press OK" "command 32819" dstate "snap $work/random.png" \
+    "press Cancel" "command 32814"
+  has "dialog Edit Main Data"
+  has "radio Entrance Location Facing East"
+  has "field Fuse Fuse: BITMAP_PORTRAIT_ARDEN"
+  has "dialog Edit Level - 0"
+  has "field Width: 16"
+  has "dialog Edit Characters"
+  has "dialog Edit Character - CHARACTER_ARDEN"
+  has "dialog Add Random Level - 2"
+  grep -qx "ENTRANCE\.*=(9,7,0,EAST)" "$sample" || { grep "^ENTRANCE" "$sample"; fail "the entrance was not saved"; }
+  grep -qx "FUSE_FUSE\.*=(BITMAP_PORTRAIT_ARDEN)" "$sample" || { grep "^FUSE_FUSE" "$sample"; fail "the slot was not saved"; }
+  for picture in main level characters character random; do
+    [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
+  done
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{main,level,characters,character,random}.png "$VYR_SNAP_DIR/"
   ;;
 *)
   fail "no such case"

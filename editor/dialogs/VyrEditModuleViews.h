@@ -1,0 +1,7 @@
+// The views of the module dialogs that the shared form view cannot show:
+// Add Random Level with its maze preview.
+#pragma once
+
+#include "editor/pickers/VyrEditDialogView.h"
+
+VyrEditDialogView* VyrEditMakeLevelRandomView(wxWindow* parent, EditDialogModel& model);
