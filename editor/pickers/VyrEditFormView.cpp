@@ -60,6 +60,7 @@ class VyrEditFormView : public VyrEditDialogView {
     outer->Add(ownSizer, 0, wxEXPAND | wxALL, 4);
     if (sheet_ != nullptr) {
       notebook_ = new wxNotebook(this, wxID_ANY);
+      int widestPage = 0;
       for (EditFormPage* page : sheet_->pages) {
         // Long pages scroll rather than grow past the screen.
         wxScrolledWindow* panel = new wxScrolledWindow(notebook_);
@@ -69,10 +70,12 @@ class VyrEditFormView : public VyrEditDialogView {
         panel->SetSizer(sizer);
         const wxSize needed = sizer->GetMinSize();
         panel->SetMinSize(wxSize(needed.x + scrollBarRoom, std::min(needed.y, pageHeightLimit)));
+        widestPage = std::max(widestPage, needed.x + scrollBarRoom);
         notebook_->AddPage(panel, Wx(page->caption));
       }
-      // Wide enough to show a good part of many tabs at once.
-      notebook_->SetMinSize(wxSize(std::min(tabWidth * static_cast<int>(sheet_->pages.size()), notebookWidthLimit), -1));
+      // Wide enough for its widest page and a good part of many tabs at once.
+      const int tabsWidth = std::min(tabWidth * static_cast<int>(sheet_->pages.size()), notebookWidthLimit);
+      notebook_->SetMinSize(wxSize(std::max(widestPage, tabsWidth), -1));
       notebook_->SetSelection(static_cast<size_t>(sheet_->activePage));
       notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         if (event.GetSelection() >= 0) sheet_->activePage = event.GetSelection();
