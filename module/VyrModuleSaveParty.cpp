@@ -381,6 +381,33 @@ bool VyrModule::ReadPartyMember(utilMemBlock& block, int version, CharacterRecor
   return !block.Failed() && RFMP(block, c, version);
 }
 
+// A member keeps its stored ID when the ID is free or left over from the
+// characters an earlier load of this module registered; only an ID that a
+// character in play holds gets a numbered variant. So a game loaded again
+// keeps its members' IDs.
+int16_t VyrModule::MemberUniqueID(const char* stored, const PartyRecord& reading, int16_t slot) {
+  VYR_TRACE(stored, slot);
+  const int16_t registered = converter->GetUIDFromString(stored);
+  if (registered >= 0 && !CharacterHoldsUniqueID(registered, reading)) return registered;
+  char uniqueId[uniqueIdTextSize];
+  converter->SuggestUniqueID(stored, uniqueId, sizeof uniqueId);
+  return converter->AddUniqueID(uniqueId, slot);
+}
+
+bool VyrModule::CharacterHoldsUniqueID(int16_t uniqueId, const PartyRecord& reading) const {
+  VYR_TRACE(uniqueId);
+  auto holds = [uniqueId](const CharacterRecord* c) { return c != nullptr && c->uniqueId == uniqueId; };
+  for (int16_t i = 0; characters != nullptr && i < characterCount; ++i) {
+    if (holds(characters[i])) return true;
+  }
+  for (const PartyRecord* party : {&this->party, &reading}) {
+    for (const CharacterRecord* member : party->members) {
+      if (holds(member)) return true;
+    }
+  }
+  return false;
+}
+
 bool VyrModule::DIOLP(utilMemBlock& block, int version, PartyRecord& p, bool resolve) {
   VYR_TRACE(&block, version, &p, resolve);
   for (uint8_t* value : {&p.x, &p.y, &p.level, &p.facing}) {
@@ -490,10 +517,10 @@ bool VyrModule::DIOLP(utilMemBlock& block, int version, PartyRecord& p, bool res
     memset(member, 0, sizeof(CharacterRecord));
     p.members[slot] = member;
     p.hasLeader = 1;
-    char uniqueId[uniqueIdTextSize];
-    converter->SuggestUniqueID(block.ReadString(), uniqueId, sizeof uniqueId);
+    member->uniqueId = -1;
+    const char* stored = block.ReadString();
     if (block.Failed()) return false;
-    member->uniqueId = converter->AddUniqueID(uniqueId, static_cast<int16_t>(slot));
+    member->uniqueId = MemberUniqueID(stored, p, static_cast<int16_t>(slot));
     if (!ReadPartyMember(block, version, *member, resolve)) return false;
   }
   p.leader = MemberAt(p, leader);

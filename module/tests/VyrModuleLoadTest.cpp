@@ -21,22 +21,6 @@ std::vector<std::string> SortedLines(const std::string& text) {
   return lines;
 }
 
-// A member read while its unique ID is taken gets a numbered variant of it.
-std::string WithoutVariants(const std::string& dump) {
-  std::istringstream in(dump);
-  std::string out;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("member ", 0) == 0) {
-      const size_t start = line.find(' ', 7) + 1;
-      const size_t end = line.find(' ', start);
-      const size_t mark = line.rfind('_', end);
-      if (mark != std::string::npos && mark > start) line.erase(mark, end - mark);
-    }
-    out += line + "\n";
-  }
-  return out;
-}
-
 class VyrModuleLoadTest : public VyrModuleFileFixture {
  protected:
   std::string SaveModule(VyrModule& from, const char* name) {
@@ -125,12 +109,12 @@ TEST_F(VyrModuleLoadTest, SavedGameRestoresTheGameAfterPlay) {
   ASSERT_EQ(0, game.module->LoadSavedGame(SaveGame(m, "Game.SAV").c_str()));
   EXPECT_EQ(1, game.module->loadedFromSave);
   EXPECT_EQ(1, game.module->items[lever].Wall()->switched);
-  EXPECT_EQ(SortedLines(played), SortedLines(WithoutVariants(DumpModule(*game.module))));
+  EXPECT_EQ(SortedLines(played), SortedLines(DumpModule(*game.module)));
 
   Loaded again = Fresh();
   ASSERT_EQ(0, again.module->LoadModule(modulePath.c_str()));
   ASSERT_EQ(0, again.module->LoadSavedGame(SaveGame(*game.module, "Again.SAV").c_str()));
-  EXPECT_EQ(played, WithoutVariants(DumpModule(*again.module)));
+  EXPECT_EQ(played, DumpModule(*again.module));
 }
 
 TEST_F(VyrModuleLoadTest, SavedGameOfItsOwnModuleKeepsTheModulesData) {
@@ -146,6 +130,34 @@ TEST_F(VyrModuleLoadTest, SavedGameOfItsOwnModuleKeepsTheModulesData) {
   EXPECT_EQ(1, game.module->objectHintCount);
   EXPECT_EQ(55, game.module->damageDealtFactor);
   EXPECT_EQ(181, game.module->damageTakenFactor);
+}
+
+// A game loaded again keeps its members' IDs; only an ID that a character
+// in play holds is given a numbered variant.
+TEST_F(VyrModuleLoadTest, MembersKeepTheirIDsUnlessACharacterInPlayHoldsThem) {
+  BuildScene();
+  Loaded game = Fresh();
+  ASSERT_EQ(0, game.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
+  const std::string savePath = SaveGame(*game.module, "Game.SAV");
+  VyrModule& m = *game.module;
+  auto idText = [&](const CharacterRecord* c) { return std::string(m.VerifyIdText(c->uniqueId)); };
+  for (int load = 0; load < 3; ++load) {
+    ASSERT_EQ(0, m.LoadSavedGame(savePath.c_str()));
+    EXPECT_EQ("HERO", idText(m.party.members[0])) << load;
+    EXPECT_EQ("ROGUE", idText(m.party.members[2])) << load;
+    EXPECT_EQ("SAGE", idText(m.characters[0])) << load;
+  }
+
+  // Read beside the live pool and party (as the party maker reads saved
+  // games), the same champions are different characters.
+  PartyRecord other{};
+  utilB bundle;
+  ASSERT_EQ(0, bundle.Create(savePath.c_str()));
+  ASSERT_TRUE(m.DIOLPP(bundle, other));
+  EXPECT_EQ("HERO_2", idText(other.members[0]));
+  EXPECT_EQ("ROGUE_2", idText(other.members[2]));
+  for (CharacterRecord*& member : other.members) m.FreeCharacter(member);
+  m.FreeStatsData(other);
 }
 
 TEST_F(VyrModuleLoadTest, WrongTypeVersionOrChecksumIsRefused) {

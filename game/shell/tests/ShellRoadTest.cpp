@@ -169,26 +169,12 @@ TEST_F(ShellRoadTest, AMissingPlaybackFileStopsTheLoading) {
   EXPECT_EQ(ProgState(), "666\n");
 }
 
-// The dump of a module or saved game in the installation, without the
-// unique IDs of the party's members (a loaded member takes a free one).
-std::string DumpWithoutMemberIDs(const TempFolder& folder, const std::string& file) {
+// The dump of a module or saved game in the installation.
+std::string Dump(const TempFolder& folder, const std::string& file) {
   const std::string command = "cd '" + folder.Path() + "' && '" + VYR_TOOL + "' dump " + file +
                               " --data . > dump.txt 2>&1";
   if (system(command.c_str()) != 0) return "no dump of " + file;
-  std::string dump = TempFolder::Read(folder / "dump.txt"), out;
-  size_t at = 0;
-  while (at < dump.size()) {
-    size_t end = dump.find('\n', at);
-    if (end == std::string::npos) end = dump.size();
-    std::string line = dump.substr(at, end - at);
-    if (line.rfind("member ", 0) == 0) {
-      const size_t id = line.find(' ', 7), next = line.find(' ', id + 1);
-      if (id != std::string::npos && next != std::string::npos) line.erase(id, next - id);
-    }
-    out += line + "\n";
-    at = end + 1;
-  }
-  return out;
+  return TempFolder::Read(folder / "dump.txt");
 }
 
 TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
@@ -202,8 +188,8 @@ TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
               "Modules/Sample.VYR");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(ProgState(), "106\n");
-  EXPECT_EQ(DumpWithoutMemberIDs(folder, "snap/state.sav"),
-            DumpWithoutMemberIDs(folder, "Modules/Sample.SV2"));
+  // The resumed members keep their IDs.
+  EXPECT_EQ(Dump(folder, "snap/state.sav"), Dump(folder, "Modules/Sample.SV2"));
 }
 
 TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {
