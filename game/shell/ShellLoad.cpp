@@ -26,6 +26,7 @@
 #include "game/shell/ShellTerminalError.h"
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldState.h"
+#include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilB.h"
@@ -206,12 +207,6 @@ void DrawLoadingEntrance() {
                         GameSettings.media.antiAlias);
 }
 
-WallsetDefinition* PartysLevelWallset() {
-  const PartyRecord& party = GameModule->party;
-  if (party.level >= GameModule->levelCount) return nullptr;
-  return TableRecord(GameData->wallsets, GameModule->levels[party.level]->wallset);
-}
-
 }  // namespace
 
 bool InitSecondary() {
@@ -247,7 +242,7 @@ bool InitSecondary() {
   BootStep("INITIALISING DUNGEON...");
   SetOwnedText(&Shell.SaveFilePath, Replaced(Shell.DungeonFilePath, SaveExtension).c_str());
   MakeSaveSlotPaths();
-  World.CurrentWallset = PartysLevelWallset();
+  World.CurrentWallset = WallsetOfPartysLevel(*GameModule);
   PrepareViewShading();
   DrawLoadingEntrance();
   UnLoadObjects();

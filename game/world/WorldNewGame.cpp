@@ -10,6 +10,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
+#include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -87,6 +88,9 @@ void WorldResetAfterLoad() {
   Roster.PitFallCount = 0;
   InputQueueClear();
   if (GameModule == nullptr) return;
+  // The view may be drawn before the first tick: it must show the loaded
+  // level's wallset, never that of the game before the load.
+  World.CurrentWallset = WallsetOfPartysLevel(*GameModule);
 
   for (int16_t item = 0; item < ItemTableSize; ++item) {
     GameModule->items[item].lastTick = StampBeforeFirstTick;

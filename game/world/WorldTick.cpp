@@ -42,20 +42,6 @@ void CountDown(int32_t& countdown) {
   if (countdown > 0) --countdown;
 }
 
-// The wallset the party's level names; wallset 0 stands for one the table
-// does not hold.
-WallsetDefinition* WallsetOfPartysLevel(const VyrModule& module) {
-  VYR_TRACE();
-  const auto& wallsets = module.data->wallsets;
-  int number = 0;
-  const uint8_t level = module.party.level;
-  if (module.levels != nullptr && level < module.levelCount && module.levels[level] != nullptr) {
-    number = module.levels[level]->wallset;
-  }
-  if (number < 0 || number >= wallsets.count) number = 0;
-  return number < wallsets.count ? wallsets.records[number] : nullptr;
-}
-
 // Monsters, standard objects and spells are updated once per tick however
 // they move along the walk.
 bool StampForThisTick(ItemRecord& record) {
@@ -229,6 +215,18 @@ void DrainMapping(PartyRecord& party) {
 }
 
 }  // namespace
+
+WallsetDefinition* WallsetOfPartysLevel(const VyrModule& module) {
+  VYR_TRACE();
+  const auto& wallsets = module.data->wallsets;
+  int number = 0;
+  const uint8_t level = module.party.level;
+  if (module.levels != nullptr && level < module.levelCount && module.levels[level] != nullptr) {
+    number = module.levels[level]->wallset;
+  }
+  if (number < 0 || number >= wallsets.count) number = 0;
+  return number < wallsets.count ? wallsets.records[number] : nullptr;
+}
 
 void UpdateDungeon() {
   VYR_TRACE();

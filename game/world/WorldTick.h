@@ -10,6 +10,8 @@
 #include <cstdint>
 
 struct ObjectDefinition;
+struct WallsetDefinition;
+class VyrModule;
 
 // Tick lengths of the world.
 constexpr int32_t TickMilliseconds = 167;
@@ -17,6 +19,9 @@ constexpr int32_t PartyUpkeepTicks = 90;
 
 // One tick.
 void UpdateDungeon();
+// The wallset the party's level names; wallset 0 stands for one the table
+// does not hold.
+WallsetDefinition* WallsetOfPartysLevel(const VyrModule& module);
 // One movement step: performs the first queued move, with the clicks queued
 // before it.
 void UpdateMovement();

@@ -41,6 +41,16 @@ TEST_F(WorldLoad, ResetsTheValuesOfPlay) {
   EXPECT_EQ(InputQueue.entries[0].kind, InputNone);
 }
 
+// The view drawn before the first tick after a load shows the loaded level.
+TEST_F(WorldLoad, TakesTheWallsetOfThePartysLevelBeforeAnyTick) {
+  data->CreateNewWallset(-1);
+  WallsetDefinition* second = data->CreateNewWallset(-1);
+  module->levels[0]->wallset = 1;
+  World.CurrentWallset = nullptr;
+  Start();
+  EXPECT_EQ(World.CurrentWallset, second);
+}
+
 TEST_F(WorldLoad, StampsEveryItemAndAsksWhichNeedUpdates) {
   const int16_t door = Place(MakeObject(ObjectKindDoor), 6, 6);
   const int16_t thing = Place(MakeStandard(), 6, 6);
