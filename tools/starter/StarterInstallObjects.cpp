@@ -203,6 +203,10 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       break;
     case StarterObjectKind::Wall:
       d.style = r.Number(line, "mirror", 0, 2);
+      // A mirror's screens: the choice of what to do with its champion, and
+      // the keyboard for a reincarnated champion's name.
+      d.inventoryView = r.Bitmap(line, r.Text(line, "view"));
+      d.alternateInventoryView = r.Bitmap(line, r.Text(line, "view_alt"));
       break;
     case StarterObjectKind::Standard:
       d.weight = r.Number(line, "weight", 0, 100000);

@@ -144,6 +144,89 @@ void DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed
   }
 }
 
+// A champion standing in a mirror's dark glass, centred on cx with its head
+// at top: head, shoulders and a robe in pale light.
+void DrawChampionFigure(StarterImage& image, double cx, double top, StarterColour light) {
+  VYR_TRACE();
+  image.FillEllipse(cx, top + 9, 7, 8, light);
+  image.FillPolygon({{cx - 16, top + 48}, {cx - 13, top + 24}, {cx - 6, top + 18}, {cx + 6, top + 18},
+                     {cx + 13, top + 24}, {cx + 16, top + 48}},
+                    light);
+}
+
+// One half of the mirror screen's choice: an oval of dark glass in a gold
+// frame with the champion inside, and the choice's name below.
+void DrawMirrorChoice(StarterImage& image, int x, int w, const std::string& label, bool reborn) {
+  VYR_TRACE(x, w, label, reborn);
+  const double cx = x + w / 2.0, cy = 50;
+  image.FillEllipse(cx, cy, 34, 44, StarterPalette::gold);
+  image.FillEllipse(cx, cy, 30, 40, StarterRgb(14, 22, 34));
+  image.FillEllipse(cx - 8, cy - 16, 10, 14, StarterRgb(30, 44, 62));
+  const StarterColour light = reborn ? StarterRgb(150, 220, 170) : StarterRgb(220, 226, 240);
+  DrawChampionFigure(image, cx, cy - 26, light);
+  if (reborn) {
+    // A ring of new life around the champion, its arrow head at the top.
+    image.Ring(cx, cy - 4, 24, 30, 2, StarterPalette::gold);
+    image.FillPolygon({{cx + 6, cy - 40}, {cx - 2, cy - 34}, {cx - 2, cy - 46}}, StarterPalette::gold);
+  } else {
+    // Rays of light rising over the champion's head.
+    for (int ray = -2; ray <= 2; ++ray) {
+      image.Line(cx + ray * 5, cy - 30, cx + ray * 9, cy - 38, 1.5, StarterPalette::gold);
+    }
+  }
+  StarterDrawTextCentred(image, static_cast<int>(cx), 106, label, 1, StarterPalette::text);
+}
+
+// The mirror screen: resurrect left of x 115 and reincarnate right of it,
+// above row 120; cancel below.
+void DrawMirrorView(StarterImage& image, uint64_t seed) {
+  VYR_TRACE();
+  const int w = image.Width(), h = image.Height();
+  image.FillRect(114, 6, 2, 110, StarterPalette::panelDark);
+  DrawMirrorChoice(image, 4, 107, "RESURRECT", false);
+  DrawMirrorChoice(image, 119, 107, "REINCARNATE", true);
+  StarterDrawButton(image, 4, 124, w - 8, h - 128, "CANCEL", false, seed);
+}
+
+// The keyboard of the reincarnation screen: the name field at (144, 4) and
+// the title field at (2, 44) for the game's 12-pixel font, three rows of
+// 20-pixel keys from (6, 62), the next-field key in the last column of the
+// lower two rows, and DELETE and DONE below.
+void DrawMirrorNameView(StarterImage& image, uint64_t seed) {
+  VYR_TRACE();
+  const StarterColour field = StarterRgb(14, 22, 34);
+  image.FillRect(142, 2, 86, 16, field);
+  image.Bevel(141, 1, 88, 18, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+  StarterDrawText(image, 8, 7, "NEW NAME", 1, StarterPalette::text);
+  StarterDrawText(image, 8, 30, "NEW TITLE", 1, StarterPalette::text);
+  image.FillRect(1, 42, 228, 16, field);
+  image.Bevel(0, 41, 230, 18, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+  static const char* const rows[] = {"ABCDEFGHIJK", "LMNOPQRSTU", "VWXYZ,.;: "};
+  for (int row = 0; row < 3; ++row) {
+    const std::string keys = rows[row];
+    for (size_t column = 0; column < keys.size(); ++column) {
+      const int x = 7 + 20 * static_cast<int>(column), y = 63 + 20 * row;
+      StarterDrawButton(image, x, y, 18, 18, "", false, seed + row * 16 + column);
+      if (keys[column] == ' ') {
+        // The space bar: an open bracket lying on its back.
+        image.FillRect(x + 4, y + 11, 10, 2, StarterPalette::text);
+        image.FillRect(x + 4, y + 8, 2, 4, StarterPalette::text);
+        image.FillRect(x + 12, y + 8, 2, 4, StarterPalette::text);
+      } else {
+        StarterDrawTextCentred(image, x + 9, y + 9, std::string(1, keys[column]), 1, StarterPalette::text);
+      }
+    }
+  }
+  // Next field: a tall key with an arrow turning down and back.
+  const int nx = 207, ny = 83;
+  StarterDrawButton(image, nx, ny, 18, 38, "", false, seed + 99);
+  image.FillRect(nx + 12, ny + 8, 2, 18, StarterPalette::text);
+  image.FillRect(nx + 6, ny + 24, 8, 2, StarterPalette::text);
+  image.FillPolygon({{nx + 3.0, ny + 25.0}, {nx + 8.0, ny + 20.0}, {nx + 8.0, ny + 30.0}}, StarterPalette::text);
+  StarterDrawButton(image, 7, 125, 136, 16, "DELETE", false, seed + 100);
+  StarterDrawButton(image, 187, 125, 36, 16, "DONE", false, seed + 101);
+}
+
 void Frame(StarterImage& image, int x, int y, int w, int h, uint64_t seed) {
   VYR_TRACE();
   StarterDrawPanel(image, x, y, w, h, StarterPalette::panel, seed);
@@ -529,6 +612,11 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
     StarterDrawPanel(image, 0, 0, w, h, StarterRgb(46, 40, 34), recipe.seed);
     if (name == "scroll" || name == "map" || name == "rune_book") {
       DrawSpecialView(image, name, recipe.seed);
+      return true;
+    }
+    if (name == "mirror" || name == "mirror_name") {
+      if (name == "mirror") DrawMirrorView(image, recipe.seed);
+      else DrawMirrorNameView(image, recipe.seed);
       return true;
     }
     if (name == "poisoned") image.FrameRect(4, 4, w - 8, h - 8, 3, StarterRgb(70, 160, 40));

@@ -161,6 +161,28 @@ TEST_F(StarterInstallTest, TheTypesOfLightFlasksAndMagicCarryTheirRoles) {
   EXPECT_EQ(type("FLASK_POTION_HOV").flags[RoleDefinition(ObjectRole::Flask).indices[0]], 0);
 }
 
+// The mirror screen and the reincarnation screen show nothing but the
+// mirror type's two inventory views.
+TEST_F(StarterInstallTest, EveryMirrorTypeHasItsChoiceAndNamePictures) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  constexpr int mirrorFlag = 14;
+  int mirrors = 0;
+  for (int16_t number = 0; number < data->objects.count; ++number) {
+    const ObjectDefinition* type = data->objects.records[number];
+    if (type == nullptr || type->kind != ObjectKindWall || type->flags[mirrorFlag] == 0) continue;
+    ++mirrors;
+    for (int16_t view : {type->inventoryView, type->alternateInventoryView}) {
+      ASSERT_GE(view, 0) << type->name;
+      ASSERT_LT(view, data->bitmaps.count) << type->name;
+      const BitmapDefinition* bitmap = data->bitmaps.records[view];
+      ASSERT_NE(bitmap, nullptr) << type->name;
+      EXPECT_EQ(bitmap->widths[0], 230) << type->name;
+      EXPECT_EQ(bitmap->heights[0], 146) << type->name;
+    }
+  }
+  EXPECT_GT(mirrors, 0);
+}
+
 TEST_F(StarterInstallTest, EveryThingAChampionCanWearOrHoldComesOffAgain) {
   ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
   constexpr int32_t locations = ShapeHead | ShapeBody | ShapeLegs | ShapeFeet | ShapeNeck |
