@@ -81,10 +81,9 @@ void DrawFrontFace(StarterRecipe& recipe, const FrontFace& face, bool alternate)
       recipe.image.Set(x, y, StarterScaleColour(colour, DistanceLight(face.plane)));
     }
   }
-  if (face.leftPart) {
-    // The face's own right edge catches the light.
-    recipe.image.FillRect(recipe.W() - 1, 0, 1, recipe.H(), StarterRgb(150, 140, 128));
-  }
+  // No light edge where a left face meets the centre face: the same picture
+  // continues a flat wall, where an edge would show as a seam, and where it
+  // is a corner the darker side face beside it shows the turn.
 }
 
 // The window spell's arch: stone around an opening of the colour the game

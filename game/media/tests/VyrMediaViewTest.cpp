@@ -99,6 +99,32 @@ TEST_F(VyrMediaViewTest, FacesAreDrawnFarToNearAndRightHandFacesMirrored) {
   }
 }
 
+// Walls of neighbouring tiles in one row are one flat wall: no column where
+// their faces meet stands out brighter than the stone on either side.
+TEST_F(VyrMediaViewTest, NeighbouringWallFacesMeetWithoutASeam) {
+  LoadSample();
+  struct Case {
+    ViewShotScene scene;
+    int32_t top, bottom;  // rows of the wall ahead
+  };
+  const Case cases[] = {{At(3, 2, 0, south), 60, 140}, {At(1, 2, 0, west), 40, 220}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(shot->Draw(c.scene));
+    const PlatformSurface& lit = shot->Lit();
+    std::vector<double> brightness(lit.Width(), 0);
+    for (int32_t x = 0; x < lit.Width(); ++x) {
+      for (int32_t y = c.top; y < c.bottom; ++y) {
+        const uint32_t p = lit.GetPixel(x, y);
+        brightness[x] += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+      }
+    }
+    for (int32_t x = 1; x + 1 < lit.Width(); ++x) {
+      EXPECT_LT(brightness[x], 1.3 * std::max(brightness[x - 1], brightness[x + 1]))
+          << "facing " << c.scene.facing << " column " << x;
+    }
+  }
+}
+
 TEST_F(VyrMediaViewTest, AFaceWithoutAlternateShowsThePrimaryMirroredOnEveryOtherStep) {
   LoadSample();
   const WallsetDefinition* tower = Wallset("WALLSET_TOWER");
