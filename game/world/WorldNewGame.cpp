@@ -89,8 +89,9 @@ void WorldResetAfterLoad() {
   InputQueueClear();
   if (GameModule == nullptr) return;
   // The view may be drawn before the first tick: it must show the loaded
-  // level's wallset, never that of the game before the load.
+  // level's wallset and fog, never those of the game before the load.
   World.CurrentWallset = WallsetOfPartysLevel(*GameModule);
+  GetWorldHost().UpdateShadeColour();
 
   for (int16_t item = 0; item < ItemTableSize; ++item) {
     GameModule->items[item].lastTick = StampBeforeFirstTick;

@@ -42,13 +42,14 @@ TEST_F(WorldLoad, ResetsTheValuesOfPlay) {
 }
 
 // The view drawn before the first tick after a load shows the loaded level.
-TEST_F(WorldLoad, TakesTheWallsetOfThePartysLevelBeforeAnyTick) {
+TEST_F(WorldLoad, TakesTheWallsetAndFogOfThePartysLevelBeforeAnyTick) {
   data->CreateNewWallset(-1);
   WallsetDefinition* second = data->CreateNewWallset(-1);
   module->levels[0]->wallset = 1;
   World.CurrentWallset = nullptr;
   Start();
   EXPECT_EQ(World.CurrentWallset, second);
+  EXPECT_EQ(worldHost.Count("UpdateShadeColour"), 1);
 }
 
 TEST_F(WorldLoad, StampsEveryItemAndAsksWhichNeedUpdates) {
