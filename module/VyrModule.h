@@ -198,9 +198,8 @@ class VyrModule {
   bool DIOLP(utilMemBlock& block, int version, PartyRecord& record, bool resolve);
   // The unique ID a member read into the party record gets (party block).
   int16_t MemberUniqueID(const char* stored, const PartyRecord& reading, int16_t slot);
-  // Whether a pool character, a member of the module's party or one already
-  // read into the record holds the unique ID.
-  bool CharacterHoldsUniqueID(int16_t uniqueId, const PartyRecord& reading) const;
+  // Whether a pool character or a member of the module's party holds the unique ID.
+  bool CharacterHoldsUniqueID(int16_t uniqueId) const;
   bool WTMP(utilMemBlock& block, const CharacterRecord& character);
   bool RFMP(utilMemBlock& block, CharacterRecord& character, int version);
   // Levels, the pool and the queues (VyrModuleSaveState.cpp).

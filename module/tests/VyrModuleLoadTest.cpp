@@ -132,9 +132,9 @@ TEST_F(VyrModuleLoadTest, SavedGameOfItsOwnModuleKeepsTheModulesData) {
   EXPECT_EQ(181, game.module->damageTakenFactor);
 }
 
-// A game loaded again keeps its members' IDs; only an ID that a character
-// in play holds is given a numbered variant.
-TEST_F(VyrModuleLoadTest, MembersKeepTheirIDsUnlessACharacterInPlayHoldsThem) {
+// A game loaded again keeps its members' IDs; a party read into a record of
+// its own always gets free numbered variants.
+TEST_F(VyrModuleLoadTest, ALoadedGameKeepsItsMembersIDs) {
   BuildScene();
   Loaded game = Fresh();
   ASSERT_EQ(0, game.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
@@ -148,16 +148,25 @@ TEST_F(VyrModuleLoadTest, MembersKeepTheirIDsUnlessACharacterInPlayHoldsThem) {
     EXPECT_EQ("SAGE", idText(m.characters[0])) << load;
   }
 
-  // Read beside the live pool and party (as the party maker reads saved
-  // games), the same champions are different characters.
-  PartyRecord other{};
+  // Read into records of their own (as the party maker reads saved games),
+  // the champions of each reading are characters of their own.
   utilB bundle;
   ASSERT_EQ(0, bundle.Create(savePath.c_str()));
-  ASSERT_TRUE(m.DIOLPP(bundle, other));
-  EXPECT_EQ("HERO_2", idText(other.members[0]));
-  EXPECT_EQ("ROGUE_2", idText(other.members[2]));
-  for (CharacterRecord*& member : other.members) m.FreeCharacter(member);
-  m.FreeStatsData(other);
+  for (const char* variant : {"_2", "_3"}) {
+    PartyRecord other{};
+    ASSERT_TRUE(m.DIOLPP(bundle, other));
+    EXPECT_EQ(std::string("HERO") + variant, idText(other.members[0]));
+    EXPECT_EQ(std::string("ROGUE") + variant, idText(other.members[2]));
+    for (CharacterRecord*& member : other.members) m.FreeCharacter(member);
+    m.FreeStatsData(other);
+  }
+
+  // Two members of one ID are two characters after the load (the second
+  // takes the first free variant).
+  m.party.members[2]->uniqueId = m.party.members[0]->uniqueId;
+  ASSERT_EQ(0, m.LoadSavedGame(SaveGame(m, "Twins.SAV").c_str()));
+  EXPECT_EQ("HERO", idText(m.party.members[0]));
+  EXPECT_EQ("HERO_4", idText(m.party.members[2]));
 }
 
 TEST_F(VyrModuleLoadTest, WrongTypeVersionOrChecksumIsRefused) {
