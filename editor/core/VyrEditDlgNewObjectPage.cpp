@@ -69,9 +69,10 @@ std::vector<ObjectReferenceRow> SoundsWithHitRows(const std::vector<std::string>
 CDlgNewObjectReferencePage::CDlgNewObjectReferencePage(std::string caption, std::vector<ObjectReferenceRow> rows)
     : CDlgNewObjectPage(std::move(caption)), rows_(std::move(rows)), chosen_(rows_.size()) {
   for (size_t row = 0; row < rows_.size(); ++row) {
-    if (!rows_[row].group.empty()) AddLabel(rows_[row].group);
+    if (!rows_[row].group.empty()) BeginGroup(rows_[row].group);
     rowFields_.push_back(AddReference(rows_[row].label, [this, row] { Pick(row); }));
   }
+  EndGroup();
 }
 
 void CDlgNewObjectReferencePage::SetValues(ModuleObjectRecord& record) {
