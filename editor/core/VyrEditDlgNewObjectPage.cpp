@@ -191,11 +191,13 @@ void CDlgNewObjectReferencePage::Show(size_t row) {
 CDlgNewObjectIcons::CDlgNewObjectIcons(const std::string& mappingLabel)
     : CDlgNewObjectReferencePage(
           "Icons",
-          {{"Main:", [](ObjectDefinition& o) -> int16_t& { return o.icon; }, ObjectRowPicker::Bitmap,
-            bitmapModeRecommended, iconSize, iconSize},
-           {"Alternate:", [](ObjectDefinition& o) -> int16_t& { return o.alternateIcon; }, ObjectRowPicker::Bitmap,
-            bitmapModeRecommended, iconSize, iconSize},
-           {"Normal:", [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[0]; }, ObjectRowPicker::Bitmap,
-            bitmapModeRecommended, mapIconSize, mapIconSize},
-           {mappingLabel, [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[1]; }, ObjectRowPicker::Bitmap,
-            bitmapModeRecommended, mapIconSize, mapIconSize}}) {}
+          Joined({Grouped("Icon Bitmaps",
+                          {{"Main:", [](ObjectDefinition& o) -> int16_t& { return o.icon; }, ObjectRowPicker::Bitmap,
+                            bitmapModeRecommended, iconSize, iconSize},
+                           {"Alternate:", [](ObjectDefinition& o) -> int16_t& { return o.alternateIcon; },
+                            ObjectRowPicker::Bitmap, bitmapModeRecommended, iconSize, iconSize}}),
+                  Grouped("Magic Map Icon Bitmaps",
+                          {{"Normal:", [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[0]; },
+                            ObjectRowPicker::Bitmap, bitmapModeRecommended, mapIconSize, mapIconSize},
+                           {mappingLabel, [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[1]; },
+                            ObjectRowPicker::Bitmap, bitmapModeRecommended, mapIconSize, mapIconSize}})})) {}
