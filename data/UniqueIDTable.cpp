@@ -1,6 +1,5 @@
 #include "data/UniqueIDTable.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -151,12 +150,8 @@ void VyrConvertText::SuggestUniqueID(const char* text, char* out, size_t outSize
   if (outSize == 0) return;
   snprintf(out, outSize, "%s", text);
   if (GetUIDFromString(text) == -1) return;
-  // A numbered ID is numbered afresh, not numbered twice: its trailing
-  // underscores and digits go, its first character stays.
-  size_t stem = strlen(text);
-  while (stem > 1 && (text[stem - 1] == '_' || isdigit(static_cast<unsigned char>(text[stem - 1])))) --stem;
   for (int i = 2; i <= suggestionLimit; ++i) {
-    snprintf(out, outSize, "%.*s_%i", static_cast<int>(stem), text, i);
+    snprintf(out, outSize, "%s_%i", text, i);
     if (GetUIDFromString(out) == -1) return;
   }
 }

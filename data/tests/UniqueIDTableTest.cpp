@@ -104,20 +104,6 @@ TEST_F(UniqueIDTableTest, SuggestsAFreeId) {
   Id("BITMAP_X_2");
   convert->SuggestUniqueID("BITMAP_X", out, sizeof(out));
   EXPECT_STREQ(out, "BITMAP_X_3");
-  // A used numbered ID loses its trailing underscores and digits before it
-  // is numbered again; the first character always stays.
-  struct Case {
-    const char* used;
-    const char* suggested;
-  };
-  const Case cases[] = {{"BITMAP_X_2", "BITMAP_X_3"}, {"DOOR_IRON_GATE_2", "DOOR_IRON_GATE_3"},
-                        {"ROOM_1_7__", "ROOM_2"},     {"LEVEL12", "LEVEL_2"},
-                        {"7", "7_2"},                 {"_9", "__2"}};
-  for (const Case& test : cases) {
-    Id(test.used);
-    convert->SuggestUniqueID(test.used, out, sizeof(out));
-    EXPECT_STREQ(out, test.suggested) << test.used;
-  }
   // The buffer's size bounds the suggestion.
   char small[6];
   convert->SuggestUniqueID("BITMAP_X", small, sizeof(small));
