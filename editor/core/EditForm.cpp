@@ -1,5 +1,6 @@
 #include "editor/core/EditForm.h"
 
+#include "editor/core/EditPreviewCaption.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditForm")
@@ -14,6 +15,7 @@ int32_t EditFormPage::Add(EditFieldKind kind, const std::string& label) {
   EditField field;
   field.kind = kind;
   field.label = label;
+  field.group = group_;
   fields.push_back(std::move(field));
   return static_cast<int32_t>(fields.size()) - 1;
 }
@@ -62,6 +64,20 @@ int32_t EditFormPage::AddButton(const std::string& label, std::function<void()> 
 }
 
 int32_t EditFormPage::AddLabel(const std::string& text) { return Add(EditFieldKind::Label, text); }
+
+int32_t EditFormPage::AddPicture(int32_t width, int32_t height) {
+  const int32_t index = Add(EditFieldKind::Picture, std::string());
+  Field(index).pictureWidth = width;
+  Field(index).pictureHeight = height;
+  ShowPicture(index, nullptr);
+  return index;
+}
+
+void EditFormPage::ShowPicture(int32_t index, BitmapDefinition* bitmap, uint32_t time) {
+  EditField& field = Field(index);
+  field.picture = bitmap;
+  field.label = EditPreviewCaption(bitmap, PlatformRect{0, 0, field.pictureWidth, field.pictureHeight}, time);
+}
 
 int32_t EditFormPage::FindField(const std::string& label) const {
   for (size_t n = 0; n < fields.size(); ++n) {

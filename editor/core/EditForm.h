@@ -1,6 +1,7 @@
 // The frame every property dialog is built on, without a window: a page is
 // a list of controls by role (edit boxes, numeric boxes, check boxes, radio
-// groups, reference rows, lists, combo boxes, buttons) that its view builds
+// groups, reference rows, lists, combo boxes, buttons, framed pictures) that
+// its view builds
 // and keeps in step; a sheet is the pages a dialog embeds as tabs; a form
 // dialog is its own controls above an optional sheet, and runs the three
 // value steps: SetValues when it opens, CheckValues on OK (every page, every
@@ -15,11 +16,12 @@
 #include "editor/core/EditDialogs.h"
 #include "support/utilMemory.h"
 
+struct BitmapDefinition;
 class VyrData;
 class VyrModule;
 class EditFormSheet;
 
-enum class EditFieldKind { Text, Number, Check, Radio, Reference, List, Combo, Button, Label };
+enum class EditFieldKind { Text, Number, Check, Radio, Reference, List, Combo, Button, Label, Picture };
 
 // One control. The view writes what the user does into it before calling
 // its handler, and shows it again afterwards.
@@ -52,6 +54,14 @@ struct EditField {
   std::vector<bool> buttonsEnabled;
   // The test hook's name of a control whose label repeats; empty: the label.
   std::string name;
+  // The caption of the box the control is drawn in, with the controls next
+  // to it of the same group; empty for none.
+  std::string group;
+  // Picture: the bitmap drawn fitted into a frame of this size (none: an
+  // empty frame); the label is the frame's caption.
+  BitmapDefinition* picture = nullptr;
+  int32_t pictureWidth = 0;
+  int32_t pictureHeight = 0;
 };
 
 class EditFormPage {
@@ -72,6 +82,12 @@ class EditFormPage {
   int32_t AddCombo(const std::string& label, std::vector<std::string> lines);
   int32_t AddButton(const std::string& label, std::function<void()> pressed);
   int32_t AddLabel(const std::string& text);
+  // A frame of width x height that shows a bitmap shrunk to fit it.
+  int32_t AddPicture(int32_t width, int32_t height);
+  // The controls added from here on, until the next group or its end, are
+  // boxed together under the caption.
+  void BeginGroup(const std::string& caption) { group_ = caption; }
+  void EndGroup() { group_.clear(); }
 
   EditField& Field(int32_t index) { return fields[static_cast<size_t>(index)]; }
   const EditField& Field(int32_t index) const { return fields[static_cast<size_t>(index)]; }
@@ -82,6 +98,9 @@ class EditFormPage {
   // A number box's value, as last read by TakeNumbers.
   int32_t Number(int32_t index) const { return Field(index).number; }
   void SetNumber(int32_t index, int32_t value) { Field(index).text = std::to_string(value); }
+  // The bitmap a picture shows (none: an empty frame), as fitted at the
+  // time, and its caption with the shrink: "Preview (n%)", or "Preview".
+  void ShowPicture(int32_t index, BitmapDefinition* bitmap, uint32_t time = 0);
 
   // The numeric boxes read, in order; the first that does not hold a
   // whole number (of the right sign) shows the framework's message and
@@ -106,6 +125,7 @@ class EditFormPage {
 
  private:
   int32_t Add(EditFieldKind kind, const std::string& label);
+  std::string group_;
 };
 
 // A page that edits one record.

@@ -87,7 +87,7 @@ int32_t EditItemFieldTable::AddBits(const std::string& caption, std::vector<std:
                                     EditItemGet get, EditItemSet set) {
   EditItemFieldRow row;
   row.kind = EditItemFieldKind::Bits;
-  page_.AddLabel(caption);
+  page_.BeginGroup(caption);
   row.count = static_cast<int32_t>(labels.size());
   for (int32_t bit = 0; bit < row.count; ++bit) {
     const int32_t control = page_.AddCheck(labels[static_cast<size_t>(bit)]);
@@ -95,6 +95,7 @@ int32_t EditItemFieldTable::AddBits(const std::string& caption, std::vector<std:
     page_.Field(control).name = caption + " " + std::to_string(bit + 1);
     page_.Field(control).beside = perLine > 0 && bit % perLine != 0;
   }
+  page_.EndGroup();
   row.get = std::move(get);
   row.set = std::move(set);
   return AddRow(std::move(row));

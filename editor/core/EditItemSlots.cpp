@@ -27,7 +27,7 @@ constexpr int32_t offsetDelete = 3;
 
 void EditItemSlots::AddControls(EditFormPage& page, const std::string& caption) {
   page_ = &page;
-  page.AddLabel(caption);
+  page.BeginGroup(caption);
   for (int32_t slot = 0; slot < count; ++slot) {
     const std::string number = std::to_string(slot + 1);
     const int32_t box = page.AddText(number + ":");
@@ -45,6 +45,7 @@ void EditItemSlots::AddControls(EditFormPage& page, const std::string& caption) 
       page.Field(index).name = std::string(labels[button]) + " " + number;
     }
   }
+  page.EndGroup();
 }
 
 void EditItemSlots::Load(int16_t* places, int32_t usable, uint8_t x, uint8_t y, uint8_t level) {

@@ -89,19 +89,24 @@ CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
   mouse = general.AddReference("Mouse:", [this] {
     SelectBitmap(&general.Field(mouse).text, mouseBitmap, bitmapModeRecommended, handSize, handSize, true);
   });
+  general.BeginGroup("Attack Methods");
   for (int32_t n = 0; n < CharacterMethodCount; ++n) {
     methods[n] = general.AddReference("Type " + std::to_string(n + 1) + ":", [this, n] {
       SelectMethod(&general.Field(methods[n]).text, methodRecords[n], methodMode);
     });
   }
+  general.EndGroup();
   bones = general.AddReference("Bones:", [this] { SelectObject(&general.Field(bones).text, bonesObject, bonesMode); });
   for (int32_t& stat : stats) stat = statistics.AddNumber("", false);
   for (int32_t& attribute : attributes) attribute = statistics.AddNumber("", false);
+  other.BeginGroup("Hidden Attributes (%)");
   for (int32_t n = 0; n < HiddenRateCount; ++n) hidden[n] = other.AddNumber(hiddenLabels[n], false);
+  other.BeginGroup("Other");
   food = other.AddNumber("Food:", false);
   water = other.AddNumber("Water:", false);
   poison = other.AddNumber("Poison:", false);
   injuries = other.AddNumber("Injuries:", false);
+  other.EndGroup();
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
     levels[skill] = statistics.AddText("");
     statistics.Field(levels[skill]).changed = [this, skill] { OnChangeLevel(skill); };

@@ -14,6 +14,8 @@ class CDlgEditCharacters : public CDlgSelectCharacter {
   std::string Caption() const override { return "Edit Characters"; }
   std::vector<std::string> Buttons() const override { return {"Add", "Edit", "Delete"}; }
   void OnButton(const std::string& label) override;
+  // Edit and Delete wait for a chosen character.
+  bool ButtonEnabled(const std::string& label) const override { return label == "Add" || choice != nullptr; }
   std::string ButtonsCaption() const override { return "Characters"; }
   void OnDblclk() override { OnButtonEdit(); }
 

@@ -19,11 +19,12 @@ CDlgEditItemDoor::CDlgEditItemDoor(const EditItemDialogSetup& setup)
                  EditItemField(&ItemRecord::Door, &DoorItemData::state),
                  EditItemStore(&ItemRecord::Door, &DoorItemData::state));
   page.Field(table.Row(state).control).across = 3;
-  page.AddLabel("Strength (%)");
+  page.BeginGroup("Strength (%)");
   const int32_t bash = table.AddNumber("Bash:", true, 1, EditItemField(&ItemRecord::Door, &DoorItemData::bashStrength),
                                        EditItemStore(&ItemRecord::Door, &DoorItemData::bashStrength));
   const int32_t fire = table.AddNumber("Fire:", true, 1, EditItemField(&ItemRecord::Door, &DoorItemData::fireStrength),
                                        EditItemStore(&ItemRecord::Door, &DoorItemData::fireStrength));
+  page.EndGroup();
   table.AddRule([this, bash, fire] { return table.Number(bash) <= strongest && table.Number(fire) <= strongest; },
                 "Door strength to bashing and fireballing must be between 0 and 100%.");
 }

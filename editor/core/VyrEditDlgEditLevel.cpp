@@ -88,16 +88,22 @@ void EditResizeLevelMaps(LevelRecord& level, int32_t storedWidth, int32_t stored
 
 CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
     : EditFormDialog("CDlgEditLevel", captionEditLevel, captionEditLevel), level_(level), number_(number) {
+  own.BeginGroup("Size");
   width = own.AddNumber("Width:", true);
   length = own.AddNumber("Length:", true);
+  own.BeginGroup("Offset");
   offsetX = own.AddNumber("X Offset:", true);
   offsetY = own.AddNumber("Y Offset:", true);
+  own.BeginGroup("Wallset");
   wallset = own.AddReference("Wallset:", [this] { OnWallset(); });
+  own.BeginGroup("Light Levels");
   ambient = own.AddNumber("Ambient:", true);
   minimum = own.AddNumber("Minimum:", true);
   maximum = own.AddNumber("Maximum:", true);
+  own.BeginGroup("Item Identifiers");
   prefix = own.AddText("Prefix For New Items:");
   own.AddButton("Apply To Existing Items", [this] { OnApplyToExistingItems(); });
+  own.EndGroup();
   description = own.AddText("Description:");
 }
 

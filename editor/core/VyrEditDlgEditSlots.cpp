@@ -262,8 +262,8 @@ CDlgEditSlotPage::CDlgEditSlotPage(EditSlotKind slotKind, const EditSlotTab& tab
   rows.reserve(tab.rows.size());
   for (size_t n = 0; n < tab.rows.size(); ++n) {
     Row row;
-    row.spec = tab.rows[n];
-    row.field = AddReference(row.spec.label, [this, n] { OnPick(n); });
+    row.layout = tab.rows[n];
+    row.field = AddReference(row.layout.label, [this, n] { OnPick(n); });
     rows.push_back(row);
   }
 }
@@ -288,13 +288,13 @@ void CDlgEditSlotPage::SetValues(VyrModule& module) {
   for (Row& row : rows) {
     switch (kind) {
       case EditSlotKind::Sound:
-        row.sound = EditAudioSlot(module, row.spec.slot);
+        row.sound = EditAudioSlot(module, row.layout.slot);
         break;
       case EditSlotKind::Bitmap:
-        row.bitmap = module.graphics[row.spec.slot];
+        row.bitmap = module.graphics[row.layout.slot];
         break;
       case EditSlotKind::Text: {
-        const char* text = module.textStrings[row.spec.slot];
+        const char* text = module.textStrings[row.layout.slot];
         row.text = text != nullptr ? text : "";
         break;
       }
@@ -308,13 +308,13 @@ void CDlgEditSlotPage::GetValues(VyrModule& module) {
   for (Row& row : rows) {
     switch (kind) {
       case EditSlotKind::Sound:
-        EditAudioSlot(module, row.spec.slot) = row.sound;
+        EditAudioSlot(module, row.layout.slot) = row.sound;
         break;
       case EditSlotKind::Bitmap:
-        module.graphics[row.spec.slot] = row.bitmap;
+        module.graphics[row.layout.slot] = row.bitmap;
         break;
       case EditSlotKind::Text:
-        VYR_REPLACE_TEXT(module.textStrings[row.spec.slot], row.text, VyrCategoryModuleText);
+        VYR_REPLACE_TEXT(module.textStrings[row.layout.slot], row.text, VyrCategoryModuleText);
         break;
     }
   }
@@ -322,13 +322,13 @@ void CDlgEditSlotPage::GetValues(VyrModule& module) {
 
 void CDlgEditSlotPage::OnPick(size_t index) {
   Row& row = rows[index];
-  VYR_TRACE(row.spec.label);
+  VYR_TRACE(row.layout.label);
   switch (kind) {
     case EditSlotKind::Sound:
       SelectSound(nullptr, row.sound, soundModeBoth);
       break;
     case EditSlotKind::Bitmap:
-      SelectBitmap(nullptr, row.bitmap, row.spec.mode, row.spec.width, row.spec.height, true);
+      SelectBitmap(nullptr, row.bitmap, row.layout.mode, row.layout.width, row.layout.height, true);
       break;
     case EditSlotKind::Text:
       VyrEditCommon::SelectText(row.text, textLines, textChars);

@@ -38,7 +38,7 @@ class CDlgEditSlotPage : public EditFormPage {
   CDlgEditSlotPage(EditSlotKind kind, const EditSlotTab& tab);
 
   struct Row {
-    EditSlotRow spec;
+    EditSlotRow layout;
     int32_t field;
     SoundDefinition* sound = nullptr;
     BitmapDefinition* bitmap = nullptr;

@@ -20,6 +20,8 @@ const char* const textTooFewFrames = "An animation must have at least two frames
 const char* const textTooLong = "The frames of an animation may last at most 32767 in all.";
 
 constexpr int32_t scalingChoices[] = {1, 3, 6};
+constexpr int32_t previewWidth = 224;
+constexpr int32_t previewHeight = 160;
 // The picker's mode of each number of scalings; any other offers every tab.
 int32_t PickerMode(int32_t scaling) {
   switch (scaling) {
@@ -58,6 +60,7 @@ CDlgNewBitmap::CDlgNewBitmap(ModuleBitmapRecord& record)
   transparent = own.AddCheck("Transparent");
   shaded = own.AddCheck("Shaded");
   scalings = own.AddRadio("Scalings", {"1", "3", "6"});
+  picture = own.AddPicture(previewWidth, previewHeight);
 }
 
 CDlgNewBitmap::~CDlgNewBitmap() { ReleasePreview(); }
@@ -94,6 +97,7 @@ void CDlgNewBitmap::UpdatePreview() {
   if (EditFileHasBytes(FileName())) VyrEditCallback::LoadBitmapFromFile(nullptr, &preview, FileName().c_str());
   own.SetNumber(width, preview.widths[0]);
   own.SetNumber(height, preview.heights[0]);
+  own.ShowPicture(picture, &preview);
 }
 
 bool CDlgNewBitmap::CheckValues() {

@@ -28,6 +28,7 @@ class CDlgNewBitmap : public EditFileDialog {
   int32_t transparent;
   int32_t shaded;
   int32_t scalings;
+  int32_t picture;  // the preview bitmap's frame
 
  protected:
   void SetValues() override;

@@ -69,9 +69,10 @@ std::vector<ObjectReferenceRow> SoundsWithHitRows(const std::vector<std::string>
 CDlgNewObjectReferencePage::CDlgNewObjectReferencePage(std::string caption, std::vector<ObjectReferenceRow> rows)
     : CDlgNewObjectPage(std::move(caption)), rows_(std::move(rows)), chosen_(rows_.size()) {
   for (size_t row = 0; row < rows_.size(); ++row) {
-    if (!rows_[row].group.empty()) AddLabel(rows_[row].group);
+    if (!rows_[row].group.empty()) BeginGroup(rows_[row].group);
     rowFields_.push_back(AddReference(rows_[row].label, [this, row] { Pick(row); }));
   }
+  EndGroup();
 }
 
 void CDlgNewObjectReferencePage::SetValues(ModuleObjectRecord& record) {
@@ -190,11 +191,13 @@ void CDlgNewObjectReferencePage::Show(size_t row) {
 CDlgNewObjectIcons::CDlgNewObjectIcons(const std::string& mappingLabel)
     : CDlgNewObjectReferencePage(
           "Icons",
-          {{"Main:", [](ObjectDefinition& o) -> int16_t& { return o.icon; }, ObjectRowPicker::Bitmap,
-            bitmapModeRecommended, iconSize, iconSize},
-           {"Alternate:", [](ObjectDefinition& o) -> int16_t& { return o.alternateIcon; }, ObjectRowPicker::Bitmap,
-            bitmapModeRecommended, iconSize, iconSize},
-           {"Normal:", [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[0]; }, ObjectRowPicker::Bitmap,
-            bitmapModeRecommended, mapIconSize, mapIconSize},
-           {mappingLabel, [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[1]; }, ObjectRowPicker::Bitmap,
-            bitmapModeRecommended, mapIconSize, mapIconSize}}) {}
+          Joined({Grouped("Icon Bitmaps",
+                          {{"Main:", [](ObjectDefinition& o) -> int16_t& { return o.icon; }, ObjectRowPicker::Bitmap,
+                            bitmapModeRecommended, iconSize, iconSize},
+                           {"Alternate:", [](ObjectDefinition& o) -> int16_t& { return o.alternateIcon; },
+                            ObjectRowPicker::Bitmap, bitmapModeRecommended, iconSize, iconSize}}),
+                  Grouped("Magic Map Icon Bitmaps",
+                          {{"Normal:", [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[0]; },
+                            ObjectRowPicker::Bitmap, bitmapModeRecommended, mapIconSize, mapIconSize},
+                           {mappingLabel, [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[1]; },
+                            ObjectRowPicker::Bitmap, bitmapModeRecommended, mapIconSize, mapIconSize}})})) {}

@@ -32,6 +32,7 @@ constexpr int32_t soundModeAll = 1;
 constexpr double tenths = 10.0;
 constexpr double roundingSlack = 1e-6;
 constexpr int runeCount = 24;
+constexpr int runesPerRow = 6;
 
 // A bonus box: its label and the number it edits.
 struct BonusBox {
@@ -163,19 +164,30 @@ class CDlgNewObjectStandardShape : public CDlgNewObjectPage {
 class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
  public:
   CDlgNewObjectStandardOther() : CDlgNewObjectPage("Other") {
-    AddLabel("Text");
+    BeginGroup("Text");
     info1 = AddReference("Info 1:", [this] { PickInfo(info1, scroll_ ? 8 : 1, scroll_ ? 15 : 16); });
     info2 = AddReference("Info 2:", [this] { PickInfo(info2, 3, 18); });
+    BeginGroup("Sounds");
     hit = AddReference("Hit:", [this] { SelectSound(&Field(hit).text, hitSound_, soundModeAll); });
+    BeginGroup("Default Values");
     charge = AddNumber("Charge:", false);
     lifetime = AddNumber("Lifetime:", false);
+    BeginGroup("Aerodynamics");
     drag = AddNumber("Drag:", false);
+    BeginGroup("Weight");
     weight = AddText("Kgs:");
+    BeginGroup("Emitted Light level");
     lightMin = AddNumber("Min:", false);
     lightMax = AddNumber("Max:", false);
+    BeginGroup("Armour");
     defence = AddNumber("Defence:", false);
-    AddLabel("Default Runes");
-    for (int n = 0; n < runeCount; ++n) runes.push_back(AddCheck(std::to_string(n + 1)));
+    BeginGroup("Default Runes");
+    // Four rows of six, as the dungeon text writes them.
+    for (int n = 0; n < runeCount; ++n) {
+      runes.push_back(AddCheck(std::to_string(n + 1)));
+      Field(runes.back()).beside = n % runesPerRow != 0;
+    }
+    EndGroup();
   }
 
   void SetValues(ModuleObjectRecord& record) override {

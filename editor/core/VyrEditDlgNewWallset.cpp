@@ -109,12 +109,13 @@ CDlgNewWallsetPage::CDlgNewWallsetPage(const char* caption) : EditRecordPage(cap
     if (strcmp(row.page, caption) != 0) continue;
     if (group == nullptr || strcmp(group, row.group) != 0) {
       group = row.group;
-      AddLabel(group);
+      BeginGroup(group);
     }
     const size_t index = rows.size();
     rows.push_back({&row, AddReference(row.label, [this, index] { SelectBitmapEx(index); }), nullptr});
     if (row.slot == WallsetSlotShadeBitmap) percentage = AddNumber("Percentage:", true);
   }
+  EndGroup();
 }
 
 void CDlgNewWallsetPage::SetValues(ModuleWallsetRecord& record) {

@@ -1,17 +1,10 @@
 #include "editor/core/VyrEditDlgSelect.h"
 
 #include "data/VyrDataRecords.h"
-#include "editor/core/VyrEditBlit.h"
-#include "support/utilFormat.h"
+#include "editor/core/EditPreviewCaption.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgSelect")
-
-namespace {
-
-const char* const captionPreview = "Preview";
-
-}  // namespace
 
 CDlgSelect::CDlgSelect() = default;
 CDlgSelect::~CDlgSelect() = default;
@@ -49,8 +42,5 @@ void CDlgSelect::SetPreview(size_t preview, BitmapDefinition* bitmap, BitmapDefi
   if (preview >= previews.size()) return;
   SelectPreview& shown = previews[preview];
   shown.bitmap = bitmap;
-  shown.caption = captionPreview;
-  if (measured == nullptr) return;
-  const int divisor = DrawBitmapToFit(nullptr, measured, shown.frame, tick);
-  if (divisor > 0) shown.caption = utilFormat("Preview (%i%%)", 100 / divisor);
+  shown.caption = EditPreviewCaption(measured, shown.frame, tick);
 }

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "editor/core/EditForm.h"
+#include "editor/pickers/VyrEditPreviewPanel.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditFormView")
@@ -198,6 +199,9 @@ class VyrEditFormView : public VyrEditDialogView {
           break;
         case EditFieldKind::Label:
           break;
+        case EditFieldKind::Picture:
+          printf("picture %s%s\n", field.label.c_str(), field.picture != nullptr ? "" : " (empty)");
+          break;
         default:
           printf("field %s %s%s\n", Handle(field).c_str(), field.text.c_str(), disabled);
       }
@@ -246,10 +250,30 @@ class VyrEditFormView : public VyrEditDialogView {
 
   void Build(wxWindow* parent, EditFormPage& page, wxSizer* sizer) {
     VYR_TRACE(page.caption);
+    // Neighbouring controls of one group share a box under its caption; a
+    // control beside another stays within the other's box.
+    wxStaticBoxSizer* box = nullptr;
+    std::string boxed;
+    line_ = nullptr;
     for (size_t n = 0; n < page.fields.size(); ++n) {
+      const std::string& group = page.fields[n].group;
+      if (group != boxed) {
+        line_ = nullptr;
+        box = nullptr;
+        boxed = group;
+        if (!group.empty()) {
+          box = new wxStaticBoxSizer(wxVERTICAL, parent, Wx(group));
+          sizer->Add(box, 0, wxEXPAND | wxALL, 3);
+        }
+      }
       bound_.push_back(Bound{&page, static_cast<int32_t>(n), {}});
-      Place(parent, bound_.size() - 1, sizer);
+      if (box != nullptr) {
+        Place(box->GetStaticBox(), bound_.size() - 1, box);
+      } else {
+        Place(parent, bound_.size() - 1, sizer);
+      }
     }
+    line_ = nullptr;
     if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, *page.innerSheet, sizer);
   }
 
@@ -382,6 +406,18 @@ class VyrEditFormView : public VyrEditDialogView {
         controls.push_back(new wxStaticText(parent, wxID_ANY, Wx(field.label)));
         Line(sizer, field)->Add(controls.back(), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
         break;
+      case EditFieldKind::Picture: {
+        // The frame's caption tells the shrink, so it is the group's.
+        wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, Wx(field.label));
+        const PlatformRect frame{0, 0, field.pictureWidth, field.pictureHeight};
+        VyrEditPreviewPanel* panel = new VyrEditPreviewPanel(
+            group->GetStaticBox(), frame, [this, which] { return bound_[which].Field().picture; },
+            form_ != nullptr ? form_->tick : stillTick_);
+        group->Add(panel, 0, wxALL | wxALIGN_CENTER, 4);
+        Line(sizer, field)->Add(group, 1, wxALL, 1);
+        controls = {group->GetStaticBox(), panel};
+        break;
+      }
     }
   }
 
@@ -490,6 +526,10 @@ class VyrEditFormView : public VyrEditDialogView {
         case EditFieldKind::Label:
           static_cast<wxStaticText*>(bound.controls[0])->SetLabel(Wx(field.label));
           break;
+        case EditFieldKind::Picture:
+          if (bound.controls[0]->GetLabel() != Wx(field.label)) bound.controls[0]->SetLabel(Wx(field.label));
+          bound.controls[1]->Refresh(false);
+          break;
       }
     }
     showing_ = false;
@@ -504,6 +544,8 @@ class VyrEditFormView : public VyrEditDialogView {
   std::vector<Bound> bound_;
   std::vector<std::pair<EditFormSheet*, wxNotebook*>> inner_;
   bool showing_ = false;
+  // The time of the pictures of a dialog without a preview timer.
+  const uint32_t stillTick_ = 0;
 };
 
 }  // namespace

@@ -1,43 +1,16 @@
 #include "editor/pickers/VyrEditSelectView.h"
 
 #include <wx/button.h>
-#include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include <cstdio>
 
-#include "editor/app/VyrEditWxPixmap.h"
-#include "editor/core/VyrEditBlit.h"
+#include "editor/pickers/VyrEditPreviewPanel.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditSelectView")
-
-namespace {
-
-// The grey behind previews.
-constexpr uint32_t previewPaper = 0x404040;
-
-}  // namespace
-
-VyrEditPreviewPanel::VyrEditPreviewPanel(wxWindow* parent, const CDlgSelect& model, size_t index)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition,
-              wxSize(model.previews[index].frame.right, model.previews[index].frame.bottom)),
-      model_(model),
-      index_(index) {
-  Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
-}
-
-void VyrEditPreviewPanel::Paint() {
-  wxPaintDC dc(this);
-  const SelectPreview& preview = model_.previews[index_];
-  EditPixmap picture;
-  if (!picture.Make(preview.frame.right, preview.frame.bottom)) return;
-  picture.Fill(previewPaper);
-  if (preview.bitmap != nullptr) DrawBitmapToFit(&picture, preview.bitmap, preview.frame, model_.tick);
-  dc.DrawBitmap(wxBitmap(EditPixmapImage(picture)), 0, 0);
-}
 
 CDlgSelectView::CDlgSelectView(wxWindow* parent, CDlgSelect& model, bool build)
     : VyrEditDialogView(parent, model), picker_(model) {
@@ -73,7 +46,9 @@ void CDlgSelectView::Build() {
   for (const SelectField& field : picker_.fields) boxes_.push_back(AddField(this, side, field.label, true));
   for (size_t i = 0; i < picker_.previews.size(); ++i) {
     wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, this, picker_.previews[i].caption);
-    VyrEditPreviewPanel* panel = new VyrEditPreviewPanel(group->GetStaticBox(), picker_, i);
+    VyrEditPreviewPanel* panel = new VyrEditPreviewPanel(
+        group->GetStaticBox(), picker_.previews[i].frame, [this, i] { return picker_.previews[i].bitmap; },
+        picker_.tick);
     group->Add(panel, 0, wxALL | wxALIGN_CENTER, 4);
     side->Add(group, 0, wxEXPAND | wxALL, 4);
     groups_.push_back(group->GetStaticBox());

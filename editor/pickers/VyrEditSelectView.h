@@ -15,20 +15,10 @@
 #include "editor/core/VyrEditDlgSelect.h"
 #include "editor/pickers/VyrEditDialogView.h"
 
+class VyrEditPreviewPanel;
 class wxButton;
 class wxListBox;
 class wxStaticBox;
-
-// A frame that draws one of the model's previews at the model's tick.
-class VyrEditPreviewPanel : public wxPanel {
- public:
-  VyrEditPreviewPanel(wxWindow* parent, const CDlgSelect& model, size_t index);
-
- private:
-  void Paint();
-  const CDlgSelect& model_;
-  size_t index_;
-};
 
 class CDlgSelectView : public VyrEditDialogView {
  public:

@@ -368,8 +368,9 @@ itemdialogs)
 resources)
   # The sound manager adds a sound from a WAV file inside the folder under
   # the proposed ID; closing the manager and saving writes it to
-  # [New - Sounds], relative to the folder. The bitmap and spell managers
-  # open on their sheets and close as OK.
+  # [New - Sounds], relative to the folder. Edit Bitmap previews a picture
+  # file (the snapshot of the sounds manager) and is cancelled. The bitmap
+  # and spell managers open on their sheets and close as OK.
   mkdir -p "$work/run/Sounds"
   { printf 'RIFF\x44\x03\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x40\x1f\x00\x00'
     printf '\x01\x00\x08\x00data\x20\x03\x00\x00'
@@ -378,7 +379,9 @@ resources)
     "command 32806" dstate "press Add Sound" "answer $work/run/Sounds/door chime.wav" "press File Name: ..." \
     "set Buffers: = 2" dstate "snap $work/sound.png" "press OK" dstate "press OK" dstate "snap $work/sounds.png" \
     closebox "command 32814" \
-    "command 32805" "choose BITMAP_PORTRAIT_ARDEN" dstate "snap $work/bitmaps.png" "press OK" \
+    "command 32805" "press Add Bitmap" "answer $work/sounds.png" "press File Name: ..." dstate \
+    "snap $work/bitmap.png" "press Cancel" \
+    "choose BITMAP_PORTRAIT_ARDEN" dstate "snap $work/bitmaps.png" "press OK" \
     "command 32830" "choose SPELL_DU_NI_NEM" dstate "snap $work/spells.png" "press OK" views
   has "dialog Edit Sound - <New Sound>"
   has "field File Name: Sounds/door chime.wav"
@@ -390,14 +393,16 @@ resources)
   has "button Add"
   has "view CDlgNewSounds"
   has "view CDlgNewSpells"
+  has "dialog Edit Bitmap - <New Bitmap>"
+  grep -qx "picture Preview ([0-9]*%)" "$work/out.txt" || { cat "$work/out.txt"; fail "no preview of the bitmap file"; }
   line=$(sed -n '/^\[New - Sounds\]/,/^\[/p' "$sample" | grep "SOUND_DOOR_CHIME")
   for part in "ADD" "FILE=(Sounds/door chime.wav)" "BUFFERS=(2)"; do
     case "$line" in *"$part"*) ;; *) fail "saved [New - Sounds] line '$line' without $part" ;; esac
   done
-  for picture in sound sounds bitmaps spells; do
+  for picture in sound sounds bitmap bitmaps spells; do
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
-  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{sound,sounds,bitmaps,spells}.png "$VYR_SNAP_DIR/"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{sound,sounds,bitmap,bitmaps,spells}.png "$VYR_SNAP_DIR/"
   ;;
 crash)
   edit 139 crash
@@ -455,7 +460,7 @@ moduledialogs)
     "command 32829" "press Fuse Fuse: ..." "choose BITMAP_PORTRAIT_ARDEN" "press OK" dstate "press OK" \
     "command 32780" dstate "snap $work/level.png" "set Width: = 0" "press OK" \
     "expect Level must be between 1 and 200 tiles in size." "press Cancel" \
-    "command 32798" "choose CHARACTER_ARDEN" dstate "snap $work/characters.png" escape dstate \
+    "command 32798" dstate "snap $work/nocharacter.png" "choose CHARACTER_ARDEN" dstate "snap $work/characters.png" escape dstate \
     "snap $work/character.png" "press Cancel" "press OK" "command 32819" dstate "snap $work/random.png" \
     "press Cancel" "command 32814"
   has "dialog Edit Main Data"
@@ -464,14 +469,15 @@ moduledialogs)
   has "dialog Edit Level - 0"
   has "field Width: 16"
   has "dialog Edit Characters"
+  has "button Delete (disabled)"
   has "dialog Edit Character - CHARACTER_ARDEN"
   has "dialog Add Random Level - 2"
   grep -qx "ENTRANCE\.*=(9,7,0,EAST)" "$sample" || { grep "^ENTRANCE" "$sample"; fail "the entrance was not saved"; }
   grep -qx "FUSE_FUSE\.*=(BITMAP_PORTRAIT_ARDEN)" "$sample" || { grep "^FUSE_FUSE" "$sample"; fail "the slot was not saved"; }
-  for picture in main level characters character random; do
+  for picture in main level nocharacter characters character random; do
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
-  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{main,level,characters,character,random}.png "$VYR_SNAP_DIR/"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{main,level,nocharacter,characters,character,random}.png "$VYR_SNAP_DIR/"
   ;;
 *)
   fail "no such case"

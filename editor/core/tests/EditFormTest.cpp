@@ -179,6 +179,33 @@ TEST_F(EditFormTest, PreviewTickCountsOnlyWhereThereIsAPreview) {
   EXPECT_EQ(dialog.tick, 2u);
 }
 
+TEST_F(EditFormTest, ControlsJoinTheGroupBegunBeforeThemUntilItEnds) {
+  EditFormPage page;
+  const int32_t alone = page.AddCheck("Alone");
+  page.BeginGroup("Strength (%)");
+  const int32_t bash = page.AddNumber("Bash:", true);
+  const int32_t fire = page.AddNumber("Fire:", true);
+  page.BeginGroup("Sounds");
+  const int32_t hit = page.AddReference("Hit:", nullptr);
+  page.EndGroup();
+  const int32_t after = page.AddCheck("After");
+  const Texts groups = {page.Field(alone).group, page.Field(bash).group, page.Field(fire).group,
+                        page.Field(hit).group, page.Field(after).group};
+  EXPECT_EQ(groups, (Texts{"", "Strength (%)", "Strength (%)", "Sounds", ""}));
+}
+
+TEST_F(EditFormTest, APictureShowsItsBitmapsShrinkInItsCaption) {
+  EditFormPage page;
+  const int32_t picture = page.AddPicture(40, 30);
+  EXPECT_EQ(page.Field(picture).label, "Preview");
+  BitmapDefinition* wide = Bitmap(Picture(120, 20, 0x00ff00), "BITMAP_WIDE");
+  page.ShowPicture(picture, wide);
+  EXPECT_EQ(page.Field(picture).picture, wide);
+  EXPECT_EQ(page.Field(picture).label, "Preview (33%)");
+  page.ShowPicture(picture, nullptr);
+  EXPECT_EQ(page.Field(picture).label, "Preview");
+}
+
 TEST_F(EditFormTest, ReplacedTextFreesTheOldOne) {
   constexpr utilMemoryCategory category = 14;
   const int before = utilMemoryCountBlocks(category);

@@ -155,10 +155,17 @@ TEST_F(CharactersDialogsTest, AMirrorKeptWithNoKeepsTheCharacterAndYesDeletesBot
 TEST_F(CharactersDialogsTest, APartyMemberIsChosenEditedAndRemovedFromTheParty) {
   prompt.answers = {EditPromptAnswer::Yes};
   Answer<CDlgEditCharacters>([](CDlgEditCharacters& dialog) {
+    // Only Add while nothing is chosen.
+    EXPECT_TRUE(dialog.ButtonEnabled("Add"));
+    EXPECT_FALSE(dialog.ButtonEnabled("Edit"));
+    EXPECT_FALSE(dialog.ButtonEnabled("Delete"));
     EXPECT_TRUE(dialog.Choose("CHARACTER_ARDEN"));
     EXPECT_NE(dialog.choice, nullptr);
+    EXPECT_TRUE(dialog.ButtonEnabled("Edit"));
+    EXPECT_TRUE(dialog.ButtonEnabled("Delete"));
     EXPECT_EQ(dialog.fields[0].value, "ARDEN");
     dialog.OnButton("Delete");
+    EXPECT_FALSE(dialog.ButtonEnabled("Edit"));
     return EditDialogResult::Ok;
   });
   view->OnModuleDialog(EditCmdSetupCharacters);

@@ -65,6 +65,33 @@ TEST_F(NewBitmapsTest, AddingAFileProposesItsNameAndSelectsTheNewBitmap) {
   EXPECT_EQ(prompt.requests.at(0).filters.at(0).pattern, "*.bmp;*.png");
 }
 
+TEST_F(NewBitmapsTest, EditBitmapPreviewsItsFileShrunkToFitTheFrame) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  // A new record has no file: an empty frame.
+  const std::string wide = PictureFile("wide.png", 448, 100, blue);
+  Answer<CDlgNewBitmap>([this, wide](CDlgNewBitmap& editor) {
+    EXPECT_EQ(editor.own.Field(editor.picture).picture, nullptr);
+    EXPECT_EQ(editor.own.Field(editor.picture).label, "Preview");
+    prompt.files.push_back(wide);
+    editor.OnFileOpen();
+    EXPECT_EQ(editor.own.Field(editor.picture).picture, &editor.preview);
+    EXPECT_EQ(editor.own.Field(editor.picture).label, "Preview (50%)");
+    return EditDialogResult::Ok;
+  });
+  AcceptID();
+  manager.Press("Add Bitmap");
+  // An edited record's file is previewed as the editor opens.
+  Answer<CDlgNewBitmap>([](CDlgNewBitmap& editor) {
+    EXPECT_EQ(editor.preview.widths[0], 448);
+    EXPECT_EQ(editor.own.Field(editor.picture).picture, &editor.preview);
+    EXPECT_EQ(editor.own.Field(editor.picture).label, "Preview (50%)");
+    return EditDialogResult::Cancel;
+  });
+  manager.Press("Edit");
+  EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"CDlgNewBitmap", "CDlgEditUniqueID", "CDlgNewBitmap"}));
+}
+
 TEST_F(NewBitmapsTest, WithoutAFileNothingIsAddedAndNoIDIsTaken) {
   CDlgNewBitmaps manager(*data, *module);
   manager.OnInitDialog();

@@ -2,6 +2,7 @@
 // the name and page rules, and how each page writes the record.
 #include <gtest/gtest.h>
 
+#include "editor/core/VyrEditDlgSelectAction.h"
 #include "editor/core/VyrEditDlgSelectBitmap.h"
 #include "editor/core/tests/NewObjectsFixture.h"
 
@@ -119,6 +120,19 @@ TEST_F(NewObjectEditorTest, ActionChosenOnOnePageIsCheckedAndWrittenThere) {
   EXPECT_EQ(edited.definition.conversions[ConvertFire].strength, 7);
   EXPECT_EQ(edited.definition.conversions[ConvertBash].newObject, Number(key));
   EXPECT_EQ(edited.definition.conversions[ConvertBash].action, -1);
+
+  // The action picker has no null line: OK on a section line clears it.
+  Answer<CDlgSelectAction>([](CDlgSelectAction& picker) {
+    CDlgSelectPage& wall = picker.Sheet()->pages[SelectActionWall];
+    EXPECT_EQ(wall.FindPrefix(SelectLineNull), -1);
+    wall.OnSelchangeList(0);
+    EXPECT_EQ(picker.choice, nullptr);
+    return EditDialogResult::Ok;
+  });
+  Control(fire, "Action:").changed();
+  EXPECT_EQ(Control(fire, "Action:").text, "NULL");
+  EXPECT_TRUE(editor->OnOK());
+  EXPECT_EQ(edited.definition.conversions[ConvertFire].action, -1);
 }
 
 TEST_F(NewObjectEditorTest, DoorStrengthsAreWholePercentages) {
