@@ -24,11 +24,17 @@ run() {
   local code="$1"
   shift
   printf '%s\n' "$@" > "$work/script.txt"
-  (cd "$work/run" && XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER=dummy \
-    LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
-    xvfb-run -a -n $((200 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$editor" \
-    > "$work/out.txt" 2> "$work/err.txt")
-  local status=$?
+  local status attempt
+  # Parallel cases can race for one display number; a server that did not
+  # start is tried again on another.
+  for attempt in 1 2 3; do
+    (cd "$work/run" && XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER=dummy \
+      LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
+      xvfb-run -a -n $((200 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$editor" \
+      > "$work/out.txt" 2> "$work/err.txt")
+    status=$?
+    grep -q "Xvfb failed to start" "$work/err.txt" || break
+  done
   [ $status -eq "$code" ] || { cat "$work/err.txt"; fail "exit code $status, expected $code"; }
 }
 # edit CODE LINE...: the same once a key has sent the splash away.
