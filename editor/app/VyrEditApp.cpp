@@ -12,7 +12,7 @@
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditView.h"
 #include "editor/app/VyrEditWxPainter.h"
-#include "editor/app/VyrEditStandInDialogs.h"
+#include "editor/app/VyrEditCommandDialogs.h"
 #include "editor/app/VyrEditWxPrompt.h"
 #include "editor/core/VyrEditCommands.h"
 #include "editor/core/VyrEditCommon.h"
@@ -74,7 +74,7 @@ bool CVyrEditApp::OnInit() {
   script = script_.get();
   prompt_ = std::make_unique<VyrEditWxPrompt>(script);
   EditSetPrompt(prompt_.get());
-  commandDialogs_ = std::make_unique<VyrEditStandInDialogs>(script);
+  commandDialogs_ = std::make_unique<VyrEditCommandDialogs>();
   EditSetCommandDialogs(commandDialogs_.get());
   EditSetDialogs(&dialogs_);
   painter_ = std::make_unique<VyrEditWxPainter>();

@@ -18,7 +18,7 @@ class CVyrEditView;
 class VyrEditScript;
 class VyrEditWxPainter;
 class VyrEditWxPrompt;
-class VyrEditStandInDialogs;
+class VyrEditCommandDialogs;
 
 class CVyrEditApp : public wxApp {
  public:
@@ -52,7 +52,7 @@ class CVyrEditApp : public wxApp {
   std::unique_ptr<wxFileConfig> profile_;
   std::unique_ptr<VyrEditWxPrompt> prompt_;
   // The settings and level dialogs not built yet, answered by the test hook.
-  std::unique_ptr<VyrEditStandInDialogs> commandDialogs_;
+  std::unique_ptr<VyrEditCommandDialogs> commandDialogs_;
   // The pickers and sub-dialogs as windows.
   VyrEditWxDialogs dialogs_;
   std::unique_ptr<VyrEditWxPainter> painter_;

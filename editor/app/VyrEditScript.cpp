@@ -90,13 +90,6 @@ bool VyrEditScript::TakeAnswer(std::string* answer) {
   return true;
 }
 
-bool VyrEditScript::TakeDialogAnswer(std::string* answer) {
-  if (dialogAnswers_.empty()) return false;
-  *answer = dialogAnswers_.front();
-  dialogAnswers_.pop_front();
-  return true;
-}
-
 void VyrEditScript::Fail(const std::string& why) {
   fprintf(stderr, "script: %s\n", why.c_str());
   failed_ = true;
@@ -161,9 +154,6 @@ void VyrEditScript::Run(const std::string& line) {
     Mouse(verb, x, y);
   } else if (verb == "answer") {
     answers_.push_back(rest);
-  } else if (verb == "dialog") {
-    if (rest != "ok" && rest != "cancel") return Fail("no ok or cancel: " + line);
-    dialogAnswers_.push_back(rest);
   } else if (verb == "expect") {
     // The messages up to the one expected are passed over, in order.
     auto shown = std::find(messages_.begin(), messages_.end(), rest);

@@ -11,7 +11,6 @@
 //   hover X Y, click X Y, rclick X Y
 //   answer TEXT       the reply to the next question (OK, Cancel, Yes, No)
 //                     or file dialog (a path, or Cancel)
-//   dialog ok|cancel  the reply to the next dialog a command runs
 //   expect TEXT       a message box showed TEXT after the one the last
 //                     expect found
 //   verify-rows       the verify dialog's title and rows, on stdout
@@ -53,8 +52,6 @@ class VyrEditScript {
   void Start(CVyrEditApp* app);
   // The next queued answer; false when none is queued.
   bool TakeAnswer(std::string* answer);
-  // The next queued dialog answer; false when none is queued.
-  bool TakeDialogAnswer(std::string* answer);
   // A message box was shown; expect looks for it.
   void NoteMessage(const std::string& text) { messages_.push_back(text); }
   // Reports a failure; the editor then ends with exit code 2.
@@ -86,7 +83,6 @@ class VyrEditScript {
   bool finished_ = false;
   bool failed_ = false;
   std::deque<std::string> answers_;
-  std::deque<std::string> dialogAnswers_;
   std::vector<std::string> messages_;
   // A picture to take once the windows have drawn.
   std::string snapFile_;

@@ -1,6 +1,5 @@
 // The module dialogs the Setup, Resources and Add Random commands can open,
-// each entered once by its class. A class not entered here is answered by
-// the window shell's stand-in.
+// each entered once by its class.
 #pragma once
 
 #include <vector>

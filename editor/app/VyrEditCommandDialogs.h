@@ -1,17 +1,11 @@
-// Stand-ins for the dialogs of the level, setup, resource and
-// random-content commands until the dialogs themselves come: each names
-// itself on standard output and is answered by the test script's "dialog
-// ok|cancel" (cancelled when none is queued or no script runs). OK leaves
-// what the dialog was given as it was.
+// The dialogs the map view's level, tile, setup, resource and
+// random-content commands run in the editor's window.
 #pragma once
 
 #include "editor/core/EditCommandDialogs.h"
 
-class VyrEditScript;
-
-class VyrEditStandInDialogs : public EditCommandDialogs {
+class VyrEditCommandDialogs : public EditCommandDialogs {
  public:
-  explicit VyrEditStandInDialogs(VyrEditScript* script) : script_(script) {}
   bool SelectLevel(VyrData& data, VyrModule& module, int32_t current, int32_t* chosen) override;
   bool EditLevel(VyrData& data, VyrModule& module, LevelRecord& level, int32_t number) override;
   bool AddRandomLevel(VyrData& data, VyrModule& module, LevelRecord& level, int32_t number) override;
@@ -21,9 +15,4 @@ class VyrEditStandInDialogs : public EditCommandDialogs {
   bool ModuleDialog(VyrData& data, VyrModule& module, const EditModuleDialog& dialog) override;
   void OpenFind(VyrData& data, VyrModule& module) override;
   void CloseFind() override;
-
- private:
-  // Names the dialog and takes the script's answer; true for OK.
-  bool Answer(const char* name);
-  VyrEditScript* script_;
 };
