@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include <cstdio>
 
@@ -120,11 +121,13 @@ EditDialogResult VyrEditWxDialogs::Run(EditDialogModel& model) {
     return EditDialogResult::Cancel;
   }
   openViews.push_back(view);
+  // A main window closed while the dialog is up takes its child along.
+  wxWeakRef<VyrEditDialogView> alive(view);
   const int result = view->ShowModal();
   openViews.pop_back();
   // At once, not later: its preview timer must not tick into a model that
   // is gone while the opener runs the next dialog.
-  delete view;
+  if (alive) delete view;
   return result == wxID_OK ? EditDialogResult::Ok : EditDialogResult::Cancel;
 }
 

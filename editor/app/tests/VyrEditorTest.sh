@@ -485,6 +485,47 @@ moduledialogs)
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{main,level,nocharacter,characters,character,random}.png "$VYR_SNAP_DIR/"
   ;;
+everycommand)
+  # Every command that opens a dialog, each dialog left as it came, and the
+  # managers' editors opened once; the saved text must still compile. The
+  # editor is the sanitized build: a fault in any window fails the case.
+  steps=("open $sample")
+  for command in 32793 32794 32856 32828 32829 32799 32803 32804 32831 32832 \
+    32777 32778 32780 32819 32834 32820 32821 32822 32823 32824; do
+    steps+=("command $command" dstate "press Cancel")
+  done
+  # The hints have no Cancel.
+  for command in 32800 32801 32802; do
+    steps+=("command $command" dstate "press OK")
+  done
+  steps+=("command 32790" verify-rows)
+  steps+=("command 32798" "choose CHARACTER_ARDEN" "press Edit" dstate "press Cancel" dstate "press OK")
+  steps+=("command 32805" dstate "press Add Bitmap" dstate "press Cancel" "press Add Animation" dstate "press Cancel" closebox)
+  steps+=("command 32806" dstate "press Add Sound" dstate "press Cancel" "press Add Playlist" dstate "press Cancel" closebox)
+  steps+=("command 32808" dstate)
+  for object in DOOR_WOODEN MONSTER_BEETLE WALLITEM_SWITCH FLOORITEM_PLATE FOOD_BREAD; do
+    steps+=("choose $object" "press Clone" dstate "press Cancel")
+  done
+  steps+=(closebox)
+  steps+=("command 32812" "choose WALLSET_TOWER" dstate "press Edit" dstate "press Cancel" closebox)
+  steps+=("command 32825" "choose ATTACK_METHOD_KICK" dstate "press Clone" dstate "press Cancel" closebox)
+  steps+=("command 32830" "choose SPELL_DU_NI_NEM" dstate "press Add" dstate "press Cancel" closebox)
+  for item in hall_words mirror_bryn hall_bread hall_torch hall_potion hall_plate door_west door_west_frame \
+    guard_switch guard_alcove iron_key guard_chest beetle_1 creak_trigger creak_words \
+    creak_counter creak_relay creak_shooter nook_secret nook_bomb key_plate skeleton_1 hole vault_bow \
+    vault_quiver vault_scroll vault_book vault_map stairs_down stairs_up cave_damp nest_portal \
+    cave_nest cave_troll gate_leave; do
+    steps+=("item $item" dstate "press Cancel")
+  done
+  steps+=("command 32814" close)
+  edit 0 "${steps[@]}"
+  grep -q "^script:\|Sanitizer\|runtime error" "$work/err.txt" && { cat "$work/err.txt"; fail "a report"; }
+  [ "$(grep -c '^dialog ' "$work/out.txt")" -eq "$(printf '%s\n' "${steps[@]}" | grep -cx dstate)" ] ||
+    { cat "$work/out.txt"; fail "a command without its dialog"; }
+  grep "cancel$" "$work/out.txt" | grep -q "^item" || fail "no item dialog"
+  grep -q "^item .* ok$" "$work/out.txt" && fail "a cancelled item dialog changed its item"
+  (cd "$work" && "$tool" compile "$sample" --data "$installed" > compile.txt 2>&1) || { cat "$work/compile.txt"; fail "the saved text does not compile"; }
+  ;;
 *)
   fail "no such case"
   ;;
