@@ -14,9 +14,6 @@ VYR_TRACE_MODULE("EditItemSlots")
 
 namespace {
 
-const char* const captionAddItem = "Add Item";
-const char* const textTableFull = "There is no room for another item in this dungeon.";
-
 // A slot's controls after its box: E, A, D.
 constexpr int32_t controlsPerSlot = 4;
 constexpr int32_t offsetEdit = 1;
@@ -89,11 +86,8 @@ void EditItemSlots::OnEditItemAdd(int32_t slot) {
   VyrModule* module = EditCommonContext.module;
   ObjectDefinition* object = nullptr;
   if (!SelectObject(nullptr, object, mode) || object == nullptr) return;
-  const int16_t item = module->CreateNewItem(object);
-  if (item <= 0) {
-    EditCurrentPrompt().Message(captionAddItem, textTableFull, EditPromptIcon::Warning, EditPromptButtons::Ok);
-    return;
-  }
+  const int16_t item = EditCreateItem(*module, object);
+  if (item == 0) return;
   module->items[item].position = TilePositionCentre;
   EnsureValidIdentifier(*module, item, x_, y_, level_);
   items_[slot] = item;

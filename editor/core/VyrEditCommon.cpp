@@ -6,6 +6,7 @@
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "editor/core/EditItemDispatch.h"
+#include "editor/core/EditPrompt.h"
 #include "editor/core/EditTextPainter.h"
 #include "editor/core/VyrEditUsedMarks.h"
 #include "module/VyrModule.h"
@@ -18,6 +19,8 @@ EditCommonContextState EditCommonContext = {nullptr, nullptr, nullptr, nullptr, 
 namespace {
 
 const char* const partyId = "PARTY";
+const char* const captionAddItem = "Add Item";
+const char* const textTableFull = "There is no room for another item in this dungeon.";
 
 template <typename Record, int Capacity>
 Record* RecordOf(const VyrDataTable<Record, Capacity>& table, int32_t number) {
@@ -143,6 +146,14 @@ const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId) {
 }
 
 const char* EditUniqueIDText(int32_t uniqueId) { return EditUniqueIDText(EditCommonContext.data, uniqueId); }
+
+int16_t EditCreateItem(VyrModule& module, ObjectDefinition* object) {
+  VYR_TRACE();
+  const int16_t item = module.CreateNewItem(object);
+  if (item > 0) return item;
+  EditCurrentPrompt().Message(captionAddItem, textTableFull, EditPromptIcon::Warning, EditPromptButtons::Ok);
+  return 0;
+}
 
 bool EditItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool nested) {
   VYR_TRACE(item, x, y, level, nested);

@@ -60,6 +60,10 @@ const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId);
 // The same in the context's catalogue.
 const char* EditUniqueIDText(int32_t uniqueId);
 
+// A new item of the type in the module; 0 after telling the user the item
+// table is full.
+int16_t EditCreateItem(VyrModule& module, ObjectDefinition* object);
+
 // Opens the property dialog of the item lying on the tile (or nested in
 // another item); true when the user confirmed it, and what the item names
 // is marked as used. False for spells, clouds and the dialogs not built.

@@ -16,8 +16,6 @@ namespace {
 
 const char* const captionDeleteItem = "Delete Item";
 const char* const textStillReferenced = "This item is referenced by others.\nDo you still wish to delete it?";
-const char* const captionAddItem = "Add Item";
-const char* const textTableFull = "There is no room for another item in this dungeon.";
 
 constexpr int32_t selectFloorTileContents = 27;
 constexpr int32_t selectWallTileContents = 28;
@@ -85,11 +83,8 @@ void CDlgEdit::OnButtonAdd() {
       object == nullptr) {
     return;
   }
-  const int16_t item = module->CreateNewItem(object);
-  if (item <= 0) {
-    EditCurrentPrompt().Message(captionAddItem, textTableFull, EditPromptIcon::Warning, EditPromptButtons::Ok);
-    return;
-  }
+  const int16_t item = EditCreateItem(*module, object);
+  if (item == 0) return;
   module->AddItemToTile(item, static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(level),
                         NewItemPosition(*object, wallTile), false);
   EnsureValidIdentifier(*module, item, x, y, level);
