@@ -90,7 +90,10 @@ constexpr const char* hitKeys[] = {
 };
 static_assert(firstHitSound + std::size(hitKeys) == ObjectSoundCount);
 
-constexpr int monsterAttackSlot = 4;
+// Close, ranged and movement attack bitmaps take three slots each, as the
+// writer and the monster editor keep them.
+constexpr int monsterCloseSlot = 4;
+constexpr int monsterRangedSlot = 7;
 constexpr int monsterMovementSlot = 10;
 
 }  // namespace
@@ -209,13 +212,13 @@ void VyrConvertText::MonsterAttackBitmaps(const char* name, const char* token,
 void VyrConvertText::CTOptionCloneMonsterBitmapsAttackClose(const char* token,
                                                             ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  MonsterAttackBitmaps("BITMAPS_ATTACK_CLOSE", token, definition, monsterAttackSlot);
+  MonsterAttackBitmaps("BITMAPS_ATTACK_CLOSE", token, definition, monsterCloseSlot);
 }
 
 void VyrConvertText::CTOptionCloneMonsterBitmapsAttackRanged(const char* token,
                                                              ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  MonsterAttackBitmaps("BITMAPS_ATTACK_RANGED", token, definition, monsterAttackSlot);
+  MonsterAttackBitmaps("BITMAPS_ATTACK_RANGED", token, definition, monsterRangedSlot);
 }
 
 void VyrConvertText::CTOptionCloneMonsterBitmapsAttackMovement(const char* token,

@@ -247,12 +247,12 @@ TEST_F(VyrConvertTextObjects, Bitmaps) {
   });
 }
 
-TEST_F(VyrConvertTextObjects, CloseAndRangedAttackBitmapsShareTheirSlots) {
+TEST_F(VyrConvertTextObjects, CloseAndRangedAttackBitmapsKeepTheirOwnSlots) {
   Fresh();
   convert->CTOptionCloneMonsterBitmapsAttackClose("BITMAPS_ATTACK_CLOSE=(B1,B2,B3)", &definition);
-  EXPECT_EQ(Main(definition, 7), "99,99,99,99,1,2,3");
+  EXPECT_EQ(Main(definition, 10), "99,99,99,99,1,2,3,99,99,99");
   convert->CTOptionCloneMonsterBitmapsAttackRanged("BITMAPS_ATTACK_RANGED=(B4,B5,B6)", &definition);
-  EXPECT_EQ(Main(definition, 7), "99,99,99,99,4,5,6");
+  EXPECT_EQ(Main(definition, 10), "99,99,99,99,1,2,3,4,5,6");
   EXPECT_TRUE(Criticals().empty());
 }
 
