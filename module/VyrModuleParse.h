@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "module/VyrModuleSectionKeys.h"
 
@@ -50,7 +51,10 @@ void ParseSpells(VyrModule* module, utilFileConfig* reader);
 void ParseObjects(VyrModule* module, utilFileConfig* reader);
 // One line into a zeroed record: false when it names no object to clone
 // (the caller drops the record), else true with the record in the catalogue.
-bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record);
+// The earlier lines' records lend a clone of theirs the references they
+// still hold as texts.
+bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record,
+                        const std::vector<ModuleObjectRecord*>& earlier);
 
 // --- Audio and graphics assignments (VyrModuleParseAssign.cpp) -----------------------
 void ParseAudioParty(VyrModule* module, utilFileConfig* reader);

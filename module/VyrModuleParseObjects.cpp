@@ -271,9 +271,30 @@ void ReadOptions(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* 
   }
 }
 
+// A clone of a type added on an earlier line takes over the object
+// references that type still holds as texts, so they resolve for both.
+void CopyPendingTexts(const std::vector<ModuleObjectRecord*>& earlier, int16_t baseUniqueId,
+                      ObjectRefTexts* texts) {
+  VYR_TRACE(baseUniqueId);
+  for (const ModuleObjectRecord* other : earlier) {
+    if (other->definition.uniqueId != baseUniqueId) continue;
+    for (int i = 0; i < ObjectBodyPartCount; ++i) texts->bodyParts[i] = CopyText(other->texts.bodyParts[i]);
+    texts->ceilingObject = CopyText(other->texts.ceilingObject);
+    for (int i = 0; i < ObjectConversionCount; ++i) {
+      const ConversionRefTexts& from = other->texts.conversions[i];
+      ConversionRefTexts& to = texts->conversions[i];
+      to.newObject = CopyText(from.newObject);
+      to.actionObject1 = CopyText(from.actionObject1);
+      to.actionObject2 = CopyText(from.actionObject2);
+    }
+    return;
+  }
+}
+
 }  // namespace
 
-bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record) {
+bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record,
+                        const std::vector<ModuleObjectRecord*>& earlier) {
   VYR_TRACE(record);
   VyrConvertText* converter = module->converter;
   ParseReadAddWord(module, reader);
@@ -289,6 +310,7 @@ bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectR
   record->definition.name = CopyText(original->name);
   record->definition.firstInfoText = CopyText(original->firstInfoText);
   record->definition.secondInfoText = CopyText(original->secondInfoText);
+  CopyPendingTexts(earlier, original->uniqueId, &record->texts);
   if (reader->HasMoreStrings()) ReadOptions(module, reader, record, newId);
   converter->EndOfLine(reader);
   module->AddModuleObject(record);
@@ -306,7 +328,7 @@ void ParseObjects(VyrModule* module, utilFileConfig* reader) {
     ModuleObjectRecord* record = nullptr;
     VYR_MALLOC(record, sizeof(ModuleObjectRecord), VyrCategoryObject);
     memset(record, 0, sizeof(ModuleObjectRecord));
-    if (ParseObjectsCommon(module, reader, record)) {
+    if (ParseObjectsCommon(module, reader, record, records)) {
       records.push_back(record);
     } else {
       VYR_FREE(record, VyrCategoryObject);

@@ -107,6 +107,30 @@ TEST_F(VyrModuleParseObjectsTest, AConversionNamingALaterObjectResolves) {
   EXPECT_EQ(later, Object("SWORD2")->conversions[ConvertUse].newObject);
 }
 
+TEST_F(VyrModuleParseObjectsTest, ACloneOfAnAddedTypeTakesOverTheReferencesItWaitsFor) {
+  Compile(
+      "[New - Objects]\n"
+      "ADD\tSWORD2\tCLONES=(SWORD)\tCONVERT_USE=(NEW_OBJECT:SWORD4,ACTION_OBJECT1:SWORD)\t"
+      "CONVERT_RUST=(NEW_OBJECT:SWORD4)\n"
+      "ADD\tSWORD3\tCLONES=(SWORD2)\tCONVERT_RUST=(NEW_OBJECT:SWORD)\n"
+      "ADD\tRAT2\tCLONES=(RAT)\tBODY=(SWORD4,NULL,NULL,NULL,NULL,NULL,1,2)\n"
+      "ADD\tRAT3\tCLONES=(RAT2)\n"
+      "ADD\tSWORD4\tCLONES=(SWORD)\n");
+  EXPECT_TRUE(Lines(VyrErrorLogCritical).empty()) << Lines(VyrErrorLogCritical)[0];
+  const int16_t swordNo = data->GetObjectNo(sword);
+  const int16_t sword4 = data->GetObjectNo(Object("SWORD4"));
+  ASSERT_GE(sword4, 0);
+  // Inherited where the clone says nothing, its own where it does.
+  const ObjectDefinition* sword3 = Object("SWORD3");
+  ASSERT_NE(nullptr, sword3);
+  EXPECT_EQ(sword4, sword3->conversions[ConvertUse].newObject);
+  EXPECT_EQ(swordNo, sword3->conversions[ConvertUse].actionObject1);
+  EXPECT_EQ(swordNo, sword3->conversions[ConvertRust].newObject);
+  EXPECT_EQ(sword4, Object("SWORD2")->conversions[ConvertRust].newObject);
+  EXPECT_EQ(sword4, Object("RAT3")->bodyParts[0]);
+  EXPECT_EQ(sword4, module->addedObjects[3]->definition.bodyParts[0]);
+}
+
 TEST_F(VyrModuleParseObjectsTest, ARepeatedSectionIsReported) {
   Compile("[New - Objects]\n[New - Objects]\n");
   EXPECT_EQ((Messages{"2: [New - Objects] already defined."}), Lines(VyrErrorLogCritical));
