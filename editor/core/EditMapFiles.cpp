@@ -8,7 +8,7 @@
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditFiles.h"
-#include "editor/core/VyrEditLoad.h"
+#include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrEditNewDungeon.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"

@@ -53,3 +53,25 @@ void EnsureValidIdentifier(VyrModule& module, int16_t item, int x, int y, int le
   }
   VYR_STRALLOC(record.identifier, candidate.c_str(), VyrCategoryItemData);
 }
+
+std::vector<int16_t> EnsureItemIdentifiers(VyrModule& module) {
+  VYR_TRACE();
+  std::vector<int16_t> named;
+  for (int slot = 1; slot < ItemTableSize; ++slot) {
+    const ItemRecord& record = module.items[slot];
+    if (record.object == -1 || record.identifier != nullptr) continue;
+    const int16_t item = static_cast<int16_t>(slot);
+    uint8_t x = 0;
+    uint8_t y = 0;
+    uint8_t level = 0;
+    module.GetItemXYZ(item, x, y, level, 0, 0, 0, false);
+    // Inner cells begin at the border, so x 0 means the item lies on none.
+    if (x != 0) {
+      EnsureValidIdentifier(module, item, x, y, level);
+    } else {
+      EnsureValidIdentifier(module, item, CoordinateNone, CoordinateNone, CoordinateNone);
+    }
+    named.push_back(item);
+  }
+  return named;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class VyrModule;
 
@@ -13,3 +14,8 @@ class VyrModule;
 // Only the low byte of x, y and level counts. An item that has an
 // identifier keeps it.
 void EnsureValidIdentifier(VyrModule& module, int16_t item, int x, int y, int level);
+
+// Gives every item in use without identifier one: from the cell whose chain
+// holds it, or as an item on no cell (carried, held, in the editor's pile).
+// Answers the items it named.
+std::vector<int16_t> EnsureItemIdentifiers(VyrModule& module);

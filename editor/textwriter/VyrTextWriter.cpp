@@ -1,8 +1,11 @@
 #include "editor/textwriter/VyrTextWriter.h"
 
 #include <iterator>
+#include <vector>
 
+#include "editor/textwriter/VyrEditIdentifiers.h"
 #include "module/VyrModule.h"
+#include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
@@ -103,6 +106,23 @@ class ExclusionScope {
   VyrModule& module_;
 };
 
+// An item without identifier would be written "NULL", a line the reader
+// drops: for one save it is named as the editor names items, and the name
+// goes again afterwards, so the module is left as it was.
+class NamingScope {
+ public:
+  explicit NamingScope(VyrModule& module) : module_(module), named_(EnsureItemIdentifiers(module)) {}
+  ~NamingScope() {
+    for (const int16_t item : named_) VYR_FREE(module_.items[item].identifier, VyrCategoryItemData);
+  }
+  NamingScope(const NamingScope&) = delete;
+  NamingScope& operator=(const NamingScope&) = delete;
+
+ private:
+  VyrModule& module_;
+  std::vector<int16_t> named_;
+};
+
 }  // namespace
 
 void SMTWriteLine(std::string& out, const std::string& line) {
@@ -125,6 +145,7 @@ void SMTPrintHeader(std::string& out, const char* title) {
 
 std::string SMTModuleText(VyrModule& module) {
   VYR_TRACE();
+  NamingScope naming(module);
   std::string out;
   SMTWriteLine(out, StarLine());
   SMTWriteLine(out, TitleLine(bannerTitle));

@@ -142,4 +142,31 @@ TEST_F(VyrTextWriterAllKindsTest, ASaveWithoutPiledItemsChangesNothingInTheModul
   EXPECT_NE(kept.find("CONDITION=(VALUE:counter,"), std::string::npos);
 }
 
+TEST_F(VyrTextWriterAllKindsTest, ItemsWithoutIdentifierAreWrittenUnderANameAndReadBack) {
+  // A placed item, a carried container and the item it holds, all unnamed.
+  std::vector<int16_t> unnamed;
+  for (const char* name : {"beetle", "troll_chest", "chest_key", "arrow_1"}) {
+    const int16_t item = ItemNamed(name);
+    ASSERT_NE(item, 0) << name;
+    utilFree(module->items[item].identifier, VyrCategoryItemData);
+    module->items[item].identifier = nullptr;
+    unnamed.push_back(item);
+  }
+  const std::string before = DumpModule(*module);
+  const std::string text = SavedWithout({});
+  EXPECT_EQ(DumpModule(*module), before);
+  for (const int16_t item : unnamed) EXPECT_EQ(module->items[item].identifier, nullptr);
+  EXPECT_EQ(("\n" + text).find("\nNULL\t"), std::string::npos);
+  EXPECT_NE(text.find("HOLDS=(refxx250250-"), std::string::npos);
+  EXPECT_NE(text.find("CARRYING=(refxx250250-"), std::string::npos);
+
+  int itemsBefore = 0;
+  for (const ItemRecord& record : module->items) itemsBefore += record.object != -1 ? 1 : 0;
+  module.reset();  // the catalogue takes one module at a time
+  const utilTrackedPtr<VyrModule> again = Loaded(folder / "w1.txt");
+  int itemsAfter = 0;
+  for (const ItemRecord& record : again->items) itemsAfter += record.object != -1 ? 1 : 0;
+  EXPECT_EQ(itemsAfter, itemsBefore);
+}
+
 }  // namespace
