@@ -37,6 +37,24 @@ constexpr int ConvertTargetCount = 8;
 constexpr int ConvertCarriedCount = 8;
 constexpr int ConvertHeldCount = 16;
 
+// The ranges of the values the converters take; what is outside is
+// clamped. The editor's text writer keeps to them, so that what it writes
+// reads back as written.
+struct ConvertRange {
+  int32_t least;
+  int32_t most;
+};
+// A coordinate of a LOCATION, a DESTINATION or a party's place, and its level.
+constexpr ConvertRange ConvertPlaceRange = {0, 200};
+// A character's STATS (whole points), ATTRS, HIDDEN rates and OTHER values.
+constexpr ConvertRange ConvertHealthRange = {1, 999};
+constexpr ConvertRange ConvertStaminaRange = {1, 999};
+constexpr ConvertRange ConvertManaRange = {0, 999};
+constexpr ConvertRange ConvertAttributeRange = {1, 255};
+constexpr ConvertRange ConvertRateRange = {1, 9999};
+constexpr ConvertRange ConvertFoodRange = {-1, 30000};
+constexpr ConvertRange ConvertInjuryRange = {0, 63};
+
 // The options of a wall, hidden or floor trigger, handed on to the trigger
 // the items section builds. The caller sets the defaults; an option that is
 // absent leaves its field alone.

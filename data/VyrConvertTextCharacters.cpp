@@ -48,9 +48,9 @@ void VyrConvertText::CTCharStats(const char* token, int32_t* health, int32_t* st
                                  int32_t* mana) {
   VYR_TRACE(token);
   if (!SplitExactly("STATS", token, 3, messageStats)) return;
-  *health = CTIntegerRange(values[0], 1, 999) * tenths;
-  *stamina = CTIntegerRange(values[1], 1, 999) * tenths;
-  *mana = CTIntegerRange(values[2], 0, 999) * tenths;
+  *health = CTIntegerRange(values[0], ConvertHealthRange.least, ConvertHealthRange.most) * tenths;
+  *stamina = CTIntegerRange(values[1], ConvertStaminaRange.least, ConvertStaminaRange.most) * tenths;
+  *mana = CTIntegerRange(values[2], ConvertManaRange.least, ConvertManaRange.most) * tenths;
 }
 
 void VyrConvertText::CTCharExp(const char* token, const ExperienceLevel* table,
@@ -94,23 +94,24 @@ void VyrConvertText::CharacterSix(const char* name, const char* token, int lowes
 void VyrConvertText::CTCharAttrs(const char* token,
                                  int32_t* const attributes[ConvertCharacterAttributeCount]) {
   VYR_TRACE(token);
-  CharacterSix("ATTRS", token, 1, 255, tenths, messageAttrs, attributes);
+  CharacterSix("ATTRS", token, ConvertAttributeRange.least, ConvertAttributeRange.most, tenths, messageAttrs,
+               attributes);
 }
 
 void VyrConvertText::CTCharHidden(const char* token,
                                   int32_t* const rates[ConvertCharacterAttributeCount]) {
   VYR_TRACE(token);
-  CharacterSix("HIDDEN", token, 1, 9999, 1, messageHidden, rates);
+  CharacterSix("HIDDEN", token, ConvertRateRange.least, ConvertRateRange.most, 1, messageHidden, rates);
 }
 
 void VyrConvertText::CTCharOther(const char* token, int32_t* food, int32_t* water, int32_t* poison,
                                  int32_t* injuries) {
   VYR_TRACE(token);
   if (!SplitExactly("OTHER", token, 4, messageOther)) return;
-  *food = CTIntegerRange(values[0], -1, 30000);
-  *water = CTIntegerRange(values[1], -1, 30000);
+  *food = CTIntegerRange(values[0], ConvertFoodRange.least, ConvertFoodRange.most);
+  *water = CTIntegerRange(values[1], ConvertFoodRange.least, ConvertFoodRange.most);
   *poison = CTIntegerPositive(values[2]);
-  *injuries = CTIntegerRange(values[3], 0, 63);
+  *injuries = CTIntegerRange(values[3], ConvertInjuryRange.least, ConvertInjuryRange.most);
 }
 
 void VyrConvertText::CTCharBitmaps(const char* token, int16_t* mirrorPortrait,

@@ -25,14 +25,15 @@ constexpr int hiddenColumn = 174;
 constexpr int32_t tenths = 10;
 constexpr const char* noPortrait = "???";
 
-// The comma-separated values of the character's fields, each divided by divisor.
+// The comma-separated values of the character's fields, each divided by
+// divisor and kept within what the reader takes.
 template <size_t Count>
 std::string Values(const CharacterRecord& character, const CharacterField (&fields)[Count],
-                   int32_t divisor) {
+                   int32_t divisor, const ConvertRange& range) {
   std::string values;
   for (size_t i = 0; i < Count; ++i) {
     if (i > 0) values += ',';
-    values += std::to_string(character.*fields[i] / divisor);
+    values += std::to_string(SMTWithin(character.*fields[i] / divisor, range));
   }
   return values;
 }
@@ -51,8 +52,9 @@ void SMTCharacter(const VyrModule& module, std::string& out, const CharacterReco
   if (!title.empty()) line += "TITLE=(" + title + ")\t";
   SMTPad(line, genderColumn);
   line += character.female != 0 ? "GENDER=(F)\t" : "GENDER=(M)\t";
-  line += utilFormat("STATS=(%i,%i,%i)\t", character.health / tenths, character.stamina / tenths,
-                     character.mana / tenths);
+  line += utilFormat("STATS=(%i,%i,%i)\t", SMTWithin(character.health / tenths, ConvertHealthRange),
+                     SMTWithin(character.stamina / tenths, ConvertStaminaRange),
+                     SMTWithin(character.mana / tenths, ConvertManaRange));
   SMTPad(line, expColumn);
   const VyrData& data = *module.data;
   line +=
@@ -60,11 +62,12 @@ void SMTCharacter(const VyrModule& module, std::string& out, const CharacterReco
                  SMTGetExp(data, character.experience[1]), SMTGetExp(data, character.experience[2]),
                  SMTGetExp(data, character.experience[3]));
   SMTPad(line, attrsColumn);
-  line += "ATTRS=(" + Values(character, BaseAttributes, tenths) + ")\t";
+  line += "ATTRS=(" + Values(character, BaseAttributes, tenths, ConvertAttributeRange) + ")\t";
   SMTPad(line, hiddenColumn);
-  line += "HIDDEN=(" + Values(character, HiddenRates, 1) + ")\t";
-  line += utilFormat("OTHER=(%i,%i,%i,%i)\t", character.food, character.water, character.poison,
-                     character.injuries);
+  line += "HIDDEN=(" + Values(character, HiddenRates, 1, ConvertRateRange) + ")\t";
+  line += utilFormat("OTHER=(%i,%i,%i,%i)\t", SMTWithin(character.food, ConvertFoodRange),
+                     SMTWithin(character.water, ConvertFoodRange), character.poison,
+                     SMTWithin(character.injuries, ConvertInjuryRange));
   line += "BITMAPS=(PORTRAIT_MIRROR:" + Portrait(module, character.mirrorPortraitBitmap) +
           ",PORTRAIT_PARTY:" + Portrait(module, character.partyPortraitBitmap) +
           ",HAND_WEAPON:" + SMTSafeId(module, SMTRef::Bitmap, character.handWeaponBitmap) +

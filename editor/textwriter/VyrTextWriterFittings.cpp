@@ -182,8 +182,8 @@ const char* DamageWord(uint8_t type) {
 void Teleporter(const VyrModule& module, std::string& line, const TeleporterRecord& teleporter) {
   VYR_TRACE(teleporter.destX, teleporter.destY, teleporter.destLevel);
   line += Option("OPBY", Id(module, SMTRef::Object, teleporter.operatedBy));
-  line += Option("DESTINATION", utilFormat("%i,%i,%i", teleporter.destX - LevelBorder,
-                                           teleporter.destY - LevelBorder, teleporter.destLevel));
+  line += Option("DESTINATION", utilFormat("%i,%i,%i", SMTPlaceCoordinate(teleporter.destX),
+                                           SMTPlaceCoordinate(teleporter.destY), SMTPlaceLevel(teleporter.destLevel)));
   SMTDungeonItemTeleporterOptions(module, line, teleporter);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -106,6 +107,12 @@ double SMTGetExp(const VyrData& data, int32_t points) {
   }
   return ExperienceLevelCount - 1;
 }
+
+int32_t SMTWithin(int32_t value, const ConvertRange& range) { return std::clamp(value, range.least, range.most); }
+
+int SMTPlaceCoordinate(uint8_t stored) { return SMTWithin(stored - LevelBorder, ConvertPlaceRange); }
+
+int SMTPlaceLevel(uint8_t stored) { return SMTWithin(stored, ConvertPlaceRange); }
 
 const char* SMTGetDirection(uint8_t direction) {
   return direction < std::size(directionWords) ? directionWords[direction] : "";

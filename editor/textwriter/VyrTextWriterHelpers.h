@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/VyrConvertText.h"
+
 class VyrData;
 class VyrModule;
 struct BitmapDefinition;
@@ -37,6 +39,15 @@ enum FloorDamage : uint8_t {
   FloorDamageStamina = 11,
   FloorDamageMana = 12
 };
+
+// A value as the text gives it, kept within the range its reader takes, so
+// that it reads back as it is written.
+int32_t SMTWithin(int32_t value, const ConvertRange& range);
+// A tile coordinate or a level number of a LOCATION, a DESTINATION or a
+// party's place as the text gives it: the stored coordinate less the
+// border, the level as stored, each within the reader's range.
+int SMTPlaceCoordinate(uint8_t stored);
+int SMTPlaceLevel(uint8_t stored);
 
 // Experience points as a fractional level, 0.0 to 15.0.
 double SMTGetExp(const VyrData& data, int32_t points);

@@ -66,8 +66,8 @@ void SMTHintOracleLocations(VyrModule& module, std::string& out) {
   VYR_TRACE(module.locationHintCount);
   SMTPrintHeader(out, "Hint Oracle - Locations");
   SMTForEachEntry(module.locationHints, module.locationHintCount, [&](const LocationHint& hint) {
-    SMTWriteLine(out, utilFormat("LOCATION=(%i,%i,%i)", hint.x - LevelBorder, hint.y - LevelBorder,
-                                 hint.level) +
+    SMTWriteLine(out, utilFormat("LOCATION=(%i,%i,%i)", SMTPlaceCoordinate(hint.x), SMTPlaceCoordinate(hint.y),
+                                 SMTPlaceLevel(hint.level)) +
                           Radius(hint));
     WritePages(out, hint, locationWidth);
   });

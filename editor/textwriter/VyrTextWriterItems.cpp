@@ -24,6 +24,16 @@ constexpr int32_t runeMask = 0xFFFFFF;
 // Two tab stops where a kind without a tile position has none.
 constexpr const char* noPosition = "\t\t";
 
+// A cell's coordinate as an item line gives it: the stored one less the
+// border. The reader takes -1 for no cell, so the border's column 4 is
+// written 255, which it stores as 4 again.
+int ItemCoordinate(int stored) {
+  constexpr int noCell = -1;
+  constexpr int byteWrap = 256;
+  const int text = stored - LevelBorder;
+  return text == noCell ? text + byteWrap : text;
+}
+
 bool IsPlacedItem(const VyrModule& module, int16_t item) {
   return item > 0 && item < ItemTableSize && module.items[item].object != -1;
 }
@@ -143,7 +153,7 @@ void SMTDungeonItems(VyrModule& module, std::string& out) {
     if (level == nullptr || number >= CoordinateNone) continue;
     for (int y = 0; y < level->height; ++y) {
       for (int x = 0; x < level->width; ++x) {
-        const SMTPlace place = {x - LevelBorder, y - LevelBorder, number};
+        const SMTPlace place = {ItemCoordinate(x), ItemCoordinate(y), number};
         int steps = 0;
         for (int16_t item = module.FirstItemOnTile(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
                                                    static_cast<uint8_t>(number));

@@ -109,7 +109,7 @@ void WriteSounds(VyrModule& module, std::string& out, const char* title, const c
 
 // A party's place as "x,y,level,facing", the coordinates inside the border.
 std::string Place(uint8_t x, uint8_t y, uint8_t level, uint8_t facing) {
-  return utilFormat("%i,%i,%i,%s", x - LevelBorder, y - LevelBorder, level,
+  return utilFormat("%i,%i,%i,%s", SMTPlaceCoordinate(x), SMTPlaceCoordinate(y), SMTPlaceLevel(level),
                     SMTGetDirection(facing));
 }
 
