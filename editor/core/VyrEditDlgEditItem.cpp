@@ -1,12 +1,10 @@
 #include "editor/core/VyrEditDlgEditItem.h"
 
-#include <cstring>
-
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgSelectLocation.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStartRecords.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleItemFields.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItem")
@@ -85,16 +83,6 @@ TriggerRecord* EditRebuildTrigger(const TriggerRecord* old) {
   VYR_TRACE(old);
   TriggerRecord* trigger = nullptr;
   VYR_MALLOC(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-  if (old != nullptr) {
-    std::memcpy(trigger, old, sizeof(TriggerRecord));
-  } else {
-    std::memset(trigger, 0, sizeof(TriggerRecord));
-    trigger->operatedBy = -1;
-    trigger->sound = -1;
-    trigger->direction = DirectionAny;
-    trigger->on = 1;
-    trigger->probability = 100;
-    ItemFields::SetDefaultCondition(*trigger);
-  }
+  *trigger = old != nullptr ? *old : EditStartTrigger();
   return trigger;
 }

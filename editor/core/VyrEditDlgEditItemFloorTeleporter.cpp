@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/core/VyrEditCommon.h"
+#include "editor/textwriter/VyrEditStartRecords.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -13,10 +14,10 @@ namespace {
 constexpr int32_t selectFloorOperatedBy = 29;
 constexpr int32_t selectSoundsAndPlaylists = 1;
 
-// A teleporter without its record yet shows these.
-const TeleporterRecord fresh = {-1, -1, 0, 100, 0, 0, 0};
-
+// A teleporter without its record yet shows the one its first OK makes; its
+// destination, the item's own cell, comes from Destination.
 const TeleporterRecord& Shown(const ItemRecord& item) {
+  static const TeleporterRecord fresh = EditStartTeleporter(0, 0, 0);
   const TeleporterRecord* teleporter = item.Floor()->teleporter;
   return teleporter != nullptr ? *teleporter : fresh;
 }

@@ -4,6 +4,7 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStartRecords.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -44,29 +45,20 @@ void CDlgEditItemFloorTrigger::OnInitDialog() {
   VYR_TRACE(item->number);
   const FloorItemData* floor = item->Floor();
   state = floor->inactive == 0 ? 0 : 1;
-  const TriggerRecord* trigger = floor->trigger;
-  if (trigger != nullptr) {
-    constantWeight = trigger->constantWeight != 0;
-    disableSelf = trigger->disableSelf != 0;
-    delay = std::to_string(trigger->delay);
-    probability = std::to_string(trigger->probability);
-    direction = DirectionRow(trigger->direction);
-    onOver = OnOverRow(trigger->on, trigger->over);
-    action = trigger->operation <= TriggerDestroyTargets ? trigger->operation : -1;
-    // Numbers outside their tables or naming empty slots show as none.
-    operatedBy = EditObjectRecord(trigger->operatedBy);
-    sound = EditSoundRecord(trigger->sound);
-  } else {
-    constantWeight = disableSelf = false;
-    delay = "0";
-    probability = "100";
-    direction = directionRowAny;
-    onOver = 0;
-    action = TriggerNull;
-    operatedBy = nullptr;
-    sound = nullptr;
-  }
-  targets.Load(trigger);
+  // An item without a trigger shows the one its first OK makes.
+  const TriggerRecord start = EditStartTrigger();
+  const TriggerRecord* trigger = floor->trigger != nullptr ? floor->trigger : &start;
+  constantWeight = trigger->constantWeight != 0;
+  disableSelf = trigger->disableSelf != 0;
+  delay = std::to_string(trigger->delay);
+  probability = std::to_string(trigger->probability);
+  direction = DirectionRow(trigger->direction);
+  onOver = OnOverRow(trigger->on, trigger->over);
+  action = trigger->operation <= TriggerDestroyTargets ? trigger->operation : -1;
+  // Numbers outside their tables or naming empty slots show as none.
+  operatedBy = EditObjectRecord(trigger->operatedBy);
+  sound = EditSoundRecord(trigger->sound);
+  targets.Load(floor->trigger);
   SetEditBoxValueObject(operatedByText, operatedBy);
   SetEditBoxValueSound(soundText, sound);
 }

@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
+#include "editor/textwriter/VyrEditStartRecords.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -257,7 +258,9 @@ RandomContentMessage RandomFloors(VyrModule& module, int level, int total, Locat
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
     const int16_t object = DrawType(typeCount, objects);
     if (!HasFreeSlots(module, 1)) return Placement::NoSlot;
-    PlaceNewItem(module, object, x, y, levelNumber, TilePositionCentre);
+    const int16_t item = PlaceNewItem(module, object, x, y, levelNumber, TilePositionCentre);
+    // What its dialog needs before it confirms, so that its line reads back.
+    EditCompleteRandomFloor(module, item, x, y, levelNumber);
     return Placement::Placed;
   });
 }

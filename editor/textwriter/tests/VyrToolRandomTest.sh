@@ -1,10 +1,12 @@
 #!/bin/bash
 # vyrtool random: random content on a level of a dungeon text, written again.
 # The same seed writes the same file; wall items on a room against the
-# level's border hang on inner walls and survive a reload; the operation's
-# message is printed and what was placed is written. The exit code says
-# whether the text was written (0), not (1), or the command was used
-# wrongly (2).
+# level's border hang on inner walls and survive a reload; every kind's
+# items compile, trigger and teleporter floors with the records their
+# dialogs start from. An operation that refuses places nothing, writes
+# nothing and says why on standard error; one that runs out of places keeps
+# what it placed and prints its message. The exit code says whether the text
+# was written (0), not (1), or the command was used wrongly (2).
 set -u
 tool="$1"
 installed="$2"
@@ -73,16 +75,60 @@ for kind in "standards --objects MISC_TORCH,FOOD_BREAD --weights 100,0,0" \
     fail "$kind: compiles with critical errors"
 done
 
-# Messages: printed, and the text written with what was placed.
-expect 0 doors "$work/room.txt" "$work/d.txt" --level 0 --total 3 --objects DOOR_WOODEN,FLOORITEM_DOORFRAME --seed 1
-grep -qx "No locations available for object" "$work/out.txt" || fail "doors in a room: $(cat "$work/out.txt")"
+# Every floor kind, one at a time: its line reads back without a critical
+# error, or with the one naming what random content cannot choose or what
+# the one level of the dungeon does not allow.
+floors() {  # floors TYPE CRITICAL: places two of the type and compiles
+  expect 0 floors "$work/maze.txt" "$work/f.txt" --level 0 --total 2 --weights 1,1,1 --objects "$1" --seed 5
+  "$tool" compile "$work/f.txt" --data "$installed" --seed 1 > "$work/f.out" 2>&1
+  [ "$(grep -c "CRITICAL" "$work/f.log")" -eq $((${2:+2})) ] || { cat "$work/f.log"; fail "$1: critical errors"; }
+  [ -z "$2" ] || [ "$(grep -c "$2" "$work/f.log")" -eq 2 ] || { cat "$work/f.log"; fail "$1: not \"$2\""; }
+}
+for floor in FLOORITEM_PLATE FLOORITEM_TRIGGER FLOORITEM_TELEPORTER \
+             FLOORITEM_TEXT FLOORITEM_DAMAGER FLOORITEM_SECRET FLOORITEM_WALLSET FLOORITEM_GLOWSTONE \
+             FLOORITEM_ATTRACTOR FLOORITEM_SOUND FLOORITEM_TABLE FLOORITEM_HOLE FLOORITEM_EXIT FLOORITEM_FOOTPRINTS; do
+  floors "$floor" ""
+done
+floors FLOORITEM_GENERATOR "Monster generator does not generate anything."
+floors FLOORITEM_SHOP_COUNTER_BUY "Shop counter is not associated with a shop."
+floors FLOORITEM_PIT "This pit is on the lowest level"
+floors FLOORITEM_STAIRS_DOWN "These stairs are on the lowest level"
+expect 0 floors "$work/maze.txt" "$work/t.txt" --level 0 --total 1 --weights 1,1,1 --objects FLOORITEM_PLATE --seed 5
+grep -qE "FLOORITEM_PLATE	.*OPBY=\(PARTY\)	ACTION=\(NULL\)	TARGET=\(NULL\)$" "$work/t.txt" ||
+  fail "the plate's trigger: $(grep PLATE "$work/t.txt")"
+expect 0 floors "$work/maze.txt" "$work/t.txt" --level 0 --total 1 --weights 1,1,1 --objects FLOORITEM_DAMAGER --seed 5
+grep -qE "FLOORITEM_DAMAGER	.*TYPE=\(HEALTH\)	DAMAGE=\(0\)$" "$work/t.txt" || fail "the damager: $(grep DAMAGER "$work/t.txt")"
+expect 0 floors "$work/maze.txt" "$work/t.txt" --level 0 --total 1 --weights 1,1,1 --objects FLOORITEM_TELEPORTER --seed 5
+line=$(grep "FLOORITEM_TELEPORTER	" "$work/t.txt")
+read -r _ _ x y level _ <<< "$line"
+echo "$line" | grep -qF "OPBY=(PARTY)	DESTINATION=($x,$y,$level)" || fail "the teleporter, to its own cell: $line"
+
+# Refusals: the message on standard error, nothing written. Running out of
+# places after some: the message printed, the text written with them.
+refused() {  # refused MESSAGE ARGUMENTS...
+  local message="$1"
+  shift
+  rm -f "$work/d.txt"
+  expect 1 "$@"
+  [ "$(cat "$work/err.txt")" = "vyrtool random: $2: $message" ] ||
+    fail "$1 refused: $(cat "$work/err.txt")"
+  [ -s "$work/out.txt" ] && grep -qF "$message" "$work/out.txt" && fail "$1: the refusal on standard output"
+  [ -e "$work/d.txt" ] && fail "$1: written after a refusal"
+  return 0
+}
+refused "No locations available for object" doors "$work/room.txt" "$work/d.txt" --level 0 --total 3 \
+  --objects DOOR_WOODEN,FLOORITEM_DOORFRAME --seed 1
+refused "Health must be greater than zero" monsters "$work/maze.txt" "$work/d.txt" --level 0 --total 3 \
+  --weights 1,1,1 --objects MONSTER_BEETLE,WALLITEM_SWITCH --health 0 --seed 1
+refused "Must specify a door and a frame. An additional button is optional." doors "$work/maze.txt" "$work/d.txt" \
+  --level 0 --total 3 --objects DOOR_WOODEN,NULL --seed 1
+refused "Objects must be of type floor" floors "$work/maze.txt" "$work/d.txt" --level 0 --total 3 \
+  --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1
+expect 0 doors "$work/maze.txt" "$work/d.txt" --level 0 --total 2000 --objects DOOR_WOODEN,FLOORITEM_DOORFRAME --seed 1
+grep -qx "No locations available for object" "$work/out.txt" || fail "doors everywhere: $(cat "$work/out.txt")"
+[ "$(items "$work/d.txt" | wc -l)" -gt 2 ] || fail "doors everywhere: nothing placed"
+expect 0 doors "$work/maze.txt" "$work/d.txt" --level 0 --total 0 --objects DOOR_WOODEN,FLOORITEM_DOORFRAME --seed 1
 inner "$work/d.txt" 0
-expect 0 monsters "$work/maze.txt" "$work/h.txt" --level 0 --total 3 --weights 1,1,1 \
-  --objects MONSTER_BEETLE,WALLITEM_SWITCH --health 0 --seed 1
-grep -qx "Health must be greater than zero" "$work/out.txt" || fail "health 0: $(cat "$work/out.txt")"
-expect 0 doors "$work/maze.txt" "$work/d.txt" --level 0 --total 3 --objects DOOR_WOODEN,NULL --seed 1
-grep -qx "Must specify a door and a frame. An additional button is optional." "$work/out.txt" ||
-  fail "a door without frame: $(cat "$work/out.txt")"
 
 cp "$work/w1.txt" "$work/keep.txt"
 expect 1 walls "$work/none.txt" "$work/x.txt" "${walls[@]:1}"
@@ -98,6 +144,8 @@ expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --weights 1,-1
 expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH --health 5 --seed 1
 expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH
 expect 2 walls "$work/maze.txt" "$work/x.txt" --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1
+expect 2 walls "$work/maze.txt" "$work/x.txt" --level 0 --total -3 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1
+[ "$(cat "$work/err.txt")" = "vyrtool random: --total -3: must be 0 or more" ] || fail "--total -3: $(cat "$work/err.txt")"
 expect 2 walls "$work/w1.VYR" "$work/x.txt" "${walls[@]:1}"
 [ -e "$work/x.txt" ] && fail "written after a bad use"
 echo "ok"
