@@ -112,6 +112,37 @@ TEST_F(TextDialogsTest, NewUniqueIdSuggestsAFreeOne) {
   EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Error);
 }
 
+TEST_F(TextDialogsTest, TheEditorAndTheCatalogueSuggestAnIdByOneRule) {
+  // The wanted text as it is when free, else it with "_2", "_3"...: a
+  // numbered text is numbered again, not renumbered.
+  struct Case {
+    const char* wanted;
+    Texts taken;
+    const char* suggested;
+  };
+  const Case cases[] = {
+      {"DOOR_FREE", {}, "DOOR_FREE"},
+      {"DOOR_IRON", {"DOOR_IRON"}, "DOOR_IRON_2"},
+      {"DOOR_WOOD", {"DOOR_WOOD", "DOOR_WOOD_2"}, "DOOR_WOOD_3"},
+      {"DOOR_IRON_GATE_2", {"DOOR_IRON_GATE", "DOOR_IRON_GATE_2"}, "DOOR_IRON_GATE_2_2"},
+      {"DOOR_OAK_2", {"DOOR_OAK_2", "DOOR_OAK_2_2"}, "DOOR_OAK_2_3"},
+      {"DOOR_ASH_", {"DOOR_ASH_"}, "DOOR_ASH__2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wanted);
+    for (const std::string& id : c.taken) Id(id.c_str());
+    char catalogue[64] = {};
+    convert->SuggestUniqueID(c.wanted, catalogue, sizeof catalogue);
+    EXPECT_STREQ(catalogue, c.suggested);
+    EXPECT_EQ(VyrEditCommon::SuggestUniqueID(c.wanted), c.suggested);
+    CDlgEditUniqueID dialog;
+    dialog.suggestion = c.wanted;
+    dialog.OnInitDialog();
+    EXPECT_EQ(dialog.suggestion, c.suggested);
+    EXPECT_EQ(dialog.idToUse, c.suggested);
+  }
+}
+
 TEST_F(TextDialogsTest, NewUniqueIdRefusesEmptyAndUnreadableIds) {
   const Texts refused = {"", "NULL", "-", "A,B", "A(B", "A)B", "A:B", "A=B", "A\tB"};
   for (const std::string& id : refused) {
