@@ -1,6 +1,7 @@
 #include "platform/PlatformSystem.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,14 @@
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("PlatformSystem")
+
+namespace {
+
+volatile sig_atomic_t terminationRequested = 0;
+
+void OnTerminationSignal(int) { terminationRequested = 1; }
+
+}  // namespace
 
 bool PlatformHeadlessRequested() {
   VYR_TRACE();
@@ -37,4 +46,21 @@ void PlatformMessageBox(const char* title, const char* text, const PlatformWindo
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, parent) == 0) return;
   }
   fprintf(stderr, "%s\n%s\n", title, text);
+}
+
+void PlatformCatchTermination() {
+  VYR_TRACE();
+  struct sigaction action = {};
+  action.sa_handler = OnTerminationSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  // Installed before the window library starts, which then keeps them.
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool PlatformTakeTermination() {
+  if (terminationRequested == 0) return false;
+  terminationRequested = 0;
+  return true;
 }

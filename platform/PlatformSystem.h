@@ -1,5 +1,6 @@
 // Process-wide services of the platform: whether to run headless, the
-// millisecond clock, sleeping and message boxes.
+// millisecond clock, sleeping, message boxes and the request to end that
+// SIGINT and SIGTERM make.
 #pragma once
 
 #include <cstdint>
@@ -19,3 +20,9 @@ void PlatformSleepMs(uint32_t milliseconds);
 // Shows the text with an OK button (an error icon) and returns when it is
 // closed; written to standard error when headless or when no box can be shown.
 void PlatformMessageBox(const char* title, const char* text, const PlatformWindow* owner = nullptr);
+
+// From now on SIGINT and SIGTERM do not end the process at once: they leave
+// a request that the window delivers as its close message, headless or not.
+void PlatformCatchTermination();
+// Whether such a signal came since the last call; the request is taken.
+bool PlatformTakeTermination();

@@ -118,6 +118,11 @@ bool PlatformWindow::PollMessage(PlatformMessage* out) {
     posted_.pop_front();
     return true;
   }
+  // A signal to end closes the window, as the user would.
+  if (PlatformTakeTermination()) {
+    *out = PlatformMessage{PlatformMsgClose, 0, 0, 0};
+    return true;
+  }
   if (sdlWindow == nullptr) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {

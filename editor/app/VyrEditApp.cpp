@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "editor/app/VyrEditIds.h"
@@ -52,6 +53,14 @@ void ReportAssert(const wxString& file, int line, const wxString& function, cons
           function.utf8_str().data(), condition.utf8_str().data(), message.utf8_str().data());
 }
 
+// SIGINT and SIGTERM close the main window without asking: nothing is
+// saved and the dungeon's file stays as it is.
+void OnEndSignal(int) {
+  CMainFrame* frame = wxGetApp().mainFrame;
+  if (frame == nullptr || wxTopLevelWindows.Find(frame) == nullptr || frame->IsBeingDeleted()) return;
+  frame->Close(true);
+}
+
 }  // namespace
 
 CVyrEditApp::CVyrEditApp() : recentFiles(recentCount, WxId(EditCmdFileRecentFirst)) {}
@@ -81,6 +90,8 @@ bool CVyrEditApp::OnInit() {
   EditCommonContext.textPainter = painter_.get();
   ReadProfile();
   mainFrame = new CMainFrame(this);
+  SetSignalHandler(SIGINT, OnEndSignal);
+  SetSignalHandler(SIGTERM, OnEndSignal);
   mapView->InitialUpdate();
   mainFrame->UpdateTitle();
   mainFrame->Show();

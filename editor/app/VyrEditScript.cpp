@@ -1,5 +1,6 @@
 #include "editor/app/VyrEditScript.h"
 
+#include <unistd.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/time.h>
@@ -45,6 +46,8 @@ const KeyName keyNames[] = {{"Up", WXK_UP},         {"Down", WXK_DOWN},         
 // How long a snap lets the windows draw first, and how often it looks, in ms.
 constexpr int snapSettle = 300;
 constexpr int snapPoll = 10;
+// How long a signal may take to end the editor, in milliseconds.
+constexpr int signalWait = 20000;
 
 // The innermost modal dialog that is up (the last one made), if any.
 wxDialog* ModalDialog() {
@@ -123,6 +126,17 @@ void VyrEditScript::OnIdle(wxIdleEvent& event) {
     snapFile_.clear();
     return;
   }
+  if (signalledAt_ != 0) {
+    // The signal ends the editor; nothing more runs meanwhile.
+    if (wxGetLocalTimeMillis() - signalledAt_ < signalWait) {
+      event.RequestMore();
+      wxMilliSleep(snapPoll);
+      return;
+    }
+    Fail("the editor is still open after the signal");
+    Finish();
+    return;
+  }
   if (next_ >= lines_.size()) {
     Finish();
     return;
@@ -176,6 +190,8 @@ void VyrEditScript::Run(const std::string& line) {
     State();
   } else if (verb == "close") {
     Close();
+  } else if (verb == "signal") {
+    Signal(rest);
   } else if (verb == "crash") {
     CrashOnRequest(line.c_str());
   } else if (std::string problem; VyrEditDialogCommand(verb, rest, &problem)) {
@@ -328,6 +344,14 @@ void VyrEditScript::Close() {
   } else {
     app_->mainFrame->Close();
   }
+}
+
+void VyrEditScript::Signal(const std::string& name) {
+  VYR_TRACE(name);
+  const int number = name == "TERM" ? SIGTERM : name == "INT" ? SIGINT : 0;
+  if (number == 0) return Fail("unknown signal: " + name);
+  signalledAt_ = wxGetLocalTimeMillis();
+  kill(getpid(), number);
 }
 
 void VyrEditScript::Finish() {

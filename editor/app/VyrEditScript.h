@@ -23,6 +23,8 @@
 //                     the map view took, the tile pane's scroll position,
 //                     the highlight circle and each command's rule, on stdout
 //   close             closes the modal dialog that is up, else the window
+//   signal TERM|INT   sends the editor that signal and runs nothing more;
+//                     a failure when the editor is still open 20 s later
 //   crash             a fault, for the crash report
 //   and the dialog commands of VyrEditDialogScript.h.
 // When the script ends the editor closes without asking.
@@ -75,6 +77,7 @@ class VyrEditScript {
   void FindRows();
   void FindOpen(int row);
   void Close();
+  void Signal(const std::string& name);
   void Finish();
 
   CVyrEditApp* app_ = nullptr;
@@ -87,4 +90,6 @@ class VyrEditScript {
   // A picture to take once the windows have drawn.
   std::string snapFile_;
   wxLongLong snapAt_;
+  // When a signal was sent, 0 before.
+  wxLongLong signalledAt_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
 #include "platform/PlatformKeys.h"
+#include "platform/PlatformSystem.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
@@ -162,6 +163,8 @@ bool MainLoopPass() {
 int WinMain(const char* commandLine) {
   VYR_TRACE(commandLine);
   InstallCrashReport();
+  // SIGINT and SIGTERM close the game as its window's close does.
+  PlatformCatchTermination();
   std::string hookError;
   if (!ReadShellTestHooks(&hookError)) {
     fprintf(stderr, "%s\n", hookError.c_str());

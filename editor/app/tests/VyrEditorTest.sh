@@ -418,6 +418,23 @@ crash)
   grep -q "^Stack Dump:" "$report" || fail "no stack in $(cat "$report")"
   grep -q "^Vyr Editor (V0.49) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
   ;;
+signal)
+  # Each signal ends the editor at once, with or without unsaved changes: no
+  # question, no save, no backup, no crash report; the file stays as it was.
+  cp "$sample" "$work/before.txt"
+  for signal in TERM INT; do
+    edit 0 "open $sample" state "signal $signal" state
+    [ "$(grep -c '^title' "$work/out.txt")" -eq 1 ] || fail "SIG$signal: the script ran on"
+    has "modified 0"
+    edit 0 "open $sample" "click $tile" state "signal $signal" state
+    [ "$(grep -c '^title' "$work/out.txt")" -eq 1 ] || fail "SIG$signal: the script ran on with changes"
+    has "modified 1"
+    grep -q "have not been saved" "$work/err.txt" && fail "SIG$signal: asked to save"
+    cmp -s "$sample" "$work/before.txt" || fail "SIG$signal: the dungeon's file changed"
+    [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signal: a backup was made"
+    ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signal: a crash report"
+  done
+  ;;
 walldialogs)
   # The relay's condition set through its lists and saved; the info screen
   # and a shop stock beside it, whose refused OK shows both messages.

@@ -2,9 +2,17 @@
 // installation through its test hooks.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/JkPNG.h"
 #include "platform/PlatformBmp.h"
@@ -124,6 +132,58 @@ TEST_F(ShellProgramTest, AHookWithoutANumberIsRefused) {
   const GameRun run = Start("VYR_FRAME_MS=fast");
   EXPECT_EQ(2, run.exitCode);
   EXPECT_NE(std::string::npos, run.errors.find("VYR_FRAME_MS=fast")) << run.errors;
+}
+
+TEST_F(ShellProgramTest, AnInterruptOrTerminateSignalEndsTheGameAsClosingItsWindowDoes) {
+  for (const int signalNumber : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signalNumber));
+    std::filesystem::remove_all(folder / "snap");
+    std::filesystem::remove(folder / "Modules/Sample.VYR");
+    // Into the dungeon; the game then plays on with no end of its own.
+    folder.Write("road.txt", "state 9\nkey 13\nstate 12\nkey 13\nstate 50\n");
+    const pid_t game = fork();
+    ASSERT_NE(game, -1);
+    if (game == 0) {
+      if (chdir(folder.Path().c_str()) != 0 || freopen("errors.txt", "w", stderr) == nullptr) _exit(127);
+      setenv("VYR_HEADLESS", "1", 1);
+      setenv("VYR_FRAME_MS", "16", 1);
+      setenv("VYR_SNAPSHOT", "snap", 1);
+      setenv("VYR_INPUT", "road.txt", 1);
+      execl(VYR_GAME, VYR_GAME, "Modules/Sample.txt", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // The compiled module is written once the game has loaded the dungeon.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int status = 0;
+    bool ended = false;
+    while (!std::filesystem::exists(folder / "Modules/Sample.VYR") && std::chrono::steady_clock::now() < deadline &&
+           !(ended = waitpid(game, &status, WNOHANG) == game)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_FALSE(ended) << TempFolder::Read(folder / "errors.txt");
+    ASSERT_EQ(kill(game, signalNumber), 0);
+    while (!(ended = waitpid(game, &status, WNOHANG) == game) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+      kill(game, SIGKILL);
+      waitpid(game, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the game did not end";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << TempFolder::Read(folder / "errors.txt");
+    // The normal shutdown ran: its snapshot of the loaded game is there, and
+    // nothing half written was left.
+    EXPECT_FALSE(TempFolder::Read(folder / "snap/progstate.txt").empty());
+    EXPECT_TRUE(FileExists((folder / "snap/state.sav").c_str()));
+    EXPECT_EQ(Frame().rfind("640x400 ", 0), 0u) << Frame();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_EQ(name.rfind("Diags-", 0), std::string::npos) << name;
+      // A file being written has a temporary name beside its own.
+      EXPECT_LE(std::count(name.begin(), name.end(), '.'), 1) << name;
+    }
+  }
 }
 
 }  // namespace
