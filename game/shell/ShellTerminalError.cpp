@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrMediaGraphics.h"
@@ -48,6 +49,8 @@ const TerminalText terminalTexts[] = {
     {TerminalRecording, "Can't load recording file:\n", ""},
     {TerminalCorrupt, "File corrupt:\n", ""},
 };
+
+TerminalErrorReporter reporter = nullptr;
 
 constexpr int32_t countdownSeconds = 10;
 constexpr uint32_t countdownStepMs = 1000;
@@ -95,6 +98,23 @@ std::string TerminalCountdownText(const std::string& message, int32_t seconds) {
   return DisplayCopy(message) + "\\\\\\" + utilFormat(textCountdown, seconds);
 }
 
+void SetTerminalErrorReporter(TerminalErrorReporter newReporter) { reporter = newReporter; }
+
+std::string TerminalErrorLine(const std::string& message) {
+  VYR_TRACE(message);
+  std::string line = message.rfind(textHeading, 0) == 0 ? message.substr(strlen(textHeading)) : message;
+  std::string joined;
+  for (const char c : line) {
+    if (c != '\n') {
+      joined += c;
+    } else if (!joined.empty() && joined.back() != ' ') {
+      joined += ' ';
+    }
+  }
+  while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+  return joined;
+}
+
 void TerminalError(int32_t code, const char* text) {
   VYR_TRACE(code, text);
   DisplayTerminalError(TerminalErrorMessage(code, text));
@@ -102,9 +122,10 @@ void TerminalError(int32_t code, const char* text) {
 
 void DisplayTerminalError(const std::string& message) {
   VYR_TRACE(message);
+  if (reporter != nullptr) reporter(message);
   if (GameData != nullptr && Media.BootFont != nullptr) {
     // Nobody sees a headless screen: the message goes to standard error too.
-    if (PlatformHeadless()) fprintf(stderr, "%s\n%s\n", textTitle, message.c_str());
+    if (PlatformHeadless() && reporter == nullptr) fprintf(stderr, "%s\n%s\n", textTitle, message.c_str());
     ChangeProgState(StateTerminalError);
     for (int32_t seconds = countdownSeconds; seconds >= 0; --seconds) {
       Shell.ResultsText = TerminalCountdownText(message, seconds);
@@ -113,7 +134,7 @@ void DisplayTerminalError(const std::string& message) {
     }
   } else {
     if (Shell.MainWindow != nullptr) Shell.MainWindow->Hide();
-    PlatformMessageBox(textTitle, (message + textTerminateNow).c_str());
+    if (reporter == nullptr) PlatformMessageBox(textTitle, (message + textTerminateNow).c_str());
   }
   EndProgram();
 }

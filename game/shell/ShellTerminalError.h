@@ -30,3 +30,10 @@ std::string TerminalErrorMessage(int32_t code, const char* text = "");
 [[noreturn]] void DisplayTerminalError(const std::string& message);
 // The countdown text for n seconds left, as ResultsText holds it.
 std::string TerminalCountdownText(const std::string& message, int32_t seconds);
+// A tool that runs the game headless may report terminal errors in its own
+// words: the reporter gets the message in place of standard error and the
+// message box. Null puts the game's own way back.
+using TerminalErrorReporter = void (*)(const std::string& message);
+void SetTerminalErrorReporter(TerminalErrorReporter reporter);
+// The message without its heading, its lines joined by blanks.
+std::string TerminalErrorLine(const std::string& message);

@@ -80,7 +80,7 @@ int RunCompile(const VyrToolArguments& arguments) {
     return VyrToolFailed;
   }
 
-  VyrToolShell shell(compileCommand);
+  VyrToolShell shell(compileCommand, text);
   if (!shell.Open()) return VyrToolFailed;
   GameData = VYR_NEW(VyrData, MediaCallbacks(Vyr::OpenErrorLog, Vyr::MakeErrorLog, CloseLog));
   if (!VyrToolLoadInstallation(compileCommand, *GameData, folder, true)) return VyrToolFailed;

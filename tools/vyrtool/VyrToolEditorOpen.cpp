@@ -1,6 +1,6 @@
 #include "tools/vyrtool/VyrToolEditorOpen.h"
 
-#include "editor/core/VyrEditLoad.h"
+#include "editor/textwriter/VyrEditIdentifiers.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolFiles.h"
@@ -29,13 +29,13 @@ bool VyrToolLoadText(const VyrToolCommand& command, VyrModule& module, const std
 }
 
 bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
-                         const std::string& text, uint32_t seed) {
-  VYR_TRACE(seed);
+                         const std::string& text, uint32_t seed, bool allowCriticals) {
+  VYR_TRACE(seed, allowCriticals);
   dungeon.data.reset(VYR_NEW(VyrData, VyrToolFindings::Callbacks()));
   if (!VyrToolLoadInstallation(command, *dungeon.data, folder, true)) return false;
   dungeon.module.reset(VYR_NEW(VyrModule, dungeon.data.get(), uint8_t{0}));
   dungeon.findings.module = dungeon.module.get();
   if (!VyrToolLoadText(command, *dungeon.module, text, seed)) return false;
   dungeon.findings.PrintCounts();
-  return true;
+  return allowCriticals || VyrToolCompiledClean(command, *dungeon.module, text);
 }

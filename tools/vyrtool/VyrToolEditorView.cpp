@@ -4,15 +4,41 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "editor/core/EditErrorLog.h"
 #include "editor/core/VyrEditCallback.h"
 #include "editor/core/VyrEditCommon.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"
+#include "support/VyrErrorLog.h"
 #include "support/utilMemory.h"
 #include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolEditorView")
+
+namespace {
+
+// The first critical error of the last compile, as the editor's log keeps it.
+std::string FirstCriticalFinding() {
+  EditLogEntry* const* entries = nullptr;
+  int32_t count = 0;
+  int32_t errors = 0;
+  int32_t warnings = 0;
+  EditGetLogs(&entries, &count, &errors, &warnings);
+  for (int32_t i = 0; i < count; ++i) {
+    if (entries[i]->type != VyrErrorLogCritical || entries[i]->text == nullptr) continue;
+    // One line: the message's own line ends become blanks.
+    std::string text = entries[i]->text;
+    for (char& c : text) {
+      if (c == '\n') c = ' ';
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  }
+  return "";
+}
+
+}  // namespace
 
 VyrToolEditorView::VyrToolEditorView(const VyrToolCommand& command) : command_(command) {
   VYR_TRACE(command.name);
@@ -38,6 +64,7 @@ int VyrToolEditorView::Open(const std::string& folder, const std::string& text, 
   if (!VyrToolLoadInstallation(command_, *data_, folder, true)) return VyrToolFailed;
   module_ = VYR_NEW(VyrModule, data_, uint8_t{0});
   if (!VyrToolLoadText(command_, *module_, text, 0)) return VyrToolFailed;
+  if (!VyrToolCompiledClean(command_, *module_, text, FirstCriticalFinding())) return VyrToolFailed;
   CommonInit(data_, media_, module_, nullptr);
   if (level >= module_->levelCount) {
     return VyrToolUsageError(command_, text + ": the dungeon has no level " + std::to_string(level));

@@ -28,6 +28,8 @@ class VyrToolEditorView {
   // checks that the dungeon has the level: VyrToolDone, or the exit code once
   // it has said why not.
   int Open(const std::string& folder, const std::string& text, const std::string& picture, int level);
+  // The dungeon opened, null before.
+  const VyrModule* Module() const { return module_; }
 
  private:
   const VyrToolCommand& command_;

@@ -174,15 +174,23 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
   return true;
 }
 
+bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module, const std::string& text,
+                          const std::string& firstCritical) {
+  VYR_TRACE(module.compileCriticals, firstCritical);
+  if (module.compileCriticals == 0) return true;
+  std::string what = std::to_string(module.compileCriticals) + " critical errors";
+  if (!firstCritical.empty()) what += ", the first: " + firstCritical;
+  VyrToolError(command, text, what);
+  return false;
+}
+
 bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const char* file,
                         bool* savedGame) {
   VYR_TRACE(command.name, file);
   if (savedGame != nullptr) *savedGame = false;
   if (IsFileText(file)) {
     module.LoadModule(file);
-    if (module.compileCriticals == 0) return true;
-    VyrToolError(command, file, std::to_string(module.compileCriticals) + " critical errors");
-    return false;
+    return VyrToolCompiledClean(command, module, file);
   }
   utilB bundle;
   if (bundle.Create(file) != utilBLoaded) {

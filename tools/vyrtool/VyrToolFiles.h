@@ -37,6 +37,10 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
                              bool dataOption);
 // Whether folder holds an installation at all; if not, says so.
 bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption);
+// True when the text compiled without critical errors; else false after
+// the line that gives their count and, when known, the first of them.
+bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module, const std::string& text,
+                          const std::string& firstCritical = "");
 // Loads a dungeon text (which must compile without critical errors), a
 // compiled module or a saved game into the module, or says why not and
 // returns false. savedGame (may be null) tells which kind of file it was.

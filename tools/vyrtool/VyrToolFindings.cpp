@@ -5,6 +5,7 @@
 
 #include "data/VyrDataNullHost.h"
 #include "module/VyrModuleCompileLog.h"
+#include "support/VyrErrorLog.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrToolFindings")
@@ -33,7 +34,8 @@ void VyrToolFindings::PrintCounts() const {
 void VyrToolFindings::Open(const char*) {}
 
 void VyrToolFindings::Write(int32_t severity, int32_t line, int32_t item, const char* text) {
-  if (current == nullptr) return;
+  // The log's headings and notes are not findings.
+  if (current == nullptr || (severity != VyrErrorLogWarning && severity != VyrErrorLogCritical)) return;
   const std::string message = CompileLogLine(current->module, severity, line, item, text);
   fputs(message.c_str(), stderr);
 }

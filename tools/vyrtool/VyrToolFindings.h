@@ -1,6 +1,6 @@
 // The findings of the commands that work as the editor does (resave, new):
-// each on standard error in the compile log's words, counted when the log
-// closes. The host functions are plain functions, so one set of findings is
+// each warning and critical error on standard error in the compile log's
+// words, counted when the log closes. The host functions are plain functions, so one set of findings is
 // current at a time: the one made last.
 #pragma once
 

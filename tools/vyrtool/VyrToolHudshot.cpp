@@ -255,7 +255,7 @@ int RunHudshot(const VyrToolArguments& arguments) {
     return VyrToolError(hudshotCommand, options.save, "has no module of its name beside it");
   }
 
-  VyrToolShell shell(hudshotCommand);
+  VyrToolShell shell(hudshotCommand, options.save);
   if (!shell.Open()) return VyrToolFailed;
   GameSettings.test = true;
   SetOwnedText(&Shell.DungeonFilePath, module.c_str());

@@ -17,6 +17,8 @@
 #include "game/shell/ShellPrune.h"
 #include "game/shell/ShellStartup.h"
 #include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
 #include "module/VyrModuleDump.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -93,7 +95,7 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   }
   if (!VyrToolInputFile(loadgameCommand, options.module)) return VyrToolFailed;
 
-  VyrToolShell shell(loadgameCommand);
+  VyrToolShell shell(loadgameCommand, options.module);
   if (!shell.Open()) return VyrToolFailed;
   GameSettings.test = options.test;
   SetOwnedText(&Shell.DungeonFilePath, options.module.c_str());
@@ -102,6 +104,12 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   InitPrimary();
   RandSetSeed(options.seed);
   if (!InitSecondary()) return VyrToolFailed;
+  // The game keeps a module with critical errors from play and writes no compiled module of it.
+  if (GameModule->compileCriticals > 0) {
+    return VyrToolError(loadgameCommand, options.module,
+                        std::to_string(GameModule->compileCriticals) + " critical errors (see " +
+                            CompileLogPath(options.module.c_str()) + ")");
+  }
   if (options.newGame) InitNewGameFromSettings();
   PrintLoad();
   return VyrToolDone;

@@ -11,6 +11,7 @@
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolMaze")
 
@@ -27,13 +28,16 @@ constexpr const char* sizeText = "Level must be between 1 and 200 tiles in size.
 constexpr const char* percentText = "Characteristics must be between 0 and 100%.";
 constexpr const char* roomsText = "Number of rooms must be 0 or more.";
 constexpr const char* roomSizeText = "Average room size must be 4 or more.";
+// Each room searches the whole level for its place, so a maze of many rooms
+// takes long: the command makes no more than this many.
+constexpr int mostRooms = 1000;
 
 int RunMaze(const VyrToolArguments& arguments);
 
 const VyrToolCommand mazeCommand(
     "maze", "WIDTH LENGTH BRANCHING TWISTING LOOPING ROOMS ROOMSIZE --seed N",
     "prints the random maze of a new level, LENGTH rows of WIDTH cells (1 open, 0 wall); width and "
-    "length 1 to 200, branching, twisting and looping 0 to 100 per cent, rooms 0 or more, room size "
+    "length 1 to 200, branching, twisting and looping 0 to 100 per cent, rooms 0 to 1000, room size "
     "4 or more cells",
     RunMaze);
 
@@ -71,6 +75,10 @@ int RunMaze(const VyrToolArguments& arguments) {
     if (values[i] < rules[i].least || values[i] > rules[i].most) {
       return VyrToolUsageError(mazeCommand, rules[i].outside);
     }
+  }
+  if (values[5] > mostRooms) {
+    return VyrToolError(mazeCommand, "", "ROOMS " + numbers[5] + ": more rooms than the " + std::to_string(mostRooms) +
+                                             " this command makes");
   }
   const int width = values[0];
   const int length = values[1];

@@ -44,9 +44,10 @@ const VyrToolCommand randomCommand(
     "--objects ID,... [--health H] --seed N [--data DIR]",
     "opens a dungeon text as the editor does against the installation in DIR (default: here), adds N random "
     "items of the object types (NULL for none) to level L by the location weights (doors need none; "
-    "above 255 counts as 255), prints the operation's message if it has one, and writes OUT.txt with "
-    "whatever was placed; monsters get H health points on average (default 100); exit 1 when nothing "
-    "was written",
+    "above 255 counts as 255) and writes OUT.txt; N is 0 or more; monsters get H health points on "
+    "average (default 100); when the operation refuses and places nothing (wrong object types, no "
+    "location), its message is the error and nothing is written; when it runs out of locations after "
+    "placing some, OUT.txt holds those and the message is printed; exit 1 when nothing was written",
     RunRandom);
 
 struct RandomOptions {
@@ -85,8 +86,9 @@ bool ReadWeights(const std::string& list, LocationWeights* weights) {
   return true;
 }
 
-// Reads the arguments; false when they do not fit the command.
-bool ReadOptions(const VyrToolArguments& arguments, RandomOptions* options) {
+// Reads the arguments; false when they do not fit the command, with what is
+// wrong when it is one value.
+bool ReadOptions(const VyrToolArguments& arguments, RandomOptions* options, std::string* problem) {
   if (arguments.empty() || !ReadKind(arguments[0], &options->kind)) return false;
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -100,6 +102,10 @@ bool ReadOptions(const VyrToolArguments& arguments, RandomOptions* options) {
       read = VyrToolParseInt(arguments[++i], 0, INT_MAX, &options->level);
     } else if (argument == "--total" && hasValue) {
       read = options->hasTotal = VyrToolParseInt(arguments[++i], INT_MIN, INT_MAX, &options->total);
+      if (read && options->total < 0) {
+        *problem = "--total " + arguments[i] + ": must be 0 or more";
+        return false;
+      }
     } else if (argument == "--weights" && hasValue) {
       read = options->hasWeights = ReadWeights(arguments[++i], &options->weights);
     } else if (argument == "--health" && hasValue) {
@@ -117,6 +123,12 @@ bool ReadOptions(const VyrToolArguments& arguments, RandomOptions* options) {
   const bool monsters = options->kind == Kind::Monsters;
   return options->files.size() == 2 && options->level >= 0 && options->hasTotal && !options->objects.empty() &&
          options->seeded && (options->hasWeights || doors) && (!options->hasHealth || monsters);
+}
+
+int LiveItems(const VyrModule& module) {
+  int count = 0;
+  for (const ItemRecord& record : module.items) count += record.object != -1 ? 1 : 0;
+  return count;
 }
 
 RandomContentMessage RunOperation(VyrModule& module, RandomOptions& options, const std::vector<int16_t>& objects) {
@@ -141,7 +153,10 @@ RandomContentMessage RunOperation(VyrModule& module, RandomOptions& options, con
 int RunRandom(const VyrToolArguments& arguments) {
   VYR_TRACE();
   RandomOptions options;
-  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(randomCommand);
+  std::string problem;
+  if (!ReadOptions(arguments, &options, &problem)) {
+    return problem.empty() ? VyrToolUsageError(randomCommand) : VyrToolUsageError(randomCommand, problem);
+  }
   const std::string& in = options.files[0];
   const std::string& out = options.files[1];
   const int checked = VyrToolCheckTextFiles(randomCommand, in, out);
@@ -161,7 +176,9 @@ int RunRandom(const VyrToolArguments& arguments) {
     }
     objects.push_back(object);
   }
+  const int itemsBefore = LiveItems(module);
   const RandomContentMessage message = RunOperation(module, options, objects);
+  if (message != nullptr && LiveItems(module) == itemsBefore) return VyrToolError(randomCommand, in, message.get());
   if (message != nullptr) printf("%s\n", message.get());
   if (SaveModuleText(module, out.c_str(), 0, nullptr) != 0) return VyrToolError(randomCommand, out, "cannot be written");
   return VyrToolDone;

@@ -9,6 +9,7 @@
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolRecdump")
 
@@ -47,21 +48,20 @@ std::string EventText(const RecordingEvent& event) {
 
 int RunRecdump(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  if (arguments.size() != 1) return VyrToolUsageError(recdumpCommand);
+  if (arguments.size() != 1 || arguments[0].rfind("--", 0) == 0) return VyrToolUsageError(recdumpCommand);
   const char* path = arguments[0].c_str();
+  if (!VyrToolInputFile(recdumpCommand, path)) return VyrToolFailed;
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
   if (!FileReadAll(path, &bytes, &size, utilMemoryCategory{0})) {
-    fprintf(stderr, "%s: cannot be read\n", path);
-    return VyrToolFailed;
+    return VyrToolError(recdumpCommand, path, "cannot be read");
   }
   RecordingReader reader(bytes, size);
   RecordingHead head;
   std::string reason;
   if (!reader.ReadHead(&head, &reason)) {
-    fprintf(stderr, "%s: not a playable recording: %s\n", path, reason.c_str());
     utilFree(bytes, utilMemoryCategory{0});
-    return VyrToolFailed;
+    return VyrToolError(recdumpCommand, path, "not a playable recording: " + reason);
   }
   printf("module %s\nsaved game %u bytes\nrandom state %u\n", head.modulePath.c_str(),
          head.savedGameLength, head.randomState);

@@ -7,6 +7,7 @@
 
 #include "editor/core/VyrEditArrows.h"
 #include "editor/core/VyrEditTileTree.h"
+#include "module/VyrModule.h"
 #include "module/VyrModuleRecords.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
@@ -67,6 +68,18 @@ int RunRenderTile(const VyrToolArguments& arguments) {
   VyrToolEditorView view(renderTileCommand);
   const int opened = view.Open(options.folder, in, out, level);
   if (opened != VyrToolDone) return opened;
+  const LevelRecord& record = *view.Module()->levels[level];
+  const struct {
+    const char* name;
+    int value;
+    int cells;
+  } coordinates[] = {{"X", x, record.width - 2 * LevelBorder}, {"Y", y, record.height - 2 * LevelBorder}};
+  for (const auto& coordinate : coordinates) {
+    if (coordinate.value < coordinate.cells) continue;
+    return VyrToolUsageError(renderTileCommand, std::string(coordinate.name) + " " + std::to_string(coordinate.value) +
+                                                    ": outside level " + std::to_string(level) + " (0 to " +
+                                                    std::to_string(coordinate.cells - 1) + ")");
+  }
   EditPixmap picture;
   ArrowNode* arrows = nullptr;
   int32_t width = 0;

@@ -1,7 +1,8 @@
-// vyrtool resave IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...]:
-// loads a dungeon text as the editor does (every item without identifier
-// gets one) and saves it again as the editor's text writer writes it,
-// leaving out the named items.
+// vyrtool resave IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...]
+// [--force]: loads a dungeon text as the editor does (every item without
+// identifier gets one) and saves it again as the editor's text writer
+// writes it, leaving out the named items. A text with critical errors is
+// written only with --force: what the reader made of it.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,9 +23,10 @@ constexpr uint32_t defaultSeed = 1;
 int RunResave(const VyrToolArguments& arguments);
 
 const VyrToolCommand resaveCommand(
-    "resave", "IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...]",
+    "resave", "IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...] [--force]",
     "loads a dungeon text as the editor does against the installation in DIR (default: here) "
-    "and writes it again as OUT.txt without the items named; exit 1 when nothing was written",
+    "and writes it again as OUT.txt without the items named; a text with critical errors is "
+    "written only with --force, as the reader repaired it; exit 1 when nothing was written",
     RunResave);
 
 // The number of the placed item with that identifier, 0 when none has it.
@@ -44,6 +46,7 @@ int RunResave(const VyrToolArguments& arguments) {
   std::string folder = ".";
   std::string excluded;
   uint32_t seed = defaultSeed;
+  bool force = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -53,6 +56,8 @@ int RunResave(const VyrToolArguments& arguments) {
       excluded = arguments[++i];
     } else if (argument == "--seed" && hasValue) {
       if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(resaveCommand);
+    } else if (argument == "--force") {
+      force = true;
     } else if (argument.rfind("--", 0) != 0) {
       files.push_back(argument);
     } else {
@@ -64,7 +69,7 @@ int RunResave(const VyrToolArguments& arguments) {
   if (checked != VyrToolDone) return checked;
 
   VyrToolEditorDungeon dungeon;
-  if (!VyrToolOpenAsEditor(resaveCommand, dungeon, folder, files[0], seed)) return VyrToolFailed;
+  if (!VyrToolOpenAsEditor(resaveCommand, dungeon, folder, files[0], seed, force)) return VyrToolFailed;
   VyrModule* module = dungeon.module.get();
   std::vector<int16_t> exclusions;
   for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : VyrToolSplitList(excluded)) {

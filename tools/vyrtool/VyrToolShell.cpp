@@ -6,6 +6,7 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellHosts.h"
 #include "game/shell/ShellStartup.h"
+#include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
@@ -17,10 +18,15 @@ namespace {
 
 constexpr int32_t gameAreaWidth = 640, gameAreaHeight = 400, screenDepth = 32;
 
+const VyrToolShell* current = nullptr;
+
 }  // namespace
 
-VyrToolShell::VyrToolShell(const VyrToolCommand& command) : command_(command) {
-  VYR_TRACE(command.name);
+VyrToolShell::VyrToolShell(const VyrToolCommand& command, const std::string& file)
+    : command_(command), file_(file) {
+  VYR_TRACE(command.name, file);
+  current = this;
+  SetTerminalErrorReporter(ReportTerminalError);
   setenv("VYR_HEADLESS", "1", 1);
   Shell = ShellValues();
   GameSettings = GameSettingValues();
@@ -40,6 +46,14 @@ VyrToolShell::~VyrToolShell() {
   VYR_TRACE();
   if (Shell.MainWindow != nullptr) Vyr_DeInit(true);
   RemoveShellHosts();
+  SetTerminalErrorReporter(nullptr);
+  current = nullptr;
+}
+
+void VyrToolShell::ReportTerminalError(const std::string& message) {
+  VYR_TRACE(message);
+  if (current == nullptr) return;
+  VyrToolError(current->command_, current->file_, "terminal error: " + TerminalErrorLine(message));
 }
 
 bool VyrToolShell::Open() {

@@ -2,14 +2,17 @@
 // game does: a window without a screen, the null back ends, the shell's
 // hosts and default settings (windowed, 640 x 400, silent), and the hook's
 // clock, so that a terminal error ends at once. A terminal error of the game
-// prints its message on standard error and ends vyrtool with exit code 1.
+// ends vyrtool with exit code 1 and its message as the command's one line
+// on standard error, naming the file the command was given.
 #pragma once
+
+#include <string>
 
 #include "tools/vyrtool/VyrToolCommand.h"
 
 class VyrToolShell {
  public:
-  explicit VyrToolShell(const VyrToolCommand& command);
+  VyrToolShell(const VyrToolCommand& command, const std::string& file);
   // Tears the game down as it does on closing, with the leak checks.
   ~VyrToolShell();
   VyrToolShell(const VyrToolShell&) = delete;
@@ -19,5 +22,8 @@ class VyrToolShell {
   bool Open();
 
  private:
+  static void ReportTerminalError(const std::string& message);
+
   const VyrToolCommand& command_;
+  const std::string file_;
 };

@@ -34,7 +34,8 @@ const VyrToolCommand viewshotCommand(
     "FILE --data DIR --at X,Y,LEVEL,FACING [--light N] [--wake N] [--state N] [--window N] "
     "[--set SWITCH=VALUE]... [--out FILE.png]",
     "draws the dungeon view of a module from a place of the party (text coordinates, FACING "
-    "NORTH, EAST, SOUTH or WEST) and prints the hash of its picture; SWITCH is one of "
+    "NORTH, EAST, SOUTH or WEST) and prints the hash of its picture; light 0 to 1020, waking 0 to 75, "
+    "state a program state (0 to 219, or 666), window -1 (lasting) to 500; SWITCH is one of "
     "TRANSPARENCY, CACHE, LOW_RESOLUTION, ANTI_ALIAS, SCALE_PORTRAITS, SCALE_CLOUDS, "
     "SLOW_WAKING, FLIGHT_ARC, on when VALUE is YES",
     RunViewshot);
@@ -101,7 +102,27 @@ bool ReadSwitch(const std::string& text, MediaSettings* settings) {
   return false;
 }
 
-bool ReadOptions(const VyrToolArguments& arguments, ViewshotOptions* options) {
+// The ranges of the world's values that the view reads.
+constexpr int32_t mostLight = 1020;
+constexpr int32_t mostWaking = 75;
+constexpr int32_t lastProgState = 219;
+constexpr int32_t terminalErrorState = 666;
+constexpr int32_t permanentWindow = -1;
+constexpr int32_t longestWindow = 500;
+
+// A number of an option within its range; else false, with what is wrong
+// when the number was read.
+bool ReadRanged(const std::string& option, const std::string& text, int32_t least, int32_t most,
+                int32_t* value, std::string* problem) {
+  if (!ReadNumber(text, value)) return false;
+  if (*value >= least && *value <= most) return true;
+  *problem = option + " " + text + ": must be from " + std::to_string(least) + " to " + std::to_string(most);
+  return false;
+}
+
+// Reads the arguments; false when they do not fit the command, with what is
+// wrong when it is one value.
+bool ReadOptions(const VyrToolArguments& arguments, ViewshotOptions* options, std::string* problem) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -115,13 +136,19 @@ bool ReadOptions(const VyrToolArguments& arguments, ViewshotOptions* options) {
       read = ReadPlace(arguments[++i], &scene);
       options->placed = true;
     } else if (argument == "--light" && hasValue) {
-      read = ReadNumber(arguments[++i], &scene.light);
+      read = ReadRanged(argument, arguments[++i], 0, mostLight, &scene.light, problem);
     } else if (argument == "--wake" && hasValue) {
-      read = ReadNumber(arguments[++i], &scene.wakingCountdown);
+      read = ReadRanged(argument, arguments[++i], 0, mostWaking, &scene.wakingCountdown, problem);
     } else if (argument == "--state" && hasValue) {
       read = ReadNumber(arguments[++i], &scene.progState);
+      if (read && scene.progState != terminalErrorState &&
+          (scene.progState < 0 || scene.progState > lastProgState)) {
+        *problem = argument + " " + arguments[i] + ": must be from 0 to " + std::to_string(lastProgState) +
+                   " or " + std::to_string(terminalErrorState);
+        read = false;
+      }
     } else if (argument == "--window" && hasValue) {
-      read = ReadNumber(arguments[++i], &scene.windowTimer);
+      read = ReadRanged(argument, arguments[++i], permanentWindow, longestWindow, &scene.windowTimer, problem);
     } else if (argument == "--set" && hasValue) {
       read = ReadSwitch(arguments[++i], &options->settings);
     } else if (options->module.empty() && argument.rfind("--", 0) != 0) {
@@ -137,7 +164,10 @@ bool ReadOptions(const VyrToolArguments& arguments, ViewshotOptions* options) {
 int RunViewshot(const VyrToolArguments& arguments) {
   VYR_TRACE();
   ViewshotOptions options;
-  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(viewshotCommand);
+  std::string problem;
+  if (!ReadOptions(arguments, &options, &problem)) {
+    return problem.empty() ? VyrToolUsageError(viewshotCommand) : VyrToolUsageError(viewshotCommand, problem);
+  }
   if (!VyrToolInputFile(viewshotCommand, options.module)) return VyrToolFailed;
   if (!options.out.empty() && !VyrToolOutputFile(viewshotCommand, options.out)) {
     return VyrToolFailed;

@@ -18,9 +18,33 @@ std::vector<const VyrToolCommand*>& Registry() {
 
 bool IsHelpOption(const char* argument) { return strcmp(argument, "--help") == 0 || strcmp(argument, "-h") == 0; }
 
-int RunHelp(const VyrToolArguments&) {
+const VyrToolCommand* FindCommand(const char* name) {
+  for (const VyrToolCommand* command : VyrToolCommands()) {
+    if (strcmp(command->name, name) == 0) return command;
+  }
+  return nullptr;
+}
+
+int PrintCommandHelp(const VyrToolCommand& command) {
+  printf("usage: vyrtool %s %s\n  %s\n", command.name, command.usage, command.summary);
+  return VyrToolDone;
+}
+
+int RunHelp(const VyrToolArguments& arguments);
+const VyrToolCommand helpCommand("help", "[COMMAND]", "lists the commands and the exit codes, or tells how to use one",
+                                 RunHelp);
+
+int RunHelp(const VyrToolArguments& arguments) {
+  if (arguments.size() > 1) return VyrToolUsageError(helpCommand);
+  if (arguments.size() == 1) {
+    const VyrToolCommand* command = FindCommand(arguments[0].c_str());
+    if (command == nullptr) {
+      return VyrToolUsageError(helpCommand, "unknown command \"" + arguments[0] + "\" (see \"vyrtool help\")");
+    }
+    return PrintCommandHelp(*command);
+  }
   printf("usage: vyrtool COMMAND [ARGUMENTS]\n"
-         "       vyrtool COMMAND --help\n\ncommands:\n");
+         "       vyrtool COMMAND --help, vyrtool help COMMAND\n\ncommands:\n");
   for (const VyrToolCommand* command : VyrToolCommands()) {
     printf("  %s %s\n      %s\n", command->name, command->usage, command->summary);
   }
@@ -34,8 +58,6 @@ int RunHelp(const VyrToolArguments&) {
          VyrToolDone, VyrToolFailed, VyrToolWrongUsage);
   return VyrToolDone;
 }
-
-const VyrToolCommand helpCommand("help", "", "lists the commands and the exit codes", RunHelp);
 
 }  // namespace
 
@@ -98,21 +120,19 @@ int main(int argc, char** argv) {
     return VyrToolWrongUsage;
   }
   if (IsHelpOption(argv[1])) return RunHelp({});
-  for (const VyrToolCommand* command : VyrToolCommands()) {
-    if (strcmp(command->name, argv[1]) != 0) continue;
-    for (int i = 2; i < argc; ++i) {
-      if (!IsHelpOption(argv[i])) continue;
-      printf("usage: vyrtool %s %s\n  %s\n", command->name, command->usage, command->summary);
-      return VyrToolDone;
-    }
-    const int exitCode = command->run(VyrToolArguments(argv + 2, argv + argc));
-    // What a command printed counts only once it reached its reader.
-    if (exitCode == VyrToolDone && (fflush(stdout) != 0 || ferror(stdout) != 0)) {
-      fprintf(stderr, "vyrtool %s: standard output: cannot be written\n", command->name);
-      return VyrToolFailed;
-    }
-    return exitCode;
+  const VyrToolCommand* command = FindCommand(argv[1]);
+  if (command == nullptr) {
+    fprintf(stderr, "vyrtool: unknown command \"%s\" (see \"vyrtool help\")\n", argv[1]);
+    return VyrToolWrongUsage;
   }
-  fprintf(stderr, "vyrtool: unknown command \"%s\" (see \"vyrtool help\")\n", argv[1]);
-  return VyrToolWrongUsage;
+  for (int i = 2; i < argc; ++i) {
+    if (IsHelpOption(argv[i])) return PrintCommandHelp(*command);
+  }
+  const int exitCode = command->run(VyrToolArguments(argv + 2, argv + argc));
+  // What a command printed counts only once it reached its reader.
+  if (exitCode == VyrToolDone && (fflush(stdout) != 0 || ferror(stdout) != 0)) {
+    fprintf(stderr, "vyrtool %s: standard output: cannot be written\n", command->name);
+    return VyrToolFailed;
+  }
+  return exitCode;
 }

@@ -52,6 +52,30 @@ grep -q "chest_key" "$work/w2.txt" && fail "an excluded item was written"
 grep -q "^lure	" "$work/w2.txt" && fail "an excluded item was written"
 grep -q "^troll_chest	" "$work/w2.txt" || fail "the holder of an excluded item is missing"
 
+# Texts with critical errors: nothing written over OUT, unless --force asks
+# for what the reader made of them, which is then written the same twice.
+sample_with() {  # sample_with NAME SED-SCRIPT: the sample changed by the script, as NAME
+  sed "$2" "$sample/Modules/Sample.txt" > "$work/$1"
+}
+head -c 3000 /dev/urandom | tr -d '\000' > "$work/garbage.txt"
+sample_with headers.txt 's/^\[\(Main Data\|Description\|Layout\|Items\|Party\)\]$/[\1/'
+sample_with location.txt 's/^LOCATION=(2,0,0)/LOCATION=(1,1)/'
+sample_with offset.txt '0,/^OFFSET=(0,0)/s//OFFSET=(0,0,0)/'
+sample_with destination.txt 's/DESTINATION=(13,7,1)/DESTINATION=(13,7)/'
+sample_with wrapped.txt 's/DESTINATION=(13,7,1)/DESTINATION=(300,7,1)/'
+sample_with party.txt 's/^ENTRANCE=(3,2,0,EAST)/ENTRANCE=(1,3,0)/'
+printf '\xef\xbb\xbf' | cat - "$sample/Modules/Sample.txt" > "$work/marked.txt"
+for bad in garbage headers location offset destination wrapped party marked; do
+  printf 'the old text\n' > "$work/out1.txt"
+  expect 1 "$work/$bad.txt" "$work/out1.txt" --data "$installed"
+  tail -1 "$work/err.txt" | grep -q "^vyrtool resave: $work/$bad.txt: [0-9]* critical errors" ||
+    fail "$bad: $(tail -1 "$work/err.txt")"
+  [ "$(cat "$work/out1.txt")" = "the old text" ] || fail "$bad: written over without --force"
+  expect 0 "$work/$bad.txt" "$work/f1.txt" --data "$installed" --force
+  expect 0 "$work/f1.txt" "$work/f2.txt" --data "$installed" --force
+  cmp -s "$work/f1.txt" "$work/f2.txt" || { diff "$work/f1.txt" "$work/f2.txt" | head; fail "$bad: saved twice, it changed"; }
+done
+
 cp "$work/w1.txt" "$work/keep.txt"
 expect 1 allkinds.txt "$work/missing/w.txt" --data "$installed"
 [ -e "$work/missing" ] && fail "a folder was made"

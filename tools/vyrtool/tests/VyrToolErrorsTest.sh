@@ -39,6 +39,12 @@ cp empty.VYR inst-empty/Data/Sounds.dat
 cp random.VYR inst-random/Data/Sounds.dat
 cp cut.dat inst-cut/Data/Sounds.dat
 mkdir -p mkdata-blocked/Data/Sounds.dat
+# An installation whose modules fail to load: a text with critical errors,
+# a compiled module and a saved game of a later version.
+mkdir -p inst-bad/Modules
+ln -s "$installed/Data" inst-bad/Data
+cp empty.txt future.VYR inst-bad/Modules/
+"$tool" bundle create inst-bad/Modules/future.SV0 --id VYRSV50 HDR=hdr.bin || exit 1
 
 # Every file and folder under the work folder with its checksum.
 snapshot() {
@@ -84,7 +90,10 @@ check 0 "" --help
 check 0 "" -h
 check 0 "" help
 check 0 "" compile --help
+check 0 "" help compile
 check 2 "unknown command \"frobnicate\"" frobnicate
+check 2 "vyrtool help: unknown command \"extra\"" help extra
+check 2 "usage: vyrtool help" help compile dump
 
 # bundle
 check 1 nothere.dat bundle list nothere.dat
@@ -158,6 +167,40 @@ check 2 "random.VYR: not a dungeon text" resave random.VYR new.txt --data "$inst
 check 1 "blocked: cannot be written" resave Sample.txt blocked --data "$installed"
 check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" resave Sample.txt new.txt
 check 1 "inst-empty/Data/Sounds.dat: empty file" resave Sample.txt new.txt --data inst-empty
+
+# The commands that open a text as the editor does: a text with critical
+# errors is bad input, named with the compile's first finding.
+for command in "render-level empty.txt 0 out.png" "render-magicmap empty.txt 0 out.png" \
+               "render-tile empty.txt 0 1 1 out.png" "export-level empty.txt 0 out.bmp"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%% *}: empty.txt: 3 critical errors, the first: " $command --data "$installed"
+done
+check 2 "vyrtool render-tile: X 16: outside level 0 (0 to 15)" render-tile Sample.txt 0 16 2 out.png --data "$installed"
+check 2 "vyrtool render-tile: Y 12: outside level 0 (0 to 11)" render-tile Sample.txt 0 2 12 out.png --data "$installed"
+
+# viewshot: values outside what the world holds name their option.
+for option in "--light 1021:0 to 1020" "--light -1:0 to 1020" "--wake 76:0 to 75" "--window 501:-1 to 500" \
+              "--window -2:-1 to 500" "--state 220:0 to 219 or 666"; do
+  # shellcheck disable=SC2086
+  check 2 "vyrtool viewshot: ${option%%:*}: must be from ${option#*:}" viewshot Sample.txt --data "$installed" \
+    --at 3,2,0,EAST ${option%%:*}
+done
+
+# maze: more rooms than it makes.
+check 1 "vyrtool maze: ROOMS 1000000: more rooms than the 1000 this command makes" maze 200 200 50 50 50 1000000 4 --seed 1
+check 1 "vyrtool maze: ROOMS 2147483647" maze 10 10 50 50 50 2147483647 4 --seed 1
+
+# recdump
+check 1 "vyrtool recdump: nothere.rec: no such file" recdump nothere.rec
+check 1 "vyrtool recdump: folder: not a file" recdump folder
+check 1 "vyrtool recdump: random.VYR: not a playable recording" recdump random.VYR
+check 2 "usage: vyrtool recdump" recdump
+
+# The game's own loading: critical errors and terminal errors, named.
+MAY_WRITE=inst-bad/Modules/empty.log check 1 "vyrtool loadgame: Modules/empty.txt: 3 critical errors (see Modules/empty.log)" \
+  loadgame inst-bad Modules/empty.txt
+check 1 "vyrtool loadgame: Modules/future.VYR: terminal error: " loadgame inst-bad Modules/future.VYR
+check 1 "vyrtool hudshot: Modules/future.SV0: terminal error: " hudshot inst-bad Modules/future.SV0 shot.png --draw sheet
 
 # mkdata and starter-preview write folders: every input below is in the way.
 for command in mkdata starter-preview; do
