@@ -1,0 +1,369 @@
+// Every dungeon text of the repository that compiles without critical
+// errors, opened as the editor opens it and saved: saved again, it gives the
+// same bytes, and it compiles to the module the original compiles to, once
+// the items and the pool's characters are numbered alike and what the
+// compile draws at random is set aside.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/VyrData.h"
+#include "data/VyrDataInit.h"
+#include "data/VyrDataNullHost.h"
+#include "editor/textwriter/VyrEditIdentifiers.h"
+#include "editor/textwriter/VyrTextWriter.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleDump.h"
+#include "module/VyrModuleFile.h"
+#include "module/VyrModuleItemFields.h"
+#include "support/tests/TempFolder.h"
+#include "support/utilB.h"
+#include "support/utilMemBlock.h"
+#include "support/utilMemory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The dungeon texts under the source folder: text files with a section of
+// a dungeon text, outside the build folders.
+std::vector<fs::path> DungeonTexts() {
+  std::vector<fs::path> texts;
+  const fs::path root = VYR_SOURCE_DIR;
+  for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
+    const std::string name = entry->path().filename().string();
+    if (entry->is_directory() && (name[0] == '.' || (entry.depth() == 0 && name.rfind("build", 0) == 0))) {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    if (!entry->is_regular_file() || entry->path().extension() != ".txt") continue;
+    const std::string text = TempFolder::Read(entry->path().string());
+    for (const char* section : {"[Main Data]", "[Layout]", "[Items]"}) {
+      if (text.find(section) == std::string::npos) continue;
+      texts.push_back(entry->path());
+      break;
+    }
+  }
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+// Renumbers the items of a freshly compiled module in an order the text's
+// line order does not change: cell by cell in chain order, each item
+// followed by what it carries or holds, then the party's, then the rest by
+// identifier.
+class ItemRenumbering {
+ public:
+  explicit ItemRenumbering(VyrModule& module) : module_(module), newNumber_(ItemTableSize, 0) {}
+
+  void Apply() {
+    for (int number = 0; module_.levels != nullptr && number < module_.levelCount; ++number) {
+      const LevelRecord* level = module_.levels[number];
+      for (int cell = 0; level != nullptr && cell < level->width * level->height; ++cell) {
+        for (int16_t item = level->firstItem[cell]; Live(item) && newNumber_[item] == 0;
+             item = module_.items[item].next) {
+          Visit(item);
+        }
+      }
+    }
+    Visit(module_.party.mouseItem);
+    for (const CharacterRecord* member : module_.party.members) {
+      for (int i = 0; member != nullptr && i < CharacterSlotCount; ++i) Visit(member->slots[i]);
+    }
+    std::map<std::string, int16_t> rest;
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      if (Live(item) && newNumber_[item] == 0) {
+        const char* identifier = module_.items[item].identifier;
+        rest[identifier != nullptr ? identifier : std::to_string(item)] = item;
+      }
+    }
+    for (const auto& entry : rest) Visit(entry.second);
+    Move();
+  }
+
+ private:
+  struct Remap {
+    static constexpr bool reading = false;
+    static bool Stored(VersionedField field) { return ItemFields::CurrentVersionFields::Stored(field); }
+    void Byte(uint8_t&) {}
+    void SignedByte(int8_t&) {}
+    void Bool(uint8_t&) {}
+    void Short(int16_t&) {}
+    void Int(int32_t&) {}
+    void Text(char*&) {}
+    void Ref(int16_t&, ItemFields::RefKind) {}
+    bool Flag(bool value) { return value; }
+    template <typename Record>
+    bool Allocate(Record*& record) {
+      return record != nullptr;
+    }
+    void Fail() {}
+    void Item(int16_t& value) { value = (*map)(value); }
+    const std::function<int16_t(int16_t)>* map;
+  };
+
+  bool Live(int16_t item) const { return item > 0 && item < ItemTableSize && module_.items[item].object != -1; }
+
+  void Visit(int16_t item) {
+    if (!Live(item) || newNumber_[item] != 0) return;
+    newNumber_[item] = ++count_;
+    std::vector<int16_t> inner;
+    Remap collect;
+    const std::function<int16_t(int16_t)> note = [&inner](int16_t value) {
+      inner.push_back(value);
+      return value;
+    };
+    collect.map = &note;
+    WalkFields(collect, item);
+    // Trigger targets name items elsewhere; what an item carries or holds is visited here.
+    const ObjectDefinition* object = module_.ItemObject(item);
+    if (object == nullptr || (object->kind != ObjectKindMonster && object->kind != ObjectKindStandard)) return;
+    for (const int16_t held : inner) Visit(held);
+  }
+
+  void WalkFields(Remap& remap, int16_t item) {
+    ItemRecord& record = module_.items[item];
+    const ObjectDefinition* object = module_.ItemObject(item);
+    if (object != nullptr && record.data != nullptr) ItemFields::ItemDataFields(remap, *object, record);
+  }
+
+  int16_t Mapped(int16_t item) const { return item > 0 && item < ItemTableSize ? newNumber_[item] : item; }
+
+  // Rewrites every item number the module keeps, then moves the records.
+  void Move() {
+    const std::function<int16_t(int16_t)> map = [this](int16_t value) { return Mapped(value); };
+    Remap remap;
+    remap.map = &map;
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      if (!Live(item)) continue;
+      ItemRecord& record = module_.items[item];
+      record.next = Mapped(record.next);
+      WalkFields(remap, item);
+      const ObjectDefinition& object = *module_.ItemObject(item);
+      if (record.data == nullptr) continue;
+      TriggerRecord* trigger = nullptr;
+      if (object.kind == ObjectKindFloor) {
+        FloorItemData& floor = *record.Floor();
+        floor.shop = Mapped(floor.shop);
+        trigger = floor.trigger;
+      } else if (object.kind == ObjectKindWall) {
+        WallItemData& wall = *record.Wall();
+        wall.shop = Mapped(wall.shop);
+        trigger = wall.trigger;
+      }
+      // A condition on an item's value names the item.
+      if (trigger != nullptr && trigger->conditionKindA == OperandValue) {
+        trigger->conditionValueA = Mapped(static_cast<int16_t>(trigger->conditionValueA));
+      }
+      if (trigger != nullptr && trigger->conditionKindB == OperandValue) {
+        trigger->conditionValueB = Mapped(static_cast<int16_t>(trigger->conditionValueB));
+      }
+    }
+    for (int number = 0; module_.levels != nullptr && number < module_.levelCount; ++number) {
+      LevelRecord* level = module_.levels[number];
+      for (int cell = 0; level != nullptr && cell < level->width * level->height; ++cell) {
+        level->firstItem[cell] = Mapped(level->firstItem[cell]);
+      }
+    }
+    module_.party.mouseItem = Mapped(module_.party.mouseItem);
+    for (CharacterRecord* member : module_.party.members) {
+      for (int i = 0; member != nullptr && i < CharacterSlotCount; ++i) member->slots[i] = Mapped(member->slots[i]);
+    }
+    std::vector<ItemRecord> records(module_.items, module_.items + ItemTableSize);
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      module_.items[item] = ItemRecord{};
+      module_.items[item].number = item;
+      module_.items[item].object = -1;
+    }
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      if (newNumber_[item] == 0) continue;
+      ItemRecord& moved = module_.items[newNumber_[item]];
+      moved = records[item];
+      moved.number = newNumber_[item];
+    }
+  }
+
+  VyrModule& module_;
+  std::vector<int16_t> newNumber_;
+  int16_t count_ = 0;
+};
+
+// Renumbers the character pool by unique ID: the writer writes the pool
+// before the party, so a text that lists a member first reads back with
+// its pool slots in another order. Every pool index the module keeps
+// follows: the characters' own, the mirrors' and the conditions'.
+class CharacterRenumbering {
+ public:
+  explicit CharacterRenumbering(VyrModule& module) : module_(module) {}
+
+  void Apply() {
+    const int count = module_.characterCount;
+    if (module_.characters == nullptr || count <= 0) return;
+    // Each slot by the character that came from it: in the pool, or moved to the party.
+    std::vector<std::string> names(count);
+    for (int i = 0; i < count; ++i) names[i] = Name(module_.characters[i]);
+    for (const CharacterRecord* member : module_.party.members) {
+      if (member != nullptr && member->poolIndex >= 0 && member->poolIndex < count) names[member->poolIndex] = Name(member);
+    }
+    std::vector<int> order(count);
+    for (int i = 0; i < count; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      return !names[a].empty() && (names[b].empty() || names[a] < names[b]);
+    });
+    newIndex_.assign(count, -1);
+    for (int rank = 0; rank < count; ++rank) newIndex_[order[rank]] = rank;
+    std::vector<CharacterRecord*> pool(module_.characters, module_.characters + count);
+    for (int i = 0; i < count; ++i) {
+      module_.characters[newIndex_[i]] = pool[i];
+      if (pool[i] != nullptr) pool[i]->poolIndex = Mapped(pool[i]->poolIndex);
+    }
+    for (CharacterRecord* member : module_.party.members) {
+      if (member != nullptr) member->poolIndex = Mapped(member->poolIndex);
+    }
+    for (ItemRecord& item : module_.items) {
+      const ObjectDefinition* object = item.object != -1 ? module_.ItemObject(item.number) : nullptr;
+      if (object == nullptr || item.data == nullptr) continue;
+      if (object->kind == ObjectKindWall) {
+        WallItemData& wall = *item.Wall();
+        wall.mirrorCharacter = Mapped(wall.mirrorCharacter);
+        Remap(wall.trigger);
+      } else if (object->kind == ObjectKindFloor) {
+        Remap(item.Floor()->trigger);
+      }
+    }
+  }
+
+ private:
+  std::string Name(const CharacterRecord* character) const {
+    if (character == nullptr) return "";
+    const char* text = RegistryText(*module_.data, character->uniqueId);
+    return text != nullptr ? text : "";
+  }
+  int16_t Mapped(int32_t index) const {
+    return static_cast<int16_t>(index >= 0 && index < static_cast<int32_t>(newIndex_.size()) ? newIndex_[index] : index);
+  }
+  void Remap(TriggerRecord* trigger) const {
+    if (trigger == nullptr) return;
+    if (trigger->conditionKindA == OperandCharacter) trigger->conditionValueA = Mapped(trigger->conditionValueA);
+    if (trigger->conditionKindB == OperandCharacter) trigger->conditionValueB = Mapped(trigger->conditionValueB);
+  }
+
+  VyrModule& module_;
+  std::vector<int> newIndex_;
+};
+
+// What the compile draws at random for each item it makes (the random value,
+// a standard item's offset on its tile): the text holds none of it, and the
+// writer's order of lines is the order of the draws.
+void ClearDraws(VyrModule& module) {
+  for (ItemRecord& item : module.items) {
+    if (item.object == -1) continue;
+    item.randomValue = 0;
+    const ObjectDefinition* object = module.ItemObject(item.number);
+    if (object != nullptr && object->kind == ObjectKindStandard && item.data != nullptr) {
+      item.Standard()->pixelX = 0;
+      item.Standard()->pixelY = 0;
+    }
+  }
+}
+
+// The first line where two texts differ, both ways; empty when they are equal.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  std::istringstream a(expected);
+  std::istringstream b(actual);
+  std::string left;
+  std::string right;
+  for (int line = 1;; ++line) {
+    const bool moreLeft = static_cast<bool>(std::getline(a, left));
+    const bool moreRight = static_cast<bool>(std::getline(b, right));
+    if (!moreLeft && !moreRight) return "";
+    if (moreLeft != moreRight || left != right) {
+      return "line " + std::to_string(line) + ":\n  " + (moreLeft ? left : "(end)") + "\n  " +
+             (moreRight ? right : "(end)");
+    }
+  }
+}
+
+class VyrTextRoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0); }
+  void TearDown() override { fs::current_path(startFolder); }
+
+  utilTrackedPtr<VyrModule> Load(const std::string& path) {
+    utilTrackedPtr<VyrModule> module(utilNewTracked<VyrModule>("test", "Load", __LINE__, data.get(), uint8_t{0}));
+    EXPECT_EQ(module->LoadModule(path.c_str()), 0) << path;
+    return module;
+  }
+  // As the editor's Open: every item gets an identifier.
+  utilTrackedPtr<VyrModule> Open(const std::string& path) {
+    utilTrackedPtr<VyrModule> module = Load(path);
+    EnsureItemIdentifiers(*module);
+    return module;
+  }
+  // The compiled module's records with the items and characters numbered
+  // alike, and the blocks of the compiled file written from them (its
+  // envelope is scrambled afresh each time).
+  std::pair<std::string, std::vector<std::string>> Compiled(const std::string& path, const std::string& file) {
+    utilTrackedPtr<VyrModule> module = Open(path);
+    EXPECT_EQ(module->compileCriticals, 0) << path;
+    ItemRenumbering(*module).Apply();
+    CharacterRenumbering(*module).Apply();
+    ClearDraws(*module);
+    EXPECT_EQ(module->SaveModuleFile(file.c_str()), 0) << file;
+    utilB bundle;
+    EXPECT_EQ(bundle.Create(file.c_str()), utilBLoaded) << file;
+    std::vector<std::string> blocks;
+    for (int slot = 0; slot < bundle.GetCount(); ++slot) {
+      const utilMemBlock* block = bundle.GetBlock(slot);
+      blocks.push_back(std::string(bundle.GetName(slot)) + ":" +
+                       std::string(reinterpret_cast<const char*>(block->GetStart()), block->GetLength()));
+    }
+    return {DumpModule(*module), blocks};
+  }
+
+  const fs::path startFolder = fs::current_path();
+  utilTrackedPtr<VyrData> data{utilNewTracked<VyrData>("test", "data", __LINE__, VyrDataNullHost::Callbacks())};
+  TempFolder folder;
+};
+
+TEST_F(VyrTextRoundTripTest, EveryTextThatCompilesIsSavedFaithfully) {
+  int compiled = 0;
+  for (const fs::path& text : DungeonTexts()) {
+    SCOPED_TRACE(text.string());
+    // A text names its pictures and sounds relative to its own folder.
+    fs::current_path(text.parent_path());
+    {
+      const utilTrackedPtr<VyrModule> original = Load(text.string());
+      if (original->compileCriticals != 0) continue;
+    }
+    ++compiled;
+    const std::string first = folder / "first.txt";
+    const std::string second = folder / "second.txt";
+    {
+      const utilTrackedPtr<VyrModule> opened = Open(text.string());
+      ASSERT_EQ(SaveModuleText(*opened, first.c_str(), 0, nullptr), 0);
+    }
+    {
+      const utilTrackedPtr<VyrModule> reopened = Open(first);
+      ASSERT_EQ(SaveModuleText(*reopened, second.c_str(), 0, nullptr), 0);
+    }
+    EXPECT_EQ(FirstDifference(TempFolder::Read(first), TempFolder::Read(second)), "") << "saved twice";
+    const auto before = Compiled(text.string(), folder / "before.VYR");
+    const auto after = Compiled(first, folder / "after.VYR");
+    EXPECT_EQ(FirstDifference(before.first, after.first), "") << "the compiled modules";
+    EXPECT_EQ(after.second, before.second) << "the compiled files' blocks";
+  }
+  // The sample, the writer's fixture and the fixtures of the game's tests.
+  EXPECT_GE(compiled, 10);
+}
+
+}  // namespace
