@@ -220,7 +220,11 @@ void FloorRole(const VyrModule& module, std::string& line, const ObjectDefinitio
   } else if (Has(object, FlagShopCounter) || Has(object, FlagShopCounter2)) {
     line += Option("SHOP", Id(module, SMTRef::Item, floor.shop));
   } else if (Has(object, FlagPillar) || Has(object, FlagTable)) {
-    if (floor.strength != 0) line += Option("STRENGTH", std::to_string(floor.strength));
+    // Without the option the reader gives the type's strength, so a 0 is
+    // written when that is not 0.
+    if (floor.strength != 0 || object.defaultStrength != 0) {
+      line += Option("STRENGTH", std::to_string(floor.strength));
+    }
   } else if (Has(object, FlagMonsterAttractor)) {
     if (floor.linkedObject != -1) line += Option("ATTRACTS", Id(module, SMTRef::Object, floor.linkedObject));
   }

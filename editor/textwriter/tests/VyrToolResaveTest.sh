@@ -52,6 +52,11 @@ grep -q "chest_key" "$work/w2.txt" && fail "an excluded item was written"
 grep -q "^lure	" "$work/w2.txt" && fail "an excluded item was written"
 grep -q "^troll_chest	" "$work/w2.txt" || fail "the holder of an excluded item is missing"
 
+# A broken pillar (strength 0) of a type that starts whole keeps its 0.
+sed 's/^\(pillar	.*\)STRENGTH=(150)$/\1STRENGTH=(0)/' allkinds.txt > "$work/spent.txt"
+expect 0 "$work/spent.txt" "$work/s1.txt" --data "$installed"
+grep -q "^pillar	.*	STRENGTH=(0)$" "$work/s1.txt" || fail "the broken pillar: $(grep ^pillar "$work/s1.txt")"
+
 # Texts with critical errors: nothing written over OUT, unless --force asks
 # for what the reader made of them, which is then written the same twice.
 sample_with() {  # sample_with NAME SED-SCRIPT: the sample changed by the script, as NAME
