@@ -25,8 +25,8 @@ struct VyrToolCommand {
 const std::vector<const VyrToolCommand*>& VyrToolCommands();
 // Prints "usage: vyrtool NAME USAGE" to stderr and returns VyrToolWrongUsage.
 int VyrToolUsageError(const VyrToolCommand& command);
-// Prints "vyrtool NAME: WHAT" (what is wrong with the arguments) to stderr
-// and returns VyrToolWrongUsage.
+// Prints "vyrtool NAME: WHAT" (what is wrong with the arguments) to stderr,
+// or the usage line when WHAT is empty, and returns VyrToolWrongUsage.
 int VyrToolUsageError(const VyrToolCommand& command, const std::string& what);
 // The number of a --seed option: decimal digits within 32 bits.
 bool VyrToolParseSeed(const std::string& text, uint32_t* seed);

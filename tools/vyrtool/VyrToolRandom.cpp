@@ -154,9 +154,7 @@ int RunRandom(const VyrToolArguments& arguments) {
   VYR_TRACE();
   RandomOptions options;
   std::string problem;
-  if (!ReadOptions(arguments, &options, &problem)) {
-    return problem.empty() ? VyrToolUsageError(randomCommand) : VyrToolUsageError(randomCommand, problem);
-  }
+  if (!ReadOptions(arguments, &options, &problem)) return VyrToolUsageError(randomCommand, problem);
   const std::string& in = options.files[0];
   const std::string& out = options.files[1];
   const int checked = VyrToolCheckTextFiles(randomCommand, in, out);

@@ -165,9 +165,7 @@ int RunViewshot(const VyrToolArguments& arguments) {
   VYR_TRACE();
   ViewshotOptions options;
   std::string problem;
-  if (!ReadOptions(arguments, &options, &problem)) {
-    return problem.empty() ? VyrToolUsageError(viewshotCommand) : VyrToolUsageError(viewshotCommand, problem);
-  }
+  if (!ReadOptions(arguments, &options, &problem)) return VyrToolUsageError(viewshotCommand, problem);
   if (!VyrToolInputFile(viewshotCommand, options.module)) return VyrToolFailed;
   if (!options.out.empty() && !VyrToolOutputFile(viewshotCommand, options.out)) {
     return VyrToolFailed;

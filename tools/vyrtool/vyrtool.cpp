@@ -75,6 +75,7 @@ int VyrToolUsageError(const VyrToolCommand& command) {
 }
 
 int VyrToolUsageError(const VyrToolCommand& command, const std::string& what) {
+  if (what.empty()) return VyrToolUsageError(command);
   fprintf(stderr, "vyrtool %s: %s\n", command.name, what.c_str());
   return VyrToolWrongUsage;
 }
