@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-class PlatformWindow;
-
 // VYR_HEADLESS=1: no window, no sound card (SDL's dummy audio driver),
 // message boxes to standard error.
 bool PlatformHeadlessRequested();
@@ -17,9 +15,10 @@ bool PlatformHeadless();
 uint32_t PlatformClockMs();
 void PlatformSleepMs(uint32_t milliseconds);
 
-// Shows the text with an OK button (an error icon) and returns when it is
-// closed; written to standard error when headless or when no box can be shown.
-void PlatformMessageBox(const char* title, const char* text, const PlatformWindow* owner = nullptr);
+// Shows the text with an OK button (an error icon), centred on the display,
+// and returns when it is closed; written to standard error when headless or
+// when no box can be shown.
+void PlatformMessageBox(const char* title, const char* text);
 
 // From now on SIGINT and SIGTERM do not end the process at once: they leave
 // a request that the window delivers as its close message, headless or not.
