@@ -36,6 +36,9 @@ bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& du
   dungeon.module.reset(VYR_NEW(VyrModule, dungeon.data.get(), uint8_t{0}));
   dungeon.findings.module = dungeon.module.get();
   if (!VyrToolLoadText(command, *dungeon.module, text, seed)) return false;
-  dungeon.findings.PrintCounts();
-  return allowCriticals || VyrToolCompiledClean(command, *dungeon.module, text);
+  if (!allowCriticals && !VyrToolCompiledClean(command, *dungeon.module, text, dungeon.findings.firstCritical)) {
+    return false;
+  }
+  dungeon.findings.Print();
+  return true;
 }

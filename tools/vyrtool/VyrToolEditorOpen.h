@@ -29,8 +29,8 @@ int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, 
 bool VyrToolLoadText(const VyrToolCommand& command, VyrModule& module, const std::string& text, uint32_t seed);
 
 // Loads the installation in folder (from --data), seeds the generator and
-// loads the text, prints the counts of the findings and gives every item
-// without identifier one. False once it has said why it could not, also
-// when the text has critical errors unless they are allowed.
+// loads the text, prints the findings and their counts and gives every
+// item without identifier one. False once it has said why it could not,
+// also when the text has critical errors unless they are allowed.
 bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
                          const std::string& text, uint32_t seed, bool allowCriticals = false);

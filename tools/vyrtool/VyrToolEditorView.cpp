@@ -26,14 +26,7 @@ std::string FirstCriticalFinding() {
   int32_t warnings = 0;
   EditGetLogs(&entries, &count, &errors, &warnings);
   for (int32_t i = 0; i < count; ++i) {
-    if (entries[i]->type != VyrErrorLogCritical || entries[i]->text == nullptr) continue;
-    // One line: the message's own line ends become blanks.
-    std::string text = entries[i]->text;
-    for (char& c : text) {
-      if (c == '\n') c = ' ';
-    }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+    if (entries[i]->type == VyrErrorLogCritical && entries[i]->text != nullptr) return entries[i]->text;
   }
   return "";
 }

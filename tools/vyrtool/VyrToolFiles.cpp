@@ -179,7 +179,15 @@ bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module
   VYR_TRACE(module.compileCriticals, firstCritical);
   if (module.compileCriticals == 0) return true;
   std::string what = std::to_string(module.compileCriticals) + " critical errors";
-  if (!firstCritical.empty()) what += ", the first: " + firstCritical;
+  if (!firstCritical.empty()) {
+    // One line: the message's own line ends become blanks.
+    std::string first = firstCritical;
+    for (char& c : first) {
+      if (c == '\n') c = ' ';
+    }
+    while (!first.empty() && first.back() == ' ') first.pop_back();
+    what += ", the first: " + first;
+  }
   VyrToolError(command, text, what);
   return false;
 }

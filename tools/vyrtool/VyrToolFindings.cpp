@@ -26,8 +26,9 @@ VyrDataCallbacks VyrToolFindings::Callbacks() {
   return callbacks;
 }
 
-void VyrToolFindings::PrintCounts() const {
+void VyrToolFindings::Print() const {
   VYR_TRACE(warnings, criticals);
+  fputs(lines_.c_str(), stderr);
   printf("Critical Errors: %i\nWarnings       : %i\n", criticals, warnings);
 }
 
@@ -36,8 +37,10 @@ void VyrToolFindings::Open(const char*) {}
 void VyrToolFindings::Write(int32_t severity, int32_t line, int32_t item, const char* text) {
   // The log's headings and notes are not findings.
   if (current == nullptr || (severity != VyrErrorLogWarning && severity != VyrErrorLogCritical)) return;
-  const std::string message = CompileLogLine(current->module, severity, line, item, text);
-  fputs(message.c_str(), stderr);
+  current->lines_ += CompileLogLine(current->module, severity, line, item, text);
+  if (severity == VyrErrorLogCritical && current->firstCritical.empty() && text != nullptr) {
+    current->firstCritical = text;
+  }
 }
 
 void VyrToolFindings::Close(int32_t warnings, int32_t criticals) {

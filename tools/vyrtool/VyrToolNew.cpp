@@ -48,7 +48,7 @@ int RunNew(const VyrToolArguments& arguments) {
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{0}));
   findings.module = module.get();
   NewModule(*module);
-  findings.PrintCounts();
+  findings.Print();
   if (SaveModuleText(*module, files[0].c_str(), 0, nullptr) != 0) {
     return VyrToolError(newCommand, files[0], "cannot be written");
   }

@@ -242,9 +242,10 @@ TEST_F(VyrTextWriterSettingsTest, CharacterLinesKeepTheirColumnsAndTheLossyForms
   SetPool({nullptr, kol, faceless});
   const Lines lines = Written(SMTCharacters);
   ASSERT_EQ(lines.size(), 3u);
+  // Attributes and rates of 0 are written as 1, the least the reader takes.
   EXPECT_EQ(lines[0],
             "CHARACTER_KOL\t\tNAME=(CHARACTER_KOL)\t\t\t\t\tGENDER=(F)\tSTATS=(100,1,0)\t\t"
-            "EXP=(5.0,1.5,0.0,0.0)\t\tATTRS=(55,0,0,0,0,1)\t\t\tHIDDEN=(0,0,0,150,0,0)\t"
+            "EXP=(5.0,1.5,0.0,0.0)\t\tATTRS=(55,1,1,1,1,1)\t\t\tHIDDEN=(1,1,1,150,1,1)\t"
             "OTHER=(-1,0,0,63)\tBITMAPS=(PORTRAIT_MIRROR:BITMAP_FACE,PORTRAIT_PARTY:BITMAP_FACE,"
             "HAND_WEAPON:NULL,HAND_MOUSE:NULL)\tMETHODS=(NULL,NULL,NULL)\tBONES=(MISC_BONES)");
   // GENDER starts at column 72 with or without a title.

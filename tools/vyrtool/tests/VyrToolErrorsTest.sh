@@ -171,7 +171,9 @@ check 1 "inst-empty/Data/Sounds.dat: empty file" resave Sample.txt new.txt --dat
 # The commands that open a text as the editor does: a text with critical
 # errors is bad input, named with the compile's first finding.
 for command in "render-level empty.txt 0 out.png" "render-magicmap empty.txt 0 out.png" \
-               "render-tile empty.txt 0 1 1 out.png" "export-level empty.txt 0 out.bmp"; do
+               "render-tile empty.txt 0 1 1 out.png" "export-level empty.txt 0 out.bmp" \
+               "resave empty.txt out.txt" \
+               "random walls empty.txt out.txt --level 0 --total 4 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1"; do
   # shellcheck disable=SC2086
   check 1 "vyrtool ${command%% *}: empty.txt: 3 critical errors, the first: " $command --data "$installed"
 done
