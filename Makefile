@@ -23,7 +23,7 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 test: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
 	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
@@ -46,7 +46,7 @@ SOAK_FIRST_SEED ?= 1
 # keeps its seed and input in build-asan/soak-long/findings/. The runs use
 # copies of the programs, so that a rebuild meanwhile leaves them alone.
 soak: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
 	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
 	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool VyrSoak vyr_installation
 	mkdir -p build-asan/soak-long/bin
