@@ -40,7 +40,8 @@ class ShellRoadTest : public ::testing::Test {
                 const std::string& laterHooks = "") {
     folder.Write("input.txt", script);
     std::filesystem::remove_all(folder / "snap");
-    return RunGame(folder, std::string("VYR_INPUT=input.txt ") + hooks + " " + laterHooks, arguments);
+    return RunGame(folder, std::string("VYR_INPUT=input.txt ") + hooks + " " + laterHooks,
+                   arguments);
   }
   // The vyrtool compile of a text in the installation.
   void Compile(const std::string& text) {
