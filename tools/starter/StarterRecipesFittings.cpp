@@ -223,7 +223,7 @@ void DrawOnFloor(StarterRecipe& recipe, const std::string& kind, int height) {
 }
 
 // Planks of wood with two iron bands and a ring handle.
-void DrawWoodenDoor(StarterImage& image, uint64_t seed) {
+void DrawWoodenDoorIcon(StarterImage& image, uint64_t seed) {
   for (int y = 3; y < 30; ++y) {
     for (int x = 6; x < 26; ++x) image.Set(x, y, StarterWoodAt(x * 3.0, y, seed));
   }
@@ -233,7 +233,7 @@ void DrawWoodenDoor(StarterImage& image, uint64_t seed) {
 }
 
 // Iron bars with a crossbar at the top, the middle and the foot.
-void DrawIronGate(StarterImage& image) {
+void DrawIronGateIcon(StarterImage& image) {
   for (int x = 6; x < 27; x += 5) {
     image.FillRect(x, 3, 2, 25, StarterPalette::iron);
     image.FillRect(x + 1, 3, 1, 25, StarterPalette::ironDark);
@@ -394,9 +394,9 @@ bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
   } else if (name == "alcove") {
     DrawAlcove(image, seed);
   } else if (name == "door_wooden") {
-    DrawWoodenDoor(image, seed);
+    DrawWoodenDoorIcon(image, seed);
   } else if (name == "iron_gate") {
-    DrawIronGate(image);
+    DrawIronGateIcon(image);
   } else if (name == "door_frame") {
     DrawDoorFrame(image, seed);
   } else if (name == "door_button") {
