@@ -16,6 +16,15 @@ function(vyr_library name)
   endif()
 endfunction()
 
+# vyr_precompile_headers(target header...): the headers parsed once for all
+# of the target's sources. Not under a compiler launcher such as ccache, which
+# caches whole compiles and cannot cache those that use a precompiled header.
+function(vyr_precompile_headers target)
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # vyr_tests(name DEPS dep... [SHARDS n] [PROPERTIES key value...]): one GoogleTest
 # program from the folder's tests/*.cpp. Its cases run as n ctest entries
 # name.0 ... name.<n-1> (default 1), each one process that runs every n-th
@@ -36,6 +45,10 @@ function(vyr_tests name)
   target_compile_definitions(${name} PRIVATE
     VYR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The cases' own code runs little but costs most of the sanitizer build's
+  # compile time when optimised; the code under test keeps its flags.
+  target_compile_options(${name} PRIVATE -O0)
+  vyr_precompile_headers(${name} <gtest/gtest.h> <filesystem> <string> <vector>)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()

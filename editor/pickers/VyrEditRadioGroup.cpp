@@ -9,6 +9,8 @@ VYR_TRACE_MODULE("VyrEditRadioGroup")
 namespace {
 
 constexpr int buttonGap = 4;
+// What a group's box needs beside its caption's text.
+constexpr int captionRoom = 24;
 
 }  // namespace
 
@@ -28,6 +30,8 @@ VyrEditRadioGroup::VyrEditRadioGroup(wxWindow* parent, const std::string& captio
     buttons_.push_back(button);
   }
   sizer_->Add(grid, 0, wxEXPAND);
+  // Never narrower than its caption.
+  sizer_->SetMinSize(wxSize(box->GetTextExtent(sizer_->GetStaticBox()->GetLabel()).GetWidth() + captionRoom, -1));
   none_ = new wxRadioButton(box, wxID_ANY, "");
   none_->Hide();
   Show(-1);

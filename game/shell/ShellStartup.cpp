@@ -20,6 +20,7 @@
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellPointer.h"
 #include "game/shell/ShellRecording.h"
+#include "game/shell/ShellSoakChecks.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
 #include "module/GameGlobals.h"
@@ -117,6 +118,7 @@ bool InitPrimary() {
 void Vyr_DeInit(bool leakCheck) {
   VYR_TRACE(leakCheck);
   WriteShellSnapshot();
+  ShellSoakEnd();
   CloseRecordingFiles();
   FreeMousePointerBuffer();
   FreeSaveMenuItems();

@@ -56,6 +56,7 @@ bool ReadShellTestHooks(std::string* error) {
   if (!ReadCount("VYR_SEED", UINT32_MAX, &seed, error, 0)) return false;
   ShellHooks.seedGiven = seed >= 0;
   ShellHooks.seed = ShellHooks.seedGiven ? static_cast<uint32_t>(seed) : 0;
+  if (!ReadCount("VYR_CHECK_EVERY", INT32_MAX, &ShellHooks.checkEvery, error)) return false;
   const char* folder = getenv("VYR_SNAPSHOT");
   if (folder != nullptr) ShellHooks.snapshotFolder = folder;
   ShellInput = InputScript();

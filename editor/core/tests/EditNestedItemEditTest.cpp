@@ -21,26 +21,24 @@ TEST_F(NestedItemEditTest, ACarriedItemEditedUnderACancelledMonsterMarksTheDunge
   }
   ASSERT_NE(beetle, 0);
   const ItemRecord& record = module.items[beetle];
-  const int32_t updates = view->titleUpdates;
-  // Its bread opened and confirmed, the monster's dialog cancelled.
-  Answer<CDlgEditItemMonster>([this](CDlgEditItemMonster& dialog) {
-    dialogs.answers.push_back([](EditDialogModel&) { return EditDialogResult::Ok; });
-    dialog.slots.OnEditItemEdit(0);
-    return EditDialogResult::Cancel;
-  });
-  EXPECT_FALSE(EditItem(beetle, record.x, record.y, record.level, false));
-  EXPECT_EQ(view->modified, 1);
-  EXPECT_EQ(view->titleUpdates, updates + 1);
-
-  // A bread cancelled changes nothing.
-  view->modified = 0;
-  Answer<CDlgEditItemMonster>([this](CDlgEditItemMonster& dialog) {
-    dialogs.answers.push_back([](EditDialogModel&) { return EditDialogResult::Cancel; });
-    dialog.slots.OnEditItemEdit(0);
-    return EditDialogResult::Cancel;
-  });
-  EXPECT_FALSE(EditItem(beetle, record.x, record.y, record.level, false));
-  EXPECT_EQ(view->modified, 0);
+  // Its bread opened, confirmed or cancelled, under the monster's dialog
+  // that is cancelled: only a confirmed bread marks the dungeon.
+  const struct {
+    EditDialogResult bread;
+    uint8_t modified;
+  } cases[] = {{EditDialogResult::Cancel, 0}, {EditDialogResult::Ok, 1}};
+  for (const auto& c : cases) {
+    view->modified = 0;
+    const int32_t updates = view->titleUpdates;
+    Answer<CDlgEditItemMonster>([this, &c](CDlgEditItemMonster& dialog) {
+      dialogs.answers.push_back([&c](EditDialogModel&) { return c.bread; });
+      dialog.slots.OnEditItemEdit(0);
+      return EditDialogResult::Cancel;
+    });
+    EXPECT_FALSE(EditItem(beetle, record.x, record.y, record.level, false));
+    EXPECT_EQ(view->modified, c.modified);
+    EXPECT_EQ(view->titleUpdates, updates + c.modified);
+  }
 }
 
 }  // namespace
