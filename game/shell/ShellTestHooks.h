@@ -39,3 +39,6 @@ uint32_t ShellClockMs();
 void ShellWaitMs(uint32_t milliseconds);
 // Writes the snapshot, when one is asked for.
 void WriteShellSnapshot();
+// Writes the last frame drawn as NAME.png into the snapshot folder, when
+// one is asked for.
+void WriteShellFrame(const char* name);

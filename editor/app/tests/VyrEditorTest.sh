@@ -578,7 +578,7 @@ everycommand)
     guard_switch guard_alcove iron_key guard_chest beetle_1 creak_trigger creak_words \
     creak_counter creak_relay creak_shooter nook_secret nook_bomb key_plate skeleton_1 hole vault_bow \
     vault_quiver vault_scroll vault_book vault_map stairs_down stairs_up cave_damp nest_portal \
-    cave_nest cave_troll gate_leave; do
+    cave_nest cave_troll gate_exit; do
     steps+=("item $item" dstate "press Cancel")
   done
   steps+=("command 32814" close)
