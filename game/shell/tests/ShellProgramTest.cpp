@@ -17,16 +17,12 @@
 #include "platform/JkPNG.h"
 #include "platform/PlatformBmp.h"
 #include "platform/PlatformSurface.h"
+#include "game/shell/tests/GameRun.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilFile.h"
 #include "support/utilMemory.h"
 
 namespace {
-
-struct GameRun {
-  int exitCode;
-  std::string errors;
-};
 
 class ShellProgramTest : public ::testing::Test {
  protected:
@@ -39,11 +35,7 @@ class ShellProgramTest : public ::testing::Test {
   }
   // Runs the game in the folder with the hooks and arguments given.
   GameRun Start(const std::string& hooks, const std::string& arguments = "Modules/Sample.txt") {
-    const std::string command = "cd '" + folder.Path() + "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap " +
-                                hooks + " '" + VYR_GAME + "' " + arguments + " 2> errors.txt";
-    const int status = system(command.c_str());
-    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                   TempFolder::Read(folder / "errors.txt")};
+    return RunGame(folder, hooks, arguments);
   }
   // The last frame: its size, and whether all of it is black.
   std::string Frame() {
@@ -184,6 +176,29 @@ TEST_F(ShellProgramTest, AnInterruptOrTerminateSignalEndsTheGameAsClosingItsWind
       EXPECT_LE(std::count(name.begin(), name.end(), '.'), 1) << name;
     }
   }
+}
+
+// In a window on a virtual X server: the window system's libraries keep
+// allocations of their own to the end, which the sanitized build does not
+// count as the game's; a leak of the game's own would still fail the run.
+TEST_F(ShellProgramTest, AWindowedRunThatOnlyStartsAndExitsEndsCleanly) {
+  folder.Write("input.txt", "exit\n");
+  GameRun run{-1, ""};
+  // Parallel runs can race for one display number; a server that did not
+  // start is tried again on another.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string command =
+        "cd '" + folder.Path() + "' && SDL_AUDIODRIVER=dummy VYR_INPUT=input.txt xvfb-run -a -n " +
+        std::to_string(200 + rand() % 800) +
+        " -s '-screen 0 1024x768x24 -nolisten tcp' env -u SDL_VIDEODRIVER -u VYR_HEADLESS '" +
+        VYR_GAME + "' Modules/Sample.txt > /dev/null 2> errors.txt";
+    const int status = system(command.c_str());
+    run = GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                  TempFolder::Read(folder / "errors.txt")};
+    if (run.errors.find("Xvfb failed to start") == std::string::npos) break;
+  }
+  EXPECT_EQ(0, run.exitCode) << run.errors;
+  EXPECT_EQ(std::string::npos, run.errors.find("LeakSanitizer")) << run.errors;
 }
 
 }  // namespace
