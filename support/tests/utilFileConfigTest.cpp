@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 #include "support/tests/TempFolder.h"
 #include "support/utilFileConfig.h"
 #include "support/utilMemory.h"
@@ -122,6 +124,28 @@ TEST(utilFileConfig, PeekDoesNotConsume) {
     EXPECT_EQ(reader.GetLineNumber(), 5);
     EXPECT_EQ(reader.GetNextLine(), -1);
   }
+}
+
+// A pipe cannot go back: the line looked at is held for the next read.
+TEST(utilFileConfig, PeekOnAStreamThatCannotSeek) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string text = "A\n;c\nB\tC\n\n";
+  ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(ends[1]);
+  utilFileConfig reader;
+  ASSERT_EQ(reader.Open(("/proc/self/fd/" + std::to_string(ends[0])).c_str(), "\t"), 0);
+  ASSERT_EQ(reader.GetNextLine(), 1);
+  EXPECT_STREQ(reader.PeekNextLine(), "B\tC");
+  EXPECT_EQ(reader.GetLineNumber(), 1);
+  ASSERT_EQ(reader.GetNextLine(), 2);
+  EXPECT_STREQ(reader.GetNextString(), "B");
+  EXPECT_EQ(reader.GetLineNumber(), 3);
+  EXPECT_EQ(reader.PeekNextLine(), nullptr);
+  EXPECT_EQ(reader.GetNextLine(), -1);
+  EXPECT_EQ(reader.GetLineNumber(), 4);
+  reader.Close();
+  close(ends[0]);
 }
 
 TEST(utilFileConfig, OpenCloseAndReopen) {
