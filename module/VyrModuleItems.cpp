@@ -2,10 +2,13 @@
 #include <vector>
 
 #include "data/VyrData.h"
+#include "module/CellFillLog.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleItems")
+
+CellFillLog* CellFills = nullptr;
 
 // The holders met by one walk through contents, so that a loop of holders
 // (an item held by itself, directly or further down) ends the walk. The
@@ -232,6 +235,7 @@ void VyrModule::AddItemToTileAddIt(int16_t item, ObjectDefinition* object, uint8
   int16_t last = FirstItemOnTile(x, y, level);
   if (last == 0) {
     *head = item;
+    if (CellFills != nullptr) CellFills->Add(x, y, level);
   } else {
     int steps = 0;
     for (int16_t next = NextOnChain(last, steps); next != 0; next = NextOnChain(last, steps)) {
