@@ -6,7 +6,7 @@ PACKAGES := cmake g++ clang libgtest-dev libgmock-dev libbenchmark-dev libpng-de
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps build data test bench fuzz run editor clean
+.PHONY: deps build data test bench soak fuzz run editor clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -23,17 +23,38 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 test: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
 	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
+# A benchmark that reports an error (SkipWithError) fails the target too.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DVYR_BENCH=ON $(CMAKE_COMMON)
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*; do \
-	  [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; \
+	  "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json || exit 1; \
+	  if grep -q '"error_occurred": true' "$$b.json"; then echo "$$(basename $$b) reported an error"; exit 1; fi; \
 	done
+
+SOAK_FRAMES ?= 20000
+SOAK_SEEDS ?= 10
+SOAK_FIRST_SEED ?= 1
+# The monkey player (game/shell/soak/): SOAK_SEEDS runs of SOAK_FRAMES frames
+# from SOAK_FIRST_SEED, JOBS at a time, in the sanitizer build; a finding
+# keeps its seed and input in build-asan/soak-long/findings/. The runs use
+# copies of the programs, so that a rebuild meanwhile leaves them alone.
+soak: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
+	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
+	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool VyrSoak vyr_installation
+	mkdir -p build-asan/soak-long/bin
+	cp build-asan/bin/Vyr build-asan/bin/vyrtool build-asan/bin/VyrSoak build-asan/soak-long/bin/
+	build-asan/soak-long/bin/VyrSoak --game build-asan/soak-long/bin/Vyr \
+	  --tool build-asan/soak-long/bin/vyrtool --installation build-asan/install \
+	  --module content/Modules/Sample.txt --seeds $(SOAK_SEEDS) --first-seed $(SOAK_FIRST_SEED) \
+	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
 
 FUZZ_SECONDS ?= 30
 # Every target side by side on all cores, FUZZ_SECONDS each; fails on the

@@ -16,10 +16,23 @@ function(vyr_library name)
   endif()
 endfunction()
 
-# vyr_tests(name DEPS dep... [PROPERTIES key value...]): one GoogleTest program from
-# the folder's tests/*.cpp; PROPERTIES are set on each of its tests.
+# vyr_precompile_headers(target header...): the headers parsed once for all
+# of the target's sources. Not under a compiler launcher such as ccache, which
+# caches whole compiles and cannot cache those that use a precompiled header.
+function(vyr_precompile_headers target)
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# vyr_tests(name DEPS dep... [SHARDS n] [PROPERTIES key value...]): one GoogleTest
+# program from the folder's tests/*.cpp. Its cases run as n ctest entries
+# name.0 ... name.<n-1> (default 1), each one process that runs every n-th
+# case, so that the entries run side by side; a failing case's name is in the
+# entry's output. PROPERTIES are set on each entry. Each entry's XML report
+# goes to gtest-reports/ of the build folder.
 function(vyr_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;PROPERTIES" ${ARGN})
   if(NOT VYR_TESTS)
     return()
   endif()
@@ -32,10 +45,22 @@ function(vyr_tests name)
   target_compile_definitions(${name} PRIVATE
     VYR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # SDL's dummy drivers come from the environment make test sets.
-  if(ARG_PROPERTIES)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # The cases' own code runs little but costs most of the sanitizer build's
+  # compile time when optimised; the code under test keeps its flags.
+  target_compile_options(${name} PRIVATE -O0)
+  vyr_precompile_headers(${name} <gtest/gtest.h> <filesystem> <string> <vector>)
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  # SDL's dummy drivers come from the environment make test sets.
+  foreach(shard RANGE ${last})
+    set(test ${name}.${shard})
+    add_test(NAME ${test} COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/gtest-reports/${test}.xml)
+    if(ARG_PROPERTIES)
+      set_tests_properties(${test} PROPERTIES ${ARG_PROPERTIES})
+    endif()
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+                 GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
+  endforeach()
 endfunction()

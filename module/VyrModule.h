@@ -508,6 +508,9 @@ class VyrModule {
   CharacterRecord** characters;
   int16_t characterCount;
   ItemRecord items[ItemTableSize];
+  // How often each slot has been freed: a number kept across a call that may
+  // free items still names the same item only while this is unchanged.
+  uint16_t itemGenerations[ItemTableSize] = {};
   int16_t lastIdentifierSlot;
   HighScoreEntry highScores[HighScoreCount];
   int32_t endOfGame;  // 0 none, 1 fuse, 2 escape

@@ -439,6 +439,7 @@ void DumpResources(DumpText& out, VyrModule& m) {
              objectRef(r.actionObject2Id, r.actionObject2).c_str(), rest.c_str());
   }
   for (int i = 0; i < m.addedObjectCount; ++i) {
+    if (m.addedObjects[i] == nullptr) continue;  // deleted in the editor
     const ObjectDefinition& object = m.addedObjects[i]->definition;
     utilMemBlock properties;
     WTMO(properties, object);

@@ -515,6 +515,7 @@ void VyrModule::DestroyItemAlone(int16_t item, bool clearReferences) {
     if (clearReferences) DestroyItemCrossReference(item);
   }
   DestroyItemData(item);
+  ++itemGenerations[item];
   memset(&record, 0, sizeof record);
   record.number = item;
   record.object = -1;

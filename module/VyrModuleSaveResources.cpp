@@ -247,14 +247,20 @@ bool VyrModule::WriteNewResources(utilMemBlock& block) {
     for (int16_t sound : spell.failureSounds) uid(UidOfNumber(d.sounds, sound));
     for (int16_t time : spell.times) block.WriteShort(time);
   }
-  block.WriteInt(addedObjectCount);
+  // The editor's delete leaves an empty place in the list.
+  int32_t objects = 0;
+  for (int i = 0; i < addedObjectCount; ++i) objects += addedObjects[i] != nullptr ? 1 : 0;
+  block.WriteInt(objects);
   for (int i = 0; i < addedObjectCount; ++i) {
+    if (addedObjects[i] == nullptr) continue;
     const ObjectDefinition& object = addedObjects[i]->definition;
     if (!registered(object.uniqueId)) return false;
     uid(object.uniqueId);
     WTMO(block, object);
   }
-  for (int i = 0; i < addedObjectCount; ++i) WTMOR(d, block, addedObjects[i]->definition);
+  for (int i = 0; i < addedObjectCount; ++i) {
+    if (addedObjects[i] != nullptr) WTMOR(d, block, addedObjects[i]->definition);
+  }
   return !block.Failed();
 }
 

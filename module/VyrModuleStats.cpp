@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <cstring>
 
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
@@ -159,22 +159,36 @@ void VyrModule::CalculateLoad(CharacterRecord* character) {
 int32_t VyrModule::CalculateLoadItem(int16_t item) const {
   VYR_TRACE(item);
   // Each item counts once, so that a container that holds itself, directly
-  // or further down, cannot make the walk endless.
-  std::vector<bool> counted(ItemTableSize, false);
-  std::vector<int16_t> pending{item};
+  // or further down, cannot make the walk endless. The marks (the number of
+  // the walk that met the item) and the stack of items still to weigh are
+  // kept from walk to walk: the loads are recomputed every few ticks, and a
+  // tick allocates nothing.
+  static uint32_t metInWalk[ItemTableSize];
+  static uint32_t walk = 0;
+  static int16_t pending[ItemTableSize];
+  if (++walk == 0) {
+    memset(metInWalk, 0, sizeof metInWalk);
+    walk = 1;
+  }
+  int waiting = 0;
+  if (IsItemNumber(item)) {
+    metInWalk[item] = walk;
+    pending[waiting++] = item;
+  }
   int64_t weight = 0;
-  while (!pending.empty()) {
-    const int16_t at = pending.back();
-    pending.pop_back();
+  while (waiting > 0) {
+    const int16_t at = pending[--waiting];
     const ObjectDefinition* object = ItemObject(at);
-    if (object == nullptr || counted[at]) continue;
-    counted[at] = true;
+    if (object == nullptr) continue;
     weight += object->weight;
     if (object->kind != ObjectKindStandard || object->capacity <= 0) continue;
     const StandardItemData* standard = items[at].Standard();
     if (standard == nullptr || standard->contents == nullptr) continue;
     for (int i = 0; i < object->capacity; ++i) {
-      if (IsItemNumber(standard->contents[i])) pending.push_back(standard->contents[i]);
+      const int16_t inside = standard->contents[i];
+      if (!IsItemNumber(inside) || metInWalk[inside] == walk) continue;
+      metInWalk[inside] = walk;
+      pending[waiting++] = inside;
     }
   }
   return utilSaturate(weight);

@@ -76,8 +76,7 @@ bool PlatformScreen::StartFullScreen(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
   if (width <= 0 || height <= 0) return false;
   if (renderer_ != nullptr) {
-    if (SDL_SetWindowFullscreen(window_->sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-      return false;
+    if (!window_->EnterFullScreen()) return false;
     if (!FitTexture(width, height)) return false;
   }
   window_->SetFrameSize(width, height);

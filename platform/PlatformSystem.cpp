@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/PlatformWindow.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("PlatformSystem")
@@ -30,11 +29,14 @@ void PlatformSleepMs(uint32_t milliseconds) {
   SDL_Delay(milliseconds);
 }
 
-void PlatformMessageBox(const char* title, const char* text, const PlatformWindow* owner) {
-  VYR_TRACE(title, text, owner);
-  if (!PlatformHeadless()) {
-    SDL_Window* parent = owner != nullptr ? owner->sdlWindow : nullptr;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, parent) == 0) return;
+void PlatformMessageBox(const char* title, const char* text) {
+  VYR_TRACE(title, text);
+  // No parent window: SDL would place the box by the parent's position,
+  // which takes it off the screen for a hidden window (the game's boxes
+  // come before its window shows or after it is hidden) and, without a
+  // window manager, for any window right of or below the middle.
+  if (!PlatformHeadless() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0) {
+    return;
   }
   fprintf(stderr, "%s\n%s\n", title, text);
 }

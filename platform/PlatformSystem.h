@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class PlatformWindow;
-
 // VYR_HEADLESS=1: no window, no sound card (SDL's dummy audio driver),
 // message boxes to standard error.
 bool PlatformHeadlessRequested();
@@ -16,6 +14,7 @@ bool PlatformHeadless();
 uint32_t PlatformClockMs();
 void PlatformSleepMs(uint32_t milliseconds);
 
-// Shows the text with an OK button (an error icon) and returns when it is
-// closed; written to standard error when headless or when no box can be shown.
-void PlatformMessageBox(const char* title, const char* text, const PlatformWindow* owner = nullptr);
+// Shows the text with an OK button (an error icon), centred on the display,
+// and returns when it is closed; written to standard error when headless or
+// when no box can be shown.
+void PlatformMessageBox(const char* title, const char* text);

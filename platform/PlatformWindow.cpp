@@ -93,11 +93,29 @@ void PlatformWindow::SetStyle(bool fullScreen, int32_t width, int32_t height) {
   VYR_TRACE(fullScreen, width, height);
   if (sdlWindow == nullptr) return;
   if (fullScreen) {
-    SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EnterFullScreen();
     return;
   }
   SDL_SetWindowFullscreen(sdlWindow, 0);
-  if (width > 0 && height > 0) SDL_SetWindowSize(sdlWindow, width, height);
+  if (width > 0 && height > 0) {
+    SDL_SetWindowSize(sdlWindow, width, height);
+    // Made at another size, it would grow from its old corner off the screen.
+    SDL_SetWindowPosition(sdlWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
+bool PlatformWindow::EnterFullScreen() {
+  VYR_TRACE();
+  if (sdlWindow == nullptr) return true;
+  // The window first takes the display's place and size itself: without a
+  // window manager the display's full-screen state alone leaves the window
+  // as small as it was, showing a corner of the picture.
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdlWindow), &display) == 0) {
+    SDL_SetWindowPosition(sdlWindow, display.x, display.y);
+    SDL_SetWindowSize(sdlWindow, display.w, display.h);
+  }
+  return SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
 void PlatformWindow::SetFrameSize(int32_t width, int32_t height) {

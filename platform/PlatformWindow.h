@@ -55,8 +55,11 @@ class PlatformWindow {
   void Hide();
   // Hides the system's pointer over the window (the game draws its own).
   void ShowCursor(bool show);
-  // Full screen on the desktop, or a window whose client area is width x height.
+  // Full screen on the desktop, or a window whose client area is width x height,
+  // centred on its display.
   void SetStyle(bool fullScreen, int32_t width, int32_t height);
+  // Covers the window's display; false when the display refuses.
+  bool EnterFullScreen();
 
   // Posted messages first, then the display's events; false when none waits.
   bool PollMessage(PlatformMessage* out);

@@ -46,7 +46,9 @@ uint32_t FileSize(const char* path) {
   FILE* file = fopen(path, "rb");
   if (file == nullptr) return 0;
   long size = -1;
-  if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
+  struct stat status;
+  const bool folder = fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
+  if (!folder && fseek(file, 0, SEEK_END) == 0) size = ftell(file);
   fclose(file);
   return size < 0 ? 0 : static_cast<uint32_t>(size);
 }
@@ -57,6 +59,12 @@ bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCa
   *size = 0;
   FILE* file = fopen(path, "rb");
   if (file == nullptr) return false;
+  // A folder opens too, but its size is no byte count.
+  struct stat status;
+  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
+    fclose(file);
+    return false;
+  }
   const uint32_t length = FileSize(path);
   uint8_t* block = nullptr;
   if (length > 0) VYR_MALLOC(block, length, category);

@@ -62,13 +62,16 @@ class CCheckListBody : public wxScrolled<wxWindow> {
     Bind(wxEVT_SCROLLWIN_PAGEDOWN, &CCheckListBody::OnScroll, this);
   }
 
-  int RowHeight() const { return std::max(GetCharHeight(), smallImageSize) + rowPadding; }
+  int RowHeight() const { return std::max(GetCharHeight(), std::max(IconSize().y, smallImageSize)) + rowPadding; }
+  // The small images' size: the list's own, or none without one.
+  wxSize IconSize() const { return owner_->smallImages_ != nullptr ? owner_->smallImages_->GetSize() : wxSize(0, 0); }
   int TotalWidth() const {
     int width = 0;
     for (const EditListColumn& column : owner_->list_.Columns()) width += column.width;
     return width;
   }
   void Resize() {
+    SetScrollRate(1, RowHeight());
     SetVirtualSize(TotalWidth(), RowHeight() * static_cast<int>(owner_->list_.Rows().size()));
     Refresh();
   }
@@ -155,9 +158,9 @@ class CCheckListBody : public wxScrolled<wxWindow> {
     // The icon, then the label.
     const bool hasState = row.state > 0 && owner_->stateImages_ != nullptr;
     const int iconLeft = bounds.x + (hasState ? smallImageSize : 0);
-    const bool hasIcon = owner_->smallImages_ != nullptr;
-    const wxRect label(iconLeft + (hasIcon ? smallImageSize : 0), bounds.y,
-                       std::max(firstWidth - (iconLeft - bounds.x) - (hasIcon ? smallImageSize : 0), 0), bounds.height);
+    const int iconWidth = IconSize().x;
+    const wxRect label(iconLeft + iconWidth, bounds.y, std::max(firstWidth - (iconLeft - bounds.x) - iconWidth, 0),
+                       bounds.height);
     const wxString firstText = row.texts.empty() ? wxString() : wxString::FromUTF8(row.texts[0]);
     wxRect highlight = label;
     if (owner_->highlight_ == 0) {
@@ -176,10 +179,11 @@ class CCheckListBody : public wxScrolled<wxWindow> {
     dc.SetTextForeground(highlighted ? markText : windowText);
     {
       wxDCClipper clip(dc, wxRect(bounds.x, bounds.y, firstWidth, bounds.height));
-      const int imageTop = bounds.y + (bounds.height - smallImageSize) / 2;
-      if (hasState) owner_->stateImages_->Draw(row.state - 1, dc, bounds.x, imageTop, wxIMAGELIST_DRAW_TRANSPARENT);
-      if (hasIcon && row.image >= 0) {
-        owner_->smallImages_->Draw(row.image, dc, iconLeft, imageTop, wxIMAGELIST_DRAW_TRANSPARENT);
+      const int stateTop = bounds.y + (bounds.height - smallImageSize) / 2;
+      if (hasState) owner_->stateImages_->Draw(row.state - 1, dc, bounds.x, stateTop, wxIMAGELIST_DRAW_TRANSPARENT);
+      if (owner_->smallImages_ != nullptr && row.image >= 0) {
+        const int iconTop = bounds.y + (bounds.height - IconSize().y) / 2;
+        owner_->smallImages_->Draw(row.image, dc, iconLeft, iconTop, wxIMAGELIST_DRAW_TRANSPARENT);
       }
       const wxRect textBox(label.x + margin / 2, label.y, label.width - margin - margin / 2, label.height);
       dc.DrawLabel(Fitted(dc, firstText, textBox.width), textBox, wxALIGN_LEFT | wxALIGN_CENTRE_VERTICAL);

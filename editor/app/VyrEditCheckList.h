@@ -25,6 +25,7 @@ class CDragHeaderCtrl : public wxHeaderCtrlSimple {
   explicit CDragHeaderCtrl(wxWindow* parent);
   // The previous setting.
   bool EnableColumnDrag(bool on);
+  bool ColumnDragEnabled() const { return dragEnabled_; }
   std::function<void(int32_t from, int32_t drop)> columnMoved;
 
  private:
@@ -39,13 +40,16 @@ class CCheckListCtrl : public wxPanel {
   // 0 the first column's text, 1 all columns, 2 the whole row; the
   // previous mode. A mode above 2 changes nothing.
   int32_t SetRowHighlight(int32_t mode);
+  int32_t RowHighlight() const { return highlight_; }
   bool EnableColumnDrag(bool on) { return header_->EnableColumnDrag(on); }
+  bool ColumnDragEnabled() const { return header_->ColumnDragEnabled(); }
   // Lists are borrowed; the image lists stay the caller's.
   void SetSmallImages(wxImageList* images) { smallImages_ = images; }
   void SetStateImages(wxImageList* images) { stateImages_ = images; }
 
   // The texts: change them, then call Rebuild.
   EditListColumns& List() { return list_; }
+  const EditListColumns& List() const { return list_; }
   void Rebuild();
   // Fills the list with the headings and the rows, each column as wide as
   // its widest text (heading included) and a margin; the first column gets

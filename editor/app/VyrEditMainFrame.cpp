@@ -66,20 +66,23 @@ CMainFrame::CMainFrame(CVyrEditApp* app) : wxFrame(nullptr, wxID_ANY, EditProduc
 void CMainFrame::CreateMenus() {
   VYR_TRACE();
   SetMenuBar(VyrEditMakeMenuBar());
-  Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
-    // The recent files are listed afresh whenever a menu opens.
-    wxMenu* file = GetMenuBar()->GetMenu(0);
-    for (int32_t command = EditCmdFileRecentFirst; command <= EditCmdFileRecentLast; ++command) {
-      if (file->FindItem(WxId(command)) != nullptr) file->Delete(WxId(command));
-    }
-    const int count = static_cast<int>(app_->recentFiles.GetCount());
-    if (count == 0) file->Insert(VyrEditRecentAfter + 1, WxId(EditCmdFileRecentFirst), recentPlaceholder);
-    for (int i = 0; i < count && i < recentMost; ++i) {
-      file->Insert(VyrEditRecentAfter + 1 + i, WxId(EditCmdFileRecentFirst + i),
-                   wxString::Format(recentEntry, i + 1, app_->GetMRUString(i)));
-    }
-    event.Skip();
-  });
+  ShowRecentFiles();
+}
+
+void CMainFrame::ShowRecentFiles() {
+  VYR_TRACE();
+  // Changed while the menu is closed: entries added to a menu that is
+  // opening leave it too short for them, with scroll arrows.
+  wxMenu* file = GetMenuBar()->GetMenu(0);
+  for (int32_t command = EditCmdFileRecentFirst; command <= EditCmdFileRecentLast; ++command) {
+    if (file->FindItem(WxId(command)) != nullptr) file->Delete(WxId(command));
+  }
+  const int count = static_cast<int>(app_->recentFiles.GetCount());
+  if (count == 0) file->Insert(VyrEditRecentAfter + 1, WxId(EditCmdFileRecentFirst), recentPlaceholder);
+  for (int i = 0; i < count && i < recentMost; ++i) {
+    file->Insert(VyrEditRecentAfter + 1 + i, WxId(EditCmdFileRecentFirst + i),
+                 wxString::Format(recentEntry, i + 1, app_->GetMRUString(i)));
+  }
 }
 
 void CMainFrame::CreateToolBarButtons() {

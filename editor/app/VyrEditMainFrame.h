@@ -16,6 +16,8 @@ class CMainFrame : public wxFrame {
 
   // The window's text: the product, the dungeon's file and a mark for changes.
   void UpdateTitle();
+  // The File menu's recent files, after the list changed.
+  void ShowRecentFiles();
   // Runs a command as its menu entry would, when its rule offers it; false
   // when it is not offered.
   bool RunCommand(int32_t command);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +42,9 @@ const KeyName keyNames[] = {{"Up", WXK_UP},         {"Down", WXK_DOWN},         
                             {"Right", WXK_RIGHT},   {"PageUp", WXK_PAGEUP},     {"PageDown", WXK_PAGEDOWN},
                             {"Home", WXK_HOME},     {"End", WXK_END},           {"Plus", '='},
                             {"Minus", '-'}};
+
+// One notch of a mouse wheel.
+constexpr int wheelNotch = 120;
 
 // How long a snap lets the windows draw first, and how often it looks, in ms.
 constexpr int snapSettle = 300;
@@ -152,6 +156,8 @@ void VyrEditScript::Run(const std::string& line) {
     int y = 0;
     if (sscanf(rest.c_str(), "%d %d", &x, &y) != 2) return Fail("no X Y: " + line);
     Mouse(verb, x, y);
+  } else if (verb == "wheel") {
+    Wheel(rest);
   } else if (verb == "answer") {
     answers_.push_back(rest);
   } else if (verb == "expect") {
@@ -234,6 +240,19 @@ void VyrEditScript::Mouse(const std::string& verb, int x, int y) {
   }
 }
 
+void VyrEditScript::Wheel(const std::string& words) {
+  int delta = 0;
+  char axis[16] = "";
+  if (sscanf(words.c_str(), "%d %15s", &delta, axis) < 1) return Fail("no DELTA: wheel " + words);
+  CVyrEditView* view = app_->mapView;
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = delta;
+  wheel.m_wheelDelta = wheelNotch;
+  wheel.m_wheelAxis = strcmp(axis, "sideways") == 0 ? wxMOUSE_WHEEL_HORIZONTAL : wxMOUSE_WHEEL_VERTICAL;
+  wheel.SetEventObject(view);
+  view->ProcessWindowEvent(wheel);
+}
+
 void VyrEditScript::Snap(const std::string& file) {
   VYR_TRACE(file);
   wxWindow* window = ModalDialog();
@@ -253,10 +272,13 @@ void VyrEditScript::State() {
   printf("hovered %d %d\n", view->hoveredX, view->hoveredY);
   printf("scale %.4f\n", view->scale);
   printf("map %d %d\n", view->mapWidth, view->mapHeight);
+  for (const EditViewLine& line : view->ViewMessage()) printf("message %s\n", line.text);
   printf("splash %d\n", CSplashWnd::IsSplashUp() ? 1 : 0);
   printf("keys %d\n", view->keysSeen);
   const wxPoint pane = app_->tileView->GetViewStart();
   printf("pane %d %d\n", pane.x, pane.y);
+  const wxPoint map = view->GetViewStart();
+  printf("view %d %d\n", map.x, map.y);
   printf("circle %d %d %d\n", view->highlightCircle.shown ? 1 : 0, view->highlightCircle.x, view->highlightCircle.y);
   for (int32_t command : VyrEditMenuCommands()) {
     bool enabled = false;

@@ -9,6 +9,8 @@
 //   key NAME          a key to the map view: Up Down Left Right PageUp
 //                     PageDown Home End Plus Minus, or one character
 //   hover X Y, click X Y, rclick X Y
+//   wheel DELTA [sideways]  a turn of the mouse wheel over the map view,
+//                     DELTA in 120ths of a notch, up or left positive
 //   answer TEXT       the reply to the next question (OK, Cancel, Yes, No)
 //                     or file dialog (a path, or Cancel)
 //   expect TEXT       a message box showed TEXT after the one the last
@@ -19,8 +21,10 @@
 //   find-open ROW     a double click on a row of the Find dialog
 //   snap FILE.png     the main window as a picture
 //   state             the title, the modified flag, the level, the hovered
-//                     tile, the scale, the map's size, the splash, the keys
-//                     the map view took, the tile pane's scroll position,
+//                     tile, the scale, the map's size or the lines shown in
+//                     its place, the splash, the keys
+//                     the map view took, the tile pane's and the map
+//                     view's scroll positions (in scroll steps),
 //                     the highlight circle and each command's rule, on stdout
 //   close             closes the modal dialog that is up, else the window
 //   crash             a fault, for the crash report
@@ -67,6 +71,7 @@ class VyrEditScript {
   void RunCommand(int32_t command);
   void Key(const std::string& name);
   void Mouse(const std::string& verb, int x, int y);
+  void Wheel(const std::string& words);
   void Snap(const std::string& file);
   void State();
   void VerifyRows();

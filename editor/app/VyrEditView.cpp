@@ -97,6 +97,7 @@ void CVyrEditView::UpdateTitle() {
 
 void CVyrEditView::AddToRecentFiles(const std::string& file) {
   app_->recentFiles.AddFileToHistory(wxString::FromUTF8(file));
+  if (app_->mainFrame != nullptr) app_->mainFrame->ShowRecentFiles();
 }
 
 void CVyrEditView::MapChanged() {
@@ -318,6 +319,11 @@ void CVyrEditView::OnKeyDown(wxKeyEvent& event) {
 }
 
 void CVyrEditView::OnMouseWheel(wxMouseEvent& event) {
+  // A sideways wheel or touchpad scrolls the way the window's own handling does.
+  if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
+    event.Skip();
+    return;
+  }
   const wxPoint start = GetViewStart();
   Scroll(start.x, start.y - event.GetWheelRotation() / scrollStep);
   Refresh();

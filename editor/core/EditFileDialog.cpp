@@ -5,9 +5,12 @@
 
 VYR_TRACE_MODULE("EditFileDialog")
 
-EditFileDialog::EditFileDialog(const char* viewName, const std::string& caption, EditFileRequest request)
+EditFileDialog::EditFileDialog(const char* viewName, const std::string& caption, EditFileRequest request,
+                               const std::string& fileGroup)
     : EditFormDialog(viewName, caption, caption), request_(std::move(request)) {
+  own.BeginGroup(fileGroup);
   fileName = own.AddReference("File Name:", [this] { OnFileOpen(); });
+  own.EndGroup();
 }
 
 void EditFileDialog::OnFileOpen() {

@@ -12,7 +12,9 @@
 class EditFileDialog : public EditFormDialog {
  public:
   // The file row comes first among the dialog's own controls.
-  EditFileDialog(const char* viewName, const std::string& caption, EditFileRequest request);
+  // The file's row stands in a box under fileGroup, unless that is empty.
+  EditFileDialog(const char* viewName, const std::string& caption, EditFileRequest request,
+                 const std::string& fileGroup = std::string());
   // The file-open dialog, starting at the file named now; a chosen file is
   // shown (relative to the current folder when inside it) and previewed.
   void OnFileOpen();

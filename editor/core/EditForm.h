@@ -119,6 +119,8 @@ class EditFormPage {
   VyrData* data = nullptr;        // given by the sheet
   VyrModule* module = nullptr;
   std::vector<EditField> fields;
+  // The controls stand in this many columns, filled row by row.
+  int32_t columns = 1;
   // A notebook of further pages shown below the controls, or none; the
   // page runs its values and checks.
   EditFormSheet* innerSheet = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/core/EditForm.h"
+#include "editor/core/EditMapModel.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
@@ -98,7 +99,11 @@ void EditItemSlots::OnEditItemEdit(int32_t slot) {
   VYR_TRACE(slot);
   if (slot >= usable_ || items_[slot] == 0) return;
   EditCommonContext.module->items[items_[slot]].position = TilePositionCentre;
-  EditItem(items_[slot], x_, y_, level_, true);
+  // An item the dialog found here keeps its edit even when the dialog is
+  // cancelled, so the dungeon counts as changed now.
+  if (EditItem(items_[slot], x_, y_, level_, true) && Stored(items_[slot]) && EditCommonContext.mapView != nullptr) {
+    EditCommonContext.mapView->RemoveModuleChanged();
+  }
   SetAEDButtons(slot);
 }
 

@@ -32,14 +32,19 @@ constexpr int32_t objectMode = 33;
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
-std::string FirstPage(const HintRecord& hint) {
-  return hint.pages != nullptr && hint.pageCount > 0 ? Text(hint.pages[0]) : "";
+// A monster hint and the introduction hold their one text in the first
+// slot and keep no page count; the other hints count their pages.
+int32_t PageCount(const HintRecord& hint, bool singlePage) {
+  if (hint.pages == nullptr) return 0;
+  return singlePage ? 1 : hint.pageCount;
 }
 
-void ReplacePages(HintRecord& hint, const std::vector<std::string>& pages) {
-  for (int32_t page = 0; hint.pages != nullptr && page < hint.pageCount; ++page) {
-    VYR_FREE(hint.pages[page], VyrCategoryHint);
-  }
+std::string FirstPage(const HintRecord& hint, bool singlePage) {
+  return PageCount(hint, singlePage) > 0 ? Text(hint.pages[0]) : "";
+}
+
+void ReplacePages(HintRecord& hint, bool singlePage, const std::vector<std::string>& pages) {
+  for (int32_t page = 0; page < PageCount(hint, singlePage); ++page) VYR_FREE(hint.pages[page], VyrCategoryHint);
   VYR_FREE(hint.pages, VyrCategoryHint);
   hint.pageCount = static_cast<int16_t>(pages.size());
   if (pages.empty()) return;
@@ -50,8 +55,8 @@ void ReplacePages(HintRecord& hint, const std::vector<std::string>& pages) {
   }
 }
 
-void FreeHint(HintRecord*& hint) {
-  ReplacePages(*hint, {});
+void FreeHint(HintRecord*& hint, bool singlePage) {
+  ReplacePages(*hint, singlePage, {});
   VYR_FREE(hint->title, VyrCategoryHint);
   VYR_FREE(hint, VyrCategoryHint);
 }
@@ -125,13 +130,13 @@ void CDlgEditHints::OnSelchangeEditHintsList() {
     current = hints_[n];
     own.Enable(editButton_, true);
     own.Enable(deleteButton_, true);
-    own.Field(shown).text = kind_ == EditHintMonster ? FirstPage(*current) : Text(current->title);
+    own.Field(shown).text = kind_ == EditHintMonster ? FirstPage(*current, true) : Text(current->title);
     return;
   }
   if (intro_ != nullptr && name == GetHintString(*intro_)) {
     current = intro_;
     own.Enable(editButton_, true);
-    own.Field(shown).text = FirstPage(*intro_);
+    own.Field(shown).text = FirstPage(*intro_, true);
   }
 }
 
@@ -152,18 +157,18 @@ bool CDlgEditHints::OnButtonEdit(bool adding) {
   if (kind_ == EditHintMonster && &hint == intro_) {
     CDlgEditHintMonsterX dialog;
     dialog.titleText = Text(hint.title);
-    dialog.pageText = FirstPage(hint);
+    dialog.pageText = FirstPage(hint, true);
     dialog.data = data;
     dialog.module = module;
     accepted = EditCurrentDialogs().Run(dialog) == EditDialogResult::Ok;
     if (accepted) {
       VYR_REPLACE_TEXT(hint.title, dialog.titleText, VyrCategoryHint);
-      ReplacePages(hint, {dialog.pageText});
+      ReplacePages(hint, true, {dialog.pageText});
     }
   } else if (kind_ == EditHintMonster) {
     CDlgEditHintMonster dialog;
     dialog.monster = EditObjectRecord(hint.object);
-    dialog.pageText = FirstPage(hint);
+    dialog.pageText = FirstPage(hint, true);
     dialog.data = data;
     dialog.module = module;
     dialog.own.SetNumber(dialog.radius, hint.radius);
@@ -171,7 +176,7 @@ bool CDlgEditHints::OnButtonEdit(bool adding) {
     if (accepted) {
       hint.object = data->GetObjectNo(dialog.monster);
       hint.radius = static_cast<uint8_t>(dialog.own.Number(dialog.radius));
-      ReplacePages(hint, {dialog.pageText});
+      ReplacePages(hint, true, {dialog.pageText});
     }
   } else {
     CDlgEditHintPaged dialog(kind_ == EditHintObject, hint);
@@ -195,11 +200,11 @@ void CDlgEditHints::OnButtonAdd() {
   added->object = -1;
   added->radius = 1;
   VYR_STRALLOC(added->title, "", VyrCategoryHint);
-  ReplacePages(*added, {""});
+  ReplacePages(*added, kind_ == EditHintMonster, {""});
   current = added;
   // Only a cancelled dialog drops the new hint; an accepted one keeps what it was given.
   if (!OnButtonEdit(true)) {
-    FreeHint(added);
+    FreeHint(added, kind_ == EditHintMonster);
     current = previous;
     return;
   }
@@ -222,7 +227,7 @@ void CDlgEditHints::OnButtonDelete() {
   }
   for (int32_t n = 0; n < count_; ++n) {
     // The entry stays, empty, and the count with it.
-    if (hints_[n] == current) FreeHint(hints_[n]);
+    if (hints_[n] == current) FreeHint(hints_[n], kind_ == EditHintMonster);
   }
   current = nullptr;
   EditField& names = own.Field(list);
@@ -265,7 +270,7 @@ void CDlgEditHintPaged::SetValues() {
   own.Field(title).text = titleText;
   EditField& list = own.Field(pages);
   list.items.clear();
-  for (int32_t page = 0; hint_.pages != nullptr && page < hint_.pageCount; ++page) {
+  for (int32_t page = 0; page < PageCount(hint_, false); ++page) {
     list.items.push_back(Text(hint_.pages[page]));
   }
   list.choice = list.items.empty() ? -1 : 0;
@@ -334,7 +339,7 @@ bool CDlgEditHintPaged::OnOK() {
   }
   hint_.radius = static_cast<uint8_t>(own.Number(radius));
   VYR_REPLACE_TEXT(hint_.title, titleText, VyrCategoryHint);
-  ReplacePages(hint_, own.Field(pages).items);
+  ReplacePages(hint_, false, own.Field(pages).items);
   return true;
 }
 

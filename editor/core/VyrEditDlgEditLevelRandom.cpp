@@ -37,13 +37,17 @@ enum Parm { ParmWidth, ParmLength, ParmBranching, ParmTwisting, ParmLooping, Par
 
 CDlgEditLevelRandom::CDlgEditLevelRandom(LevelRecord& level, int32_t number)
     : EditFormDialog("CDlgEditLevelRandom", captionRandom, captionRandom), level_(level), number_(number) {
+  own.BeginGroup("Size");
   width = own.AddNumber("Width:", true);
   length = own.AddNumber("Length:", true);
+  own.BeginGroup("Characteristics (%)");
   branching = own.AddNumber("Branching:", true);
   twisting = own.AddNumber("Twisting:", true);
   looping = own.AddNumber("Looping:", true);
+  own.BeginGroup("Additional Rooms");
   rooms = own.AddNumber("Number:", true);
   roomSize = own.AddNumber("Average Size:", true);
+  own.EndGroup();
   own.AddButton("Generate Again", [this] { OnGenerate(); });
 }
 

@@ -259,6 +259,8 @@ const std::vector<EditSlotTab>& EditTextStringTabs() {
 
 CDlgEditSlotPage::CDlgEditSlotPage(EditSlotKind slotKind, const EditSlotTab& tab)
     : EditFormPage(tab.caption), kind(slotKind) {
+  // Even rows on the left, odd ones on the right.
+  columns = 2;
   rows.reserve(tab.rows.size());
   for (size_t n = 0; n < tab.rows.size(); ++n) {
     Row row;

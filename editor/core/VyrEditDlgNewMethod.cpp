@@ -33,7 +33,9 @@ CDlgNewMethod::CDlgNewMethod(ModuleMethodRecord& record)
   name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, nameLines, nameLength); });
   actions.AddTo(own);
   type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});
+  own.BeginGroup("Experience Level");
   minimum = own.AddNumber("Minimum:", true);
+  own.EndGroup();
   strength = own.AddNumber("Strength:", false);
   energy = own.AddNumber("Energy:", false);
   time = own.AddNumber("Time:", true);

@@ -57,13 +57,17 @@ std::vector<Event> EventsOf(int32_t kind) {
   }
 }
 
+const char* const convertGroup = "Convert on event";
+const char* const actionGroup = "Additional Action";
+
 std::vector<ObjectReferenceRow> ConversionRows(int slot) {
   auto of = [slot](int16_t ConversionRecord::*field) {
     return [slot, field](ObjectDefinition& o) -> int16_t& { return o.conversions[slot].*field; };
   };
-  return {{"New Object:", of(&ConversionRecord::newObject), ObjectRowPicker::Object, objectModeAll},
+  return {{"New Object:", of(&ConversionRecord::newObject), ObjectRowPicker::Object, objectModeAll, -1, -1,
+           convertGroup},
           {"Sound:", of(&ConversionRecord::sound), ObjectRowPicker::Sound, soundModeAll},
-          {"Action:", of(&ConversionRecord::action), ObjectRowPicker::Action, actionModeWall},
+          {"Action:", of(&ConversionRecord::action), ObjectRowPicker::Action, actionModeWall, -1, -1, actionGroup},
           {"Object 1:", of(&ConversionRecord::actionObject1), ObjectRowPicker::Object, objectModeAll},
           {"Object 2:", of(&ConversionRecord::actionObject2), ObjectRowPicker::Object, objectModeAll}};
 }
@@ -74,7 +78,9 @@ enum ConversionRow { rowNewObject, rowSound, rowAction, rowObject1, rowObject2 }
 
 CDlgNewObjectConvertPage::CDlgNewObjectConvertPage(std::string title, int eventSlot)
     : CDlgNewObjectReferencePage(std::move(title), ConversionRows(eventSlot)), slot(eventSlot) {
+  BeginGroup(actionGroup);
   strength = AddNumber("Strength:", false);
+  EndGroup();
 }
 
 void CDlgNewObjectConvertPage::SetValues(ModuleObjectRecord& record) {

@@ -24,8 +24,10 @@ class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
                      {"Up", "Down", "Up and Down", "Left", "Right", "Left and Right", "Quarters", "Fade"});
     blocks = AddCheck("Blocks Missiles");
     state = AddRadio("Default State", {"Opened", "Closed", "Hacked"});
+    BeginGroup("Default Strength (%)");
     bash = AddNumber("Bash:", true);
     fire = AddNumber("Fire:", true);
+    EndGroup();
   }
 
   void SetValues(ModuleObjectRecord& record) override {

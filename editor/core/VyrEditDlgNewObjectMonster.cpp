@@ -29,6 +29,8 @@ struct DamageBox {
 };
 constexpr DamageBox damageBoxes[] = {{"Blunt:", 0},     {"Sharp:", 1},        {"Fireball:", 2},   {"Lightning:", 3},
                                      {"Wam Ni:", 6},    {"Poison Cloud:", 4}, {"Poison Blob:", 5}};
+// The first two are the weapons'; the rest are magic's.
+constexpr size_t weaponDamageBoxes = 2;
 
 // A yes-or-no property of the monster kept in a byte or a flag.
 struct StatCheck {
@@ -61,15 +63,26 @@ class CDlgNewObjectMonsterStats : public CDlgNewObjectPage {
   CDlgNewObjectMonsterStats() : CDlgNewObjectPage("Stats") {
     number = AddRadio("Maximum monsters of this type per tile", {"1", "2", "4"});
     height = AddRadio("Body height", {"Flat", "Short", "Medium", "Tall"});
+    // Each group on one line.
+    Field(number).across = 3;
+    Field(height).across = 4;
+    BeginGroup("Movement rates");
     movement = AddNumber("Movement:", false);
     jiggle = AddNumber("Jiggle:", false);
     flip = AddNumber("Flip:", false);
-    for (const DamageBox& box : damageBoxes) damage.push_back(AddNumber(box.label, false));
+    for (size_t n = 0; n < std::size(damageBoxes); ++n) {
+      BeginGroup(n < weaponDamageBoxes ? "Damaged by weapons (% of attack strength)"
+                                       : "Damaged by magic (% of attack strength)");
+      damage.push_back(AddNumber(damageBoxes[n].label, false));
+    }
+    BeginGroup("Default Values");
     health = AddNumber("Health:", false);
+    BeginGroup("Other properties");
     viewRange = AddNumber("View range:", false);
     attackRange = AddNumber("Attack range:", false);
     poisonousness = AddNumber("Poisonousness:", false);
     fearfulness = AddNumber("Fearfulness:", false);
+    EndGroup();
     for (const StatCheck& check : statChecks) checks.push_back(AddCheck(check.label));
   }
 
@@ -153,7 +166,7 @@ std::vector<ObjectReferenceRow> BodyPartRows() {
   for (int part = 0; part < ObjectBodyPartCount; ++part) {
     rows.push_back({"Part " + std::to_string(part + 1) + ":",
                     [part](ObjectDefinition& o) -> int16_t& { return o.bodyParts[part]; }, ObjectRowPicker::Object,
-                    objectModeStandard});
+                    objectModeStandard, -1, -1, part == 0 ? "Body Parts" : ""});
   }
   return rows;
 }
@@ -161,8 +174,10 @@ std::vector<ObjectReferenceRow> BodyPartRows() {
 class CDlgNewObjectMonsterBody : public CDlgNewObjectReferencePage {
  public:
   CDlgNewObjectMonsterBody() : CDlgNewObjectReferencePage("Body", BodyPartRows()) {
+    BeginGroup("Number of each part left after death");
     minimum = AddNumber("Minimum:", false);
     maximum = AddNumber("Maximum:", false);
+    EndGroup();
   }
 
   void SetValues(ModuleObjectRecord& record) override {

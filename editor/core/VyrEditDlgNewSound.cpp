@@ -50,10 +50,13 @@ EditFileRequest SoundFileRequest() {
 }  // namespace
 
 CDlgNewSound::CDlgNewSound(ModuleSoundRecord& record)
-    : EditFileDialog("CDlgNewSound", "Edit Sound", SoundFileRequest()), record_(record) {
+    : EditFileDialog("CDlgNewSound", "Edit Sound", SoundFileRequest(), "Sound File Name"), record_(record) {
+  own.BeginGroup("Properties");
   buffers = own.AddNumber("Buffers:", true);
+  own.BeginGroup("Preview");
   own.AddButton("Play", [this] { OnButtonPlay(); });
   own.AddButton("Stop", [this] { OnButtonStop(); });
+  own.EndGroup();
   previewTimer = true;
   preview.bufferCount = 1;
 }

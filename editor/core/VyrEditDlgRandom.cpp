@@ -34,7 +34,7 @@ const char* const defaultButton = "FLOORITEM_DOORBUTTON";
 struct RandomKindInfo {
   const char* viewName;
   const char* caption;
-  const char* slotsLabel;
+  const char* slotsCaption;
   int32_t mode;
   const char* missingType;
   const char* operationCaption;
@@ -42,13 +42,13 @@ struct RandomKindInfo {
 
 const RandomKindInfo& Info(EditRandomKind kind) {
   static const RandomKindInfo kinds[] = {
-      {"CDlgRandomMonsters", "Add Random Monsters", "Monster", 5, "At least one monster type must be specified.",
-       "Add Random Monsters"},
-      {"CDlgRandomStandards", "Add Random Standard Items", "Standard Item", 3,
+      {"CDlgRandomMonsters", "Add Random Monsters", "Monsters To Select From", 5,
+       "At least one monster type must be specified.", "Add Random Monsters"},
+      {"CDlgRandomStandards", "Add Random Standard Items", "Standard Items To Select From", 3,
        "At least one standard item type must be specified.", "Add Random Standards"},
-      {"CDlgRandomFloors", "Add Random Floor Items", "Floor Item", 4,
+      {"CDlgRandomFloors", "Add Random Floor Items", "Floor Items To Select From", 4,
        "At least one floor item type must be specified.", "Add Random Floors"},
-      {"CDlgRandomWalls", "Add Random Wall Items", "Wall Item", 2,
+      {"CDlgRandomWalls", "Add Random Wall Items", "Wall Items To Select From", 2,
        "At least one wall item type must be specified.", "Add Random Walls"},
   };
   return kinds[static_cast<int>(kind)];
@@ -73,16 +73,23 @@ ObjectDefinition* DefaultType(const char* uniqueId) {
 
 CDlgRandom::CDlgRandom(EditRandomKind kind, int32_t level)
     : EditFormDialog(Info(kind).viewName, Info(kind).caption, Info(kind).caption), kind_(kind), level_(level) {
+  own.BeginGroup("Number to Add");
   total = own.AddNumber("Total:", false);
+  own.BeginGroup("Relative Weighting For Locations");
   rooms = own.AddNumber("Rooms:", false);
   corridors = own.AddNumber("Corridors:", false);
   deadEnds = own.AddNumber("Dead-Ends:", false);
-  if (kind_ == EditRandomKind::Monsters) health = own.AddNumber("Health:", false);
+  if (kind_ == EditRandomKind::Monsters) {
+    own.BeginGroup("Average Attributes");
+    health = own.AddNumber("Health:", false);
+  }
+  own.BeginGroup(Info(kind_).slotsCaption);
   for (int32_t slot = 0; slot < EditRandomSlotCount; ++slot) {
     slots[slot] = own.AddReference(std::to_string(slot + 1) + ":", [this, slot] {
       SelectObject(&own.Field(slots[slot]).text, types[slot], Info(kind_).mode);
     });
   }
+  own.EndGroup();
 }
 
 void CDlgRandom::SetValues() {

@@ -24,6 +24,8 @@ class CDlgSelectFilledSheet : public CDlgSelectSheet {
 struct SelectField {
   std::string label;
   std::string value;
+  // The field whose line the box stands on, after it; -1: a line of its own.
+  int32_t besideOf = -1;
 };
 
 // A framed picture of the dialog: its group caption and what it shows.

@@ -115,6 +115,9 @@ void CDlgSelectCharacterSheet::RePopulate(const std::string& name) {
 
 CDlgSelectCharacter::CDlgSelectCharacter() {
   fields.resize(FieldCount);
+  // Statistics and attributes two to a line; each level's name beside it.
+  for (int field : {FieldStamina, FieldStrength, FieldWisdom, FieldAntiMagic}) fields[field].besideOf = field - 1;
+  for (int skill = 0; skill < SkillCount; ++skill) fields[FieldSkills + SkillCount + skill].besideOf = FieldSkills + skill;
   previews.resize(1);
   previews[0].caption = "Portrait";
   previews[0].frame = PlatformRect{0, 0, 96, 96};

@@ -2,13 +2,14 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "editor/core/VyrEditDlgEditItemFloorTrigger.h"
+#include "editor/pickers/VyrEditRadioGroup.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorTriggerView")
@@ -17,11 +18,10 @@ namespace {
 
 wxString Wx(const std::string& text) { return wxString::FromUTF8(text); }
 
-// A radio group bound to an index of the model; -1 shows the first button
-// but leaves the index alone until the user picks one.
+// A radio group bound to an index of the model; -1 shows no button checked.
 struct RadioGroup {
   std::string caption;
-  wxRadioBox* box;
+  std::unique_ptr<VyrEditRadioGroup> group;
   int32_t* index;
 };
 
@@ -40,15 +40,12 @@ class FloorTriggerView : public VyrEditDialogView {
     wxBoxSizer* left = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
 
-    AddRadio(left, "State", {"Active", "Inactive"}, &model.state, wxRA_SPECIFY_COLS);
+    AddRadio(left, "State", {"Active", "Inactive"}, &model.state, 0);
     operatedBy_ = AddReference(left, "Operated By", "Operated By:", [this] { trigger_.OnOperatedBy(); });
-    AddRadio(left, "Operated", {"On trigger only", "Over trigger only", "On and over trigger"}, &model.onOver,
-             wxRA_SPECIFY_ROWS);
-    AddRadio(left, "Action", {"None", "Activate", "Deactivate", "Toggle", "Release", "Destroy"}, &model.action,
-             wxRA_SPECIFY_COLS, 3);
+    AddRadio(left, "Operated", {"On trigger only", "Over trigger only", "On and over trigger"}, &model.onOver, 1);
+    AddRadio(left, "Action", {"None", "Activate", "Deactivate", "Toggle", "Release", "Destroy"}, &model.action, 3);
     sound_ = AddReference(left, "Sound", "Sound:", [this] { trigger_.OnSound(); });
-    AddRadio(left, "Operated Bys Direction", {"North", "East", "South", "West", "Any"}, &model.direction,
-             wxRA_SPECIFY_COLS, 5);
+    AddRadio(left, "Operated Bys Direction", {"North", "East", "South", "West", "Any"}, &model.direction, 5);
 
     wxStaticBoxSizer* targets = new wxStaticBoxSizer(wxVERTICAL, this, "Targets");
     for (int row = 0; row < TriggerTargetCount; ++row) AddTargetRow(targets, row);
@@ -72,9 +69,9 @@ class FloorTriggerView : public VyrEditDialogView {
   bool ScriptSet(const std::string& label, const std::string& value) override {
     for (RadioGroup& group : radios_) {
       if (group.caption != label) continue;
-      const int button = group.box->FindString(Wx(value), true);
-      if (button == wxNOT_FOUND) return false;
-      group.box->SetSelection(button);
+      const int button = group.group->Find(value);
+      if (button < 0) return false;
+      group.group->Show(button);
       *group.index = button;
       return true;
     }
@@ -90,8 +87,9 @@ class FloorTriggerView : public VyrEditDialogView {
   void ScriptState() const override {
     VyrEditDialogView::ScriptState();
     for (const RadioGroup& group : radios_) {
-      printf("radio %s %s\n", group.caption.c_str(),
-             *group.index < 0 ? "none" : group.box->GetString(*group.index).utf8_str().data());
+      // As the buttons show it.
+      const int shown = group.group->Shown();
+      printf("radio %s %s\n", group.caption.c_str(), shown < 0 ? "none" : group.group->Label(shown).c_str());
     }
     for (const CheckBox& check : checks_) printf("check %s %d\n", check.label.c_str(), *check.value ? 1 : 0);
     for (int row = 0; row < TriggerTargetCount; ++row) {
@@ -102,15 +100,14 @@ class FloorTriggerView : public VyrEditDialogView {
   }
 
  private:
+  // So many buttons across; 0: all on one line.
   void AddRadio(wxSizer* sizer, const std::string& caption, const std::vector<std::string>& buttons, int32_t* index,
-                long style, int across = 0) {
-    wxArrayString labels;
-    for (const std::string& button : buttons) labels.Add(Wx(button));
-    wxRadioBox* box = new wxRadioBox(this, wxID_ANY, Wx(caption), wxDefaultPosition, wxDefaultSize, labels,
-                                     across, style);
-    box->Bind(wxEVT_RADIOBOX, [index](wxCommandEvent& event) { *index = event.GetSelection(); });
-    sizer->Add(box, 0, wxEXPAND | wxALL, 4);
-    radios_.push_back({caption, box, index});
+                int across) {
+    auto group = std::make_unique<VyrEditRadioGroup>(this, caption, buttons,
+                                                     across > 0 ? across : static_cast<int>(buttons.size()),
+                                                     [index](int chosen) { *index = chosen; });
+    sizer->Add(group->Sizer(), 0, wxEXPAND | wxALL, 4);
+    radios_.push_back({caption, std::move(group), index});
   }
 
   wxTextCtrl* AddReference(wxSizer* sizer, const std::string& caption, const std::string& label,
@@ -173,11 +170,7 @@ class FloorTriggerView : public VyrEditDialogView {
   void ShowModel() {
     operatedBy_->ChangeValue(Wx(trigger_.operatedByText));
     sound_->ChangeValue(Wx(trigger_.soundText));
-    for (const RadioGroup& group : radios_) {
-      if (*group.index >= 0 && *group.index < static_cast<int32_t>(group.box->GetCount())) {
-        group.box->SetSelection(*group.index);
-      }
-    }
+    for (const RadioGroup& group : radios_) group.group->Show(*group.index);
     for (int row = 0; row < TriggerTargetCount; ++row) {
       targetBoxes_[row]->ChangeValue(Wx(trigger_.targets.texts[row]));
       addButtons_[row]->SetLabel(trigger_.targets.AddLabel(row));

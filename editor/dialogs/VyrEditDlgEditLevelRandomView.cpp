@@ -22,10 +22,19 @@ class LevelRandomView : public VyrEditDialogView {
     wxBoxSizer* columns = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* boxes = new wxBoxSizer(wxVERTICAL);
     EditFormPage& own = random_.own;
+    // The boxes of one group share a box under its caption.
+    wxStaticBoxSizer* group = nullptr;
     for (size_t n = 0; n < own.fields.size(); ++n) {
       EditField& field = own.fields[n];
+      if (field.group.empty()) {
+        group = nullptr;
+      } else if (group == nullptr || group->GetStaticBox()->GetLabel() != wxString::FromUTF8(field.group)) {
+        group = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8(field.group));
+        boxes->Add(group, 0, wxEXPAND | wxALL, 3);
+      }
       if (field.kind == EditFieldKind::Number) {
-        wxTextCtrl* box = AddField(this, boxes, field.label, false);
+        wxWindow* parent = group != nullptr ? static_cast<wxWindow*>(group->GetStaticBox()) : this;
+        wxTextCtrl* box = AddField(parent, group != nullptr ? static_cast<wxSizer*>(group) : boxes, field.label, false);
         box->ChangeValue(wxString::FromUTF8(field.text));
         box->Bind(wxEVT_TEXT, [this, n, box](wxCommandEvent&) {
           random_.own.fields[n].text = box->GetValue().utf8_string();
@@ -41,11 +50,11 @@ class LevelRandomView : public VyrEditDialogView {
     boxes->AddStretchSpacer();
     boxes->Add(MakeButtons(true), 0, wxALIGN_RIGHT);
     columns->Add(boxes, 0, wxEXPAND | wxALL, 6);
-    wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, this, "Preview");
-    preview_ = new wxPanel(group->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(previewSide, previewSide));
+    wxStaticBoxSizer* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Preview");
+    preview_ = new wxPanel(frame->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(previewSide, previewSide));
     preview_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
-    group->Add(preview_, 0, wxALL, 4);
-    columns->Add(group, 0, wxALL, 6);
+    frame->Add(preview_, 0, wxALL, 4);
+    columns->Add(frame, 0, wxALL, 6);
     SetSizerAndFit(columns);
   }
 

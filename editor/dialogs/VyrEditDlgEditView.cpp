@@ -18,12 +18,12 @@ class TileContentsView : public VyrEditDialogView {
   TileContentsView(wxWindow* parent, CDlgEdit& model) : VyrEditDialogView(parent, model), tile_(model) {
     wxBoxSizer* columns = new wxBoxSizer(wxHORIZONTAL);
     list_ = new VyrEditItemRowList(this);
-    list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
+    list_->onSelect = [this](int32_t row) {
       if (syncing_) return;
-      tile_.OnItemchangedEditList(static_cast<int32_t>(event.GetIndex()));
+      tile_.OnItemchangedEditList(row);
       ShowButtons();
-    });
-    list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { Run([this] { tile_.OnButtonEdit(); }); });
+    };
+    list_->onActivate = [this](int32_t) { Run([this] { tile_.OnButtonEdit(); }); };
     columns->Add(list_, 1, wxEXPAND | wxALL, 6);
 
     wxBoxSizer* side = new wxBoxSizer(wxVERTICAL);
@@ -53,6 +53,7 @@ class TileContentsView : public VyrEditDialogView {
 
   void ScriptState() const override {
     VyrEditDialogView::ScriptState();
+    list_->PrintSettings();
     VyrEditPrintItemRows(tile_.rows, Selected());
   }
 

@@ -17,10 +17,8 @@ class SelectItemView : public VyrEditDialogView {
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     list_ = new VyrEditItemRowList(this);
     list_->ShowRows(model.rows, model.selectedRow);
-    list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
-      select_.OnItemchangedEditList(static_cast<int32_t>(event.GetIndex()));
-    });
-    list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { Confirm(); });
+    list_->onSelect = [this](int32_t row) { select_.OnItemchangedEditList(row); };
+    list_->onActivate = [this](int32_t) { Confirm(); };
     outer->Add(list_, 1, wxEXPAND | wxALL, 6);
     outer->Add(MakeButtons(true), 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizerAndFit(outer);
@@ -37,6 +35,7 @@ class SelectItemView : public VyrEditDialogView {
 
   void ScriptState() const override {
     VyrEditDialogView::ScriptState();
+    list_->PrintSettings();
     VyrEditPrintItemRows(select_.rows, select_.selectedRow);
   }
 

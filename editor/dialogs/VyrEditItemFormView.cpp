@@ -19,20 +19,15 @@ std::function<void()> VyrEditItemFormView::Acting(std::function<void()> handler)
   };
 }
 
-wxRadioBox* VyrEditItemFormView::AddRadio(wxWindow* parent, wxSizer* sizer, const std::string& caption,
-                                          const std::vector<std::string>& buttons, int32_t* index, int across,
-                                          Enabled enabled) {
-  wxArrayString labels;
-  for (const std::string& button : buttons) labels.Add(VyrEditWx(button));
-  wxRadioBox* box = new wxRadioBox(parent, wxID_ANY, VyrEditWx(caption), wxDefaultPosition, wxDefaultSize, labels,
-                                   across, wxRA_SPECIFY_COLS);
-  box->Bind(wxEVT_RADIOBOX, [this, index](wxCommandEvent& event) {
-    const int chosen = event.GetSelection();
+void VyrEditItemFormView::AddRadio(wxWindow* parent, wxSizer* sizer, const std::string& caption,
+                                   const std::vector<std::string>& buttons, int32_t* index, int across,
+                                   Enabled enabled) {
+  const int columns = across > 0 ? across : static_cast<int>(buttons.size());
+  auto group = std::make_unique<VyrEditRadioGroup>(parent, caption, buttons, columns, [this, index](int chosen) {
     Acting([index, chosen] { *index = chosen; })();
   });
-  sizer->Add(box, 0, wxEXPAND | wxALL, 3);
-  radios_.push_back({caption, box, index, std::move(enabled)});
-  return box;
+  sizer->Add(group->Sizer(), 0, wxEXPAND | wxALL, 3);
+  radios_.push_back({caption, std::move(group), index, std::move(enabled)});
 }
 
 void VyrEditItemFormView::AddReference(wxWindow* parent, wxSizer* sizer, const std::string& label,
@@ -76,8 +71,7 @@ void VyrEditItemFormView::AddCheck(wxWindow* parent, wxSizer* sizer, const std::
 void VyrEditItemFormView::AddChoice(wxWindow* parent, wxSizer* sizer, const std::string& label,
                                     const std::vector<std::string>* lines, int32_t* choice) {
   wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(parent, wxID_ANY, VyrEditWx(label), wxDefaultPosition, wxSize(90, -1)), 0,
-           wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+  row->Add(MakeLabel(parent, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   wxChoice* box = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(170, -1));
   for (const std::string& line : *lines) box->Append(VyrEditWx(line));
   box->Bind(wxEVT_CHOICE, [this, box, choice](wxCommandEvent&) {
@@ -159,10 +153,8 @@ void VyrEditItemFormView::ShowModel() {
     if (text.box->GetValue().utf8_string() != *text.text) text.box->ChangeValue(VyrEditWx(*text.text));
   }
   for (const Radio& radio : radios_) {
-    if (*radio.index >= 0 && *radio.index < static_cast<int32_t>(radio.box->GetCount())) {
-      radio.box->SetSelection(*radio.index);
-    }
-    if (radio.enabled) radio.box->Enable(radio.enabled());
+    radio.group->Show(*radio.index);
+    if (radio.enabled) radio.group->Enable(radio.enabled());
   }
   for (const Check& check : checks_) check.box->SetValue(*check.value);
   for (const Choice& choice : choices_) {
@@ -190,9 +182,9 @@ void VyrEditItemFormView::ShowModel() {
 bool VyrEditItemFormView::ScriptSet(const std::string& label, const std::string& value) {
   for (Radio& radio : radios_) {
     if (radio.caption != label) continue;
-    const int button = radio.box->FindString(VyrEditWx(value), true);
-    if (button == wxNOT_FOUND || !radio.box->IsEnabled()) return false;
-    radio.box->SetSelection(button);
+    const int button = radio.group->Find(value);
+    if (button < 0 || !radio.group->IsEnabled()) return false;
+    radio.group->Show(button);
     Acting([&radio, button] { *radio.index = button; })();
     return true;
   }
@@ -223,9 +215,10 @@ bool VyrEditItemFormView::ScriptSet(const std::string& label, const std::string&
 void VyrEditItemFormView::ScriptState() const {
   VyrEditDialogView::ScriptState();
   for (const Radio& radio : radios_) {
-    printf("radio %s %s%s\n", radio.caption.c_str(),
-           *radio.index < 0 ? "none" : radio.box->GetString(*radio.index).utf8_str().data(),
-           radio.box->IsEnabled() ? "" : " (disabled)");
+    // As the buttons show it.
+    const int shown = radio.group->Shown();
+    printf("radio %s %s%s\n", radio.caption.c_str(), shown < 0 ? "none" : radio.group->Label(shown).c_str(),
+           radio.group->IsEnabled() ? "" : " (disabled)");
   }
   for (const Check& check : checks_) {
     printf("check %s %d%s\n", check.label.c_str(), *check.value ? 1 : 0, check.box->IsEnabled() ? "" : " (disabled)");

@@ -8,15 +8,16 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/pickers/VyrEditDialogView.h"
+#include "editor/pickers/VyrEditRadioGroup.h"
 
 class EditTargetRows;
 struct ItemRecord;
@@ -31,10 +32,10 @@ class VyrEditItemFormView : public VyrEditDialogView {
  protected:
   using Enabled = std::function<bool()>;
 
-  // A radio box bound to an index; -1 shows no button until the user picks one.
-  wxRadioBox* AddRadio(wxWindow* parent, wxSizer* sizer, const std::string& caption,
-                       const std::vector<std::string>& buttons, int32_t* index, int across = 0,
-                       Enabled enabled = nullptr);
+  // A radio group bound to an index, so many buttons across (0: all on one
+  // line); -1 shows no button checked until the user picks one.
+  void AddRadio(wxWindow* parent, wxSizer* sizer, const std::string& caption, const std::vector<std::string>& buttons,
+                int32_t* index, int across = 0, Enabled enabled = nullptr);
   // A read-only box showing a reference beside its "..." button.
   void AddReference(wxWindow* parent, wxSizer* sizer, const std::string& label, const std::string* text,
                     std::function<void()> pick, Enabled enabled = nullptr);
@@ -58,7 +59,7 @@ class VyrEditItemFormView : public VyrEditDialogView {
  private:
   struct Radio {
     std::string caption;
-    wxRadioBox* box;
+    std::unique_ptr<VyrEditRadioGroup> group;
     int32_t* index;
     Enabled enabled;
   };

@@ -1,7 +1,5 @@
 #include "editor/dialogs/VyrEditItemRowList.h"
 
-#include <wx/imaglist.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -18,57 +16,50 @@ namespace {
 
 // Object type icons are 32 pixels square.
 constexpr int iconSide = 32;
-// What a column gets beyond its widest text; the first one room for the icon.
-constexpr int iconColumnExtra = 48;
-constexpr int columnExtra = 12;
-const char* const headings[] = {"Item Reference", "Unique ID", "Tile Position", "Description"};
-const int emptyWidths[] = {130 + iconColumnExtra, 150, 90, 180};
-constexpr int columnCount = 4;
+// The first column's room for the icon beyond its widest text.
+constexpr int32_t iconColumnExtra = 48;
+const char* const noItemsText = "There are no items on this tile";
+const std::vector<std::string> headings = {"Item Reference", "Unique ID", "Tile Position", "Description"};
+// Four rows and the header at least, wide enough for the columns of a few items.
+const wxSize listSize(560, 220);
 
 }  // namespace
 
-VyrEditItemRowList::VyrEditItemRowList(wxWindow* parent)
-    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(560, 220), wxLC_REPORT | wxLC_SINGLE_SEL) {
-  for (int column = 0; column < columnCount; ++column) {
-    AppendColumn(headings[column], wxLIST_FORMAT_LEFT, emptyWidths[column]);
-  }
+VyrEditItemRowList::VyrEditItemRowList(wxWindow* parent) : CCheckListCtrl(parent, wxID_ANY) {
+  SetMinSize(listSize);
+  alwaysShowSelection = true;
+  SetRowHighlight(2);
+  EnableColumnDrag(false);
+  emptyText = noItemsText;
 }
 
 void VyrEditItemRowList::ShowRows(const std::vector<EditItemRow>& rows, int32_t selected) {
   VYR_TRACE(rows.size(), selected);
-  DeleteAllItems();
   // Each row's object type icon; magenta is their transparent colour.
-  wxImageList* images = new wxImageList(iconSide, iconSide, true, static_cast<int>(rows.size()));
+  auto images = std::make_unique<wxImageList>(iconSide, iconSide, true, static_cast<int>(rows.size()));
+  std::vector<EditListRow> lines;
   for (const EditItemRow& line : rows) {
     EditImageList icon;
     DrawImageListObjectBitmap(icon, EditCommonContext.module->ItemObject(line.item));
     // A picture that could not be made leaves its row without an icon.
-    images->Add(icon.images.empty() ? wxBitmap(iconSide, iconSide) : wxBitmap(EditPixmapImage(*icon.images[0])),
-                EditWxColour(EditMagenta));
+    const int image = icon.images.empty()
+                          ? -1
+                          : images->Add(wxBitmap(EditPixmapImage(*icon.images[0])), EditWxColour(EditMagenta));
+    EditListRow row;
+    row.texts = {line.reference, line.uniqueId, line.position, line.description};
+    row.image = image;
+    lines.push_back(row);
   }
-  AssignImageList(images, wxIMAGE_LIST_SMALL);
-  int widest[columnCount] = {};
-  auto widen = [this, &widest](int column, const std::string& text) {
-    widest[column] = std::max(widest[column], GetTextExtent(wxString::FromUTF8(text)).GetWidth());
-  };
-  for (int column = 0; column < columnCount; ++column) widen(column, headings[column]);
-  for (size_t row = 0; row < rows.size(); ++row) {
-    const EditItemRow& line = rows[row];
-    const std::string texts[columnCount] = {line.reference, line.uniqueId, line.position, line.description};
-    const long index = InsertItem(static_cast<long>(row), wxString::FromUTF8(texts[0]), static_cast<int>(row));
-    for (int column = 0; column < columnCount; ++column) {
-      if (column > 0) SetItem(index, column, wxString::FromUTF8(texts[column]));
-      widen(column, texts[column]);
-    }
-  }
-  // Without rows the columns keep widths that fill the list.
-  for (int column = 0; column < columnCount && !rows.empty(); ++column) {
-    SetColumnWidth(column, widest[column] + (column == 0 ? iconColumnExtra : columnExtra));
-  }
-  if (selected >= 0 && selected < GetItemCount()) {
-    const long both = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
-    SetItemState(selected, both, both);
-  }
+  SetSmallImages(images.get());
+  icons_ = std::move(images);
+  Fill(headings, lines, iconColumnExtra);
+  Select(selected);
+}
+
+void VyrEditItemRowList::PrintSettings() const {
+  printf("list highlight %d drag %d\n", RowHighlight(), ColumnDragEnabled() ? 1 : 0);
+  if (List().Rows().empty()) printf("empty %s\n", emptyText.utf8_str().data());
+  fflush(stdout);
 }
 
 int32_t VyrEditFindItemRow(const std::vector<EditItemRow>& rows, const std::string& reference) {

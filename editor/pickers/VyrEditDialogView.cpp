@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "editor/core/EditForm.h"
@@ -17,6 +18,7 @@ VYR_TRACE_MODULE("VyrEditDialogView")
 namespace {
 
 std::vector<VyrEditDialogView*> openViews;
+constexpr int labelWidth = 90;
 
 }  // namespace
 
@@ -65,15 +67,26 @@ void VyrEditDialogView::FollowOkRequest() {
   if (model_.OkRequested()) Confirm();
 }
 
+wxStaticText* VyrEditDialogView::MakeLabel(wxWindow* parent, const std::string& label) {
+  // Labels line up at one width; a longer one takes the room it needs.
+  wxStaticText* text = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(label));
+  text->SetMinSize(wxSize(std::max(labelWidth, text->GetBestSize().GetWidth()), -1));
+  return text;
+}
+
 wxTextCtrl* VyrEditDialogView::AddField(wxWindow* parent, wxSizer* sizer, const std::string& label,
                                         bool readOnly) {
   wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(label), wxDefaultPosition, wxSize(90, -1)), 0,
-           wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+  sizer->Add(row, 0, wxEXPAND | wxALL, 2);
+  return AddFieldTo(parent, row, label, readOnly);
+}
+
+wxTextCtrl* VyrEditDialogView::AddFieldTo(wxWindow* parent, wxSizer* row, const std::string& label, bool readOnly) {
+  // A box beside another may go without a label of its own.
+  if (!label.empty() || row->IsEmpty()) row->Add(MakeLabel(parent, label), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
   wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(170, -1),
                                    readOnly ? wxTE_READONLY : 0);
-  row->Add(box, 1, wxEXPAND);
-  sizer->Add(row, 0, wxEXPAND | wxALL, 2);
+  row->Add(box, 1, wxEXPAND | wxRIGHT, 2);
   fields_.emplace_back(label, box);
   return box;
 }
@@ -95,8 +108,14 @@ bool VyrEditDialogView::ScriptPress(const std::string& label) {
   return true;
 }
 
-void VyrEditDialogView::ScriptState() const {
+void VyrEditDialogView::PrintHeading() const {
   printf("dialog %s\n", GetTitle().utf8_str().data());
+  const wxSize size = GetSize();
+  printf("size %d %d\n", size.x, size.y);
+}
+
+void VyrEditDialogView::ScriptState() const {
+  PrintHeading();
   for (const auto& field : fields_) {
     printf("field %s %s%s\n", field.first.c_str(), field.second->GetValue().utf8_str().data(),
            field.second->IsEnabled() ? "" : " (disabled)");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -29,6 +30,8 @@ class VyrEditDialogView : public wxDialog {
   virtual bool ScriptTab(const std::string&) { return false; }
   bool ScriptPress(const std::string& label);
   virtual void ScriptState() const;
+  // The dialog's title and its size on screen, on stdout.
+  void PrintHeading() const;
 
  protected:
   // The OK (and Cancel) buttons in a row.
@@ -41,6 +44,10 @@ class VyrEditDialogView : public wxDialog {
   // After a user action: a double click may have asked for OK.
   void FollowOkRequest();
   wxTextCtrl* AddField(wxWindow* parent, wxSizer* sizer, const std::string& label, bool readOnly);
+  // A box's label: one width for all, or wider where its text needs it.
+  static wxStaticText* MakeLabel(wxWindow* parent, const std::string& label);
+  // The same at the end of a line of boxes.
+  wxTextCtrl* AddFieldTo(wxWindow* parent, wxSizer* row, const std::string& label, bool readOnly);
 
   EditDialogModel& model_;
   std::vector<std::pair<std::string, wxTextCtrl*>> fields_;

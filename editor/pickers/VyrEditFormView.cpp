@@ -16,9 +16,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "editor/core/EditForm.h"
 #include "editor/pickers/VyrEditPreviewPanel.h"
+#include "editor/pickers/VyrEditRadioGroup.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditFormView")
@@ -27,10 +29,12 @@ namespace {
 
 constexpr int scrollStep = 12;
 constexpr int scrollBarRoom = 24;
-constexpr int pageHeightLimit = 560;
+constexpr int pageHeightLimit = 470;
 constexpr int tabWidth = 110;
 constexpr int labelWidth = 110;
 constexpr int notebookWidthLimit = 620;
+// The room between two columns of controls.
+constexpr int columnGap = 16;
 
 wxString Wx(const std::string& text) { return wxString::FromUTF8(text); }
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
@@ -165,7 +169,7 @@ class VyrEditFormView : public VyrEditDialogView {
   }
 
   void ScriptState() const override {
-    printf("dialog %s\n", GetTitle().utf8_str().data());
+    PrintHeading();
     const EditFormPage* page = nullptr;
     for (const Bound& bound : bound_) {
       if (bound.page != page) {
@@ -250,6 +254,7 @@ class VyrEditFormView : public VyrEditDialogView {
 
   void Build(wxWindow* parent, EditFormPage& page, wxSizer* sizer) {
     VYR_TRACE(page.caption);
+    if (page.columns > 1) return BuildColumns(parent, page, sizer);
     // Neighbouring controls of one group share a box under its caption; a
     // control beside another stays within the other's box.
     wxStaticBoxSizer* box = nullptr;
@@ -275,6 +280,22 @@ class VyrEditFormView : public VyrEditDialogView {
     }
     line_ = nullptr;
     if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, *page.innerSheet, sizer);
+  }
+
+  // A page of rows in columns, filled row by row, each column as wide as
+  // its widest control.
+  void BuildColumns(wxWindow* parent, EditFormPage& page, wxSizer* sizer) {
+    wxFlexGridSizer* grid = new wxFlexGridSizer(page.columns, 0, columnGap);
+    for (int32_t column = 0; column < page.columns; ++column) grid->AddGrowableCol(static_cast<size_t>(column), 1);
+    for (size_t n = 0; n < page.fields.size(); ++n) {
+      wxBoxSizer* cell = new wxBoxSizer(wxVERTICAL);
+      grid->Add(cell, 1, wxEXPAND);
+      line_ = nullptr;
+      bound_.push_back(Bound{&page, static_cast<int32_t>(n), {}});
+      Place(parent, bound_.size() - 1, cell);
+    }
+    line_ = nullptr;
+    sizer->Add(grid, 0, wxEXPAND | wxALL, 2);
   }
 
   // The notebook of a page's own pages.
@@ -353,25 +374,14 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Radio: {
-        // A group may have no button checked, which the toolkit cannot show
-        // but by checking a hidden last button of the group.
-        wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, Wx(field.label));
-        wxSizer* buttons = field.across > 0 ? static_cast<wxSizer*>(new wxGridSizer(field.across, 0, 4))
-                                            : static_cast<wxSizer*>(new wxBoxSizer(wxVERTICAL));
-        for (size_t n = 0; n < field.items.size(); ++n) {
-          wxRadioButton* button = new wxRadioButton(group->GetStaticBox(), wxID_ANY, Wx(field.items[n]),
-                                                    wxDefaultPosition, wxDefaultSize, n == 0 ? wxRB_GROUP : 0);
-          button->Bind(wxEVT_RADIOBUTTON,
-                       [this, which, n](wxCommandEvent&) { Clicked(bound_[which], static_cast<int32_t>(n)); });
-          buttons->Add(button, 0, wxALL, 2);
-          controls.push_back(button);
-        }
-        group->Add(buttons, 0, wxEXPAND);
-        wxRadioButton* none = new wxRadioButton(group->GetStaticBox(), wxID_ANY, "");
-        none->Hide();
-        controls.push_back(none);
+        // The buttons, then the hidden one that stands for no choice.
+        auto group = std::make_unique<VyrEditRadioGroup>(parent, field.label, field.items, field.across,
+                                                         [this, which](int n) { Clicked(bound_[which], n); });
+        controls.assign(group->Buttons().begin(), group->Buttons().end());
+        controls.push_back(group->NoneButton());
         // A grid of buttons keeps its own width.
-        Line(sizer, field)->Add(group, field.across > 0 ? 0 : 1, wxEXPAND | wxALL, 1);
+        Line(sizer, field)->Add(group->Sizer(), field.across > 0 ? 0 : 1, wxEXPAND | wxALL, 1);
+        radioGroups_.push_back(std::move(group));
         break;
       }
       case EditFieldKind::List: {
@@ -542,6 +552,7 @@ class VyrEditFormView : public VyrEditDialogView {
   wxNotebook* notebook_ = nullptr;
   wxTimer timer_;
   std::vector<Bound> bound_;
+  std::vector<std::unique_ptr<VyrEditRadioGroup>> radioGroups_;
   std::vector<std::pair<EditFormSheet*, wxNotebook*>> inner_;
   bool showing_ = false;
   // The time of the pictures of a dialog without a preview timer.

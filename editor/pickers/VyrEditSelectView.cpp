@@ -43,7 +43,14 @@ void CDlgSelectView::Build() {
   columns->Add(notebook_, 1, wxEXPAND | wxALL, 6);
 
   wxBoxSizer* side = new wxBoxSizer(wxVERTICAL);
-  for (const SelectField& field : picker_.fields) boxes_.push_back(AddField(this, side, field.label, true));
+  std::vector<wxSizer*> rows;
+  for (const SelectField& field : picker_.fields) {
+    const bool beside = field.besideOf >= 0 && static_cast<size_t>(field.besideOf) < rows.size();
+    wxSizer* row = beside ? rows[static_cast<size_t>(field.besideOf)] : new wxBoxSizer(wxHORIZONTAL);
+    if (!beside) side->Add(row, 0, wxEXPAND | wxALL, 2);
+    rows.push_back(row);
+    boxes_.push_back(AddFieldTo(this, row, field.label, true));
+  }
   for (size_t i = 0; i < picker_.previews.size(); ++i) {
     wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, this, picker_.previews[i].caption);
     VyrEditPreviewPanel* panel = new VyrEditPreviewPanel(

@@ -194,8 +194,11 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   Placement at = {x, y, level, position, facing};
   int32_t result = 0;
   if (conversion.action != -1) {
+    const uint16_t generation = module->itemGenerations[item];
     result =
         RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement, member);
+    // The action ended the object: a newcomer in its slot is not this object.
+    if (module->itemGenerations[item] != generation) return result;
   }
   if (sameType) {
     // An action that changed the object's type has made it something else.

@@ -84,7 +84,8 @@ void DrinkPotion(CharacterRecord* member, const ObjectDefinition* type, int32_t 
   }
   const int64_t mana =
       int64_t{bonus[BonusMana]} * (charge + PotionManaBase) * PotionManaPercent / 100;
-  member->mana = std::min(ManaMost, utilSaturate(member->mana + mana));
+  // A foul potion drains mana to nothing, never below.
+  member->mana = std::clamp(utilSaturate(member->mana + mana), 0, ManaMost);
   const double e = AttributeDivisorBase -
                    AttributeDivisorPerCharge * std::min(charge, AttributeDivisorChargeMost);
   // Strength to vitality; the two resistances become shields instead.
@@ -212,6 +213,19 @@ ObjectDefinition* TypeOfKind(const ItemRecord* item, int32_t kind) {
   return type != nullptr && type->kind == kind && item->data != nullptr ? type : nullptr;
 }
 
+// The mouse hand or the member's slot that carries the item; null when none does.
+int16_t* CarryingPlace(VyrModule& module, int16_t item) {
+  PartyRecord& party = module.party;
+  if (party.mouseItem == item) return &party.mouseItem;
+  for (CharacterRecord* member : party.members) {
+    if (member == nullptr) continue;
+    for (int16_t& slot : member->slots) {
+      if (slot == item) return &slot;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int32_t ActionConsume(CharacterRecord* member, ItemRecord* item, int16_t* holderSlot,
@@ -234,10 +248,24 @@ int32_t ActionConsume(CharacterRecord* member, ItemRecord* item, int16_t* holder
   }
   ConversionRecord conversion = type->conversions[ConvertConsume];
   if (silent) conversion.sound = -1;
+  // Eaten from a hand the caller did not name: the hand lets go of it.
+  if (holderSlot == nullptr) holderSlot = CarryingPlace(*module, item->number);
   const PartyRecord& party = module->party;
   ConvertItem(item->number, conversion, 0, 0, 0, holderSlot, holderSlot, party.x, party.y,
               party.level, TilePositionCentre, party.facing, PlaceOnPartysTile, member);
   return 1;
+}
+
+void ConsumeMouseItem(CharacterRecord* member) {
+  VYR_TRACE(member);
+  VyrModule* module = GameModule;
+  if (module == nullptr || member == nullptr) return;
+  PartyRecord& party = module->party;
+  if (party.mouseItem > 0) {
+    ActionConsume(member, &module->items[party.mouseItem], &party.mouseItem, false);
+  }
+  module->CalculateAllStats(member);
+  if (party.leader != nullptr) module->CalculateAllStats(party.leader);
 }
 
 int32_t ActionStopFlying(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level, uint8_t position,

@@ -10,6 +10,9 @@ struct ItemRecord;
 
 // 1 when consumed.
 int32_t ActionConsume(CharacterRecord* member, ItemRecord* item, int16_t* holderSlot, bool silent);
+// The member eats or drinks what the mouse hand holds, as through the
+// character sheet's mouth; the member and the leader are recomputed.
+void ConsumeMouseItem(CharacterRecord* member);
 // Each 1 for an item of its kind.
 int32_t ActionStopFlying(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level, uint8_t position,
                          uint8_t facing, int32_t power);

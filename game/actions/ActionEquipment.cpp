@@ -21,6 +21,7 @@ namespace {
 
 constexpr int TextCannotBeRemoved = 103;
 constexpr int MethodSlots = 3;
+constexpr int32_t SizeTiny = 1, SizeSmall = 2;
 
 // The location bits with which a slot applies an object's equip and unequip
 // conversions; the pouches and the backpack never do.
@@ -179,7 +180,19 @@ constexpr StowPlace StowOrder[] = {
 
 }  // namespace
 
-bool ObjectFitsSlot(int32_t slot, const ObjectDefinition* type) { return SlotMatches(slot, type); }
+bool ObjectFitsSlot(int32_t slot, const ObjectDefinition* type) {
+  if (type == nullptr) return false;
+  switch (slot) {
+    case SlotLeftHand:
+    case SlotActionHand:
+      return true;  // a hand holds anything, worn or not
+    case SlotPouch1:
+    case SlotPouch2:
+      return type->size == SizeTiny || type->size == SizeSmall;  // the pouches
+    default:
+      return SlotMatches(slot, type);
+  }
+}
 
 CharacterRecord* MemberOwningSlot(const int16_t* place, int32_t& slot) {
   VYR_TRACE(place);

@@ -108,6 +108,7 @@ void ActionShootFindAmmoInHand(CharacterRecord* member, int32_t handSlot, int32_
     item = contents[i];
     contents[i] = 0;
     found = true;
+    module->CalculateLoad(member);
     return;
   }
 }

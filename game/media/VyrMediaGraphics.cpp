@@ -120,7 +120,7 @@ bool VyrMediaGraphics::GetOptimalScreenMode(int32_t* width, int32_t* height, int
     *depth = mode.depth;
   }
   if (*width != 9999) return true;
-  PlatformMessageBox(textErrorTitle, textNoMode, window);
+  PlatformMessageBox(textErrorTitle, textNoMode);
   if (window != nullptr) window->PostMessage(PlatformMessage{PlatformMsgQuit, 0, 0, 0});
   return false;
 }
@@ -147,8 +147,7 @@ bool VyrMediaGraphics::StartFullScreen(int32_t bestWidth, int32_t bestHeight, in
   PlatformMessageBox(textTerminalTitle,
                      utilFormat(textModeFailed, screenWidth, screenHeight, screenDepth, bestWidth,
                                 bestHeight, bestDepth)
-                         .c_str(),
-                     window);
+                         .c_str());
   if (window != nullptr) window->PostMessage(PlatformMessage{PlatformMsgClose, 0, 0, 0});
   return false;
 }
@@ -164,7 +163,7 @@ bool VyrMediaGraphics::StartWindowedScreen() {
     failure = textDesktopDepth;
   }
   if (failure == nullptr) return true;
-  PlatformMessageBox(textErrorTitle, failure, window);
+  PlatformMessageBox(textErrorTitle, failure);
   if (window != nullptr) window->PostMessage(PlatformMessage{PlatformMsgQuit, 0, 0, 0});
   return false;
 }

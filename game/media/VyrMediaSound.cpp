@@ -305,7 +305,13 @@ void MakeSoundStop(SoundDefinition* sound, int8_t buffer, bool queued) {
   VYR_TRACE(sound, buffer, queued);
   if (sound == nullptr) return;
   if (buffer == -1) {
-    const int count = BufferCount(sound);
+    // A playlist has no buffers of its own: its entries' buffers play.
+    int count = BufferCount(sound);
+    if (sound->playlist != 0) {
+      ForEachEntry(sound, [&count](SoundDefinition* entry) {
+        count = std::max(count, BufferCount(entry));
+      });
+    }
     for (int each = 0; each < count; ++each)
       MakeSoundStop(sound, static_cast<int8_t>(each), queued);
     return;

@@ -131,16 +131,7 @@ void DrawFrameRate() {
 // comes back unless the meal led elsewhere.
 void ConsumeHandItem(int32_t state) {
   VYR_TRACE(state);
-  VyrModule* module = GameModule;
-  CharacterRecord* member = Shell.SheetMember;
-  if (module != nullptr && member != nullptr) {
-    PartyRecord& party = module->party;
-    if (party.mouseItem > 0) {
-      ActionConsume(member, &module->items[party.mouseItem], &party.mouseItem, false);
-    }
-    module->CalculateAllStats(member);
-    if (party.leader != nullptr) module->CalculateAllStats(party.leader);
-  }
+  ConsumeMouseItem(Shell.SheetMember);
   if (Shell.CurrentProgState == state) ChangeProgState(StateInCharacter);
 }
 

@@ -1,11 +1,14 @@
 #include "game/shell/ShellInputScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellMain.h"
+#include "game/shell/ShellTestHooks.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
@@ -28,7 +31,7 @@ const Word words[] = {
     {"key", InputScriptStep::KeyDown, 1},     {"keyup", InputScriptStep::KeyUp, 1},
     {"move", InputScriptStep::Move, 2},       {"ldown", InputScriptStep::LeftDown, 0},
     {"lup", InputScriptStep::LeftUp, 0},      {"rdown", InputScriptStep::RightDown, 0},
-    {"exit", InputScriptStep::Exit, 0},
+    {"exit", InputScriptStep::Exit, 0},       {"snap", InputScriptStep::Snap, 0},
 };
 
 bool ReadNumber(std::istringstream& line, int32_t* value) {
@@ -39,6 +42,13 @@ bool ReadNumber(std::istringstream& line, int32_t* value) {
   if (*end != '\0' || number < INT32_MIN || number > INT32_MAX) return false;
   *value = static_cast<int32_t>(number);
   return true;
+}
+
+// A snapshot's name: a plain file name, never a path.
+bool ReadName(std::istringstream& line, std::string* name) {
+  if (!(line >> *name)) return false;
+  return std::all_of(name->begin(), name->end(),
+                     [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; });
 }
 
 // One line as a step; false for a line that is none.
@@ -52,6 +62,7 @@ bool ParseLine(const std::string& text, InputScriptStep* step, bool* empty) {
     step->kind = word.kind;
     if (word.numbers >= 1 && !ReadNumber(line, &step->a)) return false;
     if (word.numbers >= 2 && !ReadNumber(line, &step->b)) return false;
+    if (word.kind == InputScriptStep::Snap && !ReadName(line, &step->name)) return false;
     std::string rest;
     return !(line >> rest) || rest[0] == '#';
   }
@@ -80,7 +91,7 @@ bool ReadInputScript(const char* path, InputScript* script, std::string* error) 
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    InputScriptStep step{InputScriptStep::Exit};
+    InputScriptStep step{InputScriptStep::Exit, 0, 0, {}};
     bool empty = false;
     if (!ParseLine(line, &step, &empty)) {
       *error =
@@ -132,6 +143,9 @@ void InputScriptPass() {
       break;
     case InputScriptStep::Exit:
       Shell.MainWindow->PostMessage(PlatformMessage{PlatformMsgClose, 0, 0, 0});
+      break;
+    case InputScriptStep::Snap:
+      WriteShellFrame(step.name.c_str());
       break;
   }
   ++script.next;

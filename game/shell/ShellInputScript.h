@@ -7,6 +7,8 @@
 //   move X Y    the pointer moves to (X, Y) of the game area
 //   ldown, lup, rdown   the left button down and up, the right button down
 //   exit        a normal shutdown (the close message)
+//   snap NAME   with VYR_SNAPSHOT=DIR, the last frame drawn as DIR/NAME.png
+//               (NAME of letters, digits, '-' and '_')
 //   # ...       a comment; blank lines count for nothing
 // Events reach the window procedure one per pass of the frame loop, before
 // the frame, where playback performs recorded events. The first pass tells
@@ -18,9 +20,12 @@
 #include <vector>
 
 struct InputScriptStep {
-  enum Kind { WaitState, WaitFrames, KeyDown, KeyUp, Move, LeftDown, LeftUp, RightDown, Exit } kind;
+  enum Kind {
+    WaitState, WaitFrames, KeyDown, KeyUp, Move, LeftDown, LeftUp, RightDown, Exit, Snap
+  } kind;
   int32_t a = 0;
   int32_t b = 0;
+  std::string name;  // of a snap
 };
 
 struct InputScript {

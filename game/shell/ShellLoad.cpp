@@ -22,6 +22,7 @@
 #include "game/shell/ShellModuleGraphics.h"
 #include "game/shell/ShellPrune.h"
 #include "game/shell/ShellRecording.h"
+#include "game/shell/ShellSoakChecks.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/world/WorldNewGame.h"
@@ -109,12 +110,35 @@ void PrepareModuleFonts() {
   Media.OracleFont = ModuleFont(fonts[FontHint]);
 }
 
+// The further interface elements of the party slots show the slot's row of
+// the marching-order tile.
+void BindMarchingOrder(const BitmapDefinition* bitmap, TileDefinition* tile, int16_t tileNumber) {
+  VYR_TRACE(tileNumber);
+  for (int slot = 0; slot < PartySlotCount; ++slot) {
+    InterfaceDefinition*& element = GameData->furtherElements[slot];
+    if (element == nullptr) element = GameData->CreateNewInterf(-1);
+    if (element == nullptr) continue;
+    if (element->cell == nullptr) GameData->MakeNewTilePointer(&element->cell, tileNumber, 0, 0);
+    if (element->cell == nullptr) continue;
+    element->cell->tile = tile;
+    element->cell->x = 0;
+    element->cell->y = static_cast<int16_t>(bitmap->heights[0] * slot);
+    element->x = bitmap->offsetAX[0];
+    element->y = bitmap->offsetAY[0];
+  }
+}
+
 void SetColourKeys(BitmapDefinition* bitmap, int colour) {
   for (int slot = 0; slot < BitmapSlotCount; ++slot) {
     MediaSurface* surface = SlotSurface(bitmap, slot);
     if (surface != nullptr) Shell.GameGraphics->SetColourKey(surface, colour);
   }
 }
+
+// The marching-order tile of the module in play: the catalogue keeps it
+// until the module goes, so each load of a saved game uses it again.
+TileDefinition* MarchingOrderTile = nullptr;
+int16_t MarchingOrderTileNumber = -1;
 
 // The four marching-order figures: one tile of four rows cut from the
 // module's CHAR_POSITIONS picture, a row for each party slot.
@@ -126,6 +150,10 @@ void PrepareMarchingOrder() {
   RestoreBitmap(bitmap, bitmap->slotCount);
   SetColourKeys(bitmap, MarchingOrderKey);
   const MediaSurface* picture = SlotSurface(bitmap, 0);
+  if (MarchingOrderTile != nullptr) {
+    BindMarchingOrder(bitmap, MarchingOrderTile, MarchingOrderTileNumber);
+    return;
+  }
   TileDefinition* tile = GameData->CreateNewTile(-1);
   if (tile == nullptr) return;
   const int16_t width = bitmap->widths[0], height = bitmap->heights[0];
@@ -139,19 +167,9 @@ void PrepareMarchingOrder() {
   graphics->LoadTileFromBitmap(&surface, tile->width, tile->height, tile->cellWidth,
                                tile->cellHeight, alpha);
   tile->handle = surface;
-  const int16_t tileNumber = static_cast<int16_t>(GameData->tiles.count - 1);
-  for (int slot = 0; slot < PartySlotCount; ++slot) {
-    InterfaceDefinition*& element = GameData->furtherElements[slot];
-    if (element == nullptr) element = GameData->CreateNewInterf(-1);
-    if (element == nullptr) continue;
-    if (element->cell == nullptr) GameData->MakeNewTilePointer(&element->cell, tileNumber, 0, 0);
-    if (element->cell == nullptr) continue;
-    element->cell->tile = tile;
-    element->cell->x = 0;
-    element->cell->y = static_cast<int16_t>(height * slot);
-    element->x = bitmap->offsetAX[0];
-    element->y = bitmap->offsetAY[0];
-  }
+  MarchingOrderTile = tile;
+  MarchingOrderTileNumber = static_cast<int16_t>(GameData->tiles.count - 1);
+  BindMarchingOrder(bitmap, tile, MarchingOrderTileNumber);
 }
 
 // A freshly compiled module: the colour columns go into the portraits.
@@ -293,6 +311,7 @@ int LD(const char* path, bool savedGame) {
   WorldResetAfterLoad();
   if (GameModule->characterCount > 0) AllocateMirrorPortraitCache(GameModule->characterCount);
   if (Shell.SecondaryInitDone && !savedGame) PrepareModuleFonts();
+  ShellSoakNoteLoad(file.c_str(), savedGame);
   return result;
 }
 
@@ -312,6 +331,9 @@ void FreeGameModuleResources() {
   if (GameData != nullptr) {
     for (InterfaceDefinition*& element : GameData->furtherElements) element = nullptr;
   }
+  // The catalogue drops the module's tiles with it.
+  MarchingOrderTile = nullptr;
+  MarchingOrderTileNumber = -1;
   VYR_DELETE(GameModule);
 }
 

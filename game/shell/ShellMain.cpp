@@ -14,6 +14,7 @@
 #include "game/shell/ShellKeyboard.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellRecording.h"
+#include "game/shell/ShellSoakChecks.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
@@ -151,6 +152,7 @@ bool MainLoopPass() {
   } else if (!PlaybackPaused) {
     Playback();
   }
+  ShellSoakPass();
   // The hook's end is a normal close.
   if (ShellHooks.exitAfter != 0 && ShellHooks.framesRun >= ShellHooks.exitAfter &&
       Shell.MainWindow != nullptr) {

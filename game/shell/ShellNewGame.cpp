@@ -1,15 +1,32 @@
 #include "game/shell/ShellNewGame.h"
 
+#include "game/shell/ProgStatesDungeon.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellDiscovery.h"
+#include "game/shell/ShellKeyboard.h"
+#include "game/shell/ShellMouse.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellPrune.h"
+#include "game/shell/ShellSoakChecks.h"
 #include "game/world/WorldNewGame.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellNewGame")
 
 namespace {
+
+// What a game in progress leaves in the shell starts afresh with a new one:
+// a Ctrl held from before, a pressed box of the sheet or a wall, a meal's
+// animation and the part of a second of play time not yet counted.
+void StartShellGameValues() {
+  VYR_TRACE();
+  Keyboard.CtrlDown = false;
+  Mouse.ExaminePressed = false;
+  Mouse.MouthPressed = false;
+  Mouse.WallPressed = false;
+  ConsumeAnimationStep = 0;
+  DungeonClock.PlayTimeAccumulator = 0;
+}
 
 NewGameChoices ChoicesFromSettings() {
   NewGameChoices choices;
@@ -35,9 +52,11 @@ CharacterRecord* TakeChampion(int32_t row) {
 
 void InitNewGameFromSettings() {
   VYR_TRACE();
+  StartShellGameValues();
   NewGameChoices choices = ChoicesFromSettings();
   InitNewGame(choices);
   GameSettings.difficulty = choices.difficulty;
+  ShellSoakNoteNewGame();
 }
 
 void InitMakeNewGameFromPartySlots() {
@@ -46,9 +65,11 @@ void InitMakeNewGameFromPartySlots() {
   for (int slot = 0; slot < PartySlotCount; ++slot) {
     champions[slot] = TakeChampion(Discovery.PartySlots[slot]);
   }
+  StartShellGameValues();
   NewGameChoices choices = ChoicesFromSettings();
   InitMakeNewGame(champions, choices);
   GameSettings.difficulty = choices.difficulty;
   FreeSaveFiles();
   UnLoadTiles();
+  ShellSoakNoteNewGame();
 }

@@ -20,6 +20,7 @@
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellPointer.h"
 #include "game/shell/ShellRecording.h"
+#include "game/shell/ShellSoakChecks.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
 #include "module/GameGlobals.h"
@@ -69,14 +70,14 @@ bool Vyr_Init() {
   // Without sound and music the game runs silent.
   if (!Shell.GameAudio->Create(error) &&
       (GameSettings.media.soundLevel != 0 || GameSettings.media.musicLevel != 0)) {
-    PlatformMessageBox(textAudioFailed, error.c_str(), Shell.MainWindow);
+    PlatformMessageBox(textAudioFailed, error.c_str());
     return false;
   }
   Shell.GameGraphics = VYR_NEW(VyrMediaGraphics, Shell.MainWindow);
   if (!Shell.GameGraphics->Create(error, GameSettings.screenWidth, GameSettings.screenHeight,
                                   GameSettings.screenBitsPerPixel, GameSettings.fullScreen,
                                   GameSettings.screenshotsNormal)) {
-    PlatformMessageBox(textGraphicsFailed, error.c_str(), Shell.MainWindow);
+    PlatformMessageBox(textGraphicsFailed, error.c_str());
     return false;
   }
   ScreenLayout =
@@ -117,6 +118,7 @@ bool InitPrimary() {
 void Vyr_DeInit(bool leakCheck) {
   VYR_TRACE(leakCheck);
   WriteShellSnapshot();
+  ShellSoakEnd();
   CloseRecordingFiles();
   FreeMousePointerBuffer();
   FreeSaveMenuItems();

@@ -56,6 +56,7 @@ bool ReadShellTestHooks(std::string* error) {
   if (!ReadCount("VYR_SEED", UINT32_MAX, &seed, error, 0)) return false;
   ShellHooks.seedGiven = seed >= 0;
   ShellHooks.seed = ShellHooks.seedGiven ? static_cast<uint32_t>(seed) : 0;
+  if (!ReadCount("VYR_CHECK_EVERY", INT32_MAX, &ShellHooks.checkEvery, error)) return false;
   const char* folder = getenv("VYR_SNAPSHOT");
   if (folder != nullptr) ShellHooks.snapshotFolder = folder;
   ShellInput = InputScript();
@@ -72,16 +73,23 @@ void ShellWaitMs(uint32_t milliseconds) {
   if (ShellHooks.frameMs == 0) PlatformSleepMs(milliseconds);
 }
 
-void WriteShellSnapshot() {
-  VYR_TRACE();
+void WriteShellFrame(const char* name) {
+  VYR_TRACE(name);
   if (ShellHooks.snapshotFolder.empty()) return;
   const std::string folder = ShellHooks.snapshotFolder + "/";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   if (Shell.GameGraphics != nullptr && Shell.GameGraphics->BackBuffer != nullptr) {
     PlatformSurfaceSavePNG(*Shell.GameGraphics->BackBuffer->Pixels(),
-                           (folder + "frame.png").c_str());
+                           (folder + name + ".png").c_str());
   }
+}
+
+void WriteShellSnapshot() {
+  VYR_TRACE();
+  if (ShellHooks.snapshotFolder.empty()) return;
+  const std::string folder = ShellHooks.snapshotFolder + "/";
+  WriteShellFrame("frame");
   if (GameModule != nullptr) GameModule->SaveGameFile((folder + "state.sav").c_str());
   const std::string state = utilFormat("%d\n", Shell.CurrentProgState);
   utilSafeFileWriteAll((folder + "progstate.txt").c_str(), state.data(), state.size());

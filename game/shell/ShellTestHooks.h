@@ -10,6 +10,8 @@
 //                      DIR/progstate.txt (the program state)
 //   VYR_INPUT=FILE     timed key and mouse events (ShellInputScript.h)
 //   VYR_SEED=N         the random seed in place of the clock's
+//   VYR_CHECK_EVERY=K  the soak's checks (ShellSoakChecks.h), the item
+//                      table's every K frames
 // VYR_HEADLESS=1 is the platform's (no window, dummy audio, boxes to stderr).
 #pragma once
 
@@ -24,6 +26,7 @@ struct ShellTestHookValues {
   bool seedGiven = false;
   uint32_t seed = 0;
   int64_t framesRun = 0;       // frames run so far, nested ones too
+  int64_t checkEvery = 0;      // 0: no soak checks
 };
 extern ShellTestHookValues ShellHooks;
 
@@ -36,3 +39,6 @@ uint32_t ShellClockMs();
 void ShellWaitMs(uint32_t milliseconds);
 // Writes the snapshot, when one is asked for.
 void WriteShellSnapshot();
+// Writes the last frame drawn as NAME.png into the snapshot folder, when
+// one is asked for.
+void WriteShellFrame(const char* name);

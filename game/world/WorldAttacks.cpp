@@ -271,6 +271,8 @@ void MakeMonsterAttack(int16_t monster, int16_t targetMonster, MethodDefinition*
     target = &module->items[targetMonster];
   } else {
     victim = Victim(*module, facing);
+    // With nobody to hit, the blow must not fall on the monster itself.
+    if (victim == nullptr) target = nullptr;
   }
   ActionDefinition* action = TableRecord(GameData->actions, method->action);
   if (!MonsterNeverRuns(MethodActionSlot(method), victim != nullptr)) {

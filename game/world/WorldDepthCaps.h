@@ -20,6 +20,9 @@ constexpr int CastSpellDepthCap = 1;
 constexpr int ObjectOperationDepthCap = 16;
 // Passes of the climb-down kill loop.
 constexpr int ClimbDownKillPassCap = 16;
+// Kills of monsters on the party's tile in one arrival, where a death can
+// make a monster that is killed there again.
+constexpr int PartyTileKillCap = 16;
 
 // One level of nesting of a rule, counted in the rule's own depth for as
 // long as the guard lives.

@@ -9,6 +9,7 @@
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
+#include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldExperience.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNewGame.h"
@@ -416,6 +417,19 @@ void MonsterAndPartyOnSameSquare(bool kill) {
   VYR_TRACE(kill);
   VyrModule* module = GameModule;
   if (module == nullptr) return;
+  // A kill may make a monster that is killed here again, in a nested call
+  // or a later pass: the kills of one arrival share one budget, past which
+  // the newest monster stays on the party's tile.
+  static int depth = 0;
+  static int kills = 0;
+  if (depth == 0) kills = 0;
+  const NestingLevel nesting(depth);
+  const auto killAt = [module, &kill](int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
+    if (!kill || kills >= PartyTileKillCap) return false;
+    ++kills;
+    DamageMonster(monster, module->items[monster].Monster()->health, x, y, level, DamageInternal);
+    return true;
+  };
   PartyRecord& party = module->party;
   constexpr uint8_t shoveOrder[Directions][Directions] = {
       {0, 1, 3, 2}, {1, 0, 2, 3}, {2, 3, 1, 0}, {3, 2, 0, 1}};
@@ -427,8 +441,7 @@ void MonsterAndPartyOnSameSquare(bool kill) {
     if (monster == 0 || (!kill && pass == ShovePassesWithoutKill)) return;
     const int16_t object = module->items[monster].object;
     if (party.freezeLifeTimer != 0) {
-      if (kill) DamageMonster(monster, module->items[monster].Monster()->health, x, y, level,
-                      DamageInternal);
+      if (!killAt(monster, x, y, level) && kill) return;
     } else {
       const uint8_t position = module->items[monster].position;
       Vyr::RemoveItemFromTile(monster, x, y, level);
@@ -444,9 +457,9 @@ void MonsterAndPartyOnSameSquare(bool kill) {
       }
       if (!moved) {
         Vyr::AddItemToTile(monster, x, y, level, position);
-        if (kill && module->items[monster].object == object && module->items[monster].data) {
-          DamageMonster(monster, module->items[monster].Monster()->health, x, y, level,
-                      DamageInternal);
+        if (module->items[monster].object == object && module->items[monster].data &&
+            !killAt(monster, x, y, level) && kill) {
+          return;
         }
       }
     }

@@ -13,6 +13,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
+#include "game/actions/ActionEnding.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionHits.h"
 #include "game/actions/ActionThrowing.h"
@@ -580,6 +581,16 @@ const Verb Verbs[] = {
        return NumbersIn(a, {Member, {"R", 1, 6}}, error);
      },
      [](const std::vector<std::string>& a) { AddRune(PartyMember(a[0]), Number(a[1])); }},
+    {"unrune", "unrune MEMBER (the last rune)", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member}, error);
+     },
+     [](const std::vector<std::string>& a) { RemoveRune(PartyMember(a[0])); }},
+    {"eat", "eat MEMBER (what the mouse hand holds)", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Member}, error);
+     },
+     [](const std::vector<std::string>& a) { ConsumeMouseItem(PartyMember(a[0])); }},
     {"cast", "cast MEMBER", 1, 1,
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn(a, {Member}, error);

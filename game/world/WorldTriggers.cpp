@@ -126,8 +126,30 @@ void AlterLocation(const VyrModule& module, uint8_t code, TriggerSource& at) {
   if (at.facing >= Directions) at.facing = static_cast<uint8_t>(at.facing - Directions);
 }
 
+// Whether a member, a mirror character or another item holds the item.
+bool HeldByAnyone(const VyrModule& module, int16_t item) {
+  const auto holds = [item](const CharacterRecord* character) {
+    return character != nullptr &&
+           std::find(std::begin(character->slots), std::end(character->slots), item) !=
+               std::end(character->slots);
+  };
+  if (std::any_of(std::begin(module.party.members), std::end(module.party.members), holds)) {
+    return true;
+  }
+  for (int i = 0; module.characters != nullptr && i < module.characterCount; ++i) {
+    if (holds(module.characters[i])) return true;
+  }
+  for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
+    int count = 0;
+    const int16_t* places = module.ItemHoldings(holder, count);
+    if (places != nullptr && std::find(places, places + count, item) != places + count) return true;
+  }
+  return false;
+}
+
 // RELEASE: the first target in use goes into an empty mouse hand and leaves
 // the trigger; without one, the top object at the trigger item's own place.
+// A target that someone has taken meanwhile stays with them.
 int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
                 const TriggerRecord& firing) {
   VYR_TRACE(item);
@@ -137,6 +159,10 @@ int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
     const int16_t target = firing.targets[slot];
     if (!InUse(module, target)) continue;
     const ItemRecord& record = module.items[target];
+    uint8_t cellX = 0, cellY = 0, cellLevel = 0;
+    module.GetItemXYZ(target, cellX, cellY, cellLevel, record.x, record.y, record.level, false);
+    const bool onTile = cellX != 0 || cellY != 0 || cellLevel != 0;
+    if (!onTile && HeldByAnyone(module, target)) continue;
     Vyr::RemoveItemFromTile(target, record.x, record.y, record.level);
     party.mouseItem = target;
     // Only a record the item still holds is written.

@@ -172,6 +172,31 @@ std::string DumpHoldings() {
   return dump;
 }
 
+// What a saved game does not keep of the items: the requires-update flags
+// (one line of the items that have it) and the flight of a standard object
+// that has come to rest.
+std::string DumpItemUpkeep() {
+  std::string updates = "updates";
+  std::string rested;
+  const VyrModule* module = GameModule;
+  for (int16_t item = 1; module != nullptr && item < ItemTableSize; ++item) {
+    const ObjectDefinition* type = module->ItemObject(item);
+    const ItemRecord& r = module->items[item];
+    if (type == nullptr) continue;
+    if (r.requiresUpdate != 0) updates += utilFormat(" #%d", item);
+    if (type->kind != ObjectKindStandard || r.data == nullptr) continue;
+    const StandardItemData& s = *r.Standard();
+    if (s.rangeLeft != 0) continue;
+    if (s.rangeInitial == 0 && s.impact == 0 && s.throwerMember == -1 && s.launcherObject == -1) {
+      continue;
+    }
+    rested += utilFormat("rested #%d %s initial=%d thrower=%d launcher=%d direction=%d impact=%d\n",
+                         item, r.identifier != nullptr ? r.identifier : "-", s.rangeInitial,
+                         s.throwerMember, s.launcherObject, s.flightDirection, s.impact);
+  }
+  return updates + "\n" + rested;
+}
+
 }  // namespace
 
 const WorldValueName* FindWorldValue(const std::string& name) {
@@ -196,6 +221,12 @@ std::string DumpWorldState() {
     dump += utilFormat("Member %d health=%d mana=%d runes=%d busy=%d shields=%d,%d,%d\n", slot,
                        member->health, member->mana, member->runeCounts, member->busy,
                        member->shieldFire, member->shieldSpell, member->shieldMonster);
+    // The load, and the damage shown of health, stamina and mana with the
+    // ticks it is still shown.
+    dump += utilFormat("Carries %d load=%d shown=%d/%d,%d/%d,%d/%d\n", slot, member->load,
+                       member->damageShown[0], member->damageShownTicks[0],
+                       member->damageShown[1], member->damageShownTicks[1],
+                       member->damageShown[2], member->damageShownTicks[2]);
   }
   dump += utilFormat("ProgState %d\n", GetWorldHost().CurrentProgState());
   dump += utilFormat("InputQueue %d", InputQueue.count);
@@ -203,5 +234,5 @@ std::string DumpWorldState() {
     const InputEntry& entry = InputQueue.entries[i];
     dump += utilFormat(" %d:%d:%d", entry.kind, entry.a, entry.b);
   }
-  return dump + "\n" + DumpMonsters() + DumpHoldings();
+  return dump + "\n" + DumpMonsters() + DumpHoldings() + DumpItemUpkeep();
 }

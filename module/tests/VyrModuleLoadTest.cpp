@@ -526,6 +526,23 @@ TEST_F(VyrModuleFileResourcesTest, ModuleResourcesComeBackIntoTheCatalogue) {
   EXPECT_NE(loaded.module->addedSounds[0]->bytes, loaded.module->addedSounds[1]->bytes);
 }
 
+TEST_F(VyrModuleFileResourcesTest, AnObjectDeletedInTheEditorIsLeftOutOfTheFileAndTheDump) {
+  BuildScene();
+  AddResources();
+  const std::string original = DumpModule(*module);
+  // The editor's delete leaves an empty place before the object.
+  ModuleObjectRecord** places = List<ModuleObjectRecord>(2, VyrCategoryObject);
+  places[0] = nullptr;
+  places[1] = module->addedObjects[0];
+  utilFree(module->addedObjects, VyrCategoryObject);
+  module->addedObjects = places;
+  module->addedObjectCount = 2;
+  EXPECT_EQ(original, DumpModule(*module));
+  Loaded loaded = Fresh();
+  ASSERT_EQ(0, loaded.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
+  EXPECT_EQ(SortedLines(original), SortedLines(DumpModule(*loaded.module)));
+}
+
 }  // namespace
 
 namespace {

@@ -43,6 +43,19 @@ TEST(utilFile, ReadAll) {
   EXPECT_EQ(size, 0u);
 }
 
+TEST(utilFile, AFolderHasNoBytesAndDoesNotRead) {
+  TempFolder folder;
+  const std::string inner = folder / "inner";
+  ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
+  EXPECT_EQ(FileSize(inner.c_str()), 0u);
+  uint8_t* bytes = nullptr;
+  uint32_t size = 7;
+  EXPECT_FALSE(FileReadAll(inner.c_str(), &bytes, &size, 5));
+  EXPECT_EQ(bytes, nullptr);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(utilMemoryCountBlocks(5), 0);
+}
+
 TEST(utilFile, SuffixMatching) {
   struct Case {
     const char* name;

@@ -209,6 +209,9 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       d.alternateInventoryView = r.Bitmap(line, r.Text(line, "view_alt"));
       break;
     case StarterObjectKind::Standard:
+      // The editor's object picker files a standard type by it: 1 clothes,
+      // 2 consumables, 3 weapons, 0 anything else.
+      d.subType = r.Number(line, "group", 0, 3);
       d.weight = r.Number(line, "weight", 0, 100000);
       d.size = r.Number(line, "size", 1, 5);
       d.shape = r.Shape(line);

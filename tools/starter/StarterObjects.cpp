@@ -27,7 +27,7 @@ const KindName kinds[] = {
     {"FLOOR", StarterObjectKind::Floor, " strength ceiling "},
     {"WALL", StarterObjectKind::Wall, " mirror view view_alt "},
     {"STANDARD", StarterObjectKind::Standard,
-     " weight size shape container capacity defence food lightmax lightmin lifetime charge attack drag "
+     " group weight size shape container capacity defence food lightmax lightmin lifetime charge attack drag "
      "water health stamina mana strength dexterity wisdom vitality antimagic antifire poison view "},
     {"SPELL", StarterObjectKind::Spell, " kind "},
     {"CLOUD", StarterObjectKind::Cloud, " kind "},

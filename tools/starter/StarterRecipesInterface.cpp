@@ -144,6 +144,15 @@ void DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed
   }
 }
 
+// Where the sub-view box lies on the character sheet.
+constexpr int subViewX = 210, subViewY = 96;
+
+// A sunken 32 x 32 box of the character sheet, at its top-left corner.
+void DrawSheetBox(StarterImage& image, int x, int y) {
+  image.FillRect(x - 1, y - 1, 34, 34, StarterRgb(44, 28, 16));
+  image.Bevel(x - 2, y - 2, 36, 36, 1, StarterRgb(60, 38, 20), StarterRgb(170, 120, 80));
+}
+
 // A champion standing in a mirror's dark glass, centred on cx with its head
 // at top: head, shoulders and a robe in pale light.
 void DrawChampionFigure(StarterImage& image, double cx, double top, StarterColour light) {
@@ -586,10 +595,7 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
     // Sunken boxes where the carried things, the eye and the mouth are drawn.
     const StarterViewGeometry& geometry = StarterGeometry();
     for (int point = 0; point < 32; ++point) {
-      int x = geometry.sheet[point][0];
-      int y = geometry.sheet[point][1];
-      image.FillRect(x - 1, y - 1, 34, 34, StarterRgb(44, 28, 16));
-      image.Bevel(x - 2, y - 2, 36, 36, 1, StarterRgb(60, 38, 20), StarterRgb(170, 120, 80));
+      DrawSheetBox(image, geometry.sheet[point][0], geometry.sheet[point][1]);
     }
     return true;
   }
@@ -612,6 +618,14 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
     StarterDrawPanel(image, 0, 0, w, h, StarterRgb(46, 40, 34), recipe.seed);
     if (name == "scroll" || name == "map" || name == "rune_book") {
       DrawSpecialView(image, name, recipe.seed);
+      return true;
+    }
+    if (name == "container") {
+      // The eight content boxes, which the sheet places from its own corner.
+      const StarterViewGeometry& geometry = StarterGeometry();
+      for (int point = 32; point < 40; ++point) {
+        DrawSheetBox(image, geometry.sheet[point][0] - subViewX, geometry.sheet[point][1] - subViewY);
+      }
       return true;
     }
     if (name == "mirror" || name == "mirror_name") {

@@ -1,7 +1,9 @@
-// vyrtool sim MODULE --data DIR --ticks N --seed S [--script FILE] [--draws]
-// [--save FILE]: plays a module or saved game headless for N steps of the
-// in-dungeon states and prints what the world asked of its host, the
-// world's state and the module as vyrtool dump prints it.
+// vyrtool sim MODULE --data DIR --ticks N --seed S [--after-setup] [--script FILE]
+// [--draws] [--save FILE]: plays a module or saved game headless for N steps
+// of the in-dungeon states and prints what the world asked of its host, the
+// world's state and the module as vyrtool dump prints it. The seed is set
+// before the load (which draws once per item), or with --after-setup once
+// the new game is set up (or the saved game resumed).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,9 +30,11 @@ namespace {
 int RunSim(const VyrToolArguments& arguments);
 
 const VyrToolCommand simCommand(
-    "sim", "MODULE --data DIR --ticks N --seed S [--script FILE] [--draws] [--save FILE]",
+    "sim",
+    "MODULE --data DIR --ticks N --seed S [--after-setup] [--script FILE] [--draws] [--save FILE]",
     "plays a module or saved game headless for N ticks and prints the host calls, the world's "
-    "state and the module; --draws logs every random draw with the function that drew",
+    "state and the module; --after-setup seeds once the new game is set up, not before the load; "
+    "--draws logs every random draw with the function that drew",
     RunSim);
 
 struct SimOptions {
@@ -38,6 +42,7 @@ struct SimOptions {
   long ticks = -1;
   uint32_t seed = 0;
   bool seeded = false;
+  bool afterSetup = false;
   bool draws = false;
 };
 
@@ -55,6 +60,8 @@ bool ReadOptions(const VyrToolArguments& arguments, SimOptions* options) {
     const bool hasValue = i + 1 < arguments.size();
     if (argument == "--draws") {
       options->draws = true;
+    } else if (argument == "--after-setup") {
+      options->afterSetup = true;
     } else if (argument == "--data" && hasValue) {
       options->data = arguments[++i];
     } else if (argument == "--script" && hasValue) {
@@ -110,7 +117,7 @@ int RunSim(const VyrToolArguments& arguments) {
     return VyrToolError(simCommand, options.script, error);
   }
 
-  RandSetSeed(options.seed);
+  if (!options.afterSetup) RandSetSeed(options.seed);
   runner.LogDraws(options.draws);
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
   if (!VyrToolLoadInstallation(simCommand, *data, options.data, true)) return VyrToolFailed;
@@ -120,6 +127,7 @@ int RunSim(const VyrToolArguments& arguments) {
     return VyrToolFailed;
   }
   runner.Start(data.get(), module.get(), savedGame);
+  if (options.afterSetup) RandSetSeed(options.seed);
   runner.Run(static_cast<int32_t>(options.ticks));
   runner.LogDraws(false);
   PrintRun(host, runner, *module);

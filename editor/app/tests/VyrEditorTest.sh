@@ -28,7 +28,8 @@ run() {
   # Parallel cases can race for one display number; a server that did not
   # start is tried again on another.
   for attempt in 1 2 3; do
-    (cd "$work/run" && XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER=dummy \
+    (cd "$work/run" && XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT="$work/script.txt" \
+      SDL_AUDIODRIVER="${audio:-dummy}" \
       LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
       xvfb-run -a -n $((200 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$editor" \
       > "$work/out.txt" 2> "$work/err.txt")
@@ -65,6 +66,20 @@ four() {
   done
   echo "[Items]" >> "$out"
   printf '%s\n' "$@" >> "$out"
+}
+
+# wide SIDE OUT: a text of the sample's sections with one open level of
+# SIDE by SIDE tiles.
+wide() {
+  local side="$1" out="$2"
+  sed '/^\[Layout\]/,$d' "$sample" > "$out"
+  printf '[Layout]\nWALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(100)\nOFFSET=(0,0)\nSIZE=(%d,%d)\nITEM_PREFIX=(w)\n' \
+    "$side" "$side" >> "$out"
+  printf 'DESCRIPTION=(Wide)\n' >> "$out"
+  local row
+  row=$(printf '%*s' "$side" '' | tr ' ' 1)
+  for ((line = 0; line < side; ++line)); do echo "$row" >> "$out"; done
+  echo "[Items]" >> "$out"
 }
 
 case "$case" in
@@ -286,15 +301,21 @@ items)
   has "item creak_trigger ok"
   has "field Target 2: creak_words (FLOORITEM_TEXT)"
   has "location 13 12 0 shown 0"
+  has "list highlight 2 drag 0"
   line=$(grep "^creak_trigger" "$sample")
   for part in "OPBY=(PARTY)" "ACTION=(TOGGLE)" "TARGET=(creak_counter,creak_words)" "DELAY:12" "DISABLE_SELF"; do
     case "$line" in *"$part"*) ;; *) fail "saved $line without $part" ;; esac
   done
   # The trigger's tile, (8, 7) of the first level, in map pixels.
+  # Both item lists highlight the whole row, drag no column and say when
+  # the tile is empty.
   edit 0 "open $sample" "hover 310 280" "command 32810" dstate "snap $work/tile.png" \
-    "choose creak_trigger" "press Edit" dstate "press Cancel" "press OK"
+    "choose creak_trigger" "press Edit" dstate "press Cancel" "press OK" \
+    "hover $tile" "command 32810" dstate "snap $work/emptytile.png" "press OK"
   has "dialog Tile Contents"
   has "row* creak_trigger | FLOORITEM_TRIGGER | Centre | Action: Toggle"
+  [ "$(grep -c '^list highlight 2 drag 0$' "$work/out.txt")" -eq 2 ] || { cat "$work/out.txt"; fail "list settings"; }
+  has "empty There are no items on this tile"
   has "dialog Edit Floor Item (Trigger) - creak_trigger (FLOORITEM_TRIGGER)"
   # Select Level by its thumbnails; Find lists bread in slot order, the
   # carried one at its beetle's tile, and a double click shows a skeleton's.
@@ -302,15 +323,18 @@ items)
     "command 32834" "choose FOOD_BREAD" "press OK" find-rows "snap $work/find.png" \
     "command 32834" "choose MONSTER_SKELETON" "press OK" find-rows "find-open 1" state
   has "dialog Select Level"
-  has "row* Level: 0"
+  # The thumbnails stand side by side.
+  read -r x0 y0 < <(sed -n 's/^row\* Level: 0 at //p' "$work/out.txt")
+  read -r x1 y1 < <(sed -n 's/^row Level: 1 at //p' "$work/out.txt")
+  [ -n "$y0" ] && [ "$y0" = "$y1" ] && [ "$x1" -gt "$x0" ] || { grep "^row" "$work/out.txt"; fail "the levels' places"; }
   has "level 1"
   has "found 0 beetle_bread|10,3,0"
   has "found 1 cave_skeleton|10,9,1"
   has "circle 1 15 14"
-  for picture in trigger location select tile levels find; do
+  for picture in trigger location select tile emptytile levels find; do
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
-  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{trigger,location,select,tile,levels,find}.png "$VYR_SNAP_DIR/"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{trigger,location,select,tile,emptytile,levels,find}.png "$VYR_SNAP_DIR/"
   ;;
 objects)
   # Resources > Create New Objects: a door cloned, its Front bitmap and its
@@ -409,6 +433,45 @@ resources)
     [ -s "$work/$picture.png" ] || fail "no picture of the $picture dialog"
   done
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{sound,sounds,bitmap,bitmaps,spells}.png "$VYR_SNAP_DIR/"
+  ;;
+mapview)
+  # The wheel scrolls the map by its rows; a sideways wheel or touchpad
+  # leaves them to the window's own sideways scrolling.
+  wide 60 "$work/run/Modules/Wide.txt"
+  edit 0 "open $work/run/Modules/Wide.txt" state "wheel -240" state "wheel -240 sideways" state "wheel 120" state
+  [ "$(sed -n 's/^view //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 0 30 0 30 0 15 " ] ||
+    { grep '^view' "$work/out.txt"; fail "the wheel scrolled $(grep -c '^view' "$work/out.txt") times wrongly"; }
+  # A level of 200 by 200 tiles is too large at the default scale, and
+  # says so; at the smallest scale it is drawn.
+  wide 200 "$work/run/Modules/Largest.txt"
+  edit 0 "open $work/run/Modules/Largest.txt" state "snap $work/largest.png" "command 32792" state
+  has "map 0 0"
+  has "message Dungeon too large to draw at this resolution."
+  has 'message Please reduce the scale from the "View" menu.'
+  has "map 1672 1672"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/largest.png" "$VYR_SNAP_DIR/"
+  ;;
+titlemark)
+  # The title marks a change made in a dialog: the hints and a resource
+  # manager, whose close box confirms; a look into an empty tile's
+  # contents marks nothing, nor does a cancelled dialog.
+  edit 0 "open $sample" "hover $tile" "command 32810" "press OK" "command 32793" "press Cancel" state \
+    "command 32801" "press OK" state
+  [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
+    "title Vyrhold Editor V0.49 [Sample.txt]|title Vyrhold Editor V0.49 [Sample.txt *]|" ] ||
+    { grep '^title' "$work/out.txt"; fail "titles"; }
+  edit 0 "open $sample" "command 32806" closebox state
+  [ "$(grep '^title' "$work/out.txt")" = "title Vyrhold Editor V0.49 [Sample.txt *]" ] || fail "the manager left no mark"
+  ;;
+nosound)
+  # Without a sound device the audio error is shown once; the editor then
+  # opens, plays a sound into silence, saves and closes.
+  audio=none edit 0 "open $sample" "pick sound 1 SOUND_OTHER_CLICK" "press Play" "press Stop" \
+    "choose SOUND_OTHER_ZAP" "press OK" "click $tile" "command 32814"
+  [ "$(grep -c "^Vyr Editor: Failed to initialise" "$work/err.txt")" -eq 1 ] ||
+    { cat "$work/err.txt"; fail "the audio error was not shown once"; }
+  has "picked ok SOUND_OTHER_ZAP"
+  cmp -s "$sample" "$content/Modules/Sample.txt" && fail "the dungeon was not saved"
   ;;
 crash)
   edit 139 crash
@@ -514,7 +577,7 @@ everycommand)
     guard_switch guard_alcove iron_key guard_chest beetle_1 creak_trigger creak_words \
     creak_counter creak_relay creak_shooter nook_secret nook_bomb key_plate skeleton_1 hole vault_bow \
     vault_quiver vault_scroll vault_book vault_map stairs_down stairs_up cave_damp nest_portal \
-    cave_nest cave_troll gate_leave; do
+    cave_nest cave_troll gate_exit; do
     steps+=("item $item" dstate "press Cancel")
   done
   steps+=("command 32814" close)
@@ -522,6 +585,9 @@ everycommand)
   grep -q "^script:\|Sanitizer\|runtime error" "$work/err.txt" && { cat "$work/err.txt"; fail "a report"; }
   [ "$(grep -c '^dialog ' "$work/out.txt")" -eq "$(printf '%s\n' "${steps[@]}" | grep -cx dstate)" ] ||
     { cat "$work/out.txt"; fail "a command without its dialog"; }
+  # Every dialog fits a screen of 1366 x 768 with room for its title bar.
+  awk '/^dialog /{title=$0} /^size /{if ($2 > 1366 || $3 > 740) print title, $2, $3}' "$work/out.txt" > "$work/large.txt"
+  [ -s "$work/large.txt" ] && { cat "$work/large.txt"; fail "dialogs larger than the screen"; }
   grep "cancel$" "$work/out.txt" | grep -q "^item" || fail "no item dialog"
   grep -q "^item .* ok$" "$work/out.txt" && fail "a cancelled item dialog changed its item"
   (cd "$work" && "$tool" compile "$sample" --data "$installed" > compile.txt 2>&1) || { cat "$work/compile.txt"; fail "the saved text does not compile"; }

@@ -86,6 +86,37 @@ TEST_F(HintDialogsTest, TheIntroductionStaysAndADeletedHintLeavesAnEmptyEntry) {
   EXPECT_EQ(SavedLines("MONSTER=(MONSTER_TROLL)").size(), 1u);
 }
 
+TEST_F(HintDialogsTest, AMonsterHintAndTheIntroductionShowAndKeepTheirOneText) {
+  Answer<CDlgEditHints>([](CDlgEditHints& dialog) {
+    EditField& list = dialog.own.Field(dialog.list);
+    EXPECT_EQ(dialog.own.Field(dialog.shown).text, "Of the creatures\\you have met:");
+    list.choice = 1;
+    list.changed();
+    EXPECT_EQ(list.items[1], "MONSTER_BEETLE");
+    EXPECT_EQ(dialog.own.Field(dialog.shown).text, "Beetles come in pairs\\and bite the back row.\\Keep moving.");
+    Press(dialog.own, "Edit");
+    list.choice = 0;
+    list.changed();
+    Press(dialog.own, "Edit");
+    return EditDialogResult::Ok;
+  });
+  Answer<CDlgEditHintMonster>([](CDlgEditHintMonster& dialog) {
+    EXPECT_EQ(dialog.own.Field(dialog.text).text, "Beetles come in pairs\\and bite the back row.\\Keep moving.");
+    dialog.pageText = "Beetles bite.";
+    return EditDialogResult::Ok;
+  });
+  Answer<CDlgEditHintMonsterX>([](CDlgEditHintMonsterX& dialog) {
+    EXPECT_EQ(dialog.own.Field(dialog.text).text, "Of the creatures\\you have met:");
+    dialog.pageText = "Know them:";
+    return EditDialogResult::Ok;
+  });
+  view->OnModuleDialog(EditCmdSetupHintMonster);
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(SavedLines("TEXT=(Beetles bite.)").size(), 1u);
+  EXPECT_EQ(SavedLines("TEXT=(Know them:)").size(), 1u);
+  EXPECT_EQ(SavedLines("TEXT=(Skeletons feel no fire").size(), 1u);
+}
+
 TEST_F(HintDialogsTest, AnObjectHintNeedsItsObjectTitleAndText) {
   Answer<CDlgEditHints>([](CDlgEditHints& dialog) {
     Press(dialog.own, "Add");

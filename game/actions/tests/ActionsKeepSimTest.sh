@@ -104,11 +104,10 @@ has save 'ProgState 100'
 echo '@1 action ACTION_QUIT_GAME' | sim quit 1
 has quit 'ProgState 216'
 
-# The sample's gate plate: the relay's delay of 20 counts the step's own
-# tick first, and the way out quits in the 21st.
+# The sample's river gate: the step onto its exit ends the game by escape.
 printf '@1 party 6 7 1 0\n@1 move 1\n' > "$work/gate.script"
 "$tool" sim "$content/Modules/Sample.txt" --data "$installed" --ticks 30 --seed 7 \
   --script "$work/gate.script" > "$work/gate.out" || fail "gate does not run"
-has gate '@21 ChangeProgState 216'
-has gate 'ended state 216 after step 21'
+has gate '@1 ChangeProgState 65'
+has gate 'ended state 65 after step 1'
 echo "ok"

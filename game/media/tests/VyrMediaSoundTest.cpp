@@ -210,6 +210,22 @@ TEST_F(VyrMediaSoundTest, AStopNotQueuedDropsTheSoundsNodesOnEveryBuffer) {
   EXPECT_EQ(module->playingQueue, nullptr);
 }
 
+TEST_F(VyrMediaSoundTest, StoppingEveryBufferOfAPlaylistStopsItsEntries) {
+  // The playlist has no buffers of its own, as the installation's have none.
+  SoundDefinition* playlist = Playlist({Sound(2), Sound(3)});
+  ASSERT_EQ(playlist->bufferCount, 0);
+  std::vector<int8_t> buffers;
+  for (int i = 0; i < 2; ++i) {
+    int8_t buffer = -1;
+    MakeSoundXYZ(playlist, 10, 10, 0, true, false, SoundReachPositional, &buffer, false);
+    buffers.push_back(buffer);
+  }
+  for (const int8_t buffer : buffers) ASSERT_TRUE(IsSoundPlaying(playlist, buffer, false));
+  MakeSoundStop(playlist, -1, false);
+  for (const int8_t buffer : buffers) EXPECT_FALSE(IsSoundPlaying(playlist, buffer, false));
+  EXPECT_EQ(module->playingQueue, nullptr);
+}
+
 TEST_F(VyrMediaSoundTest, ADelayedSoundPlaysOnTheTickAfterItsDelay) {
   SoundDefinition* sound = Sound(1);
   AddToSoundQueue(sound, 10, 9, 0, 2);

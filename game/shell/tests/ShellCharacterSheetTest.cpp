@@ -3,6 +3,7 @@
 #include "game/shell/ShellCharacterSheet.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellPanelDrawing.h"
+#include "game/shell/ShellSheetClicks.h"
 #include "game/shell/tests/ShellSampleFixture.h"
 
 namespace {
@@ -117,6 +118,52 @@ TEST_F(ShellCharacterSheetSampleTest, TheStandardViewNamesThePowerOfAGradedObjec
                                     ScreenLayout.DungeonView.y);
   EXPECT_NE(Text("c RUNE BOOK"), nullptr);
   type->flags[FlagPowerLetter] = 0;
+}
+
+// A click on one of the sheet's boxes, as the player makes it.
+void ClickSheetBox(int32_t box) {
+  const ViewGeometry::Point& point = GameData->view.sheetPoints[box];
+  Mouse.PointerX = ScreenLayout.DungeonView.x + point.x + 16;
+  Mouse.PointerY = ScreenLayout.DungeonView.y + point.y + 16;
+  MouseLButtonDownInCharacter(nullptr);
+}
+
+TEST_F(ShellCharacterSheetSampleTest, TheMouthTakesTheStarterFoodAndPotion) {
+  constexpr int32_t mouth = 31;
+  Shell.SheetMember = Arden();
+  const struct {
+    const char* type;
+    int32_t state;
+  } cases[] = {{"FOOD_BREAD", StateConsumeFood},
+               {"FLASK_POTION_HOV", StateConsumeWater},
+               {"MISC_KEY_IRON", StateInCharacter}};
+  for (const auto& c : cases) {
+    Shell.CurrentProgState = StateInCharacter;
+    GameModule->party.mouseItem = NewItem(c.type);
+    ClickSheetBox(mouth);
+    EXPECT_EQ(Shell.CurrentProgState, c.state) << c.type;
+  }
+  GameModule->party.mouseItem = 0;
+}
+
+TEST_F(ShellCharacterSheetSampleTest, TheSheetsHandsTakeWhatTheyAreGiven) {
+  CharacterRecord* arden = Arden();
+  Shell.SheetMember = arden;
+  Shell.CurrentProgState = StateInCharacter;
+  for (const int32_t hand : {int32_t{SlotLeftHand}, int32_t{SlotActionHand}}) {
+    for (const char* type : {"MISC_KEY_IRON", "CONTAINER_CHEST"}) {
+      const int16_t before = arden->slots[hand];
+      const int16_t item = NewItem(type);
+      GameModule->party.mouseItem = item;
+      ClickSheetBox(hand);
+      EXPECT_EQ(arden->slots[hand], item) << type << " in slot " << hand;
+      EXPECT_EQ(GameModule->party.mouseItem, before);
+      // Given back, the hand is as it was.
+      ClickSheetBox(hand);
+      GameModule->party.mouseItem = 0;
+      arden->slots[hand] = before;
+    }
+  }
 }
 
 }  // namespace

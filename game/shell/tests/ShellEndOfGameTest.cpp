@@ -128,6 +128,16 @@ TEST_F(ShellEndOfGameTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
   EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
 }
 
+TEST_F(ShellEndOfGameTest, TheStatisticsEndFreesTheListOfSecrets) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  CalculateSecretsFound();
+  ASSERT_NE(Roster.SecretItemList, nullptr);
+  ProgStateStatsDeInit();
+  EXPECT_EQ(Roster.SecretItemList, nullptr);
+  EXPECT_EQ(Shell.CurrentProgState, StateEOGSaveInit);
+}
+
 TEST_F(ShellEndOfGameTest, ATestGameLeavesItsTextUntouched) {
   ShellInstallation installation;
   GameSettings.test = true;

@@ -11,15 +11,20 @@
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "game/shell/ProgStatesDungeon.h"
 #include "game/shell/ShellDiscovery.h"
+#include "game/shell/ShellKeyboard.h"
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellModuleGraphics.h"
+#include "game/shell/ShellMouse.h"
+#include "game/shell/ShellNewGame.h"
 #include "game/shell/ShellPrune.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
 #include "support/utilMaths.h"
+#include "support/utilMemory.h"
 
 namespace {
 
@@ -108,6 +113,50 @@ TEST_F(ShellLoadTest, EnteringTheDungeonReleasesWhatOnlyTheIntroNeeded) {
   }
   EXPECT_NE(GameData->introElements[IntroCredits]->cell->tile->handle, nullptr);
   EXPECT_NE(GameData->wellKnownTiles[TileDefaultMenu]->handle, nullptr);
+}
+
+// The catalogue's tables and the tracked blocks and objects.
+std::vector<int64_t> Footprint() {
+  const VyrData& d = *GameData;
+  std::vector<int64_t> sizes = {d.uniqueIds.count, d.bitmaps.count,    d.tiles.count,
+                                d.objects.count,   d.interfaces.count, d.methods.count,
+                                d.actions.count,   d.spells.count,     d.sounds.count,
+                                d.wallsets.count,  utilMemoryCountObjects()};
+  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
+    sizes.push_back(utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category)));
+  }
+  return sizes;
+}
+
+TEST_F(ShellLoadTest, LoadsResumesAndNewGamesLeaveTheCatalogueAndMemoryAsOneDid) {
+  ShellInstallation installation;
+  LoadSample(installation, seed);
+  InitNewGameFromSettings();
+  ASSERT_EQ(GameModule->SaveGameFile("Modules/Sample.SV0"), 0);
+  const auto cycle = [] {
+    LD("Modules/Sample.SV0", true);   // a load, or a restore from the final menu
+    LD("Modules/Sample.VYR", false);  // a new game
+    InitNewGameFromSettings();
+    LD("Modules/Sample.SV0", true);   // a resume
+  };
+  cycle();
+  const std::vector<int64_t> afterOne = Footprint();
+  for (int i = 1; i < 50; ++i) cycle();
+  EXPECT_EQ(Footprint(), afterOne);
+}
+
+TEST_F(ShellLoadTest, ANewGameStartsTheShellsPerGameValuesAfresh) {
+  ShellInstallation installation;
+  LoadSample(installation, seed);
+  Keyboard.CtrlDown = true;
+  Mouse.ExaminePressed = Mouse.MouthPressed = Mouse.WallPressed = true;
+  ConsumeAnimationStep = 3;
+  DungeonClock.PlayTimeAccumulator = 900;
+  InitNewGameFromSettings();
+  EXPECT_FALSE(Keyboard.CtrlDown);
+  EXPECT_FALSE(Mouse.ExaminePressed || Mouse.MouthPressed || Mouse.WallPressed);
+  EXPECT_EQ(ConsumeAnimationStep, 0);
+  EXPECT_EQ(DungeonClock.PlayTimeAccumulator, 0u);
 }
 
 TEST_F(ShellLoadTest, AFileThatIsNotThereIsTerminalError1WithItsPath) {

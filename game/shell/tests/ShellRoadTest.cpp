@@ -111,6 +111,30 @@ TEST_F(ShellRoadTest, ATextModuleIsCompiledShownAndEntered) {
   EXPECT_TRUE(Exists("snap/state.sav"));
 }
 
+// A text with critical errors is played all the same, drawn without what it
+// failed to name (its wallset names no picture that exists), and never saved.
+TEST_F(ShellRoadTest, ATextWithCriticalErrorsIsPlayedButNeitherWrittenNorSaved) {
+  std::string text = TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt");
+  const std::string::size_type wallsets = text.find("[New - Wallsets]");
+  const std::string::size_type next = text.find("\n[", wallsets + 1);
+  ASSERT_NE(next, std::string::npos);
+  for (std::string::size_type at = text.find("(BITMAP_", wallsets); at < next;
+       at = text.find("(BITMAP_", at + 1)) {
+    text.replace(at + 1, 7, "NOPICT_");
+  }
+  folder.Write("Modules/Sample.txt", text);
+  const std::string save = "key 17\nkey 83\nkeyup 17\nstate 100\nmove 118 292\nldown\nlup\nwait 5\n";
+  const GameRun run = Start("state 9\nkey 13\nstate 12\nkey 13\nstate 50\nwait 20\nkey 38\nwait 10\n"
+                            "key 39\nwait 10\n" + save + "exit\n",
+                            "Modules/Sample.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "100\n");  // the save button took no press
+  EXPECT_FALSE(Exists("Modules/Sample.VYR"));
+  EXPECT_FALSE(Exists("Modules/Sample.SV0"));
+  EXPECT_NE(TempFolder::Read(folder / "Modules/Sample.log").find("VYR FILE HAS NOT BEEN CREATED"),
+            std::string::npos);
+}
+
 TEST_F(ShellRoadTest, OneCompiledModuleIsLoadedWithoutTheList) {
   AddSample();
   Compile("Modules/Sample.txt");
@@ -194,11 +218,14 @@ TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
 
 TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {
   AddSample();
-  const GameRun run = Start("state 9\nkey\n", "Modules/Sample.txt");
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.errors.find("VYR_INPUT=input.txt line 2: not an input event: key"),
-            std::string::npos)
-      << run.errors;
+  // A picture's name is a plain file name, never a path.
+  for (const char* line : {"key", "snap", "snap ../frame", "snap a b"}) {
+    const GameRun run = Start(std::string("state 9\n") + line + "\n", "Modules/Sample.txt");
+    EXPECT_EQ(run.exitCode, 2) << line;
+    EXPECT_NE(run.errors.find(std::string("VYR_INPUT=input.txt line 2: not an input event: ") + line),
+              std::string::npos)
+        << run.errors;
+  }
 }
 
 }  // namespace

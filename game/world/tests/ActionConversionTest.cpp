@@ -4,9 +4,11 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/actions/ActionConversion.h"
+#include "game/actions/ActionHits.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/tests/ActionFixture.h"
 
@@ -316,6 +318,27 @@ TEST_F(ActionConversion, AMonsterMadeOnThePartysTileStandsAheadWhenItCan) {
   }
 }
 
+TEST_F(ActionConversion, DeathsThatMakeMonstersOnAWalledInPartysTileStop) {
+  // Neither can be pushed off the party's tile, so each is killed there,
+  // and each dies into the other.
+  ObjectDefinition* first = MakeObject(ObjectKindMonster);
+  ObjectDefinition* second = MakeObject(ObjectKindMonster);
+  for (ObjectDefinition* type : {first, second}) {
+    type->defaultStrength = 100;
+    type->numberPerTile = 1;
+    for (int32_t& factor : type->damageFactors) factor = 100;
+  }
+  first->conversions[ConvertDeath] = Into(second);
+  second->conversions[ConvertDeath] = Into(first);
+  for (const auto& [x, y] : {std::pair{10, 9}, {11, 10}, {10, 11}, {9, 10}}) {
+    SetSolid(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 1);
+  }
+  Start();
+  ConvertItemToSomething(first, nullptr, 10, 10, 0, TilePositionCentre, DirectionNorth, 100, 0, 0);
+  EXPECT_EQ(Chain(10, 10).size(), 1u) << "the last one made stays";
+  EXPECT_EQ(ItemsOf(first).size() + ItemsOf(second).size(), 1u);
+}
+
 class ActionConversionPit : public ActionConversion {
  protected:
   ActionConversionPit() {
@@ -509,6 +532,47 @@ TEST_F(ActionConversion, ASpellWithRangeFliesFromItsTile) {
   // Without range it bursts where it is made, lying on no tile.
   ConvertItemToSomething(fireball, nullptr, 8, 8, 0, TilePositionNorth, 0, 30, 0, 0);
   EXPECT_TRUE(Chain(8, 8).empty());
+}
+
+TEST_F(ActionConversion, ASpellThatExplodesIntoItsOwnTypeIsNotKeptNowhere) {
+  ObjectDefinition* fireball = MakeObject(ObjectKindSpell);
+  fireball->conversions[ConvertExplode] = Into(fireball);
+  Start();
+  ConvertItemToSomething(fireball, nullptr, 8, 8, 0, TilePositionNorth, 0, 30, 0, 0);
+  EXPECT_TRUE(ItemsOf(fireball).empty());
+  // One that flies stays on its tile, starting afresh there.
+  const int16_t flying = ConvertItemToSomething(fireball, nullptr, 7, 7, 0, TilePositionNorth,
+                                                DirectionEast, 30, 6, 8);
+  SpellHitSomething(fireball, flying, 0, 7, 7, 0, TilePositionNorth);
+  EXPECT_EQ(Chain(7, 7), std::vector<int16_t>{flying});
+}
+
+// An action that ends the converted object and makes something new, which
+// takes the freed slot.
+ObjectDefinition* newcomerType = nullptr;
+int32_t EndAndReplace(const ActionArguments& a) {
+  VyrModule& module = *GameModule;
+  const int16_t item = a.target->number;
+  uint8_t x = a.x, y = a.y, level = a.level;
+  module.RemoveItemFromTile(item, x, y, level);
+  module.DestroyItem(item, true);
+  const int16_t newcomer = module.CreateNewItem(newcomerType);
+  module.AddItemToTile(newcomer, 9, 9, 0, TilePositionCentre, false);
+  return 5;
+}
+
+TEST_F(ActionConversion, AnActionThatEndsTheObjectLeavesTheNewcomerInItsSlotAlone) {
+  ObjectDefinition* gem = MakeStandard();
+  ObjectDefinition* dust = MakeStandard();
+  newcomerType = MakeStandard();
+  const int slot = Slot("ACTION_FLIP");
+  ActionHandlers[slot] = EndAndReplace;
+  Start();
+  const int16_t item = Place(gem, 7, 7);
+  EXPECT_EQ(ConvertOnTile(item, Into(dust, slot)), 5);
+  ASSERT_EQ(ItemsOf(newcomerType), std::vector<int16_t>{item}) << "the slot was reused";
+  EXPECT_EQ(Chain(9, 9), std::vector<int16_t>{item});
+  EXPECT_TRUE(ItemsOf(dust).empty()) << "the ended object converts into nothing";
 }
 
 TEST_F(ActionConversion, AFullItemTableMakesNothing) {

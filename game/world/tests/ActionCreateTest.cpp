@@ -94,6 +94,47 @@ TEST_F(ActionCreate, AChargeFromThePowerOnlyForTypesThatAskForIt) {
   EXPECT_EQ(Charge(module->party.mouseItem), 40);
 }
 
+// The new thing of each creating action in the air: the spell's power and
+// the launched object's thrower.
+TEST_F(ActionCreate, ASpellIsMadeAtMostAHundredStrongAndAnObjectInTheAirFlies) {
+  ObjectDefinition* spark = MakeObject(ObjectKindSpell);
+  struct Case {
+    int32_t power;
+    int16_t made;
+  };
+  for (const Case& c : {Case{150, 100}, Case{100, 100}, Case{60, 60}}) {
+    EXPECT_EQ(ActionCreateNewSpell(member, nullptr, spark, c.power, 12, 12, 0, TilePositionNorthwest,
+                                   DirectionEast),
+              10);
+    const std::vector<int16_t> chain = Chain(12, 12);
+    ASSERT_EQ(chain.size(), 1u) << c.power;
+    EXPECT_EQ(module->items[chain[0]].Spell()->power, c.made) << c.power;
+    uint8_t x = 12, y = 12, level = 0;
+    module->RemoveItemFromTile(chain[0], x, y, level);
+    module->DestroyItem(chain[0], true);
+  }
+  // Away from the party nobody throws; on its tile the member does.
+  struct Launch {
+    uint8_t x;
+    int16_t thrower;
+  };
+  for (const Launch& l : {Launch{12, -1}, Launch{10, 0}}) {
+    EXPECT_EQ(ActionCreateNewInAir(member, nullptr, made, 100, l.x, 10, 0, TilePositionNorthwest,
+                                   DirectionNorth),
+              10);
+    const std::vector<int16_t> chain = Chain(l.x, 10);
+    ASSERT_EQ(chain.size(), 1u) << int{l.x};
+    const int16_t flying = chain[0];
+    EXPECT_EQ(TypeIn(flying), made);
+    EXPECT_GT(module->items[flying].Standard()->rangeLeft, 0) << int{l.x};
+    EXPECT_EQ(module->items[flying].Standard()->throwerMember, l.thrower) << int{l.x};
+    EXPECT_EQ(module->items[flying].Standard()->flightDirection, DirectionNorth);
+    uint8_t x = l.x, y = 10, level = 0;
+    module->RemoveItemFromTile(flying, x, y, level);
+    module->DestroyItem(flying, true);
+  }
+}
+
 TEST_F(ActionCreate, HazesAddUpByTheirKind) {
   ObjectDefinition* haze = TypeWith(ObjectKindFloor, ObjectRole::Haze);
   ObjectDefinition* mirror = TypeWith(ObjectKindFloor, ObjectRole::Haze);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/actions/ActionEnding.h"
 #include "game/world/tests/ActionFixture.h"
+#include "module/ItemTableCheck.h"
 
 namespace {
 
@@ -74,6 +76,33 @@ TEST_F(ActionEnding, AConsumedObjectLeavesItsConversionInTheHand) {
   ActionConsume(member, &module->items[silent], &member->slots[SlotPouch1], true);
   EXPECT_EQ(module->ItemObject(member->slots[SlotPouch1]), flask);
   EXPECT_EQ(Logged("MakeSoundXYZ").size(), 1u) << "a silent consume plays nothing";
+}
+
+TEST_F(ActionEnding, AFoulPotionDrainsManaToNothingAndNoFurther) {
+  CharacterRecord* member = Eater(600);
+  ObjectDefinition* foul = Potion(0);
+  foul->bonuses[4] = -10;  // mana: -10 x (10 + 40) x 240 / 100 = -1200
+  member->mana = 500;
+  Consume(member, WithCharge(foul, 10));
+  EXPECT_EQ(member->mana, 0);
+}
+
+TEST_F(ActionEnding, WhatIsEatenFromTheMouseHandLeavesIt) {
+  CharacterRecord* member = Eater(600);
+  ObjectDefinition* flask = MakeStandard(1);
+  ObjectDefinition* water = Potion(1);
+  ObjectDefinition* bread = MakeStandard(1);
+  water->conversions[ConvertConsume] = ConversionRecord{ObjectNumber(flask), -1, -1, -1, -1, 0};
+  int16_t& hand = module->party.mouseItem;
+  // Through the action, which names no holder: the hand lets go all the same.
+  hand = NewItem(bread);
+  EXPECT_EQ(Act(Slot("ACTION_CONSUME"), member, &module->items[hand]), 1);
+  EXPECT_EQ(hand, 0);
+  hand = WithCharge(water, 10);
+  EXPECT_EQ(Act(Slot("ACTION_CONSUME"), member, &module->items[hand]), 1);
+  EXPECT_EQ(module->ItemObject(hand), flask) << "the flask takes its place";
+  std::string fault;
+  EXPECT_TRUE(CheckItemTable(*module, &fault)) << fault;
 }
 
 TEST_F(ActionEnding, FoodHealsInjuriesInTheirOrder) {

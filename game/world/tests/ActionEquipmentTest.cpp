@@ -2,6 +2,7 @@
 // mouse hand, stowing, reloading and finding who carries what.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,29 @@ TEST_F(ActionEquipment, AWornObjectThatIsNotRemovableStaysOn) {
   BackpackSwapWithMouse(member, SlotHead);
   EXPECT_EQ(module->ItemObject(party.mouseItem), helm);
   EXPECT_EQ(Logged("AddMessage").size(), 1u);
+}
+
+TEST_F(ActionEquipment, AHandTakesAnythingWhileTheWornPlacesTakeWhatFitsThem) {
+  struct Case {
+    const char* what;
+    int32_t shape, size;
+    std::vector<int32_t> fits;  // of the slots 0-12
+  };
+  const Case cases[] = {
+      {"a key, worn nowhere", 0, 1, {SlotLeftHand, SlotActionHand, SlotPouch1, SlotPouch2}},
+      {"a chest", 0, 4, {SlotLeftHand, SlotActionHand}},
+      {"a helmet", ShapeHead, 3, {SlotHead, SlotLeftHand, SlotActionHand}},
+      {"a small sword", ShapeSheath | ShapeRightHand, 2,
+       {SlotLeftHand, SlotActionHand, SlotPouch1, SlotPouch2, SlotSheath}},
+      {"an arrow", ShapeMissile, 3, {SlotLeftHand, SlotActionHand, 9, 10, 11, 12}},
+  };
+  for (const Case& c : cases) {
+    const ObjectDefinition* type = Thing(c.shape, 0, c.size);
+    for (int32_t slot = 0; slot < SlotBackpack; ++slot) {
+      const bool fits = std::find(c.fits.begin(), c.fits.end(), slot) != c.fits.end();
+      EXPECT_EQ(ObjectFitsSlot(slot, type), fits) << c.what << " in slot " << slot;
+    }
+  }
 }
 
 TEST_F(ActionEquipment, AStowedHelmetGoesOnTheFreeHeadAsItsEquippedType) {

@@ -376,13 +376,25 @@ TEST_F(ActionTeleports, TeleportersAimedAtEachOtherStopAfterTheCap) {
   Teleporter(14, 14, 13, 13);
   const int16_t probe = NewItem(stone);
   Vyr::AddItemToTile(probe, 14, 14, 0, TilePositionNorthwest);
-  if (Chain(13, 13).empty()) GTEST_SKIP() << "placement does not run teleporters yet";
+  ASSERT_EQ(Chain(13, 13), std::vector<int16_t>{probe}) << "a placement runs the teleporter";
   const int16_t first = Teleporter(7, 7, 12, 12);
   Teleporter(12, 12, 7, 7);
   const int16_t item = NewItem(stone);
   Vyr::AddItemToTile(item, 7, 7, 0, TilePositionNorthwest);
   // Sixteen moves bring it back to the first, where it rests.
   EXPECT_EQ(Chain(7, 7), (std::vector<int16_t>{first, item}));
+}
+
+TEST_F(ActionTeleports, APartyTeleporterOntoItsOwnTileTurnsItOnce) {
+  AddSturdy(0, "Ann");
+  Start();
+  const PartyRecord& moved = module->party;
+  // The party re-enters its tile without moving, which runs no teleporter.
+  TeleportParty(Teleporter(10, 10, 10, 10, 1, 100, party));
+  EXPECT_EQ(moved.counters[CounterTeleportersUsed], 1);
+  EXPECT_EQ(moved.x, 10);
+  EXPECT_EQ(moved.y, 10);
+  EXPECT_EQ(moved.facing, DirectionEast);
 }
 
 TEST_F(ActionTeleports, APartyBetweenTwoTeleportersStopsAfterTheCap) {
@@ -392,9 +404,6 @@ TEST_F(ActionTeleports, APartyBetweenTwoTeleportersStopsAfterTheCap) {
   Teleporter(12, 12, 7, 7, 0, 100, party);
   TeleportParty(first);
   const PartyRecord& moved = module->party;
-  if (moved.counters[CounterTeleportersUsed] == 1) {
-    GTEST_SKIP() << "the party's arrival does not run teleporters yet";
-  }
   EXPECT_EQ(moved.counters[CounterTeleportersUsed], TeleportDepthCap);
   EXPECT_EQ(moved.x, 7);
   EXPECT_EQ(moved.y, 7);

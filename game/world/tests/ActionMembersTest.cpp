@@ -81,6 +81,21 @@ TEST_F(ActionMembers, BoostingLeavesNothingBehind) {
   EXPECT_TRUE(Logged("MakeSound").empty());
 }
 
+TEST_F(ActionMembers, ABoostGivesOneMemberTheObjectsEffectAtThePower) {
+  ObjectDefinition* potion = TypeWith(ObjectKindStandard, ObjectRole::Potion);
+  potion->defaultCharge = -1;
+  potion->bonuses[2] = 3;  // health
+  CharacterRecord* bo = AddSturdy(1, "Bo");
+  for (CharacterRecord* each : {member, bo}) {
+    each->health = 100;
+    each->effHealthMax = 600;
+  }
+  // A charge of 50: d = 7 - 0.06 x 50 = 4, so 3 x 600 / 4.
+  EXPECT_EQ(ActionBoostCharacterByObject(member, potion, 50), 10);
+  EXPECT_EQ(member->health, 100 + 450);
+  EXPECT_EQ(bo->health, 100) << "only the member is boosted";
+}
+
 TEST_F(ActionMembers, RunesAreClearedOrCastForThoseWhoHaveThem) {
   CharacterRecord* other = AddSturdy(1, "Bo");
   EXPECT_EQ(ActionRunesCastParty(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/actions/ActionRemaining.h"
 #include "game/world/WorldRoster.h"
@@ -101,6 +102,49 @@ TEST_F(ActionRemaining, InvokingSpendsManaOnlyWhenThereIsATenthMore) {
   tam->effManaMax = 0;
   EXPECT_EQ(ActionInvoke(tam, nullptr, 50), 10);
   EXPECT_EQ(tam->mana, 260);
+}
+
+// The spell of every catalogue spell that creates one, cast at the share of
+// the power the wizard level and the mana give.
+TEST_F(ActionRemaining, AnInvokedSpellFliesAtTheWizardsShareOfThePower) {
+  ObjectDefinition* spark = MakeObject(ObjectKindSpell);
+  SpellDefinition* spell = data->CreateNewSpell(Id("SPELL_SPARK"));
+  spell->action = ActionNumber(Slot("ACTION_CREATE_NEW_SPELL"));
+  spell->actionObject1 = ObjectNumber(spark);
+  spell->actionObject2 = -1;
+  tam->effLevels[3] = 2;  // wizard level 2: a share of 37, a cost of 4
+  tam->effManaMax = 600;
+  struct Case {
+    int32_t mana;
+    int16_t power;
+  };
+  // Too little mana: 50 x 37 / 100; enough: 4 spent, 37 + 260 x 25 / 600 = 47.
+  for (const Case& c : {Case{40, 18}, Case{300, 23}}) {
+    tam->mana = c.mana;
+    EXPECT_EQ(ActionInvoke(tam, nullptr, 50), 10);
+    int16_t cast = 0;
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      if (module->ItemObject(item) == spark) cast = item;
+    }
+    ASSERT_NE(cast, 0) << c.mana;
+    EXPECT_EQ(module->items[cast].Spell()->power, c.power) << c.mana;
+    uint8_t x = 10, y = 10, level = 0;
+    module->RemoveItemFromTile(cast, x, y, level);
+    module->DestroyItem(cast, true);
+  }
+}
+
+TEST_F(ActionRemaining, AFuseWithNothingInFrontBurstsItsSpellThere) {
+  ObjectDefinition* smoke = MakeObject(ObjectKindCloud);
+  ObjectDefinition* blast = MakeObject(ObjectKindSpell);
+  blast->conversions[ConvertExplode] = ConversionRecord{ObjectNumber(smoke), -1, -1, -1, -1, 0};
+  EXPECT_EQ(::ActionFuse(tam, blast, 50), 10);
+  const std::vector<int16_t> front = Chain(10, 9);
+  ASSERT_EQ(front.size(), 1u);
+  EXPECT_EQ(module->ItemObject(front[0]), smoke);
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    EXPECT_NE(module->ItemObject(item), blast) << "the spell has burst";
+  }
 }
 
 class ActionFuse : public ActionRemaining {

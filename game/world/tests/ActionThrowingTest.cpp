@@ -214,9 +214,15 @@ TEST_F(ActionShooting, TheFirstArrowOfAQuiverInTheOtherHandFlies) {
   contents[5] = second;
   ninja->slots[SlotActionHand] = launcher;
   ninja->slots[SlotLeftHand] = holder;
+  module->CalculateLoad(ninja);
+  const int32_t loaded = ninja->load;
   const int32_t result = ActionShootSomething(ninja, nullptr, &module->items[launcher], 100,
                                               AmmunitionArrow);
   EXPECT_EQ(result, 12);
+  const int32_t carried = ninja->load;
+  module->CalculateLoad(ninja);
+  EXPECT_EQ(carried, ninja->load) << "the arrow's weight has left the load";
+  EXPECT_LT(carried, loaded);
   EXPECT_EQ(contents[2], 0);
   EXPECT_EQ(contents[5], second);
   EXPECT_EQ(Chain(module->party.x, module->party.y), std::vector<int16_t>{first});

@@ -190,6 +190,22 @@ TEST_F(WorldMonsters, AStrikeOnThePartyFallsOnTheMembersItFaces) {
   EXPECT_EQ(module->items[monster].Monster()->attackTimer, 6);
 }
 
+TEST_F(WorldMonsters, AStrikeAtAPartyOfTheDeadHitsNobody) {
+  CharacterRecord* member = AddSturdy(0);
+  member->health = 0;
+  ObjectDefinition* type = MonsterType();
+  for (int32_t& factor : type->damageFactors) factor = 100;
+  type->methods[MethodsClose] = Method("ACTION_DAMAGE_BYMONSTER_HEALTH");
+  data->methods.records[type->methods[MethodsClose]]->strength = 50;
+  const int16_t monster = Monster(type, 10, 9, TilePositionCentre, DirectionSouth);
+  const int32_t health = module->items[monster].Monster()->health;
+  for (uint32_t seed = 1; seed < 20; ++seed) {
+    RandSetSeed(seed);
+    MonsterCloseAttack(monster, 0, 10, 9, 0);
+  }
+  EXPECT_EQ(module->items[monster].Monster()->health, health) << "the monster never hits itself";
+}
+
 TEST_F(WorldMonsters, ABackCornerMonsterStrikesOnlyBehindAnother) {
   AddSturdy(0);
   ObjectDefinition* type = MonsterType();

@@ -8,6 +8,7 @@
 
 #include "game/world/WorldTriggerQueue.h"
 #include "game/world/tests/WorldTriggerFixture.h"
+#include "module/ItemTableCheck.h"
 
 namespace {
 
@@ -175,6 +176,28 @@ TEST_F(WorldTriggers, ReleaseHandsOutOneTargetAFiringAndOnlyIntoAnEmptyHand) {
   EXPECT_EQ(hand, onShelf);
   hand = 0;
   EXPECT_EQ(Fire(lamp), 0);
+}
+
+TEST_F(WorldTriggers, ReleasePassesOverATargetSomeoneHolds) {
+  CharacterRecord* member = AddSturdy(0);
+  Start();
+  ObjectDefinition* thing = MakeStandard();
+  ObjectDefinition* bag = MakeStandard(1, 4);
+  const int16_t lamp = Switch();
+  const int16_t inBag = NewItem(thing);
+  const int16_t carried = NewItem(thing);
+  const int16_t kept = NewItem(thing);  // waits in the trigger, on no tile
+  const int16_t holder = Place(bag, 12, 12);
+  module->items[holder].Standard()->contents[1] = inBag;
+  member->slots[SlotPouch1] = carried;
+  TriggerRecord* trigger = Wire(lamp, TriggerRelease, {inBag, carried, kept});
+  EXPECT_EQ(Fire(lamp), 1);
+  EXPECT_EQ(module->party.mouseItem, kept);
+  EXPECT_EQ(module->items[holder].Standard()->contents[1], inBag);
+  EXPECT_EQ(member->slots[SlotPouch1], carried);
+  EXPECT_EQ(trigger->targets[0], inBag) << "still the trigger's, should it come back";
+  std::string fault;
+  EXPECT_TRUE(CheckItemTable(*module, &fault)) << fault;
 }
 
 TEST_F(WorldTriggers, ACounterFiresReachingZeroAndAgainLeavingIt) {

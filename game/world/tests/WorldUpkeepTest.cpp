@@ -200,9 +200,8 @@ TEST_F(WorldNearbyLight, ASourceBehindAWallWithoutAPathGivesNothing) {
   EXPECT_EQ(Light(), 255);
 }
 
-// Needs the path search; until it is there every path is refused.
 TEST_F(WorldNearbyLight, ASourceAPathJoinsLightsByItsDistance) {
-  if (!PathExists(nullptr, 13, 10, 10, 10, 0, false, 7)) GTEST_SKIP() << "no path search yet";
+  ASSERT_TRUE(PathExists(nullptr, 13, 10, 10, 10, 0, false, 7));
   EXPECT_EQ(Light(), 280);
   module->items[glowstone].Floor()->inactive = 1;
   EXPECT_EQ(Light(), 255);

@@ -133,6 +133,18 @@ TEST_F(StarterInstallTest, NumbersFollowCreationOrderAndRecordsKeepTheirValues) 
     EXPECT_EQ(data->objects.records[data->converter->GetObjectFromUniqueID(cloud.first)]->subType, cloud.second)
         << cloud.first;
   }
+  // A standard type's group files it in the editor's object picker: every
+  // weapon among the weapons, what is drunk or eaten among the consumables.
+  for (int32_t n = 0; n < data->objects.count; ++n) {
+    const ObjectDefinition* object = data->objects.records[n];
+    if (object == nullptr || object->kind != ObjectKindStandard) continue;
+    const std::string id = IdText(object->uniqueId);
+    const int32_t group = id.rfind("WEAPON_", 0) == 0 ? 3
+                          : id.rfind("FLASK_", 0) == 0 || id.rfind("FOOD_", 0) == 0 ? 2
+                          : id.rfind("ARMOUR_", 0) == 0 ? 1
+                                                        : 0;
+    EXPECT_EQ(object->subType, group) << id;
+  }
   EXPECT_STREQ(data->methods.records[data->converter->GetMethodFromUniqueID("ATTACK_METHOD_KICK")]->name, "KICK");
   // The view: the first wall face record is the far left face.
   EXPECT_NE(data->view.walls[1].values[2], 0);

@@ -113,6 +113,32 @@ grep -q '^pool 0 CHARACTER_BRYN ' "$work/leave.txt" || fail "Bryn is not in the 
 
 sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
 
+# Seeded after the set-up, the new game draws as it would unseeded, whatever
+# the seed; the seed decides the draws from there on.
+sim --ticks 40 --seed 7 --after-setup --draws > "$work/after7.txt" || fail "run seeded after the set-up"
+sim --ticks 40 --seed 8 --after-setup --draws > "$work/after8.txt" || fail "run seeded after the set-up"
+[ "$(grep '^@0 draw' "$work/after7.txt")" = "$(grep '^@0 draw' "$work/after8.txt")" ] ||
+  fail "the seed changed the new game's draws"
+[ "$(grep '^@[1-9][0-9]* draw' "$work/after7.txt")" != "$(grep '^@[1-9][0-9]* draw' "$work/after8.txt")" ] ||
+  fail "the seed did not change the draws after the set-up"
+
+# Arden takes one bread in hand and eats the other through the mouth: the
+# mouse hand is empty and no item is left of it; two runes cast, one taken
+# back.
+printf '@1 mouse hall_bread2\n@1 swap 0 5\n@1 mouse hall_bread\n@1 eat 0\n@2 rune 0 1\n@2 rune 0 2\n@3 unrune 0\n' > "$work/eat.script"
+sim --ticks 3 --seed 7 --script "$work/eat.script" > "$work/eat.txt" || fail "run with a meal"
+grep -q '^party at .* mouse=0$' "$work/eat.txt" || fail "the mouse hand still names the bread"
+grep -q '^item #[0-9]* hall_bread ' "$work/eat.txt" && fail "the bread is still an item"
+grep -q '^Member 0 .* runes=1 ' "$work/eat.txt" || fail "the last rune was not taken back"
+# The records a saved game does not keep: loads and damage shown, the items
+# that want their update, a rested flight.
+grep -Eq '^Carries 0 load=[1-9][0-9]* shown=[0-9]+/[0-9]+,' "$work/eat.txt" || fail "no load of Arden"
+grep -q '^updates #' "$work/eat.txt" || fail "no requires-update flags"
+printf '@1 mouse hall_bread2\n@1 throw 0\n' > "$work/rest.script"
+sim --ticks 40 --seed 7 --script "$work/rest.script" > "$work/rest.txt" || fail "run with a throw"
+grep -q '^rested #[0-9]* hall_bread2 initial=[1-9][0-9]* thrower=0 ' "$work/rest.txt" ||
+  fail "the bread's flight is not told once it rests"
+
 "$tool" sim "$work/Sample.SV0" --data "$installed" --ticks 1 --seed 7 --draws > "$work/resumed.txt" ||
   fail "the saved game does not play"
 grep -q "draw InitNewGame" "$work/resumed.txt" && fail "a resumed game starts a new one"

@@ -1,0 +1,144 @@
+#include "game/shell/ShellSoakChecks.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "data/VyrData.h"
+#include "data/VyrDataRecords.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellTestHooks.h"
+#include "module/GameGlobals.h"
+#include "module/ItemTableCheck.h"
+#include "module/VyrModule.h"
+#include "platform/PlatformSurface.h"
+#include "support/utilFile.h"
+#include "support/utilFormat.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ShellSoakChecks")
+
+namespace {
+
+// What a load leaves behind that must not grow from one load of a file to
+// the next: the catalogue's tables and the tracked memory blocks outside the
+// picture and sound caches, which fill as things are first drawn or played.
+struct LoadFootprint {
+  int32_t tables[10];
+  int64_t blocks;
+  bool operator==(const LoadFootprint& other) const {
+    for (size_t i = 0; i < sizeof tables / sizeof tables[0]; ++i) {
+      if (tables[i] != other.tables[i]) return false;
+    }
+    return blocks == other.blocks;
+  }
+};
+
+const char* const TableNames[] = {"unique IDs", "bitmaps", "tiles",  "objects", "interfaces",
+                                  "methods",    "actions", "spells", "sounds",  "wallsets"};
+
+struct SoakState {
+  std::string pendingKey;  // the file of the load not yet measured
+  bool pending = false;
+  std::map<std::string, LoadFootprint> firstLoads;
+  int64_t nextCheckFrame = 0;
+};
+SoakState Soak;
+
+bool IsCache(utilMemoryCategory category) {
+  return category == VyrCategoryBitmapBytes || category == PlatformCategoryImage ||
+         category == VyrCategorySoundBytes;
+}
+
+LoadFootprint Measure() {
+  const VyrData& data = *GameData;
+  LoadFootprint footprint = {{data.uniqueIds.count, data.bitmaps.count, data.tiles.count,
+                              data.objects.count, data.interfaces.count, data.methods.count,
+                              data.actions.count, data.spells.count, data.sounds.count,
+                              data.wallsets.count},
+                             0};
+  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
+    if (!IsCache(static_cast<utilMemoryCategory>(category))) {
+      footprint.blocks += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
+    }
+  }
+  return footprint;
+}
+
+// The file's kind, name and a hash of its bytes: two loads of equal bytes
+// must leave equal footprints.
+std::string LoadKey(const char* path, bool savedGame) {
+  uint8_t* bytes = nullptr;
+  uint32_t size = 0;
+  uint64_t hash = 14695981039346656037ull;
+  if (path != nullptr && FileReadAll(path, &bytes, &size, 0)) {
+    for (uint32_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    utilFree(bytes, 0);
+  }
+  return utilFormat("%s %s %u %016llx", savedGame ? "saved game" : "module",
+                    path != nullptr ? path : "", size, static_cast<unsigned long long>(hash));
+}
+
+[[noreturn]] void Fault(const std::string& text) {
+  fprintf(stderr, "soak: frame %lld: %s\n", static_cast<long long>(ShellHooks.framesRun),
+          text.c_str());
+  fflush(stderr);
+  _exit(ShellSoakFaultExitCode);
+}
+
+void CheckFootprint(const std::string& key) {
+  VYR_TRACE();
+  const LoadFootprint now = Measure();
+  const auto [first, added] = Soak.firstLoads.emplace(key, now);
+  if (added || first->second == now) return;
+  const LoadFootprint& was = first->second;
+  std::string growth;
+  for (size_t i = 0; i < std::size(TableNames); ++i) {
+    if (was.tables[i] != now.tables[i]) {
+      growth += utilFormat(" %s %d -> %d;", TableNames[i], was.tables[i], now.tables[i]);
+    }
+  }
+  if (was.blocks != now.blocks) {
+    growth += utilFormat(" memory %lld -> %lld blocks;", static_cast<long long>(was.blocks),
+                         static_cast<long long>(now.blocks));
+  }
+  Fault("after a load of the " + key + " again:" + growth);
+}
+
+}  // namespace
+
+void ShellSoakNoteLoad(const char* path, bool savedGame) {
+  VYR_TRACE(path, savedGame);
+  if (ShellHooks.checkEvery == 0) return;
+  Soak.pendingKey = LoadKey(path, savedGame);
+  Soak.pending = true;
+}
+
+void ShellSoakNoteNewGame() {
+  VYR_TRACE();
+  if (ShellHooks.checkEvery == 0) return;
+  Soak.pendingKey = "new game on " + LoadKey(Shell.DungeonFilePath, false);
+  Soak.pending = true;
+}
+
+void ShellSoakEnd() {
+  if (ShellHooks.checkEvery == 0) return;
+  fprintf(stderr, "soak frames: %lld, state %d\n", static_cast<long long>(ShellHooks.framesRun),
+          Shell.CurrentProgState);
+}
+
+void ShellSoakPass() {
+  VYR_TRACE();
+  if (ShellHooks.checkEvery == 0 || GameModule == nullptr || GameData == nullptr) return;
+  if (Soak.pending) {
+    Soak.pending = false;
+    CheckFootprint(Soak.pendingKey);
+  }
+  if (ShellHooks.framesRun < Soak.nextCheckFrame) return;
+  Soak.nextCheckFrame = ShellHooks.framesRun + ShellHooks.checkEvery;
+  std::string fault;
+  if (!CheckItemTable(*GameModule, &fault)) Fault("item table: " + fault);
+}

@@ -1,0 +1,20 @@
+// The soak's checks inside the real game, asked for by VYR_CHECK_EVERY=K:
+// every K frames the item table's consistency, and after every load (a
+// module, a saved game, a recording's start, a playback, a new game) that the
+// catalogue and the memory in use are those of the first load of the same
+// file. A fault is written to standard error as one line starting "soak:"
+// and ends the program with exit code 3.
+#pragma once
+
+#include <cstdint>
+
+constexpr int ShellSoakFaultExitCode = 3;
+
+// The load of the file has ended; measured on the next pass of the loop.
+void ShellSoakNoteLoad(const char* path, bool savedGame);
+// A new game has been set up on the loaded module.
+void ShellSoakNoteNewGame();
+// Runs the checks that are due, once per pass of the frame loop.
+void ShellSoakPass();
+// At shutdown: "soak frames: N, state S" on standard error.
+void ShellSoakEnd();
