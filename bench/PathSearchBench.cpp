@@ -8,8 +8,8 @@
 #include <chrono>
 #include <string>
 
-#include "bench/BenchGoal.h"
 #include "bench/BenchDungeon.h"
+#include "bench/BenchGoal.h"
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"

@@ -18,8 +18,8 @@
 #include <new>
 #include <string>
 
-#include "bench/BenchGoal.h"
 #include "bench/BenchDungeon.h"
+#include "bench/BenchGoal.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"

@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-#include "bench/BenchGoal.h"
 #include "bench/BenchData.h"
+#include "bench/BenchGoal.h"
 #include "support/utilMemory.h"
 #include "support/utilP.h"
 
