@@ -40,7 +40,6 @@ void utilFileConfig::Close() {
   VYR_TRACE();
   FreeTokens();
   VYR_FREE(lineCopy, 0);
-  VYR_FREE(peekedLine, 0);
   peekHeld = false;
   VYR_FREE(delimiters, 0);
   tabMode = false;
@@ -131,8 +130,8 @@ int32_t utilFileConfig::GetNextLine() {
 const char* utilFileConfig::PeekNextLine() {
   VYR_TRACE();
   // Read ahead and held for the next GetNextLine, rather than read again
-  // after a seek back (which costs the file's buffer).
-  VYR_FREE(peekedLine, 0);
+  // after a seek back (which costs the file's buffer). The held line is
+  // only read over by the next peek, so it is handed out as it is.
   if (file == nullptr) return nullptr;
   if (!peekHeld) {
     const int32_t savedLineNumber = lineNumber;
@@ -141,9 +140,7 @@ const char* utilFileConfig::PeekNextLine() {
     lineNumber = savedLineNumber;
     peekHeld = true;
   }
-  if (!peekFound) return nullptr;
-  VYR_STRALLOC(peekedLine, heldLine, 0);
-  return peekedLine;
+  return peekFound ? heldLine : nullptr;
 }
 
 const char* utilFileConfig::GetNextString() {

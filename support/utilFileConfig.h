@@ -54,7 +54,6 @@ class utilFileConfig {
   bool tabMode = false;
   char* lineCopy = nullptr;
   int32_t lineNumber = 0;
-  char* peekedLine = nullptr;
   // The next line, read ahead by PeekNextLine and not yet taken; the
   // physical lines it spans, and whether there was one.
   bool peekHeld = false;

@@ -113,10 +113,12 @@ TEST(utilFileConfig, PeekDoesNotConsume) {
     ASSERT_EQ(reader.Open(path.c_str(), "\t"), 0);
     ASSERT_EQ(reader.GetNextLine(), 1);
     EXPECT_STREQ(reader.PeekNextLine(), "B\tC");
-    EXPECT_STREQ(reader.PeekNextLine(), "B\tC");
+    const char* peeked = reader.PeekNextLine();
+    EXPECT_STREQ(peeked, "B\tC");
     EXPECT_EQ(reader.GetLineNumber(), 1);
     EXPECT_STREQ(reader.GetNextString(), "A");  // the current line is untouched
     ASSERT_EQ(reader.GetNextLine(), 2);
+    EXPECT_STREQ(peeked, "B\tC");  // still readable until the next peek
     EXPECT_STREQ(reader.GetCurrentLine(), "B\tC");
     EXPECT_EQ(reader.GetLineNumber(), 4);
     ASSERT_EQ(reader.GetNextLine(), 1);
@@ -173,7 +175,7 @@ TEST(utilFileConfig, OpenCloseAndReopen) {
     ASSERT_EQ(reader.GetNextLine(), 1);
     EXPECT_EQ(reader.GetLineNumber(), 1);
     EXPECT_STREQ(reader.GetNextString(), "three");
-    EXPECT_STREQ(reader.PeekNextLine(), "four");  // freed by the destructor
+    EXPECT_STREQ(reader.PeekNextLine(), "four");
   }
   EXPECT_EQ(utilMemoryCountBlocks(0), blocksBefore);
 }
