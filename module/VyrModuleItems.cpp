@@ -412,12 +412,14 @@ void VyrModule::GetItemXYZ(int16_t item, uint8_t& x, uint8_t& y, uint8_t& level,
 // their own rather than the program's, so a deep nesting cannot exhaust it.
 int16_t* VyrModule::HoldingPlace(int16_t holder, int16_t item, VisitSet& visited) {
   if (!IsItemNumber(holder) || visited.Contains(holder)) return nullptr;
+  // Most items hold nothing: no walk, and no visited set to allocate.
+  int count = 0;
+  if (Holdings(ItemObject(holder), items[holder], count) == nullptr) return nullptr;
   std::vector<int16_t> pending{holder};
   visited.Insert(holder);
   while (!pending.empty()) {
     const int16_t at = pending.back();
     pending.pop_back();
-    int count = 0;
     int16_t* held = Holdings(ItemObject(at), items[at], count);
     for (int i = 0; i < count; ++i) {
       const int16_t inner = held[i];
