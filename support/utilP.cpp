@@ -25,6 +25,23 @@ constexpr PositionTable positions;
 constexpr uint32_t positionTotal = positions.cum[0];
 constexpr uint64_t positionReciprocal = (uint64_t{1} << 32) / positionTotal;
 
+// Position p holds the targets x with cum[p] > x >= cum[p + 1]. For every
+// eighth target, the position that holds it: a target lies there or a few
+// positions before, as each position holds at least two targets.
+constexpr uint32_t targetsPerStart = 8;
+struct PositionStarts {
+  uint16_t of[positionTotal / targetsPerStart + 1];
+  constexpr PositionStarts() : of() {
+    int position = utilP::N - 1;
+    for (uint32_t run = 0; run * targetsPerStart < positionTotal; run++) {
+      while (positions.cum[position] <= run * targetsPerStart) position--;
+      of[run] = static_cast<uint16_t>(position);
+    }
+  }
+};
+constexpr PositionStarts positionStarts;
+static_assert(10000 / (utilP::N + 200) * 4 >= targetsPerStart, "a run of targets spans few positions");
+
 // The reciprocals of every total the symbol model can reach: at least one
 // count for each symbol, and below 2^15.
 struct ReciprocalTable {
@@ -259,16 +276,13 @@ int utilP::BinarySearchSym(uint32_t x) const {
   return std::max(1, fullBlocks * Block + inside);
 }
 
-// The position whose range holds x.
+// The position whose range holds x; 0 past the total, where damaged code
+// bits may lead.
 int utilP::BinarySearchPos(uint32_t x) {
-  int first = 1;
-  int count = N;
-  while (count > 1) {
-    const int half = count / 2;
-    first = positions.cum[first + half - 1] > x ? first + half : first;
-    count -= half;
-  }
-  return first - 1;
+  if (x >= positionTotal) return 0;
+  int position = positionStarts.of[x / targetsPerStart];
+  while (positions.cum[position] <= x) position--;
+  return position;
 }
 
 // --- Coding with the model --------------------------------------------------------
