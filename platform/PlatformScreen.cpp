@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/PlatformSystem.h"
+#include "platform/PlatformSystemCall.h"
 #include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("PlatformScreen")
@@ -110,6 +111,7 @@ bool PlatformScreen::FitTexture(int32_t width, int32_t height) {
 // The texture letterboxed on black, at a brightness from 0 to 255.
 void PlatformScreen::Draw(uint8_t brightness) {
   VYR_TRACE(brightness);
+  const PlatformSystemCall system;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   int outputWidth = 0, outputHeight = 0;
