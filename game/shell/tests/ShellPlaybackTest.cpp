@@ -8,14 +8,10 @@
 #include <string>
 
 #include "game/shell/tests/ShellFixture.h"
+#include "game/shell/tests/GameRun.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
-
-struct GameRun {
-  int exitCode;
-  std::string errors;
-};
 
 const char* const baseConfig = "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\nKEY_VIEW_CHAR_1\t1\n";
 
@@ -26,7 +22,8 @@ const char* const roadToRecording =
 
 // About 2000 frames of play: walking, turning, the pointer and its
 // buttons, a character sheet opened and closed, a pause; Ctrl goes down
-// and up again before an S, which must not act as Ctrl+S.
+// and up again before S, Q and P, which must not act as Ctrl+S (save),
+// Ctrl+Q (quit) or Ctrl+P (screenshot).
 std::string RecordedPlay() {
   std::string play = "keyup 17\n";
   for (int round = 0; round < 10; ++round) {
@@ -35,7 +32,7 @@ std::string RecordedPlay() {
         "key 49\nwait 30\nkey 49\nwait 20\nkey 27\nwait 30\nkey 27\nwait 20\n"
         "move 600 380\nwait 10\nrdown\nwait 10\nkey 37\nwait 15\n";
   }
-  play += "key 17\nwait 2\nkeyup 17\nwait 2\nkey 83\nwait 10\n";
+  play += "key 17\nwait 2\nkeyup 17\nwait 2\nkey 83\nwait 10\nkey 81\nwait 10\nkey 80\nwait 10\n";
   return play;
 }
 
@@ -46,13 +43,8 @@ class ShellPlaybackTest : public ::testing::Test {
                 const std::string& arguments = "") {
     folder.Write("input.txt", script);
     std::filesystem::remove_all(folder / "snap");
-    const std::string command = "cd '" + folder.Path() +
-                                "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap VYR_INPUT=input.txt "
-                                "VYR_FRAME_MS=16 VYR_SEED=7 " +
-                                hooks + " timeout 300 '" + VYR_GAME + "' " + arguments + " 2> errors.txt";
-    const int status = system(command.c_str());
-    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                   TempFolder::Read(folder / "errors.txt")};
+    return RunGame(folder, "VYR_INPUT=input.txt VYR_FRAME_MS=16 VYR_SEED=7 " + hooks + " timeout 300",
+                   arguments);
   }
   // Plays the recording named by "PLAYBACK" to its end.
   GameRun Play(const std::string& recording) {
@@ -80,6 +72,7 @@ TEST_F(ShellPlaybackTest, APlayedBackGameEndsExactlyWhereTheRecordedOneDid) {
   const std::string recordedState = Read("snap/state.sav");
   ASSERT_FALSE(recordedState.empty());
   const std::string recordedFrame = Read("snap/frame.png");
+  EXPECT_FALSE(Exists("Screens"));
 
   const std::string dump = Dump("VyrRecording_Sample_0000.rec");
   EXPECT_EQ(0u, dump.find("module Modules/Sample.VYR\n")) << dump.substr(0, 200);
@@ -91,8 +84,10 @@ TEST_F(ShellPlaybackTest, APlayedBackGameEndsExactlyWhereTheRecordedOneDid) {
   ASSERT_EQ(0, run.exitCode) << run.errors;
   EXPECT_EQ(std::string::npos, run.errors.find("leak")) << run.errors;
   EXPECT_FALSE(Exists("$VyrRecordingTemp.sav"));
-  // An S taken for Ctrl+S would have left the dungeon for the menu.
+  // An S or Q taken for Ctrl+S or Ctrl+Q would have left the dungeon, a P
+  // taken for Ctrl+P would have written a screenshot.
   EXPECT_EQ("50\n", Read("snap/progstate.txt"));
+  EXPECT_FALSE(Exists("Screens"));
   EXPECT_TRUE(recordedState == Read("snap/state.sav"));
   EXPECT_TRUE(recordedFrame == Read("snap/frame.png"));
   EXPECT_FALSE(Exists("VyrRecording_Sample_0001.rec"));
