@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/PlatformSystem.h"
+#include "platform/PlatformSystemCall.h"
 #include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("PlatformScreen")
@@ -45,7 +46,10 @@ PlatformScreen* PlatformScreen::Create(PlatformWindow* window) {
   screen->modes_ = DisplayModes(SDL_GetWindowDisplayIndex(window->sdlWindow));
   // Smooth scaling: the frame is rarely an integer multiple of the window.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, 0);
+  // Presents wait for the display's refresh where it offers one, so the
+  // frame loop runs no faster than the screen shows frames.
+  screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (screen->renderer_ == nullptr) screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, 0);
   if (screen->renderer_ == nullptr) VYR_DELETE(screen);
   return screen;
 }
@@ -110,6 +114,7 @@ bool PlatformScreen::FitTexture(int32_t width, int32_t height) {
 // The texture letterboxed on black, at a brightness from 0 to 255.
 void PlatformScreen::Draw(uint8_t brightness) {
   VYR_TRACE(brightness);
+  const PlatformSystemCall system;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   int outputWidth = 0, outputHeight = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/PlatformKeys.h"
 #include "platform/PlatformSystem.h"
+#include "platform/PlatformSystemCall.h"
 #include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("PlatformWindow")
@@ -53,7 +54,11 @@ PlatformWindow* PlatformWindow::Create(const char* title, int32_t width, int32_t
   PlatformWindow* window = VYR_NEW(PlatformWindow);
   window->SetFrameSize(width, height);
   if (PlatformHeadless()) return window;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const int started = [] {
+    const PlatformSystemCall system;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }();
+  if (started != 0) {
     VYR_DELETE(window);
     return nullptr;
   }

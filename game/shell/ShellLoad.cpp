@@ -20,6 +20,7 @@
 #include "game/shell/ShellIntroScreens.h"
 #include "game/shell/ShellMenuList.h"
 #include "game/shell/ShellModuleGraphics.h"
+#include "game/shell/ShellOracle.h"
 #include "game/shell/ShellPrune.h"
 #include "game/shell/ShellRecording.h"
 #include "game/shell/ShellSoakChecks.h"
@@ -192,6 +193,12 @@ void ResetShellGameValues() {
   MenuList.PressedMenuButton = 0;
   Shell.ResultsText.clear();
   DungeonClock.PlayTimeAccumulator = 0;
+  // The records these name are freed or replaced by the load; the screens
+  // that read them set them again when they open.
+  Shell.SheetMember = nullptr;
+  Shell.MirrorPicture = nullptr;
+  Shell.ReincarnationPicture = nullptr;
+  Oracle.Hint = nullptr;
 }
 
 [[noreturn]] void LoadFailed(int result, const char* path) {

@@ -8,6 +8,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldRoster.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
 #include "game/world/WorldTick.h"
@@ -86,6 +87,13 @@ void WorldResetAfterLoad() {
   World.MoveCountdown = -1;
   World.PartysTileLocation = WorldPlace{};
   Roster.PitFallCount = 0;
+  // These name records of the game before the load.
+  World.InfoScreenItem = nullptr;
+  World.InfoScreenSource = TriggerSource{};
+  Roster.MirrorItem = nullptr;
+  FreeSecretItemList();
+  Roster.SecretCount = 0;
+  Roster.SecretsFoundCount = 0;
   InputQueueClear();
   if (GameModule == nullptr) return;
   // The view may be drawn before the first tick: it must show the loaded

@@ -3,23 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "data/tests/CatalogueFootprint.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "game/shell/ProgStates.h"
 #include "game/shell/ProgStatesDungeon.h"
 #include "game/shell/ShellDiscovery.h"
+#include "game/shell/ShellKeyHandlers.h"
 #include "game/shell/ShellKeyboard.h"
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellModuleGraphics.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellNewGame.h"
+#include "game/shell/ShellOracle.h"
 #include "game/shell/ShellPrune.h"
+#include "game/shell/ShellRecording.h"
 #include "game/shell/tests/ShellFixture.h"
+#include "game/world/WorldRoster.h"
+#include "game/world/WorldScript.h"
+#include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
@@ -115,19 +125,6 @@ TEST_F(ShellLoadTest, EnteringTheDungeonReleasesWhatOnlyTheIntroNeeded) {
   EXPECT_NE(GameData->wellKnownTiles[TileDefaultMenu]->handle, nullptr);
 }
 
-// The catalogue's tables and the tracked blocks and objects.
-std::vector<int64_t> Footprint() {
-  const VyrData& d = *GameData;
-  std::vector<int64_t> sizes = {d.uniqueIds.count, d.bitmaps.count,    d.tiles.count,
-                                d.objects.count,   d.interfaces.count, d.methods.count,
-                                d.actions.count,   d.spells.count,     d.sounds.count,
-                                d.wallsets.count,  utilMemoryCountObjects()};
-  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
-    sizes.push_back(utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category)));
-  }
-  return sizes;
-}
-
 TEST_F(ShellLoadTest, LoadsResumesAndNewGamesLeaveTheCatalogueAndMemoryAsOneDid) {
   ShellInstallation installation;
   LoadSample(installation, seed);
@@ -140,9 +137,9 @@ TEST_F(ShellLoadTest, LoadsResumesAndNewGamesLeaveTheCatalogueAndMemoryAsOneDid)
     LD("Modules/Sample.SV0", true);   // a resume
   };
   cycle();
-  const std::vector<int64_t> afterOne = Footprint();
+  const std::vector<int64_t> afterOne = CatalogueFootprint(*GameData);
   for (int i = 1; i < 50; ++i) cycle();
-  EXPECT_EQ(Footprint(), afterOne);
+  EXPECT_EQ(CatalogueFootprint(*GameData), afterOne);
 }
 
 TEST_F(ShellLoadTest, ANewGameStartsTheShellsPerGameValuesAfresh) {
@@ -212,6 +209,106 @@ TEST_F(ShellLoadTest, VyrtoolCompileWritesTheGamesCompiledModule) {
               SlotSurface(column, 0)->Pixels()->GetPixel(at.first, at.second))
         << at.first << "," << at.second;
   }
+}
+
+// Every load frees or replaces the records the shell and the world point
+// at between frames. The party's own pointers are found again in the loaded
+// party (a saved game names its members by slot); the others are forgotten,
+// and the screens that read them set them again. A pointer left behind is a
+// read of a freed record, which the sanitizer build reports.
+TEST_F(ShellLoadTest, EveryLoadFindsThePartysPointersAgainAndForgetsTheOthers) {
+  const char* const saved = "Modules/Sample.SV1";
+  const struct {
+    const char* road;
+    bool keepsTheParty;  // a saved game of this party, not the module's own
+    std::function<void()> load;
+  } roads[] = {
+      {"saved game", true, [&] { LD(saved, true); }},
+      {"resume", true,
+       [&] {
+         SetOwnedText(&Shell.SaveFilePath, saved);
+         ProgStateLoading();
+       }},
+      {"recording", true,
+       [] {
+         RecordStart();
+         RecordEnd();
+       }},
+      {"playback", true,
+       [] {
+         ASSERT_EQ(GameModule->SaveGameFile(RecordingTempFile), 0);
+         PlaybackLoadSavedGame();
+       }},
+      // Last: the module's own party has one member.
+      {"module", false, [] { LD("Modules/Sample.VYR", false); }},
+  };
+  ShellInstallation installation;
+  LoadSample(installation, seed);
+  // The sample's three mirrors fill the party.
+  std::vector<WorldScriptCommand> seats;
+  std::string error;
+  ASSERT_TRUE(ParseWorldScript("@1 mirror mirror_bryn join\n@1 mirror mirror_calla join\n"
+                               "@1 mirror mirror_dorek join\n",
+                               &seats, &error))
+      << error;
+  for (const WorldScriptCommand& seat : seats) RunWorldScriptCommand(seat);
+  ASSERT_EQ(GameModule->SaveGameFile(saved), 0);
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    PartyRecord* party = &GameModule->party;
+    ASSERT_NE(party->members[3], nullptr);
+    party->leader = party->members[2];
+    party->caster = party->members[1];
+    party->weaponMenuMember = party->members[3];
+    ObjectDefinition* weapon =
+        TableRecord(GameData->objects, GameData->converter->GetObjectFromUniqueID("MISC_TORCH"));
+    ASSERT_NE(weapon, nullptr);
+    party->weaponMenuObject = weapon;
+    party->positionChangeMember = party->members[1];
+    ASSERT_EQ(GameModule->SaveGameFile(saved), 0);
+
+    Shell.SheetMember = party->members[1];
+    Shell.MirrorPicture = GameModule->graphicsInterface()[InterfaceCharColsFirst];
+    Shell.ReincarnationPicture = Shell.MirrorPicture;
+    Oracle.Hint = &GameModule->creatureIntroHint;
+    World.InfoScreenItem = &GameModule->items[1];
+    World.InfoScreenSource.object = &GameModule->items[1];
+    World.InfoScreenSource.holderSlot = &party->members[0]->slots[0];
+    Roster.MirrorItem = &GameModule->items[2];
+    CalculateSecretsFound();
+    ASSERT_NE(Roster.SecretItemList, nullptr);
+
+    road.load();
+    party = &GameModule->party;
+    if (road.keepsTheParty) {
+      for (const CharacterRecord* member : party->members) ASSERT_NE(member, nullptr);
+      EXPECT_EQ(party->leader, party->members[2]);
+      EXPECT_EQ(party->caster, party->members[1]);
+      EXPECT_EQ(party->weaponMenuMember, party->members[3]);
+      EXPECT_EQ(party->weaponMenuObject, weapon);
+      EXPECT_EQ(party->positionChangeMember, party->members[1]);
+    } else {
+      ASSERT_NE(party->members[0], nullptr);
+      EXPECT_EQ(party->leader, party->members[0]);
+      EXPECT_EQ(party->caster, party->members[0]);
+      EXPECT_EQ(party->weaponMenuMember, nullptr);
+      EXPECT_EQ(party->positionChangeMember, nullptr);
+    }
+    EXPECT_EQ(Shell.SheetMember, nullptr);
+    EXPECT_EQ(Shell.MirrorPicture, nullptr);
+    EXPECT_EQ(Shell.ReincarnationPicture, nullptr);
+    EXPECT_EQ(Oracle.Hint, nullptr);
+    EXPECT_EQ(World.InfoScreenItem, nullptr);
+    EXPECT_EQ(World.InfoScreenSource.object, nullptr);
+    EXPECT_EQ(World.InfoScreenSource.holderSlot, nullptr);
+    EXPECT_EQ(Roster.MirrorItem, nullptr);
+    EXPECT_EQ(Roster.SecretItemList, nullptr);
+    // The saved-game screen's return reads the sheet member.
+    Shell.CurrentProgState = StateSaved;
+    KeyPressSaved(nullptr, KeyReturn);
+    EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+  }
+  remove(saved);
 }
 
 }  // namespace

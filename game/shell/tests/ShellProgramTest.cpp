@@ -126,4 +126,27 @@ TEST_F(ShellProgramTest, AHookWithoutANumberIsRefused) {
   EXPECT_NE(std::string::npos, run.errors.find("VYR_FRAME_MS=fast")) << run.errors;
 }
 
+// In a window on a virtual X server: the window system's libraries keep
+// allocations of their own to the end, which the sanitized build does not
+// count as the game's; a leak of the game's own would still fail the run.
+TEST_F(ShellProgramTest, AWindowedRunThatOnlyStartsAndExitsEndsCleanly) {
+  folder.Write("input.txt", "exit\n");
+  GameRun run{-1, ""};
+  // Parallel runs can race for one display number; a server that did not
+  // start is tried again on another.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string command =
+        "cd '" + folder.Path() + "' && SDL_AUDIODRIVER=dummy VYR_INPUT=input.txt xvfb-run -a -n " +
+        std::to_string(200 + rand() % 800) +
+        " -s '-screen 0 1024x768x24 -nolisten tcp' env -u SDL_VIDEODRIVER -u VYR_HEADLESS '" +
+        VYR_GAME + "' Modules/Sample.txt > /dev/null 2> errors.txt";
+    const int status = system(command.c_str());
+    run = GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                  TempFolder::Read(folder / "errors.txt")};
+    if (run.errors.find("Xvfb failed to start") == std::string::npos) break;
+  }
+  EXPECT_EQ(0, run.exitCode) << run.errors;
+  EXPECT_EQ(std::string::npos, run.errors.find("LeakSanitizer")) << run.errors;
+}
+
 }  // namespace

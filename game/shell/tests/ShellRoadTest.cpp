@@ -38,13 +38,16 @@ class ShellRoadTest : public ::testing::Test {
     folder.Write("Modules/Sample.txt",
                  TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
   }
-  // Runs the game with the input script and arguments given.
-  GameRun Start(const std::string& script, const std::string& arguments) {
+  // Runs the game with the input script and arguments given; later hooks
+  // replace the usual ones.
+  GameRun Start(const std::string& script, const std::string& arguments,
+                const std::string& laterHooks = "") {
     folder.Write("input.txt", script);
     std::filesystem::remove_all(folder / "snap");
     const std::string command = "cd '" + folder.Path() +
                                 "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap VYR_INPUT=input.txt " +
-                                hooks + " '" + VYR_GAME + "' " + arguments + " 2> errors.txt";
+                                hooks + " " + laterHooks + " '" + VYR_GAME + "' " + arguments +
+                                " 2> errors.txt";
     const int status = system(command.c_str());
     return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                    TempFolder::Read(folder / "errors.txt")};
@@ -259,4 +262,27 @@ TEST_F(ShellRoadTest, APlayerEatsTheBreadAndWakesBryn) {
   EXPECT_EQ(dump.find("hall_bread2"), std::string::npos) << "the bread is eaten";
   EXPECT_NE(dump.find("hall_bread "), std::string::npos) << "the other stays";
   ExpectFrame("bryn-woken");
+}
+
+// Roads that random input found: the character sheet opened and left, then
+// a recording started, whose load frees the champions; the menu's way back
+// to play read the freed one the sheet had shown. Play goes on in the
+// dungeon, as a playback of the recording would.
+TEST_F(ShellRoadTest, TheWayBackToPlayAfterARecordingStartedReadsNoFreedChampion) {
+  AddSample();
+  const struct {
+    const char* input;
+    const char* seed;
+  } runs[] = {
+      {"record-after-sheet.input", "126"},
+      {"record-after-sheet.input", "1"},
+      {"record-after-sheet-saved-click.input", "126"},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.input + std::string(" seed ") + r.seed);
+    const GameRun run = Start(TempFolder::Read(std::string(VYR_TEST_DATA_DIR "/") + r.input),
+                              "Modules/Sample.txt", std::string("VYR_SEED=") + r.seed);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ProgState(), "50\n");
+  }
 }
