@@ -46,7 +46,10 @@ PlatformScreen* PlatformScreen::Create(PlatformWindow* window) {
   screen->modes_ = DisplayModes(SDL_GetWindowDisplayIndex(window->sdlWindow));
   // Smooth scaling: the frame is rarely an integer multiple of the window.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, 0);
+  // Presents wait for the display's refresh where it offers one, so the
+  // frame loop runs no faster than the screen shows frames.
+  screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (screen->renderer_ == nullptr) screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, 0);
   if (screen->renderer_ == nullptr) VYR_DELETE(screen);
   return screen;
 }

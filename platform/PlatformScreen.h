@@ -1,7 +1,8 @@
 // The screen of a window: presents one software frame (PlatformSurface)
 // scaled to fit the window with its aspect kept, black around it. Full
 // screen takes the desktop as it is, with no mode switch, and letterboxes
-// the frame on it. The screen of a headless window presents nothing.
+// the frame on it. Where the display offers it, a present waits for the
+// display's refresh. The screen of a headless window presents nothing.
 #pragma once
 
 #include <cstdint>

@@ -40,7 +40,11 @@ constexpr int16_t newLevelLightMaximum = 1000;
 
 void NewModule(VyrModule& module) {
   VYR_TRACE();
+  // Whatever the module held goes as it would with the module, catalogue
+  // entries and IDs included, so that the defaults can take their IDs again.
   module.FreeDungeonData();
+  module.FreeModuleData();
+  module.data->DataDefinitionRevert();
   module.compileCriticals = 0;
   module.converter->OpenErrorLog(nullptr, true);
   DungeonIONew(module);

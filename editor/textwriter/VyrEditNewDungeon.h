@@ -11,7 +11,8 @@ class VyrModule;
 struct LevelRecord;
 
 // Makes the module a new dungeon: one level with one open cell, a party of
-// the test champion and no items. Findings go to the converter's log, which
+// the test champion and no items. What the module held before, and gave the
+// catalogue, is given up first, so that a second call leaves what one does. Findings go to the converter's log, which
 // this opens and closes; none of them stops it.
 void NewModule(VyrModule& module);
 // Fills an emptied module with the defaults; NewModule's part.

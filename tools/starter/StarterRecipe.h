@@ -26,6 +26,12 @@ struct StarterRecipe {
 
 using StarterPictureRecipe = bool (*)(StarterRecipe& recipe);
 
+// Draws another picture of the family into picture (at its size) with the
+// outer recipe's seed: an icon made from the view's own picture of a thing.
+// False when the family does not know the arguments.
+bool StarterSmallPicture(const StarterRecipe& outer, StarterPictureRecipe family,
+                         const std::vector<std::string>& args, StarterImage* picture);
+
 struct StarterSoundRecipe {
   const std::vector<std::string>& args;
   StarterRandom random;

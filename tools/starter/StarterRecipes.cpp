@@ -71,6 +71,16 @@ const std::string& ArgOf(const std::vector<std::string>& args, size_t index) {
 
 const std::string& StarterRecipe::Arg(size_t index) const { return ArgOf(args, index); }
 
+bool StarterSmallPicture(const StarterRecipe& outer, StarterPictureRecipe family,
+                         const std::vector<std::string>& args, StarterImage* picture) {
+  VYR_TRACE(outer.asset.uniqueId);
+  StarterAsset asset = outer.asset;
+  asset.width = picture->Width();
+  asset.height = picture->Height();
+  StarterRecipe inner{asset, args, *picture, outer.seed, StarterRandom(outer.seed)};
+  return family(inner);
+}
+
 const std::string& StarterSoundRecipe::Arg(size_t index) const { return ArgOf(args, index); }
 
 bool StarterDrawAsset(const StarterAsset& asset, StarterImage* image) {

@@ -191,6 +191,173 @@ void DrawSalamander(StarterImage& image, View view, uint64_t seed) {
   image.Texture(0, 0, image.Width(), image.Height(), 4.0, 0.15, seed, StarterKey);
 }
 
+// A spell-caster in a hooded robe, a staff with a glowing stone in the
+// right hand; attacking, it lifts the staff and the stone flares.
+void DrawMage(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  const StarterColour robe = StarterRgb(70, 50, 130);
+  const StarterColour robeDark = StarterRgb(40, 28, 80);
+  const StarterColour trim = StarterRgb(220, 190, 80);
+  const bool side = view == View::Side;
+  const bool raised = view == View::Attack;
+  const double cx = side ? w * 0.45 : w / 2;
+  // The robe, widening to the floor, with a gold hem.
+  const double hem = side ? w * 0.26 : w * 0.36;
+  image.FillPolygon({{cx - w * 0.13, h * 0.28}, {cx + w * 0.13, h * 0.28}, {cx + hem, h}, {cx - hem, h}}, robe);
+  image.FillRect(static_cast<int>(cx - hem), static_cast<int>(h - h * 0.04), static_cast<int>(2 * hem),
+                 static_cast<int>(h * 0.04), trim);
+  if (view != View::Back) {
+    image.Line(cx, h * 0.32, cx, h * 0.96, std::max(1.5, w * 0.025), robeDark);  // the robe's opening
+  }
+  // The staff in the right hand.
+  const double handX = side ? cx + w * 0.22 : cx + w * 0.3;
+  const double handY = raised ? h * 0.3 : h * 0.52;
+  const double staffTop = raised ? h * 0.08 : h * 0.14;
+  image.Line(handX, staffTop, handX + (raised ? 0.0 : w * 0.02), h * 0.99, std::max(2.0, w * 0.035),
+             StarterPalette::woodDark);
+  image.Line(cx + w * 0.1, h * 0.34, handX, handY, std::max(3.0, w * 0.08), robe);  // sleeve
+  image.FillEllipse(handX, handY, w * 0.04, w * 0.04, StarterRgb(200, 170, 140));
+  if (!side) {
+    image.Line(cx - w * 0.1, h * 0.34, cx - w * 0.2, h * 0.58, std::max(3.0, w * 0.08), robe);
+    image.FillEllipse(cx - w * 0.2, h * 0.58, w * 0.04, w * 0.04, StarterRgb(200, 170, 140));
+  }
+  const double glow = raised ? w * 0.1 : w * 0.06;
+  image.FillEllipse(handX, staffTop, glow, glow, StarterRgb(90, 200, 255));
+  image.FillEllipse(handX, staffTop, glow * 0.5, glow * 0.5, StarterRgb(230, 250, 255));
+  if (raised) {
+    for (int i = 0; i < 8; ++i) {
+      const double angle = i * 3.14159265358979 / 4;
+      image.Line(handX + std::cos(angle) * glow, staffTop + std::sin(angle) * glow,
+                 handX + std::cos(angle) * glow * 2.2, staffTop + std::sin(angle) * glow * 2.2,
+                 std::max(1.0, w * 0.012), StarterRgb(170, 230, 255));
+    }
+  }
+  // The pointed hood, dark inside, with two eyes glowing from the shadow.
+  const double headX = side ? cx + w * 0.04 : cx;
+  image.FillPolygon({{headX - w * 0.16, h * 0.3}, {headX, h * 0.04}, {headX + w * 0.16, h * 0.3}}, robe);
+  image.FillEllipse(headX, h * 0.22, w * 0.14, h * 0.09, robe);
+  if (view != View::Back) {
+    image.FillEllipse(side ? headX + w * 0.05 : headX, h * 0.22, w * 0.09, h * 0.06, StarterRgb(12, 8, 16));
+    Eyes(image, side ? headX + w * 0.05 : headX, h * 0.215, w * 0.04, std::max(1.0, w * 0.015),
+         raised ? StarterRgb(255, 255, 255) : StarterRgb(120, 220, 255), view);
+  }
+  image.Texture(0, 0, image.Width(), image.Height(), 5.0, 0.2, seed, StarterKey);
+}
+
+// A body of dressed stone blocks with a square head and two glowing eyes;
+// attacking, it lifts both fists over its head.
+void DrawGolem(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  const bool side = view == View::Side;
+  const bool raised = view == View::Attack;
+  const double cx = w / 2;
+  const double bodyW = side ? w * 0.3 : w * 0.42;
+  auto block = [&](double x, double y, double bw, double bh) {
+    const int left = static_cast<int>(x), top = static_cast<int>(y);
+    const int width = static_cast<int>(bw), height = static_cast<int>(bh);
+    for (int py = top; py < top + height; ++py) {
+      for (int px = left; px < left + width; ++px) {
+        image.Set(px, py, StarterStoneAt(px * 3.0, py * 3.0, seed, view == View::Back));
+      }
+    }
+    image.Bevel(left, top, width, height, std::max(1, width / 24), StarterRgb(170, 162, 150), StarterRgb(50, 46, 42));
+  };
+  // Legs, body, shoulders.
+  block(cx - bodyW * 0.45, h * 0.68, bodyW * 0.36, h * 0.32);
+  block(cx + bodyW * 0.09, h * 0.68, bodyW * 0.36, h * 0.32);
+  block(cx - bodyW / 2, h * 0.3, bodyW, h * 0.4);
+  // Arms: hanging beside the body, or raised over the head.
+  const double armW = w * 0.12;
+  for (int arm = side ? 1 : -1; arm <= 1; arm += 2) {
+    const double x = arm < 0 ? cx - bodyW / 2 - armW : cx + bodyW / 2;
+    if (raised) {
+      block(x + (arm < 0 ? armW * 0.4 : -armW * 0.4), h * 0.04, armW, h * 0.3);
+    } else {
+      block(x, h * 0.3, armW, h * 0.44);
+    }
+  }
+  // A rune glowing on the chest, the head and its eyes.
+  const StarterColour glow = raised ? StarterRgb(255, 150, 40) : StarterRgb(250, 200, 70);
+  if (view != View::Back) {
+    image.Line(cx - w * 0.04, h * 0.4, cx + w * 0.04, h * 0.5, std::max(1.5, w * 0.015), glow);
+    image.Line(cx + w * 0.04, h * 0.4, cx - w * 0.04, h * 0.5, std::max(1.5, w * 0.015), glow);
+  }
+  const double headX = side ? cx + w * 0.05 : cx;
+  block(headX - w * 0.1, h * 0.1, w * 0.2, h * 0.2);
+  Eyes(image, headX, h * 0.19, w * 0.05, std::max(1.5, w * 0.02), glow, view);
+}
+
+// An armoured giant: dark iron plates, a closed helm with a red glowing
+// slit, a shield with a gold boss and a great axe, swung up to attack.
+void DrawWarden(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  const StarterColour plate = StarterRgb(70, 74, 86);
+  const StarterColour plateDark = StarterRgb(36, 38, 46);
+  const StarterColour plateLight = StarterRgb(140, 146, 160);
+  const bool side = view == View::Side;
+  const bool raised = view == View::Attack;
+  const double cx = w / 2;
+  const double bodyW = side ? w * 0.24 : w * 0.34;
+  // Greaves, breastplate, skirt of plates.
+  image.FillRect(static_cast<int>(cx - bodyW * 0.45), static_cast<int>(h * 0.7), static_cast<int>(bodyW * 0.35),
+                 static_cast<int>(h * 0.3), plateDark);
+  image.FillRect(static_cast<int>(cx + bodyW * 0.1), static_cast<int>(h * 0.7), static_cast<int>(bodyW * 0.35),
+                 static_cast<int>(h * 0.3), plateDark);
+  image.FillPolygon({{cx - bodyW / 2, h * 0.26}, {cx + bodyW / 2, h * 0.26}, {cx + bodyW * 0.4, h * 0.62},
+                     {cx - bodyW * 0.4, h * 0.62}},
+                    plate);
+  image.FillRect(static_cast<int>(cx - bodyW * 0.5), static_cast<int>(h * 0.6), static_cast<int>(bodyW),
+                 static_cast<int>(h * 0.12), plateDark);
+  for (int band = 0; band < 3; ++band) {
+    const int y = static_cast<int>(h * (0.34 + 0.09 * band));
+    image.FillRect(static_cast<int>(cx - bodyW * 0.42), y, static_cast<int>(bodyW * 0.84), 2, plateLight);
+  }
+  // Shoulder plates.
+  image.FillEllipse(cx - bodyW * 0.55, h * 0.28, w * 0.09, h * 0.06, plateLight);
+  image.FillEllipse(cx + bodyW * 0.55, h * 0.28, w * 0.09, h * 0.06, plateLight);
+  // The axe in the right hand.
+  const double handX = cx + bodyW * 0.75;
+  const double handY = raised ? h * 0.12 : h * 0.55;
+  image.Line(cx + bodyW * 0.5, h * 0.3, handX, handY, std::max(3.0, w * 0.06), plate);
+  const double shaftTop = raised ? h * 0.01 : h * 0.12;
+  image.Line(handX, shaftTop, handX, raised ? h * 0.5 : h * 0.98, std::max(2.0, w * 0.022), StarterPalette::woodDark);
+  image.FillPolygon({{handX, shaftTop + h * 0.02}, {handX + w * 0.14, shaftTop - h * 0.02}, {handX + w * 0.16, shaftTop + h * 0.1},
+                     {handX + w * 0.14, shaftTop + h * 0.2}, {handX, shaftTop + h * 0.15}},
+                    StarterRgb(170, 174, 186));
+  // The shield on the left arm.
+  if (!side) {
+    const double shieldX = cx - bodyW * 0.7;
+    image.FillPolygon({{shieldX - w * 0.12, h * 0.34}, {shieldX + w * 0.12, h * 0.34}, {shieldX + w * 0.1, h * 0.6},
+                       {shieldX, h * 0.7}, {shieldX - w * 0.1, h * 0.6}},
+                      view == View::Back ? plateDark : StarterRgb(110, 30, 34));
+    if (view != View::Back) image.FillEllipse(shieldX, h * 0.48, w * 0.035, w * 0.035, StarterPalette::gold);
+  }
+  // The helm with its slit.
+  const double headX = side ? cx + w * 0.03 : cx;
+  image.FillRect(static_cast<int>(headX - w * 0.09), static_cast<int>(h * 0.06), static_cast<int>(w * 0.18),
+                 static_cast<int>(h * 0.2), plate);
+  image.FillEllipse(headX, h * 0.07, w * 0.09, h * 0.04, plate);
+  image.FillRect(static_cast<int>(headX - w * 0.012), static_cast<int>(h * 0.01), static_cast<int>(w * 0.024),
+                 static_cast<int>(h * 0.06), StarterRgb(150, 30, 36));  // crest
+  if (view != View::Back) {
+    const StarterColour slit = raised ? StarterRgb(255, 90, 60) : StarterRgb(220, 40, 30);
+    image.FillRect(static_cast<int>(side ? headX : headX - w * 0.07), static_cast<int>(h * 0.13),
+                   static_cast<int>(side ? w * 0.08 : w * 0.14), static_cast<int>(std::max(2.0, h * 0.018)), slit);
+    if (!side) {
+      image.FillRect(static_cast<int>(headX - w * 0.008), static_cast<int>(h * 0.13), static_cast<int>(std::max(2.0, w * 0.016)),
+                     static_cast<int>(h * 0.1), slit);
+    }
+  }
+  image.Texture(0, 0, image.Width(), image.Height(), 4.0, 0.18, seed, StarterKey);
+  image.EdgeLight(StarterKey, 0.25);
+}
+
 void DrawLord(StarterImage& image, StarterColour robe, StarterColour eyes, uint64_t seed) {
   VYR_TRACE();
   double w = image.Width();
@@ -248,6 +415,12 @@ bool StarterRecipeMonster(StarterRecipe& recipe) {
     DrawBeetle(recipe.image, view, recipe.seed);
   } else if (name == "salamander") {
     DrawSalamander(recipe.image, view, recipe.seed);
+  } else if (name == "mage") {
+    DrawMage(recipe.image, view, recipe.seed);
+  } else if (name == "golem") {
+    DrawGolem(recipe.image, view, recipe.seed);
+  } else if (name == "warden") {
+    DrawWarden(recipe.image, view, recipe.seed);
   } else if (name == "lord_hesk") {
     DrawLord(recipe.image, StarterRgb(150, 30, 30), StarterRgb(255, 200, 60), recipe.seed);
   } else if (name == "lord_sylth") {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "support/utilTrace.h"
 #include "tools/starter/StarterArt.h"
@@ -196,8 +197,47 @@ bool StarterRecipeSpellWindowDoor(StarterRecipe& recipe) {
   return true;
 }
 
+namespace {
+
+// A portcullis of iron bars, riveted where they cross, with spikes at its
+// foot; the dungeon shows through between the bars.
+void DrawIronGate(StarterImage& image) {
+  VYR_TRACE();
+  const int w = image.Width();
+  const int h = image.Height();
+  const int bar = std::max(4, w / 28);
+  const int gap = std::max(w / 7, bar * 2);
+  std::vector<int> columns;
+  for (int x = gap / 2; x + bar <= w; x += gap) columns.push_back(x);
+  for (const int x : columns) {
+    for (int y = 0; y < h - 8; ++y) {
+      for (int dx = 0; dx < bar; ++dx) {
+        // Rounded: lit on the left of each bar, shadowed on the right.
+        const double light = 1.25 - 0.6 * dx / bar;
+        image.Set(x + dx, y, StarterScaleColour(StarterPalette::iron, light));
+      }
+    }
+    image.FillPolygon({{static_cast<double>(x - 2), static_cast<double>(h - 9)},
+                       {static_cast<double>(x + bar + 2), static_cast<double>(h - 9)},
+                       {x + bar / 2.0, static_cast<double>(h)}},
+                      StarterPalette::ironDark);
+  }
+  for (const int y : {0, h / 3, 2 * h / 3}) {
+    const int height = y == 0 ? 10 : 7;
+    image.FillRect(0, y, w, height, StarterPalette::iron);
+    image.FillRect(0, y + height - 2, w, 2, StarterPalette::ironDark);
+    for (const int x : columns) image.FillEllipse(x + bar / 2.0, y + height / 2.0, 2.5, 2.5, StarterRgb(170, 172, 180));
+  }
+}
+
+}  // namespace
+
 bool StarterRecipeDoor(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
+  if (recipe.Arg(0) == "iron_gate") {
+    DrawIronGate(recipe.image);
+    return true;
+  }
   if (recipe.Arg(0) != "wooden") return false;
   StarterImage& image = recipe.image;
   int w = recipe.W();
@@ -217,12 +257,177 @@ bool StarterRecipeDoor(StarterRecipe& recipe) {
   return true;
 }
 
+namespace {
+
+// A wooden table across the tile: its top at the height where the view
+// lays things on a table, on four legs.
+void DrawTable(StarterImage& image, uint64_t seed) {
+  VYR_TRACE();
+  const int w = image.Width();
+  const int h = image.Height();
+  const int top = h / 7;
+  const int apron = h / 4;
+  const int leg = std::max(4, w / 22);
+  for (const int x : {w / 14, w - w / 14 - leg}) {
+    for (int y = apron; y < h; ++y) {
+      for (int dx = 0; dx < leg; ++dx) image.Set(x + dx, y, StarterScaleColour(StarterWoodAt(dx * 3.0, y, seed), 0.75));
+    }
+  }
+  for (const int x : {w / 5, w - w / 5 - leg}) {  // the back legs, in shadow
+    for (int y = apron; y < h - h / 10; ++y) {
+      for (int dx = 0; dx < leg; ++dx) image.Set(x + dx, y, StarterScaleColour(StarterWoodAt(dx * 3.0, y, seed), 0.45));
+    }
+  }
+  image.FillPolygon({{w * 0.1, 0}, {w * 0.9, 0}, {static_cast<double>(w), static_cast<double>(top)},
+                     {0, static_cast<double>(top)}},
+                    StarterRgb(150, 100, 56));
+  image.Texture(0, 0, w, top, 3.0, 0.2, seed, StarterKey);
+  for (int y = top; y < apron; ++y) {
+    for (int x = 0; x < w; ++x) image.Set(x, y, StarterWoodAt(y * 2.0, x, seed));
+  }
+  image.Bevel(0, top, w, apron - top, 2, StarterRgb(170, 120, 70), StarterPalette::woodDark);
+}
+
+// An iron ring bolted to a plate in the floor, with a chain and an open
+// shackle: what keeps a creature where it stands.
+void DrawHolder(StarterImage& image) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  image.FillEllipse(w / 2, h / 2, w * 0.16, h * 0.34, StarterPalette::ironDark);
+  image.FillEllipse(w / 2, h / 2, w * 0.12, h * 0.24, StarterPalette::iron);
+  image.Ring(w / 2, h * 0.45, w * 0.08, h * 0.22, std::max(1.5, h * 0.1), StarterRgb(170, 172, 180));
+  for (int link = 0; link < 5; ++link) {
+    const double x = w / 2 + w * 0.08 + link * w * 0.06;
+    image.Ring(x, h * 0.55 + (link % 2) * h * 0.06, w * 0.03, h * 0.12, std::max(1.0, h * 0.06),
+               StarterRgb(150, 152, 162));
+  }
+  image.Ring(w * 0.9, h * 0.55, w * 0.07, h * 0.3, std::max(1.5, h * 0.1), StarterRgb(150, 152, 162));
+}
+
+// A ring of pale blue runes burnt into the floor: a ward that some
+// creatures cannot cross.
+void DrawBarrier(StarterImage& image) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  image.Ring(w / 2, h / 2, w / 2 - 2, h / 2 - 2, std::max(3.0, h * 0.22), StarterRgb(30, 60, 140));
+  image.Ring(w / 2, h / 2, w / 2 - 3, h / 2 - 3, std::max(2.0, h * 0.12), StarterRgb(90, 160, 250));
+  image.Ring(w / 2, h / 2, w / 2 - 3, h / 2 - 3, std::max(1.0, h * 0.04), StarterRgb(220, 240, 255));
+  for (int i = 0; i < 12; ++i) {
+    const double angle = (i + 0.5) * 3.14159265358979 / 6;
+    const double x = w / 2 + std::cos(angle) * (w / 2 - 3);
+    const double y = h / 2 + std::sin(angle) * (h / 2 - 3);
+    const double stroke = std::max(1.0, h * 0.06);
+    image.Line(x, y - h * 0.2, x, y + h * 0.2, stroke, StarterRgb(240, 250, 255));
+    image.Line(x - w * 0.015, y - h * 0.08, x + w * 0.015, y + h * 0.08, stroke, StarterRgb(240, 250, 255));
+  }
+}
+
+// A ragged hole where the flagstones have broken away, with rubble at its
+// rim.
+void DrawHole(StarterImage& image, uint64_t seed, StarterRandom& random) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  std::vector<StarterPoint> rim;
+  std::vector<StarterPoint> inside;
+  for (int i = 0; i < 18; ++i) {
+    const double angle = i * 2 * 3.14159265358979 / 18;
+    const double reach = 0.78 + 0.22 * random.Unit();
+    rim.push_back({w / 2 + std::cos(angle) * (w / 2 - 1) * reach, h / 2 + std::sin(angle) * (h / 2 - 1) * reach});
+    inside.push_back({w / 2 + std::cos(angle) * (w / 2 - 6) * reach * 0.9,
+                      h / 2 + 1 + std::sin(angle) * (h / 2 - 4) * reach * 0.8});
+  }
+  image.FillPolygon(rim, StarterRgb(90, 82, 74));
+  image.FillPolygon(inside, StarterRgb(6, 6, 8));
+  for (int i = 0; i < 6; ++i) {
+    const double x = w * (0.1 + 0.8 * random.Unit());
+    const double y = h * (random.Unit() < 0.5 ? 0.12 : 0.88);
+    image.FillEllipse(x, y, w * 0.02 + 1, h * 0.06 + 1, StarterRgb(120, 112, 100));
+  }
+  image.Texture(0, 0, image.Width(), image.Height(), 5.0, 0.3, seed, StarterKey);
+}
+
+// The way out: a stone arch standing on the tile, full of daylight.
+void DrawExit(StarterImage& image, uint64_t seed) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  const double archTop = h * 0.08;
+  const double radius = w * 0.32;
+  StarterImage arch(image.Width(), image.Height(), StarterKey);
+  arch.FillRect(static_cast<int>(w / 2 - radius - 16), static_cast<int>(archTop + radius),
+                static_cast<int>(2 * radius + 32), static_cast<int>(h - archTop - radius), StarterPalette::stone);
+  arch.FillEllipse(w / 2, archTop + radius, radius + 16, radius + 16, StarterPalette::stone);
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (arch.Get(x, y) == StarterKey) continue;
+      const double dx = x - w / 2;
+      const double dy = y - (archTop + radius);
+      const bool opening = std::abs(dx) < radius && (dy > 0 || dx * dx + dy * dy < radius * radius);
+      if (opening) {
+        image.Set(x, y, StarterMixColour(StarterRgb(150, 200, 250), StarterRgb(255, 252, 230), y / h));
+      } else {
+        image.Set(x, y, StarterStoneAt(x * 1.4, y * 1.4, seed, false));
+      }
+    }
+  }
+  for (int ray = -2; ray <= 2; ++ray) {
+    image.Line(w / 2 + ray * radius * 0.25, archTop + radius * 0.4, w / 2 + ray * radius * 0.42, h - 2,
+               std::max(1.5, w * 0.02), StarterRgb(255, 255, 240));
+  }
+  image.EdgeLight(StarterKey, 0.3);
+}
+
+// Like the haze, but silver and streaked across: a haze that turns spells
+// aside.
+void DrawHaze(StarterImage& image, uint64_t seed, bool mirror) {
+  VYR_TRACE(mirror);
+  const StarterColour dark = mirror ? StarterRgb(150, 160, 180) : StarterRgb(80, 110, 200);
+  const StarterColour bright = mirror ? StarterRgb(250, 252, 255) : StarterRgb(190, 210, 255);
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      double n = StarterFractalNoise(x / 6.0, y / 6.0, seed, 3);
+      if (mirror) n += 0.12 * std::sin((x + y) * 0.35);
+      const double threshold = mirror ? 0.62 : 0.55;
+      if (n > threshold) image.Set(x, y, StarterMixColour(dark, bright, std::min(1.0, (n - threshold) * 2.0)));
+    }
+  }
+}
+
+}  // namespace
+
 bool StarterRecipeFloorItem(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
   StarterImage& image = recipe.image;
   const std::string& kind = recipe.Arg(0);
   double w = recipe.W();
   double h = recipe.H();
+  if (kind == "table") {
+    DrawTable(image, recipe.seed);
+    return true;
+  }
+  if (kind == "holder") {
+    DrawHolder(image);
+    return true;
+  }
+  if (kind == "barrier") {
+    DrawBarrier(image);
+    return true;
+  }
+  if (kind == "hole") {
+    DrawHole(image, recipe.seed, recipe.random);
+    return true;
+  }
+  if (kind == "exit") {
+    DrawExit(image, recipe.seed);
+    return true;
+  }
+  if (kind == "haze" || kind == "haze_mirror") {
+    DrawHaze(image, recipe.seed, kind == "haze_mirror");
+    return true;
+  }
   if (kind == "pit" || kind == "stairs_down") {
     image.FillEllipse(w / 2, h / 2, w / 2, h / 2, StarterRgb(70, 64, 58));
     image.FillEllipse(w / 2, h / 2 + 1, w / 2 - 4, h / 2 - 3, StarterRgb(6, 6, 8));
@@ -339,15 +544,6 @@ bool StarterRecipeFloorItem(StarterRecipe& recipe) {
     image.FillPolygon({{0, static_cast<double>(top)}, {w * 0.08, 0}, {w * 0.92, 0}, {w, static_cast<double>(top)}},
                       StarterRgb(150, 100, 56));
     image.Texture(0, 0, recipe.W(), top, 3.0, 0.2, recipe.seed, StarterKey);
-    return true;
-  }
-  if (kind == "haze") {
-    for (int y = 0; y < recipe.H(); ++y) {
-      for (int x = 0; x < recipe.W(); ++x) {
-        double n = StarterFractalNoise(x / 6.0, y / 6.0, recipe.seed, 3);
-        if (n > 0.55) image.Set(x, y, StarterMixColour(StarterRgb(80, 110, 200), StarterRgb(190, 210, 255), (n - 0.55) * 2.0));
-      }
-    }
     return true;
   }
   return false;

@@ -2,9 +2,11 @@
 // the editor's lists: each shows the fitting on a patch of floor or wall.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "support/utilTrace.h"
 #include "tools/starter/StarterArt.h"
+#include "tools/starter/StarterFont.h"
 #include "tools/starter/StarterRecipe.h"
 #include "tools/starter/StarterSwatch.h"
 
@@ -212,6 +214,148 @@ void DrawAlcove(StarterImage& image, uint64_t seed) {
   image.FillRect(8, 22, 16, 3, StarterRgb(44, 38, 34));
 }
 
+// A fitting lying on the floor, seen from above on its patch of floor.
+void DrawOnFloor(StarterRecipe& recipe, const std::string& kind, int height) {
+  DrawFloorPatch(recipe.image, recipe.seed);
+  StarterImage picture(iconSize - 2, height, StarterKey);
+  StarterSmallPicture(recipe, StarterRecipeFloorItem, {kind, "0"}, &picture);
+  recipe.image.Blit(picture, iconInset + 1, 16 - height / 2, StarterKey);
+}
+
+// Planks of wood with two iron bands and a ring handle.
+void DrawWoodenDoorIcon(StarterImage& image, uint64_t seed) {
+  for (int y = 3; y < 30; ++y) {
+    for (int x = 6; x < 26; ++x) image.Set(x, y, StarterWoodAt(x * 3.0, y, seed));
+  }
+  for (const int x : {12, 19}) image.FillRect(x, 3, 1, 27, StarterPalette::woodDark);
+  for (const int y : {8, 23}) image.FillRect(6, y, 20, 2, StarterPalette::iron);
+  image.Ring(21, 16, 2, 2, 1, StarterPalette::ironDark);
+}
+
+// Iron bars with a crossbar at the top, the middle and the foot.
+void DrawIronGateIcon(StarterImage& image) {
+  for (int x = 6; x < 27; x += 5) {
+    image.FillRect(x, 3, 2, 25, StarterPalette::iron);
+    image.FillRect(x + 1, 3, 1, 25, StarterPalette::ironDark);
+  }
+  for (const int y : {3, 15, 26}) image.FillRect(5, y, 23, 2, StarterRgb(150, 152, 162));
+}
+
+// An invisible trigger: the dashed outline of a plate that is not there.
+void DrawTrigger(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  const StarterColour dash = StarterRgb(250, 230, 120);
+  for (int i = 8; i < 24; i += 4) {
+    image.FillRect(i, 8, 2, 2, dash);
+    image.FillRect(i, 22, 2, 2, dash);
+    image.FillRect(8, i, 2, 2, dash);
+    image.FillRect(22, i, 2, 2, dash);
+  }
+}
+
+// Lines of writing: on the floor, or on a plaque on the wall.
+void DrawWriting(StarterImage& image, uint64_t seed, bool onWall) {
+  if (onWall) {
+    DrawWallPatch(image, seed, false);
+    image.FillRect(6, 7, 20, 18, StarterRgb(170, 162, 146));
+    image.Bevel(6, 7, 20, 18, 1, StarterRgb(210, 202, 186), StarterRgb(80, 74, 66));
+  } else {
+    DrawFloorPatch(image, seed);
+  }
+  const StarterColour ink = onWall ? StarterPalette::ink : StarterRgb(236, 226, 196);
+  for (int line = 0; line < 3; ++line) {
+    const int y = 11 + line * 5;
+    for (int x = 9; x < 23 - (line == 2 ? 6 : 0); x += 3) image.FillRect(x, y, 2, 2, ink);
+  }
+}
+
+// Spikes standing out of the floor, tipped with red.
+void DrawDamager(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  for (int i = 0; i < 4; ++i) {
+    const double x = 7 + i * 6;
+    image.FillPolygon({{x - 3, 26}, {x, 8}, {x + 3, 26}}, StarterRgb(170, 172, 180));
+    image.FillPolygon({{x - 1, 13}, {x, 8}, {x + 1, 13}}, StarterRgb(200, 40, 30));
+  }
+}
+
+// A nest of eggs: where monsters come from.
+void DrawGenerator(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  image.FillEllipse(16, 21, 12, 6, StarterRgb(96, 70, 40));
+  for (const double x : {10.0, 16.0, 22.0}) image.FillEllipse(x, 17, 4, 5.5, StarterRgb(226, 220, 196));
+  image.Line(15, 13, 17, 17, 1, StarterRgb(60, 50, 40));
+}
+
+// Dark glass in a gold oval frame.
+void DrawMirror(StarterImage& image, uint64_t seed) {
+  DrawWallPatch(image, seed, false);
+  image.FillEllipse(16, 16, 9, 12, StarterPalette::gold);
+  image.FillEllipse(16, 16, 6.5, 9.5, StarterRgb(16, 18, 30));
+  image.Line(12, 11, 14, 9, 1.2, StarterRgb(160, 170, 200));
+}
+
+// A round hole in the wall with a dart flying out of it.
+void DrawShooter(StarterImage& image, uint64_t seed) {
+  DrawWallPatch(image, seed, false);
+  image.FillEllipse(11, 16, 6, 6, StarterRgb(20, 16, 14));
+  image.Line(13, 16, 28, 16, 2, StarterRgb(170, 172, 180));
+  image.FillPolygon({{30, 16}, {25, 12}, {25, 20}}, StarterRgb(200, 200, 210));
+}
+
+// An hourglass: a relay passes its trigger on after a while.
+void DrawRelay(StarterImage& image, uint64_t seed) {
+  DrawWallPatch(image, seed, false);
+  image.FillRect(9, 5, 14, 3, StarterPalette::wood);
+  image.FillRect(9, 24, 14, 3, StarterPalette::wood);
+  image.FillPolygon({{11, 8}, {21, 8}, {16, 16}}, StarterRgb(200, 220, 240));
+  image.FillPolygon({{16, 16}, {21, 24}, {11, 24}}, StarterRgb(200, 220, 240));
+  image.FillPolygon({{14, 24}, {16, 19}, {18, 24}}, StarterRgb(230, 200, 120));
+}
+
+// Tally marks carved in the wall: a counter.
+void DrawCounter(StarterImage& image, uint64_t seed) {
+  DrawWallPatch(image, seed, false);
+  for (int i = 0; i < 4; ++i) image.FillRect(8 + i * 4, 9, 2, 14, StarterRgb(240, 236, 220));
+  image.Line(6, 21, 25, 11, 2, StarterRgb(240, 236, 220));
+}
+
+// A burst on the wall: something happens when it is triggered.
+void DrawAction(StarterImage& image, uint64_t seed) {
+  DrawWallPatch(image, seed, false);
+  for (int i = 0; i < 8; ++i) {
+    const double angle = i * pi / 4;
+    image.Line(16, 16, 16 + std::cos(angle) * 11, 16 + std::sin(angle) * 11, 2, StarterRgb(250, 200, 60));
+  }
+  image.FillEllipse(16, 16, 5, 5, StarterRgb(255, 240, 180));
+}
+
+// A stone frame round the edge of the icon, open in the middle, so that on
+// the editor's map the door of the same tile shows through it.
+void DrawDoorFrame(StarterImage& image, uint64_t seed) {
+  for (int y = 1; y < 31; ++y) {
+    for (int x = 1; x < 31; ++x) {
+      const bool opening = x >= 8 && x < 24 && y >= 7;
+      if (!opening) image.Set(x, y, StarterStoneAt(x * 6.0, y * 6.0, seed, false));
+    }
+  }
+}
+
+// The button beside a door: alone at the right of the icon, so that the
+// door of the same tile shows on the editor's map.
+void DrawDoorButton(StarterImage& image) {
+  image.FillRect(24, 11, 7, 10, StarterRgb(90, 84, 76));
+  image.Bevel(24, 11, 7, 10, 1, StarterRgb(160, 150, 136), StarterRgb(40, 36, 32));
+  image.FillEllipse(27.5, 16, 2, 2, StarterRgb(200, 170, 60));
+}
+
+// A secret: a golden question mark on the floor.
+void DrawSecret(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  StarterDrawTextCentred(image, 17, 17, "?", 3, StarterPalette::shadow);
+  StarterDrawTextCentred(image, 16, 16, "?", 3, StarterPalette::gold);
+}
+
 }  // namespace
 
 bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
@@ -249,6 +393,40 @@ bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
     DrawSwitch(image, seed);
   } else if (name == "alcove") {
     DrawAlcove(image, seed);
+  } else if (name == "door_wooden") {
+    DrawWoodenDoorIcon(image, seed);
+  } else if (name == "iron_gate") {
+    DrawIronGateIcon(image);
+  } else if (name == "door_frame") {
+    DrawDoorFrame(image, seed);
+  } else if (name == "door_button") {
+    DrawDoorButton(image);
+  } else if (name == "secret") {
+    DrawSecret(image, seed);
+  } else if (name == "trigger") {
+    DrawTrigger(image, seed);
+  } else if (name == "floor_text" || name == "wall_text") {
+    DrawWriting(image, seed, name == "wall_text");
+  } else if (name == "damager") {
+    DrawDamager(image, seed);
+  } else if (name == "generator") {
+    DrawGenerator(image, seed);
+  } else if (name == "mirror") {
+    DrawMirror(image, seed);
+  } else if (name == "shooter") {
+    DrawShooter(image, seed);
+  } else if (name == "relay") {
+    DrawRelay(image, seed);
+  } else if (name == "counter") {
+    DrawCounter(image, seed);
+  } else if (name == "action") {
+    DrawAction(image, seed);
+  } else if (name == "table" || name == "exit") {
+    StarterImage fitting(28, name == "table" ? 20 : 28, StarterKey);
+    StarterSmallPicture(recipe, StarterRecipeFloorItem, {name, "1"}, &fitting);
+    image.Blit(fitting, 2, 30 - fitting.Height(), StarterKey);
+  } else if (name == "holder" || name == "barrier" || name == "hole") {
+    DrawOnFloor(recipe, name, name == "holder" ? 12 : 16);
   } else if (name == "invisible_wall") {
     DrawInvisibleWall(image);
     return true;

@@ -243,6 +243,97 @@ void Frame(StarterImage& image, int x, int y, int w, int h, uint64_t seed) {
   image.Bevel(x + 6, y + 6, w - 12, h - 12, 1, StarterPalette::panelDark, StarterPalette::panelLight);
 }
 
+// A shape cut into stone: the cut is darker, its upper left edge in shadow
+// and the stone just past its lower right edge catching the light.
+void Carve(StarterImage& image, const StarterImage& shape) {
+  VYR_TRACE();
+  auto cut = [&](int x, int y) { return shape.Get(x, y) != StarterKey; };
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (cut(x, y)) {
+        image.Set(x, y, StarterScaleColour(image.Get(x, y), cut(x - 1, y - 1) ? 0.8 : 0.55));
+      } else if (cut(x - 1, y - 1)) {
+        image.Set(x, y, StarterScaleColour(image.Get(x, y), 1.25));
+      }
+    }
+  }
+}
+
+// The sign carved at the right end of a small utility tablet, under its
+// label: a crown for the hall of champions, four figures for a new party,
+// an eye for the oracle, a gateway for the dungeon entrance.
+bool CarveTabletEmblem(StarterImage& image, const std::string& emblem) {
+  VYR_TRACE(emblem);
+  StarterImage shape(image.Width(), image.Height(), StarterKey);
+  const StarterColour ink = StarterRgb(255, 255, 255);
+  const double cx = image.Width() - 44.0;
+  const double cy = image.Height() / 2.0;
+  if (emblem == "hall") {
+    shape.FillPolygon({{cx - 26, cy + 14}, {cx - 30, cy - 16}, {cx - 14, cy - 2}, {cx, cy - 22}, {cx + 14, cy - 2},
+                       {cx + 30, cy - 16}, {cx + 26, cy + 14}},
+                      ink);
+    shape.FillRect(static_cast<int>(cx - 27), static_cast<int>(cy + 17), 54, 7, ink);
+  } else if (emblem == "party") {
+    for (int i = 0; i < 4; ++i) {
+      const double x = cx - 27 + i * 18;
+      shape.FillEllipse(x, cy - 13, 5, 5, ink);
+      shape.FillPolygon({{x - 8, cy + 22}, {x - 6, cy - 3}, {x + 6, cy - 3}, {x + 8, cy + 22}}, ink);
+    }
+  } else if (emblem == "oracle") {
+    shape.FillEllipse(cx, cy, 30, 15, ink);
+    shape.FillEllipse(cx, cy, 22, 10, StarterKey);
+    shape.FillEllipse(cx, cy, 9, 9, ink);
+  } else if (emblem == "entrance") {
+    shape.FillRect(static_cast<int>(cx - 24), static_cast<int>(cy - 8), 48, 34, ink);
+    shape.FillEllipse(cx, cy - 8, 24, 20, ink);
+    shape.FillRect(static_cast<int>(cx - 16), static_cast<int>(cy - 6), 32, 32, StarterKey);
+    shape.FillEllipse(cx, cy - 6, 16, 13, StarterKey);
+    shape.FillRect(static_cast<int>(cx - 1), static_cast<int>(cy - 18), 2, 44, ink);
+  } else {
+    return false;
+  }
+  Carve(image, shape);
+  return true;
+}
+
+struct MakeNewWell {
+  int x, y, w, h;
+};
+
+// The spell panel as the game cuts it: along the top the caster's wide tab
+// (0 to 90, the caster's name written on it in black) and the narrow tab of
+// another champion (94 to 118); below them, from row 16, the row of six
+// rune cells 28 apart (18 to 40), the cast box that shows the runes entered
+// (2 to 141) and the delete box (144 to 171), both from row 42 down.
+void DrawRuneSelector(StarterImage& image, uint64_t seed) {
+  VYR_TRACE();
+  constexpr int tabHeight = 16;
+  const StarterColour well = StarterRgb(30, 30, 40);
+  const StarterColour tab = StarterRgb(176, 178, 192);
+  image.Fill(StarterPalette::panelDark);
+  StarterDrawPanel(image, 0, tabHeight, image.Width(), image.Height() - tabHeight, StarterPalette::panel, seed);
+  for (const int left : {0, 94}) {
+    const bool caster = left == 0;
+    const int width = caster ? 90 : 24;
+    StarterDrawPanel(image, left, 0, width, tabHeight, caster ? tab : StarterPalette::panel, seed + left);
+    if (!caster) {
+      // A small figure: the champion this tab makes the caster.
+      image.FillEllipse(left + 12, 5, 2.5, 2.5, StarterPalette::panelLight);
+      image.FillRect(left + 9, 8, 7, 5, StarterPalette::panelLight);
+    }
+  }
+  for (int rune = 0; rune < 6; ++rune) {
+    image.FillRect(4 + rune * 28, 18, 26, 22, well);
+    image.Bevel(4 + rune * 28, 18, 26, 22, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+  }
+  image.FillRect(2, 42, 140, 22, well);
+  image.Bevel(2, 42, 140, 22, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+  StarterDrawButton(image, 144, 42, 28, 22, "", false, seed + 7);
+  // The delete box: an arrow pointing back, as on a keyboard.
+  image.FillPolygon({{150, 53}, {157, 47}, {157, 51}, {166, 51}, {166, 55}, {157, 55}, {157, 59}},
+                    StarterPalette::text);
+}
+
 }  // namespace
 
 bool StarterRecipeSwatch(StarterRecipe& recipe) {
@@ -399,32 +490,48 @@ bool StarterRecipeUtility(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
   const std::string& part = recipe.Arg(0);
   StarterImage& image = recipe.image;
-  if (part == "tablet" || part == "small_tablet") {
+  if (part == "tablet") {
     StarterDrawStoneSlab(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
     return true;
   }
-  if (part == "makenew") {
-    image.Fill(StarterRgb(24, 20, 18));
-    StarterDrawParchment(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
-    return true;
+  if (part == "small_tablet") {
+    StarterDrawStoneSlab(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
+    return CarveTabletEmblem(image, recipe.Arg(1));
   }
-  if (part == "oracle") {
-    // A dim crystal behind the nine title lines, and sunken plates under
-    // the LAST, NEXT and DONE labels along the bottom.
+  if (part == "makenew") {
+    // Dark, so that the party maker's light texts stand out: a well for the
+    // four party slots along the top and one for the champion looked at.
     Frame(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
-    image.FillEllipse(recipe.W() / 2.0, recipe.H() / 2.0 - 10, 120, 120, StarterRgb(40, 28, 72));
-    image.FillEllipse(recipe.W() / 2.0 - 40, recipe.H() / 2.0 - 50, 30, 30, StarterRgb(64, 48, 110));
-    for (int x : {132, 320, 510}) {
-      image.FillRect(x - 50, 356, 100, 32, StarterRgb(30, 30, 40));
-      image.Bevel(x - 50, 356, 100, 32, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+    for (const MakeNewWell& well : {MakeNewWell{24, 8, 592, 90}, MakeNewWell{28, 140, 372, 240}}) {
+      image.FillRect(well.x, well.y, well.w, well.h, StarterRgb(34, 30, 28));
+      image.Texture(well.x, well.y, well.w, well.h, 9.0, 0.25, recipe.seed + 3, StarterKey);
+      image.Bevel(well.x, well.y, well.w, well.h, 2, StarterPalette::panelDark, StarterPalette::panelLight);
     }
     return true;
   }
+  if (part == "oracle") {
+    // A dim crystal behind the nine title lines, and along the bottom a
+    // sunken ledge where LAST, NEXT and DONE are written when they apply.
+    Frame(image, 0, 0, recipe.W(), recipe.H(), recipe.seed);
+    image.FillEllipse(recipe.W() / 2.0, recipe.H() / 2.0 - 10, 120, 120, StarterRgb(40, 28, 72));
+    image.FillEllipse(recipe.W() / 2.0 - 40, recipe.H() / 2.0 - 50, 30, 30, StarterRgb(64, 48, 110));
+    image.FillRect(20, 354, recipe.W() - 40, 34, StarterRgb(28, 28, 36));
+    image.Bevel(20, 354, recipe.W() - 40, 34, 1, StarterPalette::panelDark, StarterPalette::panelLight);
+    return true;
+  }
   if (part == "banner") {
+    // A pale cloth hanging from a gold rod, wide enough for the longest
+    // line of a dungeon's description and for the hall of fame's scores,
+    // which are written on it in black.
+    const StarterColour cloth = StarterRgb(222, 208, 176);
+    const StarterColour trim = StarterRgb(150, 30, 36);
+    const std::vector<StarterPoint> outline = {{36, 0}, {604, 0}, {604, 356}, {320, 396}, {36, 356}};
     image.Fill(StarterRgb(20, 18, 24));
-    image.FillPolygon({{120, 0}, {520, 0}, {520, 330}, {320, 390}, {120, 330}}, StarterRgb(120, 24, 30));
-    image.Texture(120, 0, 400, 390, 12.0, 0.3, recipe.seed, StarterRgb(20, 18, 24));
-    image.FrameRect(140, 0, 360, 6, 6, StarterPalette::gold);
+    image.FillPolygon(outline, trim);
+    image.FillPolygon({{46, 0}, {594, 0}, {594, 350}, {320, 386}, {46, 350}}, cloth);
+    image.Texture(36, 0, 568, 396, 12.0, 0.16, recipe.seed, StarterRgb(20, 18, 24));
+    image.FillRect(26, 0, 588, 8, StarterPalette::gold);
+    image.Bevel(26, 0, 588, 8, 1, StarterRgb(250, 226, 140), StarterRgb(140, 104, 30));
     return true;
   }
   return false;
@@ -527,12 +634,7 @@ bool StarterRecipeInterface(StarterRecipe& recipe) {
     return true;
   }
   if (part == "rune_selector") {
-    StarterDrawPanel(image, 0, 0, w, h, StarterPalette::panel, seed);
-    for (int i = 0; i < 6; ++i) {
-      image.FillRect(5 + i * 28, 8, 24, 24, StarterRgb(30, 30, 40));
-      image.Bevel(5 + i * 28, 8, 24, 24, 1, StarterPalette::panelDark, StarterPalette::panelLight);
-    }
-    image.FillRect(5, 38, w - 10, 22, StarterRgb(30, 30, 40));
+    DrawRuneSelector(image, seed);
     return true;
   }
   if (part == "char_stats" || part == "char_portrait" || part == "char_dead") {

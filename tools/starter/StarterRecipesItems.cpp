@@ -277,6 +277,28 @@ void DrawParty(StarterImage& image) {
   }
 }
 
+// A ring of force with four arrowheads on it, pointing out of the ring
+// for the spell that pushes and into it for the one that pulls.
+void DrawForceWave(StarterImage& image, bool outwards, uint64_t seed) {
+  VYR_TRACE(outwards);
+  const double w = image.Width();
+  const double h = image.Height();
+  const StarterColour ring = outwards ? StarterRgb(120, 200, 255) : StarterRgb(255, 190, 90);
+  const StarterColour arrow = outwards ? StarterRgb(230, 250, 255) : StarterRgb(255, 245, 210);
+  DrawGlow(image, w * 0.18, h * 0.18, 0.3, seed, {StarterScaleColour(ring, 0.5), ring, arrow});
+  image.Ring(w / 2, h / 2, w * 0.3, h * 0.3, std::max(1.5, w * 0.05), ring);
+  for (int i = 0; i < 4; ++i) {
+    const double angle = i * 3.14159265358979 / 2 + 3.14159265358979 / 4;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double base = w * 0.3, tip = outwards ? w * 0.47 : w * 0.13;
+    const double wing = w * 0.09;
+    image.FillPolygon({{w / 2 + c * tip, h / 2 + s * tip},
+                       {w / 2 + c * base - s * wing, h / 2 + s * base + c * wing},
+                       {w / 2 + c * base + s * wing, h / 2 + s * base - c * wing}},
+                      arrow);
+  }
+}
+
 }  // namespace
 
 bool StarterRecipeItem(StarterRecipe& recipe) {
@@ -323,6 +345,19 @@ bool StarterRecipeSpell(StarterRecipe& recipe) {
   } else if (kind == "poison_blob") {
     DrawGlow(image, w * 0.42, h * 0.38, 0.5, recipe.seed,
              {StarterRgb(20, 70, 10), StarterRgb(70, 170, 30), StarterRgb(190, 250, 90)});
+  } else if (kind == "poison_cloud") {
+    // A billowing yellow-green puff, rougher and wider than the blob.
+    DrawGlow(image, w * 0.46, h * 0.36, 1.3, recipe.seed,
+             {StarterRgb(60, 80, 20), StarterRgb(140, 170, 40), StarterRgb(210, 230, 110)});
+  } else if (kind == "wamni") {
+    // A violet orb with a dark heart and a ring about it, the colours of
+    // the cloud it bursts into.
+    DrawGlow(image, w * 0.36, h * 0.36, 0.5, recipe.seed,
+             {StarterRgb(50, 10, 70), StarterRgb(140, 40, 200), StarterRgb(230, 160, 255)});
+    image.FillEllipse(w / 2, h / 2, w * 0.1, h * 0.1, StarterRgb(30, 0, 40));
+    image.Ring(w / 2, h / 2, w * 0.44, h * 0.16, std::max(1.0, w * 0.03), StarterRgb(240, 200, 255));
+  } else if (kind == "push" || kind == "pull") {
+    DrawForceWave(image, kind == "push", recipe.seed);
   } else {
     return false;
   }
@@ -375,13 +410,8 @@ bool StarterRecipeIcon(StarterRecipe& recipe) {
   const std::string& name = recipe.Arg(0);
   if (name.compare(0, 8, "monster_") == 0) {
     // A monster's icon is its front view in small.
-    StarterAsset front = recipe.asset;
-    front.recipe = "monster:" + name.substr(8) + ":front";
-    front.width = 28;
-    front.height = 28;
     StarterImage small(28, 28, StarterKey);
-    StarterRecipe inner{front, {name.substr(8), "front"}, small, recipe.seed, StarterRandom(recipe.seed)};
-    if (!StarterRecipeMonster(inner)) return false;
+    if (!StarterSmallPicture(recipe, StarterRecipeMonster, {name.substr(8), "front"}, &small)) return false;
     image.Blit(small, 2, 2, StarterKey);
   } else if (name.compare(0, 5, "kind_") == 0) {
     static const struct {

@@ -111,7 +111,8 @@ open)
   has "title Vyrhold Editor V0.49 [Sample.txt *]"
   has "modified 1"
   has "command 32814 1 0"
-  said "Vyr Editor - Verify Layout: A problem was found with the dungeon layout."
+  # The sample compiles clean, so opening it shows no findings.
+  grep -q "Verify Layout" "$work/err.txt" && { cat "$work/err.txt"; fail "the sample opened with findings"; }
   grep -q "Cannot change" "$work/err.txt" && fail "the empty tile was blocked"
   grep -qxF "file1=$sample" "$settings" || { cat "$settings"; fail "the recent files lack the sample"; }
   # The recent file opens again; the tile pane takes the keys only where its

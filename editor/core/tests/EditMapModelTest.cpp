@@ -37,10 +37,8 @@ TEST_F(EditMapModelTest, OpeningNamesTheFileInTheTitleAndDrawsTheFirstLevel) {
   EXPECT_EQ(view->mapWidth, 32 * (level->width - 10) + 72);
   EXPECT_EQ(view->mapHeight, 32 * (level->height - 10) + 72);
   EXPECT_TRUE(view->ViewMessage().empty());
-  // The sample compiles with warnings, which Verify announces.
-  ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_EQ(prompt.shown[0].caption, "Vyr Editor - Verify Layout");
-  EXPECT_EQ(prompt.shown[0].text.substr(0, 45), "A problem was found with the dungeon layout.\n");
+  // The sample compiles clean, so Verify has nothing to announce.
+  EXPECT_TRUE(prompt.shown.empty());
   // Every item has an identifier, and that is no change.
   for (int slot = 1; slot < ItemTableSize; ++slot) {
     if (view->module->items[slot].object == -1) continue;

@@ -45,10 +45,10 @@ TEST_F(VyrEditGoldenTest, LevelMaps) {
   bool tooLarge = true;
   DrawScreenBitmap(map, 0, 0.6666, false, true, true, &width, &height, &tileSize, &tooLarge);
   EXPECT_EQ(width, 32 * 32 + 72);
-  EXPECT_EQ(Hash(map), "4bb902f2ecde2290");
+  EXPECT_EQ(Hash(map), "83f0b387f81c74b6");
   DrawScreenBitmap(map, 0, 0.1666, true, true, false, &width, &height, &tileSize, &tooLarge);
   EXPECT_EQ(width, 32 * 8 + 72);
-  EXPECT_EQ(Hash(map), "efb45528f2fd6901");
+  EXPECT_EQ(Hash(map), "29e615cf3a422384");
   EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
 }
 
@@ -56,7 +56,7 @@ TEST_F(VyrEditGoldenTest, EntranceTileAndMagicMap) {
   EditPixmap tile;
   int32_t width = 0, height = 0;
   DrawTileBitmap(tile, &width, &height, module->party.x, module->party.y, module->party.level, false, &arrows);
-  EXPECT_EQ(Hash(tile), "a22b678f4d1aecad");
+  EXPECT_EQ(Hash(tile), "3dbd001303312235");
   EditPixmap map;
   DrawMagicMapBitmap(map, 0);
   EXPECT_EQ(map.Width(), 32 * 14);

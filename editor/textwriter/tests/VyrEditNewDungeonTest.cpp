@@ -12,6 +12,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataRecordingHost.h"
+#include "data/tests/CatalogueFootprint.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
 #include "module/VyrModule.h"
@@ -157,6 +158,22 @@ TEST_F(VyrEditNewDungeonTest, TheSavedTextCompilesAndIsWrittenTheSameAgain) {
   EXPECT_EQ(loaded->compileCriticals, 0);
   ASSERT_EQ(SaveModuleText(*loaded, second.c_str(), 0, nullptr), 0);
   EXPECT_EQ(TempFolder::Read(second), TempFolder::Read(first));
+}
+
+// The catalogue's entries of the first new dungeon give way to the second's:
+// no duplicate IDs, no second default wallset, nothing kept.
+TEST_F(VyrEditNewDungeonTest, ANewDungeonMadeAgainInTheSameModuleIsTheSameAsOne) {
+  const utilTrackedPtr<VyrModule> module = New();
+  const std::vector<int64_t> afterOne = CatalogueFootprint(*data);
+  const std::string textOfOne = SMTModuleText(*module);
+  for (int again = 0; again < 3; ++again) {
+    host.Clear();
+    NewModule(*module);
+    EXPECT_EQ(Criticals(), std::vector<std::string>{}) << again;
+    EXPECT_EQ(module->compileCriticals, 0) << again;
+    EXPECT_EQ(CatalogueFootprint(*data), afterOne) << again;
+    EXPECT_EQ(SMTModuleText(*module), textOfOne) << again;
+  }
 }
 
 TEST_F(VyrEditNewDungeonTest, WithoutASuitablePortraitBothPortraitsAreNone) {

@@ -102,6 +102,32 @@ TEST(RecordingFileTest, EveryEventReadsBackAsWritten) {
   EXPECT_EQ(expected, read);
 }
 
+// Codes 8 to 15 are one byte each, with no time and no payload, so the key
+// after one still reads whole: Ctrl's release (8) and the unused 9 to 15.
+TEST(RecordingFileTest, Codes8To15AreOneByteEventsWithNothingAfterThem) {
+  const Bytes key{0x00, 0x01, 0x2C, 0x00, 0x00, 0x00, 0x53};  // S, 300 ms after
+  for (uint8_t code = RecordingCtrlReleased; code < RecordingFrameShort; ++code) {
+    Bytes events{code};
+    events.insert(events.end(), key.begin(), key.end());
+    const Bytes file = File("Modules/Sample.VYR", Bytes{}, 0, events);
+    RecordingReader reader(file.data(), file.size());
+    RecordingHead head;
+    std::string reason;
+    ASSERT_TRUE(reader.ReadHead(&head, &reason)) << reason;
+    RecordingEvent e;
+    ASSERT_TRUE(reader.NextEvent(&e)) << int{code};
+    EXPECT_EQ(code, e.code);
+    EXPECT_EQ(0u, e.difference) << int{code};
+    EXPECT_EQ(0u, e.key) << int{code};
+    ASSERT_TRUE(reader.NextEvent(&e)) << int{code};
+    EXPECT_EQ(RecordingKeyPressed, e.code) << int{code};
+    EXPECT_EQ(300u, e.difference) << int{code};
+    EXPECT_EQ(0x53u, e.key) << int{code};
+    EXPECT_FALSE(reader.NextEvent(&e)) << int{code};
+    EXPECT_FALSE(reader.Failed()) << int{code};
+  }
+}
+
 TEST(RecordingFileTest, ADamagedHeadIsRefusedAndAnEventCutShortIsDropped) {
   const Bytes saved{1, 2, 3, 4, 5};
   const Bytes whole = File("Modules/Sample.VYR", saved, 5);

@@ -9,6 +9,7 @@
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "data/tests/CatalogueFootprint.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -125,19 +126,6 @@ TEST_F(ShellLoadTest, EnteringTheDungeonReleasesWhatOnlyTheIntroNeeded) {
   EXPECT_NE(GameData->wellKnownTiles[TileDefaultMenu]->handle, nullptr);
 }
 
-// The catalogue's tables and the tracked blocks and objects.
-std::vector<int64_t> Footprint() {
-  const VyrData& d = *GameData;
-  std::vector<int64_t> sizes = {d.uniqueIds.count, d.bitmaps.count,    d.tiles.count,
-                                d.objects.count,   d.interfaces.count, d.methods.count,
-                                d.actions.count,   d.spells.count,     d.sounds.count,
-                                d.wallsets.count,  utilMemoryCountObjects()};
-  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
-    sizes.push_back(utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category)));
-  }
-  return sizes;
-}
-
 TEST_F(ShellLoadTest, LoadsResumesAndNewGamesLeaveTheCatalogueAndMemoryAsOneDid) {
   ShellInstallation installation;
   LoadSample(installation, seed);
@@ -150,9 +138,9 @@ TEST_F(ShellLoadTest, LoadsResumesAndNewGamesLeaveTheCatalogueAndMemoryAsOneDid)
     LD("Modules/Sample.SV0", true);   // a resume
   };
   cycle();
-  const std::vector<int64_t> afterOne = Footprint();
+  const std::vector<int64_t> afterOne = CatalogueFootprint(*GameData);
   for (int i = 1; i < 50; ++i) cycle();
-  EXPECT_EQ(Footprint(), afterOne);
+  EXPECT_EQ(CatalogueFootprint(*GameData), afterOne);
 }
 
 TEST_F(ShellLoadTest, ANewGameStartsTheShellsPerGameValuesAfresh) {

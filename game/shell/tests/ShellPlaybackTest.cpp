@@ -26,7 +26,8 @@ const char* const roadToRecording =
 
 // About 2000 frames of play: walking, turning, the pointer and its
 // buttons, a character sheet opened and closed, a pause; Ctrl goes down
-// and up again before an S, which must not act as Ctrl+S.
+// and up again before S, Q and P, which must not act as Ctrl+S (save),
+// Ctrl+Q (quit) or Ctrl+P (screenshot).
 std::string RecordedPlay() {
   std::string play = "keyup 17\n";
   for (int round = 0; round < 10; ++round) {
@@ -35,7 +36,7 @@ std::string RecordedPlay() {
         "key 49\nwait 30\nkey 49\nwait 20\nkey 27\nwait 30\nkey 27\nwait 20\n"
         "move 600 380\nwait 10\nrdown\nwait 10\nkey 37\nwait 15\n";
   }
-  play += "key 17\nwait 2\nkeyup 17\nwait 2\nkey 83\nwait 10\n";
+  play += "key 17\nwait 2\nkeyup 17\nwait 2\nkey 83\nwait 10\nkey 81\nwait 10\nkey 80\nwait 10\n";
   return play;
 }
 
@@ -80,6 +81,7 @@ TEST_F(ShellPlaybackTest, APlayedBackGameEndsExactlyWhereTheRecordedOneDid) {
   const std::string recordedState = Read("snap/state.sav");
   ASSERT_FALSE(recordedState.empty());
   const std::string recordedFrame = Read("snap/frame.png");
+  EXPECT_FALSE(Exists("Screens"));
 
   const std::string dump = Dump("VyrRecording_Sample_0000.rec");
   EXPECT_EQ(0u, dump.find("module Modules/Sample.VYR\n")) << dump.substr(0, 200);
@@ -91,8 +93,10 @@ TEST_F(ShellPlaybackTest, APlayedBackGameEndsExactlyWhereTheRecordedOneDid) {
   ASSERT_EQ(0, run.exitCode) << run.errors;
   EXPECT_EQ(std::string::npos, run.errors.find("leak")) << run.errors;
   EXPECT_FALSE(Exists("$VyrRecordingTemp.sav"));
-  // An S taken for Ctrl+S would have left the dungeon for the menu.
+  // An S or Q taken for Ctrl+S or Ctrl+Q would have left the dungeon, a P
+  // taken for Ctrl+P would have written a screenshot.
   EXPECT_EQ("50\n", Read("snap/progstate.txt"));
+  EXPECT_FALSE(Exists("Screens"));
   EXPECT_TRUE(recordedState == Read("snap/state.sav"));
   EXPECT_TRUE(recordedFrame == Read("snap/frame.png"));
   EXPECT_FALSE(Exists("VyrRecording_Sample_0001.rec"));

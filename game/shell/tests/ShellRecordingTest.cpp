@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,43 @@ TEST_F(ShellRecordingTest, PlaybackLetsCtrlGoWhereTheRecordingDidAndGoesOnFromIt
   EXPECT_FALSE(Keyboard.CtrlDown);
   EXPECT_EQ(1300u, Shell.FrameClock);
   EXPECT_EQ(1300u, ReadFrameClock());
+}
+
+// The unused codes 9 to 15 are played as nothing: Ctrl stays down and the
+// clock stays with the events around them.
+TEST_F(ShellRecordingTest, PlaybackPassesOverTheUnusedCodes) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
+  RecordStart();
+  Shell.FrameClock = 100;
+  KeyPressed(Shell.MainWindow, KeyCtrl);
+  RecordEnd();
+  Keyboard.CtrlDown = false;
+  {
+    std::ofstream file(installation / "VyrRecording_Sample_0000.rec",
+                       std::ios::binary | std::ios::app);
+    for (char code = 9; code <= 15; ++code) file.put(code);
+    file.write("\x07\x04\xB0", 3);  // a frame 1200 ms after the Ctrl key
+  }
+
+  SetOwnedText(&Shell.PlaybackFilePath, "VyrRecording_Sample_0000.rec");
+  PlaybackInit();
+  PlaybackLoadSavedGame();
+  PlaybackStart();
+  ASSERT_TRUE(PlaybackActive);
+  const int32_t state = Shell.CurrentProgState;
+  int events = 0;
+  while (PlaybackActive && events < 20) {
+    Playback();
+    ++events;
+    if (events == 2) EXPECT_TRUE(Keyboard.CtrlDown);
+  }
+  // The pointer, Ctrl, seven unused codes, the frame, and the end.
+  EXPECT_EQ(11, events);
+  EXPECT_TRUE(Keyboard.CtrlDown);
+  EXPECT_EQ(1300u, Shell.FrameClock);
+  EXPECT_EQ(state, Shell.CurrentProgState);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The sample dungeon of the starter installation compiles on the
 // installation that vyrtool mkdata writes, with nothing a careful author
-// would leave in the compile log.
+// would leave in the compile log, not even a warning.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,10 +19,8 @@ TEST_F(StarterSampleTest, TheSampleDungeonCompilesWithoutCriticalErrors) {
   EXPECT_EQ(2, module->levelCount);
   EXPECT_EQ(8, module->characterCount);
   EXPECT_NE(nullptr, module->party.members[0]);
-  // Only the sections the sample leaves to the installation's defaults.
-  for (const std::string& warning : Messages(VyrErrorLogWarning)) {
-    EXPECT_NE(std::string::npos, warning.find("Using default values.")) << warning;
-  }
+  // A player sees the warning count on every start: the sample names every section.
+  EXPECT_EQ(std::vector<std::string>{}, Messages(VyrErrorLogWarning));
 }
 
 // The default wallset is made after the text is read, so a layout without
