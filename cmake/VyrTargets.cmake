@@ -25,6 +25,19 @@ function(vyr_precompile_headers target)
   endif()
 endfunction()
 
+# vyr_combine_sources(target): compiles the target's sources several to a
+# translation unit. Test files share most of what they instantiate (the
+# test framework's and the standard library's templates), which costs most of
+# their compile when each file is alone.
+function(vyr_combine_sources target)
+  if(VYR_COMBINE_SOURCES)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${VYR_COMBINE_SOURCES}
+      UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"support/utilTraceUnit.h\"")
+  endif()
+endfunction()
+
 # vyr_tests(name DEPS dep... [SHARDS n] [PROPERTIES key value...]): one GoogleTest
 # program from the folder's tests/*.cpp. Its cases run as n ctest entries
 # name.0 ... name.<n-1> (default 1), each one process that runs every n-th
@@ -49,6 +62,7 @@ function(vyr_tests name)
   # compile time when optimised; the code under test keeps its flags.
   target_compile_options(${name} PRIVATE -O0)
   vyr_precompile_headers(${name} <gtest/gtest.h> <filesystem> <string> <vector>)
+  vyr_combine_sources(${name})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/tests/ConvertCaseTable.h"
+#include "data/tests/ConvertMessages.h"
 #include "data/tests/FakeConvertModule.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilFileConfig.h"
@@ -9,13 +10,6 @@ VYR_TRACE_MODULE("VyrConvertTextLocationsTest")
 
 namespace {
 
-std::string notByte(const std::string& text) {
-  return "String \"" + text + "\" not supported. Expecting a integer between 0 and 255.";
-}
-std::string outOfRange(const std::string& text, int lowest, int highest) {
-  return "String \"" + text + "\" not supported. Expecting an integer in the range " +
-         std::to_string(lowest) + " to " + std::to_string(highest) + ".";
-}
 std::string levelBeyond(int level, int last) {
   return "Level number (" + std::to_string(level) + ") beyond dungeon limits (0 to " +
          std::to_string(last) + ").";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/tests/ConvertCaseTable.h"
+#include "data/tests/ConvertMessages.h"
 #include "support/tests/TempFolder.h"
 
 VYR_TRACE_MODULE("VyrConvertTextScalarsTest")
@@ -16,22 +17,6 @@ const std::string malformed(const std::string& token, const std::string& name) {
 }
 std::string tooMany(const std::string& token) {
   return "String \"" + token + "\" not supported. Expecting 1 to 16 comma delimited values.";
-}
-std::string notInteger(const std::string& text) {
-  return "String \"" + text + "\" not supported. Expecting an integer.";
-}
-std::string notShort(const std::string& text) {
-  return "String \"" + text + "\" not supported. Expecting a integer between 32767 and -32767.";
-}
-std::string notByte(const std::string& text) {
-  return "String \"" + text + "\" not supported. Expecting a integer between 0 and 255.";
-}
-std::string notDouble(const std::string& text) {
-  return "String \"" + text + "\" not supported. Expecting a floating point number.";
-}
-std::string outOfRange(const std::string& text, int lowest, int highest) {
-  return "String \"" + text + "\" not supported. Expecting an integer in the range " +
-         std::to_string(lowest) + " to " + std::to_string(highest) + ".";
 }
 const std::string singleValue = "Expecting single numeric value.";
 

@@ -2,16 +2,13 @@
 #include <vector>
 
 #include "data/tests/ConvertCaseTable.h"
+#include "data/tests/ConvertMessages.h"
 #include "data/tests/FakeConvertModule.h"
 
 VYR_TRACE_MODULE("VyrConvertTextTriggersTest")
 
 namespace {
 
-std::string outOfRange(const std::string& text, int lowest, int highest) {
-  return "String \"" + text + "\" not supported. Expecting an integer in the range " +
-         std::to_string(lowest) + " to " + std::to_string(highest) + ".";
-}
 std::string duplicate(const std::string& key) {
   return "Found duplicate parameter \"" + key + "\". Was this intended?";
 }

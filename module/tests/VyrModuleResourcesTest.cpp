@@ -8,6 +8,7 @@
 #include <string>
 
 #include "module/tests/VyrModuleResourceFixture.h"
+#include "support/tests/MemoryCounts.h"
 #include "support/tests/TempFolder.h"
 
 VYR_TRACE_MODULE("VyrModuleResourcesTest")
@@ -35,15 +36,6 @@ void ExpectSameBitmap(const BitmapDefinition& actual, const BitmapDefinition& ex
   EXPECT_EQ(actual.animation, expected.animation);
   EXPECT_EQ(actual.frameCount, expected.frameCount);
   EXPECT_EQ(actual.backup, expected.backup);
-}
-
-std::array<int, utilMemoryCategoryCount + 1> MemoryCounts() {
-  std::array<int, utilMemoryCategoryCount + 1> counts{};
-  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
-    counts[category] = utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
-  }
-  counts[utilMemoryCategoryCount] = utilMemoryCountObjects();
-  return counts;
 }
 
 class VyrModuleResourcesTest : public VyrModuleResourceFixture {

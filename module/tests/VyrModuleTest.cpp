@@ -5,20 +5,11 @@
 
 #include "data/VyrDataNullHost.h"
 #include "module/tests/VyrModuleFixture.h"
+#include "support/tests/MemoryCounts.h"
 
 VYR_TRACE_MODULE("VyrModuleTest")
 
 namespace {
-
-// The allocator's live counts of every category and of objects.
-std::array<int, utilMemoryCategoryCount + 1> MemoryCounts() {
-  std::array<int, utilMemoryCategoryCount + 1> counts{};
-  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
-    counts[category] = utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
-  }
-  counts[utilMemoryCategoryCount] = utilMemoryCountObjects();
-  return counts;
-}
 
 class VyrModuleTest : public VyrModuleFixture {
  protected:

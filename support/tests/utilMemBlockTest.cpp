@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(const utilMemBlock& block) {
+std::vector<unsigned char> BlockBytes(const utilMemBlock& block) {
   return std::vector<unsigned char>(block.GetStart(), block.GetStart() + block.GetLength());
 }
 
@@ -29,7 +29,7 @@ TEST(utilMemBlock, GrowsOnlyWhenTheLengthReachesTheCapacity) {
   utilMemBlock small(2);
   small.WriteInt(0x01020304);  // grows past a capacity smaller than the write
   EXPECT_EQ(small.GetCapacity(), 8u);
-  EXPECT_EQ(Bytes(small), (std::vector<unsigned char>{4, 3, 2, 1}));
+  EXPECT_EQ(BlockBytes(small), (std::vector<unsigned char>{4, 3, 2, 1}));
 }
 
 TEST(utilMemBlock, FieldsAreLittleEndianAndReadBack) {
@@ -43,7 +43,7 @@ TEST(utilMemBlock, FieldsAreLittleEndianAndReadBack) {
   block.WriteString("UID");
   block.WriteString("");
   block.WriteBytes("\x00\xff", 2);
-  EXPECT_EQ(Bytes(block), (std::vector<unsigned char>{1, 0, 0xFE, 0xEF, 0xBE, 4, 3, 2, 1, 0xFF, 0xFF,
+  EXPECT_EQ(BlockBytes(block), (std::vector<unsigned char>{1, 0, 0xFE, 0xEF, 0xBE, 4, 3, 2, 1, 0xFF, 0xFF,
                                                       0xFF, 0xFF, 'U', 'I', 'D', 0, 0, 0x00, 0xFF}));
 
   block.SetPosition(0);
@@ -73,8 +73,8 @@ TEST(utilMemBlock, ReservedCountIsPatchedLater) {
   block.WriteIntAt(0, 7);
   EXPECT_EQ(block.GetLength(), 14u);
   EXPECT_EQ(block.GetPosition(), 14u);
-  EXPECT_EQ(Bytes(block)[0], 7);
-  EXPECT_EQ(Bytes(block)[1], 0);
+  EXPECT_EQ(BlockBytes(block)[0], 7);
+  EXPECT_EQ(BlockBytes(block)[1], 0);
   block.WriteIntAt(11, 1);  // would reach past the data
   EXPECT_TRUE(block.Failed());
   EXPECT_EQ(block.GetLength(), 14u);
@@ -88,7 +88,7 @@ TEST(utilMemBlock, CreateActsOnlyOnAnEmptyBlock) {
   EXPECT_EQ(block.GetPosition(), 0u);
   block.CreateFromMemory("zzzz", 4);
   block.CreateBlank(50);
-  EXPECT_EQ(Bytes(block), (std::vector<unsigned char>{'a', 'b', 'c'}));
+  EXPECT_EQ(BlockBytes(block), (std::vector<unsigned char>{'a', 'b', 'c'}));
   block.SetPosition(3);
   block.WriteByte('d');  // a loaded block grows when written to
   EXPECT_EQ(block.GetLength(), 4u);
@@ -141,13 +141,13 @@ TEST(utilMemBlock, ReadsPastTheEndFailAndStayFailed) {
 TEST(utilMemBlock, PackAndExpandInPlace) {
   utilMemBlock block;
   for (int i = 0; i < 500; ++i) block.WriteString("wall");
-  std::vector<unsigned char> plain = Bytes(block);
+  std::vector<unsigned char> plain = BlockBytes(block);
   ASSERT_TRUE(block.Pack());
   EXPECT_LT(block.GetLength(), plain.size() / 10);
   EXPECT_EQ(block.GetCapacity(), block.GetLength());
   EXPECT_EQ(block.GetPosition(), block.GetLength());
   ASSERT_TRUE(block.Expand());
-  EXPECT_EQ(Bytes(block), plain);
+  EXPECT_EQ(BlockBytes(block), plain);
   EXPECT_EQ(block.GetPosition(), 0u);
   EXPECT_STREQ(block.ReadString(), "wall");
 

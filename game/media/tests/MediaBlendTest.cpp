@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/media/MediaBlend.h"
+#include "game/media/tests/GreyLevel.h"
 
 namespace {
-
-// One grey level in all three channels, so each case checks every channel.
-uint32_t Grey(uint32_t level) { return level << 16 | level << 8 | level; }
 
 struct Case {
   const char* name;

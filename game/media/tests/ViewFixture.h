@@ -18,6 +18,10 @@
 #include "platform/PlatformSnapshot.h"
 #include "support/utilMaths.h"
 
+// The facings by their short names, as the view tests place the party.
+constexpr int32_t north = DirectionNorth, east = DirectionEast, south = DirectionSouth,
+                  west = DirectionWest;
+
 class ViewFixture : public MediaCatalogueFixture {
  protected:
   void SetUp() override {

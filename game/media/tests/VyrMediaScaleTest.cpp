@@ -4,12 +4,11 @@
 
 #include "game/media/MediaBlend.h"
 #include "game/media/tests/MediaFixture.h"
+#include "game/media/tests/GreyLevel.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
-
-uint32_t Grey(uint32_t level) { return level << 16 | level << 8 | level; }
 
 class VyrMediaScaleTest : public MediaFixture {
  protected:

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int32_t north = DirectionNorth, east = DirectionEast, south = DirectionSouth,
-                  west = DirectionWest;
-
 class VyrMediaViewGoldenTest : public ViewFixture {
  protected:
   // Draws the scene after the change (if any) and compares with its golden.

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int32_t north = DirectionNorth, east = DirectionEast, south = DirectionSouth,
-                  west = DirectionWest;
-
 class VyrMediaViewTest : public ViewFixture {
  protected:
   WallsetDefinition* Wallset(const char* id) const {

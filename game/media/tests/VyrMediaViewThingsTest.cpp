@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t north = DirectionNorth, east = DirectionEast, south = DirectionSouth,
-                  west = DirectionWest;
 constexpr uint8_t centre = 8;
 
 class VyrMediaViewThingsTest : public ViewFixture {

@@ -8,14 +8,10 @@
 #include <string>
 
 #include "game/shell/tests/ShellFixture.h"
+#include "game/shell/tests/GameRun.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
-
-struct GameRun {
-  int exitCode;
-  std::string errors;
-};
 
 const char* const baseConfig = "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\nKEY_VIEW_CHAR_1\t1\n";
 
@@ -47,13 +43,8 @@ class ShellPlaybackTest : public ::testing::Test {
                 const std::string& arguments = "") {
     folder.Write("input.txt", script);
     std::filesystem::remove_all(folder / "snap");
-    const std::string command = "cd '" + folder.Path() +
-                                "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap VYR_INPUT=input.txt "
-                                "VYR_FRAME_MS=16 VYR_SEED=7 " +
-                                hooks + " timeout 300 '" + VYR_GAME + "' " + arguments + " 2> errors.txt";
-    const int status = system(command.c_str());
-    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                   TempFolder::Read(folder / "errors.txt")};
+    return RunGame(folder, "VYR_INPUT=input.txt VYR_FRAME_MS=16 VYR_SEED=7 " + hooks + " timeout 300",
+                   arguments);
   }
   // Plays the recording named by "PLAYBACK" to its end.
   GameRun Play(const std::string& recording) {

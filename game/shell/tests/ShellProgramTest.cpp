@@ -9,16 +9,12 @@
 #include "platform/JkPNG.h"
 #include "platform/PlatformBmp.h"
 #include "platform/PlatformSurface.h"
+#include "game/shell/tests/GameRun.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilFile.h"
 #include "support/utilMemory.h"
 
 namespace {
-
-struct GameRun {
-  int exitCode;
-  std::string errors;
-};
 
 class ShellProgramTest : public ::testing::Test {
  protected:
@@ -31,11 +27,7 @@ class ShellProgramTest : public ::testing::Test {
   }
   // Runs the game in the folder with the hooks and arguments given.
   GameRun Start(const std::string& hooks, const std::string& arguments = "Modules/Sample.txt") {
-    const std::string command = "cd '" + folder.Path() + "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap " +
-                                hooks + " '" + VYR_GAME + "' " + arguments + " 2> errors.txt";
-    const int status = system(command.c_str());
-    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                   TempFolder::Read(folder / "errors.txt")};
+    return RunGame(folder, hooks, arguments);
   }
   // The last frame: its size, and whether all of it is black.
   std::string Frame() {

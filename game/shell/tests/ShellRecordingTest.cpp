@@ -28,6 +28,14 @@ class ShellRecordingTest : public ShellFixture {
     CloseRecordingFiles();
     ShellFixture::TearDown();
   }
+  // Loads the sample and records it, Ctrl going down 100 ms in.
+  void RecordTheSampleWithCtrlDown(ShellInstallation& installation) {
+    LoadSample(installation, 7);
+    SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
+    RecordStart();
+    Shell.FrameClock = 100;
+    KeyPressed(Shell.MainWindow, KeyCtrl);
+  }
   static Bytes Read(const std::string& path) {
     const std::string text = TempFolder::Read(path);
     return Bytes(text.begin(), text.end());
@@ -121,11 +129,7 @@ TEST_F(ShellRecordingTest, AModulePathOver255BytesStartsNoRecording) {
 
 TEST_F(ShellRecordingTest, PlaybackLetsCtrlGoWhereTheRecordingDidAndGoesOnFromItsClock) {
   ShellInstallation installation;
-  LoadSample(installation, 7);
-  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
-  RecordStart();
-  Shell.FrameClock = 100;
-  KeyPressed(Shell.MainWindow, KeyCtrl);
+  RecordTheSampleWithCtrlDown(installation);
   OnWMKeyUp(Shell.MainWindow, KeyCtrl);
   Shell.FrameClock = 1300;
   RecordFrame();
@@ -157,11 +161,7 @@ TEST_F(ShellRecordingTest, PlaybackLetsCtrlGoWhereTheRecordingDidAndGoesOnFromIt
 // clock stays with the events around them.
 TEST_F(ShellRecordingTest, PlaybackPassesOverTheUnusedCodes) {
   ShellInstallation installation;
-  LoadSample(installation, 7);
-  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
-  RecordStart();
-  Shell.FrameClock = 100;
-  KeyPressed(Shell.MainWindow, KeyCtrl);
+  RecordTheSampleWithCtrlDown(installation);
   RecordEnd();
   Keyboard.CtrlDown = false;
   {

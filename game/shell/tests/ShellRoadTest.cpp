@@ -14,16 +14,12 @@
 #include "platform/PlatformSnapshot.h"
 #include "platform/PlatformSurface.h"
 #include "platform/tests/GoldenHashes.h"
+#include "game/shell/tests/GameRun.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilFile.h"
 #include "support/utilMemory.h"
 
 namespace {
-
-struct GameRun {
-  int exitCode;
-  std::string errors;
-};
 
 const char* const hooks = "VYR_FRAME_MS=16 VYR_SEED=7 VYR_EXIT_AFTER=3000";
 
@@ -44,13 +40,8 @@ class ShellRoadTest : public ::testing::Test {
                 const std::string& laterHooks = "") {
     folder.Write("input.txt", script);
     std::filesystem::remove_all(folder / "snap");
-    const std::string command = "cd '" + folder.Path() +
-                                "' && VYR_HEADLESS=1 VYR_SNAPSHOT=snap VYR_INPUT=input.txt " +
-                                hooks + " " + laterHooks + " '" + VYR_GAME + "' " + arguments +
-                                " 2> errors.txt";
-    const int status = system(command.c_str());
-    return GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                   TempFolder::Read(folder / "errors.txt")};
+    return RunGame(folder, std::string("VYR_INPUT=input.txt ") + hooks + " " + laterHooks,
+                   arguments);
   }
   // The vyrtool compile of a text in the installation.
   void Compile(const std::string& text) {

@@ -16,7 +16,7 @@ namespace {
 
 ActionArguments seen;
 int seenCalls = 0;
-int32_t Record(const ActionArguments& a) {
+int32_t RecordConverted(const ActionArguments& a) {
   seen = a;
   ++seenCalls;
   return 10;
@@ -109,7 +109,7 @@ TEST_F(ActionConversion, APotionDrunkFromTheHandLeavesItsFlaskThereAndHealsTheDr
   const int heal = Slot("ACTION_HEAL_CHARACTER");
   potion->conversions[ConvertConsume] = Into(flask, heal, 50, Sound("SOUND_GULP"));
   Start();
-  ActionHandlers[heal] = Record;
+  ActionHandlers[heal] = RecordConverted;
   const int16_t drunk = NewItem(potion);
   drinker->slots[SlotActionHand] = drunk;
   int16_t* hand = &drinker->slots[SlotActionHand];
@@ -133,7 +133,7 @@ TEST_F(ActionConversion, AConversionWithoutFacingDrawsOneForItsAction) {
   const int light = Slot("ACTION_LIGHT");
   const int16_t item = Place(door, 7, 7, 0, TilePositionCentre);
   Start();
-  ActionHandlers[light] = Record;
+  ActionHandlers[light] = RecordConverted;
   const uint32_t seed = SeedFor({{4, 3}});
   ConvertOnTile(item, Into(door, light), 255);
   EXPECT_EQ(seen.facing, 3);
@@ -152,7 +152,7 @@ TEST_F(ActionConversion, TheNewObjectGoesWhereThePlacementSays) {
   chick->numberPerTile = 4;
   const int light = Slot("ACTION_LIGHT");
   Start();
-  ActionHandlers[light] = Record;
+  ActionHandlers[light] = RecordConverted;
   module->party.facing = DirectionEast;
   struct Case {
     const char* what;

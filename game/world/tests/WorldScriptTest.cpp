@@ -147,7 +147,7 @@ class WorldScriptItems : public ActionFixture {
 };
 
 ActionArguments acted;
-int32_t RecordAction(const ActionArguments& a) {
+int32_t RecordScriptAction(const ActionArguments& a) {
   acted = a;
   return 10;
 }
@@ -195,7 +195,7 @@ TEST_F(WorldScriptItems, ActionsRunForTheMemberWithThePowerAndItemsConvert) {
   module->AddItemToTile(lying, 7, 7, 0, TilePositionSoutheast, false);
   Start("@1 action ACTION_HEAL_CHARACTER member=1 power=30\n@2 action ACTION_HEAL_CHARACTER\n"
         "@3 convert held 8\n@3 convert lying 8\n");
-  ActionHandlers[Slot("ACTION_HEAL_CHARACTER")] = RecordAction;
+  ActionHandlers[Slot("ACTION_HEAL_CHARACTER")] = RecordScriptAction;
   runner.Step();
   EXPECT_EQ(acted.member, member);
   EXPECT_EQ(acted.power, 30);
@@ -219,7 +219,7 @@ TEST_F(WorldScriptFire, FireWorksATriggerFromTheLeadersPlaceTheWayThePartyFaces)
   Name(lever, "lever");
   Wire(lever, TriggerActivate, {target});
   Start("@1 fire lever\n@2 fire lever off\n@3 fire nothing\n");
-  ActionHandlers[Slot("ACTION_HEAL_CHARACTER")] = RecordAction;
+  ActionHandlers[Slot("ACTION_HEAL_CHARACTER")] = RecordScriptAction;
   acted = ActionArguments{};
   runner.Step();
   EXPECT_EQ(std::make_tuple(acted.x, acted.y, acted.level), std::make_tuple(10, 10, 0));

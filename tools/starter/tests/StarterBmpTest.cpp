@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "tools/starter/StarterBmp.h"
+#include "tools/starter/tests/LittleEndianFields.h"
 
 namespace {
-
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
-uint16_t U16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 // Top row red, blue; bottom row green, white.
 StarterImage TwoByTwo() {
