@@ -259,14 +259,15 @@ void Carve(StarterImage& image, const StarterImage& shape) {
   }
 }
 
-// The sign carved at the right end of a small utility tablet, under its
-// label: a crown for the hall of champions, four figures for a new party,
-// an eye for the oracle, a gateway for the dungeon entrance.
+// The sign carved at the left end of a small utility tablet, before its
+// label (the game writes the label 80 pixels in, and its longest lines
+// reach the right end): a crown for the hall of champions, four figures
+// for a new party, an eye for the oracle, a gateway for the dungeon entrance.
 bool CarveTabletEmblem(StarterImage& image, const std::string& emblem) {
   VYR_TRACE(emblem);
   StarterImage shape(image.Width(), image.Height(), StarterKey);
   const StarterColour ink = StarterRgb(255, 255, 255);
-  const double cx = image.Width() - 44.0;
+  const double cx = 42.0;
   const double cy = image.Height() / 2.0;
   if (emblem == "hall") {
     shape.FillPolygon({{cx - 26, cy + 14}, {cx - 30, cy - 16}, {cx - 14, cy - 2}, {cx, cy - 22}, {cx + 14, cy - 2},
