@@ -37,6 +37,10 @@ bench: deps
 	  "$$b" --benchmark_out="$$b.json" --benchmark_out_format=json || exit 1; \
 	  if grep -q '"error_occurred": true' "$$b.json"; then echo "$$(basename $$b) reported an error"; exit 1; fi; \
 	done
+	@echo "== Goals (a missed goal is reported, never a failure)"
+	@for j in build-bench/bench/*.json; do \
+	  awk -F'"' '/"name":/ {name = $$4} /"label":/ && /goal/ {print name ": " $$4}' "$$j"; \
+	done
 
 SOAK_FRAMES ?= 20000
 SOAK_SEEDS ?= 10

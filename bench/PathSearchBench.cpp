@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchDungeon.h"
+#include "bench/BenchGoal.h"
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
@@ -85,6 +86,7 @@ void PathOverPass(benchmark::State& state) {
     passSeconds += Seconds(start);
   }
   state.counters["search_over_pass"] = passSeconds > 0 ? searchSeconds / passSeconds : 0;
+  BenchGoalLabel(state, "", {{"search_over_pass", state.counters["search_over_pass"], BenchGoalIs::AtMost, 10}});
   GameModule = nullptr;
   GameData = nullptr;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/BenchGoal.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMaths.h"
@@ -116,6 +117,7 @@ double ScaleSlots(Bench& b, bool antiAlias, bool shaded, int64_t* pixels) {
   return Seconds(start);
 }
 
+// Goals: the anti-aliased scale's cost per pixel, the nearest scale's shading.
 void RunScale(benchmark::State& state, bool antiAlias) {
   Bench bench;
   double floor = 0, plain = 0, shaded = 0;
@@ -132,6 +134,12 @@ void RunScale(benchmark::State& state, bool antiAlias) {
   state.counters["over_memcpy"] =
       floorPerPixel > 0 ? plain / static_cast<double>(plainPixels) / floorPerPixel : 0;
   state.counters["shaded_over_plain"] = plain > 0 ? shaded / plain : 0;
+  if (antiAlias) {
+    BenchGoalLabel(state, "", {{"over_memcpy", state.counters["over_memcpy"], BenchGoalIs::AtMost, 40}});
+  } else {
+    BenchGoalLabel(state, "", {{"shaded_over_plain", state.counters["shaded_over_plain"],
+                                BenchGoalIs::AtMost, 3}});
+  }
 }
 
 void ScaleNormal(benchmark::State& state) { RunScale(state, false); }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGoal.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
@@ -150,8 +151,8 @@ Game* TheGame(benchmark::State& state) {
 }
 
 // Times the view against the plain copy, with the cache switch and, before
-// each draw, a change of the fog or not.
-void TimeView(benchmark::State& state, bool cache, bool fogChange) {
+// each draw, a change of the fog or not; goal is 0 for none.
+void TimeView(benchmark::State& state, bool cache, bool fogChange, double goal) {
   Game* game = TheGame(state);
   if (game == nullptr) return;
   game->shot->settings.cache = cache;
@@ -179,11 +180,14 @@ void TimeView(benchmark::State& state, bool cache, bool fogChange) {
   game->shot->settings.cache = true;
   const double copy = Median(copies);
   state.counters["view_over_copy"] = copy > 0 ? Median(views) / copy : 0;
+  if (goal > 0) {
+    BenchGoalLabel(state, "", {{"view_over_copy", state.counters["view_over_copy"], BenchGoalIs::AtMost, goal}});
+  }
 }
 
-void SampleBusiest(benchmark::State& state) { TimeView(state, true, false); }
-void SampleBusiestUncached(benchmark::State& state) { TimeView(state, false, false); }
-void SampleBusiestAfterFog(benchmark::State& state) { TimeView(state, true, true); }
+void SampleBusiest(benchmark::State& state) { TimeView(state, true, false, 4); }
+void SampleBusiestUncached(benchmark::State& state) { TimeView(state, false, false, 0); }
+void SampleBusiestAfterFog(benchmark::State& state) { TimeView(state, true, true, 0); }
 
 }  // namespace
 

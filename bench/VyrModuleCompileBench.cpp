@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchDungeon.h"
+#include "bench/BenchGoal.h"
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
@@ -118,6 +119,8 @@ void CompileOverTokenise(benchmark::State& state) {
     state.SetIterationTime(compile);
   }
   state.counters["compile_over_tokenise"] = tokeniseTime > 0 ? compileTime / tokeniseTime : 0;
+  BenchGoalLabel(state, "", {{"compile_over_tokenise", state.counters["compile_over_tokenise"],
+                              BenchGoalIs::AtMost, 2.5}});
   state.counters["file_bytes"] = static_cast<double>(TempFolder::Read(path).size());
   state.counters["items"] = itemCountBench;
 }

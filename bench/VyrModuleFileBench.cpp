@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "bench/BenchGoal.h"
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
@@ -113,6 +114,9 @@ void ModuleSaveAndLoad(benchmark::State& state) {
   }
   state.counters["save_over_bundle_save"] = bundleSaveTime > 0 ? saveTime / bundleSaveTime : 0;
   state.counters["load_over_bundle_load"] = bundleLoadTime > 0 ? loadTime / bundleLoadTime : 0;
+  BenchGoalLabel(state, "",
+                 {{"save_over_bundle_save", state.counters["save_over_bundle_save"], BenchGoalIs::AtMost, 25},
+                  {"load_over_bundle_load", state.counters["load_over_bundle_load"], BenchGoalIs::AtMost, 10}});
   state.counters["file_bytes"] = static_cast<double>(TempFolder::Read(path).size());
 }
 

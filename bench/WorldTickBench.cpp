@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bench/BenchDungeon.h"
+#include "bench/BenchGoal.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
@@ -134,7 +135,8 @@ void EndGame() {
   GameData = nullptr;
 }
 
-void TickOverPass(benchmark::State& state, const std::string& text, bool countAllocations) {
+void TickOverPass(benchmark::State& state, const std::string& text, bool countAllocations,
+                  double goal) {
   // The benchmark library may call this more than once; each game is made
   // once and lives to the end of the program.
   static auto* games = new std::map<std::string, std::unique_ptr<Game>>();
@@ -177,6 +179,9 @@ void TickOverPass(benchmark::State& state, const std::string& text, bool countAl
   state.counters["pass_us"] = passTime * 1e6 / rounds;
   state.counters["tick_over_pass"] = passTime > 0 ? tickTime / passTime : 0;
   state.counters["sweep_over_pass"] = passTime > 0 ? sweepTime / passTime : 0;
+  if (goal > 0) {
+    BenchGoalLabel(state, "", {{"tick_over_pass", state.counters["tick_over_pass"], BenchGoalIs::AtMost, goal}});
+  }
   int items = 0;
   for (int item = 1; item < ItemTableSize; ++item) items += game->module->items[item].object >= 0;
   state.counters["items"] = items;
@@ -187,7 +192,7 @@ void TickOverPass(benchmark::State& state, const std::string& text, bool countAl
   EndGame();
 }
 
-void SampleTickOverPass(benchmark::State& state) { TickOverPass(state, "", true); }
+void SampleTickOverPass(benchmark::State& state) { TickOverPass(state, "", true, 0); }
 
 void LargeTickOverPass(benchmark::State& state) {
   const BenchDungeonShape shape{16, 200, 3000,
@@ -195,7 +200,7 @@ void LargeTickOverPass(benchmark::State& state) {
                                 {"HEALTH=(40)", "", ""}};
   const std::string sections =
       BenchSampleSection("[Main Data]") + BenchSampleSection("[New - Wallsets]");
-  TickOverPass(state, BenchDungeonText(sections, shape), false);
+  TickOverPass(state, BenchDungeonText(sections, shape), false, 30);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 #include <vector>
 
 #include "data/VyrData.h"
+#include "module/CellFillLog.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleItems")
+
+CellFillLog* CellFills = nullptr;
 
 // The holders met by one walk through contents, so that a loop of holders
 // (an item held by itself, directly or further down) ends the walk. The
@@ -232,6 +235,7 @@ void VyrModule::AddItemToTileAddIt(int16_t item, ObjectDefinition* object, uint8
   int16_t last = FirstItemOnTile(x, y, level);
   if (last == 0) {
     *head = item;
+    if (CellFills != nullptr) CellFills->Add(x, y, level);
   } else {
     int steps = 0;
     for (int16_t next = NextOnChain(last, steps); next != 0; next = NextOnChain(last, steps)) {
@@ -408,12 +412,14 @@ void VyrModule::GetItemXYZ(int16_t item, uint8_t& x, uint8_t& y, uint8_t& level,
 // their own rather than the program's, so a deep nesting cannot exhaust it.
 int16_t* VyrModule::HoldingPlace(int16_t holder, int16_t item, VisitSet& visited) {
   if (!IsItemNumber(holder) || visited.Contains(holder)) return nullptr;
+  // Most items hold nothing: no walk, and no visited set to allocate.
+  int count = 0;
+  if (Holdings(ItemObject(holder), items[holder], count) == nullptr) return nullptr;
   std::vector<int16_t> pending{holder};
   visited.Insert(holder);
   while (!pending.empty()) {
     const int16_t at = pending.back();
     pending.pop_back();
-    int count = 0;
     int16_t* held = Holdings(ItemObject(at), items[at], count);
     for (int i = 0; i < count; ++i) {
       const int16_t inner = held[i];

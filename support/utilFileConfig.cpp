@@ -40,7 +40,7 @@ void utilFileConfig::Close() {
   VYR_TRACE();
   FreeTokens();
   VYR_FREE(lineCopy, 0);
-  VYR_FREE(peekedLine, 0);
+  peekHeld = false;
   VYR_FREE(delimiters, 0);
   tabMode = false;
   if (file != nullptr) fclose(file);
@@ -113,6 +113,14 @@ void utilFileConfig::AllocateStrings(const char* line) {
 
 int32_t utilFileConfig::GetNextLine() {
   VYR_TRACE();
+  if (peekHeld) {
+    // The line was read ahead: it is taken as it was read.
+    peekHeld = false;
+    lineNumber += peekedLineCount;
+    if (!peekFound) return -1;
+    AllocateStrings(heldLine);
+    return tokenCount;
+  }
   char buffer[maxLineLength + 1];
   if (!ReadNextLine(buffer)) return -1;
   AllocateStrings(buffer);
@@ -121,18 +129,18 @@ int32_t utilFileConfig::GetNextLine() {
 
 const char* utilFileConfig::PeekNextLine() {
   VYR_TRACE();
-  VYR_FREE(peekedLine, 0);
+  // Read ahead and held for the next GetNextLine, rather than read again
+  // after a seek back (which costs the file's buffer). The held line is
+  // only read over by the next peek, so it is handed out as it is.
   if (file == nullptr) return nullptr;
-  long position = ftell(file);
-  if (position < 0) return nullptr;  // not a seekable file: cannot look ahead
-  const int32_t savedLineNumber = lineNumber;
-  char buffer[maxLineLength + 1];
-  bool found = ReadNextLine(buffer);
-  fseek(file, position, SEEK_SET);
-  lineNumber = savedLineNumber;
-  if (!found) return nullptr;
-  VYR_STRALLOC(peekedLine, buffer, 0);
-  return peekedLine;
+  if (!peekHeld) {
+    const int32_t savedLineNumber = lineNumber;
+    peekFound = ReadNextLine(heldLine);
+    peekedLineCount = lineNumber - savedLineNumber;
+    lineNumber = savedLineNumber;
+    peekHeld = true;
+  }
+  return peekFound ? heldLine : nullptr;
 }
 
 const char* utilFileConfig::GetNextString() {

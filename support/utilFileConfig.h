@@ -54,7 +54,12 @@ class utilFileConfig {
   bool tabMode = false;
   char* lineCopy = nullptr;
   int32_t lineNumber = 0;
-  char* peekedLine = nullptr;
+  // The next line, read ahead by PeekNextLine and not yet taken; the
+  // physical lines it spans, and whether there was one.
+  bool peekHeld = false;
+  bool peekFound = false;
+  int32_t peekedLineCount = 0;
+  char heldLine[maxLineLength + 1] = {};
   int32_t tokenCount = 0;
   char** tokens = nullptr;
   int32_t currentToken = 0;

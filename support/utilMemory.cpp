@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "support/utilDiagnostics.h"
+#include "support/utilPointerIndex.h"
 
 VYR_TRACE_MODULE("utilMemory")
 
@@ -11,6 +12,8 @@ namespace {
 
 struct AllocationRecord {
   AllocationRecord* next;
+  AllocationRecord* previous;  // so that a record leaves its list at once
+  int owner;                   // the block's category, or ObjectOwner
   const void* block;
   size_t size;
   const char* module;
@@ -18,29 +21,47 @@ struct AllocationRecord {
   int line;
 };
 
+constexpr int ObjectOwner = -1;
+
 AllocationRecord* categoryLists[utilMemoryCategoryCount];
 AllocationRecord* objectList;
+// Every live record by its block (categories together) and by its object.
+utilPointerIndex blockIndex;
+utilPointerIndex objectIndex;
 
 constexpr const char* badFreePhrase = "an unknown memory block";
 constexpr const char* leakPhrase = "a memory leak";
 
-AllocationRecord* NewRecord(AllocationRecord* next, const void* block, size_t size,
-                            const char* module, const char* function, int line) {
+// A record at the head of the list, found by the index; null when memory runs out.
+AllocationRecord* NewRecord(AllocationRecord** head, utilPointerIndex& index, int owner,
+                            const void* block, size_t size, const char* module,
+                            const char* function, int line) {
   auto* record = static_cast<AllocationRecord*>(malloc(sizeof(AllocationRecord)));
   if (record == nullptr) return nullptr;
-  *record = AllocationRecord{next, block, size, module, function, line};
+  if (!index.Insert(block, record)) {
+    free(record);
+    return nullptr;
+  }
+  *record = AllocationRecord{*head, nullptr, owner, block, size, module, function, line};
+  if (*head != nullptr) (*head)->previous = record;
+  *head = record;
   return record;
 }
 
-AllocationRecord* UnlinkFirst(AllocationRecord** head, const void* block) {
-  for (AllocationRecord** link = head; *link != nullptr; link = &(*link)->next) {
-    if ((*link)->block == block) {
-      AllocationRecord* found = *link;
-      *link = found->next;
-      return found;
-    }
+// Takes the block's record out of its list and the index; null when the
+// block has no record of that owner.
+AllocationRecord* UnlinkRecord(AllocationRecord** head, utilPointerIndex& index, int owner,
+                               const void* block) {
+  auto* record = static_cast<AllocationRecord*>(index.Find(block));
+  if (record == nullptr || record->owner != owner) return nullptr;
+  index.Erase(block);
+  if (record->previous != nullptr) {
+    record->previous->next = record->next;
+  } else {
+    *head = record->next;
   }
-  return nullptr;
+  if (record->next != nullptr) record->next->previous = record->previous;
+  return record;
 }
 
 bool ValidCategory(utilMemoryCategory category) {
@@ -50,7 +71,7 @@ bool ValidCategory(utilMemoryCategory category) {
 AllocationRecord* utilFreeFindBlock(const void* pointer, utilMemoryCategory category) {
   VYR_TRACE(pointer, category);
   if (!ValidCategory(category)) return nullptr;
-  return UnlinkFirst(&categoryLists[category], pointer);
+  return UnlinkRecord(&categoryLists[category], blockIndex, category, pointer);
 }
 
 void utilFreeCheckBlock(const AllocationRecord* record) {
@@ -111,13 +132,11 @@ void utilMalloc(void** out, size_t size, utilMemoryCategory category, const char
   if (!ValidCategory(category)) return;
   void* block = utilMemoryMallocFromOS(size);
   if (block == nullptr) return;
-  AllocationRecord* record =
-      NewRecord(categoryLists[category], block, size, module, function, line);
-  if (record == nullptr) {
+  if (NewRecord(&categoryLists[category], blockIndex, category, block, size, module, function,
+                line) == nullptr) {
     free(block);
     return;
   }
-  categoryLists[category] = record;
   *out = block;
 }
 
@@ -142,14 +161,13 @@ void utilFree(void* pointer, utilMemoryCategory category) {
 
 void utilNew(const void* object, size_t size, const char* module, const char* function, int line) {
   VYR_TRACE(object, static_cast<int>(size), module, function, line);
-  AllocationRecord* record = NewRecord(objectList, object, size, module, function, line);
-  if (record != nullptr) objectList = record;
+  NewRecord(&objectList, objectIndex, ObjectOwner, object, size, module, function, line);
 }
 
 void utilDelete(const void* object) {
   VYR_TRACE(object);
   if (object == nullptr) return;
-  free(UnlinkFirst(&objectList, object));
+  free(UnlinkRecord(&objectList, objectIndex, ObjectOwner, object));
 }
 
 void utilVerifyMemory() {

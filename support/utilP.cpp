@@ -1,10 +1,103 @@
 #include "support/utilP.h"
 
+#include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "support/utilMemory.h"
+#include "support/utilPCoder.h"
 
 VYR_TRACE_MODULE("utilP")
+
+namespace {
+
+// Match positions have a fixed model: position i weighs 10000 / (i + 201).
+struct PositionTable {
+  uint32_t cum[utilP::N + 1];  // cum[i]: the weight of the positions from i on
+  constexpr PositionTable() : cum() {
+    for (int i = utilP::N; i >= 1; i--) cum[i - 1] = cum[i] + 10000 / (i + 200);
+  }
+};
+constexpr PositionTable positions;
+constexpr uint32_t positionTotal = positions.cum[0];
+constexpr uint64_t positionReciprocal = (uint64_t{1} << 32) / positionTotal;
+
+// Position p holds the targets x with cum[p] > x >= cum[p + 1]. For every
+// eighth target, the position that holds it: a target lies there or a few
+// positions before, as each position holds at least two targets.
+constexpr uint32_t targetsPerStart = 8;
+struct PositionStarts {
+  uint16_t of[positionTotal / targetsPerStart + 1];
+  constexpr PositionStarts() : of() {
+    int position = utilP::N - 1;
+    for (uint32_t run = 0; run * targetsPerStart < positionTotal; run++) {
+      while (positions.cum[position] <= run * targetsPerStart) position--;
+      of[run] = static_cast<uint16_t>(position);
+    }
+  }
+};
+constexpr PositionStarts positionStarts;
+static_assert(10000 / (utilP::N + 200) * 4 >= targetsPerStart, "a run of targets spans few positions");
+
+// The reciprocals of every total the symbol model can reach: at least one
+// count for each symbol, and below 2^15.
+struct ReciprocalTable {
+  uint32_t of[1u << 15];
+  constexpr ReciprocalTable() : of() {
+    for (uint32_t d = utilP::CharCount; d < (1u << 15); d++) of[d] = static_cast<uint32_t>((uint64_t{1} << 32) / d);
+  }
+};
+constexpr ReciprocalTable symbolReciprocals;
+
+// The match finder's word compares read the first byte as the lowest.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "word compares need a little-endian machine");
+// How many of the first values, which fall, lie above limit.
+template <int Count>
+int LeadingAbove(const int16_t* values, int16_t limit) {
+  static_assert(Count % 8 == 0 && Count <= 32, "whole vectors, one mask");
+#if defined(__SSE2__)
+  const __m128i bound = _mm_set1_epi16(limit);
+  uint64_t above = 0;  // two bits for each value above
+  for (int i = 0; i < Count; i += 8) {
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+    above |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi16(eight, bound)))} << (2 * i);
+  }
+  return __builtin_ctzll(~above) / 2;
+#else
+  int i = 0;
+  while (i < Count && values[i] > limit) i++;
+  return i;
+#endif
+}
+
+// Adds one to each of the first count values.
+template <int Count>
+void RaiseLeading(int16_t* values, int count) {
+  static_assert(Count % 8 == 0, "whole vectors");
+#if defined(__SSE2__)
+  const __m128i bound = _mm_set1_epi16(static_cast<int16_t>(count));
+  __m128i index = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+  for (int i = 0; i < Count; i += 8) {
+    __m128i* eight = reinterpret_cast<__m128i*>(values + i);
+    // Lanes below count compare as all ones: minus one, plus one.
+    _mm_storeu_si128(eight, _mm_sub_epi16(_mm_loadu_si128(eight), _mm_cmpgt_epi16(bound, index)));
+    index = _mm_add_epi16(index, _mm_set1_epi16(8));
+  }
+#else
+  for (int i = 0; i < count; i++) values[i]++;
+#endif
+}
+
+inline uint64_t Load64(const unsigned char* bytes) {
+  uint64_t word;
+  memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+}  // namespace
 
 uint32_t utilP::StatedSize(const unsigned char* packed, uint32_t packedSize) {
   VYR_TRACE(packed, packedSize);
@@ -19,149 +112,144 @@ void utilP::Reset() {
   // starts from the same state and packs the same input the same way.
   memset(textBuf, 0, sizeof textBuf);
   memset(textBuf, ' ', N - F);
-  memset(lson, 0, sizeof lson);
-  memset(rson, 0, sizeof rson);
+  memset(child, 0, sizeof child);
   memset(dad, 0, sizeof dad);
   matchPosition = 0;
   matchLength = 0;
-  low = 0;
-  high = Q4;
-  value = 0;
-  shifts = 0;
-  out = nullptr;
-  outSize = 0;
-  outCapacity = 0;
-  putBuffer = 0;
-  putMask = 128;
-  outFailed = false;
-  in = nullptr;
-  inSize = 0;
-  inPos = 0;
-  getBuffer = 0;
-  getMask = 0;
 }
 
 // --- Match finder: one binary search tree per first byte over the ring ----------
 
 void utilP::InitTree() {
   VYR_TRACE();
-  for (int i = N + 1; i <= N + 256; i++) rson[i] = Nil;
+  for (int i = N + 1; i <= N + 256; i++) child[i][1] = Nil;
   for (int i = 0; i < N; i++) dad[i] = Nil;
 }
 
+// How many of the first F bytes of the key and a node agree, given that the
+// first `from` do, eight at a time; after tells whether the key sorts after
+// the node (when they differ within F).
+int utilP::Compare(const unsigned char* key, const unsigned char* node, int from, int* after) {
+  for (int i = from; i < F; i += 8) {
+    const uint64_t keyWord = Load64(key + i);
+    const uint64_t nodeWord = Load64(node + i);
+    if (keyWord != nodeWord) {
+      // Loaded little-endian: swapped, the words compare as their bytes do.
+      *after = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
+      return std::min(F, i + __builtin_ctzll(keyWord ^ nodeWord) / 8);
+    }
+  }
+  return F;
+}
+
 void utilP::InsertNode(int r) {
-  int cmp = 1;
   const unsigned char* key = &textBuf[r];
   int p = N + 1 + key[0];
-  rson[r] = lson[r] = Nil;
-  matchLength = 0;
+  int side = 1;
+  child[r][0] = child[r][1] = Nil;
+  // Every node below lies between the nearest nodes passed on the left and
+  // on the right, so it shares at least the shorter of their matches with
+  // the key: the compare starts there.
+  int matchOnSide[2] = {1, 1};
+  // The best match as one number: longer first, then nearer.
+  int best = 0;
   for (;;) {
-    if (cmp >= 0) {
-      if (rson[p] != Nil) {
-        p = rson[p];
-      } else {
-        rson[p] = r;
-        dad[r] = p;
-        return;
-      }
-    } else {
-      if (lson[p] != Nil) {
-        p = lson[p];
-      } else {
-        lson[p] = r;
-        dad[r] = p;
-        return;
-      }
+    const int next = child[p][side];
+    if (next == Nil) {
+      child[p][side] = static_cast<uint16_t>(r);
+      dad[r] = static_cast<uint16_t>(p);
+      break;
     }
-    int i;
-    for (i = 1; i < F; i++) {
-      if ((cmp = key[i] - textBuf[p + i]) != 0) break;
-    }
-    if (i > Threshold) {
-      if (i > matchLength) {
-        matchPosition = (r - p) & (N - 1);
-        if ((matchLength = i) >= F) break;
-      } else if (i == matchLength) {
-        int distance = (r - p) & (N - 1);
-        if (distance < matchPosition) matchPosition = distance;
-      }
-    }
+    p = next;
+    const int i = Compare(key, &textBuf[p], std::min(matchOnSide[0], matchOnSide[1]), &side);
+    const int candidate = i > Threshold ? i * N + (N - 1 - ((r - p) & (N - 1))) : 0;
+    best = std::max(best, candidate);
+    if (i >= F) break;
+    matchOnSide[side] = i;
   }
+  matchLength = best / N;
+  matchPosition = N - 1 - best % N;
+  if (matchLength < F) return;
   // A full-length match: r takes p's place in the tree.
   dad[r] = dad[p];
-  lson[r] = lson[p];
-  rson[r] = rson[p];
-  dad[lson[p]] = r;
-  dad[rson[p]] = r;
-  if (rson[dad[p]] == p) {
-    rson[dad[p]] = r;
-  } else {
-    lson[dad[p]] = r;
-  }
+  child[r][0] = child[p][0];
+  child[r][1] = child[p][1];
+  dad[child[p][0]] = static_cast<uint16_t>(r);
+  dad[child[p][1]] = static_cast<uint16_t>(r);
+  uint16_t* parentLinks = child[dad[p]];
+  parentLinks[parentLinks[1] == p ? 1 : 0] = static_cast<uint16_t>(r);
   dad[p] = Nil;
 }
 
 void utilP::DeleteNode(int p) {
   if (dad[p] == Nil) return;
   int q;
-  if (rson[p] == Nil) {
-    q = lson[p];
-  } else if (lson[p] == Nil) {
-    q = rson[p];
+  if (child[p][1] == Nil) {
+    q = child[p][0];
+  } else if (child[p][0] == Nil) {
+    q = child[p][1];
   } else {
-    q = lson[p];
-    if (rson[q] != Nil) {
+    q = child[p][0];
+    if (child[q][1] != Nil) {
       do {
-        q = rson[q];
-      } while (rson[q] != Nil);
-      rson[dad[q]] = lson[q];
-      dad[lson[q]] = dad[q];
-      lson[q] = lson[p];
-      dad[lson[p]] = q;
+        q = child[q][1];
+      } while (child[q][1] != Nil);
+      child[dad[q]][1] = child[q][0];
+      dad[child[q][0]] = dad[q];
+      child[q][0] = child[p][0];
+      dad[child[p][0]] = static_cast<uint16_t>(q);
     }
-    rson[q] = rson[p];
-    dad[rson[p]] = q;
+    child[q][1] = child[p][1];
+    dad[child[p][1]] = static_cast<uint16_t>(q);
   }
   dad[q] = dad[p];
-  if (rson[dad[p]] == p) {
-    rson[dad[p]] = q;
-  } else {
-    lson[dad[p]] = q;
-  }
+  uint16_t* parentLinks = child[dad[p]];
+  parentLinks[parentLinks[1] == p ? 1 : 0] = static_cast<uint16_t>(q);
   dad[p] = Nil;
 }
 
 // --- Adaptive model -------------------------------------------------------------
-// Symbols 1..CharCount, kept sorted by falling frequency; symCum[s] is the
-// total frequency of the symbols after s, so symCum[0] is the grand total.
+// Symbols 1..CharCount, kept sorted by falling frequency; SymCum(s) is the
+// total frequency of the symbols after s, so SymCum(0) is the grand total.
 
 void utilP::StartModel() {
   VYR_TRACE();
-  symCum[CharCount] = 0;
   for (int sym = CharCount; sym >= 1; sym--) {
     int ch = sym - 1;
     charToSym[ch] = sym;
     symToChar[sym] = ch;
     symFreq[sym] = 1;
-    symCum[sym - 1] = symCum[sym] + symFreq[sym];
   }
   symFreq[0] = 0;  // sentinel: differs from every real frequency
-  positionCum[N] = 0;
-  for (int i = N; i >= 1; i--) positionCum[i - 1] = positionCum[i] + 10000 / (i + 200);
+  firstOfFrequency[1] = 1;
+  SumFrequencies();
 }
 
+void utilP::SumFrequencies() {
+  memset(blockCum, 0, sizeof blockCum);
+  memset(inBlockCum, 0, sizeof inBlockCum);
+  uint32_t after = 0;  // the frequencies after symbol s
+  for (int s = CharCount; s >= 0; s--) {
+    if (s % Block == Block - 1 || s == CharCount) blockCum[s / Block] = static_cast<int16_t>(after);
+    inBlockCum[s] = static_cast<int16_t>(after - blockCum[s / Block]);
+    after += symFreq[s];
+  }
+}
+
+void utilP::HalveFrequencies() {
+  for (int i = CharCount; i > 0; i--) {
+    symFreq[i] = (symFreq[i] + 1) >> 1;
+    firstOfFrequency[symFreq[i]] = static_cast<uint16_t>(i);
+  }
+  SumFrequencies();
+}
+
+// The symbol's count goes up by one. It first trades places with the first
+// symbol of its run of equal counts, which keeps the order sorted.
 void utilP::UpdateModel(int sym) {
-  if (symCum[0] >= MaxCum) {
-    uint32_t c = 0;
-    for (int i = CharCount; i > 0; i--) {
-      symCum[i] = c;
-      c += (symFreq[i] = (symFreq[i] + 1) >> 1);
-    }
-    symCum[0] = c;
-  }
-  int i;
-  for (i = sym; symFreq[i] == symFreq[i - 1]; i--) {
-  }
+  if (SymCum(0) >= MaxCum) HalveFrequencies();
+  const uint32_t frequency = symFreq[sym];
+  const int i = firstOfFrequency[frequency];
   if (i < sym) {
     int chI = symToChar[i];
     int chSym = symToChar[sym];
@@ -170,112 +258,62 @@ void utilP::UpdateModel(int sym) {
     charToSym[chI] = sym;
     charToSym[chSym] = i;
   }
-  symFreq[i]++;
-  while (--i >= 0) symCum[i]++;
+  symFreq[i] = frequency + 1;
+  if (i < CharCount && symFreq[i + 1] == frequency) firstOfFrequency[frequency] = static_cast<uint16_t>(i + 1);
+  if (symFreq[i - 1] != frequency + 1) firstOfFrequency[frequency + 1] = static_cast<uint16_t>(i);
+  // Every sum below i grows: the whole blocks before i's, and the part of its block.
+  RaiseLeading<BlockCount>(blockCum, i / Block);
+  RaiseLeading<Block>(&inBlockCum[i / Block * Block], i % Block);
 }
 
+// The first symbol s with SymCum(s) <= x. The sums fall as s rises, so
+// the sums above x come first: count them, block by block.
 int utilP::BinarySearchSym(uint32_t x) const {
-  int i = 1;
-  int j = CharCount;
-  while (i < j) {
-    int k = (i + j) / 2;
-    if (symCum[k] > x) {
-      i = k + 1;
-    } else {
-      j = k;
-    }
-  }
-  return i;
+  const auto limit = static_cast<int16_t>(std::min<uint32_t>(x, MaxCum));
+  const int fullBlocks = LeadingAbove<BlockCount>(blockCum, limit);
+  const auto rest = static_cast<int16_t>(limit - blockCum[fullBlocks]);
+  const int inside = LeadingAbove<Block>(&inBlockCum[fullBlocks * Block], rest);
+  return std::max(1, fullBlocks * Block + inside);
 }
 
-int utilP::BinarySearchPos(uint32_t x) const {
-  int i = 1;
-  int j = N;
-  while (i < j) {
-    int k = (i + j) / 2;
-    if (positionCum[k] > x) {
-      i = k + 1;
-    } else {
-      j = k;
-    }
-  }
-  return i - 1;
+// The position whose range holds x; 0 past the total, where damaged code
+// bits may lead.
+int utilP::BinarySearchPos(uint32_t x) {
+  if (x >= positionTotal) return 0;
+  int position = positionStarts.of[x / targetsPerStart];
+  while (positions.cum[position] <= x) position--;
+  return position;
 }
 
-// --- Bit output and the encoder -------------------------------------------------
+// --- Coding with the model --------------------------------------------------------
 
-bool utilP::GrowOutput() {
-  VYR_TRACE(outCapacity);
-  if (outCapacity > 0x7FFFFFFFu) return false;
-  uint32_t capacity = outCapacity * 2;
-  unsigned char* grown = nullptr;
-  VYR_MALLOC(grown, capacity, 0);
-  if (grown == nullptr) return false;
-  memcpy(grown, out, outSize);
-  VYR_FREE(out, 0);
-  out = grown;
-  outCapacity = capacity;
-  return true;
-}
-
-void utilP::PutBit(int bit) {
-  if (bit) putBuffer |= putMask;
-  if ((putMask >>= 1) == 0) {
-    if (outSize < outCapacity || GrowOutput()) {
-      out[outSize++] = static_cast<unsigned char>(putBuffer);
-    } else {
-      outFailed = true;
-    }
-    putBuffer = 0;
-    putMask = 128;
-  }
-}
-
-// One bit, then the opposite bit for every underflow step still pending.
-void utilP::Output(int bit) {
-  PutBit(bit);
-  for (; shifts > 0; shifts--) PutBit(!bit);
-}
-
-void utilP::Narrow(uint32_t top, uint32_t bottom, uint32_t total) {
-  uint32_t range = high - low;
-  high = low + static_cast<uint32_t>(static_cast<uint64_t>(range) * top / total);
-  low += static_cast<uint32_t>(static_cast<uint64_t>(range) * bottom / total);
-  for (;;) {
-    if (high <= Q2) {
-      Output(0);
-    } else if (low >= Q2) {
-      Output(1);
-      low -= Q2;
-      high -= Q2;
-    } else if (low >= Q1 && high <= Q3) {
-      shifts++;
-      low -= Q1;
-      high -= Q1;
-    } else {
-      break;
-    }
-    low += low;
-    high += high;
-  }
-}
-
-void utilP::EncodeChar(int ch) {
-  int sym = charToSym[ch];
-  Narrow(symCum[sym - 1], symCum[sym], symCum[0]);
+void utilP::EncodeChar(utilPCoder::Encoder& coder, int ch) {
+  const int sym = charToSym[ch];
+  const uint32_t total = SymCum(0);
+  coder.Encode(SymCum(sym - 1), SymCum(sym), total, symbolReciprocals.of[total]);
   UpdateModel(sym);
 }
 
-void utilP::EncodePosition(int position) {
-  Narrow(positionCum[position], positionCum[position + 1], positionCum[0]);
+void utilP::EncodePosition(utilPCoder::Encoder& coder, int position) {
+  coder.Encode(positions.cum[position], positions.cum[position + 1], positionTotal, positionReciprocal);
 }
 
-void utilP::EncodeEnd() {
-  VYR_TRACE();
-  shifts++;
-  Output(low < Q1 ? 0 : 1);
-  for (int i = 0; i < 7; i++) PutBit(0);  // flushes the last partial byte
+int utilP::DecodeChar(utilPCoder::Decoder& coder) {
+  const uint32_t total = SymCum(0);
+  const int sym = BinarySearchSym(coder.Target(total));
+  coder.Decode(SymCum(sym - 1), SymCum(sym), total, symbolReciprocals.of[total]);
+  const int ch = symToChar[sym];
+  UpdateModel(sym);
+  return ch;
 }
+
+int utilP::DecodePosition(utilPCoder::Decoder& coder) {
+  const int position = BinarySearchPos(coder.Target(positionTotal));
+  coder.Decode(positions.cum[position], positions.cum[position + 1], positionTotal, positionReciprocal);
+  return position;
+}
+
+// --- Packing and unpacking ------------------------------------------------------
 
 unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packedSize) {
   VYR_TRACE(bytes, n, packedSize);
@@ -285,10 +323,9 @@ unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packed
   Reset();
   // Twice the input as a first guess; the output grows when that is not enough
   // (the header and flush bits of a tiny input, or data that does not pack).
-  outCapacity = n > 0x7FFFFFFFu ? 0xFFFFFFFFu : (n < HeaderSize ? HeaderSize : 2 * n);
-  VYR_MALLOC(out, outCapacity, 0);
-  if (out == nullptr) return nullptr;
-  for (uint32_t i = 0; i < HeaderSize; i++) out[outSize++] = static_cast<unsigned char>(n >> (8 * i));
+  utilPCoder::Encoder coder;
+  if (coder.Start(n < HeaderSize ? HeaderSize : 2 * n) == nullptr) return nullptr;
+  for (uint32_t i = 0; i < HeaderSize; i++) coder.PutByte(static_cast<unsigned char>(n >> (8 * i)));
 
   StartModel();
   InitTree();
@@ -303,10 +340,10 @@ unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packed
     if (matchLength > len) matchLength = len;
     if (matchLength <= Threshold) {
       matchLength = 1;
-      EncodeChar(textBuf[r]);
+      EncodeChar(coder, textBuf[r]);
     } else {
-      EncodeChar(255 - Threshold + matchLength);
-      EncodePosition(matchPosition - 1);
+      EncodeChar(coder, 255 - Threshold + matchLength);
+      EncodePosition(coder, matchPosition - 1);
     }
     int lastMatchLength = matchLength;
     int i = 0;
@@ -326,71 +363,7 @@ unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packed
       if (--len) InsertNode(r);
     }
   } while (len > 0);
-  EncodeEnd();
-
-  unsigned char* packed = out;
-  out = nullptr;
-  if (outFailed) {
-    VYR_FREE(packed, 0);
-    return nullptr;
-  }
-  *packedSize = outSize;
-  return packed;
-}
-
-// --- Bit input and the decoder --------------------------------------------------
-
-int utilP::GetBit() {
-  if ((getMask >>= 1) == 0) {
-    getBuffer = inPos < inSize ? in[inPos++] : 0xFFu;
-    getMask = 128;
-  }
-  return (getBuffer & getMask) != 0;
-}
-
-void utilP::StartDecode() {
-  VYR_TRACE();
-  for (int i = 0; i < 17; i++) value = 2 * value + static_cast<uint32_t>(GetBit());
-}
-
-void utilP::NarrowDecode(uint32_t top, uint32_t bottom, uint32_t total) {
-  uint32_t range = high - low;
-  high = low + static_cast<uint32_t>(static_cast<uint64_t>(range) * top / total);
-  low += static_cast<uint32_t>(static_cast<uint64_t>(range) * bottom / total);
-  for (;;) {
-    if (low >= Q2) {
-      value -= Q2;
-      low -= Q2;
-      high -= Q2;
-    } else if (low >= Q1 && high <= Q3) {
-      value -= Q1;
-      low -= Q1;
-      high -= Q1;
-    } else if (high > Q2) {
-      break;
-    }
-    low += low;
-    high += high;
-    value = 2 * value + static_cast<uint32_t>(GetBit());
-  }
-}
-
-int utilP::DecodeChar() {
-  uint32_t range = high - low;
-  uint64_t scaled = (static_cast<uint64_t>(value - low) + 1) * symCum[0] - 1;
-  int sym = BinarySearchSym(static_cast<uint32_t>(scaled / range));
-  NarrowDecode(symCum[sym - 1], symCum[sym], symCum[0]);
-  int ch = symToChar[sym];
-  UpdateModel(sym);
-  return ch;
-}
-
-int utilP::DecodePosition() {
-  uint32_t range = high - low;
-  uint64_t scaled = (static_cast<uint64_t>(value - low) + 1) * positionCum[0] - 1;
-  int position = BinarySearchPos(static_cast<uint32_t>(scaled / range));
-  NarrowDecode(positionCum[position], positionCum[position + 1], positionCum[0]);
-  return position;
+  return coder.Finish(packedSize);
 }
 
 unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32_t* size) {
@@ -402,28 +375,28 @@ unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32
   VYR_MALLOC(result, stated, 0);
   if (result == nullptr) return nullptr;
   Reset();
-  in = packed + HeaderSize;
-  inSize = packedSize - HeaderSize;
-  StartDecode();
+  utilPCoder::Decoder coder(packed + HeaderSize, packedSize - HeaderSize);
   StartModel();
-  int r = N - F;
+  // The ring holds the last N bytes unpacked; before the first, N - F blanks
+  // and then zeros. So a match copies from the result, or from that start.
   uint32_t count = 0;
   while (count < stated) {
-    int c = DecodeChar();
+    int c = DecodeChar(coder);
     if (c < 256) {
       result[count++] = static_cast<unsigned char>(c);
-      textBuf[r++] = static_cast<unsigned char>(c);
-      r &= N - 1;
-    } else {
-      int i = (r - DecodePosition() - 1) & (N - 1);
-      int j = c - 255 + Threshold;
-      // A damaged stream may ask for more than was stated: stop at the stated size.
-      for (int k = 0; k < j && count < stated; k++) {
-        unsigned char b = textBuf[(i + k) & (N - 1)];
-        result[count++] = b;
-        textBuf[r++] = b;
-        r &= N - 1;
-      }
+      continue;
+    }
+    const int distance = DecodePosition(coder) + 1;
+    // A damaged stream may ask for more than was stated: stop at the stated size.
+    const uint32_t end = std::min(stated, count + static_cast<uint32_t>(c - 255 + Threshold));
+    int64_t from = static_cast<int64_t>(count) - distance;
+    if (from >= 0 && distance >= static_cast<int>(end - count)) {
+      memcpy(result + count, result + from, end - count);
+      count = end;
+      continue;
+    }
+    for (; count < end; count++, from++) {
+      result[count] = from >= 0 ? result[from] : from >= -(N - F) ? ' ' : 0;
     }
   }
   *size = stated;

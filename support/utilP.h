@@ -3,11 +3,16 @@
 // arithmetic coder. The packed form is the unpacked size (32-bit little-endian)
 // followed by the code bits, most significant bit of each byte first.
 //
-// A utilP object is the working state of the coder (about 66 KB); make one for
+// A utilP object is the working state of the coder (about 100 KB); make one for
 // the duration of a call (or a run of calls) and never share it.
 #pragma once
 
 #include <cstdint>
+
+namespace utilPCoder {
+class Encoder;
+class Decoder;
+}  // namespace utilPCoder
 
 class utilP {
  public:
@@ -34,65 +39,51 @@ class utilP {
 
  private:
   static constexpr int Nil = N;  // no tree node
-  static constexpr uint32_t Q1 = 1u << 15;
-  static constexpr uint32_t Q2 = 2 * Q1;
-  static constexpr uint32_t Q3 = 3 * Q1;
-  static constexpr uint32_t Q4 = 4 * Q1;
-  static constexpr uint32_t MaxCum = Q1 - 1;
+  static constexpr uint32_t MaxCum = (1u << 15) - 1;
+  // Word-wide compares read this far past the longest match.
+  static constexpr int ComparePad = 8;
 
   // The match finder.
   void InitTree();
   void InsertNode(int r);
   void DeleteNode(int p);
+  static int Compare(const unsigned char* key, const unsigned char* node, int from, int* after);
   // The adaptive model.
   void StartModel();
   void UpdateModel(int sym);
+  void HalveFrequencies();
+  void SumFrequencies();
+  uint32_t SymCum(int sym) const {
+    return static_cast<uint32_t>(blockCum[static_cast<unsigned>(sym) / Block] + inBlockCum[sym]);
+  }
   int BinarySearchSym(uint32_t x) const;
-  int BinarySearchPos(uint32_t x) const;
-  // The coder.
-  bool GrowOutput();
-  void PutBit(int bit);
-  void Output(int bit);
-  void EncodeChar(int ch);
-  void EncodePosition(int position);
-  void EncodeEnd();
-  int GetBit();
-  void StartDecode();
-  void Narrow(uint32_t top, uint32_t bottom, uint32_t total);
-  void NarrowDecode(uint32_t top, uint32_t bottom, uint32_t total);
-  int DecodeChar();
-  int DecodePosition();
+  static int BinarySearchPos(uint32_t x);
+  // Coding with the model.
+  void EncodeChar(utilPCoder::Encoder& coder, int ch);
+  static void EncodePosition(utilPCoder::Encoder& coder, int position);
+  int DecodeChar(utilPCoder::Decoder& coder);
+  static int DecodePosition(utilPCoder::Decoder& coder);
   void Reset();
 
-  unsigned char textBuf[N + F - 1];
-  int lson[N + 1];
-  int rson[N + 257];
-  int dad[N + 1];
+  unsigned char textBuf[N + F - 1 + ComparePad];
+  // Tree links: child[p][0] the left son, child[p][1] the right son; nodes
+  // N + 1 to N + 256 are the roots, one per first byte, under their right son.
+  uint16_t child[N + 257][2];
+  uint16_t dad[N + 1];
   int matchPosition;
   int matchLength;
 
+  // Symbols 1..CharCount, sorted by falling frequency. The total frequency
+  // of the symbols after s, SymCum(s), is kept in two parts, so that raising
+  // every sum below a symbol touches a few words: the sum over the whole
+  // blocks of symbols after s's block, and the sum over the rest of its block.
+  static constexpr int Block = 16;
+  static constexpr int BlockCount = 24;  // 20 hold the symbols; whole vectors
   uint32_t symFreq[CharCount + 1];
-  uint32_t symCum[CharCount + 1];
-  uint32_t positionCum[N + 1];
+  int16_t blockCum[BlockCount];  // sums stay below 2^15
+  int16_t inBlockCum[BlockCount * Block];
   int charToSym[CharCount];
   int symToChar[CharCount + 1];
-
-  uint32_t low;
-  uint32_t high;
-  uint32_t value;
-  int shifts;
-
-  // Bit output into a tracked buffer that grows as needed.
-  unsigned char* out;
-  uint32_t outSize;
-  uint32_t outCapacity;
-  unsigned int putBuffer;
-  unsigned int putMask;
-  bool outFailed;
-  // Bit input from the packed bytes; past their end every bit is one.
-  const unsigned char* in;
-  uint32_t inSize;
-  uint32_t inPos;
-  unsigned int getBuffer;
-  unsigned int getMask;
+  // The first symbol of the run of each frequency that occurs.
+  uint16_t firstOfFrequency[MaxCum + 2];
 };

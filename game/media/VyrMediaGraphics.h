@@ -177,11 +177,12 @@ class VyrMediaGraphics {
   uint32_t ColourTable[ColourTableSize] = {};
   MediaSurface* ShadeScratch = nullptr;  // 1600 x 1200, where shaded copies are built
 
- private:
   // Builds on ShadeScratch the shaded copy of the rectangle that ScaleBitmap
-  // reads: of the rows given, or of all when null.
+  // reads: of the rows given, or of all when null. Nearest-pixel scaling
+  // shades as it reads instead; tests hold it to this copy's pixels.
   void ShadeSource(MediaSurface* source, const MediaRect& rect, int32_t leftShade,
                    int32_t rightShade, uint32_t shadeColour, const std::vector<int32_t>* rows);
 
+ private:
   PlatformScreen* screen_ = nullptr;
 };

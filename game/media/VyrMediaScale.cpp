@@ -134,6 +134,191 @@ MEDIA_INLINE inline void CopyOpaque(const uint32_t* __restrict in, const int32_t
   }
 }
 
+// The shaded copy of a source rectangle that ScaleBitmap resamples: what
+// filling the scratch surface with the key colour, drawing the source's
+// silhouette in the shade colour and blending the source over that (keyed
+// on the source's own colour key) would leave there, at the source's own
+// coordinates. It is made pixel by pixel: on the scratch, only the rows a
+// resampler reads, or straight into the row a nearest-pixel resampler reads.
+class ShadedCopy {
+ public:
+  ShadedCopy(const PlatformSurface& in, const PlatformSurface& scratch, const MediaRect& rect,
+             int32_t leftShade, int32_t rightShade, uint32_t shadeColour, uint32_t keyColour,
+             uint32_t transparent)
+      : in_(in),
+        rect_(rect),
+        // The pixels of the rectangle that both surfaces hold, and what may be read.
+        top_(std::max(rect.top, 0)),
+        bottom_(std::min({rect.bottom, in.Height(), scratch.Height()})),
+        left_(std::max(rect.left, 0)),
+        right_(std::min({rect.right, in.Width(), scratch.Width()})),
+        readRight_(rect.right < INT32_MAX ? rect.right + 1 : rect.right),
+        readBottom_(rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom),
+        even_(leftShade == rightShade),
+        shade_(static_cast<int16_t>(leftShade)),
+        colours_{in.colourKey & PlatformColourMask, transparent, keyColour, shadeColour} {
+    if (even_) return;
+    // The source's share falls linearly across the rectangle from the left
+    // shade to the right one.
+    const int64_t rectWidth = int64_t{rect.right} - rect.left;
+    shares_.resize(static_cast<size_t>(std::max(right_ - left_, 0)));
+    for (int32_t x = left_; x < right_; ++x) {
+      const int64_t shade = leftShade + int64_t{rightShade - leftShade} * (x - rect.left) / rectWidth;
+      shares_[static_cast<size_t>(x - left_)] = static_cast<uint8_t>(255 - shade);
+    }
+  }
+
+  // Builds the given rows on the scratch (all of the rectangle and the row
+  // after it when null), each over the rectangle and the column after it,
+  // which area weighting may touch.
+  MEDIA_INLINE void Fill(PlatformSurface& scratch, const std::vector<int32_t>* rows) const {
+    WithBlend([&](auto blend) MEDIA_INLINE {
+      if (rows == nullptr) {
+        for (int32_t y = rect_.top; y < readBottom_; ++y) FillRow(scratch, y, blend);
+        return;
+      }
+      for (size_t n = 0; n < rows->size(); ++n) {
+        const int32_t y = (*rows)[n];
+        if (y != outside && (n == 0 || y != (*rows)[n - 1])) FillRow(scratch, y, blend);
+      }
+    });
+  }
+
+  // What a nearest-pixel resampler reads of every row, for its columns[i]
+  // from first to end: the column where it lies in the copy (the first one
+  // elsewhere), whether it does, and its share.
+  struct Reads {
+    std::vector<int32_t> columns;
+    std::vector<uint32_t> inside;  // all ones or zero
+    std::vector<int32_t> shares;
+  };
+  void PrepareReads(const int32_t* columns, int64_t first, int64_t end, Reads* reads) const {
+    const auto size = static_cast<size_t>(std::max<int64_t>(end, 0));
+    reads->columns.assign(size, left_);
+    reads->inside.assign(size, 0);
+    reads->shares.assign(size, 0);
+    for (int64_t i = first; i < end; ++i) {
+      const int32_t x = columns[i];
+      if (x < left_ || x >= right_) continue;
+      reads->columns[i] = x;
+      reads->inside[i] = ~0u;
+      reads->shares[i] = even_ ? 0 : shares_[static_cast<size_t>(x - left_)];
+    }
+  }
+
+  // Row y of the copy at the prepared reads into row[i], for i from first to end.
+  MEDIA_INLINE void ReadRow(int32_t y, const Reads& reads, int64_t first, int64_t end,
+                            uint32_t* __restrict row) const {
+    const Colours colours = colours_;
+    if (y < top_ || y >= bottom_ || left_ >= right_) {
+      std::fill(row + first, row + end, colours.key);
+      return;
+    }
+    const uint32_t* from = in_.Row(y);
+    if (even_) {
+      const int32_t shade = shade_;
+      ShadeGathered(from, reads, first, end, row, [shade](uint32_t value, uint32_t base, int32_t)
+                        MEDIA_INLINE { return MediaBlendConstant(value, base, shade); });
+    } else {
+      ShadeGathered(from, reads, first, end, row, [](uint32_t value, uint32_t base, int32_t share)
+                        MEDIA_INLINE { return MediaBlendAlpha(value, base, share); });
+    }
+  }
+
+ private:
+  // Runs the work with the blend of the even shade or of the shares.
+  template <typename Work>
+  MEDIA_INLINE void WithBlend(Work work) const {
+    if (even_) {
+      const int32_t shade = shade_;
+      work([shade](uint32_t value, uint32_t base, int32_t)
+               MEDIA_INLINE { return MediaBlendConstant(value, base, shade); });
+    } else {
+      const uint8_t* share = shares_.data();
+      work([share](uint32_t value, uint32_t base, int32_t i)
+               MEDIA_INLINE { return MediaBlendAlpha(value, base, share[i]); });
+    }
+  }
+
+  struct Colours {
+    uint32_t sourceKey, transparent, key, shade;
+  };
+
+  // row[i] for i from first to end; with no branch per pixel, the compiler
+  // may take several at once.
+  template <typename Blend>
+  MEDIA_INLINE void ShadeGathered(const uint32_t* from, const Reads& reads, int64_t first,
+                                  int64_t end, uint32_t* row, Blend blend) const {
+    ShadeGathered(from, reads.columns.data(), reads.inside.data(), reads.shares.data(), first, end,
+                  row, colours_, blend);
+  }
+  template <typename Blend>
+  MEDIA_INLINE static void ShadeGathered(const uint32_t* __restrict from,
+                                         const int32_t* __restrict columns,
+                                         const uint32_t* __restrict inside,
+                                         const int32_t* __restrict shares, int64_t first,
+                                         int64_t end, uint32_t* __restrict row,
+                                         const Colours colours, Blend blend) {
+    for (int64_t i = first; i < end; ++i) {
+      const int32_t share = shares[i];
+      const uint32_t pixel = Pixel(from[columns[i]], colours, [&blend, share](uint32_t value, uint32_t base)
+                                       MEDIA_INLINE { return blend(value, base, share); });
+      row[i] = (pixel & inside[i]) | (colours.key & ~inside[i]);
+    }
+  }
+
+  // The copy of one source pixel, blended towards its base.
+  template <typename Blend>
+  MEDIA_INLINE static uint32_t Pixel(uint32_t value, const Colours& colours, Blend blend) {
+    const uint32_t base = (value & PlatformColourMask) == colours.transparent ? colours.key
+                                                                              : colours.shade;
+    return (value & PlatformColourMask) == colours.sourceKey ? base : blend(value, base);
+  }
+
+  // The key colour from column x1 up to x2 of row y, where the scratch has them.
+  MEDIA_INLINE void Clear(PlatformSurface& scratch, int32_t y, int32_t x1, int32_t x2) const {
+    if (y < 0 || y >= scratch.Height()) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, scratch.Width());
+    if (x1 < x2) std::fill(scratch.Row(y) + x1, scratch.Row(y) + x2, colours_.key);
+  }
+
+  // One row; the loop has no branches, so the compiler may take several pixels at once.
+  template <typename Blend>
+  MEDIA_INLINE void FillRow(PlatformSurface& scratch, int32_t y, Blend blend) const {
+    if (y < top_ || y >= bottom_ || left_ >= right_) {
+      Clear(scratch, y, rect_.left, readRight_);
+      return;
+    }
+    Clear(scratch, y, rect_.left, left_);
+    Clear(scratch, y, right_, readRight_);
+    const uint32_t* __restrict from = in_.Row(y) + left_;
+    uint32_t* __restrict to = scratch.Row(y) + left_;
+    const Colours colours = colours_;
+    const int32_t count = right_ - left_;
+    for (int32_t i = 0; i < count; ++i) {
+      to[i] = Pixel(from[i], colours, [&blend, i](uint32_t value, uint32_t base)
+                        MEDIA_INLINE { return blend(value, base, i); });
+    }
+  }
+
+  const PlatformSurface& in_;
+  MediaRect rect_;
+  int32_t top_, bottom_, left_, right_, readRight_, readBottom_;
+  bool even_;
+  int32_t shade_;
+  Colours colours_;
+  std::vector<uint8_t> shares_;
+};
+
+// out[i] = in[i] where that is opaque, for i from first to end.
+MEDIA_INLINE inline void CopyOpaque(const uint32_t* __restrict in, uint32_t* __restrict out,
+                                    int64_t first, int64_t end, uint32_t transparent) {
+  for (int64_t i = first; i < end; ++i) {
+    out[i] = (in[i] & PlatformColourMask) != transparent ? in[i] : out[i];
+  }
+}
+
 // The source positions a nearest-pixel resampler reads for destination
 // offsets 0, stride, 2 x stride and so on below end.
 std::vector<int32_t> NearestPositions(int64_t end, int32_t start, double scale, int32_t stride,
@@ -141,11 +326,13 @@ std::vector<int32_t> NearestPositions(int64_t end, int32_t start, double scale, 
   return Positions((std::max<int64_t>(end, 0) + stride - 1) / stride, start, stride / scale, limit);
 }
 
-// Nearest pixel, one destination pixel per position.
+// Nearest pixel, one destination pixel per position; from the shaded copy
+// when one is given.
 template <bool keepAlpha>
-MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, int32_t sourceY,
-                                        double horizontalScale, double verticalScale, int32_t x,
-                                        int32_t y, int32_t width, int32_t height) {
+MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, const ShadedCopy* shaded,
+                                        int32_t sourceX, int32_t sourceY, double horizontalScale,
+                                        double verticalScale, int32_t x, int32_t y, int32_t width,
+                                        int32_t height) {
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
   const int64_t firstI = frame.FirstInside(x), endI = std::max(firstI, frame.EndInsideX(x, width));
   const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
@@ -161,6 +348,17 @@ MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, i
   const int32_t* column = columns.data() + firstI;
   const int64_t count = endI - firstI, readFrom = readFirst - firstI, readTo = readEnd - firstI;
   std::vector<uint32_t> ownRow;
+  // Where a row's pixels are read: the columns, or one after the other in
+  // a row the shaded copy made.
+  std::vector<int32_t> sideBySide;
+  ShadedCopy::Reads shadedReads;
+  if (shaded != nullptr) {
+    ownRow.resize(static_cast<size_t>(count));
+    sideBySide.resize(static_cast<size_t>(count));
+    for (int64_t i = 0; i < count; ++i) sideBySide[i] = static_cast<int32_t>(i);
+    shaded->PrepareReads(column, readFrom, readTo, &shadedReads);
+  }
+  const int32_t* reads = shaded != nullptr ? sideBySide.data() : column;
   for (int64_t j = firstJ; j < endJ; ++j) {
     uint32_t* out = frame.OutRow(y + j) + (x + firstI);
     uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) + (x + firstI) : nullptr;
@@ -168,20 +366,31 @@ MEDIA_INLINE inline void ResampleNormal(ResampleFrame& frame, int32_t sourceX, i
       if (keepAlpha) std::fill(plane, plane + count, 0);
       continue;
     }
-    const uint32_t* in = frame.PixelRow(rows[j]);
-    if (frame.ReadsItsOutput()) {
-      ownRow.assign(in, in + frame.ReadWidth());
+    const uint32_t* in = nullptr;
+    if (shaded != nullptr) {
+      // Only the pixels this row reads are shaded, side by side.
+      shaded->ReadRow(rows[j], shadedReads, readFrom, readTo, ownRow.data());
       in = ownRow.data();
+    } else {
+      in = frame.PixelRow(rows[j]);
+      if (frame.ReadsItsOutput()) {
+        ownRow.assign(in, in + frame.ReadWidth());
+        in = ownRow.data();
+      }
     }
     if (!keepAlpha) {
-      CopyOpaque(in, column, out, readFrom, readTo, frame.Transparent());
+      if (shaded != nullptr) {
+        CopyOpaque(in, out, readFrom, readTo, frame.Transparent());
+      } else {
+        CopyOpaque(in, column, out, readFrom, readTo, frame.Transparent());
+      }
       continue;
     }
     const uint8_t* alpha = frame.AlphaRow(rows[j]);
     std::fill(plane, plane + readFrom, 0);
     std::fill(plane + readTo, plane + count, 0);
     for (int64_t i = readFrom; i < readTo; ++i) {
-      const uint32_t value = in[column[i]];
+      const uint32_t value = in[reads[i]];
       const bool opaque = frame.Opaque(value);
       out[i] = opaque ? value : out[i];
       plane[i] = opaque ? (alpha != nullptr ? alpha[column[i]] : 255) : 0;
@@ -325,12 +534,13 @@ void EnsurePlane(MediaSurface* destination) {
 enum class Resampler { Normal, LowResolution, AntiAlias };
 
 // Runs a resampler and leaves the destination's plane honoured (alpha
-// variants) or ignored (plain ones).
+// variants) or ignored (plain ones). The nearest-pixel resampler may read
+// the shaded copy (its size limited by the pixel source's) instead.
 MEDIA_PIXEL_LOOPS void Resample(Resampler resampler, bool keepAlpha, uint32_t transparent,
                                 MediaSurface* source, MediaSurface* pixelSource,
                                 MediaSurface* destination, int32_t sourceX, int32_t sourceY,
                                 double horizontalScale, double verticalScale, int32_t x, int32_t y,
-                                int32_t width, int32_t height) {
+                                int32_t width, int32_t height, const ShadedCopy* shaded = nullptr) {
   VYR_TRACE(static_cast<int>(resampler), keepAlpha, sourceX, sourceY, x, y, width, height);
   if (keepAlpha) EnsurePlane(destination);
   keepAlpha = keepAlpha && destination->alpha != nullptr;
@@ -339,11 +549,11 @@ MEDIA_PIXEL_LOOPS void Resample(Resampler resampler, bool keepAlpha, uint32_t tr
     switch (resampler) {
       case Resampler::Normal:
         if (keepAlpha) {
-          ResampleNormal<true>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y, width,
-                               height);
+          ResampleNormal<true>(frame, shaded, sourceX, sourceY, horizontalScale, verticalScale, x,
+                               y, width, height);
         } else {
-          ResampleNormal<false>(frame, sourceX, sourceY, horizontalScale, verticalScale, x, y,
-                                width, height);
+          ResampleNormal<false>(frame, shaded, sourceX, sourceY, horizontalScale, verticalScale,
+                                x, y, width, height);
         }
         break;
       case Resampler::LowResolution:
@@ -440,78 +650,11 @@ void VyrMediaGraphics::ScaleBitmapAntiAliasA(MediaSurface* source, MediaSurface*
 
 namespace {
 
-// Builds on the scratch surface, at the source's own coordinates, what
-// filling it with the transparent colour, drawing the source's silhouette in
-// the shade colour and blending the source over that (keyed on the source's
-// own colour key) would leave, in one pass per pixel. Only what the resampler
-// reads is made: the given rows (all of the rectangle and the row after it
-// when null), each over the rectangle and the column after it, which area
-// weighting may touch.
-MEDIA_PIXEL_LOOPS void Shade(const PlatformSurface& in, PlatformSurface& scratch,
-                             const MediaRect& rect, int32_t leftShade, int32_t rightShade,
-                             uint32_t shadeColour, uint32_t keyColour, uint32_t transparent,
-                             const std::vector<int32_t>* rows) {
-  VYR_TRACE(leftShade, rightShade, shadeColour, keyColour, transparent, rows);
-  const uint32_t sourceKey = in.colourKey & PlatformColourMask;
-
-  // The pixels of the rectangle that both surfaces hold, and what may be read.
-  const int32_t top = std::max(rect.top, 0),
-                bottom = std::min({rect.bottom, in.Height(), scratch.Height()});
-  const int32_t left = std::max(rect.left, 0),
-                right = std::min({rect.right, in.Width(), scratch.Width()});
-  const int32_t readRight = rect.right < INT32_MAX ? rect.right + 1 : rect.right;
-  const int32_t readBottom = rect.bottom < INT32_MAX ? rect.bottom + 1 : rect.bottom;
-  // The source's share: the even shade's, or falling linearly across the
-  // rectangle from the left shade to the right one.
-  const int64_t rectWidth = int64_t{rect.right} - rect.left;
-  std::vector<uint8_t> shares(static_cast<size_t>(std::max(right - left, 0)));
-  for (int32_t x = left; x < right; ++x) {
-    const int64_t shade = leftShade + int64_t{rightShade - leftShade} * (x - rect.left) / rectWidth;
-    shares[static_cast<size_t>(x - left)] = static_cast<uint8_t>(255 - shade);
-  }
-
-  // The transparent colour from column x1 up to x2 of row y, where the scratch has them.
-  auto clear = [&](int32_t y, int32_t x1, int32_t x2) MEDIA_INLINE {
-    if (y < 0 || y >= scratch.Height()) return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, scratch.Width());
-    if (x1 < x2) std::fill(scratch.Row(y) + x1, scratch.Row(y) + x2, keyColour);
-  };
-  // One row; the loop has no branches, so the compiler may take several pixels at once.
-  auto shadeRow = [&](int32_t y, auto blend) MEDIA_INLINE {
-    if (y < top || y >= bottom || left >= right) {
-      clear(y, rect.left, readRight);
-      return;
-    }
-    clear(y, rect.left, left);
-    clear(y, right, readRight);
-    const uint32_t* __restrict from = in.Row(y) + left;
-    uint32_t* __restrict to = scratch.Row(y) + left;
-    for (int32_t i = 0; i < right - left; ++i) {
-      const uint32_t value = from[i];
-      const uint32_t base = (value & PlatformColourMask) == transparent ? keyColour : shadeColour;
-      to[i] = (value & PlatformColourMask) == sourceKey ? base : blend(value, base, i);
-    }
-  };
-  auto shadeRows = [&](auto blend) MEDIA_INLINE {
-    if (rows == nullptr) {
-      for (int32_t y = rect.top; y < readBottom; ++y) shadeRow(y, blend);
-      return;
-    }
-    for (size_t n = 0; n < rows->size(); ++n) {
-      const int32_t y = (*rows)[n];
-      if (y != outside && (n == 0 || y != (*rows)[n - 1])) shadeRow(y, blend);
-    }
-  };
-  if (leftShade == rightShade) {
-    const int32_t shade = static_cast<int16_t>(leftShade);
-    shadeRows([shade](uint32_t value, uint32_t base, int32_t)
-                  MEDIA_INLINE { return MediaBlendConstant(value, base, shade); });
-  } else {
-    const uint8_t* share = shares.data();
-    shadeRows([share](uint32_t value, uint32_t base, int32_t i)
-                  MEDIA_INLINE { return MediaBlendAlpha(value, base, share[i]); });
-  }
+// The scratch's rows of the shaded copy.
+MEDIA_PIXEL_LOOPS void FillShadedRows(const ShadedCopy& copy, PlatformSurface& scratch,
+                                      const std::vector<int32_t>* rows) {
+  VYR_TRACE(rows);
+  copy.Fill(scratch, rows);
 }
 
 }  // namespace
@@ -521,8 +664,9 @@ void VyrMediaGraphics::ShadeSource(MediaSurface* source, const MediaRect& rect, 
                                    const std::vector<int32_t>* rows) {
   VYR_TRACE(source, leftShade, rightShade, shadeColour, rows);
   ShadeScratch->Pixels()->colourKey = ColourTable[0];
-  Shade(*source->Pixels(), *ShadeScratch->Pixels(), rect, leftShade, rightShade, shadeColour,
-        ColourTable[0], GetTransCol() & PlatformColourMask, rows);
+  const ShadedCopy copy(*source->Pixels(), *ShadeScratch->Pixels(), rect, leftShade, rightShade,
+                        shadeColour, ColourTable[0], GetTransCol() & PlatformColourMask);
+  FillShadedRows(copy, *ShadeScratch->Pixels(), rows);
   CopyAlphaChannelNormal(source, ShadeScratch, rect.left, rect.top, rect);
 }
 
@@ -568,9 +712,20 @@ void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destinati
   const Resampler resampler = lowResolution ? Resampler::LowResolution
                               : antiAlias   ? Resampler::AntiAlias
                                             : Resampler::Normal;
+  const bool keepAlpha = !IsFinalSurface(destination) && !GetIgnoreAlpha(source);
   MediaSurface* pixels = source;
   if ((leftShade != 0 || rightShade != 0) && ShadeScratch != nullptr) {
     const MediaRect rect{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight};
+    if (resampler == Resampler::Normal && destination != source && destination != ShadeScratch) {
+      // Nearest pixels are shaded as they are read, not on the scratch first.
+      const ShadedCopy copy(*source->Pixels(), *ShadeScratch->Pixels(), rect, leftShade,
+                            rightShade, shadeColour, ColourTable[0],
+                            GetTransCol() & PlatformColourMask);
+      Resample(resampler, keepAlpha, GetTransCol(), source, ShadeScratch, destination, sourceX,
+               sourceY, horizontalScale, verticalScale, destinationX, destinationY,
+               destinationWidth, destinationHeight, &copy);
+      return;
+    }
     if (resampler == Resampler::AntiAlias) {
       ShadeSource(source, rect, leftShade, rightShade, shadeColour, nullptr);
     } else {
@@ -584,7 +739,6 @@ void VyrMediaGraphics::ScaleBitmap(MediaSurface* source, MediaSurface* destinati
     }
     pixels = ShadeScratch;
   }
-  const bool keepAlpha = !IsFinalSurface(destination) && !GetIgnoreAlpha(source);
   Resample(resampler, keepAlpha, GetTransCol(), source, pixels, destination, sourceX, sourceY,
            horizontalScale, verticalScale, destinationX, destinationY, destinationWidth,
            destinationHeight);

@@ -25,17 +25,15 @@ constexpr int16_t HurtNotAfraid = -1;
 constexpr int16_t AttractsEveryType = -1;
 
 // The visited state of the current search's box, one byte per cell of the
-// level, and the search's own stack: one search runs at a time, and each
-// cell enters the stack at most once, so the stack never outgrows the grid.
+// level, and the search's own stack of runs of open cells: one search runs
+// at a time, and each cell enters at most one run, so the stack never
+// outgrows the grid.
 uint8_t Visited[GridCells];
-struct Frame {
-  int32_t cell;   // y x width + x
-  uint8_t x;
-  uint8_t y;
-  uint8_t order;  // row of NeighbourOrders
-  uint8_t next;   // the next neighbour to try, 4 when all were
+struct Run {
+  int32_t first;  // cells y x width + x, of one row
+  int32_t last;
 };
-Frame Stack[GridCells];
+Run Stack[GridCells];
 
 // The neighbours are tried towards the goal first.
 constexpr uint8_t NeighbourOrders[4][4] = {
@@ -121,8 +119,13 @@ class PathRules {
   int16_t monsterWildcard_ = -1;
 };
 
-// A depth-first search over the cells the visited grid leaves open; a
-// prepared grid's closed ring keeps it inside its box.
+// A flood over the cells the visited grid leaves open, a row's run of open
+// cells at a time; a prepared grid's closed ring keeps it inside its box.
+// Each cell beside an open cell it reaches is entered once: the goal is
+// found when entered, a cell is marked when entered, and an open cell
+// spreads further. Which cells are reached does not depend on the order,
+// so the answer, and the marks a search that fails leaves, are those of
+// any other order.
 class PathSearch {
  public:
   PathSearch(const LevelRecord& record, const PathRules& rules, uint8_t toX, uint8_t toY,
@@ -130,55 +133,67 @@ class PathSearch {
       : record_(record),
         rules_(rules),
         goal_(toY * record.width + toX),
-        toX_(toX),
-        toY_(toY),
-        level_(level),
-        steps_{-record.width, 1, record.width, -1} {}
+        level_(level) {}
 
   // Whether the goal is reached from the cell.
   bool From(uint8_t x, uint8_t y) {
+    const int32_t start = y * record_.width + x;
+    bool open = false;
+    if (Enter(start, open)) return true;
+    if (!open) return false;
     int top = 0;
-    if (Enter(y * record_.width + x, x, y, top)) return true;
-    constexpr int8_t stepX[4] = {0, 1, 0, -1};
-    constexpr int8_t stepY[4] = {-1, 0, 1, 0};
+    Stack[top++] = {start, start};
+    const int32_t width = record_.width;
     while (top > 0) {
-      const int depth = top;
-      Frame& frame = Stack[top - 1];
-      const uint8_t* order = NeighbourOrders[frame.order];
-      // The frame's next unvisited neighbour, entered; a cell that opens
-      // goes on top and is searched first.
-      while (frame.next < 4 && top == depth) {
-        const uint8_t direction = order[frame.next++];
-        const int32_t cell = frame.cell + steps_[direction];
-        if (Visited[cell] != 0) continue;
-        if (Enter(cell, static_cast<uint8_t>(frame.x + stepX[direction]),
-                  static_cast<uint8_t>(frame.y + stepY[direction]), top)) {
-          return true;
-        }
+      Run run = Stack[--top];
+      // The run grows along its row as far as the cells open.
+      while (Visited[run.first - 1] == 0) {
+        if (Enter(run.first - 1, open)) return true;
+        if (!open) break;
+        --run.first;
       }
-      if (top == depth) --top;
+      while (Visited[run.last + 1] == 0) {
+        if (Enter(run.last + 1, open)) return true;
+        if (!open) break;
+        ++run.last;
+      }
+      // The cells above and below it; their open runs are stacked.
+      for (const int32_t step : {-width, width}) {
+        int32_t begin = -1;
+        for (int32_t cell = run.first + step; cell <= run.last + step; ++cell) {
+          if (Visited[cell] == 0) {
+            if (Enter(cell, open)) return true;
+            if (open) {
+              if (begin < 0) begin = cell;
+              continue;
+            }
+          }
+          if (begin >= 0) Stack[top++] = {begin, cell - 1};
+          begin = -1;
+        }
+        if (begin >= 0) Stack[top++] = {begin, run.last + step};
+      }
     }
     return false;
   }
 
  private:
-  // True at the goal; otherwise the cell is marked and, when open, stacked.
-  bool Enter(int32_t cell, uint8_t x, uint8_t y, int& top) {
+  // True at the goal; otherwise the cell is marked, and open tells whether
+  // the way goes on through it.
+  bool Enter(int32_t cell, bool& open) {
     if (cell == goal_) return true;
     Visited[cell] = 1;
-    if (record_.solid[cell] == 1) return false;
-    if (record_.firstItem[cell] != 0 && rules_.Closes(x, y, level_)) return false;
-    Stack[top++] = {cell, x, y, OrderTowards(x, y, toX_, toY_), 0};
+    open = record_.solid[cell] != 1 &&
+           !(record_.firstItem[cell] != 0 &&
+             rules_.Closes(static_cast<uint8_t>(cell % record_.width),
+                           static_cast<uint8_t>(cell / record_.width), level_));
     return false;
   }
 
   const LevelRecord& record_;
   const PathRules& rules_;
   int32_t goal_;
-  uint8_t toX_;
-  uint8_t toY_;
   uint8_t level_;
-  int32_t steps_[4];  // north, east, south, west
 };
 
 // The square of the reach around (x, y) inside the level's inner cells.

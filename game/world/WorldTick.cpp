@@ -6,6 +6,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/InputQueue.h"
+#include "game/world/WorldCellIndex.h"
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldHost.h"
@@ -15,6 +16,7 @@
 #include "game/world/WorldState.h"
 #include "game/world/WorldTriggerQueue.h"
 #include "game/world/WorldUpkeep.h"
+#include "module/CellFillLog.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -119,8 +121,10 @@ void WalkTile(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t lev
 }
 
 // Column by column, row by row inside; the five-cell border is never
-// visited. The level's map stays where it is while its items move.
-void WalkLevel(VyrModule& module, uint8_t level, bool firstAfterLoad) {
+// visited. The level's map stays where it is while its items move. Only
+// the cells the index holds are read: those that hold items.
+void WalkLevel(VyrModule& module, uint8_t level, bool firstAfterLoad, WorldCellIndex& index,
+               CellFillLog& fills) {
   VYR_TRACE(level);
   const LevelRecord* record = module.levels[level];
   if (record == nullptr || record->firstItem == nullptr) return;
@@ -128,11 +132,13 @@ void WalkLevel(VyrModule& module, uint8_t level, bool firstAfterLoad) {
   const int height = record->height;
   const int16_t* cells = record->firstItem;
   for (int x = LevelBorder; x < width - LevelBorder; ++x) {
-    const int16_t* cell = cells + LevelBorder * width + x;
-    for (int y = LevelBorder; y < height - LevelBorder; ++y, cell += width) {
-      if (*cell == 0) continue;
-      WalkTile(module, *cell, static_cast<uint8_t>(x), static_cast<uint8_t>(y), level,
+    for (int y = index.NextRow(level, x, LevelBorder - 1); y < height - LevelBorder;
+         y = index.NextRow(level, x, y)) {
+      const int16_t head = cells[y * width + x];
+      if (head == 0) continue;
+      WalkTile(module, head, static_cast<uint8_t>(x), static_cast<uint8_t>(y), level,
                firstAfterLoad);
+      if (fills.count != 0) index.Take(fills, module);
     }
   }
 }
@@ -332,11 +338,18 @@ void UpdateItems() {
   VyrModule* module = GameModule;
   if (module == nullptr) return;
   const bool firstAfterLoad = World.JustLoaded;
+  // Kept from tick to tick, so that a tick allocates nothing once the
+  // levels' size is known.
+  static WorldCellIndex index;
+  CellFillLog fills;
+  index.Build(*module);
+  CellFills = &fills;
   for (int level = 0; module->levels != nullptr && level < module->levelCount &&
                       level < CoordinateNone;
        ++level) {
-    WalkLevel(*module, static_cast<uint8_t>(level), firstAfterLoad);
+    WalkLevel(*module, static_cast<uint8_t>(level), firstAfterLoad, index, fills);
   }
+  CellFills = nullptr;
   if (firstAfterLoad) {
     World.JustLoaded = false;
     return;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 #include "support/tests/TempFolder.h"
 #include "support/utilFileConfig.h"
 #include "support/utilMemory.h"
@@ -111,10 +113,12 @@ TEST(utilFileConfig, PeekDoesNotConsume) {
     ASSERT_EQ(reader.Open(path.c_str(), "\t"), 0);
     ASSERT_EQ(reader.GetNextLine(), 1);
     EXPECT_STREQ(reader.PeekNextLine(), "B\tC");
-    EXPECT_STREQ(reader.PeekNextLine(), "B\tC");
+    const char* peeked = reader.PeekNextLine();
+    EXPECT_STREQ(peeked, "B\tC");
     EXPECT_EQ(reader.GetLineNumber(), 1);
     EXPECT_STREQ(reader.GetNextString(), "A");  // the current line is untouched
     ASSERT_EQ(reader.GetNextLine(), 2);
+    EXPECT_STREQ(peeked, "B\tC");  // still readable until the next peek
     EXPECT_STREQ(reader.GetCurrentLine(), "B\tC");
     EXPECT_EQ(reader.GetLineNumber(), 4);
     ASSERT_EQ(reader.GetNextLine(), 1);
@@ -122,6 +126,28 @@ TEST(utilFileConfig, PeekDoesNotConsume) {
     EXPECT_EQ(reader.GetLineNumber(), 5);
     EXPECT_EQ(reader.GetNextLine(), -1);
   }
+}
+
+// A pipe cannot go back: the line looked at is held for the next read.
+TEST(utilFileConfig, PeekOnAStreamThatCannotSeek) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string text = "A\n;c\nB\tC\n\n";
+  ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(ends[1]);
+  utilFileConfig reader;
+  ASSERT_EQ(reader.Open(("/proc/self/fd/" + std::to_string(ends[0])).c_str(), "\t"), 0);
+  ASSERT_EQ(reader.GetNextLine(), 1);
+  EXPECT_STREQ(reader.PeekNextLine(), "B\tC");
+  EXPECT_EQ(reader.GetLineNumber(), 1);
+  ASSERT_EQ(reader.GetNextLine(), 2);
+  EXPECT_STREQ(reader.GetNextString(), "B");
+  EXPECT_EQ(reader.GetLineNumber(), 3);
+  EXPECT_EQ(reader.PeekNextLine(), nullptr);
+  EXPECT_EQ(reader.GetNextLine(), -1);
+  EXPECT_EQ(reader.GetLineNumber(), 4);
+  reader.Close();
+  close(ends[0]);
 }
 
 TEST(utilFileConfig, OpenCloseAndReopen) {
@@ -149,7 +175,7 @@ TEST(utilFileConfig, OpenCloseAndReopen) {
     ASSERT_EQ(reader.GetNextLine(), 1);
     EXPECT_EQ(reader.GetLineNumber(), 1);
     EXPECT_STREQ(reader.GetNextString(), "three");
-    EXPECT_STREQ(reader.PeekNextLine(), "four");  // freed by the destructor
+    EXPECT_STREQ(reader.PeekNextLine(), "four");
   }
   EXPECT_EQ(utilMemoryCountBlocks(0), blocksBefore);
 }

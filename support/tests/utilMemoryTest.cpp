@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/tests/DiagnosticsCapture.h"
 #include "support/utilCrashHandler.h"
@@ -54,6 +55,28 @@ TEST(utilMemory, TrackedObjects) {
     EXPECT_EQ(utilMemoryCountObjects(), before + 1);
   }
   EXPECT_EQ(utilMemoryCountObjects(), before);
+}
+
+// Many live blocks, freed oldest first and then in a mixed order: each free
+// finds its own block, and the counts follow.
+TEST(utilMemory, ManyBlocksFreeInAnyOrder) {
+  constexpr int count = 5000;
+  for (const bool oldestFirst : {true, false}) {
+    SCOPED_TRACE(oldestFirst ? "oldest first" : "mixed");
+    std::vector<int*> blocks(count, nullptr);
+    for (int i = 0; i < count; ++i) {
+      VYR_MALLOC(blocks[i], sizeof(int), 9);
+      ASSERT_NE(blocks[i], nullptr);
+      *blocks[i] = i;
+    }
+    EXPECT_EQ(utilMemoryCountBlocks(9), count);
+    for (int i = 0; i < count; ++i) {
+      const int index = oldestFirst ? i : (i * 7919) % count;
+      EXPECT_EQ(*blocks[index], index);
+      VYR_FREE(blocks[index], 9);
+    }
+    EXPECT_EQ(utilMemoryCountBlocks(9), 0);
+  }
 }
 
 void FreeInWrongCategory() {

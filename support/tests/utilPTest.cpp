@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchData.h"
+#include "support/utilHashTable.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilP.h"
@@ -33,6 +35,29 @@ Bytes Text(size_t n) {
   text.resize(n);
   return Bytes(text.begin(), text.end());
 }
+
+// Copies of earlier stretches, near and far, some longer than the longest
+// match, between runs of one byte and noise.
+Bytes Repeats(size_t n, uint32_t seed) {
+  RandSetSeed(seed);
+  Bytes bytes;
+  while (bytes.size() < n) {
+    const int kind = RandNext() % 4;
+    const size_t length = 1 + RandNext() % 150;
+    if (kind == 0 && bytes.size() > 8) {
+      const size_t from = bytes.size() - 1 - RandNext() % std::min<size_t>(bytes.size(), 5000);
+      for (size_t i = 0; i < length; ++i) bytes.push_back(bytes[from + i]);
+    } else if (kind == 1) {
+      bytes.insert(bytes.end(), length, static_cast<unsigned char>(RandNext() % 3));
+    } else {
+      for (size_t i = 0; i < length % 9; ++i) bytes.push_back(static_cast<unsigned char>(RandNext() >> 4));
+    }
+  }
+  bytes.resize(n);
+  return bytes;
+}
+
+uint32_t HashOf(const Bytes& bytes) { return utilHashGetHash(bytes.data(), bytes.size(), 0); }
 
 Bytes Pack(const Bytes& plain) {
   utilTrackedPtr<utilP> packer(VYR_NEW(utilP));
@@ -111,6 +136,34 @@ TEST(utilP, PackedFormIsStable) {
   EXPECT_EQ(packed, expected);
 }
 
+// Larger packed forms as the first implementation wrote them, by size and
+// hash: a faster match finder or coder must not change one bit.
+TEST(utilP, PackedFormsAreStable) {
+  struct Case {
+    const char* name;
+    Bytes plain;
+    size_t packedSize;
+    uint32_t packedHash;
+  };
+  Bytes ring(3 * utilP::N + 77);
+  for (size_t i = 0; i < ring.size(); ++i) ring[i] = static_cast<unsigned char>((i * 7) % 251);
+  const Case cases[] = {
+      {"benchmark text", BenchText(1 << 20), 197935, 0xfff40091u},
+      {"benchmark noise", BenchNoise(1 << 18), 262514, 0x62a1809du},
+      {"64 KiB noise", Noise(64 * 1024, 7), 65721, 0x0c74e15au},
+      {"matches wrapping the ring", ring, 621, 0x23a7de08u},
+      {"repeats", Repeats(300000, 5), 30476, 0xe5c4eb41u},
+      {"repeats of few values", Repeats(70000, 6), 6903, 0x53218ef3u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes packed = Pack(c.plain);
+    EXPECT_EQ(packed.size(), c.packedSize);
+    EXPECT_EQ(HashOf(packed), c.packedHash);
+    EXPECT_EQ(Unpack(packed), c.plain);
+  }
+}
+
 TEST(utilP, EmptyAndRefusedForms) {
   EXPECT_TRUE(Pack(Bytes()).empty());
   utilTrackedPtr<utilP> packer(VYR_NEW(utilP));
@@ -145,7 +198,11 @@ TEST(utilP, DamagedCodeGivesTheStatedSize) {
   garbage[0] = 0x10;
   garbage[1] = 0x27;
   garbage[2] = garbage[3] = 0;
-  EXPECT_EQ(Unpack(garbage).size(), 10000u);
+  const Bytes unpacked = Unpack(garbage);
+  EXPECT_EQ(unpacked.size(), 10000u);
+  // Wrong bytes, but always the same ones: the arithmetic of a damaged
+  // stream is the same as that of a sound one.
+  EXPECT_EQ(HashOf(unpacked), 0x22e3e989u);
 }
 
 }  // namespace

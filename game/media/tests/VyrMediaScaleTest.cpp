@@ -97,6 +97,45 @@ TEST_F(VyrMediaScaleTest, ShadedCopiesOfEverySize) {
   }
 }
 
+// Shaded nearest pixels are taken straight from the source; they are the
+// pixels of the shaded copy that ShadeSource builds on the scratch.
+TEST_F(VyrMediaScaleTest, ShadedNearestPixelsAreTheShadedCopysPixels) {
+  struct Case {
+    const char* name;
+    int32_t sourceX, sourceY, sourceWidth, sourceHeight;
+    int32_t x, y, width, height;
+    int32_t leftShade, rightShade;
+  };
+  const Case cases[] = {
+      {"even, smaller", 0, 0, 12, 4, 1, 0, 7, 3, 90, 90},
+      {"falling, larger", 0, 0, 12, 4, 0, 1, 17, 6, 20, 230},
+      {"part of the source", 3, 1, 6, 3, 2, 2, 9, 4, 200, 40},
+      {"past the destination's edges", 0, 0, 12, 4, 10, 3, 12, 4, 60, 60},
+  };
+  MediaSurface* source = Surface({"rgbycmokwr.g", "cmokwr.gbyrg", "..rgby..wkmo", "kwrgb.ycmo.r"});
+  // Blue is the source's own key: it shows the shade colour.
+  source->Pixels()->colourKey = MediaPalette().at('b');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MediaSurface* direct = Surface(Rows(6, std::string(18, 'w')));
+    graphics.ScaleBitmap(source, direct, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight, c.x,
+                         c.y, c.width, c.height, c.leftShade, c.rightShade, 0x203040, false, false);
+    MediaSurface* fromCopy = Surface(Rows(6, std::string(18, 'w')));
+    const MediaRect rect{c.sourceX, c.sourceY, c.sourceX + c.sourceWidth,
+                         c.sourceY + c.sourceHeight};
+    graphics.ShadeSource(source, rect, c.leftShade, c.rightShade, 0x203040, nullptr);
+    graphics.ScaleBitmapNormal(source, graphics.ShadeScratch, fromCopy, c.sourceX, c.sourceY,
+                               static_cast<double>(c.width) / c.sourceWidth,
+                               static_cast<double>(c.height) / c.sourceHeight, c.x, c.y, c.width,
+                               c.height);
+    for (int32_t y = 0; y < direct->height; ++y) {
+      for (int32_t x = 0; x < direct->width; ++x) {
+        EXPECT_EQ(Pixel(direct, x, y), Pixel(fromCopy, x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(VyrMediaScaleTest, ShadingKeepsTheTransparentColour) {
   MediaSurface* source = Surface({"w.w", ".w."});
   MediaSurface* destination = Surface({"rrr", "rrr"});

@@ -197,17 +197,32 @@ TEST_F(WorldTick, HeldRunesAreWorkedOutEveryTick) {
 // --- The item walk ---------------------------------------------------------------
 
 std::vector<std::string> walked;
-// The item that walks two tiles east, later in the walk, when it is updated
-// while moves are left.
+// The item that moves by (walkX, walkY, walkLevel), two tiles east unless
+// set, when it is updated while moves are left.
 int16_t walker = 0;
 int walkerMoves = 0;
+int walkX = 2, walkY = 0, walkLevel = 0;
+// The item that, when first updated, makes clouds that ask for updates on
+// as many empty cells east of it.
+int16_t spawner = 0;
+int spawnCount = 0;
+ObjectDefinition* spawnType = nullptr;
 
 void NoteUpdate(const char* kind, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   walked.push_back(utilFormat("%s %d %d,%d,%d", kind, item, x, y, level));
+  if (item == spawner) {
+    for (; spawnCount > 0; --spawnCount) {
+      const int16_t cloud = GameModule->CreateNewItem(spawnType);
+      GameModule->items[cloud].requiresUpdate = 1;
+      GameModule->AddItemToTile(cloud, static_cast<uint8_t>(x + spawnCount), y, level,
+                                TilePositionCentre, false);
+    }
+  }
   if (item != walker || walkerMoves == 0) return;
   --walkerMoves;
   GameModule->RemoveItemFromTile(item, x, y, level);
-  GameModule->AddItemToTile(item, static_cast<uint8_t>(x + 2), y, level, TilePositionCentre, false);
+  GameModule->AddItemToTile(item, static_cast<uint8_t>(x + walkX), static_cast<uint8_t>(y + walkY),
+                            static_cast<uint8_t>(level + walkLevel), TilePositionCentre, false);
 }
 
 void RecordMonster(int16_t item, ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
@@ -246,6 +261,11 @@ class WorldItemWalk : public WorldFixture {
     walked.clear();
     walker = 0;
     walkerMoves = 0;
+    walkX = 2;
+    walkY = 0;
+    walkLevel = 0;
+    spawner = 0;
+    spawnCount = 0;
     lastHolder = nullptr;
     ItemUpdates =
         ItemUpdateCalls{RecordMonster, RecordDoor,     RecordFloor,       RecordWall,
@@ -308,6 +328,60 @@ TEST_F(WorldItemWalk, AMonsterMovedAheadIsUpdatedOnceADoorEachTimeItIsMet) {
     EXPECT_EQ(walked, expected) << name;
     uint8_t x = 8, y = 6, level = 0;
     module->RemoveItemFromTile(item, x, y, level);
+  }
+}
+
+// A door met again where it arrives when that lies ahead in the walk, on an
+// empty cell of its column, of a later column or of a later level; not when
+// it lies behind.
+TEST_F(WorldItemWalk, ADoorMovedIsMetAgainWhereverTheWalkHasStillToGo) {
+  struct Case {
+    const char* name;
+    int dx, dy, dlevel;
+    bool metAgain;
+  };
+  const Case cases[] = {
+      {"down its column", 0, 3, 0, true},   {"a later column", 4, -2, 0, true},
+      {"a later level", -3, 1, 1, true},    {"up its column", 0, -2, 0, false},
+      {"an earlier column", -1, 5, 0, false},
+  };
+  AddLevel(20, 20);
+  ObjectDefinition* doorType = MakeObject(ObjectKindDoor);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int16_t door = Updated(doorType, 9, 9);
+    StartAfterFirstTick();
+    walker = door;
+    walkerMoves = 1;
+    walkX = c.dx;
+    walkY = c.dy;
+    walkLevel = c.dlevel;
+    UpdateDungeon();
+    const int x = 9 + c.dx, y = 9 + c.dy, level = c.dlevel;
+    std::vector<std::string> expected = {Name("door", door, 9, 9)};
+    if (c.metAgain) expected.push_back(Name("door", door, x, y, level));
+    EXPECT_EQ(walked, expected);
+    uint8_t atX = static_cast<uint8_t>(x), atY = static_cast<uint8_t>(y),
+            atLevel = static_cast<uint8_t>(level);
+    module->RemoveItemFromTile(door, atX, atY, atLevel);
+  }
+}
+
+// More new cells ahead than the walk notes one by one: each is still met.
+TEST_F(WorldItemWalk, ManyCellsFilledOnTheWayAreAllMet) {
+  const uint8_t wide = AddLevel(60, 20);
+  ObjectDefinition* cloud = MakeObject(ObjectKindCloud);
+  spawner = Updated(cloud, 6, 7, wide);
+  StartAfterFirstTick();
+  spawnType = cloud;
+  spawnCount = 30;
+  UpdateDungeon();
+  ASSERT_EQ(walked.size(), 31u);
+  EXPECT_EQ(walked[0], Name("cloud", spawner, 6, 7, wide));
+  for (size_t i = 1; i < walked.size(); ++i) {
+    EXPECT_NE(walked[i].find(utilFormat(" %d,7,%d", 6 + static_cast<int>(i), wide)),
+              std::string::npos)
+        << walked[i];
   }
 }
 
