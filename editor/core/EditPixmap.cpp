@@ -56,15 +56,33 @@ void EditDrawRectangle(EditPixmap& target, int32_t left, int32_t top, int32_t ri
   target.FillRect(right - edge, top, right, bottom, pen);
 }
 
-void EditStretchCopy(const PlatformSurface& source, EditPixmap& target, int32_t x, int32_t y, int32_t width,
-                     int32_t height) {
-  VYR_TRACE(x, y, width, height);
+namespace {
+
+// The whole source stretched to width x height at (x, y), nearest source
+// pixel; keyed, magenta source pixels are left out.
+void Stretch(const PlatformSurface& source, EditPixmap& target, int32_t x, int32_t y, int32_t width, int32_t height,
+             bool keyed) {
   if (source.Width() <= 0 || source.Height() <= 0 || width <= 0 || height <= 0) return;
   for (int32_t j = 0; j < height; ++j) {
     const int32_t sourceY = static_cast<int32_t>(int64_t{j} * source.Height() / height);
     for (int32_t i = 0; i < width; ++i) {
       const int32_t sourceX = static_cast<int32_t>(int64_t{i} * source.Width() / width);
-      target.SetPixel(x + i, y + j, source.GetPixel(sourceX, sourceY));
+      const uint32_t pixel = source.GetPixel(sourceX, sourceY);
+      if (!keyed || !EditIsMagenta(pixel)) target.SetPixel(x + i, y + j, pixel);
     }
   }
+}
+
+}  // namespace
+
+void EditStretchCopy(const PlatformSurface& source, EditPixmap& target, int32_t x, int32_t y, int32_t width,
+                     int32_t height) {
+  VYR_TRACE(x, y, width, height);
+  Stretch(source, target, x, y, width, height, false);
+}
+
+void EditStretchTrans(const PlatformSurface& source, EditPixmap& target, int32_t x, int32_t y, int32_t width,
+                      int32_t height) {
+  VYR_TRACE(x, y, width, height);
+  Stretch(source, target, x, y, width, height, true);
 }

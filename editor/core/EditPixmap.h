@@ -42,3 +42,6 @@ void EditDrawRectangle(EditPixmap& target, int32_t left, int32_t top, int32_t ri
 // copied (nearest source pixel).
 void EditStretchCopy(const PlatformSurface& source, EditPixmap& target, int32_t x, int32_t y, int32_t width,
                      int32_t height);
+// The same with magenta source pixels left out.
+void EditStretchTrans(const PlatformSurface& source, EditPixmap& target, int32_t x, int32_t y, int32_t width,
+                      int32_t height);

@@ -132,8 +132,9 @@ int DrawBitmapToFit(EditPixmap* target, BitmapDefinition* bitmap, const Platform
     height = image->Height() / divisor;
   }
   if (target != nullptr) {
-    EditStretchCopy(*image, *target, rectangle.left + (areaWidth - width) / 2,
-                    rectangle.top + (areaHeight - height) / 2, width, height);
+    // Previews show what lies behind a picture's transparent parts.
+    EditStretchTrans(*image, *target, rectangle.left + (areaWidth - width) / 2,
+                     rectangle.top + (areaHeight - height) / 2, width, height);
   }
   return divisor;
 }

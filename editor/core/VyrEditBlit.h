@@ -18,7 +18,8 @@ void DrawBitmap(EditPixmap& target, BitmapDefinition* bitmap, int32_t x, int32_t
 }  // namespace VyrEditCommon
 
 // The bitmap (an animation's frame due at time, in milliseconds) centred in
-// the rectangle, shrunk by the smallest whole divisor that makes it fit;
+// the rectangle, shrunk by the smallest whole divisor that makes it fit,
+// magenta pixels left out;
 // with a null target only the divisor is worked out. 1 when there is
 // nothing to draw. An animation whose frames end at 0 or before shows its
 // first frame.

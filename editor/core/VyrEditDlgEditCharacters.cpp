@@ -48,12 +48,12 @@ bool NamesCharacter(uint8_t kind, int32_t value, int16_t poolIndex) {
 
 }  // namespace
 
-// Edit carries the cancel command: Escape and the close box run it, and
-// the dialog ends only through OK.
+// Edit carries the cancel command: Escape runs it, and the close box ends
+// the dialog as OK does, so it can always be closed.
 CDlgEditCharacters::CDlgEditCharacters() {
   mode = 1;
   escapeButton = "Edit";
-  closeButton = "Edit";
+  closeConfirms = true;
   hasCancel = false;
 }
 

@@ -56,12 +56,11 @@ class CDlgSelect : public EditDialogModel {
   virtual std::string ButtonsCaption() const { return "Preview"; }
   // A double click on an entry: as OK.
   virtual void OnDblclk() { RequestOk(); }
-  // The managers: a button may wait for a fitting selection, Escape and
-  // the close box may run a button (by its label; empty: they cancel), the
-  // close box may instead confirm as OK does, and there may be no Cancel.
+  // The managers: a button may wait for a fitting selection, Escape may
+  // run a button (by its label; empty: it cancels), the close box may
+  // confirm as OK does, and there may be no Cancel.
   virtual bool ButtonEnabled(const std::string&) const { return true; }
   std::string escapeButton;
-  std::string closeButton;
   bool closeConfirms = false;
   bool hasCancel = true;
 

@@ -40,6 +40,8 @@ wxSizer* VyrEditDialogView::MakeButtons(bool withCancel) {
   wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
   wxButton* ok = new wxButton(this, wxID_OK, "OK");
   ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); });
+  // The Return key in an edit box presses OK.
+  ok->SetDefault();
   buttons_["OK"] = [this] { Confirm(); };
   row->Add(ok, 0, wxALL, 4);
   if (withCancel) {
@@ -112,6 +114,9 @@ void VyrEditDialogView::PrintHeading() const {
   printf("dialog %s\n", GetTitle().utf8_str().data());
   const wxSize size = GetSize();
   printf("size %d %d\n", size.x, size.y);
+  // The button that the Return key in an edit box presses.
+  const wxButton* pressedByReturn = dynamic_cast<const wxButton*>(GetDefaultItem());
+  if (pressedByReturn != nullptr) printf("return %s\n", pressedByReturn->GetLabel().utf8_str().data());
 }
 
 void VyrEditDialogView::ScriptState() const {

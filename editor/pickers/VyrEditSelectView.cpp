@@ -100,9 +100,7 @@ void CDlgSelectView::OnEscapeKey() {
 }
 
 void CDlgSelectView::OnCloseBox() {
-  if (!picker_.closeButton.empty()) {
-    PressExtra(picker_.closeButton);
-  } else if (picker_.closeConfirms) {
+  if (picker_.closeConfirms) {
     Confirm();
   } else {
     Cancel();

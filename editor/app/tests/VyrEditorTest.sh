@@ -278,6 +278,8 @@ forms)
   has "form ok name=Sample count=1 offset=0 kind=-1 limited=0 line=-1 object=NULL edits=2"
   has "item door_west cancel"
   has "view CDlgFormSample"
+  # The Return key in an edit box presses OK.
+  has "return OK"
   [ -s "$work/form.png" ] && [ -s "$work/formmore.png" ] || fail "no picture of the form"
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{form,formmore}.png "$VYR_SNAP_DIR/"
   ;;
@@ -463,6 +465,11 @@ titlemark)
     { grep '^title' "$work/out.txt"; fail "titles"; }
   edit 0 "open $sample" "command 32806" closebox state
   [ "$(grep '^title' "$work/out.txt")" = "title Vyrhold Editor V0.49 [Sample.txt *]" ] || fail "the manager left no mark"
+  # Edit Characters' close box ends it as OK, with or without a choice.
+  edit 0 "open $sample" "command 32798" closebox state "command 32798" "choose CHARACTER_ARDEN" closebox state
+  [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
+    "title Vyrhold Editor V0.49 [Sample.txt *]|title Vyrhold Editor V0.49 [Sample.txt *]|" ] ||
+    { grep '^title\|^dialog' "$work/out.txt"; fail "the characters' close box did not close them"; }
   ;;
 nosound)
   # Without a sound device the audio error is shown once; the editor then

@@ -27,6 +27,27 @@ TEST_F(VyrEditBlitTest, FittingShrinksByTheSmallestWholeDivisorAndCentres) {
   EXPECT_EQ(DrawBitmapToFit(nullptr, wide, PlatformRect{0, 0, -5, 64}, 0), 201);
 }
 
+TEST_F(VyrEditBlitTest, AFittedPictureLeavesMagentaOutAtEverySize) {
+  // A red square on magenta: whatever lies behind shows round it.
+  EditPixmap* picture = Picture(8, 8, EditMagenta);
+  picture->FillRect(2, 2, 6, 6, red);
+  BitmapDefinition* bitmap = Bitmap(picture);
+  struct Case {
+    int32_t side;
+    int divisor;
+    PlatformRect square;
+  };
+  for (const Case& c : {Case{8, 1, {2, 2, 6, 6}}, Case{4, 2, {1, 1, 3, 3}}}) {
+    EditPixmap target;
+    target.Make(c.side, c.side);
+    target.Fill(blue);
+    EXPECT_EQ(DrawBitmapToFit(&target, bitmap, PlatformRect{0, 0, c.side, c.side}, 0), c.divisor);
+    EXPECT_TRUE(SameBox(Extent(target, red), c.square)) << c.side;
+    EXPECT_EQ(Extent(target, EditMagenta).right, 0) << c.side;
+    EXPECT_EQ(target.GetPixel(0, 0), blue) << c.side;
+  }
+}
+
 TEST_F(VyrEditBlitTest, AnAnimationShowsTheFrameDueAtTheTimeModuloItsEnd) {
   const int16_t frames[] = {Number(Bitmap(Picture(4, 4, red))), Number(Bitmap(Picture(4, 4, green))),
                             Number(Bitmap(Picture(4, 4, blue)))};
