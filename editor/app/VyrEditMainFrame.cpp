@@ -1,5 +1,6 @@
 #include "editor/app/VyrEditMainFrame.h"
 
+#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
@@ -10,6 +11,7 @@
 
 #include "editor/app/VyrEditApp.h"
 #include "editor/app/VyrEditIds.h"
+#include "editor/app/VyrEditModalDialog.h"
 #include "editor/app/VyrEditScript.h"
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
@@ -237,6 +239,16 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
   VYR_TRACE();
+  if (IsBeingDeleted()) return;
+  // A signal or a test script may close the window under a modal dialog:
+  // the dialogs end first, innermost first, each back in the code that
+  // showed it, and the window closes once none is left.
+  if (wxDialog* dialog = InnermostModalDialog()) {
+    dialog->EndModal(wxID_CANCEL);
+    const bool force = !event.CanVeto();
+    CallAfter([this, force] { Close(force); });
+    return;
+  }
   if (event.CanVeto() && !app_->mapView->CheckForUnsavedChanges()) {
     event.Veto();
     return;

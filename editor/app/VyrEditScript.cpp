@@ -7,11 +7,13 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "editor/app/VyrEditApp.h"
@@ -20,6 +22,7 @@
 #include "editor/app/VyrEditDlgVerify.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
+#include "editor/app/VyrEditModalDialog.h"
 #include "editor/app/VyrEditScreenGrab.h"
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
@@ -42,7 +45,10 @@ struct KeyName {
 const KeyName keyNames[] = {{"Up", WXK_UP},         {"Down", WXK_DOWN},         {"Left", WXK_LEFT},
                             {"Right", WXK_RIGHT},   {"PageUp", WXK_PAGEUP},     {"PageDown", WXK_PAGEDOWN},
                             {"Home", WXK_HOME},     {"End", WXK_END},           {"Plus", '='},
-                            {"Minus", '-'}};
+                            {"Minus", '-'},         {"Return", WXK_RETURN},     {"Delete", WXK_DELETE},
+                            {"Insert", WXK_INSERT}, {"Back", WXK_BACK},         {"F6", WXK_F6}};
+// Held with a key as a prefix: "Ctrl+S".
+const KeyName modifierNames[] = {{"Ctrl+", wxMOD_CONTROL}, {"Shift+", wxMOD_SHIFT}, {"Alt+", wxMOD_ALT}};
 
 // One notch of a mouse wheel.
 constexpr int wheelNotch = 120;
@@ -53,14 +59,13 @@ constexpr int snapPoll = 10;
 // How long a signal may take to end the editor, in milliseconds.
 constexpr int signalWait = 20000;
 
-// The innermost modal dialog that is up (the last one made), if any.
-wxDialog* ModalDialog() {
-  wxDialog* innermost = nullptr;
-  for (wxWindow* window : wxTopLevelWindows) {
-    wxDialog* dialog = dynamic_cast<wxDialog*>(window);
-    if (dialog != nullptr && dialog->IsModal()) innermost = dialog;
-  }
-  return innermost;
+// What a person does to the main window and the modeless dialogs, which
+// the window system refuses while a modal dialog is up.
+const char* const mainWindowVerbs[] = {"open",  "new",   "command", "key",         "hover",
+                                       "click", "rclick", "wheel",  "verify-open", "find-open"};
+
+bool ForMainWindow(const std::string& verb) {
+  return std::find(std::begin(mainWindowVerbs), std::end(mainWindowVerbs), verb) != std::end(mainWindowVerbs);
 }
 
 // A fault inside a traced call, so that the report has a stack to show.
@@ -157,6 +162,9 @@ void VyrEditScript::Run(const std::string& line) {
   if (!(words >> verb) || verb[0] == '#') return;
   std::string rest;
   std::getline(words >> std::ws, rest);
+  if (ForMainWindow(verb) && InnermostModalDialog() != nullptr) {
+    return Fail("refused under a modal dialog: " + line);
+  }
   if (verb == "open") {
     Open(rest);
   } else if (verb == "new") {
@@ -217,19 +225,63 @@ void VyrEditScript::RunCommand(int32_t command) {
   fflush(stdout);
 }
 
-void VyrEditScript::Key(const std::string& name) {
+void VyrEditScript::Key(const std::string& combination) {
+  std::string name = combination;
+  int modifiers = wxMOD_NONE;
+  for (bool more = true; more;) {
+    more = false;
+    for (const KeyName& modifier : modifierNames) {
+      const size_t length = strlen(modifier.name);
+      if (name.size() > length && name.compare(0, length, modifier.name) == 0) {
+        modifiers |= modifier.code;
+        name.erase(0, length);
+        more = true;
+      }
+    }
+  }
   int code = 0;
   for (const KeyName& key : keyNames) {
     if (name == key.name) code = key.code;
   }
-  if (code == 0 && name.size() == 1) code = static_cast<unsigned char>(name[0]);
-  if (code == 0) return Fail("unknown key: " + name);
+  // A letter key reports its capital, as the window system gives it.
+  if (code == 0 && name.size() == 1) code = toupper(static_cast<unsigned char>(name[0]));
+  if (code == 0) return Fail("unknown key: " + combination);
   CVyrEditView* view = app_->mapView;
   wxKeyEvent key(wxEVT_KEY_DOWN);
   key.m_keyCode = code;
+  key.SetControlDown((modifiers & wxMOD_CONTROL) != 0);
+  key.SetShiftDown((modifiers & wxMOD_SHIFT) != 0);
+  key.SetAltDown((modifiers & wxMOD_ALT) != 0);
   key.SetEventObject(view);
+  // A menu's key runs its command as the menu would; the splash takes the
+  // first key of all.
+  const int32_t command = CSplashWnd::IsSplashUp() ? 0 : MenuKeyCommand(key);
+  if (command != 0) return RunCommand(command);
   // As a real key, it meets the application's filter (the splash) first.
   view->ProcessWindowEvent(key);
+}
+
+int32_t VyrEditScript::MenuKeyCommand(const wxKeyEvent& key) const {
+  CMainFrame* frame = app_->mainFrame;
+  const int fromTable = frame->GetAcceleratorTable()->GetCommand(key);
+  if (fromTable != -1) return CommandOf(fromTable);
+  // The shortcuts written in the menus' entries.
+  const wxMenuBar* bar = frame->GetMenuBar();
+  std::vector<wxMenu*> menus;
+  for (size_t n = 0; n < bar->GetMenuCount(); ++n) menus.push_back(bar->GetMenu(n));
+  while (!menus.empty()) {
+    wxMenu* menu = menus.back();
+    menus.pop_back();
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+      if (item->GetSubMenu() != nullptr) menus.push_back(item->GetSubMenu());
+      const std::unique_ptr<wxAcceleratorEntry> shortcut(item->GetAccel());
+      if (shortcut != nullptr && shortcut->GetFlags() == key.GetModifiers() &&
+          shortcut->GetKeyCode() == key.GetKeyCode()) {
+        return CommandOf(item->GetId());
+      }
+    }
+  }
+  return 0;
 }
 
 void VyrEditScript::Mouse(const std::string& verb, int x, int y) {
@@ -271,7 +323,7 @@ void VyrEditScript::Wheel(const std::string& words) {
 
 void VyrEditScript::Snap(const std::string& file) {
   VYR_TRACE(file);
-  wxWindow* window = ModalDialog();
+  wxWindow* window = InnermostModalDialog();
   if (window == nullptr) window = app_->mainFrame;
   const wxImage picture = GrabScreen(window->GetScreenRect());
   if (!picture.IsOk() || !picture.SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG)) {
@@ -360,7 +412,7 @@ void VyrEditScript::FindOpen(int row) {
 
 void VyrEditScript::Close() {
   VYR_TRACE();
-  wxDialog* dialog = ModalDialog();
+  wxDialog* dialog = InnermostModalDialog();
   if (dialog != nullptr) {
     dialog->EndModal(wxID_CANCEL);
   } else {
@@ -379,7 +431,6 @@ void VyrEditScript::Signal(const std::string& name) {
 void VyrEditScript::Finish() {
   VYR_TRACE();
   finished_ = true;
-  wxDialog* dialog = ModalDialog();
-  if (dialog != nullptr) dialog->EndModal(wxID_CANCEL);
-  if (app_->mainFrame != nullptr) app_->mainFrame->Close(true);
+  // The open dialogs end first, innermost first (the main window's close sees to it).
+  app_->mainFrame->Close(true);
 }

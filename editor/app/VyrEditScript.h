@@ -6,8 +6,11 @@
 //   open [FILE]       File Open, choosing FILE in its dialog
 //   new               File New
 //   command ID        runs a menu command by its number, when offered
-//   key NAME          a key to the map view: Up Down Left Right PageUp
-//                     PageDown Home End Plus Minus, or one character
+//   key [MOD+]NAME    a key to the main window: Up Down Left Right PageUp
+//                     PageDown Home End Plus Minus Return Delete Insert
+//                     Back F6, or one character, held with any of Ctrl+
+//                     Shift+ Alt+; a menu's key runs its command, any
+//                     other goes to the map view
 //   hover X Y, click X Y, rclick X Y
 //   wheel DELTA [sideways]  a turn of the mouse wheel over the map view,
 //                     DELTA in 120ths of a notch, up or left positive
@@ -31,7 +34,10 @@
 //                     a failure when the editor is still open 20 s later
 //   crash             a fault, for the crash report
 //   and the dialog commands of VyrEditDialogScript.h.
-// When the script ends the editor closes without asking.
+// A person cannot reach the main window under a modal dialog: open, new,
+// command, key, the mouse and the modeless dialogs' rows are then refused
+// as a script failure. When the script ends the open dialogs end,
+// innermost first, and then the editor closes without asking.
 #pragma once
 
 #include <wx/event.h>
@@ -71,7 +77,10 @@ class VyrEditScript {
   void Run(const std::string& line);
   void Open(const std::string& file);
   void RunCommand(int32_t command);
-  void Key(const std::string& name);
+  void Key(const std::string& combination);
+  // The main window's command of a key combination (its accelerators and
+  // its menus' shortcuts); 0 when none.
+  int32_t MenuKeyCommand(const wxKeyEvent& key) const;
   void Mouse(const std::string& verb, int x, int y);
   void Wheel(const std::string& words);
   void Snap(const std::string& file);

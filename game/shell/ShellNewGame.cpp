@@ -3,6 +3,7 @@
 #include "game/shell/ProgStatesDungeon.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellDiscovery.h"
+#include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellKeyboard.h"
 #include "game/shell/ShellMouse.h"
 #include "game/shell/ShellPartyMaker.h"
@@ -16,10 +17,12 @@ VYR_TRACE_MODULE("ShellNewGame")
 namespace {
 
 // What a game in progress leaves in the shell starts afresh with a new one:
-// a Ctrl held from before, a pressed box of the sheet or a wall, a meal's
+// a Ctrl held from before, the sheet shown (the party maker's champions
+// replace the members), a pressed box of the sheet or a wall, a meal's
 // animation and the part of a second of play time not yet counted.
 void StartShellGameValues() {
   VYR_TRACE();
+  Shell.SheetMember = nullptr;
   Keyboard.CtrlDown = false;
   Mouse.ExaminePressed = false;
   Mouse.MouthPressed = false;

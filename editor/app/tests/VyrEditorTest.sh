@@ -617,6 +617,30 @@ everycommand)
   grep -q "^item .* ok$" "$work/out.txt" && fail "a cancelled item dialog changed its item"
   (cd "$work" && "$tool" compile "$sample" --data "$installed" > compile.txt 2>&1) || { cat "$work/compile.txt"; fail "the saved text does not compile"; }
   ;;
+underdialog)
+  # A script ending under dialogs closes them, innermost first, before the
+  # main window: the About box lives on the stack of its command.
+  for command in 32798 32793 57664; do
+    edit 0 "open $sample" "command $command"
+    grep -q "Sanitizer\|runtime error" "$work/err.txt" && { cat "$work/err.txt"; fail "a report after $command"; }
+  done
+  # What a person cannot reach under a modal dialog is refused; the dialog
+  # goes on, and Escape closes it.
+  refused=("open $sample" new "command 32814" "key Down" "key Ctrl+S" "key Return" "hover $tile" "click $tile"
+    "rclick $tile" "wheel 120" "verify-open 0" "find-open 0")
+  edit 2 "open $sample" "command 32798" "answer No" "${refused[@]}" "press Add" dstate escape escape \
+    "hover 310 280" "command 32810" "answer No" "open $sample" escape state
+  for line in "${refused[@]}" "open $sample"; do said "script: refused under a modal dialog: $line"; done
+  grep -q "Sanitizer\|runtime error" "$work/err.txt" && { cat "$work/err.txt"; fail "a report"; }
+  has "dialog Edit Character - <New Character>"
+  has "title Vyrhold Editor V0.49 [Sample.txt]"
+  # A menu's key runs its command, the frame's accelerators and the menus'
+  # own shortcuts alike; Return goes to the map view.
+  edit 0 "open $sample" "click $tile" state "key Ctrl+S" state "key Return" state "key Ctrl+N" state
+  [ "$(sed -n 's/^modified //p' "$work/out.txt" | tr '\n' ' ')" = "1 0 0 0 " ] || { cat "$work/out.txt"; fail "Ctrl+S did not save"; }
+  [ "$(sed -n 's/^keys //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 1 1 " ] || { cat "$work/out.txt"; fail "keys"; }
+  has "title Vyrhold Editor V0.49 [New Dungeon]"
+  ;;
 *)
   fail "no such case"
   ;;

@@ -30,6 +30,7 @@
 #include "game/world/WorldRoster.h"
 #include "game/world/WorldScript.h"
 #include "game/world/WorldState.h"
+#include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
@@ -149,7 +150,9 @@ TEST_F(ShellLoadTest, ANewGameStartsTheShellsPerGameValuesAfresh) {
   Mouse.ExaminePressed = Mouse.MouthPressed = Mouse.WallPressed = true;
   ConsumeAnimationStep = 3;
   DungeonClock.PlayTimeAccumulator = 900;
+  Shell.SheetMember = GameModule->party.members[0];
   InitNewGameFromSettings();
+  EXPECT_EQ(Shell.SheetMember, nullptr);
   EXPECT_FALSE(Keyboard.CtrlDown);
   EXPECT_FALSE(Mouse.ExaminePressed || Mouse.MouthPressed || Mouse.WallPressed);
   EXPECT_EQ(ConsumeAnimationStep, 0);
@@ -265,6 +268,7 @@ TEST_F(ShellLoadTest, EveryLoadFindsThePartysPointersAgainAndForgetsTheOthers) {
     ASSERT_NE(weapon, nullptr);
     party->weaponMenuObject = weapon;
     party->positionChangeMember = party->members[1];
+    party->footprintsObject = weapon;
     ASSERT_EQ(GameModule->SaveGameFile(saved), 0);
 
     Shell.SheetMember = party->members[1];
@@ -277,6 +281,7 @@ TEST_F(ShellLoadTest, EveryLoadFindsThePartysPointersAgainAndForgetsTheOthers) {
     Roster.MirrorItem = &GameModule->items[2];
     CalculateSecretsFound();
     ASSERT_NE(Roster.SecretItemList, nullptr);
+    World.CurrentWallset = nullptr;
 
     road.load();
     party = &GameModule->party;
@@ -287,6 +292,7 @@ TEST_F(ShellLoadTest, EveryLoadFindsThePartysPointersAgainAndForgetsTheOthers) {
       EXPECT_EQ(party->weaponMenuMember, party->members[3]);
       EXPECT_EQ(party->weaponMenuObject, weapon);
       EXPECT_EQ(party->positionChangeMember, party->members[1]);
+      EXPECT_EQ(party->footprintsObject, weapon);
     } else {
       ASSERT_NE(party->members[0], nullptr);
       EXPECT_EQ(party->leader, party->members[0]);
@@ -303,6 +309,7 @@ TEST_F(ShellLoadTest, EveryLoadFindsThePartysPointersAgainAndForgetsTheOthers) {
     EXPECT_EQ(World.InfoScreenSource.holderSlot, nullptr);
     EXPECT_EQ(Roster.MirrorItem, nullptr);
     EXPECT_EQ(Roster.SecretItemList, nullptr);
+    EXPECT_EQ(World.CurrentWallset, WallsetOfPartysLevel(*GameModule));
     // The saved-game screen's return reads the sheet member.
     Shell.CurrentProgState = StateSaved;
     KeyPressSaved(nullptr, KeyReturn);
