@@ -139,7 +139,10 @@ TEST_F(ShellLoadTest, LoadsResumesAndNewGamesLeaveTheCatalogueAndMemoryAsOneDid)
   };
   cycle();
   const std::vector<int64_t> afterOne = CatalogueFootprint(*GameData);
-  for (int i = 1; i < 50; ++i) cycle();
+  // The footprint counts records and blocks, so whatever a cycle keeps shows
+  // as growth after the next one; four more cycles also catch what only
+  // every second or third cycle would keep.
+  for (int i = 1; i < 5; ++i) cycle();
   EXPECT_EQ(CatalogueFootprint(*GameData), afterOne);
 }
 
