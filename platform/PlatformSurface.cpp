@@ -1,7 +1,7 @@
 #include "platform/PlatformSurface.h"
 
 #include <algorithm>
-#include <new>
+#include <cstdlib>
 
 #include "platform/PlatformBmp.h"
 #include "support/utilSafeFile.h"
@@ -13,12 +13,14 @@ bool PlatformSurface::Create(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
   width_ = 0;
   height_ = 0;
-  pixels_.clear();
+  pixels_.reset();
   if (width < 0 || height < 0) return false;
-  try {
-    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  } catch (const std::bad_alloc&) {
-    return false;
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  // Fresh pages from the system are already zero and calloc leaves them so:
+  // a large surface costs no fill, and pages never drawn are never touched.
+  if (count > 0) {
+    pixels_.reset(static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t))));
+    if (pixels_ == nullptr) return false;
   }
   width_ = width;
   height_ = height;
@@ -27,7 +29,7 @@ bool PlatformSurface::Create(int32_t width, int32_t height) {
 
 void PlatformSurface::Fill(uint32_t value) {
   VYR_TRACE(value);
-  std::fill(pixels_.begin(), pixels_.end(), value);
+  std::fill(pixels_.get(), pixels_.get() + PixelCount(), value);
 }
 
 void PlatformSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom,

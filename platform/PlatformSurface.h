@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 // Tracked-memory category of surface records, alpha planes and decoded images.
@@ -31,10 +33,10 @@ class PlatformSurface {
   int32_t Height() const { return height_; }
   bool Inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   uint32_t* Row(int32_t y) {
-    return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    return pixels_.get() + static_cast<size_t>(y) * static_cast<size_t>(width_);
   }
   const uint32_t* Row(int32_t y) const {
-    return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    return pixels_.get() + static_cast<size_t>(y) * static_cast<size_t>(width_);
   }
   // 0 outside the surface.
   uint32_t GetPixel(int32_t x, int32_t y) const { return Inside(x, y) ? Row(y)[x] : 0; }
@@ -63,8 +65,13 @@ class PlatformSurface {
 
  private:
   void FillClipped(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t value);
+  size_t PixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
+
+  struct FreePixels {
+    void operator()(uint32_t* pixels) const { std::free(pixels); }
+  };
 
   int32_t width_ = 0;
   int32_t height_ = 0;
-  std::vector<uint32_t> pixels_;
+  std::unique_ptr<uint32_t[], FreePixels> pixels_;
 };

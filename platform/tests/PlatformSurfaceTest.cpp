@@ -61,6 +61,28 @@ TEST(PlatformSurface, DrawingStaysInside) {
   EXPECT_EQ(refused.GetPixel(0, 0), 0u);
 }
 
+// A surface made again is black, whatever it held and whatever its size;
+// the large one is bigger than any small-block pool.
+TEST(PlatformSurface, EveryCreateIsBlack) {
+  const struct {
+    int32_t width, height;
+  } sizes[] = {{4, 3}, {1024, 768}, {4, 3}, {0, 5}};
+  PlatformSurface surface;
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    ASSERT_TRUE(surface.Create(size.width, size.height));
+    EXPECT_EQ(surface.Width(), size.width);
+    EXPECT_EQ(surface.Height(), size.height);
+    int32_t lit = 0;
+    for (int32_t y = 0; y < surface.Height(); ++y) {
+      for (int32_t x = 0; x < surface.Width(); ++x) lit += surface.Row(y)[x] != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(lit, 0);
+    surface.Fill(0xFFFFFF);
+    EXPECT_EQ(surface.GetPixel(size.width - 1, size.height - 1), size.width > 0 ? 0xFFFFFFu : 0u);
+  }
+}
+
 TEST(PlatformSurface, BmpRoundTrip) {
   PlatformSurface surface;
   ASSERT_TRUE(surface.Create(3, 2));
