@@ -66,11 +66,15 @@ function(vyr_tests name)
   # The cases' own code runs little but costs most of the sanitizer build's
   # compile time when optimised; the code under test keeps its flags.
   target_compile_options(${name} PRIVATE -O0)
-  vyr_precompile_headers(${name} <gtest/gtest.h> <filesystem> <string> <vector>)
   # Whole test programs in one or two units: their compile is mostly the
   # test framework's templates, instantiated once per unit; libraries keep
-  # smaller units so that a build on many cores has work for each.
-  vyr_combine_sources(${name} ${VYR_COMBINE_TEST_SOURCES})
+  # smaller units so that a build on many cores has work for each. A
+  # precompiled header pays only where many units share it.
+  if(VYR_COMBINE_TEST_SOURCES)
+    vyr_combine_sources(${name} ${VYR_COMBINE_TEST_SOURCES})
+  else()
+    vyr_precompile_headers(${name} <gtest/gtest.h> <filesystem> <string> <vector>)
+  endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
