@@ -91,6 +91,10 @@ void RaiseLeading(int16_t* values, int count) {
 #endif
 }
 
+// The symbol model's steps sit on the unpacker's chain from one symbol to
+// the next: inlined, they leave no call in it.
+#define UTILP_INLINE inline __attribute__((always_inline))
+
 inline uint64_t Load64(const unsigned char* bytes) {
   uint64_t word;
   memcpy(&word, bytes, sizeof word);
@@ -128,49 +132,59 @@ void utilP::InitTree() {
 
 // How many of the first F bytes of the key and a node agree, given that the
 // first `from` do, eight at a time; after tells whether the key sorts after
-// the node (when they differ within F).
-int utilP::Compare(const unsigned char* key, const unsigned char* node, int from, int* after) {
-  for (int i = from; i < F; i += 8) {
-    const uint64_t keyWord = Load64(key + i);
-    const uint64_t nodeWord = Load64(node + i);
-    if (keyWord != nodeWord) {
-      // Loaded little-endian: swapped, the words compare as their bytes do.
-      *after = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
-      return std::min(F, i + __builtin_ctzll(keyWord ^ nodeWord) / 8);
-    }
+// the node (when they differ within F). Inline: it is the step of the tree
+// walk, and the walk is most of the packing time.
+inline int utilP::Compare(const unsigned char* key, const unsigned char* node, int from, int* after) {
+  uint64_t keyWord = Load64(key + from);
+  uint64_t nodeWord = Load64(node + from);
+  while (keyWord == nodeWord) {
+    from += 8;
+    if (from >= F) return F;
+    keyWord = Load64(key + from);
+    nodeWord = Load64(node + from);
   }
-  return F;
+  // Loaded little-endian: swapped, the words compare as their bytes do.
+  *after = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
+  return std::min(F, from + __builtin_ctzll(keyWord ^ nodeWord) / 8);
 }
 
-void utilP::InsertNode(int r) {
-  const unsigned char* key = &textBuf[r];
-  int p = N + 1 + key[0];
-  int side = 1;
+utilP::Walk utilP::StartWalk(int r) {
   child[r][0] = child[r][1] = Nil;
-  // Every node below lies between the nearest nodes passed on the left and
-  // on the right, so it shares at least the shorter of their matches with
-  // the key: the compare starts there.
-  int matchOnSide[2] = {1, 1};
-  // The best match as one number: longer first, then nearer.
-  int best = 0;
-  for (;;) {
-    const int next = child[p][side];
-    if (next == Nil) {
-      child[p][side] = static_cast<uint16_t>(r);
-      dad[r] = static_cast<uint16_t>(p);
-      break;
-    }
-    p = next;
-    const int i = Compare(key, &textBuf[p], std::min(matchOnSide[0], matchOnSide[1]), &side);
-    const int candidate = i > Threshold ? i * N + (N - 1 - ((r - p) & (N - 1))) : 0;
-    best = std::max(best, candidate);
-    if (i >= F) break;
-    matchOnSide[side] = i;
+  return Walk{r, N + 1 + textBuf[r], 1, 1, 1, 0, false};
+}
+
+// One step down the tree: returns true when the walk has ended, with r
+// hung below the last node or that node's key equal to r's.
+UTILP_INLINE bool utilP::Step(Walk& walk) {
+  const int next = child[walk.p][walk.side];
+  if (next == Nil) {
+    child[walk.p][walk.side] = static_cast<uint16_t>(walk.r);
+    dad[walk.r] = static_cast<uint16_t>(walk.p);
+    return true;
   }
-  matchLength = best / N;
-  matchPosition = N - 1 - best % N;
-  if (matchLength < F) return;
+  walk.p = next;
+  const int i = Compare(&textBuf[walk.r], &textBuf[next], std::min(walk.matchOnLeft, walk.matchOnRight),
+                        &walk.side);
+  walk.best = std::max(walk.best, i * N + (N - 1 - ((walk.r - next) & (N - 1))));
+  if (i >= F) {
+    walk.fullMatch = true;
+    return true;
+  }
+  // Which side the key went is a coin toss to the branch predictor:
+  // select by mask, without a branch.
+  const int toRight = -walk.side;
+  walk.matchOnRight = (i & toRight) | (walk.matchOnRight & ~toRight);
+  walk.matchOnLeft = (walk.matchOnLeft & toRight) | (i & ~toRight);
+  return false;
+}
+
+void utilP::EndWalk(const Walk& walk) {
+  matchLength = walk.best / N;
+  matchPosition = N - 1 - walk.best % N;
+  if (!walk.fullMatch) return;
   // A full-length match: r takes p's place in the tree.
+  const int r = walk.r;
+  const int p = walk.p;
   dad[r] = dad[p];
   child[r][0] = child[p][0];
   child[r][1] = child[p][1];
@@ -179,6 +193,30 @@ void utilP::InsertNode(int r) {
   uint16_t* parentLinks = child[dad[p]];
   parentLinks[parentLinks[1] == p ? 1 : 0] = static_cast<uint16_t>(r);
   dad[p] = Nil;
+}
+
+void utilP::InsertNode(int r) {
+  Walk walk = StartWalk(r);
+  while (!Step(walk)) {
+  }
+  EndWalk(walk);
+}
+
+// Two walks in different trees share nothing, so they run side by side:
+// the processor overlaps their loads. The match found is second's.
+void utilP::InsertPair(int first, int second) {
+  Walk a = StartWalk(first);
+  Walk b = StartWalk(second);
+  bool aEnded = false;
+  bool bEnded = false;
+  while (!aEnded && !bEnded) {
+    aEnded = Step(a);
+    bEnded = Step(b);
+  }
+  while (!aEnded) aEnded = Step(a);
+  while (!bEnded) bEnded = Step(b);
+  EndWalk(a);
+  EndWalk(b);
 }
 
 void utilP::DeleteNode(int p) {
@@ -208,6 +246,11 @@ void utilP::DeleteNode(int p) {
   dad[p] = Nil;
 }
 
+void utilP::PutByte(int slot, unsigned char c) {
+  textBuf[slot] = c;
+  if (slot < F - 1) textBuf[slot + N] = c;  // mirror, so a match may run past the ring's end
+}
+
 // --- Adaptive model -------------------------------------------------------------
 // Symbols 1..CharCount, kept sorted by falling frequency; SymCum(s) is the
 // total frequency of the symbols after s, so SymCum(0) is the grand total.
@@ -234,6 +277,7 @@ void utilP::SumFrequencies() {
     inBlockCum[s] = static_cast<int16_t>(after - blockCum[s / Block]);
     after += symFreq[s];
   }
+  total = after;
 }
 
 void utilP::HalveFrequencies() {
@@ -246,8 +290,9 @@ void utilP::HalveFrequencies() {
 
 // The symbol's count goes up by one. It first trades places with the first
 // symbol of its run of equal counts, which keeps the order sorted.
-void utilP::UpdateModel(int sym) {
-  if (SymCum(0) >= MaxCum) HalveFrequencies();
+UTILP_INLINE void utilP::UpdateModel(int sym) {
+  if (total >= MaxCum) HalveFrequencies();
+  total++;
   const uint32_t frequency = symFreq[sym];
   const int i = firstOfFrequency[frequency];
   if (i < sym) {
@@ -268,7 +313,7 @@ void utilP::UpdateModel(int sym) {
 
 // The first symbol s with SymCum(s) <= x. The sums fall as s rises, so
 // the sums above x come first: count them, block by block.
-int utilP::BinarySearchSym(uint32_t x) const {
+UTILP_INLINE int utilP::BinarySearchSym(uint32_t x) const {
   const auto limit = static_cast<int16_t>(std::min<uint32_t>(x, MaxCum));
   const int fullBlocks = LeadingAbove<BlockCount>(blockCum, limit);
   const auto rest = static_cast<int16_t>(limit - blockCum[fullBlocks]);
@@ -289,7 +334,6 @@ int utilP::BinarySearchPos(uint32_t x) {
 
 void utilP::EncodeChar(utilPCoder::Encoder& coder, int ch) {
   const int sym = charToSym[ch];
-  const uint32_t total = SymCum(0);
   coder.Encode(SymCum(sym - 1), SymCum(sym), total, symbolReciprocals.of[total]);
   UpdateModel(sym);
 }
@@ -299,7 +343,6 @@ void utilP::EncodePosition(utilPCoder::Encoder& coder, int position) {
 }
 
 int utilP::DecodeChar(utilPCoder::Decoder& coder) {
-  const uint32_t total = SymCum(0);
   const int sym = BinarySearchSym(coder.Target(total));
   coder.Decode(SymCum(sym - 1), SymCum(sym), total, symbolReciprocals.of[total]);
   const int ch = symToChar[sym];
@@ -347,11 +390,31 @@ unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packed
     }
     int lastMatchLength = matchLength;
     int i = 0;
-    for (; i < lastMatchLength && inputPos < n; i++) {
-      unsigned char c = bytes[inputPos++];
+    // Two steps at once where the order of their tree changes does not
+    // matter: the second slot's delete must not touch the first insert's
+    // tree, and the inserts must go to different trees.
+    for (; i + 1 < lastMatchLength && inputPos + 1 < n; i += 2) {
+      const int nextS = (s + 1) & (N - 1);
+      const int first = (r + 1) & (N - 1);
+      const int second = (r + 2) & (N - 1);
       DeleteNode(s);
-      textBuf[s] = c;
-      if (s < F - 1) textBuf[s + N] = c;  // mirror, so a match may run past the ring's end
+      PutByte(s, bytes[inputPos++]);
+      if (textBuf[nextS] != textBuf[first] && textBuf[first] != textBuf[second]) {
+        DeleteNode(nextS);
+        PutByte(nextS, bytes[inputPos++]);
+        InsertPair(first, second);
+      } else {
+        InsertNode(first);
+        DeleteNode(nextS);
+        PutByte(nextS, bytes[inputPos++]);
+        InsertNode(second);
+      }
+      s = (s + 2) & (N - 1);
+      r = second;
+    }
+    for (; i < lastMatchLength && inputPos < n; i++) {
+      DeleteNode(s);
+      PutByte(s, bytes[inputPos++]);
       s = (s + 1) & (N - 1);
       r = (r + 1) & (N - 1);
       InsertNode(r);

@@ -45,7 +45,23 @@ class utilP {
 
   // The match finder.
   void InitTree();
+  // The walk of one insert down its tree.
+  struct Walk {
+    int r;  // the node going in
+    int p;  // the node reached
+    int side;
+    int matchOnLeft;
+    int matchOnRight;
+    int best;
+    bool fullMatch;
+  };
+  Walk StartWalk(int r);
+  bool Step(Walk& walk);
+  void EndWalk(const Walk& walk);
   void InsertNode(int r);
+  void InsertPair(int first, int second);
+  // The input byte into a ring slot.
+  void PutByte(int slot, unsigned char c);
   void DeleteNode(int p);
   static int Compare(const unsigned char* key, const unsigned char* node, int from, int* after);
   // The adaptive model.
@@ -80,6 +96,7 @@ class utilP {
   static constexpr int Block = 16;
   static constexpr int BlockCount = 24;  // 20 hold the symbols; whole vectors
   uint32_t symFreq[CharCount + 1];
+  uint32_t total;  // SymCum(0), kept apart: the coder reads it for every symbol
   int16_t blockCum[BlockCount];  // sums stay below 2^15
   int16_t inBlockCum[BlockCount * Block];
   int charToSym[CharCount];
