@@ -131,50 +131,72 @@ void utilP::InitTree() {
 }
 
 // How many of the first F bytes of the key and a node agree, given that the
-// first `from` do, eight at a time; after tells whether the key sorts after
-// the node (when they differ within F). Inline: it is the step of the tree
-// walk, and the walk is most of the packing time.
-inline int utilP::Compare(const unsigned char* key, const unsigned char* node, int from, int* after) {
-  uint64_t keyWord = Load64(key + from);
-  uint64_t nodeWord = Load64(node + from);
-  while (keyWord == nodeWord) {
-    from += 8;
-    if (from >= F) return F;
-    keyWord = Load64(key + from);
-    nodeWord = Load64(node + from);
+// first `from` do, eight at a time (F or more when all F do), times two,
+// plus one when the key sorts after the node. Out of line: the walk's usual
+// step settles within its first word and keeps its registers.
+__attribute__((noinline)) int utilP::Compare(const unsigned char* key, const unsigned char* node, int from) {
+  for (; from < F; from += 8) {
+    const uint64_t keyWord = Load64(key + from);
+    const uint64_t nodeWord = Load64(node + from);
+    if (keyWord != nodeWord) {
+      // Loaded little-endian: swapped, the words compare as their bytes do.
+      const int after = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
+      return 2 * (from + __builtin_ctzll(keyWord ^ nodeWord) / 8) + after;
+    }
   }
-  // Loaded little-endian: swapped, the words compare as their bytes do.
-  *after = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
-  return std::min(F, from + __builtin_ctzll(keyWord ^ nodeWord) / 8);
+  return 2 * F;
 }
 
 utilP::Walk utilP::StartWalk(int r) {
   child[r][0] = child[r][1] = Nil;
-  return Walk{r, N + 1 + textBuf[r], 1, 1, 1, 0, false};
+  const int root = N + 1 + textBuf[r];
+  return Walk{r, root, child[root][1], 1, 1, 1, 1, 0, false};
 }
 
 // One step down the tree: returns true when the walk has ended, with r
-// hung below the last node or that node's key equal to r's.
+// hung below the last node or that node's key equal to r's. The step's
+// chain from one node to the next is what packing waits on, so the node's
+// links load before its compare ends, and the next compare's start follows
+// from the compare's length in one step.
 UTILP_INLINE bool utilP::Step(Walk& walk) {
-  const int next = child[walk.p][walk.side];
-  if (next == Nil) {
+  const int p = walk.next;
+  if (p == Nil) {
     child[walk.p][walk.side] = static_cast<uint16_t>(walk.r);
     dad[walk.r] = static_cast<uint16_t>(walk.p);
     return true;
   }
-  walk.p = next;
-  const int i = Compare(&textBuf[walk.r], &textBuf[next], std::min(walk.matchOnLeft, walk.matchOnRight),
-                        &walk.side);
-  walk.best = std::max(walk.best, i * N + (N - 1 - ((walk.r - next) & (N - 1))));
+  walk.p = p;
+  const int left = child[p][0];
+  const int right = child[p][1];
+  const unsigned char* key = &textBuf[walk.r];
+  const uint64_t keyWord = Load64(key + walk.from);
+  const uint64_t nodeWord = Load64(&textBuf[p] + walk.from);
+  int side;
+  int i;
+  if (__builtin_expect(keyWord != nodeWord, 1)) {
+    side = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
+    i = walk.from + __builtin_ctzll(keyWord ^ nodeWord) / 8;
+  } else {
+    const int compared = Compare(key, &textBuf[p], walk.from + 8);
+    side = compared & 1;
+    i = compared / 2;
+  }
+  walk.best = std::max(walk.best, std::min(i, F) * N + (N - 1 - ((walk.r - p) & (N - 1))));
   if (i >= F) {
     walk.fullMatch = true;
     return true;
   }
-  // Which side the key went is a coin toss to the branch predictor:
-  // select by mask, without a branch.
-  const int toRight = -walk.side;
-  walk.matchOnRight = (i & toRight) | (walk.matchOnRight & ~toRight);
+  // Every node below lies between the nearest nodes passed on the left and
+  // on the right, so it shares at least the shorter of their matches with
+  // the key: the next compare starts there. Which side the key went is a
+  // coin toss to the branch predictor: selects by mask, not branches.
+  const int toRight = -side;
+  const int otherSide = (walk.matchOnLeft & toRight) | (walk.matchOnRight & ~toRight);
   walk.matchOnLeft = (walk.matchOnLeft & toRight) | (i & ~toRight);
+  walk.matchOnRight = (i & toRight) | (walk.matchOnRight & ~toRight);
+  walk.from = std::min(i, otherSide);
+  walk.next = left ^ ((left ^ right) & toRight);
+  walk.side = side;
   return false;
 }
 

@@ -47,11 +47,16 @@ class utilP {
   void InitTree();
   // The walk of one insert down its tree.
   struct Walk {
-    int r;  // the node going in
-    int p;  // the node reached
-    int side;
+    int r;     // the node going in
+    int p;     // the last node compared, or the root
+    int next;  // the node to compare next, Nil when r hangs below p
+    int side;  // the side of p next lies on
     int matchOnLeft;
     int matchOnRight;
+    int from;  // where the next compare starts
+    // The best match as one number: longer first, then nearer. Matches of
+    // Threshold bytes or fewer may take part: any longer one outweighs them,
+    // and the caller sends a literal for them whatever their position.
     int best;
     bool fullMatch;
   };
@@ -63,7 +68,7 @@ class utilP {
   // The input byte into a ring slot.
   void PutByte(int slot, unsigned char c);
   void DeleteNode(int p);
-  static int Compare(const unsigned char* key, const unsigned char* node, int from, int* after);
+  static int Compare(const unsigned char* key, const unsigned char* node, int from);
   // The adaptive model.
   void StartModel();
   void UpdateModel(int sym);
