@@ -94,6 +94,15 @@ void RaiseLeading(int16_t* values, int count) {
 // The symbol model's steps sit on the unpacker's chain from one symbol to
 // the next: inlined, they leave no call in it.
 #define UTILP_INLINE inline __attribute__((always_inline))
+// The unpacker's chain counts leading zeros twice per symbol and shifts by
+// amounts it has just worked out: where the processor has single-step
+// instructions for both, a copy compiled for them takes over at load time.
+// The bytes are the same either way.
+#if defined(__x86_64__)
+#define UTILP_UNPACK_LOOP __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define UTILP_UNPACK_LOOP
+#endif
 
 inline uint64_t Load64(const unsigned char* bytes) {
   uint64_t word;
@@ -345,7 +354,7 @@ UTILP_INLINE int utilP::BinarySearchSym(uint32_t x) const {
 
 // The position whose range holds x; 0 past the total, where damaged code
 // bits may lead.
-int utilP::BinarySearchPos(uint32_t x) {
+UTILP_INLINE int utilP::BinarySearchPos(uint32_t x) {
   if (x >= positionTotal) return 0;
   int position = positionStarts.of[x / targetsPerStart];
   while (positions.cum[position] <= x) position--;
@@ -364,7 +373,7 @@ void utilP::EncodePosition(utilPCoder::Encoder& coder, int position) {
   coder.Encode(positions.cum[position], positions.cum[position + 1], positionTotal, positionReciprocal);
 }
 
-int utilP::DecodeChar(utilPCoder::Decoder& coder) {
+UTILP_INLINE int utilP::DecodeChar(utilPCoder::Decoder& coder) {
   const int sym = BinarySearchSym(coder.Target(total));
   coder.Decode(SymCum(sym - 1), SymCum(sym), total, symbolReciprocals.of[total]);
   const int ch = symToChar[sym];
@@ -372,7 +381,7 @@ int utilP::DecodeChar(utilPCoder::Decoder& coder) {
   return ch;
 }
 
-int utilP::DecodePosition(utilPCoder::Decoder& coder) {
+UTILP_INLINE int utilP::DecodePosition(utilPCoder::Decoder& coder) {
   const int position = BinarySearchPos(coder.Target(positionTotal));
   coder.Decode(positions.cum[position], positions.cum[position + 1], positionTotal, positionReciprocal);
   return position;
@@ -451,7 +460,7 @@ unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packed
   return coder.Finish(packedSize);
 }
 
-unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32_t* size) {
+UTILP_UNPACK_LOOP unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32_t* size) {
   VYR_TRACE(packed, packedSize, size);
   *size = 0;
   uint32_t stated = StatedSize(packed, packedSize);
