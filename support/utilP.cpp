@@ -91,8 +91,8 @@ void RaiseLeading(int16_t* values, int count) {
 #endif
 }
 
-// The symbol model's steps sit on the unpacker's chain from one symbol to
-// the next: inlined, they leave no call in it.
+// The tree walk's step and the symbol model's steps sit on the chains the
+// packer and unpacker wait on: inlined, they leave no call in them.
 #define UTILP_INLINE inline __attribute__((always_inline))
 // The unpacker's chain counts leading zeros twice per symbol and shifts by
 // amounts it has just worked out: where the processor has single-step
