@@ -26,6 +26,7 @@
 #include "game/shell/ShellRecording.h"
 #include "game/world/InputQueue.h"
 #include "game/world/PartyMembers.h"
+#include "game/world/WorldDamage.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldRoster.h"
 #include "game/world/WorldSpells.h"

@@ -6,9 +6,6 @@
 
 class PlatformWindow;
 
-// The ticks the party takes to wake up.
-constexpr int32_t WakingTicks = 75;
-
 // Return on the save-name screen: with a slot selected and a name typed,
 // the game is saved there under the name (cut at its first underscore);
 // false when nothing happens.

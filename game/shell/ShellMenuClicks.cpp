@@ -29,6 +29,7 @@
 #include "game/shell/ShellOracle.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellRecording.h"
+#include "game/world/WorldDamage.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"

@@ -52,7 +52,6 @@ constexpr int InjuryOdds = 10;
 constexpr int HeadInjury = 0;
 constexpr int LegInjury = 3;
 
-constexpr int32_t WakingTicks = 75;
 constexpr int32_t BumpDamage = 15;
 constexpr int32_t StepStamina = 2;
 constexpr int32_t StepFood = 9;
