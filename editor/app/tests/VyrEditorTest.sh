@@ -30,15 +30,17 @@ for _ in $(seq 400); do
   sleep 0.05
 done
 [ -s "$work/display" ] || { cat "$work/xvfb.txt"; fail "the virtual X server did not start"; }
-export DISPLAY=":$(head -1 "$work/display")"
+# Only the editor sees the display: vyrtool beside it runs as it would
+# without one.
+display=":$(head -1 "$work/display")"
 
 # launch SYMBOLIZE: the editor on script.txt in the case's folder. It draws
 # nothing through OpenGL, so the toolkit is kept from loading it. The
 # sanitizers name the functions of a report only with SYMBOLIZE 1: finding
 # the names costs an editor run more than the rest of its leak check.
 launch() {
-  (cd "$work/run" && XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT="$work/script.txt" \
-    SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable \
+  (cd "$work/run" && DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
+    VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable \
     LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor")
 }
 # run CODE LINE...: runs the editor on the script of the lines and checks
