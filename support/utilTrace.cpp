@@ -9,9 +9,6 @@ VYR_TRACE_MODULE("utilTrace")
 
 namespace {
 
-utilTraceFrame traceStack[utilTraceMaxFrames];
-int traceDepth = 0;
-bool traceOverflow = false;
 
 // Appends formatted text at an offset, never past the capacity.
 class BoundedText {
@@ -46,66 +43,52 @@ class BoundedText {
   size_t length_ = 0;
 };
 
-utilTraceFrame& InnermostFrame() {
-  return traceStack[traceDepth > 0 ? traceDepth - 1 : 0];
-}
-
-// Returns the slot for the next parameter of the innermost frame, or -1 when full.
-int NextParamSlot(int32_t kind) {
-  utilTraceFrame& frame = InnermostFrame();
-  if (frame.paramCount >= utilTraceMaxParams) return -1;
-  frame.kinds[frame.paramCount] = kind;
-  return frame.paramCount++;
-}
-
 }  // namespace
 
-void utilTraceEnter(const char* module, int32_t reserved, const char* function) {
-  utilTraceFrame& frame = traceStack[traceDepth];
-  frame.reserved = reserved;
-  frame.module = module;
-  frame.function = function;
-  frame.paramCount = 0;
+namespace utilTraceDetail {
+utilTraceFrame stack[utilTraceMaxFrames];
+int depth = 0;
+bool overflow = false;
+}  // namespace utilTraceDetail
+
+void utilTraceParamInt(int32_t value) {
+  utilTraceDetail::Params p;
+  p.Put(utilTraceKindInt, &utilTraceFrame::ints, value);
+}
+void utilTraceParamWord(int16_t value) {
+  utilTraceDetail::Params p;
+  p.Put(utilTraceKindWord, &utilTraceFrame::words, value);
+}
+void utilTraceParamChar(signed char value) {
+  utilTraceDetail::Params p;
+  p.Put(utilTraceKindChar, &utilTraceFrame::chars, value);
+}
+void utilTraceParamBool(unsigned char value) {
+  utilTraceDetail::Params p;
+  p.Put(utilTraceKindBool, &utilTraceFrame::bools, value);
+}
+void utilTraceParamString(const char* value) {
+  utilTraceDetail::Params p;
+  p.Put(utilTraceKindString, &utilTraceFrame::strings, value);
+}
+void utilTraceParamPointer(const void* value) {
+  utilTraceDetail::Params p;
+  p.Put(utilTraceKindPointer, &utilTraceFrame::pointers, value);
+}
+void utilTraceParamDouble(double value) {
+  utilTraceDetail::Params p;
+  p.Put(utilTraceKindDouble, &utilTraceFrame::doubles, value);
+}
+void utilTraceParamFloat(float value) {
+  utilTraceDetail::Params p;
+  p.Put(utilTraceKindFloat, &utilTraceFrame::floats, value);
 }
 
-int utilTracePush() {
-  if (traceDepth > utilTraceMaxFrames - 2) {
-    traceOverflow = true;
-  } else {
-    ++traceDepth;
-  }
-  return traceDepth;
-}
+bool utilTraceOverflowed() { return utilTraceDetail::overflow; }
 
-int utilTracePop() {
-  if (traceDepth > 0) --traceDepth;
-  return traceDepth;
-}
+int utilTraceGetDepth() { return utilTraceDetail::depth; }
 
-void utilTraceExit() {}
-
-#define VYR_RECORD_PARAM(kind, array, value)      \
-  do {                                            \
-    int slot = NextParamSlot(kind);               \
-    if (slot >= 0) InnermostFrame().array[slot] = (value); \
-  } while (0)
-
-void utilTraceParamInt(int32_t value) { VYR_RECORD_PARAM(utilTraceKindInt, ints, value); }
-void utilTraceParamWord(int16_t value) { VYR_RECORD_PARAM(utilTraceKindWord, words, value); }
-void utilTraceParamChar(signed char value) { VYR_RECORD_PARAM(utilTraceKindChar, chars, value); }
-void utilTraceParamBool(unsigned char value) { VYR_RECORD_PARAM(utilTraceKindBool, bools, value); }
-void utilTraceParamString(const char* value) { VYR_RECORD_PARAM(utilTraceKindString, strings, value); }
-void utilTraceParamPointer(const void* value) { VYR_RECORD_PARAM(utilTraceKindPointer, pointers, value); }
-void utilTraceParamDouble(double value) { VYR_RECORD_PARAM(utilTraceKindDouble, doubles, value); }
-void utilTraceParamFloat(float value) { VYR_RECORD_PARAM(utilTraceKindFloat, floats, value); }
-
-#undef VYR_RECORD_PARAM
-
-bool utilTraceOverflowed() { return traceOverflow; }
-
-int utilTraceGetDepth() { return traceDepth; }
-
-const utilTraceFrame& utilTraceGetFrame(int index) { return traceStack[index]; }
+const utilTraceFrame& utilTraceGetFrame(int index) { return utilTraceDetail::stack[index]; }
 
 const char* utilTraceEscapeString(const char* text) {
   static char escaped[500];
@@ -172,15 +155,16 @@ char* utilTraceFormatFrame(const utilTraceFrame& frame, char* buf, size_t capaci
 
 char** utilTraceGetStack(int* count) {
   *count = 0;
-  if (traceDepth == 0) return nullptr;
-  char** lines = static_cast<char**>(calloc(static_cast<size_t>(traceDepth), sizeof(char*)));
+  if (utilTraceDetail::depth == 0) return nullptr;
+  char** lines =
+      static_cast<char**>(calloc(static_cast<size_t>(utilTraceDetail::depth), sizeof(char*)));
   if (lines == nullptr) return nullptr;
   static char frameText[10000];
-  for (int i = 0; i < traceDepth; ++i) {
-    utilTraceFormatFrame(traceStack[i], frameText, sizeof(frameText));
+  for (int i = 0; i < utilTraceDetail::depth; ++i) {
+    utilTraceFormatFrame(utilTraceDetail::stack[i], frameText, sizeof(frameText));
     lines[i] = strdup(frameText);
   }
-  *count = traceDepth;
+  *count = utilTraceDetail::depth;
   return lines;
 }
 
