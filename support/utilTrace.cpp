@@ -51,37 +51,38 @@ int depth = 0;
 bool overflow = false;
 }  // namespace utilTraceDetail
 
-void utilTraceParamInt(int32_t value) {
-  utilTraceDetail::Params p;
-  p.Put(utilTraceKindInt, &utilTraceFrame::ints, value);
+namespace {
+
+// One parameter for the innermost frame, outside a guard.
+template <typename Field, typename Value>
+void RecordOne(int32_t kind, Field (utilTraceFrame::*array)[utilTraceMaxParams], Value value) {
+  utilTraceDetail::Params params;
+  params.Put(kind, array, value);
 }
+
+}  // namespace
+
+void utilTraceParamInt(int32_t value) { RecordOne(utilTraceKindInt, &utilTraceFrame::ints, value); }
 void utilTraceParamWord(int16_t value) {
-  utilTraceDetail::Params p;
-  p.Put(utilTraceKindWord, &utilTraceFrame::words, value);
+  RecordOne(utilTraceKindWord, &utilTraceFrame::words, value);
 }
 void utilTraceParamChar(signed char value) {
-  utilTraceDetail::Params p;
-  p.Put(utilTraceKindChar, &utilTraceFrame::chars, value);
+  RecordOne(utilTraceKindChar, &utilTraceFrame::chars, value);
 }
 void utilTraceParamBool(unsigned char value) {
-  utilTraceDetail::Params p;
-  p.Put(utilTraceKindBool, &utilTraceFrame::bools, value);
+  RecordOne(utilTraceKindBool, &utilTraceFrame::bools, value);
 }
 void utilTraceParamString(const char* value) {
-  utilTraceDetail::Params p;
-  p.Put(utilTraceKindString, &utilTraceFrame::strings, value);
+  RecordOne(utilTraceKindString, &utilTraceFrame::strings, value);
 }
 void utilTraceParamPointer(const void* value) {
-  utilTraceDetail::Params p;
-  p.Put(utilTraceKindPointer, &utilTraceFrame::pointers, value);
+  RecordOne(utilTraceKindPointer, &utilTraceFrame::pointers, value);
 }
 void utilTraceParamDouble(double value) {
-  utilTraceDetail::Params p;
-  p.Put(utilTraceKindDouble, &utilTraceFrame::doubles, value);
+  RecordOne(utilTraceKindDouble, &utilTraceFrame::doubles, value);
 }
 void utilTraceParamFloat(float value) {
-  utilTraceDetail::Params p;
-  p.Put(utilTraceKindFloat, &utilTraceFrame::floats, value);
+  RecordOne(utilTraceKindFloat, &utilTraceFrame::floats, value);
 }
 
 bool utilTraceOverflowed() { return utilTraceDetail::overflow; }

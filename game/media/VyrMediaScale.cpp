@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/media/MediaAreaTaps.h"
 #include "game/media/MediaBlitLoops.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "support/utilMemory.h"
@@ -422,18 +423,10 @@ void ResampleLowResolution(ResampleFrame& frame, int32_t sourceX, int32_t source
   }
 }
 
-// One source column or row that an anti-aliased destination pixel covers,
-// with the share of it covered.
-struct Tap {
-  int64_t position;
-  double weight;
-};
+}  // namespace
 
-// The taps of each destination column (or row) i from first to end, which
-// covers [from, to) with from = i / scale + start and to = (i + 1) / scale +
-// start; those of i are taps[begins[i - first]] up to taps[begins[i - first + 1]].
 void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t limit,
-              std::vector<Tap>* taps, std::vector<size_t>* begins) {
+              std::vector<AreaTap>* taps, std::vector<size_t>* begins) {
   taps->clear();
   begins->assign(1, 0);
   for (int64_t i = first; i < end; ++i) {
@@ -453,11 +446,13 @@ void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t l
       }
       // Unreadable positions add nothing: they are left out.
       const int64_t position = SourcePosition(at, limit);
-      if (weight > 0 && position != outside) taps->push_back(Tap{position, weight});
+      if (weight > 0 && position != outside) taps->push_back(AreaTap{position, weight});
     }
     begins->push_back(taps->size());
   }
 }
+
+namespace {
 
 // Four destination pixels side by side, one per lane: their sums of
 // weights, of each channel and of alpha are taken in the same order, tap
@@ -477,7 +472,7 @@ struct AreaColumnGroups {
   std::vector<int32_t> positions;
   std::vector<double> weights;
 
-  AreaColumnGroups(const std::vector<Tap>& columnTaps, const std::vector<size_t>& begins) {
+  AreaColumnGroups(const std::vector<AreaTap>& columnTaps, const std::vector<size_t>& begins) {
     const size_t columns = begins.size() - 1;
     for (size_t i = 0; i < columns; ++i) {
       taps = std::max<int64_t>(taps, static_cast<int64_t>(begins[i + 1] - begins[i]));
@@ -516,7 +511,7 @@ MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX
   const int64_t firstI = frame.FirstInside(x), endI = frame.EndInsideX(x, width);
   const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
   if (firstI >= endI || firstJ >= endJ) return;
-  std::vector<Tap> columnTaps, rowTaps;
+  std::vector<AreaTap> columnTaps, rowTaps;
   std::vector<size_t> columnBegins, rowBegins;
   AreaTaps(firstI, endI, sourceX, horizontalScale, frame.ReadWidth(), &columnTaps, &columnBegins);
   AreaTaps(firstJ, endJ, sourceY, verticalScale, frame.ReadHeight(), &rowTaps, &rowBegins);

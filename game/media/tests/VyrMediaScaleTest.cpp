@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/media/MediaAreaTaps.h"
 #include "game/media/MediaBlend.h"
 #include "game/media/tests/MediaFixture.h"
 #include "game/media/tests/GreyLevel.h"
@@ -163,29 +163,12 @@ TEST_F(VyrMediaScaleTest, AntiAliasAveragesWhatItCovers) {
 }
 
 // What an area-averaged pixel is, written plainly one pixel at a time: the
-// source columns (or rows) that destination column i covers, with the share
-// of each, and the pixel's sums taken row by row, column by column.
-struct Covered {
-  int64_t position;
-  double weight;
-};
-std::vector<Covered> CoveredBy(int64_t i, int32_t start, double scale, int64_t limit) {
-  std::vector<Covered> covered;
-  const double from = static_cast<double>(i) / scale + start;
-  const double to = static_cast<double>(i + 1) / scale + start;
-  const double last = std::trunc(std::min(to, static_cast<double>(limit) + 1));
-  double at = from;
-  if (at < -1) at += std::ceil(-1 - at);
-  for (; at < last + 1; at += 1) {
-    double weight = 1;
-    if (at == from) {
-      weight = std::trunc(at + 1) - at;
-    } else if (std::trunc(at) == last) {
-      weight = to - last;
-    }
-    const bool readable = at > -1.0 && at < static_cast<double>(limit);
-    if (weight > 0 && readable) covered.push_back(Covered{static_cast<int64_t>(at), weight});
-  }
+// pixel's sums taken over its row taps, and inside each over its column
+// taps, in that order.
+std::vector<AreaTap> CoveredBy(int64_t i, double scale, int64_t limit) {
+  std::vector<AreaTap> covered;
+  std::vector<size_t> begins;
+  AreaTaps(i, i + 1, 0, scale, limit, &covered, &begins);
   return covered;
 }
 
@@ -211,8 +194,8 @@ Averaged AverageOfEachPixel(const MediaSurface* source, const MediaSurface* dest
   for (int32_t j = std::max(0, -y); j < std::min(height, destination->height - y); ++j) {
     for (int32_t i = std::max(0, -x); i < std::min(width, destination->width - x); ++i) {
       double total = 0, blue = 0, green = 0, red = 0, alpha = 0;
-      for (const Covered& r : CoveredBy(j, 0, verticalScale, source->height)) {
-        for (const Covered& c : CoveredBy(i, 0, horizontalScale, source->width)) {
+      for (const AreaTap& r : CoveredBy(j, verticalScale, source->height)) {
+        for (const AreaTap& c : CoveredBy(i, horizontalScale, source->width)) {
           const uint32_t value = source->Pixels()->GetPixel(static_cast<int32_t>(c.position),
                                                             static_cast<int32_t>(r.position));
           if ((value & 0xFFFFFF) == transparent) continue;
