@@ -496,10 +496,20 @@ struct AreaColumnGroups {
 
 // Truncated, and kept to a channel. Averages lie within a channel's range,
 // give or take rounding, so they fit the integers they are truncated to.
-MEDIA_INLINE inline AreaInts Channels(AreaLane averages) {
+MEDIA_INLINE inline AreaInts Channels(const AreaLane& averages) {
   const AreaInts truncated = __builtin_convertvector(averages, AreaInts);
   const AreaInts least = AreaInts{}, most = AreaInts{} + 255;
   return truncated < least ? least : truncated > most ? most : truncated;
+}
+
+// sum += weight * values, where values are whole numbers below 2^32, taken
+// as doubles exactly: set below the mantissa of 2^52, which is then taken off.
+// (Vectors go by reference: their passing by value differs with AVX.)
+MEDIA_INLINE inline void AddWeighted(AreaLane& sum, const AreaLane& weight,
+                                     const AreaMask& values) {
+  const AreaMask twoTo52Bits = AreaMask{} + 0x4330000000000000;
+  sum += weight * (reinterpret_cast<AreaLane>(values | twoTo52Bits) -
+                   (AreaLane{} + 4503599627370496.0));
 }
 
 // Area-weighted: each destination pixel averages the source pixels it covers.
@@ -517,9 +527,9 @@ MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX
   AreaTaps(firstJ, endJ, sourceY, verticalScale, frame.ReadHeight(), &rowTaps, &rowBegins);
   const AreaColumnGroups groups(columnTaps, columnBegins);
   const int64_t taps = groups.taps;
-  const AreaInts colourMask = AreaInts{} + static_cast<int32_t>(PlatformColourMask);
-  const AreaInts transparent = AreaInts{} + static_cast<int32_t>(frame.Transparent());
-  const AreaInts byte = AreaInts{} + 0xFF;
+  const AreaMask colourMask = AreaMask{} + PlatformColourMask;
+  const AreaMask transparent = AreaMask{} + frame.Transparent();
+  const AreaMask byte = AreaMask{} + 0xFF;
   for (int64_t j = firstJ; j < endJ; ++j) {
     uint32_t* out = frame.OutRow(y + j);
     uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) : nullptr;
@@ -533,22 +543,22 @@ MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX
         for (int64_t k = 0; k < taps; ++k) {
           const size_t at = static_cast<size_t>((group * taps + k) * AreaLanes);
           const int32_t* positions = &groups.positions[at];
-          AreaInts values, alphaValues = AreaInts{} + 255;
+          AreaMask values, alphaValues = AreaMask{} + 255;
           AreaLane columnWeight;
           for (int lane = 0; lane < AreaLanes; ++lane) {
-            values[lane] = static_cast<int32_t>(pixels[positions[lane]]);
+            values[lane] = pixels[positions[lane]];
             if (keepAlpha && alphas != nullptr) alphaValues[lane] = alphas[positions[lane]];
             columnWeight[lane] = groups.weights[at + lane];
           }
-          const AreaInts opaque = (values & colourMask) != transparent;
+          const AreaMask opaque = (values & colourMask) != transparent;
           const AreaLane unmasked = columnWeight * rowWeight * horizontalScale * verticalScale;
-          const AreaLane w = reinterpret_cast<AreaLane>(reinterpret_cast<AreaMask>(unmasked) &
-                                                        __builtin_convertvector(opaque, AreaMask));
+          const AreaLane w =
+              reinterpret_cast<AreaLane>(reinterpret_cast<AreaMask>(unmasked) & opaque);
           total += w;
-          blue += w * __builtin_convertvector(values & byte, AreaLane);
-          green += w * __builtin_convertvector((values >> 8) & byte, AreaLane);
-          red += w * __builtin_convertvector((values >> 16) & byte, AreaLane);
-          if (keepAlpha) alpha += w * __builtin_convertvector(alphaValues, AreaLane);
+          AddWeighted(blue, w, values & byte);
+          AddWeighted(green, w, (values >> 8) & byte);
+          AddWeighted(red, w, (values >> 16) & byte);
+          if (keepAlpha) AddWeighted(alpha, w, alphaValues);
         }
       }
       // Exactly 1.0 is not divided; below 0.5 nothing is written.
