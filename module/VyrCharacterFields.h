@@ -37,6 +37,8 @@ constexpr CharacterField EffectiveHiddenRates[HiddenRateCount] = {
 // Positions in an object type's bonuses: food, water, the three statistics
 // (health, stamina, mana), the four skills, then the six attributes. The
 // further bonuses follow the hidden rates' order.
+constexpr int BonusFood = 0;
+constexpr int BonusWater = 1;
 constexpr int BonusStats = 2;
 constexpr int BonusExperience = 5;
 constexpr int BonusAttributes = 9;

@@ -12,13 +12,13 @@ VYR_TRACE_MODULE("VyrEditDlgFind")
 
 namespace {
 
-const char* const titleText = "Find...";
-const wxSize dialogSize(360, 320);
+const char* const findTitle = "Find...";
+const wxSize findDialogSize(360, 320);
 
 }  // namespace
 
 CDlgFind::CDlgFind(wxWindow* parent, EditMapModel* view)
-    : VyrEditListDialog(parent, titleText, dialogSize, EditFindEmptyText), view_(view) {
+    : VyrEditListDialog(parent, findTitle, findDialogSize, EditFindEmptyText), view_(view) {
   VYR_TRACE();
   list_->onSelect = [this](int32_t row) { found_.OnRowSelected(row); };
   list_->onActivate = [this](int32_t row) {

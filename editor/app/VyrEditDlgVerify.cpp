@@ -14,8 +14,8 @@ VYR_TRACE_MODULE("VyrEditDlgVerify")
 namespace {
 
 const char* const emptyText = "No errors or warnings have been found.";
-const char* const titleText = "Verify Dungeon";
-const wxSize dialogSize(720, 320);
+const char* const verifyTitle = "Verify Dungeon";
+const wxSize verifyDialogSize(720, 320);
 // What the Type column gets beyond its widest text: room for its image.
 constexpr int typeExtra = 32;
 constexpr int imageError = 0;
@@ -24,7 +24,7 @@ constexpr int imageWarning = 1;
 }  // namespace
 
 CDlgVerify::CDlgVerify(wxWindow* parent, EditMapModel* view)
-    : VyrEditListDialog(parent, titleText, dialogSize, emptyText), view_(view) {
+    : VyrEditListDialog(parent, verifyTitle, verifyDialogSize, emptyText), view_(view) {
   VYR_TRACE();
   images_.reset(VyrEditVerifyImages());
   list_->SetSmallImages(images_.get());

@@ -26,7 +26,7 @@ VYR_TRACE_MODULE("VyrEditView")
 namespace {
 
 // The window scrolls in steps of this many map pixels.
-constexpr int scrollStep = 8;
+constexpr int mapScrollStep = 8;
 // The two keys that go a level down and up: the one that carries = and +, and minus.
 constexpr int keyLevelDown = '=';
 constexpr int keyLevelUp = '-';
@@ -58,7 +58,7 @@ CVyrEditView::CVyrEditView(wxWindow* parent, CVyrEditApp* app)
   VYR_TRACE();
   app_->mapView = this;
   SetBackgroundStyle(wxBG_STYLE_PAINT);
-  SetScrollRate(scrollStep, scrollStep);
+  SetScrollRate(mapScrollStep, mapScrollStep);
   // The keys scroll the tile pane, not the map.
   DisableKeyboardScrolling();
   Bind(wxEVT_PAINT, &CVyrEditView::OnPaint, this);
@@ -325,6 +325,6 @@ void CVyrEditView::OnMouseWheel(wxMouseEvent& event) {
     return;
   }
   const wxPoint start = GetViewStart();
-  Scroll(start.x, start.y - event.GetWheelRotation() / scrollStep);
+  Scroll(start.x, start.y - event.GetWheelRotation() / mapScrollStep);
   Refresh();
 }

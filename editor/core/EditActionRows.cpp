@@ -15,18 +15,16 @@ VYR_TRACE_MODULE("EditActionRows")
 namespace {
 
 const char* const textNoAction = "An action is required for this method.";
-// The pickers' mode that offers every tab.
-constexpr int32_t pickAll = 1;
 
 }  // namespace
 
 void EditActionRows::AddTo(EditFormPage& page) {
   page_ = &page;
-  actionBox_ = page.AddReference("Action:", [this] { SelectAction(&page_->Field(actionBox_).text, action, pickAll); });
+  actionBox_ = page.AddReference("Action:", [this] { SelectAction(&page_->Field(actionBox_).text, action, ActionPickerAll); });
   object1Box_ =
-      page.AddReference("Object 1:", [this] { SelectObject(&page_->Field(object1Box_).text, object1, pickAll); });
+      page.AddReference("Object 1:", [this] { SelectObject(&page_->Field(object1Box_).text, object1, ObjectPickerAll); });
   object2Box_ =
-      page.AddReference("Object 2:", [this] { SelectObject(&page_->Field(object2Box_).text, object2, pickAll); });
+      page.AddReference("Object 2:", [this] { SelectObject(&page_->Field(object2Box_).text, object2, ObjectPickerAll); });
 }
 
 void EditActionRows::SetValues(int16_t actionNumber, int16_t object1Number, int16_t object2Number) {

@@ -7,7 +7,7 @@ VYR_TRACE_MODULE("EditCommandDialogs")
 namespace {
 
 // Without dialogs: every one is cancelled.
-class CancellingDialogs : public EditCommandDialogs {
+class CancellingCommandDialogs : public EditCommandDialogs {
  public:
   bool SelectLevel(VyrData&, VyrModule&, int32_t, int32_t*) override { return false; }
   bool EditLevel(VyrData&, VyrModule&, LevelRecord&, int32_t) override { return false; }
@@ -20,14 +20,14 @@ class CancellingDialogs : public EditCommandDialogs {
   void CloseFind() override {}
 };
 
-CancellingDialogs cancelling;
-EditCommandDialogs* current = &cancelling;
+CancellingCommandDialogs cancellingCommandDialogs;
+EditCommandDialogs* currentCommandDialogs = &cancellingCommandDialogs;
 
 }  // namespace
 
 void EditSetCommandDialogs(EditCommandDialogs* dialogs) {
   VYR_TRACE(dialogs);
-  current = dialogs != nullptr ? dialogs : &cancelling;
+  currentCommandDialogs = dialogs != nullptr ? dialogs : &cancellingCommandDialogs;
 }
 
-EditCommandDialogs& EditCurrentCommandDialogs() { return *current; }
+EditCommandDialogs& EditCurrentCommandDialogs() { return *currentCommandDialogs; }

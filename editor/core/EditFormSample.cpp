@@ -9,8 +9,6 @@ VYR_TRACE_MODULE("EditFormSample")
 namespace {
 
 constexpr int32_t offsetLimit = 10;
-// The object picker's mode that offers every kind.
-constexpr int32_t objectModeAll = 1;
 
 }  // namespace
 
@@ -46,7 +44,7 @@ CDlgFormSampleMore::CDlgFormSampleMore() : EditRecordPage("More") {
   limited = AddCheck("Limited");
   offset = AddNumber("Offset:", false);
   kind = AddRadio("Kind", {"Flat", "Short", "Tall"});
-  object = AddReference("Object:", [this] { SelectObject(&Field(object).text, objectChosen, objectModeAll); });
+  object = AddReference("Object:", [this] { SelectObject(&Field(object).text, objectChosen, ObjectPickerAll); });
   // Only a limited record has an offset.
   Field(limited).changed = [this] { Enable(offset, Field(limited).checked); };
 }

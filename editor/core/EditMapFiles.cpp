@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "editor/core/EditCommandDialogs.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/EditErrorLog.h"
 #include "editor/core/EditMapModel.h"
 #include "editor/core/EditPrompt.h"
@@ -18,7 +19,6 @@ VYR_TRACE_MODULE("EditMapFiles")
 
 namespace {
 
-const char* const captionEditor = "Vyr Editor";
 const char* const captionSave = "Vyr Editor - Save File";
 const char* const captionVerify = "Vyr Editor - Verify Layout";
 const char* const textCannotOpen = "Could not open requested file.";
@@ -34,9 +34,6 @@ const char* const textClean = "No errors or warnings found.";
 const char* const titleNew = "%s [New Dungeon%s]";
 const char* const titleNamed = "%s [%s%s]";
 const char* const modifiedMark = " *";
-
-// The pile's list and the module's texts share the module text category.
-constexpr utilMemoryCategory pileCategory = VyrCategoryModuleText;
 
 void ShowSaveFailure() {
   EditCurrentPrompt().Message(captionSave, textCannotSave, EditPromptIcon::Error, EditPromptButtons::Ok);
@@ -174,7 +171,7 @@ void EditMapModel::RemoveModuleChanged() {
 bool EditMapModel::CheckForUnsavedChanges() {
   VYR_TRACE();
   if (module == nullptr || modified == 0) return true;
-  switch (EditCurrentPrompt().Message(captionEditor, textUnsaved, EditPromptIcon::Warning,
+  switch (EditCurrentPrompt().Message(EditCaptionEditor, textUnsaved, EditPromptIcon::Warning,
                                       EditPromptButtons::YesNoCancel)) {
     case EditPromptAnswer::Yes:
       return SaveFileAs();
@@ -188,7 +185,7 @@ bool EditMapModel::CheckForUnsavedChanges() {
 void EditMapModel::DeleteItemPile() {
   VYR_TRACE(itemPile.count);
   for (int32_t i = 0; module != nullptr && i < itemPile.count; ++i) module->DestroyItem(itemPile.items[i], true);
-  VYR_FREE(itemPile.items, pileCategory);
+  VYR_FREE(itemPile.items, ItemPileCategory);
   itemPile.count = 0;
 }
 

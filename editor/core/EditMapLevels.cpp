@@ -19,8 +19,8 @@ VYR_TRACE_MODULE("EditMapLevels")
 
 namespace {
 
-const char* const captionEditor = "VyrEditor";
-const char* const captionDelete = "Delete Level";
+const char* const captionLevelInformation = "VyrEditor";
+const char* const captionDeleteLevel = "Delete Level";
 const char* const textShiftNorth =
     "Cannot shift level North.\n\nPlease first delete any items in the top row of this level.";
 const char* const textShiftSouth =
@@ -32,7 +32,7 @@ const char* const textShiftWest =
 const char* const textOnlyLevel = "There must be at least one level in a dungeon.";
 const char* const textItemsLeft =
     "There are still some items left on this level. Do\nyou wish to continue and delete the items as well?";
-const char* const textNotDeleted = "This level has not been deleted.";
+const char* const textLevelNotDeleted = "This level has not been deleted.";
 
 // A new level's wallset (the catalogue's first) and ambient light.
 constexpr int16_t newLevelWallset = 0;
@@ -206,7 +206,7 @@ void EditMapModel::ShiftLevelContents(int32_t dx, int32_t dy) {
     const int32_t y = alongRow ? edge : top + i;
     if (EditCellItems(x, y, currentLevel).empty()) continue;
     const char* text = dy < 0 ? textShiftNorth : dy > 0 ? textShiftSouth : dx > 0 ? textShiftEast : textShiftWest;
-    EditCurrentPrompt().Message(captionEditor, text, EditPromptIcon::Information, EditPromptButtons::Ok);
+    EditCurrentPrompt().Message(captionLevelInformation, text, EditPromptIcon::Information, EditPromptButtons::Ok);
     return;
   }
 
@@ -254,7 +254,7 @@ bool EditMapModel::OnLevelsDeleteCheck() {
   VYR_TRACE(currentLevel);
   if (module == nullptr) return false;
   if (module->levelCount == 1) {
-    EditCurrentPrompt().Message(captionDelete, textOnlyLevel, EditPromptIcon::Warning, EditPromptButtons::Ok);
+    EditCurrentPrompt().Message(captionDeleteLevel, textOnlyLevel, EditPromptIcon::Warning, EditPromptButtons::Ok);
     return false;
   }
   // Teleporters leading to the level and triggers aiming into it are asked
@@ -272,7 +272,7 @@ bool EditMapModel::OnLevelsDeleteCheck() {
   }
   if (!allowed) return false;
   if (LevelHasItems(*module, deleted) &&
-      EditCurrentPrompt().Message(captionDelete, textItemsLeft, EditPromptIcon::Question,
+      EditCurrentPrompt().Message(captionDeleteLevel, textItemsLeft, EditPromptIcon::Question,
                                   EditPromptButtons::YesNo) != EditPromptAnswer::Yes) {
     return false;
   }
@@ -283,7 +283,7 @@ void EditMapModel::OnLevelsDelete() {
   VYR_TRACE(currentLevel);
   if (EditLevelRecord(currentLevel) == nullptr) return;
   if (!OnLevelsDeleteCheck()) {
-    EditCurrentPrompt().Message(captionDelete, textNotDeleted, EditPromptIcon::Information, EditPromptButtons::Ok);
+    EditCurrentPrompt().Message(captionDeleteLevel, textLevelNotDeleted, EditPromptIcon::Information, EditPromptButtons::Ok);
     return;
   }
   const int32_t deleted = currentLevel;

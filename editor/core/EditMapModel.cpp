@@ -2,6 +2,7 @@
 
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditArrows.h"
 #include "editor/core/VyrEditCallback.h"
@@ -17,7 +18,6 @@ VYR_TRACE_MODULE("EditMapModel")
 
 namespace {
 
-const char* const captionEditor = "Vyr Editor";
 const char* const textInitialisation = "An error occurred during initialisation.";
 const char* const textWallToFloor =
     "Cannot change tile from a wall to a floor.\n\n"
@@ -219,7 +219,7 @@ void EditMapModel::ChangeTile(bool click) {
   }
   if (click) {
     if (blocked) {
-      EditCurrentPrompt().Message(captionEditor, wall ? textWallToFloor : textFloorToWall,
+      EditCurrentPrompt().Message(EditCaptionEditor, wall ? textWallToFloor : textFloorToWall,
                                   EditPromptIcon::Information, EditPromptButtons::Ok);
       return;
     }

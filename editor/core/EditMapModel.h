@@ -15,6 +15,7 @@
 #include "editor/core/EditPixmap.h"
 #include "editor/core/EditSettings.h"
 #include "editor/core/EditVerifyRows.h"
+#include "module/VyrModuleRecords.h"
 
 class VyrData;
 class VyrEditMedia;
@@ -34,6 +35,8 @@ struct ItemPile {
   uint8_t y = 0;
   uint8_t level = 0;
 };
+// A pile's item list shares the module texts' category.
+constexpr utilMemoryCategory ItemPileCategory = VyrCategoryModuleText;
 
 // A tile circled on the map by the verify and find dialogs.
 struct EditHighlightCircle {

@@ -25,9 +25,6 @@ const char* const textFloorOnWall =
 const char* const textWallOnFloor =
     "Items on the clipboard came from a wall tile.\nDo you want to paste them on to a floor tile?";
 
-// The pile's list and the module's texts share the module text category.
-constexpr utilMemoryCategory pileCategory = VyrCategoryModuleText;
-
 // The lowest free slot of the item table, 0 when none is left.
 int16_t LowestFreeSlot(const VyrModule& module) {
   for (int16_t slot = 1; slot < ItemTableSize; ++slot) {
@@ -68,7 +65,7 @@ void EditMapModel::OnEditCut() {
   if (!TileHovered()) return;
   DeleteItemPile();
   const std::vector<int16_t> chain = EditCellItems(hoveredX, hoveredY, currentLevel);
-  VYR_MALLOC(itemPile.items, sizeof(int16_t) * std::max<size_t>(chain.size(), 1), pileCategory);
+  VYR_MALLOC(itemPile.items, sizeof(int16_t) * std::max<size_t>(chain.size(), 1), ItemPileCategory);
   for (int16_t item : chain) {
     EditUnlinkItem(*module, item, hoveredX, hoveredY, currentLevel);
     itemPile.items[itemPile.count++] = item;
@@ -83,7 +80,7 @@ void EditMapModel::OnEditCopy() {
   if (!TileHovered()) return;
   DeleteItemPile();
   const std::vector<int16_t> chain = EditCellItems(hoveredX, hoveredY, currentLevel);
-  VYR_MALLOC(itemPile.items, sizeof(int16_t) * std::max<size_t>(chain.size(), 1), pileCategory);
+  VYR_MALLOC(itemPile.items, sizeof(int16_t) * std::max<size_t>(chain.size(), 1), ItemPileCategory);
   std::vector<int16_t> sources;
   std::vector<int16_t> copies;
   for (int16_t item : chain) {

@@ -5,6 +5,7 @@
 #include "editor/core/EditCommandDialogs.h"
 #include "editor/core/EditMapModel.h"
 #include "editor/core/VyrEditCommands.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 
 VYR_TRACE_MODULE("EditMapSetup")
@@ -47,8 +48,6 @@ const EditModuleDialog moduleDialogs[] = {
     {EditCmdAddRandomStandards, 203, "CDlgRandomStandards", true, noList, noList, currentLevelMark},
 };
 
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
-
 void StoreText(char*& field, const std::string& text) {
   VYR_FREE(field, VyrCategoryModuleText);
   VYR_STRALLOC(field, text.c_str(), VyrCategoryModuleText);
@@ -60,9 +59,9 @@ void EditMapModel::OnSetupMain() {
   VYR_TRACE();
   if (module == nullptr) return;
   EditMainData values;
-  values.name = Text(module->name);
-  values.author = Text(module->author);
-  values.date = Text(module->date);
+  values.name = EditTextOrEmpty(module->name);
+  values.author = EditTextOrEmpty(module->author);
+  values.date = EditTextOrEmpty(module->date);
   values.endOfGame = module->endOfGame;
   values.restrictRunes = module->restrictRunes;
   values.restrictSaves = module->restrictSaves;
@@ -100,7 +99,7 @@ void EditMapModel::OnSetupMain() {
 void EditMapModel::OnSetupDescription() {
   VYR_TRACE();
   if (module == nullptr) return;
-  EditDescriptionData values{Text(module->title), Text(module->body), Text(module->credit)};
+  EditDescriptionData values{EditTextOrEmpty(module->title), EditTextOrEmpty(module->body), EditTextOrEmpty(module->credit)};
   if (!EditCurrentCommandDialogs().Description(*data, *module, values)) return;
   StoreText(module->title, values.title);
   StoreText(module->body, values.body);

@@ -17,7 +17,7 @@ VYR_TRACE_MODULE("EditObjectTypeDelete")
 
 namespace {
 
-const char* const captionDelete = "Delete Object";
+const char* const captionDeleteObject = "Delete Object";
 const char* const textItem =
     "An item on level %i is of the object type, or\nreferences the object type you are trying to delete.\n\n"
     "\tItem reference: %s\n\tItem location: %i,%i,%i\n\nPlease delete this item before attempting to delete\n"
@@ -40,7 +40,7 @@ const char* const textObjectHint =
 const char* const textMonsterHint =
     "A monster hint references the object type\nyou are trying to delete.\n\nPlease delete this hint before "
     "attempting to delete\nthis object.";
-const char* const textNotDeleted = "This object has not been deleted.";
+const char* const textObjectNotDeleted = "This object has not been deleted.";
 
 bool Names(const std::vector<EditReference>& references, int16_t object) {
   return std::any_of(references.begin(), references.end(), [object](const EditReference& reference) {
@@ -57,7 +57,7 @@ std::string CharacterName(const CharacterRecord& character) {
 class Refusals {
  public:
   void Show(const std::string& text) {
-    EditCurrentPrompt().Message(captionDelete, text, EditPromptIcon::Warning, EditPromptButtons::Ok);
+    EditCurrentPrompt().Message(captionDeleteObject, text, EditPromptIcon::Warning, EditPromptButtons::Ok);
     refused = true;
   }
   bool refused = false;
@@ -117,7 +117,7 @@ bool OnDeleteCheckObjectType(const VyrData& data, VyrModule& module, int16_t obj
     if (hint != nullptr && hint->object == object) out.Show(textMonsterHint);
   }
   if (out.refused) {
-    EditCurrentPrompt().Message(captionDelete, textNotDeleted, EditPromptIcon::Information, EditPromptButtons::Ok);
+    EditCurrentPrompt().Message(captionDeleteObject, textObjectNotDeleted, EditPromptIcon::Information, EditPromptButtons::Ok);
   }
   return !out.refused;
 }

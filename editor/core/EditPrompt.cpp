@@ -22,7 +22,7 @@ class StandardErrorPrompt : public EditPrompt {
 };
 
 StandardErrorPrompt standardError;
-EditPrompt* current = &standardError;
+EditPrompt* currentPrompt = &standardError;
 
 }  // namespace
 
@@ -39,12 +39,12 @@ EditPromptAnswer EditDefaultAnswer(EditPromptButtons buttons) {
 
 void EditSetPrompt(EditPrompt* prompt) {
   VYR_TRACE(prompt);
-  current = prompt != nullptr ? prompt : &standardError;
+  currentPrompt = prompt != nullptr ? prompt : &standardError;
 }
 
-EditPrompt& EditCurrentPrompt() { return *current; }
+EditPrompt& EditCurrentPrompt() { return *currentPrompt; }
 
 void DisplayError(const std::string& message) {
   VYR_TRACE(message);
-  current->Message(captionError, message, EditPromptIcon::Error, EditPromptButtons::Ok);
+  currentPrompt->Message(captionError, message, EditPromptIcon::Error, EditPromptButtons::Ok);
 }

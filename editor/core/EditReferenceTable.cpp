@@ -1,5 +1,6 @@
 #include "editor/core/EditReferenceTable.h"
 
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -33,24 +34,22 @@ void AddTrigger(References& out, const TriggerRecord* trigger) {
   if (trigger->conditionKindB == OperandObject) out.Add(EditReferenceKind::Object, trigger->conditionValueB);
 }
 
-bool Has(const ObjectDefinition& object, int flag) { return object.flags[flag] != 0; }
-
 void AddWall(References& out, const ObjectDefinition& object, const WallItemData& wall) {
-  if (Has(object, FlagMirror)) out.Add(EditReferenceKind::Character, wall.mirrorCharacter);
-  if (Has(object, FlagShooter)) {
+  if (EditHasFlag(object, FlagMirror)) out.Add(EditReferenceKind::Character, wall.mirrorCharacter);
+  if (EditHasFlag(object, FlagShooter)) {
     out.Add(EditReferenceKind::Object, wall.shoots);
     out.Add(EditReferenceKind::Sound, wall.sound);
   }
   // An info screen runs an action for each of its buttons.
-  if (Has(object, FlagWallAction) || Has(object, FlagInformationScreen)) {
+  if (EditHasFlag(object, FlagWallAction) || EditHasFlag(object, FlagInformationScreen)) {
     for (int slot = 0; slot < WallActionSlotCount; ++slot) {
       out.Add(EditReferenceKind::Action, wall.actions[slot]);
       out.Add(EditReferenceKind::Object, wall.actionObjectsA[slot]);
       out.Add(EditReferenceKind::Object, wall.actionObjectsB[slot]);
     }
   }
-  if (Has(object, FlagSoundFitting) || Has(object, FlagScopedWallSound)) out.Add(EditReferenceKind::Sound, wall.sound);
-  if (Has(object, FlagWallsetChange)) out.Add(EditReferenceKind::Wallset, wall.wallset);
+  if (EditHasFlag(object, FlagSoundFitting) || EditHasFlag(object, FlagScopedWallSound)) out.Add(EditReferenceKind::Sound, wall.sound);
+  if (EditHasFlag(object, FlagWallsetChange)) out.Add(EditReferenceKind::Wallset, wall.wallset);
   out.Add(EditReferenceKind::Object, wall.shopObject);
   AddTrigger(out, wall.trigger);
 }

@@ -15,7 +15,6 @@ const char* const EditTriggerOperatedByText = "A trigger must be operated by som
 namespace {
 
 constexpr int32_t selectWallOperatedBy = 30;
-constexpr int32_t selectSoundsAndPlaylists = 1;
 
 }  // namespace
 
@@ -76,4 +75,4 @@ TriggerRecord* EditWallTrigger::Rebuild(const VyrData& data, const TriggerRecord
 
 void EditWallTrigger::OnOperatedBy() { SelectObject(&operatedByText, operatedBy, selectWallOperatedBy); }
 
-void EditWallTrigger::OnSound() { SelectSound(&soundText, sound, selectSoundsAndPlaylists); }
+void EditWallTrigger::OnSound() { SelectSound(&soundText, sound, SoundPickerAll); }

@@ -13,7 +13,6 @@ VYR_TRACE_MODULE("VyrEditBlit")
 
 namespace {
 
-constexpr int32_t iconSide = 32;
 // Scaled icons up to this side are kept in the cache.
 constexpr int32_t cachedSide = 48;
 
@@ -37,7 +36,7 @@ BitmapDefinition* FrameAt(BitmapDefinition* bitmap, uint32_t time) {
 // The source pixel that target pixel (i, j) of the turned image shows, for
 // a source of width x height: a quarter turn puts source (x, y) at
 // (height - 1 - y, x).
-void Turn(int32_t rotation, int32_t i, int32_t j, int32_t width, int32_t height, int32_t* x, int32_t* y) {
+void TurnedSource(int32_t rotation, int32_t i, int32_t j, int32_t width, int32_t height, int32_t* x, int32_t* y) {
   switch (rotation) {
     case 90:
       *x = j;
@@ -75,10 +74,10 @@ const EditScaledIcon* ScaledIcon(const EditPixmap& image, int32_t side) {
   if (icon.size == side) return &icon;
   icon.size = 0;
   if (icon.pixmap.Width() != cachedSide && !icon.pixmap.Make(cachedSide, cachedSide)) return nullptr;
-  if (side > iconSide) {
+  if (side > EditIconSide) {
     EditStretchCopy(image, icon.pixmap, 0, 0, side, side);
   } else {
-    DrawBitmapTransScale(image, iconSide, iconSide, icon.pixmap, side, side);
+    DrawBitmapTransScale(image, EditIconSide, EditIconSide, icon.pixmap, side, side);
   }
   icon.clearColumns.assign(side, 1);
   icon.clearRows.assign(side, 1);
@@ -150,7 +149,7 @@ void DrawBitmapTrans(EditPixmap& target, BitmapDefinition* bitmap, int32_t x, in
     for (int32_t i = 0; i < width; ++i) {
       int32_t sourceX = 0;
       int32_t sourceY = 0;
-      Turn(rotation, i, j, image->Width(), image->Height(), &sourceX, &sourceY);
+      TurnedSource(rotation, i, j, image->Width(), image->Height(), &sourceX, &sourceY);
       DrawIconPixel(target, x + i, y + j, image->GetPixel(sourceX, sourceY), false);
     }
   }
@@ -160,8 +159,8 @@ void DrawBitmapTransEx(EditPixmap& target, BitmapDefinition* bitmap, int32_t x, 
                        double scale) {
   VYR_TRACE(bitmap, x, y, ghost, scale);
   const EditPixmap* image = ImageOf(EditFirstFrame(bitmap));
-  if (image == nullptr || image->Width() != iconSide || image->Height() != iconSide) return;
-  const double exact = scale * iconSide;
+  if (image == nullptr || image->Width() != EditIconSide || image->Height() != EditIconSide) return;
+  const double exact = scale * EditIconSide;
   if (!(exact >= 1.0 && exact <= EditPixmapMaxSide)) return;
   const int32_t side = static_cast<int32_t>(exact);
   if (side > cachedSide) {

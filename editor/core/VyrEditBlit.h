@@ -10,6 +10,9 @@
 
 struct BitmapDefinition;
 
+// An object type's icon is this many pixels square.
+constexpr int32_t EditIconSide = 32;
+
 namespace VyrEditCommon {
 
 // The image at its own size at (x, y), every pixel copied.

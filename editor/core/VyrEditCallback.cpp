@@ -17,7 +17,7 @@ namespace {
 
 const char* const textTileDimensions = "Dimensions invalid for tile:\n%s\nGiven %i,%i\nShould be %i,%i?";
 const char* const textCannotFindFile = "Can't find file: %s";
-const char* const textBitmapSizeMismatch = "Bitmap size mismatch for \"%s\". Given %i,%i. Expecting %i,%i.\n";
+const char* const textCompiledBitmapSizeMismatch = "Bitmap size mismatch for \"%s\". Given %i,%i. Expecting %i,%i.\n";
 
 struct CallbackContext {
   VyrEditMedia* media;
@@ -105,7 +105,7 @@ int VyrEditCallback::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinit
     bitmap->widths[0] = static_cast<int16_t>(width);
     bitmap->heights[0] = static_cast<int16_t>(height);
   } else if (width != bitmap->widths[0] || height != bitmap->heights[0]) {
-    DisplayError(utilFormat(textBitmapSizeMismatch, EditUniqueIDText(CatalogueOf(converter), bitmap->uniqueId),
+    DisplayError(utilFormat(textCompiledBitmapSizeMismatch, EditUniqueIDText(CatalogueOf(converter), bitmap->uniqueId),
                             bitmap->widths[0], bitmap->heights[0], width, height));
   }
   return EditImageOk;

@@ -8,6 +8,7 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
@@ -19,8 +20,8 @@ VYR_TRACE_MODULE("VyrEditDlgEditCharacter")
 namespace {
 
 const char* const captionCharacter = "Edit Character";
-const char* const messageMirror = "Character must have a mirror portrait.";
-const char* const messageParty = "Character must have a party portrait.";
+const char* const messageNoMirrorPortrait = "Character must have a mirror portrait.";
+const char* const messageNoPartyPortrait = "Character must have a party portrait.";
 const char* const messageBones = "Character must have some bones.";
 const char* const messageName = "Character must have a name.";
 const char* const messageLevels = "Character experience levels must be\nbetween 0.0 and 15.0 inclusive.";
@@ -32,16 +33,12 @@ const char* const messageFood =
 const char* const messagePoison = "Character poison attribute must be 0 or greater.";
 const char* const messageInjuries = "Character injuries attribute must be\nbetween 0 and 63 inclusive.";
 
-constexpr uint32_t nameLines = 1;
 constexpr int32_t nameChars = 7;
 constexpr int32_t titleChars = 19;
-constexpr int32_t bitmapModeRecommended = 3;
 constexpr int32_t portraitWidth = 64;
 constexpr int32_t portraitHeight = 58;
 constexpr int32_t handSize = 32;
 constexpr int32_t methodMode = 3;
-constexpr int32_t bonesMode = 34;
-constexpr int32_t tenths = 10;
 constexpr double levelMax = 15.0;
 constexpr int32_t statMax = 999;
 constexpr int32_t attributeMax = 255;
@@ -75,19 +72,19 @@ bool Outside(int32_t value, int32_t low, int32_t high) { return value < low || v
 
 CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
     : EditFormDialog("CDlgEditCharacter", captionCharacter, captionCharacter), character_(character) {
-  name = EditAddTextRow(general, "Name:", nameText, nameLines, nameChars);
-  title = EditAddTextRow(general, "Title:", titleText, nameLines, titleChars);
+  name = EditAddTextRow(general, "Name:", nameText, EditNameLines, nameChars);
+  title = EditAddTextRow(general, "Title:", titleText, EditNameLines, titleChars);
   mirror = general.AddReference("Mirror:", [this] {
-    SelectBitmap(&general.Field(mirror).text, mirrorBitmap, bitmapModeRecommended, portraitWidth, portraitHeight, true);
+    SelectBitmap(&general.Field(mirror).text, mirrorBitmap, BitmapPickerRecommended, portraitWidth, portraitHeight, true);
   });
   party = general.AddReference("Party:", [this] {
-    SelectBitmap(&general.Field(party).text, partyBitmap, bitmapModeRecommended, portraitWidth, portraitHeight, true);
+    SelectBitmap(&general.Field(party).text, partyBitmap, BitmapPickerRecommended, portraitWidth, portraitHeight, true);
   });
   weapon = general.AddReference("Weapon:", [this] {
-    SelectBitmap(&general.Field(weapon).text, weaponBitmap, bitmapModeRecommended, handSize, handSize, true);
+    SelectBitmap(&general.Field(weapon).text, weaponBitmap, BitmapPickerRecommended, handSize, handSize, true);
   });
   mouse = general.AddReference("Mouse:", [this] {
-    SelectBitmap(&general.Field(mouse).text, mouseBitmap, bitmapModeRecommended, handSize, handSize, true);
+    SelectBitmap(&general.Field(mouse).text, mouseBitmap, BitmapPickerRecommended, handSize, handSize, true);
   });
   general.BeginGroup("Attack Methods");
   for (int32_t n = 0; n < CharacterMethodCount; ++n) {
@@ -96,7 +93,7 @@ CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
     });
   }
   general.EndGroup();
-  bones = general.AddReference("Bones:", [this] { SelectObject(&general.Field(bones).text, bonesObject, bonesMode); });
+  bones = general.AddReference("Bones:", [this] { SelectObject(&general.Field(bones).text, bonesObject, ObjectPickerBones); });
   for (int32_t& stat : stats) stat = statistics.AddNumber("", false);
   for (int32_t& attribute : attributes) attribute = statistics.AddNumber("", false);
   other.BeginGroup("Hidden Attributes (%)");
@@ -152,8 +149,8 @@ void CDlgEditCharacter::SetValues() {
   }
   bonesObject = EditObjectRecord(character_.bones);
   SetEditBoxValueObject(general.Field(bones).text, bonesObject);
-  for (int32_t n = 0; n < 3; ++n) statistics.SetNumber(stats[n], character_.*statFields[n] / tenths);
-  for (int32_t n = 0; n < AttributeCount; ++n) statistics.SetNumber(attributes[n], character_.*BaseAttributes[n] / tenths);
+  for (int32_t n = 0; n < 3; ++n) statistics.SetNumber(stats[n], character_.*statFields[n] / EditTenths);
+  for (int32_t n = 0; n < AttributeCount; ++n) statistics.SetNumber(attributes[n], character_.*BaseAttributes[n] / EditTenths);
   for (int32_t n = 0; n < HiddenRateCount; ++n) other.SetNumber(hidden[n], character_.*HiddenRates[n]);
   other.SetNumber(food, character_.food);
   other.SetNumber(water, character_.water);
@@ -162,7 +159,7 @@ void CDlgEditCharacter::SetValues() {
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
     const double level = data != nullptr ? SMTGetExp(*data, character_.experience[skill]) : 0.0;
     // One decimal, cut rather than rounded.
-    statistics.Field(levels[skill]).text = utilFormat("%3.1f", static_cast<int32_t>(level * tenths) * 0.1);
+    statistics.Field(levels[skill]).text = utilFormat("%3.1f", static_cast<int32_t>(level * EditTenths) * 0.1);
     OnChangeLevel(skill);
   }
   general.Field(gender).choice = character_.female != 0 ? 1 : 0;
@@ -197,8 +194,8 @@ bool CDlgEditCharacter::CheckValues() {
     general.Warn(message);
     passed = false;
   };
-  rule(mirrorBitmap == nullptr, messageMirror);
-  rule(partyBitmap == nullptr, messageParty);
+  rule(mirrorBitmap == nullptr, messageNoMirrorPortrait);
+  rule(partyBitmap == nullptr, messageNoPartyPortrait);
   rule(bonesObject == nullptr || bonesObject->flags[FlagBones] == 0, messageBones);
   rule(nameText.empty(), messageName);
   bool levelOutside = false;
@@ -231,8 +228,8 @@ void CDlgEditCharacter::GetValues() {
     character_.methods[n] = methodRecords[n] != nullptr ? data->GetMethodNo(methodRecords[n]) : -1;
   }
   character_.bones = bonesObject != nullptr ? data->GetObjectNo(bonesObject) : -1;
-  for (int32_t n = 0; n < 3; ++n) character_.*statFields[n] = statistics.Number(stats[n]) * tenths;
-  for (int32_t n = 0; n < AttributeCount; ++n) character_.*BaseAttributes[n] = statistics.Number(attributes[n]) * tenths;
+  for (int32_t n = 0; n < 3; ++n) character_.*statFields[n] = statistics.Number(stats[n]) * EditTenths;
+  for (int32_t n = 0; n < AttributeCount; ++n) character_.*BaseAttributes[n] = statistics.Number(attributes[n]) * EditTenths;
   for (int32_t n = 0; n < HiddenRateCount; ++n) character_.*HiddenRates[n] = other.Number(hidden[n]);
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
     character_.experience[skill] = VyrConvertText::CTConvLogExp(levelValues[skill], data->experience);

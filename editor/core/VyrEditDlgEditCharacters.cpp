@@ -17,7 +17,7 @@ namespace {
 
 const char* const captionDeleteCharacter = "Delete Character";
 const char* const captionDeleteRelay = "Delete Relay";
-const char* const messageMirror =
+const char* const messageHeldByMirror =
     "A mirror on level %i is holding the character you are trying\nto delete.\n\n\tItem reference: %s\n\tItem "
     "location: %i,%i,%i\n\nThis item must be deleted or changed to hold a different\ncharacter before attempting "
     "to delete this character.\n\nDo you wish to delete the mirror now?";
@@ -25,7 +25,7 @@ const char* const messageRelay =
     "A relay on level %i is referencing the character you are trying\nto delete.\n\n\tItem reference: %s\n\tItem "
     "location: %i,%i,%i\n\nThis item must be deleted or changed\nbefore attempting to delete this character.\n\n"
     "Do you wish to delete the relay now?";
-const char* const messageParty =
+const char* const messageInParty =
     "The party contains the character you are trying\nto delete.\n\nThe character must be removed from the party "
     "before\nattempting to delete this character.\n\nDo you wish to remove the character now?";
 const char* const messageNotDeleted = "This character has not been deleted.";
@@ -146,7 +146,7 @@ bool CDlgEditCharacters::ClearItemsNaming(int16_t poolIndex) {
     const char* format = nullptr;
     const char* caption = captionDeleteCharacter;
     if (object->flags[FlagMirror] != 0 && wall.mirrorCharacter == poolIndex) {
-      format = messageMirror;
+      format = messageHeldByMirror;
     } else if (object->flags[FlagRelay] != 0 && wall.trigger != nullptr &&
                (NamesCharacter(wall.trigger->conditionKindA, wall.trigger->conditionValueA, poolIndex) ||
                 NamesCharacter(wall.trigger->conditionKindB, wall.trigger->conditionValueB, poolIndex))) {
@@ -178,7 +178,7 @@ void CDlgEditCharacters::OnButtonDelete() {
   CharacterRecord** party = module->party.members;
   for (int32_t slot = 0; slot < PartySlotCount; ++slot) {
     if (party[slot] != doomed) continue;
-    if (!Ask(captionDeleteCharacter, messageParty)) {
+    if (!Ask(captionDeleteCharacter, messageInParty)) {
       refused = true;
       continue;
     }

@@ -8,7 +8,7 @@ VYR_TRACE_MODULE("VyrEditDlgEditEGT")
 
 namespace {
 
-constexpr uint32_t pageLines = 4;
+constexpr uint32_t endTextPageLines = 4;
 constexpr int32_t pageChars = 53;
 
 }  // namespace
@@ -65,7 +65,7 @@ void CDlgEditEGT::OnEditPage() {
   EditField& pages = own.Field(list);
   if (pages.choice < 0 || pages.choice >= static_cast<int32_t>(pages.items.size())) return;
   std::string text = pages.items[static_cast<size_t>(pages.choice)];
-  if (!VyrEditCommon::SelectText(text, pageLines, pageChars)) return;
+  if (!VyrEditCommon::SelectText(text, endTextPageLines, pageChars)) return;
   // The edited page stays selected by its place, whatever other pages begin with.
   pages.items[static_cast<size_t>(pages.choice)] = text;
   OnSelchange();

@@ -8,6 +8,7 @@
 #include "editor/core/VyrEditDlgSelectLocation.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
@@ -24,13 +25,11 @@ const char* const messageNoText = "This hint has no text.";
 const char* const messageNoObject = "You must select an object for this hint.";
 const char* const messageNoMonster = "You must select a monster for this hint.";
 const char* const messageNoLocation = "No location has been selected.";
-constexpr uint32_t titleLines = 1;
-constexpr uint32_t pageLines = 12;
+constexpr uint32_t hintTitleLines = 1;
+constexpr uint32_t hintPageLines = 12;
 constexpr int32_t lineChars = 27;
 constexpr int32_t monsterMode = 5;
 constexpr int32_t objectMode = 33;
-
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 // A monster hint and the introduction hold their one text in the first
 // slot and keep no page count; the other hints count their pages.
@@ -40,7 +39,7 @@ int32_t PageCount(const HintRecord& hint, bool singlePage) {
 }
 
 std::string FirstPage(const HintRecord& hint, bool singlePage) {
-  return PageCount(hint, singlePage) > 0 ? Text(hint.pages[0]) : "";
+  return PageCount(hint, singlePage) > 0 ? EditTextOrEmpty(hint.pages[0]) : "";
 }
 
 void ReplacePages(HintRecord& hint, bool singlePage, const std::vector<std::string>& pages) {
@@ -130,7 +129,7 @@ void CDlgEditHints::OnSelchangeEditHintsList() {
     current = hints_[n];
     own.Enable(editButton_, true);
     own.Enable(deleteButton_, true);
-    own.Field(shown).text = kind_ == EditHintMonster ? FirstPage(*current, true) : Text(current->title);
+    own.Field(shown).text = kind_ == EditHintMonster ? FirstPage(*current, true) : EditTextOrEmpty(current->title);
     return;
   }
   if (intro_ != nullptr && name == GetHintString(*intro_)) {
@@ -156,7 +155,7 @@ bool CDlgEditHints::OnButtonEdit(bool adding) {
   bool accepted = false;
   if (kind_ == EditHintMonster && &hint == intro_) {
     CDlgEditHintMonsterX dialog;
-    dialog.titleText = Text(hint.title);
+    dialog.titleText = EditTextOrEmpty(hint.title);
     dialog.pageText = FirstPage(hint, true);
     dialog.data = data;
     dialog.module = module;
@@ -249,7 +248,7 @@ CDlgEditHintPaged::CDlgEditHintPaged(bool object_, HintRecord& hint)
     location = own.AddButton("Select Location", [this] { SelectLocation(x, y, level); });
   }
   radius = own.AddNumber("Radius:", true);
-  title = EditAddTextRow(own, "Title:", titleText, titleLines, lineChars);
+  title = EditAddTextRow(own, "Title:", titleText, hintTitleLines, lineChars);
   pages = own.AddList("Pages:");
   own.Field(pages).changed = [this] { OnSelchange(); };
   own.Field(pages).doubleClicked = [this] { OnEdit(); };
@@ -266,12 +265,12 @@ void CDlgEditHintPaged::SetValues() {
   type = EditObjectRecord(hint_.object);
   if (objectHint) SetEditBoxValueObject(own.Field(object).text, type);
   own.SetNumber(radius, hint_.radius);
-  titleText = Text(hint_.title);
+  titleText = EditTextOrEmpty(hint_.title);
   own.Field(title).text = titleText;
   EditField& list = own.Field(pages);
   list.items.clear();
   for (int32_t page = 0; page < PageCount(hint_, false); ++page) {
-    list.items.push_back(Text(hint_.pages[page]));
+    list.items.push_back(EditTextOrEmpty(hint_.pages[page]));
   }
   list.choice = list.items.empty() ? -1 : 0;
   OnSelchange();
@@ -287,7 +286,7 @@ void CDlgEditHintPaged::OnSelchange() {
 void CDlgEditHintPaged::OnAdd() {
   VYR_TRACE();
   std::string text;
-  if (!VyrEditCommon::SelectText(text, pageLines, lineChars) || text.empty()) return;
+  if (!VyrEditCommon::SelectText(text, hintPageLines, lineChars) || text.empty()) return;
   EditField& list = own.Field(pages);
   list.items.push_back(text);
   list.choice = static_cast<int32_t>(list.items.size()) - 1;
@@ -299,7 +298,7 @@ void CDlgEditHintPaged::OnEdit() {
   EditField& list = own.Field(pages);
   const int32_t line = Selected(list);
   if (line < 0) return;
-  VyrEditCommon::SelectText(list.items[static_cast<size_t>(line)], pageLines, lineChars);
+  VyrEditCommon::SelectText(list.items[static_cast<size_t>(line)], hintPageLines, lineChars);
   OnSelchange();
 }
 
@@ -347,7 +346,7 @@ CDlgEditHintMonster::CDlgEditHintMonster()
     : EditFormDialog("CDlgEditHintMonster", "Edit Monster Hint", "Edit Monster Hint") {
   type = own.AddReference("Monster:", [this] { SelectObject(&own.Field(type).text, monster, monsterMode); });
   radius = own.AddNumber("Radius:", true);
-  text = EditAddTextRow(own, "Text:", pageText, pageLines, lineChars);
+  text = EditAddTextRow(own, "Text:", pageText, hintPageLines, lineChars);
 }
 
 void CDlgEditHintMonster::SetValues() {
@@ -370,8 +369,8 @@ bool CDlgEditHintMonster::CheckValues() {
 
 CDlgEditHintMonsterX::CDlgEditHintMonsterX()
     : EditFormDialog("CDlgEditHintMonsterX", "Edit Monster Hint Introduction", "Edit Monster Hint Introduction") {
-  title = EditAddTextRow(own, "Title:", titleText, titleLines, lineChars);
-  text = EditAddTextRow(own, "Text:", pageText, pageLines, lineChars);
+  title = EditAddTextRow(own, "Title:", titleText, hintTitleLines, lineChars);
+  text = EditAddTextRow(own, "Text:", pageText, hintPageLines, lineChars);
 }
 
 void CDlgEditHintMonsterX::SetValues() {

@@ -1,17 +1,11 @@
 #include "editor/core/VyrEditDlgEditItemFloors.h"
 
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorDamage")
-
-namespace {
-
-// The damage is kept in tenths.
-constexpr int32_t tenths = 10;
-
-}  // namespace
 
 CDlgEditItemFloorDamage::CDlgEditItemFloorDamage(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Damager)", "Edit Floor Item (Damager)") {
@@ -22,6 +16,6 @@ CDlgEditItemFloorDamage::CDlgEditItemFloorDamage(const EditItemDialogSetup& setu
                  EditItemField(&ItemRecord::Floor, &FloorItemData::subState),
                  EditItemStore(&ItemRecord::Floor, &FloorItemData::subState));
   page.Field(table.Row(type).control).across = 4;
-  table.AddNumber("Damage", false, tenths, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
+  table.AddNumber("Damage", false, EditTenths, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
                   EditItemStore(&ItemRecord::Floor, &FloorItemData::strength));
 }

@@ -1,5 +1,7 @@
 #include "editor/core/VyrEditDlgEditItemFloors.h"
 
+#include "editor/core/VyrEditPickers.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -7,10 +9,6 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemFloorMonGen")
 
 namespace {
 
-constexpr int32_t selectMonsters = 5;
-constexpr int32_t selectSoundsAndPlaylists = 1;
-// Health is kept in tenths.
-constexpr int32_t tenths = 10;
 constexpr int32_t groupSizes = 4;
 
 }  // namespace
@@ -18,17 +16,17 @@ constexpr int32_t groupSizes = 4;
 CDlgEditItemFloorMonGen::CDlgEditItemFloorMonGen(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Monster Generator)", "Edit Monster Generator") {
   VYR_TRACE(setup.item);
-  monster = table.AddReference("Monster", EditItemReferenceKind::Object, selectMonsters,
+  monster = table.AddReference("Monster", EditItemReferenceKind::Object, ObjectPickerMonsters,
                                EditItemField(&ItemRecord::Floor, &FloorItemData::linkedObject),
                                EditItemStore(&ItemRecord::Floor, &FloorItemData::linkedObject));
-  table.AddReference("Sound", EditItemReferenceKind::Sound, selectSoundsAndPlaylists,
+  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                      EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
                      EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));
   table.AddNumber("Recharge In", true, 1,
                   EditItemUnsigned16(EditItemField(&ItemRecord::Floor, &FloorItemData::rechargeTime)),
                   EditItemStore(&ItemRecord::Floor, &FloorItemData::rechargeTime));
   const int32_t health =
-      table.AddNumber("Health", true, tenths, EditItemField(&ItemRecord::Floor, &FloorItemData::generatorHealth),
+      table.AddNumber("Health", true, EditTenths, EditItemField(&ItemRecord::Floor, &FloorItemData::generatorHealth),
                       EditItemStore(&ItemRecord::Floor, &FloorItemData::generatorHealth));
   table.AddNumber("Total", true, 1,
                   EditItemUnsigned16(EditItemField(&ItemRecord::Floor, &FloorItemData::generatorTotal)),

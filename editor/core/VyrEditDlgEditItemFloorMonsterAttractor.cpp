@@ -1,21 +1,16 @@
 #include "editor/core/VyrEditDlgEditItemFloors.h"
 
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorMonsterAttractor")
 
-namespace {
-
-constexpr int32_t selectMonsters = 5;
-
-}  // namespace
-
 CDlgEditItemFloorMonsterAttractor::CDlgEditItemFloorMonsterAttractor(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Monster Attractor)", "Edit Floor Item (Monster Attractor)") {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
-  table.AddReference("Monster", EditItemReferenceKind::Object, selectMonsters,
+  table.AddReference("Monster", EditItemReferenceKind::Object, ObjectPickerMonsters,
                      EditItemField(&ItemRecord::Floor, &FloorItemData::linkedObject),
                      EditItemStore(&ItemRecord::Floor, &FloorItemData::linkedObject));
 }

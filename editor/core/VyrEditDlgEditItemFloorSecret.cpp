@@ -1,15 +1,10 @@
 #include "editor/core/VyrEditDlgEditItemFloors.h"
 
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorSecret")
-
-namespace {
-
-constexpr int32_t selectSoundsAndPlaylists = 1;
-
-}  // namespace
 
 CDlgEditItemFloorSecret::CDlgEditItemFloorSecret(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Secret)", "Edit Floor Secret") {
@@ -17,7 +12,7 @@ CDlgEditItemFloorSecret::CDlgEditItemFloorSecret(const EditItemDialogSetup& setu
   const int32_t description =
       table.AddText("Description", 1, 25, [](ItemRecord& item) -> char*& { return item.Floor()->text; });
   table.AddText("Text", 4, 53, [](ItemRecord& item) -> char*& { return item.Floor()->discoveryText; });
-  table.AddReference("Sound", EditItemReferenceKind::Sound, selectSoundsAndPlaylists,
+  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                      EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
                      EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));
   table.AddNumber("Number", false, 1, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),

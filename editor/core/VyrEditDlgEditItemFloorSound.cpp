@@ -1,20 +1,15 @@
 #include "editor/core/VyrEditDlgEditItemFloors.h"
 
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorSound")
 
-namespace {
-
-constexpr int32_t selectSoundsAndPlaylists = 1;
-
-}  // namespace
-
 CDlgEditItemFloorSound::CDlgEditItemFloorSound(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Sound)", "Edit Floor Item (Sound)") {
   VYR_TRACE(setup.item);
-  table.AddReference("Sound", EditItemReferenceKind::Sound, selectSoundsAndPlaylists,
+  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                      EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
                      EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));
   table.AddCheck("Loop", EditItemField(&ItemRecord::Floor, &FloorItemData::soundLoops),

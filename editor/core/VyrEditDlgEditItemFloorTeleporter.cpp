@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/VyrEditPickers.h"
 #include "editor/textwriter/VyrEditStartRecords.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -10,9 +11,6 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorTeleporter")
 
 namespace {
-
-constexpr int32_t selectFloorOperatedBy = 29;
-constexpr int32_t selectSoundsAndPlaylists = 1;
 
 // A teleporter without its record yet shows the one its first OK makes; its
 // destination, the item's own cell, comes from Destination.
@@ -65,9 +63,9 @@ CDlgEditItemFloorTeleporter::CDlgEditItemFloorTeleporter(const EditItemDialogSet
                      TeleporterStore(&TeleporterRecord::rotation));
   page.Field(table.Row(rotation).control).across = 4;  // the turns above the directions
   const int32_t operatedBy =
-      table.AddReference("Operated By", EditItemReferenceKind::Object, selectFloorOperatedBy,
+      table.AddReference("Operated By", EditItemReferenceKind::Object, ObjectPickerFloorOperatedBy,
                          TeleporterField(&TeleporterRecord::operatedBy), TeleporterStore(&TeleporterRecord::operatedBy));
-  table.AddReference("Sound", EditItemReferenceKind::Sound, selectSoundsAndPlaylists,
+  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                      TeleporterField(&TeleporterRecord::sound), TeleporterStore(&TeleporterRecord::sound));
   destination = table.AddLocation("Select Location", &Destination, &StoreDestination);
   table.AddRule(

@@ -12,13 +12,11 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemFloorTrigger")
 
 namespace {
 
-const char* const title = "Edit Floor Item (Trigger)";
+const char* const floorTriggerTitle = "Edit Floor Item (Trigger)";
 const char* const captionRules = "Edit Trigger";
 const char* const textProbability = "The probability of the trigger operating must be between 0 and 100.";
 const char* const textOperatedBy = "A trigger must be operated by something.";
 
-constexpr int32_t selectFloorOperatedBy = 29;
-constexpr int32_t selectSoundsAndPlaylists = 1;
 constexpr int32_t directionRowAny = 4;
 
 int32_t OnOverRow(uint8_t on, uint8_t over) {
@@ -35,7 +33,7 @@ int32_t DirectionRow(uint8_t direction) {
 
 }  // namespace
 
-CDlgEditItemFloorTrigger::CDlgEditItemFloorTrigger(const EditItemDialogSetup& setup) : CDlgEditItem(setup, title) {}
+CDlgEditItemFloorTrigger::CDlgEditItemFloorTrigger(const EditItemDialogSetup& setup) : CDlgEditItem(setup, floorTriggerTitle) {}
 
 std::unique_ptr<EditDialogModel> CDlgEditItemFloorTrigger::Make(const EditItemDialogSetup& setup) {
   return std::make_unique<CDlgEditItemFloorTrigger>(setup);
@@ -63,9 +61,9 @@ void CDlgEditItemFloorTrigger::OnInitDialog() {
   SetEditBoxValueSound(soundText, sound);
 }
 
-void CDlgEditItemFloorTrigger::OnOperatedBy() { SelectObject(&operatedByText, operatedBy, selectFloorOperatedBy); }
+void CDlgEditItemFloorTrigger::OnOperatedBy() { SelectObject(&operatedByText, operatedBy, ObjectPickerFloorOperatedBy); }
 
-void CDlgEditItemFloorTrigger::OnSound() { SelectSound(&soundText, sound, selectSoundsAndPlaylists); }
+void CDlgEditItemFloorTrigger::OnSound() { SelectSound(&soundText, sound, SoundPickerAll); }
 
 bool CDlgEditItemFloorTrigger::OnOK() {
   VYR_TRACE(item->number);

@@ -1,20 +1,15 @@
 #include "editor/core/VyrEditDlgEditItemFloors.h"
 
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorWallset")
 
-namespace {
-
-constexpr int32_t selectWallsets = 1;
-
-}  // namespace
-
 CDlgEditItemFloorWallset::CDlgEditItemFloorWallset(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Wallset)", "Edit Floor Item (Wallset)") {
   VYR_TRACE(setup.item);
-  table.AddReference("Wallset", EditItemReferenceKind::Wallset, selectWallsets,
+  table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,
                      EditItemField(&ItemRecord::Floor, &FloorItemData::wallset),
                      EditItemStore(&ItemRecord::Floor, &FloorItemData::wallset));
   EditAddFloorState(table, "State", "Visible", "Invisible");

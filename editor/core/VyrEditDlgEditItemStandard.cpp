@@ -1,5 +1,6 @@
 #include "editor/core/VyrEditDlgEditItemStandards.h"
 
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -7,14 +8,13 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemStandard")
 
 namespace {
 
-constexpr int32_t runeCount = 24;
 constexpr int32_t runesPerLine = 6;
 
 }  // namespace
 
 int32_t EditAddStandardRows(EditItemFieldTable& table, const bool* allowed) {
   table.AddTilePosition(allowed);
-  return table.AddBits("Runes", std::vector<std::string>(runeCount), runesPerLine,
+  return table.AddBits("Runes", std::vector<std::string>(EditRuneCount), runesPerLine,
                        EditItemField(&ItemRecord::Standard, &StandardItemData::runes),
                        EditItemStore(&ItemRecord::Standard, &StandardItemData::runes));
 }

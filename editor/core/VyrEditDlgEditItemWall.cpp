@@ -8,12 +8,12 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemWall")
 
 namespace {
 
-const char* const title = "Edit Wall Item";
+const char* const wallItemTitle = "Edit Wall Item";
 
 }  // namespace
 
 CDlgEditItemWall::CDlgEditItemWall(const EditItemDialogSetup& setup)
-    : CDlgEditItem(setup, title),
+    : CDlgEditItem(setup, wallItemTitle),
       trigger(EditShowsOperatedBy | EditShowsSound | EditShowsConstantWeight | EditShowsItemOptions) {}
 
 std::unique_ptr<EditDialogModel> CDlgEditItemWall::Make(const EditItemDialogSetup& setup) {

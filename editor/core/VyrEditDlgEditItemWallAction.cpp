@@ -1,4 +1,5 @@
 #include "data/VyrData.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditItemWalls.h"
 #include "editor/core/VyrEditPickers.h"
@@ -8,24 +9,16 @@
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallAction")
 
-namespace {
-
-const char* const captionAction = "Edit Action";
-constexpr int32_t selectWallObjectActions = 6;
-constexpr int32_t selectEveryObject = 1;
-
-}  // namespace
-
 CDlgEditItemWallAction::CDlgEditItemWallAction(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Action)", captionAction) {
+    : CDlgEditItemTable(setup, "Edit Wall Item (Action)", EditCaptionAction) {
   VYR_TRACE(setup.item);
   actionField = page.AddReference("Action:", [this] { OnAction(); });
   objects[0] = table.AddReference(
-      "Object 1", EditItemReferenceKind::Object, selectEveryObject,
+      "Object 1", EditItemReferenceKind::Object, ObjectPickerAll,
       [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsA[0]}; },
       [](ItemRecord& item, int32_t value) { item.Wall()->actionObjectsA[0] = static_cast<int16_t>(value); });
   objects[1] = table.AddReference(
-      "Object 2", EditItemReferenceKind::Object, selectEveryObject,
+      "Object 2", EditItemReferenceKind::Object, ObjectPickerAll,
       [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsB[0]}; },
       [](ItemRecord& item, int32_t value) { item.Wall()->actionObjectsB[0] = static_cast<int16_t>(value); });
   table.AddNumber(
@@ -40,13 +33,13 @@ void CDlgEditItemWallAction::SetValues() {
 }
 
 void CDlgEditItemWallAction::OnAction() {
-  SelectAction(&page.Field(actionField).text, action, selectWallObjectActions);
+  SelectAction(&page.Field(actionField).text, action, ActionPickerWall);
 }
 
 bool CDlgEditItemWallAction::CheckValues() {
   VYR_TRACE(item->number);
   if (action == nullptr) {
-    Warn(captionAction, "An action is required.");
+    Warn(EditCaptionAction, "An action is required.");
     return false;
   }
   char result[512] = "";
@@ -54,7 +47,7 @@ bool CDlgEditItemWallAction::CheckValues() {
                              static_cast<const ObjectDefinition*>(table.Target(objects[0])),
                              static_cast<const ObjectDefinition*>(table.Target(objects[1])));
   if (result[0] == '\0') return true;
-  Warn(captionAction, result);
+  Warn(EditCaptionAction, result);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/core/VyrEditDlgEditItemWallInfoScreen.h"
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditItem.h"
 #include "editor/core/VyrEditPickers.h"
@@ -12,13 +13,10 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemWallInfoScreen")
 
 namespace {
 
-const char* const title = "Edit Wall Item (Info Screen)";
-const char* const captionAction = "Edit Action";
+const char* const infoScreenTitle = "Edit Wall Item (Info Screen)";
 const char* const captionScreen = "Edit Info Screen";
 const char* const textActionRequired = "An action is required.";
 
-constexpr int32_t selectWallObjectActions = 6;
-constexpr int32_t selectEveryObject = 1;
 constexpr int32_t selectOneScaling = 2;
 
 const char* const bitmapLabels[WallScreenBitmapCount] = {
@@ -37,11 +35,11 @@ void Complain(const char* caption, const std::string& text) {
 CDlgEditItemWallInfoScreenPage::CDlgEditItemWallInfoScreenPage(int32_t slot)
     : EditRecordPage<ItemRecord>(slot == 0 ? " Timeout " : " Button " + std::to_string(slot) + " "), slot(slot) {
   actionField =
-      AddReference("Action:", [this] { SelectAction(&Field(actionField).text, action, selectWallObjectActions); });
+      AddReference("Action:", [this] { SelectAction(&Field(actionField).text, action, ActionPickerWall); });
   objectFields[0] =
-      AddReference("Object 1:", [this] { SelectObject(&Field(objectFields[0]).text, objects[0], selectEveryObject); });
+      AddReference("Object 1:", [this] { SelectObject(&Field(objectFields[0]).text, objects[0], ObjectPickerAll); });
   objectFields[1] =
-      AddReference("Object 2:", [this] { SelectObject(&Field(objectFields[1]).text, objects[1], selectEveryObject); });
+      AddReference("Object 2:", [this] { SelectObject(&Field(objectFields[1]).text, objects[1], ObjectPickerAll); });
   strengthField = AddNumber("Strength:", false);
   if (slot == 0) {
     extraField = AddNumber("Duration:", false);
@@ -72,7 +70,7 @@ void CDlgEditItemWallInfoScreenPage::Show() {
 bool CDlgEditItemWallInfoScreenPage::CheckValues() {
   VYR_TRACE(slot);
   if (action == nullptr) {
-    Complain(captionAction, textActionRequired);
+    Complain(EditCaptionAction, textActionRequired);
     return false;
   }
   char result[512] = "";
@@ -106,8 +104,8 @@ void CDlgEditItemWallInfoScreenSheet::AddControlPages() {
 }
 
 CDlgEditItemWallInfoScreen::CDlgEditItemWallInfoScreen(const EditItemDialogSetup& setup)
-    : EditFormDialog("CDlgEditItemWallInfoScreen", EditItemTitle(*setup.module, setup.module->items[setup.item], title),
-                     title),
+    : EditFormDialog("CDlgEditItemWallInfoScreen", EditItemTitle(*setup.module, setup.module->items[setup.item], infoScreenTitle),
+                     infoScreenTitle),
       item(&setup.module->items[setup.item]) {
   data = setup.data;
   module = setup.module;

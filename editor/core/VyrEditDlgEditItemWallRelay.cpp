@@ -15,8 +15,6 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemWallRelay")
 
 namespace {
 
-constexpr int32_t selectEveryObject = 33;
-
 // The parameter's number: the decimal number the text begins with, 0 when
 // it begins with none.
 int32_t LeadingNumber(const std::string& text) {
@@ -165,7 +163,7 @@ void CDlgEditItemWallRelay::OnParameterItem(int index) {
 
 void CDlgEditItemWallRelay::OnParameterObject(int index) {
   VYR_TRACE(index);
-  SelectObject(&parameters[index].objectText, parameters[index].object, selectEveryObject);
+  SelectObject(&parameters[index].objectText, parameters[index].object, ObjectPickerAllButOpBys);
 }
 
 bool CDlgEditItemWallRelay::StoreParameter(int index, uint8_t& kind, int32_t& value) const {

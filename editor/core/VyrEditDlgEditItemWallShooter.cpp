@@ -1,4 +1,5 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -7,7 +8,6 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemWallShooter")
 namespace {
 
 constexpr int32_t selectShootable = 31;
-constexpr int32_t selectSoundsAndPlaylists = 1;
 constexpr int32_t shooterDouble = 3;
 
 }  // namespace
@@ -33,7 +33,7 @@ CDlgEditItemWallShooter::CDlgEditItemWallShooter(const EditItemDialogSetup& setu
                   EditItemStore(&ItemRecord::Wall, &WallItemData::shooterCharge));
   table.AddNumber("Recharge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterRechargeTime),
                   EditItemStore(&ItemRecord::Wall, &WallItemData::shooterRechargeTime));
-  table.AddReference("Sound", EditItemReferenceKind::Sound, selectSoundsAndPlaylists,
+  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                      EditItemField(&ItemRecord::Wall, &WallItemData::sound),
                      EditItemStore(&ItemRecord::Wall, &WallItemData::sound));
   table.AddRule([this, shoots] { return table.Target(shoots) != nullptr; }, "A Shooter must shoot something.", true);

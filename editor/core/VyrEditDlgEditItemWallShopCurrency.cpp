@@ -1,20 +1,15 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallShopCurrency")
 
-namespace {
-
-constexpr int32_t selectStandardObjects = 3;
-
-}  // namespace
-
 CDlgEditItemWallShopCurrency::CDlgEditItemWallShopCurrency(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Wall Item (Shop Currency)", "Edit Shop Currency") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Accepted", "Not accepted");
-  table.AddReference("Currency Object", EditItemReferenceKind::Object, selectStandardObjects,
+  table.AddReference("Currency Object", EditItemReferenceKind::Object, ObjectPickerStandard,
                      EditItemField(&ItemRecord::Wall, &WallItemData::shopObject),
                      EditItemStore(&ItemRecord::Wall, &WallItemData::shopObject));
   const int32_t value = table.AddNumber("Value", false, 1, EditItemField(&ItemRecord::Wall, &WallItemData::valueBuy),

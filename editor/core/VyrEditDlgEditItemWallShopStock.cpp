@@ -1,20 +1,15 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallShopStock")
 
-namespace {
-
-constexpr int32_t selectStandardObjects = 3;
-
-}  // namespace
-
 CDlgEditItemWallShopStock::CDlgEditItemWallShopStock(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Wall Item (Shop Stock)", "Edit Shop Stock") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Visible", "Invisible");
-  table.AddReference("Stock Object", EditItemReferenceKind::Object, selectStandardObjects,
+  table.AddReference("Stock Object", EditItemReferenceKind::Object, ObjectPickerStandard,
                      EditItemField(&ItemRecord::Wall, &WallItemData::shopObject),
                      EditItemStore(&ItemRecord::Wall, &WallItemData::shopObject));
   const int32_t buy =

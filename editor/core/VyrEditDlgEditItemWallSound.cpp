@@ -1,19 +1,14 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallSound")
 
-namespace {
-
-constexpr int32_t selectSoundsAndPlaylists = 1;
-
-}  // namespace
-
 CDlgEditItemWallSound::CDlgEditItemWallSound(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Wall Item (Sound)", "Edit Wall Sound") {
   VYR_TRACE(setup.item);
-  table.AddReference("Sound", EditItemReferenceKind::Sound, selectSoundsAndPlaylists,
+  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                      EditItemField(&ItemRecord::Wall, &WallItemData::sound),
                      EditItemStore(&ItemRecord::Wall, &WallItemData::sound));
   table.AddCheck("Loop", EditItemField(&ItemRecord::Wall, &WallItemData::soundLoops),

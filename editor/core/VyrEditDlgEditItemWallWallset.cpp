@@ -1,20 +1,15 @@
 #include "editor/core/VyrEditDlgEditItemWalls.h"
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallWallset")
 
-namespace {
-
-constexpr int32_t selectWallsets = 1;
-
-}  // namespace
-
 CDlgEditItemWallWallset::CDlgEditItemWallWallset(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Wall Item (Wallset)", "Edit Wall Wallset") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Visible", "Invisible");
-  table.AddReference("Wallset", EditItemReferenceKind::Wallset, selectWallsets,
+  table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,
                      EditItemField(&ItemRecord::Wall, &WallItemData::wallset),
                      EditItemStore(&ItemRecord::Wall, &WallItemData::wallset));
 }

@@ -22,8 +22,6 @@ const char* const captionEditLevel = "Edit Level";
 const char* const messageLight = "Light level must be between 1 and 1000.";
 const char* const messageWallset = "A wallset must be specified.";
 constexpr int32_t lightMax = 1000;
-constexpr int32_t border = LevelBorder;
-constexpr int32_t borders = 2 * LevelBorder;
 
 void Inform(const std::string& text) {
   EditCurrentPrompt().Message(captionEditLevel, text, EditPromptIcon::Information, EditPromptButtons::Ok);
@@ -68,7 +66,7 @@ void EditResizeLevelMaps(LevelRecord& level, int32_t storedWidth, int32_t stored
     for (int32_t x = 0; x < std::min(oldWidth, storedWidth); ++x) {
       const size_t to = static_cast<size_t>(y) * storedWidth + x;
       const size_t from = static_cast<size_t>(y) * oldWidth + x;
-      const bool edge = x < border || y < border || x >= storedWidth - border || y >= storedHeight - border;
+      const bool edge = x < LevelBorder || y < LevelBorder || x >= storedWidth - LevelBorder || y >= storedHeight - LevelBorder;
       // A shrink brings inner cells to the new border, which stays solid.
       if (!edge) {
         solid[to] = level.solid[from];
@@ -113,10 +111,10 @@ bool CDlgEditLevel::IsExisting() const { return module != nullptr && number_ < m
 
 void CDlgEditLevel::SetValues() {
   VYR_TRACE(number_);
-  own.SetNumber(width, level_.width - borders);
-  own.SetNumber(length, level_.height - borders);
-  own.SetNumber(offsetX, level_.offsetX - border);
-  own.SetNumber(offsetY, level_.offsetY - border);
+  own.SetNumber(width, level_.width - 2 * LevelBorder);
+  own.SetNumber(length, level_.height - 2 * LevelBorder);
+  own.SetNumber(offsetX, level_.offsetX - LevelBorder);
+  own.SetNumber(offsetY, level_.offsetY - LevelBorder);
   own.SetNumber(ambient, level_.lightAmbient);
   own.SetNumber(minimum, level_.lightMinimum);
   own.SetNumber(maximum, level_.lightMaximum);
@@ -159,21 +157,21 @@ bool CDlgEditLevel::ShrinkCutsOffItems(int32_t storedWidth, int32_t storedHeight
     return false;
   };
   if (storedWidth < oldWidth &&
-      anyItem(storedWidth - border, oldWidth - border - 1, border, oldHeight - border - 1)) {
+      anyItem(storedWidth - LevelBorder, oldWidth - LevelBorder - 1, LevelBorder, oldHeight - LevelBorder - 1)) {
     return true;
   }
   return storedHeight < oldHeight &&
-         anyItem(border, oldWidth - border - 1, storedHeight - border, oldHeight - border - 1);
+         anyItem(LevelBorder, oldWidth - LevelBorder - 1, storedHeight - LevelBorder, oldHeight - LevelBorder - 1);
 }
 
 bool CDlgEditLevel::CheckValues() {
   VYR_TRACE(number_);
   bool passed = true;
-  const int32_t storedWidth = own.Number(width) + borders;
-  const int32_t storedHeight = own.Number(length) + borders;
+  const int32_t storedWidth = own.Number(width) + 2 * LevelBorder;
+  const int32_t storedHeight = own.Number(length) + 2 * LevelBorder;
   if (storedWidth != level_.width || storedHeight != level_.height) {
-    if (storedWidth <= borders || storedHeight <= borders || storedWidth > EditLevelMaxTiles + borders ||
-        storedHeight > EditLevelMaxTiles + borders) {
+    if (storedWidth <= 2 * LevelBorder || storedHeight <= 2 * LevelBorder || storedWidth > EditLevelMaxTiles + 2 * LevelBorder ||
+        storedHeight > EditLevelMaxTiles + 2 * LevelBorder) {
       Inform(EditLevelSizeMessage);
       passed = false;
     } else if (IsExisting() && ShrinkCutsOffItems(storedWidth, storedHeight)) {
@@ -195,13 +193,13 @@ bool CDlgEditLevel::CheckValues() {
 
 void CDlgEditLevel::GetValues() {
   VYR_TRACE(number_);
-  const int32_t storedWidth = own.Number(width) + borders;
-  const int32_t storedHeight = own.Number(length) + borders;
+  const int32_t storedWidth = own.Number(width) + 2 * LevelBorder;
+  const int32_t storedHeight = own.Number(length) + 2 * LevelBorder;
   if (storedWidth != level_.width || storedHeight != level_.height) {
     EditResizeLevelMaps(level_, storedWidth, storedHeight);
   }
-  level_.offsetX = static_cast<int16_t>(own.Number(offsetX) + border);
-  level_.offsetY = static_cast<int16_t>(own.Number(offsetY) + border);
+  level_.offsetX = static_cast<int16_t>(own.Number(offsetX) + LevelBorder);
+  level_.offsetY = static_cast<int16_t>(own.Number(offsetY) + LevelBorder);
   level_.lightAmbient = static_cast<int16_t>(own.Number(ambient));
   level_.lightMinimum = static_cast<int16_t>(own.Number(minimum));
   level_.lightMaximum = static_cast<int16_t>(own.Number(maximum));

@@ -26,8 +26,6 @@ constexpr int32_t percentMax = 100;
 constexpr int32_t randomAmbient = 100;
 constexpr int32_t randomMinimum = 5;
 constexpr int32_t randomMaximum = 1000;
-constexpr int32_t border = LevelBorder;
-constexpr int32_t borders = 2 * LevelBorder;
 // A frame of one pixel a cell shows open cells as grey pixels.
 constexpr uint32_t singlePixelOpen = EditRgb(180, 180, 180);
 
@@ -53,8 +51,8 @@ CDlgEditLevelRandom::CDlgEditLevelRandom(LevelRecord& level, int32_t number)
 
 void CDlgEditLevelRandom::SetValues() {
   VYR_TRACE(number_);
-  own.SetNumber(width, level_.width - borders);
-  own.SetNumber(length, level_.height - borders);
+  own.SetNumber(width, level_.width - 2 * LevelBorder);
+  own.SetNumber(length, level_.height - 2 * LevelBorder);
   own.SetNumber(branching, startBranching);
   own.SetNumber(twisting, startTwisting);
   own.SetNumber(looping, startLooping);
@@ -111,20 +109,20 @@ void CDlgEditLevelRandom::OnGenerate() {
                                        own.Number(branching), own.Number(twisting), own.Number(looping),
                                        own.Number(rooms), own.Number(roomSize)));
   // All wall first; then the maze's open cells inside the border.
-  const int32_t storedWidth = inner + borders;
-  const int32_t storedHeight = innerLength + borders;
+  const int32_t storedWidth = inner + 2 * LevelBorder;
+  const int32_t storedHeight = innerLength + 2 * LevelBorder;
   level_.width = 0;
   level_.height = 0;
   EditResizeLevelMaps(level_, storedWidth, storedHeight);
-  for (int32_t x = border; x < inner + border; ++x) {
-    for (int32_t y = border; y < innerLength + border; ++y) {
-      const uint8_t wall = maze->GetMazeTile(x - border, y - border) == VyrMaze::Open ? 0 : 1;
+  for (int32_t x = LevelBorder; x < inner + LevelBorder; ++x) {
+    for (int32_t y = LevelBorder; y < innerLength + LevelBorder; ++y) {
+      const uint8_t wall = maze->GetMazeTile(x - LevelBorder, y - LevelBorder) == VyrMaze::Open ? 0 : 1;
       level_.solid[y * storedWidth + x] = wall;
       level_.drawn[y * storedWidth + x] = wall;
     }
   }
-  level_.offsetX = border;
-  level_.offsetY = border;
+  level_.offsetX = LevelBorder;
+  level_.offsetY = LevelBorder;
   level_.lightAmbient = randomAmbient;
   level_.lightMinimum = randomMinimum;
   level_.lightMaximum = randomMaximum;
@@ -134,7 +132,7 @@ void CDlgEditLevelRandom::OnGenerate() {
 }
 
 bool CDlgEditLevelRandom::OpenCell(int32_t x, int32_t y) const {
-  return level_.solid[(y + border) * level_.width + x + border] == 0;
+  return level_.solid[(y + LevelBorder) * level_.width + x + LevelBorder] == 0;
 }
 
 void CDlgEditLevelRandom::DrawPreview(EditPixmap& picture) {
@@ -143,8 +141,8 @@ void CDlgEditLevelRandom::DrawPreview(EditPixmap& picture) {
   EditDrawRectangle(picture, 0, 0, frameWidth, frameHeight, EditPaletteColour(EditPenWhite),
                     EditPalette(EditPenWhite).width, EditPaletteColour(EditBrushBlack));
   if (!CheckParms(false)) return;
-  const int32_t inner = level_.width - borders;
-  const int32_t innerLength = level_.height - borders;
+  const int32_t inner = level_.width - 2 * LevelBorder;
+  const int32_t innerLength = level_.height - 2 * LevelBorder;
   if (inner <= 0 || innerLength <= 0) return;
   const int32_t cell = std::min(frameWidth / (inner + 1), frameHeight / (innerLength + 1));
   if (cell <= 0) return;

@@ -14,11 +14,11 @@ constexpr uint32_t mainTextLines = 1;
 constexpr int32_t mainTextChars = 33;
 // The description's texts, each of 44 characters a line.
 constexpr int32_t descriptionChars = 44;
-constexpr uint32_t titleLines = 4;
+constexpr uint32_t descriptionTitleLines = 4;
 constexpr uint32_t bodyLines = 10;
 constexpr uint32_t creditLines = 2;
 
-const std::vector<std::string> facings = {"Facing North", "Facing East", "Facing South", "Facing West"};
+const std::vector<std::string> facingCaptions = {"Facing North", "Facing East", "Facing South", "Facing West"};
 const std::vector<std::string> reincarnation = {"Half",           "Large Decrease", "Medium Decrease",
                                                 "Small Decrease", "No Change",      "Small Increase",
                                                 "Medium Increase", "Large Increase", "Double"};
@@ -36,12 +36,12 @@ CDlgEditMain::CDlgEditMain(EditMainData& values)
   endCondition = general.AddRadio("End Game Conditions", {"None", "Fuse Umbrak", "Escape"});
   general.Field(endCondition).changed = [this] { values_.endOfGame = general.Field(endCondition).choice; };
   general.AddButton("Select Entrance Location", [this] { OnEntranceLocation(); });
-  entranceFacing = general.AddRadio("Entrance Location", facings);
+  entranceFacing = general.AddRadio("Entrance Location", facingCaptions);
   general.Field(entranceFacing).changed = [this] {
     values_.entranceFacing = static_cast<uint8_t>(general.Field(entranceFacing).choice);
   };
   general.AddButton("Select Import Location", [this] { OnImportLocation(); });
-  importFacing = general.AddRadio("Import Location", facings);
+  importFacing = general.AddRadio("Import Location", facingCaptions);
   general.Field(importFacing).changed = [this] {
     values_.importTo.facing = static_cast<uint8_t>(general.Field(importFacing).choice);
   };
@@ -101,7 +101,7 @@ void CDlgEditMain::OnImportLocation() {
 
 CDlgEditDescription::CDlgEditDescription(EditDescriptionData& values)
     : EditFormDialog("CDlgEditDescription", "Edit Description", "Edit Description"), values_(values) {
-  title = EditAddTextRow(own, "Title:", values_.title, titleLines, descriptionChars);
+  title = EditAddTextRow(own, "Title:", values_.title, descriptionTitleLines, descriptionChars);
   body = EditAddTextRow(own, "Body:", values_.body, bodyLines, descriptionChars);
   credit = EditAddTextRow(own, "Credit:", values_.credit, creditLines, descriptionChars);
 }

@@ -12,8 +12,7 @@ namespace {
 
 // Sounds and playlists.
 constexpr int32_t soundModeBoth = 1;
-// The Recommended tab for the size plus the one-scaling tabs; every scaling.
-constexpr int32_t bitmapModeRecommended = 3;
+// Every scaling's tabs.
 constexpr int32_t bitmapModeAll = 1;
 // A text string is one line of at most 80 characters.
 constexpr uint32_t textLines = 1;
@@ -31,7 +30,7 @@ EditSlotTab BitmapTab(const char* caption, int32_t first, std::initializer_list<
   int32_t slot = first;
   for (const SizedLabel& row : rows) {
     const bool sized = row.width >= 0;
-    tab.rows.push_back({row.label, slot++, sized ? bitmapModeRecommended : bitmapModeAll, row.width, row.height});
+    tab.rows.push_back({row.label, slot++, sized ? BitmapPickerRecommended : bitmapModeAll, row.width, row.height});
   }
   return tab;
 }
@@ -40,7 +39,7 @@ EditSlotTab BitmapTab(const char* caption, int32_t first, std::initializer_list<
 EditSlotTab SameSizeTab(const char* caption, int32_t first, int32_t size, std::initializer_list<const char*> labels) {
   EditSlotTab tab{caption, {}};
   int32_t slot = first;
-  for (const char* label : labels) tab.rows.push_back({label, slot++, bitmapModeRecommended, size, size});
+  for (const char* label : labels) tab.rows.push_back({label, slot++, BitmapPickerRecommended, size, size});
   return tab;
 }
 

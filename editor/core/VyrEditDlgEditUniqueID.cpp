@@ -20,7 +20,7 @@ const char* const noneNull = "NULL";
 const char* const noneMinus = "-";
 const char* const separators = "\t,():=";
 
-void Refuse(const char* text) {
+void RefuseUniqueId(const char* text) {
   EditCurrentPrompt().Message(caption, text, EditPromptIcon::Error, EditPromptButtons::Ok);
 }
 
@@ -40,15 +40,15 @@ bool CDlgEditUniqueID::OnOK() {
   VYR_TRACE(idToUse);
   bool accepted = true;
   if (idToUse.empty()) {
-    Refuse(messageEmpty);
+    RefuseUniqueId(messageEmpty);
     accepted = false;
   }
   if (VyrEditCommon::GetUIDFromString(idToUse) != -1) {
-    Refuse(messageUsed);
+    RefuseUniqueId(messageUsed);
     accepted = false;
   }
   if (!idToUse.empty() && !EditUniqueIDWritable(idToUse)) {
-    Refuse(messageUnwritable);
+    RefuseUniqueId(messageUnwritable);
     accepted = false;
   }
   if (accepted) suggestion = idToUse;

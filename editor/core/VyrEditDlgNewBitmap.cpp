@@ -14,8 +14,8 @@ VYR_TRACE_MODULE("VyrEditDlgNewBitmap")
 
 namespace {
 
-const char* const textNoFile = "You must select a bitmap file for this bitmap";
-const char* const textEmptyFile = "The bitmap file appears to be empty";
+const char* const textNoBitmapFile = "You must select a bitmap file for this bitmap";
+const char* const textEmptyBitmapFile = "The bitmap file appears to be empty";
 const char* const textTooFewFrames = "An animation must have at least two frames";
 const char* const textTooLong = "The frames of an animation may last at most 32767 in all.";
 
@@ -102,7 +102,7 @@ void CDlgNewBitmap::UpdatePreview() {
 
 bool CDlgNewBitmap::CheckValues() {
   VYR_TRACE();
-  return CheckFile(textNoFile, textEmptyFile);
+  return CheckFile(textNoBitmapFile, textEmptyBitmapFile);
 }
 
 void CDlgNewBitmap::GetValues() {

@@ -6,6 +6,7 @@
 
 #include "data/VyrData.h"
 #include "editor/core/EditCommandDialogs.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/EditResourceUses.h"
 #include "editor/core/VyrEditCallback.h"
 #include "editor/core/VyrEditCommon.h"
@@ -13,6 +14,7 @@
 #include "editor/core/VyrEditDlgNewBitmap.h"
 #include "editor/core/VyrEditDlgSelectBitmap.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
@@ -21,25 +23,17 @@ VYR_TRACE_MODULE("VyrEditDlgNewBitmaps")
 
 namespace {
 
-const char* const groupAdd = "Add New...";
-const char* const groupReplace = "Replace Current Selection With...";
-const char* const groupModify = "Modify Current Selection";
 const char* const buttonAddBitmap = "Add Bitmap";
 const char* const buttonAddAnimation = "Add Animation";
 const char* const buttonReplaceBitmap = "Replace Bitmap";
 const char* const buttonReplaceAnimation = "Replace Animation";
-const char* const buttonEdit = "Edit";
-const char* const buttonDelete = "Delete";
 
 const char* const captionDeleteBitmap = "Delete Bitmap";
 const char* const captionDeleteAnimation = "Delete Animation";
 const char* const textBitmapKept = "This bitmap has not been deleted.";
 const char* const textAnimationKept = "This animation has not been deleted.";
-const char* const textNone = "n/a";
 
-const char* TrueFalse(uint8_t flag) { return flag != 0 ? "TRUE" : "FALSE"; }
-
-ModuleBitmapRecord* FreshRecord(const BitmapDefinition* replaced, bool animation) {
+ModuleBitmapRecord* FreshBitmapRecord(const BitmapDefinition* replaced, bool animation) {
   ModuleBitmapRecord* record = nullptr;
   VYR_MALLOC(record, sizeof(ModuleBitmapRecord), VyrCategoryBitmap);
   if (record == nullptr) return nullptr;
@@ -68,7 +62,7 @@ ModuleBitmapRecord* FreshRecord(const BitmapDefinition* replaced, bool animation
   return record;
 }
 
-void FreeRecord(ModuleBitmapRecord* record) {
+void FreeBitmapRecord(ModuleBitmapRecord* record) {
   VYR_FREE(record->path, VyrCategoryBitmap);
   VYR_FREE(record->bytes, VyrCategoryBitmap);
   VYR_FREE(record, VyrCategoryBitmap);
@@ -89,20 +83,20 @@ void ReleaseBitmap(VyrData& data, BitmapDefinition& bitmap) {
 }  // namespace
 
 CDlgNewBitmaps::CDlgNewBitmaps(VyrData& data, VyrModule& module) : data(data), module(module) {
-  fields = {{"Scalings:", textNone},
-            {"Size:", textNone},
-            {"Position:", textNone},
-            {"Transparent:", textNone},
-            {"Shaded:", textNone}};
+  fields = {{"Scalings:", EditTextNotApplicable},
+            {"Size:", EditTextNotApplicable},
+            {"Position:", EditTextNotApplicable},
+            {"Transparent:", EditTextNotApplicable},
+            {"Shaded:", EditTextNotApplicable}};
   previews.resize(1);
   previews[0].caption = "Preview";
   previews[0].frame = PlatformRect{0, 0, 224, 160};
-  AddButton(groupAdd, buttonAddBitmap, "Bitmap", [this] { OnButtonAddBitmapEx(nullptr); }, true);
-  AddButton(groupAdd, buttonAddAnimation, "Animation", [this] { OnButtonAddAnimationEx(nullptr); }, true);
-  AddButton(groupReplace, buttonReplaceBitmap, "Bitmap", [this] { OnButtonAddBitmapEx(current); });
-  AddButton(groupReplace, buttonReplaceAnimation, "Animation", [this] { OnButtonAddAnimationEx(current); });
-  AddButton(groupModify, buttonEdit, "Edit", [this] { OnButtonEdit(); });
-  AddButton(groupModify, buttonDelete, "Delete", [this] { OnButtonDelete(); });
+  AddButton(EditGroupAdd, buttonAddBitmap, "Bitmap", [this] { OnButtonAddBitmapEx(nullptr); }, true);
+  AddButton(EditGroupAdd, buttonAddAnimation, "Animation", [this] { OnButtonAddAnimationEx(nullptr); }, true);
+  AddButton(EditGroupReplace, buttonReplaceBitmap, "Bitmap", [this] { OnButtonAddBitmapEx(current); });
+  AddButton(EditGroupReplace, buttonReplaceAnimation, "Animation", [this] { OnButtonAddAnimationEx(current); });
+  AddButton(EditGroupModify, EditButtonEdit, "Edit", [this] { OnButtonEdit(); });
+  AddButton(EditGroupModify, EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgNewBitmaps::MakeSheet() {
@@ -117,8 +111,8 @@ void CDlgNewBitmaps::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
   current = nullptr;
   currentBitmap = currentAnimation = nullptr;
-  for (SelectField& field : fields) field.value = textNone;
-  for (const char* name : {buttonReplaceBitmap, buttonReplaceAnimation, buttonEdit, buttonDelete}) {
+  for (SelectField& field : fields) field.value = EditTextNotApplicable;
+  for (const char* name : {buttonReplaceBitmap, buttonReplaceAnimation, EditButtonEdit, EditButtonDelete}) {
     EnableButton(name, false);
   }
   if (!SelectLineIsNone(text)) current = EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(text));
@@ -133,13 +127,13 @@ void CDlgNewBitmaps::OnSelchange(const std::string& text) {
   fields[0].value = utilFormat("%i", current->slotCount);
   fields[1].value = utilFormat("%i x %i", current->widths[0], current->heights[0]);
   fields[2].value = utilFormat("%i x %i", current->offsetAX[0], current->offsetAY[0]);
-  fields[3].value = TrueFalse(current->halfTransparent);
-  fields[4].value = TrueFalse(current->shaded);
+  fields[3].value = SMTTrueFalse(current->halfTransparent);
+  fields[4].value = SMTTrueFalse(current->shaded);
   const bool moduleResource = currentBitmap != nullptr || currentAnimation != nullptr;
   EnableButton(buttonReplaceBitmap, !moduleResource);
   EnableButton(buttonReplaceAnimation, !moduleResource);
-  EnableButton(buttonEdit, moduleResource);
-  EnableButton(buttonDelete, moduleResource);
+  EnableButton(EditButtonEdit, moduleResource);
+  EnableButton(EditButtonDelete, moduleResource);
 }
 
 void CDlgNewBitmaps::EditAsSelection(ModuleBitmapRecord* record) {
@@ -154,13 +148,13 @@ void CDlgNewBitmaps::EditAsSelection(ModuleBitmapRecord* record) {
 
 void CDlgNewBitmaps::OnButtonAddBitmapEx(BitmapDefinition* replaced) {
   VYR_TRACE(replaced);
-  ModuleBitmapRecord* record = FreshRecord(replaced, false);
+  ModuleBitmapRecord* record = FreshBitmapRecord(replaced, false);
   if (record == nullptr) return;
   EditAsSelection(record);
   // A file that went missing or empty since it was chosen is no file.
   if (record->path != nullptr && !EditFileHasBytes(record->path)) VYR_FREE(record->path, VyrCategoryBitmap);
   if (record->path == nullptr) {
-    FreeRecord(record);
+    FreeBitmapRecord(record);
     return;
   }
   record->uniqueId = replaced != nullptr ? replaced->uniqueId
@@ -173,12 +167,12 @@ void CDlgNewBitmaps::OnButtonAddBitmapEx(BitmapDefinition* replaced) {
 
 void CDlgNewBitmaps::OnButtonAddAnimationEx(BitmapDefinition* replaced) {
   VYR_TRACE(replaced);
-  ModuleBitmapRecord* record = FreshRecord(replaced, true);
+  ModuleBitmapRecord* record = FreshBitmapRecord(replaced, true);
   if (record == nullptr) return;
   EditAsSelection(record);
   // An animation has two frames at least.
   if (record->frames[1] == -1) {
-    FreeRecord(record);
+    FreeBitmapRecord(record);
     return;
   }
   if (replaced != nullptr) {

@@ -14,14 +14,11 @@ VYR_TRACE_MODULE("VyrEditDlgNewMethod")
 
 namespace {
 
-const char* const textNoName = "Please enter a name for this method.";
+const char* const textNoMethodName = "Please enter a name for this method.";
 const char* const textLevel = "Level must be between 0 and 15.";
 
-constexpr int32_t nameLines = 1;
-constexpr int32_t nameLength = 12;
+constexpr int32_t methodNameLength = 12;
 constexpr int32_t levelMost = 15;
-// The pickers' mode that offers every tab.
-constexpr int32_t pickAll = 1;
 // Experience types 1 FIGHTER to 4 WIZARD are the radio's buttons 0 to 3.
 constexpr int32_t typeFirst = 1;
 constexpr int32_t typeLast = 4;
@@ -30,7 +27,7 @@ constexpr int32_t typeLast = 4;
 
 CDlgNewMethod::CDlgNewMethod(ModuleMethodRecord& record)
     : EditFormDialog("CDlgNewMethod", "Edit Method", "Edit Method"), record_(record) {
-  name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, nameLines, nameLength); });
+  name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, EditNameLines, methodNameLength); });
   actions.AddTo(own);
   type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});
   own.BeginGroup("Experience Level");
@@ -42,9 +39,9 @@ CDlgNewMethod::CDlgNewMethod(ModuleMethodRecord& record)
   charges = own.AddNumber("Charges:", false);
   mana = own.AddNumber("Mana:", false);
   successBox =
-      own.AddReference("Success:", [this] { SelectSound(&own.Field(successBox).text, successSound, pickAll); });
+      own.AddReference("Success:", [this] { SelectSound(&own.Field(successBox).text, successSound, SoundPickerAll); });
   failureBox =
-      own.AddReference("Failure:", [this] { SelectSound(&own.Field(failureBox).text, failureSound, pickAll); });
+      own.AddReference("Failure:", [this] { SelectSound(&own.Field(failureBox).text, failureSound, SoundPickerAll); });
 }
 
 void CDlgNewMethod::SetValues() {
@@ -69,7 +66,7 @@ bool CDlgNewMethod::CheckValues() {
   VYR_TRACE();
   bool passed = true;
   if (own.Field(name).text.empty()) {
-    own.Warn(textNoName);
+    own.Warn(textNoMethodName);
     passed = false;
   }
   if (own.Number(minimum) > levelMost) {

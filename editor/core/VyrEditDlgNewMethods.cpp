@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "editor/core/EditCommandDialogs.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/EditResourceUses.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditUniqueID.h"
@@ -17,14 +18,10 @@ VYR_TRACE_MODULE("VyrEditDlgNewMethods")
 
 namespace {
 
-const char* const groupModify = "Modify Current Selection";
-const char* const buttonClone = "Clone";
-const char* const buttonEdit = "Edit";
-const char* const buttonDelete = "Delete";
-const char* const captionDelete = "Delete Method";
-const char* const textKept = "This method has not been deleted.";
+const char* const captionDeleteMethod = "Delete Method";
+const char* const textMethodKept = "This method has not been deleted.";
 
-void FreeRecord(ModuleMethodRecord* record) {
+void FreeMethodRecord(ModuleMethodRecord* record) {
   VYR_FREE(record->name, VyrCategoryMethod);
   VYR_FREE(record->actionObject1Id, VyrCategoryObject);
   VYR_FREE(record->actionObject2Id, VyrCategoryObject);
@@ -52,9 +49,9 @@ void CopyValues(const ModuleMethodRecord& record, MethodDefinition& method) {
 }  // namespace
 
 CDlgNewMethods::CDlgNewMethods(VyrData& data, VyrModule& module) : data(data), module(module) {
-  AddButton(groupModify, buttonClone, "Clone", [this] { OnButtonClone(); });
-  AddButton(groupModify, buttonEdit, "Edit", [this] { OnButtonEdit(); });
-  AddButton(groupModify, buttonDelete, "Delete", [this] { OnButtonDelete(); });
+  AddButton(EditGroupModify, EditButtonClone, "Clone", [this] { OnButtonClone(); });
+  AddButton(EditGroupModify, EditButtonEdit, "Edit", [this] { OnButtonEdit(); });
+  AddButton(EditGroupModify, EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgNewMethods::MakeSheet() {
@@ -67,7 +64,7 @@ void CDlgNewMethods::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
   current = nullptr;
   currentRecord = nullptr;
-  for (const char* name : {buttonClone, buttonEdit, buttonDelete}) EnableButton(name, false);
+  for (const char* name : {EditButtonClone, EditButtonEdit, EditButtonDelete}) EnableButton(name, false);
   if (!SelectLineIsNone(text)) current = EditMethodRecord(VyrEditCommon::GetMethodFromUniqueID(text));
   if (current == nullptr) return;
   const int16_t id = current->uniqueId;
@@ -75,9 +72,9 @@ void CDlgNewMethods::OnSelchange(const std::string& text) {
     currentRecord = EditLastRecord(module.addedMethods, module.addedMethodCount,
                                    [id](const ModuleMethodRecord& record) { return record.uniqueId == id; });
   }
-  EnableButton(buttonClone, currentRecord == nullptr);
-  EnableButton(buttonEdit, currentRecord != nullptr);
-  EnableButton(buttonDelete, currentRecord != nullptr);
+  EnableButton(EditButtonClone, currentRecord == nullptr);
+  EnableButton(EditButtonEdit, currentRecord != nullptr);
+  EnableButton(EditButtonDelete, currentRecord != nullptr);
 }
 
 void CDlgNewMethods::OnButtonClone() {
@@ -106,7 +103,7 @@ void CDlgNewMethods::OnButtonClone() {
   currentRecord = kept;
   // A cancelled editor leaves the clone without a name.
   if (record->name == nullptr) {
-    FreeRecord(record);
+    FreeMethodRecord(record);
     return;
   }
   EditAppendRecord(module.addedMethods, module.addedMethodCount, record, VyrCategoryMethod);
@@ -133,7 +130,7 @@ void CDlgNewMethods::OnButtonDelete() {
   if (currentRecord == nullptr) return;
   const std::string name = EditUniqueIDText(currentRecord->uniqueId);
   const int16_t number = static_cast<int16_t>(VyrEditCommon::GetMethodFromUniqueID(name));
-  if (!EditCheckUses(captionDelete, EditMethodUses(number), textKept)) return;
+  if (!EditCheckUses(captionDeleteMethod, EditMethodUses(number), textMethodKept)) return;
   MethodDefinition* method = TableRecord(data.methods, number);
   if (method != nullptr) {
     VYR_FREE(method->name, VyrCategoryMethod);
@@ -141,7 +138,7 @@ void CDlgNewMethods::OnButtonDelete() {
   }
   EditForgetRecord(module.addedMethods, module.addedMethodCount, currentRecord);
   VyrEditCommon::RemoveUniqueID(name);
-  FreeRecord(currentRecord);
+  FreeMethodRecord(currentRecord);
   current = nullptr;
   currentRecord = nullptr;
   SelectUniqueID(-1);

@@ -16,7 +16,6 @@ namespace {
 constexpr int32_t nameLimit = 40;
 // Standard objects are named in the inventory's narrow box.
 constexpr int32_t standardNameLimit = 14;
-constexpr uint32_t nameLines = 1;
 
 const NewObjectKindInfo kinds[] = {
     {ObjectKindMonster, "CDlgNewObjectMonster", "Monster", "Edit Monster", nameLimit},
@@ -28,9 +27,6 @@ const NewObjectKindInfo kinds[] = {
     {ObjectKindCloud, "CDlgNewObjectCloud", "Cloud", "Edit Cloud Object", nameLimit},
 };
 
-// Select Bitmap's six-scalings tabs, and "Recommended" with the one-scaling tabs.
-constexpr int32_t bitmapModeSixScalings = 6;
-constexpr int32_t bitmapModeRecommended = 3;
 constexpr int32_t hazeWidth = 96;
 constexpr int32_t hazeHeight = 62;
 
@@ -51,15 +47,15 @@ const NewObjectKindInfo* NewObjectKindOf(int32_t kind) {
 void AddSpellPages(CDlgNewObjectSheet& sheet) {
   sheet.Add<CDlgNewObjectIcons>("Sura Mapping:");
   sheet.Add<CDlgNewObjectReferencePage>(
-      "Bitmaps", BitmapRows({"Flying From:", "Flying To:", "Flying Side:"}, BitmapsMain, {1, 2, 3}, bitmapModeSixScalings));
+      "Bitmaps", BitmapRows({"Flying From:", "Flying To:", "Flying Side:"}, BitmapsMain, {1, 2, 3}, BitmapPickerSixScalings));
   sheet.Add<CDlgNewObjectConvert>(ObjectKindSpell);
 }
 
 void AddCloudPages(CDlgNewObjectSheet& sheet) {
   sheet.Add<CDlgNewObjectIcons>("Sura Mapping:");
-  std::vector<ObjectReferenceRow> rows = BitmapRows({"Front:"}, BitmapsMain, {0}, bitmapModeSixScalings);
+  std::vector<ObjectReferenceRow> rows = BitmapRows({"Front:"}, BitmapsMain, {0}, BitmapPickerSixScalings);
   for (const ObjectReferenceRow& haze : BitmapRows({"Haze 1:", "Haze 2:", "Haze 3:"}, BitmapsMain, {1, 2, 3},
-                                                   bitmapModeRecommended, hazeWidth, hazeHeight)) {
+                                                   BitmapPickerRecommended, hazeWidth, hazeHeight)) {
     rows.push_back(haze);
   }
   sheet.Add<CDlgNewObjectReferencePage>("Bitmaps", std::move(rows));
@@ -72,7 +68,7 @@ CDlgNewObject::CDlgNewObject(const NewObjectKindInfo& kindInfo, ModuleObjectReco
   clones = own.AddText("Clones:");
   own.Field(clones).readOnly = true;
   displayName = own.AddReference("Display Name:", [this] {
-    VyrEditCommon::SelectText(own.Field(displayName).text, nameLines, info.nameLimit);
+    VyrEditCommon::SelectText(own.Field(displayName).text, EditNameLines, info.nameLimit);
   });
   switch (info.kind) {
     case ObjectKindMonster:

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "editor/core/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -9,10 +10,6 @@ VYR_TRACE_MODULE("VyrEditDlgNewObjectConvert")
 
 namespace {
 
-// Select Object's every tab but the operators; the wall items' actions.
-constexpr int32_t objectModeAll = 33;
-constexpr int32_t soundModeAll = 1;
-constexpr int32_t actionModeWall = 6;
 constexpr size_t verifyTextSize = 1024;
 // The conversion messages are shown under this title whatever the kind.
 const char* const captionConvert = "Edit Object";
@@ -64,12 +61,12 @@ std::vector<ObjectReferenceRow> ConversionRows(int slot) {
   auto of = [slot](int16_t ConversionRecord::*field) {
     return [slot, field](ObjectDefinition& o) -> int16_t& { return o.conversions[slot].*field; };
   };
-  return {{"New Object:", of(&ConversionRecord::newObject), ObjectRowPicker::Object, objectModeAll, -1, -1,
+  return {{"New Object:", of(&ConversionRecord::newObject), ObjectRowPicker::Object, ObjectPickerAllButOpBys, -1, -1,
            convertGroup},
-          {"Sound:", of(&ConversionRecord::sound), ObjectRowPicker::Sound, soundModeAll},
-          {"Action:", of(&ConversionRecord::action), ObjectRowPicker::Action, actionModeWall, -1, -1, actionGroup},
-          {"Object 1:", of(&ConversionRecord::actionObject1), ObjectRowPicker::Object, objectModeAll},
-          {"Object 2:", of(&ConversionRecord::actionObject2), ObjectRowPicker::Object, objectModeAll}};
+          {"Sound:", of(&ConversionRecord::sound), ObjectRowPicker::Sound, SoundPickerAll},
+          {"Action:", of(&ConversionRecord::action), ObjectRowPicker::Action, ActionPickerWall, -1, -1, actionGroup},
+          {"Object 1:", of(&ConversionRecord::actionObject1), ObjectRowPicker::Object, ObjectPickerAllButOpBys},
+          {"Object 2:", of(&ConversionRecord::actionObject2), ObjectRowPicker::Object, ObjectPickerAllButOpBys}};
 }
 
 enum ConversionRow { rowNewObject, rowSound, rowAction, rowObject1, rowObject2 };

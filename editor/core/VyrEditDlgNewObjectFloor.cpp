@@ -3,6 +3,7 @@
 // strength and movability.
 #include "editor/core/VyrEditDlgNewObject.h"
 #include "editor/core/VyrEditDlgNewObjectConvert.h"
+#include "editor/core/VyrEditPickers.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObjectFloor")
@@ -10,10 +11,8 @@ VYR_TRACE_MODULE("VyrEditDlgNewObjectFloor")
 namespace {
 
 // Select Bitmap's one-scaling tabs; Select Object's floor tabs; Select
-// Wallset's only mode.
 constexpr int32_t bitmapModeOneScaling = 2;
 constexpr int32_t objectModeFloor = 4;
-constexpr int32_t wallsetMode = 1;
 
 ObjectReferenceRow ViewRow(const std::string& label, int array, int row, FloorViewSide side) {
   const int slot = FloorViewSlots[row][side];
@@ -57,7 +56,7 @@ class CDlgNewObjectFloorOther : public CDlgNewObjectReferencePage {
             "Other", {{"Ceiling:", [](ObjectDefinition& o) -> int16_t& { return o.ceilingObject; },
                        ObjectRowPicker::Object, objectModeFloor, -1, -1, "Associated Object"},
                       {"Default:", [](ObjectDefinition& o) -> int16_t& { return o.defaultWallset; },
-                       ObjectRowPicker::Wallset, wallsetMode, -1, -1, "Wallsets"}}) {
+                       ObjectRowPicker::Wallset, WallsetPickerAll, -1, -1, "Wallsets"}}) {
     strength = AddNumber("Strength:", false);
     movable = AddCheck("Movable:");
   }

@@ -4,19 +4,18 @@
 
 #include "editor/core/VyrEditDlgNewObject.h"
 #include "editor/core/VyrEditDlgNewObjectConvert.h"
+#include "editor/core/VyrEditPickers.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObjectMonster")
 
 namespace {
 
-constexpr int32_t bitmapModeSixScalings = 6;
 // Select Object's standard-object tabs; Select Method's Monster tab.
 constexpr int32_t objectModeStandard = 3;
 constexpr int32_t methodModeMonster = 5;
 constexpr int32_t damageLimit = 9999;
-// The type keeps its health in tenths.
-constexpr int32_t tenths = 10;
 constexpr uint8_t perTileCounts[] = {1, 2, 4};
 
 const std::vector<std::string> typeLabels = {"Type 1:", "Type 2:", "Type 3:"};
@@ -100,7 +99,7 @@ class CDlgNewObjectMonsterStats : public CDlgNewObjectPage {
     SetNumber(jiggle, monster.jiggle);
     SetNumber(flip, monster.flip);
     for (size_t n = 0; n < damage.size(); ++n) SetNumber(damage[n], monster.damageFactors[damageBoxes[n].slot]);
-    SetNumber(health, monster.defaultStrength / tenths);
+    SetNumber(health, monster.defaultStrength / EditTenths);
     SetNumber(viewRange, monster.viewRange);
     SetNumber(attackRange, monster.attackRange);
     SetNumber(poisonousness, monster.poisonousness);
@@ -131,7 +130,7 @@ class CDlgNewObjectMonsterStats : public CDlgNewObjectPage {
     monster.jiggle = static_cast<int16_t>(Number(jiggle));
     monster.flip = static_cast<int16_t>(Number(flip));
     for (size_t n = 0; n < damage.size(); ++n) monster.damageFactors[damageBoxes[n].slot] = Number(damage[n]);
-    monster.defaultStrength = Number(health) * tenths;
+    monster.defaultStrength = Number(health) * EditTenths;
     monster.viewRange = static_cast<uint8_t>(Number(viewRange));
     monster.attackRange = static_cast<uint8_t>(Number(attackRange));
     monster.poisonousness = Number(poisonousness);
@@ -220,11 +219,11 @@ void AddMonsterPages(CDlgNewObjectSheet& sheet) {
   sheet.Add<CDlgNewObjectReferencePage>(
       "Bitmaps",
       Joined({Grouped("Dungeon Bitmaps", BitmapRows({"Front:", "Back:", "Side:", "Attack:"}, BitmapsMain,
-                                                    {0, 1, 2, 3}, bitmapModeSixScalings)),
-              Grouped("Close Attack Bitmaps", BitmapRows(typeLabels, BitmapsMain, {4, 5, 6}, bitmapModeSixScalings)),
-              Grouped("Ranged Attack Bitmaps", BitmapRows(typeLabels, BitmapsMain, {7, 8, 9}, bitmapModeSixScalings)),
+                                                    {0, 1, 2, 3}, BitmapPickerSixScalings)),
+              Grouped("Close Attack Bitmaps", BitmapRows(typeLabels, BitmapsMain, {4, 5, 6}, BitmapPickerSixScalings)),
+              Grouped("Ranged Attack Bitmaps", BitmapRows(typeLabels, BitmapsMain, {7, 8, 9}, BitmapPickerSixScalings)),
               Grouped("Movement Attack Bitmaps",
-                      BitmapRows(typeLabels, BitmapsMain, {10, 11, 12}, bitmapModeSixScalings))}));
+                      BitmapRows(typeLabels, BitmapsMain, {10, 11, 12}, BitmapPickerSixScalings))}));
   sheet.Add<CDlgNewObjectReferencePage>("Sounds", SoundsWithHitRows({"Movement:", "Attack:"}));
   sheet.Add<CDlgNewObjectMonsterStats>();
   sheet.Add<CDlgNewObjectMonsterBody>();

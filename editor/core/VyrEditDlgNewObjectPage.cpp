@@ -4,19 +4,15 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObjectPage")
 
 namespace {
 
-// Select Bitmap's tabs of one scaling beside "Recommended".
-constexpr int32_t bitmapModeRecommended = 3;
 constexpr int32_t iconSize = 32;
 constexpr int32_t mapIconSize = 14;
-// Select Sound's Sounds and Playlists tabs.
-constexpr int32_t soundModeAll = 1;
-constexpr int firstHitSound = 2;
 const char* const hitSoundLabels[] = {"Force:", "Blunt:", "Sharp:", "Skill:", "Smite:", "Magic:",
                                       "Ghost:", "Fire:",  "Light:", "Poison:", "Wam Ni:"};
 
@@ -52,7 +48,7 @@ std::vector<ObjectReferenceRow> SoundRows(const std::vector<std::string>& labels
   for (size_t n = 0; n < labels.size(); ++n) {
     const int slot = firstSlot + static_cast<int>(n);
     rows.push_back({labels[n], [slot](ObjectDefinition& o) -> int16_t& { return o.sounds[slot]; },
-                    ObjectRowPicker::Sound, soundModeAll});
+                    ObjectRowPicker::Sound, SoundPickerAll});
   }
   return rows;
 }
@@ -60,7 +56,7 @@ std::vector<ObjectReferenceRow> SoundRows(const std::vector<std::string>& labels
 std::vector<ObjectReferenceRow> SoundsWithHitRows(const std::vector<std::string>& ownLabels) {
   std::vector<ObjectReferenceRow> rows = SoundRows(ownLabels, 0);
   for (ObjectReferenceRow& hit :
-       SoundRows(std::vector<std::string>(std::begin(hitSoundLabels), std::end(hitSoundLabels)), firstHitSound)) {
+       SoundRows(std::vector<std::string>(std::begin(hitSoundLabels), std::end(hitSoundLabels)), EditFirstHitSound)) {
     rows.push_back(std::move(hit));
   }
   return rows;
@@ -193,11 +189,11 @@ CDlgNewObjectIcons::CDlgNewObjectIcons(const std::string& mappingLabel)
           "Icons",
           Joined({Grouped("Icon Bitmaps",
                           {{"Main:", [](ObjectDefinition& o) -> int16_t& { return o.icon; }, ObjectRowPicker::Bitmap,
-                            bitmapModeRecommended, iconSize, iconSize},
+                            BitmapPickerRecommended, iconSize, iconSize},
                            {"Alternate:", [](ObjectDefinition& o) -> int16_t& { return o.alternateIcon; },
-                            ObjectRowPicker::Bitmap, bitmapModeRecommended, iconSize, iconSize}}),
+                            ObjectRowPicker::Bitmap, BitmapPickerRecommended, iconSize, iconSize}}),
                   Grouped("Magic Map Icon Bitmaps",
                           {{"Normal:", [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[0]; },
-                            ObjectRowPicker::Bitmap, bitmapModeRecommended, mapIconSize, mapIconSize},
+                            ObjectRowPicker::Bitmap, BitmapPickerRecommended, mapIconSize, mapIconSize},
                            {mappingLabel, [](ObjectDefinition& o) -> int16_t& { return o.mapIcons[1]; },
-                            ObjectRowPicker::Bitmap, bitmapModeRecommended, mapIconSize, mapIconSize}})})) {}
+                            ObjectRowPicker::Bitmap, BitmapPickerRecommended, mapIconSize, mapIconSize}})})) {}

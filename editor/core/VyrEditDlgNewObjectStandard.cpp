@@ -13,6 +13,7 @@
 #include "editor/core/VyrEditDlgNewObjectConvert.h"
 #include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
@@ -22,16 +23,12 @@ VYR_TRACE_MODULE("VyrEditDlgNewObjectStandard")
 
 namespace {
 
-constexpr int32_t bitmapModeSixScalings = 6;
-constexpr int32_t bitmapModeRecommended = 3;
 constexpr int32_t inventoryWidth = 230;
 constexpr int32_t inventoryHeight = 146;
 constexpr int32_t methodModeStandard = 4;
-constexpr int32_t soundModeAll = 1;
 // The type keeps its weight in tenths of a kilogram.
-constexpr double tenths = 10.0;
+constexpr double tenthsPerKilogram = 10.0;
 constexpr double roundingSlack = 1e-6;
-constexpr int runeCount = 24;
 constexpr int runesPerRow = 6;
 
 // A bonus box: its label and the number it edits.
@@ -168,7 +165,7 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
     info1 = AddReference("Info 1:", [this] { PickInfo(info1, scroll_ ? 8 : 1, scroll_ ? 15 : 16); });
     info2 = AddReference("Info 2:", [this] { PickInfo(info2, 3, 18); });
     BeginGroup("Sounds");
-    hit = AddReference("Hit:", [this] { SelectSound(&Field(hit).text, hitSound_, soundModeAll); });
+    hit = AddReference("Hit:", [this] { SelectSound(&Field(hit).text, hitSound_, SoundPickerAll); });
     BeginGroup("Default Values");
     charge = AddNumber("Charge:", false);
     lifetime = AddNumber("Lifetime:", false);
@@ -183,7 +180,7 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
     defence = AddNumber("Defence:", false);
     BeginGroup("Default Runes");
     // Four rows of six, as the dungeon text writes them.
-    for (int n = 0; n < runeCount; ++n) {
+    for (int n = 0; n < EditRuneCount; ++n) {
       runes.push_back(AddCheck(std::to_string(n + 1)));
       Field(runes.back()).beside = n % runesPerRow != 0;
     }
@@ -201,7 +198,7 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
     SetNumber(charge, type.defaultCharge);
     SetNumber(lifetime, type.defaultLifetime);
     SetNumber(drag, type.drag);
-    Field(weight).text = utilFormat("%.1f", type.weight / tenths);
+    Field(weight).text = utilFormat("%.1f", type.weight / tenthsPerKilogram);
     SetNumber(lightMin, type.lightMinimum);
     SetNumber(lightMax, type.lightMaximum);
     SetNumber(defence, type.defence);
@@ -215,9 +212,9 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
     char* end = nullptr;
     const double kilograms = std::strtod(text.c_str(), &end);
     const bool whole = !text.empty() && end != nullptr && *end == '\0';
-    if (whole && std::isfinite(kilograms) && std::fabs(kilograms * tenths) < 2147483647.0) {
+    if (whole && std::isfinite(kilograms) && std::fabs(kilograms * tenthsPerKilogram) < 2147483647.0) {
       // Toward zero, but a typed 2.3 is 23 tenths, not the 22.99... of its double.
-      weightTenths_ = static_cast<int32_t>(std::trunc(kilograms * tenths + std::copysign(roundingSlack, kilograms)));
+      weightTenths_ = static_cast<int32_t>(std::trunc(kilograms * tenthsPerKilogram + std::copysign(roundingSlack, kilograms)));
       return true;
     }
     Warn("Please enter a number.");
@@ -277,10 +274,10 @@ void AddStandardPages(CDlgNewObjectSheet& sheet) {
   sheet.Add<CDlgNewObjectReferencePage>(
       "Bitmaps",
       Joined({Grouped("Dungeon Bitmaps", BitmapRows({"Front:", "Flying From:", "Flying To:", "Flying Side:"},
-                                                    BitmapsMain, {0, 1, 2, 3}, bitmapModeSixScalings)),
+                                                    BitmapsMain, {0, 1, 2, 3}, BitmapPickerSixScalings)),
               Grouped("Inventory Bitmaps",
                       {{"Inventory View:", [](ObjectDefinition& o) -> int16_t& { return o.inventoryView; },
-                        ObjectRowPicker::Bitmap, bitmapModeRecommended, inventoryWidth, inventoryHeight}})}));
+                        ObjectRowPicker::Bitmap, BitmapPickerRecommended, inventoryWidth, inventoryHeight}})}));
   std::vector<ObjectReferenceRow> methods;
   for (int slot = 0; slot < 3; ++slot) {
     methods.push_back({"Type " + std::to_string(slot + 1) + ":",

@@ -2,24 +2,23 @@
 // wallset and the kind of mirror it is.
 #include "editor/core/VyrEditDlgNewObject.h"
 #include "editor/core/VyrEditDlgNewObjectConvert.h"
+#include "editor/core/VyrEditPickers.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObjectWall")
 
 namespace {
 
-// Select Bitmap's wall tabs, and "Recommended" with the one-scaling tabs.
+// Select Bitmap's wall tabs.
 constexpr int32_t bitmapModeWall = 4;
-constexpr int32_t bitmapModeRecommended = 3;
 constexpr int32_t mirrorWidth = 230;
 constexpr int32_t mirrorHeight = 146;
-constexpr int32_t wallsetMode = 1;
 
 class CDlgNewObjectWallOther : public CDlgNewObjectReferencePage {
  public:
   CDlgNewObjectWallOther()
       : CDlgNewObjectReferencePage("Other", {{"Default:", [](ObjectDefinition& o) -> int16_t& { return o.defaultWallset; },
-                                              ObjectRowPicker::Wallset, wallsetMode, -1, -1, "Wallsets"}}) {
+                                              ObjectRowPicker::Wallset, WallsetPickerAll, -1, -1, "Wallsets"}}) {
     mirror = AddRadio("Mirror Type", {"Resurrect or Reincarnate", "Resurrect Only", "Reincarnate Only"});
   }
 
@@ -51,9 +50,9 @@ void AddWallPages(CDlgNewObjectSheet& sheet) {
                                  {0, 1, 4, 2, 3, 5}, bitmapModeWall)),
               Grouped("Mirror Bitmaps",
                       {{"Select:", [](ObjectDefinition& o) -> int16_t& { return o.inventoryView; },
-                        ObjectRowPicker::Bitmap, bitmapModeRecommended, mirrorWidth, mirrorHeight},
+                        ObjectRowPicker::Bitmap, BitmapPickerRecommended, mirrorWidth, mirrorHeight},
                        {"Enter Name:", [](ObjectDefinition& o) -> int16_t& { return o.alternateInventoryView; },
-                        ObjectRowPicker::Bitmap, bitmapModeRecommended, mirrorWidth, mirrorHeight}})}));
+                        ObjectRowPicker::Bitmap, BitmapPickerRecommended, mirrorWidth, mirrorHeight}})}));
   sheet.Add<CDlgNewObjectConvert>(ObjectKindWall);
   sheet.Add<CDlgNewObjectWallOther>();
 }

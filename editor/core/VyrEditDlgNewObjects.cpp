@@ -11,6 +11,7 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditUniqueID.h"
 #include "editor/core/VyrEditDlgNewObject.h"
+#include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
 #include "editor/core/VyrEditUsedMarks.h"
 #include "module/VyrModule.h"
@@ -21,8 +22,6 @@ VYR_TRACE_MODULE("VyrEditDlgNewObjects")
 
 namespace {
 
-// Select Object's every tab but the operators.
-constexpr int32_t objectModeAll = 33;
 const char* const captionManager = "New Objects";
 const char* const textObjectsFull =
     "There is no room for another object type (the most there can be is %i).\n\nThis object has not been cloned.";
@@ -44,13 +43,13 @@ void FreeTexts(ObjectDefinition& definition) {
   VYR_FREE(definition.secondInfoText, VyrCategoryObject);
 }
 
-void FreeRecord(ModuleObjectRecord*& record) {
+void FreeObjectRecord(ModuleObjectRecord*& record) {
   FreeTexts(record->definition);
   FreeObjectRefTexts(&record->texts);
   VYR_FREE(record, VyrCategoryObject);
 }
 
-bool Refuse(const char* format, int limit) {
+bool RefuseNewObject(const char* format, int limit) {
   EditCurrentPrompt().Message(captionManager, utilFormat(format, limit), EditPromptIcon::Warning,
                               EditPromptButtons::Ok);
   return false;
@@ -58,8 +57,8 @@ bool Refuse(const char* format, int limit) {
 
 // A clone needs a new catalogue entry and a new unique ID.
 bool RoomForClone(const VyrData& data) {
-  if (data.objects.count >= data.objects.capacity) return Refuse(textObjectsFull, data.objects.capacity);
-  if (data.uniqueIds.count >= UniqueIDCapacity) return Refuse(textIdsFull, UniqueIDCapacity);
+  if (data.objects.count >= data.objects.capacity) return RefuseNewObject(textObjectsFull, data.objects.capacity);
+  if (data.uniqueIds.count >= UniqueIDCapacity) return RefuseNewObject(textIdsFull, UniqueIDCapacity);
   return true;
 }
 
@@ -74,7 +73,7 @@ std::string NewObjectProposal(const std::string& sourceId, const std::string& na
 }
 
 CDlgNewObjects::CDlgNewObjects() {
-  mode = objectModeAll;
+  mode = ObjectPickerAllButOpBys;
   fields = {{"Name:", ""}, {"Type:", ""}};
   escapeButton = "Edit";
   closeConfirms = true;
@@ -157,7 +156,7 @@ void CDlgNewObjects::OnButtonClone() {
   ModuleObjectRecord* remembered = added;
   added = record;
   if (!OnButtonEditEx()) {
-    FreeRecord(record);
+    FreeObjectRecord(record);
     added = remembered;
     return;
   }
@@ -165,7 +164,7 @@ void CDlgNewObjects::OnButtonClone() {
   const size_t count = module->addedObjects != nullptr ? static_cast<size_t>(module->addedObjectCount) : 0;
   VYR_MALLOC(list, sizeof(ModuleObjectRecord*) * (count + 1), VyrCategoryObject);
   if (list == nullptr) {
-    FreeRecord(record);
+    FreeObjectRecord(record);
     return;
   }
   if (count > 0) memcpy(list, module->addedObjects, sizeof(ModuleObjectRecord*) * count);
@@ -194,7 +193,7 @@ void CDlgNewObjects::OnButtonDelete() {
     if (module->addedObjects[n] == added) module->addedObjects[n] = nullptr;
   }
   VyrEditCommon::RemoveUniqueID(id);
-  FreeRecord(added);
+  FreeObjectRecord(added);
   choice = nullptr;
   RePopulate(SelectLineNull);
 }

@@ -16,8 +16,8 @@ VYR_TRACE_MODULE("VyrEditDlgNewSound")
 
 namespace {
 
-const char* const textNoFile = "You must select a sound file for this sound";
-const char* const textEmptyFile = "The sound file appears to be empty";
+const char* const textNoSoundFile = "You must select a sound file for this sound";
+const char* const textEmptySoundFile = "The sound file appears to be empty";
 const char* const textBuffers = "Please enter an integer between 1 and 15.";
 const char* const textTooFewSounds = "A playlist must have at least two sounds";
 
@@ -100,7 +100,7 @@ void CDlgNewSound::OnCancel() { OnButtonStop(); }
 bool CDlgNewSound::CheckValues() {
   VYR_TRACE();
   OnButtonStop();
-  if (!CheckFile(textNoFile, textEmptyFile)) return false;
+  if (!CheckFile(textNoSoundFile, textEmptySoundFile)) return false;
   if (own.Number(buffers) < buffersLeast || own.Number(buffers) > buffersMost) {
     own.Warn(textBuffers);
     return false;

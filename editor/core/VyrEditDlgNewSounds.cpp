@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "editor/core/EditCommandDialogs.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/EditResourceUses.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditUniqueID.h"
@@ -20,26 +21,19 @@ VYR_TRACE_MODULE("VyrEditDlgNewSounds")
 namespace {
 
 const char* const groupPreview = "Preview";
-const char* const groupAdd = "Add New...";
-const char* const groupReplace = "Replace Current Selection With...";
-const char* const groupModify = "Modify Current Selection";
-const char* const buttonPlay = "Play";
-const char* const buttonStop = "Stop";
 const char* const buttonAddSound = "Add Sound";
 const char* const buttonAddPlaylist = "Add Playlist";
 const char* const buttonReplaceSound = "Replace Sound";
 const char* const buttonReplacePlaylist = "Replace Playlist";
-const char* const buttonEdit = "Edit";
-const char* const buttonDelete = "Delete";
 
-const char* const captionDelete = "Delete Sound";
+const char* const captionDeleteSound = "Delete Sound";
 const char* const textSoundKept = "This sound has not been deleted.";
 const char* const textPlaylistKept = "This playlist has not been deleted.";
 const char* const captionRebuild = "Edit Sounds";
 const char* const textNotInterpreted =
     "Could not interpret sound file for sound\n\"%s\".\nExpecting a WAVE or RIFF encoded file.";
 
-ModuleSoundRecord* FreshRecord(const SoundDefinition* replaced, bool playlist) {
+ModuleSoundRecord* FreshSoundRecord(const SoundDefinition* replaced, bool playlist) {
   ModuleSoundRecord* record = nullptr;
   VYR_MALLOC(record, sizeof(ModuleSoundRecord), VyrCategorySound);
   if (record == nullptr) return nullptr;
@@ -55,7 +49,7 @@ ModuleSoundRecord* FreshRecord(const SoundDefinition* replaced, bool playlist) {
   return record;
 }
 
-void FreeRecord(ModuleSoundRecord* record) {
+void FreeSoundRecord(ModuleSoundRecord* record) {
   VYR_FREE(record->path, VyrCategorySound);
   VYR_FREE(record->bytes, VyrCategorySound);
   VYR_FREE(record, VyrCategorySound);
@@ -64,14 +58,14 @@ void FreeRecord(ModuleSoundRecord* record) {
 }  // namespace
 
 CDlgNewSounds::CDlgNewSounds(VyrData& data, VyrModule& module) : data(data), module(module) {
-  AddButton(groupPreview, buttonPlay, "Play", [this] { OnButtonPlay(); }, true);
-  AddButton(groupPreview, buttonStop, "Stop", [this] { OnButtonStop(); }, true);
-  AddButton(groupAdd, buttonAddSound, "Sound", [this] { OnButtonSoundAddEx(nullptr); }, true);
-  AddButton(groupAdd, buttonAddPlaylist, "Playlist", [this] { OnButtonPlaylistAddEx(nullptr); }, true);
-  AddButton(groupReplace, buttonReplaceSound, "Sound", [this] { OnButtonSoundAddEx(current); });
-  AddButton(groupReplace, buttonReplacePlaylist, "Playlist", [this] { OnButtonPlaylistAddEx(current); });
-  AddButton(groupModify, buttonEdit, "Edit", [this] { OnButtonEdit(); });
-  AddButton(groupModify, buttonDelete, "Delete", [this] { OnButtonDelete(); });
+  AddButton(groupPreview, EditButtonPlay, "Play", [this] { OnButtonPlay(); }, true);
+  AddButton(groupPreview, EditButtonStop, "Stop", [this] { OnButtonStop(); }, true);
+  AddButton(EditGroupAdd, buttonAddSound, "Sound", [this] { OnButtonSoundAddEx(nullptr); }, true);
+  AddButton(EditGroupAdd, buttonAddPlaylist, "Playlist", [this] { OnButtonPlaylistAddEx(nullptr); }, true);
+  AddButton(EditGroupReplace, buttonReplaceSound, "Sound", [this] { OnButtonSoundAddEx(current); });
+  AddButton(EditGroupReplace, buttonReplacePlaylist, "Playlist", [this] { OnButtonPlaylistAddEx(current); });
+  AddButton(EditGroupModify, EditButtonEdit, "Edit", [this] { OnButtonEdit(); });
+  AddButton(EditGroupModify, EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgNewSounds::MakeSheet() {
@@ -96,7 +90,7 @@ void CDlgNewSounds::OnSelchange(const std::string& text) {
   OnButtonStop();
   current = nullptr;
   currentSound = currentPlaylist = nullptr;
-  for (const char* name : {buttonReplaceSound, buttonReplacePlaylist, buttonEdit, buttonDelete}) {
+  for (const char* name : {buttonReplaceSound, buttonReplacePlaylist, EditButtonEdit, EditButtonDelete}) {
     EnableButton(name, false);
   }
   if (SelectLineIsNone(text)) return;
@@ -111,8 +105,8 @@ void CDlgNewSounds::OnSelchange(const std::string& text) {
   const bool moduleResource = currentSound != nullptr || currentPlaylist != nullptr;
   EnableButton(buttonReplaceSound, !moduleResource);
   EnableButton(buttonReplacePlaylist, !moduleResource);
-  EnableButton(buttonEdit, moduleResource);
-  EnableButton(buttonDelete, moduleResource);
+  EnableButton(EditButtonEdit, moduleResource);
+  EnableButton(EditButtonDelete, moduleResource);
 }
 
 void CDlgNewSounds::EditAsSelection(ModuleSoundRecord* record) {
@@ -128,12 +122,12 @@ void CDlgNewSounds::EditAsSelection(ModuleSoundRecord* record) {
 void CDlgNewSounds::OnButtonSoundAddEx(SoundDefinition* replaced) {
   VYR_TRACE(replaced);
   OnButtonStop();
-  ModuleSoundRecord* record = FreshRecord(replaced, false);
+  ModuleSoundRecord* record = FreshSoundRecord(replaced, false);
   if (record == nullptr) return;
   EditAsSelection(record);
   if (record->path != nullptr && !EditFileHasBytes(record->path)) VYR_FREE(record->path, VyrCategorySound);
   if (record->path == nullptr) {
-    FreeRecord(record);
+    FreeSoundRecord(record);
     return;
   }
   EditAppendRecord(module.addedSounds, module.addedSoundCount, record, VyrCategorySound);
@@ -147,12 +141,12 @@ void CDlgNewSounds::OnButtonSoundAddEx(SoundDefinition* replaced) {
 void CDlgNewSounds::OnButtonPlaylistAddEx(SoundDefinition* replaced) {
   VYR_TRACE(replaced);
   OnButtonStop();
-  ModuleSoundRecord* record = FreshRecord(replaced, true);
+  ModuleSoundRecord* record = FreshSoundRecord(replaced, true);
   if (record == nullptr) return;
   EditAsSelection(record);
   // A cancelled editor leaves the count at 0.
   if (record->playlistLength == 0) {
-    FreeRecord(record);
+    FreeSoundRecord(record);
     return;
   }
   EditAppendRecord(module.addedPlaylists, module.addedPlaylistCount, record, VyrCategorySound);
@@ -212,7 +206,7 @@ bool CDlgNewSounds::DeleteRecord(ModuleSoundRecord* record) {
   if (record->add != 0) {
     const int16_t number = static_cast<int16_t>(VyrEditCommon::GetSoundFromUniqueID(name));
     const bool playlist = record->playlist != 0;
-    if (!EditCheckUses(captionDelete, EditSoundUses(number, playlist), playlist ? textPlaylistKept : textSoundKept)) {
+    if (!EditCheckUses(captionDeleteSound, EditSoundUses(number, playlist), playlist ? textPlaylistKept : textSoundKept)) {
       return false;
     }
     VyrEditCommon::RemoveUniqueID(name);

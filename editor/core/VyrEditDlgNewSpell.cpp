@@ -13,11 +13,9 @@ VYR_TRACE_MODULE("VyrEditDlgNewSpell")
 
 namespace {
 
-const char* const textNoName = "Please enter a name for this spell.";
+const char* const textNoSpellName = "Please enter a name for this spell.";
 
-constexpr int32_t nameLines = 1;
-constexpr int32_t nameLength = 20;
-constexpr int32_t pickAll = 1;
+constexpr int32_t spellNameLength = 20;
 const char* const powers[ModuleSpellSoundCount] = {"XA", "QE", "ZU", "IX", "MOR", "VAS"};
 
 int16_t SoundNo(const SoundDefinition* sound) {
@@ -36,7 +34,7 @@ CDlgNewSpellPowers::CDlgNewSpellPowers(const std::string& caption, SoundDefiniti
       continue;
     }
     rows[power] = AddReference(label, [this, sounds, power] {
-      SelectSound(&Field(rows[power]).text, sounds[power], pickAll);
+      SelectSound(&Field(rows[power]).text, sounds[power], SoundPickerAll);
     });
   }
 }
@@ -47,7 +45,7 @@ CDlgNewSpell::CDlgNewSpell(ModuleSpellRecord& record)
       failed("Failed Sounds", failedSounds),
       times("Recovery Times", nullptr),
       record_(record) {
-  name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, nameLines, nameLength); });
+  name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, EditNameLines, spellNameLength); });
   type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});
   actions.AddTo(own);
   for (CDlgNewSpellPowers* page : {&cast, &failed, &times}) pages_.AddPage(*page);
@@ -74,7 +72,7 @@ bool CDlgNewSpell::CheckValues() {
   // The times are read here, before the sheet's own pass.
   if (!times.TakeNumbers()) return false;
   const bool named = !own.Field(name).text.empty();
-  if (!named) own.Warn(textNoName);
+  if (!named) own.Warn(textNoSpellName);
   return actions.CheckValues() && named;
 }
 

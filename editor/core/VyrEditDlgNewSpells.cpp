@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "editor/core/EditCommandDialogs.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgNewSpell.h"
 #include "editor/core/VyrEditDlgSelectSpell.h"
@@ -15,18 +16,14 @@ VYR_TRACE_MODULE("VyrEditDlgNewSpells")
 
 namespace {
 
-const char* const groupModify = "Modify Current Selection";
 const char* const buttonAdd = "Add";
 const char* const buttonReplace = "Replace";
-const char* const buttonEdit = "Edit";
-const char* const buttonDelete = "Delete";
-const char* const textNone = "n/a";
 const char* const actionNoneID = "ACTION_NONE";
 // A new spell's recovery time for each power rune.
 constexpr int16_t newTimes[ModuleSpellSoundCount] = {30, 35, 40, 45, 50, 55};
 constexpr uint8_t newType = 4;
 
-void FreeRecord(ModuleSpellRecord* record) {
+void FreeSpellRecord(ModuleSpellRecord* record) {
   VYR_FREE(record->name, VyrCategorySpell);
   VYR_FREE(record->actionObject1Id, VyrCategoryObject);
   VYR_FREE(record->actionObject2Id, VyrCategoryObject);
@@ -36,11 +33,11 @@ void FreeRecord(ModuleSpellRecord* record) {
 }  // namespace
 
 CDlgNewSpells::CDlgNewSpells(VyrData& data, VyrModule& module) : data(data), module(module) {
-  fields = {{"Name:", textNone}, {"Runes:", ""}};
-  AddButton(groupModify, buttonAdd, "Add", [this] { OnButtonAddEx(nullptr); });
-  AddButton(groupModify, buttonReplace, "Replace", [this] { OnButtonAddEx(current); });
-  AddButton(groupModify, buttonEdit, "Edit", [this] { OnButtonEditEx(); });
-  AddButton(groupModify, buttonDelete, "Delete", [this] { OnButtonDelete(); });
+  fields = {{"Name:", EditTextNotApplicable}, {"Runes:", ""}};
+  AddButton(EditGroupModify, buttonAdd, "Add", [this] { OnButtonAddEx(nullptr); });
+  AddButton(EditGroupModify, buttonReplace, "Replace", [this] { OnButtonAddEx(current); });
+  AddButton(EditGroupModify, EditButtonEdit, "Edit", [this] { OnButtonEditEx(); });
+  AddButton(EditGroupModify, EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgNewSpells::MakeSheet() {
@@ -54,7 +51,7 @@ void CDlgNewSpells::OnSelchange(const std::string& text) {
   current = nullptr;
   currentRecord = nullptr;
   selectedCode = 0;
-  for (const char* name : {buttonAdd, buttonReplace, buttonEdit, buttonDelete}) EnableButton(name, false);
+  for (const char* name : {buttonAdd, buttonReplace, EditButtonEdit, EditButtonDelete}) EnableButton(name, false);
   for (int32_t i = data.spells.count - 1; i >= 0 && current == nullptr; --i) {
     SpellDefinition* spell = data.spells.records[i];
     if (spell != nullptr && text == EditUniqueIDText(spell->uniqueId)) current = spell;
@@ -68,11 +65,11 @@ void CDlgNewSpells::OnSelchange(const std::string& text) {
       if (SpellRuneName(code) == text) selectedCode = code;
     }
   }
-  fields[0].value = current != nullptr && current->name != nullptr ? current->name : textNone;
+  fields[0].value = current != nullptr && current->name != nullptr ? current->name : EditTextNotApplicable;
   fields[1].value = SpellRunesText(current != nullptr ? current->runes : selectedCode);
   if (currentRecord != nullptr) {
-    EnableButton(buttonEdit, true);
-    EnableButton(buttonDelete, true);
+    EnableButton(EditButtonEdit, true);
+    EnableButton(EditButtonDelete, true);
   } else {
     EnableButton(buttonAdd, selectedCode != 0);
     EnableButton(buttonReplace, selectedCode == 0 && current != nullptr);
@@ -115,7 +112,7 @@ void CDlgNewSpells::OnButtonAddEx(SpellDefinition* replaced) {
   const bool confirmed = OnButtonEditEx();
   currentRecord = kept;
   if (!confirmed) {
-    FreeRecord(record);
+    FreeSpellRecord(record);
     return;
   }
   EditAppendRecord(module.addedSpells, module.addedSpellCount, record, VyrCategorySpell);

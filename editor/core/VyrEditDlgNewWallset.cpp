@@ -34,7 +34,7 @@ constexpr int32_t Alternate(int32_t element) { return WallsetSlotAlternate + ele
 
 // The bitmap picker's mode of one scaling with the recommended tab.
 constexpr int32_t pickOneScaling = 3;
-constexpr int32_t facings = 4;
+constexpr int32_t facingCount = 4;
 
 }  // namespace
 
@@ -81,8 +81,8 @@ void EditWallsetToSlots(const WallsetDefinition& wallset, int16_t* slots) {
   std::copy_n(wallset.mainWalls, WallsetElementCount, slots + WallsetSlotMain);
   std::copy_n(wallset.alternateWalls, WallsetElementCount, slots + WallsetSlotAlternate);
   slots[WallsetSlotWindow] = wallset.window;
-  std::copy_n(wallset.roofs, facings, slots + WallsetSlotRoofs);
-  std::copy_n(wallset.floors, facings, slots + WallsetSlotFloors);
+  std::copy_n(wallset.roofs, facingCount, slots + WallsetSlotRoofs);
+  std::copy_n(wallset.floors, facingCount, slots + WallsetSlotFloors);
   slots[WallsetSlotShadeBitmap] = wallset.shadeBitmap;
   slots[WallsetSlotShadePercent] = wallset.shadePercent;
   slots[WallsetSlotFont] = wallset.fontBitmap;
@@ -94,8 +94,8 @@ void EditWallsetFromSlots(const int16_t* slots, WallsetDefinition& wallset) {
   std::copy_n(slots + WallsetSlotMain, WallsetElementCount, wallset.mainWalls);
   std::copy_n(slots + WallsetSlotAlternate, WallsetElementCount, wallset.alternateWalls);
   wallset.window = slots[WallsetSlotWindow];
-  std::copy_n(slots + WallsetSlotRoofs, facings, wallset.roofs);
-  std::copy_n(slots + WallsetSlotFloors, facings, wallset.floors);
+  std::copy_n(slots + WallsetSlotRoofs, facingCount, wallset.roofs);
+  std::copy_n(slots + WallsetSlotFloors, facingCount, wallset.floors);
   wallset.shadeBitmap = slots[WallsetSlotShadeBitmap];
   wallset.shadePercent = static_cast<uint8_t>(slots[WallsetSlotShadePercent]);
   wallset.fontBitmap = slots[WallsetSlotFont];

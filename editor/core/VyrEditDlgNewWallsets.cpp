@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "editor/core/EditCommandDialogs.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/EditResourceUses.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditDlgEditUniqueID.h"
@@ -17,12 +18,8 @@ VYR_TRACE_MODULE("VyrEditDlgNewWallsets")
 
 namespace {
 
-const char* const groupModify = "Modify Current Selection";
-const char* const buttonClone = "Clone";
-const char* const buttonEdit = "Edit";
-const char* const buttonDelete = "Delete";
-const char* const captionDelete = "Delete Wallset";
-const char* const textKept = "This wallset has not been deleted.";
+const char* const captionDeleteWallset = "Delete Wallset";
+const char* const textWallsetKept = "This wallset has not been deleted.";
 const char* const prefixWall = "BITMAP_WALL_";
 const char* const prefixBitmap = "BITMAP_";
 const char* const endingFront = "_FRONT1";
@@ -53,9 +50,9 @@ CDlgNewWallsets::CDlgNewWallsets(VyrData& data, VyrModule& module) : data(data),
   previews.resize(1);
   previews[0].caption = "Preview";
   previews[0].frame = PlatformRect{0, 0, 224, 160};
-  AddButton(groupModify, buttonClone, "Clone", [this] { OnButtonClone(); });
-  AddButton(groupModify, buttonEdit, "Edit", [this] { OnButtonEditEx(); });
-  AddButton(groupModify, buttonDelete, "Delete", [this] { OnButtonDelete(); });
+  AddButton(EditGroupModify, EditButtonClone, "Clone", [this] { OnButtonClone(); });
+  AddButton(EditGroupModify, EditButtonEdit, "Edit", [this] { OnButtonEditEx(); });
+  AddButton(EditGroupModify, EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgNewWallsets::MakeSheet() {
@@ -70,7 +67,7 @@ void CDlgNewWallsets::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
   current = nullptr;
   currentRecord = nullptr;
-  for (const char* name : {buttonClone, buttonEdit, buttonDelete}) EnableButton(name, false);
+  for (const char* name : {EditButtonClone, EditButtonEdit, EditButtonDelete}) EnableButton(name, false);
   if (!SelectLineIsNone(text)) current = EditWallsetRecord(VyrEditCommon::GetWallsetFromUniqueID(text));
   SetPreview(0, current != nullptr ? EditBitmapRecord(current->mainWalls[frontSlot - WallsetSlotMain]) : nullptr);
   if (current == nullptr) return;
@@ -79,9 +76,9 @@ void CDlgNewWallsets::OnSelchange(const std::string& text) {
     currentRecord = EditLastRecord(module.addedWallsets, module.addedWallsetCount,
                                    [id](const ModuleWallsetRecord& record) { return record.slots[0] == id; });
   }
-  EnableButton(buttonClone, true);
-  EnableButton(buttonEdit, currentRecord != nullptr);
-  EnableButton(buttonDelete, currentRecord != nullptr);
+  EnableButton(EditButtonClone, true);
+  EnableButton(EditButtonEdit, currentRecord != nullptr);
+  EnableButton(EditButtonDelete, currentRecord != nullptr);
 }
 
 void CDlgNewWallsets::OnButtonClone() {
@@ -132,7 +129,7 @@ void CDlgNewWallsets::OnButtonDelete() {
   if (currentRecord == nullptr) return;
   const std::string name = EditUniqueIDText(currentRecord->slots[0]);
   const int16_t number = static_cast<int16_t>(VyrEditCommon::GetWallsetFromUniqueID(name));
-  if (!EditCheckUses(captionDelete, EditWallsetUses(number), textKept)) return;
+  if (!EditCheckUses(captionDeleteWallset, EditWallsetUses(number), textWallsetKept)) return;
   if (TableRecord(data.wallsets, number) != nullptr) VYR_FREE(data.wallsets.records[number], VyrCategoryWallset);
   EditForgetRecord(module.addedWallsets, module.addedWallsetCount, currentRecord);
   VyrEditCommon::RemoveUniqueID(name);

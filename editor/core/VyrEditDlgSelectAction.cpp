@@ -12,7 +12,7 @@ VYR_TRACE_MODULE("VyrEditDlgSelectAction")
 
 namespace {
 
-const char* const captions[SelectActionTabCount] = {
+const char* const actionTabCaptions[SelectActionTabCount] = {
     "  Party ", "  Standard Object ", "  Monster  ", "  Spell  ", "  Wall Object  ",
 };
 // The action flag each tab tests: standard objects use the party's.
@@ -33,7 +33,7 @@ bool SelectActionUsableOn(const ActionDefinition* action, int32_t tab) {
 }
 
 CDlgSelectActionSheet::CDlgSelectActionSheet(int32_t mode, bool listMethods)
-    : CDlgSelectFilledSheet(std::vector<std::string>(std::begin(captions), std::end(captions))),
+    : CDlgSelectFilledSheet(std::vector<std::string>(std::begin(actionTabCaptions), std::end(actionTabCaptions))),
       methods(listMethods) {
   if (mode == 1) {
     for (int32_t tab = 0; tab < SelectActionTabCount; ++tab) AddPage(tab);

@@ -3,8 +3,10 @@
 #include <iterator>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditReferences.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -12,7 +14,7 @@ VYR_TRACE_MODULE("VyrEditDlgSelectBitmap")
 
 namespace {
 
-const char* const captions[SelectBitmapTabCount] = {
+const char* const bitmapTabCaptions[SelectBitmapTabCount] = {
     "  --------------------  Recommended Bitmaps  --------------------  ",
     "  1 Scaling (Small) ",
     "  1 Scaling (Medium) ",
@@ -31,10 +33,6 @@ constexpr int32_t largeWideWidth = 448;
 constexpr int32_t largeWideHeight = 272;
 constexpr int32_t largeTallWidth = 272;
 constexpr int32_t largeTallHeight = 448;
-
-const char* const textNone = "n/a";
-
-const char* TrueFalse(uint8_t flag) { return flag != 0 ? "TRUE" : "FALSE"; }
 
 }  // namespace
 
@@ -65,7 +63,7 @@ int32_t SelectBitmapTabOf(const BitmapDefinition& bitmap) {
 }
 
 CDlgSelectBitmapSheet::CDlgSelectBitmapSheet(int32_t mode)
-    : CDlgSelectFilledSheet(std::vector<std::string>(std::begin(captions), std::end(captions))) {
+    : CDlgSelectFilledSheet(std::vector<std::string>(std::begin(bitmapTabCaptions), std::end(bitmapTabCaptions))) {
   if (mode == 1) {
     for (int32_t tab = SelectBitmapOneSmall; tab < SelectBitmapTabCount; ++tab) AddPage(tab);
     return;
@@ -120,12 +118,12 @@ void CDlgSelectBitmap::OnSelchange(const std::string& text) {
   choice = SelectLineIsNone(text) ? nullptr : EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(text));
   SetPreview(0, choice);
   if (choice == nullptr) {
-    for (SelectField& field : fields) field.value = textNone;
+    for (SelectField& field : fields) field.value = EditTextNotApplicable;
     return;
   }
   fields[0].value = utilFormat("%i", choice->slotCount);
   fields[1].value = utilFormat("%i x %i", choice->widths[0], choice->heights[0]);
   fields[2].value = utilFormat("%i x %i", choice->offsetAX[0], choice->offsetAY[0]);
-  fields[3].value = TrueFalse(choice->halfTransparent);
-  fields[4].value = TrueFalse(choice->shaded);
+  fields[3].value = SMTTrueFalse(choice->halfTransparent);
+  fields[4].value = SMTTrueFalse(choice->shaded);
 }

@@ -1,6 +1,7 @@
 #include "editor/core/VyrEditDlgSelectCharacter.h"
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditReferences.h"
@@ -17,7 +18,6 @@ const char* const captionSelect = "Select Character";
 const char* const messageAllUsed =
     "All characters are currently in use, either being\nheld in a mirror, or as part of the initial party.\n\n"
     "A character can not be used twice. Please free one\nor more characters before attempting to select one.";
-const char* const textNone = "n/a";
 
 // The property boxes: name, title, three statistics, six attributes, then
 // each skill's level and its name.
@@ -164,8 +164,8 @@ void CDlgSelectCharacter::ShowChoice() {
   VYR_TRACE();
   previews[0].bitmap = nullptr;
   if (choice == nullptr) {
-    fields[FieldName].value = textNone;
-    fields[FieldTitle].value = textNone;
+    fields[FieldName].value = EditTextNotApplicable;
+    fields[FieldTitle].value = EditTextNotApplicable;
     for (int field = FieldHealth; field < FieldSkills + SkillCount; ++field) fields[field].value = "0";
     for (int skill = 0; skill < SkillCount; ++skill) fields[FieldSkills + SkillCount + skill].value.clear();
     return;

@@ -5,8 +5,11 @@
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrData.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/VyrEditPickers.h"
 #include "editor/core/VyrEditReferences.h"
+#include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -14,7 +17,7 @@ VYR_TRACE_MODULE("VyrEditDlgSelectObject")
 
 namespace {
 
-const char* const captions[SelectObjectTabCount] = {
+const char* const objectTabCaptions[SelectObjectTabCount] = {
     "  Doors  ",         "  Wall Mechanics  ", "  Wall Objects  ", "  Floor Mechanics  ", "  Floor Objects  ",
     "  Monsters  ",      "  Clothes  ",        "  Consumables  ",  "  Weapons  ",          "  Misc  ",
     "  Clouds  ",        "  Spells  ",         "  OpBys  ",
@@ -42,7 +45,6 @@ const ModeRanges tabModes[SelectObjectTabCount] = {
 const int32_t contentKinds[] = {1, 2, 3, 4, 5, 6, 7, 9, 8, 10, 11, 12, 13, 14, 15, 16};
 constexpr int32_t firstContentMode = 10;
 constexpr int32_t lastContentMode = 25;
-constexpr int32_t bonesMode = 34;
 constexpr int32_t operatorMode = 31;
 const char* const operatorObject = "OBJECT";
 
@@ -52,11 +54,8 @@ constexpr int32_t groupClothes = 1;
 constexpr int32_t groupConsumables = 2;
 constexpr int32_t groupWeapons = 3;
 constexpr int32_t wornShapes = ShapeHead | ShapeBody | ShapeLegs | ShapeFeet | ShapeNeck;
-constexpr int bonusFood = 0;
-constexpr int bonusWater = 1;
 
 const char* const kindTexts[] = {"Monster", "Door", "Floor", "Wall", "Standard", "Spell", "Cloud", "OpBy"};
-const char* const textNone = "n/a";
 
 }  // namespace
 
@@ -72,7 +71,7 @@ int32_t SelectObjectTabOf(const ObjectDefinition& object) {
       return SelectObjectMonsters;
     case ObjectKindStandard:
       if (object.subType == groupClothes || (object.shape & wornShapes) != 0) return SelectObjectClothes;
-      if (object.subType == groupConsumables || object.bonuses[bonusFood] != 0 || object.bonuses[bonusWater] != 0) {
+      if (object.subType == groupConsumables || object.bonuses[BonusFood] != 0 || object.bonuses[BonusWater] != 0) {
         return SelectObjectConsumables;
       }
       return object.subType == groupWeapons ? SelectObjectWeapons : SelectObjectMisc;
@@ -103,12 +102,12 @@ bool SelectObjectModeLists(int32_t mode, const ObjectDefinition& object) {
   if (mode >= firstContentMode && mode <= lastContentMode) {
     return VyrModule::DoesObjectFitInContainerKind(object, contentKinds[mode - firstContentMode]);
   }
-  if (mode == bonesMode) return object.flags[FlagBones] != 0;
+  if (mode == ObjectPickerBones) return object.flags[FlagBones] != 0;
   return true;
 }
 
 CDlgSelectObjectSheet::CDlgSelectObjectSheet(int32_t selectMode)
-    : CDlgSelectFilledSheet(std::vector<std::string>(std::begin(captions), std::end(captions))), mode(selectMode) {
+    : CDlgSelectFilledSheet(std::vector<std::string>(std::begin(objectTabCaptions), std::end(objectTabCaptions))), mode(selectMode) {
   for (int32_t tab = 0; tab < SelectObjectTabCount; ++tab) {
     if (SelectObjectModeOffers(mode, tab)) AddPage(tab);
   }
@@ -152,8 +151,8 @@ void CDlgSelectObject::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
   choice = SelectLineIsNone(text) ? nullptr : EditObjectRecord(VyrEditCommon::GetObjectFromUniqueID(text));
   if (choice == nullptr) {
-    fields[0].value = textNone;
-    fields[1].value = textNone;
+    fields[0].value = EditTextNotApplicable;
+    fields[1].value = EditTextNotApplicable;
     SetPreview(0, nullptr);
     previews[1].bitmap = nullptr;
     return;

@@ -1,6 +1,7 @@
 #include "editor/core/VyrEditDlgSelectSound.h"
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/VyrEditReferences.h"
 #include "editor/core/VyrEditSound.h"
@@ -10,8 +11,6 @@ VYR_TRACE_MODULE("VyrEditDlgSelectSound")
 
 namespace {
 
-const char* const buttonPlay = "Play";
-const char* const buttonStop = "Stop";
 // The wall element of WALL_FRONT1, whose first bitmap the preview shows.
 constexpr int wallFront1Element = 13;
 
@@ -51,8 +50,8 @@ bool CDlgSelectSound::OnTimer() {
 
 void CDlgSelectSound::OnButton(const std::string& label) {
   VYR_TRACE(label);
-  if (label == buttonPlay) VyrEditCommon::SoundPlay(choice);
-  if (label == buttonStop) VyrEditCommon::SoundStop(choice);
+  if (label == EditButtonPlay) VyrEditCommon::SoundPlay(choice);
+  if (label == EditButtonStop) VyrEditCommon::SoundStop(choice);
 }
 
 void CDlgSelectSound::OnDblclk() {

@@ -8,12 +8,12 @@ VYR_TRACE_MODULE("VyrEditDlgSelectSpell")
 
 namespace {
 
-constexpr int32_t runeCount = 6;
+constexpr int32_t syllablesPerKind = 6;
 constexpr int32_t formShift = 16;
 constexpr int32_t alignmentShift = 256;
-const char* const elements[runeCount] = {"KE", "DU", "SY", "TIR", "WAM", "BU"};
-const char* const forms[runeCount] = {"HOV", "NI", "SOLM", "UG", "FEL", "TUV"};
-const char* const alignments[runeCount] = {"PY", "NEM", "SURA", "WOLK", "JE", "KIV"};
+const char* const elements[syllablesPerKind] = {"KE", "DU", "SY", "TIR", "WAM", "BU"};
+const char* const forms[syllablesPerKind] = {"HOV", "NI", "SOLM", "UG", "FEL", "TUV"};
+const char* const alignments[syllablesPerKind] = {"PY", "NEM", "SURA", "WOLK", "JE", "KIV"};
 
 // The syllables of the code, each group's when present.
 std::vector<std::string> Syllables(int32_t code) {
@@ -21,9 +21,9 @@ std::vector<std::string> Syllables(int32_t code) {
   const int32_t element = code % formShift;
   const int32_t form = code / formShift % formShift;
   const int32_t alignment = code / alignmentShift;
-  if (element >= 1 && element <= runeCount) syllables.push_back(elements[element - 1]);
-  if (form >= 1 && form <= runeCount) syllables.push_back(forms[form - 1]);
-  if (alignment >= 1 && alignment <= runeCount) syllables.push_back(alignments[alignment - 1]);
+  if (element >= 1 && element <= syllablesPerKind) syllables.push_back(elements[element - 1]);
+  if (form >= 1 && form <= syllablesPerKind) syllables.push_back(forms[form - 1]);
+  if (alignment >= 1 && alignment <= syllablesPerKind) syllables.push_back(alignments[alignment - 1]);
   return syllables;
 }
 
@@ -37,9 +37,9 @@ std::string Joined(const std::vector<std::string>& syllables, const std::string&
 
 std::vector<int32_t> SpellRuneCodes() {
   std::vector<int32_t> codes;
-  for (int32_t element = 1; element <= runeCount; ++element) {
-    for (int32_t form = 0; form <= runeCount; ++form) {
-      for (int32_t alignment = 0; alignment <= runeCount; ++alignment) {
+  for (int32_t element = 1; element <= syllablesPerKind; ++element) {
+    for (int32_t form = 0; form <= syllablesPerKind; ++form) {
+      for (int32_t alignment = 0; alignment <= syllablesPerKind; ++alignment) {
         if (form == 0 && alignment != 0) continue;
         codes.push_back(element + formShift * form + alignmentShift * alignment);
       }

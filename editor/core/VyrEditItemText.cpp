@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
@@ -11,12 +12,6 @@
 VYR_TRACE_MODULE("VyrEditItemText")
 
 namespace {
-
-constexpr int32_t tenths = 10;
-
-bool Has(const ObjectDefinition& object, ObjectFlag flag) { return object.flags[flag] != 0; }
-
-const char* Text(const char* text) { return text != nullptr ? text : ""; }
 
 // A reference's unique ID into the format; the empty text for none.
 std::string Named(const VyrModule& module, const char* format, SMTRef kind, int16_t number) {
@@ -60,7 +55,7 @@ std::string DamagerText(const FloorItemData& floor) {
     default:
       return std::string();
   }
-  return utilFormat(format, Prefixed(floor.inactive != 0, "Inactive, ").c_str(), floor.strength / tenths);
+  return utilFormat(format, Prefixed(floor.inactive != 0, "Inactive, ").c_str(), floor.strength / EditTenths);
 }
 
 std::string TeleporterText(const FloorItemData& floor, bool withReferences) {
@@ -74,26 +69,26 @@ std::string TeleporterText(const FloorItemData& floor, bool withReferences) {
 
 std::string FloorText(const VyrModule& module, const ObjectDefinition& object, const FloorItemData& floor,
                       bool withReferences) {
-  if (Has(object, FlagMonsterGenerator)) {
+  if (EditHasFlag(object, FlagMonsterGenerator)) {
     return withReferences ? Named(module, "Generates: %s", SMTRef::Object, floor.linkedObject) : std::string();
   }
-  if (Has(object, FlagMonsterAttractor)) {
+  if (EditHasFlag(object, FlagMonsterAttractor)) {
     return withReferences ? Named(module, "Attracts: %s", SMTRef::Object, floor.linkedObject) : std::string();
   }
-  if (Has(object, FlagSecret)) return utilFormat("Text: %s", Text(floor.text));
-  if (Has(object, FlagFloorText)) {
-    return utilFormat("%sText: %s", Prefixed(floor.inactive != 0, "Invisible, ").c_str(), Text(floor.text));
+  if (EditHasFlag(object, FlagSecret)) return utilFormat("Text: %s", EditTextOrEmpty(floor.text));
+  if (EditHasFlag(object, FlagFloorText)) {
+    return utilFormat("%sText: %s", Prefixed(floor.inactive != 0, "Invisible, ").c_str(), EditTextOrEmpty(floor.text));
   }
-  if (Has(object, FlagDamager)) return DamagerText(floor);
-  if (Has(object, FlagStrengthFitting)) {
+  if (EditHasFlag(object, FlagDamager)) return DamagerText(floor);
+  if (EditHasFlag(object, FlagStrengthFitting)) {
     return utilFormat("%sStrength: %i", Prefixed(floor.inactive != 0, "Inactive, ").c_str(), floor.strength);
   }
-  if (Has(object, FlagSoundFitting)) return Named(module, "Sound: %s", SMTRef::Sound, floor.sound);
-  if (Has(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, floor.wallset);
-  if (Has(object, FlagFloorTrigger)) return ActionText(floor.trigger);
-  if (Has(object, FlagTeleporter)) return TeleporterText(floor, withReferences);
+  if (EditHasFlag(object, FlagSoundFitting)) return Named(module, "Sound: %s", SMTRef::Sound, floor.sound);
+  if (EditHasFlag(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, floor.wallset);
+  if (EditHasFlag(object, FlagFloorTrigger)) return ActionText(floor.trigger);
+  if (EditHasFlag(object, FlagTeleporter)) return TeleporterText(floor, withReferences);
   if (floor.inactive == 0) return std::string();
-  return Has(object, FlagPit) ? "Closed" : "Invisible";
+  return EditHasFlag(object, FlagPit) ? "Closed" : "Invisible";
 }
 
 std::string ShooterText(const VyrModule& module, const WallItemData& wall, bool withReferences) {
@@ -112,38 +107,38 @@ std::string MirrorText(const VyrModule& module, const WallItemData& wall) {
                                     : nullptr;
   if (held == nullptr) return utilFormat("%sEmpty", prefix.c_str());
   if (held->title != nullptr && held->title[0] != '\0') {
-    return utilFormat("%sHolds: %s %s", prefix.c_str(), Text(held->name), held->title);
+    return utilFormat("%sHolds: %s %s", prefix.c_str(), EditTextOrEmpty(held->name), held->title);
   }
-  return utilFormat("%sHolds: %s", prefix.c_str(), Text(held->name));
+  return utilFormat("%sHolds: %s", prefix.c_str(), EditTextOrEmpty(held->name));
 }
 
 std::string WallText(const VyrModule& module, const ObjectDefinition& object, const WallItemData& wall,
                      bool withReferences) {
-  if (Has(object, FlagWallText)) {
-    return utilFormat("%sText: %s", Prefixed(wall.inactive != 0, "Invisible, ").c_str(), Text(wall.text));
+  if (EditHasFlag(object, FlagWallText)) {
+    return utilFormat("%sText: %s", Prefixed(wall.inactive != 0, "Invisible, ").c_str(), EditTextOrEmpty(wall.text));
   }
-  if (Has(object, FlagSpeech)) return utilFormat("Text: %s", Text(wall.text));
-  if (Has(object, FlagShooter)) return ShooterText(module, wall, withReferences);
-  if (Has(object, FlagCounter)) {
+  if (EditHasFlag(object, FlagSpeech)) return utilFormat("Text: %s", EditTextOrEmpty(wall.text));
+  if (EditHasFlag(object, FlagShooter)) return ShooterText(module, wall, withReferences);
+  if (EditHasFlag(object, FlagCounter)) {
     return wall.trigger != nullptr ? utilFormat("Count: %i", wall.trigger->count) : std::string();
   }
-  if (Has(object, FlagWallAction)) return Named(module, "Action: %s", SMTRef::Action, wall.actions[0]);
-  if (Has(object, FlagSoundFitting) || Has(object, FlagScopedWallSound)) {
+  if (EditHasFlag(object, FlagWallAction)) return Named(module, "Action: %s", SMTRef::Action, wall.actions[0]);
+  if (EditHasFlag(object, FlagSoundFitting) || EditHasFlag(object, FlagScopedWallSound)) {
     return Named(module, "Sound: %s", SMTRef::Sound, wall.sound);
   }
-  if (Has(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, wall.wallset);
-  if (Has(object, FlagShopCurrency)) {
+  if (EditHasFlag(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, wall.wallset);
+  if (EditHasFlag(object, FlagShopCurrency)) {
     if (wall.shopObject == -1) return std::string();
     return utilFormat("Currency: %s (Value: %i)", SMTSafeId(module, SMTRef::Object, wall.shopObject).c_str(),
                       wall.valueBuy);
   }
-  if (Has(object, FlagShopStock)) {
+  if (EditHasFlag(object, FlagShopStock)) {
     if (wall.shopObject == -1) return std::string();
     return utilFormat("Stock: %s (Buy: %i, Haggle: %i, Sell: %i)",
                       SMTSafeId(module, SMTRef::Object, wall.shopObject).c_str(), wall.valueBuy, wall.valueHaggle,
                       wall.valueSell);
   }
-  if (Has(object, FlagMirror)) return MirrorText(module, wall);
+  if (EditHasFlag(object, FlagMirror)) return MirrorText(module, wall);
   return wall.inactive != 0 ? "Invisible" : "";
 }
 
@@ -158,7 +153,7 @@ void GetItemText(int16_t item, const ObjectDefinition* object, std::string& text
   if (record.data == nullptr) return;
   switch (object->kind) {
     case ObjectKindMonster:
-      text = utilFormat("Health: %i", std::max(record.Monster()->health / tenths, 1));
+      text = utilFormat("Health: %i", std::max(record.Monster()->health / EditTenths, 1));
       break;
     case ObjectKindDoor:
       text = record.Door()->state == DoorStateOpen     ? "Open"
@@ -177,7 +172,7 @@ void GetItemText(int16_t item, const ObjectDefinition* object, std::string& text
     }
     case ObjectKindStandard:
       if (object->flags[FlagScroll] != 0) {
-        text = utilFormat("Text: %s", Text(record.Standard()->text));
+        text = utilFormat("Text: %s", EditTextOrEmpty(record.Standard()->text));
       } else if (record.Standard()->charge != 0) {
         text = utilFormat("Charge: %i", record.Standard()->charge);
       }

@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t frameInset = 18;
 constexpr int32_t tickLength = 5;
 constexpr int32_t miniSide = 200;
-constexpr int32_t iconSide = 32;
 // Doors, floor items and the party fill their tile: half again an icon's
 // scale, which at the scale 0.6666 makes exactly 32 pixels.
 constexpr double wholeTileScale = 1.5001500150015004;
@@ -260,8 +259,8 @@ void DrawTileItem(EditPixmap& target, const ObjectDefinition* object, int32_t x,
   BitmapDefinition* icon = IconOf(object);
   HighlightColours colours{};
   if (highlight && HighlightOf(object->kind, &colours)) {
-    const int32_t iconWidth = icon != nullptr ? icon->widths[0] : iconSide;
-    const int32_t iconHeight = icon != nullptr ? icon->heights[0] : iconSide;
+    const int32_t iconWidth = icon != nullptr ? icon->widths[0] : EditIconSide;
+    const int32_t iconHeight = icon != nullptr ? icon->heights[0] : EditIconSide;
     EditDrawRectangle(target, x + 1, y + 1, x + static_cast<int32_t>(scale * iconWidth),
                       y + static_cast<int32_t>(scale * iconHeight), EditPaletteColour(colours.pen),
                       EditPalette(colours.pen).width, EditPaletteColour(colours.brush));
@@ -290,7 +289,7 @@ void DrawMiniBitmap(EditPixmap& bitmap, int32_t level, int32_t cellSize) {
 void DrawImageListObjectBitmap(EditImageList& list, const ObjectDefinition* object) {
   VYR_TRACE(object);
   utilTrackedPtr<EditPixmap> image(VYR_NEW(EditPixmap));
-  if (!image->Make(iconSide, iconSide)) return;
+  if (!image->Make(EditIconSide, EditIconSide)) return;
   image->Fill(EditMagenta);
   if (object != nullptr && object->icon != -1) VyrEditCommon::DrawBitmap(*image, IconOf(object), 0, 0);
   list.images.push_back(std::move(image));

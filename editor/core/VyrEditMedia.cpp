@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/core/EditDialogTexts.h"
 #include "editor/core/EditPrompt.h"
 #include "platform/JkPNG.h"
 #include "support/utilBitmap.h"
@@ -11,10 +12,8 @@ VYR_TRACE_MODULE("VyrEditMedia")
 
 namespace {
 
-const char* const captionEditor = "Vyr Editor";
-
 void ShowLibraryError(const std::string& error) {
-  EditCurrentPrompt().Message(captionEditor, error, EditPromptIcon::Error, EditPromptButtons::Ok);
+  EditCurrentPrompt().Message(EditCaptionEditor, error, EditPromptIcon::Error, EditPromptButtons::Ok);
 }
 
 // The image's pixels in a new picture, or null when the bytes are no image

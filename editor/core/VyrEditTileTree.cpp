@@ -19,7 +19,6 @@ namespace {
 // Offsets inside an entry whose top is t and whose tree column is x.
 constexpr int32_t iconLeft = 16;    // icon at (x + 16, t + 48)
 constexpr int32_t iconTop = 48;
-constexpr int32_t iconSide = 32;
 constexpr int32_t textTop = 84;     // name at (x + 16, t + 84)
 constexpr int32_t joinHeight = 64;  // the connector joins at t + 64
 constexpr int32_t stemTop = 36;     // the connector leaves the parent at its y + 36
@@ -59,9 +58,9 @@ void DrawEntryLines(EditTreePass& pass, const ObjectDefinition* object, int32_t 
   }
   if (EditCommonContext.highlightItems) {
     const int32_t left = x + iconLeft - 1;
-    const int32_t right = x + iconLeft + iconSide;
-    Polyline(target, {{left, top + iconTop - 1}, {right, top + iconTop - 1}, {right, top + iconTop + iconSide},
-                      {left, top + iconTop + iconSide}, {left, top + iconTop - 1}});
+    const int32_t right = x + iconLeft + EditIconSide;
+    Polyline(target, {{left, top + iconTop - 1}, {right, top + iconTop - 1}, {right, top + iconTop + EditIconSide},
+                      {left, top + iconTop + EditIconSide}, {left, top + iconTop - 1}});
   }
 }
 
@@ -235,7 +234,7 @@ void DrawTileContents(EditTreePass& pass, int16_t item, const ObjectDefinition* 
   if (entry.shown) {
     if (pass.target != nullptr) DrawEntryLines(pass, object, x, parentY, top, entry);
     // The icon's right edge counts, so that a short name does not leave it cut off.
-    pass.width = std::max(pass.width, x + iconLeft + iconSide + 1);
+    pass.width = std::max(pass.width, x + iconLeft + EditIconSide + 1);
     textRight += DrawTileText(pass, textRight, top + textTop, object->name != nullptr ? object->name : "");
     pass.yCursor += EditTreeEntryHeight;
     if (entry.entrance) textRight += DrawTileText(pass, textRight, top + textTop, " (ENTRANCE)");

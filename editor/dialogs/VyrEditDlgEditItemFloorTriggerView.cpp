@@ -16,8 +16,6 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemFloorTriggerView")
 
 namespace {
 
-wxString Wx(const std::string& text) { return wxString::FromUTF8(text); }
-
 // A radio group bound to an index of the model; -1 shows no button checked.
 struct RadioGroup {
   std::string caption;
@@ -112,7 +110,7 @@ class FloorTriggerView : public VyrEditDialogView {
 
   wxTextCtrl* AddReference(wxSizer* sizer, const std::string& caption, const std::string& label,
                            std::function<void()> pick) {
-    wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, Wx(caption));
+    wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, VyrEditWx(caption));
     wxTextCtrl* box = AddField(group->GetStaticBox(), group, label, true);
     wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     auto pressed = [this, pick] {
@@ -127,15 +125,15 @@ class FloorTriggerView : public VyrEditDialogView {
   }
 
   void AddNumber(wxSizer* sizer, const std::string& caption, const std::string& label, std::string* value) {
-    wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, Wx(caption));
+    wxStaticBoxSizer* group = new wxStaticBoxSizer(wxHORIZONTAL, this, VyrEditWx(caption));
     wxTextCtrl* box = AddField(group->GetStaticBox(), group, label, false);
-    box->ChangeValue(Wx(*value));
+    box->ChangeValue(VyrEditWx(*value));
     box->Bind(wxEVT_TEXT, [box, value](wxCommandEvent&) { *value = box->GetValue().utf8_string(); });
     sizer->Add(group, 0, wxEXPAND | wxALL, 4);
   }
 
   void AddCheck(wxSizer* sizer, const std::string& label, bool* value) {
-    wxCheckBox* box = new wxCheckBox(this, wxID_ANY, Wx(label));
+    wxCheckBox* box = new wxCheckBox(this, wxID_ANY, VyrEditWx(label));
     box->SetValue(*value);
     box->Bind(wxEVT_CHECKBOX, [box, value](wxCommandEvent&) { *value = box->GetValue(); });
     sizer->Add(box, 0, wxALL, 4);
@@ -168,11 +166,11 @@ class FloorTriggerView : public VyrEditDialogView {
   }
 
   void ShowModel() {
-    operatedBy_->ChangeValue(Wx(trigger_.operatedByText));
-    sound_->ChangeValue(Wx(trigger_.soundText));
+    operatedBy_->ChangeValue(VyrEditWx(trigger_.operatedByText));
+    sound_->ChangeValue(VyrEditWx(trigger_.soundText));
     for (const RadioGroup& group : radios_) group.group->Show(*group.index);
     for (int row = 0; row < TriggerTargetCount; ++row) {
-      targetBoxes_[row]->ChangeValue(Wx(trigger_.targets.texts[row]));
+      targetBoxes_[row]->ChangeValue(VyrEditWx(trigger_.targets.texts[row]));
       addButtons_[row]->SetLabel(trigger_.targets.AddLabel(row));
       deleteButtons_[row]->Enable(trigger_.targets.DeleteEnabled(row));
     }

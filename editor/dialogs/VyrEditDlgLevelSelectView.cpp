@@ -25,15 +25,14 @@ constexpr int cellGap = 4;
 constexpr int labelRoom = 24;
 constexpr int cellWidth = EditThumbnailSide + 4 * cellGap;
 constexpr int cellHeight = EditThumbnailSide + labelRoom + 4 * cellGap;
-constexpr int scrollBarRoom = 24;
-constexpr int scrollStep = 16;
+constexpr int thumbnailScrollStep = 16;
 
 int Across(size_t levels) { return std::clamp(static_cast<int>(levels), 1, thumbnailsAcross); }
 
 wxSize GridSize(size_t levels) {
   const int across = Across(levels);
   const int down = std::min((static_cast<int>(std::max<size_t>(levels, 1)) + across - 1) / across, rowsInSight);
-  return wxSize(across * cellWidth + scrollBarRoom, down * cellHeight);
+  return wxSize(across * cellWidth + VyrEditScrollBarRoom, down * cellHeight);
 }
 
 // Select Level: one thumbnail a level, in rows, the current one
@@ -45,7 +44,7 @@ class LevelSelectView : public VyrEditDialogView {
     grid_ = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, GridSize(model.rows.size()),
                                  wxVSCROLL | wxBORDER_SUNKEN);
     grid_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    grid_->SetScrollRate(0, scrollStep);
+    grid_->SetScrollRate(0, thumbnailScrollStep);
     wxGridSizer* cells = new wxGridSizer(Across(model.rows.size()), 0, 0);
     for (size_t row = 0; row < model.rows.size(); ++row) cells->Add(MakeCell(row), 0, wxALL, cellGap);
     grid_->SetSizer(cells);

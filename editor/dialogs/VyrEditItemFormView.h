@@ -109,5 +109,3 @@ class VyrEditItemFormView : public VyrEditDialogView {
   std::vector<PositionPicture> positions_;
   bool showing_ = false;
 };
-
-inline wxString VyrEditWx(const std::string& text) { return wxString::FromUTF8(text); }

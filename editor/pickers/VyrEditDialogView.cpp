@@ -18,7 +18,7 @@ VYR_TRACE_MODULE("VyrEditDialogView")
 namespace {
 
 std::vector<VyrEditDialogView*> openViews;
-constexpr int labelWidth = 90;
+constexpr int dialogLabelWidth = 90;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void VyrEditDialogView::FollowOkRequest() {
 wxStaticText* VyrEditDialogView::MakeLabel(wxWindow* parent, const std::string& label) {
   // Labels line up at one width; a longer one takes the room it needs.
   wxStaticText* text = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(label));
-  text->SetMinSize(wxSize(std::max(labelWidth, text->GetBestSize().GetWidth()), -1));
+  text->SetMinSize(wxSize(std::max(dialogLabelWidth, text->GetBestSize().GetWidth()), -1));
   return text;
 }
 

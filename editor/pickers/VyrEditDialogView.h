@@ -15,6 +15,12 @@
 
 #include "editor/core/EditDialogs.h"
 
+// The model's texts are UTF-8.
+inline wxString VyrEditWx(const std::string& text) { return wxString::FromUTF8(text); }
+
+// The width a vertical scroll bar takes beside a scrolled panel.
+constexpr int VyrEditScrollBarRoom = 24;
+
 class VyrEditDialogView : public wxDialog {
  public:
   VyrEditDialogView(wxWindow* parent, EditDialogModel& model);

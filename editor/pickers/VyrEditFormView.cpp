@@ -27,16 +27,14 @@ VYR_TRACE_MODULE("VyrEditFormView")
 
 namespace {
 
-constexpr int scrollStep = 12;
-constexpr int scrollBarRoom = 24;
+constexpr int formScrollStep = 12;
 constexpr int pageHeightLimit = 470;
 constexpr int tabWidth = 110;
-constexpr int labelWidth = 110;
+constexpr int formLabelWidth = 110;
 constexpr int notebookWidthLimit = 620;
 // The room between two columns of controls.
 constexpr int columnGap = 16;
 
-wxString Wx(const std::string& text) { return wxString::FromUTF8(text); }
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
 
 // The test hook's handle of a control: its name when its label repeats.
@@ -69,14 +67,14 @@ class VyrEditFormView : public VyrEditDialogView {
       for (EditFormPage* page : sheet_->pages) {
         // Long pages scroll rather than grow past the screen.
         wxScrolledWindow* panel = new wxScrolledWindow(notebook_);
-        panel->SetScrollRate(0, scrollStep);
+        panel->SetScrollRate(0, formScrollStep);
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         Build(panel, *page, sizer);
         panel->SetSizer(sizer);
         const wxSize needed = sizer->GetMinSize();
-        panel->SetMinSize(wxSize(needed.x + scrollBarRoom, std::min(needed.y, pageHeightLimit)));
-        widestPage = std::max(widestPage, needed.x + scrollBarRoom);
-        notebook_->AddPage(panel, Wx(page->caption));
+        panel->SetMinSize(wxSize(needed.x + VyrEditScrollBarRoom, std::min(needed.y, pageHeightLimit)));
+        widestPage = std::max(widestPage, needed.x + VyrEditScrollBarRoom);
+        notebook_->AddPage(panel, VyrEditWx(page->caption));
       }
       // Wide enough for its widest page and a good part of many tabs at once.
       const int tabsWidth = std::min(tabWidth * static_cast<int>(sheet_->pages.size()), notebookWidthLimit);
@@ -108,7 +106,7 @@ class VyrEditFormView : public VyrEditDialogView {
       case EditFieldKind::Text:
       case EditFieldKind::Number:
         // SetValue notifies, as typing would.
-        static_cast<wxTextCtrl*>(bound->controls[0])->SetValue(Wx(value));
+        static_cast<wxTextCtrl*>(bound->controls[0])->SetValue(VyrEditWx(value));
         return true;
       case EditFieldKind::Check:
         static_cast<wxCheckBox*>(bound->controls[0])->SetValue(value == "1");
@@ -267,7 +265,7 @@ class VyrEditFormView : public VyrEditDialogView {
         box = nullptr;
         boxed = group;
         if (!group.empty()) {
-          box = new wxStaticBoxSizer(wxVERTICAL, parent, Wx(group));
+          box = new wxStaticBoxSizer(wxVERTICAL, parent, VyrEditWx(group));
           sizer->Add(box, 0, wxEXPAND | wxALL, 3);
         }
       }
@@ -306,7 +304,7 @@ class VyrEditFormView : public VyrEditDialogView {
       wxBoxSizer* pageSizer = new wxBoxSizer(wxVERTICAL);
       Build(panel, *page, pageSizer);
       panel->SetSizer(pageSizer);
-      notebook->AddPage(panel, Wx(page->caption));
+      notebook->AddPage(panel, VyrEditWx(page->caption));
     }
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&inner](wxBookCtrlEvent& event) {
       if (event.GetSelection() >= 0) inner.activePage = event.GetSelection();
@@ -329,8 +327,8 @@ class VyrEditFormView : public VyrEditDialogView {
     wxBoxSizer* row = Line(sizer, field);
     if (!field.label.empty() || !field.beside) {
       // Labels line up at one width; a longer one takes the room it needs.
-      wxStaticText* label = new wxStaticText(parent, wxID_ANY, Wx(field.label));
-      if (!field.beside) label->SetMinSize(wxSize(std::max(labelWidth, label->GetBestSize().GetWidth()), -1));
+      wxStaticText* label = new wxStaticText(parent, wxID_ANY, VyrEditWx(field.label));
+      if (!field.beside) label->SetMinSize(wxSize(std::max(formLabelWidth, label->GetBestSize().GetWidth()), -1));
       row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     }
     return row;
@@ -367,7 +365,7 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Check: {
-        wxCheckBox* box = new wxCheckBox(parent, wxID_ANY, Wx(field.label));
+        wxCheckBox* box = new wxCheckBox(parent, wxID_ANY, VyrEditWx(field.label));
         box->Bind(wxEVT_CHECKBOX, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
         Line(sizer, field)->Add(box, 0, wxALL, 1);
         controls.push_back(box);
@@ -403,7 +401,7 @@ class VyrEditFormView : public VyrEditDialogView {
       }
       case EditFieldKind::Button: {
         // A button beside a box is one of its small ones (E, A, D).
-        wxButton* button = new wxButton(parent, wxID_ANY, Wx(field.label), wxDefaultPosition,
+        wxButton* button = new wxButton(parent, wxID_ANY, VyrEditWx(field.label), wxDefaultPosition,
                                         field.beside ? wxSize(30, -1) : wxDefaultSize,
                                         field.beside ? wxBU_EXACTFIT : 0);
         button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
@@ -413,12 +411,12 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Label:
-        controls.push_back(new wxStaticText(parent, wxID_ANY, Wx(field.label)));
+        controls.push_back(new wxStaticText(parent, wxID_ANY, VyrEditWx(field.label)));
         Line(sizer, field)->Add(controls.back(), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
         break;
       case EditFieldKind::Picture: {
         // The frame's caption tells the shrink, so it is the group's.
-        wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, Wx(field.label));
+        wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, VyrEditWx(field.label));
         const PlatformRect frame{0, 0, field.pictureWidth, field.pictureHeight};
         VyrEditPreviewPanel* panel = new VyrEditPreviewPanel(
             group->GetStaticBox(), frame, [this, which] { return bound_[which].Field().picture; },
@@ -479,7 +477,7 @@ class VyrEditFormView : public VyrEditDialogView {
     for (size_t n = 0; same && n < items.size(); ++n) same = Utf8(control->GetString(static_cast<unsigned>(n))) == items[n];
     if (same) return;
     wxArrayString lines;
-    for (const std::string& item : items) lines.Add(Wx(item));
+    for (const std::string& item : items) lines.Add(VyrEditWx(item));
     control->Set(lines);
   }
 
@@ -497,7 +495,7 @@ class VyrEditFormView : public VyrEditDialogView {
         case EditFieldKind::Number:
         case EditFieldKind::Reference: {
           wxTextCtrl* box = static_cast<wxTextCtrl*>(bound.controls[0]);
-          if (Utf8(box->GetValue()) != field.text) box->ChangeValue(Wx(field.text));
+          if (Utf8(box->GetValue()) != field.text) box->ChangeValue(VyrEditWx(field.text));
           break;
         }
         case EditFieldKind::Check:
@@ -529,15 +527,15 @@ class VyrEditFormView : public VyrEditDialogView {
           break;
         }
         case EditFieldKind::Button:
-          if (static_cast<wxButton*>(bound.controls[0])->GetLabel() != Wx(field.label)) {
-            static_cast<wxButton*>(bound.controls[0])->SetLabel(Wx(field.label));
+          if (static_cast<wxButton*>(bound.controls[0])->GetLabel() != VyrEditWx(field.label)) {
+            static_cast<wxButton*>(bound.controls[0])->SetLabel(VyrEditWx(field.label));
           }
           break;
         case EditFieldKind::Label:
-          static_cast<wxStaticText*>(bound.controls[0])->SetLabel(Wx(field.label));
+          static_cast<wxStaticText*>(bound.controls[0])->SetLabel(VyrEditWx(field.label));
           break;
         case EditFieldKind::Picture:
-          if (bound.controls[0]->GetLabel() != Wx(field.label)) bound.controls[0]->SetLabel(Wx(field.label));
+          if (bound.controls[0]->GetLabel() != VyrEditWx(field.label)) bound.controls[0]->SetLabel(VyrEditWx(field.label));
           bound.controls[1]->Refresh(false);
           break;
       }

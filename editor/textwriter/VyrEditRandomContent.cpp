@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
+#include "editor/textwriter/VyrEditRandomLocations.h"
 #include "editor/textwriter/VyrEditStartRecords.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -24,7 +25,6 @@ constexpr const char* noHealthText = "Health must be greater than zero";
 constexpr const char* noLocationText = "No locations available for object";
 constexpr const char* noSlotText = "The dungeon has no room for more items";
 
-constexpr int maxWeight = 255;
 constexpr int maxMonstersPerTile = 4;
 constexpr int healthTenths = 10;
 // The door list: the door, its frame, then the optional button.
@@ -115,9 +115,9 @@ struct RoomHalves {
 void SetRoomWeights(LocationWeights& weights, const RoomHalves& halves) {
   VYR_TRACE(halves.interior, halves.edge, halves.corner);
   const int rooms = weights.weights[LocationRooms];
-  weights.weights[LocationRoomInterior] = static_cast<uint8_t>(std::min(rooms * halves.interior / 2, maxWeight));
-  weights.weights[LocationRoomEdge] = static_cast<uint8_t>(std::min(rooms * halves.edge / 2, maxWeight));
-  weights.weights[LocationRoomCorner] = static_cast<uint8_t>(std::min(rooms * halves.corner / 2, maxWeight));
+  weights.weights[LocationRoomInterior] = static_cast<uint8_t>(std::min(rooms * halves.interior / 2, RandomLocationMaxWeight));
+  weights.weights[LocationRoomEdge] = static_cast<uint8_t>(std::min(rooms * halves.edge / 2, RandomLocationMaxWeight));
+  weights.weights[LocationRoomCorner] = static_cast<uint8_t>(std::min(rooms * halves.corner / 2, RandomLocationMaxWeight));
 }
 
 // Every inner cell of the map for which leaves holds leaves it.

@@ -11,7 +11,6 @@ VYR_TRACE_MODULE("VyrEditRandomLocations")
 
 namespace {
 
-constexpr int maxWeight = 255;
 // Ranges of this many values or more take two draws.
 constexpr int64_t oneDrawLimit = 4095;
 constexpr int drawBits = 15;
@@ -79,7 +78,7 @@ int CellClass(const TileMap& tiles, int x, int y) {
   }
 }
 
-uint8_t Saturated(int weighting) { return static_cast<uint8_t>(std::clamp(weighting, 0, maxWeight)); }
+uint8_t Saturated(int weighting) { return static_cast<uint8_t>(std::clamp(weighting, 0, RandomLocationMaxWeight)); }
 
 }  // namespace
 

@@ -27,6 +27,8 @@ enum LocationClass {
 struct LocationWeights {
   uint8_t weights[LocationClassCount];
 };
+// A class's weight is at most this.
+constexpr int RandomLocationMaxWeight = 255;
 
 // The weights a caller passes for weightings of any size: above 255 counts
 // as 255 and below 0 as 0.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrCharacterFields.h"
@@ -22,7 +23,6 @@ constexpr int genderColumn = 72;
 constexpr int expColumn = 108;
 constexpr int attrsColumn = 138;
 constexpr int hiddenColumn = 174;
-constexpr int32_t tenths = 10;
 constexpr const char* noPortrait = "???";
 
 // The comma-separated values of the character's fields, each divided by
@@ -52,9 +52,9 @@ void SMTCharacter(const VyrModule& module, std::string& out, const CharacterReco
   if (!title.empty()) line += "TITLE=(" + title + ")\t";
   SMTPad(line, genderColumn);
   line += character.female != 0 ? "GENDER=(F)\t" : "GENDER=(M)\t";
-  line += utilFormat("STATS=(%i,%i,%i)\t", SMTWithin(character.health / tenths, ConvertHealthRange),
-                     SMTWithin(character.stamina / tenths, ConvertStaminaRange),
-                     SMTWithin(character.mana / tenths, ConvertManaRange));
+  line += utilFormat("STATS=(%i,%i,%i)\t", SMTWithin(character.health / EditTenths, ConvertHealthRange),
+                     SMTWithin(character.stamina / EditTenths, ConvertStaminaRange),
+                     SMTWithin(character.mana / EditTenths, ConvertManaRange));
   SMTPad(line, expColumn);
   const VyrData& data = *module.data;
   line +=
@@ -62,7 +62,7 @@ void SMTCharacter(const VyrModule& module, std::string& out, const CharacterReco
                  SMTGetExp(data, character.experience[1]), SMTGetExp(data, character.experience[2]),
                  SMTGetExp(data, character.experience[3]));
   SMTPad(line, attrsColumn);
-  line += "ATTRS=(" + Values(character, BaseAttributes, tenths, ConvertAttributeRange) + ")\t";
+  line += "ATTRS=(" + Values(character, BaseAttributes, EditTenths, ConvertAttributeRange) + ")\t";
   SMTPad(line, hiddenColumn);
   line += "HIDDEN=(" + Values(character, HiddenRates, 1, ConvertRateRange) + ")\t";
   line += utilFormat("OTHER=(%i,%i,%i,%i)\t", SMTWithin(character.food, ConvertFoodRange),

@@ -1,6 +1,7 @@
 // Wall and floor items of [Items]: the first behaviour of the object type
 // that is set decides what follows the item's state.
 #include "data/VyrData.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "editor/textwriter/VyrTextWriterItems.h"
 #include "editor/textwriter/VyrTextWriterTriggers.h"
@@ -12,14 +13,10 @@ VYR_TRACE_MODULE("VyrTextWriterFittings")
 
 namespace {
 
-constexpr int32_t tenths = 10;
 constexpr int generatorGroupSizes = 4;
 constexpr uint8_t highestGroupMask = 15;
-constexpr const char* noPosition = "\t\t";
 
 enum SpeechType : uint8_t { SpeechSystem = 2, SpeechInfo = 3 };
-
-bool Has(const ObjectDefinition& object, ObjectFlag flag) { return object.flags[flag] != 0; }
 
 std::string Option(const char* key, const std::string& value) {
   return std::string(key) + "=(" + value + ")\t";
@@ -77,30 +74,30 @@ void WallRole(const VyrModule& module, std::string& line, const ObjectDefinition
               const WallItemData& wall) {
   VYR_TRACE(object.uniqueId);
   const TriggerRecord* trigger = wall.trigger;
-  if (Has(object, FlagWallText)) {
+  if (EditHasFlag(object, FlagWallText)) {
     line += Option("TEXT", SMTFreeText(wall.text));
-  } else if (Has(object, FlagSpeech)) {
+  } else if (EditHasFlag(object, FlagSpeech)) {
     line += wall.speechType == SpeechSystem ? "TYPE=(SYSTEM)\t"
             : wall.speechType == SpeechInfo ? "TYPE=(INFO)\t"
                                             : "TYPE=(PARTY)\t";
     line += Option("TEXT", SMTFreeText(wall.text));
-  } else if (Has(object, FlagInformationScreen)) {
+  } else if (EditHasFlag(object, FlagInformationScreen)) {
     InfoScreen(module, line, wall);
-  } else if (Has(object, FlagMirror)) {
+  } else if (EditHasFlag(object, FlagMirror)) {
     line += Option("HOLDS", Id(module, SMTRef::Character, wall.mirrorCharacter));
     if (trigger != nullptr) WallTrigger(module, line, *trigger, wall.switched);
-  } else if (Has(object, FlagRelay)) {
+  } else if (EditHasFlag(object, FlagRelay)) {
     if (trigger == nullptr) return;
     SMTDungeonItemCondition(module, line, *trigger);
     HiddenTrigger(module, line, *trigger);
-  } else if (Has(object, FlagWallAction)) {
+  } else if (EditHasFlag(object, FlagWallAction)) {
     line += Option("ACTION", ActionSlot(module, wall, 0));
     line += Option("STRENGTH", std::to_string(wall.actionStrengths[0]));
-  } else if (Has(object, FlagCounter)) {
+  } else if (EditHasFlag(object, FlagCounter)) {
     if (trigger == nullptr) return;
     line += Option("COUNT", std::to_string(trigger->count));
     HiddenTrigger(module, line, *trigger);
-  } else if (Has(object, FlagShooter)) {
+  } else if (EditHasFlag(object, FlagShooter)) {
     line += wall.shooterType == ShooterDouble  ? "TYPE=(DOUBLE)\t"
             : wall.shooterType == ShooterLeft  ? "TYPE=(LEFT)\t"
             : wall.shooterType == ShooterRight ? "TYPE=(RIGHT)\t"
@@ -109,21 +106,21 @@ void WallRole(const VyrModule& module, std::string& line, const ObjectDefinition
     line += Option("STRENGTH", std::to_string(wall.shooterStrength));
     SMTDungeonItemShooterOptions(module, line, wall.shooterCharge, wall.sound,
                                  wall.shooterRechargeTime);
-  } else if (Has(object, FlagSoundFitting) || Has(object, FlagScopedWallSound)) {
+  } else if (EditHasFlag(object, FlagSoundFitting) || EditHasFlag(object, FlagScopedWallSound)) {
     line += Option("SOUND", Id(module, SMTRef::Sound, wall.sound));
     line += Option("LOOP", SMTTrueFalse(wall.soundLoops));
     line += wall.soundScopeLevel != 0 ? "SCOPE=(LEVEL)\t" : "SCOPE=(DUNGEON)\t";
-  } else if (Has(object, FlagWallsetChange)) {
+  } else if (EditHasFlag(object, FlagWallsetChange)) {
     line += Option("WALLSET", Id(module, SMTRef::Wallset, wall.wallset));
-  } else if (Has(object, FlagShop)) {
+  } else if (EditHasFlag(object, FlagShop)) {
     // The shop itself has nothing more to say.
-  } else if (Has(object, FlagShopStock)) {
+  } else if (EditHasFlag(object, FlagShopStock)) {
     line += Option("OBJECT", Id(module, SMTRef::Object, wall.shopObject));
     line += Option("VALUE_BUY", std::to_string(wall.valueBuy));
     line += Option("VALUE_HAGGLE", std::to_string(wall.valueHaggle));
     line += Option("VALUE_SELL", std::to_string(wall.valueSell));
     line += Option("NUMBER_IN_STOCK", std::to_string(wall.numberInStock));
-  } else if (Has(object, FlagShopCurrency)) {
+  } else if (EditHasFlag(object, FlagShopCurrency)) {
     line += Option("OBJECT", Id(module, SMTRef::Object, wall.shopObject));
     line += Option("VALUE", std::to_string(wall.valueBuy));
   } else if (IsShopFront(&object)) {
@@ -151,7 +148,7 @@ void Generator(const VyrModule& module, std::string& line, const FloorItemData& 
     line += Option("NUMBERS", GroupSizes(floor.generatorNumbers));
   }
   line += Option("TOTAL", std::to_string(floor.generatorTotal));
-  line += Option("HEALTH", std::to_string(floor.generatorHealth / tenths));
+  line += Option("HEALTH", std::to_string(floor.generatorHealth / EditTenths));
   if (floor.rechargeTime <= 0 && floor.sound == -1) return;
   const std::string recharge = "RECHARGE_TIME:" + std::to_string(floor.rechargeTime);
   const std::string sound = "SOUND:" + Id(module, SMTRef::Sound, floor.sound);
@@ -190,54 +187,54 @@ void Teleporter(const VyrModule& module, std::string& line, const TeleporterReco
 void FloorRole(const VyrModule& module, std::string& line, const ObjectDefinition& object,
                const FloorItemData& floor) {
   VYR_TRACE(object.uniqueId);
-  if (Has(object, FlagMonsterGenerator)) {
+  if (EditHasFlag(object, FlagMonsterGenerator)) {
     Generator(module, line, floor);
-  } else if (Has(object, FlagFloorText)) {
+  } else if (EditHasFlag(object, FlagFloorText)) {
     line += Option("TEXT", SMTFreeText(floor.text));
-  } else if (Has(object, FlagSecret)) {
+  } else if (EditHasFlag(object, FlagSecret)) {
     line += Option("NUMBER", std::to_string(floor.strength));
     line += Option("DESCRIPTION_TEXT", SMTFreeText(floor.text));
     line += Option("DISCOVERY_TEXT", SMTFreeText(floor.discoveryText));
     line += Option("DISCOVERY_SOUND", Id(module, SMTRef::Sound, floor.sound));
-  } else if (Has(object, FlagDamager)) {
+  } else if (EditHasFlag(object, FlagDamager)) {
     line += DamageWord(floor.subState);
-    line += Option("DAMAGE", std::to_string(floor.strength / tenths));
-  } else if (Has(object, FlagStrengthFitting)) {
+    line += Option("DAMAGE", std::to_string(floor.strength / EditTenths));
+  } else if (EditHasFlag(object, FlagStrengthFitting)) {
     line += Option("STRENGTH", std::to_string(floor.strength));
-  } else if (Has(object, FlagFloorTrigger)) {
+  } else if (EditHasFlag(object, FlagFloorTrigger)) {
     if (floor.trigger == nullptr) return;
     SMTDungeonItemOpBy(module, line, *floor.trigger);
     SMTDungeonItemAction(line, *floor.trigger);
     SMTDungeonItemTargets(module, line, floor.trigger->targets);
     SMTDungeonItemFloorTriggerOptions(module, line, *floor.trigger);
-  } else if (Has(object, FlagTeleporter)) {
+  } else if (EditHasFlag(object, FlagTeleporter)) {
     if (floor.teleporter != nullptr) Teleporter(module, line, *floor.teleporter);
-  } else if (Has(object, FlagSoundFitting)) {
+  } else if (EditHasFlag(object, FlagSoundFitting)) {
     line += Option("SOUND", Id(module, SMTRef::Sound, floor.sound));
     line += Option("LOOP", SMTTrueFalse(floor.soundLoops));
-  } else if (Has(object, FlagWallsetChange)) {
+  } else if (EditHasFlag(object, FlagWallsetChange)) {
     line += Option("WALLSET", Id(module, SMTRef::Wallset, floor.wallset));
-  } else if (Has(object, FlagShopCounter) || Has(object, FlagShopCounter2)) {
+  } else if (EditHasFlag(object, FlagShopCounter) || EditHasFlag(object, FlagShopCounter2)) {
     line += Option("SHOP", Id(module, SMTRef::Item, floor.shop));
-  } else if (Has(object, FlagPillar) || Has(object, FlagTable)) {
+  } else if (EditHasFlag(object, FlagPillar) || EditHasFlag(object, FlagTable)) {
     // Without the option the reader gives the type's strength, so a 0 is
     // written when that is not 0.
     if (floor.strength != 0 || object.defaultStrength != 0) {
       line += Option("STRENGTH", std::to_string(floor.strength));
     }
-  } else if (Has(object, FlagMonsterAttractor)) {
+  } else if (EditHasFlag(object, FlagMonsterAttractor)) {
     if (floor.linkedObject != -1) line += Option("ATTRACTS", Id(module, SMTRef::Object, floor.linkedObject));
   }
 }
 
 // The word of a floor item's state byte, by what the state means for its kind.
 const char* FloorState(const ObjectDefinition& object) {
-  if (Has(object, FlagPit)) return "STATE=(CLOSED)\t";
+  if (EditHasFlag(object, FlagPit)) return "STATE=(CLOSED)\t";
   const ObjectFlag inactiveKinds[] = {FlagTeleporter,       FlagDamager,
                                       FlagStrengthFitting,  FlagMonsterAttractor,
                                       FlagFloorTrigger,     FlagMonsterGenerator};
   for (const ObjectFlag flag : inactiveKinds) {
-    if (Has(object, flag)) return "STATE=(INACTIVE)\t";
+    if (EditHasFlag(object, flag)) return "STATE=(INACTIVE)\t";
   }
   return "STATE=(INVISIBLE)\t";
 }
@@ -250,7 +247,7 @@ void SMTDungeonItemWall(const VyrModule& module, std::string& line, int16_t item
   const ObjectDefinition& object = *module.ItemObject(item);
   const WallItemData& wall = *record.Wall();
   line += SMTGetPosition(record.position);
-  if (wall.inactive != 0) line += Has(object, FlagShooter) ? "STATE=(INACTIVE)\t" : "STATE=(INVISIBLE)\t";
+  if (wall.inactive != 0) line += EditHasFlag(object, FlagShooter) ? "STATE=(INACTIVE)\t" : "STATE=(INVISIBLE)\t";
   WallRole(module, line, object, wall);
 }
 
@@ -258,7 +255,7 @@ void SMTDungeonItemFloor(const VyrModule& module, std::string& line, int16_t ite
   VYR_TRACE(item);
   const ObjectDefinition& object = *module.ItemObject(item);
   const FloorItemData& floor = *module.items[item].Floor();
-  line += noPosition;
+  line += SMTNoPosition;
   if (floor.inactive != 0) line += FloorState(object);
   FloorRole(module, line, object, floor);
 }

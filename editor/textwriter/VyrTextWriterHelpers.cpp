@@ -8,6 +8,7 @@
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrTextWriterHelpers")
@@ -36,12 +37,6 @@ char* CopyInto(char* buffer, size_t size, const char* text) {
   if (buffer == nullptr || size == 0) return buffer;
   snprintf(buffer, size, "%s", text);
   return buffer;
-}
-
-// The registry text of a unique-ID index, null for none.
-const char* RegistryText(const VyrData& data, int16_t uniqueId) {
-  if (uniqueId < 0 || uniqueId >= data.uniqueIds.count) return nullptr;
-  return data.uniqueIds.texts[uniqueId];
 }
 
 template <typename Record, int Capacity>

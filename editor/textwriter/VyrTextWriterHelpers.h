@@ -16,6 +16,10 @@ struct SoundDefinition;
 
 // Columns are counted with a tab advancing to the next multiple of this.
 constexpr int SMTTabWidth = 6;
+// The column of a table line's first option.
+constexpr int SMTFirstOptionColumn = 42;
+// Two tab stops where a kind without a tile position has none.
+constexpr const char* SMTNoPosition = "\t\t";
 
 // The width of the line as shown: a tab advances to the next tab stop,
 // any other character by one.

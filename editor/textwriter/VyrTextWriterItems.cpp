@@ -21,9 +21,6 @@ constexpr int32_t smallestHealth = 1;
 constexpr int16_t doorFullStrength = 100;
 constexpr int32_t runeMask = 0xFFFFFF;
 
-// Two tab stops where a kind without a tile position has none.
-constexpr const char* noPosition = "\t\t";
-
 // A cell's coordinate as an item line gives it: the stored one less the
 // border. The reader takes -1 for no cell, so the border's column 4 is
 // written 255, which it stores as 4 again.
@@ -55,7 +52,7 @@ void AppendHeldList(const VyrModule& module, std::string& line, const char* key,
 
 void SMTDungeonItemDoor(std::string& line, const DoorItemData& door) {
   VYR_TRACE(door.state, door.bashStrength, door.fireStrength);
-  line += noPosition;
+  line += SMTNoPosition;
   if (door.state == DoorStateOpen) {
     line += "STATE=(OPEN)\t";
   } else if (door.state == DoorStateClosed) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "editor/textwriter/VyrTextWriterObjectOptions.h"
@@ -18,22 +19,19 @@ VYR_TRACE_MODULE("VyrTextWriterObjects")
 
 namespace {
 
-constexpr int firstOptionColumn = 42;
 constexpr int afterClonesColumn = 90;
 // A kind's PROPERTIES closes the line with no tab after it.
 constexpr const char* lastOnLine = "";
-constexpr int32_t tenths = 10;
 
 // A base that is not in the catalogue is compared as a definition of zeros.
 const ObjectDefinition zeroDefinition{};
 
 // The sounds of being hit, in sound slots 2 to 12 of doors and monsters.
-constexpr int firstHitSound = 2;
 constexpr const char* hitSoundNames[] = {
     "HIT_BY_FORCE", "HIT_BY_BLUNT", "HIT_BY_SHARP", "HIT_BY_SKILL",  "HIT_BY_SMITE", "HIT_BY_MAGIC",
     "HIT_BY_GHOST", "HIT_BY_FIRE",  "HIT_BY_LIGHT", "HIT_BY_POISON", "HIT_BY_WAMNI",
 };
-static_assert(firstHitSound + std::size(hitSoundNames) == ObjectSoundCount);
+static_assert(EditFirstHitSound + std::size(hitSoundNames) == ObjectSoundCount);
 
 // A monster's three kinds of attack, three bitmaps and three methods each.
 constexpr int attackRunLength = 3;
@@ -86,8 +84,6 @@ constexpr ShapeBit shapeBits[] = {
 // The further bonuses, in the order of the hidden rates.
 constexpr const char* furtherBonusNames[ObjectFurtherBonusCount] = {
     "ANTIHUNGER", "ANTITHIRST", "ANTIPOISON", "LUCK", "RECOVERY_AWAKE", "RECOVERY_ASLEEP"};
-constexpr int bonusFood = 0;
-constexpr int bonusWater = 1;
 constexpr int bonusStatCount = 3;
 constexpr int bonusExperienceCount = 4;
 constexpr int bonusAttributeCount = 6;
@@ -158,7 +154,7 @@ SMTMember SoundMember(const SMTObjectPair& c, const char* name, int slot) {
 
 SMTMembers HitSounds(const SMTObjectPair& c, SMTMembers members) {
   for (size_t i = 0; i < std::size(hitSoundNames); ++i) {
-    members.push_back(SoundMember(c, hitSoundNames[i], firstHitSound + static_cast<int>(i)));
+    members.push_back(SoundMember(c, hitSoundNames[i], EditFirstHitSound + static_cast<int>(i)));
   }
   return members;
 }
@@ -264,7 +260,7 @@ void SMTObjectMonster(const SMTObjectPair& c, std::string& line) {
   Clicks(c, line);
   // The type keeps its health in tenths.
   const SMTValue health = c.Compare([](const ObjectDefinition& o) { return o.defaultStrength; },
-                                    [](int32_t value) { return std::to_string(value / tenths); });
+                                    [](int32_t value) { return std::to_string(value / EditTenths); });
   SMTGroupOption(line, "PROPERTIES", {{"DEFAULT_HEALTH", health}}, lastOnLine);
 }
 
@@ -318,8 +314,8 @@ void SMTObjectStandard(const SMTObjectPair& c, std::string& line) {
   SMTFixedListOption(line, "BONUS_STATS", BonusRun(c, BonusStats, bonusStatCount));
   SMTFixedListOption(line, "BONUS_EXP", BonusRun(c, BonusExperience, bonusExperienceCount));
   SMTFixedListOption(line, "BONUS_ATTRS", BonusRun(c, BonusAttributes, bonusAttributeCount));
-  SMTMembers other = {{"FOOD", c.Number(&ObjectDefinition::bonuses, bonusFood)},
-                      {"WATER", c.Number(&ObjectDefinition::bonuses, bonusWater)},
+  SMTMembers other = {{"FOOD", c.Number(&ObjectDefinition::bonuses, BonusFood)},
+                      {"WATER", c.Number(&ObjectDefinition::bonuses, BonusWater)},
                       {"POISON", c.Number(&ObjectDefinition::poison)},
                       {"ATTACK", c.Number(&ObjectDefinition::attack)}};
   for (int i = 0; i < ObjectFurtherBonusCount; ++i) {
@@ -463,7 +459,7 @@ void SMTObject(const VyrModule& module, std::string& out, const ModuleObjectReco
   const ObjectDefinition& type = record.definition;
   VYR_TRACE(type.uniqueId, record.baseObject);
   std::string line = "ADD\t\t" + SMTIdText(module, type.uniqueId) + "\t";
-  SMTPad(line, firstOptionColumn);
+  SMTPad(line, SMTFirstOptionColumn);
   line += "CLONES=(" + SMTSafeId(module, SMTRef::Object, record.baseObject) + ")\t";
   SMTPad(line, afterClonesColumn);
   const SMTObjectPair pair(module, type, BaseOf(module, record.baseObject));

@@ -16,7 +16,6 @@ VYR_TRACE_MODULE("VyrTextWriterResources")
 
 namespace {
 
-constexpr int firstOptionColumn = 42;
 constexpr int afterFileColumn = 90;
 constexpr int wallsetWidth = 14;
 constexpr int quadCount = 4;
@@ -47,7 +46,7 @@ std::string LineStart(const VyrModule& module, uint8_t add, int16_t uniqueId, Le
     line = "REPLACE\t";
   }
   line += SMTIdText(module, uniqueId) + "\t";
-  SMTPad(line, firstOptionColumn);
+  SMTPad(line, SMTFirstOptionColumn);
   return line;
 }
 

@@ -45,8 +45,6 @@ constexpr int32_t InjuryHealOrder[] = {4, 8, 32, 2, 16, 1};
 constexpr uint8_t NoDropYet = 255;
 
 // The bonus positions of an object type that a consumable uses.
-constexpr int BonusFood = 0;
-constexpr int BonusWater = 1;
 constexpr int BonusHealth = BonusStats;
 constexpr int BonusStamina = BonusStats + 1;
 constexpr int BonusMana = BonusStats + 2;

@@ -1,0 +1,20 @@
+// How the catalogue stores what the editor shows and writes back.
+#pragma once
+
+#include <cstdint>
+
+#include "data/ObjectDefinition.h"
+
+// Health, damage, weights and attributes are kept in tenths.
+constexpr int32_t EditTenths = 10;
+
+// Runes, of an item or a type's default, are 24 flags.
+constexpr int32_t EditRuneCount = 24;
+
+// The sounds of being hit, from this sound slot of doors and monsters on.
+constexpr int EditFirstHitSound = 2;
+
+inline bool EditHasFlag(const ObjectDefinition& object, int flag) { return object.flags[flag] != 0; }
+
+// A text of the catalogue, empty where there is none.
+inline const char* EditTextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
