@@ -18,8 +18,6 @@ constexpr uint8_t Neighbours[8][2] = {
     {TilePositionSoutheast, TilePositionSouthwest}, {TilePositionSouthwest, TilePositionNorthwest},
 };
 
-bool HasFlag(const ObjectDefinition* object, int flag) { return object->flags[flag] != 0; }
-
 // Off fittings count as absent; the other kinds have no such state.
 bool IsActive(const ObjectDefinition* object, const ItemRecord& record) {
   if (record.data == nullptr) return true;
