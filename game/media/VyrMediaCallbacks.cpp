@@ -20,7 +20,6 @@ VYR_TRACE_MODULE("VyrMediaCallbacks")
 namespace {
 
 constexpr int terminalCannotOpen = 1;
-constexpr int terminalDimensions = 9;
 const char* const swatchId = "TILE_SWATCH";
 const char* const textFileDimensions =
     "Dimensions invalid for file:\n%s\nGiven %i,%i\nShould be %i,%i?";
@@ -52,7 +51,7 @@ void CheckTileSize(const TileDefinition* tile, int32_t width, int32_t height, co
                    const char* name) {
   VYR_TRACE(tile, width, height, name);
   if (width == tile->width && height == tile->height) return;
-  HostTerminalError(terminalDimensions,
+  HostTerminalError(TerminalErrorDimensions,
                     utilFormat(format, name, tile->width, tile->height, width, height).c_str());
 }
 

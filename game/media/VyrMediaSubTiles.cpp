@@ -9,6 +9,7 @@
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaDistance.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "game/media/VyrMediaView.h"
 #include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("VyrMediaSubTiles")
@@ -47,7 +48,6 @@ constexpr int32_t floorFarRow = -b;
 
 // Pieces 15 to 19: the columns of the bands beyond the far row.
 constexpr int32_t farColumns[] = {0, 48, 170, 278, 400, 448};
-constexpr int firstFarPiece = 15;
 
 constexpr int32_t maskColour = 1;
 
@@ -118,8 +118,8 @@ void MakePieces(BitmapDefinition* bitmap, TilePointer** out, const Piece (&piece
   if (farBottom <= farTop) return;
   for (int column = 0; column + 1 < static_cast<int>(std::size(farColumns)); ++column) {
     const int32_t left = farColumns[column], right = farColumns[column + 1];
-    MakeSubTile(bitmap, &out[firstFarPiece + column], left, farTop, right, farTop, left, farBottom,
-                right, farBottom);
+    MakeSubTile(bitmap, &out[ViewFirstFarPiece + column], left, farTop, right, farTop, left,
+                farBottom, right, farBottom);
   }
 }
 
