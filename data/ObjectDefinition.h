@@ -251,8 +251,6 @@ struct ObjectDefinition {
 // Definitions are copied whole (module clones) and cleared with memset.
 static_assert(std::is_trivially_copyable_v<ObjectDefinition>);
 
-inline bool HasFlag(const ObjectDefinition* object, int flag) { return object->flags[flag] != 0; }
-
 // Any of the shop-front flags makes a wall item part of a shop front.
 inline bool IsShopFront(const ObjectDefinition* object) {
   for (int flag = FlagShopFrontPicture; flag <= FlagShopFrontConditional; ++flag) {

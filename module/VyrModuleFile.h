@@ -35,9 +35,6 @@ inline constexpr char PortraitFilePattern[] = "vyr-portrait-XXXXXX";
 
 constexpr int ModuleFileVersion = 49;
 
-// The score factor of files that do not store one.
-constexpr int32_t OldScoreFactor = 100;
-
 // Initial capacities of the blocks a module file is built in; a saved game
 // starts every block at the default.
 constexpr uint32_t ModuleHeaderCapacity = 1000;

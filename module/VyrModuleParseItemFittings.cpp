@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleConvertQueries.h"

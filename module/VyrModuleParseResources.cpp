@@ -10,6 +10,7 @@
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
+#include "module/VyrModuleNewRecord.h"
 #include "module/VyrModuleParse.h"
 #include "module/VyrModuleParseCommon.h"
 #include "support/utilFileConfig.h"

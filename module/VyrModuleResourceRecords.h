@@ -3,12 +3,10 @@
 // freeing the module can undo them.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataObjectIO.h"
-#include "support/utilMemory.h"
 
 constexpr int ModulePlaylistCapacity = 16;
 constexpr int ModuleAnimationFrameCount = 32;
@@ -111,10 +109,3 @@ struct ModuleObjectRecord {
   ObjectDefinition definition;
   ObjectRefTexts texts;
 };
-
-// A tracked, zero-filled resource record; null when out of memory.
-void* ModuleNewRecordBlock(size_t size, utilMemoryCategory category);
-template <typename Record>
-Record* NewResourceRecord(utilMemoryCategory category) {
-  return static_cast<Record*>(ModuleNewRecordBlock(sizeof(Record), category));
-}

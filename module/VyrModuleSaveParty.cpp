@@ -9,6 +9,7 @@
 #include "data/VyrConvertText.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
+#include "module/VyrModuleOldFileValues.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveParty")
 

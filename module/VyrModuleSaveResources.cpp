@@ -5,6 +5,7 @@
 #include "data/VyrDataObjectIO.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
+#include "module/VyrModuleNewRecord.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveResources")
 

@@ -1,3 +1,4 @@
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"

@@ -91,7 +91,5 @@ int32_t HostViewOriginX();
 int32_t HostViewOriginY();
 void HostRequestRedraw();
 void HostTerminalError(int32_t number, const char* text);
-// The terminal error of an image whose size is not the one its record gives.
-constexpr int32_t TerminalErrorDimensions = 9;
 bool HostPathExists(ObjectDefinition* monster, uint8_t fromX, uint8_t fromY, uint8_t toX,
                     uint8_t toY, uint8_t level, bool missile, int32_t extra);

@@ -6,6 +6,7 @@
 #include "game/media/MediaDrawLog.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
+#include "game/media/MediaTerminalErrors.h"
 #include "game/media/VyrMediaDistance.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "support/utilFormat.h"

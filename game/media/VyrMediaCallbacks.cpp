@@ -8,6 +8,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataKeptBytes.h"
 #include "game/media/MediaHost.h"
+#include "game/media/MediaTerminalErrors.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"

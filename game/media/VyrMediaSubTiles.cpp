@@ -9,7 +9,6 @@
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaDistance.h"
 #include "game/media/VyrMediaGraphics.h"
-#include "game/media/VyrMediaView.h"
 #include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("VyrMediaSubTiles")
@@ -118,7 +117,7 @@ void MakePieces(BitmapDefinition* bitmap, TilePointer** out, const Piece (&piece
   if (farBottom <= farTop) return;
   for (int column = 0; column + 1 < static_cast<int>(std::size(farColumns)); ++column) {
     const int32_t left = farColumns[column], right = farColumns[column + 1];
-    MakeSubTile(bitmap, &out[ViewFirstFarPiece + column], left, farTop, right, farTop, left,
+    MakeSubTile(bitmap, &out[SubTileFirstFarPiece + column], left, farTop, right, farTop, left,
                 farBottom, right, farBottom);
   }
 }

@@ -22,7 +22,6 @@ constexpr int32_t ViewAheadTile = 10;
 // Pieces of a ceiling or floor row: 1 to 14 by view position, 15 to 19
 // beyond the farthest row.
 constexpr int32_t ViewBandPieces = 19;
-constexpr int32_t ViewFirstFarPiece = 15;
 
 // The wall record of a face (its magnitude, 1 to 13): the wall area and
 // the point and distance slot of a fitting on it (-1: not drawn there).

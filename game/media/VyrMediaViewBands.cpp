@@ -139,7 +139,7 @@ void DrawBands(const BandKind& kind, WallsetDefinition* const wallsets[ViewPosit
     Piece pieces[ViewBandPieces + 1] = {};
     bool oneBand = true;
     for (int32_t n = row.firstPiece; n <= row.lastPiece; ++n) {
-      const int32_t tile = n >= ViewFirstFarPiece ? n - ViewFirstFarPiece + 1 : n;
+      const int32_t tile = n >= SubTileFirstFarPiece ? n - SubTileFirstFarPiece + 1 : n;
       GetBitmap(kind, wallsets[tile], n, &pieces[n].whole, &pieces[n].tile, &pieces[n].mirrored);
       oneBand = oneBand && pieces[n].whole != -1 && pieces[n].whole == pieces[row.firstPiece].whole;
     }

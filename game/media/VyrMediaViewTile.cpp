@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrMediaView.h"
 #include "module/VyrModule.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrFont.h"
