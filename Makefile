@@ -2,9 +2,13 @@
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
 PACKAGES := cmake g++ clang libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
-            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-dejavu-core
+            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-dejavu-core \
+            ninja-build
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+# New build folders use Ninja, which starts a target's compiles before the
+# libraries it links are done; a folder made earlier keeps its generator.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: deps build data test bench soak fuzz run editor clean
 
@@ -19,18 +23,18 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
+	cmake -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
 	cmake --build build -j $(JOBS)
 
 test: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
+	cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
 	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
 # A benchmark that reports an error (SkipWithError) fails the target too.
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DVYR_BENCH=ON $(CMAKE_COMMON)
+	cmake -S . -B build-bench $(call generator,build-bench) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF -DVYR_BENCH=ON $(CMAKE_COMMON)
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*; do \
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; \
@@ -50,7 +54,7 @@ SOAK_FIRST_SEED ?= 1
 # keeps its seed and input in build-asan/soak-long/findings/. The runs use
 # copies of the programs, so that a rebuild meanwhile leaves them alone.
 soak: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
+	cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
 	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
 	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool VyrSoak vyr_installation
 	mkdir -p build-asan/soak-long/bin
@@ -64,7 +68,7 @@ FUZZ_SECONDS ?= 30
 # Every target side by side on all cores, FUZZ_SECONDS each; fails on the
 # first fault any of them finds (undefined behaviour included).
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(call generator,build-fuzz) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVYR_TESTS=OFF -DVYR_FUZZ=ON $(CMAKE_COMMON)
 	cmake --build build-fuzz -j $(JOBS)
 	cmake --build build-fuzz -j $(JOBS) --target vyr_installation
@@ -72,7 +76,7 @@ fuzz: deps
 
 # The starter installation alone (build/install/); make build stages it too.
 data: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
+	cmake -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
 	cmake --build build -j $(JOBS) --target vyr_installation
 
 # The game in its installation, playing the sample dungeon.

@@ -25,15 +25,20 @@ function(vyr_precompile_headers target)
   endif()
 endfunction()
 
-# vyr_combine_sources(target): compiles the target's sources several to a
-# translation unit. Test files share most of what they instantiate (the
-# test framework's and the standard library's templates), which costs most of
-# their compile when each file is alone.
+# vyr_combine_sources(target [batch]): compiles the target's sources several
+# (batch, VYR_COMBINE_SOURCES if not given) to a translation unit. Test files
+# share most of what they instantiate (the test framework's and the standard
+# library's templates), which costs most of their compile when each file is
+# alone.
 function(vyr_combine_sources target)
-  if(VYR_COMBINE_SOURCES)
+  set(batch ${VYR_COMBINE_SOURCES})
+  if(ARGC GREATER 1)
+    set(batch ${ARGV1})
+  endif()
+  if(batch)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${VYR_COMBINE_SOURCES}
+      UNITY_BUILD_BATCH_SIZE ${batch}
       UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"support/utilTraceUnit.h\"")
   endif()
 endfunction()
@@ -61,8 +66,15 @@ function(vyr_tests name)
   # The cases' own code runs little but costs most of the sanitizer build's
   # compile time when optimised; the code under test keeps its flags.
   target_compile_options(${name} PRIVATE -O0)
-  vyr_precompile_headers(${name} <gtest/gtest.h> <filesystem> <string> <vector>)
-  vyr_combine_sources(${name})
+  # Whole test programs in one or two units: their compile is mostly the
+  # test framework's templates, instantiated once per unit; libraries keep
+  # smaller units so that a build on many cores has work for each. A
+  # precompiled header pays only where many units share it.
+  if(VYR_COMBINE_TEST_SOURCES)
+    vyr_combine_sources(${name} ${VYR_COMBINE_TEST_SOURCES})
+  else()
+    vyr_precompile_headers(${name} <gtest/gtest.h> <filesystem> <string> <vector>)
+  endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
