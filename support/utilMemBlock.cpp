@@ -161,18 +161,17 @@ void StoreInt(unsigned char* at, uint32_t value) {
 }
 }  // namespace
 
+// The fixed-size readers and writers run once per field of every record
+// (three times per cell of a level): byte I/O, left untraced.
 void utilMemBlock::WriteBool(bool value) {
-  VYR_TRACE(value);
   WriteByte(value ? 1 : 0);
 }
 
 void utilMemBlock::WriteByte(int8_t value) {
-  VYR_TRACE(value);
   if (unsigned char* at = WriteSpace(1)) at[0] = static_cast<unsigned char>(value);
 }
 
 void utilMemBlock::WriteShort(int16_t value) {
-  VYR_TRACE(value);
   if (unsigned char* at = WriteSpace(2)) {
     uint16_t bits = static_cast<uint16_t>(value);
     at[0] = static_cast<unsigned char>(bits);
@@ -181,7 +180,6 @@ void utilMemBlock::WriteShort(int16_t value) {
 }
 
 void utilMemBlock::WriteInt(int32_t value) {
-  VYR_TRACE(value);
   if (unsigned char* at = WriteSpace(4)) StoreInt(at, static_cast<uint32_t>(value));
 }
 
@@ -218,25 +216,21 @@ void utilMemBlock::WriteIntAt(uint32_t offset, int32_t value) {
 }
 
 bool utilMemBlock::ReadBool() {
-  VYR_TRACE();
   return ReadByte() != 0;
 }
 
 int8_t utilMemBlock::ReadByte() {
-  VYR_TRACE();
   const unsigned char* at = ReadSpace(1);
   return at == nullptr ? 0 : static_cast<int8_t>(at[0]);
 }
 
 int16_t utilMemBlock::ReadShort() {
-  VYR_TRACE();
   const unsigned char* at = ReadSpace(2);
   if (at == nullptr) return 0;
   return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
 }
 
 int32_t utilMemBlock::ReadInt() {
-  VYR_TRACE();
   const unsigned char* at = ReadSpace(4);
   if (at == nullptr) return 0;
   uint32_t value = static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |

@@ -91,6 +91,19 @@ void RaiseLeading(int16_t* values, int count) {
 #endif
 }
 
+// The tree walk's step and the symbol model's steps sit on the chains the
+// packer and unpacker wait on: inlined, they leave no call in them.
+#define UTILP_INLINE inline __attribute__((always_inline))
+// The unpacker's chain counts leading zeros twice per symbol and shifts by
+// amounts it has just worked out: where the processor has single-step
+// instructions for both, a copy compiled for them takes over at load time.
+// The bytes are the same either way.
+#if defined(__x86_64__)
+#define UTILP_UNPACK_LOOP __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define UTILP_UNPACK_LOOP
+#endif
+
 inline uint64_t Load64(const unsigned char* bytes) {
   uint64_t word;
   memcpy(&word, bytes, sizeof word);
@@ -127,50 +140,82 @@ void utilP::InitTree() {
 }
 
 // How many of the first F bytes of the key and a node agree, given that the
-// first `from` do, eight at a time; after tells whether the key sorts after
-// the node (when they differ within F).
-int utilP::Compare(const unsigned char* key, const unsigned char* node, int from, int* after) {
-  for (int i = from; i < F; i += 8) {
-    const uint64_t keyWord = Load64(key + i);
-    const uint64_t nodeWord = Load64(node + i);
+// first `from` do, eight at a time (F or more when all F do), times two,
+// plus one when the key sorts after the node. Out of line: the walk's usual
+// step settles within its first word and keeps its registers.
+__attribute__((noinline)) int utilP::Compare(const unsigned char* key, const unsigned char* node, int from) {
+  for (; from < F; from += 8) {
+    const uint64_t keyWord = Load64(key + from);
+    const uint64_t nodeWord = Load64(node + from);
     if (keyWord != nodeWord) {
       // Loaded little-endian: swapped, the words compare as their bytes do.
-      *after = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
-      return std::min(F, i + __builtin_ctzll(keyWord ^ nodeWord) / 8);
+      const int after = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
+      return 2 * (from + __builtin_ctzll(keyWord ^ nodeWord) / 8) + after;
     }
   }
-  return F;
+  return 2 * F;
 }
 
-void utilP::InsertNode(int r) {
-  const unsigned char* key = &textBuf[r];
-  int p = N + 1 + key[0];
-  int side = 1;
+utilP::Walk utilP::StartWalk(int r) {
   child[r][0] = child[r][1] = Nil;
+  const int root = N + 1 + textBuf[r];
+  return Walk{r, root, child[root][1], 1, 1, 1, 1, 0, false};
+}
+
+// One step down the tree: returns true when the walk has ended, with r
+// hung below the last node or that node's key equal to r's. The step's
+// chain from one node to the next is what packing waits on, so the node's
+// links load before its compare ends, and the next compare's start follows
+// from the compare's length in one step.
+UTILP_INLINE bool utilP::Step(Walk& walk) {
+  const int p = walk.next;
+  if (p == Nil) {
+    child[walk.p][walk.side] = static_cast<uint16_t>(walk.r);
+    dad[walk.r] = static_cast<uint16_t>(walk.p);
+    return true;
+  }
+  walk.p = p;
+  const int left = child[p][0];
+  const int right = child[p][1];
+  const unsigned char* key = &textBuf[walk.r];
+  const uint64_t keyWord = Load64(key + walk.from);
+  const uint64_t nodeWord = Load64(&textBuf[p] + walk.from);
+  int side;
+  int i;
+  if (__builtin_expect(keyWord != nodeWord, 1)) {
+    side = __builtin_bswap64(keyWord) > __builtin_bswap64(nodeWord);
+    i = walk.from + __builtin_ctzll(keyWord ^ nodeWord) / 8;
+  } else {
+    const int compared = Compare(key, &textBuf[p], walk.from + 8);
+    side = compared & 1;
+    i = compared / 2;
+  }
+  walk.best = std::max(walk.best, std::min(i, F) * N + (N - 1 - ((walk.r - p) & (N - 1))));
+  if (i >= F) {
+    walk.fullMatch = true;
+    return true;
+  }
   // Every node below lies between the nearest nodes passed on the left and
   // on the right, so it shares at least the shorter of their matches with
-  // the key: the compare starts there.
-  int matchOnSide[2] = {1, 1};
-  // The best match as one number: longer first, then nearer.
-  int best = 0;
-  for (;;) {
-    const int next = child[p][side];
-    if (next == Nil) {
-      child[p][side] = static_cast<uint16_t>(r);
-      dad[r] = static_cast<uint16_t>(p);
-      break;
-    }
-    p = next;
-    const int i = Compare(key, &textBuf[p], std::min(matchOnSide[0], matchOnSide[1]), &side);
-    const int candidate = i > Threshold ? i * N + (N - 1 - ((r - p) & (N - 1))) : 0;
-    best = std::max(best, candidate);
-    if (i >= F) break;
-    matchOnSide[side] = i;
-  }
-  matchLength = best / N;
-  matchPosition = N - 1 - best % N;
-  if (matchLength < F) return;
+  // the key: the next compare starts there. Which side the key went is a
+  // coin toss to the branch predictor: selects by mask, not branches.
+  const int toRight = -side;
+  const int otherSide = (walk.matchOnLeft & toRight) | (walk.matchOnRight & ~toRight);
+  walk.matchOnLeft = (walk.matchOnLeft & toRight) | (i & ~toRight);
+  walk.matchOnRight = (i & toRight) | (walk.matchOnRight & ~toRight);
+  walk.from = std::min(i, otherSide);
+  walk.next = left ^ ((left ^ right) & toRight);
+  walk.side = side;
+  return false;
+}
+
+void utilP::EndWalk(const Walk& walk) {
+  matchLength = walk.best / N;
+  matchPosition = N - 1 - walk.best % N;
+  if (!walk.fullMatch) return;
   // A full-length match: r takes p's place in the tree.
+  const int r = walk.r;
+  const int p = walk.p;
   dad[r] = dad[p];
   child[r][0] = child[p][0];
   child[r][1] = child[p][1];
@@ -179,6 +224,30 @@ void utilP::InsertNode(int r) {
   uint16_t* parentLinks = child[dad[p]];
   parentLinks[parentLinks[1] == p ? 1 : 0] = static_cast<uint16_t>(r);
   dad[p] = Nil;
+}
+
+void utilP::InsertNode(int r) {
+  Walk walk = StartWalk(r);
+  while (!Step(walk)) {
+  }
+  EndWalk(walk);
+}
+
+// Two walks in different trees share nothing, so they run side by side:
+// the processor overlaps their loads. The match found is second's.
+void utilP::InsertPair(int first, int second) {
+  Walk a = StartWalk(first);
+  Walk b = StartWalk(second);
+  bool aEnded = false;
+  bool bEnded = false;
+  while (!aEnded && !bEnded) {
+    aEnded = Step(a);
+    bEnded = Step(b);
+  }
+  while (!aEnded) aEnded = Step(a);
+  while (!bEnded) bEnded = Step(b);
+  EndWalk(a);
+  EndWalk(b);
 }
 
 void utilP::DeleteNode(int p) {
@@ -208,6 +277,11 @@ void utilP::DeleteNode(int p) {
   dad[p] = Nil;
 }
 
+void utilP::PutByte(int slot, unsigned char c) {
+  textBuf[slot] = c;
+  if (slot < F - 1) textBuf[slot + N] = c;  // mirror, so a match may run past the ring's end
+}
+
 // --- Adaptive model -------------------------------------------------------------
 // Symbols 1..CharCount, kept sorted by falling frequency; SymCum(s) is the
 // total frequency of the symbols after s, so SymCum(0) is the grand total.
@@ -234,6 +308,7 @@ void utilP::SumFrequencies() {
     inBlockCum[s] = static_cast<int16_t>(after - blockCum[s / Block]);
     after += symFreq[s];
   }
+  total = after;
 }
 
 void utilP::HalveFrequencies() {
@@ -246,8 +321,9 @@ void utilP::HalveFrequencies() {
 
 // The symbol's count goes up by one. It first trades places with the first
 // symbol of its run of equal counts, which keeps the order sorted.
-void utilP::UpdateModel(int sym) {
-  if (SymCum(0) >= MaxCum) HalveFrequencies();
+UTILP_INLINE void utilP::UpdateModel(int sym) {
+  if (total >= MaxCum) HalveFrequencies();
+  total++;
   const uint32_t frequency = symFreq[sym];
   const int i = firstOfFrequency[frequency];
   if (i < sym) {
@@ -268,7 +344,7 @@ void utilP::UpdateModel(int sym) {
 
 // The first symbol s with SymCum(s) <= x. The sums fall as s rises, so
 // the sums above x come first: count them, block by block.
-int utilP::BinarySearchSym(uint32_t x) const {
+UTILP_INLINE int utilP::BinarySearchSym(uint32_t x) const {
   const auto limit = static_cast<int16_t>(std::min<uint32_t>(x, MaxCum));
   const int fullBlocks = LeadingAbove<BlockCount>(blockCum, limit);
   const auto rest = static_cast<int16_t>(limit - blockCum[fullBlocks]);
@@ -278,7 +354,7 @@ int utilP::BinarySearchSym(uint32_t x) const {
 
 // The position whose range holds x; 0 past the total, where damaged code
 // bits may lead.
-int utilP::BinarySearchPos(uint32_t x) {
+UTILP_INLINE int utilP::BinarySearchPos(uint32_t x) {
   if (x >= positionTotal) return 0;
   int position = positionStarts.of[x / targetsPerStart];
   while (positions.cum[position] <= x) position--;
@@ -289,7 +365,6 @@ int utilP::BinarySearchPos(uint32_t x) {
 
 void utilP::EncodeChar(utilPCoder::Encoder& coder, int ch) {
   const int sym = charToSym[ch];
-  const uint32_t total = SymCum(0);
   coder.Encode(SymCum(sym - 1), SymCum(sym), total, symbolReciprocals.of[total]);
   UpdateModel(sym);
 }
@@ -298,8 +373,7 @@ void utilP::EncodePosition(utilPCoder::Encoder& coder, int position) {
   coder.Encode(positions.cum[position], positions.cum[position + 1], positionTotal, positionReciprocal);
 }
 
-int utilP::DecodeChar(utilPCoder::Decoder& coder) {
-  const uint32_t total = SymCum(0);
+UTILP_INLINE int utilP::DecodeChar(utilPCoder::Decoder& coder) {
   const int sym = BinarySearchSym(coder.Target(total));
   coder.Decode(SymCum(sym - 1), SymCum(sym), total, symbolReciprocals.of[total]);
   const int ch = symToChar[sym];
@@ -307,7 +381,7 @@ int utilP::DecodeChar(utilPCoder::Decoder& coder) {
   return ch;
 }
 
-int utilP::DecodePosition(utilPCoder::Decoder& coder) {
+UTILP_INLINE int utilP::DecodePosition(utilPCoder::Decoder& coder) {
   const int position = BinarySearchPos(coder.Target(positionTotal));
   coder.Decode(positions.cum[position], positions.cum[position + 1], positionTotal, positionReciprocal);
   return position;
@@ -347,11 +421,31 @@ unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packed
     }
     int lastMatchLength = matchLength;
     int i = 0;
-    for (; i < lastMatchLength && inputPos < n; i++) {
-      unsigned char c = bytes[inputPos++];
+    // Two steps at once where the order of their tree changes does not
+    // matter: the second slot's delete must not touch the first insert's
+    // tree, and the inserts must go to different trees.
+    for (; i + 1 < lastMatchLength && inputPos + 1 < n; i += 2) {
+      const int nextS = (s + 1) & (N - 1);
+      const int first = (r + 1) & (N - 1);
+      const int second = (r + 2) & (N - 1);
       DeleteNode(s);
-      textBuf[s] = c;
-      if (s < F - 1) textBuf[s + N] = c;  // mirror, so a match may run past the ring's end
+      PutByte(s, bytes[inputPos++]);
+      if (textBuf[nextS] != textBuf[first] && textBuf[first] != textBuf[second]) {
+        DeleteNode(nextS);
+        PutByte(nextS, bytes[inputPos++]);
+        InsertPair(first, second);
+      } else {
+        InsertNode(first);
+        DeleteNode(nextS);
+        PutByte(nextS, bytes[inputPos++]);
+        InsertNode(second);
+      }
+      s = (s + 2) & (N - 1);
+      r = second;
+    }
+    for (; i < lastMatchLength && inputPos < n; i++) {
+      DeleteNode(s);
+      PutByte(s, bytes[inputPos++]);
       s = (s + 1) & (N - 1);
       r = (r + 1) & (N - 1);
       InsertNode(r);
@@ -366,7 +460,7 @@ unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packed
   return coder.Finish(packedSize);
 }
 
-unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32_t* size) {
+UTILP_UNPACK_LOOP unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32_t* size) {
   VYR_TRACE(packed, packedSize, size);
   *size = 0;
   uint32_t stated = StatedSize(packed, packedSize);

@@ -45,9 +45,30 @@ class utilP {
 
   // The match finder.
   void InitTree();
+  // The walk of one insert down its tree.
+  struct Walk {
+    int r;     // the node going in
+    int p;     // the last node compared, or the root
+    int next;  // the node to compare next, Nil when r hangs below p
+    int side;  // the side of p next lies on
+    int matchOnLeft;
+    int matchOnRight;
+    int from;  // where the next compare starts
+    // The best match as one number: longer first, then nearer. Matches of
+    // Threshold bytes or fewer may take part: any longer one outweighs them,
+    // and the caller sends a literal for them whatever their position.
+    int best;
+    bool fullMatch;
+  };
+  Walk StartWalk(int r);
+  bool Step(Walk& walk);
+  void EndWalk(const Walk& walk);
   void InsertNode(int r);
+  void InsertPair(int first, int second);
+  // The input byte into a ring slot.
+  void PutByte(int slot, unsigned char c);
   void DeleteNode(int p);
-  static int Compare(const unsigned char* key, const unsigned char* node, int from, int* after);
+  static int Compare(const unsigned char* key, const unsigned char* node, int from);
   // The adaptive model.
   void StartModel();
   void UpdateModel(int sym);
@@ -80,6 +101,7 @@ class utilP {
   static constexpr int Block = 16;
   static constexpr int BlockCount = 24;  // 20 hold the symbols; whole vectors
   uint32_t symFreq[CharCount + 1];
+  uint32_t total;  // SymCum(0), kept apart: the coder reads it for every symbol
   int16_t blockCum[BlockCount];  // sums stay below 2^15
   int16_t inBlockCum[BlockCount * Block];
   int charToSym[CharCount];

@@ -57,6 +57,21 @@ Bytes Repeats(size_t n, uint32_t seed) {
   return bytes;
 }
 
+// Level cells as a compiled module stores them: a solid byte and a
+// two-byte first item each, mostly zero, so that most keys share one tree.
+Bytes Cells(size_t n, uint32_t seed) {
+  RandSetSeed(seed);
+  Bytes bytes;
+  while (bytes.size() < n) {
+    bytes.push_back(RandNext() % 3 == 0 ? 1 : 0);
+    const int item = RandNext() % 16 == 0 ? 1 + RandNext() % 3000 : 0;
+    bytes.push_back(static_cast<unsigned char>(item));
+    bytes.push_back(static_cast<unsigned char>(item >> 8));
+  }
+  bytes.resize(n);
+  return bytes;
+}
+
 uint32_t HashOf(const Bytes& bytes) { return utilHashGetHash(bytes.data(), bytes.size(), 0); }
 
 Bytes Pack(const Bytes& plain) {
@@ -154,6 +169,7 @@ TEST(utilP, PackedFormsAreStable) {
       {"matches wrapping the ring", ring, 621, 0x23a7de08u},
       {"repeats", Repeats(300000, 5), 30476, 0xe5c4eb41u},
       {"repeats of few values", Repeats(70000, 6), 6903, 0x53218ef3u},
+      {"level cells", Cells(200000, 8), 28481, 0x91de179cu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
