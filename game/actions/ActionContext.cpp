@@ -5,6 +5,7 @@
 #include "game/actions/ActionSlots.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
+#include "game/world/WorldNumbers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -16,10 +17,6 @@ ActionContextValues ActionContext = {};
 
 namespace {
 
-// Mana is spent in whole points and held in tenths.
-constexpr int64_t ManaTenths = 10;
-// A drawn power lies between 1 and this.
-constexpr int RandomPowerRange = 100;
 // A blow at nothing costs less of a longer attack time.
 constexpr int64_t LeastShortenedAttack = 10;
 

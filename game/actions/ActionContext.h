@@ -49,5 +49,9 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
 // monster acted on is the target when it is one, else the monster in front
 // of the leader (0 for none).
 int32_t ActionPower(int32_t power);
+// A drawn power lies between 1 and this.
+constexpr int RandomPowerRange = 100;
+// What a handler answers when it did what it was asked.
+constexpr int32_t ActionDone = 10;
 CharacterRecord* ActionMember(CharacterRecord* member);
 int16_t ActionMonster(const ItemRecord* target);

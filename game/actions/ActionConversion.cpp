@@ -6,11 +6,15 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionHits.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/PartyMembers.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldRoster.h"
@@ -23,13 +27,10 @@ VYR_TRACE_MODULE("ActionConversion")
 
 namespace {
 
-constexpr int RandomPowerRange = 100;
-constexpr int Directions = 4;
 // The four sides of a tile follow its four corners: side = corner + 4.
 constexpr uint8_t SideOfCorner = TilePositionNorth - TilePositionNorthwest;
 // What falls into a pit drops one level and takes this blow where it lands.
 // Kinds of cloud and what each makes of the power.
-constexpr int32_t CloudKindsThatLast = 4;  // kinds 1 to 4 last three ticks
 constexpr int32_t CloudLasting = 3;
 constexpr int32_t CloudFixedStrength = 2;  // kind 6
 constexpr int32_t CloudThinPercent = 30;   // kind 8
@@ -48,16 +49,7 @@ int32_t PowerOrDrawn(int32_t power) {
   return RandNext() % RandomPowerRange + 1;
 }
 
-int16_t Narrow(int32_t value) {
-  return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
 bool IsCorner(uint8_t position) { return position <= TilePositionSouthwest; }
-bool IsSide(uint8_t position) {
-  return position >= TilePositionNorth && position <= TilePositionWest;
-}
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 // Where a conversion's new object goes and which way it faces.
 struct Placement {

@@ -9,6 +9,7 @@
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
@@ -22,14 +23,11 @@ VYR_TRACE_MODULE("ActionCreate")
 
 namespace {
 
-constexpr int32_t Done = 10;
 // Potions and flying spells are never stronger than this.
 constexpr int32_t StrongestPotion = 100;
 constexpr int32_t ReflectorHazePerPower = 2;
 constexpr int32_t HazePerPower = 5;
 constexpr int TextNoFlask = 52;
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 int16_t AsCharge(int64_t value) {
   return static_cast<int16_t>(std::clamp<int64_t>(value, 0, INT16_MAX));
@@ -91,7 +89,7 @@ int32_t ActionCreateNewOnFloor(ObjectDefinition* typeA, int32_t power, uint8_t x
   if (typeA != nullptr) {
     ConvertItemToSomething(typeA, nullptr, x, y, level, position, facing, drawn, 0, 0);
   }
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionCreateNewOnWall(ObjectDefinition* typeA, int32_t power, uint8_t x, uint8_t y,
@@ -106,18 +104,18 @@ int32_t ActionCreateNewInAir(CharacterRecord* member, ItemRecord* source, Object
   VYR_TRACE(member, source, typeA, power, x, y, level, position, facing);
   const int32_t drawn = ActionPower(power);
   VyrModule* module = GameModule;
-  if (module == nullptr) return Done;
+  if (module == nullptr) return ActionDone;
   const int16_t item = NewItemCharged(*module, typeA, drawn);
-  if (item == 0) return Done;
+  if (item == 0) return ActionDone;
   CharacterRecord* thrower = MemberAtParty(*module, member, x, y, level);
   if (ExpiresAtOnce(*module, item)) {
     ConvertItem(item, typeA->conversions[ConvertExpire], drawn, drawn, drawn, nullptr, nullptr, x,
                 y, level, position, facing, PlaceAsGiven, thrower);
-    return Done;
+    return ActionDone;
   }
   ThrowItem(item, thrower, source != nullptr ? source->number : 0, drawn, drawn, x, y, level,
             position, facing, true);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionCreateNewSpell(CharacterRecord* member, ItemRecord* source, ObjectDefinition* typeA,
@@ -126,22 +124,22 @@ int32_t ActionCreateNewSpell(CharacterRecord* member, ItemRecord* source, Object
   VYR_TRACE(member, source, typeA, power, x, y, level, position, facing);
   const int32_t drawn = ActionPower(power);
   VyrModule* module = GameModule;
-  if (module == nullptr || typeA == nullptr) return Done;
+  if (module == nullptr || typeA == nullptr) return ActionDone;
   InjectSpell(typeA, MemberAtParty(*module, member, x, y, level),
               source != nullptr ? source->number : 0, std::min(drawn, StrongestPotion), x, y,
               level, position, facing);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionCreateNewInMouse(ObjectDefinition* typeA, int32_t power) {
   VYR_TRACE(typeA, power);
   const int32_t drawn = ActionPower(power);
   VyrModule* module = GameModule;
-  if (module == nullptr) return Done;
+  if (module == nullptr) return ActionDone;
   PartyRecord& party = module->party;
-  if (!IsLiving(party.leader) || party.mouseItem != 0) return Done;
+  if (!IsLiving(party.leader) || party.mouseItem != 0) return ActionDone;
   const int16_t item = NewItemCharged(*module, typeA, drawn);
-  if (item == 0) return Done;
+  if (item == 0) return ActionDone;
   party.mouseItem = item;
   module->CalculateAllStats(party.leader);
   if (ExpiresAtOnce(*module, item)) {
@@ -149,7 +147,7 @@ int32_t ActionCreateNewInMouse(ObjectDefinition* typeA, int32_t power) {
                 &party.mouseItem, party.x, party.y, party.level, TilePositionCentre, party.facing,
                 PlaceOnPartysTile, party.leader);
   }
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionCreateNewInHand(CharacterRecord* member, int16_t* handSlot, ObjectDefinition* typeA,
@@ -158,9 +156,9 @@ int32_t ActionCreateNewInHand(CharacterRecord* member, int16_t* handSlot, Object
   const int32_t drawn = ActionPower(power);
   member = ActionMember(member);
   VyrModule* module = GameModule;
-  if (module == nullptr || !IsLiving(member)) return Done;
+  if (module == nullptr || !IsLiving(member)) return ActionDone;
   const int16_t item = NewItemCharged(*module, typeA, drawn);
-  if (item == 0) return Done;
+  if (item == 0) return ActionDone;
   // The hand the running action converts is not filled here.
   int16_t* actionHand = &member->slots[SlotActionHand];
   int16_t* otherHand = &member->slots[SlotLeftHand];
@@ -173,7 +171,7 @@ int32_t ActionCreateNewInHand(CharacterRecord* member, int16_t* handSlot, Object
   } else {
     EquipItem(member, SlotLeftHand, item);
   }
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionCreateNewInFlask(CharacterRecord* member, ObjectDefinition* typeA, int32_t power) {
@@ -192,12 +190,12 @@ int32_t ActionCreateNewInFlask(CharacterRecord* member, ObjectDefinition* typeA,
   const int16_t flask = UnequipItem(member, hand);
   if (flask != 0) module->DestroyItem(flask, false);
   const int16_t potion = typeA != nullptr ? module->CreateNewItem(typeA) : 0;
-  if (potion <= 0) return Done;
+  if (potion <= 0) return ActionDone;
   if (typeA->kind == ObjectKindStandard && module->items[potion].data != nullptr) {
     module->items[potion].Standard()->charge = AsCharge(std::min(drawn, StrongestPotion));
   }
   EquipItem(member, hand, potion);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionCreateHazeOnTile(ObjectDefinition* typeA, uint8_t x, uint8_t y, uint8_t level,
@@ -207,7 +205,7 @@ int32_t ActionCreateHazeOnTile(ObjectDefinition* typeA, uint8_t x, uint8_t y, ui
   const int64_t perPower = HasRole(typeA, ObjectRole::Reflector) ? ReflectorHazePerPower
                                                                    : HazePerPower;
   AddHazeToTile(typeA, x, y, level, utilSaturate(perPower * drawn));
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionCreateHazeOnTileInFront(ObjectDefinition* typeA, uint8_t x, uint8_t y, uint8_t level,
@@ -216,5 +214,5 @@ int32_t ActionCreateHazeOnTileInFront(ObjectDefinition* typeA, uint8_t x, uint8_
   const int64_t drawn = ActionPower(power);
   StepInFacing(facing, x, y);
   AddHazeToTile(typeA, x, y, level, utilSaturate(HazePerPower * drawn));
-  return Done;
+  return ActionDone;
 }

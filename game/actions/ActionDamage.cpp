@@ -7,6 +7,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionSlots.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldExperience.h"
@@ -49,7 +50,6 @@ constexpr int LuckyDoublings = 3;
 constexpr int32_t InjuryWeakensBlows = 4;  // injury bit
 constexpr uint8_t DoorBreaking = 252;
 constexpr int64_t BashScale = 2550;  // strength tenths per percent of bash strength x 100
-constexpr int32_t BluntFactor = 0;
 constexpr int32_t SharpFactor = 1;
 
 int32_t RandomPower(int32_t power) { return power > 0 ? power : RandNext() % 100 + 1; }
@@ -58,10 +58,6 @@ int32_t Slot(const ActionDefinition* action) { return ActionSlotOf(action); }
 
 bool IsPartySlot(int32_t slot) {
   return slot >= ActionSlotDamageByPartyFirst && slot <= ActionSlotDamageByPartyLast;
-}
-
-ObjectDefinition* TypeOf(const ItemRecord* item) {
-  return item != nullptr && GameModule != nullptr ? GameModule->ItemObject(item->number) : nullptr;
 }
 
 bool IsMonsterItem(const ItemRecord* item) {
@@ -84,7 +80,7 @@ void TakeExperience(CharacterRecord* member, int32_t slot, int32_t power) {
   classes[skill](member, points);
 }
 
-void Poison(CharacterRecord* member, int32_t extra) {
+void PoisonByChance(CharacterRecord* member, int32_t extra) {
   if (extra == 0 || RandNext() % PoisonDraws >= PoisonChance) return;
   VYR_TRACE(member, extra);
   const int64_t poison = member->poison + int64_t{extra} * RandNormal(5, 15);
@@ -192,7 +188,7 @@ int32_t ActionDamageMonster(ActionDefinition* action, CharacterRecord* member, I
   int32_t result = 0;
   if (member->effDexterity < RandNext() % DodgeRange) {
     HitMember(*module, Slot(action), member, source, power);
-    Poison(member, extra);
+    PoisonByChance(member, extra);
     if (IsMonsterItem(target)) {
       const int turn = target->Monster()->facing - module->party.facing + 2;
       member->turn = (turn % 4 + 4) % 4;

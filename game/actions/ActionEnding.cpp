@@ -7,6 +7,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionHits.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldPlacement.h"
@@ -49,8 +50,6 @@ constexpr int BonusWater = 1;
 constexpr int BonusHealth = BonusStats;
 constexpr int BonusStamina = BonusStats + 1;
 constexpr int BonusMana = BonusStats + 2;
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 int32_t Times(int64_t a, int64_t b) { return utilSaturate(a * b); }
 

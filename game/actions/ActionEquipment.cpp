@@ -7,6 +7,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionSlots.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
@@ -20,7 +21,6 @@ VYR_TRACE_MODULE("ActionEquipment")
 namespace {
 
 constexpr int TextCannotBeRemoved = 103;
-constexpr int MethodSlots = 3;
 constexpr int32_t SizeTiny = 1, SizeSmall = 2;
 
 // The location bits with which a slot applies an object's equip and unequip

@@ -6,6 +6,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionMoveTiles.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/SpellKinds.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
@@ -25,7 +26,6 @@ VYR_TRACE_MODULE("ActionHits")
 
 namespace {
 
-constexpr int Directions = 4;
 // A spell hits with its power this many times over; a caster learns from
 // a spell that worked by its power this many times over.
 constexpr int64_t SpellDamageFactor = 25;
@@ -107,10 +107,6 @@ uint8_t Rotated(uint8_t facing, uint8_t rotation) {
   if (rotation >= 4 && rotation <= 7) return static_cast<uint8_t>(rotation - 4);
   if (rotation >= 1 && rotation <= 3) return static_cast<uint8_t>((facing + rotation) % Directions);
   return facing;
-}
-
-bool IsSide(uint8_t position) {
-  return position >= TilePositionNorth && position <= TilePositionWest;
 }
 
 // The corner an item keeps on a teleporter that sends it to its own tile,

@@ -7,8 +7,10 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEnding.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldExperience.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldSpells.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -19,14 +21,10 @@ VYR_TRACE_MODULE("ActionMembers")
 
 namespace {
 
-constexpr int32_t Done = 10;
-constexpr int64_t Percent = 100;
 // A power of 100 is one whole level.
 constexpr double LevelsPerPower = 0.01;
 // Mana heals five times its amount.
 constexpr int32_t HealthPerMana = 5;
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 // The experience of a fractional level shift from the member's stored level
 // of the class, through the class's own experience rule.
@@ -58,49 +56,49 @@ void EachMember(Visit visit) {
 int32_t ActionGainExpFgtr(CharacterRecord* member, int32_t power) {
   VYR_TRACE(member, power);
   ShiftExperience(member, ExperienceClassFighter - 1, power, 1, ExperienceFighter);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionGainExpNinj(CharacterRecord* member, int32_t power) {
   VYR_TRACE(member, power);
   ShiftExperience(member, ExperienceClassNinja - 1, power, 1, ExperienceNinja);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionGainExpPrst(CharacterRecord* member, int32_t power) {
   VYR_TRACE(member, power);
   ShiftExperience(member, ExperienceClassPriest - 1, power, 1, ExperiencePriest);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionGainExpWizd(CharacterRecord* member, int32_t power) {
   VYR_TRACE(member, power);
   ShiftExperience(member, ExperienceClassWizard - 1, power, 1, ExperienceWizard);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionLoseExpFgtr(CharacterRecord* member, int32_t power) {
   VYR_TRACE(member, power);
   ShiftExperience(member, ExperienceClassFighter - 1, power, -1, ExperienceFighter);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionLoseExpNinj(CharacterRecord* member, int32_t power) {
   VYR_TRACE(member, power);
   ShiftExperience(member, ExperienceClassNinja - 1, power, -1, ExperienceNinja);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionLoseExpPrst(CharacterRecord* member, int32_t power) {
   VYR_TRACE(member, power);
   ShiftExperience(member, ExperienceClassPriest - 1, power, -1, ExperiencePriest);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionLoseExpWizd(CharacterRecord* member, int32_t power) {
   VYR_TRACE(member, power);
   ShiftExperience(member, ExperienceClassWizard - 1, power, -1, ExperienceWizard);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionHealCharacter(CharacterRecord* member, int32_t power) {
@@ -110,14 +108,14 @@ int32_t ActionHealCharacter(CharacterRecord* member, int32_t power) {
   if (IsLiving(member)) {
     ChangeMemberHealth(member, utilSaturate(int64_t{drawn} * member->healthMax / Percent));
   }
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionHealParty(int32_t power) {
   VYR_TRACE(power);
   const int32_t drawn = ActionPower(power);
   EachMember([drawn](CharacterRecord* member) { ActionHealCharacter(member, drawn); });
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionHealCharacterWithMana(CharacterRecord* member, int32_t) {
@@ -129,14 +127,14 @@ int32_t ActionHealCharacterWithMana(CharacterRecord* member, int32_t) {
   if (gap <= 0) return 0;
   ChangeMemberHealth(member, utilSaturate(gap));
   ChangeMemberMana(member, utilSaturate(-(gap / HealthPerMana)));
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionHealPartyWithMana(int32_t power) {
   VYR_TRACE(power);
   int32_t result = 0;
   EachMember([&result, power](CharacterRecord* member) {
-    if (ActionHealCharacterWithMana(member, power) != 0) result = Done;
+    if (ActionHealCharacterWithMana(member, power) != 0) result = ActionDone;
   });
   return result;
 }
@@ -152,7 +150,7 @@ int32_t ActionHealMonster(ItemRecord* target, int32_t power) {
   const int64_t healed = int64_t{data->health} + int64_t{drawn} * data->healthMax / Percent;
   const int64_t most = std::max<int64_t>(data->health, data->healthMax);
   data->health = utilSaturate(std::min(healed, most));
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionBoostCharacterByObject(CharacterRecord* member, ObjectDefinition* typeA,
@@ -163,17 +161,17 @@ int32_t ActionBoostCharacterByObject(CharacterRecord* member, ObjectDefinition* 
   VyrModule* module = GameModule;
   if (module == nullptr || !IsLiving(member) || typeA == nullptr ||
       typeA->kind != ObjectKindStandard) {
-    return Done;
+    return ActionDone;
   }
   int16_t held = module->CreateNewItem(typeA);
-  if (held <= 0) return Done;
+  if (held <= 0) return ActionDone;
   if (typeA->defaultCharge == -1) {
     module->items[held].Standard()->charge = static_cast<int16_t>(std::min(drawn, 32767));
   }
   ActionConsume(member, &module->items[held], &held, true);
   if (held != 0) module->DestroyItem(held, false);
   module->CalculateAllStats(member);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionBoostPartyByObject(ObjectDefinition* typeA, int32_t power) {
@@ -182,7 +180,7 @@ int32_t ActionBoostPartyByObject(ObjectDefinition* typeA, int32_t power) {
   EachMember([typeA, drawn](CharacterRecord* member) {
     ActionBoostCharacterByObject(member, typeA, drawn);
   });
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionRunesCastCharacter(CharacterRecord* member) {
@@ -190,7 +188,7 @@ int32_t ActionRunesCastCharacter(CharacterRecord* member) {
   member = ActionMember(member);
   if (member == nullptr || member->runeCounts == 0) return 0;
   CastSpell(member);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionRunesClearCharacter(CharacterRecord* member) {
@@ -198,14 +196,14 @@ int32_t ActionRunesClearCharacter(CharacterRecord* member) {
   member = ActionMember(member);
   if (member == nullptr || member->runeCounts == 0) return 0;
   member->runeCounts = 0;
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionRunesCastParty() {
   VYR_TRACE();
   int32_t result = 0;
   EachMember([&result](CharacterRecord* member) {
-    if (ActionRunesCastCharacter(member) != 0) result = Done;
+    if (ActionRunesCastCharacter(member) != 0) result = ActionDone;
   });
   return result;
 }
@@ -214,7 +212,7 @@ int32_t ActionRunesClearParty() {
   VYR_TRACE();
   int32_t result = 0;
   EachMember([&result](CharacterRecord* member) {
-    if (ActionRunesClearCharacter(member) != 0) result = Done;
+    if (ActionRunesClearCharacter(member) != 0) result = ActionDone;
   });
   return result;
 }

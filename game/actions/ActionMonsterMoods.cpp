@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t Frightened = 12;
 constexpr int32_t Soothed = 15;  // confused or calmed
-constexpr int32_t Teleported = 10;
+constexpr int32_t MonsterTeleported = 10;
 // How far from the party the mood spells reach, in cells each way.
 constexpr int MoodReach = 3;
 // A scare roll is RandNext mod this below the type's fear factor.
@@ -83,7 +83,7 @@ bool InDanger(VyrModule& module, int16_t monster, uint8_t x, uint8_t y, uint8_t 
          BlockedNeighbourCount(type, x, y, level) >= TrappedNeighbours;
 }
 
-// n random steps of the monster from its cell; Teleported when it moved.
+// n random steps of the monster from its cell; MonsterTeleported when it moved.
 int32_t Teleport(ItemRecord* target, uint8_t x, uint8_t y, uint8_t level, int32_t power,
                  bool onlyInDanger) {
   VYR_TRACE(target, x, y, level, power, onlyInDanger);
@@ -108,7 +108,7 @@ int32_t Teleport(ItemRecord* target, uint8_t x, uint8_t y, uint8_t level, int32_
     if (item.object != object) break;
     module->AddItemToTile(monster, toX, toY, level, item.position, true);
     module->GetItemXYZ(monster, x, y, level, toX, toY, level, false);
-    result = Teleported;
+    result = MonsterTeleported;
   }
   return result;
 }

@@ -2,7 +2,9 @@
 
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldMonsterMovement.h"
 #include "game/world/WorldPlacement.h"
 #include "module/GameGlobals.h"
@@ -14,16 +16,11 @@ VYR_TRACE_MODULE("ActionMoveItems")
 
 namespace {
 
-constexpr uint8_t Directions = 4;
 // Quarter turns from a facing: forward, right, backward, left.
 enum Turn : uint8_t { Ahead = 0, ToTheRight = 1, Behind = 2, ToTheLeft = 3 };
 
 bool (*const MoveMonsterToward[Directions])(int16_t, uint8_t&, uint8_t&, uint8_t&, bool) = {
     MoveMonsterNorth, MoveMonsterEast, MoveMonsterSouth, MoveMonsterWest};
-
-ObjectDefinition* TypeOf(const ItemRecord* item) {
-  return item != nullptr && GameModule != nullptr ? GameModule->ItemObject(item->number) : nullptr;
-}
 
 bool Holds(const int16_t* holderSlot, const ItemRecord* item) {
   return holderSlot != nullptr && item != nullptr && *holderSlot == item->number;

@@ -5,6 +5,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionMoveItems.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
@@ -19,7 +20,6 @@ VYR_TRACE_MODULE("ActionMoveParty")
 
 namespace {
 
-constexpr uint8_t Directions = 4;
 constexpr int32_t Climbed = 10;
 constexpr int32_t Teleported = 10;
 // Teleport steps by draw: west, south, east, north.

@@ -6,6 +6,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldTriggers.h"
 #include "module/GameGlobals.h"
@@ -17,7 +18,6 @@ VYR_TRACE_MODULE("ActionObjects")
 
 namespace {
 
-constexpr int32_t Done = 10;
 // A counter that changed without reaching or leaving zero, or was already
 // at the count it is set to.
 constexpr int32_t CounterUnfired = 1;
@@ -25,8 +25,6 @@ constexpr int32_t CounterUnfired = 1;
 // An action item of type A that works the objects of type A works itself:
 // the operations nest only this deep.
 int ObjectOperationDepth = 0;
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 bool IsOfType(const VyrModule& module, int16_t item, const ObjectDefinition* type) {
   return type != nullptr && module.ItemObject(item) == type;
@@ -165,7 +163,7 @@ int32_t ActionChangeLevelWallset(ObjectDefinition* typeA, uint8_t level) {
     return 0;
   }
   module->levels[level]->wallset = typeA->defaultWallset;
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionCombine(CharacterRecord* member, ObjectDefinition* typeA, ObjectDefinition* typeB,
@@ -181,5 +179,5 @@ int32_t ActionCombine(CharacterRecord* member, ObjectDefinition* typeA, ObjectDe
   if (!paired || typeA == nullptr || typeB == nullptr) return 0;
   Combine(member, SlotLeftHand, power);
   Combine(member, SlotActionHand, power);
-  return Done;
+  return ActionDone;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "game/actions/ActionContext.h"
+#include "game/world/PartyMembers.h"
+#include "game/world/WorldNumbers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -12,8 +14,6 @@
 VYR_TRACE_MODULE("ActionPartyEffects")
 
 namespace {
-
-constexpr int32_t Done = 10;
 
 // The caps of the timers.
 constexpr int64_t LightCap = 16320;
@@ -26,8 +26,6 @@ constexpr int64_t FreezeLifeCap = 200;
 constexpr int64_t MappingCap = 1600;
 constexpr int64_t MonsterInvisibilityCap = 200;
 
-constexpr int64_t FullLight = 255;
-constexpr int64_t Percent = 100;
 // Short and long light: + power + 31, + 2 x power + 63.
 constexpr int64_t ShortLightBase = 31;
 constexpr int64_t LongLightBase = 63;
@@ -43,17 +41,15 @@ int64_t TwoAndAHalf(int64_t power) { return 5 * power / 2; }
 // The timer grows by the amount and is then held at the cap.
 int32_t Lengthen(int32_t& timer, int64_t amount, int64_t cap) {
   timer = utilSaturate(std::min(int64_t{timer} + amount, cap));
-  return Done;
+  return ActionDone;
 }
-
-PartyRecord* Party() { return GameModule != nullptr ? &GameModule->party : nullptr; }
 
 // The party timer grows by the amount the drawn power gives.
 template <int32_t PartyRecord::*Timer>
 int32_t LengthenPartyTimer(int32_t power, int64_t (*amount)(int64_t), int64_t cap) {
   const int64_t drawn = ActionPower(power);
   if (PartyRecord* party = Party()) Lengthen(party->*Timer, amount(drawn), cap);
-  return Done;
+  return ActionDone;
 }
 
 int64_t ShortLight(int64_t power) { return power + ShortLightBase; }
@@ -67,13 +63,13 @@ int32_t LengthenMapping(int layer, int32_t power) {
   if (PartyRecord* party = Party()) {
     Lengthen(party->mappingTimers[layer], Mapping(drawn), MappingCap);
   }
-  return Done;
+  return ActionDone;
 }
 
 // Ambient light and darkness take the power as it is.
 int32_t SetAmbient(int32_t PartyRecord::*timer, int32_t power) {
   if (PartyRecord* party = Party()) party->*timer = utilSaturate(power * FullLight / Percent);
-  return Done;
+  return ActionDone;
 }
 
 // A living member (the leader when none) gains the shield.
@@ -84,7 +80,7 @@ int32_t Shield(int32_t CharacterRecord::*shield, CharacterRecord* member, int32_
   if (member != nullptr && member->health > 0) {
     member->*shield = utilSaturate(int64_t{member->*shield} + amount(drawn));
   }
-  return Done;
+  return ActionDone;
 }
 
 int64_t FireShield(int64_t power) { return FireShieldPerPower * power; }
@@ -93,11 +89,11 @@ int64_t FireShield(int64_t power) { return FireShieldPerPower * power; }
 // each draws its own.
 int32_t ShieldParty(int32_t (*shield)(CharacterRecord*, int32_t), int32_t power) {
   PartyRecord* party = Party();
-  if (party == nullptr) return Done;
+  if (party == nullptr) return ActionDone;
   for (CharacterRecord* member : party->members) {
     if (member != nullptr) shield(member, power);
   }
-  return Done;
+  return ActionDone;
 }
 
 }  // namespace
@@ -146,7 +142,7 @@ int32_t ActionFootprintsParty(ObjectDefinition* typeA, int32_t power) {
   VYR_TRACE(typeA, power);
   LengthenPartyTimer<&PartyRecord::footprintsTimer>(power, Footprints, FootprintsCap);
   if (PartyRecord* party = Party()) party->footprintsObject = typeA;
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionWindow(int32_t power) {
@@ -190,7 +186,7 @@ int32_t ActionMappingWolk(int32_t power) {
   if (PartyRecord* party = Party()) {
     party->markedPosition = {party->x, party->y, party->level, party->facing};
   }
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionInvisibleMonster(ItemRecord* target, int32_t power) {
@@ -203,7 +199,7 @@ int32_t ActionInvisibleMonster(ItemRecord* target, int32_t power) {
   if (data == nullptr) return 0;
   data->invisibleTimer = static_cast<int16_t>(
       std::min(int64_t{data->invisibleTimer} + drawn, MonsterInvisibilityCap));
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionPartyShieldCharacterFire(CharacterRecord* member, int32_t power) {

@@ -3,6 +3,8 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/world/ItemTypes.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"
@@ -14,15 +16,6 @@
 VYR_TRACE_MODULE("ActionPickup")
 
 namespace {
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
-
-// The monster's data when the item is a monster; null otherwise.
-MonsterItemData* MonsterOf(const VyrModule& module, const ItemRecord* item) {
-  if (item == nullptr) return nullptr;
-  const ObjectDefinition* type = module.ItemObject(item->number);
-  return type != nullptr && type->kind == ObjectKindMonster ? item->Monster() : nullptr;
-}
 
 // An object of the type, or with no type any standard object.
 bool Matches(const ObjectDefinition* type, const ObjectDefinition* wanted) {

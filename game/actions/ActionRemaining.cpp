@@ -12,11 +12,13 @@
 #include "game/actions/ActionMonsterMoods.h"
 #include "game/actions/ActionThrowing.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldExperience.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldMonsterMovement.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldRoster.h"
 #include "game/world/WorldState.h"
@@ -31,7 +33,6 @@ VYR_TRACE_MODULE("ActionRemaining")
 
 namespace {
 
-constexpr int32_t Done = 10;
 constexpr int32_t Raised = 50;
 constexpr int32_t Flipped = 1;
 constexpr int32_t Handled = 1;
@@ -58,8 +59,6 @@ constexpr int32_t RaisedSpread = 25;
 constexpr int32_t HungerLine = 7500;
 constexpr int64_t RefillScale = 30000;
 constexpr int64_t RefillDivisor = 400;
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 // The member remains name (party place + 1); null for anything else.
 CharacterRecord* NamedByRemains(const VyrModule& module, int16_t item) {
@@ -100,7 +99,6 @@ struct InvokeRow {
 };
 constexpr InvokeRow InvokeTable[] = {{12, 6}, {25, 5}, {37, 4}, {50, 3}, {62, 2}, {75, 1}};
 constexpr int32_t InvokeManaShare = 25;
-constexpr int32_t ManaTenths = 10;
 
 // The spell types the catalogue's spells make with ACTION_CREATE_NEW_SPELL;
 // a type named twice counts twice.
@@ -248,7 +246,7 @@ int32_t ActionInvoke(CharacterRecord* member, ItemRecord* source, int32_t power)
   member = ActionMember(member);
   power = ActionPower(power);
   VyrModule* module = GameModule;
-  if (module == nullptr || !IsLiving(member)) return Done;
+  if (module == nullptr || !IsLiving(member)) return ActionDone;
   const int32_t level = member->effLevels[ExperienceClassWizard - 1];
   const int32_t lastRow = static_cast<int32_t>(std::size(InvokeTable)) - 1;
   const InvokeRow& row = InvokeTable[std::clamp(level, 0, lastRow)];
@@ -260,13 +258,13 @@ int32_t ActionInvoke(CharacterRecord* member, ItemRecord* source, int32_t power)
   }
   const int32_t spellPower = utilSaturate(power * share / 100);
   const std::vector<ObjectDefinition*> candidates = InvokableSpells();
-  if (candidates.empty()) return Done;
+  if (candidates.empty()) return ActionDone;
   ObjectDefinition* type = candidates[RandNext() % candidates.size()];
   const PartyRecord& party = module->party;
   InjectSpell(type, member, source != nullptr ? source->number : 0, spellPower, party.x, party.y,
               party.level, static_cast<uint8_t>(module->GetMemberTilePosition(member)),
               static_cast<uint8_t>(module->GetMemberAttackDirection(member)));
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionFuse(CharacterRecord* member, ObjectDefinition* typeA, int32_t power) {
@@ -274,7 +272,7 @@ int32_t ActionFuse(CharacterRecord* member, ObjectDefinition* typeA, int32_t pow
   member = ActionMember(member);
   power = ActionPower(power);
   VyrModule* module = GameModule;
-  if (module == nullptr || !IsLiving(member)) return Done;
+  if (module == nullptr || !IsLiving(member)) return ActionDone;
   const PartyRecord& party = module->party;
   uint8_t x = party.x, y = party.y;
   const uint8_t level = party.level;
@@ -286,15 +284,15 @@ int32_t ActionFuse(CharacterRecord* member, ObjectDefinition* typeA, int32_t pow
   if (GetWorldHost().CurrentProgState() == FuseEndingState) {
     ClearHazesAndClouds(*module, x, y, level);
     ClearHazesAndClouds(*module, party.x, party.y, party.level);
-    return Done;
+    return ActionDone;
   }
   const int16_t spell = typeA != nullptr ? module->CreateNewItem(typeA) : -1;
-  if (spell <= 0) return Done;
+  if (spell <= 0) return ActionDone;
   if (SpellItemData* data = module->items[spell].Spell(); typeA->kind == ObjectKindSpell && data) {
     data->power = static_cast<int16_t>(std::min(power, int32_t{INT16_MAX}));
   }
   SpellHitSomething(typeA, spell, 0, x, y, level, TilePositionNorthwest);
-  return Done;
+  return ActionDone;
 }
 
 int32_t ActionFlip() {

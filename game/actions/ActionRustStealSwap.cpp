@@ -4,7 +4,10 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/world/ItemTypes.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldCells.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"
 #include "module/GameGlobals.h"
@@ -16,16 +19,12 @@ VYR_TRACE_MODULE("ActionRustStealSwap")
 
 namespace {
 
-// A chance of power percent is RandNext mod this below the power.
-constexpr uint32_t Percent = 100;
 // A thief that stole, or has no room for more, runs away.
 constexpr int16_t FleeingFear = 32767;
 // Whole-dungeon swaps leave a border of this many cells of every level
 // alone, and levels no wider or higher than SwapGlobalLeastSize.
 constexpr int SwapGlobalBorder = 5;
 constexpr int SwapGlobalLeastSize = 10;
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 bool TakesPart(const CharacterRecord* member, int32_t firstSlot, int32_t lastSlot) {
   return IsLiving(member) && firstSlot >= 0 && lastSlot >= firstSlot &&
@@ -44,12 +43,6 @@ int32_t ChargeOf(const VyrModule& module, int16_t item) {
   const ObjectDefinition* type = module.ItemObject(item);
   const StandardItemData* data = module.items[item].Standard();
   return type != nullptr && type->kind == ObjectKindStandard && data != nullptr ? data->charge : 0;
-}
-
-MonsterItemData* MonsterOf(const VyrModule& module, const ItemRecord* item) {
-  if (item == nullptr) return nullptr;
-  const ObjectDefinition* type = module.ItemObject(item->number);
-  return type != nullptr && type->kind == ObjectKindMonster ? item->Monster() : nullptr;
 }
 
 // The power of the object that replaces an item of type A on a tile: the

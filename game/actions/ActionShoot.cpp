@@ -4,6 +4,7 @@
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -17,8 +18,6 @@ namespace {
 // What the panel shows after a shot with nothing to shoot.
 constexpr int32_t NoAmmunition = -2;
 constexpr int64_t FullPercent = 100;
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 int16_t NumberOf(const ItemRecord* item) { return item != nullptr ? item->number : 0; }
 

@@ -7,6 +7,7 @@
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
@@ -33,15 +34,10 @@ constexpr int64_t LoadImpactBase = 40;
 constexpr int32_t FlightStepsPerHalf = 10;
 // The effort of a throw.
 constexpr int32_t ThrowBusyTicks = 6;
-constexpr int32_t HiddenRateScale = 10000;
 // The party waits at least this long after any throw or launch near it.
 constexpr int32_t PauseAfterThrow = 3;
 constexpr int32_t MissileExperience = 12;
 constexpr int32_t ObjectExperience = 8;
-
-int16_t Narrow(int64_t value) {
-  return static_cast<int16_t>(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX));
-}
 
 int32_t Root(int64_t value) {
   return value > 0 ? static_cast<int32_t>(std::sqrt(static_cast<double>(value))) : 0;
@@ -62,8 +58,6 @@ int32_t FlightLength(int64_t strength, int64_t load, int32_t drag) {
   if (drag > 0) o /= drag;
   return std::max(1, o + RandNormal(-(o / 4), o / 4));
 }
-
-int32_t InverseRate(int32_t rate) { return HiddenRateScale / std::max(1, rate); }
 
 void ChargeEffort(CharacterRecord* member, int32_t load, int32_t impact) {
   VYR_TRACE(member, load, impact);

@@ -39,7 +39,6 @@ DungeonClockValues DungeonClock;
 
 namespace {
 
-constexpr int BlackColour = 1;
 constexpr int32_t FrameRateColour = 44;
 constexpr uint32_t MillisecondsPerSecond = 1000;
 // Asleep, time runs four times as fast and the upkeep comes at least every
@@ -54,7 +53,7 @@ constexpr uint8_t OperationActivate = 1;
 
 void ClearScreen() { FillBackBuffer(BlackColour); }
 
-bool PartyHasMembers() { return GameModule != nullptr && GameModule->party.hasLeader != 0; }
+bool GameHasParty() { return GameModule != nullptr && GameModule->party.hasLeader != 0; }
 
 // Play time: a second of play for every thousand milliseconds gathered;
 // asleep, the seconds slept too.
@@ -217,7 +216,7 @@ void ProgStateInCharacter() {
   TickWhenDue(false);
   UpdatePlayingQueue();
   if (Shell.CurrentProgState != StateInCharacter) return;
-  if (!PartyHasMembers()) {
+  if (!GameHasParty()) {
     ChangeProgState(StateInDungeon);
     return;
   }

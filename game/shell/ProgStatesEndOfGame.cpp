@@ -30,10 +30,6 @@ namespace {
 constexpr uint32_t winPictureMs = 7000;
 constexpr uint32_t timedScreenMs = 6999;
 
-bool HallOfFameEmpty() {
-  return GameModule == nullptr || GameModule->highScores[0].score == HighScoreEmptyScore;
-}
-
 void FreeEntry(HighScoreEntry& entry) {
   VYR_FREE(entry.name, VyrCategoryModuleText);
   for (char*& method : entry.methodNames) VYR_FREE(method, VyrCategoryModuleText);
@@ -49,6 +45,10 @@ void TimedScreen(void (*draw)(), int32_t next) {
 }
 
 }  // namespace
+
+bool HallOfFameEmpty() {
+  return GameModule == nullptr || GameModule->highScores[0].score == HighScoreEmptyScore;
+}
 
 bool StoreHallOfFame() {
   VYR_TRACE(Shell.DungeonFilePath);

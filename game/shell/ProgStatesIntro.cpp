@@ -14,6 +14,7 @@
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellGraphics.h"
 #include "game/shell/ShellIntroScreens.h"
 #include "game/shell/ShellLoad.h"
 #include "game/shell/ShellMenuScreens.h"
@@ -35,8 +36,6 @@ constexpr int BootStripColour = 17;
 constexpr int32_t BootTextMargin = 6;
 constexpr int32_t BootTextHeight = 12;
 constexpr uint32_t IntroFinishedMs = 6251;
-
-VyrMediaGraphics* Graphics() { return Shell.GameGraphics; }
 
 void Clear() {
   if (Graphics() != nullptr) Graphics()->SurfaceFill(Graphics()->BackBuffer, 1);

@@ -39,5 +39,7 @@ void FadeToState(int32_t state);
 // loaded afresh and written back with the new table. Only a compiled module
 // this run loaded or wrote is written; false when nothing was stored.
 bool StoreHallOfFame();
+// Whether the loaded module's hall of fame has no entry (true without one).
+bool HallOfFameEmpty();
 // Whether the pointer lies in the rectangle (right and bottom excluded).
 bool PointerIn(int32_t left, int32_t top, int32_t right, int32_t bottom);

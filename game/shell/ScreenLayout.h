@@ -8,6 +8,9 @@
 constexpr int32_t GameAreaWidth = 640;
 constexpr int32_t GameAreaHeight = 400;
 
+// The centre of the dungeon view, from its corner.
+constexpr int32_t ViewCentreX = 224, ViewCentreY = 136;
+
 struct ScreenPoint {
   int16_t x;
   int16_t y;

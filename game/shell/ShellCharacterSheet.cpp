@@ -19,6 +19,7 @@
 #include "game/shell/ShellTexts.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
+#include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -26,13 +27,11 @@ VYR_TRACE_MODULE("ShellCharacterSheet")
 
 namespace {
 
-constexpr int NameNormalColour = 41, NameLeaderColour = 42, ReincarnationColour = 43;
+constexpr int ReincarnationColour = 43;
 constexpr int StatsNameColour = 44, StatsNormalColour = 45, StatsDamageColour = 46,
               StatsBoostColour = 47;
 constexpr int LoadNormalColour = 48, LoadHeavyColour = 49, LoadVeryHeavyColour = 50;
-constexpr int32_t EyePoint = 30, MouthPoint = 31, ContainerFirstPoint = 32;
 constexpr int32_t FullMeal = 30000;
-constexpr int32_t AttributeCount = 6;
 constexpr int32_t ContainerBoxes = 8;
 constexpr float BarShadow = 128.0f;
 constexpr int LoadString = 104, WeightString = 105, WeightUnitString = 106;
@@ -70,8 +69,6 @@ const ViewGeometry::Point& Point(int32_t index) { return GameData->view.sheetPoi
 bool HasPlaceholder(int32_t slot) {
   return slot < PlacedSlots && Places[slot].placeholder != BoxBorderPlain;
 }
-
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 std::string Printed(const char* format, int32_t a, int32_t b) {
   char buffer[32];
@@ -140,7 +137,8 @@ std::string StandardName(int16_t item) {
   const ObjectDefinition* type = GameModule->ItemObject(item);
   const StandardItemData* data = GameModule->items[item].Standard();
   if (type->flags[FlagPowerLetter] != 0 && data != nullptr && ItemOwner(item) == nullptr) {
-    return Substituted(std::string(1, PowerLetter(data->charge)) + " " + Text(type->name), item);
+    return Substituted(std::string(1, PowerLetter(data->charge)) + " " + TextOrEmpty(type->name),
+                       item);
   }
   return ItemShownName(item);
 }
@@ -288,7 +286,7 @@ void DrawCharacterViewBackground(CharacterRecord* member, int32_t x, int32_t y) 
 void DrawCharacterViewText(CharacterRecord* member, int32_t x, int32_t y) {
   VYR_TRACE(member, x, y);
   const bool leader = GameModule->party.leader == member;
-  DrawPanelText(Text(member->name) + " " + Text(member->title), x + 6, y + 6,
+  DrawPanelText(TextOrEmpty(member->name) + " " + TextOrEmpty(member->title), x + 6, y + 6,
                 leader ? NameLeaderColour : NameNormalColour);
   const int32_t current[3] = {member->health, member->stamina, member->mana};
   const int32_t maximum[3] = {member->effHealthMax, member->effStaminaMax, member->effManaMax};
@@ -419,13 +417,13 @@ void DrawCharacterViewViewItemStandard(CharacterRecord* member, int16_t item, in
   DrawItemIcon(item, px + 14, py + 14, false);
   DrawPanelText(StandardName(item), px + 60, py + 24, StatsNameColour);
   std::string description;
-  if (type->firstInfoText != nullptr) description = "(" + Text(type->firstInfoText) + ")\\";
+  if (type->firstInfoText != nullptr) description = "(" + TextOrEmpty(type->firstInfoText) + ")\\";
   description += std::string(GetString(WeightString)) + " " +
                  Printed("%i.%i", type->weight / 10, type->weight % 10) + " " +
                  GetString(WeightUnitString) + ".";
   const StandardItemData* data = GameModule->items[item].Standard();
   const char* own = data != nullptr && data->text != nullptr ? data->text : type->secondInfoText;
-  if (own != nullptr) description += "\\\\" + Text(own);
+  if (own != nullptr) description += "\\\\" + TextOrEmpty(own);
   DrawPanelText(Substituted(description, item), px + 8, py + 62, StatsNameColour);
 }
 
@@ -440,7 +438,7 @@ void DrawCharacterViewViewItemSpecial(CharacterRecord* member, int16_t item, int
   const StandardItemData* data = GameModule->items[item].Standard();
   if (flags[FlagScroll] != 0) {
     const char* text = data != nullptr && data->text != nullptr ? data->text : type->firstInfoText;
-    DrawScrollText(Substituted(Text(text), item), px, py, view);
+    DrawScrollText(Substituted(TextOrEmpty(text), item), px, py, view);
   } else if (flags[FlagSmallAnchoredMap] != 0 || flags[FlagLargeAnchoredMap] != 0) {
     DrawMap(true, flags[FlagSmallAnchoredMap] == 0, px + 56, py + 14, false, true);
   } else if (flags[FlagSmallPartyMap] != 0 || flags[FlagLargePartyMap] != 0) {

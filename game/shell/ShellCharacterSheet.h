@@ -9,6 +9,9 @@
 
 struct CharacterRecord;
 
+// The sheet's points of the eye, the mouth and a container's first place.
+constexpr int32_t EyePoint = 30, MouthPoint = 31, ContainerFirstPoint = 32;
+
 void DrawCharacterView(CharacterRecord* member);
 void DrawCharacterViewBackground(CharacterRecord* member, int32_t x, int32_t y);
 void DrawCharacterViewText(CharacterRecord* member, int32_t x, int32_t y);

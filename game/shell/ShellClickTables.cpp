@@ -105,7 +105,7 @@ ClickEntry* Find(ClickEntry (&table)[Count], int32_t state) {
   return nullptr;
 }
 
-ClickEntry* FindEntry(MouseEvent event, int32_t state) {
+ClickEntry* FindClickEntry(MouseEvent event, int32_t state) {
   switch (event) {
     case MouseLeftPress:
       return Find(leftPressHandlers, state);
@@ -120,15 +120,15 @@ ClickEntry* FindEntry(MouseEvent event, int32_t state) {
 }  // namespace
 
 ClickHandler FindClickHandler(MouseEvent event, int32_t state) {
-  const ClickEntry* entry = FindEntry(event, state);
+  const ClickEntry* entry = FindClickEntry(event, state);
   return entry != nullptr ? entry->handler : nullptr;
 }
 
-bool TakesClick(MouseEvent event, int32_t state) { return FindEntry(event, state) != nullptr; }
+bool TakesClick(MouseEvent event, int32_t state) { return FindClickEntry(event, state) != nullptr; }
 
 ClickHandler SetClickHandler(MouseEvent event, int32_t state, ClickHandler handler) {
   VYR_TRACE(event, state);
-  ClickEntry* entry = FindEntry(event, state);
+  ClickEntry* entry = FindClickEntry(event, state);
   if (entry == nullptr) return nullptr;
   const ClickHandler old = entry->handler;
   entry->handler = handler;

@@ -17,7 +17,6 @@ GameSettingValues GameSettings;
 
 namespace {
 
-const char* const configFile = "config.txt";
 const char* const textKeyNotRecognised = "Key value \"%s\" not recognised.";
 const char* const switchOn = "YES";
 
@@ -179,7 +178,7 @@ int InitFile() {
   SetOwnedText(&Shell.DungeonFilePath, nullptr);
   SetOwnedText(&Shell.PlaybackFilePath, nullptr);
   utilFileConfig file;
-  if (file.Open(configFile, "\t") != 0) TerminalError(TerminalCannotOpen, configFile);
+  if (file.Open(ConfigFileName, "\t") != 0) TerminalError(TerminalCannotOpen, ConfigFileName);
   while (file.GetNextLine() != -1) {
     const char* key = file.GetNextString();
     const char* value = file.GetNextString();

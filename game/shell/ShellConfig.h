@@ -63,6 +63,8 @@ struct GameSettingValues {
 };
 extern GameSettingValues GameSettings;
 
+inline constexpr char ConfigFileName[] = "config.txt";
+
 // Sets every default, then reads "config.txt": 0 when read (an empty file
 // too). A file that cannot be opened is terminal error 1.
 int InitFile();

@@ -76,7 +76,7 @@ void HideWindow() {
   if (Shell.MainWindow != nullptr) Shell.MainWindow->Hide();
 }
 
-void ShowMessage(const char* text) { PlatformMessageBox(messageTitle, text); }
+void ShowCrashMessage(const char* text) { PlatformMessageBox(messageTitle, text); }
 
 }  // namespace
 
@@ -134,7 +134,7 @@ void InstallCrashReport() {
   host.programName = "VYR";
   host.version = version;
   host.hideWindow = HideWindow;
-  host.showMessage = ShowMessage;
+  host.showMessage = ShowCrashMessage;
   host.reportHeading = CrashReportHeading;
   host.closingMessage = CrashMessage;
   utilDiagnosticsSetHost(host);

@@ -11,6 +11,7 @@
 #include "game/shell/ShellTerminalError.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleFile.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
 
@@ -21,8 +22,6 @@ DiscoveryValues Discovery;
 namespace {
 
 const char* const ModuleSuffix = "VYR";
-const char* const ModuleIdentifier = "VYRMV";
-const char* const SavedGameIdentifier = "VYRSV";
 const char* const SeparatorLabel = "---------------------------------";
 const char* const SlotSuffix = "SV";
 
@@ -54,7 +53,7 @@ ModuleFileEntry* PeekModule(VyrModule& peek, const char* path) {
   utilB bundle;
   const int result = DiscoveryOpenBundle(bundle, path);
   const char* identifier = result == utilBLoaded ? bundle.GetIdentifier() : nullptr;
-  if (identifier == nullptr || strncmp(identifier, ModuleIdentifier, 5) != 0 ||
+  if (identifier == nullptr || strncmp(identifier, ModuleFileText::ModulePrefix, 5) != 0 ||
       !IsFileVersionSupported(identifier)) {
     return nullptr;
   }
@@ -197,7 +196,7 @@ void FindDungeonSaves() {
     utilB bundle;
     const char* identifier =
         DiscoveryOpenBundle(bundle, path) == utilBLoaded ? bundle.GetIdentifier() : nullptr;
-    if (identifier == nullptr || strncmp(identifier, SavedGameIdentifier, 5) != 0 ||
+    if (identifier == nullptr || strncmp(identifier, ModuleFileText::SavePrefix, 5) != 0 ||
         !IsFileVersionSupported(identifier)) {
       continue;
     }

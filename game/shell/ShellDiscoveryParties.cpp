@@ -11,6 +11,7 @@
 #include "game/shell/ShellPartyMaker.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleFile.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
 
@@ -19,8 +20,6 @@ VYR_TRACE_MODULE("ShellDiscoveryParties")
 namespace {
 
 const char* const SaveSuffix = "SV?";
-const char* const SavedGameIdentifier = "VYRSV";
-const char* const ModuleIdentifier = "VYRMV";
 const char* const DefaultPartyDescription = "DEFAULT PARTY";
 
 bool HasMembers(const PartyRecord& party) {
@@ -37,8 +36,8 @@ bool IsModulePartyMember(const CharacterRecord* member) {
 
 bool OffersParties(const char* identifier) {
   return identifier != nullptr &&
-         (strncmp(identifier, SavedGameIdentifier, 5) == 0 ||
-          strncmp(identifier, ModuleIdentifier, 5) == 0) &&
+         (strncmp(identifier, ModuleFileText::SavePrefix, 5) == 0 ||
+          strncmp(identifier, ModuleFileText::ModulePrefix, 5) == 0) &&
          IsFileVersionSupported(identifier);
 }
 

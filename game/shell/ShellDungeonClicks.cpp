@@ -15,6 +15,7 @@
 #include "game/shell/ShellPanels.h"
 #include "game/shell/ShellWorldClicks.h"
 #include "game/world/InputQueue.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldAttacks.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldFloorItems.h"
@@ -30,9 +31,7 @@ VYR_TRACE_MODULE("ShellDungeonClicks")
 
 namespace {
 
-constexpr int32_t PanelGap = 4;
 constexpr int32_t NameBarHeight = 13;
-constexpr int32_t PortraitFrom = 86;
 constexpr int32_t HandTop = 20, HandBottom = 51;
 constexpr int32_t LeftHandFrom = 8, LeftHandTo = 39, RightHandFrom = 48, RightHandTo = 79;
 constexpr int32_t MarchingCellWidth = 38, MarchingCellHeight = 30;
@@ -53,11 +52,7 @@ constexpr int32_t TabWidth = 24;
 constexpr int32_t CasterTabX[PartySlotCount][PartySlotCount] = {
     {-1, 94, 122, 150}, {0, -1, 122, 150}, {0, 28, -1, 150}, {0, 28, 56, -1}};
 
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health != 0; }
-
 bool Within(int32_t value, int32_t from, int32_t to) { return value >= from && value <= to; }
-
-PartyRecord* Party() { return GameModule != nullptr ? &GameModule->party : nullptr; }
 
 int32_t PartyBoxWidth() { return BitmapWidth(InterfaceBitmap(InterfaceCharStats)); }
 int32_t PartyBoxHeight() { return BitmapHeight(InterfaceBitmap(InterfaceCharStats)); }
@@ -90,7 +85,7 @@ void ClickOutsideView() {
   PartyRecord& party = *Party();
   int32_t offset = 0;
   const int32_t box = PartyBoxAt(PartyBoxHeight(), &offset);
-  if (box >= 0 && offset > PortraitFrom && IsLiving(party.members[box])) {
+  if (box >= 0 && offset > PortraitFrom && HasHealth(party.members[box])) {
     CharacterRecord* member = party.members[box];
     if (party.mouseItem > 0) {
       const int16_t item = party.mouseItem;
@@ -231,7 +226,7 @@ void MouseRButtonDownInDungeon(PlatformWindow*) {
   int32_t offset = 0;
   const int32_t box = PartyBoxUnderPointer(&offset);
   CharacterRecord* member =
-      box >= 0 && IsLiving(party->members[box]) ? party->members[box] : party->leader;
+      box >= 0 && HasHealth(party->members[box]) ? party->members[box] : party->leader;
   Shell.SheetMember = member;
   if (party->hasLeader != 0) ChangeProgState(StateInCharacter);
 }
@@ -265,7 +260,7 @@ void TurnMemberAtPlace(int32_t place, bool clockwise) {
   CharacterRecord* standing[PartySlotCount] = {};
   GameModule->GetMemberPositions(standing);
   CharacterRecord* member = standing[place];
-  if (!IsLiving(member)) return;
+  if (!HasHealth(member)) return;
   member->turn = (member->turn + (clockwise ? 1 : 3)) & 3;
 }
 
@@ -279,7 +274,7 @@ void MouseLButtonDownCheckPositionChange() {
   const int32_t place = 2 * (y / MarchingCellHeight) + x / MarchingCellWidth;
   CharacterRecord* standing[PartySlotCount] = {};
   GameModule->GetMemberPositions(standing);
-  CharacterRecord* there = IsLiving(standing[place]) ? standing[place] : nullptr;
+  CharacterRecord* there = HasHealth(standing[place]) ? standing[place] : nullptr;
   CharacterRecord* held = party->positionChangeMember;
   if (held != nullptr) {
     if (there != nullptr) there->partyPosition = held->partyPosition;
@@ -307,7 +302,7 @@ void MouseLButtonDownCheckWeapons() {
     party->weaponMenuObject = nullptr;
     party->weaponMenuUntilMove = 0;
     party->weaponMenuMember = nullptr;
-    if (!IsLiving(chosen) || chosen->busy != 0) return;
+    if (!HasHealth(chosen) || chosen->busy != 0) return;
     const ObjectDefinition* held = GameModule->ItemObject(chosen->slots[SlotActionHand]);
     if (held != nullptr && held->methods[0] == -1) return;
     party->weaponMenuMember = chosen;
@@ -330,7 +325,7 @@ void MouseLButtonDownCheckLeader() {
   if (party == nullptr) return;
   int32_t offset = 0;
   const int32_t box = PartyBoxAt(NameBarHeight + 1, &offset);
-  if (box < 0 || offset >= PortraitFrom || !IsLiving(party->members[box])) return;
+  if (box < 0 || offset >= PortraitFrom || !HasHealth(party->members[box])) return;
   VYR_TRACE(box);
   CharacterRecord* old = party->leader;
   party->leader = party->members[box];
@@ -346,7 +341,7 @@ void MouseLButtonDownCheckHands() {
   const int32_t y = Mouse.PointerY - ScreenLayout.GameArea.y;
   if (box < 0 || !Within(y, HandTop, HandBottom)) return;
   CharacterRecord* member = party->members[box];
-  if (!IsLiving(member) || member == Shell.SheetMember) return;
+  if (!HasHealth(member) || member == Shell.SheetMember) return;
   VYR_TRACE(box, offset);
   if (Within(offset, LeftHandFrom, LeftHandTo)) {
     BackpackSwapWithMouse(member, SlotLeftHand);
@@ -370,7 +365,7 @@ void MouseLButtonDownCheckSpells() {
     for (int32_t slot = 0; slot < PartySlotCount; ++slot) {
       const int32_t tab = CasterTabX[caster][slot];
       if (tab < 0 || x < tab || x >= tab + TabWidth) continue;
-      if (IsLiving(party->members[slot])) party->caster = party->members[slot];
+      if (HasHealth(party->members[slot])) party->caster = party->members[slot];
     }
     return;
   }

@@ -26,9 +26,7 @@ VYR_TRACE_MODULE("ShellEndings")
 
 namespace {
 
-constexpr int BlackColour = 1, ButtonEdgeColour = 5, TransparentColour = 0;
-constexpr int GameStatusColour = 29;
-constexpr int32_t ViewCentreX = 224, ViewCentreY = 136;
+constexpr int ButtonEdgeColour = 5;
 constexpr int32_t AheadPosition = ViewAheadTile, CentreSlot = 8;
 constexpr int32_t TextMs = 5000;
 constexpr uint32_t FadeStartMs = 2000, FadeEndMs = 3000, MenuEndMs = 6999;
@@ -140,7 +138,7 @@ void DrawAlternation(int32_t n) {
   Step(umbrak ? 2 : 1, SoundFuseBuzz);
 }
 
-void DrawButton(int32_t top, const char* text) {
+void DrawEndingButton(int32_t top, const char* text) {
   const int32_t xo = ScreenLayout.GameArea.x, yo = ScreenLayout.GameArea.y;
   FillPanelRect(xo + 211, yo + top, xo + 427, yo + top + 24, ButtonEdgeColour);
   FillPanelRect(xo + 213, yo + top + 2, xo + 425, yo + top + 22, BlackColour);
@@ -237,7 +235,7 @@ void DrawEndOfGame2() {
   const bool hints =
       GameModule->creatureHintCount + GameModule->locationHintCount + GameModule->objectHintCount >
       0;
-  if (saved && hints) DrawButton(288, "VIEW HINT ORACLE");
-  if (saved) DrawButton(328, "RESTART THIS GAME");
-  DrawButton(368, "QUIT");
+  if (saved && hints) DrawEndingButton(288, "VIEW HINT ORACLE");
+  if (saved) DrawEndingButton(328, "RESTART THIS GAME");
+  DrawEndingButton(368, "QUIT");
 }

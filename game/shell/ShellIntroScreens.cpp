@@ -9,7 +9,9 @@
 #include "game/shell/ProgStates.h"
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellGraphics.h"
 #include "game/shell/ShellModuleGraphics.h"
+#include "game/shell/ShellPanelDrawing.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -19,7 +21,6 @@ VYR_TRACE_MODULE("ShellIntroScreens")
 
 namespace {
 
-constexpr int BlackColour = 1;
 constexpr int TitleColour = 17;
 
 // The pre-intro: the first logo in, then the second, then both stand.
@@ -49,8 +50,6 @@ constexpr uint32_t DoorsMs = 3000;
 constexpr int32_t LightPercent = 100;
 constexpr int32_t FullLight = 255;
 constexpr int32_t LeastEntranceLight = 16;
-
-VyrMediaGraphics* Graphics() { return Shell.GameGraphics; }
 
 struct IntroPicture {
   MediaSurface* source = nullptr;

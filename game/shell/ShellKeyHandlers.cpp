@@ -25,6 +25,8 @@
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellRecording.h"
 #include "game/world/InputQueue.h"
+#include "game/world/PartyMembers.h"
+#include "game/world/WorldDamage.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldRoster.h"
 #include "game/world/WorldSpells.h"
@@ -41,7 +43,6 @@ const char* const CheatPhrase = "STONE AND SHADOW BOW BEFORE THEE";
 
 namespace {
 
-constexpr int32_t wakingTicks = 75;
 constexpr uint32_t statsScrollUpMs = 400;
 constexpr uint32_t statsScrollDownMs = 300;
 constexpr int32_t portraitWidth = 64;
@@ -67,8 +68,6 @@ void FadeTo(int32_t state) {
   Fade();
   ChangeProgState(state);
 }
-
-PartyRecord* Party() { return GameModule != nullptr ? &GameModule->party : nullptr; }
 
 // The member of a party slot with health left; null otherwise.
 CharacterRecord* LivingMember(int32_t slot) {
@@ -402,7 +401,7 @@ void KeyPressSleep(PlatformWindow*, uint32_t key) {
     ChangeProgState(StatePauseSleep);
     return;
   }
-  World.WakingCountdown = wakingTicks;
+  World.WakingCountdown = WakingTicks;
   if (GameModule != nullptr) MakeSoundStop(GameModule->audioParty[AudioSleep], -1, false);
   ChangeProgState(StateInDungeon);
 }

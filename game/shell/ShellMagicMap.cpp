@@ -8,6 +8,7 @@
 #include "game/media/VyrMediaDistance.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "game/shell/ShellPanelDrawing.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -21,7 +22,6 @@ constexpr int32_t CellSize = 16;
 constexpr int32_t PictureInset = 2;
 constexpr int32_t PartyMarkSize = 18;
 constexpr int PartyMarkColour = 8;
-constexpr int BlackColour = 1;
 constexpr int32_t FullSizeRadius = 3;
 constexpr int32_t HalfSizeSource = 228, HalfSizeInset = 7, HalfSizeShown = 114;
 constexpr int32_t MapActiveColour = 51, MapInactiveColour = 52;
@@ -32,9 +32,6 @@ constexpr char FirstRuneGlyph = 'a';
 constexpr char MappingRuneGlyphs[MappingTimerCount] = {'s', 't', 'u', 'v'};
 // The mapping timer whose run shows a kind's second icon.
 constexpr int MonsterTimer = 0, FittingTimer = 1, ThingTimer = 2;
-
-const int32_t StepX[4] = {0, 1, 0, -1};
-const int32_t StepY[4] = {-1, 0, 1, 0};
 
 // The blit mode for d quarter turns.
 int32_t QuarterTurns(int32_t d) {
@@ -48,7 +45,7 @@ const LevelRecord* Level(int32_t level) {
   return GameModule->levels[level];
 }
 
-bool Inside(const LevelRecord& level, int32_t x, int32_t y) {
+bool InsideBorder(const LevelRecord& level, int32_t x, int32_t y) {
   return x > LevelBorder - 1 && y > LevelBorder - 1 && x < level.width - LevelBorder &&
          y < level.height - LevelBorder;
 }
@@ -149,7 +146,7 @@ WallsetDefinition* Wallset(int16_t number) {
 void DrawMapCell(MediaSurface* map, const LevelRecord& record, int32_t level, int32_t x, int32_t y,
                  int32_t facing, int32_t left, int32_t top) {
   const int32_t px = left + PictureInset, py = top + PictureInset;
-  if (!Inside(record, x, y)) {
+  if (!InsideBorder(record, x, y)) {
     WallsetDefinition* border = Wallset(0);
     if (border != nullptr) DrawOnMap(map, border->mapIconWalls, px, py, BlitModeNormal, 0);
     return;

@@ -30,7 +30,6 @@ VYR_TRACE_MODULE("ShellMain")
 namespace {
 
 const char* const windowTitle = "Vyrhold";
-const char* const configFile = "config.txt";
 constexpr int hookUsageExitCode = 2;
 constexpr uint32_t keyQ = 81;
 constexpr uint32_t keyEscape = 27;
@@ -90,7 +89,7 @@ void VerifyInstallation() {
     utilB bundle;
     if (bundle.Create(file) != utilBLoaded) TerminalError(TerminalInstallation, file);
   }
-  if (!FileExists(configFile)) TerminalError(TerminalInstallation, configFile);
+  if (!FileExists(ConfigFileName)) TerminalError(TerminalInstallation, ConfigFileName);
 }
 
 bool CreateMainWindow() {

@@ -29,6 +29,7 @@
 #include "game/shell/ShellOracle.h"
 #include "game/shell/ShellPartyMaker.h"
 #include "game/shell/ShellRecording.h"
+#include "game/world/WorldDamage.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -40,9 +41,6 @@ VYR_TRACE_MODULE("ShellMenuClicks")
 
 namespace {
 
-constexpr int32_t wakingTicks = 75;
-constexpr int32_t volumeLevels = 8;
-
 // The press of a menu button: armed (with its sound) only when allowed.
 void Press(int32_t button, int32_t placement, bool allowed = true) {
   if (allowed && MouseOverMenuButton(button, placement)) ArmMenuButton(button);
@@ -53,18 +51,8 @@ bool Released(int32_t button, int32_t placement) {
   return MenuList.PressedMenuButton == button && MouseOverMenuButton(button, placement);
 }
 
-bool SelectedItemSelectable() {
-  const MenuListValues& list = MenuList;
-  return list.MenuItems != nullptr && list.MenuSelection >= 0 &&
-         list.MenuSelection < list.MenuItemCount && list.MenuItems[list.MenuSelection].selectable;
-}
-
 bool SlotLabelled(int32_t slot) {
   return slot >= 0 && slot < SaveSlotCount && Discovery.SaveSlotLabels[slot] != nullptr;
-}
-
-bool HallOfFameEmpty() {
-  return GameModule == nullptr || GameModule->highScores[0].score == HighScoreEmptyScore;
 }
 
 void BackToPlay() {
@@ -243,7 +231,7 @@ void MouseLButtonDownSound(PlatformWindow*) {
     return;
   }
   const ScreenPoint view = MenuOrigin(MenuPlacementView);
-  for (int32_t level = 0; level < volumeLevels; ++level) {
+  for (int32_t level = 0; level < VolumeLevels; ++level) {
     const int32_t top = view.y + 158 - 16 * level;
     if (PointerIn(view.x + 92, top, view.x + 106, top + 14)) {
       GameSettings.media.soundLevel = level;
@@ -390,7 +378,7 @@ void MouseLButtonDownOracleHint(PlatformWindow*) {
 
 void MouseButtonDownAsleep(PlatformWindow*) {
   VYR_TRACE();
-  World.WakingCountdown = wakingTicks;
+  World.WakingCountdown = WakingTicks;
   if (GameModule != nullptr) MakeSoundStop(GameModule->audioParty[AudioSleep], -1, false);
   ChangeProgState(StateInDungeon);
 }

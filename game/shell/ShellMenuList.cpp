@@ -25,3 +25,9 @@ void FreeMenuItems() {
   MenuList.MenuSelection = 0;
   MenuList.MenuTop = 0;
 }
+
+bool SelectedItemSelectable() {
+  const MenuListValues& list = MenuList;
+  return list.MenuItems != nullptr && list.MenuSelection >= 0 &&
+         list.MenuSelection < list.MenuItemCount && list.MenuItems[list.MenuSelection].selectable;
+}

@@ -26,3 +26,5 @@ extern MenuListValues MenuList;
 // count 0 gives the one empty line an empty list shows.
 void AllocateMenuItems(int32_t count);
 void FreeMenuItems();
+// Whether the list has a selected item that may be chosen.
+bool SelectedItemSelectable();

@@ -8,6 +8,7 @@
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellGraphics.h"
 #include "game/shell/ShellKeyboard.h"
 #include "game/shell/ShellMenuList.h"
 #include "game/shell/ShellMenus.h"
@@ -25,21 +26,10 @@ namespace {
 
 const char* const emptySlotText = "       --- EMPTY SLOT ---";
 const char* const typeNameText = "PLEASE TYPE YOUR FILENAME HERE";
-constexpr int32_t volumeLevels = 8;
 constexpr int32_t textBlack = 0;
-
-MediaSurface* Back() {
-  return Shell.GameGraphics != nullptr ? Shell.GameGraphics->BackBuffer : nullptr;
-}
 
 const char* DungeonName() {
   return GameModule != nullptr && GameModule->name != nullptr ? GameModule->name : "";
-}
-
-bool SelectedItemSelectable() {
-  const MenuListValues& list = MenuList;
-  return list.MenuItems != nullptr && list.MenuSelection >= 0 &&
-         list.MenuSelection < list.MenuItemCount && list.MenuItems[list.MenuSelection].selectable;
 }
 
 // A box of one button with a main text, centred on the screen.
@@ -189,7 +179,7 @@ void DrawMenuSound() {
   for (const auto& column : columns) {
     DrawMenuSafeText(back, column.title, at.x + column.centre, at.y + 32, MenuColourMain, 0,
                      FontAlignCentre);
-    for (int32_t level = volumeLevels - 1; level >= 0; --level) {
+    for (int32_t level = VolumeLevels - 1; level >= 0; --level) {
       const std::string text = level == 0 ? "    OFF" : utilFormat("    %i  ", level);
       DrawMenuSafeText(back, text.c_str(), at.x + column.centre, at.y + 160 - 16 * level,
                        MenuColourMain, 0, FontAlignCentre);

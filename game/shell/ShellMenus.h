@@ -29,6 +29,9 @@ enum MenuPlacement : int32_t {
   MenuPlacementCentred = 1,
 };
 
+// The steps of the sound volume the menus offer.
+constexpr int32_t VolumeLevels = 8;
+
 // Colour variants of the game font the menus use; without a module they
 // map to the plain variants of the installation's font.
 enum MenuColour : int32_t {

@@ -13,6 +13,7 @@
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellDiscoveryLists.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellGraphics.h"
 #include "game/shell/ShellTerminalError.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -43,10 +44,6 @@ const char* const noHintsText = "No Hints Are Available\\For This Dungeon";
 const char* const notBegunText =
     "You Are In No Need Of My\\Help Adventurer. You Have\\Yet To Begin Your Quest!";
 const char* const noneFoundText = "Press On Adventurer\\You Have No Need\\For My Help Here";
-
-MediaSurface* Back() {
-  return Shell.GameGraphics != nullptr ? Shell.GameGraphics->BackBuffer : nullptr;
-}
 
 void OracleText(const char* text, int32_t x, int32_t y, int16_t fade, int32_t alignment) {
   if (Media.OracleFont == nullptr || Back() == nullptr) return;

@@ -16,14 +16,13 @@ VYR_TRACE_MODULE("ShellPanelDrawing")
 
 namespace {
 
-constexpr int BlackColour = 1;
-constexpr int16_t HalfStrength = 128;
-
 BitmapDefinition* ModuleGraphic(int first, int which) {
   return GameModule != nullptr ? GameModule->graphics[first + which] : nullptr;
 }
 
 }  // namespace
+
+bool HasHealth(const CharacterRecord* member) { return member != nullptr && member->health != 0; }
 
 BitmapDefinition* InterfaceBitmap(InterfaceGraphic which) {
   return ModuleGraphic(GraphicsInterfaceStart, which);

@@ -14,6 +14,24 @@ struct BitmapDefinition;
 struct CharacterRecord;
 class VyrMediaGraphics;
 
+// Palette colours of the panels and views.
+constexpr int TransparentColour = 0;
+constexpr int BlackColour = 1;
+constexpr int GameStatusColour = 29;
+constexpr int NameNormalColour = 41;
+constexpr int NameLeaderColour = 42;
+// The shade of a greyed-out picture.
+constexpr int16_t HalfStrength = 128;
+// The party boxes: the gap between two, and the offset in a box from which
+// clicks are on the portrait.
+constexpr int32_t PanelGap = 4;
+constexpr int32_t PortraitFrom = 86;
+
+// Whether the panels show the member as one with health (any but none).
+bool HasHealth(const CharacterRecord* member);
+// The text, empty for none.
+inline std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
 // The module's bitmap at that place of its section; null when the module or
 // the bitmap is missing.
 BitmapDefinition* InterfaceBitmap(InterfaceGraphic which);

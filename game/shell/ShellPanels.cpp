@@ -14,6 +14,7 @@
 #include "game/shell/ShellPanelDrawing.h"
 #include "game/shell/ShellTexts.h"
 #include "game/world/InputQueue.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
@@ -33,11 +34,8 @@ constexpr int RuneAvailableColour = 37;
 constexpr int RuneUnavailableColour = 38;
 constexpr int RuneInverseColour = 39;
 constexpr int DamageColour = 40;
-constexpr int NameNormalColour = 41;
-constexpr int NameLeaderColour = 42;
 constexpr int NameDeadColour = 43;
 constexpr int PressedRuneColour = 14;  // of the colour table
-constexpr int TransparentColour = 0;
 
 constexpr int32_t ArrowWidth = 58, ArrowHeight = 45;
 constexpr int32_t HandBoxStep = 44, HandBoxWidth = 40;
@@ -49,16 +47,10 @@ constexpr int32_t RunesPerPosition = 6, RunePositions = 4;
 constexpr char RuneGlyphBase = 96;
 constexpr int32_t BarFull = 50;
 constexpr int32_t BarWidth = 8;
-constexpr int32_t PanelGap = 4;
-constexpr int16_t HalfStrength = 128;
 constexpr float SilhouetteShade = 64.0f;  // the hands' weapons are dark shapes
 
 constexpr int CantReachString = 107;
 constexpr int NoAmmoString = 108;
-
-PartyRecord* Party() { return GameModule != nullptr ? &GameModule->party : nullptr; }
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health != 0; }
 
 std::string Number(int32_t value) { return std::to_string(value); }
 
@@ -125,7 +117,7 @@ void DrawHandBoxes(const PartyRecord& party, int32_t hx, int32_t hy, int32_t hei
   BitmapDefinition* boxes = InterfaceBitmap(InterfaceWeaponBoxes);
   for (int32_t i = 0; i < PartySlotCount; ++i) {
     CharacterRecord* member = party.members[i];
-    if (!IsLiving(member)) continue;
+    if (!HasHealth(member)) continue;
     const int32_t x = hx + HandBoxStep * i;
     DrawPanelSection(boxes, x, hy,
                      MediaRect{HandBoxStep * i, 0, HandBoxStep * i + HandBoxWidth, height});
@@ -266,7 +258,7 @@ void DrawSpellsView() {
       x += CasterTabStep;
       continue;
     }
-    if (IsLiving(member)) {
+    if (HasHealth(member)) {
       DrawPanelSection(selector, x, sy, MediaRect{MemberTabLeft, 0, MemberTabRight, RuneTabHeight});
     }
     x += MemberTabStep;

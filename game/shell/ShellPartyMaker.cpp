@@ -48,7 +48,7 @@ constexpr int32_t screenshotColour = 31;
 constexpr int32_t screenshotCount = 10000;
 const char* const screensFolder = "Screens";
 
-MediaSurface* Back() { return Shell.GameGraphics->BackBuffer; }
+MediaSurface* UncheckedBack() { return Shell.GameGraphics->BackBuffer; }
 
 BitmapDefinition* Interface(int which) {
   return GameModule != nullptr ? GameModule->graphicsInterface()[which] : nullptr;
@@ -56,7 +56,7 @@ BitmapDefinition* Interface(int which) {
 
 void GameText(const std::string& text, int32_t x, int32_t y, int32_t colour, int32_t alignment) {
   if (Media.GameFont != nullptr) {
-    DrawText(Media.GameFont, Back(), text.c_str(), x, y, colour, 0, alignment);
+    DrawText(Media.GameFont, UncheckedBack(), text.c_str(), x, y, colour, 0, alignment);
   }
 }
 
@@ -67,14 +67,14 @@ void DrawSlotChampion(const CharacterRecord& member, int32_t x, int32_t y) {
   if (portrait == nullptr || portrait->tile == nullptr || portrait->tile->handle == nullptr) return;
   auto* source = static_cast<MediaSurface*>(portrait->tile->handle);
   Shell.GameGraphics->DrawTrans(
-      source, Back(), x + 14, y,
+      source, UncheckedBack(), x + 14, y,
       MediaRect{portrait->x, portrait->y, portrait->x + faceWidth, portrait->y + faceHeight});
   const int32_t maxima[] = {member.healthMax, member.staminaMax, member.manaMax};
   static constexpr int32_t barPlaces[] = {92, 106, 120};
   for (int bar = 0; bar < 3; ++bar) {
     if (maxima[bar] <= 0) continue;
     const int32_t column = portrait->x + faceWidth + bar * barWidth;
-    Shell.GameGraphics->DrawBlk(source, Back(), x + barPlaces[bar], y + 4,
+    Shell.GameGraphics->DrawBlk(source, UncheckedBack(), x + barPlaces[bar], y + 4,
                                 MediaRect{column, portrait->y, column + barWidth,
                                           portrait->y + barHeight});
   }
@@ -132,13 +132,13 @@ void DrawMakeNewCommon() {
     const CharacterRecord* member = ImportRowMember(Discovery.PartySlots[slot]);
     if (member == nullptr) {
       if (slot >= maxSize) {
-        DrawBitmap(Back(), Interface(InterfaceCharDead), 0, x, g.y + 32, BlitModeNormal, 0.0f, 0,
-                   false);
+        DrawBitmap(UncheckedBack(), Interface(InterfaceCharDead), 0, x, g.y + 32, BlitModeNormal,
+                   0.0f, 0, false);
       }
       continue;
     }
-    DrawBitmap(Back(), Interface(InterfaceCharPortrait), 0, x, g.y + 32, BlitModeNormal, 0.0f, 0,
-               false);
+    DrawBitmap(UncheckedBack(), Interface(InterfaceCharPortrait), 0, x, g.y + 32, BlitModeNormal,
+               0.0f, 0, false);
     DrawSlotChampion(*member, x, g.y + 32);
     GameText(member->name != nullptr ? member->name : "", x + w / 2 + 2, g.y + 16, nameColour,
              FontAlignCentre);
@@ -152,8 +152,8 @@ void DrawMakeNew() {
   BitmapDefinition** menus = GameModule != nullptr ? GameModule->graphicsMenus() : nullptr;
   for (int32_t button = 1; button <= 4 && menus != nullptr; ++button) {
     const bool pressed = MenuList.PressedMenuButton == button;
-    DrawBitmap(Back(), menus[pressed ? MenuButtonSmallDown : MenuButtonSmallUp], 0, e.x + 396,
-               e.y + 19 + 60 * (button - 1), BlitModeNormal, 0.0f, 0, false);
+    DrawBitmap(UncheckedBack(), menus[pressed ? MenuButtonSmallDown : MenuButtonSmallUp], 0,
+               e.x + 396, e.y + 19 + 60 * (button - 1), BlitModeNormal, 0.0f, 0, false);
   }
   const int32_t row = PartyMakerRow;
   const bool chosen = PartySlotOfRow(row) != -1;
@@ -168,7 +168,7 @@ void DrawMakeNew() {
                       member->title != nullptr ? member->title : ""),
            e.x + 23, e.y + 24, titleColour, FontAlignLeft);
   if (member->mirrorPortrait != nullptr) {
-    DrawTile(Back(), member->mirrorPortrait, e.x + 35, e.y + 72,
+    DrawTile(UncheckedBack(), member->mirrorPortrait, e.x + 35, e.y + 72,
              GameSettings.media.transparency ? BlitModeAlpha : BlitModeNormal, 0.0f);
   }
   static const int32_t lineY[] = {176, 192, 208};

@@ -30,7 +30,6 @@ VYR_TRACE_MODULE("ShellPlayback")
 
 namespace {
 
-constexpr int32_t messageColour = 31;
 constexpr int textPlaybackStopped = 503;
 constexpr utilMemoryCategory playbackCategory{1};
 
@@ -150,5 +149,5 @@ void PlaybackFinish() {
   ClosePlaybackFile();
   // Live play goes on from the played-back time.
   RebaseFrameClock(Shell.FrameClock);
-  AddMessage(GetString(textPlaybackStopped), messageColour);
+  AddMessage(GetString(textPlaybackStopped), RecordingMessageColour);
 }

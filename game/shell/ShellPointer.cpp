@@ -9,6 +9,7 @@
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellGraphics.h"
 #include "game/shell/ShellModuleGraphics.h"
 #include "game/shell/ShellMouse.h"
 #include "module/GameGlobals.h"
@@ -31,8 +32,6 @@ struct SaveUnder {
   MediaRect saved{};  // the back-buffer rectangle last saved; empty when none
 };
 SaveUnder saveUnder;
-
-VyrMediaGraphics* Graphics() { return Shell.GameGraphics; }
 
 // A bitmap with its shadow, the shadow shifted down and right.
 void DrawWithShadow(BitmapDefinition* bitmap, int32_t x, int32_t y, int16_t phase) {

@@ -32,7 +32,6 @@ bool PlaybackPaused = false;
 
 namespace {
 
-constexpr int32_t messageColour = 31;
 constexpr int textRecordingTo = 501;
 constexpr int textRecordingStopped = 502;
 constexpr int lastRecordingNumber = 9999;
@@ -114,7 +113,7 @@ void ShowMessage(const std::string& text) {
   std::string upper = text;
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(toupper(c)); });
-  AddMessage(upper.c_str(), messageColour);
+  AddMessage(upper.c_str(), RecordingMessageColour);
 }
 
 }  // namespace
@@ -200,7 +199,7 @@ void RecordStart() {
 void RecordEnd() {
   VYR_TRACE();
   if (RecordingOut == nullptr) return;
-  AddMessage(GetString(textRecordingStopped), messageColour);
+  AddMessage(GetString(textRecordingStopped), RecordingMessageColour);
   fclose(RecordingOut);
   RecordingOut = nullptr;
 }

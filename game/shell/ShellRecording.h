@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+// The colour of the messages of recording and playback.
+constexpr int32_t RecordingMessageColour = 31;
+
 extern bool PlaybackActive;  // events come from the recording, not the user
 extern bool PlaybackPaused;  // and Esc has halted them
 

@@ -16,6 +16,7 @@
 #include "game/shell/ScreenLayout.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellPanelDrawing.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
@@ -26,21 +27,14 @@ VYR_TRACE_MODULE("ShellScreenViews")
 
 namespace {
 
-constexpr int BlackColour = 1;
-constexpr int DescriptionColour = 28, GameStatusColour = 29, ObjectNameColour = 30;
+constexpr int DescriptionColour = 28, ObjectNameColour = 30;
 constexpr int ScoresNameColour = 57, ScoresPositiveColour = 58, ScoresNegativeColour = 59;
-constexpr int32_t ViewCentreX = 224, ViewCentreY = 136;
 constexpr int32_t AltarWall = 13;
 constexpr uint32_t LightningMs = 1500, LightningStepMs = 250;
 constexpr uint32_t ExplosionMs = 499;
 constexpr int32_t ResurrectionPower = 50;
 constexpr int AudioMiscAltarExplode = 7;
 constexpr int32_t HallColumnX = 98, HallScoreX = 536, HallFirstY = 130, HallRowStep = 20;
-
-const int32_t StepX[4] = {0, 1, 0, -1};
-const int32_t StepY[4] = {-1, 0, 1, 0};
-
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 // The altar's bitmap centred on the altar's fitting on the wall ahead.
 void DrawAtAltar(BitmapDefinition* bitmap, int32_t mode) {
@@ -66,7 +60,7 @@ void DrawGreatHall() {
 }
 
 std::string FileName(const char* path) {
-  const std::string text = Text(path);
+  const std::string text = TextOrEmpty(path);
   const size_t slash = text.find_last_of("/\\");
   return slash == std::string::npos ? text : text.substr(slash + 1);
 }
@@ -130,7 +124,7 @@ void DrawHallOfFameView() {
     if (entry.score == HighScoreEmptyScore) continue;
     const int32_t y = yo + HallFirstY + HallRowStep * i;
     const std::string place = (i + 1 < 10 ? " " : "") + std::to_string(i + 1) + ". ";
-    DrawPanelText(place + Text(entry.name), xo + HallColumnX, y, ScoresNameColour);
+    DrawPanelText(place + TextOrEmpty(entry.name), xo + HallColumnX, y, ScoresNameColour);
     DrawPanelText(HallOfFameScoreText(entry.score), xo + HallScoreX, y,
                   entry.score >= 0 ? ScoresPositiveColour : ScoresNegativeColour, FontAlignRight);
   }
@@ -141,7 +135,7 @@ void DrawHallOfFameChanged() {
   if (GameModule == nullptr) return;
   DrawGreatHall();
   const int32_t x = ScreenLayout.GameArea.x + 320, yo = ScreenLayout.GameArea.y;
-  DrawPanelText(Text(GameModule->title), x, yo + 114, ScoresNameColour, FontAlignCentre);
+  DrawPanelText(TextOrEmpty(GameModule->title), x, yo + 114, ScoresNameColour, FontAlignCentre);
   DrawPanelText(HallOfFameCongratulation(Shell.DungeonFilePath), x, yo + 150, ScoresNameColour,
                 FontAlignCentre);
 }
@@ -152,9 +146,12 @@ void DrawDescription() {
   FillBackBuffer(BlackColour);
   const int32_t xo = ScreenLayout.GameArea.x, yo = ScreenLayout.GameArea.y;
   DrawPanelBitmapAtOffsets(UtilityBitmap(UtilityDescription), xo, yo);
-  DrawPanelText(Text(GameModule->title), xo + 320, yo + 90, DescriptionColour, FontAlignCentre);
-  DrawPanelText(Text(GameModule->body), xo + 320, yo + 160, DescriptionColour, FontAlignCentre);
-  DrawPanelText(Text(GameModule->credit), xo + 320, yo + 320, DescriptionColour, FontAlignCentre);
+  DrawPanelText(TextOrEmpty(GameModule->title), xo + 320, yo + 90, DescriptionColour,
+                FontAlignCentre);
+  DrawPanelText(TextOrEmpty(GameModule->body), xo + 320, yo + 160, DescriptionColour,
+                FontAlignCentre);
+  DrawPanelText(TextOrEmpty(GameModule->credit), xo + 320, yo + 320, DescriptionColour,
+                FontAlignCentre);
 }
 
 void DrawBackgroundView() {

@@ -8,6 +8,7 @@
 #include "game/shell/ProgState.h"
 #include "game/shell/ProgStates.h"
 #include "game/shell/ScreenLayout.h"
+#include "game/shell/ShellCharacterSheet.h"
 #include "game/shell/ShellDungeonClicks.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellKeyboard.h"
@@ -27,10 +28,8 @@ VYR_TRACE_MODULE("ShellSheetClicks")
 namespace {
 
 constexpr int32_t BoxSize = 32;
-constexpr int32_t EyePoint = 30, MouthPoint = 31, ContainerFirstPoint = 32;
 constexpr int32_t HandFittedSlots = 13;  // the slots 0-12 take only what fits them
 constexpr int32_t SlottedCapacity = 8;
-constexpr int32_t PortraitFrom = 86;
 constexpr int32_t FoodBonus = 0, WaterBonus = 1;
 constexpr const char* CannotSleepText = "THE PARTY CANNOT SLEEP HERE";
 // Free-form containers: how far inside the area a drop must be, how far
@@ -76,8 +75,6 @@ bool OnSheetPoint(int32_t index) {
   const int32_t top = ScreenLayout.DungeonView.y + point.y;
   return Area{left, top, left + BoxSize, top + BoxSize}.Holds(Mouse.PointerX, Mouse.PointerY);
 }
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health != 0; }
 
 void RecalculateWithLeader(VyrModule& module, CharacterRecord* member) {
   if (member != nullptr) module.CalculateAllStats(member);
@@ -188,7 +185,7 @@ bool ClickOnPartyBox(VyrModule& module) {
   const int32_t box = PartyBoxUnderPointer(&offset);
   if (box < 0) return false;
   CharacterRecord* member = module.party.members[box];
-  if (!IsLiving(member)) return false;
+  if (!HasHealth(member)) return false;
   if (offset > PortraitFrom) {
     if (member == Shell.SheetMember) {
       ChangeProgState(StateInDungeon);
@@ -276,7 +273,7 @@ void MouseRButtonDownInCharacter(PlatformWindow*) {
   int32_t offset = 0;
   const int32_t box = PartyBoxUnderPointer(&offset);
   CharacterRecord* member = box >= 0 ? module->party.members[box] : nullptr;
-  if (IsLiving(member) && member != Shell.SheetMember) {
+  if (HasHealth(member) && member != Shell.SheetMember) {
     Shell.SheetMember = member;
   } else {
     ChangeProgState(StateInDungeon);

@@ -7,6 +7,16 @@
 
 #include "module/VyrModuleRecords.h"
 
+constexpr int Directions = 4;
+// One cell's step towards each direction.
+inline constexpr int32_t StepX[Directions] = {0, 1, 0, -1};
+inline constexpr int32_t StepY[Directions] = {-1, 0, 1, 0};
+
+// The four positions at the middle of the tile's sides.
+inline bool IsSide(uint8_t position) {
+  return position >= TilePositionNorth && position <= TilePositionWest;
+}
+
 struct QuarterTurn {
   uint8_t quarters;  // the direction the north of the rules becomes
 

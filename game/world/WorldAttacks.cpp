@@ -23,7 +23,6 @@ VYR_TRACE_MODULE("WorldAttacks")
 namespace {
 
 constexpr int16_t StunAfterAttack = 6;
-constexpr uint8_t PositionalReach = 2;
 constexpr int AttackSound = 1;  // the type's "ATTACK" sound slot
 constexpr int32_t NoMethod = -1;
 

@@ -10,6 +10,7 @@
 #include "game/actions/ActionEnding.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldExperience.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
@@ -51,7 +52,6 @@ constexpr int InjuryOdds = 10;
 constexpr int HeadInjury = 0;
 constexpr int LegInjury = 3;
 
-constexpr int32_t WakingTicks = 75;
 constexpr int32_t BumpDamage = 15;
 constexpr int32_t StepStamina = 2;
 constexpr int32_t StepFood = 9;
@@ -97,8 +97,6 @@ int32_t SizeOf(int32_t amount) { return utilSaturate(-int64_t{amount}); }
 int32_t Scaled(int32_t amount, int64_t numerator, int64_t denominator) {
   return utilSaturate(amount * numerator / denominator);
 }
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 SoundDefinition* PartySound(const VyrModule& module, AudioPartySound sound) {
   return module.audioParty[sound];

@@ -61,6 +61,8 @@ void DamageBackward();
 void DamageLeft();
 void DamageRight();
 void DamageGeneralMovement();
+// The ticks the party takes to wake up.
+constexpr int32_t WakingTicks = 75;
 // A sleeping party wakes: the waking countdown starts, the sleep sound stops
 // and the dungeon state returns. Nothing while the party is awake.
 void WakeSleepingParty();

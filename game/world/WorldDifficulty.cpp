@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
@@ -39,7 +40,6 @@ constexpr int32_t PercentageRange = 90;
 // Monsters of these sizes stand in corners or on sides; the others alone in the centre.
 constexpr uint8_t FourToACell = 4;
 constexpr uint8_t TwoToACell = 2;
-constexpr int16_t Immobile = -1;
 
 // The level being filled: one byte per cell, 1 where the search must not go;
 // and, while the dungeon is being scaled, one mark per item slot for the

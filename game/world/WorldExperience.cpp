@@ -22,12 +22,6 @@ constexpr int32_t HighestLevel = ExperienceLevelCount - 1;
 constexpr int TextLevelGained = 44;
 constexpr int TextLevelLost = 45;
 
-// Limits of the maxima after a level change, in tenths.
-constexpr int32_t LeastHealthOrStamina = 10;
-constexpr int32_t MostHealthStaminaMana = 9990;
-constexpr int32_t LeastAttribute = 10;
-constexpr int32_t MostAttribute = 2550;
-
 // The range of one random change, in tenths.
 struct Growth {
   int32_t low;

@@ -6,6 +6,12 @@
 
 struct CharacterRecord;
 
+// The limits of a champion's values and maxima, in tenths.
+constexpr int32_t LeastHealthOrStamina = 10;
+constexpr int32_t MostHealthStaminaMana = 9990;
+constexpr int32_t LeastAttribute = 10;
+constexpr int32_t MostAttribute = 2550;
+
 enum ExperienceClass : int32_t {
   ExperienceClassFighter = 1,
   ExperienceClassNinja = 2,

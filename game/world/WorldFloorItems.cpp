@@ -8,8 +8,10 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldHost.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -21,8 +23,6 @@ VYR_TRACE_MODULE("WorldFloorItems")
 namespace {
 
 constexpr int LuckScale = 10001;
-constexpr int32_t PercentScale = 100;
-constexpr int MethodSlots = 3;
 
 // The first item of the type on the tile; the walk ends at an empty slot.
 int16_t FindOnTile(const VyrModule& module, const ObjectDefinition* type, uint8_t x, uint8_t y,
@@ -259,8 +259,8 @@ int32_t AdjustByPercentage(int32_t amount, int32_t percent) {
   const int64_t product = int64_t{amount} * percent;
   const int drawn = RandNext();
   // The fraction is the chance of one more; a negative product never rounds up.
-  const int64_t roundUp = drawn % PercentScale < product % PercentScale ? 1 : 0;
-  return utilSaturate(product / PercentScale + roundUp);
+  const int64_t roundUp = drawn % Percent < product % Percent ? 1 : 0;
+  return utilSaturate(product / Percent + roundUp);
 }
 
 void FoundSecret(int16_t secret) {

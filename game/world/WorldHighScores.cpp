@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/world/ObjectRoles.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldRoster.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
@@ -18,7 +19,6 @@ VYR_TRACE_MODULE("WorldHighScores")
 
 namespace {
 
-constexpr int64_t PercentScale = 100;
 constexpr int32_t SecondsPerWaterPoint = 5;
 constexpr size_t MethodNameCapacity = 64;
 
@@ -32,19 +32,19 @@ bool IsSecret(const VyrModule& module, int16_t item) {
 int32_t SecretNumber(const ItemRecord& record) { return record.Floor()->strength; }
 
 // One score part: the class tally scaled by the difficulty and the secrets.
-int64_t Scaled(int64_t difficulty, int32_t tally, int64_t secrets) {
-  return difficulty * tally / PercentScale * secrets / PercentScale;
+int64_t ScaledScore(int64_t difficulty, int32_t tally, int64_t secrets) {
+  return difficulty * tally / Percent * secrets / Percent;
 }
 
 void ComputeScores(CharacterRecord& member, const PartyRecord& party, int64_t difficulty,
                    int64_t secrets) {
   const int32_t* t = member.scoreInputs;
   const int64_t parts[ScorePartCount] = {
-      Scaled(difficulty, t[TallyFighter], secrets) - t[TallyPhysicalDamage],
-      Scaled(difficulty, t[TallyNinja], secrets) - party.steps - t[TallyAirDeduction],
-      Scaled(difficulty, t[TallyWizard], secrets) - t[TallyMagicFireDamage],
-      Scaled(difficulty, t[TallyPriest], secrets) - party.secondsPlayed / SecondsPerWaterPoint -
-          t[TallyWaterDeduction],
+      ScaledScore(difficulty, t[TallyFighter], secrets) - t[TallyPhysicalDamage],
+      ScaledScore(difficulty, t[TallyNinja], secrets) - party.steps - t[TallyAirDeduction],
+      ScaledScore(difficulty, t[TallyWizard], secrets) - t[TallyMagicFireDamage],
+      ScaledScore(difficulty, t[TallyPriest], secrets) -
+          party.secondsPlayed / SecondsPerWaterPoint - t[TallyWaterDeduction],
   };
   int64_t total = 0;
   for (int part = 0; part < ScorePartCount; ++part) {
@@ -148,16 +148,16 @@ void CalculateHighScores() {
   for (const HighScoreEntry& entry : module->highScores) known = known || entry.gameId == party.gameId;
   Roster.HallOfFameChanged = false;
   const int64_t factor = party.scoreFactor;
-  const int64_t difficulty = factor * factor / PercentScale;
+  const int64_t difficulty = factor * factor / Percent;
   const bool won = World.EndGameResult == EndGameWon;
   int32_t secretsPercent = 0;
-  int64_t secrets = PercentScale;
+  int64_t secrets = Percent;
   if (won) {
     secretsPercent = Roster.SecretCount > 0
-                         ? static_cast<int32_t>(int64_t{Roster.SecretsFoundCount} * PercentScale /
+                         ? static_cast<int32_t>(int64_t{Roster.SecretsFoundCount} * Percent /
                                                 Roster.SecretCount)
                          : 0;
-    secrets = int64_t{secretsPercent} * secretsPercent / PercentScale + PercentScale;
+    secrets = int64_t{secretsPercent} * secretsPercent / Percent + Percent;
   }
   for (CharacterRecord* member : party.members) {
     if (member == nullptr) continue;

@@ -13,8 +13,6 @@ WorldNullHost& NullHost() {
 
 WorldHost* currentHost = nullptr;
 
-constexpr uint8_t PositionalReach = 2;
-
 }  // namespace
 
 WorldHost& GetWorldHost() { return currentHost != nullptr ? *currentHost : NullHost(); }

@@ -112,6 +112,9 @@ WorldHost& GetWorldHost();
 // Null sets the null host back.
 void SetWorldHost(WorldHost* host);
 
+// The reach of MakeSoundXYZ for a sound heard fainter with distance.
+constexpr uint8_t PositionalReach = 2;
+
 // Plays the sound once at the dungeon position, fainter with distance.
 void PlaySoundAt(SoundDefinition* sound, double x, double y, uint8_t level);
 

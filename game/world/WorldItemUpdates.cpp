@@ -6,7 +6,9 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
@@ -25,7 +27,6 @@ VYR_TRACE_MODULE("WorldItemUpdates")
 namespace {
 
 constexpr uint8_t AnyDirection = 5;
-constexpr int Directions = 4;
 constexpr int DriftRange = 65;  // pixel offsets 0 to 64
 
 // --- Doors ----------------------------------------------------------------------
@@ -41,7 +42,6 @@ constexpr int8_t DoorSpringsBack = 9;
 constexpr int32_t DoorBlow = 85;
 constexpr int32_t DoorBlowOnMonsters = 4;  // a quarter of the blow
 constexpr int8_t DoorYieldsToMonsters = 2;
-constexpr int BluntFactor = 0;
 // The state from which a monster of each height (0 flat to 3 tall) stops
 // a closing door; flat ones never do.
 constexpr int MonsterHeights = 4;
@@ -57,7 +57,6 @@ constexpr int32_t LowHealthDivisor = 10;
 constexpr int16_t MoveCountdownCut = 2;
 
 // --- Clouds and spells ---------------------------------------------------------
-constexpr int32_t CloudKindsThatLast = 4;  // kinds 1 to 4 fade by their duration
 constexpr int32_t LastCloudKind = 8;
 constexpr int32_t HarmlessCloudKind = 8;
 constexpr int CloudHurtsEvery = 6;  // ticks
@@ -231,11 +230,6 @@ void ChooseShownStock(VyrModule& module, WallItemData& front, uint8_t x, uint8_t
 
 // --- Standard objects and spells ------------------------------------------------------
 
-// Whether the item is still what it was when its update began.
-bool Unchanged(const ItemRecord& record, int16_t object) {
-  return record.object == object && record.data != nullptr;
-}
-
 // The contents that ask for an update, each as the walk updates items,
 // while the container itself stays what it is.
 void UpdateContents(VyrModule& module, int16_t container, const ObjectDefinition* type,
@@ -244,7 +238,7 @@ void UpdateContents(VyrModule& module, int16_t container, const ObjectDefinition
   const ItemRecord& record = module.items[container];
   const int16_t object = record.object;
   for (int32_t slot = 0; slot < type->capacity; ++slot) {
-    if (!Unchanged(record, object) || record.Standard()->contents == nullptr) return;
+    if (!HoldsObject(record, object) || record.Standard()->contents == nullptr) return;
     int16_t* place = &record.Standard()->contents[slot];
     if (module.ItemObject(*place) != nullptr && module.items[*place].requiresUpdate != 0) {
       UpdateItem(*place, x, y, level, place);
@@ -387,7 +381,7 @@ void UpdateItemDoor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, 
   }
   door->state = static_cast<uint8_t>(state);
   state = StopAtMonsters(*module, type, state, x, y, level);
-  if (!Unchanged(record, object)) return;
+  if (!HoldsObject(record, object)) return;
   door = record.Door();
   if (state == DoorOnPillar && module->GetPillar(x, y, level) != 0) state = DoorRestsOnPillar;
   if (state == DoorOnTable && module->GetTable(x, y, level) != 0) state = DoorRestsOnTable;
@@ -440,7 +434,7 @@ void UpdateItemCloud(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y,
   const int16_t object = record.object;
   if (World.TickCounter % CloudHurtsEvery == 0 && kind != HarmlessCloudKind) {
     DamageTile(x, y, level, cloud->strength / CloudHurtDivisor, DamagePoisonCloud, nullptr);
-    if (!Unchanged(record, object)) return;
+    if (!HoldsObject(record, object)) return;
     cloud = record.Cloud();
   }
   const PartyRecord& party = module->party;
@@ -468,7 +462,7 @@ void UpdateItemStdSpell(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t
   if (type->kind == ObjectKindStandard && type->capacity > 0) {
     UpdateContents(*module, item, type, x, y, level);
   }
-  if (!Unchanged(record, object)) return;
+  if (!HoldsObject(record, object)) return;
   if (type->kind == ObjectKindSpell) {
     SpellItemData* spell = record.Spell();
     if (spell->power != SteadyGlow && spell->powerLeft < LastingSpellPower) {
@@ -484,7 +478,7 @@ void UpdateItemStdSpell(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t
   } else {
     FollowPartysFacing(*module, item, type, x, y, level, holder);
   }
-  if (!Unchanged(record, object)) return;
+  if (!HoldsObject(record, object)) return;
   StandardItemData* timed = record.Standard();
   if (timed->lifetime == 0 || --timed->lifetime >= 1) return;
   ConvertItem(item, type->conversions[ConvertExpire], 0, 0, 0, holder, holder, x, y, level,

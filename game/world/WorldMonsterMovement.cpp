@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "game/actions/ActionHits.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/QuarterTurn.h"
 #include "game/world/WorldAttacks.h"
 #include "game/world/WorldCells.h"
@@ -19,20 +20,17 @@ VYR_TRACE_MODULE("WorldMonsterMovement")
 
 namespace {
 
-constexpr int Directions = 4;
 constexpr int32_t AlwaysAfraid = 10;
 constexpr int RandomStepChance = 3;    // one wandering decision in three steps anywhere
 constexpr int CentreToCornerChance = 21;
 constexpr int16_t PauseAfterMove = 3;  // to 9 ticks
 constexpr int PauseSpread = 7;
-constexpr uint8_t PositionalReach = 2;
 constexpr int MoveSound = 0;  // the type's "MOVE" sound slot
 constexpr int SideCapacity = 2;
 
 // Whether the item is still the monster it was.
 bool SameMonster(const VyrModule& module, int16_t monster, int16_t object) {
-  const ItemRecord& record = module.items[monster];
-  return record.object == object && record.data != nullptr;
+  return HoldsObject(module.items[monster], object);
 }
 
 // One step or turn of a monster by the rules for the north, turned.
@@ -348,7 +346,7 @@ bool NextCorner(uint8_t position, uint8_t direction, bool& ownTile, uint8_t& cor
   return true;
 }
 
-bool InFlight(const ObjectDefinition* type, const ItemRecord& record) {
+bool InFlightOrSpell(const ObjectDefinition* type, const ItemRecord& record) {
   if (record.data == nullptr) return false;
   if (type->kind == ObjectKindSpell) return true;
   return type->kind == ObjectKindStandard && record.Standard()->rangeLeft != 0;
@@ -376,7 +374,7 @@ bool StepFlying(int16_t item, uint8_t direction, uint8_t& x, uint8_t& y, uint8_t
   if (!ownTile) StepInDirection(direction, nextX, nextY);
   const bool wall = module->IsTileARealWall(nextX, nextY, level);
   if (wall || (ownTile && module->IsTileAWallOrPillarNotReflector(x, y, level))) {
-    if (InFlight(type, record)) HitWhereItIs(item, x, y, level);
+    if (InFlightOrSpell(type, record)) HitWhereItIs(item, x, y, level);
     return false;
   }
   if (useUpRange && record.data != nullptr) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/VyrData.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
 #include "game/world/QuarterTurn.h"
 #include "game/world/WorldAttacks.h"
@@ -24,19 +25,10 @@ constexpr int16_t ReactionLeast = 4;
 constexpr int ReactionSpread = 5;
 constexpr int32_t LargestDraw = 32767;
 constexpr int32_t IdleOffsets = 5;  // -2 to 2
-constexpr int16_t Immobile = -1;
 constexpr uint8_t Unchanged = 255;
-
-void CountDown(int16_t& countdown) {
-  if (countdown > 0) --countdown;
-}
 
 bool Near(const PartyRecord& party, uint8_t x, uint8_t y, uint8_t level, int range) {
   return party.level == level && std::abs(x - party.x) <= range && std::abs(y - party.y) <= range;
-}
-
-bool SameMonster(const ItemRecord& record, int16_t object) {
-  return record.object == object && record.data != nullptr;
 }
 
 // A fresh countdown of rate/2 to 3 x rate/2 from the draw; a rate that
@@ -63,11 +55,11 @@ void Fidget(const ObjectDefinition* type, MonsterItemData& data) {
 }
 
 // The carried objects that ask for an update, while the monster stays.
-void UpdateCarried(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
+void UpdateCarriedByMonster(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   ItemRecord& record = module.items[item];
   const int16_t object = record.object;
   for (int slot = 0; slot < MonsterCarriedCount; ++slot) {
-    if (!SameMonster(record, object)) return;
+    if (!HoldsObject(record, object)) return;
     int16_t* place = &record.Monster()->carried[slot];
     if (*place > 0 && *place < ItemTableSize && module.items[*place].requiresUpdate != 0) {
       UpdateItem(*place, x, y, level, place);
@@ -115,8 +107,8 @@ void UpdateItemMonster(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t 
   ItemRecord& record = module->items[item];
   const int16_t object = record.object;
   if (record.data == nullptr) return;
-  UpdateCarried(*module, item, x, y, level);
-  if (!SameMonster(record, object)) return;
+  UpdateCarriedByMonster(*module, item, x, y, level);
+  if (!HoldsObject(record, object)) return;
   const PartyRecord& party = module->party;
   if (party.freezeLifeTimer != 0 && !HasRole(type, ObjectRole::ActsInFrozenLife)) return;
   MonsterItemData* data = record.Monster();
@@ -142,11 +134,11 @@ void UpdateItemMonster(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t 
       attacked = UpdateItemMonsterAttackMonster(item, type, x, y, level);
     }
     if (!attacked && HasRole(type, ObjectRole::AttacksParty) && party.hasLeader != 0 &&
-        party.level == level && SameMonster(record, object)) {
+        party.level == level && HoldsObject(record, object)) {
       UpdateItemMonsterAttackParty(item, type, x, y, level);
     }
   }
-  if (!SameMonster(record, object)) return;
+  if (!HoldsObject(record, object)) return;
   data = record.Monster();
   if (type->movement == Immobile) {
     data->facing = OppositeDirection(party.facing);

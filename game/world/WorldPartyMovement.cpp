@@ -6,6 +6,7 @@
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionHits.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
@@ -24,7 +25,6 @@ VYR_TRACE_MODULE("WorldPartyMovement")
 
 namespace {
 
-constexpr int Directions = 4;
 constexpr uint8_t FootprintsStrength = 255;
 // Hazes keep moving this many cells around the party; on the ring at that
 // distance the faded ones rest.
@@ -108,7 +108,7 @@ bool HoldsStairs(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
   return false;
 }
 
-void Bump(Step step) {
+void BumpTowards(Step step) {
   switch (step) {
     case Step::Forward: DamageForward(); break;
     case Step::Backward: DamageBackward(); break;
@@ -117,7 +117,7 @@ void Bump(Step step) {
   }
 }
 
-void MoveParty(Step step) {
+void StepParty(Step step) {
   VYR_TRACE(static_cast<int>(step));
   CloseTempMenu();
   VyrModule* module = GameModule;
@@ -138,10 +138,10 @@ void MoveParty(Step step) {
     ChangePartyLocation(party.x, party.y, party.level, party.facing, moveDirection, false);
     return;
   }
-  if (module->MonstersOnTile(x, y, party.level) == 0) Bump(step);
+  if (module->MonstersOnTile(x, y, party.level) == 0) BumpTowards(step);
 }
 
-void Turn(int32_t quarterTurns) {
+void TurnParty(int32_t quarterTurns) {
   VYR_TRACE(quarterTurns);
   CloseTempMenu();
   VyrModule* module = GameModule;
@@ -193,13 +193,13 @@ void AnimateHazes(VyrModule& module, uint8_t x, uint8_t y, uint8_t level, bool r
 
 }  // namespace
 
-void MovePartyForward() { MoveParty(Step::Forward); }
-void MovePartyBackward() { MoveParty(Step::Backward); }
-void MovePartyLeft() { MoveParty(Step::Left); }
-void MovePartyRight() { MoveParty(Step::Right); }
-void RotatePartyLeft() { Turn(Directions - 1); }
-void RotatePartyRight() { Turn(1); }
-void RotateParty180() { Turn(2); }
+void MovePartyForward() { StepParty(Step::Forward); }
+void MovePartyBackward() { StepParty(Step::Backward); }
+void MovePartyLeft() { StepParty(Step::Left); }
+void MovePartyRight() { StepParty(Step::Right); }
+void RotatePartyLeft() { TurnParty(Directions - 1); }
+void RotatePartyRight() { TurnParty(1); }
+void RotateParty180() { TurnParty(2); }
 
 void ChangePartyLocation(uint8_t x, uint8_t y, uint8_t level, uint8_t facing,
                          uint8_t moveDirection, bool forceTick) {

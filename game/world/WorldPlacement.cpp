@@ -3,6 +3,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionHits.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/SpellKinds.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
@@ -23,7 +24,6 @@ TeleportItemCall PlacementTeleport = TeleportItem;
 
 namespace {
 
-constexpr int Directions = 4;
 constexpr int32_t PitFallDamage = 300;
 // A shot whose range is this stands for a launch that never runs out: it
 // counts as moved from the start.

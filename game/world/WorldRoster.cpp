@@ -7,18 +7,21 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldExperience.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNewGame.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldTriggerQueue.h"
 #include "game/world/WorldTriggers.h"
 #include "module/GameGlobals.h"
+#include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleStrings.h"
 #include "support/utilMaths.h"
@@ -29,10 +32,8 @@ VYR_TRACE_MODULE("WorldRoster")
 
 namespace {
 
-constexpr int Directions = 4;
 constexpr int32_t PitFallBlow = 300;
 constexpr int32_t PitLoadDivisorBase = 15;
-constexpr int32_t PercentScale = 100;
 constexpr int ShovePassesWithoutKill = 16;
 
 // The module's texts of the roster's messages.
@@ -41,13 +42,6 @@ constexpr int TextResurrected = 41;
 constexpr int TextJoined = 42;
 constexpr int TextLeft = 43;
 
-// The limits of a reincarnated champion's values.
-constexpr int32_t LeastHealthOrStamina = 10;
-constexpr int32_t MostHealthStaminaMana = 9990;
-constexpr int32_t LeastAttribute = 10;
-constexpr int32_t MostAttribute = 2550;
-
-using CharacterField = int32_t CharacterRecord::*;
 struct ValueAndMaximum {
   CharacterField value;
   CharacterField maximum;
@@ -97,7 +91,7 @@ WallItemData* MirrorData(const VyrModule& module, int16_t mirror) {
   return module.items[mirror].Wall();
 }
 
-WorldPlace CellOf(VyrModule& module, int16_t item) {
+WorldPlace PlaceOf(VyrModule& module, int16_t item) {
   WorldPlace cell = {};
   module.GetItemXYZ(item, cell.x, cell.y, cell.level, 0, 0, 0, false);
   return cell;
@@ -245,7 +239,7 @@ void PrepareCharacterFromMirror(int16_t mirror) {
   std::fill(std::begin(member->slots), std::end(member->slots), int16_t{0});
   module->party.members[slot] = member;
 
-  const WorldPlace cell = CellOf(*module, mirror);
+  const WorldPlace cell = PlaceOf(*module, mirror);
   const uint8_t position = module->items[mirror].position;
   int steps = 0;
   for (int16_t item = module->FirstItemOnTile(cell.x, cell.y, cell.level); item != 0;
@@ -289,15 +283,15 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
     if (pool >= 0 && pool < module->characterCount) module->FreeCharacter(module->characters[pool]);
     wall->mirrorCharacter = -1;
     GetWorldHost().DropMirrorPortraits();
-    LiftSeatedObjects(*module, member, CellOf(*module, mirror));
+    LiftSeatedObjects(*module, member, PlaceOf(*module, mirror));
     FireMirror(*module, mirror);
   }
 
   for (const ValueAndMaximum& value : Statistics) {
-    member.*value.value = utilSaturate(int64_t{percent} * (member.*value.maximum) / PercentScale);
+    member.*value.value = utilSaturate(int64_t{percent} * (member.*value.maximum) / Percent);
   }
   for (const ValueAndMaximum& value : Attributes) {
-    member.*value.value = utilSaturate(int64_t{percent} * (member.*value.maximum) / PercentScale);
+    member.*value.value = utilSaturate(int64_t{percent} * (member.*value.maximum) / Percent);
   }
   module->CalculateAllStats(&member);
   if (party.hasLeader == 0) {
@@ -346,7 +340,7 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   if (entry < 0) return;
 
   const uint8_t corner = FormationCorner(party.facing, member->partyPosition);
-  const WorldPlace cell = CellOf(*module, mirror);
+  const WorldPlace cell = PlaceOf(*module, mirror);
   const uint8_t mirrorPosition = module->items[mirror].position;
   for (int16_t& place : member->slots) {
     const int16_t item = place;

@@ -101,7 +101,7 @@ bool NumbersIn(const std::vector<std::string>& arguments,
   return true;
 }
 
-constexpr ArgumentRange Member = {"MEMBER", 0, PartySlotCount - 1};
+constexpr ArgumentRange MemberArgument = {"MEMBER", 0, PartySlotCount - 1};
 constexpr ArgumentRange Amount = {"AMOUNT", INT32_MIN, INT32_MAX};
 constexpr ArgumentRange Kind = {"KIND", DamagePhysical, DamageWall};
 constexpr ArgumentRange Coordinate = {"X, Y and L", 0, CoordinateNone};
@@ -246,7 +246,7 @@ void Throw(const std::vector<std::string>& a) {
 
 // The item lying on a tile ends its flight there, hitting the monster named
 // (or none): off its tile, then the hit rules.
-void Hit(const std::vector<std::string>& a) {
+void HitItem(const std::vector<std::string>& a) {
   VyrModule* module = GameModule;
   const int16_t item = ItemNamed(a[0]);
   const int16_t target = a.size() > 1 ? ItemNamed(a[1]) : 0;
@@ -287,7 +287,7 @@ void Place(const std::vector<std::string>& a) {
   if (item != 0) Vyr::AddItemToTile(item, Byte(a[1]), Byte(a[2]), Byte(a[3]), Byte(a[4]));
 }
 
-void MoveParty(const std::vector<std::string>& a) {
+void MovePartyTo(const std::vector<std::string>& a) {
   if (GameModule == nullptr) return;
   const uint8_t facing = Byte(a[3]);
   ChangePartyLocation(Byte(a[0]), Byte(a[1]), Byte(a[2]), facing, facing, false);
@@ -474,7 +474,7 @@ const Verb Verbs[] = {
      [](const std::vector<std::string>& a) { GetWorldHost().ChangeProgState(Number(a[0])); }},
     {"damage", "damage MEMBER AMOUNT KIND", 3, 3,
      [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Member, Amount, Kind}, error);
+       return NumbersIn(a, {MemberArgument, Amount, Kind}, error);
      },
      [](const std::vector<std::string>& a) {
        DamageMemberHealth(PartyMember(a[0]), Number(a[1]), Number(a[2]), nullptr);
@@ -489,13 +489,14 @@ const Verb Verbs[] = {
     {"exp", "exp MEMBER CLASS POINTS (classes 1 to 4)", 3, 3,
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn(
-           a, {Member, {"CLASS", ExperienceClassFighter, ExperienceClassWizard}, Amount}, error);
+           a, {MemberArgument, {"CLASS", ExperienceClassFighter, ExperienceClassWizard}, Amount},
+           error);
      },
      GainExperience},
     {"mouse", "mouse ID", 1, 1, AnyText, TakeIntoMouse},
     {"swap", "swap MEMBER SLOT (slots 0 to 29)", 2, 2,
      [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Member, {"SLOT", 0, CharacterSlotCount - 1}}, error);
+       return NumbersIn(a, {MemberArgument, {"SLOT", 0, CharacterSlotCount - 1}}, error);
      },
      [](const std::vector<std::string>& a) {
        BackpackSwapWithMouse(PartyMember(a[0]), Number(a[1]));
@@ -506,14 +507,14 @@ const Verb Verbs[] = {
          *error = "the third word of stow is nohands";
          return false;
        }
-       return NumbersIn({a[0]}, {Member}, error);
+       return NumbersIn({a[0]}, {MemberArgument}, error);
      },
      Stow},
     {"action", "action KEYWORD [KEY=VALUE ...]", 1, 1 + std::size(ActionKeys), CheckAction,
      RunAction},
     {"attack", "attack MEMBER METHOD", 2, 2,
      [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn({a[0]}, {Member}, error);
+       return NumbersIn({a[0]}, {MemberArgument}, error);
      },
      Attack},
     {"fire", "fire ID [off]", 1, 2,
@@ -536,7 +537,7 @@ const Verb Verbs[] = {
      [](const std::vector<std::string>& a, std::string* error) {
        return NumbersIn(a, {Coordinate, Coordinate, Coordinate, {"FACING", 0, 3}}, error);
      },
-     MoveParty},
+     MovePartyTo},
     {"mirror", "mirror ID resurrect|reincarnate|join [POWER] [TYPED]", 2, 4, CheckMirror,
      TakeFromMirror},
     {"leave", "leave MEMBER ID [items]", 2, 3,
@@ -545,7 +546,7 @@ const Verb Verbs[] = {
          *error = "the third word of leave is items";
          return false;
        }
-       return NumbersIn({a[0]}, {Member}, error);
+       return NumbersIn({a[0]}, {MemberArgument}, error);
      },
      [](const std::vector<std::string>& a) {
        AddCharacterToMirror(PartyMember(a[0]), ItemNamed(a[1]), a.size() > 2);
@@ -565,35 +566,35 @@ const Verb Verbs[] = {
      Convert},
     {"throw", "throw MEMBER", 1, 1,
      [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Member}, error);
+       return NumbersIn(a, {MemberArgument}, error);
      },
      Throw},
-    {"hit", "hit ID [TARGET]", 1, 2, AnyText, Hit},
+    {"hit", "hit ID [TARGET]", 1, 2, AnyText, HitItem},
     {"spell", "spell TYPE X Y L POWER [MEMBER] (stored coordinates)", 5, 6,
      [](const std::vector<std::string>& a, std::string* error) {
-       if (a.size() > 5 && !NumbersIn({a[5]}, {Member}, error)) return false;
+       if (a.size() > 5 && !NumbersIn({a[5]}, {MemberArgument}, error)) return false;
        return NumbersIn({a[1], a[2], a[3], a[4]},
                         {Coordinate, Coordinate, Coordinate, {"POWER", 1, INT16_MAX}}, error);
      },
      CastAt},
     {"rune", "rune MEMBER R (runes 1 to 6)", 2, 2,
      [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Member, {"R", 1, 6}}, error);
+       return NumbersIn(a, {MemberArgument, {"R", 1, 6}}, error);
      },
      [](const std::vector<std::string>& a) { AddRune(PartyMember(a[0]), Number(a[1])); }},
     {"unrune", "unrune MEMBER (the last rune)", 1, 1,
      [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Member}, error);
+       return NumbersIn(a, {MemberArgument}, error);
      },
      [](const std::vector<std::string>& a) { RemoveRune(PartyMember(a[0])); }},
     {"eat", "eat MEMBER (what the mouse hand holds)", 1, 1,
      [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Member}, error);
+       return NumbersIn(a, {MemberArgument}, error);
      },
      [](const std::vector<std::string>& a) { ConsumeMouseItem(PartyMember(a[0])); }},
     {"cast", "cast MEMBER", 1, 1,
      [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Member}, error);
+       return NumbersIn(a, {MemberArgument}, error);
      },
      [](const std::vector<std::string>& a) { CastSpell(PartyMember(a[0])); }},
 };

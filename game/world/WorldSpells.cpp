@@ -7,9 +7,11 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/PartyMembers.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldExperience.h"
 #include "game/world/WorldHost.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
 #include "module/GameGlobals.h"
@@ -25,7 +27,6 @@ namespace {
 constexpr int32_t RunesPerSet = 6;
 constexpr int32_t RuneBits = 4;
 constexpr int32_t RuneMask = 0xF;
-constexpr int32_t ManaTenths = 10;
 // The sequence of one rune, two, three: the highest value of each.
 constexpr int32_t OneRune = 0xF;
 constexpr int32_t TwoRunes = 0xFF;
@@ -53,8 +54,6 @@ void (*const ClassExperience[SkillCount])(CharacterRecord*, int32_t) = {
     ExperienceFighter, ExperienceNinja, ExperiencePriest, ExperienceWizard};
 constexpr ScoreTally ClassTallies[SkillCount] = {TallyFighter, TallyNinja, TallyPriest,
                                                  TallyWizard};
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 bool ValidClass(const SpellDefinition* spell) {
   return spell != nullptr && spell->type >= 1 && spell->type <= SkillCount;

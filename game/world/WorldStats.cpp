@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "data/VyrData.h"
+#include "game/world/PartyMembers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMemory.h"
@@ -15,8 +16,6 @@
 VYR_TRACE_MODULE("WorldStats")
 
 namespace {
-
-PartyRecord* Party() { return GameModule != nullptr ? &GameModule->party : nullptr; }
 
 // The node whose catalogue number names the record; a new zeroed node at
 // the tail numbered `number` (0 for a record outside the table) otherwise.

@@ -40,10 +40,6 @@ constexpr int32_t TimerDelayFactor = 4;
 constexpr int32_t TimerDelayDivisor = 250;
 constexpr int32_t HandSlots[] = {SlotLeftHand, SlotActionHand};
 
-void CountDown(int32_t& countdown) {
-  if (countdown > 0) --countdown;
-}
-
 // Monsters, standard objects and spells are updated once per tick however
 // they move along the walk.
 bool StampForThisTick(ItemRecord& record) {

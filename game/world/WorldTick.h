@@ -9,6 +9,12 @@
 
 #include <cstdint>
 
+// One tick off a countdown that has not run out.
+template <typename Count>
+void CountDown(Count& countdown) {
+  if (countdown > 0) --countdown;
+}
+
 struct ObjectDefinition;
 struct WallsetDefinition;
 class VyrModule;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/actions/ActionContext.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -18,20 +19,16 @@ constexpr int16_t NodeSpent = -1;
 
 bool IsSpent(const TriggerQueueNode& node) { return node.delay < 0; }
 
-int16_t Narrow(int32_t value) {
-  return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
 // The item number of a record of the item table; -1 for none or a pointer
 // outside it.
-int16_t NumberOf(const VyrModule& module, const ItemRecord* record) {
+int16_t TableIndexOf(const VyrModule& module, const ItemRecord* record) {
   if (record < module.items || record >= module.items + ItemTableSize) return -1;
   return static_cast<int16_t>(record - module.items);
 }
 
 // A record whose slot was freed while the node waited is none.
 ItemRecord* StillInUse(const VyrModule& module, ItemRecord* record) {
-  const int16_t number = NumberOf(module, record);
+  const int16_t number = TableIndexOf(module, record);
   return number > 0 && record->object != -1 ? record : nullptr;
 }
 
@@ -58,7 +55,7 @@ void RestoreContext(const VyrModule& module, const TriggerQueueNode& node) {
 void RunDueNode(VyrModule& module, TriggerQueueNode& node) {
   VYR_TRACE(node.kind, node.operation, node.flag);
   node.delay = NodeSpent;
-  const int16_t target = NumberOf(module, node.target);
+  const int16_t target = TableIndexOf(module, node.target);
   if (target <= 0 || node.target->object == -1) return;
   RestoreContext(module, node);
   TriggerSource source = node.source;

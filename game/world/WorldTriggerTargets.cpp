@@ -26,7 +26,6 @@ VYR_TRACE_MODULE("WorldTriggerTargets")
 
 namespace {
 
-constexpr uint8_t PositionalReach = 2;
 constexpr uint8_t EverywhereReach = 0;
 constexpr int16_t UnlimitedRange = 32767;
 constexpr int16_t FullPower = 100;
@@ -63,7 +62,7 @@ bool PartyOn(const VyrModule& module, const Cell& at) {
   return at.x != 0 && party.x == at.x && party.y == at.y && party.level == at.level;
 }
 
-void PlaySoundAt(VyrModule& module, int16_t sound, const Cell& at, uint8_t reach) {
+void PlaySoundAtCell(VyrModule& module, int16_t sound, const Cell& at, uint8_t reach) {
   if (sound == -1) return;
   GetWorldHost().MakeSoundXYZ(TableRecord(module.data->sounds, sound), at.x, at.y, at.level, false,
                               0, reach, nullptr, false);
@@ -212,7 +211,7 @@ int16_t TakeShot(VyrModule& module, const WallItemData& shooter, uint8_t positio
   return shot > 0 && module.items[shot].data != nullptr ? shot : 0;
 }
 
-void Shoot(VyrModule& module, const WallItemData& shooter, uint8_t position, const Cell& at,
+void ShootFromWall(VyrModule& module, const WallItemData& shooter, uint8_t position, const Cell& at,
            bool left) {
   VYR_TRACE(position, left);
   const int16_t shot = TakeShot(module, shooter, position, at);
@@ -263,7 +262,7 @@ uint8_t* InvisibilityByte(VyrModule& module, int16_t item) {
 }
 
 // The item still stands as what it was when its effects began.
-bool Unchanged(const VyrModule& module, int16_t item, int16_t object) {
+bool ObjectUnchanged(const VyrModule& module, int16_t item, int16_t object) {
   return module.items[item].object == object;
 }
 
@@ -282,7 +281,7 @@ void ApplyPit(VyrModule& module, int16_t pit, const Cell& at) {
   }
   const int16_t pitObject = module.items[pit].object;
   WalkTileSnapshot(at.x, at.y, at.level, [&](int16_t item) {
-    if (!Unchanged(module, pit, pitObject)) return false;
+    if (!ObjectUnchanged(module, pit, pitObject)) return false;
     FallThroughPit(item, at.x, at.y, at.level);
     return true;
   });
@@ -293,7 +292,7 @@ void ApplyTeleporter(VyrModule& module, int16_t teleporter, const Cell& at) {
   if (PartyOn(module, at)) TeleportParty(teleporter);
   const int16_t object = module.items[teleporter].object;
   WalkTileSnapshot(at.x, at.y, at.level, [&](int16_t item) {
-    if (!Unchanged(module, teleporter, object)) return false;
+    if (!ObjectUnchanged(module, teleporter, object)) return false;
     if (item != teleporter) TeleportItem(teleporter, item, at.x, at.y, at.level);
     return true;
   });
@@ -304,7 +303,7 @@ void ApplyFloorTrigger(VyrModule& module, int16_t floor, const Cell& at) {
   if (PartyOn(module, at)) CheckPartyTileFloorTrigger(floor);
   const int16_t object = module.items[floor].object;
   WalkTileSnapshot(at.x, at.y, at.level, [&](int16_t item) {
-    if (!Unchanged(module, floor, object)) return false;
+    if (!ObjectUnchanged(module, floor, object)) return false;
     if (item == floor) return true;
     AddItemToTileCheckFloorTrigger(item, module.ItemObject(item), floor, module.ItemObject(floor),
                                    at.x, at.y, at.level);
@@ -392,24 +391,24 @@ void ShowItem(VyrModule& module, int16_t item, const Cell& at) {
   if (floor && HasRole(type, ObjectRole::Damager)) {
     DamageTile(at.x, at.y, at.level, record.Floor()->strength, record.Floor()->subState, type);
   }
-  if (floor && HasRole(type, ObjectRole::Pit) && Unchanged(module, item, object)) {
+  if (floor && HasRole(type, ObjectRole::Pit) && ObjectUnchanged(module, item, object)) {
     ApplyPit(module, item, at);
   }
-  if (floor && Unchanged(module, item, object) && record.Floor()->teleporter != nullptr) {
+  if (floor && ObjectUnchanged(module, item, object) && record.Floor()->teleporter != nullptr) {
     ApplyTeleporter(module, item, at);
   }
-  if (!Unchanged(module, item, object)) return;
+  if (!ObjectUnchanged(module, item, object)) return;
   if (floor && HasRole(type, ObjectRole::FloorText) && PartyOn(module, at) &&
       record.Floor()->text != nullptr) {
     GetWorldHost().AddMessage(record.Floor()->text, MessageColourSystem);
   }
   if (floor && HasRole(type, ObjectRole::Secret)) FoundSecret(item);
-  if (!Unchanged(module, item, object)) return;
+  if (!ObjectUnchanged(module, item, object)) return;
   if (HasRole(type, ObjectRole::Speech)) Speak(module, *record.Wall());
   if (HasRole(type, ObjectRole::ShopCounterBuy)) Buy(module, item, at);
-  if (!Unchanged(module, item, object)) return;
+  if (!ObjectUnchanged(module, item, object)) return;
   if (HasRole(type, ObjectRole::ShopCounterSell)) Sell(module, item);
-  if (!Unchanged(module, item, object)) return;
+  if (!ObjectUnchanged(module, item, object)) return;
   if (floor && record.Floor()->trigger != nullptr) ApplyFloorTrigger(module, item, at);
 }
 
@@ -506,7 +505,7 @@ int32_t TriggerMonsterGenerator(int16_t item, uint8_t operation) {
   // The monsters' reactions may have freed the generator.
   if (module->ItemObject(item) != type) return 1;
   generator.generatorRecharge = generator.rechargeTime;
-  PlaySoundAt(*module, generator.sound, at, PositionalReach);
+  PlaySoundAtCell(*module, generator.sound, at, PositionalReach);
   if (generator.generatorTotal > 0) {
     const int remaining = generator.generatorTotal - size;
     generator.generatorTotal = static_cast<int16_t>(remaining > 0 ? remaining : GeneratorExhausted);
@@ -532,12 +531,14 @@ int32_t TriggerShooter(int16_t item, uint8_t operation) {
   const uint8_t mode = shooter.shooterType;
   const bool left = mode == 1 || mode == 3 || (mode == 0 && r == 0);
   const bool right = mode == 2 || mode == 3 || (mode == 0 && r == 1);
-  if (left) Shoot(*module, shooter, position, at, true);
-  if (right && module->ItemObject(item) == type) Shoot(*module, shooter, position, at, false);
+  if (left) ShootFromWall(*module, shooter, position, at, true);
+  if (right && module->ItemObject(item) == type) {
+    ShootFromWall(*module, shooter, position, at, false);
+  }
   // A shot's reactions may have freed the shooter.
   if (module->ItemObject(item) != type) return 1;
   shooter.shooterRecharge = shooter.shooterRechargeTime;
-  PlaySoundAt(*module, shooter.sound, at, PositionalReach);
+  PlaySoundAtCell(*module, shooter.sound, at, PositionalReach);
   if (shooter.shooterCharge > 0 && --shooter.shooterCharge == 0) {
     Vyr::RemoveItemFromTile(item, at.x, at.y, at.level);
     module->DestroyItem(item, true);

@@ -7,6 +7,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/world/ObjectRoles.h"
+#include "game/world/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldHost.h"
@@ -25,7 +26,6 @@ VYR_TRACE_MODULE("WorldTriggers")
 namespace {
 
 constexpr int32_t ProbabilityScale = 100;
-constexpr uint8_t Directions = 4;
 constexpr int NoTargetKind = -1;
 
 // How deep ActivateTrigger calls nest right now.
@@ -37,10 +37,10 @@ enum AlterLocationCode : uint8_t {
   RotateAnticlockwise = 2,
   Rotate180 = 3,
   RotateNorth = 4,  // to RotateWest = 7
-  MoveForward = 8,
-  MoveBackward = 9,
-  MoveLeft = 10,
-  MoveRight = 11,
+  MoveLocationForward = 8,
+  MoveLocationBackward = 9,
+  MoveLocationLeft = 10,
+  MoveLocationRight = 11,
   MoveNorth = 12,  // to MoveWest = 15
   MoveWest = 15,
 };
@@ -104,12 +104,12 @@ void AlterLocation(const VyrModule& module, uint8_t code, TriggerSource& at) {
     case RotateClockwise: at.facing = static_cast<uint8_t>(at.facing + 1); break;
     case RotateAnticlockwise: at.facing = static_cast<uint8_t>(at.facing + 3); break;
     case Rotate180: at.facing = static_cast<uint8_t>(at.facing + 2); break;
-    case MoveForward: StepFromFacing(at, 0); break;
-    case MoveBackward: StepFromFacing(at, 2); break;
-    case MoveLeft: StepFromFacing(at, 3); break;
-    case MoveRight: StepFromFacing(at, 1); break;
+    case MoveLocationForward: StepFromFacing(at, 0); break;
+    case MoveLocationBackward: StepFromFacing(at, 2); break;
+    case MoveLocationLeft: StepFromFacing(at, 3); break;
+    case MoveLocationRight: StepFromFacing(at, 1); break;
     default:
-      if (code >= RotateNorth && code < MoveForward) at.facing = code - RotateNorth;
+      if (code >= RotateNorth && code < MoveLocationForward) at.facing = code - RotateNorth;
       if (code >= MoveNorth && code <= MoveWest) {
         StepInDirection(static_cast<uint8_t>(code - MoveNorth), at.x, at.y);
       }
@@ -268,7 +268,6 @@ struct Fitting {
   uint8_t reach;
   uint8_t* handle;
 };
-constexpr uint8_t PositionalReach = 2;
 
 bool FittingOf(VyrModule& module, int16_t item, bool music, Fitting& fitting) {
   const ObjectDefinition* type = module.ItemObject(item);

@@ -10,6 +10,7 @@
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
+#include "game/world/WorldNumbers.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldTargeting.h"
 #include "module/GameGlobals.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int32_t PoisonDamage = 35;
 constexpr int32_t HungerPerUpkeep = 19;
 constexpr int32_t ThirstPerUpkeep = 11;
-constexpr int32_t HiddenRateScale = 10000;
 constexpr int32_t TorchBurn = 3;
 constexpr int32_t ManaGainMost = 250;
 
@@ -40,9 +40,6 @@ struct Regeneration {
 };
 constexpr Regeneration Asleep = {8, 2500, 4, 2, true};
 constexpr Regeneration Awake = {32, 10000, 2, 1, false};
-
-// 10000 / a hidden percentage, the percentage at least 1.
-int32_t InverseRate(int32_t rate) { return HiddenRateScale / std::max(1, rate); }
 
 // 3 + sqrt(maximum x vitality) / divisor / poison factor, truncated.
 int32_t BodyGain(int32_t maximum, int32_t vitality, const Regeneration& r, int32_t factor) {
@@ -113,9 +110,6 @@ void UpkeepMember(VyrModule& module, CharacterRecord* member, bool asleep) {
 
 // --- Light -----------------------------------------------------------------------
 
-// Brightness in the view's units: 255 is a level light of 100 percent.
-constexpr int64_t FullLight = 255;
-constexpr int64_t Percent = 100;
 constexpr int64_t BrightLevel = 200;  // level light from which brightness grows squared
 constexpr int64_t BrightSpan = 800;
 constexpr int64_t Glare = 510;  // above it, more light counts less

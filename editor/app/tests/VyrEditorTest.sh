@@ -11,32 +11,54 @@ installed="$4"
 content="$5"
 suppressions="$6"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL ($case): $*"; exit 1; }
 mkdir -p "$work/run/Modules" "$work/config"
 ln -s "$installed/Data" "$work/run/Data"
 cp "$content/Modules/Sample.txt" "$work/run/Modules/Sample.txt"
 settings="$work/config/Vellicor/Vyr Editor.conf"
 
+# One virtual X server serves the case's runs: it resets when the last
+# client goes, so each run meets a fresh server. It picks a free display
+# itself and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.txt" &
+xvfb=$!
+for _ in $(seq 400); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2> /dev/null || break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.txt"; fail "the virtual X server did not start"; }
+# Only the editor sees the display: vyrtool beside it runs as it would
+# without one.
+display=":$(head -1 "$work/display")"
+
+# launch SYMBOLIZE: the editor on script.txt in the case's folder. It draws
+# nothing through OpenGL, so the toolkit is kept from loading it. The
+# sanitizers name the functions of a report only with SYMBOLIZE 1: finding
+# the names costs an editor run more than the rest of its leak check.
+launch() {
+  (cd "$work/run" && DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
+    VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable \
+    LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor")
+}
 # run CODE LINE...: runs the editor on the script of the lines and checks
-# its exit code; its output is in out.txt and err.txt.
+# its exit code; its output is in out.txt and err.txt. A run that ends with
+# a sanitizer's report is run again for the report with names.
 run() {
   local code="$1"
   shift
   printf '%s\n' "$@" > "$work/script.txt"
-  local status attempt
-  # Parallel cases can race for one display number; a server that did not
-  # start is tried again on another.
-  for attempt in 1 2 3; do
-    (cd "$work/run" && XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT="$work/script.txt" \
-      SDL_AUDIODRIVER="${audio:-dummy}" \
-      LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
-      xvfb-run -a -n $((200 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$editor" \
-      > "$work/out.txt" 2> "$work/err.txt")
-    status=$?
-    grep -q "Xvfb failed to start" "$work/err.txt" || break
-  done
-  [ $status -eq "$code" ] || { cat "$work/err.txt"; fail "exit code $status, expected $code"; }
+  launch 0 > "$work/out.txt" 2> "$work/err.txt"
+  local status=$?
+  [ $status -eq "$code" ] && return
+  cat "$work/err.txt"
+  if grep -q "Sanitizer" "$work/err.txt"; then
+    echo "The same run again, its report with names:"
+    launch 1 2>&1 > /dev/null
+  fi
+  fail "exit code $status, expected $code"
 }
 # edit CODE LINE...: the same once a key has sent the splash away.
 edit() {

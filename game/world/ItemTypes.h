@@ -1,0 +1,31 @@
+// What an item record holds: its catalogue type, and its monster data when
+// that type is a monster.
+#pragma once
+
+#include <cstdint>
+
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+
+// Values of a type's fields that the rules test.
+constexpr int16_t Immobile = -1;           // movement: a monster that never moves
+constexpr int BluntFactor = 0;             // damageFactors: the blunt blow's factor
+constexpr int MethodSlots = 3;             // the methods a hand offers
+constexpr int32_t CloudKindsThatLast = 4;  // clouds of sub types 1 to 4 last a few ticks
+
+// The type of the item in the running game; null without one.
+inline ObjectDefinition* TypeOf(const ItemRecord* item) {
+  return item != nullptr && GameModule != nullptr ? GameModule->ItemObject(item->number) : nullptr;
+}
+
+// The monster's data when the item is a monster; null otherwise.
+inline MonsterItemData* MonsterOf(const VyrModule& module, const ItemRecord* item) {
+  if (item == nullptr) return nullptr;
+  const ObjectDefinition* type = module.ItemObject(item->number);
+  return type != nullptr && type->kind == ObjectKindMonster ? item->Monster() : nullptr;
+}
+
+// Whether the record still holds the object, with its data.
+inline bool HoldsObject(const ItemRecord& record, int16_t object) {
+  return record.object == object && record.data != nullptr;
+}
