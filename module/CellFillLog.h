@@ -1,13 +1,14 @@
-// Cells whose item chain went from empty to holding an item, noted while a
-// walk over the cells that hold items runs (the world's tick), so that it
-// also visits those that begin to hold items on its way.
-// VyrModule::AddItemToTile notes them in CellFills while it is set.
+// Cells whose item chain went from empty to holding an item, noted for an
+// index of the cells that hold items (the world's tick keeps one from tick
+// to tick), so that it also knows those that begin to hold items.
+// VyrModule::AddItemToTile notes them in CellFills while it is set; a level's
+// item map made, read or freed whole counts in CellMapsReplaced instead.
 #pragma once
 
 #include <cstdint>
 
 struct CellFillLog {
-  static constexpr int Capacity = 16;
+  static constexpr int Capacity = 256;
   struct Cell {
     uint8_t x;
     uint8_t y;
@@ -23,3 +24,7 @@ struct CellFillLog {
 };
 
 extern CellFillLog* CellFills;
+
+// Grows whenever a level's item map is allocated or freed: an index built
+// before may not match the maps any more.
+extern uint32_t CellMapsReplaced;

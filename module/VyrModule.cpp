@@ -8,6 +8,7 @@
 
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "module/CellFillLog.h"
 #include "support/utilFormat.h"
 
 VYR_TRACE_MODULE("VyrModule")
@@ -230,6 +231,7 @@ void VyrModule::FreeLevel(LevelRecord*& level) {
   VYR_FREE(level->drawn, VyrCategoryLevel);
   VYR_FREE(level->solid, VyrCategoryLevel);
   VYR_FREE(level->firstItem, VyrCategoryLevel);
+  ++CellMapsReplaced;
   VYR_FREE(level, VyrCategoryLevel);
 }
 

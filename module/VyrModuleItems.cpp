@@ -10,6 +10,7 @@
 VYR_TRACE_MODULE("VyrModuleItems")
 
 CellFillLog* CellFills = nullptr;
+uint32_t CellMapsReplaced = 0;
 
 // The holders met by one walk through contents, so that a loop of holders
 // (an item held by itself, directly or further down) ends the walk. The

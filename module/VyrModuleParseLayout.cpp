@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/VyrConvertText.h"
+#include "module/CellFillLog.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleParse.h"
 #include "module/VyrModuleParseCommon.h"
@@ -91,6 +92,7 @@ LevelRecord* ParseLevel(VyrModule* module, utilFileConfig* reader, int number) {
   level->drawn = NewCells(cells, 1);
   VYR_MALLOC(level->firstItem, cells * sizeof(int16_t), VyrCategoryLevel);
   memset(level->firstItem, 0, cells * sizeof(int16_t));
+  ++CellMapsReplaced;
 
   for (int y = LevelBorder; y < level->height - LevelBorder; ++y) {
     if (y > LevelBorder) token = converter->GetNextLineString(reader);

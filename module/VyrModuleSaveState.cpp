@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "data/VyrConvertText.h"
+#include "module/CellFillLog.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
 
@@ -114,6 +115,7 @@ bool VyrModule::DIOLL(utilMemBlock& block, int version) {
     VYR_MALLOC(level->solid, cells, VyrCategoryLevel);
     VYR_MALLOC(level->drawn, cells, VyrCategoryLevel);
     VYR_MALLOC(level->firstItem, cells * sizeof(int16_t), VyrCategoryLevel);
+    ++CellMapsReplaced;
     VYR_STRALLOC(level->itemPrefix, "", VyrCategoryLevel);
     VYR_STRALLOC(level->description, "", VyrCategoryLevel);
     if (level->solid == nullptr || level->drawn == nullptr || level->firstItem == nullptr) {

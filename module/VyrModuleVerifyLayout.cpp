@@ -71,9 +71,11 @@ template <typename Visit>
 static void WalkDungeon(VyrModule& module, Visit visit) {
   for (int level = 0; level < module.levelCount && module.levels != nullptr; ++level) {
     const LevelRecord* record = module.levels[level];
-    if (record == nullptr) continue;
+    if (record == nullptr || record->firstItem == nullptr) continue;
     for (int x = 0; x < record->width; ++x) {
       for (int y = 0; y < record->height; ++y) {
+        // Most cells hold nothing: they are passed over without a call.
+        if (record->firstItem[y * record->width + x] == 0) continue;
         int steps = 0;
         const uint8_t cx = static_cast<uint8_t>(x);
         const uint8_t cy = static_cast<uint8_t>(y);

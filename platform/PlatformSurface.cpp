@@ -1,6 +1,7 @@
 #include "platform/PlatformSurface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "platform/PlatformBmp.h"
@@ -56,7 +57,17 @@ void PlatformSurface::FillClipped(int64_t left, int64_t top, int64_t right, int6
   const int32_t r = static_cast<int32_t>(std::min<int64_t>(right, width_));
   const int32_t b = static_cast<int32_t>(std::min<int64_t>(bottom, height_));
   if (l >= r) return;
-  for (int32_t y = t; y < b; ++y) std::fill(Row(y) + l, Row(y) + r, value);
+  // A value of four equal bytes (black, white) is filled by the C library's
+  // widest stores.
+  const bool byteFill = (value & 0xFF) * 0x01010101u == value;
+  for (int32_t y = t; y < b; ++y) {
+    if (byteFill) {
+      memset(Row(y) + l, static_cast<int>(value & 0xFF),
+             sizeof(uint32_t) * static_cast<size_t>(r - l));
+    } else {
+      std::fill(Row(y) + l, Row(y) + r, value);
+    }
+  }
 }
 
 std::vector<unsigned char> PlatformSurface::EncodeBMP() const {

@@ -9,9 +9,6 @@ VYR_TRACE_MODULE("utilTrace")
 
 namespace {
 
-utilTraceFrame traceStack[utilTraceMaxFrames];
-int traceDepth = 0;
-bool traceOverflow = false;
 
 // Appends formatted text at an offset, never past the capacity.
 class BoundedText {
@@ -46,66 +43,53 @@ class BoundedText {
   size_t length_ = 0;
 };
 
-utilTraceFrame& InnermostFrame() {
-  return traceStack[traceDepth > 0 ? traceDepth - 1 : 0];
-}
+}  // namespace
 
-// Returns the slot for the next parameter of the innermost frame, or -1 when full.
-int NextParamSlot(int32_t kind) {
-  utilTraceFrame& frame = InnermostFrame();
-  if (frame.paramCount >= utilTraceMaxParams) return -1;
-  frame.kinds[frame.paramCount] = kind;
-  return frame.paramCount++;
+namespace utilTraceDetail {
+utilTraceFrame stack[utilTraceMaxFrames];
+int depth = 0;
+bool overflow = false;
+}  // namespace utilTraceDetail
+
+namespace {
+
+// One parameter for the innermost frame, outside a guard.
+template <typename Field, typename Value>
+void RecordOne(int32_t kind, Field (utilTraceFrame::*array)[utilTraceMaxParams], Value value) {
+  utilTraceDetail::Params params;
+  params.Put(kind, array, value);
 }
 
 }  // namespace
 
-void utilTraceEnter(const char* module, int32_t reserved, const char* function) {
-  utilTraceFrame& frame = traceStack[traceDepth];
-  frame.reserved = reserved;
-  frame.module = module;
-  frame.function = function;
-  frame.paramCount = 0;
+void utilTraceParamInt(int32_t value) { RecordOne(utilTraceKindInt, &utilTraceFrame::ints, value); }
+void utilTraceParamWord(int16_t value) {
+  RecordOne(utilTraceKindWord, &utilTraceFrame::words, value);
+}
+void utilTraceParamChar(signed char value) {
+  RecordOne(utilTraceKindChar, &utilTraceFrame::chars, value);
+}
+void utilTraceParamBool(unsigned char value) {
+  RecordOne(utilTraceKindBool, &utilTraceFrame::bools, value);
+}
+void utilTraceParamString(const char* value) {
+  RecordOne(utilTraceKindString, &utilTraceFrame::strings, value);
+}
+void utilTraceParamPointer(const void* value) {
+  RecordOne(utilTraceKindPointer, &utilTraceFrame::pointers, value);
+}
+void utilTraceParamDouble(double value) {
+  RecordOne(utilTraceKindDouble, &utilTraceFrame::doubles, value);
+}
+void utilTraceParamFloat(float value) {
+  RecordOne(utilTraceKindFloat, &utilTraceFrame::floats, value);
 }
 
-int utilTracePush() {
-  if (traceDepth > utilTraceMaxFrames - 2) {
-    traceOverflow = true;
-  } else {
-    ++traceDepth;
-  }
-  return traceDepth;
-}
+bool utilTraceOverflowed() { return utilTraceDetail::overflow; }
 
-int utilTracePop() {
-  if (traceDepth > 0) --traceDepth;
-  return traceDepth;
-}
+int utilTraceGetDepth() { return utilTraceDetail::depth; }
 
-void utilTraceExit() {}
-
-#define VYR_RECORD_PARAM(kind, array, value)      \
-  do {                                            \
-    int slot = NextParamSlot(kind);               \
-    if (slot >= 0) InnermostFrame().array[slot] = (value); \
-  } while (0)
-
-void utilTraceParamInt(int32_t value) { VYR_RECORD_PARAM(utilTraceKindInt, ints, value); }
-void utilTraceParamWord(int16_t value) { VYR_RECORD_PARAM(utilTraceKindWord, words, value); }
-void utilTraceParamChar(signed char value) { VYR_RECORD_PARAM(utilTraceKindChar, chars, value); }
-void utilTraceParamBool(unsigned char value) { VYR_RECORD_PARAM(utilTraceKindBool, bools, value); }
-void utilTraceParamString(const char* value) { VYR_RECORD_PARAM(utilTraceKindString, strings, value); }
-void utilTraceParamPointer(const void* value) { VYR_RECORD_PARAM(utilTraceKindPointer, pointers, value); }
-void utilTraceParamDouble(double value) { VYR_RECORD_PARAM(utilTraceKindDouble, doubles, value); }
-void utilTraceParamFloat(float value) { VYR_RECORD_PARAM(utilTraceKindFloat, floats, value); }
-
-#undef VYR_RECORD_PARAM
-
-bool utilTraceOverflowed() { return traceOverflow; }
-
-int utilTraceGetDepth() { return traceDepth; }
-
-const utilTraceFrame& utilTraceGetFrame(int index) { return traceStack[index]; }
+const utilTraceFrame& utilTraceGetFrame(int index) { return utilTraceDetail::stack[index]; }
 
 const char* utilTraceEscapeString(const char* text) {
   static char escaped[500];
@@ -172,15 +156,16 @@ char* utilTraceFormatFrame(const utilTraceFrame& frame, char* buf, size_t capaci
 
 char** utilTraceGetStack(int* count) {
   *count = 0;
-  if (traceDepth == 0) return nullptr;
-  char** lines = static_cast<char**>(calloc(static_cast<size_t>(traceDepth), sizeof(char*)));
+  if (utilTraceDetail::depth == 0) return nullptr;
+  char** lines =
+      static_cast<char**>(calloc(static_cast<size_t>(utilTraceDetail::depth), sizeof(char*)));
   if (lines == nullptr) return nullptr;
   static char frameText[10000];
-  for (int i = 0; i < traceDepth; ++i) {
-    utilTraceFormatFrame(traceStack[i], frameText, sizeof(frameText));
+  for (int i = 0; i < utilTraceDetail::depth; ++i) {
+    utilTraceFormatFrame(utilTraceDetail::stack[i], frameText, sizeof(frameText));
     lines[i] = strdup(frameText);
   }
-  *count = traceDepth;
+  *count = utilTraceDetail::depth;
   return lines;
 }
 

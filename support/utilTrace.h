@@ -37,10 +37,34 @@ struct utilTraceFrame {
   float floats[utilTraceMaxParams];
 };
 
-void utilTraceEnter(const char* module, int32_t reserved, const char* function);
-int utilTracePush();
-int utilTracePop();
-void utilTraceExit();
+// The shadow stack; the guard below works on it inline, since it runs on
+// every call of every traced function.
+namespace utilTraceDetail {
+extern utilTraceFrame stack[utilTraceMaxFrames];
+extern int depth;
+extern bool overflow;
+}  // namespace utilTraceDetail
+
+inline void utilTraceEnter(const char* module, int32_t reserved, const char* function) {
+  utilTraceFrame& frame = utilTraceDetail::stack[utilTraceDetail::depth];
+  frame.reserved = reserved;
+  frame.module = module;
+  frame.function = function;
+  frame.paramCount = 0;
+}
+inline int utilTracePush() {
+  if (utilTraceDetail::depth > utilTraceMaxFrames - 2) {
+    utilTraceDetail::overflow = true;
+  } else {
+    ++utilTraceDetail::depth;
+  }
+  return utilTraceDetail::depth;
+}
+inline int utilTracePop() {
+  if (utilTraceDetail::depth > 0) --utilTraceDetail::depth;
+  return utilTraceDetail::depth;
+}
+inline void utilTraceExit() {}
 
 void utilTraceParamInt(int32_t value);
 void utilTraceParamWord(int16_t value);
@@ -80,22 +104,53 @@ void utilTraceResetRegistry();
 
 // --- Recording parameters by their C++ type ---------------------------------
 namespace utilTraceDetail {
-inline void Record(bool v) { utilTraceParamBool(v ? 1 : 0); }
-inline void Record(char v) { utilTraceParamChar(static_cast<signed char>(v)); }
-inline void Record(signed char v) { utilTraceParamChar(v); }
-inline void Record(unsigned char v) { utilTraceParamInt(v); }
-inline void Record(short v) { utilTraceParamWord(v); }
-inline void Record(unsigned short v) { utilTraceParamWord(static_cast<int16_t>(v)); }
-inline void Record(float v) { utilTraceParamFloat(v); }
-inline void Record(double v) { utilTraceParamDouble(v); }
-inline void Record(const char* v) { utilTraceParamString(v); }
-inline void Record(char* v) { utilTraceParamString(v); }
-inline void Record(const std::string& v) { utilTraceParamString(v.c_str()); }
-inline void Record(std::nullptr_t) { utilTraceParamPointer(nullptr); }
+// The parameters of the innermost frame, counted here and stored once at the
+// end, so that the count is not read back after every parameter.
+class Params {
+ public:
+  Params() : frame_(stack[depth > 0 ? depth - 1 : 0]), count_(frame_.paramCount) {}
+  ~Params() { frame_.paramCount = count_; }
+  Params(const Params&) = delete;
+  Params& operator=(const Params&) = delete;
+
+  // Past the frame's last slot a parameter is dropped.
+  template <typename Field, typename Value>
+  void Put(int32_t kind, Field (utilTraceFrame::*array)[utilTraceMaxParams], Value value) {
+    if (count_ >= utilTraceMaxParams) return;
+    frame_.kinds[count_] = kind;
+    (frame_.*array)[count_] = static_cast<Field>(value);
+    ++count_;
+  }
+
+ private:
+  utilTraceFrame& frame_;
+  int32_t count_;
+};
+
+inline void Record(Params& p, bool v) { p.Put(utilTraceKindBool, &utilTraceFrame::bools, v ? 1 : 0); }
+inline void Record(Params& p, char v) { p.Put(utilTraceKindChar, &utilTraceFrame::chars, v); }
+inline void Record(Params& p, signed char v) { p.Put(utilTraceKindChar, &utilTraceFrame::chars, v); }
+inline void Record(Params& p, unsigned char v) { p.Put(utilTraceKindInt, &utilTraceFrame::ints, v); }
+inline void Record(Params& p, short v) { p.Put(utilTraceKindWord, &utilTraceFrame::words, v); }
+inline void Record(Params& p, unsigned short v) { p.Put(utilTraceKindWord, &utilTraceFrame::words, v); }
+inline void Record(Params& p, float v) { p.Put(utilTraceKindFloat, &utilTraceFrame::floats, v); }
+inline void Record(Params& p, double v) { p.Put(utilTraceKindDouble, &utilTraceFrame::doubles, v); }
+inline void Record(Params& p, const char* v) { p.Put(utilTraceKindString, &utilTraceFrame::strings, v); }
+inline void Record(Params& p, char* v) { p.Put(utilTraceKindString, &utilTraceFrame::strings, v); }
+inline void Record(Params& p, const std::string& v) {
+  p.Put(utilTraceKindString, &utilTraceFrame::strings, v.c_str());
+}
+inline void Record(Params& p, std::nullptr_t) {
+  p.Put(utilTraceKindPointer, &utilTraceFrame::pointers, static_cast<const void*>(nullptr));
+}
 template <typename T>
-inline void Record(T* v) { utilTraceParamPointer(static_cast<const void*>(v)); }
+inline void Record(Params& p, T* v) {
+  p.Put(utilTraceKindPointer, &utilTraceFrame::pointers, static_cast<const void*>(v));
+}
 template <typename T, typename = std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>>>
-inline void Record(T v) { utilTraceParamInt(static_cast<int32_t>(v)); }
+inline void Record(Params& p, T v) {
+  p.Put(utilTraceKindInt, &utilTraceFrame::ints, static_cast<int32_t>(v));
+}
 }  // namespace utilTraceDetail
 
 // Enters on construction and leaves on every return path.
@@ -106,7 +161,10 @@ class utilTraceGuard {
     utilTraceEnter(module, 0, function);
     utilTracePush();
     static_assert(sizeof...(Args) <= utilTraceMaxParams, "at most 20 traced parameters");
-    (utilTraceDetail::Record(args), ...);
+    if constexpr (sizeof...(Args) > 0) {
+      utilTraceDetail::Params params;
+      (utilTraceDetail::Record(params, args), ...);
+    }
   }
   ~utilTraceGuard() {
     utilTracePop();

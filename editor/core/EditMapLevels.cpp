@@ -12,6 +12,7 @@
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/textwriter/VyrEditNewDungeon.h"
+#include "module/CellFillLog.h"
 #include "module/VyrModule.h"
 
 VYR_TRACE_MODULE("EditMapLevels")
@@ -232,6 +233,7 @@ void EditMapModel::ShiftLevelContents(int32_t dx, int32_t dy) {
       }
     }
   }
+  ++CellMapsReplaced;
 
   // Teleporters into the level follow its contents, but not off its edge.
   const int32_t shifted = currentLevel;

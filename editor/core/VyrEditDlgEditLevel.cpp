@@ -7,6 +7,7 @@
 #include "editor/core/VyrEditDlgSelectSound.h"
 #include "editor/core/VyrEditReferences.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
+#include "module/CellFillLog.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
@@ -82,6 +83,7 @@ void EditResizeLevelMaps(LevelRecord& level, int32_t storedWidth, int32_t stored
   level.solid = solid;
   level.drawn = drawn;
   level.firstItem = firstItem;
+  ++CellMapsReplaced;
   level.width = static_cast<uint8_t>(storedWidth);
   level.height = static_cast<uint8_t>(storedHeight);
 }

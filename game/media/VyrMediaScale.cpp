@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/media/MediaAreaTaps.h"
 #include "game/media/MediaBlitLoops.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "support/utilMemory.h"
@@ -422,18 +423,10 @@ void ResampleLowResolution(ResampleFrame& frame, int32_t sourceX, int32_t source
   }
 }
 
-// One source column or row that an anti-aliased destination pixel covers,
-// with the share of it covered.
-struct Tap {
-  int64_t position;
-  double weight;
-};
+}  // namespace
 
-// The taps of each destination column (or row) i from first to end, which
-// covers [from, to) with from = i / scale + start and to = (i + 1) / scale +
-// start; those of i are taps[begins[i - first]] up to taps[begins[i - first + 1]].
 void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t limit,
-              std::vector<Tap>* taps, std::vector<size_t>* begins) {
+              std::vector<AreaTap>* taps, std::vector<size_t>* begins) {
   taps->clear();
   begins->assign(1, 0);
   for (int64_t i = first; i < end; ++i) {
@@ -453,15 +446,71 @@ void AreaTaps(int64_t first, int64_t end, int32_t start, double scale, int64_t l
       }
       // Unreadable positions add nothing: they are left out.
       const int64_t position = SourcePosition(at, limit);
-      if (weight > 0 && position != outside) taps->push_back(Tap{position, weight});
+      if (weight > 0 && position != outside) taps->push_back(AreaTap{position, weight});
     }
     begins->push_back(taps->size());
   }
 }
 
-// The sums of an anti-aliased pixel, side by side so that one multiply and
-// one add per lane take a source pixel in: total weight, blue, green, red.
-typedef double AreaSums __attribute__((vector_size(32)));
+namespace {
+
+// Four destination pixels side by side, one per lane: their sums of
+// weights, of each channel and of alpha are taken in the same order, tap
+// after tap, as for one pixel alone, so every lane's sum is the one a pixel
+// alone would have. A tap that adds nothing (transparent, or padding past a
+// column's last tap) adds a weight of zero, which leaves every sum as it is.
+constexpr int AreaLanes = 4;
+typedef double AreaLane __attribute__((vector_size(AreaLanes * sizeof(double))));
+typedef int64_t AreaMask __attribute__((vector_size(AreaLanes * sizeof(int64_t))));
+typedef int32_t AreaInts __attribute__((vector_size(AreaLanes * sizeof(int32_t))));
+
+// The column taps of groups of four destination columns, padded to the most
+// taps any column has: for group g and tap k, the four lanes' positions and
+// weights lie at [(g * taps + k) * AreaLanes].
+struct AreaColumnGroups {
+  int64_t taps = 0;
+  std::vector<int32_t> positions;
+  std::vector<double> weights;
+
+  AreaColumnGroups(const std::vector<AreaTap>& columnTaps, const std::vector<size_t>& begins) {
+    const size_t columns = begins.size() - 1;
+    for (size_t i = 0; i < columns; ++i) {
+      taps = std::max<int64_t>(taps, static_cast<int64_t>(begins[i + 1] - begins[i]));
+    }
+    const size_t groups = (columns + AreaLanes - 1) / AreaLanes;
+    // A padding tap reads a readable pixel (there is one when any column has
+    // a tap) with no weight.
+    const int32_t readable = taps > 0 ? static_cast<int32_t>(columnTaps[0].position) : 0;
+    positions.assign(groups * taps * AreaLanes, readable);
+    weights.assign(groups * taps * AreaLanes, 0.0);
+    for (size_t i = 0; i < columns; ++i) {
+      const size_t group = i / AreaLanes, lane = i % AreaLanes;
+      for (size_t c = begins[i]; c < begins[i + 1]; ++c) {
+        const size_t at = (group * taps + (c - begins[i])) * AreaLanes + lane;
+        positions[at] = static_cast<int32_t>(columnTaps[c].position);
+        weights[at] = columnTaps[c].weight;
+      }
+    }
+  }
+};
+
+// Truncated, and kept to a channel. Averages lie within a channel's range,
+// give or take rounding, so they fit the integers they are truncated to.
+MEDIA_INLINE inline AreaInts Channels(const AreaLane& averages) {
+  const AreaInts truncated = __builtin_convertvector(averages, AreaInts);
+  const AreaInts least = AreaInts{}, most = AreaInts{} + 255;
+  return truncated < least ? least : truncated > most ? most : truncated;
+}
+
+// sum += weight * values, where values are whole numbers below 2^32, taken
+// as doubles exactly: set below the mantissa of 2^52, which is then taken off.
+// (Vectors go by reference: their passing by value differs with AVX.)
+MEDIA_INLINE inline void AddWeighted(AreaLane& sum, const AreaLane& weight,
+                                     const AreaMask& values) {
+  const AreaMask twoTo52Bits = AreaMask{} + 0x4330000000000000;
+  sum += weight * (reinterpret_cast<AreaLane>(values | twoTo52Bits) -
+                   (AreaLane{} + 4503599627370496.0));
+}
 
 // Area-weighted: each destination pixel averages the source pixels it covers.
 template <bool keepAlpha>
@@ -471,51 +520,63 @@ MEDIA_INLINE inline void ResampleAntiAlias(ResampleFrame& frame, int32_t sourceX
   VYR_TRACE(sourceX, sourceY, x, y, width, height);
   const int64_t firstI = frame.FirstInside(x), endI = frame.EndInsideX(x, width);
   const int64_t firstJ = frame.FirstInside(y), endJ = frame.EndInsideY(y, height);
-  std::vector<Tap> columnTaps, rowTaps;
+  if (firstI >= endI || firstJ >= endJ) return;
+  std::vector<AreaTap> columnTaps, rowTaps;
   std::vector<size_t> columnBegins, rowBegins;
   AreaTaps(firstI, endI, sourceX, horizontalScale, frame.ReadWidth(), &columnTaps, &columnBegins);
   AreaTaps(firstJ, endJ, sourceY, verticalScale, frame.ReadHeight(), &rowTaps, &rowBegins);
-  // Truncated, and kept to a channel.
-  auto channel = [](double value) {
-    return static_cast<uint32_t>(std::clamp<int64_t>(static_cast<int64_t>(value), 0, 255));
-  };
+  const AreaColumnGroups groups(columnTaps, columnBegins);
+  const int64_t taps = groups.taps;
+  const AreaMask colourMask = AreaMask{} + PlatformColourMask;
+  const AreaMask transparent = AreaMask{} + frame.Transparent();
+  const AreaMask byte = AreaMask{} + 0xFF;
   for (int64_t j = firstJ; j < endJ; ++j) {
     uint32_t* out = frame.OutRow(y + j);
     uint8_t* plane = keepAlpha ? frame.PlaneRow(y + j) : nullptr;
     const size_t rowsBegin = rowBegins[j - firstJ], rowsEnd = rowBegins[j - firstJ + 1];
-    for (int64_t i = firstI; i < endI; ++i) {
-      AreaSums sums = {0, 0, 0, 0};
-      double alpha = 0;
-      const size_t columnsBegin = columnBegins[i - firstI],
-                   columnsEnd = columnBegins[i - firstI + 1];
+    for (int64_t i0 = firstI, group = 0; i0 < endI; i0 += AreaLanes, ++group) {
+      AreaLane total = {}, blue = {}, green = {}, red = {}, alpha = {};
       for (size_t r = rowsBegin; r < rowsEnd; ++r) {
         const uint32_t* pixels = frame.PixelRow(rowTaps[r].position);
         const uint8_t* alphas = keepAlpha ? frame.AlphaRow(rowTaps[r].position) : nullptr;
-        for (size_t c = columnsBegin; c < columnsEnd; ++c) {
-          const uint32_t value = pixels[columnTaps[c].position];
-          if (!frame.Opaque(value)) continue;
-          const double w =
-              columnTaps[c].weight * rowTaps[r].weight * horizontalScale * verticalScale;
-          const AreaSums take = {1.0, static_cast<double>(value & 0xFF),
-                                 static_cast<double>((value >> 8) & 0xFF),
-                                 static_cast<double>((value >> 16) & 0xFF)};
-          sums += w * take;
-          if (keepAlpha) alpha += w * (alphas != nullptr ? alphas[columnTaps[c].position] : 255);
+        const double rowWeight = rowTaps[r].weight;
+        for (int64_t k = 0; k < taps; ++k) {
+          const size_t at = static_cast<size_t>((group * taps + k) * AreaLanes);
+          const int32_t* positions = &groups.positions[at];
+          AreaMask values, alphaValues = AreaMask{} + 255;
+          AreaLane columnWeight;
+          for (int lane = 0; lane < AreaLanes; ++lane) {
+            values[lane] = pixels[positions[lane]];
+            if (keepAlpha && alphas != nullptr) alphaValues[lane] = alphas[positions[lane]];
+            columnWeight[lane] = groups.weights[at + lane];
+          }
+          const AreaMask opaque = (values & colourMask) != transparent;
+          const AreaLane unmasked = columnWeight * rowWeight * horizontalScale * verticalScale;
+          const AreaLane w =
+              reinterpret_cast<AreaLane>(reinterpret_cast<AreaMask>(unmasked) & opaque);
+          total += w;
+          AddWeighted(blue, w, values & byte);
+          AddWeighted(green, w, (values >> 8) & byte);
+          AddWeighted(red, w, (values >> 16) & byte);
+          if (keepAlpha) AddWeighted(alpha, w, alphaValues);
         }
       }
-      const double total = sums[0];
-      uint32_t colour = frame.Transparent();
-      if (total >= 0.5) {
-        // Exactly 1.0 is not divided.
-        const AreaSums averages = total == 1.0 ? sums : sums / total;
-        colour = channel(averages[3]) << 16 | channel(averages[2]) << 8 | channel(averages[1]);
-        if (keepAlpha) alpha = total == 1.0 ? alpha : alpha / total;
-      }
-      if (colour != frame.Transparent()) {
-        out[x + i] = colour;
-        if (keepAlpha) plane[x + i] = static_cast<uint8_t>(channel(alpha));
-      } else if (keepAlpha) {
-        plane[x + i] = 0;
+      // Exactly 1.0 is not divided; below 0.5 nothing is written.
+      const AreaMask written = total >= 0.5;
+      const AreaLane divisor = (written & (total != 1.0)) != 0 ? total : AreaLane{} + 1.0;
+      const AreaInts colours = Channels(red / divisor) << 16 | Channels(green / divisor) << 8 |
+                               Channels(blue / divisor);
+      const AreaInts opacities = Channels(alpha / divisor);
+      for (int lane = 0; lane < AreaLanes && i0 + lane < endI; ++lane) {
+        const int64_t i = i0 + lane;
+        const uint32_t colour =
+            written[lane] != 0 ? static_cast<uint32_t>(colours[lane]) : frame.Transparent();
+        if (colour != frame.Transparent()) {
+          out[x + i] = colour;
+          if (keepAlpha) plane[x + i] = static_cast<uint8_t>(opacities[lane]);
+        } else if (keepAlpha) {
+          plane[x + i] = 0;
+        }
       }
     }
   }

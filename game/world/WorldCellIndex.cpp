@@ -26,12 +26,16 @@ bool GroupHoldsItems(const int16_t* cells) {
 void WorldCellIndex::Build(const VyrModule& module) {
   VYR_TRACE();
   const int levels = module.levels == nullptr ? 0 : module.levelCount;
+  module_ = &module;
+  mapsReplaced_ = CellMapsReplaced;
   levelStart_.assign(static_cast<size_t>(levels) + 1, 0);
   levelWidth_.assign(static_cast<size_t>(levels), 0);
+  maps_.assign(static_cast<size_t>(levels), nullptr);
   for (int level = 0; level < levels; ++level) {
     const LevelRecord* record = module.levels[level];
     const bool mapped = record != nullptr && record->firstItem != nullptr;
     levelWidth_[level] = mapped ? record->width : 0;
+    maps_[level] = mapped ? record->firstItem : nullptr;
     levelStart_[level + 1] = levelStart_[level] + size_t{WordsPerColumn} * levelWidth_[level];
   }
   rows_.assign(levelStart_[levels], 0);
@@ -54,6 +58,30 @@ void WorldCellIndex::Build(const VyrModule& module) {
       }
     }
   }
+}
+
+void WorldCellIndex::Refresh(CellFillLog& log, const VyrModule& module) {
+  VYR_TRACE(log.count);
+  bool same = module_ == &module && mapsReplaced_ == CellMapsReplaced &&
+              log.count <= CellFillLog::Capacity &&
+              maps_.size() == static_cast<size_t>(module.levels == nullptr ? 0 : module.levelCount);
+  for (size_t level = 0; same && level < maps_.size(); ++level) {
+    const LevelRecord* record = module.levels[level];
+    const bool mapped = record != nullptr && record->firstItem != nullptr;
+    same = maps_[level] == (mapped ? record->firstItem : nullptr) &&
+           levelWidth_[level] == (mapped ? record->width : 0);
+  }
+  if (same) {
+    Take(log, module);
+  } else {
+    Build(module);
+    log.count = 0;
+  }
+}
+
+void WorldCellIndex::Unmark(int level, int x, int y) {
+  rows_[levelStart_[level] + size_t{WordsPerColumn} * x + static_cast<size_t>(y / 64)] &=
+      ~(uint64_t{1} << (y % 64));
 }
 
 void WorldCellIndex::Mark(int level, int x, int y) {

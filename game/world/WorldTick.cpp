@@ -118,7 +118,7 @@ void WalkTile(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t lev
 
 // Column by column, row by row inside; the five-cell border is never
 // visited. The level's map stays where it is while its items move. Only
-// the cells the index holds are read: those that hold items.
+// the cells the index holds are read: those that may hold items.
 void WalkLevel(VyrModule& module, uint8_t level, bool firstAfterLoad, WorldCellIndex& index,
                CellFillLog& fills) {
   VYR_TRACE(level);
@@ -131,7 +131,10 @@ void WalkLevel(VyrModule& module, uint8_t level, bool firstAfterLoad, WorldCellI
     for (int y = index.NextRow(level, x, LevelBorder - 1); y < height - LevelBorder;
          y = index.NextRow(level, x, y)) {
       const int16_t head = cells[y * width + x];
-      if (head == 0) continue;
+      if (head == 0) {
+        index.Unmark(level, x, y);
+        continue;
+      }
       WalkTile(module, head, static_cast<uint8_t>(x), static_cast<uint8_t>(y), level,
                firstAfterLoad);
       if (fills.count != 0) index.Take(fills, module);
@@ -334,18 +337,23 @@ void UpdateItems() {
   VyrModule* module = GameModule;
   if (module == nullptr) return;
   const bool firstAfterLoad = World.JustLoaded;
-  // Kept from tick to tick, so that a tick allocates nothing once the
-  // levels' size is known.
+  // Kept from tick to tick with the cells filled between ticks, so that a
+  // tick neither allocates nor reads every cell; the first tick after a load
+  // builds it afresh.
   static WorldCellIndex index;
-  CellFillLog fills;
-  index.Build(*module);
-  CellFills = &fills;
+  static CellFillLog fills;
+  if (firstAfterLoad || CellFills != &fills) {
+    CellFills = &fills;
+    index.Build(*module);
+    fills.count = 0;
+  } else {
+    index.Refresh(fills, *module);
+  }
   for (int level = 0; module->levels != nullptr && level < module->levelCount &&
                       level < CoordinateNone;
        ++level) {
     WalkLevel(*module, static_cast<uint8_t>(level), firstAfterLoad, index, fills);
   }
-  CellFills = nullptr;
   if (firstAfterLoad) {
     World.JustLoaded = false;
     return;

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/media/MediaAreaTaps.h"
 #include "game/media/MediaBlend.h"
 #include "game/media/tests/MediaFixture.h"
 #include "game/media/tests/GreyLevel.h"
@@ -157,6 +160,130 @@ TEST_F(VyrMediaScaleTest, AntiAliasAveragesWhatItCovers) {
   MediaSurface* half = Surface({"w"});
   Scale(Surface({"r.", "g."}), half, 0, 0, 1, 1, false, true);
   EXPECT_EQ(Pixel(half, 0, 0), 0x606000u);
+}
+
+// What an area-averaged pixel is, written plainly one pixel at a time: the
+// pixel's sums taken over its row taps, and inside each over its column
+// taps, in that order.
+std::vector<AreaTap> CoveredBy(int64_t i, double scale, int64_t limit) {
+  std::vector<AreaTap> covered;
+  std::vector<size_t> begins;
+  AreaTaps(i, i + 1, 0, scale, limit, &covered, &begins);
+  return covered;
+}
+
+// The destination after an area-averaged scale of the whole source to (x, y).
+struct Averaged {
+  std::vector<uint32_t> pixels;
+  std::vector<uint8_t> alpha;
+};
+Averaged AverageOfEachPixel(const MediaSurface* source, const MediaSurface* destination,
+                            uint32_t transparent, bool keepAlpha, double horizontalScale,
+                            double verticalScale, int32_t x, int32_t y, int32_t width,
+                            int32_t height) {
+  Averaged result;
+  for (int32_t row = 0; row < destination->height; ++row) {
+    for (int32_t column = 0; column < destination->width; ++column) {
+      result.pixels.push_back(destination->Pixels()->GetPixel(column, row));
+      result.alpha.push_back(destination->alpha[row * destination->width + column]);
+    }
+  }
+  auto channel = [](double value) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(static_cast<int64_t>(value), 0, 255));
+  };
+  for (int32_t j = std::max(0, -y); j < std::min(height, destination->height - y); ++j) {
+    for (int32_t i = std::max(0, -x); i < std::min(width, destination->width - x); ++i) {
+      double total = 0, blue = 0, green = 0, red = 0, alpha = 0;
+      for (const AreaTap& r : CoveredBy(j, verticalScale, source->height)) {
+        for (const AreaTap& c : CoveredBy(i, horizontalScale, source->width)) {
+          const uint32_t value = source->Pixels()->GetPixel(static_cast<int32_t>(c.position),
+                                                            static_cast<int32_t>(r.position));
+          if ((value & 0xFFFFFF) == transparent) continue;
+          const double w = c.weight * r.weight * horizontalScale * verticalScale;
+          total += w * 1.0;
+          blue += w * (value & 0xFF);
+          green += w * ((value >> 8) & 0xFF);
+          red += w * ((value >> 16) & 0xFF);
+          alpha += w * source->alpha[r.position * source->width + c.position];
+        }
+      }
+      if (total < 0.5) {
+        if (keepAlpha) result.alpha[(y + j) * destination->width + x + i] = 0;
+        continue;
+      }
+      if (total != 1.0) {
+        blue /= total;
+        green /= total;
+        red /= total;
+        alpha /= total;
+      }
+      const uint32_t colour = channel(red) << 16 | channel(green) << 8 | channel(blue);
+      const size_t at = static_cast<size_t>((y + j) * destination->width + x + i);
+      if (colour != transparent) {
+        result.pixels[at] = colour;
+        if (keepAlpha) result.alpha[at] = static_cast<uint8_t>(channel(alpha));
+      } else if (keepAlpha) {
+        result.alpha[at] = 0;
+      }
+    }
+  }
+  return result;
+}
+
+// Every size, down and up, clipped on any side, with and without the plane:
+// each pixel is the plain area average, to the last bit.
+TEST_F(VyrMediaScaleTest, AntiAliasPixelsAreThePlainAreaAverage) {
+  const int32_t sourceWidth = 37, sourceHeight = 29;
+  MediaSurface* source = Blank(sourceWidth, sourceHeight);
+  const uint32_t transparent = graphics.GetTransCol() & 0xFFFFFF;
+  uint32_t noise = 12345;
+  for (int32_t y = 0; y < sourceHeight; ++y) {
+    for (int32_t x = 0; x < sourceWidth; ++x) {
+      noise = noise * 1103515245u + 12345u;
+      const uint32_t colour = (noise >> 4) & 0xFFFFFF;
+      source->Pixels()->SetPixel(x, y, (x * 3 + y) % 5 == 0 ? transparent : colour);
+      source->alpha[y * sourceWidth + x] = static_cast<uint8_t>(noise >> 24);
+    }
+  }
+  source->ignoreAlpha = 0;
+  struct Case {
+    int32_t x, y, width, height;
+  };
+  const Case cases[] = {
+      {0, 0, 30, 23},   {2, 3, 13, 10},  {0, 0, 9, 5},    {1, 1, 36, 28},  {0, 0, 37, 29},
+      {-7, -5, 21, 17}, {30, 20, 25, 19}, {0, 0, 3, 2},    {4, 2, 50, 41},  {-3, 6, 74, 9},
+      {5, -9, 11, 40},  {0, 0, 1, 1},    {7, 7, 6, 30},   {-40, 0, 30, 10}, {0, 0, 38, 29},
+  };
+  for (const bool keepAlpha : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                   std::to_string(c.x) + "," + std::to_string(c.y) + (keepAlpha ? ", plane" : ""));
+      MediaSurface* destination = Blank(40, 32);
+      graphics.SurfaceFill(destination, 2);
+      memset(destination->alpha, 77, 40 * 32);
+      const double horizontalScale = static_cast<double>(c.width) / sourceWidth;
+      const double verticalScale = static_cast<double>(c.height) / sourceHeight;
+      const Averaged expected =
+          AverageOfEachPixel(source, destination, transparent, keepAlpha, horizontalScale,
+                             verticalScale, c.x, c.y, c.width, c.height);
+      if (keepAlpha) {
+        graphics.ScaleBitmapAntiAliasA(source, source, destination, 0, 0, horizontalScale,
+                                       verticalScale, c.x, c.y, c.width, c.height);
+      } else {
+        graphics.ScaleBitmapAntiAlias(source, source, destination, 0, 0, horizontalScale,
+                                      verticalScale, c.x, c.y, c.width, c.height);
+      }
+      int wrong = 0;
+      for (int32_t y = 0; y < 32; ++y) {
+        for (int32_t x = 0; x < 40; ++x) {
+          const size_t at = static_cast<size_t>(y * 40 + x);
+          const bool same = Pixel(destination, x, y) == expected.pixels[at] &&
+                            destination->alpha[at] == expected.alpha[at];
+          if (!same && wrong++ < 3) ADD_FAILURE() << "pixel " << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(VyrMediaScaleTest, AlphaVariantsKeepThePlane) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,55 @@ TEST_F(WorldItemWalk, ManyCellsFilledOnTheWayAreAllMet) {
     EXPECT_NE(walked[i].find(utilFormat(" %d,7,%d", 6 + static_cast<int>(i), wide)),
               std::string::npos)
         << walked[i];
+  }
+}
+
+// Cells that come to hold items between ticks, however they come to, are
+// met on the next tick, in walk order.
+TEST_F(WorldItemWalk, CellsFilledBetweenTicksAreMetOnTheNextTick) {
+  ObjectDefinition* cloud = MakeObject(ObjectKindCloud);
+  const uint8_t wide = AddLevel(40, 40);
+  struct Case {
+    const char* name;
+    // Fills cells after the first tick; returns the items in walk order.
+    std::function<std::vector<int16_t>()> fill;
+  };
+  const Case cases[] = {
+      {"one cell", [&] { return std::vector<int16_t>{Updated(cloud, 9, 9)}; }},
+      {"more cells than the log keeps",
+       [&] {
+         std::vector<int16_t> filled;
+         for (uint8_t x = 5; x < 35; ++x) {
+           for (uint8_t y = 5; y < 15; ++y) filled.push_back(Updated(cloud, x, y, wide));
+         }
+         return filled;
+       }},
+      {"a cell found empty by a tick, then filled",
+       [&] {
+         const int16_t item = Updated(cloud, 7, 8);
+         uint8_t x = 7, y = 8, level = 0;
+         module->RemoveItemFromTile(item, x, y, level);
+         UpdateDungeon();
+         module->AddItemToTile(item, 7, 8, 0, TilePositionCentre, false);
+         return std::vector<int16_t>{item};
+       }},
+      {"a level added", [&] {
+         const uint8_t added = AddLevel(20, 20);
+         return std::vector<int16_t>{Updated(cloud, 6, 12, added)};
+       }}};
+  StartAfterFirstTick();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<int16_t> filled = c.fill();
+    walked.clear();
+    UpdateDungeon();
+    std::vector<std::string> expected;
+    for (const int16_t item : filled) {
+      const ItemRecord& record = module->items[item];
+      expected.push_back(Name("cloud", item, record.x, record.y, record.level));
+    }
+    EXPECT_EQ(walked, expected);
+    for (const int16_t item : filled) module->items[item].requiresUpdate = 0;
   }
 }
 
