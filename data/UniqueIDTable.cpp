@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/ConvertTextWords.h"
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 
@@ -32,7 +33,7 @@ constexpr LegacyAlias legacyAliases[] = {
     {"ACTION_PARTYSHIELD_MONSTER", "ACTION_SHIELD_PARTY_MONSTER"},
 };
 
-constexpr const char* messageDuplicate = "ID already exists and therefore not unique - %s";
+constexpr const char* messageDuplicateID = "ID already exists and therefore not unique - %s";
 constexpr const char* messageRegistryFull =
     "Too many unique IDs. Expecting a total of %i or fewer.";
 constexpr const char* messageBitmapNotFound = "Bitmap not found - %s";
@@ -44,8 +45,6 @@ constexpr const char* messageSpellNotFound = "Spell not found - %s";
 constexpr const char* messageActionNotFound = "Action not found - %s";
 constexpr const char* messageWallsetNotFound = "Wallset not found - %s";
 
-constexpr const char* noneMinus = "-";
-constexpr const char* noneNull = "NULL";
 constexpr int suggestionLimit = 999999;
 
 bool SlotEquals(const UniqueIDTable& table, int slot, const char* text) {
@@ -121,7 +120,7 @@ int16_t VyrConvertText::AddUniqueID(const char* text, int16_t number) {
   if (table.count > 0) {
     int16_t existing = GetUIDFromString(text);
     if (existing >= 0) {
-      ReportCritical(messageDuplicate, text);
+      ReportCritical(messageDuplicateID, text);
       return existing;
     }
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/ConvertModuleQueries.h"
+#include "data/ConvertTextWords.h"
 #include "data/VyrConvertText.h"
 #include "data/VyrConvertTextNumbers.h"
 #include "data/VyrData.h"
@@ -41,15 +42,6 @@ constexpr const char* prefixTriggering = "TRIGGERING:";
 constexpr const char* prefixParty = "PARTY:";
 constexpr const char* prefixCharacter = "CHARACTER:";
 constexpr const char* prefixObject = "OBJECT:";
-
-constexpr const char* noneNull = "NULL";
-constexpr const char* noneMinus = "-";
-
-// The text after the prefix, or null when the operand does not begin with it.
-const char* AfterPrefix(const char* operand, const char* prefix) {
-  size_t length = strlen(prefix);
-  return strncmp(operand, prefix, length) == 0 ? operand + length : nullptr;
-}
 
 }  // namespace
 

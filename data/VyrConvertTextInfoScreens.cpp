@@ -12,7 +12,7 @@ VYR_TRACE_MODULE("VyrConvertTextInfoScreens")
 
 namespace {
 
-constexpr const char* messageBitmaps =
+constexpr const char* messageScreenBitmaps =
     "Info screen bitmap parameters \"%s\" not supported.  Expecting 5 parameters, for example "
     "BITMAPS=(xxx,xxx,xxx,xxx,xxx).";
 constexpr const char* messageTimeout =
@@ -45,7 +45,7 @@ void VyrConvertText::CTInfoScreenBitmaps(const char* token,
     bitmaps[0] = GetBitmapFromUniqueID(values[0]);
     for (int i = 1; i < ConvertInfoScreenBitmapCount; ++i) bitmaps[i] = -1;
   } else {
-    ReportCritical(messageBitmaps, token);
+    ReportCritical(messageScreenBitmaps, token);
   }
 }
 

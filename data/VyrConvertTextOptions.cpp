@@ -14,7 +14,7 @@ constexpr const char* messageMalformedAttribute =
     "Attribute identifier \"%s\" not supported. Expecting string of form %s=(xxxx).";
 constexpr const char* messageTooManyValues =
     "String \"%s\" not supported. Expecting 1 to 16 comma delimited values.";
-constexpr const char* messageDuplicate = "Found duplicate parameter \"%s\". Was this intended?";
+constexpr const char* messageDuplicateOption = "Found duplicate parameter \"%s\". Was this intended?";
 
 constexpr const char* malformedString = "NULL_STRING";
 
@@ -127,7 +127,7 @@ void VyrConvertText::CTCheckForDuplicates(int count) {
     size_t keyLength = KeyLength(values[i]);
     for (int j = i + 1; j < count; ++j) {
       if (KeyLength(values[j]) == keyLength && strncmp(values[i], values[j], keyLength) == 0) {
-        ReportWarning(messageDuplicate, std::string(values[i], keyLength).c_str());
+        ReportWarning(messageDuplicateOption, std::string(values[i], keyLength).c_str());
       }
     }
   }

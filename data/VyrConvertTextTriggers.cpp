@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "data/ConvertModuleQueries.h"
+#include "data/ConvertTextWords.h"
 #include "data/VyrConvertText.h"
 #include "support/utilTrace.h"
 
@@ -146,12 +147,6 @@ bool FindCode(const Code (&codes)[N], const char* value, uint8_t* code) {
     }
   }
   return false;
-}
-
-// The text after the prefix, or null when the value does not begin with it.
-const char* AfterPrefix(const char* value, const char* prefix) {
-  size_t length = strlen(prefix);
-  return strncmp(value, prefix, length) == 0 ? value + length : nullptr;
 }
 
 }  // namespace

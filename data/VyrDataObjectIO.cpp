@@ -215,8 +215,8 @@ void ReadSingleBitmaps(VyrConvertText* converter, utilMemBlock& block, ObjectDef
   if (version >= CapacityFrom) d.alternateInventoryView = ReadRef(converter, block, ObjectRefKind::Bitmap);
 }
 
-bool ReadMethods(VyrConvertText* converter, utilMemBlock& block, ObjectDefinition& d,
-                 int32_t version) {
+bool ReadObjectMethods(VyrConvertText* converter, utilMemBlock& block, ObjectDefinition& d,
+                       int32_t version) {
   VYR_TRACE(converter, &block, &d, version);
   int count = 3;
   if (version >= CompactFrom) {
@@ -424,7 +424,7 @@ bool RFMOR(VyrConvertText* converter, utilMemBlock& block, ObjectDefinition* def
   ResetRefs(d);
   if (!ReadBitmaps(converter, block, d, version)) return false;
   ReadSingleBitmaps(converter, block, d, version);
-  if (!ReadMethods(converter, block, d, version)) return false;
+  if (!ReadObjectMethods(converter, block, d, version)) return false;
   if (!ReadBodyParts(converter, block, d, texts, version)) return false;
   if (!ReadConversions(converter, block, d, texts, version)) return false;
   ReadSounds(converter, block, d, version);

@@ -31,13 +31,6 @@ void ForEachDeferredRef(ObjectRefTexts& texts, ObjectDefinition& definition, Vis
   }
 }
 
-// The catalogue's entry with that number, null when there is none.
-template <typename Record, int Capacity>
-Record* Entry(VyrDataTable<Record, Capacity>& table, int16_t number) {
-  if (number < 0 || number >= table.count) return nullptr;
-  return table.records[number];
-}
-
 // Resolves the two objects of a method's or a spell's ACTION.
 template <typename Record>
 void ResolveActionObjects(VyrConvertText* converter, Record* record) {
@@ -58,8 +51,8 @@ void VyrModule::FixTempObjectRefs() {
     if (method == nullptr) continue;
     ResolveActionObjects(converter, method);
     // The game uses the catalogue's copy.
-    MethodDefinition* copy =
-        Entry(data->methods, converter->GetMethodFromUniqueID(UniqueIDText(method->uniqueId)));
+    MethodDefinition* copy = TableRecord(
+        data->methods, converter->GetMethodFromUniqueID(UniqueIDText(method->uniqueId)));
     if (copy == nullptr) continue;
     copy->actionObject1 = method->actionObject1;
     copy->actionObject2 = method->actionObject2;
@@ -70,7 +63,7 @@ void VyrModule::FixTempObjectRefs() {
     if (spell == nullptr) continue;
     ResolveActionObjects(converter, spell);
     SpellDefinition* copy =
-        Entry(data->spells, converter->GetSpellFromUniqueID(UniqueIDText(spell->uniqueId)));
+        TableRecord(data->spells, converter->GetSpellFromUniqueID(UniqueIDText(spell->uniqueId)));
     if (copy == nullptr) continue;
     copy->actionObject1 = spell->actionObject1;
     copy->actionObject2 = spell->actionObject2;
@@ -91,8 +84,8 @@ void VyrModule::FixTempObjectRefs() {
       }
       ++slot;
     });
-    ObjectDefinition* copy =
-        Entry(data->objects, converter->GetObjectFromUniqueID(UniqueIDText(definition.uniqueId)));
+    ObjectDefinition* copy = TableRecord(
+        data->objects, converter->GetObjectFromUniqueID(UniqueIDText(definition.uniqueId)));
     if (copy == nullptr) continue;
     // The same walk over the catalogue's copy takes the numbers over.
     ObjectRefTexts none = {};

@@ -4,6 +4,7 @@
 #include "data/VyrData.h"
 #include "module/CellFillLog.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleRecordChecks.h"
 #include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleItems")
@@ -29,8 +30,6 @@ class VyrModule::VisitSet {
 };
 
 namespace {
-
-bool IsItemNumber(int16_t item) { return item > 0 && item < ItemTableSize; }
 
 template <typename Block>
 Block* NewBlock(utilMemoryCategory category) {

@@ -5,6 +5,7 @@
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleRecordChecks.h"
 
 VYR_TRACE_MODULE("VyrModuleMembers")
 
@@ -39,8 +40,6 @@ constexpr uint8_t StrikeOrder[4][2][4] = {
     {{1, 0, 2, 3}, {0, 1, 3, 2}},
     {{2, 1, 3, 0}, {1, 2, 0, 3}},
 };
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 // The cell next to (x, y) in the direction.
 void StepToward(int direction, uint8_t& x, uint8_t& y) {

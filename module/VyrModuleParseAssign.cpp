@@ -58,7 +58,7 @@ constexpr GraphicKey Required(const char* key, int width = 0, int height = 0) {
 constexpr GraphicKey Optional(const char* key, int width = 0, int height = 0) {
   return {key, false, width, height, false};
 }
-constexpr GraphicKey Plain(const char* key) { return {key, false, 0, 0, true}; }
+constexpr GraphicKey Lookup(const char* key) { return {key, false, 0, 0, true}; }
 
 constexpr GraphicKey menusKeys[] = {
     Required("STYLE_INFO", 448, 124),        Required("STYLE_EMPTY", 448, 272),
@@ -212,9 +212,9 @@ constexpr GraphicKey inventoryBoxesKeys[] = {
 };
 
 constexpr GraphicKey miscKeys[] = {
-    Optional("MOUSE_POINTER", 32, 32), Plain("DU_ALTAR_EXPLOSION"), Plain("DU_ALTAR_LIGHTNING"),
-    Plain("SPELL_WINDOW_DOOR"),        Plain("FUSE_FUSE"),          Plain("FUSE_EXPLOSION"),
-    Plain("FUSE_LORD_HESK"),           Plain("FUSE_LORD_SYLTH"),    Plain("FUSE_LORD_UMBRAK"),
+    Optional("MOUSE_POINTER", 32, 32), Lookup("DU_ALTAR_EXPLOSION"), Lookup("DU_ALTAR_LIGHTNING"),
+    Lookup("SPELL_WINDOW_DOOR"),       Lookup("FUSE_FUSE"),           Lookup("FUSE_EXPLOSION"),
+    Lookup("FUSE_LORD_HESK"),          Lookup("FUSE_LORD_SYLTH"),     Lookup("FUSE_LORD_UMBRAK"),
     Required("THE_END_WIN"),           Required("THE_END_LOSE_DEAD"), Required("THE_END_LOSE_TIME"),
 };
 

@@ -25,7 +25,6 @@ constexpr const char* messageTooManyMembers =
     "Too many party members specified. Expecting 4 or fewer.";
 
 constexpr const char* keyName = "NAME";
-constexpr const char* keyTitle = "TITLE";
 constexpr const char* keyGender = "GENDER";
 constexpr const char* keyHidden = "HIDDEN";
 constexpr const char* keyOther = "OTHER";

@@ -17,7 +17,6 @@ constexpr const char* messageAlreadyDefined = "%s already defined.";
 constexpr const char* messageNotSupported = "%s option \"%s\" not supported.";
 constexpr const char* messageNotFound = "%s option \"%s\" not found.";
 constexpr const char* messageAddOnly = "Unknown add identifier \"%s\". Expecting ADD.";
-constexpr const char* wordAdd = "ADD";
 constexpr const char* messageSectionFull =
     "%s holds more than %i entries. Line %i and the rest of the section are not read.";
 
@@ -43,6 +42,13 @@ void ParseSetText(char*& field, const char* text, utilMemoryCategory category) {
   VYR_TRACE(text);
   VYR_FREE(field, category);
   VYR_STRALLOC(field, text, category);
+}
+
+char* ParseCopyText(const char* text, utilMemoryCategory category) {
+  VYR_TRACE(text, category);
+  char* copy = nullptr;
+  if (text != nullptr) VYR_STRALLOC(copy, text, category);
+  return copy;
 }
 
 bool ParseAlreadyDefined(VyrModule* module, int section, const char* prefix) {

@@ -13,6 +13,24 @@
 
 class utilFileConfig;
 
+// Keys and words that several sections read.
+constexpr const char* keyHolds = "HOLDS";
+constexpr const char* keyObject = "OBJECT";
+constexpr const char* keyState = "STATE";
+constexpr const char* keyStrength = "STRENGTH";
+constexpr const char* keyText = "TEXT";
+constexpr const char* keyTitle = "TITLE";
+constexpr const char* keyWallset = "WALLSET";
+constexpr const char* wordAdd = "ADD";
+
+// Whether the token begins with the key.
+inline bool Begins(const char* token, const char* key) {
+  return strncmp(token, key, strlen(key)) == 0;
+}
+
+// A tracked copy of the text, or null for none.
+char* ParseCopyText(const char* text, utilMemoryCategory category);
+
 // Formats a message (the dungeon's texts go in as arguments, never as the
 // format) and logs it.
 void ParseCritical(VyrModule* module, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -17,25 +17,15 @@ constexpr const char* prefixLoseDead = "[End Game Text - Lose Dead]";
 constexpr const char* prefixLoseTime = "[End Game Text - Lose Time]";
 constexpr const char* prefixMonsters = "[Hint Oracle - Monsters]";
 constexpr const char* prefixLocations = "[Hint Oracle - Locations]";
-constexpr const char* prefixObjects = "[Hint Oracle - Objects]";
+constexpr const char* prefixHintObjects = "[Hint Oracle - Objects]";
 
 constexpr const char* messageLocationPages =
     "Dungeon location hint \"%s\" may only have 10 or fewer pages of text.";
 constexpr const char* messageObjectPages =
     "Dungeon object hint \"%s\" may only have 10 or fewer pages of text.";
 
-constexpr const char* keyText = "TEXT";
-constexpr const char* keyTitle = "TITLE";
 constexpr const char* keyRadius = "RADIUS";
 constexpr const char* keyMonster = "MONSTER";
-constexpr const char* keyObject = "OBJECT";
-
-char* CopyText(const char* text) {
-  VYR_TRACE(text);
-  char* copy = nullptr;
-  VYR_STRALLOC(copy, text, VyrCategoryModuleText);
-  return copy;
-}
 
 void ParseEndGameText(VyrModule* module, utilFileConfig* reader, int section, const char* prefix,
                       EndGameText& list) {
@@ -46,7 +36,8 @@ void ParseEndGameText(VyrModule* module, utilFileConfig* reader, int section, co
   while (!converter->IsEndOfSection(reader) &&
          ParseRoomForEntry(module, reader, prefix, static_cast<int>(lines.size()))) {
     const char* token = converter->GetNextLineString(reader);
-    lines.push_back(CopyText(converter->CTOptionString(keyText, token)));
+    const char* line = converter->CTOptionString(keyText, token);
+    lines.push_back(ParseCopyText(line, VyrCategoryModuleText));
   }
   list.lines = PARSE_MOVE_TO_ARRAY(lines, VyrCategoryModuleText);
   list.count = static_cast<int32_t>(lines.size());
@@ -170,6 +161,6 @@ void ParseLocations(VyrModule* module, utilFileConfig* reader) {
 
 void ParseHintOracleObjects(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
-  ParsePagedHints(module, reader, SectionHintObjects, prefixObjects, false, messageObjectPages,
+  ParsePagedHints(module, reader, SectionHintObjects, prefixHintObjects, false, messageObjectPages,
                   module->objectHints, module->objectHintCount);
 }

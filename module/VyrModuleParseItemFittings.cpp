@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleConvertQueries.h"
@@ -20,22 +21,16 @@ constexpr const char* conditionAlways = "CONDITION=(NUMBER:1,EQUALS,NUMBER:1)";
 constexpr const char* operatedByAll = "OPBY=(ALL)";
 constexpr const char* directionAny = "ANY";
 
-constexpr const char* keyState = "STATE";
-constexpr const char* keyText = "TEXT";
 constexpr const char* keyTimeout = "TIMEOUT";
 constexpr const char* keyButton = "BUTTON";
-constexpr const char* keyHolds = "HOLDS";
 constexpr const char* keyOptions = "OPTIONS";
 constexpr const char* keyCondition = "CONDITION";
 constexpr const char* keyDelay = "DELAY";
-constexpr const char* keyStrength = "STRENGTH";
 constexpr const char* keyCount = "COUNT";
 constexpr const char* keyShoots = "SHOOTS";
 constexpr const char* keySound = "SOUND";
 constexpr const char* keyLoop = "LOOP";
 constexpr const char* keyScope = "SCOPE";
-constexpr const char* keyWallset = "WALLSET";
-constexpr const char* keyObject = "OBJECT";
 constexpr const char* keyValueBuy = "VALUE_BUY";
 constexpr const char* keyValueHaggle = "VALUE_HAGGLE";
 constexpr const char* keyValueSell = "VALUE_SELL";
@@ -55,8 +50,6 @@ constexpr int16_t shooterStrengthLowest = 1;
 constexpr int16_t shooterStrengthHighest = 100;
 constexpr int textStateLines = WallTextStateCount - 1;
 constexpr int damageScale = 10;
-
-bool HasFlag(const ObjectDefinition* object, int flag) { return object->flags[flag] != 0; }
 
 // The options every trigger starts from before its own are read.
 ConvertTriggerOptions TriggerDefaults(int16_t sound) {

@@ -24,7 +24,7 @@ constexpr const char* messageNotUnique = "Item identifier not unique.";
 constexpr const char* messageCannotPlace =
     "Object \"%s\" can't be placed in the dungeon. Expecting object of type DOOR, WALL, FLOOR, "
     "MONSTER or STANDARD.";
-constexpr const char* messageNoBitmap = "Bitmap not found for object \"%s\".";
+constexpr const char* messageObjectNoBitmap = "Bitmap not found for object \"%s\".";
 constexpr const char* messageDoorOption =
     "Door properties option \"%s\" not supported. Expecting none or more of STATE=(xxx) and "
     "STRENGTH=(xxx).";
@@ -42,11 +42,7 @@ constexpr const char* messageAction =
     "Action \"%s\" not supported. Expecting NULL, ACTIVATE, DEACTIVATE, TOGGLE, RELEASE or "
     "DESTROY.";
 
-constexpr const char* keyState = "STATE";
-constexpr const char* keyStrength = "STRENGTH";
-constexpr const char* keyHolds = "HOLDS";
 constexpr const char* keyRunes = "RUNES";
-constexpr const char* keyText = "TEXT";
 constexpr const char* keyCharge = "CHARGE";
 constexpr const char* keyLifetime = "LIFETIME";
 constexpr const char* keyAction = "ACTION";
@@ -81,8 +77,6 @@ bool FindKeyword(const Keyword (&table)[N], const char* text, uint8_t* code) {
   return false;
 }
 
-bool Begins(const char* token, const char* key) { return strncmp(token, key, strlen(key)) == 0; }
-
 // Wall fittings whose role needs no picture of their own.
 constexpr int invisibleRoles[] = {FlagRelay,          FlagWallAction,     FlagShooter,
                                   FlagCounter,        FlagSoundFitting,   FlagInformationScreen,
@@ -105,7 +99,7 @@ void WarnWithoutBitmap(VyrModule* module, const ObjectDefinition* object) {
   for (const int flag : invisibleRoles) {
     if (object->flags[flag] != 0) return;
   }
-  ParseWarning(module, messageNoBitmap, module->VerifyIdText(object->uniqueId));
+  ParseWarning(module, messageObjectNoBitmap, module->VerifyIdText(object->uniqueId));
 }
 
 void ParseItemLine(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQueries& queries) {

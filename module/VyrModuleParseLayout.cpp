@@ -23,7 +23,6 @@ constexpr const char* messageShortRow =
     "Layout row \"%s\" is short: it has %i of the level's %i cells. The cells it leaves out stay "
     "solid.";
 
-constexpr const char* keyWallset = "WALLSET";
 constexpr const char* keyLightLevel = "LIGHT_LEVEL";
 constexpr const char* keyLightAmbient = "LIGHT_AMBIENT";
 constexpr const char* keyLightMinimum = "LIGHT_MINIMUM";
@@ -35,8 +34,6 @@ constexpr const char* itemPrefixFormat = "ref%02i";
 constexpr int16_t lightLowest = 0;
 constexpr int16_t lightHighest = 1000;
 constexpr int16_t lightLevelMinimum = 5;
-
-bool Begins(const char* token, const char* key) { return strncmp(token, key, strlen(key)) == 0; }
 
 int16_t Light(VyrConvertText* converter, const char* key, const char* token) {
   return converter->CTOptionShortRange(key, token, lightLowest, lightHighest);

@@ -242,12 +242,6 @@ const KindOptions* OptionsOfKind(int32_t kind) {
   return options->options != nullptr ? options : nullptr;
 }
 
-char* CopyText(const char* text) {
-  char* copy = nullptr;
-  if (text != nullptr) VYR_STRALLOC(copy, text, VyrCategoryObject);
-  return copy;
-}
-
 // The options of the rest of the line, each applied to the copied definition.
 void ReadOptions(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record,
                  const char* newId) {
@@ -278,14 +272,16 @@ void CopyPendingTexts(const std::vector<ModuleObjectRecord*>& earlier, int16_t b
   VYR_TRACE(baseUniqueId);
   for (const ModuleObjectRecord* other : earlier) {
     if (other->definition.uniqueId != baseUniqueId) continue;
-    for (int i = 0; i < ObjectBodyPartCount; ++i) texts->bodyParts[i] = CopyText(other->texts.bodyParts[i]);
-    texts->ceilingObject = CopyText(other->texts.ceilingObject);
+    for (int i = 0; i < ObjectBodyPartCount; ++i) {
+      texts->bodyParts[i] = ParseCopyText(other->texts.bodyParts[i], VyrCategoryObject);
+    }
+    texts->ceilingObject = ParseCopyText(other->texts.ceilingObject, VyrCategoryObject);
     for (int i = 0; i < ObjectConversionCount; ++i) {
       const ConversionRefTexts& from = other->texts.conversions[i];
       ConversionRefTexts& to = texts->conversions[i];
-      to.newObject = CopyText(from.newObject);
-      to.actionObject1 = CopyText(from.actionObject1);
-      to.actionObject2 = CopyText(from.actionObject2);
+      to.newObject = ParseCopyText(from.newObject, VyrCategoryObject);
+      to.actionObject1 = ParseCopyText(from.actionObject1, VyrCategoryObject);
+      to.actionObject2 = ParseCopyText(from.actionObject2, VyrCategoryObject);
     }
     return;
   }
@@ -307,9 +303,9 @@ bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectR
   record->baseObject = base;
   record->definition = *original;
   record->definition.uniqueId = uniqueId;
-  record->definition.name = CopyText(original->name);
-  record->definition.firstInfoText = CopyText(original->firstInfoText);
-  record->definition.secondInfoText = CopyText(original->secondInfoText);
+  record->definition.name = ParseCopyText(original->name, VyrCategoryObject);
+  record->definition.firstInfoText = ParseCopyText(original->firstInfoText, VyrCategoryObject);
+  record->definition.secondInfoText = ParseCopyText(original->secondInfoText, VyrCategoryObject);
   CopyPendingTexts(earlier, original->uniqueId, &record->texts);
   if (reader->HasMoreStrings()) ReadOptions(module, reader, record, newId);
   converter->EndOfLine(reader);

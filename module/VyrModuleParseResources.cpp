@@ -9,6 +9,8 @@
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleFile.h"
+#include "module/VyrModuleNewRecord.h"
 #include "module/VyrModuleParse.h"
 #include "module/VyrModuleParseCommon.h"
 #include "support/utilFileConfig.h"
@@ -39,7 +41,6 @@ constexpr const char* messageTooManyFrames =
     "Animation \"%s\" has more than %i frames. Frame \"%s\" and those after it on line %i are not "
     "stored.";
 
-constexpr const char* wordAdd = "ADD";
 constexpr const char* wordReplace = "REPLACE";
 constexpr const char* animationBitmapsForm = "BITMAPS";
 
@@ -47,25 +48,10 @@ static_assert(ModuleAnimationFrameCount == ConvertFrameCount);
 static_assert(ModulePlaylistCapacity == ConvertPlaylistCount);
 static_assert(ModuleSpellSoundCount == ConvertSpellSoundCount);
 
-template <typename Record>
-Record* NewRecord(utilMemoryCategory category) {
-  Record* record = nullptr;
-  VYR_MALLOC(record, sizeof(Record), category);
-  memset(record, 0, sizeof(Record));
-  return record;
-}
-
-char* CopyText(const char* text, utilMemoryCategory category) {
-  char* copy = nullptr;
-  VYR_STRALLOC(copy, text, category);
-  return copy;
-}
-
 // The registry's text of a unique-ID index, empty for none.
-const char* UniqueIDText(VyrModule* module, int16_t uniqueId) {
-  const UniqueIDTable& table = module->data->uniqueIds;
-  if (uniqueId < 0 || uniqueId >= table.count || table.texts[uniqueId] == nullptr) return "";
-  return table.texts[uniqueId];
+const char* UniqueIDTextOrEmpty(VyrModule* module, int16_t uniqueId) {
+  const char* text = RegistryText(*module->data, uniqueId);
+  return text != nullptr ? text : "";
 }
 
 // The unique-ID index of the catalogue entry a REPLACE names, -1 when none.
@@ -139,7 +125,7 @@ void ParseLines(VyrModule* module, utilFileConfig* reader, const char* prefix, i
   while (!converter->IsEndOfSection(reader) &&
          ParseRoomForEntry(module, reader, prefix, static_cast<int>(records.size()))) {
     converter->GetNextLine(reader);
-    Record* record = NewRecord<Record>(category);
+    Record* record = NewResourceRecord<Record>(category);
     records.push_back(record);
     if (read(record)) handOn(record);
   }
@@ -184,7 +170,7 @@ void ReadAnimationFrames(VyrModule* module, utilFileConfig* reader, ModuleBitmap
   for (;;) {
     if (frame == ModuleAnimationFrameCount) {
       // No room for more: named once, the rest of the line is dropped.
-      ParseCritical(module, messageTooManyFrames, UniqueIDText(module, record->uniqueId),
+      ParseCritical(module, messageTooManyFrames, UniqueIDTextOrEmpty(module, record->uniqueId),
                     ModuleAnimationFrameCount, token, reader->GetLineNumber());
       while (reader->HasMoreStrings()) reader->GetNextString();
       break;
@@ -251,7 +237,7 @@ void ReadMethod(VyrModule* module, utilFileConfig* reader, ModuleMethodRecord* r
   VyrConvertText* converter = module->converter;
   ParseReadAddWord(module, reader);
   record->uniqueId = converter->AddUniqueID(converter->GetNextString(reader), -1);
-  record->name = CopyText(NextValue(converter, reader, "NAME"), VyrCategoryMethod);
+  record->name = ParseCopyText(NextValue(converter, reader, "NAME"), VyrCategoryMethod);
   converter->CTActionType(converter->GetNextString(reader), &record->type);
   converter->CTActionEx(converter->GetNextString(reader), &record->action,
                         &record->actionObject1Id, &record->actionObject2Id);
@@ -270,13 +256,21 @@ void ReadMethod(VyrModule* module, utilFileConfig* reader, ModuleMethodRecord* r
 
 }  // namespace
 
+void* ModuleNewRecordBlock(size_t size, utilMemoryCategory category) {
+  VYR_TRACE(size, category);
+  void* block = nullptr;
+  VYR_MALLOC(block, size, category);
+  if (block != nullptr) memset(block, 0, size);
+  return block;
+}
+
 void ParseSounds(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
   VyrConvertText* converter = module->converter;
   ParseReplaceLines(
       module, reader, soundKind, module->addedSounds, module->addedSoundCount,
       [&](ModuleSoundRecord* record) {
-        record->path = CopyText(NextValue(converter, reader, "FILE"), VyrCategorySound);
+        record->path = ParseCopyText(NextValue(converter, reader, "FILE"), VyrCategorySound);
         record->bufferCount = converter->CTByteRange(NextValue(converter, reader, "BUFFERS"), 1, 15);
         record->playlist = 0;
         converter->EndOfLine(reader);
@@ -303,7 +297,7 @@ void ParseBitmaps(VyrModule* module, utilFileConfig* reader) {
   ParseReplaceLines(
       module, reader, bitmapKind, module->addedBitmaps, module->addedBitmapCount,
       [&](ModuleBitmapRecord* record) {
-        record->path = CopyText(NextValue(converter, reader, "FILE"), VyrCategoryBitmap);
+        record->path = ParseCopyText(NextValue(converter, reader, "FILE"), VyrCategoryBitmap);
         converter->CTBitmapSize(converter->GetNextString(reader), &record->width, &record->height);
         converter->CTBitmapPosition(converter->GetNextString(reader), &record->x, &record->y);
         record->scalings = converter->CTByteRange(NextValue(converter, reader, "SCALINGS"), 1, 6);
@@ -344,7 +338,7 @@ void ParseWallsets(VyrModule* module, utilFileConfig* reader) {
   std::vector<ModuleWallsetRecord*> records;
   while (!converter->IsEndOfSection(reader) &&
          ParseRoomForEntry(module, reader, prefixWallsets, static_cast<int>(records.size()))) {
-    ModuleWallsetRecord* record = NewRecord<ModuleWallsetRecord>(VyrCategoryWallset);
+    ModuleWallsetRecord* record = NewResourceRecord<ModuleWallsetRecord>(VyrCategoryWallset);
     records.push_back(record);
     ReadWallset(module, reader, record);
     module->AddModuleWallset(record);
@@ -372,7 +366,7 @@ void ParseSpells(VyrModule* module, utilFileConfig* reader) {
   ParseReplaceLines(
       module, reader, spellKind, module->addedSpells, module->addedSpellCount,
       [&](ModuleSpellRecord* record) {
-        record->name = CopyText(NextValue(converter, reader, "NAME"), VyrCategorySpell);
+        record->name = ParseCopyText(NextValue(converter, reader, "NAME"), VyrCategorySpell);
         record->runes = converter->CTRunes(converter->GetNextString(reader));
         converter->CTActionType(converter->GetNextString(reader), &record->type);
         converter->CTActionEx(converter->GetNextString(reader), &record->action,

@@ -7,6 +7,7 @@
 #include "data/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleParseCommon.h"
 #include "support/utilFile.h"
 
 VYR_TRACE_MODULE("VyrModuleResources")
@@ -134,13 +135,6 @@ void ClearSoundData(SoundDefinition* sound) {
   sound->keptBytes = nullptr;
   sound->keptSize = 0;
   std::fill(std::begin(sound->handles), std::end(sound->handles), nullptr);
-}
-
-// A tracked copy of the text, or null for none.
-char* CopyText(const char* text, utilMemoryCategory category) {
-  char* copy = nullptr;
-  if (text != nullptr) VYR_STRALLOC(copy, text, category);
-  return copy;
 }
 
 }  // namespace
@@ -362,9 +356,9 @@ void VyrModule::AddModuleObject(ModuleObjectRecord* record) {
     return;
   }
   *object = record->definition;
-  object->name = CopyText(record->definition.name, VyrCategoryObject);
-  object->firstInfoText = CopyText(record->definition.firstInfoText, VyrCategoryObject);
-  object->secondInfoText = CopyText(record->definition.secondInfoText, VyrCategoryObject);
+  object->name = ParseCopyText(record->definition.name, VyrCategoryObject);
+  object->firstInfoText = ParseCopyText(record->definition.firstInfoText, VyrCategoryObject);
+  object->secondInfoText = ParseCopyText(record->definition.secondInfoText, VyrCategoryObject);
 }
 
 void VyrModule::AddModuleMethod(ModuleMethodRecord* record) {
@@ -375,7 +369,7 @@ void VyrModule::AddModuleMethod(ModuleMethodRecord* record) {
     WriteToErrorLogCritical(messageMethodNotAdded);
     return;
   }
-  method->name = CopyText(record->name, VyrCategoryMethod);
+  method->name = ParseCopyText(record->name, VyrCategoryMethod);
   method->action = record->action;
   method->actionObject1 = record->actionObject1;
   method->actionObject2 = record->actionObject2;
@@ -436,7 +430,7 @@ void VyrModule::AddModuleSpell(ModuleSpellRecord* record) {
     WriteToErrorLogCritical(messageSpellNotAdded);
     return;
   }
-  spell->name = CopyText(record->name, VyrCategorySpell);
+  spell->name = ParseCopyText(record->name, VyrCategorySpell);
   spell->runes = record->runes;
   spell->type = record->type;
   spell->action = record->action;

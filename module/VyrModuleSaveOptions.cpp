@@ -3,6 +3,7 @@
 #include "data/VyrConvertText.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
+#include "module/VyrModuleOldFileValues.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveOptions")
 
@@ -57,7 +58,6 @@ constexpr DroppedGraphicsTexts droppedGraphicsTexts[] = {
 constexpr int audioMiscFirstLoop = 2;
 constexpr int audioMiscSecondLoop = 4;
 // Values of files that do not store them.
-constexpr int32_t oldScoreFactor = 100;
 constexpr int32_t oldMaxPartySize = 4;
 constexpr int32_t oldReincarnateStats = 5;
 constexpr int32_t oldReincarnateAttrs = 6;
@@ -122,7 +122,7 @@ bool VyrModule::DIOLHST(utilMemBlock& block, int version) {
     if (!ReadTextCopy(block, entry.name, VyrCategoryModuleText)) return false;
     entry.gameId = block.ReadInt();
     entry.score = block.ReadInt();
-    entry.scoreFactor = oldScoreFactor;
+    entry.scoreFactor = OldScoreFactor;
     if (StoredIn(VersionedField::HighScoreFactor, version)) entry.scoreFactor = block.ReadInt();
     const bool secretsStored = StoredIn(VersionedField::HighScoreSecretsAndMethods, version);
     entry.secretsPercent = secretsStored ? block.ReadInt() : 0;

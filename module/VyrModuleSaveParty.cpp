@@ -9,6 +9,7 @@
 #include "data/VyrConvertText.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
+#include "module/VyrModuleOldFileValues.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveParty")
 
@@ -27,7 +28,6 @@ int8_t MemberIndex(const PartyRecord& party, const CharacterRecord* member) {
 
 // A stored member index: -1 or a party slot.
 // A member index: a byte, in older files a 32-bit value (or 16-bit where said).
-constexpr int32_t oldScoreFactor = 100;
 constexpr int32_t oldHiddenRate = 100;
 
 bool ReadMemberIndex(utilMemBlock& block, int version, bool shortBefore, int8_t& index) {
@@ -460,7 +460,7 @@ bool VyrModule::DIOLP(utilMemBlock& block, int version, PartyRecord& p, bool res
     *value = static_cast<uint8_t>(block.ReadByte());
   }
   p.gameId = block.ReadInt();
-  readIf(VersionedField::PartyScoreFactor, p.scoreFactor, oldScoreFactor);
+  readIf(VersionedField::PartyScoreFactor, p.scoreFactor, OldScoreFactor);
   p.steps = block.ReadInt();
   p.secondsPlayed = block.ReadInt();
   p.mouseItem = block.ReadShort();

@@ -5,6 +5,7 @@
 #include "data/VyrDataObjectIO.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleFile.h"
+#include "module/VyrModuleNewRecord.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveResources")
 
@@ -27,14 +28,6 @@ constexpr int wallsetViewTexts = 26;
 // Older files: animations of a fixed frame list; spells without times.
 constexpr int oldAnimationFrames = 16;
 constexpr int16_t oldSpellTimes[] = {30, 35, 40, 45, 50, 55};
-
-template <typename Record>
-Record* NewRecord(utilMemoryCategory category) {
-  Record* record = nullptr;
-  VYR_MALLOC(record, sizeof(Record), category);
-  if (record != nullptr) memset(record, 0, sizeof(Record));
-  return record;
-}
 
 // The file bytes of an entry, or the index of the first earlier entry with
 // the same bytes.
@@ -112,7 +105,7 @@ bool ReadVersionedList(utilMemBlock& block, int version, VersionedField field, R
 bool VyrModule::AddOldPlaylist() {
   VYR_TRACE(this);
   VYR_MALLOC(addedPlaylists, sizeof(ModuleSoundRecord*), VyrCategorySound);
-  ModuleSoundRecord* record = NewRecord<ModuleSoundRecord>(VyrCategorySound);
+  ModuleSoundRecord* record = NewResourceRecord<ModuleSoundRecord>(VyrCategorySound);
   if (addedPlaylists == nullptr || record == nullptr) {
     VYR_FREE(record, VyrCategorySound);
     return false;
@@ -276,7 +269,7 @@ bool VyrModule::ReadWallsetList(utilMemBlock& block, int version) {
   int32_t count = 0;
   if (!ReadList(block, addedWallsets, addedWallsetCount, count, VyrCategoryWallset)) return false;
   for (int i = 0; i < count; ++i) {
-    ModuleWallsetRecord* record = NewRecord<ModuleWallsetRecord>(VyrCategoryWallset);
+    ModuleWallsetRecord* record = NewResourceRecord<ModuleWallsetRecord>(VyrCategoryWallset);
     if (record == nullptr) return false;
     addedWallsets[addedWallsetCount++] = record;
     int16_t* slots = record->slots;
@@ -336,7 +329,7 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
 
   if (!ReadList(block, addedSounds, addedSoundCount, stored, VyrCategorySound)) return false;
   for (int i = 0; i < stored; ++i) {
-    ModuleSoundRecord* record = NewRecord<ModuleSoundRecord>(VyrCategorySound);
+    ModuleSoundRecord* record = NewResourceRecord<ModuleSoundRecord>(VyrCategorySound);
     if (record == nullptr) return false;
     record->uniqueId = addUid(i);
     bool read = ReadData(block, version, addedSounds, i, *record, VyrCategorySound);
@@ -353,7 +346,7 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     return false;
   }
   for (int i = 0; i < stored && StoredIn(VersionedField::PlaylistList, version); ++i) {
-    ModuleSoundRecord* record = NewRecord<ModuleSoundRecord>(VyrCategorySound);
+    ModuleSoundRecord* record = NewResourceRecord<ModuleSoundRecord>(VyrCategorySound);
     if (record == nullptr) return false;
     record->uniqueId = addUid(i);
     record->add = block.ReadBool() ? 1 : 0;
@@ -378,7 +371,7 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
   };
   if (!ReadList(block, addedBitmaps, addedBitmapCount, stored, VyrCategoryBitmap)) return false;
   for (int i = 0; i < stored; ++i) {
-    ModuleBitmapRecord* record = NewRecord<ModuleBitmapRecord>(VyrCategoryBitmap);
+    ModuleBitmapRecord* record = NewResourceRecord<ModuleBitmapRecord>(VyrCategoryBitmap);
     if (record == nullptr) return false;
     record->uniqueId = addUid(i);
     record->add = block.ReadBool() ? 1 : 0;
@@ -402,7 +395,7 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     return false;
   }
   for (int i = 0; i < stored; ++i) {
-    ModuleBitmapRecord* record = NewRecord<ModuleBitmapRecord>(VyrCategoryBitmap);
+    ModuleBitmapRecord* record = NewResourceRecord<ModuleBitmapRecord>(VyrCategoryBitmap);
     if (record == nullptr) return false;
     record->uniqueId = addUid(i);
     record->add = block.ReadBool() ? 1 : 0;
@@ -444,7 +437,7 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     return false;
   }
   for (int i = 0; i < stored; ++i) {
-    ModuleMethodRecord* record = NewRecord<ModuleMethodRecord>(VyrCategoryMethod);
+    ModuleMethodRecord* record = NewResourceRecord<ModuleMethodRecord>(VyrCategoryMethod);
     if (record == nullptr) return false;
     addedMethods[addedMethodCount++] = record;
     record->uniqueId = addUid(i);
@@ -472,7 +465,7 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
     return false;
   }
   for (int i = 0; i < stored; ++i) {
-    ModuleSpellRecord* record = NewRecord<ModuleSpellRecord>(VyrCategorySpell);
+    ModuleSpellRecord* record = NewResourceRecord<ModuleSpellRecord>(VyrCategorySpell);
     if (record == nullptr) return false;
     record->uniqueId = addUid(i);
     const bool named = ReadTextCopy(block, record->name, VyrCategorySpell);
@@ -503,7 +496,7 @@ bool VyrModule::DIOLAN(utilMemBlock& block, int version) {
   }
   if (!ReadList(block, addedObjects, addedObjectCount, stored, VyrCategoryObject)) return false;
   for (int i = 0; i < stored; ++i) {
-    ModuleObjectRecord* record = NewRecord<ModuleObjectRecord>(VyrCategoryObject);
+    ModuleObjectRecord* record = NewResourceRecord<ModuleObjectRecord>(VyrCategoryObject);
     if (record == nullptr) return false;
     addedObjects[addedObjectCount++] = record;
     record->baseObject = -1;

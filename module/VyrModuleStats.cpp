@@ -5,6 +5,7 @@
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleRecordChecks.h"
 #include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleStats")
@@ -26,8 +27,6 @@ constexpr WornSlot WornSlots[] = {
 constexpr int32_t InjuryLegs = 2;
 constexpr int32_t InjuryFeet = 4;
 constexpr int32_t AllRunes = 0xFFFFFF;
-
-bool IsItemNumber(int16_t item) { return item > 0 && item < ItemTableSize; }
 
 void AddBonus(int32_t& value, int64_t bonus) { value = utilSaturate(value + bonus); }
 

@@ -7,6 +7,7 @@
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleRecordChecks.h"
 #include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleText")
@@ -97,8 +98,6 @@ const Placeholder Placeholders[] = {
     {"%ITEM_LIFETIME%", Fact::Lifetime, 0},
     {ValuePrefix, Fact::Value, 0},
 };
-
-bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
 
 // The living member with the greatest value; the first in slot order on a tie.
 template <typename Value>

@@ -1,3 +1,4 @@
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -17,8 +18,6 @@ constexpr uint8_t Neighbours[8][2] = {
     {TilePositionNorthwest, TilePositionNortheast}, {TilePositionNortheast, TilePositionSoutheast},
     {TilePositionSoutheast, TilePositionSouthwest}, {TilePositionSouthwest, TilePositionNorthwest},
 };
-
-bool HasFlag(const ObjectDefinition* object, int flag) { return object->flags[flag] != 0; }
 
 // Off fittings count as absent; the other kinds have no such state.
 bool IsActive(const ObjectDefinition* object, const ItemRecord& record) {

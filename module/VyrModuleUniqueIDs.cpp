@@ -3,6 +3,7 @@
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleFile.h"
 
 VYR_TRACE_MODULE("VyrModuleUniqueIDs")
 
@@ -22,32 +23,19 @@ char* CopyInto(char* buffer, size_t size, const char* text) {
   return buffer;
 }
 
-const char* RegistryText(const UniqueIDTable& ids, int16_t uniqueId) {
-  if (uniqueId < 0 || uniqueId >= ids.count) return nullptr;
-  return ids.texts[uniqueId];
-}
-
 // The record's unique-ID text into the buffer; "NULL" for no record and for
 // a record without a unique ID.
 template <typename Record>
-char* CopyIDOf(const UniqueIDTable& ids, char* buffer, size_t size, const Record* record) {
-  const char* id = record != nullptr ? RegistryText(ids, record->uniqueId) : nullptr;
+char* CopyIDOf(const VyrData& data, char* buffer, size_t size, const Record* record) {
+  const char* id = record != nullptr ? RegistryText(data, record->uniqueId) : nullptr;
   return CopyInto(buffer, size, id != nullptr ? id : noneNull);
-}
-
-// The entry of that number, null for -1, a number outside the table and an
-// emptied slot.
-template <typename Record, int Capacity>
-const Record* Entry(const VyrDataTable<Record, Capacity>& table, int16_t number) {
-  if (number < 0 || number >= table.count) return nullptr;
-  return table.records[number];
 }
 
 }  // namespace
 
 const char* VyrModule::UniqueIDText(int16_t uniqueId) const {
   VYR_TRACE(uniqueId);
-  return RegistryText(data->uniqueIds, uniqueId);
+  return RegistryText(*data, uniqueId);
 }
 
 int16_t VyrModule::GetCharFromUniqueID(const char* text, bool report) {
@@ -77,30 +65,30 @@ int16_t VyrModule::GetCharFromUniqueID(const char* text, bool report) {
 
 char* VyrModule::SMTGetSafeSound(char* buffer, size_t size, const SoundDefinition* sound) const {
   VYR_TRACE(buffer, sound);
-  return CopyIDOf(data->uniqueIds, buffer, size, sound);
+  return CopyIDOf(*data, buffer, size, sound);
 }
 
 char* VyrModule::SMTGetSafeBitmap(char* buffer, size_t size, const BitmapDefinition* bitmap) const {
   VYR_TRACE(buffer, bitmap);
-  return CopyIDOf(data->uniqueIds, buffer, size, bitmap);
+  return CopyIDOf(*data, buffer, size, bitmap);
 }
 
 char* VyrModule::SMTGetSafeBitmapNo(char* buffer, size_t size, int16_t number) const {
   VYR_TRACE(buffer, number);
-  return CopyIDOf(data->uniqueIds, buffer, size, Entry(data->bitmaps, number));
+  return CopyIDOf(*data, buffer, size, TableRecord(data->bitmaps, number));
 }
 
 char* VyrModule::SMTGetSafeObjectNo(char* buffer, size_t size, int16_t number) const {
   VYR_TRACE(buffer, number);
-  return CopyIDOf(data->uniqueIds, buffer, size, Entry(data->objects, number));
+  return CopyIDOf(*data, buffer, size, TableRecord(data->objects, number));
 }
 
 char* VyrModule::SMTGetSafeWallsetNo(char* buffer, size_t size, int16_t number) const {
   VYR_TRACE(buffer, number);
-  return CopyIDOf(data->uniqueIds, buffer, size, Entry(data->wallsets, number));
+  return CopyIDOf(*data, buffer, size, TableRecord(data->wallsets, number));
 }
 
 char* VyrModule::SMTGetSafeMethodNo(char* buffer, size_t size, int16_t number) const {
   VYR_TRACE(buffer, number);
-  return CopyIDOf(data->uniqueIds, buffer, size, Entry(data->methods, number));
+  return CopyIDOf(*data, buffer, size, TableRecord(data->methods, number));
 }

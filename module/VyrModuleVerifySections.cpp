@@ -114,7 +114,7 @@ const SectionDefault SectionDefaults[] = {
     {SectionNewWallsets, &VyrModule::DungeonIONewWallsets},
 };
 
-std::string Named(const char* format, const char* id) {
+std::string WithID(const char* format, const char* id) {
   std::string text(format);
   const size_t at = text.find("%s");
   return text.replace(at, 2, id);
@@ -347,7 +347,7 @@ void VyrModule::VerifyDungeonObjectsCommon(const ObjectDefinition* object) {
   VYR_TRACE(object);
   const char* id = VerifyIdText(object->uniqueId);
   auto graphic = [&](int16_t bitmap, int width, int height, const char* name) {
-    VerifyGraphicSizeEx(bitmap, width, height, Named(name, id).c_str(), true);
+    VerifyGraphicSizeEx(bitmap, width, height, WithID(name, id).c_str(), true);
     VerfiyGraphicScalings(id, bitmap, 1);
   };
   graphic(object->icon, 32, 32, IconName);
@@ -414,11 +414,11 @@ void VyrModule::VerifyDungeonCharacters() {
         VerifyReport(true, CharacterBadBones, id);
       }
     }
-    VerifyGraphicSizeEx(character->handWeaponBitmap, 32, 32, Named(HandWeaponName, id).c_str(),
+    VerifyGraphicSizeEx(character->handWeaponBitmap, 32, 32, WithID(HandWeaponName, id).c_str(),
                         true);
     VerfiyGraphicScalings(id, character->handWeaponBitmap, 1);
     if (character->handMouseBitmap != -1) {
-      VerifyGraphicSizeEx(character->handMouseBitmap, 32, 32, Named(HandMouseName, id).c_str(),
+      VerifyGraphicSizeEx(character->handMouseBitmap, 32, 32, WithID(HandMouseName, id).c_str(),
                           true);
       VerfiyGraphicScalings(id, character->handMouseBitmap, 1);
     }

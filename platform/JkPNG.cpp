@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/PlatformBmp.h"
+#include "platform/PlatformPNGCallbacks.h"
 #include "platform/PlatformSurface.h"
 #include "support/utilMemory.h"
 
@@ -24,11 +25,8 @@ struct JkPNGReader {
   uint32_t offset;
 };
 
-// The callbacks below run inside libpng, whose errors jump straight back to
-// the caller's setjmp: they hold no objects with destructors and no trace.
-[[noreturn]] void PNGError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void PNGWarning(png_structp, png_const_charp) {}
-
+// Runs inside libpng, like the error callbacks: no objects with destructors
+// and no trace.
 void PNGReadFromMemory(png_structp png, png_bytep destination, size_t length) {
   JkPNGReader* reader = static_cast<JkPNGReader*>(png_get_io_ptr(png));
   if (length > reader->length - reader->offset) png_error(png, "read past the end of the image");

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <new>
 
+#include "platform/PlatformPNGCallbacks.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
@@ -17,11 +18,8 @@ struct PNGWriter {
   bool outOfMemory = false;
 };
 
-// Run inside libpng, whose errors jump back to the setjmp: no objects with
-// destructors, no trace.
-[[noreturn]] void PNGError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void PNGWarning(png_structp, png_const_charp) {}
-
+// Runs inside libpng, like the error callbacks: no objects with destructors
+// and no trace.
 void PNGWriteToMemory(png_structp png, png_bytep data, size_t length) {
   PNGWriter* writer = static_cast<PNGWriter*>(png_get_io_ptr(png));
   try {

@@ -6,6 +6,7 @@
 #include "game/media/MediaDrawLog.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
+#include "game/media/MediaTerminalErrors.h"
 #include "game/media/VyrMediaDistance.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "support/utilFormat.h"
@@ -16,7 +17,6 @@ VYR_TRACE_MODULE("VyrMediaBitmaps")
 
 namespace {
 
-constexpr int terminalDimensions = 9;
 const char* const textDimensionsInvalid =
     "Loading dungeon object\nDimensions invalid\nGiven %i,%i\nShould be %i,%i?";
 
@@ -306,7 +306,7 @@ void LoadSingleBitmapEx(MediaSurface** out, const uint8_t* packed, int32_t packe
                                false);
   if (imageWidth != width || imageHeight != height) {
     HostTerminalError(
-        terminalDimensions,
+        TerminalErrorDimensions,
         utilFormat(textDimensionsInvalid, width, height, imageWidth, imageHeight).c_str());
   }
 }

@@ -8,6 +8,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataKeptBytes.h"
 #include "game/media/MediaHost.h"
+#include "game/media/MediaTerminalErrors.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
@@ -20,7 +21,6 @@ VYR_TRACE_MODULE("VyrMediaCallbacks")
 namespace {
 
 constexpr int terminalCannotOpen = 1;
-constexpr int terminalDimensions = 9;
 const char* const swatchId = "TILE_SWATCH";
 const char* const textFileDimensions =
     "Dimensions invalid for file:\n%s\nGiven %i,%i\nShould be %i,%i?";
@@ -52,7 +52,7 @@ void CheckTileSize(const TileDefinition* tile, int32_t width, int32_t height, co
                    const char* name) {
   VYR_TRACE(tile, width, height, name);
   if (width == tile->width && height == tile->height) return;
-  HostTerminalError(terminalDimensions,
+  HostTerminalError(TerminalErrorDimensions,
                     utilFormat(format, name, tile->width, tile->height, width, height).c_str());
 }
 

@@ -47,7 +47,6 @@ constexpr int32_t floorFarRow = -b;
 
 // Pieces 15 to 19: the columns of the bands beyond the far row.
 constexpr int32_t farColumns[] = {0, 48, 170, 278, 400, 448};
-constexpr int firstFarPiece = 15;
 
 constexpr int32_t maskColour = 1;
 
@@ -118,8 +117,8 @@ void MakePieces(BitmapDefinition* bitmap, TilePointer** out, const Piece (&piece
   if (farBottom <= farTop) return;
   for (int column = 0; column + 1 < static_cast<int>(std::size(farColumns)); ++column) {
     const int32_t left = farColumns[column], right = farColumns[column + 1];
-    MakeSubTile(bitmap, &out[firstFarPiece + column], left, farTop, right, farTop, left, farBottom,
-                right, farBottom);
+    MakeSubTile(bitmap, &out[SubTileFirstFarPiece + column], left, farTop, right, farTop, left,
+                farBottom, right, farBottom);
   }
 }
 

@@ -12,6 +12,8 @@
 constexpr int SubTileCount = WallsetPiecesPerFacing;
 // The view's width, which the pieces of a row span.
 constexpr int32_t SubTileViewWidth = 448;
+// The first of the pieces beyond the farthest row (15 to 19).
+constexpr int32_t SubTileFirstFarPiece = 15;
 
 // A tile in which every pixel under the bitmap is 0 and every other one
 // the transparent colour; its colour key is colour 1.

@@ -37,7 +37,7 @@ constexpr int16_t darkBandAlpha = 128;
 constexpr int32_t normalLightLow = 255, normalLightHigh = 510, brightestLight = 1020;
 constexpr int32_t wakingTicks = 75;
 
-constexpr int frontFar = 9, frontMiddle = 11, frontNear = 13;
+constexpr int frontFar = 9, frontMiddle = 11;
 
 // One visible tile: its cell, what lies on it and the wallset in force there.
 struct ViewTile {
@@ -158,10 +158,10 @@ void CopyWithLight(VyrMediaGraphics& graphics) {
 bool WindowRect(const WallsetDefinition* windowSet, MediaRect* rect, BitmapDefinition** window) {
   const WallsetDefinition* level = HostCurrentWallset();
   *window = windowSet != nullptr ? BitmapNumbered(windowSet->window) : nullptr;
-  const BitmapDefinition* wall = level != nullptr ? BitmapNumbered(level->mainWalls[frontNear])
+  const BitmapDefinition* wall = level != nullptr ? BitmapNumbered(level->mainWalls[ViewFrontFace])
                                                   : nullptr;
   if (*window == nullptr || wall == nullptr) return false;
-  const ViewWall front = ViewWallRecord(frontNear);
+  const ViewWall front = ViewWallRecord(ViewFrontFace);
   const int32_t width = (*window)->widths[0], height = (*window)->heights[0];
   rect->left = front.x + wall->widths[0] / 2 - width / 2;
   rect->top = front.y + wall->heights[0] / 2 - height / 2;
@@ -219,7 +219,7 @@ void DrawDungeonView() {
   SidePair(view, 9, 11, 5);
   FrontRow(view, 9, ViewAheadTile, 11, 12);
   if (window) DrawDungeonWallWindow1(t[ViewAheadTile].wallset);
-  Wall(view, frontNear, ViewAheadTile, view.frontSide);
+  Wall(view, ViewFrontFace, ViewAheadTile, view.frontSide);
   SidePair(view, 12, 14, 6);
   if (OwnTileShown(*module)) Tile(view, ViewOwnTile);
   if (window) DrawDungeonWallWindow2();

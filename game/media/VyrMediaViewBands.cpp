@@ -35,8 +35,6 @@ constexpr BandRow bandRows[] = {
     {15, 19, 58, toHeight, 0, 140}, {1, 5, 50, 58, 140, 120},  {6, 8, 40, 50, 120, 90},
     {9, 11, 18, 40, 90, 32},        {12, 14, 0, 18, 32, 0},
 };
-// Pieces beyond the farthest row take the wallsets of its tiles.
-constexpr int32_t firstFarPiece = 15;
 
 // The ceiling's or the floor's bitmaps and pieces of a wallset.
 struct BandKind {
@@ -141,7 +139,7 @@ void DrawBands(const BandKind& kind, WallsetDefinition* const wallsets[ViewPosit
     Piece pieces[ViewBandPieces + 1] = {};
     bool oneBand = true;
     for (int32_t n = row.firstPiece; n <= row.lastPiece; ++n) {
-      const int32_t tile = n >= firstFarPiece ? n - firstFarPiece + 1 : n;
+      const int32_t tile = n >= SubTileFirstFarPiece ? n - SubTileFirstFarPiece + 1 : n;
       GetBitmap(kind, wallsets[tile], n, &pieces[n].whole, &pieces[n].tile, &pieces[n].mirrored);
       oneBand = oneBand && pieces[n].whole != -1 && pieces[n].whole == pieces[row.firstPiece].whole;
     }

@@ -15,7 +15,6 @@ VYR_TRACE_MODULE("VyrMediaViewPlacement")
 
 namespace {
 
-constexpr int32_t frontNear = 13;
 constexpr int32_t flightHeightDivisor = 4;
 
 }  // namespace
@@ -40,7 +39,7 @@ ViewPoint ViewSlotPoint(int32_t v, int32_t viewSlot) {
 }
 
 int32_t ViewFlightHeight() {
-  const ViewWall front = ViewWallRecord(frontNear);
+  const ViewWall front = ViewWallRecord(ViewFrontFace);
   return front.y + front.height / flightHeightDivisor;
 }
 

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrMediaView.h"
 #include "module/VyrModule.h"
@@ -23,17 +24,15 @@ constexpr int32_t firstSide = 4;
 constexpr int32_t innerBorder = 4;
 constexpr int32_t innerMargin = 6;
 
-bool Has(const ObjectDefinition* object, int flag) { return object->flags[flag] != 0; }
-
 // Pillars, door frames and door buttons stand among the things of a tile;
 // other floor fittings are hazes, or drawn at once by the floor pass.
 bool StandsAmongThings(const ObjectDefinition* object) {
-  return object->kind != ObjectKindFloor || Has(object, FlagPillar) ||
-         Has(object, FlagDoorFrame) || Has(object, FlagDoorButton);
+  return object->kind != ObjectKindFloor || HasFlag(object, FlagPillar) ||
+         HasFlag(object, FlagDoorFrame) || HasFlag(object, FlagDoorButton);
 }
 
 bool PlainFloor(const ObjectDefinition* object) {
-  return object->kind == ObjectKindFloor && !Has(object, FlagHaze) && !StandsAmongThings(object);
+  return object->kind == ObjectKindFloor && !HasFlag(object, FlagHaze) && !StandsAmongThings(object);
 }
 
 // A cell whose contents are drawn at a view position.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrFont.h"
@@ -29,7 +30,6 @@ enum WallView : int32_t {
   WallViewRightOn = 5,
 };
 
-constexpr int32_t frontNear = 13;
 // Writing away from the face ahead: one bar per line, a quarter of the
 // bitmap high; lines longer than this are full width.
 constexpr int32_t barFullLength = 8;
@@ -44,8 +44,6 @@ constexpr int shopDisplayFlags[] = {FlagShopFrontPicture, FlagShopFrontFirstPric
                                     FlagShopFrontConditional};
 
 bool FrontFace(int32_t k) { return std::abs(k) >= 7; }
-
-bool Has(const ObjectDefinition* object, int flag) { return object->flags[flag] != 0; }
 
 // Writing on a face other than the one ahead: a bar of the bitmap per line.
 void DrawWritingBars(const ItemRecord& record, const ObjectDefinition* object, int32_t k,
@@ -133,7 +131,7 @@ void DrawDungeonWall(int32_t k, int16_t firstItem, uint8_t side, WallsetDefiniti
     }
   }
   DrawDungeonWallItems(k, firstItem, side, wallset);
-  if (k != frontNear) return;
+  if (k != ViewFrontFace) return;
   int steps = 0;
   for (int16_t at = firstItem; at > 0; at = module->NextOnChain(at, steps)) {
     const ObjectDefinition* object = module->ItemObject(at);
@@ -179,8 +177,8 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
   const WallItemData& data = *record.Wall();
   const ViewWall wall = ViewWallRecord(k);
   const bool front = FrontFace(k);
-  if (Has(object, FlagWallText)) {
-    if (k == frontNear) {
+  if (HasFlag(object, FlagWallText)) {
+    if (k == ViewFrontFace) {
       DrawWritingText(*module, item, wall, wallset);
     } else {
       DrawWritingBars(record, object, k, wall);
@@ -188,7 +186,7 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
     return false;
   }
 
-  const bool mirror = Has(object, FlagMirror);
+  const bool mirror = HasFlag(object, FlagMirror);
   int32_t view = front ? WallViewFront : WallViewSide;
   if (data.switched != 0 && !mirror) view += WallViewFrontOn;
   bool rightBitmap = false;
@@ -216,23 +214,23 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
     mode = BlitModeMirrorLeftRight;
   }
   const int32_t x = centre - ws / 2, y = r + wy - hs / 2;
-  if (bitmap != nullptr && !Has(object, FlagShopFrontConditional)) {
+  if (bitmap != nullptr && !HasFlag(object, FlagShopFrontConditional)) {
     DrawBitmap(graphics->ViewSurface, bitmap, slot, x, y, mode, 0.0f, record.randomValue, false);
   }
-  const bool alcove = Has(object, FlagAlcove);
+  const bool alcove = HasFlag(object, FlagAlcove);
   if (alcove) {
     *alcoveX = centre;
     *alcoveY = wy + hs * alcoveFloor / 100 + r - hs / 2;
   }
   if (mirror && data.mirrorCharacter != -1 && bitmap != nullptr &&
-      (k == frontNear || HostSettings().scalePortraits)) {
+      (k == ViewFrontFace || HostSettings().scalePortraits)) {
     int32_t inset = 0, right = 0;
     GetBitmapShades(bitmap, slot, &inset, &right);
     DrawMirrorPortrait(bitmap, slot, data.mirrorCharacter, x, y, inset,
                        mode == BlitModeMirrorLeftRight, view);
   }
   const bool display = std::any_of(std::begin(shopDisplayFlags), std::end(shopDisplayFlags),
-                                   [object](int flag) { return Has(object, flag); });
+                                   [object](int flag) { return HasFlag(object, flag); });
   if (display && front) DrawShopObject(item, object, bitmap, slot, centre, r + wy);
   return alcove;
 }

@@ -7,6 +7,7 @@
 
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
+#include "tools/starter/StarterInstall.h"
 #include "tools/starter/StarterRecipes.h"
 
 VYR_TRACE_MODULE("StarterChampionPictures")
@@ -32,18 +33,14 @@ const LoosePicture pictures[] = {
     {"Colours/Silver.bmp", 48, 50, "interface:char_colours:grey_light"},
 };
 
-bool MakeFolder(const std::string& path, std::string* error) {
-  VYR_TRACE(path);
-  if (mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
-  *error = "cannot create folder " + path;
-  return false;
-}
-
 }  // namespace
 
 bool StarterWriteChampionPictures(const std::string& folder, std::string* error) {
   VYR_TRACE(folder);
-  if (!MakeFolder(folder + "/Portraits", error) || !MakeFolder(folder + "/Colours", error)) return false;
+  if (!StarterMakeFolder(folder + "/Portraits", error) ||
+      !StarterMakeFolder(folder + "/Colours", error)) {
+    return false;
+  }
   for (const LoosePicture& picture : pictures) {
     StarterAsset asset;
     asset.uniqueId = picture.path;  // seeds the recipe's texture

@@ -58,13 +58,6 @@ bool SaveBundle(const std::string& path, std::initializer_list<NamedBlock> block
   return true;
 }
 
-bool MakeFolder(const std::string& path, std::string* error) {
-  VYR_TRACE(path);
-  if (mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
-  *error = "cannot create folder " + path;
-  return false;
-}
-
 // Writes the pieces of the first seven files; unique-ID indexes come from
 // the sorted list that the "UID" block holds.
 class FileWriter {
@@ -253,6 +246,13 @@ bool WriteFirstSevenFiles(const std::string& folder, const std::vector<std::stri
 
 }  // namespace
 
+bool StarterMakeFolder(const std::string& path, std::string* error) {
+  VYR_TRACE(path);
+  if (mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
+  *error = "cannot create folder " + path;
+  return false;
+}
+
 bool StarterUniqueIDs(std::vector<std::string>* ids, std::string* error) {
   VYR_TRACE();
   ids->clear();
@@ -280,7 +280,8 @@ bool StarterWriteInstallation(const std::string& folder, std::string* error) {
   VYR_TRACE(folder);
   error->clear();
   std::vector<std::string> ids;
-  if (!StarterUniqueIDs(&ids, error) || !MakeFolder(folder, error) || !MakeFolder(InitPath(folder.c_str(), "Data"), error) ||
+  if (!StarterUniqueIDs(&ids, error) || !StarterMakeFolder(folder, error) ||
+      !StarterMakeFolder(InitPath(folder.c_str(), "Data"), error) ||
       !WriteFirstSevenFiles(folder, ids, error)) {
     return false;
   }

@@ -9,7 +9,7 @@ VYR_TRACE_MODULE("StarterInventory")
 
 namespace {
 
-constexpr int columnCount = 10;
+constexpr int inventoryColumns = 10;
 constexpr int largestPicture = 4096;
 
 bool ReadFlags(const std::string& text, StarterAsset* asset) {
@@ -124,7 +124,7 @@ bool StarterParseInventory(const std::string& text, std::vector<StarterAsset>* a
     StarterAsset asset;
     asset.line = line.number;
     std::string fault;
-    if (fields.size() != columnCount) {
+    if (fields.size() != inventoryColumns) {
       fault = "expected 10 tab-separated columns";
     } else {
       asset.uniqueId = fields[0];

@@ -11,7 +11,7 @@ VYR_TRACE_MODULE("StarterObjects")
 
 namespace {
 
-constexpr size_t columnCount = 10;
+constexpr size_t objectColumns = 10;
 
 struct KindName {
   const char* name;
@@ -82,7 +82,7 @@ bool ReadConversions(const std::string& text, std::vector<StarterConversion>* co
 
 std::string ReadLine(const std::vector<std::string>& fields, StarterObjectLine* object) {
   VYR_TRACE();
-  if (fields.size() != columnCount) return "expected 10 tab-separated columns";
+  if (fields.size() != objectColumns) return "expected 10 tab-separated columns";
   object->uniqueId = fields[0];
   object->name = fields[2];
   if (object->uniqueId.empty() || object->uniqueId == "-") return "empty unique ID";

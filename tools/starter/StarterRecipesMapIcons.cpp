@@ -34,7 +34,7 @@ void DrawDoor(StarterImage& image) {
 }
 
 // Steps from the way in at the north edge: darker going down, lighter going up.
-void DrawStairs(StarterImage& image, bool down) {
+void DrawStairsIcon(StarterImage& image, bool down) {
   for (int step = 0; step < 4; ++step) {
     const double light = down ? 1.0 - 0.2 * step : 0.4 + 0.2 * step;
     image.FillRect(2, 1 + step * 3, 10, 3, StarterScaleColour(StarterRgb(200, 192, 176), light));
@@ -42,13 +42,13 @@ void DrawStairs(StarterImage& image, bool down) {
   }
 }
 
-void DrawPit(StarterImage& image) {
+void DrawPitIcon(StarterImage& image) {
   image.FillRect(2, 2, 10, 10, StarterRgb(110, 100, 88));
   image.FillRect(3, 3, 8, 8, StarterRgb(40, 34, 30));
   image.FillRect(4, 4, 6, 6, StarterRgb(0, 0, 0));
 }
 
-void DrawTeleporter(StarterImage& image) {
+void DrawTeleporterIcon(StarterImage& image) {
   image.Ring(7, 7, 6, 6, 2, StarterRgb(60, 130, 240));
   image.FillEllipse(7, 7, 2.2, 2.2, StarterRgb(200, 240, 255));
 }
@@ -74,11 +74,11 @@ bool StarterRecipeMapIcon(StarterRecipe& recipe) {
   } else if (name == "door") {
     DrawDoor(image);
   } else if (name == "stairs_up" || name == "stairs_down") {
-    DrawStairs(image, name == "stairs_down");
+    DrawStairsIcon(image, name == "stairs_down");
   } else if (name == "pit") {
-    DrawPit(image);
+    DrawPitIcon(image);
   } else if (name == "teleporter") {
-    DrawTeleporter(image);
+    DrawTeleporterIcon(image);
   } else if (name == "monster") {
     DrawMonster(image);
   } else {

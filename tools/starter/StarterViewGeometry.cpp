@@ -87,7 +87,7 @@ struct FacePlace {
   bool front;
 };
 
-const FacePlace faces[StarterWallFaces + 1] = {
+const FacePlace facePlaces[StarterWallFaces + 1] = {
     {nullptr, 0, 0, false},
     {"BITMAP_WALL_FAR3", 3, -2, false},  {"BITMAP_WALL_SIDE3", 3, -1, false}, {nullptr, 3, 0, false},
     {"BITMAP_WALL_SIDE2", 2, -1, false}, {"BITMAP_WALL_SIDE1", 1, -1, false}, {"BITMAP_WALL_SIDE0", 0, -1, false},
@@ -110,7 +110,8 @@ void FillWalls(StarterViewGeometry& geometry) {
     wall.itemX = -1;
     wall.itemY = -1;
     wall.itemSlot = -1;
-    const StarterAsset* picture = faces[k].picture != nullptr ? FindPicture(faces[k].picture) : nullptr;
+    const StarterAsset* picture =
+        facePlaces[k].picture != nullptr ? FindPicture(facePlaces[k].picture) : nullptr;
     if (picture == nullptr) continue;
     wall.x = static_cast<int16_t>(picture->x);
     wall.y = static_cast<int16_t>(picture->y);
@@ -118,18 +119,18 @@ void FillWalls(StarterViewGeometry& geometry) {
     wall.height = static_cast<int16_t>(picture->height);
     // A front face stands at the tile's near plane; a side face's fitting
     // sits halfway along it, on the tile's inner edge.
-    double depth = faces[k].front ? faces[k].row : faces[k].row + 0.5;
-    double across = faces[k].front ? faces[k].column : faces[k].column + 0.5;
+    double depth = facePlaces[k].front ? facePlaces[k].row : facePlaces[k].row + 0.5;
+    double across = facePlaces[k].front ? facePlaces[k].column : facePlaces[k].column + 0.5;
     double x = viewCentre + across * WidthAt(depth);
     double top = CeilingRowAt(depth);
     double bottom = FloorRowAt(depth);
     // Fittings beside the party are not drawn. The near face to the left
     // front has its centre off the view: its fittings are drawn at the
     // view's edge, partly seen, as a glance sideways would show them.
-    if (faces[k].row == 0) continue;
+    if (facePlaces[k].row == 0) continue;
     wall.itemX = Round(std::max(x, 0.0));
     wall.itemY = Round(top + (bottom - top) * 0.45);
-    wall.itemSlot = static_cast<int16_t>(faces[k].row - 1);
+    wall.itemSlot = static_cast<int16_t>(facePlaces[k].row - 1);
   }
 }
 

@@ -12,6 +12,9 @@ constexpr int VyrToolDone = 0;        // the work was done
 constexpr int VyrToolFailed = 1;      // the input was bad or the work failed
 constexpr int VyrToolWrongUsage = 2;  // the arguments do not fit the command
 
+// The seed of the random generator unless one is given, so runs repeat.
+constexpr uint32_t VyrToolDefaultSeed = 1;
+
 struct VyrToolCommand {
   const char* name;
   const char* usage;    // arguments after the name

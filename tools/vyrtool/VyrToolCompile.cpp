@@ -25,8 +25,6 @@ VYR_TRACE_MODULE("VyrToolCompile")
 
 namespace {
 
-// Runs are repeatable unless a seed is given.
-constexpr uint32_t defaultSeed = 1;
 
 // The counts of the one compile in progress; the game's log callbacks write
 // the log and the compile results, these count as well.
@@ -55,7 +53,7 @@ int RunCompile(const VyrToolArguments& arguments) {
   VYR_TRACE();
   std::string text;
   std::string folder = ".";
-  uint32_t seed = defaultSeed;
+  uint32_t seed = VyrToolDefaultSeed;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--data" && i + 1 < arguments.size()) {

@@ -15,15 +15,15 @@ VYR_TRACE_MODULE("VyrToolFiles")
 
 namespace {
 
-enum class Kind { Missing, File, Folder, Unreadable };
+enum class PathKind { Missing, File, Folder, Unreadable };
 
 // The load result of a file of the wrong type or an unsupported version.
 constexpr int WrongFileType = 8;
 
-Kind KindOf(const std::string& path) {
+PathKind KindOf(const std::string& path) {
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Kind::Missing : Kind::Unreadable;
-  return S_ISDIR(status.st_mode) ? Kind::Folder : Kind::File;
+  if (stat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unreadable;
+  return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
 // The folder a path names a file in; "." for a bare name.
@@ -36,9 +36,9 @@ std::string FolderOf(const std::string& path) {
 // Words for a file that could not be opened.
 std::string CannotOpen(const std::string& path) {
   switch (KindOf(path)) {
-    case Kind::Missing:
+    case PathKind::Missing:
       return "no such file";
-    case Kind::Folder:
+    case PathKind::Folder:
       return "not a file (a folder)";
     default:
       return "cannot be read";
@@ -64,7 +64,7 @@ int VyrToolError(const VyrToolCommand& command, const std::string& file, const s
 
 bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path) {
   VYR_TRACE(command.name, path);
-  FILE* file = KindOf(path) == Kind::File ? fopen(path.c_str(), "rb") : nullptr;
+  FILE* file = KindOf(path) == PathKind::File ? fopen(path.c_str(), "rb") : nullptr;
   if (file != nullptr) {
     fclose(file);
     return true;
@@ -76,9 +76,9 @@ bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path) {
 bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path) {
   VYR_TRACE(command.name, path);
   switch (KindOf(path)) {
-    case Kind::Folder:
+    case PathKind::Folder:
       return true;
-    case Kind::Missing:
+    case PathKind::Missing:
       VyrToolError(command, path, "no such folder");
       return false;
     default:
@@ -89,7 +89,7 @@ bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path) 
 
 bool VyrToolNoFolderInTheWay(const VyrToolCommand& command, const std::string& path) {
   VYR_TRACE(command.name, path);
-  if (KindOf(path) != Kind::Folder) return true;
+  if (KindOf(path) != PathKind::Folder) return true;
   VyrToolError(command, path, "cannot be written: a folder of that name is in the way");
   return false;
 }
@@ -98,7 +98,7 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
   VYR_TRACE(command.name, path);
   if (!VyrToolNoFolderInTheWay(command, path)) return false;
   const std::string folder = FolderOf(path);
-  if (KindOf(folder) != Kind::Folder) {
+  if (KindOf(folder) != PathKind::Folder) {
     VyrToolError(command, path, "cannot be written: no folder \"" + folder + "\"");
     return false;
   }
@@ -108,10 +108,10 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
 bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path) {
   VYR_TRACE(command.name, path);
   switch (KindOf(path)) {
-    case Kind::Folder:
+    case PathKind::Folder:
       return true;
-    case Kind::Missing:
-      if (KindOf(FolderOf(path)) == Kind::Folder) return true;
+    case PathKind::Missing:
+      if (KindOf(FolderOf(path)) == PathKind::Folder) return true;
       VyrToolError(command, path, "cannot be made: no folder \"" + FolderOf(path) + "\"");
       return false;
     default:
@@ -144,7 +144,7 @@ std::string VyrToolBundleProblem(const std::string& path) {
 
 bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption) {
   VYR_TRACE(command.name, folder, dataOption);
-  if (KindOf(InitPath(folder.c_str(), InitFileInit)) == Kind::File) return true;
+  if (KindOf(InitPath(folder.c_str(), InitFileInit)) == PathKind::File) return true;
   VyrToolError(command, "", "no installation in \"" + folder + "\": no " + InitFileInit +
                                 (dataOption ? "; use --data DIR" : ""));
   return false;

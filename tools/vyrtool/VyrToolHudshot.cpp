@@ -198,7 +198,7 @@ const Drawing* FindDrawing(const std::string& name) {
   return nullptr;
 }
 
-bool ReadOptions(const VyrToolArguments& arguments, HudshotOptions* options) {
+bool ReadHudshotOptions(const VyrToolArguments& arguments, HudshotOptions* options) {
   std::vector<std::string> words;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -234,7 +234,7 @@ bool ReadOptions(const VyrToolArguments& arguments, HudshotOptions* options) {
 int RunHudshot(const VyrToolArguments& arguments) {
   VYR_TRACE();
   HudshotOptions options;
-  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(hudshotCommand);
+  if (!ReadHudshotOptions(arguments, &options)) return VyrToolUsageError(hudshotCommand);
   if (!VyrToolInputFolder(hudshotCommand, options.folder) ||
       !VyrToolHasInstallation(hudshotCommand, options.folder, false)) {
     return VyrToolFailed;

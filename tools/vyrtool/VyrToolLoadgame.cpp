@@ -30,7 +30,6 @@ VYR_TRACE_MODULE("VyrToolLoadgame")
 
 namespace {
 
-constexpr uint32_t defaultSeed = 1;
 
 int RunLoadgame(const VyrToolArguments& arguments);
 
@@ -44,12 +43,12 @@ const VyrToolCommand loadgameCommand(
 
 struct LoadgameOptions {
   std::string folder, module;
-  uint32_t seed = defaultSeed;
+  uint32_t seed = VyrToolDefaultSeed;
   bool test = false;
   bool newGame = false;
 };
 
-bool ReadOptions(const VyrToolArguments& arguments, LoadgameOptions* options) {
+bool ReadLoadgameOptions(const VyrToolArguments& arguments, LoadgameOptions* options) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--seed" && i + 1 < arguments.size()) {
@@ -84,7 +83,7 @@ void PrintLoad() {
 int RunLoadgame(const VyrToolArguments& arguments) {
   VYR_TRACE();
   LoadgameOptions options;
-  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(loadgameCommand);
+  if (!ReadLoadgameOptions(arguments, &options)) return VyrToolUsageError(loadgameCommand);
   if (!VyrToolInputFolder(loadgameCommand, options.folder) ||
       !VyrToolHasInstallation(loadgameCommand, options.folder, false)) {
     return VyrToolFailed;

@@ -12,16 +12,14 @@ VYR_TRACE_MODULE("VyrToolMedia")
 
 namespace {
 
-VyrToolMedia* current = nullptr;
-
-constexpr int32_t gameAreaWidth = 640, gameAreaHeight = 400, screenDepth = 32;
+VyrToolMedia* currentMedia = nullptr;
 
 }  // namespace
 
 VyrToolMedia::VyrToolMedia(const VyrToolCommand& command, bool withSound)
     : command_(command), graphics_(&window_), audio_(nullptr) {
   VYR_TRACE(command.name, withSound);
-  current = this;
+  currentMedia = this;
   if (withSound) {
     // No sound card: the dummy driver decodes and plays silently.
     setenv("VYR_HEADLESS", "1", 1);
@@ -44,13 +42,16 @@ VyrToolMedia::~VyrToolMedia() {
   if (soundOpen_) audio_.Destroy();
   graphics_.Destroy();
   MediaHostInstall(MediaHost{});
-  current = nullptr;
+  currentMedia = nullptr;
 }
 
 bool VyrToolMedia::OpenScreen() {
   VYR_TRACE();
   std::string error;
-  if (graphics_.Create(error, gameAreaWidth, gameAreaHeight, screenDepth, false, true)) return true;
+  if (graphics_.Create(error, VyrToolScreenWidth, VyrToolScreenHeight, VyrToolScreenDepth, false,
+                       true)) {
+    return true;
+  }
   VyrToolError(command_, "", "no screen: " + error);
   return false;
 }
@@ -70,12 +71,12 @@ VyrDataCallbacks VyrToolMedia::Callbacks() {
 
 void VyrToolMedia::TerminalError(int32_t number, const char* text) {
   VYR_TRACE(number, text);
-  if (current == nullptr) return;
-  ++current->terminalErrors_;
+  if (currentMedia == nullptr) return;
+  ++currentMedia->terminalErrors_;
   // One line: the text's own line breaks become blanks.
   std::string line = text != nullptr ? text : "";
   for (char& character : line) {
     if (character == '\n') character = ' ';
   }
-  VyrToolError(current->command_, "", "terminal error " + std::to_string(number) + ": " + line);
+  VyrToolError(currentMedia->command_, "", "terminal error " + std::to_string(number) + ": " + line);
 }

@@ -11,6 +11,9 @@
 #include "platform/PlatformWindow.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 
+// The screen of a headless run: the game area at 32 bits a pixel.
+constexpr int32_t VyrToolScreenWidth = 640, VyrToolScreenHeight = 400, VyrToolScreenDepth = 32;
+
 class VyrToolMedia {
  public:
   // withSound opens the audio device on the dummy driver, so that sounds

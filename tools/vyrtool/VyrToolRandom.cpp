@@ -88,7 +88,8 @@ bool ReadWeights(const std::string& list, LocationWeights* weights) {
 
 // Reads the arguments; false when they do not fit the command, with what is
 // wrong when it is one value.
-bool ReadOptions(const VyrToolArguments& arguments, RandomOptions* options, std::string* problem) {
+bool ReadRandomOptions(const VyrToolArguments& arguments, RandomOptions* options,
+                       std::string* problem) {
   if (arguments.empty() || !ReadKind(arguments[0], &options->kind)) return false;
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -154,7 +155,9 @@ int RunRandom(const VyrToolArguments& arguments) {
   VYR_TRACE();
   RandomOptions options;
   std::string problem;
-  if (!ReadOptions(arguments, &options, &problem)) return VyrToolUsageError(randomCommand, problem);
+  if (!ReadRandomOptions(arguments, &options, &problem)) {
+    return VyrToolUsageError(randomCommand, problem);
+  }
   const std::string& in = options.files[0];
   const std::string& out = options.files[1];
   const int checked = VyrToolCheckTextFiles(randomCommand, in, out);

@@ -18,7 +18,6 @@ VYR_TRACE_MODULE("VyrToolResave")
 
 namespace {
 
-constexpr uint32_t defaultSeed = 1;
 
 int RunResave(const VyrToolArguments& arguments);
 
@@ -45,7 +44,7 @@ int RunResave(const VyrToolArguments& arguments) {
   std::vector<std::string> files;
   std::string folder = ".";
   std::string excluded;
-  uint32_t seed = defaultSeed;
+  uint32_t seed = VyrToolDefaultSeed;
   bool force = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];

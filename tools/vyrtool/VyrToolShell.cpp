@@ -11,29 +11,28 @@
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolMedia.h"
 
 VYR_TRACE_MODULE("VyrToolShell")
 
 namespace {
 
-constexpr int32_t gameAreaWidth = 640, gameAreaHeight = 400, screenDepth = 32;
-
-const VyrToolShell* current = nullptr;
+const VyrToolShell* currentShell = nullptr;
 
 }  // namespace
 
 VyrToolShell::VyrToolShell(const VyrToolCommand& command, const std::string& file)
     : command_(command), file_(file) {
   VYR_TRACE(command.name, file);
-  current = this;
+  currentShell = this;
   SetTerminalErrorReporter(ReportTerminalError);
   setenv("VYR_HEADLESS", "1", 1);
   Shell = ShellValues();
   GameSettings = GameSettingValues();
   GameSettings.fullScreen = false;
-  GameSettings.screenWidth = gameAreaWidth;
-  GameSettings.screenHeight = gameAreaHeight;
-  GameSettings.screenBitsPerPixel = screenDepth;
+  GameSettings.screenWidth = VyrToolScreenWidth;
+  GameSettings.screenHeight = VyrToolScreenHeight;
+  GameSettings.screenBitsPerPixel = VyrToolScreenDepth;
   GameSettings.media.soundLevel = 0;
   GameSettings.media.musicLevel = 0;
   // The hook's clock: no frame waits, not even a terminal error's countdown.
@@ -47,13 +46,13 @@ VyrToolShell::~VyrToolShell() {
   if (Shell.MainWindow != nullptr) Vyr_DeInit(true);
   RemoveShellHosts();
   SetTerminalErrorReporter(nullptr);
-  current = nullptr;
+  currentShell = nullptr;
 }
 
 void VyrToolShell::ReportTerminalError(const std::string& message) {
   VYR_TRACE(message);
-  if (current == nullptr) return;
-  VyrToolError(current->command_, current->file_, "terminal error: " + TerminalErrorLine(message));
+  if (currentShell == nullptr) return;
+  VyrToolError(currentShell->command_, currentShell->file_, "terminal error: " + TerminalErrorLine(message));
 }
 
 bool VyrToolShell::Open() {

@@ -54,7 +54,7 @@ bool ReadCount(const std::string& text, long* value) {
   return true;
 }
 
-bool ReadOptions(const VyrToolArguments& arguments, SimOptions* options) {
+bool ReadSimOptions(const VyrToolArguments& arguments, SimOptions* options) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -100,7 +100,7 @@ void PrintRun(const WorldRecordingHost& host, const WorldRunner& runner, VyrModu
 int RunSim(const VyrToolArguments& arguments) {
   VYR_TRACE();
   SimOptions options;
-  if (!ReadOptions(arguments, &options)) return VyrToolUsageError(simCommand);
+  if (!ReadSimOptions(arguments, &options)) return VyrToolUsageError(simCommand);
   if (!VyrToolInputFile(simCommand, options.module)) return VyrToolFailed;
   if (!options.script.empty() && !VyrToolInputFile(simCommand, options.script)) {
     return VyrToolFailed;

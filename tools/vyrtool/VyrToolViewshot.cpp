@@ -122,7 +122,8 @@ bool ReadRanged(const std::string& option, const std::string& text, int32_t leas
 
 // Reads the arguments; false when they do not fit the command, with what is
 // wrong when it is one value.
-bool ReadOptions(const VyrToolArguments& arguments, ViewshotOptions* options, std::string* problem) {
+bool ReadViewshotOptions(const VyrToolArguments& arguments, ViewshotOptions* options,
+                         std::string* problem) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -165,7 +166,9 @@ int RunViewshot(const VyrToolArguments& arguments) {
   VYR_TRACE();
   ViewshotOptions options;
   std::string problem;
-  if (!ReadOptions(arguments, &options, &problem)) return VyrToolUsageError(viewshotCommand, problem);
+  if (!ReadViewshotOptions(arguments, &options, &problem)) {
+    return VyrToolUsageError(viewshotCommand, problem);
+  }
   if (!VyrToolInputFile(viewshotCommand, options.module)) return VyrToolFailed;
   if (!options.out.empty() && !VyrToolOutputFile(viewshotCommand, options.out)) {
     return VyrToolFailed;
