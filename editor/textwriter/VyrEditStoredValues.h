@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/ObjectDefinition.h"
+#include "data/ObjectDefinitionFlags.h"
 
 // Health, damage, weights and attributes are kept in tenths.
 constexpr int32_t EditTenths = 10;
@@ -14,7 +15,7 @@ constexpr int32_t EditRuneCount = 24;
 // The sounds of being hit, from this sound slot of doors and monsters on.
 constexpr int EditFirstHitSound = 2;
 
-inline bool EditHasFlag(const ObjectDefinition& object, int flag) { return object.flags[flag] != 0; }
+inline bool EditHasFlag(const ObjectDefinition& object, int flag) { return HasFlag(&object, flag); }
 
 // A text of the catalogue, empty where there is none.
 inline const char* EditTextOrEmpty(const char* text) { return text != nullptr ? text : ""; }

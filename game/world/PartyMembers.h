@@ -3,9 +3,6 @@
 
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleRecordChecks.h"
 
 inline PartyRecord* Party() { return GameModule != nullptr ? &GameModule->party : nullptr; }
-
-inline bool IsLiving(const CharacterRecord* member) {
-  return member != nullptr && member->health > 0;
-}
