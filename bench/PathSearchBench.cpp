@@ -10,11 +10,11 @@
 
 #include "bench/BenchDungeon.h"
 #include "bench/BenchGoal.h"
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
-#include "game/world/WorldTargeting.h"
+#include "game/world/monsters/WorldTargeting.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/tests/TempFolder.h"

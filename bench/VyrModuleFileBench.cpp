@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "bench/BenchGoal.h"
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"

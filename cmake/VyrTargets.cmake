@@ -1,10 +1,22 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# vyr_library(name DEPS dep...): a static library of the folder's *.cpp files;
-# an interface library while the folder has no sources yet.
+# vyr_folder_sources(var pattern folder...): the files matching pattern (*.cpp) of
+# the current folder and of the given subfolders of it.
+function(vyr_folder_sources var pattern)
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  foreach(folder ${ARGN})
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${pattern})
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vyr_library(name DEPS dep... [FOLDERS sub...]): a static library of the
+# *.cpp files of the folder and of its subfolders named; an interface library
+# while there are no sources yet.
 function(vyr_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;FOLDERS" ${ARGN})
+  vyr_folder_sources(sources *.cpp ${ARG_FOLDERS})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -43,18 +55,19 @@ function(vyr_combine_sources target)
   endif()
 endfunction()
 
-# vyr_tests(name DEPS dep... [SHARDS n] [PROPERTIES key value...]): one GoogleTest
-# program from the folder's tests/*.cpp. Its cases run as n ctest entries
+# vyr_tests(name DEPS dep... [FOLDERS sub...] [SHARDS n] [PROPERTIES key value...]):
+# one GoogleTest program from the tests/*.cpp of the folder and of its
+# subfolders named; tests/data of the folder is VYR_TEST_DATA_DIR. Its cases run as n ctest entries
 # name.0 ... name.<n-1> (default 1), each one process that runs every n-th
 # case, so that the entries run side by side; a failing case's name is in the
 # entry's output. PROPERTIES are set on each entry. Each entry's XML report
 # goes to gtest-reports/ of the build folder.
 function(vyr_tests name)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;PROPERTIES;FOLDERS" ${ARGN})
   if(NOT VYR_TESTS)
     return()
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  vyr_folder_sources(sources tests/*.cpp ${ARG_FOLDERS})
   if(NOT sources)
     return()
   endif()

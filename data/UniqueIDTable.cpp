@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "data/ConvertTextWords.h"
-#include "data/VyrConvertText.h"
+#include "data/convert/ConvertTextWords.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 
 VYR_TRACE_MODULE("UniqueIDTable")

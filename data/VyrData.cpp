@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrDataTables.h"
 
 VYR_TRACE_MODULE("VyrData")

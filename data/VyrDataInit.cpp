@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataObjectIO.h"
 #include "support/utilB.h"

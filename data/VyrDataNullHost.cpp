@@ -1,6 +1,6 @@
 #include "data/VyrDataNullHost.h"
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrDataRecords.h"
 #include "support/utilFile.h"
 #include "support/utilMemory.h"

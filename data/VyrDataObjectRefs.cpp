@@ -1,6 +1,6 @@
 #include "data/VyrDataObjectRefs.h"
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "support/utilTrace.h"
 

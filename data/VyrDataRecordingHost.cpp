@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrDataKeptBytes.h"
 #include "data/VyrDataNullHost.h"
 #include "data/VyrDataRecords.h"

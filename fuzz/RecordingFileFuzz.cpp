@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/shell/RecordingFile.h"
+#include "game/shell/recording/RecordingFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("RecordingFileFuzz")

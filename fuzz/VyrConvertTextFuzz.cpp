@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
 #include "support/utilFileConfig.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "data/ConvertModuleQueries.h"
+#include "data/convert/ConvertModuleQueries.h"
 #include "data/ObjectDefinition.h"
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
 #include "data/VyrDataObjectIO.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "data/ObjectDefinition.h"
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
 #include "data/VyrDataObjectIO.h"

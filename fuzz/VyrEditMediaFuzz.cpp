@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "editor/core/EditPrompt.h"
-#include "editor/core/VyrEditMedia.h"
+#include "editor/core/media/VyrEditMedia.h"
 #include "support/utilMemory.h"
 
 namespace {

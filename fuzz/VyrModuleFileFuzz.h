@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
 #include "module/VyrModule.h"

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
 #include "fuzz/FuzzStarterInstallation.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
-#include "module/VyrModuleParse.h"
+#include "module/parse/VyrModuleParse.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
-#include "module/CellFillLog.h"
+#include "module/parse/CellFillLog.h"
 #include "support/utilFormat.h"
 
 VYR_TRACE_MODULE("VyrModule")

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 

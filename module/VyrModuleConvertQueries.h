@@ -3,7 +3,7 @@
 // the items section is read, and the characters of its pool and party.
 #pragma once
 
-#include "data/ConvertModuleQueries.h"
+#include "data/convert/ConvertModuleQueries.h"
 
 class VyrModule;
 class utilHashTable;

@@ -1,10 +1,10 @@
 #include <cstring>
 #include <string>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleSectionKeys.h"
+#include "module/parse/VyrModuleSectionKeys.h"
 
 VYR_TRACE_MODULE("VyrModuleDefaults")
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "module/VyrModule.h"
 #include "support/utilHashTable.h"
 

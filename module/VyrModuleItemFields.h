@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "data/ObjectDefinition.h"
-#include "module/VyrModuleFile.h"
+#include "module/save/VyrModuleFile.h"
 #include "module/VyrModuleItemRecords.h"
 
 namespace ItemFields {

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "data/VyrData.h"
-#include "module/CellFillLog.h"
+#include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleRecordChecks.h"
+#include "module/verify/VyrModuleRecordChecks.h"
 #include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleItems")

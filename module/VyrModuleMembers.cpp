@@ -5,7 +5,7 @@
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleRecordChecks.h"
+#include "module/verify/VyrModuleRecordChecks.h"
 
 VYR_TRACE_MODULE("VyrModuleMembers")
 

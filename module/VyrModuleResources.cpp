@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleParseCommon.h"
+#include "module/parse/VyrModuleParseCommon.h"
 #include "support/utilFile.h"
 
 VYR_TRACE_MODULE("VyrModuleResources")

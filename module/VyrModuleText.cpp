@@ -7,7 +7,7 @@
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleRecordChecks.h"
+#include "module/verify/VyrModuleRecordChecks.h"
 #include "support/utilMaths.h"
 
 VYR_TRACE_MODULE("VyrModuleText")

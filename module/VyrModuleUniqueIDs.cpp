@@ -3,7 +3,7 @@
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleFile.h"
+#include "module/save/VyrModuleFile.h"
 
 VYR_TRACE_MODULE("VyrModuleUniqueIDs")
 

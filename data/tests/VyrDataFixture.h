@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataRecordingHost.h"
 #include "support/utilMemory.h"

@@ -15,9 +15,9 @@
 #include "editor/app/VyrEditWxPainter.h"
 #include "editor/app/VyrEditCommandDialogs.h"
 #include "editor/app/VyrEditWxPrompt.h"
-#include "editor/core/VyrEditCommands.h"
+#include "editor/core/map/VyrEditCommands.h"
 #include "editor/core/VyrEditCommon.h"
-#include "editor/core/VyrEditCrashReport.h"
+#include "editor/core/map/VyrEditCrashReport.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "editor/core/EditSettings.h"
+#include "editor/core/map/EditSettings.h"
 #include "editor/pickers/VyrEditDialogView.h"
 
 class wxFileConfig;

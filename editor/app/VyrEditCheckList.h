@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/EditListColumns.h"
+#include "editor/core/forms/EditListColumns.h"
 
 class CCheckListBody;
 

@@ -2,12 +2,12 @@
 
 #include "editor/app/VyrEditApp.h"
 #include "editor/app/VyrEditView.h"
-#include "editor/core/EditModuleDialogTable.h"
-#include "editor/core/VyrEditDlgEdit.h"
-#include "editor/core/VyrEditDlgEditLevel.h"
-#include "editor/core/VyrEditDlgEditLevelRandom.h"
-#include "editor/core/VyrEditDlgEditMain.h"
-#include "editor/core/VyrEditDlgLevelSelect.h"
+#include "editor/core/moduledialogs/EditModuleDialogTable.h"
+#include "editor/core/map/VyrEditDlgEdit.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditLevel.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditLevelRandom.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditMain.h"
+#include "editor/core/moduledialogs/VyrEditDlgLevelSelect.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditCommandDialogs")

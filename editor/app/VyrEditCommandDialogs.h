@@ -2,7 +2,7 @@
 // random-content commands run in the editor's window.
 #pragma once
 
-#include "editor/core/EditCommandDialogs.h"
+#include "editor/core/map/EditCommandDialogs.h"
 
 class VyrEditCommandDialogs : public EditCommandDialogs {
  public:

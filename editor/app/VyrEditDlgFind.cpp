@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/app/VyrEditCheckList.h"
-#include "editor/core/EditMapModel.h"
+#include "editor/core/map/EditMapModel.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgFind")

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/app/VyrEditListDialog.h"
-#include "editor/core/EditFindList.h"
+#include "editor/core/checks/EditFindList.h"
 
 class EditMapModel;
 class VyrModule;

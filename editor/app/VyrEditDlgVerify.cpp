@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "editor/app/VyrEditCheckList.h"
-#include "editor/core/EditMapModel.h"
+#include "editor/core/map/EditMapModel.h"
 #include "editor/resources/VyrEditVerifyArt.h"
 #include "support/utilTrace.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "editor/app/VyrEditListDialog.h"
-#include "editor/core/EditVerifyRows.h"
+#include "editor/core/checks/EditVerifyRows.h"
 
 class wxImageList;
 class EditMapModel;

@@ -27,7 +27,7 @@
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditView.h"
-#include "editor/core/VyrEditCommands.h"
+#include "editor/core/map/VyrEditCommands.h"
 #include "editor/pickers/VyrEditDialogScript.h"
 #include "editor/resources/VyrEditMenus.h"
 #include "support/utilTrace.h"

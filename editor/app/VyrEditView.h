@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "editor/core/EditMapModel.h"
+#include "editor/core/map/EditMapModel.h"
 
 class CVyrEditApp;
 class CDlgFind;

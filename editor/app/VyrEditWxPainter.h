@@ -4,7 +4,7 @@
 
 #include <wx/font.h>
 
-#include "editor/core/EditTextPainter.h"
+#include "editor/core/media/EditTextPainter.h"
 
 class VyrEditWxPainter : public EditTextPainter {
  public:

@@ -6,7 +6,7 @@
 #include <wx/colour.h>
 #include <wx/image.h>
 
-#include "editor/core/EditPixmap.h"
+#include "editor/core/media/EditPixmap.h"
 
 // The rectangle of the picture (clipped to it) as a 24-bit image; an empty
 // image when nothing of the rectangle lies inside.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
-#include "editor/core/EditItemDispatch.h"
+#include "editor/core/itemdialogs/EditItemDispatch.h"
 #include "editor/core/EditPrompt.h"
-#include "editor/core/EditTextPainter.h"
-#include "editor/core/VyrEditUsedMarks.h"
+#include "editor/core/media/EditTextPainter.h"
+#include "editor/core/map/VyrEditUsedMarks.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 

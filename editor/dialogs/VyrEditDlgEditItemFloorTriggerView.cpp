@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "editor/core/VyrEditDlgEditItemFloorTrigger.h"
+#include "editor/core/itemdialogs/VyrEditDlgEditItemFloorTrigger.h"
 #include "editor/pickers/VyrEditRadioGroup.h"
 #include "support/utilTrace.h"
 

@@ -5,8 +5,8 @@
 #include <wx/statbox.h>
 
 #include "editor/app/VyrEditWxPixmap.h"
-#include "editor/core/EditPixmap.h"
-#include "editor/core/VyrEditDlgEditLevelRandom.h"
+#include "editor/core/media/EditPixmap.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditLevelRandom.h"
 #include "editor/dialogs/VyrEditModuleViews.h"
 #include "support/utilTrace.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "editor/app/VyrEditWxPixmap.h"
-#include "editor/core/VyrEditDlgLevelSelect.h"
+#include "editor/core/moduledialogs/VyrEditDlgLevelSelect.h"
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "support/utilTrace.h"
 

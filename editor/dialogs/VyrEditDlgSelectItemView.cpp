@@ -1,6 +1,6 @@
 #include <wx/sizer.h>
 
-#include "editor/core/VyrEditDlgSelectLocation.h"
+#include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/dialogs/VyrEditItemRowList.h"
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "support/utilTrace.h"

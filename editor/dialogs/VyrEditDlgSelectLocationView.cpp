@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "editor/core/VyrEditCommon.h"
-#include "editor/core/VyrEditDlgSelectLocation.h"
+#include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"

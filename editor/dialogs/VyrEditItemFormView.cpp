@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "editor/core/VyrEditDlgEditItem.h"
+#include "editor/core/itemdialogs/VyrEditDlgEditItem.h"
 #include "module/VyrModuleRecords.h"
 #include "support/utilTrace.h"
 

@@ -6,7 +6,7 @@
 
 #include "editor/app/VyrEditWxPixmap.h"
 #include "editor/core/VyrEditCommon.h"
-#include "editor/core/VyrEditLevelMap.h"
+#include "editor/core/map/VyrEditLevelMap.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/app/VyrEditCheckList.h"
-#include "editor/core/VyrEditDlgSelectLocation.h"
+#include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 
 class VyrEditItemRowList : public CCheckListCtrl {
  public:

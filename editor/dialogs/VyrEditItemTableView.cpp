@@ -1,4 +1,4 @@
-#include "editor/core/EditItemFieldTable.h"
+#include "editor/core/itemdialogs/EditItemFieldTable.h"
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "editor/pickers/VyrEditFormView.h"
 #include "support/utilTrace.h"

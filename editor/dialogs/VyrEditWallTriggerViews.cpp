@@ -4,10 +4,10 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "editor/core/VyrEditDlgEditItemWall.h"
-#include "editor/core/VyrEditDlgEditItemWallCounter.h"
-#include "editor/core/VyrEditDlgEditItemWallMirror.h"
-#include "editor/core/VyrEditDlgEditItemWallRelay.h"
+#include "editor/core/walldialogs/VyrEditDlgEditItemWall.h"
+#include "editor/core/walldialogs/VyrEditDlgEditItemWallCounter.h"
+#include "editor/core/walldialogs/VyrEditDlgEditItemWallMirror.h"
+#include "editor/core/walldialogs/VyrEditDlgEditItemWallRelay.h"
 #include "editor/dialogs/VyrEditItemFormView.h"
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "support/utilTrace.h"

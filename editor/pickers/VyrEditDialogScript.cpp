@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "editor/core/EditForm.h"
-#include "editor/core/EditFormSample.h"
-#include "editor/core/EditItemWalk.h"
+#include "editor/core/forms/EditForm.h"
+#include "editor/core/forms/EditFormSample.h"
+#include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/VyrEditCommon.h"
-#include "editor/core/VyrEditDlgEditUniqueID.h"
-#include "editor/core/VyrEditPickers.h"
-#include "editor/core/VyrEditReferences.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditUniqueID.h"
+#include "editor/core/pickers/VyrEditPickers.h"
+#include "editor/core/pickers/VyrEditReferences.h"
 #include "editor/pickers/VyrEditDialogView.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"

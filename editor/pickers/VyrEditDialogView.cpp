@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/core/EditForm.h"
+#include "editor/core/forms/EditForm.h"
 #include "editor/pickers/VyrEditFormView.h"
 #include "support/utilTrace.h"
 

@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "editor/core/EditForm.h"
+#include "editor/core/forms/EditForm.h"
 #include "editor/pickers/VyrEditPreviewPanel.h"
 #include "editor/pickers/VyrEditRadioGroup.h"
 #include "support/utilTrace.h"

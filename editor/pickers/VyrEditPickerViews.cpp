@@ -13,11 +13,11 @@
 #include <cstdio>
 
 #include "editor/app/VyrEditWxPixmap.h"
-#include "editor/core/VyrEditBlit.h"
-#include "editor/core/VyrEditDlgEditUniqueID.h"
-#include "editor/core/VyrEditDlgSelect.h"
-#include "editor/core/VyrEditDlgSelectText.h"
-#include "editor/core/EditForm.h"
+#include "editor/core/media/VyrEditBlit.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditUniqueID.h"
+#include "editor/core/pickers/VyrEditDlgSelect.h"
+#include "editor/core/pickers/VyrEditDlgSelectText.h"
+#include "editor/core/forms/EditForm.h"
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "editor/dialogs/VyrEditModuleViews.h"
 #include "editor/pickers/VyrEditDialogView.h"

@@ -3,7 +3,7 @@
 #include <wx/dcclient.h>
 
 #include "editor/app/VyrEditWxPixmap.h"
-#include "editor/core/VyrEditBlit.h"
+#include "editor/core/media/VyrEditBlit.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditPreviewPanel")

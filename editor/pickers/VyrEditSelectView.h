@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/VyrEditDlgSelect.h"
+#include "editor/core/pickers/VyrEditDlgSelect.h"
 #include "editor/pickers/VyrEditDialogView.h"
 
 class VyrEditPreviewPanel;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <map>
 
-#include "editor/core/EditResourceManager.h"
+#include "editor/core/managers/EditResourceManager.h"
 #include "editor/pickers/VyrEditSelectView.h"
 #include "support/utilTrace.h"
 

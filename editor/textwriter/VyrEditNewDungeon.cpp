@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleParse.h"
+#include "module/parse/VyrModuleParse.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditNewDungeon")

@@ -1,6 +1,6 @@
 #include "editor/textwriter/VyrEditStartRecords.h"
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleItemFields.h"

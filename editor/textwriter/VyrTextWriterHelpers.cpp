@@ -8,7 +8,7 @@
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleFile.h"
+#include "module/save/VyrModuleFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrTextWriterHelpers")

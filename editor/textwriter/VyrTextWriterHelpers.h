@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 
 class VyrData;
 class VyrModule;

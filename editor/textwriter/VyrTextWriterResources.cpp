@@ -8,7 +8,7 @@
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleSectionKeys.h"
+#include "module/parse/VyrModuleSectionKeys.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 

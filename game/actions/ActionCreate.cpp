@@ -9,7 +9,7 @@
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
 #include "game/world/ObjectRoles.h"
-#include "game/world/PartyMembers.h"
+#include "game/world/party/PartyMembers.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"

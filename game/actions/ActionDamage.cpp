@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionSlots.h"
 #include "game/world/ItemTypes.h"
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
-#include "game/world/WorldExperience.h"
+#include "game/world/party/WorldExperience.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldState.h"

@@ -7,7 +7,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionHits.h"
 #include "game/world/ObjectRoles.h"
-#include "game/world/PartyMembers.h"
+#include "game/world/party/PartyMembers.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldPlacement.h"

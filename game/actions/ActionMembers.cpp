@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEnding.h"
-#include "game/world/PartyMembers.h"
+#include "game/world/party/PartyMembers.h"
 #include "game/world/WorldDamage.h"
-#include "game/world/WorldExperience.h"
+#include "game/world/party/WorldExperience.h"
 #include "game/world/WorldNumbers.h"
-#include "game/world/WorldSpells.h"
+#include "game/world/party/WorldSpells.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"

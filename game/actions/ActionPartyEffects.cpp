@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/actions/ActionContext.h"
-#include "game/world/PartyMembers.h"
+#include "game/world/party/PartyMembers.h"
 #include "game/world/WorldNumbers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"

@@ -4,7 +4,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/PartyMembers.h"
+#include "game/world/party/PartyMembers.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"

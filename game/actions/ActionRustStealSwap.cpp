@@ -5,7 +5,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/PartyMembers.h"
+#include "game/world/party/PartyMembers.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"

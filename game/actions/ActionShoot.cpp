@@ -4,7 +4,7 @@
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
 #include "game/world/ObjectRoles.h"
-#include "game/world/PartyMembers.h"
+#include "game/world/party/PartyMembers.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"

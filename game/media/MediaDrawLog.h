@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/media/VyrMediaViewPlacement.h"
+#include "game/media/view/VyrMediaViewPlacement.h"
 
 enum class MediaDrawKind { Bitmap, Tile, Text, Placement };
 

@@ -7,7 +7,7 @@
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
 #include "game/media/MediaTerminalErrors.h"
-#include "game/media/VyrMediaDistance.h"
+#include "game/media/view/VyrMediaDistance.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "support/utilFormat.h"
 #include "support/utilMemBlock.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataKeptBytes.h"
 #include "game/media/MediaHost.h"

@@ -11,7 +11,7 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellTestHooks.h"
 #include "module/GameGlobals.h"
-#include "module/ItemTableCheck.h"
+#include "module/verify/ItemTableCheck.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSurface.h"
 #include "support/utilFile.h"

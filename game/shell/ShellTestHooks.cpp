@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "game/media/VyrMediaGraphics.h"
-#include "game/shell/ShellInputScript.h"
+#include "game/shell/input/ShellInputScript.h"
 #include "game/shell/ShellGlobals.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"

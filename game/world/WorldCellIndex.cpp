@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "module/CellFillLog.h"
+#include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/world/ObjectRoles.h"
 #include "game/world/WorldNumbers.h"
-#include "game/world/WorldRoster.h"
+#include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
 #include "module/GameGlobals.h"

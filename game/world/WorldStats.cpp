@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "data/VyrData.h"
-#include "game/world/PartyMembers.h"
+#include "game/world/party/PartyMembers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMemory.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "module/VyrModuleDump.h"
+#include "module/save/VyrModuleDump.h"
 #include "module/tests/VyrModuleFixture.h"
 #include "support/tests/TempFolder.h"
 

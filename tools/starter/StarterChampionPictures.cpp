@@ -8,7 +8,7 @@
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterInstall.h"
-#include "tools/starter/StarterRecipes.h"
+#include "tools/starter/recipes/StarterRecipes.h"
 
 VYR_TRACE_MODULE("StarterChampionPictures")
 

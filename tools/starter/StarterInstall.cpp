@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <map>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
@@ -19,7 +19,7 @@
 #include "tools/starter/StarterChampionPictures.h"
 #include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterObjects.h"
-#include "tools/starter/StarterRecipes.h"
+#include "tools/starter/recipes/StarterRecipes.h"
 
 VYR_TRACE_MODULE("StarterInstall")
 

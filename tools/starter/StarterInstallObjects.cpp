@@ -5,7 +5,7 @@
 #include <iterator>
 #include <cstring>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataObjectIO.h"
 #include "data/VyrDataSlots.h"

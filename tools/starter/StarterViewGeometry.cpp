@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/utilTrace.h"
-#include "tools/starter/StarterArt.h"
+#include "tools/starter/recipes/StarterArt.h"
 #include "tools/starter/StarterInventory.h"
 
 VYR_TRACE_MODULE("StarterViewGeometry")

@@ -8,9 +8,9 @@
 
 #include "data/VyrData.h"
 #include "game/media/VyrMediaCallbacks.h"
-#include "game/shell/ShellCompileLog.h"
+#include "game/shell/load/ShellCompileLog.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellLoad.h"
+#include "game/shell/load/ShellLoad.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"

@@ -8,7 +8,7 @@
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleDump.h"
+#include "module/save/VyrModuleDump.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/core/EditErrorLog.h"
-#include "editor/core/VyrEditCallback.h"
+#include "editor/core/checks/EditErrorLog.h"
+#include "editor/core/media/VyrEditCallback.h"
 #include "editor/core/VyrEditCommon.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"

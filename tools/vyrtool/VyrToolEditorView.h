@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/core/EditPixmap.h"
+#include "editor/core/media/EditPixmap.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 
 class VyrData;

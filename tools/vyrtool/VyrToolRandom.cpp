@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "editor/textwriter/VyrEditRandomContent.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/shell/RecordingFile.h"
+#include "game/shell/recording/RecordingFile.h"
 #include "support/utilFile.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"

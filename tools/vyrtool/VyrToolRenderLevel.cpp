@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/core/VyrEditLevelMap.h"
+#include "editor/core/map/VyrEditLevelMap.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorView.h"

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "editor/core/VyrEditMagicMap.h"
+#include "editor/core/map/VyrEditMagicMap.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorView.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/core/VyrEditArrows.h"
-#include "editor/core/VyrEditTileTree.h"
+#include "editor/core/map/VyrEditArrows.h"
+#include "editor/core/map/VyrEditTileTree.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleRecords.h"
 #include "support/utilTrace.h"

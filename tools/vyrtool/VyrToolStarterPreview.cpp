@@ -9,7 +9,7 @@
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterInventory.h"
-#include "tools/starter/StarterRecipes.h"
+#include "tools/starter/recipes/StarterRecipes.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 

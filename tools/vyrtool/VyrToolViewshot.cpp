@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/VyrData.h"
-#include "game/media/VyrMediaViewShot.h"
+#include "game/media/view/VyrMediaViewShot.h"
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"

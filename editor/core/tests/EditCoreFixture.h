@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "editor/core/EditPrompt.h"
-#include "editor/core/EditTextPainter.h"
-#include "editor/core/VyrEditCallback.h"
+#include "editor/core/media/EditTextPainter.h"
+#include "editor/core/media/VyrEditCallback.h"
 #include "editor/core/VyrEditCommon.h"
-#include "editor/core/VyrEditMedia.h"
+#include "editor/core/media/VyrEditMedia.h"
 #include "module/tests/VyrModuleFixture.h"
 
 // Keeps the messages and the file dialogs asked for; answers questions and

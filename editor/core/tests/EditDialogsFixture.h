@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/core/EditDialogs.h"
-#include "editor/core/VyrEditDlgSelectObject.h"
+#include "editor/core/pickers/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditCoreFixture.h"
 
 class EditTestDialogs : public EditDialogs {

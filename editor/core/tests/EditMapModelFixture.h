@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "editor/core/EditMapModel.h"
+#include "editor/core/map/EditMapModel.h"
 #include "editor/core/VyrEditCommon.h"
-#include "editor/core/VyrEditMapGeometry.h"
+#include "editor/core/map/VyrEditMapGeometry.h"
 #include "editor/core/tests/EditCoreFixture.h"
 #include "module/VyrModule.h"
 #include "support/tests/TempFolder.h"

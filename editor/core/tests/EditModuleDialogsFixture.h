@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "editor/core/EditCommandDialogs.h"
-#include "editor/core/EditModuleDialogTable.h"
-#include "editor/core/VyrEditDlgEditLevel.h"
-#include "editor/core/VyrEditDlgEditLevelRandom.h"
-#include "editor/core/VyrEditDlgEditMain.h"
-#include "editor/core/VyrEditDlgSelectText.h"
+#include "editor/core/map/EditCommandDialogs.h"
+#include "editor/core/moduledialogs/EditModuleDialogTable.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditLevel.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditLevelRandom.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditMain.h"
+#include "editor/core/pickers/VyrEditDlgSelectText.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 #include "editor/core/tests/EditMapModelFixture.h"
 #include "editor/textwriter/VyrTextWriter.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataRecordingHost.h"
@@ -16,7 +16,7 @@
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleSectionKeys.h"
+#include "module/parse/VyrModuleSectionKeys.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 

@@ -14,7 +14,7 @@
 #include "data/VyrDataNullHost.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleDump.h"
+#include "module/save/VyrModuleDump.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 

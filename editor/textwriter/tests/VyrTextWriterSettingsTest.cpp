@@ -8,7 +8,7 @@
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
-#include "module/VyrModuleSectionKeys.h"
+#include "module/parse/VyrModuleSectionKeys.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
-#include "module/VyrModuleDump.h"
+#include "module/save/VyrModuleDump.h"
 #include "support/tests/TempFolder.h"
 
 namespace {

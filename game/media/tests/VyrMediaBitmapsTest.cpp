@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/media/VyrMediaDistance.h"
+#include "game/media/view/VyrMediaDistance.h"
 #include "game/media/tests/MediaCatalogueFixture.h"
 #include "support/utilMemBlock.h"
 

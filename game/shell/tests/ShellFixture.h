@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game/shell/ProgState.h"
+#include "game/shell/states/ProgState.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellHosts.h"
-#include "game/shell/ShellLoad.h"
+#include "game/shell/load/ShellLoad.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTestHooks.h"
 #include "platform/PlatformWindow.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "game/media/MediaDrawLog.h"
 #include "game/media/VyrMediaBitmaps.h"

@@ -6,7 +6,7 @@
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaGraphics.h"
-#include "game/shell/ScreenLayout.h"
+#include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "module/GameGlobals.h"

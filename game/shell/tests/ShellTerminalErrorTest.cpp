@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/media/VyrMediaAudio.h"
-#include "game/shell/ProgStates.h"
+#include "game/shell/states/ProgStates.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/tests/ShellFixture.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/world/InputQueue.h"
-#include "game/world/WorldRecordingHost.h"
-#include "game/world/WorldRunner.h"
+#include "game/world/harness/WorldRecordingHost.h"
+#include "game/world/harness/WorldRunner.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"

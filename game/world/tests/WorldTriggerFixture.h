@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "game/world/ObjectRoles.h"
-#include "game/world/WorldTriggers.h"
+#include "game/world/triggers/WorldTriggers.h"
 #include "game/world/tests/ActionFixture.h"
 #include "module/VyrModuleItemFields.h"
 

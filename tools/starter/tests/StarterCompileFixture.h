@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataRecordingHost.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleParse.h"
+#include "module/parse/VyrModuleParse.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 #include "tools/starter/StarterInstall.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <utility>
 
-#include "data/VyrConvertText.h"
+#include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataInit.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/starter/StarterInventory.h"
-#include "tools/starter/StarterRecipes.h"
+#include "tools/starter/recipes/StarterRecipes.h"
 #include "tools/starter/StarterSwatch.h"
 
 namespace {

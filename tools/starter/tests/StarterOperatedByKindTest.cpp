@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/VyrDataSlots.h"
-#include "module/VyrModuleDump.h"
+#include "module/save/VyrModuleDump.h"
 #include "support/utilFormat.h"
 #include "support/utilMaths.h"
 #include "tools/starter/tests/StarterCompileFixture.h"

@@ -1,0 +1,88 @@
+// Attributes of information screens: their bitmaps, the timeout and buttons
+// with the actions they start, and the fade and pointer options.
+#include <cstring>
+#include <iterator>
+
+#include "data/convert/ConvertOptionList.h"
+#include "data/convert/VyrConvertText.h"
+#include "data/convert/VyrConvertTextNumbers.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrConvertTextInfoScreens")
+
+namespace {
+
+constexpr const char* messageScreenBitmaps =
+    "Info screen bitmap parameters \"%s\" not supported.  Expecting 5 parameters, for example "
+    "BITMAPS=(xxx,xxx,xxx,xxx,xxx).";
+constexpr const char* messageTimeout =
+    "Info screen timeout parameters \"%s\" not supported.  Expecting 5 parameters, for example "
+    "TIMEOUT=(xxx,xxx,xxx,xxx,xxx).";
+constexpr const char* messageButton =
+    "Info screen timeout parameters \"%s\" not supported.  Expecting 5 parameters, for example "
+    "BUTTON=(xxx,xxx,xxx,xxx,xxx).";
+constexpr const char* messageOption =
+    "Info screen option \"%s\" not supported. Expecting one or more of FADE_IN:ttt, FADE_OUT:ttt "
+    "and SHOW_MOUSE:bbb.";
+constexpr const char* messageOptions =
+    "Info screen timeout parameters \"%s\" not supported.  Expecting 3 parameters, for example "
+    "OPTIONS=(FADE_IN:xxx,FADE_OUT:xxx,SHOW_MOUSE:xxx).";
+
+constexpr const char* pluralName = "BITMAPS";
+constexpr int screenParameters = 5;
+constexpr int screenOptions = 3;
+
+}  // namespace
+
+void VyrConvertText::CTInfoScreenBitmaps(const char* token,
+                                         int16_t bitmaps[ConvertInfoScreenBitmapCount]) {
+  VYR_TRACE(token);
+  const char* name = strncmp(token, pluralName, strlen(pluralName)) == 0 ? pluralName : "BITMAP";
+  int count = CTOptionParseStrings(name, token);
+  if (count == ConvertInfoScreenBitmapCount) {
+    BitmapValues(0, ConvertInfoScreenBitmapCount, bitmaps);
+  } else if (count == 1) {
+    bitmaps[0] = GetBitmapFromUniqueID(values[0]);
+    for (int i = 1; i < ConvertInfoScreenBitmapCount; ++i) bitmaps[i] = -1;
+  } else {
+    ReportCritical(messageScreenBitmaps, token);
+  }
+}
+
+void VyrConvertText::CTInfoScreenTimeout(const char* token, int16_t* timeout, int16_t* action,
+                                         int16_t* object1, int16_t* object2, int32_t* strength) {
+  VYR_TRACE(token);
+  if (!SplitExactly("TIMEOUT", token, screenParameters, messageTimeout)) return;
+  *timeout = ConvertClampShort(CTInteger(values[0]));
+  *action = GetActionFromUniqueID(values[1]);
+  *object1 = GetObjectFromUniqueID(values[2]);
+  *object2 = GetObjectFromUniqueID(values[3]);
+  *strength = CTInteger(values[4]);
+}
+
+void VyrConvertText::CTInfoScreenButton(const char* token, int16_t* bitmap, int16_t* action,
+                                        int16_t* object1, int16_t* object2, int32_t* strength) {
+  VYR_TRACE(token);
+  if (!SplitExactly("BUTTON", token, screenParameters, messageButton)) return;
+  *bitmap = GetBitmapFromUniqueID(values[0]);
+  *action = GetActionFromUniqueID(values[1]);
+  *object1 = GetObjectFromUniqueID(values[2]);
+  *object2 = GetObjectFromUniqueID(values[3]);
+  *strength = CTInteger(values[4]);
+}
+
+void VyrConvertText::CTInfoScreenOptions(const char* token, uint8_t* showMouse, int16_t* fadeIn,
+                                         int16_t* fadeOut) {
+  VYR_TRACE(token);
+  if (!SplitExactly("OPTIONS", token, screenOptions, messageOptions)) return;
+  *showMouse = 0;
+  *fadeIn = 0;
+  *fadeOut = 0;
+  const ConvertOption options[] = {
+      {"FADE_IN:", [&](const char* t) { *fadeIn = ConvertClampShort(CTIntegerPositive(t)); }},
+      {"FADE_OUT:", [&](const char* t) { *fadeOut = ConvertClampShort(CTIntegerPositive(t)); }},
+      {"SHOW_MOUSE:TRUE", [&](const char*) { *showMouse = 1; }},
+      {"SHOW_MOUSE:FALSE", [&](const char*) { *showMouse = 0; }},
+  };
+  ApplyOptions(screenOptions, options, std::size(options), messageOption);
+}

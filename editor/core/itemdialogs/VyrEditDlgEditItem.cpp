@@ -1,0 +1,88 @@
+#include "editor/core/itemdialogs/VyrEditDlgEditItem.h"
+
+#include "editor/core/VyrEditCommon.h"
+#include "editor/core/pickers/VyrEditDlgSelectLocation.h"
+#include "editor/core/pickers/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStartRecords.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditItem")
+
+CDlgEditItem::CDlgEditItem(const EditItemDialogSetup& setup, const char* title)
+    : data(setup.data),
+      module(setup.module),
+      item(&setup.module->items[setup.item]),
+      x(setup.x),
+      y(setup.y),
+      level(setup.level),
+      title_(title) {
+  for (int position = 0; position < EditTilePositionCount; ++position) allowed[position] = setup.allowed[position];
+}
+
+std::string CDlgEditItem::Caption() const { return EditItemTitle(*module, *item, title_); }
+
+std::string EditItemTitle(const VyrModule& module, const ItemRecord& item, const char* title) {
+  std::string caption = title;
+  if (item.identifier == nullptr) return caption;
+  caption += " - ";
+  caption += item.identifier;
+  if (item.object == -1) return caption;
+  const ObjectDefinition* object = module.ItemObject(item.number);
+  caption += " (";
+  caption += object != nullptr ? EditUniqueIDText(object->uniqueId) : "";
+  caption += ")";
+  return caption;
+}
+
+void EditTargetRows::Load(const TriggerRecord* trigger) {
+  VYR_TRACE(trigger);
+  VyrModule* module = EditCommonContext.module;
+  for (int row = 0; row < TriggerTargetCount; ++row) {
+    targets[row] = nullptr;
+    const int16_t number = trigger != nullptr ? trigger->targets[row] : 0;
+    if (number > 0 && number < ItemTableSize && module->items[number].object != -1) {
+      targets[row] = &module->items[number];
+    }
+    Show(row);
+  }
+}
+
+void EditTargetRows::Store(TriggerRecord& trigger) const {
+  for (int row = 0; row < TriggerTargetCount; ++row) {
+    trigger.targets[row] = targets[row] != nullptr ? targets[row]->number : 0;
+  }
+}
+
+void EditTargetRows::OnEditItemAdd(int row, const ItemRecord& own) {
+  VYR_TRACE(row);
+  if (EditPickItemNear(targets[row], own)) Show(row);
+}
+
+bool EditPickItemNear(ItemRecord*& item, const ItemRecord& own) {
+  VYR_TRACE(item, own.number);
+  VyrModule* module = EditCommonContext.module;
+  const int16_t from = item != nullptr ? item->number : own.number;
+  uint8_t atX = 0;
+  uint8_t atY = 0;
+  uint8_t atLevel = 0;
+  module->GetItemXYZ(from, atX, atY, atLevel, CoordinateNone, CoordinateNone, CoordinateNone, false);
+  if (!SelectLocation(atX, atY, atLevel)) return false;
+  return SelectItem(atX, atY, atLevel, item);
+}
+
+void EditTargetRows::OnEditItemDelete(int row) {
+  VYR_TRACE(row);
+  targets[row] = nullptr;
+  Show(row);
+}
+
+void EditTargetRows::Show(int row) { SetEditBoxValueItem(texts[row], targets[row]); }
+
+TriggerRecord* EditRebuildTrigger(const TriggerRecord* old) {
+  VYR_TRACE(old);
+  TriggerRecord* trigger = nullptr;
+  VYR_MALLOC(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
+  *trigger = old != nullptr ? *old : EditStartTrigger();
+  return trigger;
+}

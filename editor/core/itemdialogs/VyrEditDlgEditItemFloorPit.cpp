@@ -1,0 +1,11 @@
+#include "editor/core/itemdialogs/VyrEditDlgEditItemFloors.h"
+
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditItemFloorPit")
+
+CDlgEditItemFloorPit::CDlgEditItemFloorPit(const EditItemDialogSetup& setup)
+    : CDlgEditItemTable(setup, "Edit Floor Item (Pit)", "Edit Floor Item (Pit)") {
+  VYR_TRACE(setup.item);
+  EditAddFloorState(table, "State", "Opened", "Closed");
+}

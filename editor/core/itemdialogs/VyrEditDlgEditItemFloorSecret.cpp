@@ -1,0 +1,22 @@
+#include "editor/core/itemdialogs/VyrEditDlgEditItemFloors.h"
+
+#include "editor/core/pickers/VyrEditPickers.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditItemFloorSecret")
+
+CDlgEditItemFloorSecret::CDlgEditItemFloorSecret(const EditItemDialogSetup& setup)
+    : CDlgEditItemTable(setup, "Edit Floor Item (Secret)", "Edit Floor Secret") {
+  VYR_TRACE(setup.item);
+  const int32_t description =
+      table.AddText("Description", 1, 25, [](ItemRecord& item) -> char*& { return item.Floor()->text; });
+  table.AddText("Text", 4, 53, [](ItemRecord& item) -> char*& { return item.Floor()->discoveryText; });
+  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
+                     EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
+                     EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));
+  table.AddNumber("Number", false, 1, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
+                  EditItemStore(&ItemRecord::Floor, &FloorItemData::strength));
+  table.AddRule([this, description] { return !table.Text(description).empty(); },
+                "Please enter some description text for this item.");
+}

@@ -1,0 +1,16 @@
+#include "editor/core/itemdialogs/VyrEditDlgEditItemFloors.h"
+
+#include "editor/core/pickers/VyrEditPickers.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditItemFloorWallset")
+
+CDlgEditItemFloorWallset::CDlgEditItemFloorWallset(const EditItemDialogSetup& setup)
+    : CDlgEditItemTable(setup, "Edit Floor Item (Wallset)", "Edit Floor Item (Wallset)") {
+  VYR_TRACE(setup.item);
+  table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,
+                     EditItemField(&ItemRecord::Floor, &FloorItemData::wallset),
+                     EditItemStore(&ItemRecord::Floor, &FloorItemData::wallset));
+  EditAddFloorState(table, "State", "Visible", "Invisible");
+}

@@ -1,0 +1,14 @@
+#include "editor/core/itemdialogs/VyrEditDlgEditItemStandards.h"
+
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditItemStandardScroll")
+
+CDlgEditItemStandardScroll::CDlgEditItemStandardScroll(const EditItemDialogSetup& setup)
+    : CDlgEditItemTable(setup, "Edit Standard Item (Scroll)", "Edit Scroll") {
+  VYR_TRACE(setup.item);
+  EditAddStandardRows(table, allowed);
+  text = table.AddText("Scroll Text", 8, 15, [](ItemRecord& item) -> char*& { return item.Standard()->text; });
+  table.AddRule([this] { return !table.Text(text).empty(); }, "Please enter some text for the scroll.");
+}

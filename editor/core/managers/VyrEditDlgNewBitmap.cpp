@@ -1,0 +1,232 @@
+#include "editor/core/managers/VyrEditDlgNewBitmap.h"
+
+#include <climits>
+
+#include "data/VyrData.h"
+#include "editor/core/managers/EditResourceManager.h"
+#include "editor/core/media/VyrEditCallback.h"
+#include "editor/core/VyrEditCommon.h"
+#include "editor/core/pickers/VyrEditPickers.h"
+#include "editor/core/pickers/VyrEditReferences.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgNewBitmap")
+
+namespace {
+
+const char* const textNoBitmapFile = "You must select a bitmap file for this bitmap";
+const char* const textEmptyBitmapFile = "The bitmap file appears to be empty";
+const char* const textTooFewFrames = "An animation must have at least two frames";
+const char* const textTooLong = "The frames of an animation may last at most 32767 in all.";
+
+constexpr int32_t scalingChoices[] = {1, 3, 6};
+constexpr int32_t previewWidth = 224;
+constexpr int32_t previewHeight = 160;
+// The picker's mode of each number of scalings; any other offers every tab.
+int32_t PickerMode(int32_t scaling) {
+  switch (scaling) {
+    case 1:
+      return 3;
+    case 3:
+      return 5;
+    case 6:
+      return 7;
+    default:
+      return 1;
+  }
+}
+
+EditFileRequest BitmapFileRequest() {
+  EditFileRequest request;
+  request.title = "Open bitmap file";
+  request.defaultExtension = "bmp";
+  request.filters = {{"Supported Picture Files", "*.bmp;*.png"},
+                     {"Windows Bitmap (*.bmp)", "*.bmp"},
+                     {"PNG image (*.png)", "*.png"},
+                     {"All Files (*.*)", "*.*"}};
+  return request;
+}
+
+}  // namespace
+
+CDlgNewBitmap::CDlgNewBitmap(ModuleBitmapRecord& record)
+    : EditFileDialog("CDlgNewBitmap", "Edit Bitmap", BitmapFileRequest()), record_(record) {
+  width = own.AddNumber("Width:", true);
+  height = own.AddNumber("Height:", true);
+  own.Field(width).readOnly = true;
+  own.Field(height).readOnly = true;
+  x = own.AddNumber("X Offset:", false);
+  y = own.AddNumber("Y Offset:", false);
+  transparent = own.AddCheck("Transparent");
+  shaded = own.AddCheck("Shaded");
+  scalings = own.AddRadio("Scalings", {"1", "3", "6"});
+  picture = own.AddPicture(previewWidth, previewHeight);
+}
+
+CDlgNewBitmap::~CDlgNewBitmap() { ReleasePreview(); }
+
+void CDlgNewBitmap::ReleasePreview() {
+  VYR_FREE(preview.packedBytes, VyrCategoryBitmapBytes);
+  VYR_FREE(preview.plainBytes, VyrCategoryBitmapBytes);
+  preview.packedSize = preview.plainSize = 0;
+  for (void*& surface : preview.surfaces) {
+    if (surface != nullptr) VyrEditCallback::DeleteTile(&surface);
+  }
+}
+
+void CDlgNewBitmap::SetValues() {
+  VYR_TRACE(record_.uniqueId);
+  own.SetNumber(width, record_.width);
+  own.SetNumber(height, record_.height);
+  own.SetNumber(x, record_.x);
+  own.SetNumber(y, record_.y);
+  own.Field(transparent).checked = record_.transparent != 0;
+  own.Field(shaded).checked = record_.shaded != 0;
+  own.Field(scalings).choice = -1;
+  for (int32_t i = 0; i < 3; ++i) {
+    if (record_.scalings == scalingChoices[i]) own.Field(scalings).choice = i;
+  }
+  ShowFile(record_.path);
+  caption = EditRecordCaption("Edit Bitmap", "New Bitmap", record_.uniqueId);
+}
+
+void CDlgNewBitmap::UpdatePreview() {
+  VYR_TRACE(FileName());
+  ReleasePreview();
+  preview.widths[0] = preview.heights[0] = 0;
+  if (EditFileHasBytes(FileName())) VyrEditCallback::LoadBitmapFromFile(nullptr, &preview, FileName().c_str());
+  own.SetNumber(width, preview.widths[0]);
+  own.SetNumber(height, preview.heights[0]);
+  own.ShowPicture(picture, &preview);
+}
+
+bool CDlgNewBitmap::CheckValues() {
+  VYR_TRACE();
+  return CheckFile(textNoBitmapFile, textEmptyBitmapFile);
+}
+
+void CDlgNewBitmap::GetValues() {
+  VYR_TRACE();
+  record_.width = static_cast<int16_t>(own.Number(width));
+  record_.height = static_cast<int16_t>(own.Number(height));
+  record_.x = static_cast<int16_t>(own.Number(x));
+  record_.y = static_cast<int16_t>(own.Number(y));
+  record_.transparent = own.Field(transparent).checked ? 1 : 0;
+  record_.shaded = own.Field(shaded).checked ? 1 : 0;
+  const int32_t choice = own.Field(scalings).choice;
+  if (choice >= 0 && choice < 3) record_.scalings = static_cast<uint8_t>(scalingChoices[choice]);
+  VYR_REPLACE_TEXT(record_.path, FileName(), VyrCategoryBitmap);
+}
+
+CDlgNewAnimationFrames::CDlgNewAnimationFrames(int32_t first, CDlgNewAnimation& owner)
+    : EditRecordPage("Frames " + std::to_string(first + 1) + " to " + std::to_string(first + frameCount)),
+      first(first) {
+  for (int32_t i = 0; i < frameCount; ++i) {
+    const int32_t frame = first + i;
+    boxes[i] = AddReference("Frame " + std::to_string(frame + 1) + ":",
+                            [&owner, frame] { owner.SelectBitmapEx(frame); });
+    durations[i] = AddNumber("Duration " + std::to_string(frame + 1) + ":", true);
+  }
+}
+
+void CDlgNewAnimationFrames::SetValues(ModuleBitmapRecord&) {}
+
+CDlgNewAnimation::CDlgNewAnimation(ModuleBitmapRecord& record)
+    : EditFormDialog("CDlgNewAnimation", "Edit Animation", "Edit Animation"),
+      record_(record),
+      frames1_(0, *this),
+      frames2_(CDlgNewAnimationFrames::frameCount, *this),
+      frames3_(2 * CDlgNewAnimationFrames::frameCount, *this),
+      frames4_(3 * CDlgNewAnimationFrames::frameCount, *this) {
+  static_assert(4 * CDlgNewAnimationFrames::frameCount == ModuleAnimationFrameCount);
+  for (CDlgNewAnimationFrames* page : {&frames1_, &frames2_, &frames3_, &frames4_}) pages_.AddPage(*page);
+  sheet = &pages_;
+}
+
+CDlgNewAnimationFrames& CDlgNewAnimation::PageOf(int32_t frame) {
+  CDlgNewAnimationFrames* pages[] = {&frames1_, &frames2_, &frames3_, &frames4_};
+  return *pages[frame / CDlgNewAnimationFrames::frameCount];
+}
+
+EditField& CDlgNewAnimation::FrameText(int32_t frame) {
+  CDlgNewAnimationFrames& page = PageOf(frame);
+  return page.Field(page.boxes[frame - page.first]);
+}
+
+EditField& CDlgNewAnimation::FrameDuration(int32_t frame) {
+  CDlgNewAnimationFrames& page = PageOf(frame);
+  return page.Field(page.durations[frame - page.first]);
+}
+
+void CDlgNewAnimation::SetValues() {
+  VYR_TRACE(record_.uniqueId);
+  for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
+    frames[i] = EditBitmapRecord(record_.frames[i]);
+    const int32_t previousEnd = i == 0 ? 0 : record_.frameEnds[i - 1];
+    const int32_t duration = frames[i] != nullptr ? record_.frameEnds[i] - previousEnd : 1;
+    FrameDuration(i).text = std::to_string(duration);
+    SetEditBoxValueBitmap(FrameText(i).text, frames[i]);
+  }
+  caption = EditRecordCaption("Edit Animation", "New Animation", record_.uniqueId);
+}
+
+void CDlgNewAnimation::SelectBitmapEx(int32_t frame) {
+  VYR_TRACE(frame);
+  const BitmapDefinition* model = nullptr;
+  for (const BitmapDefinition* bitmap : frames) {
+    if (bitmap != nullptr && model == nullptr) model = bitmap;
+  }
+  const int32_t scaling = requiredScaling != 0 ? requiredScaling : model != nullptr ? model->slotCount : 0;
+  const int32_t width = requiredWidth != 0 ? requiredWidth : model != nullptr ? model->widths[0] : -1;
+  const int32_t height = requiredHeight != 0 ? requiredHeight : model != nullptr ? model->heights[0] : -1;
+  SelectBitmap(&FrameText(frame).text, frames[frame], PickerMode(scaling), width, height, false);
+}
+
+bool CDlgNewAnimation::CheckValues() {
+  VYR_TRACE();
+  // The durations are read here, before the sheet's own pass.
+  for (CDlgNewAnimationFrames* page : {&frames1_, &frames2_, &frames3_, &frames4_}) {
+    if (!page->TakeNumbers()) return false;
+  }
+  int32_t filled = 0;
+  int32_t total = 0;
+  for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
+    if (frames[i] == nullptr) continue;
+    ++filled;
+    total += FrameDuration(i).number;
+  }
+  if (filled < 2) {
+    own.Warn(textTooFewFrames);
+    return false;
+  }
+  // End times are 16-bit: a longer animation would wrap round. The empty
+  // places after the frames last 1 each.
+  if (total + (ModuleAnimationFrameCount - filled) > SHRT_MAX) {
+    own.Warn(textTooLong);
+    return false;
+  }
+  return true;
+}
+
+void CDlgNewAnimation::GetValues() {
+  VYR_TRACE();
+  int16_t end = 0;
+  int16_t count = 0;
+  for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
+    record_.frames[i] = -1;
+    record_.frameEnds[i] = 1;
+  }
+  // The filled frames closed up in their order; empty places follow.
+  for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
+    if (frames[i] == nullptr) continue;
+    end = static_cast<int16_t>(end + FrameDuration(i).number);
+    record_.frames[count] = data != nullptr ? data->GetBitmapNo(frames[i]) : -1;
+    record_.frameEnds[count] = end;
+    ++count;
+  }
+  for (int32_t i = count; i < ModuleAnimationFrameCount; ++i) {
+    end = static_cast<int16_t>(end + 1);
+    record_.frameEnds[i] = end;
+  }
+  record_.frameCount = count;
+}

@@ -1,0 +1,85 @@
+// Edit Bitmap (a bitmap file and its properties) and Edit Animation (the 32
+// frames of an animation and how long each shows): the editors the bitmap
+// manager runs on a module record. OK writes the record; Cancel leaves it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/VyrDataRecords.h"
+#include "editor/core/forms/EditFileDialog.h"
+#include "editor/core/forms/EditForm.h"
+#include "module/VyrModuleResourceRecords.h"
+
+class CDlgNewAnimation;
+
+class CDlgNewBitmap : public EditFileDialog {
+ public:
+  explicit CDlgNewBitmap(ModuleBitmapRecord& record);
+  ~CDlgNewBitmap() override;
+  // The preview bitmap loaded afresh from the file; width and height follow it.
+  void UpdatePreview() override;
+
+  BitmapDefinition preview{};
+  int32_t width;
+  int32_t height;
+  int32_t x;
+  int32_t y;
+  int32_t transparent;
+  int32_t shaded;
+  int32_t scalings;
+  int32_t picture;  // the preview bitmap's frame
+
+ protected:
+  void SetValues() override;
+  bool CheckValues() override;
+  void GetValues() override;
+
+ private:
+  void ReleasePreview();
+  ModuleBitmapRecord& record_;
+};
+
+// Eight frames of the animation, from the first given.
+class CDlgNewAnimationFrames : public EditRecordPage<ModuleBitmapRecord> {
+ public:
+  static constexpr int32_t frameCount = 8;
+  CDlgNewAnimationFrames(int32_t first, CDlgNewAnimation& owner);
+  void SetValues(ModuleBitmapRecord& record) override;
+  void GetValues(ModuleBitmapRecord&) override {}
+
+  int32_t first;
+  int32_t boxes[frameCount];
+  int32_t durations[frameCount];
+};
+
+class CDlgNewAnimation : public EditFormDialog {
+ public:
+  explicit CDlgNewAnimation(ModuleBitmapRecord& record);
+  // The frame's "...": the bitmap picker of the animation's scaling and size.
+  void SelectBitmapEx(int32_t frame);
+  // The frame's text box and duration box.
+  EditField& FrameText(int32_t frame);
+  EditField& FrameDuration(int32_t frame);
+
+  BitmapDefinition* frames[ModuleAnimationFrameCount] = {};
+  // What every frame must match; 0 takes it from the first frame present.
+  int32_t requiredScaling = 0;
+  int32_t requiredWidth = 0;
+  int32_t requiredHeight = 0;
+
+ protected:
+  void SetValues() override;
+  bool CheckValues() override;
+  void GetValues() override;
+
+ private:
+  CDlgNewAnimationFrames& PageOf(int32_t frame);
+
+  ModuleBitmapRecord& record_;
+  CDlgNewAnimationFrames frames1_;
+  CDlgNewAnimationFrames frames2_;
+  CDlgNewAnimationFrames frames3_;
+  CDlgNewAnimationFrames frames4_;
+  EditRecordSheet<ModuleBitmapRecord> pages_;
+};

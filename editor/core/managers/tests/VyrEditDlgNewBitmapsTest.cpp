@@ -1,0 +1,252 @@
+// The bitmap manager and its two editors on a small catalogue.
+#include "editor/core/managers/VyrEditDlgNewBitmaps.h"
+
+#include <gtest/gtest.h>
+
+#include "data/VyrData.h"
+#include "editor/core/managers/VyrEditDlgNewBitmap.h"
+#include "editor/core/managers/tests/EditResourceFixture.h"
+#include "module/VyrModule.h"
+
+namespace {
+
+class NewBitmapsTest : public EditResourceFixture {
+ protected:
+  NewBitmapsTest() {
+    for (const char* id : {"BITMAP_FLOOR", "BITMAP_DOOR", "BITMAP_KEY"}) {
+      BitmapDefinition* bitmap = Bitmap(Picture(40, 30, red), id);
+      bitmap->slotCount = 1;
+      bitmap->shaded = 1;
+    }
+    data->DataDefinitionFix();
+  }
+  BitmapDefinition* Named(const char* id) { return EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(id)); }
+  // A new module bitmap from a picture file, its ID accepted.
+  BitmapDefinition* AddBitmap(CDlgNewBitmaps& manager, const std::string& file) {
+    PickFile<CDlgNewBitmap>(file, "File Name:");
+    AcceptID();
+    manager.Press("Add Bitmap");
+    return manager.current;
+  }
+  // A new animation of the catalogue bitmaps at the frames, with durations.
+  void AnimationOf(std::vector<std::pair<int32_t, const char*>> frames, std::vector<int32_t> durations) {
+    Answer<CDlgNewAnimation>([frames, durations](CDlgNewAnimation& editor) {
+      for (size_t i = 0; i < frames.size(); ++i) {
+        editor.frames[frames[i].first] = EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(frames[i].second));
+        editor.FrameDuration(frames[i].first).text = std::to_string(durations[i]);
+      }
+      return EditDialogResult::Ok;
+    });
+  }
+};
+
+TEST_F(NewBitmapsTest, AddingAFileProposesItsNameAndSelectsTheNewBitmap) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  const BitmapDefinition* added = AddBitmap(manager, PictureFile("my wall.png", 64, 48, green));
+  ASSERT_EQ(proposals, std::vector<std::string>{"BITMAP_MY_WALL"});
+  ASSERT_EQ(module->addedBitmapCount, 1);
+  const ModuleBitmapRecord* record = module->addedBitmaps[0];
+  EXPECT_STREQ(EditUniqueIDText(record->uniqueId), "BITMAP_MY_WALL");
+  EXPECT_EQ(record->width, 64);
+  EXPECT_EQ(record->height, 48);
+  EXPECT_EQ(record->add, 1);
+  EXPECT_EQ(record->shaded, 1);
+  EXPECT_GT(record->size, 0);
+  // The new entry is the selection, whatever the catalogue's last one is.
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->uniqueId, record->uniqueId);
+  EXPECT_EQ(manager.currentBitmap, record);
+  EXPECT_TRUE(manager.ButtonEnabled("Edit"));
+  EXPECT_FALSE(manager.ButtonEnabled("Replace Bitmap"));
+  EXPECT_EQ(manager.fields[1].value, "64 x 48");
+  EXPECT_EQ(manager.previews[0].caption, "Preview (100%)");
+  EXPECT_EQ(prompt.requests.at(0).title, "Open bitmap file");
+  EXPECT_EQ(prompt.requests.at(0).filters.at(0).pattern, "*.bmp;*.png");
+}
+
+TEST_F(NewBitmapsTest, EditBitmapPreviewsItsFileShrunkToFitTheFrame) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  // A new record has no file: an empty frame.
+  const std::string wide = PictureFile("wide.png", 448, 100, blue);
+  Answer<CDlgNewBitmap>([this, wide](CDlgNewBitmap& editor) {
+    EXPECT_EQ(editor.own.Field(editor.picture).picture, nullptr);
+    EXPECT_EQ(editor.own.Field(editor.picture).label, "Preview");
+    prompt.files.push_back(wide);
+    editor.OnFileOpen();
+    EXPECT_EQ(editor.own.Field(editor.picture).picture, &editor.preview);
+    EXPECT_EQ(editor.own.Field(editor.picture).label, "Preview (50%)");
+    return EditDialogResult::Ok;
+  });
+  AcceptID();
+  manager.Press("Add Bitmap");
+  // An edited record's file is previewed as the editor opens.
+  Answer<CDlgNewBitmap>([](CDlgNewBitmap& editor) {
+    EXPECT_EQ(editor.preview.widths[0], 448);
+    EXPECT_EQ(editor.own.Field(editor.picture).picture, &editor.preview);
+    EXPECT_EQ(editor.own.Field(editor.picture).label, "Preview (50%)");
+    return EditDialogResult::Cancel;
+  });
+  manager.Press("Edit");
+  EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"CDlgNewBitmap", "CDlgEditUniqueID", "CDlgNewBitmap"}));
+}
+
+TEST_F(NewBitmapsTest, WithoutAFileNothingIsAddedAndNoIDIsTaken) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  const int32_t ids = data->uniqueIds.count;
+  CancelNext();
+  manager.Press("Add Bitmap");
+  // OK without a file, then with an empty one: refused, the dialog stays.
+  Answer<CDlgNewBitmap>([](CDlgNewBitmap&) { return EditDialogResult::Ok; });
+  manager.Press("Add Bitmap");
+  PickFile<CDlgNewBitmap>(folder.Write("empty.bmp", ""), "File Name:");
+  manager.Press("Add Bitmap");
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"You must select a bitmap file for this bitmap",
+                                                       "The bitmap file appears to be empty"}));
+  EXPECT_EQ(module->addedBitmapCount, 0);
+  EXPECT_EQ(data->uniqueIds.count, ids);
+  EXPECT_EQ(dialogs.opened, (std::vector<std::string>(3, "CDlgNewBitmap")));
+}
+
+TEST_F(NewBitmapsTest, AnAnimationClosesUpItsFramesAndAddsUpTheirEnds) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  AnimationOf({{1, "BITMAP_FLOOR"}, {4, "BITMAP_DOOR"}, {9, "BITMAP_KEY"}}, {2, 3, 4});
+  AcceptID();
+  manager.Press("Add Animation");
+  ASSERT_EQ(proposals, std::vector<std::string>{"ANIM_FLOOR"});
+  ASSERT_EQ(module->addedAnimationCount, 1);
+  const ModuleBitmapRecord* record = module->addedAnimations[0];
+  EXPECT_EQ(record->frameCount, 3);
+  EXPECT_EQ(record->frames[0], Number(Named("BITMAP_FLOOR")));
+  EXPECT_EQ(record->frames[2], Number(Named("BITMAP_KEY")));
+  EXPECT_EQ(record->frames[3], -1);
+  EXPECT_EQ(record->frameEnds[0], 2);
+  EXPECT_EQ(record->frameEnds[1], 5);
+  EXPECT_EQ(record->frameEnds[2], 9);
+  EXPECT_EQ(manager.currentAnimation, record);
+  EXPECT_EQ(manager.current->frameCount, 3);
+  EXPECT_EQ(manager.current->widths[0], 40);
+
+  // One frame is no animation; frames lasting too long in all are refused.
+  AnimationOf({{0, "BITMAP_FLOOR"}}, {5});
+  manager.Press("Add Animation");
+  AnimationOf({{0, "BITMAP_FLOOR"}, {1, "BITMAP_DOOR"}}, {30000, 2738});
+  manager.Press("Add Animation");
+  AnimationOf({{0, "BITMAP_FLOOR"}, {1, "BITMAP_DOOR"}}, {30000, 2737});
+  AcceptID();
+  manager.Press("Add Animation");
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"An animation must have at least two frames",
+                                                       "The frames of an animation may last at most 32767 in all."}));
+  ASSERT_EQ(module->addedAnimationCount, 2);
+  EXPECT_EQ(module->addedAnimations[1]->frameEnds[31], 32767);
+}
+
+TEST_F(NewBitmapsTest, AReplacedBuiltInBitmapComesBackWhenItsReplacementGoes) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  ASSERT_TRUE(manager.Choose("BITMAP_DOOR"));
+  EXPECT_TRUE(manager.ButtonEnabled("Replace Bitmap"));
+  EXPECT_FALSE(manager.ButtonEnabled("Delete"));
+  BitmapDefinition* door = manager.current;
+  void* picture = door->surfaces[0];
+  PickFile<CDlgNewBitmap>(PictureFile("door.bmp", 20, 10, blue, false), "File Name:");
+  manager.Press("Replace Bitmap");
+  // No unique-ID dialog: the replacement takes the built-in ID.
+  EXPECT_TRUE(proposals.empty());
+  ASSERT_EQ(module->addedBitmapCount, 1);
+  EXPECT_EQ(module->addedBitmaps[0]->add, 0);
+  EXPECT_EQ(manager.current, door);
+  EXPECT_EQ(door->widths[0], 20);
+  EXPECT_TRUE(manager.ButtonEnabled("Delete"));
+
+  // Replacements are deleted without asking.
+  manager.Press("Delete");
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(door->widths[0], 40);
+  EXPECT_EQ(door->surfaces[0], picture);
+  EXPECT_EQ(Named("BITMAP_DOOR"), door);
+  EXPECT_EQ(module->addedBitmaps[0], nullptr);
+  EXPECT_EQ(manager.current, nullptr);
+}
+
+TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  BitmapDefinition* added = AddBitmap(manager, PictureFile("rune.png", 32, 32, green));
+  const int16_t number = Number(added);
+  ObjectDefinition* torch = MakeObject(ObjectKindStandard);
+  torch->uniqueId = Id("TORCH");
+  torch->icon = number;
+  // A field past the first fifteen dungeon graphics counts as well.
+  torch->bitmaps[3][7] = number;
+  module->graphics[GraphicsMiscStart] = added;
+  WallsetDefinition* wallset = data->CreateNewWallset(Id("WALLSET_RUNES"));
+  for (int16_t& wall : wallset->mainWalls) wall = -1;
+  wallset->fontBitmap = number;
+  CharacterRecord* hero = nullptr;
+  Allocate(hero, sizeof(CharacterRecord), VyrCategoryCharacter);
+  memset(hero, 0, sizeof(CharacterRecord));
+  hero->uniqueId = Id("HERO");
+  hero->handWeaponBitmap = number;
+  hero->handMouseBitmap = -1;
+  module->party.members[2] = hero;
+  prompt.shown.clear();
+
+  manager.Press("Delete");
+  const std::vector<std::string> texts = prompt.Texts();
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[0],
+            "This bitmap is currently being used as a dungeon graphic in\nthe object \"TORCH\".\n\n"
+            "Please remove the reference to this bitmap before\nattempting to delete it.");
+  EXPECT_EQ(texts[1],
+            "This bitmap is currently being used as an icon graphic in\nthe object \"TORCH\".\n\n"
+            "Please remove the reference to this bitmap before\nattempting to delete it.");
+  EXPECT_NE(texts[2].find("graphics\nsettings of the dungeon (entry 138)"), std::string::npos);
+  EXPECT_NE(texts[3].find("the wallset \"WALLSET_RUNES\""), std::string::npos);
+  EXPECT_NE(texts[4].find("the character \"HERO\""), std::string::npos);
+  EXPECT_EQ(texts[5], "This bitmap has not been deleted.");
+  EXPECT_EQ(prompt.shown[5].icon, EditPromptIcon::Information);
+  EXPECT_EQ(prompt.shown[0].caption, "Delete Bitmap");
+  EXPECT_EQ(module->addedBitmaps[0]->uniqueId, added->uniqueId);
+  EXPECT_EQ(manager.current, added);
+
+  // Free of every use it goes, and its ID with it.
+  torch->icon = -1;
+  torch->bitmaps[3][7] = -1;
+  module->graphics[GraphicsMiscStart] = nullptr;
+  wallset->fontBitmap = -1;
+  hero->handWeaponBitmap = -1;
+  prompt.shown.clear();
+  manager.Press("Delete");
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(module->addedBitmaps[0], nullptr);
+  EXPECT_EQ(VyrEditCommon::GetUIDFromString("BITMAP_RUNE"), -1);
+  EXPECT_EQ(manager.current, nullptr);
+}
+
+TEST_F(NewBitmapsTest, AnAnimationFrameIsAUseAndEditReloadsTheFile) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  BitmapDefinition* added = AddBitmap(manager, PictureFile("a.png", 32, 32, green));
+  AnimationOf({{0, "BITMAP_A"}, {1, "BITMAP_KEY"}}, {1, 1});
+  AcceptID();
+  manager.Press("Add Animation");
+  ASSERT_TRUE(manager.Choose("BITMAP_A"));
+  prompt.shown.clear();
+  manager.Press("Delete");
+  ASSERT_EQ(prompt.shown.size(), 2u);
+  EXPECT_NE(prompt.shown[0].text.find("a frame in\nthe animation \"ANIM_A\""), std::string::npos);
+
+  // Escape runs Edit: another file of another size reloads the bitmap.
+  PickFile<CDlgNewBitmap>(PictureFile("b.png", 50, 20, blue), "File Name:");
+  manager.OnEscape();
+  EXPECT_EQ(dialogs.captions.back(), "Edit Bitmap - BITMAP_A");
+  EXPECT_EQ(added->widths[0], 50);
+  EXPECT_EQ(manager.current, added);
+  EXPECT_EQ(manager.fields[1].value, "50 x 20");
+}
+
+}  // namespace

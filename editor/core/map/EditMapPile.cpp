@@ -1,0 +1,169 @@
+// The map view's commands on all items of the hovered tile: Cut, Copy and
+// Paste through the item pile, Delete, and Tile Contents. The pile holds
+// live items that lie on no tile; triggers among them point within the pile.
+#include <algorithm>
+#include <vector>
+
+#include "editor/core/map/EditCommandDialogs.h"
+#include "editor/core/checks/EditDeleteChecks.h"
+#include "editor/core/checks/EditItemWalk.h"
+#include "editor/core/map/EditMapModel.h"
+#include "editor/core/EditPrompt.h"
+#include "editor/core/VyrEditCommon.h"
+#include "editor/textwriter/VyrEditItems.h"
+#include "module/VyrModule.h"
+
+VYR_TRACE_MODULE("EditMapPile")
+
+namespace {
+
+const char* const captionPaste = "Paste Items";
+const char* const captionDeleteTile = "Delete Tile";
+const char* const textTileKept = "This tile has not been deleted.";
+const char* const textFloorOnWall =
+    "Items on the clipboard came from a floor tile.\nDo you want to paste them on to a wall tile?";
+const char* const textWallOnFloor =
+    "Items on the clipboard came from a wall tile.\nDo you want to paste them on to a floor tile?";
+
+// The lowest free slot of the item table, 0 when none is left.
+int16_t LowestFreeSlot(const VyrModule& module) {
+  for (int16_t slot = 1; slot < ItemTableSize; ++slot) {
+    if (module.items[slot].object == -1) return slot;
+  }
+  return 0;
+}
+
+void SetPileSource(ItemPile& pile, const LevelRecord& level, int32_t x, int32_t y, int32_t number) {
+  pile.kind = level.solid[y * level.width + x];
+  pile.x = static_cast<uint8_t>(x);
+  pile.y = static_cast<uint8_t>(y);
+  pile.level = static_cast<uint8_t>(number);
+}
+
+// Types that may stand on either kind of tile: the walls a floor item fakes.
+bool StandsAnywhere(const ObjectDefinition& object) {
+  return object.flags[FlagFakeWall] != 0 || object.flags[FlagIllusoryWall] != 0 ||
+         object.flags[FlagInvisibleWall] != 0;
+}
+
+// In the triggers of the copies, a target among the originals becomes its copy.
+void RedirectTargets(VyrModule& module, const std::vector<int16_t>& originals, const std::vector<int16_t>& copies) {
+  for (int16_t copy : copies) {
+    TriggerRecord* trigger = module.ItemTrigger(copy);
+    if (trigger == nullptr) continue;
+    for (int16_t& target : trigger->targets) {
+      const auto found = std::find(originals.begin(), originals.end(), target);
+      if (target != 0 && found != originals.end()) target = copies[found - originals.begin()];
+    }
+  }
+}
+
+}  // namespace
+
+void EditMapModel::OnEditCut() {
+  VYR_TRACE(hoveredX, hoveredY);
+  if (!TileHovered()) return;
+  DeleteItemPile();
+  const std::vector<int16_t> chain = EditCellItems(hoveredX, hoveredY, currentLevel);
+  VYR_MALLOC(itemPile.items, sizeof(int16_t) * std::max<size_t>(chain.size(), 1), ItemPileCategory);
+  for (int16_t item : chain) {
+    EditUnlinkItem(*module, item, hoveredX, hoveredY, currentLevel);
+    itemPile.items[itemPile.count++] = item;
+  }
+  SetPileSource(itemPile, *module->levels[currentLevel], hoveredX, hoveredY, currentLevel);
+  RemoveModuleChanged();
+  ChangeLevelViewUpdate(hoveredX, hoveredY);
+}
+
+void EditMapModel::OnEditCopy() {
+  VYR_TRACE(hoveredX, hoveredY);
+  if (!TileHovered()) return;
+  DeleteItemPile();
+  const std::vector<int16_t> chain = EditCellItems(hoveredX, hoveredY, currentLevel);
+  VYR_MALLOC(itemPile.items, sizeof(int16_t) * std::max<size_t>(chain.size(), 1), ItemPileCategory);
+  std::vector<int16_t> sources;
+  std::vector<int16_t> copies;
+  for (int16_t item : chain) {
+    const int16_t slot = LowestFreeSlot(*module);
+    if (slot == 0) break;
+    CopyItem(*module, item, slot, hoveredX, hoveredY, currentLevel);
+    sources.push_back(item);
+    copies.push_back(slot);
+    itemPile.items[itemPile.count++] = slot;
+  }
+  RedirectTargets(*module, sources, copies);
+  SetPileSource(itemPile, *module->levels[currentLevel], hoveredX, hoveredY, currentLevel);
+}
+
+void EditMapModel::OnEditPaste() {
+  VYR_TRACE(hoveredX, hoveredY, itemPile.count);
+  if (!TileHovered() || itemPile.count == 0) return;
+  const LevelRecord* level = module->levels[currentLevel];
+  const bool wall = level->solid[hoveredY * level->width + hoveredX] != 0;
+  bool askFloorOnWall = false;
+  bool askWallOnFloor = false;
+  for (int32_t i = 0; i < itemPile.count; ++i) {
+    const ObjectDefinition* object = module->ItemObject(itemPile.items[i]);
+    if (object == nullptr || StandsAnywhere(*object)) continue;
+    const bool floorKind =
+        object->kind == ObjectKindMonster || object->kind == ObjectKindDoor || object->kind == ObjectKindFloor;
+    if (wall && floorKind) askFloorOnWall = true;
+    if (!wall && object->kind == ObjectKindWall) askWallOnFloor = true;
+  }
+  if (askFloorOnWall || askWallOnFloor) {
+    if (EditCurrentPrompt().Message(captionPaste, askFloorOnWall ? textFloorOnWall : textWallOnFloor,
+                                    EditPromptIcon::Warning, EditPromptButtons::OkCancel) != EditPromptAnswer::Ok) {
+      return;
+    }
+  }
+  std::vector<int16_t> placed;
+  std::vector<int16_t> refills;
+  for (int32_t i = 0; i < itemPile.count; ++i) {
+    const int16_t item = itemPile.items[i];
+    const int16_t refill = LowestFreeSlot(*module);
+    if (refill == 0) continue;
+    CopyItem(*module, item, refill, hoveredX, hoveredY, currentLevel);
+    TeleporterRecord* teleporter = EditTeleporter(*module, item);
+    if (teleporter != nullptr && teleporter->destX == itemPile.x && teleporter->destY == itemPile.y &&
+        teleporter->destLevel == itemPile.level) {
+      teleporter->destX = static_cast<uint8_t>(hoveredX);
+      teleporter->destY = static_cast<uint8_t>(hoveredY);
+      teleporter->destLevel = static_cast<uint8_t>(currentLevel);
+    }
+    module->AddItemToTile(item, static_cast<uint8_t>(hoveredX), static_cast<uint8_t>(hoveredY),
+                          static_cast<uint8_t>(currentLevel), module->items[item].position, false);
+    placed.push_back(item);
+    refills.push_back(refill);
+    itemPile.items[i] = refill;
+  }
+  RedirectTargets(*module, placed, refills);
+  RemoveModuleChanged();
+  ChangeLevelViewUpdate(hoveredX, hoveredY);
+}
+
+void EditMapModel::OnEditDelete() {
+  VYR_TRACE(hoveredX, hoveredY);
+  if (!TileHovered()) return;
+  bool resolved = true;
+  for (int16_t item : EditCellItems(hoveredX, hoveredY, currentLevel)) {
+    if (module->ItemObject(item) != nullptr && !OnDeleteCrossReferences(item)) resolved = false;
+  }
+  if (!resolved) {
+    EditCurrentPrompt().Message(captionDeleteTile, textTileKept, EditPromptIcon::Information, EditPromptButtons::Ok);
+    return;
+  }
+  for (int16_t item : EditCellItems(hoveredX, hoveredY, currentLevel)) {
+    EditUnlinkItem(*module, item, hoveredX, hoveredY, currentLevel);
+    module->DestroyItem(item, true);
+  }
+  RemoveModuleChanged();
+  ChangeLevelView();
+}
+
+void EditMapModel::OnEditEdit() {
+  VYR_TRACE(hoveredX, hoveredY);
+  if (!TileHovered()) return;
+  if (!EditCurrentCommandDialogs().TileContents(*data, *module, hoveredX, hoveredY, currentLevel, -1)) return;
+  RemoveModuleChanged();
+  ChangeLevelViewUpdate(hoveredX, hoveredY);
+}

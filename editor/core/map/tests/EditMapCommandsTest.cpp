@@ -1,0 +1,635 @@
+// The map view's commands without its window, on the starter installation:
+// levels, the item pile, the setup dialogs and the verify rows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editor/core/map/EditCommandDialogs.h"
+#include "editor/core/checks/EditErrorLog.h"
+#include "editor/core/checks/EditFindList.h"
+#include "editor/core/checks/EditItemWalk.h"
+#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/tests/EditMapModelFixture.h"
+#include "support/VyrErrorLog.h"
+
+namespace {
+
+// Answers each dialog from its switch, counting the dialogs run.
+class ScriptedDialogs : public EditCommandDialogs {
+ public:
+  bool SelectLevel(VyrData&, VyrModule&, int32_t, int32_t* chosen) override {
+    names.push_back("CDlgLevelSelect");
+    *chosen = selectLevel;
+    return ok;
+  }
+  bool EditLevel(VyrData&, VyrModule&, LevelRecord&, int32_t number) override {
+    names.push_back("CDlgEditLevel");
+    numbers.push_back(number);
+    return ok;
+  }
+  bool AddRandomLevel(VyrData&, VyrModule&, LevelRecord&, int32_t number) override {
+    names.push_back("CDlgEditLevelRandom");
+    numbers.push_back(number);
+    return ok;
+  }
+  bool TileContents(VyrData&, VyrModule&, int32_t, int32_t, int32_t, int32_t) override {
+    names.push_back("CDlgEdit");
+    return ok;
+  }
+  bool MainData(VyrData&, VyrModule&, EditMainData& values) override {
+    names.push_back("CDlgEditMain");
+    if (ok) editMain(values);
+    return ok;
+  }
+  bool Description(VyrData&, VyrModule&, EditDescriptionData& values) override {
+    names.push_back("CDlgEditDescription");
+    values.title = "CHANGED";
+    return ok;
+  }
+  bool ModuleDialog(VyrData&, VyrModule&, const EditModuleDialog& dialog) override {
+    names.push_back(dialog.name);
+    numbers.push_back(dialog.level);
+    return ok;
+  }
+  void OpenFind(VyrData&, VyrModule&) override { names.push_back("CDlgFind"); }
+  void CloseFind() override { ++findClosed; }
+
+  bool ok = false;
+  int32_t selectLevel = 0;
+  std::function<void(EditMainData&)> editMain = [](EditMainData&) {};
+  std::vector<std::string> names;
+  std::vector<int32_t> numbers;
+  int findClosed = 0;
+};
+
+// Five levels of 8 by 6 tiles (the last one row high) with teleporters
+// between them, a trigger with its door, and bread here and there; the
+// sections before them are the sample's.
+const char* const fiveLevels = R"([Layout]
+WALLSET=(WALLSET_TOWER)
+LIGHT_LEVEL=(100)
+OFFSET=(0,0)
+SIZE=(8,6)
+ITEM_PREFIX=(zero)
+DESCRIPTION=(Level 0)
+11111111
+11111111
+11111111
+11111111
+11111111
+11111110
+WALLSET=(WALLSET_TOWER)
+LIGHT_LEVEL=(100)
+OFFSET=(0,0)
+SIZE=(8,6)
+ITEM_PREFIX=(one)
+DESCRIPTION=(Level 1)
+11111111
+11111111
+11111111
+11111111
+11111111
+11111111
+WALLSET=(WALLSET_TOWER)
+LIGHT_LEVEL=(100)
+OFFSET=(0,0)
+SIZE=(8,6)
+ITEM_PREFIX=(two)
+DESCRIPTION=(Level 2)
+11111111
+11111111
+11111111
+11111111
+11111111
+11111111
+WALLSET=(WALLSET_TOWER)
+LIGHT_LEVEL=(100)
+OFFSET=(0,0)
+SIZE=(8,6)
+ITEM_PREFIX=(three)
+DESCRIPTION=(Level 3)
+11111111
+11111111
+11111111
+11111111
+11111111
+11111111
+WALLSET=(WALLSET_TOWER)
+LIGHT_LEVEL=(100)
+OFFSET=(0,0)
+SIZE=(8,1)
+ITEM_PREFIX=(four)
+DESCRIPTION=(Level 4)
+11111111
+[Items]
+to_four	FLOORITEM_TELEPORTER	1	1	0	OPBY=(PARTY)	DESTINATION=(2,0,4)
+to_one	FLOORITEM_TELEPORTER	2	1	0	OPBY=(PARTY)	DESTINATION=(3,3,1)
+to_three	FLOORITEM_TELEPORTER	3	1	0	OPBY=(PARTY)	DESTINATION=(1,1,3)
+to_self	FLOORITEM_TELEPORTER	6	1	0	OPBY=(PARTY)	DESTINATION=(6,1,0)
+hinge	FLOORITEM_TRIGGER	4	2	0	OPBY=(PARTY)	ACTION=(TOGGLE)	TARGET=(gate)
+gate	DOOR_WOODEN	4	2	0	STATE=(CLOSED)
+bread_a	FOOD_BREAD	1	3	0	NORTHWEST
+bread_b	FOOD_BREAD	1	3	0	SOUTHEAST
+top_bread	FOOD_BREAD	3	0	1	NORTHWEST
+doomed	FOOD_BREAD	2	2	2	NORTHWEST
+kept	FOOD_BREAD	1	1	3	NORTHWEST
+)";
+
+// A cell given as the author sees it.
+Cell At(int32_t x, int32_t y) { return Cell{x + LevelBorder, y + LevelBorder}; }
+
+class EditMapCommandsTest : public EditMapModelTest {
+ protected:
+  void SetUp() override {
+    EditMapModelTest::SetUp();
+    if (IsSkipped()) return;
+    EditSetCommandDialogs(&dialogs);
+    const std::string text = TempFolder::Read(sample);
+    Open(folder.Write("Five.txt", text.substr(0, text.find("[Layout]")) + fiveLevels));
+    ASSERT_EQ(view->module->levelCount, 5);
+  }
+  void TearDown() override {
+    EditSetCommandDialogs(nullptr);
+    EditMapModelTest::TearDown();
+  }
+
+  // The item of the identifier; 0 when none has it.
+  int16_t Item(const char* identifier) const {
+    for (int16_t slot = 1; slot < ItemTableSize; ++slot) {
+      const ItemRecord& record = view->module->items[slot];
+      if (record.object != -1 && record.identifier != nullptr && strcmp(record.identifier, identifier) == 0) {
+        return slot;
+      }
+    }
+    return 0;
+  }
+  TeleporterRecord& Teleporter(const char* identifier) const {
+    return *EditTeleporter(*view->module, Item(identifier));
+  }
+  std::vector<int16_t> Chain(const Cell& cell) const { return EditCellItems(cell.x, cell.y, view->currentLevel); }
+  void ShowLevel(int32_t level) {
+    view->currentLevel = level;
+    view->ChangeLevelView();
+  }
+  // The current level's tile bytes, draw bytes and first items.
+  std::vector<int32_t> Layout() const {
+    const LevelRecord& level = *view->module->levels[view->currentLevel];
+    std::vector<int32_t> cells;
+    for (int32_t i = 0; i < level.width * level.height; ++i) {
+      cells.insert(cells.end(), {level.solid[i], level.drawn[i], level.firstItem[i]});
+    }
+    return cells;
+  }
+
+  ScriptedDialogs dialogs;
+};
+
+using EditLevelCommandsTest = EditMapCommandsTest;
+
+TEST_F(EditLevelCommandsTest, DeletingAMiddleLevelRenumbersWhatLiesAndLeadsBelowIt) {
+  const int16_t doomed = Item("doomed");
+  ShowLevel(2);
+  prompt.answers = {EditPromptAnswer::Yes};
+  view->OnLevelsDelete();
+  ASSERT_EQ(view->module->levelCount, 4);
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].caption, "Delete Level");
+  EXPECT_EQ(prompt.shown[0].text,
+            "There are still some items left on this level. Do\nyou wish to continue and delete the items as well?");
+  EXPECT_EQ(view->module->items[doomed].object, -1);
+  EXPECT_EQ(Teleporter("to_four").destLevel, 3);
+  EXPECT_EQ(Teleporter("to_three").destLevel, 2);
+  EXPECT_EQ(Teleporter("to_one").destLevel, 1);
+  EXPECT_EQ(view->module->items[Item("kept")].level, 2);
+  EXPECT_EQ(view->module->items[Item("top_bread")].level, 1);
+  EXPECT_STREQ(view->module->levels[2]->itemPrefix, "three");
+  EXPECT_EQ(view->currentLevel, 2);
+  EXPECT_EQ(view->modified, 1);
+}
+
+TEST_F(EditLevelCommandsTest, ALevelATeleporterLeadsToOrTheOnlyLevelStays) {
+  ShowLevel(4);
+  view->OnLevelsDelete();  // the teleporter's question answered No
+  EXPECT_EQ(view->module->levelCount, 5);
+  ASSERT_EQ(prompt.Texts().size(), 2u);
+  EXPECT_EQ(prompt.Texts()[0].rfind("A teleporter on level ", 0), 0u);
+  EXPECT_EQ(prompt.Texts()[1], "This level has not been deleted.");
+  EXPECT_EQ(view->modified, 0);
+
+  // Once nothing leads there, the last level goes and the one above is shown.
+  Teleporter("to_four").destLevel = 1;
+  prompt.shown.clear();
+  view->OnLevelsDelete();
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(view->module->levelCount, 4);
+  EXPECT_EQ(view->currentLevel, 3);
+
+  // No: the items and the level stay.
+  view->OnLevelsDelete();
+  EXPECT_EQ(view->module->levelCount, 4);
+  EXPECT_EQ(prompt.Texts().back(), "This level has not been deleted.");
+
+  view->OnFileNew();
+  prompt.shown.clear();
+  view->OnLevelsDelete();
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"There must be at least one level in a dungeon.",
+                                                      "This level has not been deleted."}));
+  EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Warning);
+  EXPECT_EQ(view->module->levelCount, 1);
+}
+
+TEST_F(EditLevelCommandsTest, ShiftingUpKeepsTeleportersOnTheLevelTheyLedTo) {
+  ShowLevel(3);
+  LevelRecord* moved = view->module->levels[3];
+  LevelRecord* above = view->module->levels[2];
+  view->OnLevelsShiftU();
+  EXPECT_EQ(view->currentLevel, 2);
+  EXPECT_EQ(view->module->levels[2], moved);
+  EXPECT_EQ(view->module->levels[3], above);
+  EXPECT_EQ(view->module->levels[Teleporter("to_three").destLevel], moved);
+  EXPECT_EQ(Teleporter("to_four").destLevel, 4);
+  // The items keep the level they recorded.
+  EXPECT_EQ(view->module->items[Item("kept")].level, 3);
+
+  view->OnLevelsShiftD();
+  EXPECT_EQ(view->currentLevel, 3);
+  EXPECT_EQ(view->module->levels[3], moved);
+  EXPECT_EQ(Teleporter("to_three").destLevel, 3);
+  // The ends of the stack stay.
+  ShowLevel(0);
+  view->OnLevelsShiftU();
+  EXPECT_EQ(view->module->levels[3], moved);
+}
+
+TEST_F(EditLevelCommandsTest, ShiftingNorthMovesTheContentsAndTheTeleportersIntoThem) {
+  // A bread in the top row refuses the shift.
+  ShowLevel(1);
+  const std::vector<int32_t> before = Layout();
+  view->OnLevelsShiftN();
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].caption, "VyrEditor");
+  EXPECT_EQ(prompt.shown[0].text,
+            "Cannot shift level North.\n\nPlease first delete any items in the top row of this level.");
+  EXPECT_EQ(Layout(), before);
+  EXPECT_EQ(view->modified, 0);
+
+  ShowLevel(0);
+  const int16_t self = Item("to_self");
+  view->OnLevelsShiftN();
+  const LevelRecord& level = *view->module->levels[0];
+  EXPECT_EQ(Chain(At(6, 0)), std::vector<int16_t>{self});
+  EXPECT_TRUE(Chain(At(6, 1)).empty());
+  EXPECT_EQ(level.solid[At(7, 4).y * level.width + At(7, 4).x], 1);  // the wall came up
+  for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(level.solid[At(x, 5).y * level.width + At(x, 5).x], 1) << x;
+  EXPECT_EQ(Teleporter("to_self").destY, At(6, 0).y);
+  EXPECT_EQ(Teleporter("to_one").destY, At(3, 3).y);  // another level's
+  EXPECT_EQ(view->modified, 1);
+
+  // A one-row level becomes wall.
+  ShowLevel(4);
+  view->OnLevelsShiftN();
+  const LevelRecord& row = *view->module->levels[4];
+  for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(row.solid[At(x, 0).y * row.width + At(x, 0).x], 1) << x;
+}
+
+TEST_F(EditLevelCommandsTest, EachShiftMovesTheOpenTileOneStep) {
+  struct Case {
+    void (EditMapModel::*shift)();
+    Cell open;  // none: the tile left the level
+  };
+  const Case cases[] = {{&EditMapModel::OnLevelsShiftE, At(1, 0)},
+                        {&EditMapModel::OnLevelsShiftS, At(0, 1)},
+                        {&EditMapModel::OnLevelsShiftW, Cell{}},
+                        {&EditMapModel::OnLevelsShiftN, Cell{}}};
+  for (const Case& test : cases) {
+    view->OnFileNew();  // one open tile in the north-west corner
+    (view.get()->*test.shift)();
+    const LevelRecord& level = *view->module->levels[0];
+    std::vector<int32_t> open;
+    for (int32_t i = 0; i < level.width * level.height; ++i) {
+      if (level.solid[i] == 0) open.push_back(i);
+    }
+    const std::vector<int32_t> expected =
+        test.open.x < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{test.open.y * level.width + test.open.x};
+    EXPECT_EQ(open, expected);
+    view->modified = 0;
+  }
+}
+
+TEST_F(EditLevelCommandsTest, AddingRunsTheDialogOnANewWallLevel) {
+  view->OnLevelsAdd();
+  EXPECT_EQ(view->module->levelCount, 5);
+  EXPECT_EQ(view->modified, 0);
+  dialogs.ok = true;
+  view->OnLevelsAddRandom();
+  view->OnLevelsAdd();
+  EXPECT_EQ(dialogs.names, (std::vector<std::string>{"CDlgEditLevel", "CDlgEditLevelRandom", "CDlgEditLevel"}));
+  EXPECT_EQ(dialogs.numbers, (std::vector<int32_t>{5, 5, 6}));
+  ASSERT_EQ(view->module->levelCount, 7);
+  EXPECT_EQ(view->currentLevel, 6);
+  const LevelRecord& level = *view->module->levels[6];
+  EXPECT_EQ(level.width, 42);
+  EXPECT_EQ(level.lightMaximum, 1000);
+  EXPECT_STREQ(level.itemPrefix, "ref06");
+  EXPECT_EQ(view->modified, 1);
+
+  dialogs.selectLevel = 2;
+  view->OnLevelsSelect();
+  EXPECT_EQ(view->currentLevel, 2);
+  view->OnLevelsUp();
+  view->OnLevelsUp();
+  view->OnLevelsUp();
+  EXPECT_EQ(view->currentLevel, 0);
+  view->OnLevelsFind();
+  EXPECT_EQ(dialogs.names.back(), "CDlgFind");
+}
+
+using EditPileCommandsTest = EditMapCommandsTest;
+
+TEST_F(EditPileCommandsTest, CutThenPasteOnTheSameTileRestoresItAndKeepsCopies) {
+  const Cell breads = At(1, 3);
+  const std::vector<int16_t> items = Chain(breads);
+  ASSERT_EQ(items.size(), 2u);
+  Hover(breads);
+  view->OnEditCut();
+  EXPECT_TRUE(Chain(breads).empty());
+  EXPECT_EQ(view->itemPile.count, 2);
+  EXPECT_EQ(view->modified, 1);
+
+  view->OnEditPaste();
+  EXPECT_EQ(Chain(breads), items);
+  ASSERT_EQ(view->itemPile.count, 2);
+  for (int32_t i = 0; i < 2; ++i) {
+    const int16_t copy = view->itemPile.items[i];
+    EXPECT_NE(copy, items[0]);
+    EXPECT_NE(copy, items[1]);
+    EXPECT_EQ(view->module->items[copy].object, view->module->items[items[i]].object);
+  }
+}
+
+TEST_F(EditPileCommandsTest, PastedLinksStayWithinThePastedItems) {
+  const int16_t gate = Item("gate");
+  Hover(At(4, 2));
+  view->OnEditCopy();
+  EXPECT_EQ(view->modified, 0);
+  Hover(At(5, 4));
+  view->OnEditPaste();
+  const std::vector<int16_t> pasted = Chain(At(5, 4));
+  ASSERT_EQ(pasted.size(), 2u);
+  EXPECT_EQ(view->module->ItemTrigger(pasted[0])->targets[0], pasted[1]);
+  EXPECT_EQ(view->module->ItemTrigger(Item("hinge"))->targets[0], gate);
+  // The pile's new copies point at each other too.
+  EXPECT_EQ(view->module->ItemTrigger(view->itemPile.items[0])->targets[0], view->itemPile.items[1]);
+
+  // A teleporter to its own tile leads to the tile it is pasted on.
+  Hover(At(6, 1));
+  view->OnEditCopy();
+  Hover(At(6, 3));
+  view->OnEditPaste();
+  const std::vector<int16_t> teleporter = Chain(At(6, 3));
+  ASSERT_EQ(teleporter.size(), 1u);
+  const TeleporterRecord& record = *EditTeleporter(*view->module, teleporter[0]);
+  EXPECT_EQ(record.destX, At(6, 3).x);
+  EXPECT_EQ(record.destY, At(6, 3).y);
+  EXPECT_EQ(record.destLevel, 0);
+}
+
+TEST_F(EditPileCommandsTest, FloorItemsAskBeforeGoingOnAWall) {
+  Hover(At(4, 2));
+  view->OnEditCopy();
+  const std::vector<int16_t> pile(view->itemPile.items, view->itemPile.items + view->itemPile.count);
+  const Cell wall = At(7, 5);
+  Hover(wall);
+  prompt.answers = {EditPromptAnswer::Cancel};
+  view->OnEditPaste();
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].caption, "Paste Items");
+  EXPECT_EQ(prompt.shown[0].text,
+            "Items on the clipboard came from a floor tile.\nDo you want to paste them on to a wall tile?");
+  EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Warning);
+  EXPECT_TRUE(Chain(wall).empty());
+  EXPECT_EQ(std::vector<int16_t>(view->itemPile.items, view->itemPile.items + view->itemPile.count), pile);
+  prompt.answers = {EditPromptAnswer::Ok};
+  view->OnEditPaste();
+  EXPECT_EQ(Chain(wall).size(), 2u);
+
+  // Standard items go anywhere without a question.
+  Hover(At(1, 3));
+  view->OnEditCopy();
+  Hover(wall);
+  prompt.shown.clear();
+  view->OnEditPaste();
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(EditPileCommandsTest, CutItemsAreLeftOutOfTheFileAndPasteLater) {
+  Hover(At(1, 3));
+  view->OnEditCut();
+  const std::string saved = folder / "Saved.txt";
+  prompt.files = {saved};
+  ASSERT_TRUE(view->SaveFileAs());
+  const std::string text = TempFolder::Read(saved);
+  EXPECT_EQ(text.find("bread_a"), std::string::npos);
+  EXPECT_NE(text.find("to_self"), std::string::npos);
+  Hover(At(2, 4));
+  view->OnEditPaste();
+  EXPECT_EQ(Chain(At(2, 4)).size(), 2u);
+
+  // Another dungeon takes the pile with the old one.
+  Hover(At(1, 1));
+  view->OnEditCut();
+  Open(sample);
+  EXPECT_EQ(view->itemPile.count, 0);
+  EXPECT_EQ(view->itemPile.items, nullptr);
+}
+
+TEST_F(EditPileCommandsTest, DeleteDestroysTheTileItemsAndEditRunsTileContents) {
+  Hover(At(4, 2));
+  view->OnEditEdit();
+  EXPECT_EQ(view->modified, 0);
+  dialogs.ok = true;
+  view->OnEditEdit();
+  EXPECT_EQ(dialogs.names, (std::vector<std::string>{"CDlgEdit", "CDlgEdit"}));
+  EXPECT_EQ(view->modified, 1);
+  // A trigger aims at the tile's items: refused, the tile stays.
+  view->OnEditDelete();
+  EXPECT_FALSE(Chain(At(4, 2)).empty());
+  EXPECT_EQ(prompt.Texts().back(), "This tile has not been deleted.");
+  prompt.answers.assign(8, EditPromptAnswer::Yes);
+  view->OnEditDelete();
+  EXPECT_TRUE(Chain(At(4, 2)).empty());
+  EXPECT_EQ(Item("gate"), 0);
+  EXPECT_EQ(Item("hinge"), 0);
+}
+
+using EditSetupCommandsTest = EditMapCommandsTest;
+
+TEST_F(EditSetupCommandsTest, MainDataWritesBackOnlyWhenConfirmed) {
+  const std::string name = view->module->name;
+  const uint8_t entranceX = view->module->party.x;
+  view->OnSetupMain();
+  EXPECT_EQ(view->module->name, name);
+  EXPECT_EQ(view->module->party.x, entranceX);
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Five.txt]");
+
+  auto pixels = [this] {
+    std::vector<uint32_t> all;
+    for (int32_t y = 0; y < view->mapBitmap.Height(); ++y) {
+      for (int32_t x = 0; x < view->mapBitmap.Width(); ++x) all.push_back(view->mapBitmap.GetPixel(x, y));
+    }
+    return all;
+  };
+  const std::vector<uint32_t> before = pixels();
+  dialogs.ok = true;
+  dialogs.editMain = [](EditMainData& values) {
+    values.name = "RENAMED";
+    values.entranceX = At(5, 3).x;
+    values.entranceY = At(5, 3).y;
+  };
+  view->OnSetupMain();
+  EXPECT_STREQ(view->module->name, "RENAMED");
+  EXPECT_EQ(view->module->party.x, At(5, 3).x);
+  EXPECT_EQ(view->module->party.y, At(5, 3).y);
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Five.txt *]");
+  EXPECT_NE(pixels(), before);  // the party stands elsewhere
+
+  view->OnSetupDescription();
+  EXPECT_STREQ(view->module->title, "CHANGED");
+}
+
+TEST_F(EditSetupCommandsTest, TheOtherDialogsGetTheirLevelAndMarkTheDungeon) {
+  ShowLevel(2);
+  view->OnModuleDialog(EditCmdAddRandomMonsters);
+  EXPECT_EQ(view->modified, 0);
+  dialogs.ok = true;
+  view->OnModuleDialog(EditCmdSetupHintObject);
+  view->OnModuleDialog(EditCmdAddRandomMonsters);
+  EXPECT_EQ(dialogs.names,
+            (std::vector<std::string>{"CDlgRandomMonsters", "CDlgEditHints", "CDlgRandomMonsters"}));
+  EXPECT_EQ(dialogs.numbers, (std::vector<int32_t>{2, -1, 2}));
+  EXPECT_EQ(view->modified, 1);
+}
+
+TEST_F(EditSetupCommandsTest, WithoutADungeonTheCommandsDoNothing) {
+  view->RemoveModule();
+  dialogs.ok = true;
+  for (auto command : {&EditMapModel::OnSetupMain, &EditMapModel::OnSetupDescription, &EditMapModel::OnLevelsUp,
+                       &EditMapModel::OnLevelsDown, &EditMapModel::OnLevelsSelect, &EditMapModel::OnLevelsEdit,
+                       &EditMapModel::OnLevelsAdd, &EditMapModel::OnLevelsAddRandom, &EditMapModel::OnLevelsVerify,
+                       &EditMapModel::OnLevelsFind, &EditMapModel::OnLevelsShiftU, &EditMapModel::OnLevelsShiftN,
+                       &EditMapModel::OnLevelsDelete, &EditMapModel::OnEditCut, &EditMapModel::OnEditCopy,
+                       &EditMapModel::OnEditPaste, &EditMapModel::OnEditDelete, &EditMapModel::OnEditEdit}) {
+    (view.get()->*command)();
+  }
+  view->OnModuleDialog(EditCmdResourceObjects);
+  EXPECT_TRUE(dialogs.names.empty());
+  EXPECT_EQ(view->module, nullptr);
+  EXPECT_EQ(view->modified, 0);
+}
+
+using EditVerifyCommandTest = EditMapCommandsTest;
+
+TEST_F(EditVerifyCommandTest, FindingsAreCopiedIntoRowsThatOutliveTheLog) {
+  view->verifyShown.clear();
+  view->OnLevelsVerify();
+  ASSERT_EQ(view->verifyShown.size(), 1u);
+  EditVerifyList first = view->verifyShown[0];
+  ASSERT_FALSE(first.rows.empty());
+  EXPECT_EQ(first.title, EditVerifyTitle(EditErrorLog.errors, EditErrorLog.warnings));
+  for (const EditVerifyRow& row : first.rows) {
+    EXPECT_EQ(row.type, row.error ? "Error" : "Warning");
+    if (row.reference == "-") {
+      EXPECT_EQ(row.location, "-");
+    }
+  }
+  EXPECT_EQ(prompt.shown.back().caption, "Vyr Editor - Verify Layout");
+
+  // A second verification shows only its own findings.
+  view->verifyShown.clear();
+  view->OnLevelsVerify();
+  ASSERT_EQ(view->verifyShown.size(), 1u);
+  EXPECT_EQ(view->verifyShown[0].rows.size(), first.rows.size());
+
+  // The log goes with a failed open; the rows stay, and lead nowhere.
+  const int closed = view->verifyClosed;
+  const int findClosed = dialogs.findClosed;
+  prompt.files = {folder / "missing.txt"};
+  view->OnFileOpen();
+  ASSERT_EQ(view->module, nullptr);
+  EXPECT_GT(view->verifyClosed, closed);
+  EXPECT_GT(dialogs.findClosed, findClosed);
+  EditVerifyRow located;
+  located.x = At(1, 1).x;
+  located.y = At(1, 1).y;
+  located.level = 3;
+  view->OnVerifyRowOpen(located);
+  EXPECT_EQ(view->currentLevel, 0);
+  EXPECT_FALSE(view->highlightCircle.shown);
+}
+
+TEST_F(EditVerifyCommandTest, OpeningARowShowsItsLevelAndCirclesItsTile) {
+  EditVerifyRow row;
+  row.x = 12;
+  row.y = 9;
+  row.level = 3;
+  view->OnVerifyRowOpen(row);
+  EXPECT_EQ(view->currentLevel, 3);
+  EXPECT_TRUE(view->highlightCircle.shown);
+  EXPECT_EQ(view->highlightCircle.x, 12);
+  EXPECT_EQ(view->highlightCircle.y, 9);
+  // A row without a tile, or on a level that is gone, leads nowhere.
+  view->ChangeLevelView();
+  row.level = 9;
+  view->OnVerifyRowOpen(row);
+  row = EditVerifyRow{};
+  view->OnVerifyRowOpen(row);
+  EXPECT_EQ(view->currentLevel, 3);
+  EXPECT_FALSE(view->highlightCircle.shown);
+}
+
+TEST_F(EditVerifyCommandTest, AFoundItemIsShownWhereItLies) {
+  const int16_t nowhere = view->module->CreateNewItem(view->module->ItemObject(Item("kept")));
+  EditFindList find;
+  find.Fill(*view->module, view->module->ItemObject(Item("kept")));
+  ASSERT_EQ(find.rows.size(), 6u);
+  // A new item takes the highest free slot: the one lying nowhere comes last.
+  EXPECT_EQ(find.entries[5].item, nowhere);
+  EXPECT_EQ(find.rows[5], (EditFindRow{"-", "-"}));
+  find.OnRowSelected(5);
+  find.OnDblclk(*view);
+  EXPECT_EQ(view->currentLevel, 0);
+  EXPECT_FALSE(view->highlightCircle.shown);
+  for (size_t row = 0; row < find.rows.size(); ++row) {
+    if (find.rows[row][0] == "kept") find.OnRowSelected(static_cast<int32_t>(row));
+  }
+  EXPECT_EQ(find.rows[find.selectedRow][1], "1,1,3");
+  find.OnDblclk(*view);
+  EXPECT_EQ(view->currentLevel, 3);
+  EXPECT_TRUE(view->highlightCircle.shown);
+  EXPECT_EQ(view->highlightCircle.x, At(1, 1).x);
+  EXPECT_EQ(view->highlightCircle.y, At(1, 1).y);
+}
+
+TEST_F(EditVerifyCommandTest, AFindingAboutNoItemShowsDashes) {
+  EditOpenErrorLog(nullptr);
+  EditMakeErrorLog(VyrErrorLogWarning, 0, 0, "About the whole dungeon");
+  EditMakeErrorLog(VyrErrorLogCritical, 0, Item("kept"), "About the bread");
+  EditCloseErrorLog(1, 1);
+  const EditVerifyList list = EditVerifyRows(*view->module);
+  ASSERT_EQ(list.rows.size(), 2u);
+  EXPECT_EQ(EditVerifyRowTexts(list.rows[0]),
+            (std::vector<std::string>{"Warning", "-", "-", "-", "About the whole dungeon"}));
+  EXPECT_EQ(EditVerifyRowTexts(list.rows[1]),
+            (std::vector<std::string>{"Error", "kept", "FOOD_BREAD", "1,1,3", "About the bread"}));
+  EXPECT_EQ(list.rows[1].x, At(1, 1).x);
+  EXPECT_EQ(list.title, "Verify Dungeon - 1 Error and 1 Warning found");
+}
+
+TEST(EditVerifyRowsTest, TheTitleCountsInTheSingularAndPlural) {
+  EXPECT_EQ(EditVerifyTitle(1, 2), "Verify Dungeon - 1 Error and 2 Warnings found");
+  EXPECT_EQ(EditVerifyTitle(0, 1), "Verify Dungeon - 0 Errors and 1 Warning found");
+}
+
+}  // namespace

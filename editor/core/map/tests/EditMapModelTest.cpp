@@ -1,0 +1,368 @@
+// The map view without its window, on the starter installation: opening,
+// saving and the questions on the way, the mouse on the map, the quick-edit
+// entries and the rules of the commands.
+#include "editor/core/map/EditMapModel.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "editor/core/checks/EditErrorLog.h"
+#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/VyrEditCommon.h"
+#include "editor/core/map/VyrEditMapGeometry.h"
+#include "editor/core/tests/EditCoreFixture.h"
+#include "editor/core/tests/EditMapModelFixture.h"
+#include "editor/textwriter/VyrEditIdentifiers.h"
+#include "module/VyrModule.h"
+#include "support/tests/TempFolder.h"
+
+namespace {
+
+TEST_F(EditMapModelTest, OpeningNamesTheFileInTheTitleAndDrawsTheFirstLevel) {
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49");
+  prompt.files = {sample};
+  view->OnFileOpen();
+  ASSERT_NE(view->module, nullptr);
+  EXPECT_EQ(prompt.requests.at(0).title, "Open Vyr text file");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Sample.txt]");
+  EXPECT_EQ(view->recentFiles, std::vector<std::string>{sample});
+  EXPECT_EQ(view->modified, 0);
+  const LevelRecord* level = view->module->levels[0];
+  EXPECT_EQ(view->tileSize, 32);
+  EXPECT_EQ(view->mapWidth, 32 * (level->width - 10) + 72);
+  EXPECT_EQ(view->mapHeight, 32 * (level->height - 10) + 72);
+  EXPECT_TRUE(view->ViewMessage().empty());
+  // The sample compiles clean, so Verify has nothing to announce.
+  EXPECT_TRUE(prompt.shown.empty());
+  // Every item has an identifier, and that is no change.
+  for (int slot = 1; slot < ItemTableSize; ++slot) {
+    if (view->module->items[slot].object == -1) continue;
+    EXPECT_NE(view->module->items[slot].identifier, nullptr) << slot;
+  }
+
+  // A click on an empty open tile makes it wall, and the title shows the change.
+  const Cell open = Find([](bool solid, const std::vector<int32_t>& kinds) { return !solid && kinds.empty(); });
+  ASSERT_GE(open.x, 0);
+  Hover(open);
+  EXPECT_EQ(view->hoveredX, open.x);
+  EXPECT_TRUE(view->tileShow);
+  EXPECT_GT(view->tilePictureWidth, 0);
+  view->OnLButtonDown();
+  EXPECT_TRUE(Solid(open));
+  EXPECT_EQ(view->modified, 1);
+  EXPECT_EQ(view->titleUpdates, 1);
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Sample.txt *]");
+}
+
+TEST_F(EditMapModelTest, FilesThatCannotBeOpenedLeaveNoDungeon) {
+  prompt.files = {folder.Write("notes.dat", "x")};
+  view->OnFileOpen();  // not a text: ignored
+  EXPECT_EQ(view->module, nullptr);
+  EXPECT_TRUE(prompt.shown.empty());
+  prompt.files = {folder / "missing.txt"};
+  view->OnFileOpen();
+  EXPECT_EQ(view->module, nullptr);
+  ASSERT_EQ(prompt.Texts(), std::vector<std::string>{"Could not open requested file."});
+  EXPECT_EQ(prompt.shown[0].caption, "Vyr Editor - Error");
+  EXPECT_EQ(view->ViewMessage().size(), 7u);
+  EXPECT_STREQ(view->ViewMessage()[0].text, "Select \"File \\ Open\" to select a dungeon to edit.");
+}
+
+TEST_F(EditMapModelTest, ANewDungeonSavesThroughSaveAsAndBacksUpEverySave) {
+  view->OnFileNew();
+  ASSERT_NE(view->module, nullptr);
+  EXPECT_EQ(view->path, "NewDungeon.txt");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [New Dungeon]");
+  const std::string date = view->module->date;
+  EXPECT_EQ(date.substr(date.size() - 5, 1), " ");  // "MONTH YEAR"
+
+  const std::string castle = folder / "Castle.txt";
+  prompt.files = {castle};
+  EXPECT_TRUE(view->SaveFile());
+  ASSERT_EQ(prompt.requests.size(), 1u);
+  EXPECT_EQ(prompt.requests[0].title, "Save Vyr text file");
+  EXPECT_TRUE(prompt.requests[0].save);
+  EXPECT_EQ(view->path, castle);
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Castle.txt]");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Castle.bak"));  // nothing to back up yet
+  const std::string first = TempFolder::Read(castle);
+
+  ChangeSomething();
+  EXPECT_TRUE(view->SaveFile());
+  EXPECT_EQ(prompt.requests.size(), 1u);  // a named dungeon saves without asking
+  EXPECT_EQ(view->modified, 0);
+  EXPECT_EQ(TempFolder::Read(folder / "Castle.bak"), first);
+  EXPECT_NE(TempFolder::Read(castle), first);
+}
+
+TEST_F(EditMapModelTest, AFailedSaveKeepsTheChangesMarkAndTheFile) {
+  Open(sample);
+  ChangeSomething();
+  // Save As into a folder that does not exist: the old path stays.
+  prompt.files = {folder / "missing/Castle.txt"};
+  EXPECT_FALSE(view->SaveFileAs());
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Could not save file."});
+  EXPECT_EQ(prompt.shown[0].caption, "Vyr Editor - Save File");
+  EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Error);
+  EXPECT_EQ(view->path, sample);
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Sample.txt *]");
+
+  // A file that cannot be replaced: a folder in its place, or read-only.
+  const std::string original = TempFolder::Read(sample);
+  std::vector<std::string> blocked = {folder / "Blocked.txt"};
+  std::filesystem::create_directory(blocked[0]);
+  if (geteuid() != 0) {  // the superuser may write anything
+    chmod(sample.c_str(), 0444);
+    blocked.push_back(sample);
+  }
+  for (const std::string& target : blocked) {
+    view->path = target;
+    prompt.shown.clear();
+    EXPECT_FALSE(view->SaveFile()) << target;
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Could not save file."});
+    EXPECT_EQ(view->modified, 1);
+  }
+  EXPECT_EQ(TempFolder::Read(sample), original);
+
+  // Asked whether to save before closing, the failure keeps the dungeon.
+  prompt.answers = {EditPromptAnswer::Yes};
+  prompt.files = {folder / "missing/Other.txt"};
+  EXPECT_FALSE(view->CheckForUnsavedChanges());
+  EXPECT_NE(view->module, nullptr);
+}
+
+TEST_F(EditMapModelTest, UnsavedChangesAreAskedAboutBeforeTheDungeonGoes) {
+  EXPECT_TRUE(view->CheckForUnsavedChanges());  // nothing loaded
+  Open(sample);
+  EXPECT_TRUE(view->CheckForUnsavedChanges());  // nothing changed
+  EXPECT_TRUE(prompt.shown.empty());
+  ChangeSomething();
+  VyrModule* const changed = view->module;
+
+  prompt.answers = {EditPromptAnswer::Cancel};
+  view->OnFileNew();
+  EXPECT_EQ(view->module, changed);
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].caption, "Vyr Editor");
+  EXPECT_EQ(prompt.shown[0].text, "Changes to the dungeon have not been saved.\n\nDo you want to save the changes?");
+  EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Warning);
+
+  // Yes always asks for a name, even for a named file; cancelling it keeps the dungeon.
+  prompt.answers = {EditPromptAnswer::Yes};
+  view->OnFileOpen();
+  EXPECT_EQ(view->module, changed);
+  ASSERT_EQ(prompt.requests.size(), 2u);
+  EXPECT_EQ(prompt.requests[1].title, "Save Vyr text file");
+  EXPECT_EQ(prompt.requests[1].name, sample);
+
+  prompt.answers = {EditPromptAnswer::Yes};
+  prompt.files = {folder / "Saved.txt"};
+  EXPECT_TRUE(view->CheckForUnsavedChanges());
+  EXPECT_TRUE(std::filesystem::exists(folder / "Saved.txt"));
+  EXPECT_EQ(view->path, folder / "Saved.txt");
+
+  ChangeSomething();
+  prompt.answers = {EditPromptAnswer::No};
+  EXPECT_TRUE(view->CheckForUnsavedChanges());
+}
+
+TEST_F(EditMapModelTest, ADungeonOpenedAgainLoadsAsTheFirstTime) {
+  auto errors = [] {
+    EditLogEntry* const* entries = nullptr;
+    int32_t count = 0;
+    int32_t errorCount = 0;
+    int32_t warningCount = 0;
+    EditGetLogs(&entries, &count, &errorCount, &warningCount);
+    return errorCount;
+  };
+  // The fixture adds resources of every kind to the catalogue.
+  Open("allkinds.txt");
+  const int32_t first = errors();
+  const int32_t levels = view->module->levelCount;
+  Open("allkinds.txt");
+  EXPECT_EQ(errors(), first);
+  EXPECT_EQ(view->module->levelCount, levels);
+  view->OnFileNew();
+  EXPECT_EQ(errors(), 0);
+  Open(sample);
+  EXPECT_EQ(errors(), 0);
+}
+
+class EditMapMouseTest : public EditMapModelTest {
+ protected:
+  void SetUp() override {
+    EditMapModelTest::SetUp();
+    if (IsSkipped()) return;
+    Open("allkinds.txt");
+  }
+};
+
+TEST_F(EditMapMouseTest, ThePointerHoversInnerTilesOnly) {
+  view->OnMouseMove(36, 37);
+  EXPECT_EQ(view->hoveredX, -1);
+  EXPECT_FALSE(view->tileShow);
+  view->OnMouseMove(37, 37);
+  EXPECT_EQ(view->hoveredX, 5);
+  EXPECT_EQ(view->hoveredY, 5);
+  EXPECT_TRUE(view->tileShow);
+  EXPECT_TRUE(view->TileHovered());
+  view->OnMouseMove(view->mapWidth - 36, 40);  // the right margin
+  EXPECT_EQ(view->hoveredX, -1);
+  EXPECT_FALSE(view->TileHovered());
+  view->OnLButtonDown();  // nothing hovered: nothing changes
+  EXPECT_EQ(view->modified, 0);
+}
+
+TEST_F(EditMapMouseTest, ItemsThatNeedTheirTileKeepItAndDraggingPassesThemBy) {
+  const Cell wallWithItem = Find([](bool solid, const std::vector<int32_t>& kinds) {
+    return solid && (Holds(kinds, ObjectKindWall) || Holds(kinds, ObjectKindStandard));
+  });
+  const Cell floorWithMonster =
+      Find([](bool solid, const std::vector<int32_t>& kinds) { return !solid && Holds(kinds, ObjectKindMonster); });
+  ASSERT_GE(wallWithItem.x, 0);
+  ASSERT_GE(floorWithMonster.x, 0);
+  Hover(wallWithItem);
+  view->OnLButtonDown();
+  Hover(floorWithMonster);
+  view->OnLButtonDown();
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{
+                                "Cannot change tile from a wall to a floor.\n\n"
+                                "Please delete all standard and wall items\nfrom the tile first and try again.",
+                                "Cannot change tile from a floor to a wall.\n\n"
+                                "Please delete all standard, floor, door and monster items\n"
+                                "from the tile first and try again"}));
+  EXPECT_EQ(prompt.shown[0].caption, "Vyr Editor");
+  EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Information);
+  EXPECT_TRUE(Solid(wallWithItem));
+  EXPECT_FALSE(Solid(floorWithMonster));
+  EXPECT_EQ(view->modified, 0);
+  EXPECT_FALSE(view->dragging);
+
+  // Painting walls from an empty floor: blocked floors and walls stay, empty floors turn.
+  std::vector<Cell> empty;
+  const LevelRecord* level = view->module->levels[0];
+  for (int32_t y = LevelBorder; y < level->height - LevelBorder && empty.size() < 2; ++y) {
+    for (int32_t x = LevelBorder; x < level->width - LevelBorder && empty.size() < 2; ++x) {
+      if (level->solid[y * level->width + x] == 0 && EditCellItems(x, y, 0).empty()) empty.push_back(Cell{x, y});
+    }
+  }
+  ASSERT_EQ(empty.size(), 2u);
+  const Cell solidEmpty =
+      Find([](bool solid, const std::vector<int32_t>& kinds) { return solid && kinds.empty(); });
+  Hover(empty[0]);
+  view->OnLButtonDown();
+  EXPECT_TRUE(view->dragging);
+  EXPECT_TRUE(view->paintingWalls);
+  Hover(floorWithMonster);
+  Hover(solidEmpty);
+  Hover(empty[1]);
+  EXPECT_TRUE(Solid(empty[0]));
+  EXPECT_TRUE(Solid(empty[1]));
+  EXPECT_FALSE(Solid(floorWithMonster));
+  EXPECT_TRUE(Solid(solidEmpty));
+  EXPECT_EQ(prompt.shown.size(), 2u);  // no message while dragging
+  view->OnLButtonUp();
+  Hover(solidEmpty);
+  EXPECT_TRUE(Solid(solidEmpty));
+  EXPECT_EQ(view->modified, 1);
+}
+
+TEST_F(EditMapMouseTest, TheContextMenuListsTheFirstTenItemsOfTheTile) {
+  const Cell open = Find([](bool solid, const std::vector<int32_t>& kinds) { return !solid && kinds.empty(); });
+  ObjectDefinition* object = nullptr;
+  for (int slot = 1; slot < ItemTableSize && object == nullptr; ++slot) {
+    ObjectDefinition* candidate = view->module->ItemObject(static_cast<int16_t>(slot));
+    if (candidate != nullptr && candidate->kind == ObjectKindStandard) object = candidate;
+  }
+  ASSERT_NE(object, nullptr);
+  for (int i = 0; i < 12; ++i) {
+    const int16_t item = view->module->CreateNewItem(object);
+    view->module->AddItemToTile(item, static_cast<uint8_t>(open.x), static_cast<uint8_t>(open.y), 0,
+                                static_cast<uint8_t>(i % 9), false);
+    EnsureValidIdentifier(*view->module, item, open.x, open.y, 0);
+  }
+  EXPECT_TRUE(view->QuickEditEntries().empty());  // no tile hovered
+  Hover(open);
+  const std::vector<std::string> entries = view->QuickEditEntries();
+  ASSERT_EQ(entries.size(), 10u);
+  const std::vector<int16_t> chain = EditCellItems(open.x, open.y, 0);
+  const std::string type = EditUniqueIDText(object->uniqueId);
+  EXPECT_EQ(entries[0], std::string(view->module->items[chain[0]].identifier) + " (" + type + ")\tNorth West");
+  EXPECT_EQ(entries[8], std::string(view->module->items[chain[8]].identifier) + " (" + type + ")\tCentre");
+  // Until the item dialogs come, quick edit changes nothing.
+  view->OnQuickEdit(EditCmdQuickEditFirst + 3);
+  EXPECT_EQ(view->modified, 0);
+}
+
+TEST_F(EditMapMouseTest, CommandsAreOfferedAsTheViewStands) {
+  auto enabled = [&](int32_t command, bool active = true) { return EditCommandRule(command, *view, active).enabled; };
+  auto ticked = [&](int32_t command) { return EditCommandRule(command, *view, true).ticked; };
+  ASSERT_GT(view->module->levelCount, 1);
+  EXPECT_FALSE(enabled(EditCmdLevelsUp));
+  EXPECT_FALSE(enabled(EditCmdLevelsShiftUp));
+  EXPECT_TRUE(enabled(EditCmdLevelsDown));
+  view->currentLevel = view->module->levelCount - 1;
+  EXPECT_TRUE(enabled(EditCmdLevelsUp));
+  EXPECT_FALSE(enabled(EditCmdLevelsShiftDown));
+  view->currentLevel = 0;
+  EXPECT_TRUE(enabled(EditCmdSetupEgtLoseDead));
+  EXPECT_FALSE(enabled(EditCmdSetupEgtLoseTime, false));  // the map view's own
+  EXPECT_TRUE(enabled(EditCmdSetupEgtFt, false));
+  EXPECT_TRUE(ticked(EditCmdView66));
+  EXPECT_FALSE(ticked(EditCmdView100));
+  view->OnViewScale(1.0);
+  EXPECT_TRUE(ticked(EditCmdView100));
+  EXPECT_EQ(view->tileSize, 48);
+  EXPECT_TRUE(ticked(EditCmdViewRecurse));
+  view->OnViewRecurse();
+  view->OnViewTicks();
+  EXPECT_FALSE(ticked(EditCmdViewRecurse));
+  EXPECT_TRUE(ticked(EditCmdViewTicks));
+  const EditSettings kept = view->Settings();
+  EXPECT_EQ(kept.scale, 1.0);
+  EXPECT_FALSE(kept.recurseTargets);
+  EXPECT_TRUE(kept.labelCoordinates);
+
+  EXPECT_FALSE(enabled(EditCmdEditEdit));  // nothing hovered
+  const Cell empty = Find([](bool solid, const std::vector<int32_t>& kinds) { return !solid && kinds.empty(); });
+  const Cell holding = Find([](bool solid, const std::vector<int32_t>& kinds) { return !solid && !kinds.empty(); });
+  Hover(empty);
+  EXPECT_TRUE(enabled(EditCmdEditEdit));
+  EXPECT_FALSE(enabled(EditCmdEditCut));
+  Hover(holding);
+  EXPECT_TRUE(enabled(EditCmdEditCut));
+  EXPECT_TRUE(enabled(EditCmdEditDelete));
+  EXPECT_FALSE(enabled(EditCmdEditPaste));  // the pile is empty
+  EXPECT_FALSE(enabled(EditCmdQuickEditTitle));
+  EXPECT_FALSE(enabled(EditCmdEditUndo));
+  EXPECT_FALSE(EditCommandRule(EditCmdViewToolbar, *view, true).ruled);
+
+  view->RemoveModule();
+  for (int32_t command : {EditCmdFileNew, EditCmdFileOpen, EditCmdAppAbout, EditCmdAppExit}) {
+    EXPECT_TRUE(enabled(command)) << command;
+  }
+  for (int32_t command : {EditCmdFileSave, EditCmdFileSaveAs, EditCmdFileExportLevel, EditCmdView66,
+                          EditCmdViewIcons, EditCmdLevelsSelect, EditCmdLevelsDown, EditCmdAddRandomDoors,
+                          EditCmdResourceSounds, EditCmdSetupMain, EditCmdEditEdit}) {
+    EXPECT_FALSE(enabled(command)) << command;
+  }
+}
+
+TEST_F(EditMapMouseTest, ExportWritesTheCurrentLevelAsABitmap) {
+  const std::string bmp = folder / "level.bmp";
+  prompt.files = {bmp};
+  view->OnFileExportLevel();
+  ASSERT_EQ(prompt.requests.back().title, "Export Level As BMP");
+  const LevelRecord* level = view->module->levels[0];
+  EXPECT_EQ(std::filesystem::file_size(bmp),
+            54u + ((14u * (level->width - 10) * 3 + 3) & ~3u) * 14u * (level->height - 10));
+  view->OnFileExportLevel();  // cancelled
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+}  // namespace

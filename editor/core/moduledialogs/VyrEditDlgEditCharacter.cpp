@@ -1,0 +1,242 @@
+#include "editor/core/moduledialogs/VyrEditDlgEditCharacter.h"
+
+#include <cstdlib>
+
+#include "data/convert/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "editor/core/forms/EditFormTextRow.h"
+#include "editor/core/VyrEditCommon.h"
+#include "editor/core/pickers/VyrEditPickers.h"
+#include "editor/core/pickers/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
+#include "module/VyrCharacterFields.h"
+#include "module/VyrModule.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditCharacter")
+
+namespace {
+
+const char* const captionCharacter = "Edit Character";
+const char* const messageNoMirrorPortrait = "Character must have a mirror portrait.";
+const char* const messageNoPartyPortrait = "Character must have a party portrait.";
+const char* const messageBones = "Character must have some bones.";
+const char* const messageName = "Character must have a name.";
+const char* const messageLevels = "Character experience levels must be\nbetween 0.0 and 15.0 inclusive.";
+const char* const messageStats = "Character stats must be\nbetween 0 and 999 inclusive.";
+const char* const messageAttributes = "Character attributes must be\nbetween 0 and 255 inclusive.";
+const char* const messageHidden = "Character hidden attributes must be\nbetween 1 and 9999 inclusive.";
+const char* const messageFood =
+    "Character food and water attributes must be\nbetween 0 and 30000 inclusive, or -1 for a random value.";
+const char* const messagePoison = "Character poison attribute must be 0 or greater.";
+const char* const messageInjuries = "Character injuries attribute must be\nbetween 0 and 63 inclusive.";
+
+constexpr int32_t nameChars = 7;
+constexpr int32_t titleChars = 19;
+constexpr int32_t portraitWidth = 64;
+constexpr int32_t portraitHeight = 58;
+constexpr int32_t handSize = 32;
+constexpr int32_t methodMode = 3;
+constexpr double levelMax = 15.0;
+constexpr int32_t statMax = 999;
+constexpr int32_t attributeMax = 255;
+constexpr int32_t hiddenMin = 1;
+constexpr int32_t hiddenMax = 9999;
+constexpr int32_t foodMax = 30000;
+constexpr int32_t injuriesMax = 63;
+
+// The text strings the statistic and attribute labels are made from, in
+// the order health, stamina, mana, strength, dexterity, wisdom, vitality,
+// anti-magic, anti-fire.
+const int32_t statLabelStrings[9] = {TextStatHealth,     TextStatHealth + 1, TextStatHealth + 2,
+                                     TextStatHealth + 3, TextStatHealth + 5, TextStatHealth + 6,
+                                     TextStatHealth + 4, TextStatHealth + 8, TextStatHealth + 7};
+const char* const hiddenLabels[HiddenRateCount] = {"Anti-Hunger:", "Anti-Thirst:",    "Anti-Poison:",
+                                                   "Luck:",        "Recovery Awake:", "Recovery Asleep:"};
+int32_t CharacterRecord::*const statFields[3] = {&CharacterRecord::health, &CharacterRecord::stamina,
+                                                 &CharacterRecord::mana};
+
+std::string Label(const VyrModule* module, int32_t text, const char* fallback) {
+  const char* source = module != nullptr ? module->textStrings[text] : nullptr;
+  if (source == nullptr || *source == '\0') return fallback;
+  std::string label;
+  MakeLabelText(label, source);
+  return label;
+}
+
+bool Outside(int32_t value, int32_t low, int32_t high) { return value < low || value > high; }
+
+}  // namespace
+
+CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
+    : EditFormDialog("CDlgEditCharacter", captionCharacter, captionCharacter), character_(character) {
+  name = EditAddTextRow(general, "Name:", nameText, EditNameLines, nameChars);
+  title = EditAddTextRow(general, "Title:", titleText, EditNameLines, titleChars);
+  mirror = general.AddReference("Mirror:", [this] {
+    SelectBitmap(&general.Field(mirror).text, mirrorBitmap, BitmapPickerRecommended, portraitWidth, portraitHeight, true);
+  });
+  party = general.AddReference("Party:", [this] {
+    SelectBitmap(&general.Field(party).text, partyBitmap, BitmapPickerRecommended, portraitWidth, portraitHeight, true);
+  });
+  weapon = general.AddReference("Weapon:", [this] {
+    SelectBitmap(&general.Field(weapon).text, weaponBitmap, BitmapPickerRecommended, handSize, handSize, true);
+  });
+  mouse = general.AddReference("Mouse:", [this] {
+    SelectBitmap(&general.Field(mouse).text, mouseBitmap, BitmapPickerRecommended, handSize, handSize, true);
+  });
+  general.BeginGroup("Attack Methods");
+  for (int32_t n = 0; n < CharacterMethodCount; ++n) {
+    methods[n] = general.AddReference("Type " + std::to_string(n + 1) + ":", [this, n] {
+      SelectMethod(&general.Field(methods[n]).text, methodRecords[n], methodMode);
+    });
+  }
+  general.EndGroup();
+  bones = general.AddReference("Bones:", [this] { SelectObject(&general.Field(bones).text, bonesObject, ObjectPickerBones); });
+  for (int32_t& stat : stats) stat = statistics.AddNumber("", false);
+  for (int32_t& attribute : attributes) attribute = statistics.AddNumber("", false);
+  other.BeginGroup("Hidden Attributes (%)");
+  for (int32_t n = 0; n < HiddenRateCount; ++n) hidden[n] = other.AddNumber(hiddenLabels[n], false);
+  other.BeginGroup("Other");
+  food = other.AddNumber("Food:", false);
+  water = other.AddNumber("Water:", false);
+  poison = other.AddNumber("Poison:", false);
+  injuries = other.AddNumber("Injuries:", false);
+  other.EndGroup();
+  for (int32_t skill = 0; skill < SkillCount; ++skill) {
+    levels[skill] = statistics.AddText("");
+    statistics.Field(levels[skill]).changed = [this, skill] { OnChangeLevel(skill); };
+    levelNames[skill] = statistics.AddText("");
+    statistics.Field(levelNames[skill]).readOnly = true;
+  }
+  gender = general.AddRadio("Gender", {"Male", "Female"});
+  pages_.pages = {&general, &statistics, &other};
+  sheet = &pages_;
+}
+
+void CDlgEditCharacter::SetValues() {
+  VYR_TRACE(character_.uniqueId);
+  const char* const statFallbacks[9] = {"Health:",   "Stamina:",  "Mana:",       "Strength:", "Dexterity:",
+                                        "Wisdom:",   "Vitality:", "Anti-Magic:", "Anti-Fire:"};
+  for (int32_t n = 0; n < 3; ++n) statistics.Field(stats[n]).label = Label(module, statLabelStrings[n], statFallbacks[n]);
+  for (int32_t n = 0; n < 6; ++n) {
+    statistics.Field(attributes[n]).label = Label(module, statLabelStrings[3 + n], statFallbacks[3 + n]);
+  }
+  const char* const skillFallbacks[SkillCount] = {"Fighter:", "Ninja:", "Priest:", "Wizard:"};
+  for (int32_t skill = 0; skill < SkillCount; ++skill) {
+    statistics.Field(levels[skill]).label = Label(module, TextSkillFighter + skill, skillFallbacks[skill]);
+    statistics.Field(levelNames[skill]).label = statistics.Field(levels[skill]).label.substr(0, statistics.Field(levels[skill]).label.size() - 1) + " Level:";
+  }
+  nameText = character_.name != nullptr ? character_.name : "";
+  titleText = character_.title != nullptr ? character_.title : "";
+  general.Field(name).text = nameText;
+  general.Field(title).text = titleText;
+  const auto portrait = [](int16_t uniqueId) {
+    return uniqueId >= 0 ? EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(EditUniqueIDText(uniqueId))) : nullptr;
+  };
+  mirrorBitmap = portrait(character_.mirrorPortraitBitmap);
+  partyBitmap = portrait(character_.partyPortraitBitmap);
+  weaponBitmap = EditBitmapRecord(character_.handWeaponBitmap);
+  mouseBitmap = EditBitmapRecord(character_.handMouseBitmap);
+  SetEditBoxValueBitmap(general.Field(mirror).text, mirrorBitmap);
+  SetEditBoxValueBitmap(general.Field(party).text, partyBitmap);
+  SetEditBoxValueBitmap(general.Field(weapon).text, weaponBitmap);
+  SetEditBoxValueBitmap(general.Field(mouse).text, mouseBitmap);
+  for (int32_t n = 0; n < CharacterMethodCount; ++n) {
+    methodRecords[n] = EditMethodRecord(character_.methods[n]);
+    SetEditBoxValueMethod(general.Field(methods[n]).text, methodRecords[n]);
+  }
+  bonesObject = EditObjectRecord(character_.bones);
+  SetEditBoxValueObject(general.Field(bones).text, bonesObject);
+  for (int32_t n = 0; n < 3; ++n) statistics.SetNumber(stats[n], character_.*statFields[n] / EditTenths);
+  for (int32_t n = 0; n < AttributeCount; ++n) statistics.SetNumber(attributes[n], character_.*BaseAttributes[n] / EditTenths);
+  for (int32_t n = 0; n < HiddenRateCount; ++n) other.SetNumber(hidden[n], character_.*HiddenRates[n]);
+  other.SetNumber(food, character_.food);
+  other.SetNumber(water, character_.water);
+  other.SetNumber(poison, character_.poison);
+  other.SetNumber(injuries, character_.injuries);
+  for (int32_t skill = 0; skill < SkillCount; ++skill) {
+    const double level = data != nullptr ? SMTGetExp(*data, character_.experience[skill]) : 0.0;
+    // One decimal, cut rather than rounded.
+    statistics.Field(levels[skill]).text = utilFormat("%3.1f", static_cast<int32_t>(level * EditTenths) * 0.1);
+    OnChangeLevel(skill);
+  }
+  general.Field(gender).choice = character_.female != 0 ? 1 : 0;
+  caption = "Edit Character - " + std::string(character_.uniqueId >= 0 ? EditUniqueIDText(character_.uniqueId)
+                                                                         : "<New Character>");
+}
+
+void CDlgEditCharacter::OnChangeLevel(int32_t skill) {
+  const std::string& text = statistics.Field(levels[skill]).text;
+  double level = strtod(text.c_str(), nullptr);
+  if (text != utilFormat("%3.1f", level)) level = -1;
+  levelValues[skill] = level;
+  GetExperienceLevelText(statistics.Field(levelNames[skill]).text, static_cast<int32_t>(level));
+}
+
+bool CDlgEditCharacter::OnOK() {
+  VYR_TRACE();
+  // The framework's number check, tab by tab, before any of the rules.
+  for (EditFormPage* page : pages_.pages) {
+    if (!page->TakeNumbers()) return false;
+  }
+  if (!CheckValues()) return false;
+  GetValues();
+  return true;
+}
+
+bool CDlgEditCharacter::CheckValues() {
+  VYR_TRACE();
+  bool passed = true;
+  const auto rule = [this, &passed](bool fails, const char* message) {
+    if (!fails) return;
+    general.Warn(message);
+    passed = false;
+  };
+  rule(mirrorBitmap == nullptr, messageNoMirrorPortrait);
+  rule(partyBitmap == nullptr, messageNoPartyPortrait);
+  rule(bonesObject == nullptr || bonesObject->flags[FlagBones] == 0, messageBones);
+  rule(nameText.empty(), messageName);
+  bool levelOutside = false;
+  for (double level : levelValues) levelOutside = levelOutside || level < 0 || level > levelMax;
+  rule(levelOutside, messageLevels);
+  bool statOutside = false;
+  for (int32_t stat : stats) statOutside = statOutside || Outside(statistics.Number(stat), 0, statMax);
+  rule(statOutside, messageStats);
+  bool attributeOutside = false;
+  for (int32_t attribute : attributes) attributeOutside = attributeOutside || Outside(statistics.Number(attribute), 0, attributeMax);
+  rule(attributeOutside, messageAttributes);
+  bool hiddenOutside = false;
+  for (int32_t rate : hidden) hiddenOutside = hiddenOutside || Outside(other.Number(rate), hiddenMin, hiddenMax);
+  rule(hiddenOutside, messageHidden);
+  rule(Outside(other.Number(food), -1, foodMax) || Outside(other.Number(water), -1, foodMax), messageFood);
+  rule(other.Number(poison) < 0, messagePoison);
+  rule(Outside(other.Number(injuries), 0, injuriesMax), messageInjuries);
+  return passed;
+}
+
+void CDlgEditCharacter::GetValues() {
+  VYR_TRACE(character_.uniqueId);
+  VYR_REPLACE_TEXT(character_.name, nameText, VyrCategoryCharacter);
+  VYR_REPLACE_TEXT(character_.title, titleText, VyrCategoryCharacter);
+  character_.mirrorPortraitBitmap = mirrorBitmap != nullptr ? mirrorBitmap->uniqueId : -1;
+  character_.partyPortraitBitmap = partyBitmap != nullptr ? partyBitmap->uniqueId : -1;
+  character_.handWeaponBitmap = weaponBitmap != nullptr ? data->GetBitmapNo(weaponBitmap) : -1;
+  character_.handMouseBitmap = mouseBitmap != nullptr ? data->GetBitmapNo(mouseBitmap) : -1;
+  for (int32_t n = 0; n < CharacterMethodCount; ++n) {
+    character_.methods[n] = methodRecords[n] != nullptr ? data->GetMethodNo(methodRecords[n]) : -1;
+  }
+  character_.bones = bonesObject != nullptr ? data->GetObjectNo(bonesObject) : -1;
+  for (int32_t n = 0; n < 3; ++n) character_.*statFields[n] = statistics.Number(stats[n]) * EditTenths;
+  for (int32_t n = 0; n < AttributeCount; ++n) character_.*BaseAttributes[n] = statistics.Number(attributes[n]) * EditTenths;
+  for (int32_t n = 0; n < HiddenRateCount; ++n) character_.*HiddenRates[n] = other.Number(hidden[n]);
+  for (int32_t skill = 0; skill < SkillCount; ++skill) {
+    character_.experience[skill] = VyrConvertText::CTConvLogExp(levelValues[skill], data->experience);
+  }
+  character_.female = general.Field(gender).choice == 1 ? 1 : 0;
+  character_.food = other.Number(food);
+  character_.water = other.Number(water);
+  character_.poison = other.Number(poison);
+  character_.injuries = other.Number(injuries);
+}

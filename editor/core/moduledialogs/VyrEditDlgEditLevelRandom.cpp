@@ -1,0 +1,172 @@
+#include "editor/core/moduledialogs/VyrEditDlgEditLevelRandom.h"
+
+#include <algorithm>
+
+#include "editor/core/media/EditPalette.h"
+#include "editor/core/media/EditPixmap.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditLevel.h"
+#include "editor/textwriter/VyrMaze.h"
+#include "module/VyrModule.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditLevelRandom")
+
+namespace {
+
+const char* const captionRandom = "Add Random Level";
+const char* const messageCharacteristics = "Characteristics must be between 0 and 100%.";
+const char* const messageRooms = "Number of rooms must be 0 or more.";
+const char* const messageRoomSize = "Average room size must be 4 or more.";
+constexpr int32_t startBranching = 85;
+constexpr int32_t startTwisting = 100;
+constexpr int32_t startLooping = 75;
+constexpr int32_t startRoomSize = 4;
+constexpr int32_t percentMax = 100;
+constexpr int32_t randomAmbient = 100;
+constexpr int32_t randomMinimum = 5;
+constexpr int32_t randomMaximum = 1000;
+// A frame of one pixel a cell shows open cells as grey pixels.
+constexpr uint32_t singlePixelOpen = EditRgb(180, 180, 180);
+
+enum Parm { ParmWidth, ParmLength, ParmBranching, ParmTwisting, ParmLooping, ParmRooms, ParmRoomSize, ParmCount };
+
+}  // namespace
+
+CDlgEditLevelRandom::CDlgEditLevelRandom(LevelRecord& level, int32_t number)
+    : EditFormDialog("CDlgEditLevelRandom", captionRandom, captionRandom), level_(level), number_(number) {
+  own.BeginGroup("Size");
+  width = own.AddNumber("Width:", true);
+  length = own.AddNumber("Length:", true);
+  own.BeginGroup("Characteristics (%)");
+  branching = own.AddNumber("Branching:", true);
+  twisting = own.AddNumber("Twisting:", true);
+  looping = own.AddNumber("Looping:", true);
+  own.BeginGroup("Additional Rooms");
+  rooms = own.AddNumber("Number:", true);
+  roomSize = own.AddNumber("Average Size:", true);
+  own.EndGroup();
+  own.AddButton("Generate Again", [this] { OnGenerate(); });
+}
+
+void CDlgEditLevelRandom::SetValues() {
+  VYR_TRACE(number_);
+  own.SetNumber(width, level_.width - 2 * LevelBorder);
+  own.SetNumber(length, level_.height - 2 * LevelBorder);
+  own.SetNumber(branching, startBranching);
+  own.SetNumber(twisting, startTwisting);
+  own.SetNumber(looping, startLooping);
+  own.SetNumber(rooms, 0);
+  own.SetNumber(roomSize, startRoomSize);
+  OnGenerate();
+  caption = utilFormat("Add Random Level - %i", number_);
+}
+
+bool CDlgEditLevelRandom::ReadQuietly(int32_t values[ParmCount]) const {
+  const int32_t fields[ParmCount] = {width, length, branching, twisting, looping, rooms, roomSize};
+  for (int32_t n = 0; n < ParmCount; ++n) {
+    if (!EditReadInteger(own.Field(fields[n]).text, &values[n])) return false;
+  }
+  return true;
+}
+
+bool CDlgEditLevelRandom::CheckParms(bool showMessages) {
+  VYR_TRACE(showMessages);
+  int32_t values[ParmCount] = {};
+  if (showMessages) {
+    if (!own.TakeNumbers()) return false;
+    const int32_t fields[ParmCount] = {width, length, branching, twisting, looping, rooms, roomSize};
+    for (int32_t n = 0; n < ParmCount; ++n) values[n] = own.Number(fields[n]);
+  } else if (!ReadQuietly(values)) {
+    return false;
+  }
+  bool passed = true;
+  const auto rule = [&passed, showMessages](bool holds, const char* message) {
+    if (holds) return;
+    passed = false;
+    if (showMessages) {
+      EditCurrentPrompt().Message(captionRandom, message, EditPromptIcon::Information, EditPromptButtons::Ok);
+    }
+  };
+  const auto inRange = [](int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; };
+  rule(inRange(values[ParmWidth], EditLevelMinTiles, EditLevelMaxTiles) &&
+           inRange(values[ParmLength], EditLevelMinTiles, EditLevelMaxTiles),
+       EditLevelSizeMessage);
+  rule(inRange(values[ParmBranching], 0, percentMax) && inRange(values[ParmTwisting], 0, percentMax) &&
+           inRange(values[ParmLooping], 0, percentMax),
+       messageCharacteristics);
+  rule(values[ParmRooms] >= 0, messageRooms);
+  rule(values[ParmRoomSize] >= startRoomSize, messageRoomSize);
+  return passed;
+}
+
+void CDlgEditLevelRandom::OnGenerate() {
+  VYR_TRACE(number_);
+  if (!CheckParms(true)) return;
+  const int32_t inner = own.Number(width);
+  const int32_t innerLength = own.Number(length);
+  utilTrackedPtr<VyrMaze> maze(VYR_NEW(VyrMaze, static_cast<uint8_t>(inner), static_cast<uint8_t>(innerLength),
+                                       own.Number(branching), own.Number(twisting), own.Number(looping),
+                                       own.Number(rooms), own.Number(roomSize)));
+  // All wall first; then the maze's open cells inside the border.
+  const int32_t storedWidth = inner + 2 * LevelBorder;
+  const int32_t storedHeight = innerLength + 2 * LevelBorder;
+  level_.width = 0;
+  level_.height = 0;
+  EditResizeLevelMaps(level_, storedWidth, storedHeight);
+  for (int32_t x = LevelBorder; x < inner + LevelBorder; ++x) {
+    for (int32_t y = LevelBorder; y < innerLength + LevelBorder; ++y) {
+      const uint8_t wall = maze->GetMazeTile(x - LevelBorder, y - LevelBorder) == VyrMaze::Open ? 0 : 1;
+      level_.solid[y * storedWidth + x] = wall;
+      level_.drawn[y * storedWidth + x] = wall;
+    }
+  }
+  level_.offsetX = LevelBorder;
+  level_.offsetY = LevelBorder;
+  level_.lightAmbient = randomAmbient;
+  level_.lightMinimum = randomMinimum;
+  level_.lightMaximum = randomMaximum;
+  level_.wallset = 0;
+  VYR_REPLACE_TEXT(level_.itemPrefix, utilFormat("ref%02i", number_), VyrCategoryLevel);
+  ++generations;
+}
+
+bool CDlgEditLevelRandom::OpenCell(int32_t x, int32_t y) const {
+  return level_.solid[(y + LevelBorder) * level_.width + x + LevelBorder] == 0;
+}
+
+void CDlgEditLevelRandom::DrawPreview(EditPixmap& picture) {
+  const int32_t frameWidth = picture.Width();
+  const int32_t frameHeight = picture.Height();
+  EditDrawRectangle(picture, 0, 0, frameWidth, frameHeight, EditPaletteColour(EditPenWhite),
+                    EditPalette(EditPenWhite).width, EditPaletteColour(EditBrushBlack));
+  if (!CheckParms(false)) return;
+  const int32_t inner = level_.width - 2 * LevelBorder;
+  const int32_t innerLength = level_.height - 2 * LevelBorder;
+  if (inner <= 0 || innerLength <= 0) return;
+  const int32_t cell = std::min(frameWidth / (inner + 1), frameHeight / (innerLength + 1));
+  if (cell <= 0) return;
+  const int32_t left = (frameWidth - cell * inner) / 2;
+  const int32_t top = (frameHeight - cell * innerLength) / 2;
+  for (int32_t x = 0; x < inner; ++x) {
+    for (int32_t y = 0; y < innerLength; ++y) {
+      if (!OpenCell(x, y)) continue;
+      const int32_t px = left + x * cell;
+      const int32_t py = top + y * cell;
+      if (cell == 1) {
+        picture.SetPixel(px, py, singlePixelOpen);
+      } else {
+        EditDrawRectangle(picture, px, py, px + cell, py + cell, EditPaletteColour(EditPenOpenTile),
+                          EditPalette(EditPenOpenTile).width, EditPaletteColour(EditBrushOpenTile));
+      }
+    }
+  }
+}
+
+bool EditRunAddRandomLevel(VyrData& data, VyrModule& module, LevelRecord& level, int32_t number) {
+  VYR_TRACE(number);
+  CDlgEditLevelRandom dialog(level, number);
+  dialog.data = &data;
+  dialog.module = &module;
+  return EditCurrentDialogs().Run(dialog) == EditDialogResult::Ok;
+}

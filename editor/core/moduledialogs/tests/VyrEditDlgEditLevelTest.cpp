@@ -1,0 +1,179 @@
+// Edit Level and Add Random Level through the Levels commands on the
+// sample dungeon: the size and light rules, shrinking past items, the
+// border after a resize, renumbered identifiers and the generated maze.
+#include <gtest/gtest.h>
+
+#include "editor/core/media/EditPixmap.h"
+#include "editor/core/pickers/VyrEditDlgSelectSound.h"
+#include "editor/core/tests/EditModuleDialogsFixture.h"
+#include "support/utilMaths.h"
+
+namespace {
+
+using LevelDialogsTest = EditModuleDialogsTest;
+
+// Edit Level answered with the boxes typed and OK.
+std::function<EditDialogResult(CDlgEditLevel&)> Typed(std::vector<std::pair<std::string, std::string>> boxes) {
+  return [boxes](CDlgEditLevel& dialog) {
+    for (const auto& box : boxes) {
+      const int32_t field = dialog.own.FindField(box.first);
+      EXPECT_GE(field, 0) << box.first;
+      if (field >= 0) dialog.own.Field(field).text = box.second;
+    }
+    return EditDialogResult::Ok;
+  };
+}
+
+TEST_F(LevelDialogsTest, SizeAndLightRulesRefuseWithTheirMessages) {
+  const std::string before = Saved();
+  for (const char* width : {"0", "201"}) {
+    prompt.shown.clear();
+    Answer<CDlgEditLevel>(Typed({{"Width:", width}}));
+    view->OnLevelsEdit();
+    ASSERT_EQ(prompt.shown.size(), 1u) << width;
+    EXPECT_EQ(prompt.shown[0].text, "Level must be between 1 and 200 tiles in size.");
+    EXPECT_EQ(prompt.shown[0].caption, "Edit Level");
+    EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Information);
+  }
+  prompt.shown.clear();
+  Answer<CDlgEditLevel>(Typed({{"Width:", "0"}, {"Ambient:", "1001"}}));
+  view->OnLevelsEdit();
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Level must be between 1 and 200 tiles in size.",
+                                                      "Light level must be between 1 and 1000."}));
+  // A shrink that would cut off the items on the right is refused silently.
+  prompt.shown.clear();
+  Answer<CDlgEditLevel>(Typed({{"Width:", "10"}}));
+  view->OnLevelsEdit();
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(view->modified, 0);
+
+  Answer<CDlgEditLevel>(Typed({{"Ambient:", "0"}, {"Description:", "The dry cellars"}}));
+  view->OnLevelsEdit();
+  EXPECT_EQ(view->module->levels[0]->lightAmbient, 0);
+  EXPECT_NE(Saved().find("(The dry cellars)"), std::string::npos);
+  EXPECT_EQ(view->modified, 1);
+}
+
+TEST_F(LevelDialogsTest, NoWallsetChosenEmptiesTheBoxAndOkAsksForOne) {
+  const std::string before = Saved();
+  Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
+    EXPECT_EQ(dialog.own.Field(dialog.wallset).text, "WALLSET_TOWER");
+    Press(dialog.own, "Wallset:");
+    EXPECT_EQ(dialog.own.Field(dialog.wallset).text, "");
+    EXPECT_EQ(dialog.wallsetNumber, -1);
+    return EditDialogResult::Ok;
+  });
+  Answer<CDlgSelectWallset>([](CDlgSelectWallset& picker) {
+    EXPECT_NE(picker.choice, nullptr);
+    picker.choice = nullptr;
+    return EditDialogResult::Ok;
+  });
+  view->OnLevelsEdit();
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"A wallset must be specified."}));
+  EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(LevelDialogsTest, NewLevelsTakeAnySizeFromOneToTwoHundred) {
+  for (const char* width : {"1", "200"}) {
+    Answer<CDlgEditLevel>(Typed({{"Width:", width}, {"Length:", width}}));
+    view->OnLevelsAdd();
+  }
+  ASSERT_EQ(view->module->levelCount, 4);
+  EXPECT_EQ(view->module->levels[2]->width, 11);
+  EXPECT_EQ(view->module->levels[3]->height, 210);
+  const std::vector<std::string> sizes = SavedLines("SIZE");
+  ASSERT_EQ(sizes.size(), 4u);
+  EXPECT_NE(sizes[2].find("(1,1)"), std::string::npos) << sizes[2];
+  EXPECT_NE(sizes[3].find("(200,200)"), std::string::npos) << sizes[3];
+}
+
+TEST_F(LevelDialogsTest, TheSameSeedMakesTheSameMazeAndAShrinkKeepsTheBorderSolid) {
+  std::vector<std::vector<uint8_t>> mazes;
+  for (int run = 0; run < 2; ++run) {
+    RandSetSeed(1234);
+    Answer<CDlgEditLevelRandom>([](CDlgEditLevelRandom& dialog) {
+      EXPECT_EQ(dialog.generations, 1);
+      EXPECT_EQ(dialog.Caption(), "Add Random Level - " + std::to_string(dialog.module->levelCount));
+      return EditDialogResult::Ok;
+    });
+    view->OnLevelsAddRandom();
+    const LevelRecord& level = *view->module->levels[view->module->levelCount - 1];
+    ASSERT_EQ(level.width, 42);
+    ASSERT_EQ(level.height, 42);
+    mazes.emplace_back(level.solid, level.solid + 42 * 42);
+  }
+  EXPECT_EQ(mazes[0], mazes[1]);
+  EXPECT_NE(std::count(mazes[0].begin(), mazes[0].end(), 0), 0);
+
+  // The last level shrunk to 20 by 20: its new border is solid in both maps.
+  view->currentLevel = view->module->levelCount - 1;
+  Answer<CDlgEditLevel>(Typed({{"Width:", "20"}, {"Length:", "20"}}));
+  view->OnLevelsEdit();
+  const LevelRecord& level = *view->module->levels[view->currentLevel];
+  ASSERT_EQ(level.width, 30);
+  for (int32_t y = 0; y < 30; ++y) {
+    for (int32_t x = 0; x < 30; ++x) {
+      const bool edge = x < 5 || y < 5 || x >= 25 || y >= 25;
+      const size_t cell = static_cast<size_t>(y) * 30 + x;
+      if (edge) {
+        EXPECT_EQ(level.solid[cell], 1) << x << "," << y;
+        EXPECT_EQ(level.drawn[cell], 1) << x << "," << y;
+      } else {
+        EXPECT_EQ(level.solid[cell], mazes[0][static_cast<size_t>(y) * 42 + x]) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_F(LevelDialogsTest, RandomParametersAreCheckedAndOkKeepsTheLastMaze) {
+  Answer<CDlgEditLevelRandom>([this](CDlgEditLevelRandom& dialog) {
+    dialog.own.Field(dialog.branching).text = "101";
+    dialog.own.Field(dialog.roomSize).text = "3";
+    Press(dialog.own, "Generate Again");
+    EXPECT_EQ(dialog.generations, 1);
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Characteristics must be between 0 and 100%.",
+                                                        "Average room size must be 4 or more."}));
+    dialog.own.Field(dialog.branching).text = "50";
+    dialog.own.Field(dialog.roomSize).text = "4";
+    dialog.own.Field(dialog.width).text = "10";
+    // The boxes pass the check; the preview draws the maze of the record,
+    // still 32 by 32, one grey pixel for each open cell.
+    EditPixmap picture;
+    picture.Make(33, 33);
+    dialog.DrawPreview(picture);
+    int32_t open = 0;
+    for (int32_t y = 0; y < 32; ++y) {
+      for (int32_t x = 0; x < 32; ++x) {
+        const bool grey = picture.GetPixel(x, y) == EditRgb(180, 180, 180);
+        if (grey) ++open;
+        EXPECT_EQ(grey, dialog.OpenCell(x, y)) << x << "," << y;
+      }
+    }
+    EXPECT_GT(open, 0);
+    return EditDialogResult::Ok;
+  });
+  view->OnLevelsAddRandom();
+  EXPECT_EQ(view->module->levels[view->module->levelCount - 1]->width, 42);
+}
+
+TEST_F(LevelDialogsTest, ApplyRenumbersWithThePrefixStoredInTheRecord) {
+  Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
+    dialog.own.Field(dialog.prefix).text = "cellar";
+    Press(dialog.own, "Apply To Existing Items");
+    return EditDialogResult::Ok;
+  });
+  view->OnLevelsEdit();
+  EXPECT_TRUE(SavedLines("hall_").empty());
+  EXPECT_FALSE(SavedLines("tower").empty());
+  EXPECT_TRUE(SavedLines("cellar").empty());
+  Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
+    Press(dialog.own, "Apply To Existing Items");
+    return EditDialogResult::Cancel;
+  });
+  view->OnLevelsEdit();
+  EXPECT_TRUE(SavedLines("tower").empty());
+  EXPECT_FALSE(SavedLines("cellar").empty());
+}
+
+}  // namespace

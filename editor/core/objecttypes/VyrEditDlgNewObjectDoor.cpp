@@ -1,0 +1,82 @@
+// The door type's pages: its picture, its sounds, and how new doors of the
+// type open, stop missiles and start out.
+#include "editor/core/objecttypes/VyrEditDlgNewObject.h"
+#include "editor/core/objecttypes/VyrEditDlgNewObjectConvert.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgNewObjectDoor")
+
+namespace {
+
+// Select Bitmap's "Recommended" with the three-scalings tabs.
+constexpr int32_t bitmapModeThreeScalings = 5;
+constexpr int32_t doorWidth = 192;
+constexpr int32_t doorHeight = 176;
+// The states a new door starts in, by the radio buttons' order.
+constexpr uint8_t doorStates[] = {8, 0, 255};
+// The text reader takes strengths up to 100 per cent.
+constexpr int32_t strengthLimit = 100;
+
+class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
+ public:
+  CDlgNewObjectDoorOther() : CDlgNewObjectPage("Other") {
+    opens = AddRadio("Opening Style",
+                     {"Up", "Down", "Up and Down", "Left", "Right", "Left and Right", "Quarters", "Fade"});
+    blocks = AddCheck("Blocks Missiles");
+    state = AddRadio("Default State", {"Opened", "Closed", "Hacked"});
+    BeginGroup("Default Strength (%)");
+    bash = AddNumber("Bash:", true);
+    fire = AddNumber("Fire:", true);
+    EndGroup();
+  }
+
+  void SetValues(ModuleObjectRecord& record) override {
+    VYR_TRACE();
+    const ObjectDefinition& door = record.definition;
+    Field(opens).choice = door.style >= 0 && door.style < static_cast<int32_t>(Field(opens).items.size()) ? door.style : -1;
+    Field(blocks).checked = door.shape == 0;
+    Field(state).choice = -1;
+    for (size_t n = 0; n < std::size(doorStates); ++n) {
+      if (door.doorDefaultState == doorStates[n]) Field(state).choice = static_cast<int32_t>(n);
+    }
+    SetNumber(bash, door.bashStrength);
+    SetNumber(fire, door.fireStrength);
+  }
+
+  // A byte would keep only the low part of a larger number, which the
+  // text reader then refuses.
+  bool CheckValues() override {
+    VYR_TRACE();
+    if (Number(bash) <= strengthLimit && Number(fire) <= strengthLimit) return true;
+    Warn("Please enter an integer between 0 and 100.");
+    return false;
+  }
+
+  void GetValues(ModuleObjectRecord& record) override {
+    VYR_TRACE();
+    ObjectDefinition& door = record.definition;
+    // No button checked keeps what the type had.
+    if (Field(opens).choice >= 0) door.style = Field(opens).choice;
+    door.shape = Field(blocks).checked ? 0 : 1;
+    if (Field(state).choice >= 0) door.doorDefaultState = doorStates[Field(state).choice];
+    door.bashStrength = static_cast<uint8_t>(Number(bash));
+    door.fireStrength = static_cast<uint8_t>(Number(fire));
+  }
+
+  int32_t opens;
+  int32_t blocks;
+  int32_t state;
+  int32_t bash;
+  int32_t fire;
+};
+
+}  // namespace
+
+void AddDoorPages(CDlgNewObjectSheet& sheet) {
+  sheet.Add<CDlgNewObjectIcons>("Nem Mapping:");
+  sheet.Add<CDlgNewObjectReferencePage>(
+      "Bitmaps", BitmapRows({"Front:"}, BitmapsMain, {0}, bitmapModeThreeScalings, doorWidth, doorHeight));
+  sheet.Add<CDlgNewObjectReferencePage>("Sounds", SoundsWithHitRows({"Open:", "Obstructed:"}));
+  sheet.Add<CDlgNewObjectConvert>(ObjectKindDoor);
+  sheet.Add<CDlgNewObjectDoorOther>();
+}

@@ -1,0 +1,78 @@
+#include "editor/core/walldialogs/EditWallTrigger.h"
+
+#include "data/VyrData.h"
+#include "editor/core/VyrEditCommon.h"
+#include "editor/core/pickers/VyrEditPickers.h"
+#include "editor/core/pickers/VyrEditReferences.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("EditWallTrigger")
+
+const char* const EditTriggerCaption = "Edit Trigger";
+const char* const EditTriggerProbabilityText = "The probability of the trigger operating must be between 0 and 100.";
+const char* const EditTriggerOperatedByText = "A trigger must be operated by something.";
+
+namespace {
+
+constexpr int32_t selectWallOperatedBy = 30;
+
+}  // namespace
+
+void EditWallTrigger::Load(const TriggerRecord* trigger) {
+  VYR_TRACE(trigger);
+  operatedBy = nullptr;
+  sound = nullptr;
+  if (trigger != nullptr) {
+    constantWeight = trigger->constantWeight != 0;
+    destroyItem = trigger->destroyItem != 0;
+    storeItem = trigger->storeItem != 0;
+    disableSelf = trigger->disableSelf != 0;
+    delay = std::to_string(trigger->delay);
+    probability = std::to_string(trigger->probability);
+    action = trigger->operation <= TriggerDestroyTargets ? trigger->operation : -1;
+    if (shows_ & EditShowsOperatedBy) operatedBy = EditObjectRecord(trigger->operatedBy);
+    if (shows_ & EditShowsSound) sound = EditSoundRecord(trigger->sound);
+  } else {
+    constantWeight = destroyItem = storeItem = disableSelf = false;
+    delay = "0";
+    probability = "100";
+    action = TriggerNull;
+  }
+  targets.Load(trigger);
+  SetEditBoxValueObject(operatedByText, operatedBy);
+  SetEditBoxValueSound(soundText, sound);
+}
+
+bool EditWallTrigger::ReadNumbers() {
+  return EditCheckInteger(EditTriggerCaption, probability, true, &probabilityValue) &&
+         EditCheckInteger(EditTriggerCaption, delay, true, &delayValue);
+}
+
+bool EditWallTrigger::CheckProbability() const {
+  if (probabilityValue <= 100) return true;
+  EditCurrentPrompt().Message(EditTriggerCaption, EditTriggerProbabilityText, EditPromptIcon::Warning,
+                              EditPromptButtons::Ok);
+  return false;
+}
+
+TriggerRecord* EditWallTrigger::Rebuild(const VyrData& data, const TriggerRecord* old) const {
+  VYR_TRACE(old, shows_);
+  TriggerRecord* trigger = EditRebuildTrigger(old);
+  trigger->disableSelf = disableSelf ? 1 : 0;
+  trigger->delay = static_cast<int16_t>(delayValue & 0xFFFF);
+  trigger->probability = static_cast<uint8_t>(probabilityValue & 0xFF);
+  trigger->operation = static_cast<uint8_t>(action < 0 ? 0 : action);
+  targets.Store(*trigger);
+  if (shows_ & EditShowsConstantWeight) trigger->constantWeight = constantWeight ? 1 : 0;
+  if (shows_ & EditShowsItemOptions) {
+    trigger->destroyItem = destroyItem ? 1 : 0;
+    trigger->storeItem = storeItem ? 1 : 0;
+  }
+  if (shows_ & EditShowsOperatedBy) trigger->operatedBy = data.GetObjectNo(operatedBy);
+  if (shows_ & EditShowsSound) trigger->sound = sound != nullptr ? data.GetSoundNo(sound) : int16_t{-1};
+  return trigger;
+}
+
+void EditWallTrigger::OnOperatedBy() { SelectObject(&operatedByText, operatedBy, selectWallOperatedBy); }
+
+void EditWallTrigger::OnSound() { SelectSound(&soundText, sound, SoundPickerAll); }

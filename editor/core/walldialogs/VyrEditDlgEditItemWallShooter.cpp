@@ -1,0 +1,43 @@
+#include "editor/core/walldialogs/VyrEditDlgEditItemWalls.h"
+#include "editor/core/pickers/VyrEditPickers.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditItemWallShooter")
+
+namespace {
+
+constexpr int32_t selectShootable = 31;
+constexpr int32_t shooterDouble = 3;
+
+}  // namespace
+
+CDlgEditItemWallShooter::CDlgEditItemWallShooter(const EditItemDialogSetup& setup)
+    : CDlgEditItemTable(setup, "Edit Wall Item (Shooter)", "Edit Shooter") {
+  VYR_TRACE(setup.item);
+  table.AddTilePosition(allowed);
+  // A type past the four opens as Double, and is stored as such.
+  table.AddCodes(
+      "Type", {"Single", "Left", "Right", "Double"}, {0, 1, 2, shooterDouble},
+      [](const ItemRecord& item) {
+        return item.Wall()->shooterType < shooterDouble ? item.Wall()->shooterType : shooterDouble;
+      },
+      EditItemStore(&ItemRecord::Wall, &WallItemData::shooterType));
+  const int32_t shoots = table.AddReference("Shoots", EditItemReferenceKind::Object, selectShootable,
+                                            EditItemField(&ItemRecord::Wall, &WallItemData::shoots),
+                                            EditItemStore(&ItemRecord::Wall, &WallItemData::shoots));
+  const int32_t strength =
+      table.AddNumber("Strength", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterStrength),
+                      EditItemStore(&ItemRecord::Wall, &WallItemData::shooterStrength));
+  table.AddNumber("Charge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterCharge),
+                  EditItemStore(&ItemRecord::Wall, &WallItemData::shooterCharge));
+  table.AddNumber("Recharge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterRechargeTime),
+                  EditItemStore(&ItemRecord::Wall, &WallItemData::shooterRechargeTime));
+  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
+                     EditItemField(&ItemRecord::Wall, &WallItemData::sound),
+                     EditItemStore(&ItemRecord::Wall, &WallItemData::sound));
+  table.AddRule([this, shoots] { return table.Target(shoots) != nullptr; }, "A Shooter must shoot something.", true);
+  // The reader takes strengths of 1 to 100 only.
+  table.AddRule([this, strength] { return table.Number(strength) >= 1 && table.Number(strength) <= 100; },
+                "Shooter strength must be between 1 and 100.");
+}

@@ -1,0 +1,28 @@
+#include "editor/core/walldialogs/VyrEditDlgEditItemWalls.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditDlgEditItemWallSpeech")
+
+namespace {
+
+constexpr uint8_t speechParty = 1;
+constexpr uint8_t speechSystem = 2;
+constexpr uint8_t speechInfo = 3;
+
+}  // namespace
+
+CDlgEditItemWallSpeech::CDlgEditItemWallSpeech(const EditItemDialogSetup& setup)
+    : CDlgEditItemTable(setup, "Edit Wall Item (Speech)", "Edit Wall Speech") {
+  VYR_TRACE(setup.item);
+  const int32_t text = table.AddText("Text", 4, 53, [](ItemRecord& item) -> char*& { return item.Wall()->text; });
+  // Any type but System and Info speaks as the party.
+  table.AddCodes(
+      "Type", {"Party", "Info", "System"}, {speechParty, speechInfo, speechSystem},
+      [](const ItemRecord& item) {
+        const uint8_t type = item.Wall()->speechType;
+        return type == speechSystem || type == speechInfo ? int32_t{type} : int32_t{speechParty};
+      },
+      EditItemStore(&ItemRecord::Wall, &WallItemData::speechType));
+  table.AddRule([this, text] { return !table.Text(text).empty(); }, "Please enter some text for this item.");
+}

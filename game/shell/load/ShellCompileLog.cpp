@@ -1,0 +1,38 @@
+#include "game/shell/load/ShellCompileLog.h"
+
+#include "game/shell/ShellGlobals.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModuleCompileLog.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ShellCompileLog")
+
+namespace {
+
+CompileLogWriter writer;
+bool lastWritten = false;
+
+}  // namespace
+
+bool LastCompileLogWritten() { return lastWritten; }
+
+void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
+
+namespace Vyr {
+
+void OpenErrorLog(const char* path) {
+  VYR_TRACE(path);
+  if (path != nullptr) writer.Open(path);
+}
+
+void MakeErrorLog(int32_t severity, int32_t line, int32_t item, const char* text) {
+  writer.Line(GameModule, severity, line, item, text);
+}
+
+void CloseErrorLog(int32_t warnings, int32_t criticals) {
+  VYR_TRACE(warnings, criticals);
+  lastWritten = writer.Close(warnings, criticals);
+  Shell.ResultsText = CompileResultsText(warnings, criticals);
+}
+
+}  // namespace Vyr

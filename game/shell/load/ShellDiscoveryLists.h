@@ -1,0 +1,54 @@
+// What the searches of the file lists share: their tracked texts and
+// entries, the two passes over a folder, and the peek into a bundle.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "game/shell/load/ShellDiscovery.h"
+#include "module/VyrModuleRecords.h"
+
+class utilB;
+
+static_assert(DiscoveryCategory == VyrCategoryModuleText,
+              "the module's peeks hand over texts the lists free");
+
+// A tracked copy; null for null.
+char* DiscoveryCopyText(const char* text);
+void DiscoveryFreeText(char*& text);
+// The folder of a path, with its last separator ('/' or '\').
+std::string DiscoveryFolderOf(const char* path);
+// The first pass of a search: how many files (and folders, when announced)
+// the second may store.
+int32_t DiscoveryCount(const char* folder, const char* suffix, bool announceFolders);
+// Reads the bundle; lack of memory is terminal error 3 with the path.
+int DiscoveryOpenBundle(utilB& bundle, const char* path);
+
+template <typename Entry>
+Entry* DiscoveryNewEntry() {
+  Entry* entry = nullptr;
+  utilMallocTyped(entry, sizeof(Entry), DiscoveryCategory, "ShellDiscoveryLists", __func__,
+                  __LINE__);
+  memset(entry, 0, sizeof(Entry));
+  return entry;
+}
+
+template <typename Entry>
+void DiscoveryAllocate(DiscoveryList<Entry>& list, int32_t capacity) {
+  utilMallocTyped(list.entries, sizeof(Entry*) * static_cast<size_t>(capacity), DiscoveryCategory,
+                  "ShellDiscoveryLists", __func__, __LINE__);
+  list.count = 0;
+  list.capacity = capacity;
+}
+
+// Frees every entry (its own fields through freeFields) and the array.
+template <typename Entry, typename FreeFields>
+void DiscoveryFreeList(DiscoveryList<Entry>& list, FreeFields freeFields) {
+  for (int32_t i = 0; i < list.count; ++i) {
+    freeFields(list.entries[i]);
+    utilFree(list.entries[i], DiscoveryCategory);
+  }
+  if (list.entries != nullptr) utilFree(list.entries, DiscoveryCategory);
+  list = DiscoveryList<Entry>{};
+}

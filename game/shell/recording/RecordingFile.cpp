@@ -1,0 +1,158 @@
+#include "game/shell/recording/RecordingFile.h"
+
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("RecordingFile")
+
+namespace {
+
+constexpr uint32_t shortFrameLimit = 256 - RecordingFrameShort;  // 240
+constexpr uint32_t shortMoveLimit = 256;
+const char* const modulesFolder = "Modules/";
+
+// The payload's length after the time, and the time's width, of a code.
+struct CodeShape {
+  size_t timeBytes;
+  size_t payloadBytes;
+};
+
+CodeShape ShapeOf(uint8_t code) {
+  switch (code) {
+    case RecordingKeyPressed:
+      return {2, 4};
+    case RecordingMouseMove:
+      return {2, 8};
+    case RecordingMouseMoveShort:
+      return {1, 8};
+    case RecordingLButtonUp:
+    case RecordingLButtonDown:
+    case RecordingTimeOnly:
+    case RecordingRButtonDown:
+    case RecordingFrame:
+      return {2, 0};
+    default:  // the unused codes, Ctrl's release and the short frames
+      return {0, 0};
+  }
+}
+
+}  // namespace
+
+void RecordPutByte(uint8_t** cursor, uint32_t value) { *(*cursor)++ = static_cast<uint8_t>(value); }
+
+void RecordPutWord(uint8_t** cursor, uint32_t value) {
+  RecordPutByte(cursor, value >> 8);
+  RecordPutByte(cursor, value);
+}
+
+void RecordPutLong(uint8_t** cursor, uint32_t value) {
+  RecordPutWord(cursor, value >> 16);
+  RecordPutWord(cursor, value);
+}
+
+uint8_t RecordPutEvent(uint8_t** cursor, uint8_t code, uint32_t difference) {
+  if (code == RecordingFrame && difference < shortFrameLimit) {
+    code = static_cast<uint8_t>(RecordingFrameShort + difference);
+  } else if (code == RecordingMouseMove && difference < shortMoveLimit) {
+    code = RecordingMouseMoveShort;
+  }
+  RecordPutByte(cursor, code);
+  const CodeShape shape = ShapeOf(code);
+  if (shape.timeBytes == 2) RecordPutWord(cursor, difference);
+  if (shape.timeBytes == 1) RecordPutByte(cursor, difference);
+  return code;
+}
+
+bool RecordingModulePathAllowed(const std::string& path) {
+  VYR_TRACE(path.c_str());
+  std::string normal = path;
+  for (char& c : normal) {
+    if (c == '\\') c = '/';
+  }
+  const std::string folder = modulesFolder;
+  if (normal.compare(0, folder.size(), folder) != 0 || normal.size() == folder.size()) {
+    return false;
+  }
+  // No part of it may climb out of the folder.
+  size_t start = 0;
+  while (start <= normal.size()) {
+    size_t end = normal.find('/', start);
+    if (end == std::string::npos) end = normal.size();
+    if (normal.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return normal.find('\0') == std::string::npos;
+}
+
+uint8_t RecordingReader::RecordGetByte() {
+  const uint8_t* byte = RecordGetBytes(1);
+  return byte != nullptr ? *byte : 0;
+}
+
+uint32_t RecordingReader::RecordGetWord() {
+  const uint8_t* b = RecordGetBytes(2);
+  return b != nullptr ? (uint32_t{b[0]} << 8) | b[1] : 0;
+}
+
+uint32_t RecordingReader::RecordGetLong() {
+  const uint8_t* b = RecordGetBytes(4);
+  return b != nullptr ? (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3]
+                      : 0;
+}
+
+const uint8_t* RecordingReader::RecordGetBytes(size_t n) {
+  if (failed_ || n > size_ - offset_) {
+    failed_ = true;
+    return nullptr;
+  }
+  const uint8_t* bytes = bytes_ + offset_;
+  offset_ += n;
+  return bytes;
+}
+
+bool RecordingReader::ReadHead(RecordingHead* head, std::string* reason) {
+  VYR_TRACE(size_);
+  const uint8_t pathLength = RecordGetByte();
+  const uint8_t* path = RecordGetBytes(pathLength);
+  if (path == nullptr) {
+    *reason = "the file ends inside its head";
+    return false;
+  }
+  head->modulePath.assign(reinterpret_cast<const char*>(path), pathLength);
+  if (!RecordingModulePathAllowed(head->modulePath)) {
+    *reason = "the module is not a file under Modules/";
+    return false;
+  }
+  head->savedGameLength = RecordGetLong();
+  if (!failed_ && head->savedGameLength > size_ - offset_) {
+    *reason = "the saved game is longer than the file";
+    return false;
+  }
+  head->savedGame = RecordGetBytes(head->savedGameLength);
+  head->randomState = RecordGetLong();
+  if (failed_) {
+    *reason = "the file ends inside its head";
+    return false;
+  }
+  return true;
+}
+
+bool RecordingReader::NextEvent(RecordingEvent* event) {
+  if (failed_ || offset_ >= size_) return false;
+  *event = RecordingEvent();
+  event->code = RecordGetByte();
+  const CodeShape shape = ShapeOf(event->code);
+  // An event the file ends inside is dropped whole.
+  if (shape.timeBytes + shape.payloadBytes > size_ - offset_) {
+    failed_ = true;
+    return false;
+  }
+  if (shape.timeBytes == 2) event->difference = RecordGetWord();
+  if (shape.timeBytes == 1) event->difference = RecordGetByte();
+  if (event->code >= RecordingFrameShort) event->difference = event->code - RecordingFrameShort;
+  if (event->code == RecordingKeyPressed) event->key = RecordGetLong();
+  if (shape.payloadBytes == 8) {
+    event->x = static_cast<int32_t>(RecordGetLong());
+    event->y = static_cast<int32_t>(RecordGetLong());
+  }
+  return true;
+}

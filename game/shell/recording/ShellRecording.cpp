@@ -1,0 +1,226 @@
+#include "game/shell/recording/ShellRecording.h"
+
+#include "game/shell/states/ProgStatesDungeon.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "game/media/VyrMediaMessages.h"
+#include "game/shell/recording/RecordingFile.h"
+#include "game/shell/panels/ScreenLayout.h"
+#include "game/shell/states/ShellFrame.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/load/ShellLoad.h"
+#include "game/shell/input/ShellMouse.h"
+#include "game/shell/panels/ShellTexts.h"
+#include "game/world/InputQueue.h"
+#include "game/world/WorldState.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilFile.h"
+#include "support/utilFormat.h"
+#include "support/utilMaths.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ShellRecording")
+
+bool PlaybackActive = false;
+bool PlaybackPaused = false;
+
+namespace {
+
+constexpr int textRecordingTo = 501;
+constexpr int textRecordingStopped = 502;
+constexpr int lastRecordingNumber = 9999;
+
+FILE* RecordingOut = nullptr;
+uint32_t LastRecordedTime = 0;
+
+// One event, written and flushed at once, so a recording cut short by a
+// crash stays playable up to its last event.
+class EventWriter {
+ public:
+  explicit EventWriter(uint8_t code, uint32_t difference = 0) {
+    RecordPutEvent(&cursor_, code, difference);
+  }
+  uint8_t** Cursor() { return &cursor_; }
+  void Write(bool timed = true) {
+    fwrite(buffer_, 1, static_cast<size_t>(cursor_ - buffer_), RecordingOut);
+    fflush(RecordingOut);
+    if (timed) LastRecordedTime = Shell.FrameClock;
+  }
+
+ private:
+  uint8_t buffer_[RecordingEventMaxSize];
+  uint8_t* cursor_ = buffer_;
+};
+
+void RecordTimed(uint8_t code) {
+  if (RecordingOut == nullptr) return;
+  EventWriter(code, Shell.FrameClock - LastRecordedTime).Write();
+}
+
+// The first free name: a file that exists, or that cannot be made, is
+// passed over. Null when none of the numbers is left.
+FILE* CreateRecordingFile(const std::string& base, std::string* name) {
+  VYR_TRACE(base.c_str());
+  for (int number = 0; number <= lastRecordingNumber; ++number) {
+    *name = utilFormat("VyrRecording_%s_%04i.rec", base.c_str(), number);
+    if (FileExists(name->c_str())) continue;
+    // Made only when it is not there, so no recording is ever overwritten.
+    if (FILE* file = fopen(name->c_str(), "wbx")) return file;
+  }
+  return nullptr;
+}
+
+// The recording's head in memory: the path, the saved game and its length.
+// False when the saved game cannot be written or read back.
+bool BuildHead(const char* path, std::string* head) {
+  VYR_TRACE(path);
+  remove(RecordingTempFile);
+  uint8_t* saved = nullptr;
+  uint32_t length = 0;
+  if (GameModule->SaveGameFile(RecordingTempFile) != 0 ||
+      !FileReadAll(RecordingTempFile, &saved, &length, utilMemoryCategory{1})) {
+    remove(RecordingTempFile);
+    return false;
+  }
+  const size_t pathLength = strlen(path);
+  uint8_t numbers[4];
+  uint8_t* cursor = numbers;
+  head->assign(1, static_cast<char>(pathLength));
+  head->append(path, pathLength);
+  RecordPutLong(&cursor, length);
+  head->append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+  head->append(reinterpret_cast<const char*>(saved), length);
+  if (saved != nullptr) utilFree(saved, utilMemoryCategory{1});
+  return true;
+}
+
+// The game goes on from the saved game just written, as the playback's will.
+void LoadBackSavedGame() {
+  VYR_TRACE();
+  const uint8_t mark = GameModule->loadedFromSave;
+  LD(RecordingTempFile, true);
+  remove(RecordingTempFile);
+  GameModule->loadedFromSave = mark;
+}
+
+void ShowMessage(const std::string& text) {
+  std::string upper = text;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(toupper(c)); });
+  AddMessage(upper.c_str(), RecordingMessageColour);
+}
+
+}  // namespace
+
+void RecordFrame() { RecordTimed(RecordingFrame); }
+
+void RecordKey(uint32_t key) {
+  if (RecordingOut == nullptr) return;
+  VYR_TRACE(key);
+  EventWriter event(RecordingKeyPressed, Shell.FrameClock - LastRecordedTime);
+  RecordPutLong(event.Cursor(), key);
+  event.Write();
+}
+
+void RecordCtrlRelease() {
+  if (RecordingOut == nullptr) return;
+  EventWriter(RecordingCtrlReleased).Write(false);
+}
+
+void RecordMouseMove() {
+  if (RecordingOut == nullptr) return;
+  const ScreenPoint area = ScreenLayout.GameArea;
+  EventWriter event(RecordingMouseMove, Shell.FrameClock - LastRecordedTime);
+  RecordPutLong(event.Cursor(), static_cast<uint32_t>(Mouse.PointerX - area.x));
+  RecordPutLong(event.Cursor(), static_cast<uint32_t>(Mouse.PointerY - area.y));
+  event.Write();
+}
+
+void RecordLButtonDown() { RecordTimed(RecordingLButtonDown); }
+
+void RecordRButtonDown() { RecordTimed(RecordingRButtonDown); }
+
+void RecordLButtonUp() { RecordTimed(RecordingLButtonUp); }
+
+void HotKeyRecord() {
+  VYR_TRACE();
+  if (RecordingOut != nullptr) {
+    RecordEnd();
+  } else {
+    RecordStart();
+  }
+}
+
+std::string RecordingBaseName(const char* path) {
+  const std::string whole = path != nullptr ? path : "";
+  const size_t slash = whole.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? whole : whole.substr(slash + 1);
+  return name.substr(0, name.find('.'));
+}
+
+void RecordStart() {
+  VYR_TRACE(Shell.DungeonFilePath);
+  const char* path = Shell.DungeonFilePath;
+  if (RecordingOut != nullptr || PlaybackActive || path == nullptr || GameModule == nullptr ||
+      strlen(path) > RecordingPathMaxLength) {
+    return;
+  }
+  std::string name;
+  FILE* file = CreateRecordingFile(RecordingBaseName(path), &name);
+  if (file == nullptr) return;
+  std::string head;
+  bool written = BuildHead(path, &head);
+  if (written) {
+    LoadBackSavedGame();
+    uint8_t state[4];
+    uint8_t* cursor = state;
+    RecordPutLong(&cursor, RandGetSeed());
+    head.append(reinterpret_cast<const char*>(state), sizeof state);
+    written = fwrite(head.data(), 1, head.size(), file) == head.size() && fflush(file) == 0;
+  }
+  if (!written) {
+    fclose(file);
+    remove(name.c_str());
+    return;
+  }
+  RecordingOut = file;
+  StartRecordedTiming();
+  LastRecordedTime = 0;
+  RecordMouseMove();
+  ShowMessage(utilFormat(GetString(textRecordingTo), name.c_str()));
+}
+
+void RecordEnd() {
+  VYR_TRACE();
+  if (RecordingOut == nullptr) return;
+  AddMessage(GetString(textRecordingStopped), RecordingMessageColour);
+  fclose(RecordingOut);
+  RecordingOut = nullptr;
+}
+
+void StartRecordedTiming() {
+  VYR_TRACE();
+  RebaseFrameClock(0);
+  Shell.LastFrameClock = 0;
+  // The timers the frame advances start level too.
+  Shell.StateTimer = 0;
+  Shell.RateMilliseconds = 0;
+  Shell.RateFrames = 0;
+  World.PartyUpkeepCounter = 0;
+  DungeonClock.TickAccumulator = 0;
+  DungeonClock.LastTickClock = 0;
+  InputQueueClear();
+}
+
+void CloseRecordingFiles() {
+  VYR_TRACE();
+  if (RecordingOut != nullptr) fclose(RecordingOut);
+  RecordingOut = nullptr;
+  ClosePlaybackFile();
+}

@@ -1,0 +1,91 @@
+// The drawn dialog boxes of the game: the framed boxes (448 x 272, or a low
+// notice box of 448 x 124) with their push buttons, the text helpers that
+// fall back to the installation's font before a module exists, and the
+// ten-line list. The screens built from them are ShellMenuScreens.h.
+#pragma once
+
+#include <cstdint>
+
+#include "game/shell/panels/ScreenLayout.h"
+
+struct MediaSurface;
+
+constexpr int32_t MenuBoxWidth = 448;
+constexpr int32_t MenuBoxHeight = 272;
+constexpr int32_t MenuNoticeHeight = 124;
+
+// Buttons by their place in the box.
+enum MenuButton : int32_t {
+  MenuButtonNone = 0,
+  MenuButtonLeft = 3,    // the left small button
+  MenuButtonRight = 4,   // the right small button
+  MenuButtonUpper = 5,   // the upper large button
+  MenuButtonSingle = 6,  // the single large button
+};
+
+// Where a box stands: over the dungeon view, or centred on the screen.
+enum MenuPlacement : int32_t {
+  MenuPlacementView = 0,
+  MenuPlacementCentred = 1,
+};
+
+// The steps of the sound volume the menus offer.
+constexpr int32_t VolumeLevels = 8;
+
+// Colour variants of the game font the menus use; without a module they
+// map to the plain variants of the installation's font.
+enum MenuColour : int32_t {
+  MenuColourMain = 22,      // main text, list line, volume texts
+  MenuColourSelected = 23,  // selected list line
+  MenuColourVersion = 24,   // version string
+  MenuColourUnselectable = 25,
+  MenuColourEnabled = 26,   // enabled button text
+  MenuColourDisabled = 27,  // disabled button text
+  MenuColourPlain = 7,      // the plain main colour, for texts that have no module colour
+};
+
+// The styles of a list line.
+enum MenuLineStyle : int32_t {
+  MenuLineNormal = 0,
+  MenuLineSelected = 1,
+  MenuLineUnselectable = 2,
+};
+
+// The box's top-left corner for the placement.
+ScreenPoint MenuOrigin(int32_t placement);
+// The notice box's top-left corner.
+ScreenPoint MenuNoticeOrigin();
+
+// The frames; each ends with the version string.
+void DrawMenuTypeInfo(MediaSurface* surface, const char* text);
+void DrawMenuTypeZero(MediaSurface* surface, int32_t x, int32_t y);
+void DrawMenuTypeOne(MediaSurface* surface, int32_t x, int32_t y);
+void DrawMenuTypeTwo(MediaSurface* surface, int32_t x, int32_t y);
+void DrawMenuTypeThree(MediaSurface* surface, int32_t x, int32_t y);
+void DrawMenuTypeSave(MediaSurface* surface, int32_t x, int32_t y);
+
+// With the game font, else with the safe font and the colour mapped to its
+// plain variant; with neither nothing is drawn.
+void DrawMenuSafeText(MediaSurface* surface, const char* text, int32_t x, int32_t y, int32_t colour,
+                      int16_t alpha, int32_t alignment);
+// The plain variant a module colour maps to.
+int32_t MenuSafeColour(int32_t colour);
+void DrawMenuTextMain(MediaSurface* surface, int32_t x, int32_t y, const char* text);
+void DrawMenuTextButton(MediaSurface* surface, int32_t x, int32_t y, int32_t button,
+                        const char* text, bool enabled);
+void DrawMenuVersionString(MediaSurface* surface, int32_t x, int32_t y);
+void DrawMenuTextLine(MediaSurface* surface, int32_t x, int32_t y, int32_t line, const char* text,
+                      int32_t style);
+// The ten lines of the menu list, with the scroll marks on lines 0 and 9
+// when items lie beyond the window.
+void DrawMenuItems(MediaSurface* surface, int32_t x, int32_t y);
+// The same window over count rows of another list: drawRow draws row
+// (MenuTop + line) on its line.
+using MenuRowDrawer = void (*)(MediaSurface* surface, int32_t x, int32_t y, int32_t row,
+                               int32_t line);
+void DrawMenuWindow(MediaSurface* surface, int32_t x, int32_t y, int32_t count,
+                    MenuRowDrawer drawRow);
+// The marks the list shows on its first and last line: 16 blanks and an
+// icon glyph of the fonts.
+extern const char* const MenuScrollUpMark;
+extern const char* const MenuScrollDownMark;

@@ -1,0 +1,182 @@
+// The end of the game: the end pictures, the statistics report, the hall of
+// fame kept in the module file, the credits and the final menu.
+#include "game/media/VyrFont.h"
+#include "game/shell/states/ProgState.h"
+#include "game/shell/states/ProgStates.h"
+#include "game/shell/states/ProgStatesShared.h"
+#include "game/shell/ShellConfig.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/load/ShellLoad.h"
+#include "game/shell/screens/ShellMenuScreens.h"
+#include "game/shell/screens/ShellOracle.h"
+#include "game/shell/input/ShellPointer.h"
+#include "game/media/VyrMediaMessages.h"
+#include "game/shell/screens/ShellEndings.h"
+#include "game/shell/panels/ShellPanels.h"
+#include "game/shell/screens/ShellScreenViews.h"
+#include "game/shell/screens/ShellStats.h"
+#include "game/world/party/WorldRoster.h"
+#include "game/world/WorldState.h"
+#include "game/media/view/VyrMediaView.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ProgStatesEndOfGame")
+
+namespace {
+
+constexpr uint32_t winPictureMs = 7000;
+constexpr uint32_t timedScreenMs = 6999;
+
+void FreeEntry(HighScoreEntry& entry) {
+  VYR_FREE(entry.name, VyrCategoryModuleText);
+  for (char*& method : entry.methodNames) VYR_FREE(method, VyrCategoryModuleText);
+}
+
+// A timed screen: drawn until its time is up, then a fade into the next.
+void TimedScreen(void (*draw)(), int32_t next) {
+  if (Shell.StateTimer > timedScreenMs) {
+    FadeToState(next);
+  } else {
+    draw();
+  }
+}
+
+}  // namespace
+
+bool HallOfFameEmpty() {
+  return GameModule == nullptr || GameModule->highScores[0].score == HighScoreEmptyScore;
+}
+
+bool StoreHallOfFame() {
+  VYR_TRACE(Shell.DungeonFilePath);
+  // Only a compiled module this run loaded or wrote is the module's own
+  // file: a text, a test game's source, or an older compile left behind
+  // after critical errors is never written over.
+  if (GameModule == nullptr || Shell.DungeonFilePath == nullptr || GameSettings.test ||
+      !Shell.DungeonFileCompiledHere || IsFileText(Shell.DungeonFilePath)) {
+    return false;
+  }
+  HighScoreEntry kept[HighScoreCount] = {};
+  for (int i = 0; i < HighScoreCount; ++i) {
+    GameModule->CopyHSTableEntry(kept[i], GameModule->highScores[i]);
+  }
+  // A fresh copy of the module whose only change is the new table.
+  LD(Shell.DungeonFilePath, false);
+  for (int i = 0; i < HighScoreCount; ++i) {
+    GameModule->CopyHSTableEntry(GameModule->highScores[i], kept[i]);
+    FreeEntry(kept[i]);
+  }
+  return GameModule->SaveModuleFile(Shell.DungeonFilePath) == 0;
+}
+
+void ProgStateEndOfGameWin() {
+  VYR_TRACE(Shell.StateTimer);
+  DrawEndOfGame();
+  // The picture asks for the final menu from 3000 ms on; the win keeps its
+  // own state until the statistics.
+  if (Shell.CurrentProgState == StateEndOfGame2Init) ChangeProgState(StateEndOfGameWin);
+  if (Shell.StateTimer > winPictureMs) ChangeProgState(StateStatsInit);
+}
+
+void ProgStateEndOfGameLoseText() {
+  VYR_TRACE(Shell.StateTimer);
+  ClearBackBuffer();
+  DrawBackgroundView();
+  DrawDungeonView();
+  DrawLoseTextView();
+  DrawMessageQueue();
+  DrawPartyView(nullptr);
+}
+
+void ProgStateEndOfGameLose() {
+  VYR_TRACE(Shell.StateTimer);
+  DrawEndOfGame();
+}
+
+void ProgStateEndOfGame2Init() {
+  VYR_TRACE();
+  Shell.StateTimer = 0;
+  ChangeProgState(StateEndOfGame2);
+}
+
+void ProgStateEndOfGame2() {
+  VYR_TRACE();
+  Shell.RedrawRequested = true;
+  DrawEndOfGame2();
+  DrawMousePointer();
+}
+
+void ProgStateEOGHallOfFameChanged() {
+  VYR_TRACE();
+  DrawHallOfFameChanged();
+}
+
+void ProgStateEOGHallOfFameInit() {
+  VYR_TRACE();
+  Shell.StateTimer = 0;
+  ChangeProgState(StateEOGHallOfFame);
+}
+
+void ProgStateEOGHallOfFame() {
+  VYR_TRACE(Shell.StateTimer);
+  TimedScreen(DrawHallOfFameView, StateEOGCreditsInit);
+}
+
+void ProgStateEOGSaveInit() {
+  VYR_TRACE();
+  DrawMenuSavingChampions();
+  ChangeProgState(StateEOGSave);
+}
+
+void ProgStateEOGSave() {
+  VYR_TRACE();
+  StoreHallOfFame();
+  FadeToBlack();
+  if (Roster.HallOfFameChanged) {
+    ChangeProgState(StateEOGHallOfFameChanged);
+  } else if (HallOfFameEmpty()) {
+    ChangeProgState(StateEOGCreditsInit);
+  } else {
+    ChangeProgState(StateEOGHallOfFameInit);
+  }
+}
+
+void ProgStateEOGCreditsInit() {
+  VYR_TRACE();
+  Shell.StateTimer = 0;
+  ChangeProgState(StateEOGCredits);
+}
+
+void ProgStateEOGCredits() {
+  VYR_TRACE(Shell.StateTimer);
+  TimedScreen(DoCredits, StateEndOfGame2Init);
+}
+
+void ProgStateQuitCredits() {
+  VYR_TRACE();
+  DoCredits();
+}
+
+void ProgStateStatsInit() {
+  VYR_TRACE();
+  Shell.StateTimer = 0;
+  CalculateMonstersKilled();
+  CalculateSecretsFound();
+  CalculateHighScores();
+  DrawStatsBuffer(0, 0, true);
+  ChangeProgState(StateStats);
+}
+
+void ProgStateStats() {
+  VYR_TRACE(Shell.StateTimer);
+  DrawStats();
+}
+
+void ProgStateStatsDeInit() {
+  VYR_TRACE();
+  FreeSecretItemList();
+  ChangeProgState(StateEOGSaveInit);
+}

@@ -1,0 +1,334 @@
+// The states of play on the sample: the tick clock and the play time
+// through the state handlers, the timed states, and clicks on the view,
+// the alcove and a mirror.
+#include <gtest/gtest.h>
+
+#include "game/media/view/VyrMediaView.h"
+#include "game/media/view/VyrMediaViewTile.h"
+#include "game/shell/states/ProgState.h"
+#include "game/shell/states/ProgStates.h"
+#include "game/shell/states/ProgStatesDungeon.h"
+#include "game/shell/panels/ScreenLayout.h"
+#include "game/shell/input/ShellDungeonClicks.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/input/ShellMouse.h"
+#include "game/shell/panels/ShellPanelDrawing.h"
+#include "game/shell/input/ShellWorldClicks.h"
+#include "game/shell/tests/ShellSampleFixture.h"
+#include "game/world/InputQueue.h"
+#include "game/world/party/WorldRoster.h"
+#include "game/world/WorldState.h"
+
+namespace {
+
+class ShellDungeonStatesTest : public ShellSampleFixture {
+ protected:
+  void SetUp() override {
+    ShellSampleFixture::SetUp();
+    ASSERT_NE(GameModule, nullptr);
+    DungeonClock = DungeonClockValues();
+    Shell.FrameClock = 100000;
+    DungeonClock.LastTickClock = Shell.FrameClock;
+    ChangeProgState(StateInDungeon);
+    Mouse = MouseValues();
+    InputQueueClear();
+    // The text's cells are the module's less its border.
+    border = GameModule->party.x - 3;
+  }
+  // One frame of the state, ms long.
+  void Frame(int32_t state, uint32_t ms) {
+    if (Shell.CurrentProgState != state) ChangeProgState(state);
+    Shell.LastFrameClock = Shell.FrameClock;
+    Shell.FrameClock += ms;
+    Shell.FrameDelta = ms;
+    Shell.StateTimer += ms;
+    RunProgStateHandler(state);
+  }
+  // The party on the text's cell (x, y) of the first level, facing f.
+  void PlaceParty(int32_t x, int32_t y, uint8_t f) {
+    PartyRecord& party = GameModule->party;
+    party.x = static_cast<uint8_t>(x + border);
+    party.y = static_cast<uint8_t>(y + border);
+    party.facing = f;
+  }
+  // A left press at (x, y) of the view, measured from the front face's top.
+  void ClickView(int32_t x, int32_t y) {
+    const ViewWall front = ViewWallRecord(ViewFrontFace);
+    Mouse.PointerX = ScreenLayout.DungeonView.x + x;
+    Mouse.PointerY = ScreenLayout.DungeonView.y + front.y + y;
+    FindClickHandler(MouseLeftPress, Shell.CurrentProgState)(nullptr);
+  }
+  ViewWall Front() const { return ViewWallRecord(ViewFrontFace); }
+  int16_t Hand() const { return GameModule->party.mouseItem; }
+
+  int32_t border = 0;
+};
+
+TEST_F(ShellDungeonStatesTest, TheTickClockRunsInTheTickingStatesOnly) {
+  const struct {
+    int32_t state;
+    int32_t moveCountdown;
+    uint32_t ms;
+    int32_t ticks;
+    int32_t countdownAfter;
+  } cases[] = {
+      {StateInDungeon, -1, 400, 1, -1},  // one tick, the rest dropped
+      {StateInDungeon, -1, 160, 0, -1},
+      {StateInDungeon, 1, 10, 1, 0},     // a due move ticks at once
+      {StateInCharacter, 5, 400, 1, 5},  // no movement step on the sheet
+      {StateSleep, 5, 42, 1, 5},         // four times as fast asleep
+      {StateSleep, 5, 41, 0, 5},
+      {StateInMirror, -1, 400, 0, -1},
+      {StateInReincarnate, -1, 400, 0, -1},
+      {StateSound, -1, 400, 0, -1},
+      {StatePauseDungeon, -1, 400, 0, -1},
+      {StatePauseCharacter, -1, 400, 0, -1},
+      {StatePauseSleep, -1, 400, 0, -1},
+  };
+  Shell.SheetMember = Arden();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << ", " << c.ms << " ms");
+    DungeonClock.TickAccumulator = 0;
+    DungeonClock.LastTickClock = Shell.FrameClock;
+    World.MoveCountdown = c.moveCountdown;
+    const uint8_t before = World.TickCounter;
+    Frame(c.state, c.ms);
+    EXPECT_EQ(static_cast<uint8_t>(World.TickCounter - before), c.ticks);
+    EXPECT_EQ(World.MoveCountdown, c.countdownAfter);
+    if (c.ticks == 1) {
+      EXPECT_EQ(DungeonClock.TickAccumulator, 0u);
+    }
+  }
+}
+
+TEST_F(ShellDungeonStatesTest, TheFirstFrameBackFromTheMenuTicksOnce) {
+  Frame(StateMenu, 5000);
+  const uint8_t before = World.TickCounter;
+  Frame(StateInDungeon, 16);
+  EXPECT_EQ(static_cast<uint8_t>(World.TickCounter - before), 1);
+  Frame(StateInDungeon, 16);
+  EXPECT_EQ(static_cast<uint8_t>(World.TickCounter - before), 1);
+}
+
+TEST_F(ShellDungeonStatesTest, PlayTimeRunsTwiceAsFastAsleep) {
+  PartyRecord& party = GameModule->party;
+  const int32_t seconds = party.secondsPlayed, slept = party.counters[CounterTimeAsleep];
+  for (int k = 0; k < 50; ++k) Frame(StateSleep, 100);
+  EXPECT_EQ(party.secondsPlayed - seconds, 9);
+  EXPECT_EQ(party.counters[CounterTimeAsleep] - slept, 9);
+  DungeonClock.PlayTimeAccumulator = 0;
+  for (int k = 0; k < 50; ++k) Frame(StateInDungeon, 100);
+  EXPECT_EQ(party.secondsPlayed - seconds, 13);
+}
+
+TEST_F(ShellDungeonStatesTest, APauseKeepsTheQueuedMove) {
+  ArrowKeyPressed(1);
+  ASSERT_TRUE(InputQueueHoldsEntries());
+  ChangeProgState(StatePauseDungeon);
+  Frame(StatePauseDungeon, 500);
+  ChangeProgState(StateInDungeon);
+  EXPECT_TRUE(InputQueueHoldsEntries());
+}
+
+TEST_F(ShellDungeonStatesTest, EatingActsAfterEightHundredMillisecondsDrinkingAtOnce) {
+  Shell.SheetMember = Arden();
+  const int16_t bread = NewItem("FOOD_BREAD");
+  GameModule->party.mouseItem = bread;
+  ChangeProgState(StateConsumeFood);
+  Shell.StateTimer = 0;
+  for (int k = 0; k < 8; ++k) Frame(StateConsumeFood, 100);
+  EXPECT_EQ(Hand(), bread);
+  EXPECT_EQ(ConsumeAnimationStep, 8);
+  Frame(StateConsumeFood, 100);
+  EXPECT_EQ(Hand(), 0);
+  EXPECT_EQ(Shell.CurrentProgState, StateInCharacter);
+  EXPECT_EQ(ConsumeAnimationStep, 0);
+
+  const int16_t potion = NewItem("FLASK_POTION_HOV");
+  GameModule->party.mouseItem = potion;
+  Shell.StateTimer = 0;
+  Frame(StateConsumeWater, 16);
+  // The potion is drunk: the hand is empty or holds what it left.
+  EXPECT_TRUE(Hand() == 0 || GameModule->ItemObject(Hand()) != Type("FLASK_POTION_HOV"));
+  EXPECT_EQ(Shell.CurrentProgState, StateInCharacter);
+}
+
+TEST_F(ShellDungeonStatesTest, AnInformationScreenLeavesByItsTimeOutOnly) {
+  // Any wall item carries the screen's data.
+  int16_t screen = 0;
+  for (int16_t item = 1; item < ItemTableSize && screen == 0; ++item) {
+    const ObjectDefinition* type = GameModule->ItemObject(item);
+    if (type != nullptr && type->kind == ObjectKindWall) screen = item;
+  }
+  ASSERT_NE(screen, 0);
+  WallItemData& data = *GameModule->items[screen].Wall();
+  data.fadeIn = 0;
+  data.fadeOut = 0;
+  data.timeout = -1;
+  World.InfoScreenItem = &GameModule->items[screen];
+  World.InfoScreenReturnState = StateInDungeon;
+  Frame(StateInfoScreenInit, 16);
+  EXPECT_EQ(Shell.CurrentProgState, StateInfoScreen);
+  for (int k = 0; k < 100; ++k) Frame(StateInfoScreen, 100);
+  EXPECT_EQ(Shell.CurrentProgState, StateInfoScreen);
+
+  data.timeout = 6;  // a second
+  Shell.StateTimer = 0;
+  for (int k = 0; k < 10; ++k) Frame(StateInfoScreen, 100);
+  EXPECT_EQ(Shell.CurrentProgState, StateInfoScreen);
+  Frame(StateInfoScreen, 100);
+  EXPECT_EQ(Shell.CurrentProgState, StateInfoScreenExit);
+  Frame(StateInfoScreenExit, 16);
+  EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+}
+
+TEST_F(ShellDungeonStatesTest, TheHandPicksNothingFromTheAirAndThrowsAheadFromTheFace) {
+  PlaceParty(3, 2, 1);  // east, the hall open ahead
+  const ViewWall front = Front();
+  ClickView(ViewWidth / 2, 2);
+  EXPECT_EQ(Hand(), 0);
+
+  const int16_t bread = NewItem("FOOD_BREAD");
+  GameModule->party.mouseItem = bread;
+  ClickView(ViewWidth / 2, front.height / 8);
+  EXPECT_EQ(Hand(), 0);
+  EXPECT_NE(GameModule->items[bread].Standard()->rangeLeft, 0) << "the bread flies";
+}
+
+TEST_F(ShellDungeonStatesTest, AWallAheadTakesNothingFromTheHandButTheFloorBelowDoes) {
+  PlaceParty(1, 1, 0);  // north, against the border wall
+  const ViewWall front = Front();
+  const int16_t bread = NewItem("FOOD_BREAD");
+  GameModule->party.mouseItem = bread;
+  for (int32_t y : {1, front.height / 2, front.height - 1}) {
+    ClickView(ViewWidth / 2, y);
+    EXPECT_EQ(Hand(), bread) << y;
+  }
+  ClickView(ViewWidth / 2, front.height + 4);
+  EXPECT_EQ(Hand(), 0);
+  uint8_t x = 0, y = 0, level = 0;
+  GameModule->GetItemXYZ(bread, x, y, level, 0, 0, 0, false);
+  EXPECT_EQ(x, GameModule->party.x);
+  EXPECT_EQ(y, GameModule->party.y);
+}
+
+TEST_F(ShellDungeonStatesTest, TheAlcoveGivesTheKeyAndTakesItBack) {
+  PlaceParty(13, 2, 1);  // east, facing the guard's alcove
+  const ViewWall front = Front();
+  ClickView(front.itemX, front.itemY - front.y);
+  ASSERT_NE(Hand(), 0);
+  EXPECT_EQ(GameModule->ItemObject(Hand()), Type("MISC_KEY_IRON"));
+  ClickView(front.itemX, front.itemY - front.y);
+  EXPECT_EQ(Hand(), 0);
+}
+
+TEST_F(ShellDungeonStatesTest, AMirrorSeatsItsChampionUntilTheChoice) {
+  PlaceParty(2, 1, 0);  // north, facing Bryn's mirror
+  const ViewWall front = Front();
+  PartyRecord& party = GameModule->party;
+  const int16_t bread = NewItem("FOOD_BREAD");
+  party.mouseItem = bread;
+  ClickView(front.itemX, front.itemY - front.y);
+  EXPECT_EQ(Shell.CurrentProgState, StateInDungeon) << "a full hand only counts as handled";
+  EXPECT_EQ(Hand(), bread);
+  party.mouseItem = 0;
+
+  ClickView(front.itemX, front.itemY - front.y);
+  ASSERT_EQ(Shell.CurrentProgState, StateInMirror);
+  ASSERT_NE(party.members[1], nullptr);
+  EXPECT_EQ(Shell.SheetMember, party.members[1]);
+  ItemRecord* mirror = Roster.MirrorItem;
+  ASSERT_NE(mirror, nullptr);
+
+  // The exit icon leaves the mirror as it was.
+  BitmapDefinition* exit = InventoryBitmap(InventoryIconExit);
+  ASSERT_NE(exit, nullptr);
+  Mouse.PointerX = ScreenLayout.DungeonView.x + BitmapOffsetX(exit) + 2;
+  Mouse.PointerY = ScreenLayout.DungeonView.y + BitmapOffsetY(exit) + 2;
+  FindClickHandler(MouseLeftPress, StateInMirror)(nullptr);
+  EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+  EXPECT_EQ(party.members[1], nullptr);
+  EXPECT_GE(mirror->Wall()->mirrorCharacter, 0);
+
+  // The upper left of the area resurrects.
+  ClickView(front.itemX, front.itemY - front.y);
+  ASSERT_EQ(Shell.CurrentProgState, StateInMirror);
+  BitmapDefinition* area = InventoryBitmap(InventoryViewStats);
+  Mouse.PointerX = ScreenLayout.DungeonView.x + BitmapOffsetX(area) + 10;
+  Mouse.PointerY = ScreenLayout.DungeonView.y + BitmapOffsetY(area) + 10;
+  FindClickHandler(MouseLeftPress, StateInMirror)(nullptr);
+  EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+  ASSERT_NE(party.members[1], nullptr);
+  EXPECT_STREQ(party.members[1]->name, "BRYN");
+}
+
+TEST_F(ShellDungeonStatesTest, RightClicksTurnAMarchingFigureOrOpenTheLeadersSheet) {
+  PartyRecord& party = GameModule->party;
+  CharacterRecord* arden = Arden();
+  const int32_t turn = arden->turn;
+  bool right = false;
+  // Arden's place, its right half.
+  const InterfaceDefinition* figure = GameData->furtherElements[0];
+  ASSERT_NE(figure, nullptr);
+  const int32_t d = figure->cell->tile->cellWidth, e = figure->cell->tile->cellHeight;
+  const int32_t place = arden->partyPosition;
+  Mouse.PointerX = ScreenLayout.MarchingOrder.x + (place % 2) * d + d - 2;
+  Mouse.PointerY = ScreenLayout.MarchingOrder.y + (place / 2) * e + 2;
+  ASSERT_EQ(MarchingCellUnderPointer(&right), place);
+  MouseRButtonDownInDungeon(nullptr);
+  EXPECT_EQ(arden->turn, (turn + 1) & 3);
+  EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+
+  // Without the figures' tile the click does nothing.
+  InterfaceDefinition* kept = GameData->furtherElements[0];
+  GameData->furtherElements[0] = nullptr;
+  MouseRButtonDownInDungeon(nullptr);
+  GameData->furtherElements[0] = kept;
+  EXPECT_EQ(arden->turn, (turn + 1) & 3);
+  EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+
+  Mouse.PointerX = ScreenLayout.DungeonView.x + 200;
+  Mouse.PointerY = ScreenLayout.DungeonView.y + 100;
+  MouseRButtonDownInDungeon(nullptr);
+  EXPECT_EQ(Shell.CurrentProgState, StateInCharacter);
+  EXPECT_EQ(Shell.SheetMember, party.leader);
+}
+
+TEST_F(ShellDungeonStatesTest, AMonsterIsClickedWhereItIsDrawn) {
+  PlaceParty(9, 3, 1);  // east, the beetles ahead
+  PartyRecord& party = GameModule->party;
+  uint8_t x = party.x, y = party.y;
+  ++x;
+  int16_t beetle = 0;
+  int steps = 0;
+  for (int16_t item = GameModule->FirstItemOnTile(x, y, 0); item > 0 && beetle == 0;
+       item = GameModule->NextOnChain(item, steps)) {
+    if (GameModule->ItemObject(item) == Type("MONSTER_BEETLE")) beetle = item;
+  }
+  ASSERT_NE(beetle, 0);
+  // A click conversion to tell a click that hits.
+  ObjectDefinition* type = Type("MONSTER_BEETLE");
+  ConversionRecord& conversion = type->conversions[ConvertClick1];
+  const ConversionRecord kept = conversion;
+  conversion = type->conversions[ConvertDeath];
+  conversion.newObject = GameData->GetObjectNo(Type("FOOD_BREAD"));
+  conversion.action = -1;
+  conversion.sound = -1;
+  const int32_t slot = (GameModule->items[beetle].position - party.facing) & 3;
+  const ViewPlacement drawn = PlaceDungeonItem(beetle, ViewAheadTile, slot, false);
+  ASSERT_NE(drawn.bitmap, nullptr);
+  const int32_t middleY = ScreenLayout.DungeonView.y + drawn.y + drawn.height / 2;
+  bool reacted = false;
+  // Just right of the drawn rectangle: nothing.
+  Mouse.PointerX = ScreenLayout.DungeonView.x + drawn.x + drawn.width + 1;
+  Mouse.PointerY = middleY;
+  ClickOnMonsterItem(beetle, x, y, 0, &reacted);
+  EXPECT_EQ(GameModule->ItemObject(beetle), type);
+  // Its left half: the beetle turns into bread.
+  Mouse.PointerX = ScreenLayout.DungeonView.x + drawn.x + 1;
+  ClickOnMonsterItem(beetle, x, y, 0, &reacted);
+  conversion = kept;
+  EXPECT_NE(GameModule->ItemObject(beetle), type);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The statistics report's texts and lists, the hint oracle's list of found
+// hints, the screenshot names, and the end-of-game roads with the hall of
+// fame kept in the module file, on the sample dungeon.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/VyrData.h"
+#include "game/shell/states/ProgStates.h"
+#include "game/shell/states/ProgStatesShared.h"
+#include "game/shell/screens/ShellOracle.h"
+#include "game/shell/screens/ShellPartyMaker.h"
+#include "game/shell/screens/ShellStats.h"
+#include "game/shell/tests/ShellFixture.h"
+#include "game/world/party/WorldRoster.h"
+#include "game/world/WorldState.h"
+#include "game/world/WorldStats.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+
+namespace {
+
+using ShellEndOfGameTest = ShellFixture;
+
+TEST(ShellStatsTexts, JourneyFiguresAsTheReportWritesThem) {
+  const struct {
+    int32_t value;
+    const char* time;
+    const char* distance;
+  } cases[] = {
+      {628, "10 MINUTES 28 SECONDS", "628 STEPS (2.0KM)"},
+      {471, "7 MINUTES 51 SECONDS", "471 STEPS (1.5KM)"},
+      {3725, "1 HOURS 2 MINUTES 5 SECONDS", "3725 STEPS (11.8KM)"},
+      {59, "0 MINUTES 59 SECONDS", "59 STEPS (0.1KM)"},
+      {90061, "1 DAYS 1 HOURS 1 MINUTES 1 SECONDS", "90061 STEPS (286.8KM)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StatsPlayTimeText(c.value), c.time) << c.value;
+    EXPECT_EQ(StatsDistanceText(c.value), c.distance) << c.value;
+  }
+}
+
+TEST(ShellScreenshots, TheNextFreeNameIsTakenAndTheMessageOnlyInPlay) {
+  TempFolder folder;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  folder.Write("Screens/VYR_0000.bmp", "x");
+  folder.Write("Screens/VYR_0001.bmp", "x");
+  EXPECT_EQ(NextScreenshotPath(), "Screens/VYR_0002.bmp");
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(ScreenshotMessage(StateEntrace, "Screens/VYR_0002.bmp"), "");
+  EXPECT_EQ(ScreenshotMessage(StateInDungeon, "Screens/VYR_0002.bmp"),
+            "PRINTED SCREEN TO: SCREENS/VYR_0002.BMP");
+  EXPECT_EQ(ScreenshotMessage(StateSaved, "a"), "PRINTED SCREEN TO: A");
+}
+
+TEST_F(ShellEndOfGameTest, StatisticsListsKeepTheOrderFirstCountedThroughASave) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  ObjectDefinition* first = nullptr;
+  ObjectDefinition* second = nullptr;
+  for (int n = 0; n < GameData->objects.count && second == nullptr; ++n) {
+    ObjectDefinition* type = GameData->objects.records[n];
+    if (type == nullptr || type->kind != ObjectKindStandard) continue;
+    (first == nullptr ? first : second) = type;
+  }
+  ASSERT_NE(second, nullptr);
+  StatsItemThrownAddUse(first);
+  StatsItemThrownAddUse(second);
+  StatsItemThrownAddUse(first);
+  const ItemStat* list = GameModule->party.itemsThrownStats;
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(TableRecord(GameData->objects, list->object), first);
+  EXPECT_EQ(list->count, 2);
+  ASSERT_NE(list->next, nullptr);
+  EXPECT_EQ(TableRecord(GameData->objects, list->next->object), second);
+
+  // An attack method the type does not have counts nothing.
+  MethodDefinition* foreign = nullptr;
+  for (int n = 0; n < GameData->methods.count && foreign == nullptr; ++n) {
+    MethodDefinition* method = GameData->methods.records[n];
+    bool owned = false;
+    for (int i = 0; i < 3; ++i) owned = owned || first->methods[i] == n;
+    if (method != nullptr && !owned) foreign = method;
+  }
+  ASSERT_NE(foreign, nullptr);
+  StatsAttackAddUse(first, foreign);
+  EXPECT_EQ(GameModule->party.attackStats, nullptr);
+
+  ASSERT_EQ(GameModule->SaveGameFile("Modules/Sample.SV1"), 0);
+  ASSERT_EQ(GameModule->LoadSavedGame("Modules/Sample.SV1"), 0);
+  list = GameModule->party.itemsThrownStats;
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(TableRecord(GameData->objects, list->object), first);
+  ASSERT_NE(list->next, nullptr);
+  EXPECT_EQ(TableRecord(GameData->objects, list->next->object), second);
+  EXPECT_EQ(list->next->next, nullptr);
+}
+
+TEST_F(ShellEndOfGameTest, AMissingSavedGameIsAQuestNotBegun) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  VyrModule& module = *GameModule;
+  // No saved game: the quest has not begun.
+  GetHintsFromFile("Modules/none.SV0");
+  EXPECT_EQ(module.activeHintCount, -1);
+}
+
+TEST_F(ShellEndOfGameTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  EXPECT_TRUE(Shell.DungeonFileCompiledHere);
+  World.EndGameResult = EndGameWon;
+  GameModule->party.gameId = 4242;
+  CalculateMonstersKilled();
+  CalculateSecretsFound();
+  CalculateHighScores();
+  FreeSecretItemList();
+  ASSERT_TRUE(Roster.HallOfFameChanged);
+  const int32_t best = GameModule->highScores[0].score;
+  ASSERT_TRUE(StoreHallOfFame());
+  // The module was loaded afresh and holds the new table; the file too.
+  EXPECT_EQ(GameModule->highScores[0].score, best);
+  LD("Modules/Sample.VYR", false);
+  EXPECT_EQ(GameModule->highScores[0].score, best);
+  EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
+}
+
+TEST_F(ShellEndOfGameTest, TheStatisticsEndFreesTheListOfSecrets) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  CalculateSecretsFound();
+  ASSERT_NE(Roster.SecretItemList, nullptr);
+  ProgStateStatsDeInit();
+  EXPECT_EQ(Roster.SecretItemList, nullptr);
+  EXPECT_EQ(Shell.CurrentProgState, StateEOGSaveInit);
+}
+
+TEST_F(ShellEndOfGameTest, ATestGameLeavesItsTextUntouched) {
+  ShellInstallation installation;
+  GameSettings.test = true;
+  LoadSample(installation, 7);
+  const std::string before = TempFolder::Read(installation / "Modules/Sample.txt");
+  EXPECT_FALSE(Shell.DungeonFileCompiledHere);
+  EXPECT_FALSE(StoreHallOfFame());
+  EXPECT_EQ(TempFolder::Read(installation / "Modules/Sample.txt"), before);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The timed roads of the oracle and the end of the game, and the party
+// maker's slots under a smaller party size, on the sample dungeon.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/shell/states/ProgState.h"
+#include "game/shell/states/ProgStates.h"
+#include "game/shell/load/ShellDiscovery.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/screens/ShellMenus.h"
+#include "game/shell/panels/ShellModuleGraphics.h"
+#include "game/shell/screens/ShellOracle.h"
+#include "game/shell/screens/ShellPartyMaker.h"
+#include "game/shell/tests/ShellSampleFixture.h"
+#include "game/world/WorldState.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+
+namespace {
+
+int recordEnds = 0;
+void CountRecordEnd() { ++recordEnds; }
+
+class ShellUtilityStatesTest : public ShellSampleFixture {
+ protected:
+  void SetUp() override {
+    ShellSampleFixture::SetUp();
+    kept = ProgStateChanges;
+    ProgStateChanges.recordEnd = CountRecordEnd;
+    recordEnds = 0;
+  }
+  void TearDown() override {
+    ProgStateChanges = kept;
+    ShellSampleFixture::TearDown();
+  }
+  // Runs the state's handler once with the state timer at the time given.
+  void Frame(int32_t state, uint32_t timer) {
+    Shell.CurrentProgState = state;
+    Shell.StateTimer = timer;
+    RunProgStateHandler(state);
+  }
+  // The colour the caption was last drawn in; -1 when it was not.
+  int32_t CaptionColour(const std::string& caption) const {
+    const MediaDrawCall* call = Text(caption);
+    return call != nullptr ? call->slot : -1;
+  }
+  ProgStateChangeCalls kept{};
+};
+
+TEST_F(ShellUtilityStatesTest, APressedOracleButtonStandsForItsFadeAndLeavingReturnsWhereItCameFrom) {
+  Oracle.NextState = StateUtilityOracleExit;
+  Frame(StateUtilityOracle, 500);
+  EXPECT_EQ(Shell.CurrentProgState, StateUtilityOracle);
+  Frame(StateUtilityOracle, 501);
+  EXPECT_EQ(Shell.CurrentProgState, StateUtilityOracleExit);
+  EXPECT_EQ(Shell.StateTimer, 0u);
+  // Standing (no button pressed) the screen stays whatever the time.
+  Oracle.NextState = StateUtilityOracle;
+  Frame(StateUtilityOracle, 90000);
+  EXPECT_EQ(Shell.CurrentProgState, StateUtilityOracle);
+
+  for (int32_t from : {StateUtility, StateEndOfGame2}) {
+    Oracle.ReturnState = from;
+    Frame(StateUtilityOracleExit, 0);
+    EXPECT_EQ(Shell.CurrentProgState, from);
+  }
+}
+
+TEST_F(ShellUtilityStatesTest, TheWinPictureFlipsTo204AndBackInEveryFrameFromThreeSeconds) {
+  Frame(StateEndOfGameWin, 2999);
+  EXPECT_EQ(Shell.CurrentProgState, StateEndOfGameWin);
+  EXPECT_EQ(recordEnds, 0);
+  Frame(StateEndOfGameWin, 3000);
+  EXPECT_EQ(Shell.CurrentProgState, StateEndOfGameWin);
+  // Each flip passes through 204, which ends a running recording.
+  EXPECT_EQ(recordEnds, 1);
+  Frame(StateEndOfGameWin, 3016);
+  EXPECT_EQ(recordEnds, 2);
+  Frame(StateEndOfGameWin, 7001);
+  EXPECT_EQ(Shell.CurrentProgState, StateStatsInit);
+}
+
+TEST_F(ShellUtilityStatesTest, NoPlaceEarnedAndAnEmptyHallGoStraightToTheCredits) {
+  for (HighScoreEntry& entry : GameModule->highScores) entry.score = -999999999;
+  ASSERT_EQ(GameModule->SaveModuleFile("Modules/Sample.VYR"), 0);
+  Roster.HallOfFameChanged = false;
+  Frame(StateEOGSave, 0);
+  EXPECT_EQ(Shell.CurrentProgState, StateEOGCreditsInit);
+}
+
+TEST_F(ShellUtilityStatesTest, ASmallerPartySizeClosesTheLaterSlotsAndTheAddButton) {
+  GameModule->maxPartySize = 2;
+  FindSaveFiles();
+  const int32_t row = Discovery.PartySlots[0];
+  ASSERT_NE(row, -1);
+  PartyMakerRow = -1;
+  log.clear();
+  DrawMakeNew();
+  std::vector<int32_t> deadAt;
+  const BitmapDefinition* dead = GameModule->graphicsInterface()[InterfaceCharDead];
+  for (const MediaDrawCall& call : Drawn(MediaDrawKind::Bitmap)) {
+    if (call.record == dead) deadAt.push_back(call.x);
+  }
+  EXPECT_EQ(deadAt, (std::vector<int32_t>{PartyMakerSlotX(2), PartyMakerSlotX(3)}));
+  EXPECT_EQ(CaptionColour("ADD"), MenuColourEnabled);
+  EXPECT_FALSE(PartyMakerFull());
+
+  Discovery.PartySlots[1] = row;
+  EXPECT_TRUE(PartyMakerFull());
+  log.clear();
+  DrawMakeNew();
+  EXPECT_EQ(CaptionColour("ADD"), MenuColourDisabled);
+  Discovery.PartySlots[1] = -1;
+  FreeSaveMenuItems();
+  FreeSavePortraits();
+  FreeSaveFiles();
+}
+
+}  // namespace

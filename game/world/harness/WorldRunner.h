@@ -1,0 +1,61 @@
+// A game run headless, step by step, as the in-dungeon program states run
+// it: each step is a frame of 168 ms in which the dungeon (state 50) runs
+// the movement step and the tick, the character sheet (51) the tick, sleep
+// (54) the tick at double play time; the fall (61) lands the party and an
+// information screen (66) goes back at once. Any other state ends the run.
+// vyrtool sim and the world's tests drive the simulation through it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/world/WorldNewGame.h"
+#include "game/world/harness/WorldScript.h"
+
+class VyrData;
+class VyrModule;
+class WorldRecordingHost;
+
+// The length of a step: one tick's worth of play time.
+constexpr uint32_t RunnerStepMilliseconds = 168;
+
+class WorldRunner {
+ public:
+  // The runner talks to the world through the host until it is destroyed.
+  explicit WorldRunner(WorldRecordingHost& host);
+  ~WorldRunner();
+  WorldRunner(const WorldRunner&) = delete;
+  WorldRunner& operator=(const WorldRunner&) = delete;
+
+  // Plays a loaded module (not owned): a saved game resumes, a module
+  // starts a new game scaled by the choices.
+  void Start(VyrData* data, VyrModule* module, bool savedGame, NewGameChoices choices = {});
+  bool SetScript(const std::string& text, std::string* error);
+  // Logs every draw of the random generator, with the step and the
+  // function that drew, into the host's log.
+  void LogDraws(bool on);
+
+  // Runs the next step; false when the run has ended (before the step).
+  bool Step();
+  // Runs up to count steps; answers how many ran.
+  int32_t Run(int32_t count);
+
+  int32_t Steps() const { return step_; }
+  // Why the run ended; empty while it goes on.
+  const std::string& Ended() const { return ended_; }
+  VyrModule* Module() const { return module_; }
+
+ private:
+  bool Plays(int32_t state) const;
+  void PlayTime(uint32_t milliseconds, bool asleep);
+
+  WorldRecordingHost& host_;
+  VyrData* data_ = nullptr;
+  VyrModule* module_ = nullptr;
+  std::vector<WorldScriptCommand> script_;
+  size_t nextCommand_ = 0;
+  int32_t step_ = 0;
+  uint32_t playTimeAccumulator_ = 0;
+  std::string ended_;
+};

@@ -1,0 +1,660 @@
+#include "game/world/harness/WorldScript.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "data/convert/VyrConvertText.h"
+#include "data/VyrData.h"
+#include "game/actions/ActionContext.h"
+#include "game/actions/ActionConversion.h"
+#include "game/actions/ActionEnding.h"
+#include "game/actions/ActionEquipment.h"
+#include "game/actions/ActionHits.h"
+#include "game/actions/ActionThrowing.h"
+#include "game/world/InputQueue.h"
+#include "game/world/monsters/WorldAttacks.h"
+#include "game/world/WorldDamage.h"
+#include "game/world/party/WorldExperience.h"
+#include "game/world/WorldFloorItems.h"
+#include "game/world/WorldHost.h"
+#include "game/world/party/WorldPartyMovement.h"
+#include "game/world/WorldPlacement.h"
+#include "game/world/party/WorldRoster.h"
+#include "game/world/party/WorldSpells.h"
+#include "game/world/WorldState.h"
+#include "game/world/triggers/WorldTriggers.h"
+#include "game/world/harness/WorldValueNames.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("WorldScript")
+
+namespace {
+
+bool ReadNumber(const std::string& text, int64_t low, int64_t high, int64_t* value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long number = strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || number < low || number > high) return false;
+  *value = number;
+  return true;
+}
+
+int32_t Number(const std::string& text) {
+  int64_t value = 0;
+  ReadNumber(text, INT32_MIN, INT32_MAX, &value);
+  return static_cast<int32_t>(value);
+}
+
+// A click waits behind queued moves, as the shell's mouse dispatch does;
+// otherwise it acts at once.
+void Click(int32_t kind, const std::vector<std::string>& arguments) {
+  const int32_t x = Number(arguments[0]);
+  const int32_t y = Number(arguments[1]);
+  if (InputQueueHoldsEntries()) {
+    InputQueueAppend(kind, x, y);
+    return;
+  }
+  WorldHost& host = GetWorldHost();
+  if (kind == InputLeftPress) host.OnLMouseButtonDownEx(x, y);
+  if (kind == InputLeftRelease) host.OnLMouseButtonUpEx(x, y);
+  if (kind == InputRightPress) host.OnRMouseButtonDownEx(x, y);
+}
+
+bool AnyNumbers(const std::vector<std::string>& arguments, std::string* error) {
+  int64_t value = 0;
+  for (const std::string& argument : arguments) {
+    if (!ReadNumber(argument, INT32_MIN, INT32_MAX, &value)) {
+      *error = "\"" + argument + "\" is no number";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The arguments in order are numbers of these ranges.
+struct ArgumentRange {
+  const char* name;
+  int64_t low;
+  int64_t high;
+};
+
+bool NumbersIn(const std::vector<std::string>& arguments,
+               std::initializer_list<ArgumentRange> ranges, std::string* error) {
+  size_t i = 0;
+  for (const ArgumentRange& range : ranges) {
+    int64_t value = 0;
+    if (!ReadNumber(arguments[i++], range.low, range.high, &value)) {
+      *error = std::string(range.name) + " is a number from " + std::to_string(range.low) +
+               " to " + std::to_string(range.high);
+      return false;
+    }
+  }
+  return true;
+}
+
+constexpr ArgumentRange MemberArgument = {"MEMBER", 0, PartySlotCount - 1};
+constexpr ArgumentRange Amount = {"AMOUNT", INT32_MIN, INT32_MAX};
+constexpr ArgumentRange Kind = {"KIND", DamagePhysical, DamageWall};
+constexpr ArgumentRange Coordinate = {"X, Y and L", 0, CoordinateNone};
+
+// The party member in the slot; none without a module.
+CharacterRecord* PartyMember(const std::string& slot) {
+  return GameModule != nullptr ? GameModule->party.members[Number(slot)] : nullptr;
+}
+
+void GainExperience(const std::vector<std::string>& a) {
+  void (*const classes[])(CharacterRecord*, int32_t) = {ExperienceFighter, ExperienceNinja,
+                                                        ExperiencePriest, ExperienceWizard};
+  classes[Number(a[1]) - ExperienceClassFighter](PartyMember(a[0]), Number(a[2]));
+}
+
+uint8_t Byte(const std::string& text) { return static_cast<uint8_t>(Number(text)); }
+
+// --- Items by their identifiers ---------------------------------------------------
+
+// The item the dungeon text names so; 0 for none.
+int16_t ItemNamed(const std::string& identifier) {
+  const VyrModule* module = GameModule;
+  for (int16_t item = 1; module != nullptr && item < ItemTableSize; ++item) {
+    const char* own = module->items[item].identifier;
+    if (module->items[item].object != -1 && own != nullptr && identifier == own) return item;
+  }
+  return 0;
+}
+
+// The party's place that holds the item: a member's slot, the mouse hand or
+// a content place of what they hold; null when the party does not carry it.
+int16_t* CarriedPlace(VyrModule& module, int16_t item) {
+  const auto holding = [&module, item](int16_t& place) -> int16_t* {
+    if (place == item) return &place;
+    return place != 0 ? module.FindHoldingPlace(item, place) : nullptr;
+  };
+  for (CharacterRecord* member : module.party.members) {
+    if (member == nullptr) continue;
+    for (int16_t& slot : member->slots) {
+      if (int16_t* place = holding(slot)) return place;
+    }
+  }
+  return holding(module.party.mouseItem);
+}
+
+// Where an item is: in a place the party carries (on the party's cell), or
+// on a cell, in the place of something there that holds it or (place null)
+// on its chain.
+struct Whereabouts {
+  bool carried;
+  WorldPlace cell;
+  int16_t* place;
+};
+
+bool Locate(VyrModule& module, int16_t item, Whereabouts& at) {
+  VYR_TRACE(item);
+  const PartyRecord& party = module.party;
+  at = {false, {party.x, party.y, party.level}, CarriedPlace(module, item)};
+  if (at.place != nullptr) {
+    at.carried = true;
+    return true;
+  }
+  return FindWhereItemLies(item, party.x, party.y, party.level, at.cell, at.place);
+}
+
+// Takes the item from wherever it is; the number taken (an unequip
+// conversion may leave another), 0 when it is nowhere.
+int16_t TakeItem(int16_t item) {
+  VYR_TRACE(item);
+  Whereabouts at = {};
+  if (GameModule == nullptr || item == 0 || !Locate(*GameModule, item, at)) return 0;
+  return RemoveItemFromDungeon(item, at.place, at.cell.x, at.cell.y, at.cell.level);
+}
+
+// What finds no place with the party lies down where it stands.
+void PutDownAtParty(int16_t item) {
+  const PartyRecord& party = GameModule->party;
+  if (item != 0) Vyr::AddItemToTile(item, party.x, party.y, party.level, TilePositionCentre);
+}
+
+void TakeIntoMouse(const std::vector<std::string>& a) {
+  const int16_t item = TakeItem(ItemNamed(a[0]));
+  if (item == 0) return;
+  PartyRecord& party = GameModule->party;
+  PutDownAtParty(party.mouseItem);
+  party.mouseItem = item;
+}
+
+void Stow(const std::vector<std::string>& a) {
+  CharacterRecord* member = PartyMember(a[0]);
+  const int16_t item = TakeItem(ItemNamed(a[1]));
+  if (item != 0 && !BackpackAddItem(member, item, a.size() > 2)) PutDownAtParty(item);
+}
+
+// A carried object converts in its place for the party; one on a tile (or
+// in something there) where it lies.
+void Convert(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  const int16_t item = ItemNamed(a[0]);
+  const ObjectDefinition* type = module != nullptr ? module->ItemObject(item) : nullptr;
+  if (type == nullptr) return;
+  const ConversionRecord& conversion = type->conversions[Number(a[1])];
+  Whereabouts at = {};
+  if (!Locate(*module, item, at)) return;
+  if (at.carried) {
+    const PartyRecord& party = module->party;
+    ConvertItem(item, conversion, 0, 0, 0, at.place, at.place, party.x, party.y, party.level,
+                TilePositionCentre, party.facing, PlaceOnPartysTile, nullptr);
+  } else {
+    ConvertItem(item, conversion, 0, 0, 0, at.place, at.place, at.cell.x, at.cell.y, at.cell.level,
+                module->items[item].position, FacingNone, PlaceWhereItLies, nullptr);
+  }
+}
+
+// Works the item's trigger as the party would from its tile: the leader's
+// place on the tile and the party's facing; "off" deactivates.
+void Fire(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  const int16_t item = ItemNamed(a[0]);
+  if (module == nullptr || item == 0) return;
+  const PartyRecord& party = module->party;
+  const uint8_t position = static_cast<uint8_t>(module->GetMemberTilePosition(party.leader));
+  const TriggerSource source = {nullptr, 0, nullptr, party.x, party.y, party.level, position,
+                                party.facing};
+  ActivateTrigger(item, source, a.size() == 1);
+}
+
+// The mouse hand's object thrown by the member as a click in the view
+// throws it: full range, from the member's place, the party's way; the
+// member gains what the throw earns as ninja experience.
+void Throw(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  CharacterRecord* member = PartyMember(a[0]);
+  if (module == nullptr || member == nullptr || module->party.mouseItem == 0) return;
+  PartyRecord& party = module->party;
+  const int16_t item = party.mouseItem;
+  party.mouseItem = 0;
+  const uint8_t position = static_cast<uint8_t>(module->GetMemberTilePosition(member));
+  ExperienceNinja(member, ThrowItem(item, member, 0, 0, 100, party.x, party.y, party.level,
+                                    position, party.facing, false));
+}
+
+// The item lying on a tile ends its flight there, hitting the monster named
+// (or none): off its tile, then the hit rules.
+void HitItem(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  const int16_t item = ItemNamed(a[0]);
+  const int16_t target = a.size() > 1 ? ItemNamed(a[1]) : 0;
+  if (module == nullptr || item == 0) return;
+  uint8_t x = 0, y = 0, level = 0;
+  module->GetItemXYZ(item, x, y, level, 0, 0, 0, false);
+  if (x == 0) return;
+  Vyr::RemoveItemFromTile(item, x, y, level);
+  ItemHitSomething(item, target, x, y, level, module->items[item].position);
+}
+
+// A spell of the type (unique ID) with the power, cast by the member (none
+// without), hits the top monster of the stored cell or the cell itself.
+void CastAt(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  if (module == nullptr || GameData == nullptr) return;
+  ObjectDefinition* type =
+      TableRecord(GameData->objects, GameData->converter->GetObjectFromUniqueID(a[0].c_str()));
+  if (type == nullptr || type->kind != ObjectKindSpell) return;
+  const int16_t spell = module->CreateNewItem(type);
+  if (spell <= 0 || module->items[spell].data == nullptr) return;
+  SpellItemData* data = module->items[spell].Spell();
+  data->power = static_cast<int16_t>(Number(a[4]));
+  data->casterMember = static_cast<int16_t>(a.size() > 5 ? Number(a[5]) : -1);
+  data->sourceObject = -1;
+  data->direction = module->party.facing;
+  const uint8_t x = Byte(a[1]);
+  const uint8_t y = Byte(a[2]);
+  const uint8_t level = Byte(a[3]);
+  SpellHitSomething(type, spell, module->GetTopMonster(x, y, level, TilePositionCentre, false), x,
+                    y, level, TilePositionCentre);
+}
+
+// --- Placing, the party and the roster ---------------------------------------------
+
+void Place(const std::vector<std::string>& a) {
+  const int16_t item = TakeItem(ItemNamed(a[0]));
+  if (item != 0) Vyr::AddItemToTile(item, Byte(a[1]), Byte(a[2]), Byte(a[3]), Byte(a[4]));
+}
+
+void MovePartyTo(const std::vector<std::string>& a) {
+  if (GameModule == nullptr) return;
+  const uint8_t facing = Byte(a[3]);
+  ChangePartyLocation(Byte(a[0]), Byte(a[1]), Byte(a[2]), facing, facing, false);
+}
+
+constexpr const char* MirrorChoices[] = {"resurrect", "reincarnate", "join"};
+
+bool CheckMirror(const std::vector<std::string>& a, std::string* error) {
+  if (std::find(std::begin(MirrorChoices), std::end(MirrorChoices), a[1]) ==
+      std::end(MirrorChoices)) {
+    *error = "the second word of mirror is resurrect, reincarnate or join";
+    return false;
+  }
+  if (a.size() > 3 && a[3].size() > ReincarnationNameLength) {
+    *error = "TYPED holds at most 26 characters";
+    return false;
+  }
+  return a.size() < 3 || NumbersIn({a[2]}, {{"POWER", 0, 100}}, error);
+}
+
+// Seats the mirror's champion in the first free slot and makes it final as
+// the choice says; a reincarnation takes the typed text, underscores for
+// what was not typed.
+void TakeFromMirror(const std::vector<std::string>& a) {
+  const int16_t mirror = ItemNamed(a[0]);
+  Roster.MirrorSlot = GetSparePartySlot();
+  if (mirror == 0 || Roster.MirrorSlot < 0) return;
+  PrepareCharacterFromMirror(mirror);
+  std::string typed = a.size() > 3 ? a[3] : "";
+  typed.resize(ReincarnationNameLength, '_');
+  typed.copy(Roster.ReincarnationName, ReincarnationNameLength);
+  Roster.ReincarnationName[ReincarnationNameLength] = '\0';
+  const int32_t power = a.size() > 2 ? Number(a[2]) : 100;
+  TakeCharacterFromMirror(a[1] == "reincarnate", a[1] == "join", power);
+}
+
+// --- Actions ------------------------------------------------------------------------
+
+// The keys an action command may give: numbers of a range, or texts (an
+// item's identifier, an object type's unique ID).
+struct ActionKey {
+  const char* name;
+  int64_t low;
+  int64_t high;
+  bool text;
+};
+constexpr ActionKey ActionKeys[] = {
+    {"member", 0, PartySlotCount - 1, false},
+    {"power", INT32_MIN, INT32_MAX, false},
+    {"target", 0, 0, true},
+    {"typeA", 0, 0, true},
+    {"typeB", 0, 0, true},
+    {"x", 0, CoordinateNone, false},
+    {"y", 0, CoordinateNone, false},
+    {"level", 0, CoordinateNone, false},
+    {"position", 0, TilePositionCentre, false},
+    {"facing", 0, CoordinateNone, false},
+};
+
+int32_t ActionSlotNamed(const std::string& keyword) {
+  const auto found = std::find_if(std::begin(ActionSlotNames), std::end(ActionSlotNames),
+                                  [&keyword](const char* name) { return keyword == name; });
+  return found != std::end(ActionSlotNames)
+             ? static_cast<int32_t>(found - std::begin(ActionSlotNames))
+             : -1;
+}
+
+bool CheckAction(const std::vector<std::string>& a, std::string* error) {
+  if (ActionSlotNamed(a[0]) < 0) {
+    *error = "no action slot is named \"" + a[0] + "\"";
+    return false;
+  }
+  for (size_t i = 1; i < a.size(); ++i) {
+    const size_t equals = a[i].find('=');
+    const std::string key = a[i].substr(0, equals);
+    const auto known = std::find_if(std::begin(ActionKeys), std::end(ActionKeys),
+                                    [&key](const ActionKey& k) { return key == k.name; });
+    int64_t value = 0;
+    if (equals == std::string::npos || known == std::end(ActionKeys)) {
+      *error = "\"" + a[i] +
+               "\" is no KEY=VALUE of member, power, target, typeA, typeB, x, y, level, "
+               "position or facing";
+      return false;
+    }
+    if (known->text) continue;
+    if (!ReadNumber(a[i].substr(equals + 1), known->low, known->high, &value)) {
+      *error = key + " is a number from " + std::to_string(known->low) + " to " +
+               std::to_string(known->high);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The number of the catalogue record with the unique ID; -1 for none.
+template <typename Table>
+int16_t RecordNamed(const Table& table, const std::string& uniqueId) {
+  const VyrData* data = GameData;
+  for (int16_t number = 0; data != nullptr && number < table.count; ++number) {
+    const int16_t id = table.records[number] != nullptr ? table.records[number]->uniqueId : -1;
+    if (id >= 0 && id < data->uniqueIds.count && uniqueId == data->uniqueIds.texts[id]) {
+      return number;
+    }
+  }
+  return -1;
+}
+
+// The action of the slot by the member, with the power, on the target,
+// with the object types and at the place the keys give: by default no
+// member, power 0, no target or types, on the party's tile at the centre
+// facing its way.
+void RunAction(const std::vector<std::string>& a) {
+  if (GameModule == nullptr || GameData == nullptr) return;
+  std::map<std::string, std::string> keys;
+  for (size_t i = 1; i < a.size(); ++i) {
+    const size_t equals = a[i].find('=');
+    keys[a[i].substr(0, equals)] = a[i].substr(equals + 1);
+  }
+  const PartyRecord& party = GameModule->party;
+  const auto number = [&keys](const char* key, int32_t otherwise) {
+    return keys.count(key) != 0 ? Number(keys[key]) : otherwise;
+  };
+  CharacterRecord* member =
+      keys.count("member") != 0 ? GameModule->party.members[number("member", 0)] : nullptr;
+  const int16_t target = keys.count("target") != 0 ? ItemNamed(keys["target"]) : 0;
+  const int16_t typeA = keys.count("typeA") != 0 ? RecordNamed(GameData->objects, keys["typeA"]) : -1;
+  const int16_t typeB = keys.count("typeB") != 0 ? RecordNamed(GameData->objects, keys["typeB"]) : -1;
+  ActionAction(GameData->actionSlots[ActionSlotNamed(a[0])], member, nullptr,
+               target != 0 ? &GameModule->items[target] : nullptr, nullptr, typeA, typeB,
+               number("power", 0), 0, 0, 0, 0, nullptr, static_cast<uint8_t>(number("x", party.x)),
+               static_cast<uint8_t>(number("y", party.y)),
+               static_cast<uint8_t>(number("level", party.level)),
+               static_cast<uint8_t>(number("position", TilePositionCentre)),
+               static_cast<uint8_t>(number("facing", party.facing)));
+}
+
+// The member attacks with the attack method of that unique ID and what it
+// holds in its action hand.
+void Attack(const std::vector<std::string>& a) {
+  CharacterRecord* member = PartyMember(a[0]);
+  if (member == nullptr || GameData == nullptr) return;
+  MethodDefinition* method = TableRecord(GameData->methods, RecordNamed(GameData->methods, a[1]));
+  if (method != nullptr) MemberAttack(member, member->slots[SlotActionHand], method);
+}
+
+// --- The verbs -----------------------------------------------------------------------
+
+struct Verb {
+  const char* name;
+  const char* usage;
+  size_t fewestArguments;
+  size_t mostArguments;
+  bool (*check)(const std::vector<std::string>& arguments, std::string* error);
+  void (*run)(const std::vector<std::string>& arguments);
+};
+
+bool AnyText(const std::vector<std::string>&, std::string*) { return true; }
+
+const Verb Verbs[] = {
+    {"move", "move CODE (0 to 5)", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       int64_t code = 0;
+       if (ReadNumber(a[0], MoveTurnLeft, MoveRight, &code)) return true;
+       *error = "movement codes are 0 to 5";
+       return false;
+     },
+     [](const std::vector<std::string>& a) { ArrowKeyPressed(Number(a[0])); }},
+    {"press", "press X Y", 2, 2, AnyNumbers,
+     [](const std::vector<std::string>& a) { Click(InputLeftPress, a); }},
+    {"release", "release X Y", 2, 2, AnyNumbers,
+     [](const std::vector<std::string>& a) { Click(InputLeftRelease, a); }},
+    {"rpress", "rpress X Y", 2, 2, AnyNumbers,
+     [](const std::vector<std::string>& a) { Click(InputRightPress, a); }},
+    {"set", "set NAME VALUE", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (FindWorldValue(a[0]) == nullptr) {
+         *error = "no value is named \"" + a[0] + "\"";
+         return false;
+       }
+       return AnyNumbers({a[1]}, error);
+     },
+     [](const std::vector<std::string>& a) { FindWorldValue(a[0])->set(Number(a[1])); }},
+    {"state", "state N", 1, 1, AnyNumbers,
+     [](const std::vector<std::string>& a) { GetWorldHost().ChangeProgState(Number(a[0])); }},
+    {"damage", "damage MEMBER AMOUNT KIND", 3, 3,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {MemberArgument, Amount, Kind}, error);
+     },
+     [](const std::vector<std::string>& a) {
+       DamageMemberHealth(PartyMember(a[0]), Number(a[1]), Number(a[2]), nullptr);
+     }},
+    {"tile", "tile X Y L AMOUNT KIND (stored coordinates)", 5, 5,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Coordinate, Coordinate, Coordinate, Amount, Kind}, error);
+     },
+     [](const std::vector<std::string>& a) {
+       DamageTile(Byte(a[0]), Byte(a[1]), Byte(a[2]), Number(a[3]), Number(a[4]), nullptr);
+     }},
+    {"exp", "exp MEMBER CLASS POINTS (classes 1 to 4)", 3, 3,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(
+           a, {MemberArgument, {"CLASS", ExperienceClassFighter, ExperienceClassWizard}, Amount},
+           error);
+     },
+     GainExperience},
+    {"mouse", "mouse ID", 1, 1, AnyText, TakeIntoMouse},
+    {"swap", "swap MEMBER SLOT (slots 0 to 29)", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {MemberArgument, {"SLOT", 0, CharacterSlotCount - 1}}, error);
+     },
+     [](const std::vector<std::string>& a) {
+       BackpackSwapWithMouse(PartyMember(a[0]), Number(a[1]));
+     }},
+    {"stow", "stow MEMBER ID [nohands]", 2, 3,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (a.size() > 2 && a[2] != "nohands") {
+         *error = "the third word of stow is nohands";
+         return false;
+       }
+       return NumbersIn({a[0]}, {MemberArgument}, error);
+     },
+     Stow},
+    {"action", "action KEYWORD [KEY=VALUE ...]", 1, 1 + std::size(ActionKeys), CheckAction,
+     RunAction},
+    {"attack", "attack MEMBER METHOD", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn({a[0]}, {MemberArgument}, error);
+     },
+     Attack},
+    {"fire", "fire ID [off]", 1, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (a.size() > 1 && a[1] != "off") {
+         *error = "the second word of fire is off";
+         return false;
+       }
+       return true;
+     },
+     Fire},
+    {"place", "place ID X Y L POS (stored coordinates)", 5, 5,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn({a[1], a[2], a[3], a[4]},
+                        {Coordinate, Coordinate, Coordinate, {"POS", 0, TilePositionCentre}},
+                        error);
+     },
+     Place},
+    {"party", "party X Y L FACING (stored coordinates)", 4, 4,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {Coordinate, Coordinate, Coordinate, {"FACING", 0, 3}}, error);
+     },
+     MovePartyTo},
+    {"mirror", "mirror ID resurrect|reincarnate|join [POWER] [TYPED]", 2, 4, CheckMirror,
+     TakeFromMirror},
+    {"leave", "leave MEMBER ID [items]", 2, 3,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (a.size() > 2 && a[2] != "items") {
+         *error = "the third word of leave is items";
+         return false;
+       }
+       return NumbersIn({a[0]}, {MemberArgument}, error);
+     },
+     [](const std::vector<std::string>& a) {
+       AddCharacterToMirror(PartyMember(a[0]), ItemNamed(a[1]), a.size() > 2);
+     }},
+    {"scores", "scores", 0, 0, AnyText,
+     [](const std::vector<std::string>&) {
+       CalculateMonstersKilled();
+       CalculateSecretsFound();
+       CalculateHighScores();
+       // The list serves only the report, which a headless run has not.
+       FreeSecretItemList();
+     }},
+    {"convert", "convert ID EVENT (events 0 to 26)", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn({a[1]}, {{"EVENT", 0, ObjectConversionCount - 1}}, error);
+     },
+     Convert},
+    {"throw", "throw MEMBER", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {MemberArgument}, error);
+     },
+     Throw},
+    {"hit", "hit ID [TARGET]", 1, 2, AnyText, HitItem},
+    {"spell", "spell TYPE X Y L POWER [MEMBER] (stored coordinates)", 5, 6,
+     [](const std::vector<std::string>& a, std::string* error) {
+       if (a.size() > 5 && !NumbersIn({a[5]}, {MemberArgument}, error)) return false;
+       return NumbersIn({a[1], a[2], a[3], a[4]},
+                        {Coordinate, Coordinate, Coordinate, {"POWER", 1, INT16_MAX}}, error);
+     },
+     CastAt},
+    {"rune", "rune MEMBER R (runes 1 to 6)", 2, 2,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {MemberArgument, {"R", 1, 6}}, error);
+     },
+     [](const std::vector<std::string>& a) { AddRune(PartyMember(a[0]), Number(a[1])); }},
+    {"unrune", "unrune MEMBER (the last rune)", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {MemberArgument}, error);
+     },
+     [](const std::vector<std::string>& a) { RemoveRune(PartyMember(a[0])); }},
+    {"eat", "eat MEMBER (what the mouse hand holds)", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {MemberArgument}, error);
+     },
+     [](const std::vector<std::string>& a) { ConsumeMouseItem(PartyMember(a[0])); }},
+    {"cast", "cast MEMBER", 1, 1,
+     [](const std::vector<std::string>& a, std::string* error) {
+       return NumbersIn(a, {MemberArgument}, error);
+     },
+     [](const std::vector<std::string>& a) { CastSpell(PartyMember(a[0])); }},
+};
+
+const Verb* FindVerb(const std::string& name) {
+  for (const Verb& verb : Verbs) {
+    if (name == verb.name) return &verb;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ParseWorldScript(const std::string& text, std::vector<WorldScriptCommand>* commands,
+                      std::string* error) {
+  VYR_TRACE();
+  commands->clear();
+  std::istringstream lines(text);
+  std::string line;
+  for (int32_t number = 1; std::getline(lines, line); ++number) {
+    std::istringstream words(line);
+    std::string when;
+    if (!(words >> when) || when[0] == '#') continue;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    int64_t step = 0;
+    if (when[0] != '@' || !ReadNumber(when.substr(1), 1, INT32_MAX, &step)) {
+      *error = where + "a command begins with @STEP, a step from 1";
+      return false;
+    }
+    WorldScriptCommand command{static_cast<int32_t>(step), number, "", {}};
+    words >> command.verb;
+    for (std::string argument; words >> argument;) command.arguments.push_back(argument);
+    const Verb* verb = FindVerb(command.verb);
+    if (verb == nullptr) {
+      *error = where + "unknown verb \"" + command.verb + "\"";
+      return false;
+    }
+    if (command.arguments.size() < verb->fewestArguments ||
+        command.arguments.size() > verb->mostArguments) {
+      *error = where + "usage: " + verb->usage;
+      return false;
+    }
+    std::string fault;
+    if (!verb->check(command.arguments, &fault)) {
+      *error = where + fault;
+      return false;
+    }
+    commands->push_back(command);
+  }
+  std::stable_sort(
+      commands->begin(), commands->end(),
+      [](const WorldScriptCommand& a, const WorldScriptCommand& b) { return a.step < b.step; });
+  return true;
+}
+
+void RunWorldScriptCommand(const WorldScriptCommand& command) {
+  VYR_TRACE(command.verb, command.line);
+  const Verb* verb = FindVerb(command.verb);
+  if (verb != nullptr && command.arguments.size() >= verb->fewestArguments &&
+      command.arguments.size() <= verb->mostArguments) {
+    verb->run(command.arguments);
+  }
+}

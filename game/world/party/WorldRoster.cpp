@@ -1,0 +1,490 @@
+#include "game/world/party/WorldRoster.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "data/VyrData.h"
+#include "game/actions/ActionEquipment.h"
+#include "game/world/ObjectRoles.h"
+#include "game/world/monsters/QuarterTurn.h"
+#include "game/world/WorldCells.h"
+#include "game/world/WorldDamage.h"
+#include "game/world/WorldDepthCaps.h"
+#include "game/world/party/WorldExperience.h"
+#include "game/world/WorldHost.h"
+#include "game/world/WorldNewGame.h"
+#include "game/world/WorldNumbers.h"
+#include "game/world/party/WorldPartyMovement.h"
+#include "game/world/WorldPlacement.h"
+#include "game/world/WorldState.h"
+#include "game/world/triggers/WorldTriggerQueue.h"
+#include "game/world/triggers/WorldTriggers.h"
+#include "module/GameGlobals.h"
+#include "module/VyrCharacterFields.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleStrings.h"
+#include "support/utilMaths.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("WorldRoster")
+
+namespace {
+
+constexpr int32_t PitFallBlow = 300;
+constexpr int32_t PitLoadDivisorBase = 15;
+constexpr int ShovePassesWithoutKill = 16;
+
+// The module's texts of the roster's messages.
+constexpr int TextReincarnated = 40;
+constexpr int TextResurrected = 41;
+constexpr int TextJoined = 42;
+constexpr int TextLeft = 43;
+
+struct ValueAndMaximum {
+  CharacterField value;
+  CharacterField maximum;
+};
+constexpr ValueAndMaximum Statistics[] = {
+    {&CharacterRecord::health, &CharacterRecord::healthMax},
+    {&CharacterRecord::stamina, &CharacterRecord::staminaMax},
+    {&CharacterRecord::mana, &CharacterRecord::manaMax},
+};
+constexpr ValueAndMaximum Attributes[] = {
+    {&CharacterRecord::strength, &CharacterRecord::strengthMax},
+    {&CharacterRecord::dexterity, &CharacterRecord::dexterityMax},
+    {&CharacterRecord::wisdom, &CharacterRecord::wisdomMax},
+    {&CharacterRecord::vitality, &CharacterRecord::vitalityMax},
+    {&CharacterRecord::antiMagic, &CharacterRecord::antiMagicMax},
+    {&CharacterRecord::antiFire, &CharacterRecord::antiFireMax},
+};
+
+bool ValidSlot(int32_t slot) { return slot >= 0 && slot < PartySlotCount; }
+
+int32_t PartySizeLimit(const VyrModule& module) {
+  return std::clamp(module.maxPartySize, 0, PartySlotCount);
+}
+
+// A copy of the character with its own texts and portrait references.
+CharacterRecord* CopyCharacter(const CharacterRecord& source) {
+  VYR_TRACE(&source);
+  CharacterRecord* copy = nullptr;
+  VYR_MALLOC(copy, sizeof(CharacterRecord), VyrCategoryCharacter);
+  if (copy == nullptr) return nullptr;
+  *copy = source;
+  copy->name = nullptr;
+  copy->title = nullptr;
+  if (source.name != nullptr) VYR_STRALLOC(copy->name, source.name, VyrCategoryCharacter);
+  if (source.title != nullptr) VYR_STRALLOC(copy->title, source.title, VyrCategoryCharacter);
+  GameData->CopyTilePointer(&copy->mirrorPortrait, source.mirrorPortrait);
+  GameData->CopyTilePointer(&copy->partyPortrait, source.partyPortrait);
+  return copy;
+}
+
+// The mirror's wall data, while the item is a mirror.
+WallItemData* MirrorData(const VyrModule& module, int16_t mirror) {
+  const ObjectDefinition* type = module.ItemObject(mirror);
+  if (type == nullptr || type->kind != ObjectKindWall || module.items[mirror].data == nullptr) {
+    return nullptr;
+  }
+  return module.items[mirror].Wall();
+}
+
+WorldPlace PlaceOf(VyrModule& module, int16_t item) {
+  WorldPlace cell = {};
+  module.GetItemXYZ(item, cell.x, cell.y, cell.level, 0, 0, 0, false);
+  return cell;
+}
+
+int16_t ItemNumber(const VyrModule& module, const ItemRecord* record) {
+  if (record == nullptr || record < module.items || record >= module.items + ItemTableSize) return 0;
+  return static_cast<int16_t>(record - module.items);
+}
+
+// A part of the typed text, blanks and underscores cut from its end.
+void SetTypedText(char*& text, const char* typed, int length) {
+  std::string part(typed, strnlen(typed, length));
+  while (!part.empty() && (part.back() == '_' || part.back() == ' ')) part.pop_back();
+  VYR_FREE(text, VyrCategoryCharacter);
+  VYR_STRALLOC(text, part.c_str(), VyrCategoryCharacter);
+}
+
+void Reincarnate(VyrModule& module, CharacterRecord& member) {
+  VYR_TRACE(&member);
+  const char* typed = Roster.ReincarnationName;
+  SetTypedText(member.name, typed, ReincarnationTitleStart);
+  SetTypedText(member.title, typed + ReincarnationTitleStart,
+               ReincarnationNameLength - ReincarnationTitleStart);
+  for (int skill = 0; skill < SkillCount; ++skill) {
+    member.experience[skill] = 0;
+    member.levels[skill] = 0;
+    member.levelGained[skill] = 0;
+    member.levelLost[skill] = 0;
+  }
+  for (const ValueAndMaximum& statistic : Statistics) {
+    const bool mana = statistic.value == &CharacterRecord::mana;
+    ReincarnateAdjustStat(member.*statistic.value, member.*statistic.maximum,
+                          mana ? 0 : LeastHealthOrStamina, MostHealthStaminaMana,
+                          module.reincarnateStats);
+  }
+  for (const ValueAndMaximum& attribute : Attributes) {
+    ReincarnateAdjustStat(member.*attribute.value, member.*attribute.maximum, LeastAttribute,
+                          MostAttribute, module.reincarnateAttrs);
+  }
+}
+
+void SayInColourOf(const VyrModule& module, int text, const CharacterRecord& member, int slot) {
+  const std::string message = ModuleFormatString(ModuleGetString(&module, text),
+                                                 {member.name != nullptr ? member.name : ""});
+  GetWorldHost().AddMessage(message.c_str(), MessageColourFirstMember + slot);
+}
+
+// Unlinks, without reactions, the member's objects that still lie on the
+// mirror's tile since the seating.
+void LiftSeatedObjects(VyrModule& module, const CharacterRecord& member, const WorldPlace& cell) {
+  for (const int16_t item : member.slots) {
+    if (item == 0) continue;
+    int steps = 0;
+    for (int16_t on = module.FirstItemOnTile(cell.x, cell.y, cell.level); on != 0;
+         on = module.NextOnChain(on, steps)) {
+      if (on != item) continue;
+      uint8_t x = cell.x;
+      uint8_t y = cell.y;
+      uint8_t level = cell.level;
+      module.RemoveItemFromTile(item, x, y, level);
+      break;
+    }
+  }
+}
+
+void FireMirror(VyrModule& module, int16_t mirror) {
+  WallItemData* wall = MirrorData(module, mirror);
+  if (wall == nullptr || wall->trigger == nullptr) return;
+  VYR_TRACE(mirror);
+  const PartyRecord& party = module.party;
+  PlaySoundAt(TableRecord(module.data->sounds, wall->trigger->sound), party.x, party.y,
+              party.level);
+  const uint8_t position = static_cast<uint8_t>(module.GetMemberTilePosition(party.leader));
+  const TriggerSource source = {nullptr, 0, nullptr, party.x, party.y, party.level, position,
+                                party.facing};
+  ActivateTrigger(mirror, source, true);
+}
+
+CharacterRecord* FirstMember(const VyrModule& module) {
+  for (int slot = 0; slot < PartySizeLimit(module); ++slot) {
+    if (module.party.members[slot] != nullptr) return module.party.members[slot];
+  }
+  return nullptr;
+}
+
+void CloseWeaponMenu(PartyRecord& party) {
+  party.weaponMenuMember = nullptr;
+  party.weaponMenuObject = nullptr;
+  party.weaponMenuUntilMove = 0;
+}
+
+bool HasActivePit(VyrModule& module, const WorldPlace& cell) {
+  int steps = 0;
+  for (int16_t item = module.FirstItemOnTile(cell.x, cell.y, cell.level); item != 0;
+       item = module.NextOnChain(item, steps)) {
+    const ItemRecord& record = module.items[item];
+    if (record.object == -1) break;
+    if (HasRole(module.ItemObject(item), ObjectRole::Pit) && record.data != nullptr &&
+        record.Floor()->inactive == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void HurtByLanding(VyrModule& module) {
+  VYR_TRACE(Roster.PitFallCount);
+  for (CharacterRecord* member : module.party.members) {
+    if (member == nullptr || member->health <= 0) continue;
+    const int64_t share =
+        int64_t{member->load} * PitLoadDivisorBase /
+        std::max<int64_t>(1, int64_t{member->effLevels[ExperienceClassNinja - 1]} +
+                                 PitLoadDivisorBase);
+    const int64_t blow = share + int64_t{Roster.PitFallCount} * PitFallBlow;
+    DamageMemberHealth(member, utilSaturate(blow), DamageFall, nullptr);
+  }
+  Roster.PitFallCount = 0;
+}
+
+}  // namespace
+
+int32_t GetSparePartySlot() {
+  VYR_TRACE();
+  const VyrModule* module = GameModule;
+  if (module == nullptr) return -1;
+  for (int32_t slot = 0; slot < PartySizeLimit(*module); ++slot) {
+    if (module->party.members[slot] == nullptr) return slot;
+  }
+  return -1;
+}
+
+void PrepareCharacterFromMirror(int16_t mirror) {
+  VYR_TRACE(mirror, Roster.MirrorSlot);
+  VyrModule* module = GameModule;
+  const int32_t slot = Roster.MirrorSlot;
+  const WallItemData* wall = module != nullptr ? MirrorData(*module, mirror) : nullptr;
+  if (wall == nullptr || !ValidSlot(slot) || module->party.members[slot] != nullptr) return;
+  const int16_t pool = wall->mirrorCharacter;
+  if (pool < 0 || pool >= module->characterCount || module->characters[pool] == nullptr) return;
+  Roster.MirrorItem = &module->items[mirror];
+  CharacterRecord* member = CopyCharacter(*module->characters[pool]);
+  if (member == nullptr) return;
+  member->partyPosition = -1;
+  std::fill(std::begin(member->slots), std::end(member->slots), int16_t{0});
+  module->party.members[slot] = member;
+
+  const WorldPlace cell = PlaceOf(*module, mirror);
+  const uint8_t position = module->items[mirror].position;
+  int steps = 0;
+  for (int16_t item = module->FirstItemOnTile(cell.x, cell.y, cell.level); item != 0;
+       item = module->NextOnChain(item, steps)) {
+    const ObjectDefinition* type = module->ItemObject(item);
+    if (type != nullptr && type->kind == ObjectKindStandard &&
+        module->items[item].position == position) {
+      BackpackAddItem(member, item, false);
+    }
+  }
+  DrawStartFoodAndWater(member);
+  GetWorldHost().DrawCharacterColourColumn(member, slot);
+  InitCharacter(slot);
+}
+
+void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t percent) {
+  VYR_TRACE(reincarnate, joinedByAction, percent, Roster.MirrorSlot);
+  VyrModule* module = GameModule;
+  const int32_t slot = Roster.MirrorSlot;
+  if (module == nullptr || !ValidSlot(slot) || module->party.members[slot] == nullptr) return;
+  PartyRecord& party = module->party;
+  CharacterRecord& member = *party.members[slot];
+
+  CharacterRecord* byPosition[PartySlotCount];
+  module->GetMemberPositions(byPosition);
+  member.partyPosition = PartySlotCount - 1;
+  for (int32_t place = 0; place < PartySlotCount - 1; ++place) {
+    if (byPosition[place] == nullptr || byPosition[place] == &member) {
+      member.partyPosition = place;
+      break;
+    }
+  }
+  if (reincarnate) Reincarnate(*module, member);
+  const int text = joinedByAction ? TextJoined : reincarnate ? TextReincarnated : TextResurrected;
+  SayInColourOf(*module, text, member, slot);
+
+  const int16_t mirror = ItemNumber(*module, Roster.MirrorItem);
+  WallItemData* wall = MirrorData(*module, mirror);
+  if (wall != nullptr) {
+    const int16_t pool = wall->mirrorCharacter;
+    if (pool >= 0 && pool < module->characterCount) module->FreeCharacter(module->characters[pool]);
+    wall->mirrorCharacter = -1;
+    GetWorldHost().DropMirrorPortraits();
+    LiftSeatedObjects(*module, member, PlaceOf(*module, mirror));
+    FireMirror(*module, mirror);
+  }
+
+  for (const ValueAndMaximum& value : Statistics) {
+    member.*value.value = utilSaturate(int64_t{percent} * (member.*value.maximum) / Percent);
+  }
+  for (const ValueAndMaximum& value : Attributes) {
+    member.*value.value = utilSaturate(int64_t{percent} * (member.*value.maximum) / Percent);
+  }
+  module->CalculateAllStats(&member);
+  if (party.hasLeader == 0) {
+    party.leader = &member;
+    party.caster = &member;
+    party.positionChangeMember = nullptr;
+    party.hasLeader = 1;
+  }
+  CloseWeaponMenu(party);
+}
+
+void ReincarnateAdjustStat(int32_t& value, int32_t& copy, int32_t minimum, int32_t maximum,
+                           int32_t rule) {
+  VYR_TRACE(value, minimum, maximum, rule);
+  const int32_t v = value;
+  int64_t adjusted = v;
+  switch (rule) {
+    case 1: adjusted = v / 2; break;
+    case 2: adjusted = int64_t{v} - RandNormal(v / 5, v / 2); break;
+    case 3: adjusted = int64_t{v} - RandNormal(v / 10, v / 5); break;
+    case 4: adjusted = int64_t{v} - RandNormal(0, v / 10); break;
+    case 6: adjusted = int64_t{v} + RandNormal(0, v / 10); break;
+    case 7: adjusted = int64_t{v} + RandNormal(v / 10, v / 5); break;
+    case 8: adjusted = int64_t{v} + RandNormal(v / 5, v / 2); break;
+    case 9: adjusted = int64_t{v} * 2; break;
+    default: break;
+  }
+  adjusted = std::max<int64_t>(std::min<int64_t>(adjusted, maximum), minimum);
+  value = static_cast<int32_t>(adjusted);
+  copy = value;
+}
+
+void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItems) {
+  VYR_TRACE(member, mirror, withItems);
+  VyrModule* module = GameModule;
+  if (module == nullptr || member == nullptr) return;
+  PartyRecord& party = module->party;
+  const int slot = module->GetSafeMemberNo(member);
+  WallItemData* wall = MirrorData(*module, mirror);
+  if (slot < 0 || wall == nullptr) return;
+  // A member goes back only into a free pool entry.
+  int16_t entry = -1;
+  for (int16_t i = 0; i < module->characterCount && entry < 0; ++i) {
+    if (module->characters[i] == nullptr) entry = i;
+  }
+  if (entry < 0) return;
+
+  const uint8_t corner = FormationCorner(party.facing, member->partyPosition);
+  const WorldPlace cell = PlaceOf(*module, mirror);
+  const uint8_t mirrorPosition = module->items[mirror].position;
+  for (int16_t& place : member->slots) {
+    const int16_t item = place;
+    if (item == 0) continue;
+    place = 0;
+    if (withItems) {
+      Vyr::AddItemToTile(item, cell.x, cell.y, cell.level, mirrorPosition);
+    } else {
+      Vyr::AddItemToTile(item, party.x, party.y, party.level, corner);
+    }
+  }
+
+  party.members[slot] = nullptr;
+  party.hasLeader = 0;
+  for (const CharacterRecord* other : party.members) {
+    if (other != nullptr) party.hasLeader = 1;
+  }
+  party.positionChangeMember = nullptr;
+  CloseWeaponMenu(party);
+  WorldHost& host = GetWorldHost();
+  // No reference to the member may outlive it.
+  if (host.SheetMember() == member) host.SetSheetMember(nullptr);
+  if (party.leader == member) {
+    if (party.mouseItem != 0) {
+      const int16_t held = party.mouseItem;
+      party.mouseItem = 0;
+      Vyr::AddItemToTile(held, party.x, party.y, party.level, corner);
+    }
+    party.leader = FirstMember(*module);
+    party.caster = party.leader;
+  }
+  if (party.caster == member) party.caster = party.leader;
+
+  module->characters[entry] = CopyCharacter(*member);
+  if (module->characters[entry] != nullptr) wall->mirrorCharacter = entry;
+  SayInColourOf(*module, TextLeft, *member, slot);
+  ForgetMemberInTriggerQueue(member);
+  module->FreeCharacter(member);
+}
+
+void FallDownPit() {
+  VYR_TRACE(Roster.PitFallCount);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  CloseTempMenu();
+  PartyRecord& party = module->party;
+  WorldHost& host = GetWorldHost();
+  const WorldPlace landing = CellOnNextLevel(party.x, party.y, party.level, LevelBelow);
+  if (landing.x == 0) {
+    // Nothing below: the party stays where it is.
+    if (host.CurrentProgState() == FallDownPitState) host.ChangeProgState(InDungeonState);
+    return;
+  }
+  ++Roster.PitFallCount;
+  if (!HasActivePit(*module, landing)) HurtByLanding(*module);
+  ++party.counters[CounterPitsFallen];
+  if (host.CurrentProgState() == FallDownPitState) {
+    host.ChangeProgState(InDungeonState);
+    ChangePartyLocation(landing.x, landing.y, landing.level, party.facing, party.facing, true);
+  } else {
+    party.x = landing.x;
+    party.y = landing.y;
+    party.level = landing.level;
+  }
+}
+
+void MonsterAndPartyOnSameSquare(bool kill) {
+  VYR_TRACE(kill);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  // A kill may make a monster that is killed here again, in a nested call
+  // or a later pass: the kills of one arrival share one budget, past which
+  // the newest monster stays on the party's tile.
+  static int depth = 0;
+  static int kills = 0;
+  if (depth == 0) kills = 0;
+  const NestingLevel nesting(depth);
+  const auto killAt = [module, &kill](int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
+    if (!kill || kills >= PartyTileKillCap) return false;
+    ++kills;
+    DamageMonster(monster, module->items[monster].Monster()->health, x, y, level, DamageInternal);
+    return true;
+  };
+  PartyRecord& party = module->party;
+  constexpr uint8_t shoveOrder[Directions][Directions] = {
+      {0, 1, 3, 2}, {1, 0, 2, 3}, {2, 3, 1, 0}, {3, 2, 0, 1}};
+  for (int pass = 1;; ++pass) {
+    const uint8_t x = party.x;
+    const uint8_t y = party.y;
+    const uint8_t level = party.level;
+    const int16_t monster = module->GetTopMonster(x, y, level, TilePositionCentre, false);
+    if (monster == 0 || (!kill && pass == ShovePassesWithoutKill)) return;
+    const int16_t object = module->items[monster].object;
+    if (party.freezeLifeTimer != 0) {
+      if (!killAt(monster, x, y, level) && kill) return;
+    } else {
+      const uint8_t position = module->items[monster].position;
+      Vyr::RemoveItemFromTile(monster, x, y, level);
+      bool moved = false;
+      for (const uint8_t direction : shoveOrder[party.facing % Directions]) {
+        uint8_t toX = x;
+        uint8_t toY = y;
+        StepInDirection(direction, toX, toY);
+        if (TryMonsterOnTile(monster, toX, toY, level)) {
+          moved = true;
+          break;
+        }
+      }
+      if (!moved) {
+        Vyr::AddItemToTile(monster, x, y, level, position);
+        if (module->items[monster].object == object && module->items[monster].data &&
+            !killAt(monster, x, y, level) && kill) {
+          return;
+        }
+      }
+    }
+    // A monster that can neither go nor die would hold the loop for ever.
+    if (kill && module->GetTopMonster(x, y, level, TilePositionCentre, false) == monster &&
+        module->items[monster].object == object) {
+      return;
+    }
+  }
+}
+
+bool TryMonsterOnTile(int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(monster, x, y, level);
+  VyrModule* module = GameModule;
+  ObjectDefinition* type = module != nullptr ? module->ItemObject(monster) : nullptr;
+  if (type == nullptr) return false;
+  const uint8_t size = type->numberPerTile;
+  const auto firstFree = [&](uint8_t first, uint8_t last) -> int32_t {
+    for (uint8_t position = first; position <= last; ++position) {
+      if (module->IsTileFreeForMonster(type, x, y, level, position, size)) return position;
+    }
+    return -1;
+  };
+  int32_t position = -1;
+  switch (size) {
+    case 1: position = firstFree(TilePositionCentre, TilePositionCentre); break;
+    case 2: position = firstFree(TilePositionNorth, TilePositionWest); break;
+    case 4: position = firstFree(TilePositionNorthwest, TilePositionSouthwest); break;
+    default: break;
+  }
+  if (position < 0) return false;
+  Vyr::AddItemToTile(monster, x, y, level, static_cast<uint8_t>(position));
+  return true;
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/parse/tests/VyrModuleParseFixture.h"
+
+VYR_TRACE_MODULE("VyrModuleParseResourcesTest")
+
+namespace {
+
+using Messages = std::vector<std::string>;
+
+class VyrModuleParseResourcesTest : public VyrModuleParseFixture {
+ protected:
+  VyrModuleParseResourcesTest() {
+    data->CreateNewBitmap(Id("B1"));
+    data->CreateNewBitmap(Id("B2"));
+    data->CreateNewSound(Id("S1"));
+    data->CreateNewAction(Id("ACT"));
+    base = MakeObject(ObjectKindStandard);
+    base->uniqueId = Id("BASE");
+    soundFile = folder.Write("sound.wav", "RIFFDATA");
+    bitmapFile = folder.Write("picture.bmp", "BMDATA");
+  }
+
+  // The compile's criticals, without the rating's warning.
+  Messages Criticals() const { return Lines(VyrErrorLogCritical); }
+
+  int16_t ObjectNumber(const char* id) { return convert->GetObjectFromUniqueID(id); }
+
+  ObjectDefinition* base;
+  std::string soundFile;
+  std::string bitmapFile;
+};
+
+TEST_F(VyrModuleParseResourcesTest, SoundsAreAddedAndReplacedAtOnce) {
+  Compile("[New - Sounds]\nADD\tS_NEW\tFILE=(" + soundFile +
+          ")\tBUFFERS=(3)\n"
+          "REPLACE\tS1\tFILE=(" + soundFile + ")\tBUFFERS=(20)\n");
+  ASSERT_EQ(2, module->addedSoundCount);
+  const ModuleSoundRecord* added = module->addedSounds[0];
+  EXPECT_EQ(1, added->add);
+  EXPECT_STREQ("S_NEW", IdText(added->uniqueId));
+  EXPECT_EQ(3, added->bufferCount);
+  EXPECT_EQ(0, added->playlist);
+  EXPECT_EQ(8, added->size);
+  EXPECT_GE(convert->GetSoundFromUniqueID("S_NEW"), 0);
+  const ModuleSoundRecord* replaced = module->addedSounds[1];
+  EXPECT_EQ(0, replaced->add);
+  EXPECT_STREQ("S1", IdText(replaced->uniqueId));
+  EXPECT_EQ(15, replaced->bufferCount);
+  const Messages criticals = Criticals();
+  ASSERT_EQ(1u, criticals.size());
+  EXPECT_EQ(0u, criticals[0].find("3: "));
+  EXPECT_EQ(1, module->sectionDefined[SectionNewSounds]);
+}
+
+TEST_F(VyrModuleParseResourcesTest, AFailedReplaceKeepsItsRecordWithoutHandingItOn) {
+  Compile("[New - Bitmaps]\nREPLACE\tNOWHERE\tFILE=(x.bmp)\tSIZE=(1,1)\n"
+          "add\tB2\tFILE=(" + bitmapFile + ")\tSIZE=(4,5)\tPOSITION=(1,2)\tSCALINGS=(3)\n");
+  ASSERT_EQ(2, module->addedBitmapCount);
+  EXPECT_EQ(-1, module->addedBitmaps[0]->uniqueId);
+  EXPECT_EQ(nullptr, module->addedBitmaps[0]->path);
+  // Lower-case add is no ADD: a replace of B2.
+  const ModuleBitmapRecord* lower = module->addedBitmaps[1];
+  EXPECT_EQ(0, lower->add);
+  EXPECT_STREQ("B2", IdText(lower->uniqueId));
+  EXPECT_EQ(4, lower->width);
+  EXPECT_EQ(5, lower->height);
+  EXPECT_EQ(3, lower->scalings);
+  EXPECT_EQ(0, lower->transparent);
+  EXPECT_EQ(1, lower->shaded);
+  EXPECT_EQ(1, host.CountCalls("LoadBitmapFromMemory"));
+  EXPECT_EQ((Messages{"2: Bitmap not found - NOWHERE",
+                      "2: Replace bitmap failed. Expecting identifier of existing bitmap.",
+                      "3: Unknown add / replace identifier \"add\". Expecting either ADD or "
+                      "REPLACE."}),
+            Criticals());
+}
+
+TEST_F(VyrModuleParseResourcesTest, BitmapFlagsComeInAnyOrderAndOtherOptionsAreReported) {
+  Compile("[New - Bitmaps]\nADD\tB_NEW\tFILE=(" + bitmapFile +
+          ")\tSIZE=(4,5)\tPOSITION=(0,0)\tSCALINGS=(1)\tSHADED=(FALSE)\tTRANSPARNT=(TRUE)\t"
+          "TRANSPARENT=(TRUE)\n");
+  ASSERT_EQ(1, module->addedBitmapCount);
+  EXPECT_EQ(1, module->addedBitmaps[0]->transparent);
+  EXPECT_EQ(0, module->addedBitmaps[0]->shaded);
+  EXPECT_EQ((Messages{"2: Unknown bitmap option \"TRANSPARNT=(TRUE)\". Expecting one of "
+                      "TRANSPARENT=(xxx) or SHADED=(xxx)."}),
+            Criticals());
+}
+
+TEST_F(VyrModuleParseResourcesTest, AnimationFramesAddUpTheirDurations) {
+  Compile("[New - Animations]\nADD\tA1\tFRAME=(B1,2)\tFRAME=(B2,3)\tFRAME=(B1,4)\n"
+          "ADD\tA2\tFRAME=(B2,7)\n");
+  ASSERT_EQ(2, module->addedAnimationCount);
+  const ModuleBitmapRecord* three = module->addedAnimations[0];
+  EXPECT_EQ(1, three->animation);
+  EXPECT_EQ(3, three->frameCount);
+  EXPECT_EQ(2, three->frameEnds[0]);
+  EXPECT_EQ(5, three->frameEnds[1]);
+  EXPECT_EQ(9, three->frameEnds[2]);
+  EXPECT_EQ(-1, three->frames[3]);
+  EXPECT_EQ(4, three->frameEnds[3]);
+  EXPECT_EQ(1, module->addedAnimations[1]->frameCount);
+  EXPECT_EQ(7, module->addedAnimations[1]->frameEnds[0]);
+  EXPECT_TRUE(Criticals().empty());
+}
+
+TEST_F(VyrModuleParseResourcesTest, AnAnimationKeepsThirtyTwoFramesAndNamesTheFirstLeftOut) {
+  std::string line = "ADD\tLONG";
+  for (int i = 1; i <= 34; ++i) line += "\tFRAME=(B1," + std::to_string(i) + ")";
+  Compile("[New - Animations]\n" + line + "\n");
+  ASSERT_EQ(1, module->addedAnimationCount);
+  EXPECT_EQ(32, module->addedAnimations[0]->frameCount);
+  EXPECT_EQ(32 * 33 / 2, module->addedAnimations[0]->frameEnds[31]);
+  EXPECT_EQ((Messages{"2: Animation \"LONG\" has more than 32 frames. Frame \"FRAME=(B1,33)\" and "
+                      "those after it on line 2 are not stored."}),
+            Criticals());
+}
+
+TEST_F(VyrModuleParseResourcesTest, PlaylistsIgnoreFurtherTokens) {
+  Compile("[New - Playlists]\nADD\tP1\tSOUNDS=(S1,S1)\tWHATEVER\n");
+  ASSERT_EQ(1, module->addedPlaylistCount);
+  EXPECT_EQ(1, module->addedPlaylists[0]->playlist);
+  EXPECT_EQ(2, module->addedPlaylists[0]->playlistLength);
+  EXPECT_TRUE(Criticals().empty());
+}
+
+TEST_F(VyrModuleParseResourcesTest, AnEmptySectionGivesAnEmptyList) {
+  Compile("[New - Spells]\n[New - Methods]\n");
+  EXPECT_EQ(0, module->addedSpellCount);
+  EXPECT_NE(nullptr, module->addedSpells);
+  EXPECT_EQ(0, module->addedMethodCount);
+  EXPECT_EQ(1, module->sectionDefined[SectionNewSpells]);
+}
+
+TEST_F(VyrModuleParseResourcesTest, AWallsetIsABlockOfNineteenLines) {
+  Compile(
+      "[Wall Sets]\nNAME=(W_NEW)\nWALL_FRONT1=(B1,B2)\nWALL_FRONT2=(B1,B2)\nWALL_FRONT3=(B1,B2)\n"
+      "WALL_LEFT1=(B1,B2)\nWALL_LEFT2=(B1,B2)\nWALL_LEFT3=(B1,B2)\nWALL_SIDE0=(B1,B2)\n"
+      "WALL_SIDE1=(B1,B2)\nWALL_SIDE2=(B1,B2)\nWALL_SIDE3=(B1,B2)\nWALL_FAR3=(B2,B1)\n"
+      "WINDOW=(B2)\nROOF=(B1,B1,B2,B2)\nFLOOR=(B2,B2,B1,B1)\nSHADE=(B1,40)\nFONT=(B2)\n"
+      "MAP_ICON_WALL=(B1)\nMAP_ICON_FLOOR=(B2)\n");
+  ASSERT_EQ(1, module->addedWallsetCount);
+  const int16_t* slots = module->addedWallsets[0]->slots;
+  EXPECT_STREQ("W_NEW", IdText(slots[0]));
+  EXPECT_EQ(0, slots[1]);
+  EXPECT_EQ(1, slots[2]);   // WALL_FAR3 main
+  EXPECT_EQ(0, slots[16]);  // WALL_FAR3 alternate
+  EXPECT_EQ(-1, slots[4]);
+  EXPECT_EQ(0, slots[14]);
+  EXPECT_EQ(1, slots[28]);
+  EXPECT_EQ(1, slots[29]);
+  EXPECT_EQ(1, slots[32]);
+  EXPECT_EQ(0, slots[36]);
+  EXPECT_EQ(0, slots[38]);
+  EXPECT_EQ(40, slots[39]);
+  EXPECT_EQ(1, slots[40]);
+  EXPECT_EQ(0, slots[41]);
+  EXPECT_EQ(1, slots[42]);
+  EXPECT_GE(convert->GetWallsetFromUniqueID("W_NEW"), 0);
+  EXPECT_EQ(1, module->sectionDefined[SectionNewWallsets]);
+  EXPECT_TRUE(Criticals().empty()) << Criticals()[0];
+}
+
+TEST_F(VyrModuleParseResourcesTest, AMethodNamingAnObjectDefinedLaterResolves) {
+  Compile(
+      "[New - Methods]\nADD\tM_ZAP\tNAME=(Zap)\tTYPE=(WIZARD)\tACTION=(ACT,LATER,NULL)\t"
+      "STRENGTH=(5)\tLEVEL=(2)\tENERGY=(3)\tTIME=(4)\tCHARGES_USED=(1)\tMANA_USED=(6)\t"
+      "SOUNDS=(SUCCESS:S1)\n"
+      "[New - Objects]\nADD\tLATER\tCLONES=(BASE)\n");
+  EXPECT_TRUE(Criticals().empty()) << Criticals()[0];
+  ASSERT_EQ(1, module->addedMethodCount);
+  const ModuleMethodRecord* method = module->addedMethods[0];
+  const int16_t later = ObjectNumber("LATER");
+  ASSERT_GE(later, 0);
+  EXPECT_EQ(later, method->actionObject1);
+  EXPECT_EQ(-1, method->actionObject2);
+  EXPECT_STREQ("Zap", method->name);
+  EXPECT_EQ(4, method->type);
+  EXPECT_EQ(5, method->strength);
+  EXPECT_EQ(2, method->level);
+  EXPECT_EQ(3, method->energy);
+  EXPECT_EQ(4, method->time);
+  EXPECT_EQ(1, method->chargesUsed);
+  EXPECT_EQ(6, method->manaUsed);
+  EXPECT_EQ(0, method->successSound);
+  EXPECT_EQ(-1, method->failureSound);
+  const MethodDefinition* inCatalogue =
+      data->methods.records[convert->GetMethodFromUniqueID("M_ZAP")];
+  EXPECT_EQ(later, inCatalogue->actionObject1);
+}
+
+TEST_F(VyrModuleParseResourcesTest, AMethodLineMustBeginWithAdd) {
+  Compile("[New - Methods]\nREPLACE\tM2\tNAME=(x)\n");
+  const Messages criticals = Criticals();
+  ASSERT_FALSE(criticals.empty());
+  EXPECT_EQ("2: Unknown add identifier \"REPLACE\". Expecting ADD.", criticals[0]);
+  ASSERT_EQ(1, module->addedMethodCount);
+  EXPECT_STREQ("M2", IdText(module->addedMethods[0]->uniqueId));
+}
+
+TEST_F(VyrModuleParseResourcesTest, ASpellReplacingNothingIsReported) {
+  Compile("[New - Spells]\nREPLACE\tNO_SPELL\tNAME=(x)\n");
+  ASSERT_EQ(1, module->addedSpellCount);
+  EXPECT_EQ(-1, module->addedSpells[0]->uniqueId);
+  EXPECT_EQ(nullptr, module->addedSpells[0]->name);
+  const Messages criticals = Criticals();
+  ASSERT_EQ(2u, criticals.size());
+  EXPECT_EQ("2: Replace spell failed. Expecting identifier of existing spell.", criticals[1]);
+}
+
+}  // namespace

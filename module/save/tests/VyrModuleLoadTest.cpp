@@ -1,0 +1,570 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "module/save/VyrModuleFile.h"
+#include "module/tests/VyrModuleFileFixture.h"
+#include "support/utilB.h"
+
+VYR_TRACE_MODULE("VyrModuleLoadTest")
+
+namespace {
+
+std::vector<std::string> SortedLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+class VyrModuleLoadTest : public VyrModuleFileFixture {
+ protected:
+  std::string SaveModule(VyrModule& from, const char* name) {
+    const std::string path = folder / name;
+    EXPECT_EQ(0, from.SaveModuleFile(path.c_str()));
+    return path;
+  }
+  std::string SaveGame(VyrModule& from, const char* name) {
+    const std::string path = folder / name;
+    EXPECT_EQ(0, from.SaveGameFile(path.c_str()));
+    return path;
+  }
+
+  // Rewrites one block of a saved file through the callback, packed again when it was.
+  template <typename Change>
+  void RewriteBlock(const std::string& path, const char* name, bool packed, Change change) {
+    utilB original;
+    ASSERT_EQ(0, original.Create(path.c_str()));
+    utilB rewritten;
+    rewritten.SetIdentifier(original.GetIdentifier());
+    for (int slot = 0; slot < original.GetCount(); ++slot) {
+      utilMemBlock* block = original.GetBlock(slot);
+      if (strcmp(original.GetName(slot), name) == 0) {
+        if (packed) {
+          ASSERT_TRUE(block->Expand());
+        }
+        std::string bytes(reinterpret_cast<const char*>(block->GetStart()), block->GetLength());
+        change(bytes);
+        utilMemBlock changed;
+        changed.CreateFromMemory(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        if (packed) {
+          ASSERT_TRUE(changed.Pack());
+        }
+        rewritten.AddBlock(changed, name);
+      } else {
+        rewritten.AddBlock(*block, original.GetName(slot));
+      }
+    }
+    ASSERT_EQ(0, rewritten.SaveToFile(path.c_str()));
+  }
+};
+
+TEST_F(VyrModuleLoadTest, ModuleFileRestoresEveryStoredRecord) {
+  BuildScene();
+  const std::string original = DumpModule(*module);
+  Loaded once = Fresh();
+  ASSERT_EQ(0, once.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
+  EXPECT_EQ(0, once.module->loadedFromSave);
+  // Statistics and the two sound queues come back reversed, so only a
+  // second round trip restores their order.
+  EXPECT_EQ(SortedLines(original), SortedLines(DumpModule(*once.module)));
+  Loaded twice = Fresh();
+  ASSERT_EQ(0, twice.module->LoadModule(SaveModule(*once.module, "Again.VYR").c_str()));
+  EXPECT_EQ(original, DumpModule(*twice.module));
+}
+
+TEST_F(VyrModuleLoadTest, SavedGameRestoresTheGameAfterPlay) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  VyrModule& m = *module;
+  uint8_t x = 7, y = 8, level = 0;
+  m.RemoveItemFromTile(rock, x, y, level);
+  m.AddItemToTile(rock, 10, 9, 0, TilePositionSoutheast, false);
+  m.items[lever].Wall()->switched = 1;
+  m.items[lever].Wall()->inactive = 1;
+  m.items[mirror].Wall()->mirrorCharacter = 2;
+  TriggerQueueNode* queued = Zeroed<TriggerQueueNode>(VyrCategoryQueue);
+  queued->kind = TriggerQueueShooter;
+  queued->target = &m.items[lever];
+  queued->contextTarget = &m.items[rock];
+  m.triggerQueue->next->next = queued;
+  Push(m.soundQueue);
+  m.soundQueue->sound = data->sounds.records[Sound("SOUND_B")];
+  Push(m.playingQueue);
+  m.playingQueue->playing = data->sounds.records[Sound("SOUND_A")];
+  m.playingQueue->stop = 1;
+  Push(m.party.attackStats);
+  m.party.attackStats->object = Number("MONSTER");
+  m.party.attackStats->counts[2] = 8;
+  m.party.secondsPlayed = 3600;
+  m.saveDescription = Copy("By the lever", VyrCategoryModuleText);
+  const std::string played = DumpModule(m);
+
+  Loaded game = Fresh();
+  ASSERT_EQ(0, game.module->LoadModule(modulePath.c_str()));
+  ASSERT_EQ(0, game.module->LoadSavedGame(SaveGame(m, "Game.SAV").c_str()));
+  EXPECT_EQ(1, game.module->loadedFromSave);
+  EXPECT_EQ(1, game.module->items[lever].Wall()->switched);
+  EXPECT_EQ(SortedLines(played), SortedLines(DumpModule(*game.module)));
+
+  Loaded again = Fresh();
+  ASSERT_EQ(0, again.module->LoadModule(modulePath.c_str()));
+  ASSERT_EQ(0, again.module->LoadSavedGame(SaveGame(*game.module, "Again.SAV").c_str()));
+  EXPECT_EQ(played, DumpModule(*again.module));
+}
+
+TEST_F(VyrModuleLoadTest, SavedGameOfItsOwnModuleKeepsTheModulesData) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  Loaded game = Fresh();
+  ASSERT_EQ(0, game.module->LoadModule(modulePath.c_str()));
+  const std::string savePath = SaveGame(*game.module, "Game.SAV");
+  EXPECT_EQ(1, game.module->loadedFromSave);
+  ASSERT_EQ(0, game.module->LoadSavedGame(savePath.c_str()));
+  ASSERT_EQ(0, game.module->LoadSavedGame(savePath.c_str()));
+  EXPECT_STREQ("The Test Crypt", game.module->name);
+  EXPECT_EQ(1, game.module->objectHintCount);
+  EXPECT_EQ(55, game.module->damageDealtFactor);
+  EXPECT_EQ(181, game.module->damageTakenFactor);
+}
+
+// A game loaded again keeps its members' IDs; a party read into a record of
+// its own always gets free numbered variants.
+TEST_F(VyrModuleLoadTest, ALoadedGameKeepsItsMembersIDs) {
+  BuildScene();
+  Loaded game = Fresh();
+  ASSERT_EQ(0, game.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
+  const std::string savePath = SaveGame(*game.module, "Game.SAV");
+  VyrModule& m = *game.module;
+  auto idText = [&](const CharacterRecord* c) { return std::string(m.VerifyIdText(c->uniqueId)); };
+  for (int load = 0; load < 3; ++load) {
+    ASSERT_EQ(0, m.LoadSavedGame(savePath.c_str()));
+    EXPECT_EQ("HERO", idText(m.party.members[0])) << load;
+    EXPECT_EQ("ROGUE", idText(m.party.members[2])) << load;
+    EXPECT_EQ("SAGE", idText(m.characters[0])) << load;
+  }
+
+  // Read into records of their own (as the party maker reads saved games),
+  // the champions of each reading are characters of their own.
+  utilB bundle;
+  ASSERT_EQ(0, bundle.Create(savePath.c_str()));
+  for (const char* variant : {"_2", "_3"}) {
+    PartyRecord other{};
+    ASSERT_TRUE(m.DIOLPP(bundle, other));
+    EXPECT_EQ(std::string("HERO") + variant, idText(other.members[0]));
+    EXPECT_EQ(std::string("ROGUE") + variant, idText(other.members[2]));
+    for (CharacterRecord*& member : other.members) m.FreeCharacter(member);
+    m.FreeStatsData(other);
+  }
+
+  // Two members of one ID are two characters after the load (the second
+  // takes the first free variant).
+  m.party.members[2]->uniqueId = m.party.members[0]->uniqueId;
+  ASSERT_EQ(0, m.LoadSavedGame(SaveGame(m, "Twins.SAV").c_str()));
+  EXPECT_EQ("HERO", idText(m.party.members[0]));
+  EXPECT_EQ("HERO_4", idText(m.party.members[2]));
+}
+
+TEST_F(VyrModuleLoadTest, WrongTypeVersionOrChecksumIsRefused) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  const std::string gamePath = SaveGame(*module, "Game.SAV");
+  Loaded loaded = Fresh();
+  EXPECT_EQ(8, loaded.module->LoadModule(gamePath.c_str()));
+  EXPECT_EQ(8, loaded.module->LoadSavedGame(modulePath.c_str()));
+  EXPECT_EQ(1, loaded.module->LoadModule((folder / "Missing.VYR").c_str()));
+
+  for (const char* identifier : {"VYRMV50", "VYRMV21", "VYRMV23", "VYRMV34", "VYRMV490"}) {
+    SCOPED_TRACE(identifier);
+    utilB bundle;
+    ASSERT_EQ(0, bundle.Create(modulePath.c_str()));
+    bundle.SetIdentifier(identifier);
+    const std::string path = folder / "Other.VYR";
+    ASSERT_EQ(0, bundle.SaveToFile(path.c_str()));
+    EXPECT_EQ(8, loaded.module->LoadModule(path.c_str()));
+  }
+
+  std::string bytes = TempFolder::Read(modulePath);
+  bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0xFF);
+  EXPECT_EQ(3, loaded.module->LoadModule(folder.Write("Bad.VYR", bytes).c_str()));
+  EXPECT_EQ(0, loaded.module->levelCount);
+  EXPECT_EQ(nullptr, loaded.module->party.members[0]);
+}
+
+TEST_F(VyrModuleLoadTest, TruncatedOrMissingBlocksGiveTheCorruptResult) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  const std::string saved = TempFolder::Read(modulePath);
+  struct Case {
+    const char* block;
+    bool packed;
+  };
+  for (const Case& c : {Case{"PTY", true}, Case{"MOD", true}, Case{"SAV", true}}) {
+    utilB bundle;
+    ASSERT_EQ(0, bundle.Create(modulePath.c_str()));
+    utilMemBlock* block = bundle.FindBlock(c.block);
+    ASSERT_NE(nullptr, block);
+    ASSERT_TRUE(block->Expand());
+    const size_t length = block->GetLength();
+    for (size_t cut : {size_t{0}, size_t{1}, length / 3, length / 2, length - 1}) {
+      SCOPED_TRACE(std::string(c.block) + " cut at " + std::to_string(cut));
+      const std::string path = folder.Write("Cut.VYR", saved);
+      RewriteBlock(path, c.block, c.packed, [&](std::string& bytes) { bytes.resize(cut); });
+      Loaded loaded = Fresh();
+      EXPECT_EQ(3, loaded.module->LoadModule(path.c_str()));
+      EXPECT_EQ(nullptr, loaded.module->name);
+    }
+  }
+  const std::string path = folder.Write("NoParty.VYR", saved);
+  RewriteBlock(path, "PTY", true, [](std::string& bytes) { bytes = "x"; });
+  Loaded loaded = Fresh();
+  EXPECT_EQ(3, loaded.module->LoadModule(path.c_str()));
+}
+
+TEST_F(VyrModuleLoadTest, OutOfRangeNumbersInBlocksGiveTheCorruptResult) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  const std::string saved = TempFolder::Read(modulePath);
+  // The items section ends with the last item: overwrite its slot number,
+  // found by searching for the number written little-endian after the count.
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"level count", [](std::string& b) { b[0] = '\x7f'; }},
+      {"level width zero", [](std::string& b) { b[4 + 6 + 10 + 4] = 0; }},
+      {"first item past the table",
+       [](std::string& b) {
+         const size_t cells = 4 + 6 + 10 + 4 + 4;
+         b[cells + 1] = '\x30';
+         b[cells + 2] = '\x75';
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.Write("Bad.VYR", saved);
+    RewriteBlock(path, "SAV", true, c.change);
+    Loaded loaded = Fresh();
+    EXPECT_EQ(3, loaded.module->LoadModule(path.c_str()));
+  }
+}
+
+TEST_F(VyrModuleLoadTest, FailedSaveLeavesTheOldFile) {
+  BuildScene();
+  const std::string path = SaveModule(*module, "Test.VYR");
+  const std::string before = TempFolder::Read(path);
+  // Level numbers are bytes in the files: more levels cannot be written.
+  while (module->levelCount <= 255) AddLevel(11, 11);
+  EXPECT_EQ(1, module->SaveModuleFile(path.c_str()));
+  EXPECT_EQ(1, module->SaveGameFile(path.c_str()));
+  EXPECT_EQ(before, TempFolder::Read(path));
+  EXPECT_EQ(1, module->SaveModuleFile((folder / "missing/Test.VYR").c_str()));
+}
+
+TEST_F(VyrModuleLoadTest, TextNamesAndVersionsOfIdentifiers) {
+  for (const char* name : {"a.txt", "Dungeon.TxT", "x.TXT", "txt"}) EXPECT_TRUE(IsFileText(name)) << name;
+  for (const char* name : {"a.VYR", "tx", "", "a.txt.bak"}) EXPECT_FALSE(IsFileText(name)) << name;
+  struct Case {
+    const char* identifier;
+    int version;
+  };
+  for (const Case& c : {Case{"VYRSV22", 22}, Case{"VYRMV41", 41}, Case{"VYRSV41", 41},
+                        Case{"VYRMV49", 49}, Case{"VYRMV36", 36}, Case{"VYRMV490", -1},
+                        Case{"VYRMV50", -1}, Case{"VYRMV21", -1}, Case{"VYRMV23", -1},
+                        Case{"VYRMV34", -1}, Case{"VYRXV49", -1}, Case{"vyrmv49", -1}}) {
+    EXPECT_EQ(c.version, GetFileVersion(c.identifier)) << c.identifier;
+    EXPECT_EQ(c.version >= 22, IsFileVersionSupported(c.identifier)) << c.identifier;
+  }
+}
+
+TEST_F(VyrModuleLoadTest, DifficultyGivesTheDamageFactors) {
+  struct Case {
+    int32_t difficulty;
+    int32_t dealt;
+    int32_t taken;
+  };
+  for (const Case& c : {Case{0, 100, 100}, Case{1200, 10, 1000}, Case{600, 55, 181}}) {
+    utilMemBlock block;
+    block.WriteString("Module");
+    block.WriteString("Saved");
+    block.WriteInt(500);
+    block.WriteInt(c.difficulty);
+    block.SetPosition(0);
+    ASSERT_TRUE(module->DIOLSH(block, ModuleFileVersion));
+    EXPECT_EQ(c.dealt, module->damageDealtFactor);
+    EXPECT_EQ(c.taken, module->damageTakenFactor);
+    EXPECT_EQ(500, module->rating);
+  }
+  utilMemBlock bad;
+  bad.WriteString("Module");
+  bad.WriteString("Saved");
+  bad.WriteInt(500);
+  bad.WriteInt(5000);
+  bad.SetPosition(0);
+  EXPECT_FALSE(module->DIOLSH(bad, ModuleFileVersion));
+}
+
+TEST_F(VyrModuleLoadTest, ModuleHeaderWithoutDifficultyLoadsWithNone) {
+  utilMemBlock block;
+  block.WriteString("Old");
+  block.WriteInt(3);
+  block.WriteInt(250);
+  block.SetPosition(0);
+  module->difficulty = 99;
+  ASSERT_TRUE(module->DIOLRH(block, ModuleFileVersion));
+  EXPECT_STREQ("Old", module->name);
+  EXPECT_EQ(250, module->rating);
+  EXPECT_EQ(0, module->difficulty);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> portraitPaths;
+
+// Writes a fixed image where asked and remembers where.
+void SaveSevenBytes(void*, const char* path) {
+  portraitPaths.push_back(path);
+  FILE* file = fopen(path, "wb");
+  ASSERT_NE(nullptr, file);
+  fwrite("BMimage", 1, 7, file);
+  fclose(file);
+}
+
+TEST_F(VyrModuleLoadTest, PortraitsPassThroughAPrivateTemporaryFile) {
+  VyrDataCallbacks callbacks = VyrDataRecordingHost::Callbacks();
+  callbacks.SaveAsBMP = SaveSevenBytes;
+  utilTrackedPtr<VyrData> painter(
+      utilNewTracked<VyrData>("VyrModuleLoadTest", __func__, __LINE__, callbacks));
+  FillCatalogue(*painter);
+  utilTrackedPtr<VyrModule> game(
+      utilNewTracked<VyrModule>("VyrModuleLoadTest", __func__, __LINE__, painter.get(), uint8_t{1}));
+  CharacterRecord* hero = Zeroed<CharacterRecord>(VyrCategoryCharacter);
+  hero->uniqueId = painter->converter->AddUniqueID("HERO", -1);
+  TileDefinition* tile = Zeroed<TileDefinition>(VyrCategoryModuleText);
+  const uint8_t image[] = {1, 2, 3};
+  painter->LoadTileFromMemory(painter->converter, tile, 3, image, 32, 40, 0, 0, 32, 40, true);
+  game->moduleTiles[game->moduleTileCount++] = tile;
+  for (TilePointer** portrait : {&hero->mirrorPortrait, &hero->partyPortrait}) {
+    *portrait = Zeroed<TilePointer>(VyrCategoryTilePointer);
+    (*portrait)->tile = tile;
+  }
+  game->party.members[1] = hero;
+
+  portraitPaths.clear();
+  const std::string path = folder / "Game.SAV";
+  ASSERT_EQ(0, game->SaveGameFile(path.c_str()));
+  ASSERT_EQ(2u, portraitPaths.size());
+  EXPECT_NE(portraitPaths[0], portraitPaths[1]);
+  const std::string temporary = std::filesystem::temp_directory_path().string();
+  for (const std::string& used : portraitPaths) {
+    EXPECT_EQ(0u, used.rfind(temporary, 0)) << used;
+    EXPECT_FALSE(std::filesystem::exists(used)) << used;
+  }
+
+  Loaded loaded = Fresh();
+  host.Clear();
+  ASSERT_EQ(0, loaded.module->LoadSavedGame(path.c_str()));
+  EXPECT_EQ(2, host.CountCalls("LoadTileFromMemory 7"));
+  const TileDefinition* read = loaded.module->party.members[1]->partyPortrait->tile;
+  EXPECT_EQ(32, read->width);
+  EXPECT_EQ(40, read->cellHeight);
+  EXPECT_EQ(1, read->transparent);
+}
+
+}  // namespace
+
+namespace {
+
+class VyrModuleFileResourcesTest : public VyrModuleLoadTest {
+ protected:
+  template <typename Record>
+  static Record** List(int count, utilMemoryCategory category) {
+    Record** list = nullptr;
+    Allocate(list, sizeof(Record*) * static_cast<size_t>(count), category);
+    return list;
+  }
+  uint8_t* Bytes(const char* text, utilMemoryCategory category) {
+    uint8_t* bytes = nullptr;
+    Allocate(bytes, strlen(text), category);
+    memcpy(bytes, text, strlen(text));
+    return bytes;
+  }
+
+  void AddResources() {
+    VyrModule& m = *module;
+    m.addedSounds = List<ModuleSoundRecord>(2, VyrCategorySound);
+    for (const char* name : {"SOUND_NEW1", "SOUND_NEW2"}) {
+      ModuleSoundRecord* sound = Zeroed<ModuleSoundRecord>(VyrCategorySound);
+      sound->uniqueId = convert->AddUniqueID(name, m.addedSoundCount);
+      sound->bytes = Bytes("RIFFsame", VyrCategorySound);
+      sound->size = 8;
+      sound->bufferCount = 3;
+      sound->add = 1;
+      m.AddModuleSound(sound);
+      m.addedSounds[m.addedSoundCount++] = sound;
+    }
+    m.addedPlaylists = List<ModuleSoundRecord>(1, VyrCategorySound);
+    ModuleSoundRecord* playlist = Zeroed<ModuleSoundRecord>(VyrCategorySound);
+    playlist->uniqueId = convert->AddUniqueID("PLAYLIST_NEW", 0);
+    playlist->add = playlist->playlist = 1;
+    for (int16_t& sound : playlist->playlistSounds) sound = -1;
+    playlist->playlistSounds[0] = Sound("SOUND_A");
+    playlist->playlistSounds[1] = Sound("SOUND_NEW2");
+    playlist->playlistLength = 2;
+    m.AddModulePlaylist(playlist);
+    m.addedPlaylists[m.addedPlaylistCount++] = playlist;
+
+    m.addedBitmaps = List<ModuleBitmapRecord>(1, VyrCategoryBitmap);
+    ModuleBitmapRecord* bitmap = Zeroed<ModuleBitmapRecord>(VyrCategoryBitmap);
+    bitmap->uniqueId = convert->AddUniqueID("BITMAP_NEW", 0);
+    bitmap->add = bitmap->alwaysSet = bitmap->shaded = 1;
+    bitmap->bytes = Bytes("BMpixels", VyrCategoryBitmap);
+    bitmap->size = 8;
+    bitmap->scalings = 3;
+    bitmap->width = 16;
+    bitmap->height = 24;
+    bitmap->y = -2;
+    m.AddModuleBitmap(bitmap);
+    m.addedBitmaps[m.addedBitmapCount++] = bitmap;
+    m.addedAnimations = List<ModuleBitmapRecord>(1, VyrCategoryBitmap);
+    ModuleBitmapRecord* animation = Zeroed<ModuleBitmapRecord>(VyrCategoryBitmap);
+    animation->uniqueId = convert->AddUniqueID("ANIMATION_NEW", 0);
+    animation->add = animation->animation = 1;
+    for (int16_t& frame : animation->frames) frame = -1;
+    animation->frameCount = 2;
+    animation->frames[0] = convert->GetBitmapFromUniqueID("BITMAP_NEW");
+    animation->frames[1] = convert->GetBitmapFromUniqueID("BITMAP_A");
+    animation->frameEnds[0] = 5;
+    animation->frameEnds[1] = 12;
+    m.AddModuleAnimation(animation);
+    m.addedAnimations[m.addedAnimationCount++] = animation;
+
+    m.addedWallsets = List<ModuleWallsetRecord>(1, VyrCategoryWallset);
+    ModuleWallsetRecord* wallset = Zeroed<ModuleWallsetRecord>(VyrCategoryWallset);
+    for (int16_t& slot : wallset->slots) slot = -1;
+    wallset->slots[0] = convert->AddUniqueID("WALLSET_NEW", 0);
+    wallset->slots[3] = wallset->slots[20] = convert->GetBitmapFromUniqueID("BITMAP_NEW");
+    wallset->slots[39] = 60;
+    m.AddModuleWallset(wallset);
+    m.addedWallsets[m.addedWallsetCount++] = wallset;
+
+    m.addedMethods = List<ModuleMethodRecord>(1, VyrCategoryMethod);
+    ModuleMethodRecord* method = Zeroed<ModuleMethodRecord>(VyrCategoryMethod);
+    method->uniqueId = convert->AddUniqueID("METHOD_NEW", 0);
+    method->name = Copy("Jab", VyrCategoryMethod);
+    method->action = convert->GetActionFromUniqueID("ACTION_A");
+    method->actionObject1Id = Copy("OBJECT_NEW", VyrCategoryObject);
+    method->actionObject2 = -1;
+    method->strength = 40;
+    method->level = 3;
+    method->type = 2;
+    method->manaUsed = 6;
+    method->successSound = Sound("SOUND_NEW1");
+    method->failureSound = -1;
+    m.AddModuleMethod(method);
+    m.addedMethods[m.addedMethodCount++] = method;
+
+    m.addedSpells = List<ModuleSpellRecord>(1, VyrCategorySpell);
+    ModuleSpellRecord* spell = Zeroed<ModuleSpellRecord>(VyrCategorySpell);
+    spell->uniqueId = convert->AddUniqueID("SPELL_NEW", 0);
+    spell->name = Copy("Glow", VyrCategorySpell);
+    spell->add = 1;
+    spell->runes = 0x321;
+    spell->action = -1;
+    spell->actionObject2Id = Copy("OBJECT_NEW", VyrCategoryObject);
+    spell->actionObject1 = -1;
+    for (int16_t& sound : spell->castSounds) sound = -1;
+    for (int16_t& sound : spell->failureSounds) sound = Sound("SOUND_B");
+    spell->times[5] = 55;
+    m.AddModuleSpell(spell);
+    m.addedSpells[m.addedSpellCount++] = spell;
+
+    m.addedObjects = List<ModuleObjectRecord>(1, VyrCategoryObject);
+    ModuleObjectRecord* object = Zeroed<ModuleObjectRecord>(VyrCategoryObject);
+    object->baseObject = Number("ROCK");
+    object->definition = *Object("ROCK");
+    object->definition.uniqueId = convert->AddUniqueID("OBJECT_NEW", 0);
+    object->definition.name = Copy("Pebble", VyrCategoryObject);
+    object->definition.weight = 3;
+    m.AddModuleObject(object);
+    m.addedObjects[m.addedObjectCount++] = object;
+    m.FixTempObjectRefs();
+  }
+};
+
+TEST_F(VyrModuleFileResourcesTest, ModuleResourcesComeBackIntoTheCatalogue) {
+  BuildScene();
+  AddResources();
+  const std::string original = DumpModule(*module);
+  const std::string path = SaveModule(*module, "Test.VYR");
+  // The two sounds of equal bytes store them once.
+  utilB bundle;
+  ASSERT_EQ(0, bundle.Create(path.c_str()));
+  utilMemBlock* resources = bundle.FindBlock("MOD");
+  ASSERT_TRUE(resources->Expand());
+  const std::string text(reinterpret_cast<const char*>(resources->GetStart()), resources->GetLength());
+  EXPECT_NE(std::string::npos, text.find("RIFFsame"));
+  EXPECT_EQ(text.find("RIFFsame"), text.rfind("RIFFsame"));
+
+  Loaded loaded = Fresh();
+  ASSERT_EQ(0, loaded.module->LoadModule(path.c_str()));
+  EXPECT_EQ(SortedLines(original), SortedLines(DumpModule(*loaded.module)));
+  VyrConvertText& c = *loaded.data->converter;
+  const int16_t pebble = c.GetObjectFromUniqueID("OBJECT_NEW");
+  ASSERT_GE(pebble, 0);
+  EXPECT_EQ(3, loaded.data->objects.records[pebble]->weight);
+  const MethodDefinition* jab = loaded.data->methods.records[c.GetMethodFromUniqueID("METHOD_NEW")];
+  EXPECT_EQ(pebble, jab->actionObject1);
+  EXPECT_EQ(8, loaded.module->addedSounds[1]->size);
+  EXPECT_NE(loaded.module->addedSounds[0]->bytes, loaded.module->addedSounds[1]->bytes);
+}
+
+TEST_F(VyrModuleFileResourcesTest, AnObjectDeletedInTheEditorIsLeftOutOfTheFileAndTheDump) {
+  BuildScene();
+  AddResources();
+  const std::string original = DumpModule(*module);
+  // The editor's delete leaves an empty place before the object.
+  ModuleObjectRecord** places = List<ModuleObjectRecord>(2, VyrCategoryObject);
+  places[0] = nullptr;
+  places[1] = module->addedObjects[0];
+  utilFree(module->addedObjects, VyrCategoryObject);
+  module->addedObjects = places;
+  module->addedObjectCount = 2;
+  EXPECT_EQ(original, DumpModule(*module));
+  Loaded loaded = Fresh();
+  ASSERT_EQ(0, loaded.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
+  EXPECT_EQ(SortedLines(original), SortedLines(DumpModule(*loaded.module)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VyrModuleLoadTest, ACompiledTextLoadsAsTheTextDid) {
+  const std::string text = folder.Write(
+      "Crypt.TxT",
+      "[Main Data]\nNAME=(The Crypt)\nMAX_PARTY_SIZE=(3)\nAUTHOR=(Someone)\n"
+      "[Description]\nTITLE=(T)\nBODY=(B)\nCREDIT=(C)\n"
+      "[End Game Text - Lose Time]\nTEXT=(Too late)\nTEXT=(Really)\n"
+      "[Hint Oracle - Locations]\nLOCATION=(2,3,0)\tRADIUS=(4)\nTITLE=(Well)\nTEXT=(Deep)\n"
+      "[Hint Oracle - Objects]\nOBJECT=(LEVER)\tRADIUS=(2)\nTITLE=(Levers)\nTEXT=(Pull)\n");
+  Loaded compiled = Fresh();
+  host.Clear();
+  ASSERT_EQ(0, compiled.module->LoadModule(text.c_str()));
+  // Whatever the case of the extension, the log takes "log" in its place.
+  EXPECT_EQ(1, host.CountCalls("OpenErrorLog " + (folder / "Crypt.log")));
+  const std::string fromText = DumpModule(*compiled.module);
+  EXPECT_NE(std::string::npos, fromText.find("hint object LEVER radius=2 \"Levers\""));
+  Loaded loaded = Fresh();
+  ASSERT_EQ(0, loaded.module->LoadModule(SaveModule(*compiled.module, "Crypt.VYR").c_str()));
+  EXPECT_EQ(fromText, DumpModule(*loaded.module));
+}
+
+}  // namespace

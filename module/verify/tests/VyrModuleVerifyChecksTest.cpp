@@ -1,0 +1,157 @@
+#include <string>
+#include <vector>
+
+#include "data/VyrDataActionFlags.h"
+#include "data/VyrDataSlots.h"
+#include "module/verify/VyrModuleVerifyText.h"
+#include "module/verify/tests/VyrVerifyFixture.h"
+
+namespace {
+
+class VyrModuleVerifyChecksTest : public VyrVerifyFixture {
+ protected:
+  // The fixture's wallset made whole, so that only what a test changes is found.
+  VyrModuleVerifyChecksTest() {
+    MakeBitmap("BITMAP_PLAIN", 1, 1);
+    wallset = data->wallsets.records[0];
+    for (int16_t& bitmap : wallset->mainWalls) bitmap = -1;
+    for (int16_t& bitmap : wallset->alternateWalls) bitmap = -1;
+    wallset->window = -1;
+    for (int k = 0; k < 4; ++k) wallset->roofs[k] = wallset->floors[k] = -1;
+    wallset->shadeBitmap = MakeBitmap("BITMAP_SHADE", 1, 1);
+    wallset->mapIconWalls = wallset->mapIconFloors = MakeBitmap("BITMAP_MAP_ICON", 14, 14);
+    wallset->fontBitmap = -1;
+  }
+  std::string Longest(const char* text, int& length) {
+    char line[VerifyTextCapacity];
+    length = module->VerifyLongestLine(text, line, sizeof line);
+    return line;
+  }
+  std::string ActionCheck(int16_t subject, int16_t action, const ObjectDefinition* primary,
+                          const ObjectDefinition* secondary) {
+    char result[VerifyTextCapacity];
+    module->VerifyActionObjectByIndex(result, sizeof result, subject, action,
+                                      primary != nullptr ? data->GetObjectNo(primary) : -1,
+                                      secondary != nullptr ? data->GetObjectNo(secondary) : -1);
+    return result;
+  }
+  void SetTitle(const std::string& text) {
+    utilStralloc(&module->title, text.c_str(), VyrCategoryModuleText, "test", "", 0);
+  }
+
+  WallsetDefinition* wallset;
+};
+
+TEST_F(VyrModuleVerifyChecksTest, LinesAndLongestLine) {
+  const struct {
+    const char* text;
+    int lines;
+    int longest;
+    const char* line;
+  } cases[] = {
+      {nullptr, 0, 0, ""},           {"", 1, 0, ""},     {"A\\", 2, 1, "A"},
+      {"AB\\CDE\\FGH", 3, 3, "CDE"}, {"\\\\", 3, 0, ""},
+  };
+  for (const auto& test : cases) {
+    const std::string label = test.text != nullptr ? test.text : "(null)";
+    EXPECT_EQ(VyrModule::VerifyNumberOfLines(test.text), test.lines) << label;
+    int length = -1;
+    EXPECT_EQ(Longest(test.text, length), test.line) << label;
+    EXPECT_EQ(length, test.longest) << label;
+  }
+}
+
+TEST_F(VyrModuleVerifyChecksTest, TextLimitsMeasureTheSubstitutedText) {
+  // 46 characters as written, 43 once the member's name is a placeholder run.
+  SetTitle("%MEMBER_1%" + std::string(36, 'A'));
+  module->VerifyDungeonOther();
+  EXPECT_EQ(Findings(), Lines());
+  VYR_FREE(module->title, VyrCategoryModuleText);
+  SetTitle(std::string(45, 'B') + "\\" + "C\\D\\E\\F");
+  module->VerifyDungeonOther();
+  EXPECT_EQ(Findings(),
+            (Lines{C(0, "Found 5 lines for the dungeon text title. Expecting 4 lines or fewer."),
+                   C(0, "Found 45 characters of text in the line \"" + std::string(45, 'B') +
+                            "\" for the dungeon text title. Expecting 44 characters or fewer.")}));
+}
+
+TEST_F(VyrModuleVerifyChecksTest, GraphicSizesAndScalings) {
+  const int16_t wide = MakeBitmap("BITMAP_WIDE", 40, 32, 3);
+  module->VerifyGraphicSizeEx(-1, 32, 32, "THING", false);
+  module->VerifyGraphicSizeEx(wide, 32, 32, "THING", false);
+  module->VerifyGraphicSize(nullptr, 32, 32, "THING", false);
+  module->VerfiyGraphicScalings("THING", wide, 3);
+  module->VerfiyGraphicScalings("THING", -1, 3);
+  module->VerfiyGraphicScalings("THING", wide, 1);
+  EXPECT_EQ(Findings(),
+            (Lines{C(0, "Bitmap not defined for THING. Expecting bitmap of size 32,32."),
+                   W(0,
+                     "Invalid size for graphic THING. Given bitmap BITMAP_WIDE of size 40,32. "
+                     "Expecting bitmap of size 32,32."),
+                   C(0, "Could not load graphic for THING. Expecting bitmap of size 32,32."),
+                   C(0,
+                     "Bitmap \"BITMAP_WIDE\" is being used for \"THING\" and has a scaling "
+                     "parameter 3. Expecting scaling parameter of 1.")}));
+}
+
+TEST_F(VyrModuleVerifyChecksTest, ActionObjectsKeepTheLastFailure) {
+  const int16_t subject = Id("METHOD_SUBJECT");
+  ObjectDefinition* sword = Named(MakeObject(ObjectKindStandard), "OBJECT_SWORD");
+  ObjectDefinition* door = Named(MakeObject(ObjectKindDoor), "OBJECT_DOOR");
+  const int16_t both =
+      MakeAction("ACTION_BOTH", {ActionFlagNoPrimary, ActionFlagStandardSecondary});
+  EXPECT_EQ(ActionCheck(subject, both, sword, nullptr),
+            "Object \"METHOD_SUBJECT\" (action \"ACTION_BOTH\") must have a secondary action "
+            "object. Expecting a standard object.");
+  EXPECT_EQ(ActionCheck(-1, both, nullptr, sword), "");
+  const int16_t door3 = MakeAction("ACTION_DOOR", {ActionFlagDoorWallFloorPrimary});
+  EXPECT_EQ(ActionCheck(-1, door3, sword, nullptr),
+            "New object (action \"ACTION_DOOR\") must have a primary action object. Expecting a "
+            "door, wall or floor object.");
+  EXPECT_EQ(ActionCheck(-1, door3, door, nullptr), "");
+  EXPECT_EQ(ActionCheck(-1, -1, door, nullptr), "");
+
+  // The two actions the check singles out, bound through the slot table.
+  for (int slot = 0; slot < ActionSlotCount; ++slot) {
+    data->CreateNewAction(Id(ActionSlotNames[slot]));
+  }
+  data->TrackSecondary();
+  const ActionDefinition* open = data->actionSlots[142];
+  ASSERT_STREQ(IdText(open->uniqueId), "ACTION_MENU_WEAPON_OPEN");
+  data->actionSlots[142]->flags[ActionFlagStandardPrimary] = 1;
+  const int16_t openNumber = static_cast<int16_t>(data->actions.count - ActionSlotCount + 142);
+  EXPECT_EQ(ActionCheck(-1, openNumber, sword, nullptr),
+            "New object (action \"ACTION_MENU_WEAPON_OPEN\") primary action object "
+            "\"OBJECT_SWORD\" does not have any methods. Expecting a standard object with at "
+            "least one attack method.");
+  const int16_t swapNumber = static_cast<int16_t>(data->actions.count - ActionSlotCount + 110);
+  ASSERT_STREQ(IdText(data->actions.records[swapNumber]->uniqueId), "ACTION_SWAP_GLOBAL_FAST");
+  EXPECT_EQ(ActionCheck(-1, swapNumber, sword, door),
+            "New object (action \"ACTION_SWAP_GLOBAL_FAST\") has different object types. "
+            "Expecting the same type for primary and secondary objects.");
+  EXPECT_EQ(ActionCheck(-1, swapNumber, door, door), "");
+}
+
+TEST_F(VyrModuleVerifyChecksTest, WallsetsAndObjectsOfTheWholeCatalogue) {
+  wallset->shadeBitmap = -1;
+  const int16_t six = MakeBitmap("BITMAP_SIX", 1, 1, 6);
+  wallset->mainWalls[1] = six;
+  ObjectDefinition* door = Named(MakeObject(ObjectKindDoor), "OBJECT_DOOR");
+  door->icon = -1;
+  door->alternateIcon = -1;
+  door->bitmaps[BitmapsMain][0] = six;
+  door->bitmaps[BitmapsMain][1] = six;  // not among a door's checked bitmaps
+  module->VerifyDungeonOther();
+  EXPECT_EQ(Findings(),
+            (Lines{C(0,
+                     "Bitmap \"BITMAP_SIX\" is being used for \"WALL\" and has a scaling "
+                     "parameter 6. Expecting scaling parameter of 1."),
+                   C(0,
+                     "Bitmap not defined for wallset element SHADE. Expecting bitmap of size "
+                     "1,1."),
+                   C(0,
+                     "Bitmap \"BITMAP_SIX\" is being used for \"OBJECT_DOOR\" and has a scaling "
+                     "parameter 6. Expecting scaling parameter of 3.")}));
+}
+
+}  // namespace
