@@ -55,15 +55,16 @@ function(vyr_combine_sources target)
   endif()
 endfunction()
 
-# vyr_tests(name DEPS dep... [FOLDERS sub...] [SHARDS n] [PROPERTIES key value...]):
+# vyr_tests(name DEPS dep... [FOLDERS sub...] [DATA dir] [SHARDS n] [PROPERTIES key value...]):
 # one GoogleTest program from the tests/*.cpp of the folder and of its
-# subfolders named; tests/data of the folder is VYR_TEST_DATA_DIR. Its cases run as n ctest entries
+# subfolders named; VYR_TEST_DATA_DIR is DATA (default tests/data), relative
+# to the folder. Its cases run as n ctest entries
 # name.0 ... name.<n-1> (default 1), each one process that runs every n-th
 # case, so that the entries run side by side; a failing case's name is in the
 # entry's output. PROPERTIES are set on each entry. Each entry's XML report
 # goes to gtest-reports/ of the build folder.
 function(vyr_tests name)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;PROPERTIES;FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;DATA" "DEPS;PROPERTIES;FOLDERS" ${ARGN})
   if(NOT VYR_TESTS)
     return()
   endif()
@@ -73,8 +74,11 @@ function(vyr_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(NOT ARG_DATA)
+    set(ARG_DATA tests/data)
+  endif()
   target_compile_definitions(${name} PRIVATE
-    VYR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    VYR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DATA}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # The cases' own code runs little but costs most of the sanitizer build's
   # compile time when optimised; the code under test keeps its flags.
