@@ -41,7 +41,8 @@ endfunction()
 # (batch, VYR_COMBINE_SOURCES if not given) to a translation unit. Test files
 # share most of what they instantiate (the test framework's and the standard
 # library's templates), which costs most of their compile when each file is
-# alone.
+# alone. A batch of 0 compiles each alone. VYR_UNITY_ID tells each source of a
+# unit apart (support/utilTrace.h).
 function(vyr_combine_sources target)
   set(batch ${VYR_COMBINE_SOURCES})
   if(ARGC GREATER 1)
@@ -51,7 +52,7 @@ function(vyr_combine_sources target)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${batch}
-      UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"support/utilTraceUnit.h\"")
+      UNITY_BUILD_UNIQUE_ID VYR_UNITY_ID)
   endif()
 endfunction()
 

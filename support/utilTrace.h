@@ -174,6 +174,16 @@ class utilTraceGuard {
   utilTraceGuard& operator=(const utilTraceGuard&) = delete;
 };
 
+// In a combined (unity) compile several sources share one translation unit;
+// the build defines VYR_UNITY_ID anew before each of them, which gives each
+// source's module name a name of its own.
+#if defined(VYR_UNITY_ID)
+#define VYR_TRACE_CAT2(a, b) a##b
+#define VYR_TRACE_CAT(a, b) VYR_TRACE_CAT2(a, b)
+#define vyrTraceModuleName VYR_TRACE_CAT(vyrTraceModuleName_, VYR_UNITY_ID)
+#define vyrTraceModuleLevel VYR_TRACE_CAT(vyrTraceModuleLevel_, VYR_UNITY_ID)
+#endif
+
 // Each source file names its trace module once, at file scope.
 #define VYR_TRACE_MODULE(name)                                     \
   namespace {                                                      \
