@@ -31,9 +31,3 @@ int VyrToolUsageError(const VyrToolCommand& command);
 // Prints "vyrtool NAME: WHAT" (what is wrong with the arguments) to stderr,
 // or the usage line when WHAT is empty, and returns VyrToolWrongUsage.
 int VyrToolUsageError(const VyrToolCommand& command, const std::string& what);
-// The number of a --seed option: decimal digits within 32 bits.
-bool VyrToolParseSeed(const std::string& text, uint32_t* seed);
-// A decimal integer, with an optional minus sign, from least to most.
-bool VyrToolParseInt(const std::string& text, int least, int most, int* value);
-// The parts of a comma-separated list, empty parts included.
-std::vector<std::string> VyrToolSplitList(const std::string& list);

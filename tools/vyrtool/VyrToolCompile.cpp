@@ -6,40 +6,21 @@
 #include <cstdio>
 #include <string>
 
-#include "data/VyrData.h"
-#include "game/media/VyrMediaCallbacks.h"
-#include "game/shell/load/ShellCompileLog.h"
-#include "game/shell/ShellGlobals.h"
-#include "game/shell/load/ShellLoad.h"
+#include "game/shell/ShellStartup.h"
+#include "game/shell/load/ShellCompile.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
 #include "support/utilMaths.h"
-#include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 #include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolCompile")
 
 namespace {
-
-
-// The counts of the one compile in progress; the game's log callbacks write
-// the log and the compile results, these count as well.
-struct CompileCounts {
-  int32_t warnings = 0;
-  int32_t criticals = 0;
-};
-CompileCounts counts;
-
-void CloseLog(int32_t warnings, int32_t criticals) {
-  VYR_TRACE(warnings, criticals);
-  counts.warnings = warnings;
-  counts.criticals = criticals;
-  Vyr::CloseErrorLog(warnings, criticals);
-}
 
 int RunCompile(const VyrToolArguments& arguments);
 
@@ -54,19 +35,9 @@ int RunCompile(const VyrToolArguments& arguments) {
   std::string text;
   std::string folder = ".";
   uint32_t seed = VyrToolDefaultSeed;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--data" && i + 1 < arguments.size()) {
-      folder = arguments[++i];
-    } else if (argument == "--seed" && i + 1 < arguments.size()) {
-      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(compileCommand);
-    } else if (text.empty() && argument.rfind("--", 0) != 0) {
-      text = argument;
-    } else {
-      return VyrToolUsageError(compileCommand);
-    }
-  }
-  if (text.empty()) return VyrToolUsageError(compileCommand);
+  const int read =
+      VyrToolOptions(compileCommand).Word("FILE.txt", VyrToolText(&text)).Data(&folder).Seed(&seed).Read(arguments);
+  if (read != VyrToolDone) return read;
   // Only a text is compiled; a compiled module would be written over itself.
   if (!IsFileText(text.c_str())) {
     return VyrToolUsageError(compileCommand, text + ": not a dungeon text; compile needs a .txt file");
@@ -80,20 +51,18 @@ int RunCompile(const VyrToolArguments& arguments) {
 
   VyrToolShell shell(compileCommand, text);
   if (!shell.Open()) return VyrToolFailed;
-  GameData = VYR_NEW(VyrData, MediaCallbacks(Vyr::OpenErrorLog, Vyr::MakeErrorLog, CloseLog));
+  InitInit();
   if (!VyrToolLoadInstallation(compileCommand, *GameData, folder, true)) return VyrToolFailed;
-  counts = CompileCounts{};
-  SetOwnedText(&Shell.DungeonFilePath, text.c_str());
   RandSetSeed(seed);
   // A load that fails is the game's terminal error, which ends vyrtool.
-  LD(text.c_str(), false);
-  printf("Critical Errors: %i\nWarnings       : %i\n", counts.criticals, counts.warnings);
-  if (!LastCompileLogWritten()) return VyrToolError(compileCommand, logPath, "cannot be written");
-  if (counts.criticals > 0) {
+  const ShellCompileResult result = CompileDungeonText(text.c_str());
+  printf("Critical Errors: %i\nWarnings       : %i\n", result.log.criticals, result.log.warnings);
+  if (!result.log.written) return VyrToolError(compileCommand, logPath, "cannot be written");
+  if (result.log.criticals > 0) {
     return VyrToolError(compileCommand, text,
-                        std::to_string(counts.criticals) + " critical errors (see " + logPath + ")");
+                        std::to_string(result.log.criticals) + " critical errors (see " + logPath + ")");
   }
-  if (SaveCompiledModule() != 0) return VyrToolError(compileCommand, compiled, "cannot be written");
+  if (result.saved != 0) return VyrToolError(compileCommand, compiled, "cannot be written");
   return VyrToolDone;
 }
 

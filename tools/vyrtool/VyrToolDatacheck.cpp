@@ -16,6 +16,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolMedia.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolDatacheck")
 
@@ -84,9 +85,11 @@ const VyrToolCommand datacheckCommand(
 
 int RunDatacheck(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  const bool withMedia = arguments.size() == 2 && arguments[1] == "--media";
-  if (arguments.size() != 1 && !withMedia) return VyrToolUsageError(datacheckCommand);
-  const std::string& folder = arguments[0];
+  std::string folder;
+  bool withMedia = false;
+  const int read =
+      VyrToolOptions(datacheckCommand).Word("DIR", VyrToolText(&folder)).Flag("--media", &withMedia).Read(arguments);
+  if (read != VyrToolDone) return read;
   if (!VyrToolInputFolder(datacheckCommand, folder) || !VyrToolHasInstallation(datacheckCommand, folder, false)) {
     return VyrToolFailed;
   }

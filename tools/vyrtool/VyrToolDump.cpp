@@ -3,7 +3,6 @@
 // a stable text, so that two files can be compared with diff. It loads
 // through the game's media callbacks, so images must fit their records.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "data/VyrData.h"
@@ -15,6 +14,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolMedia.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolDump")
 
@@ -30,25 +30,13 @@ const VyrToolCommand dumpCommand(
 
 int RunDump(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  const char* file = nullptr;
+  std::string file;
   std::string folder = ".";
   uint32_t seed = 0;
-  bool seeded = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--data" && i + 1 < arguments.size()) {
-      folder = arguments[++i];
-    } else if (argument == "--seed" && i + 1 < arguments.size()) {
-      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(dumpCommand);
-      seeded = true;
-    } else if (file == nullptr && argument.rfind("--", 0) != 0) {
-      file = argument.c_str();
-    } else {
-      return VyrToolUsageError(dumpCommand);
-    }
-  }
-  if (file == nullptr) return VyrToolUsageError(dumpCommand);
-  if (seeded) RandSetSeed(seed);
+  VyrToolOptions options(dumpCommand);
+  const int read = options.Word("FILE", VyrToolText(&file)).Data(&folder).Seed(&seed).Read(arguments);
+  if (read != VyrToolDone) return read;
+  if (options.Given("--seed")) RandSetSeed(seed);
   if (!VyrToolInputFile(dumpCommand, file)) return VyrToolFailed;
 
   VyrToolMedia media(dumpCommand, false);
@@ -59,7 +47,7 @@ int RunDump(const VyrToolArguments& arguments) {
   }
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
   media.module = module.get();
-  if (!VyrToolLoadDungeon(dumpCommand, *module, file, nullptr) || media.TerminalErrors() > 0) {
+  if (!VyrToolLoadDungeon(dumpCommand, *module, file.c_str(), nullptr) || media.TerminalErrors() > 0) {
     return VyrToolFailed;
   }
   const std::string dump = DumpModule(*module);

@@ -72,37 +72,3 @@ int VyrToolWritePicture(const VyrToolCommand& command, const EditPixmap& picture
   if (hash) printf("%016" PRIx64 "\n", SurfaceHash24(picture));
   return VyrToolDone;
 }
-
-bool VyrToolReadRenderOptions(const VyrToolArguments& arguments, VyrToolRenderOptions* options,
-                              const std::vector<std::pair<std::string, bool*>>& flags,
-                              const std::vector<std::pair<std::string, std::string*>>& values) {
-  VYR_TRACE();
-  std::vector<std::pair<std::string, std::string*>> valued = values;
-  valued.emplace_back("--data", &options->folder);
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    bool taken = false;
-    for (const auto& option : valued) {
-      if (argument != option.first || i + 1 >= arguments.size()) continue;
-      *option.second = arguments[++i];
-      taken = true;
-      break;
-    }
-    if (taken) continue;
-    if (argument == "--hash") {
-      options->hash = true;
-      continue;
-    }
-    if (argument.rfind("--", 0) != 0) {
-      options->words.push_back(argument);
-      continue;
-    }
-    bool known = false;
-    for (const auto& flag : flags) {
-      if (argument != flag.first) continue;
-      *flag.second = known = true;
-    }
-    if (!known) return false;
-  }
-  return true;
-}

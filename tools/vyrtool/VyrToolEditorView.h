@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "editor/core/media/EditPixmap.h"
 #include "tools/vyrtool/VyrToolCommand.h"
@@ -41,17 +39,3 @@ class VyrToolEditorView {
 // Writes the picture as PNG through a temporary file and, with hash,
 // prints the hash of its colours as 16 hexadecimal digits.
 int VyrToolWritePicture(const VyrToolCommand& command, const EditPixmap& picture, const std::string& out, bool hash);
-
-// The options every render command takes: --data DIR and --hash, the
-// files and numbers left in order.
-struct VyrToolRenderOptions {
-  std::string folder = ".";
-  bool hash = false;
-  std::vector<std::string> words;
-};
-// Takes --data and --hash out of the arguments, each flag of the list (set
-// to true when given) and each option of the list with its value; false for
-// another option or an option without its value.
-bool VyrToolReadRenderOptions(const VyrToolArguments& arguments, VyrToolRenderOptions* options,
-                              const std::vector<std::pair<std::string, bool*>>& flags,
-                              const std::vector<std::pair<std::string, std::string*>>& values = {});

@@ -7,6 +7,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorView.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 
 VYR_TRACE_MODULE("VyrToolExportLevel")
@@ -24,16 +25,18 @@ const VyrToolCommand exportLevelCommand(
 
 int RunExportLevel(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  VyrToolRenderOptions options;
+  std::string in, out;
+  std::string folder = ".";
   int level = 0;
-  if (!VyrToolReadRenderOptions(arguments, &options, {}) || options.hash || options.words.size() != 3 ||
-      !VyrToolParseInt(options.words[1], 0, INT_MAX, &level)) {
-    return VyrToolUsageError(exportLevelCommand);
-  }
-  const std::string& in = options.words[0];
-  const std::string& out = options.words[2];
+  const int read = VyrToolOptions(exportLevelCommand)
+                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
+                       .Word("OUT.bmp", VyrToolText(&out))
+                       .Data(&folder)
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   VyrToolEditorView view(exportLevelCommand);
-  const int opened = view.Open(options.folder, in, out, level);
+  const int opened = view.Open(folder, in, out, level);
   if (opened != VyrToolDone) return opened;
   if (!EditExportLevel(level, out.c_str())) return VyrToolError(exportLevelCommand, out, "cannot be written");
   return VyrToolDone;

@@ -36,6 +36,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 #include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolHudshot")
@@ -74,25 +75,30 @@ struct HudshotOptions {
   std::vector<int> damage;
 };
 
-bool ReadRunes(const std::string& text) {
-  if (text.empty() || text.size() > 4) return false;
-  for (char c : text) {
-    if (c < '1' || c > '6') return false;
-  }
-  return true;
+constexpr int mostDamage = 1000000;
+constexpr int mostAttack = 1000000;
+constexpr int mostRunes = 4;
+
+VyrToolReader RunesReader(std::string* runes) {
+  return [runes](const std::string& text) {
+    if (text.empty() || text.size() > mostRunes || text.find_first_not_of("123456") != std::string::npos) {
+      return std::string("must be 1 to 4 runes, each 1 to 6");
+    }
+    *runes = text;
+    return std::string();
+  };
 }
 
-bool ReadDamage(const std::string& text, std::vector<int>* damage) {
-  size_t start = 0;
-  for (int k = 0; k < DamageShownCount; ++k) {
-    const size_t comma = text.find(',', start);
-    if ((comma == std::string::npos) != (k == DamageShownCount - 1)) return false;
-    int value = 0;
-    if (!VyrToolParseInt(text.substr(start, comma - start), 0, 1000000, &value)) return false;
-    damage->push_back(value);
-    start = comma + 1;
-  }
-  return true;
+VyrToolReader DamageReader(std::vector<int>* damage) {
+  return [damage](const std::string& text) {
+    const std::vector<std::string> parts = VyrToolSplitList(text);
+    std::vector<int> values(parts.size());
+    bool read = parts.size() == static_cast<size_t>(DamageShownCount);
+    for (size_t k = 0; read && k < parts.size(); ++k) read = VyrToolParseInt(parts[k], 0, mostDamage, &values[k]);
+    if (!read) return "must be three numbers H,S,M, each " + VyrToolRange(0, mostDamage);
+    *damage = values;
+    return std::string();
+  };
 }
 
 // What the saved game does not keep, as the options give it.
@@ -198,43 +204,37 @@ const Drawing* FindDrawing(const std::string& name) {
   return nullptr;
 }
 
-bool ReadHudshotOptions(const VyrToolArguments& arguments, HudshotOptions* options) {
-  std::vector<std::string> words;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (argument == "--draw" && hasValue) {
-      options->draw = arguments[++i];
-    } else if (argument == "--timer" && hasValue) {
-      if (!VyrToolParseInt(arguments[++i], 0, 1000000000, &options->timer)) return false;
-    } else if (argument == "--member" && hasValue) {
-      if (!VyrToolParseInt(arguments[++i], 0, PartySlotCount - 1, &options->member)) return false;
-    } else if (argument == "--message" && hasValue) {
-      options->messages.push_back(arguments[++i]);
-    } else if (argument == "--attack" && hasValue) {
-      if (!VyrToolParseInt(arguments[++i], -2, 1000000, &options->attack)) return false;
-    } else if (argument == "--runes" && hasValue) {
-      options->runes = arguments[++i];
-      if (!ReadRunes(options->runes)) return false;
-    } else if (argument == "--damage" && hasValue) {
-      if (!ReadDamage(arguments[++i], &options->damage)) return false;
-    } else if (argument.rfind("--", 0) == 0) {
-      return false;
-    } else {
-      words.push_back(argument);
-    }
-  }
-  if (words.size() != 3 || FindDrawing(options->draw) == nullptr) return false;
-  options->folder = words[0];
-  options->save = words[1];
-  options->out = words[2];
-  return true;
+// The names of the drawings, for the message of a name that is none.
+std::string DrawingNames() {
+  std::string names;
+  for (const Drawing& drawing : drawings) names += std::string(names.empty() ? "" : ", ") + drawing.name;
+  return names;
+}
+
+VyrToolReader DrawingReader(std::string* name) {
+  return [name](const std::string& text) {
+    if (FindDrawing(text) == nullptr) return "must be one of " + DrawingNames();
+    *name = text;
+    return std::string();
+  };
 }
 
 int RunHudshot(const VyrToolArguments& arguments) {
   VYR_TRACE();
   HudshotOptions options;
-  if (!ReadHudshotOptions(arguments, &options)) return VyrToolUsageError(hudshotCommand);
+  const int read = VyrToolOptions(hudshotCommand)
+                       .Word("DIR", VyrToolText(&options.folder))
+                       .Word("SAVE", VyrToolText(&options.save))
+                       .Word("OUT.png", VyrToolText(&options.out))
+                       .Option("--draw", "NAME", DrawingReader(&options.draw), VyrToolOptions::Required)
+                       .Option("--timer", "MS", VyrToolInteger(0, 1000000000, &options.timer))
+                       .Option("--member", "N", VyrToolInteger(0, PartySlotCount - 1, &options.member))
+                       .Repeated("--message", "TEXT", VyrToolTexts(&options.messages))
+                       .Option("--attack", "N", VyrToolInteger(-2, mostAttack, &options.attack))
+                       .Option("--runes", "DIGITS", RunesReader(&options.runes))
+                       .Option("--damage", "H,S,M", DamageReader(&options.damage))
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   if (!VyrToolInputFolder(hudshotCommand, options.folder) ||
       !VyrToolHasInstallation(hudshotCommand, options.folder, false)) {
     return VyrToolFailed;

@@ -24,12 +24,12 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 #include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolLoadgame")
 
 namespace {
-
 
 int RunLoadgame(const VyrToolArguments& arguments);
 
@@ -48,28 +48,6 @@ struct LoadgameOptions {
   bool newGame = false;
 };
 
-bool ReadLoadgameOptions(const VyrToolArguments& arguments, LoadgameOptions* options) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--seed" && i + 1 < arguments.size()) {
-      if (!VyrToolParseSeed(arguments[++i], &options->seed)) return false;
-    } else if (argument == "--test") {
-      options->test = true;
-    } else if (argument == "--new-game") {
-      options->newGame = true;
-    } else if (argument.rfind("--", 0) == 0) {
-      return false;
-    } else if (options->folder.empty()) {
-      options->folder = argument;
-    } else if (options->module.empty()) {
-      options->module = argument;
-    } else {
-      return false;
-    }
-  }
-  return !options->module.empty();
-}
-
 void PrintLoad() {
   VYR_TRACE();
   printf("object types %d, after pruning %d\n", LastPrune.objectsBefore, LastPrune.objectsAfter);
@@ -83,7 +61,14 @@ void PrintLoad() {
 int RunLoadgame(const VyrToolArguments& arguments) {
   VYR_TRACE();
   LoadgameOptions options;
-  if (!ReadLoadgameOptions(arguments, &options)) return VyrToolUsageError(loadgameCommand);
+  const int read = VyrToolOptions(loadgameCommand)
+                       .Word("DIR", VyrToolText(&options.folder))
+                       .Word("MODULE", VyrToolText(&options.module))
+                       .Seed(&options.seed)
+                       .Flag("--test", &options.test)
+                       .Flag("--new-game", &options.newGame)
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   if (!VyrToolInputFolder(loadgameCommand, options.folder) ||
       !VyrToolHasInstallation(loadgameCommand, options.folder, false)) {
     return VyrToolFailed;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "editor/textwriter/VyrMaze.h"
 #include "support/utilMaths.h"
@@ -12,6 +11,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolMaze")
 
@@ -43,42 +43,34 @@ const VyrToolCommand mazeCommand(
 
 int RunMaze(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  std::vector<std::string> numbers;
-  uint32_t seed = 0;
-  bool seeded = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--seed" && i + 1 < arguments.size()) {
-      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(mazeCommand);
-      seeded = true;
-    } else if (argument.rfind("--", 0) != 0) {
-      numbers.push_back(argument);
-    } else {
-      return VyrToolUsageError(mazeCommand);
-    }
-  }
-  if (numbers.size() != 7 || !seeded) return VyrToolUsageError(mazeCommand);
-  // Each parameter with its range and the words for a value outside it.
-  struct Rule {
+  // Each parameter with its range and the editor's words for a value outside it.
+  struct Parameter {
+    const char* name;
     int least;
     int most;
     const char* outside;
   };
-  const Rule rules[7] = {
-      {1, mostSide, sizeText},        {1, mostSide, sizeText},        {0, mostPercent, percentText},
-      {0, mostPercent, percentText},  {0, mostPercent, percentText},  {0, INT32_MAX, roomsText},
-      {leastRoomSize, INT32_MAX, roomSizeText},
+  static constexpr Parameter parameters[7] = {
+      {"WIDTH", 1, mostSide, sizeText},
+      {"LENGTH", 1, mostSide, sizeText},
+      {"BRANCHING", 0, mostPercent, percentText},
+      {"TWISTING", 0, mostPercent, percentText},
+      {"LOOPING", 0, mostPercent, percentText},
+      {"ROOMS", 0, INT32_MAX, roomsText},
+      {"ROOMSIZE", leastRoomSize, INT32_MAX, roomSizeText},
   };
   int values[7] = {};
+  uint32_t seed = 0;
+  VyrToolOptions options(mazeCommand);
   for (int i = 0; i < 7; ++i) {
-    if (!VyrToolParseInt(numbers[i], INT32_MIN, INT32_MAX, &values[i])) return VyrToolUsageError(mazeCommand);
-    if (values[i] < rules[i].least || values[i] > rules[i].most) {
-      return VyrToolUsageError(mazeCommand, rules[i].outside);
-    }
+    const Parameter& parameter = parameters[i];
+    options.Word(parameter.name, VyrToolInteger(parameter.least, parameter.most, &values[i], parameter.outside));
   }
+  const int read = options.Seed(&seed, VyrToolOptions::Required).Read(arguments);
+  if (read != VyrToolDone) return read;
   if (values[5] > mostRooms) {
-    return VyrToolError(mazeCommand, "", "ROOMS " + numbers[5] + ": more rooms than the " + std::to_string(mostRooms) +
-                                             " this command makes");
+    return VyrToolError(mazeCommand, "", "ROOMS " + std::to_string(values[5]) + ": more rooms than the " +
+                                             std::to_string(mostRooms) + " this command makes");
   }
   const int width = values[0];
   const int length = values[1];

@@ -11,6 +11,7 @@
 #include "tools/starter/StarterInstall.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolMkdata")
 
@@ -24,8 +25,9 @@ const VyrToolCommand mkdataCommand("mkdata", "DIR",
 
 int RunMkdata(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  if (arguments.size() != 1) return VyrToolUsageError(mkdataCommand);
-  const std::string& folder = arguments[0];
+  std::string folder;
+  const int read = VyrToolOptions(mkdataCommand).Word("DIR", VyrToolText(&folder)).Read(arguments);
+  if (read != VyrToolDone) return read;
   // Every file's place is checked before the first is written, so that a
   // run that cannot finish leaves the files that were there as they were.
   if (!VyrToolOutputFolder(mkdataCommand, folder)) return VyrToolFailed;

@@ -1,7 +1,6 @@
 // vyrtool new OUT.txt [--data DIR]: writes the dungeon text of a new dungeon,
 // as the editor's File New makes it and its Save writes it.
 #include <string>
-#include <vector>
 
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrEditNewDungeon.h"
@@ -12,6 +11,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolFindings.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolNew")
 
@@ -27,20 +27,11 @@ const VyrToolCommand newCommand(
 
 int RunNew(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  std::vector<std::string> files;
+  std::string out;
   std::string folder = ".";
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--data" && i + 1 < arguments.size()) {
-      folder = arguments[++i];
-    } else if (argument.rfind("--", 0) != 0) {
-      files.push_back(argument);
-    } else {
-      return VyrToolUsageError(newCommand);
-    }
-  }
-  if (files.size() != 1) return VyrToolUsageError(newCommand);
-  if (!VyrToolOutputFile(newCommand, files[0])) return VyrToolFailed;
+  const int read = VyrToolOptions(newCommand).Word("OUT.txt", VyrToolText(&out)).Data(&folder).Read(arguments);
+  if (read != VyrToolDone) return read;
+  if (!VyrToolOutputFile(newCommand, out)) return VyrToolFailed;
 
   VyrToolFindings findings;
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolFindings::Callbacks()));
@@ -49,8 +40,8 @@ int RunNew(const VyrToolArguments& arguments) {
   findings.module = module.get();
   NewModule(*module);
   findings.Print();
-  if (SaveModuleText(*module, files[0].c_str(), 0, nullptr) != 0) {
-    return VyrToolError(newCommand, files[0], "cannot be written");
+  if (SaveModuleText(*module, out.c_str(), 0, nullptr) != 0) {
+    return VyrToolError(newCommand, out, "cannot be written");
   }
   return VyrToolDone;
 }

@@ -15,6 +15,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolRandom")
 
@@ -52,78 +53,65 @@ const VyrToolCommand randomCommand(
 
 struct RandomOptions {
   Kind kind = Kind::Standards;
-  std::vector<std::string> files;
+  std::string in, out;
   std::string folder = ".";
   std::string objects;
-  int level = -1;
+  int level = 0;
   int total = 0;
-  bool hasTotal = false;
   LocationWeights weights{};
-  bool hasWeights = false;
   int health = defaultHealth;
-  bool hasHealth = false;
   uint32_t seed = 0;
-  bool seeded = false;
 };
 
-bool ReadKind(const std::string& name, Kind* kind) {
-  for (const KindName& entry : kindNames) {
-    if (name != entry.name) continue;
-    *kind = entry.kind;
-    return true;
-  }
-  return false;
-}
-
-bool ReadWeights(const std::string& list, LocationWeights* weights) {
-  const std::vector<std::string> parts = VyrToolSplitList(list);
-  int values[3] = {};
-  if (parts.size() != 3) return false;
-  for (int i = 0; i < 3; ++i) {
-    if (!VyrToolParseInt(parts[i], 0, INT_MAX, &values[i])) return false;
-  }
-  *weights = LocationWeightsFrom(values[0], values[1], values[2]);
-  return true;
-}
-
-// Reads the arguments; false when they do not fit the command, with what is
-// wrong when it is one value.
-bool ReadRandomOptions(const VyrToolArguments& arguments, RandomOptions* options,
-                       std::string* problem) {
-  if (arguments.empty() || !ReadKind(arguments[0], &options->kind)) return false;
-  for (size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    bool read = true;
-    if (argument == "--data" && hasValue) {
-      options->folder = arguments[++i];
-    } else if (argument == "--objects" && hasValue) {
-      options->objects = arguments[++i];
-    } else if (argument == "--level" && hasValue) {
-      read = VyrToolParseInt(arguments[++i], 0, INT_MAX, &options->level);
-    } else if (argument == "--total" && hasValue) {
-      read = options->hasTotal = VyrToolParseInt(arguments[++i], INT_MIN, INT_MAX, &options->total);
-      if (read && options->total < 0) {
-        *problem = "--total " + arguments[i] + ": must be 0 or more";
-        return false;
-      }
-    } else if (argument == "--weights" && hasValue) {
-      read = options->hasWeights = ReadWeights(arguments[++i], &options->weights);
-    } else if (argument == "--health" && hasValue) {
-      read = options->hasHealth = VyrToolParseInt(arguments[++i], -mostHealth, mostHealth, &options->health);
-    } else if (argument == "--seed" && hasValue) {
-      read = options->seeded = VyrToolParseSeed(arguments[++i], &options->seed);
-    } else if (argument.rfind("--", 0) != 0) {
-      options->files.push_back(argument);
-    } else {
-      read = false;
+VyrToolReader KindReader(Kind* kind) {
+  return [kind](const std::string& name) {
+    for (const KindName& entry : kindNames) {
+      if (name != entry.name) continue;
+      *kind = entry.kind;
+      return std::string();
     }
-    if (!read) return false;
+    return std::string("must be standards, walls, floors, doors or monsters");
+  };
+}
+
+VyrToolReader WeightsReader(LocationWeights* weights) {
+  return [weights](const std::string& list) {
+    const std::vector<std::string> parts = VyrToolSplitList(list);
+    int values[3] = {};
+    bool read = parts.size() == 3;
+    for (size_t i = 0; read && i < parts.size(); ++i) read = VyrToolParseInt(parts[i], 0, INT_MAX, &values[i]);
+    if (read) {
+      *weights = LocationWeightsFrom(values[0], values[1], values[2]);
+      return std::string();
+    }
+    return std::string("must be three numbers ROOMS,CORRIDORS,DEADENDS, each 0 or more");
+  };
+}
+
+// Reads the arguments: VyrToolDone, or VyrToolWrongUsage once it has said
+// what does not fit the command.
+int ReadRandomOptions(const VyrToolArguments& arguments, RandomOptions* options) {
+  VyrToolOptions reader(randomCommand);
+  const int read = reader.Word("KIND", KindReader(&options->kind))
+                       .Word("IN.txt", VyrToolText(&options->in))
+                       .Word("OUT.txt", VyrToolText(&options->out))
+                       .Data(&options->folder)
+                       .Option("--objects", "ID,...", VyrToolText(&options->objects), VyrToolOptions::Required)
+                       .Option("--level", "L", VyrToolInteger(0, INT_MAX, &options->level), VyrToolOptions::Required)
+                       .Option("--total", "N", VyrToolInteger(0, INT_MAX, &options->total), VyrToolOptions::Required)
+                       .Option("--weights", "ROOMS,CORRIDORS,DEADENDS", WeightsReader(&options->weights))
+                       .Option("--health", "H", VyrToolInteger(-mostHealth, mostHealth, &options->health))
+                       .Seed(&options->seed, VyrToolOptions::Required)
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
+  if (options->objects.empty()) return reader.Wrong("--objects", "names no object type");
+  if (options->kind != Kind::Doors && !reader.Given("--weights")) {
+    return VyrToolUsageError(randomCommand, "--weights ROOMS,CORRIDORS,DEADENDS is missing (doors alone need none)");
   }
-  const bool doors = options->kind == Kind::Doors;
-  const bool monsters = options->kind == Kind::Monsters;
-  return options->files.size() == 2 && options->level >= 0 && options->hasTotal && !options->objects.empty() &&
-         options->seeded && (options->hasWeights || doors) && (!options->hasHealth || monsters);
+  if (options->kind != Kind::Monsters && reader.Given("--health")) {
+    return VyrToolUsageError(randomCommand, "--health: only monsters have health");
+  }
+  return VyrToolDone;
 }
 
 int LiveItems(const VyrModule& module) {
@@ -154,12 +142,10 @@ RandomContentMessage RunOperation(VyrModule& module, RandomOptions& options, con
 int RunRandom(const VyrToolArguments& arguments) {
   VYR_TRACE();
   RandomOptions options;
-  std::string problem;
-  if (!ReadRandomOptions(arguments, &options, &problem)) {
-    return VyrToolUsageError(randomCommand, problem);
-  }
-  const std::string& in = options.files[0];
-  const std::string& out = options.files[1];
+  const int read = ReadRandomOptions(arguments, &options);
+  if (read != VyrToolDone) return read;
+  const std::string& in = options.in;
+  const std::string& out = options.out;
   const int checked = VyrToolCheckTextFiles(randomCommand, in, out);
   if (checked != VyrToolDone) return checked;
 
@@ -173,7 +159,8 @@ int RunRandom(const VyrToolArguments& arguments) {
   for (const std::string& id : VyrToolSplitList(options.objects)) {
     const int16_t object = module.converter->GetObjectFromUniqueID(id.c_str());
     if (object < 0 && id != noObject) {
-      return VyrToolUsageError(randomCommand, "no object type has the unique ID \"" + id + "\"");
+      return VyrToolUsageError(randomCommand,
+                               "--objects " + options.objects + ": no object type has the unique ID \"" + id + "\"");
     }
     objects.push_back(object);
   }

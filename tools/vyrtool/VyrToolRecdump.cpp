@@ -10,6 +10,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolRecdump")
 
@@ -48,8 +49,10 @@ std::string EventText(const RecordingEvent& event) {
 
 int RunRecdump(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  if (arguments.size() != 1 || arguments[0].rfind("--", 0) == 0) return VyrToolUsageError(recdumpCommand);
-  const char* path = arguments[0].c_str();
+  std::string file;
+  const int read = VyrToolOptions(recdumpCommand).Word("FILE", VyrToolText(&file)).Read(arguments);
+  if (read != VyrToolDone) return read;
+  const char* path = file.c_str();
   if (!VyrToolInputFile(recdumpCommand, path)) return VyrToolFailed;
   uint8_t* bytes = nullptr;
   uint32_t size = 0;

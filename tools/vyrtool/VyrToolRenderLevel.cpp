@@ -10,6 +10,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorView.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolRenderLevel")
 
@@ -31,34 +32,44 @@ const VyrToolCommand renderLevelCommand(
     "exit 1 when the level is too large to draw at that scale",
     RunRenderLevel);
 
-// A decimal number of the C locale, above 0.
-bool ParseScale(const std::string& text, double* scale) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  *scale = strtod(text.c_str(), &end);
-  return *end == '\0' && *scale > 0.0 && *scale <= largestScale;
+// A decimal number of the C locale, above 0; the text is kept for messages.
+VyrToolReader ScaleReader(std::string* text, double* scale) {
+  return [text, scale](const std::string& given) {
+    char* end = nullptr;
+    *scale = strtod(given.c_str(), &end);
+    if (given.empty() || *end != '\0' || !(*scale > 0.0 && *scale <= largestScale)) {
+      return "must be a number above 0, at most " + std::to_string(static_cast<int>(largestScale));
+    }
+    *text = given;
+    return std::string();
+  };
 }
 
 int RunRenderLevel(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  VyrToolRenderOptions options;
+  std::string in, out;
+  std::string folder = ".";
+  int level = 0;
   bool labels = false;
   bool noIcons = false;
   bool highlight = false;
+  bool hash = false;
   std::string scaleText = defaultScale;
-  double scale = 0.0;
-  int level = 0;
-  if (!VyrToolReadRenderOptions(arguments, &options,
-                                {{"--labels", &labels}, {"--no-icons", &noIcons}, {"--highlight", &highlight}},
-                                {{"--scale", &scaleText}}) ||
-      options.words.size() != 3 || !VyrToolParseInt(options.words[1], 0, INT_MAX, &level) ||
-      !ParseScale(scaleText, &scale)) {
-    return VyrToolUsageError(renderLevelCommand);
-  }
-  const std::string& in = options.words[0];
-  const std::string& out = options.words[2];
+  double scale = strtod(defaultScale, nullptr);
+  const int read = VyrToolOptions(renderLevelCommand)
+                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
+                       .Word("OUT.png", VyrToolText(&out))
+                       .Option("--scale", "S", ScaleReader(&scaleText, &scale))
+                       .Flag("--labels", &labels)
+                       .Flag("--no-icons", &noIcons)
+                       .Flag("--highlight", &highlight)
+                       .Flag("--hash", &hash)
+                       .Data(&folder)
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   VyrToolEditorView view(renderLevelCommand);
-  const int opened = view.Open(options.folder, in, out, level);
+  const int opened = view.Open(folder, in, out, level);
   if (opened != VyrToolDone) return opened;
   EditPixmap picture;
   int32_t width = 0;
@@ -70,7 +81,7 @@ int RunRenderLevel(const VyrToolArguments& arguments) {
     return VyrToolError(renderLevelCommand, in, "level " + std::to_string(level) + " is too large to draw at scale " +
                                                     scaleText);
   }
-  return VyrToolWritePicture(renderLevelCommand, picture, out, options.hash);
+  return VyrToolWritePicture(renderLevelCommand, picture, out, hash);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorView.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolRenderMagicMap")
 
@@ -23,20 +24,24 @@ const VyrToolCommand renderMagicMapCommand(
 
 int RunRenderMagicMap(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  VyrToolRenderOptions options;
+  std::string in, out;
+  std::string folder = ".";
   int level = 0;
-  if (!VyrToolReadRenderOptions(arguments, &options, {}) || options.words.size() != 3 ||
-      !VyrToolParseInt(options.words[1], 0, INT_MAX, &level)) {
-    return VyrToolUsageError(renderMagicMapCommand);
-  }
-  const std::string& in = options.words[0];
-  const std::string& out = options.words[2];
+  bool hash = false;
+  const int read = VyrToolOptions(renderMagicMapCommand)
+                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
+                       .Word("OUT.png", VyrToolText(&out))
+                       .Flag("--hash", &hash)
+                       .Data(&folder)
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   VyrToolEditorView view(renderMagicMapCommand);
-  const int opened = view.Open(options.folder, in, out, level);
+  const int opened = view.Open(folder, in, out, level);
   if (opened != VyrToolDone) return opened;
   EditPixmap picture;
   DrawMagicMapBitmap(picture, level);
-  return VyrToolWritePicture(renderMagicMapCommand, picture, out, options.hash);
+  return VyrToolWritePicture(renderMagicMapCommand, picture, out, hash);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorView.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolRenderTile")
 
@@ -52,21 +53,26 @@ const char* ArrowKind(int32_t pen) {
 
 int RunRenderTile(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  VyrToolRenderOptions options;
-  bool recurse = false;
+  std::string in, out;
+  std::string folder = ".";
   int level = 0;
   int x = 0;
   int y = 0;
-  if (!VyrToolReadRenderOptions(arguments, &options, {{"--recurse", &recurse}}) || options.words.size() != 5 ||
-      !VyrToolParseInt(options.words[1], 0, INT_MAX, &level) ||
-      !VyrToolParseInt(options.words[2], 0, largestCoordinate, &x) ||
-      !VyrToolParseInt(options.words[3], 0, largestCoordinate, &y)) {
-    return VyrToolUsageError(renderTileCommand);
-  }
-  const std::string& in = options.words[0];
-  const std::string& out = options.words[4];
+  bool recurse = false;
+  bool hash = false;
+  const int read = VyrToolOptions(renderTileCommand)
+                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
+                       .Word("X", VyrToolInteger(0, largestCoordinate, &x))
+                       .Word("Y", VyrToolInteger(0, largestCoordinate, &y))
+                       .Word("OUT.png", VyrToolText(&out))
+                       .Flag("--recurse", &recurse)
+                       .Flag("--hash", &hash)
+                       .Data(&folder)
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   VyrToolEditorView view(renderTileCommand);
-  const int opened = view.Open(options.folder, in, out, level);
+  const int opened = view.Open(folder, in, out, level);
   if (opened != VyrToolDone) return opened;
   const LevelRecord& record = *view.Module()->levels[level];
   const struct {
@@ -85,7 +91,7 @@ int RunRenderTile(const VyrToolArguments& arguments) {
   int32_t width = 0;
   int32_t height = 0;
   DrawTileBitmap(picture, &width, &height, x + LevelBorder, y + LevelBorder, level, recurse, &arrows);
-  const int written = VyrToolWritePicture(renderTileCommand, picture, out, options.hash);
+  const int written = VyrToolWritePicture(renderTileCommand, picture, out, hash);
   for (const ArrowNode* arrow = arrows; written == VyrToolDone && arrow != nullptr; arrow = arrow->next) {
     printf("arrow %i,%i,%i %i,%i,%i %s\n", arrow->sourceX - LevelBorder, arrow->sourceY - LevelBorder, level,
            arrow->targetX - LevelBorder, arrow->targetY - LevelBorder, level + arrow->levelDifference,

@@ -3,7 +3,6 @@
 // identifier gets one) and saves it again as the editor's text writer
 // writes it, leaving out the named items. A text with critical errors is
 // written only with --force: what the reader made of it.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,11 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolResave")
 
 namespace {
-
 
 int RunResave(const VyrToolArguments& arguments);
 
@@ -41,46 +40,38 @@ int16_t ItemWithIdentifier(const VyrModule& module, const std::string& identifie
 
 int RunResave(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  std::vector<std::string> files;
+  std::string in;
+  std::string out;
   std::string folder = ".";
   std::string excluded;
   uint32_t seed = VyrToolDefaultSeed;
   bool force = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (argument == "--data" && hasValue) {
-      folder = arguments[++i];
-    } else if (argument == "--exclude" && hasValue) {
-      excluded = arguments[++i];
-    } else if (argument == "--seed" && hasValue) {
-      if (!VyrToolParseSeed(arguments[++i], &seed)) return VyrToolUsageError(resaveCommand);
-    } else if (argument == "--force") {
-      force = true;
-    } else if (argument.rfind("--", 0) != 0) {
-      files.push_back(argument);
-    } else {
-      return VyrToolUsageError(resaveCommand);
-    }
-  }
-  if (files.size() != 2) return VyrToolUsageError(resaveCommand);
-  const int checked = VyrToolCheckTextFiles(resaveCommand, files[0], files[1]);
+  const int read = VyrToolOptions(resaveCommand)
+                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("OUT.txt", VyrToolText(&out))
+                       .Data(&folder)
+                       .Seed(&seed)
+                       .Option("--exclude", "ID,...", VyrToolText(&excluded))
+                       .Flag("--force", &force)
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
+  const int checked = VyrToolCheckTextFiles(resaveCommand, in, out);
   if (checked != VyrToolDone) return checked;
 
   VyrToolEditorDungeon dungeon;
-  if (!VyrToolOpenAsEditor(resaveCommand, dungeon, folder, files[0], seed, force)) return VyrToolFailed;
+  if (!VyrToolOpenAsEditor(resaveCommand, dungeon, folder, in, seed, force)) return VyrToolFailed;
   VyrModule* module = dungeon.module.get();
   std::vector<int16_t> exclusions;
   for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : VyrToolSplitList(excluded)) {
     const int16_t item = ItemWithIdentifier(*module, identifier);
     if (item == 0) {
-      return VyrToolUsageError(resaveCommand, "no item has the identifier \"" + identifier + "\"");
+      return VyrToolUsageError(resaveCommand, "--exclude " + excluded + ": no item has the identifier \"" +
+                                                  identifier + "\"");
     }
     exclusions.push_back(item);
   }
-  if (SaveModuleText(*module, files[1].c_str(), static_cast<int32_t>(exclusions.size()), exclusions.data()) !=
-      0) {
-    return VyrToolError(resaveCommand, files[1], "cannot be written");
+  if (SaveModuleText(*module, out.c_str(), static_cast<int32_t>(exclusions.size()), exclusions.data()) != 0) {
+    return VyrToolError(resaveCommand, out, "cannot be written");
   }
   return VyrToolDone;
 }

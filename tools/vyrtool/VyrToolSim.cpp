@@ -4,8 +4,8 @@
 // world's state and the module as vyrtool dump prints it. The seed is set
 // before the load (which draws once per item), or with --after-setup once
 // the new game is set up (or the saved game resumed).
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +22,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolSim")
 
@@ -39,49 +40,11 @@ const VyrToolCommand simCommand(
 
 struct SimOptions {
   std::string module, data, script, save;
-  long ticks = -1;
+  int ticks = 0;
   uint32_t seed = 0;
-  bool seeded = false;
   bool afterSetup = false;
   bool draws = false;
 };
-
-bool ReadCount(const std::string& text, long* value) {
-  char* end = nullptr;
-  const long number = strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || number < 0 || number > INT32_MAX) return false;
-  *value = number;
-  return true;
-}
-
-bool ReadSimOptions(const VyrToolArguments& arguments, SimOptions* options) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (argument == "--draws") {
-      options->draws = true;
-    } else if (argument == "--after-setup") {
-      options->afterSetup = true;
-    } else if (argument == "--data" && hasValue) {
-      options->data = arguments[++i];
-    } else if (argument == "--script" && hasValue) {
-      options->script = arguments[++i];
-    } else if (argument == "--save" && hasValue) {
-      options->save = arguments[++i];
-    } else if (argument == "--ticks" && hasValue) {
-      if (!ReadCount(arguments[++i], &options->ticks)) return false;
-    } else if (argument == "--seed" && hasValue) {
-      if (!VyrToolParseSeed(arguments[++i], &options->seed)) return false;
-      options->seeded = true;
-    } else if (options->module.empty() && argument.rfind("--", 0) != 0) {
-      options->module = argument;
-    } else {
-      return false;
-    }
-  }
-  return !options->module.empty() && !options->data.empty() && options->ticks >= 0 &&
-         options->seeded;
-}
 
 void PrintRun(const WorldRecordingHost& host, const WorldRunner& runner, VyrModule& module) {
   VYR_TRACE();
@@ -100,7 +63,17 @@ void PrintRun(const WorldRecordingHost& host, const WorldRunner& runner, VyrModu
 int RunSim(const VyrToolArguments& arguments) {
   VYR_TRACE();
   SimOptions options;
-  if (!ReadSimOptions(arguments, &options)) return VyrToolUsageError(simCommand);
+  const int read = VyrToolOptions(simCommand)
+                       .Word("MODULE", VyrToolText(&options.module))
+                       .Data(&options.data, VyrToolOptions::Required)
+                       .Option("--ticks", "N", VyrToolInteger(0, INT32_MAX, &options.ticks), VyrToolOptions::Required)
+                       .Option("--seed", "S", VyrToolSeed(&options.seed), VyrToolOptions::Required)
+                       .Flag("--after-setup", &options.afterSetup)
+                       .Option("--script", "FILE", VyrToolText(&options.script))
+                       .Flag("--draws", &options.draws)
+                       .Option("--save", "FILE", VyrToolText(&options.save))
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   if (!VyrToolInputFile(simCommand, options.module)) return VyrToolFailed;
   if (!options.script.empty() && !VyrToolInputFile(simCommand, options.script)) {
     return VyrToolFailed;
@@ -128,7 +101,7 @@ int RunSim(const VyrToolArguments& arguments) {
   }
   runner.Start(data.get(), module.get(), savedGame);
   if (options.afterSetup) RandSetSeed(options.seed);
-  runner.Run(static_cast<int32_t>(options.ticks));
+  runner.Run(options.ticks);
   runner.LogDraws(false);
   PrintRun(host, runner, *module);
 

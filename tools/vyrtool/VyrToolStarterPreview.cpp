@@ -12,6 +12,7 @@
 #include "tools/starter/recipes/StarterRecipes.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolStarterPreview")
 
@@ -26,8 +27,9 @@ const VyrToolCommand starterPreviewCommand(
 
 int RunStarterPreview(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  if (arguments.size() != 1) return VyrToolUsageError(starterPreviewCommand);
-  const std::string& folder = arguments[0];
+  std::string folder;
+  const int read = VyrToolOptions(starterPreviewCommand).Word("OUTDIR", VyrToolText(&folder)).Read(arguments);
+  if (read != VyrToolDone) return read;
   if (!VyrToolOutputFolder(starterPreviewCommand, folder)) return VyrToolFailed;
   if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
     return VyrToolError(starterPreviewCommand, folder, "cannot be made");

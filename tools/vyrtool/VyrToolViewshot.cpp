@@ -6,8 +6,9 @@
 // --out writes the picture as a PNG image.
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/VyrData.h"
 #include "game/media/view/VyrMediaViewShot.h"
@@ -22,6 +23,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolMedia.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolViewshot")
 
@@ -43,63 +45,61 @@ const VyrToolCommand viewshotCommand(
 struct ViewshotOptions {
   std::string module, data, out;
   ViewShotScene scene;
-  bool placed = false;
   MediaSettings settings;
 };
 
-bool ReadNumber(const std::string& text, int32_t* value) {
-  char* end = nullptr;
-  const long number = strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || number < INT32_MIN || number > INT32_MAX) return false;
-  *value = static_cast<int32_t>(number);
-  return true;
-}
-
-bool ReadPlace(const std::string& text, ViewShotScene* scene) {
-  const char* const facings[] = {"NORTH", "EAST", "SOUTH", "WEST"};
-  std::string parts[4];
-  size_t start = 0;
-  for (int i = 0; i < 4; ++i) {
-    const size_t comma = text.find(',', start);
-    if ((comma == std::string::npos) != (i == 3)) return false;
-    parts[i] = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    start = comma + 1;
-  }
-  scene->facing = -1;
-  for (int32_t f = 0; f < 4; ++f) {
-    if (parts[3] == facings[f]) scene->facing = f;
-  }
-  return scene->facing != -1 && ReadNumber(parts[0], &scene->x) &&
-         ReadNumber(parts[1], &scene->y) && ReadNumber(parts[2], &scene->level);
-}
-
-// A switch of "config.txt" that the view reads: on exactly for "YES".
-bool ReadSwitch(const std::string& text, MediaSettings* settings) {
-  const size_t equals = text.find('=');
-  if (equals == std::string::npos) return false;
-  const std::string name = text.substr(0, equals);
-  const bool on = text.substr(equals + 1) == "YES";
-  struct Switch {
-    const char* name;
-    bool MediaSettings::*field;
-  };
-  const Switch switches[] = {
-      {"TRANSPARENCY", &MediaSettings::transparency},
-      {"CACHE", &MediaSettings::cache},
-      {"LOW_RESOLUTION", &MediaSettings::lowResolution},
-      {"ANTI_ALIAS", &MediaSettings::antiAlias},
-      {"SCALE_PORTRAITS", &MediaSettings::scalePortraits},
-      {"SCALE_CLOUDS", &MediaSettings::scaleClouds},
-      {"SLOW_WAKING", &MediaSettings::slowWaking},
-      {"FLIGHT_ARC", &MediaSettings::flightArc},
-  };
-  for (const Switch& entry : switches) {
-    if (name == entry.name) {
-      settings->*entry.field = on;
-      return true;
+VyrToolReader PlaceReader(ViewShotScene* scene) {
+  return [scene](const std::string& text) {
+    static const char* const facings[] = {"NORTH", "EAST", "SOUTH", "WEST"};
+    const std::vector<std::string> parts = VyrToolSplitList(text);
+    if (parts.size() != 4) return std::string("must be X,Y,LEVEL,FACING");
+    int32_t* const numbers[] = {&scene->x, &scene->y, &scene->level};
+    for (int i = 0; i < 3; ++i) {
+      if (!VyrToolParseInt(parts[i], INT32_MIN, INT32_MAX, numbers[i])) {
+        return std::string("X, Y and LEVEL must be whole numbers");
+      }
     }
-  }
-  return false;
+    for (int32_t facing = 0; facing < 4; ++facing) {
+      if (parts[3] != facings[facing]) continue;
+      scene->facing = facing;
+      return std::string();
+    }
+    return std::string("FACING must be NORTH, EAST, SOUTH or WEST");
+  };
+}
+
+// The switches of "config.txt" that the view reads.
+struct Switch {
+  const char* name;
+  bool MediaSettings::*field;
+};
+constexpr Switch switches[] = {
+    {"TRANSPARENCY", &MediaSettings::transparency},
+    {"CACHE", &MediaSettings::cache},
+    {"LOW_RESOLUTION", &MediaSettings::lowResolution},
+    {"ANTI_ALIAS", &MediaSettings::antiAlias},
+    {"SCALE_PORTRAITS", &MediaSettings::scalePortraits},
+    {"SCALE_CLOUDS", &MediaSettings::scaleClouds},
+    {"SLOW_WAKING", &MediaSettings::slowWaking},
+    {"FLIGHT_ARC", &MediaSettings::flightArc},
+};
+
+// A switch set as the game reads it: on exactly for "YES".
+VyrToolReader SwitchReader(MediaSettings* settings) {
+  return [settings](const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos) return std::string("must be SWITCH=VALUE");
+    const std::string name = text.substr(0, equals);
+    std::string names;
+    for (const Switch& entry : switches) {
+      if (name == entry.name) {
+        settings->*entry.field = text.substr(equals + 1) == "YES";
+        return std::string();
+      }
+      names += std::string(names.empty() ? "" : ", ") + entry.name;
+    }
+    return "SWITCH must be one of " + names;
+  };
 }
 
 // The ranges of the world's values that the view reads.
@@ -110,65 +110,34 @@ constexpr int32_t terminalErrorState = 666;
 constexpr int32_t permanentWindow = -1;
 constexpr int32_t longestWindow = 500;
 
-// A number of an option within its range; else false, with what is wrong
-// when the number was read.
-bool ReadRanged(const std::string& option, const std::string& text, int32_t least, int32_t most,
-                int32_t* value, std::string* problem) {
-  if (!ReadNumber(text, value)) return false;
-  if (*value >= least && *value <= most) return true;
-  *problem = option + " " + text + ": must be from " + std::to_string(least) + " to " + std::to_string(most);
-  return false;
-}
-
-// Reads the arguments; false when they do not fit the command, with what is
-// wrong when it is one value.
-bool ReadViewshotOptions(const VyrToolArguments& arguments, ViewshotOptions* options,
-                         std::string* problem) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    ViewShotScene& scene = options->scene;
-    bool read = true;
-    if (argument == "--data" && hasValue) {
-      options->data = arguments[++i];
-    } else if (argument == "--out" && hasValue) {
-      options->out = arguments[++i];
-    } else if (argument == "--at" && hasValue) {
-      read = ReadPlace(arguments[++i], &scene);
-      options->placed = true;
-    } else if (argument == "--light" && hasValue) {
-      read = ReadRanged(argument, arguments[++i], 0, mostLight, &scene.light, problem);
-    } else if (argument == "--wake" && hasValue) {
-      read = ReadRanged(argument, arguments[++i], 0, mostWaking, &scene.wakingCountdown, problem);
-    } else if (argument == "--state" && hasValue) {
-      read = ReadNumber(arguments[++i], &scene.progState);
-      if (read && scene.progState != terminalErrorState &&
-          (scene.progState < 0 || scene.progState > lastProgState)) {
-        *problem = argument + " " + arguments[i] + ": must be from 0 to " + std::to_string(lastProgState) +
-                   " or " + std::to_string(terminalErrorState);
-        read = false;
-      }
-    } else if (argument == "--window" && hasValue) {
-      read = ReadRanged(argument, arguments[++i], permanentWindow, longestWindow, &scene.windowTimer, problem);
-    } else if (argument == "--set" && hasValue) {
-      read = ReadSwitch(arguments[++i], &options->settings);
-    } else if (options->module.empty() && argument.rfind("--", 0) != 0) {
-      options->module = argument;
-    } else {
-      return false;
+// A program state of the game, or the terminal error's.
+VyrToolReader StateReader(int32_t* state) {
+  return [state](const std::string& text) {
+    if (VyrToolParseInt(text, 0, lastProgState, state) ||
+        VyrToolParseInt(text, terminalErrorState, terminalErrorState, state)) {
+      return std::string();
     }
-    if (!read) return false;
-  }
-  return !options->module.empty() && !options->data.empty() && options->placed;
+    return "must be " + VyrToolRange(0, lastProgState) + " or " + std::to_string(terminalErrorState);
+  };
 }
 
 int RunViewshot(const VyrToolArguments& arguments) {
   VYR_TRACE();
   ViewshotOptions options;
-  std::string problem;
-  if (!ReadViewshotOptions(arguments, &options, &problem)) {
-    return VyrToolUsageError(viewshotCommand, problem);
-  }
+  ViewShotScene& scene = options.scene;
+  const int read =
+      VyrToolOptions(viewshotCommand)
+          .Word("FILE", VyrToolText(&options.module))
+          .Data(&options.data, VyrToolOptions::Required)
+          .Option("--at", "X,Y,LEVEL,FACING", PlaceReader(&scene), VyrToolOptions::Required)
+          .Option("--light", "N", VyrToolInteger(0, mostLight, &scene.light))
+          .Option("--wake", "N", VyrToolInteger(0, mostWaking, &scene.wakingCountdown))
+          .Option("--state", "N", StateReader(&scene.progState))
+          .Option("--window", "N", VyrToolInteger(permanentWindow, longestWindow, &scene.windowTimer))
+          .Repeated("--set", "SWITCH=VALUE", SwitchReader(&options.settings))
+          .Option("--out", "FILE.png", VyrToolText(&options.out))
+          .Read(arguments);
+  if (read != VyrToolDone) return read;
   if (!VyrToolInputFile(viewshotCommand, options.module)) return VyrToolFailed;
   if (!options.out.empty() && !VyrToolOutputFile(viewshotCommand, options.out)) {
     return VyrToolFailed;

@@ -54,7 +54,8 @@ int RunHelp(const VyrToolArguments& arguments) {
          "     unwritable files, no installation); no file that was there is changed\n"
          "     but the compile log, which says what the critical errors are\n"
          "  %d  wrong usage\n"
-         "Errors go to standard error, one line that names the file and says what is wrong.\n",
+         "Errors go to standard error, one line that names the file or the argument and\n"
+         "says what is wrong.\n",
          VyrToolDone, VyrToolFailed, VyrToolWrongUsage);
   return VyrToolDone;
 }
@@ -78,37 +79,6 @@ int VyrToolUsageError(const VyrToolCommand& command, const std::string& what) {
   if (what.empty()) return VyrToolUsageError(command);
   fprintf(stderr, "vyrtool %s: %s\n", command.name, what.c_str());
   return VyrToolWrongUsage;
-}
-
-bool VyrToolParseSeed(const std::string& text, uint32_t* seed) {
-  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  const unsigned long long value = std::stoull(text);
-  if (value > UINT32_MAX) return false;
-  *seed = static_cast<uint32_t>(value);
-  return true;
-}
-
-bool VyrToolParseInt(const std::string& text, int least, int most, int* value) {
-  const size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
-  if (text.size() == digits || text.size() > digits + 10 ||
-      text.find_first_not_of("0123456789", digits) != std::string::npos) {
-    return false;
-  }
-  const long long number = std::stoll(text);
-  if (number < least || number > most) return false;
-  *value = static_cast<int>(number);
-  return true;
-}
-
-std::vector<std::string> VyrToolSplitList(const std::string& list) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t comma = list.find(',');; comma = list.find(',', start)) {
-    parts.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return parts;
 }
 
 int main(int argc, char** argv) {

@@ -10,11 +10,11 @@ VYR_TRACE_MODULE("ShellCompileLog")
 namespace {
 
 CompileLogWriter writer;
-bool lastWritten = false;
+CompileLogSummary last;
 
 }  // namespace
 
-bool LastCompileLogWritten() { return lastWritten; }
+CompileLogSummary LastCompileLog() { return last; }
 
 void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
 
@@ -22,6 +22,7 @@ namespace Vyr {
 
 void OpenErrorLog(const char* path) {
   VYR_TRACE(path);
+  last = CompileLogSummary();
   if (path != nullptr) writer.Open(path);
 }
 
@@ -31,7 +32,9 @@ void MakeErrorLog(int32_t severity, int32_t line, int32_t item, const char* text
 
 void CloseErrorLog(int32_t warnings, int32_t criticals) {
   VYR_TRACE(warnings, criticals);
-  lastWritten = writer.Close(warnings, criticals);
+  last.warnings = warnings;
+  last.criticals = criticals;
+  last.written = writer.Close(warnings, criticals);
   Shell.ResultsText = CompileResultsText(warnings, criticals);
 }
 

@@ -18,8 +18,13 @@ void CloseErrorLog(int32_t warnings, int32_t criticals);
 
 }  // namespace Vyr
 
-// Whether the last compile's log was written whole.
-bool LastCompileLogWritten();
+// What the last compile's log held when it closed.
+struct CompileLogSummary {
+  int32_t warnings = 0;
+  int32_t criticals = 0;
+  bool written = false;  // the log was written whole
+};
+CompileLogSummary LastCompileLog();
 
 // Stamps this text instead of the local time (tests); null: the clock.
 void SetCompileLogTime(const char* fixedTime);

@@ -4,8 +4,8 @@
 # truncated compiled module, an output it cannot write and no installation,
 # where the command takes such an input.
 # Each row gives its exit code (0 done, 1 bad input or failed, 2 wrong usage)
-# and, when it fails, one line on standard error that names the file; a failed
-# run changes no file that was there.
+# and, when it fails, one line on standard error that names the file or the
+# argument; a failed run changes no file that was there.
 set -u
 tool="$1"
 installed="$2"
@@ -62,7 +62,7 @@ check() {
   shift 2
   local before after status
   before=$(snapshot)
-  "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err
+  "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
   status=$?
   after=$(snapshot)
   local row="vyrtool $* ${STDOUT:+> $STDOUT}"
@@ -125,9 +125,9 @@ check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" compile Sam
 check 1 "no installation in \"empty-folder\"" compile Sample.txt --data empty-folder
 check 1 "inst-missing/Data/Sounds.dat: no such file" compile Sample.txt --data inst-missing
 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" compile Sample.txt --data inst-cut
-check 2 "usage: vyrtool compile" compile Sample.txt --seed nine
-check 2 "usage: vyrtool compile" compile Sample.txt --seed -1
-check 2 "usage: vyrtool compile" compile Sample.txt --seed 4294967296
+for seed in nine -1 4294967296 99999999999; do
+  check 2 "vyrtool compile: --seed $seed: must be from 0 to 4294967295" compile Sample.txt --seed $seed --data "$installed"
+done
 
 # dump
 check 1 nothere.VYR dump nothere.VYR --data "$installed"
@@ -143,7 +143,7 @@ check 1 "future.VYR: not a compiled module of a version this system reads (resul
 STDOUT=/dev/full check 1 "standard output: cannot be written" dump Sample.VYR --data "$installed"
 check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" dump Sample.VYR
 check 1 "inst-random/Data/Sounds.dat: checksum does not match" dump Sample.VYR --data inst-random
-check 2 "usage: vyrtool dump" dump Sample.VYR --seed nine
+check 2 "vyrtool dump: --seed nine: must be from 0 to 4294967295" dump Sample.VYR --seed nine
 check 0 "" dump Sample.VYR --data "$installed"
 
 # datacheck
@@ -155,8 +155,8 @@ check 1 "inst-empty/Data/Sounds.dat: empty file" datacheck inst-empty
 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random
 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" datacheck inst-cut
 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random --media
-check 2 "usage: vyrtool datacheck" datacheck "$installed" --media --media
-check 2 "usage: vyrtool datacheck" datacheck "$installed" --sound
+check 2 "vyrtool datacheck: --media: given more than once" datacheck "$installed" --media --media
+check 2 "vyrtool datacheck: --sound: no such option" datacheck "$installed" --sound
 STDOUT=/dev/full check 1 "standard output" datacheck "$installed"
 
 # resave
@@ -167,6 +167,37 @@ check 2 "random.VYR: not a dungeon text" resave random.VYR new.txt --data "$inst
 check 1 "blocked: cannot be written" resave Sample.txt blocked --data "$installed"
 check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" resave Sample.txt new.txt
 check 1 "inst-empty/Data/Sounds.dat: empty file" resave Sample.txt new.txt --data inst-empty
+
+# Usage errors name the argument and what it must be.
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  check 2 "$named" $arguments
+done <<ROWS
+vyrtool render-level: --scale 1000: must be a number above 0, at most 100|render-level Sample.txt 0 out.png --scale 1000 --data $installed
+vyrtool render-level: --scale x: must be a number above 0|render-level Sample.txt 0 out.png --scale x --data $installed
+vyrtool render-level: LEVEL -1: must be 0 or more|render-level Sample.txt -1 out.png --data $installed
+vyrtool render-tile: X -1: must be from 0 to 199|render-tile Sample.txt 0 -1 0 out.png --data $installed
+vyrtool render-tile: Y 200: must be from 0 to 199|render-tile Sample.txt 0 1 200 out.png --data $installed
+vyrtool export-level: LEVEL x: must be 0 or more|export-level Sample.txt x out.bmp --data $installed
+vyrtool viewshot: --at 3,2,0,UP: FACING must be NORTH, EAST, SOUTH or WEST|viewshot Sample.txt --data $installed --at 3,2,0,UP
+vyrtool viewshot: --at 3,2,0: must be X,Y,LEVEL,FACING|viewshot Sample.txt --data $installed --at 3,2,0
+vyrtool viewshot: --set BOGUS=YES: SWITCH must be one of TRANSPARENCY, CACHE,|viewshot Sample.txt --data $installed --at 3,2,0,EAST --set BOGUS=YES
+vyrtool viewshot: --at X,Y,LEVEL,FACING is missing (usage: vyrtool viewshot|viewshot Sample.txt --data $installed
+vyrtool maze: WIDTH 201: Level must be between 1 and 200 tiles in size.|maze 201 10 50 50 50 0 4 --seed 1
+vyrtool maze: --seed N is missing|maze 10 10 50 50 50 0 4
+vyrtool sim: --ticks -1: must be 0 or more|sim Sample.txt --data $installed --ticks -1 --seed 1
+vyrtool hudshot: --member 4: must be from 0 to 3|hudshot $installed Modules/Sample.SV0 out.png --draw sheet --member 4
+vyrtool hudshot: --runes 17: must be 1 to 4 runes, each 1 to 6|hudshot $installed Modules/Sample.SV0 out.png --draw party --runes 17
+vyrtool random: KIND chairs: must be standards, walls, floors, doors or monsters|random chairs Sample.txt out.txt --level 0 --total 1 --weights 1,1,1 --objects X --seed 1
+vyrtool random: --weights 1,1: must be three numbers ROOMS,CORRIDORS,DEADENDS|random walls Sample.txt out.txt --level 0 --total 1 --weights 1,1 --objects X --seed 1
+vyrtool random: --health: only monsters have health|random walls Sample.txt out.txt --level 0 --total 1 --weights 1,1,1 --objects X --health 5 --seed 1
+vyrtool resave: OUT.txt is missing (usage: vyrtool resave IN.txt OUT.txt|resave Sample.txt
+vyrtool resave: third.txt: one argument too many|resave Sample.txt out.txt third.txt
+vyrtool resave: --colour: no such option (see "vyrtool help resave")|resave Sample.txt out.txt --colour red
+vyrtool compile: --data: its value DIR is missing|compile Sample.txt --data
+vyrtool compile: --seed: given more than once|compile Sample.txt --seed 1 --seed 2
+vyrtool loadgame: --seed x: must be from 0 to 4294967295|loadgame $installed Modules/Sample.txt --seed x
+ROWS
 
 # The commands that open a text as the editor does: a text with critical
 # errors is bad input, named with the compile's first finding.

@@ -1,0 +1,80 @@
+// The arguments of a command: the words in their order (FILE.txt, LEVEL),
+// options with a value (--seed N) and flags (--force), each declared once
+// with the reader of its value. Whatever does not fit is answered with one
+// line that names the argument and says what it must be, as
+// "vyrtool compile: --seed -1: must be from 0 to 4294967295".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/vyrtool/VyrToolCommand.h"
+
+// Takes the text of one value into its place; returns what is wrong with
+// it ("must be 0 or more"), empty when it was taken.
+using VyrToolReader = std::function<std::string(const std::string& text)>;
+
+// Any text.
+VyrToolReader VyrToolText(std::string* value);
+// Every text, in the order given, for an option that may come again.
+VyrToolReader VyrToolTexts(std::vector<std::string>* values);
+// A decimal integer, with an optional minus sign, from least to most.
+VyrToolReader VyrToolInteger(int least, int most, int* value);
+// The same, with the reader's own words for a value outside the range.
+VyrToolReader VyrToolInteger(int least, int most, int* value, const char* outside);
+// A seed of the random generator: decimal digits within 32 bits.
+VyrToolReader VyrToolSeed(uint32_t* seed);
+
+// A decimal integer, with an optional minus sign, from least to most.
+bool VyrToolParseInt(const std::string& text, int least, int most, int* value);
+// The words for a range, "from 0 to 9" or "0 or more".
+std::string VyrToolRange(int least, int most);
+// The parts of a comma-separated list, empty parts included.
+std::vector<std::string> VyrToolSplitList(const std::string& list);
+
+class VyrToolOptions {
+ public:
+  enum Need { Optional, Required };
+
+  explicit VyrToolOptions(const VyrToolCommand& command);
+
+  // The next word, named as the command's usage names it.
+  VyrToolOptions& Word(const char* name, VyrToolReader read);
+  // An option followed by its value; valueName is the usage's name of it.
+  VyrToolOptions& Option(const char* name, const char* valueName, VyrToolReader read, Need need = Optional);
+  // An option that may come more than once, each value read in turn.
+  VyrToolOptions& Repeated(const char* name, const char* valueName, VyrToolReader read);
+  VyrToolOptions& Flag(const char* name, bool* set);
+  // --data DIR, the installation (default: the folder as given).
+  VyrToolOptions& Data(std::string* folder, Need need = Optional);
+  // --seed N.
+  VyrToolOptions& Seed(uint32_t* seed, Need need = Optional);
+
+  // Reads the arguments: VyrToolDone, or VyrToolWrongUsage once it has
+  // said what is wrong (the usage line alone when none were given).
+  int Read(const VyrToolArguments& arguments);
+  // Whether the option or flag was given.
+  bool Given(const std::string& name) const;
+  // Prints "NAME: WHAT" for the command and returns VyrToolWrongUsage.
+  int Wrong(const std::string& name, const std::string& what) const;
+
+ private:
+  struct Argument {
+    std::string name;
+    std::string valueName;  // empty for a flag
+    VyrToolReader read;
+    Need need = Optional;
+    bool repeated = false;
+    int given = 0;
+  };
+
+  Argument* FindOption(const std::string& name);
+  int Take(Argument& argument, const std::string& text) const;
+  int Missing(const Argument& argument) const;
+
+  const VyrToolCommand& command_;
+  std::vector<Argument> words_;
+  std::vector<Argument> options_;
+};
