@@ -59,8 +59,8 @@ int RunCompile(const VyrToolArguments& arguments) {
   printf("Critical Errors: %i\nWarnings       : %i\n", result.log.criticals, result.log.warnings);
   if (!result.log.written) return VyrToolError(compileCommand, logPath, "cannot be written");
   if (result.log.criticals > 0) {
-    return VyrToolError(compileCommand, text,
-                        std::to_string(result.log.criticals) + " critical errors (see " + logPath + ")");
+    return VyrToolCriticalErrors(compileCommand, text,
+                                 std::to_string(result.log.criticals) + " critical errors (see " + logPath + ")");
   }
   if (result.saved != 0) return VyrToolError(compileCommand, compiled, "cannot be written");
   return VyrToolDone;

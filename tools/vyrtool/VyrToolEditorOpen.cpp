@@ -1,6 +1,7 @@
 #include "tools/vyrtool/VyrToolEditorOpen.h"
 
 #include "editor/textwriter/VyrEditIdentifiers.h"
+#include "editor/textwriter/VyrTextWriter.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolFiles.h"
@@ -28,17 +29,31 @@ bool VyrToolLoadText(const VyrToolCommand& command, VyrModule& module, const std
   return true;
 }
 
-bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
-                         const std::string& text, uint32_t seed, bool allowCriticals) {
-  VYR_TRACE(seed, allowCriticals);
+bool VyrToolOpenInstallation(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder) {
+  VYR_TRACE(folder);
   dungeon.data.reset(VYR_NEW(VyrData, VyrToolFindings::Callbacks()));
   if (!VyrToolLoadInstallation(command, *dungeon.data, folder, true)) return false;
   dungeon.module.reset(VYR_NEW(VyrModule, dungeon.data.get(), uint8_t{0}));
   dungeon.findings.module = dungeon.module.get();
+  return true;
+}
+
+bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
+                         const std::string& text, uint32_t seed, bool allowCriticals) {
+  VYR_TRACE(seed, allowCriticals);
+  if (!VyrToolOpenInstallation(command, dungeon, folder)) return false;
+  dungeon.text = text;
   if (!VyrToolLoadText(command, *dungeon.module, text, seed)) return false;
-  if (!allowCriticals && !VyrToolCompiledClean(command, *dungeon.module, text, dungeon.findings.firstCritical)) {
-    return false;
+  return allowCriticals || VyrToolCompiledClean(command, *dungeon.module, text, dungeon.findings.firstCritical);
+}
+
+int VyrToolWriteDungeon(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& out,
+                        std::vector<int16_t> exclusions) {
+  VYR_TRACE(out, static_cast<int>(exclusions.size()));
+  if (SaveModuleText(*dungeon.module, out.c_str(), static_cast<int32_t>(exclusions.size()), exclusions.data()) != 0) {
+    return VyrToolError(command, out, "cannot be written");
   }
   dungeon.findings.Print();
-  return true;
+  if (dungeon.findings.criticals > 0) VyrToolNoteByteOrderMark(command, dungeon.text);
+  return VyrToolDone;
 }

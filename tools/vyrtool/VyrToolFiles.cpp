@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "data/VyrDataInit.h"
 #include "module/VyrModule.h"
@@ -43,6 +44,16 @@ std::string CannotOpen(const std::string& path) {
     default:
       return "cannot be read";
   }
+}
+
+bool StartsWithByteOrderMark(const std::string& path) {
+  static const unsigned char mark[] = {0xEF, 0xBB, 0xBF};
+  unsigned char start[sizeof mark] = {};
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  const size_t got = fread(start, 1, sizeof start, file);
+  fclose(file);
+  return got == sizeof mark && memcmp(start, mark, sizeof mark) == 0;
 }
 
 long FileSize(const std::string& path) {
@@ -174,6 +185,20 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
   return true;
 }
 
+void VyrToolNoteByteOrderMark(const VyrToolCommand& command, const std::string& text) {
+  VYR_TRACE(command.name, text);
+  if (!StartsWithByteOrderMark(text)) return;
+  VyrToolError(command, text,
+               "starts with a byte-order mark (bytes EF BB BF), which a dungeon text does not have: "
+               "the compile reads it as part of the first line; save the text without it");
+}
+
+int VyrToolCriticalErrors(const VyrToolCommand& command, const std::string& text, const std::string& what) {
+  VYR_TRACE(command.name, text);
+  VyrToolNoteByteOrderMark(command, text);
+  return VyrToolError(command, text, what);
+}
+
 bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module, const std::string& text,
                           const std::string& firstCritical) {
   VYR_TRACE(module.compileCriticals, firstCritical);
@@ -188,7 +213,7 @@ bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module
     while (!first.empty() && first.back() == ' ') first.pop_back();
     what += ", the first: " + first;
   }
-  VyrToolError(command, text, what);
+  VyrToolCriticalErrors(command, text, what);
   return false;
 }
 

@@ -37,6 +37,13 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
                              bool dataOption);
 // Whether folder holds an installation at all; if not, says so.
 bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption);
+// Prints the error of a text with critical errors and returns the exit code
+// of a failed run. A text that starts with a byte-order mark, which the
+// compile reads as part of its first line and its message quotes unseen,
+// gets a line of its own naming the mark first.
+int VyrToolCriticalErrors(const VyrToolCommand& command, const std::string& text, const std::string& what);
+// Only that line, when the text starts with the mark.
+void VyrToolNoteByteOrderMark(const VyrToolCommand& command, const std::string& text);
 // True when the text compiled without critical errors; else false after
 // the line that gives their count and, when known, the first of them.
 bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module, const std::string& text,

@@ -90,9 +90,9 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   if (!InitSecondary()) return VyrToolFailed;
   // The game keeps a module with critical errors from play and writes no compiled module of it.
   if (GameModule->compileCriticals > 0) {
-    return VyrToolError(loadgameCommand, options.module,
-                        std::to_string(GameModule->compileCriticals) + " critical errors (see " +
-                            CompileLogPath(options.module.c_str()) + ")");
+    return VyrToolCriticalErrors(loadgameCommand, options.module,
+                                 std::to_string(GameModule->compileCriticals) + " critical errors (see " +
+                                     CompileLogPath(options.module.c_str()) + ")");
   }
   if (options.newGame) InitNewGameFromSettings();
   PrintLoad();

@@ -2,15 +2,12 @@
 // as the editor's File New makes it and its Save writes it.
 #include <string>
 
-#include "data/VyrData.h"
 #include "editor/textwriter/VyrEditNewDungeon.h"
-#include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
-#include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolFiles.h"
-#include "tools/vyrtool/VyrToolFindings.h"
 #include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolNew")
@@ -33,17 +30,10 @@ int RunNew(const VyrToolArguments& arguments) {
   if (read != VyrToolDone) return read;
   if (!VyrToolOutputFile(newCommand, out)) return VyrToolFailed;
 
-  VyrToolFindings findings;
-  utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolFindings::Callbacks()));
-  if (!VyrToolLoadInstallation(newCommand, *data, folder, true)) return VyrToolFailed;
-  utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{0}));
-  findings.module = module.get();
-  NewModule(*module);
-  findings.Print();
-  if (SaveModuleText(*module, out.c_str(), 0, nullptr) != 0) {
-    return VyrToolError(newCommand, out, "cannot be written");
-  }
-  return VyrToolDone;
+  VyrToolEditorDungeon dungeon;
+  if (!VyrToolOpenInstallation(newCommand, dungeon, folder)) return VyrToolFailed;
+  NewModule(*dungeon.module);
+  return VyrToolWriteDungeon(newCommand, dungeon, out);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "data/convert/VyrConvertText.h"
 #include "editor/textwriter/VyrEditRandomContent.h"
-#include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
@@ -167,9 +166,10 @@ int RunRandom(const VyrToolArguments& arguments) {
   const int itemsBefore = LiveItems(module);
   const RandomContentMessage message = RunOperation(module, options, objects);
   if (message != nullptr && LiveItems(module) == itemsBefore) return VyrToolError(randomCommand, in, message.get());
-  if (message != nullptr) printf("%s\n", message.get());
-  if (SaveModuleText(module, out.c_str(), 0, nullptr) != 0) return VyrToolError(randomCommand, out, "cannot be written");
-  return VyrToolDone;
+  const int written = VyrToolWriteDungeon(randomCommand, dungeon, out);
+  // Ran out of places after some: those are written, and the message says so.
+  if (written == VyrToolDone && message != nullptr) printf("%s\n", message.get());
+  return written;
 }
 
 }  // namespace

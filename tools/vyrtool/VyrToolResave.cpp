@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolEditorOpen.h"
-#include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolResave")
@@ -60,20 +58,16 @@ int RunResave(const VyrToolArguments& arguments) {
 
   VyrToolEditorDungeon dungeon;
   if (!VyrToolOpenAsEditor(resaveCommand, dungeon, folder, in, seed, force)) return VyrToolFailed;
-  VyrModule* module = dungeon.module.get();
   std::vector<int16_t> exclusions;
   for (const std::string& identifier : excluded.empty() ? std::vector<std::string>() : VyrToolSplitList(excluded)) {
-    const int16_t item = ItemWithIdentifier(*module, identifier);
+    const int16_t item = ItemWithIdentifier(*dungeon.module, identifier);
     if (item == 0) {
       return VyrToolUsageError(resaveCommand, "--exclude " + excluded + ": no item has the identifier \"" +
                                                   identifier + "\"");
     }
     exclusions.push_back(item);
   }
-  if (SaveModuleText(*module, out.c_str(), static_cast<int32_t>(exclusions.size()), exclusions.data()) != 0) {
-    return VyrToolError(resaveCommand, out, "cannot be written");
-  }
-  return VyrToolDone;
+  return VyrToolWriteDungeon(resaveCommand, dungeon, out, exclusions);
 }
 
 }  // namespace

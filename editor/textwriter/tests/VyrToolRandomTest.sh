@@ -103,8 +103,9 @@ line=$(grep "FLOORITEM_TELEPORTER	" "$work/t.txt")
 read -r _ _ x y level _ <<< "$line"
 echo "$line" | grep -qF "OPBY=(PARTY)	DESTINATION=($x,$y,$level)" || fail "the teleporter, to its own cell: $line"
 
-# Refusals: the message on standard error, nothing written. Running out of
-# places after some: the message printed, the text written with them.
+# Refusals: the message on standard error and nothing on standard output (no
+# counts of a clean text before it), nothing written. Running out of places
+# after some: the message printed, the text written with them.
 refused() {  # refused MESSAGE ARGUMENTS...
   local message="$1"
   shift
@@ -112,7 +113,7 @@ refused() {  # refused MESSAGE ARGUMENTS...
   expect 1 "$@"
   [ "$(cat "$work/err.txt")" = "vyrtool random: $2: $message" ] ||
     fail "$1 refused: $(cat "$work/err.txt")"
-  [ -s "$work/out.txt" ] && grep -qF "$message" "$work/out.txt" && fail "$1: the refusal on standard output"
+  [ -s "$work/out.txt" ] && fail "$1 refused, yet printed: $(cat "$work/out.txt")"
   [ -e "$work/d.txt" ] && fail "$1: written after a refusal"
   return 0
 }

@@ -5,7 +5,8 @@
 # where the command takes such an input.
 # Each row gives its exit code (0 done, 1 bad input or failed, 2 wrong usage)
 # and, when it fails, one line on standard error that names the file or the
-# argument; a failed run changes no file that was there.
+# argument, and nothing on standard output that reads as success; a failed
+# run changes no file that was there.
 set -u
 tool="$1"
 installed="$2"
@@ -18,6 +19,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # --- The files the rows are given, in one folder the rows run in ------------
 cd "$work" || exit 1
 cp "$content/Modules/Sample.txt" .
+# The sample with one warning (a section left out), and with a byte-order mark.
+awk '/^\[/ { skip = ($0 == "[Audio - Misc]") } !skip' Sample.txt > Warned.txt
+printf '\xef\xbb\xbf' | cat - Sample.txt > Marked.txt
 "$tool" compile Sample.txt --data "$installed" > /dev/null || { echo "FAIL: the sample does not compile"; exit 1; }
 cp Sample.txt Blocked.txt
 mkdir Blocked.log blocked folder folder.txt empty-folder
@@ -54,9 +58,11 @@ snapshot() {
 
 # check EXIT NAMED ARGUMENTS...: runs vyrtool; a failure must print one line
 # on standard error containing NAMED. MAY_WRITE names a file the run may
-# write even when it fails (a compile log); STDOUT where standard output goes.
+# write even when it fails (a compile log); STDOUT where standard output goes;
+# NOTE, a line the failure prints before its error line.
 MAY_WRITE=""
 STDOUT=""
+NOTE=""
 check() {
   local expected=$1 named=$2
   shift 2
@@ -70,14 +76,18 @@ check() {
   if [ "$expected" -eq 0 ]; then
     [ -s row.err ] && fail "$row: wrote to standard error: $(cat row.err)"
   else
-    [ "$(wc -l < row.err)" -eq 1 ] || fail "$row: not one line on standard error: $(cat row.err)"
-    grep -qF -- "$named" row.err || fail "$row: \"$named\" not named in: $(cat row.err)"
+    [ "$(wc -l < row.err)" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $(cat row.err)"
+    [ -z "$NOTE" ] || head -1 row.err | grep -qF -- "$NOTE" || fail "$row: no note \"$NOTE\": $(cat row.err)"
+    tail -1 row.err | grep -qF -- "$named" || fail "$row: \"$named\" not named in: $(cat row.err)"
+    [ -f row.out ] && grep -q "^Critical Errors: 0$" row.out && fail "$row: failed after printing a clean compile"
     local changed
     changed=$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
     [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
   fi
   MAY_WRITE=""
   STDOUT=""
+  NOTE=""
+  rm -f row.out
 }
 
 # --- The rows -----------------------------------------------------------------
@@ -167,6 +177,26 @@ check 2 "random.VYR: not a dungeon text" resave random.VYR new.txt --data "$inst
 check 1 "blocked: cannot be written" resave Sample.txt blocked --data "$installed"
 check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" resave Sample.txt new.txt
 check 1 "inst-empty/Data/Sounds.dat: empty file" resave Sample.txt new.txt --data inst-empty
+
+# A run that fails after the text was read prints its error alone: no
+# compile warnings, no counts.
+check 2 "vyrtool resave: --exclude no_such_item: no item has the identifier \"no_such_item\"" \
+  resave Warned.txt new.txt --data "$installed" --exclude no_such_item
+check 1 "vyrtool random: Sample.txt: Must specify a door and a frame." \
+  random doors Sample.txt new.txt --level 0 --total 3 --objects DOOR_WOODEN,NULL --seed 1 --data "$installed"
+check 2 "vyrtool random: --objects NO_SUCH_TYPE: no object type has the unique ID \"NO_SUCH_TYPE\"" \
+  random walls Warned.txt new.txt --level 0 --total 3 --weights 1,1,1 --objects NO_SUCH_TYPE --seed 1 --data "$installed"
+
+# A text that starts with a byte-order mark: the compile's own message, and
+# a line before it that names the mark.
+mark="Marked.txt: starts with a byte-order mark (bytes EF BB BF)"
+MAY_WRITE=Marked.log NOTE="vyrtool compile: $mark" check 1 "vyrtool compile: Marked.txt: 1 critical errors" \
+  compile Marked.txt --data "$installed"
+for command in "dump Marked.txt" "resave Marked.txt out.txt" "render-level Marked.txt 0 out.png"; do
+  # shellcheck disable=SC2086
+  NOTE="vyrtool ${command%% *}: $mark" check 1 "vyrtool ${command%% *}: Marked.txt: 1 critical errors" \
+    $command --data "$installed"
+done
 
 # Usage errors name the argument and what it must be.
 while IFS='|' read -r named arguments; do
