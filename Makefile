@@ -49,10 +49,16 @@ bench: deps
 SOAK_FRAMES ?= 20000
 SOAK_SEEDS ?= 10
 SOAK_FIRST_SEED ?= 1
+# The dungeons the runs play, seed by seed in turn: dungeon texts, and "maze"
+# for a maze with random content made by vyrtool, a new one each run. By
+# default the sample, a maze and the world's scenario texts.
+SOAK_MODULE ?= content/Modules/Sample.txt maze $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt)
+soak_dungeons = $(foreach m,$(SOAK_MODULE),$(if $(filter maze,$(m)),--maze,--module $(m)))
 # The monkey player (game/shell/soak/): SOAK_SEEDS runs of SOAK_FRAMES frames
 # from SOAK_FIRST_SEED, JOBS at a time, in the sanitizer build; a finding
-# keeps its seed and input in build-asan/soak-long/findings/. The runs use
-# copies of the programs, so that a rebuild meanwhile leaves them alone.
+# keeps its seed, input and dungeon in build-asan/soak-long/findings/. The
+# runs use copies of the programs, so that a rebuild meanwhile leaves them
+# alone.
 soak: deps
 	cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
 	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
@@ -61,7 +67,7 @@ soak: deps
 	cp build-asan/bin/Vyr build-asan/bin/vyrtool build-asan/bin/VyrSoak build-asan/soak-long/bin/
 	build-asan/soak-long/bin/VyrSoak --game build-asan/soak-long/bin/Vyr \
 	  --tool build-asan/soak-long/bin/vyrtool --installation build-asan/install \
-	  --module content/Modules/Sample.txt --seeds $(SOAK_SEEDS) --first-seed $(SOAK_FIRST_SEED) \
+	  $(soak_dungeons) --seeds $(SOAK_SEEDS) --first-seed $(SOAK_FIRST_SEED) \
 	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
 
 FUZZ_SECONDS ?= 30

@@ -43,8 +43,14 @@ const char* const TableNames[] = {"unique IDs", "bitmaps", "tiles",  "objects", 
 struct SoakState {
   std::string pendingKey;  // the file of the load not yet measured
   bool pending = false;
+  bool pendingSavedGame = false;
   std::map<std::string, LoadFootprint> firstLoads;
   int64_t nextCheckFrame = 0;
+  // What the run did, told at its end: the soak's summary adds these up.
+  int64_t loads = 0;
+  int64_t savedGameLoads = 0;
+  int64_t savedGameLoadsAgain = 0;  // of bytes loaded before: the footprint compared
+  std::map<int32_t, int64_t> passesInState;
 };
 SoakState Soak;
 
@@ -82,17 +88,36 @@ std::string LoadKey(const char* path, bool savedGame) {
                     path != nullptr ? path : "", size, static_cast<unsigned long long>(hash));
 }
 
+// What the run did: the soak's summary adds these up.
+void PrintRunLines() {
+  std::string states;
+  for (const auto& [state, passes] : Soak.passesInState) {
+    states += utilFormat(" %d=%lld", state, static_cast<long long>(passes));
+  }
+  fprintf(stderr,
+          "soak loads: %lld, saved games %lld, the same saved game again %lld\n"
+          "soak passes by state:%s\n"
+          "soak frames: %lld, state %d\n",
+          static_cast<long long>(Soak.loads), static_cast<long long>(Soak.savedGameLoads),
+          static_cast<long long>(Soak.savedGameLoadsAgain), states.c_str(),
+          static_cast<long long>(ShellHooks.framesRun), Shell.CurrentProgState);
+}
+
 [[noreturn]] void Fault(const std::string& text) {
   fprintf(stderr, "soak: frame %lld: %s\n", static_cast<long long>(ShellHooks.framesRun),
           text.c_str());
+  PrintRunLines();
   fflush(stderr);
   _exit(ShellSoakFaultExitCode);
 }
 
-void CheckFootprint(const std::string& key) {
-  VYR_TRACE();
+void CheckFootprint(const std::string& key, bool savedGame) {
+  VYR_TRACE(savedGame);
   const LoadFootprint now = Measure();
   const auto [first, added] = Soak.firstLoads.emplace(key, now);
+  ++Soak.loads;
+  if (savedGame) ++Soak.savedGameLoads;
+  if (savedGame && !added) ++Soak.savedGameLoadsAgain;
   if (added || first->second == now) return;
   const LoadFootprint& was = first->second;
   std::string growth;
@@ -115,6 +140,7 @@ void ShellSoakNoteLoad(const char* path, bool savedGame) {
   if (ShellHooks.checkEvery == 0) return;
   Soak.pendingKey = LoadKey(path, savedGame);
   Soak.pending = true;
+  Soak.pendingSavedGame = savedGame;
 }
 
 void ShellSoakNoteNewGame() {
@@ -122,20 +148,22 @@ void ShellSoakNoteNewGame() {
   if (ShellHooks.checkEvery == 0) return;
   Soak.pendingKey = "new game on " + LoadKey(Shell.DungeonFilePath, false);
   Soak.pending = true;
+  Soak.pendingSavedGame = false;
 }
 
 void ShellSoakEnd() {
   if (ShellHooks.checkEvery == 0) return;
-  fprintf(stderr, "soak frames: %lld, state %d\n", static_cast<long long>(ShellHooks.framesRun),
-          Shell.CurrentProgState);
+  PrintRunLines();
 }
 
 void ShellSoakPass() {
   VYR_TRACE();
-  if (ShellHooks.checkEvery == 0 || GameModule == nullptr || GameData == nullptr) return;
+  if (ShellHooks.checkEvery == 0) return;
+  ++Soak.passesInState[Shell.CurrentProgState];
+  if (GameModule == nullptr || GameData == nullptr) return;
   if (Soak.pending) {
     Soak.pending = false;
-    CheckFootprint(Soak.pendingKey);
+    CheckFootprint(Soak.pendingKey, Soak.pendingSavedGame);
   }
   if (ShellHooks.framesRun < Soak.nextCheckFrame) return;
   Soak.nextCheckFrame = ShellHooks.framesRun + ShellHooks.checkEvery;

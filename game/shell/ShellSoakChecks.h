@@ -2,8 +2,9 @@
 // every K frames the item table's consistency, and after every load (a
 // module, a saved game, a recording's start, a playback, a new game) that the
 // catalogue and the memory in use are those of the first load of the same
-// file. A fault is written to standard error as one line starting "soak:"
-// and ends the program with exit code 3.
+// file. A fault is written to standard error as one line starting "soak:",
+// followed by the run's closing lines (ShellSoakEnd), and ends the program
+// with exit code 3.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +17,7 @@ void ShellSoakNoteLoad(const char* path, bool savedGame);
 void ShellSoakNoteNewGame();
 // Runs the checks that are due, once per pass of the frame loop.
 void ShellSoakPass();
-// At shutdown: "soak frames: N, state S" on standard error.
+// At shutdown, on standard error: "soak loads: L, saved games S, the same
+// saved game again A", "soak passes by state: STATE=PASSES ..." and, last,
+// "soak frames: N, state S".
 void ShellSoakEnd();

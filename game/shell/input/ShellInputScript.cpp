@@ -27,7 +27,8 @@ struct Word {
   int numbers;
 };
 const Word words[] = {
-    {"state", InputScriptStep::WaitState, 1}, {"wait", InputScriptStep::WaitFrames, 1},
+    {"state", InputScriptStep::WaitState, 1}, {"ifstate", InputScriptStep::IfState, 2},
+    {"wait", InputScriptStep::WaitFrames, 1},
     {"key", InputScriptStep::KeyDown, 1},     {"keyup", InputScriptStep::KeyUp, 1},
     {"move", InputScriptStep::Move, 2},       {"ldown", InputScriptStep::LeftDown, 0},
     {"lup", InputScriptStep::LeftUp, 0},      {"rdown", InputScriptStep::RightDown, 0},
@@ -62,6 +63,8 @@ bool ParseLine(const std::string& text, InputScriptStep* step, bool* empty) {
     step->kind = word.kind;
     if (word.numbers >= 1 && !ReadNumber(line, &step->a)) return false;
     if (word.numbers >= 2 && !ReadNumber(line, &step->b)) return false;
+    // Skipping backwards would never end.
+    if (word.kind == InputScriptStep::IfState && step->b < 0) return false;
     if (word.kind == InputScriptStep::Snap && !ReadName(line, &step->name)) return false;
     std::string rest;
     return !(line >> rest) || rest[0] == '#';
@@ -112,12 +115,21 @@ void InputScriptPass() {
     Send(PlatformMsgActivateApp, 1);
     return;
   }
+  // A test of the state and the event it guards go in the same pass, so
+  // that no frame runs between them.
+  while (script.next < script.steps.size() &&
+         script.steps[script.next].kind == InputScriptStep::IfState) {
+    const InputScriptStep& test = script.steps[script.next];
+    script.next += 1 + (Shell.CurrentProgState == test.a ? 0 : static_cast<size_t>(test.b));
+  }
   if (script.next >= script.steps.size()) return;
   const InputScriptStep& step = script.steps[script.next];
   const ScreenPoint area = ScreenLayout.GameArea;
   switch (step.kind) {
     case InputScriptStep::WaitState:
       if (Shell.CurrentProgState != step.a) return;
+      break;
+    case InputScriptStep::IfState:  // taken above
       break;
     case InputScriptStep::WaitFrames:
       if (script.waited++ < step.a) return;

@@ -1,6 +1,8 @@
 // The VYR_INPUT test hook: a script of timed key and mouse events that
 // drives the real game headless. One line each:
 //   state N     wait until the program state is N
+//   ifstate N K unless the program state is N, the next K events are
+//               skipped (checked in the pass of the first of them)
 //   wait N      wait N frames
 //   key C       a key goes down (virtual-key code C)
 //   keyup C     a key goes up
@@ -21,7 +23,7 @@
 
 struct InputScriptStep {
   enum Kind {
-    WaitState, WaitFrames, KeyDown, KeyUp, Move, LeftDown, LeftUp, RightDown, Exit, Snap
+    WaitState, IfState, WaitFrames, KeyDown, KeyUp, Move, LeftDown, LeftUp, RightDown, Exit, Snap
   } kind;
   int32_t a = 0;
   int32_t b = 0;

@@ -1,115 +1,518 @@
 #include "game/shell/soak/SoakMonkey.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <random>
 
+#include "game/shell/input/ShellKeyboard.h"
+#include "game/shell/load/ShellDiscovery.h"
+#include "game/shell/panels/ScreenLayout.h"
+#include "game/shell/soak/SoakScreen.h"
+#include "game/shell/states/ProgStates.h"
 #include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("SoakMonkey")
 
 namespace {
 
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 400;
-constexpr int KeyCtrl = 17;
+using namespace SoakScreen;
 
-// Keys a player's hands reach: Return, Escape, Tab, Backspace, Space, the
-// arrows and the block above them, digits, letters, the keypad and F1 to F12.
-const int PlainKeys[] = {13, 27, 9,  8,  32, 37, 38, 39, 40, 33, 34, 35, 36, 45, 46,
-                         48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 65, 66, 67, 68, 69,
-                         70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84,
-                         85, 86, 87, 88, 89, 90, 96, 97, 98, 99, 100, 101, 102, 103, 104,
-                         105, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123};
-// With Ctrl: record, save, a screenshot and two that mean nothing. Ctrl+Q,
-// which ends the game at the next key, comes seldom, so that a run lasts.
-const int CtrlKeys[] = {'R', 'S', 'P', 'A', 'Z'};
-constexpr int QuitOneIn = 3000;
-// Where the buttons of the menus and notices lie on a 640 x 400 screen (over
-// the view and centred), the lines of a centred list, and the entrance's
-// resume switch: random clicks seldom find them. The right-hand buttons,
-// which mostly quit, are left to chance.
-struct Point {
-  int x;
-  int y;
-};
-const Point MenuPoints[] = {{118, 291}, {224, 217}, {214, 289}, {320, 215}, {320, 289},
-                            {296, 96},  {296, 112}, {296, 128}, {296, 144}, {296, 160},
-                            {555, 168}};
+constexpr int QuittingTemperOneIn = 20;
+constexpr int KeyLetterA = 65;
+constexpr int KeyDigit1 = 49;
+constexpr int KeyF1 = 112;
+constexpr int PartySize = 4;
+
+// Keys a player's hands reach: Return, Tab, Backspace, Space, the arrows and
+// the block above them, digits, letters, the keypad and F1 to F12. Esc
+// pauses, but on the lost game's picture it closes the window: it is
+// pressed blind only by a temper that may quit.
+const int PlainKeys[] = {13, 9,  8,  32, 37, 38, 39, 40, 33, 34, 35, 36, 45, 46, 48, 49, 50,
+                         51, 52, 53, 54, 55, 56, 57, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74,
+                         75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 96,
+                         97, 98, 99, 100, 101, 102, 103, 104, 105, 112, 113, 114, 115, 116, 117,
+                         118, 119, 120, 121, 122, 123};
+// With Ctrl: record, save, a screenshot and two that mean nothing (Ctrl+Q
+// quits: only a quitting temper presses it).
+const int CtrlKeys[] = {KeyLetterR, KeyLetterS, KeyLetterP, 'A', 'Z'};
+constexpr int CtrlQuitOneIn = 3000;
+// Movement: forward, back, turns, the keypad's steps and turns.
+const int WalkKeys[] = {KeyUp, KeyUp, KeyUp, KeyDown, KeyLeft, KeyRight, 97, 99, 100, 102, 104, 98};
+// The runes 5 to 9 and 0.
+const int RuneKeys[] = {53, 54, 55, 56, 57, 48};
+
+// One tick of the world is 167 ms; past that, a frame still runs one tick.
+const int FrameMilliseconds[] = {16, 50, 100, 170};
+
+MonkeyTemper DrawTemper(std::mt19937& random) {
+  MonkeyTemper temper;
+  temper.mayQuit = random() % QuittingTemperOneIn == 0;
+  temper.frameMs = FrameMilliseconds[random() % std::size(FrameMilliseconds)];
+  return temper;
+}
 
 class Monkey {
  public:
-  explicit Monkey(uint32_t seed) : random_(seed) {}
+  explicit Monkey(uint32_t seed) : random_(seed), temper_(DrawTemper(random_)) {}
 
   std::string Script(uint32_t seed, int64_t frames) {
-    // From the entrance into the dungeon; the rest is chance.
-    script_ = utilFormat("# soak seed %u, %lld frames\nstate 12\nkey 13\nstate 50\n", seed,
-                         static_cast<long long>(frames));
-    while (frames_ < frames) Act();
+    VYR_TRACE(seed);
+    script_ = utilFormat("# soak seed %u, %lld frames of %d ms%s\n", seed,
+                         static_cast<long long>(frames), temper_.frameMs,
+                         temper_.mayQuit ? ", may quit" : "");
+    Enter();
+    // Early, so that a lost game can be restarted.
+    Save();
+    while (frames_ < frames) Episode();
     return script_;
   }
 
  private:
+  // --- Draws --------------------------------------------------------------
   int Below(int limit) { return static_cast<int>(random_() % static_cast<uint32_t>(limit)); }
-  template <size_t N>
-  int Pick(const int (&choices)[N]) {
+  int Between(int least, int most) { return least + Below(most - least + 1); }
+  bool Chance(int percent) { return Below(100) < percent; }
+  template <typename T, size_t N>
+  const T& Pick(const T (&choices)[N]) {
     return choices[Below(static_cast<int>(N))];
   }
-  void Line(const std::string& line, int frames = 1) {
+  SoakPoint AnyPoint() { return SoakPoint{Below(GameAreaWidth), Below(GameAreaHeight)}; }
+  SoakPoint PointIn(const SoakArea& area) {
+    return SoakPoint{Between(area.left, area.right - 1), Between(area.top, area.bottom - 1)};
+  }
+
+  // --- Script lines ---------------------------------------------------------
+  // One event a pass: a line is a frame, a wait of N frames N + 1.
+  void Line(const std::string& line, int64_t frames = 1) {
     script_ += line + "\n";
+    ++events_;
     frames_ += frames;
   }
+  void Wait(int frames) { Line(utilFormat("wait %d", frames), frames + 1); }
   void Key(int code) {
     Line(utilFormat("key %d", code));
     Line(utilFormat("keyup %d", code));
   }
-  void MoveAnywhere() { Line(utilFormat("move %d %d", Below(ScreenWidth), Below(ScreenHeight))); }
-  void Wait(int most) {
-    const int frames = 1 + Below(most);
-    Line(utilFormat("wait %d", frames), frames);
+  void Move(SoakPoint point) { Line(utilFormat("move %d %d", point.x, point.y)); }
+  void Click(SoakPoint point) {
+    Move(point);
+    Line("ldown");
+    Line("lup");
   }
-
   void Ctrl(int code) {
     Line(utilFormat("key %d", KeyCtrl));
     Key(code);
     Line(utilFormat("keyup %d", KeyCtrl));
   }
-
-  void Act() {
-    if (Below(QuitOneIn) == 0) {
-      Ctrl('Q');
-      return;
-    }
-    const int roll = Below(100);
-    if (roll < 10) {  // a button of a menu
-      const Point& point = MenuPoints[Below(static_cast<int>(std::size(MenuPoints)))];
-      Line(utilFormat("move %d %d", point.x, point.y));
-      Line("ldown");
-      Line("lup");
-    } else if (roll < 35) {  // a click anywhere
-      MoveAnywhere();
-      Line("ldown");
-      if (Below(4) == 0) Wait(3);
-      Line("lup");
-    } else if (roll < 45) {  // a drag: pick up here, put down there
-      MoveAnywhere();
-      Line("ldown");
-      MoveAnywhere();
-      Line("lup");
-    } else if (roll < 52) {
-      MoveAnywhere();
-      Line("rdown");
-    } else if (roll < 75) {
-      Key(Pick(PlainKeys));
-    } else if (roll < 80) {
-      Ctrl(Pick(CtrlKeys));
+  // The events written by steps happen only in the program state given.
+  // Guarded events are not counted as frames: mostly they are skipped.
+  void InState(int32_t state, const std::function<void()>& steps) {
+    const size_t at = script_.size();
+    const int64_t eventsBefore = events_;
+    const int64_t framesBefore = frames_;
+    steps();
+    script_.insert(at, utilFormat("ifstate %d %lld\n", state,
+                                  static_cast<long long>(events_ - eventsBefore)));
+    ++events_;  // the test itself, for a test around this one
+    frames_ = framesBefore;
+  }
+  // Presses where the game could end it are made only in the state given,
+  // where they cannot (unless the temper may quit).
+  void Risking(bool quitPlace, int32_t safeState, const std::function<void()>& presses) {
+    if (quitPlace && !temper_.mayQuit) {
+      InState(safeState, presses);
     } else {
-      Wait(roll < 95 ? 10 : 120);
+      presses();
+    }
+  }
+  void SafeClick(SoakPoint point, int32_t safeState) {
+    Risking(InQuitArea(point), safeState, [&] {
+      Move(point);
+      Line("ldown");
+      if (Chance(20)) Wait(Between(1, 4));  // held a moment
+      Line("lup");
+    });
+  }
+  // Picked up here, put down there.
+  void SafeDrag(SoakPoint from, SoakPoint to, int32_t safeState) {
+    Risking(InQuitArea(from) || InQuitArea(to), safeState, [&] {
+      Move(from);
+      Line("ldown");
+      Move(to);
+      Line("lup");
+    });
+  }
+
+  // --- What a player does ---------------------------------------------------
+  // From the entrance into the dungeon, now and then after a look at the
+  // saved games (there are none yet) or at the scroll's credits.
+  void Enter() {
+    Line(utilFormat("state %d", StateEntrace));
+    Wait(Between(5, 40));
+    const int road = Below(10);
+    if (road == 0) {
+      Click(EntranceResume);
+      Wait(40);
+      InState(StateCantResume, [&] { Key(KeyReturn); });
+      Wait(30);
+    } else if (road == 1) {
+      Click(EntranceScroll);
+      Wait(60);
+      InState(StateUtility, [&] { Click(TabletCredits); });
+      for (int screen = 0; screen < 3; ++screen) {  // description, hall, credits
+        Wait(Between(40, 120));
+        SafeClick(PointIn(SheetArea), StateUtilityDescription);
+      }
+      Wait(60);
+      InState(StateUtility, [&] { Click(TabletEntrance); });
+      Wait(60);
+    } else if (road == 2) {
+      Click(EntranceEnter);
+    }
+    InState(StateEntrace, [&] { Key(KeyReturn); });
+    Wait(220);  // the doors open
+  }
+
+  void Episode() {
+    const int roll = Below(100);
+    if (roll < 30) {
+      Chaos(Between(3, 20), false);
+    } else if (roll < 50) {
+      Walk(Between(3, 25));
+    } else if (roll < 58) {
+      Fight(Between(2, 10));
+    } else if (roll < 66) {
+      Sheet();
+    } else if (roll < 71) {
+      Save();
+    } else if (roll < 78) {
+      Idle(Between(200, 2500));
+    } else if (roll < 82) {
+      Sleep();
+    } else if (roll < 87) {
+      HoldCtrl();
+    } else if (roll < 90) {
+      Pause();
+    } else if (roll < 94) {
+      VisitMenu();
+    } else if (roll < 96) {
+      SoundLevels();
+    } else {
+      Record();
+    }
+    WatchTheEnd();
+    if (Chance(50)) BackToPlay();
+  }
+
+  void Chaos(int actions, bool ctrlHeld) {
+    for (int i = 0; i < actions; ++i) {
+      ChaosAction(ctrlHeld);
+      WatchTheEnd();
     }
   }
 
+  void ChaosAction(bool ctrlHeld) {
+    if (temper_.mayQuit && Below(CtrlQuitOneIn) == 0) {
+      Ctrl(KeyLetterQ);
+      return;
+    }
+    const int roll = Below(100);
+    if (roll < 25) {
+      SafeClick(AnyPoint(), StateInDungeon);
+    } else if (roll < 35) {
+      SafeDrag(AnyPoint(), AnyPoint(), StateInDungeon);
+    } else if (roll < 42) {
+      Move(AnyPoint());
+      Line("rdown");
+    } else if (roll < 67) {
+      int key = Pick(PlainKeys);
+      if (ctrlHeld && key == KeyLetterQ && !temper_.mayQuit) key = KeyLetterR;
+      if (temper_.mayQuit && Below(40) == 0) key = KeyEscape;
+      Key(key);
+    } else if (roll < 72) {
+      if (ctrlHeld) {
+        Key(Pick(CtrlKeys));
+      } else {
+        Ctrl(Pick(CtrlKeys));
+      }
+    } else {
+      Wait(roll < 95 ? Between(1, 10) : Between(1, 120));
+    }
+  }
+
+  void Walk(int steps) {
+    for (int i = 0; i < steps; ++i) {
+      if (Chance(70)) {
+        Key(Pick(WalkKeys));
+      } else {
+        Click(Pick(Arrows));
+      }
+      Wait(Between(3, 20));
+      WatchTheEnd();
+    }
+  }
+
+  // Weapons and their attacks, the caster and the runes, cast or taken back.
+  void Fight(int turns) {
+    for (int i = 0; i < turns; ++i) {
+      const int roll = Below(3);
+      if (roll == 0) {
+        SafeClick(PointIn(HandsArea), StateInDungeon);
+        Wait(Between(1, 6));
+        SafeClick(PointIn(HandsArea), StateInDungeon);
+      } else if (roll == 1) {
+        Key(KeyDigit1 + Below(PartySize));
+        for (int rune = Between(1, 4); rune > 0; --rune) Key(Pick(RuneKeys));
+        Key(Chance(80) ? KeyReturn : KeyBackspace);
+      } else {
+        Click(PointIn(SpellArea));
+      }
+      Wait(Between(5, 40));
+      WatchTheEnd();
+    }
+  }
+
+  void OpenSheet() {
+    const int roll = Below(4);
+    if (roll == 0) {
+      Key(KeyTab);
+    } else if (roll == 1) {
+      Click(PointIn(PortraitArea));
+    } else {
+      Key(KeyF1 + Below(PartySize));
+    }
+    Wait(Between(3, 10));
+  }
+
+  void LeaveSheet() {
+    InState(StateInCharacter, [&] { Click(SheetExit); });
+    Wait(Between(2, 8));
+  }
+
+  // The party's things: worn, held, eaten, moved about.
+  void Sheet() {
+    OpenSheet();
+    for (int i = Between(2, 15); i > 0; --i) {
+      const int roll = Below(10);
+      if (roll < 4) {
+        SafeClick(PointIn(SheetArea), StateInCharacter);
+      } else if (roll < 7) {
+        SafeDrag(PointIn(SheetArea), PointIn(SheetArea), StateInCharacter);
+      } else if (roll < 8) {
+        SafeDrag(PointIn(SheetArea), SheetMouth, StateInCharacter);
+      } else if (roll < 9) {
+        Move(PointIn(SheetArea));
+        Line("rdown");
+      } else {
+        Key(KeyF1 + Below(PartySize));
+      }
+      Wait(Between(2, 12));
+      WatchTheEnd();
+    }
+    LeaveSheet();
+  }
+
+  // Into a slot, mostly one of the first three, under a typed name.
+  void Save() {
+    if (Chance(70)) {
+      Ctrl(KeyLetterS);
+    } else {
+      OpenSheet();
+      InState(StateInCharacter, [&] { Click(SheetSave); });
+    }
+    Wait(Between(3, 10));
+    InState(StateMenu, [&] { Click(MenuSaveGame); });
+    Wait(Between(3, 8));
+    const int slot = Chance(70) ? Below(3) : Below(SaveSlotCount);
+    InState(StateSavingDisplay, [&] {
+      Click(SoakPoint{SaveSlotLine0.x, SaveSlotLine0.y + SaveSlotLineStep * slot});
+    });
+    for (int i = Chance(50) ? Between(1, 10) : 0; i > 0; --i) {
+      InState(StateSavingDisplay, [&] { Key(KeyBackspace); });
+    }
+    for (int i = Between(1, 8); i > 0; --i) {
+      InState(StateSavingDisplay, [&] { Key(KeyLetterA + Below(26)); });
+    }
+    if (Chance(90)) {
+      InState(StateSavingDisplay, [&] { Key(KeyReturn); });
+      Wait(Between(20, 40));
+      InState(StateSaved, [&] {
+        if (Chance(50)) {
+          Key(KeyReturn);
+        } else {
+          Click(SavedOk);
+        }
+      });
+    } else {
+      InState(StateSavingDisplay, [&] { Click(SaveCancel); });
+      Wait(Between(3, 8));
+    }
+    // Where saving was refused the menu is still open.
+    InState(StateMenu, [&] { Click(MenuCancel); });
+    Wait(Between(2, 6));
+    LeaveSheet();
+  }
+
+  // Long waits in which monsters come; a lost game is restarted between.
+  void Idle(int frames) {
+    while (frames > 0) {
+      const int chunk = std::min(frames, Between(60, 250));
+      Wait(chunk);
+      frames -= chunk;
+      WatchTheEnd();
+    }
+  }
+
+  // After a lost game: RESTART THIS GAME and, once it is loaded, OK. Looked
+  // for after every action: at a slow pace the end screen shows for a few
+  // dozen frames only, between its credits. Where the restored game's file
+  // is missing, its notice's OK leads to the credits.
+  void WatchTheEnd() {
+    if (Chance(10)) {  // first a look at the hints (left with DONE)
+      InState(StateEndOfGame2, [&] {
+        Click(EndOracle);
+        Wait(Between(40, 200));
+      });
+    }
+    InState(StateEndOfGame2, [&] {
+      Click(EndRestart);
+      Wait(Between(20, 60));
+    });
+    InState(StateResume, [&] {
+      if (Chance(50)) {
+        Key(KeyReturn);
+      } else {
+        Click(CentredOk);
+      }
+    });
+    InState(StateCantResumeEnd, [&] { Click(CentredOk); });
+  }
+
+  // A player who finds a screen open goes back to play: the menus closed,
+  // the pause ended, the oracle and the scroll left, now and then the
+  // sheet too. Each acts in its state only, one after another.
+  void BackToPlay() {
+    InState(StateSavingDisplay, [&] { Click(SaveCancel); });
+    InState(StateMenu, [&] { Click(MenuCancel); });
+    InState(StateSaved, [&] { Key(KeyReturn); });
+    InState(StateSound, [&] { Key(KeyReturn); });
+    for (const int32_t paused : {StatePauseDungeon, StatePauseCharacter, StatePauseSleep}) {
+      InState(paused, [&] { Key(KeyLetterA + Below(26)); });
+    }
+    InState(StateCantResume, [&] { Key(KeyReturn); });
+    InState(StateUtilityOracleDisplay, [&] { Click(OracleSlotsCancel); });
+    for (const int32_t oracle : {StateUtilityOracle, StateUtilityOracleDisplayHint}) {
+      InState(oracle, [&] {
+        Click(OracleDone);
+        Wait(40);
+      });
+    }
+    for (const int32_t scroll : {StateUtilityDescription, StateUtilityHall, StateUtilityCredits}) {
+      InState(scroll, [&] {
+        Click(TabletCredits);
+        Wait(40);
+      });
+    }
+    InState(StateUtility, [&] {
+      Click(TabletEntrance);
+      Wait(40);
+    });
+    InState(StateEntrace, [&] { Key(KeyReturn); });
+    if (Chance(30)) LeaveSheet();
+  }
+
+  void Sleep() {
+    OpenSheet();
+    InState(StateInCharacter, [&] { Click(SheetSleep); });
+    Idle(Between(60, 400));
+    if (Chance(30)) {  // a pause in the sleep
+      InState(StateSleep, [&] { Key(KeyEscape); });
+      Wait(Between(10, 100));
+      InState(StatePauseSleep, [&] { Key(KeySpace); });
+    }
+    Idle(Between(60, 1200));
+    InState(StateSleep, [&] {
+      if (Chance(50)) {
+        Key(KeySpace);
+      } else {
+        Click(PointIn(SheetArea));
+      }
+    });
+    LeaveSheet();
+  }
+
+  // Ctrl held across other keys and clicks.
+  void HoldCtrl() {
+    Line(utilFormat("key %d", KeyCtrl));
+    Chaos(Between(2, 10), true);
+    Line(utilFormat("keyup %d", KeyCtrl));
+  }
+
+  void Pause() {
+    const bool onSheet = Chance(30);
+    if (onSheet) OpenSheet();
+    const int32_t state = onSheet ? StateInCharacter : StateInDungeon;
+    InState(state, [&] { Key(KeyEscape); });
+    Wait(Between(10, 300));
+    Key(KeyLetterA + Below(26));
+    if (onSheet) LeaveSheet();
+  }
+
+  // The game menu opened and left, or its save slots looked at.
+  void VisitMenu() {
+    Ctrl(KeyLetterS);
+    Wait(Between(3, 30));
+    if (Chance(50)) {
+      InState(StateMenu, [&] { Click(MenuSaveGame); });
+      Wait(Between(3, 30));
+      InState(StateSavingDisplay, [&] { Click(SaveCancel); });
+      Wait(Between(3, 10));
+    }
+    InState(StateMenu, [&] { Click(MenuCancel); });
+    Wait(Between(2, 6));
+  }
+
+  void SoundLevels() {
+    OpenSheet();
+    InState(StateInCharacter, [&] { Click(SheetSound); });
+    Wait(Between(3, 10));
+    for (int i = Between(1, 4); i > 0; --i) {
+      const int level = Below(8);
+      const int column = Below(2) * SoundMusicColumn;
+      InState(StateSound, [&] {
+        Click(SoakPoint{SoundLevel0.x + column, SoundLevel0.y - SoundLevelStep * level});
+      });
+      Wait(Between(2, 10));
+    }
+    InState(StateSound, [&] { Key(KeyReturn); });
+    Wait(Between(2, 6));
+    LeaveSheet();
+  }
+
+  // A recording, which starts from the game saved and loaded again.
+  void Record() {
+    Ctrl(KeyLetterR);
+    Walk(Between(2, 10));
+    Ctrl(KeyLetterR);
+  }
+
   std::mt19937 random_;
+  MonkeyTemper temper_;
   std::string script_;
   int64_t frames_ = 0;
+  int64_t events_ = 0;
 };
 
 }  // namespace
 
-std::string MonkeyScript(uint32_t seed, int64_t frames) { return Monkey(seed).Script(seed, frames); }
+MonkeyTemper MonkeyTemperOf(uint32_t seed) {
+  std::mt19937 random(seed);
+  return DrawTemper(random);
+}
+
+std::string MonkeyScript(uint32_t seed, int64_t frames) {
+  VYR_TRACE(seed);
+  return Monkey(seed).Script(seed, frames);
+}

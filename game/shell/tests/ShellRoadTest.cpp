@@ -213,13 +213,24 @@ TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
 TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {
   AddSample();
   // A picture's name is a plain file name, never a path.
-  for (const char* line : {"key", "snap", "snap ../frame", "snap a b"}) {
+  for (const char* line : {"key", "snap", "snap ../frame", "snap a b", "ifstate 12", "ifstate 12 -1"}) {
     const GameRun run = Start(std::string("state 9\n") + line + "\n", "Modules/Sample.txt");
     EXPECT_EQ(run.exitCode, 2) << line;
     EXPECT_NE(run.errors.find(std::string("VYR_INPUT=input.txt line 2: not an input event: ") + line),
               std::string::npos)
         << run.errors;
   }
+}
+
+// A guarded event runs only in its state: the exits are skipped at the
+// entrance, the Return is not.
+TEST_F(ShellRoadTest, EventsGuardedByAStateRunOnlyInThatState) {
+  AddSample();
+  const GameRun run = Start("state 9\nkey 13\nstate 12\nifstate 50 2\nexit\nexit\nifstate 12 1\n"
+                            "key 13\nstate 50\nexit\n",
+                            "Modules/Sample.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "50\n");
 }
 
 }  // namespace

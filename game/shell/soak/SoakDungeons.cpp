@@ -1,0 +1,151 @@
+#include "game/shell/soak/SoakDungeons.h"
+
+#include <sstream>
+
+#include "game/shell/soak/SoakFiles.h"
+#include "support/utilFormat.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("SoakDungeons")
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The new dungeon's entrance and its one champion's statistics, as the
+// tool writes them.
+constexpr const char* NewEntrance = "=(0,0,0,SOUTH)";
+constexpr int NewEntranceLines = 2;  // ENTRANCE and IMPORT_TO
+constexpr const char* ImmortalStats = "STATS=(999,999,999)";
+constexpr const char* MortalStats = "STATS=(300,200,100)";
+
+// The maze: as wide and long as the new dungeon's level (32 by 32), with
+// branches, twists, loops and a few rooms.
+constexpr const char* MazeParameters = "32 32 60 50 30 6 9";
+
+// The random content of each kind, as the editor's Add Random commands
+// take it.
+const char* const RandomContent[] = {
+    "standards --objects MISC_TORCH,FOOD_BREAD --weights 100,60,40 --total 16",
+    "walls --objects WALLITEM_SWITCH,WALLITEM_ALCOVE --weights 100,100,100 --total 10",
+    "floors --objects FLOORITEM_FOOTPRINTS,FLOORITEM_PILLAR --weights 0,100,0 --total 8",
+    "doors --objects DOOR_WOODEN,FLOORITEM_DOORFRAME,FLOORITEM_DOORBUTTON --total 6",
+    "monsters --objects MONSTER_BEETLE,MONSTER_SKELETON --weights 100,100,100 --health 60 "
+    "--total 12",
+};
+
+bool IsRow(const std::string& line, size_t width) {
+  return line.size() == width && line.find_first_not_of("01") == std::string::npos;
+}
+
+// Replaces every occurrence; the count of them.
+int ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  int count = 0;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+    ++count;
+  }
+  return count;
+}
+
+bool MakeMaze(uint32_t seed, const std::string& tool, const fs::path& folder, std::string* error) {
+  VYR_TRACE(seed);
+  const std::string seedText = " --seed " + std::to_string(seed);
+  if (!SoakRunIn(folder, SoakQuoted(tool) + " new Modules/new.txt --data . > new.log 2>&1") ||
+      !SoakRunIn(folder, SoakQuoted(tool) + " maze " + MazeParameters + seedText +
+                             " > maze.rows 2> maze.log")) {
+    *error = "vyrtool new or maze failed";
+    return false;
+  }
+  std::vector<std::string> rows;
+  std::istringstream lines(SoakReadFile(folder / "maze.rows"));
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  std::string text;
+  if (!MazeDungeonText(SoakReadFile(folder / "Modules/new.txt"), rows, &text, error)) return false;
+  fs::remove(folder / "Modules/new.txt");
+  if (!SoakWriteFile(folder / "Modules/Soak.txt", text)) {
+    *error = "Modules/Soak.txt cannot be written";
+    return false;
+  }
+  // A kind that finds no place adds nothing and leaves the text as it was.
+  for (const char* content : RandomContent) {
+    if (SoakRunIn(folder, SoakQuoted(tool) + " random " + content +
+                              " Modules/Soak.txt Modules/next.txt --level 0" + seedText +
+                              " --data . >> random.log 2>&1")) {
+      fs::rename(folder / "Modules/next.txt", folder / "Modules/Soak.txt");
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool MazeDungeonText(const std::string& newDungeon, const std::vector<std::string>& rows,
+                     std::string* text, std::string* error) {
+  VYR_TRACE(rows.size());
+  const size_t layout = newDungeon.find("\n[Layout]\n");
+  if (rows.empty() || layout == std::string::npos) {
+    *error = "no maze rows or no layout";
+    return false;
+  }
+  // The level's rows, up to the next section, give way to the maze's.
+  const size_t width = rows[0].size();
+  std::istringstream lines(newDungeon.substr(layout + 1));
+  std::string laidOut;
+  size_t levelRows = 0;
+  bool inLayout = true;
+  for (std::string line; std::getline(lines, line);) {
+    if (laidOut.size() > 0 && !line.empty() && line[0] == '[') inLayout = false;
+    if (inLayout && IsRow(line, width)) {
+      if (levelRows < rows.size() && IsRow(rows[levelRows], width)) line = rows[levelRows];
+      ++levelRows;
+    }
+    laidOut += line + "\n";
+  }
+  bool fits = levelRows == rows.size();
+  for (const std::string& row : rows) fits = fits && IsRow(row, width);
+  if (!fits) {
+    *error = utilFormat("the maze's %zu rows of %zu cells do not fit the level", rows.size(), width);
+    return false;
+  }
+  size_t entranceRow = 0;
+  while (entranceRow < rows.size() && rows[entranceRow].find('1') == std::string::npos) {
+    ++entranceRow;
+  }
+  if (entranceRow == rows.size()) {
+    *error = "the maze has no open cell";
+    return false;
+  }
+  *text = newDungeon.substr(0, layout + 1) + laidOut;
+  const std::string entrance =
+      utilFormat("=(%zu,%zu,0,SOUTH)", rows[entranceRow].find('1'), entranceRow);
+  if (ReplaceAll(*text, NewEntrance, entrance) != NewEntranceLines ||
+      ReplaceAll(*text, ImmortalStats, MortalStats) == 0) {
+    *error = "the new dungeon's entrance or champion is not the tool's";
+    return false;
+  }
+  return true;
+}
+
+bool PlaceSoakDungeon(const SoakDungeon& dungeon, uint32_t seed, const std::string& tool,
+                      const fs::path& folder, std::string* error) {
+  VYR_TRACE(dungeon.name, seed);
+  fs::create_directories(folder / "Modules");
+  if (dungeon.text.empty()) {
+    if (!MakeMaze(seed, tool, folder, error)) return false;
+  } else {
+    std::error_code failed;
+    fs::copy_file(dungeon.text, folder / "Modules/Soak.txt", fs::copy_options::overwrite_existing,
+                  failed);
+    if (failed) {
+      *error = dungeon.text + ": " + failed.message();
+      return false;
+    }
+  }
+  if (!SoakRunIn(folder, SoakQuoted(tool) + " compile Modules/Soak.txt --data . > compile.txt 2>&1") ||
+      !fs::exists(folder / "Modules/Soak.VYR")) {
+    *error = "the dungeon does not compile (compile.txt)";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,29 @@
+// The dungeons the soak's runs play: dungeon texts given, and mazes with
+// random content that vyrtool makes as the editor does, a new one for each
+// run that plays one. Each run plays its dungeon compiled, in its own copy
+// of the installation.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct SoakDungeon {
+  std::string name;  // for the reports: the text's file name, or "maze"
+  std::string text;  // the dungeon text; empty for a maze
+};
+
+// The dungeon text of a new dungeon (vyrtool new) with its level's cells
+// replaced by the rows of a maze (vyrtool maze, '1' open), its entrance on
+// the first open cell, facing south, and its champion's health, stamina
+// and mana made mortal. False with the reason when the text or the rows
+// are not what the tool writes.
+bool MazeDungeonText(const std::string& newDungeon, const std::vector<std::string>& rows,
+                     std::string* text, std::string* error);
+
+// Writes the run's dungeon into the installation folder as Modules/Soak.txt
+// and compiles it with the tool to Modules/Soak.VYR; false with the reason
+// when a step fails.
+bool PlaceSoakDungeon(const SoakDungeon& dungeon, uint32_t seed, const std::string& tool,
+                      const std::filesystem::path& folder, std::string* error);

@@ -1,0 +1,43 @@
+// What one run of the soak told (the closing lines of the game's own checks,
+// ShellSoakChecks.h, and how the program ended), and the sum over the runs.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct SoakRunReport {
+  int64_t frames = 0;
+  int32_t endState = -1;  // -1: the run did not say
+  int64_t loads = 0;
+  int64_t savedGameLoads = 0;
+  int64_t savedGameLoadsAgain = 0;  // of bytes loaded before in the run
+  std::map<int32_t, int64_t> passesByState;
+  std::string finding;  // what went wrong; empty for a clean run
+};
+
+// The report of a run from its wait status and standard error.
+SoakRunReport ReadSoakRunReport(int status, const std::string& errors);
+
+// One line for a run's progress: frames, end state, loads, finding.
+std::string SoakRunLine(uint32_t seed, const std::string& dungeon, int frameMs,
+                        const SoakRunReport& run);
+
+class SoakSummary {
+ public:
+  void Add(const SoakRunReport& run, int64_t framesAsked);
+  int64_t Findings() const { return findings_; }
+  // The closing lines: seeds, frames (on average a run), the runs that
+  // ended before their frames, loads, findings, and where the passes went.
+  std::string Text(int64_t firstSeed) const;
+
+ private:
+  int64_t runs_ = 0;
+  int64_t frames_ = 0;
+  int64_t endedEarly_ = 0;
+  int64_t loads_ = 0;
+  int64_t savedGameLoads_ = 0;
+  int64_t savedGameLoadsAgain_ = 0;
+  int64_t findings_ = 0;
+  std::map<int32_t, int64_t> passesByState_;
+};

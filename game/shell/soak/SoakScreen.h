@@ -1,0 +1,99 @@
+// Where the monkey player's hand finds things on the 640 x 400 game area of
+// the starter installation's screens: the buttons a player presses on
+// purpose, and the places whose press ends the game.
+#pragma once
+
+#include <cstdint>
+
+#include "game/shell/states/ProgStates.h"
+
+struct SoakPoint {
+  int32_t x;
+  int32_t y;
+};
+
+struct SoakArea {
+  int32_t left, top, right, bottom;  // right and bottom exclusive
+  bool Holds(SoakPoint point) const {
+    return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+  }
+};
+
+namespace SoakScreen {
+
+// The game menu over the view: SAVE GAME (left), CANCEL (upper).
+constexpr SoakPoint MenuSaveGame = {118, 291};
+constexpr SoakPoint MenuCancel = {224, 217};
+// The save slots over the view: line k, and CANCEL.
+constexpr SoakPoint SaveSlotLine0 = {220, 96};
+constexpr int32_t SaveSlotLineStep = 16;
+constexpr SoakPoint SaveCancel = {320, 291};
+// The one button of GAME SAVED over the view and of the centred notices.
+constexpr SoakPoint SavedOk = {118, 291};
+constexpr SoakPoint CentredOk = {200, 289};
+// The end of a lost game: VIEW HINT ORACLE and RESTART THIS GAME.
+constexpr SoakPoint EndOracle = {320, 300};
+constexpr SoakPoint EndRestart = {320, 340};
+// The entrance's switches but QUIT.
+constexpr SoakPoint EntranceEnter = {555, 104};
+constexpr SoakPoint EntranceResume = {555, 168};
+constexpr SoakPoint EntranceScroll = {555, 296};
+// The utility tablet: VIEW CREDITS AND THE GREAT HALL, RETURN TO THE
+// DUNGEON ENTRANCE.
+constexpr SoakPoint TabletCredits = {400, 95};
+constexpr SoakPoint TabletEntrance = {400, 335};
+// The hint oracle: its slot list's CANCEL (centred, right of the game
+// menu's QUIT GAME), and DONE under the topics and the hints.
+constexpr SoakPoint OracleSlotsCancel = {480, 289};
+constexpr SoakPoint OracleDone = {509, 370};
+// The character sheet's icons along its top.
+constexpr SoakPoint SheetSound = {335, 76};
+constexpr SoakPoint SheetSave = {366, 76};
+constexpr SoakPoint SheetSleep = {397, 76};
+constexpr SoakPoint SheetExit = {430, 76};
+constexpr SoakPoint SheetMouth = {105, 105};
+// The sheet's picture of the member's places: the view's area.
+constexpr SoakArea SheetArea = {0, 66, 448, 338};
+// The sound levels' boxes (sound column; level L at SoundLevel0.y - 16 L)
+// and their OK.
+constexpr SoakPoint SoundLevel0 = {98, 230};
+constexpr int32_t SoundLevelStep = 16;
+constexpr int32_t SoundMusicColumn = 224;
+// The right-hand panels in the dungeon: the six arrows, the hands, the
+// spell panel and the marching order.
+constexpr SoakPoint Arrows[] = {{497, 270}, {553, 270}, {611, 270},
+                                {497, 314}, {553, 314}, {611, 314}};
+constexpr SoakArea HandsArea = {466, 154, 640, 244};
+constexpr SoakArea SpellArea = {466, 84, 640, 150};
+constexpr SoakArea PortraitArea = {0, 0, 448, 66};
+
+}  // namespace SoakScreen
+
+// Presses that end the game: the game menu's QUIT GAME (its release, once
+// armed), the entrance's QUIT switch and the end screen's QUIT, each in its
+// state and with a margin.
+struct SoakQuitPlace {
+  SoakArea area;
+  int32_t state;
+};
+constexpr SoakQuitPlace SoakQuitPlaces[] = {
+    {{232, 262, 430, 320}, StateMenu},
+    {{476, 204, 636, 260}, StateEntrace},
+    {{209, 366, 429, 394}, StateEndOfGame2},
+};
+
+// Whether a press here ends the game in some state.
+inline bool InQuitArea(SoakPoint point) {
+  for (const SoakQuitPlace& place : SoakQuitPlaces) {
+    if (place.area.Holds(point)) return true;
+  }
+  return false;
+}
+
+// Whether a press here ends the game in the state given.
+inline bool QuitsIn(SoakPoint point, int32_t state) {
+  for (const SoakQuitPlace& place : SoakQuitPlaces) {
+    if (place.area.Holds(point) && place.state == state) return true;
+  }
+  return false;
+}

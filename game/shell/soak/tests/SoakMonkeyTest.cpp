@@ -1,0 +1,174 @@
+// The monkey's scripts: the game reads every line, a seed always writes the
+// same script, a long script holds what players do in an hour, and a temper
+// that does not quit never presses what ends the game where it would.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "game/shell/input/ShellInputScript.h"
+#include "game/shell/input/ShellKeyboard.h"
+#include "game/shell/soak/SoakMonkey.h"
+#include "game/shell/soak/SoakScreen.h"
+#include "game/shell/states/ProgStates.h"
+#include "support/tests/TempFolder.h"
+
+namespace {
+
+using namespace SoakScreen;
+
+constexpr int64_t HourOfFrames = 20000;
+
+// The script's events as the game reads them.
+InputScript Read(const std::string& script) {
+  TempFolder folder;
+  InputScript read;
+  std::string error;
+  EXPECT_TRUE(ReadInputScript(folder.Write("input.txt", script).c_str(), &read, &error)) << error;
+  return read;
+}
+
+// The first seeds from 1 whose temper does (or does not) quit.
+std::vector<uint32_t> Seeds(bool mayQuit, size_t count) {
+  std::vector<uint32_t> seeds;
+  for (uint32_t seed = 1; seeds.size() < count; ++seed) {
+    if (MonkeyTemperOf(seed).mayQuit == mayQuit) seeds.push_back(seed);
+  }
+  return seeds;
+}
+
+// What a script does, followed event by event: the pointer, Ctrl, and the
+// state that guards each event (-1: none).
+struct Press {
+  InputScriptStep::Kind kind;
+  int32_t key;
+  SoakPoint at;
+  bool ctrl;
+  int32_t guard;
+};
+std::vector<Press> Presses(const InputScript& script) {
+  std::vector<Press> presses;
+  SoakPoint pointer{0, 0};
+  bool ctrl = false;
+  std::vector<std::pair<int32_t, size_t>> guards;  // state, index of its last event
+  for (size_t i = 0; i < script.steps.size(); ++i) {
+    while (!guards.empty() && guards.back().second < i) guards.pop_back();
+    const InputScriptStep& step = script.steps[i];
+    const int32_t guard = guards.empty() ? -1 : guards.back().first;
+    switch (step.kind) {
+      case InputScriptStep::IfState:
+        if (step.b > 0) guards.emplace_back(step.a, i + static_cast<size_t>(step.b));
+        break;
+      case InputScriptStep::Move:
+        pointer = SoakPoint{step.a, step.b};
+        break;
+      case InputScriptStep::KeyDown:
+        if (step.a == KeyCtrl) ctrl = true;
+        presses.push_back(Press{step.kind, step.a, pointer, ctrl, guard});
+        break;
+      case InputScriptStep::KeyUp:
+        if (step.a == KeyCtrl) ctrl = false;
+        break;
+      case InputScriptStep::LeftDown:
+      case InputScriptStep::LeftUp:
+        presses.push_back(Press{step.kind, 0, pointer, ctrl, guard});
+        break;
+      default:
+        break;
+    }
+  }
+  return presses;
+}
+
+TEST(SoakMonkeyTest, ASeedAlwaysWritesTheSameScriptAndTheGameReadsEveryLine) {
+  EXPECT_EQ(MonkeyScript(7, 3000), MonkeyScript(7, 3000));
+  EXPECT_NE(MonkeyScript(7, 3000), MonkeyScript(8, 3000));
+  for (const uint32_t seed : {1u, 2u, 3u, Seeds(true, 1)[0]}) {
+    SCOPED_TRACE(seed);
+    EXPECT_GT(Read(MonkeyScript(seed, HourOfFrames)).steps.size(), 1000u);
+  }
+}
+
+// Saves into several slots under typed names, the end of a lost game
+// watched for RESTART THIS GAME and the loaded game's OK, sleep, long
+// waits, Ctrl held across other events, the sheet and the menus.
+TEST(SoakMonkeyTest, AnHoursScriptHoldsWhatPlayersDo) {
+  for (const uint32_t seed : Seeds(false, 4)) {
+    SCOPED_TRACE(seed);
+    const InputScript script = Read(MonkeyScript(seed, HourOfFrames));
+    std::set<int32_t> slotLines;
+    int restarts = 0, resumes = 0, sleeps = 0, savesTyped = 0, longWaits = 0, ctrlAcross = 0;
+    for (const Press& press : Presses(script)) {
+      const bool left = press.kind == InputScriptStep::LeftDown;
+      if (left && press.guard == StateSavingDisplay && press.at.x == SaveSlotLine0.x) {
+        slotLines.insert(press.at.y);
+      }
+      if (left && press.guard == StateEndOfGame2 && press.at.y == EndRestart.y) ++restarts;
+      if (press.guard == StateResume) ++resumes;
+      if (left && press.guard == StateInCharacter && press.at.x == SheetSleep.x &&
+          press.at.y == SheetSleep.y) {
+        ++sleeps;
+      }
+      if (press.key == KeyReturn && press.guard == StateSavingDisplay) ++savesTyped;
+      if (press.ctrl && press.key != KeyCtrl && press.kind == InputScriptStep::LeftDown) {
+        ++ctrlAcross;
+      }
+    }
+    for (const InputScriptStep& step : script.steps) {
+      if (step.kind == InputScriptStep::WaitFrames && step.a >= 200) ++longWaits;
+    }
+    EXPECT_GE(slotLines.size(), 2u);
+    EXPECT_GE(savesTyped, 2);
+    EXPECT_GE(restarts, 20) << "watched too seldom for the end of a lost game";
+    EXPECT_GE(resumes, 20);
+    EXPECT_GE(sleeps, 1);
+    EXPECT_GE(longWaits, 5);
+    EXPECT_GE(ctrlAcross, 1);
+  }
+}
+
+// Where a press ends the game (the quit buttons, Ctrl+Q, Esc on a lost
+// game's picture) a temper that does not quit presses only in a state in
+// which it cannot; a quitting temper presses there too.
+TEST(SoakMonkeyTest, OnlyAQuittingTemperPressesWhatEndsTheGame) {
+  const std::set<int32_t> pausing = {StateInDungeon, StateInCharacter, StateSleep};
+  for (const bool mayQuit : {false, true}) {
+    for (const uint32_t seed : Seeds(mayQuit, 3)) {
+      SCOPED_TRACE(std::to_string(seed) + (mayQuit ? " may quit" : ""));
+      int risky = 0;
+      for (const Press& press : Presses(Read(MonkeyScript(seed, HourOfFrames)))) {
+        const bool click = press.kind != InputScriptStep::KeyDown;
+        const bool unsafe =
+            (click && (press.guard < 0 ? InQuitArea(press.at) : QuitsIn(press.at, press.guard))) ||
+            (press.key == KeyLetterQ && press.ctrl) ||
+            (press.key == KeyEscape && !pausing.count(press.guard));
+        risky += unsafe ? 1 : 0;
+        if (!mayQuit) {
+          EXPECT_FALSE(unsafe) << "key " << press.key << " at " << press.at.x << "," << press.at.y
+                               << " guarded by " << press.guard;
+        }
+      }
+      if (mayQuit) {
+        EXPECT_GT(risky, 0);
+      }
+    }
+  }
+}
+
+TEST(SoakMonkeyTest, FewSeedsMayQuitAndEachPlaysAtOneOfTheFramePaces) {
+  int quitting = 0;
+  std::set<int> paces;
+  for (uint32_t seed = 1; seed <= 1000; ++seed) {
+    const MonkeyTemper temper = MonkeyTemperOf(seed);
+    quitting += temper.mayQuit ? 1 : 0;
+    paces.insert(temper.frameMs);
+    EXPECT_GE(temper.frameMs, 16);
+    EXPECT_LE(temper.frameMs, 170);
+  }
+  EXPECT_GT(quitting, 20);
+  EXPECT_LT(quitting, 100);
+  EXPECT_GE(paces.size(), 3u);
+}
+
+}  // namespace

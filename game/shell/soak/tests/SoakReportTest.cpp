@@ -1,0 +1,83 @@
+// A run's report from what the game printed and how it ended, and the sum of
+// the runs the soak closes with.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/shell/soak/SoakReport.h"
+
+namespace {
+
+// Wait statuses as waitpid gives them.
+int Exited(int code) { return code << 8; }
+int Killed(int signal) { return signal; }
+
+const char* const CleanLines =
+    "some message of the game\n"
+    "soak loads: 7, saved games 5, the same saved game again 3\n"
+    "soak passes by state: 12=40 50=15000 205=437\n"
+    "soak frames: 20000, state 50\n";
+
+TEST(SoakReportTest, ACleanRunTellsItsFramesStateLoadsAndPasses) {
+  const SoakRunReport run = ReadSoakRunReport(Exited(0), CleanLines);
+  EXPECT_EQ(run.finding, "");
+  EXPECT_EQ(run.frames, 20000);
+  EXPECT_EQ(run.endState, 50);
+  EXPECT_EQ(run.loads, 7);
+  EXPECT_EQ(run.savedGameLoads, 5);
+  EXPECT_EQ(run.savedGameLoadsAgain, 3);
+  EXPECT_EQ(run.passesByState, (std::map<int32_t, int64_t>{{12, 40}, {50, 15000}, {205, 437}}));
+  EXPECT_EQ(SoakRunLine(4, "maze", 100, run),
+            "soak: seed 4 (maze, 100 ms): 20000 frames, ended in state 50, 7 loads (the same saved "
+            "game again 3), clean");
+}
+
+TEST(SoakReportTest, WhatWentWrongIsTheFinding) {
+  const struct {
+    int status;
+    std::string errors;
+    std::string finding;
+  } cases[] = {
+      {Exited(3), "soak: frame 8448: after a load of the saved game again: memory 2015 -> 2017\n",
+       "soak: frame 8448: after a load of the saved game again: memory 2015 -> 2017"},
+      {Exited(1), "==1==ERROR: AddressSanitizer: heap-use-after-free\n",
+       "==1==ERROR: AddressSanitizer: heap-use-after-free"},
+      {Exited(0), "a.cpp:3:5: runtime error: signed integer overflow\n",
+       "a.cpp:3:5: runtime error: signed integer overflow"},
+      {Exited(1), "Direct leak of 40 byte(s)\n", "Direct leak of 40 byte(s)"},
+      {Killed(9), "soak frames: 10, state 50\n", "killed by signal 9"},
+      {Exited(1), "Terminal error 3\nthe last words\n\n", "exit code 1: the last words"},
+      {Exited(0), "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.errors);
+    EXPECT_EQ(ReadSoakRunReport(c.status, c.errors).finding, c.finding);
+  }
+}
+
+TEST(SoakReportTest, AFaultStillTellsTheRunsLines) {
+  const SoakRunReport run = ReadSoakRunReport(
+      Exited(3), std::string("soak: frame 900: item table: item 4 in two places\n") + CleanLines);
+  EXPECT_EQ(run.finding, "soak: frame 900: item table: item 4 in two places");
+  EXPECT_EQ(run.frames, 20000);
+  EXPECT_EQ(run.savedGameLoadsAgain, 3);
+}
+
+TEST(SoakReportTest, TheSummaryAveragesTheFramesAndCountsTheShortRunsAndTheLoads) {
+  SoakSummary summary;
+  summary.Add(ReadSoakRunReport(Exited(0), CleanLines), 20000);
+  summary.Add(ReadSoakRunReport(Exited(0), "soak passes by state: 216=10 50=90\n"
+                                           "soak frames: 5000, state 216\n"),
+              20000);
+  summary.Add(ReadSoakRunReport(Exited(3), std::string("soak: frame 1: fault\n") + CleanLines),
+              20000);
+  EXPECT_EQ(summary.Findings(), 1);
+  EXPECT_EQ(summary.Text(1),
+            "soak: 3 seeds from 1, 45000 frames, 15000 a run on average, 1 runs ended before "
+            "their frames\n"
+            "soak: 14 loads, 10 of saved games, 6 of the same saved game again\n"
+            "soak: passes by state: 50 96.9%, 205 2.8%, 12 0.3%, 216 0.0%\n"
+            "soak: 1 findings");
+}
+
+}  // namespace
