@@ -27,6 +27,11 @@ namespace {
 constexpr int spellKinds = 9;
 constexpr int cloudKinds = 8;
 
+// A floor or wall type of this group stands among the mechanics of the
+// editor's object picker (what works or is worked: switches, plates, pits,
+// stairs, teleporters, relays); 0 among the plain fittings.
+constexpr int mechanicsGroup = 1;
+
 // The properties of a consumable and the bonus each fills.
 const char* const consumableKeys[] = {"food",     "water",     "health", "stamina",
                                       "mana",     "strength",  "dexterity", "wisdom",
@@ -197,11 +202,13 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       d.shape = r.Number(line, "missiles_pass", 0, 1);
       break;
     case StarterObjectKind::Floor:
+      d.subType = r.Number(line, "group", 0, mechanicsGroup);
       d.defaultStrength = r.Number(line, "strength", 0, 100000);
       // What a floor item of the type shows on the ceiling of the level below.
       d.ceilingObject = r.Object(line, r.Text(line, "ceiling"));
       break;
     case StarterObjectKind::Wall:
+      d.subType = r.Number(line, "group", 0, mechanicsGroup);
       d.style = r.Number(line, "mirror", 0, 2);
       // A mirror's screens: the choice of what to do with its champion, and
       // the keyboard for a reincarnated champion's name.

@@ -24,8 +24,8 @@ const KindName kinds[] = {
     {"SPECIAL", StarterObjectKind::Special, ""},
     {"MONSTER", StarterObjectKind::Monster, " number health movement viewrange attackrange height attacks_party attacks_monsters flying fearfulness jiggle flip damaged "},
     {"DOOR", StarterObjectKind::Door, " style state bash fire missiles_pass "},
-    {"FLOOR", StarterObjectKind::Floor, " strength ceiling "},
-    {"WALL", StarterObjectKind::Wall, " mirror view view_alt "},
+    {"FLOOR", StarterObjectKind::Floor, " group strength ceiling "},
+    {"WALL", StarterObjectKind::Wall, " group mirror view view_alt "},
     {"STANDARD", StarterObjectKind::Standard,
      " group weight size shape container capacity defence food lightmax lightmin lifetime charge attack drag "
      "water health stamina mana strength dexterity wisdom vitality antimagic antifire poison view "},

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "data/VyrDataActionFlags.h"
+#include "data/VyrDataInit.h"
 #include "editor/core/pickers/VyrEditDlgSelectAction.h"
 #include "editor/core/pickers/VyrEditDlgSelectBitmap.h"
 #include "editor/core/pickers/VyrEditDlgSelectCharacter.h"
@@ -345,6 +348,47 @@ TEST_F(PickersTest, WrappersStoreShowAndMarkOnlyOnOk) {
   EXPECT_EQ(object, door);
   EXPECT_TRUE(Marked(door->uniqueId));
   EXPECT_EQ(dialogs.opened, (Names{"CDlgSelectBitmap", "CDlgSelectBitmap", "CDlgSelectBitmap", "CDlgSelectObject"}));
+}
+
+// The object picker over the starter installation's own catalogue.
+class StarterObjectPickerTest : public EditDialogsFixture {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::string(VYR_TEST_INSTALLATION) + "/Data/Objects.dat")) {
+      GTEST_SKIP() << "no test installation (vyrtool mkdata " << VYR_TEST_INSTALLATION << ")";
+    }
+    ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
+    dialog.mode = 1;
+    dialog.OnInitDialog();
+  }
+  Names Tab(int32_t tab) const { return Listed(dialog.Sheet()->pages[tab]); }
+  CDlgSelectObject dialog;
+};
+
+TEST_F(StarterObjectPickerTest, NoTabIsEmpty) {
+  ASSERT_EQ(dialog.Sheet()->shown.size(), static_cast<size_t>(SelectObjectTabCount));
+  for (int32_t tab = 0; tab < SelectObjectTabCount; ++tab) {
+    EXPECT_FALSE(Tab(tab).empty()) << dialog.Sheet()->pages[tab].caption;
+  }
+}
+
+// What an author looks for among the mechanics is there, and the plain
+// fittings stay apart from it.
+TEST_F(StarterObjectPickerTest, FittingsStandOnTheTabOfTheirGroup) {
+  const std::pair<int32_t, const char*> placed[] = {
+      {SelectObjectWallMechanics, "WALLITEM_SWITCH"},     {SelectObjectWallMechanics, "WALLITEM_RELAY"},
+      {SelectObjectWallMechanics, "WALLITEM_SHOOTER"},    {SelectObjectWallObjects, "WALLITEM_ALCOVE"},
+      {SelectObjectWallObjects, "WALLITEM_MIRROR"},       {SelectObjectFloorMechanics, "FLOORITEM_DOORBUTTON"},
+      {SelectObjectFloorMechanics, "FLOORITEM_PLATE"},    {SelectObjectFloorMechanics, "FLOORITEM_PIT"},
+      {SelectObjectFloorMechanics, "FLOORITEM_STAIRS_UP"}, {SelectObjectFloorMechanics, "FLOORITEM_STAIRS_DOWN"},
+      {SelectObjectFloorMechanics, "FLOORITEM_TELEPORTER"}, {SelectObjectFloorObjects, "FLOORITEM_DOORFRAME"},
+      {SelectObjectFloorObjects, "FLOORITEM_PILLAR"},
+  };
+  for (const auto& [tab, id] : placed) {
+    const Names listed = Tab(tab);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), id), listed.end())
+        << id << " not on" << dialog.Sheet()->pages[tab].caption;
+  }
 }
 
 class CharacterPickerTest : public PickersTest {
