@@ -1,5 +1,6 @@
-// LZARI: unpacking arbitrary data never overruns, and packing then unpacking
-// gives the input back.
+// LZARI: unpacking arbitrary data never overruns, both compiled copies of
+// the unpacking loop give the same bytes, and packing then unpacking gives
+// the input back.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint32_t unpackedSize = 0;
     unsigned char* unpacked = coder->E(data, n, &unpackedSize);
     if (unpacked != nullptr && unpackedSize != utilP::StatedSize(data, n)) abort();
+    uint32_t plainSize = 0;
+    unsigned char* plain = coder->E(data, n, &plainSize, utilP::UnpackCopy::Plain);
+    if (plainSize != unpackedSize || (plainSize > 0 && memcmp(plain, unpacked, plainSize) != 0)) abort();
+    utilFree(plain, 0);
     utilFree(unpacked, 0);
   }
 

@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 
 #include "support/utilMemory.h"
 #include "support/utilPCoder.h"
@@ -95,13 +98,22 @@ void RaiseLeading(int16_t* values, int count) {
 // packer and unpacker wait on: inlined, they leave no call in them.
 #define UTILP_INLINE inline __attribute__((always_inline))
 // The unpacker's chain counts leading zeros twice per symbol and shifts by
-// amounts it has just worked out: where the processor has single-step
-// instructions for both, a copy compiled for them takes over at load time.
-// The bytes are the same either way.
+// amounts it has just worked out: a copy of its loop compiled for the
+// single-step bit instructions (BMI1, BMI2, LZCNT) runs where the processor
+// has them. Chosen by a test at run time rather than by the compilers'
+// function cloning, which they do not agree on for member functions.
 #if defined(__x86_64__)
-#define UTILP_UNPACK_LOOP __attribute__((target_clones("arch=x86-64-v3", "default")))
+#define UTILP_BIT_INSTRUCTIONS __attribute__((target("bmi,bmi2,lzcnt")))
+bool ProcessorHasBitInstructions() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+  const bool bmi = (b & bit_BMI) != 0 && (b & bit_BMI2) != 0;
+  if (!__get_cpuid(0x80000001, &a, &b, &c, &d)) return false;
+  return bmi && (c & bit_LZCNT) != 0;
+}
 #else
-#define UTILP_UNPACK_LOOP
+#define UTILP_BIT_INSTRUCTIONS
+bool ProcessorHasBitInstructions() { return false; }
 #endif
 
 inline uint64_t Load64(const unsigned char* bytes) {
@@ -460,8 +472,8 @@ unsigned char* utilP::P(const unsigned char* bytes, uint32_t n, uint32_t* packed
   return coder.Finish(packedSize);
 }
 
-UTILP_UNPACK_LOOP unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32_t* size) {
-  VYR_TRACE(packed, packedSize, size);
+unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32_t* size, UnpackCopy copy) {
+  VYR_TRACE(packed, packedSize, size, static_cast<int>(copy));
   *size = 0;
   uint32_t stated = StatedSize(packed, packedSize);
   if (stated == 0 || stated > MaxUnpackedSize) return nullptr;
@@ -471,6 +483,17 @@ UTILP_UNPACK_LOOP unsigned char* utilP::E(const unsigned char* packed, uint32_t 
   Reset();
   utilPCoder::Decoder coder(packed + HeaderSize, packedSize - HeaderSize);
   StartModel();
+  static const bool bitInstructions = ProcessorHasBitInstructions();
+  if (copy == UnpackCopy::Fastest && bitInstructions) {
+    UnpackSymbolsWithBitInstructions(coder, result, stated);
+  } else {
+    UnpackSymbolsPlain(coder, result, stated);
+  }
+  *size = stated;
+  return result;
+}
+
+UTILP_INLINE void utilP::UnpackSymbols(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated) {
   // The ring holds the last N bytes unpacked; before the first, N - F blanks
   // and then zeros. So a match copies from the result, or from that start.
   uint32_t count = 0;
@@ -493,6 +516,13 @@ UTILP_UNPACK_LOOP unsigned char* utilP::E(const unsigned char* packed, uint32_t 
       result[count] = from >= 0 ? result[from] : from >= -(N - F) ? ' ' : 0;
     }
   }
-  *size = stated;
-  return result;
+}
+
+void utilP::UnpackSymbolsPlain(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated) {
+  UnpackSymbols(coder, result, stated);
+}
+
+UTILP_BIT_INSTRUCTIONS void utilP::UnpackSymbolsWithBitInstructions(utilPCoder::Decoder& coder,
+                                                                     unsigned char* result, uint32_t stated) {
+  UnpackSymbols(coder, result, stated);
 }

@@ -28,7 +28,12 @@ class utilP {
   // size to it. Null (size 0) when the stated size is 0 or above MaxUnpackedSize,
   // the packed form is shorter than its header, or memory runs out. Damaged
   // code bits give wrong bytes, never an error.
-  unsigned char* E(const unsigned char* packed, uint32_t packedSize, uint32_t* size);
+  // The unpacking loop is compiled twice: once for processors with
+  // single-step leading-zero counts and shifts, which E runs where the
+  // processor has them, and once plain. Both give the same bytes.
+  enum class UnpackCopy { Fastest, Plain };
+  unsigned char* E(const unsigned char* packed, uint32_t packedSize, uint32_t* size,
+                   UnpackCopy copy = UnpackCopy::Fastest);
   // The unpacked size a packed form states; 0 when it is shorter than its header.
   static uint32_t StatedSize(const unsigned char* packed, uint32_t packedSize);
 
@@ -84,6 +89,10 @@ class utilP {
   static void EncodePosition(utilPCoder::Encoder& coder, int position);
   int DecodeChar(utilPCoder::Decoder& coder);
   static int DecodePosition(utilPCoder::Decoder& coder);
+  // Decodes into result until it holds stated bytes; one body, two copies.
+  void UnpackSymbols(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
+  void UnpackSymbolsPlain(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
+  void UnpackSymbolsWithBitInstructions(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
   void Reset();
 
   unsigned char textBuf[N + F - 1 + ComparePad];

@@ -85,10 +85,11 @@ Bytes Pack(const Bytes& plain) {
 }
 
 // Null comes back as an empty vector, with unpackedNull set.
-Bytes Unpack(const Bytes& packed, bool* unpackedNull = nullptr) {
+Bytes Unpack(const Bytes& packed, bool* unpackedNull = nullptr,
+             utilP::UnpackCopy copy = utilP::UnpackCopy::Fastest) {
   utilTrackedPtr<utilP> unpacker(VYR_NEW(utilP));
   uint32_t size = 1;
-  unsigned char* plain = unpacker->E(packed.data(), static_cast<uint32_t>(packed.size()), &size);
+  unsigned char* plain = unpacker->E(packed.data(), static_cast<uint32_t>(packed.size()), &size, copy);
   if (unpackedNull != nullptr) *unpackedNull = plain == nullptr;
   if (plain == nullptr) {
     EXPECT_EQ(size, 0u);
@@ -177,6 +178,7 @@ TEST(utilP, PackedFormsAreStable) {
     EXPECT_EQ(packed.size(), c.packedSize);
     EXPECT_EQ(HashOf(packed), c.packedHash);
     EXPECT_EQ(Unpack(packed), c.plain);
+    EXPECT_EQ(Unpack(packed, nullptr, utilP::UnpackCopy::Plain), c.plain);
   }
 }
 
@@ -209,16 +211,19 @@ TEST(utilP, EmptyAndRefusedForms) {
 TEST(utilP, DamagedCodeGivesTheStatedSize) {
   Bytes packed = Pack(Text(5000));
   Bytes cut(packed.begin(), packed.begin() + 40);  // the rest reads as one-bits
-  EXPECT_EQ(Unpack(cut).size(), 5000u);
   Bytes garbage = Noise(300, 11);
   garbage[0] = 0x10;
   garbage[1] = 0x27;
   garbage[2] = garbage[3] = 0;
-  const Bytes unpacked = Unpack(garbage);
-  EXPECT_EQ(unpacked.size(), 10000u);
-  // Wrong bytes, but always the same ones: the arithmetic of a damaged
-  // stream is the same as that of a sound one.
-  EXPECT_EQ(HashOf(unpacked), 0x22e3e989u);
+  // Wrong bytes, but always the same ones, whichever copy of the loop runs:
+  // the arithmetic of a damaged stream is the same as that of a sound one.
+  for (utilP::UnpackCopy copy : {utilP::UnpackCopy::Fastest, utilP::UnpackCopy::Plain}) {
+    SCOPED_TRACE(copy == utilP::UnpackCopy::Plain ? "plain" : "fastest");
+    EXPECT_EQ(Unpack(cut, nullptr, copy).size(), 5000u);
+    const Bytes unpacked = Unpack(garbage, nullptr, copy);
+    EXPECT_EQ(unpacked.size(), 10000u);
+    EXPECT_EQ(HashOf(unpacked), 0x22e3e989u);
+  }
 }
 
 }  // namespace
