@@ -76,8 +76,7 @@ FUZZ_SECONDS ?= 30
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(call generator,build-fuzz) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVYR_TESTS=OFF -DVYR_FUZZ=ON $(CMAKE_COMMON)
-	cmake --build build-fuzz -j $(JOBS)
-	cmake --build build-fuzz -j $(JOBS) --target vyr_installation
+	cmake --build build-fuzz -j $(JOBS) --target vyr_fuzz_targets vyr_installation
 	fuzz/RunAll.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
 # The starter installation alone (build/install/); make build stages it too.

@@ -1,9 +1,6 @@
 // What the fuzz targets that compile dungeon texts share: the starter
-// installation, written once into a temporary folder and loaded, and a
-// temporary file for each input.
+// installation, written once into a temporary folder and loaded.
 #pragma once
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,22 +36,6 @@ inline VyrData* Load(const VyrDataCallbacks& callbacks) {
     abort();
   }
   return data;
-}
-
-// A new empty file whose name ends in the suffix.
-inline std::string TemporaryPath(const char* suffix) {
-  std::string path = std::string("/tmp/vyrfuzz-XXXXXX") + suffix;
-  const int descriptor = mkstemps(path.data(), static_cast<int>(std::string(suffix).size()));
-  if (descriptor < 0) abort();
-  close(descriptor);
-  return path;
-}
-
-inline void WriteFile(const std::string& path, const void* bytes, size_t size) {
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) abort();
-  if (size > 0 && fwrite(bytes, 1, size, file) != size) abort();
-  fclose(file);
 }
 
 }  // namespace FuzzStarterInstallation

@@ -52,4 +52,7 @@ for target in "${targets[@]}"; do
       sed 's/^/    /'
   fi
 done
+if [ $failed = 1 ]; then
+  echo "Once mended, a failing input goes into fuzz/regressions/NAME/, where make test replays it."
+fi
 exit $failed

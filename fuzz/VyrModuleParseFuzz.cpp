@@ -8,6 +8,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
 #include "fuzz/FuzzStarterInstallation.h"
+#include "fuzz/FuzzTemporaryFile.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
 #include "module/parse/VyrModuleParse.h"
@@ -35,8 +36,9 @@ VyrData* Installation() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   static VyrData* data = Installation();
-  static const std::string path = FuzzStarterInstallation::TemporaryPath("");
-  FuzzStarterInstallation::WriteFile(path, bytes, size);
+  static const FuzzTemporaryFile::File input("");
+  const std::string& path = input.path;
+  FuzzTemporaryFile::Write(path, bytes, size);
 
   RandSetSeed(1);
   VyrModule* module = VYR_NEW(VyrModule, data, uint8_t{1});

@@ -10,6 +10,7 @@
 #include "data/VyrDataNullHost.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "fuzz/FuzzStarterInstallation.h"
+#include "fuzz/FuzzTemporaryFile.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
@@ -45,11 +46,12 @@ void ReportDifference(const std::string& first, const std::string& second) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   static VyrData* data = FuzzStarterInstallation::Load(VyrDataNullHost::Callbacks());
-  static const std::string path = FuzzStarterInstallation::TemporaryPath(".txt");
-  FuzzStarterInstallation::WriteFile(path, bytes, size);
+  static const FuzzTemporaryFile::File input(".txt");
+  const std::string& path = input.path;
+  FuzzTemporaryFile::Write(path, bytes, size);
   std::string first;
   if (!LoadAndWrite(data, path, first)) return 0;
-  FuzzStarterInstallation::WriteFile(path, first.data(), first.size());
+  FuzzTemporaryFile::Write(path, first.data(), first.size());
   std::string second;
   LoadAndWrite(data, path, second);
   if (second != first) {

@@ -1,36 +1,18 @@
 // Bundle loading: the input is taken both as a plain payload (the structure a
 // matching checksum lets through) and as a whole file.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "fuzz/FuzzTemporaryFile.h"
 #include "support/utilB.h"
 #include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("utilBFuzz")
 
 namespace {
-
-// A file under /tmp for the run, removed at exit.
-struct TemporaryFile {
-  explicit TemporaryFile(const char* tag) : path(std::string("/tmp/vyrfuzz-") + tag + "-XXXXXX") {
-    int fd = mkstemp(path.data());
-    if (fd >= 0) close(fd);
-  }
-  ~TemporaryFile() { unlink(path.c_str()); }
-  std::string path;
-};
-
-void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* file = fopen(path.c_str(), "wb");
-  if (file == nullptr) abort();
-  if (size > 0 && fwrite(data, 1, size, file) != size) abort();
-  fclose(file);
-}
 
 // A payload that loads must save and load again to the same blocks.
 void CheckResave(const utilB& parsed, const std::string& path) {
@@ -50,14 +32,14 @@ void CheckResave(const utilB& parsed, const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const TemporaryFile file("file");
-  static const TemporaryFile resave("resave");
+  static const FuzzTemporaryFile::File file("");
+  static const FuzzTemporaryFile::File resave("");
   if (size > (1u << 20)) return 0;
 
   utilB parsed;
   if (parsed.ReadPayload(data, static_cast<uint32_t>(size)) == utilBLoaded) CheckResave(parsed, resave.path);
 
-  WriteFile(file.path, data, size);
+  FuzzTemporaryFile::Write(file.path, data, size);
   utilB loaded;
   loaded.Create(file.path.c_str());
   return 0;
