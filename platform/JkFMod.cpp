@@ -349,6 +349,11 @@ bool JkFModSoundPlaying(JkFModSound* sound) {
   return true;
 }
 
+int JkFModTrackedBlocks(const JkFModSound* sound) {
+  if (sound == nullptr) return 0;
+  return sound->sound != nullptr ? 2 : 1;
+}
+
 uint32_t JkFModSoundLength(const JkFModSound* sound) {
   VYR_TRACE(sound);
   return sound != nullptr && sound->sound != nullptr ? sound->sound->frames : 0;

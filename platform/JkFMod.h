@@ -71,5 +71,8 @@ uint32_t JkFModSoundGetCurrentPosition(JkFModSound* sound);
 // channel otherwise.
 bool JkFModSoundPlaying(JkFModSound* sound);
 
+// The tracked memory blocks a handle holds: itself and its decoded sound.
+int JkFModTrackedBlocks(const JkFModSound* sound);
+
 // Sample frames of the sound, 0 for none.
 uint32_t JkFModSoundLength(const JkFModSound* sound);

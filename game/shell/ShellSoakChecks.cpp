@@ -13,6 +13,7 @@
 #include "module/GameGlobals.h"
 #include "module/verify/ItemTableCheck.h"
 #include "module/VyrModule.h"
+#include "platform/JkFMod.h"
 #include "platform/PlatformSurface.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
@@ -59,6 +60,26 @@ bool IsCache(utilMemoryCategory category) {
          category == VyrCategorySoundBytes;
 }
 
+// The blocks of the catalogue's decoded sounds. A sound is decoded on its
+// first play and kept for the run, like a picture drawn once: first played
+// after a later load, it is the cache filling, not the load growing. Handles
+// that no sound holds still count.
+int64_t DecodedSoundBlocks(const VyrData& data) {
+  int64_t blocks = 0;
+  auto add = [&blocks](const SoundDefinition& sound) {
+    for (const void* handle : sound.handles) {
+      blocks += JkFModTrackedBlocks(static_cast<const JkFModSound*>(handle));
+    }
+  };
+  for (int i = 0; i < data.sounds.count; ++i) {
+    const SoundDefinition* sound = data.sounds.records[i];
+    if (sound == nullptr) continue;
+    add(*sound);
+    if (sound->backup != nullptr && sound->backup != sound) add(*sound->backup);
+  }
+  return blocks;
+}
+
 LoadFootprint Measure() {
   const VyrData& data = *GameData;
   LoadFootprint footprint = {{data.uniqueIds.count, data.bitmaps.count, data.tiles.count,
@@ -71,6 +92,7 @@ LoadFootprint Measure() {
       footprint.blocks += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
     }
   }
+  footprint.blocks -= DecodedSoundBlocks(data);
   return footprint;
 }
 

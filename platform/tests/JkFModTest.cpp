@@ -62,6 +62,16 @@ TEST_F(JkFModTest, PositionFollowsTheFrameClock) {
   EXPECT_EQ(JkFModSoundGetCurrentPosition(sound), 0u);
 }
 
+// The soak's memory check counts a decoded sound by these blocks.
+TEST_F(JkFModTest, TrackedBlocksAreThoseTheHandleHolds) {
+  EXPECT_EQ(JkFModTrackedBlocks(nullptr), 0);
+  JkFModSound* first = Load(oneSecond / 10);
+  EXPECT_EQ(JkFModTrackedBlocks(first), utilMemoryCountBlocks(JkFModCategory));
+  JkFModSound* second = Load(oneSecond / 10);
+  EXPECT_EQ(JkFModTrackedBlocks(first) + JkFModTrackedBlocks(second),
+            utilMemoryCountBlocks(JkFModCategory));
+}
+
 TEST_F(JkFModTest, VolumeAndPanAreStoredAndReadWhilePlaying) {
   JkFModSound* sound = Load(oneSecond / 10);
   JkFModSoundSetVolume(sound, 0.5f);
@@ -186,6 +196,7 @@ TEST(JkFMod, UnreadableSoundsKeepTheirHandle) {
   JkFModSound* sound = nullptr;
   EXPECT_EQ(JkFModLoadSoundFromMemory(&sound, sizeof noise, noise), JkFModErrorSound);
   ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(JkFModTrackedBlocks(sound), utilMemoryCountBlocks(JkFModCategory));
   JkFModSoundPlay(sound);
   EXPECT_FALSE(JkFModSoundPlaying(sound));
   JkFModDeleteSound(&sound);

@@ -233,8 +233,6 @@ TEST_F(ShellRoadTest, EventsGuardedByAStateRunOnlyInThatState) {
   EXPECT_EQ(ProgState(), "50\n");
 }
 
-}  // namespace
-
 // A player's first minutes: walk to the bread, pick it up, open the sheet,
 // eat it, leave the sheet, walk to Bryn's mirror and wake her.
 TEST_F(ShellRoadTest, APlayerEatsTheBreadAndWakesBryn) {
@@ -288,3 +286,18 @@ TEST_F(ShellRoadTest, TheWayBackToPlayAfterARecordingStartedReadsNoFreedChampion
     EXPECT_EQ(ProgState(), "50\n");
   }
 }
+
+// RESTART THIS GAME loads the same saved game after each death; under the
+// soak's checks every load must leave what the first left (a sound first
+// heard in a later life fills the sound cache, it does not grow the load).
+TEST_F(ShellRoadTest, RestartingFromTheSameSaveLeavesTheMemoryAsTheFirstLoad) {
+  AddSample();
+  const GameRun run =
+      Start(TempFolder::Read(VYR_TEST_DATA_DIR "/restart-after-death.input"), "Modules/Sample.txt",
+            "VYR_CHECK_EVERY=5 VYR_EXIT_AFTER=60000");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("soak:"), std::string::npos) << run.errors;
+  EXPECT_EQ(ProgState(), "106\n");
+}
+
+}  // namespace
