@@ -241,12 +241,11 @@ const char* FloorState(const ObjectDefinition& object) {
 
 }  // namespace
 
-void SMTDungeonItemWall(const VyrModule& module, std::string& line, int16_t item) {
-  VYR_TRACE(item);
-  const ItemRecord& record = module.items[item];
+void SMTDungeonItemWall(const VyrModule& module, std::string& line, int16_t item, uint8_t position) {
+  VYR_TRACE(item, position);
   const ObjectDefinition& object = *module.ItemObject(item);
-  const WallItemData& wall = *record.Wall();
-  line += SMTGetPosition(record.position);
+  const WallItemData& wall = *module.items[item].Wall();
+  line += SMTGetPosition(position);
   if (wall.inactive != 0) line += EditHasFlag(object, FlagShooter) ? "STATE=(INACTIVE)\t" : "STATE=(INVISIBLE)\t";
   WallRole(module, line, object, wall);
 }

@@ -31,6 +31,14 @@ int ItemCoordinate(int stored) {
   return text == noCell ? text + byteWrap : text;
 }
 
+// The reader places an item of a -1, -1, -1 line on no cell, so it keeps
+// the position of a cleared slot, whatever its line said: the word written
+// is that one, so that the text is saved again as it stands.
+uint8_t WrittenPosition(const ItemRecord& record, SMTPlace place) {
+  const bool held = place.x == SMTHeldPlace.x && place.y == SMTHeldPlace.y && place.level == SMTHeldPlace.level;
+  return held ? static_cast<uint8_t>(TilePositionNorthwest) : record.position;
+}
+
 bool IsPlacedItem(const VyrModule& module, int16_t item) {
   return item > 0 && item < ItemTableSize && module.items[item].object != -1;
 }
@@ -66,20 +74,20 @@ void SMTDungeonItemDoor(std::string& line, const DoorItemData& door) {
 }
 
 void SMTDungeonItemMonster(const VyrModule& module, std::string& line, const ItemRecord& record,
-                           std::vector<int16_t>& held) {
-  VYR_TRACE(record.number);
+                           uint8_t position, std::vector<int16_t>& held) {
+  VYR_TRACE(record.number, position);
   const MonsterItemData& monster = *record.Monster();
-  line += SMTGetPosition(record.position);
+  line += SMTGetPosition(position);
   const int32_t health = monster.health < healthScale ? smallestHealth : monster.health / healthScale;
   line += utilFormat("HEALTH=(%i)\t", health);
   AppendHeldList(module, line, "CARRYING", monster.carried, MonsterCarriedCount, held);
 }
 
 void SMTDungeonItemStandard(const VyrModule& module, std::string& line, const ItemRecord& record,
-                            const ObjectDefinition& object, std::vector<int16_t>& held) {
-  VYR_TRACE(record.number);
+                            const ObjectDefinition& object, uint8_t position, std::vector<int16_t>& held) {
+  VYR_TRACE(record.number, position);
   const StandardItemData& standard = *record.Standard();
-  line += SMTGetPosition(record.position);
+  line += SMTGetPosition(position);
   if (object.containerKind != 0 && standard.contents != nullptr && object.capacity > 0) {
     AppendHeldList(module, line, "HOLDS", standard.contents, object.capacity, held);
   }
@@ -110,6 +118,7 @@ void SMTDungeonItem(VyrModule& module, std::string& out, SMTItemWalk& walk, int1
   SMTPad(line, objectColumn);
   line += utilFormat("%i\t%i\t%i\t", place.x, place.y, place.level);
 
+  const uint8_t position = WrittenPosition(record, place);
   std::vector<int16_t> held;
   const ObjectDefinition* object = module.ItemObject(item);
   if (object != nullptr && record.data != nullptr) {
@@ -118,13 +127,13 @@ void SMTDungeonItem(VyrModule& module, std::string& out, SMTItemWalk& walk, int1
         SMTDungeonItemDoor(line, *record.Door());
         break;
       case ObjectKindMonster:
-        SMTDungeonItemMonster(module, line, record, held);
+        SMTDungeonItemMonster(module, line, record, position, held);
         break;
       case ObjectKindStandard:
-        SMTDungeonItemStandard(module, line, record, *object, held);
+        SMTDungeonItemStandard(module, line, record, *object, position, held);
         break;
       case ObjectKindWall:
-        SMTDungeonItemWall(module, line, item);
+        SMTDungeonItemWall(module, line, item, position);
         break;
       case ObjectKindFloor:
         SMTDungeonItemFloor(module, line, item);

@@ -34,6 +34,7 @@ class SMTItemWalk {
 void SMTDungeonItem(VyrModule& module, std::string& out, SMTItemWalk& walk, int16_t item,
                     SMTPlace place);
 
-// The options of the fittings (after the coordinates).
-void SMTDungeonItemWall(const VyrModule& module, std::string& line, int16_t item);
+// The options of the fittings (after the coordinates); a wall item's
+// position word is the one given.
+void SMTDungeonItemWall(const VyrModule& module, std::string& line, int16_t item, uint8_t position);
 void SMTDungeonItemFloor(const VyrModule& module, std::string& line, int16_t item);

@@ -1,8 +1,9 @@
 // Every dungeon text of the repository that compiles without critical
-// errors, opened as the editor opens it and saved: saved again, it gives the
-// same bytes, and it compiles to the module the original compiles to, once
-// the items and the pool's characters are numbered alike and what the
-// compile draws at random is set aside.
+// errors, and the cases made from a small one, opened as the editor opens
+// them and saved: saved again, each gives the same bytes, and it compiles to
+// the module the original compiles to, once the items and the pool's
+// characters are numbered alike and what the compile draws at random is set
+// aside.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -55,6 +56,55 @@ std::vector<fs::path> DungeonTexts() {
   }
   std::sort(texts.begin(), texts.end());
   return texts;
+}
+
+// One case of the round trip: a text, what the author changed in it by hand
+// before the editor opened it, and what the author did in the editor before
+// the first save (each may be nothing).
+struct RoundTripCase {
+  std::string name;
+  fs::path text;
+  std::function<std::string(const std::string&)> rewrite;
+  std::function<void(VyrModule&)> edit;
+};
+
+// What the container dialog's A does: a new item of the type in the
+// container's first empty place, in the centre, on no tile.
+std::function<void(VyrModule&)> PutIntoContainer(std::string container, std::string type) {
+  return [container, type](VyrModule& module) {
+    int16_t holder = 0;
+    for (int16_t item = 1; item < ItemTableSize && holder == 0; ++item) {
+      const char* identifier = module.items[item].identifier;
+      if (module.items[item].object != -1 && identifier != nullptr && container == identifier) holder = item;
+    }
+    ObjectDefinition* object = nullptr;
+    for (int16_t number = 0; number < module.data->objects.count && object == nullptr; ++number) {
+      ObjectDefinition* candidate = module.data->objects.records[number];
+      const char* id = candidate != nullptr ? RegistryText(*module.data, candidate->uniqueId) : nullptr;
+      if (id != nullptr && type == id) object = candidate;
+    }
+    ASSERT_NE(holder, 0) << container;
+    ASSERT_NE(object, nullptr) << type;
+    const ItemRecord& record = module.items[holder];
+    int16_t* places = record.Standard()->contents;
+    int16_t* place = std::find(places, places + module.ItemObject(holder)->capacity, int16_t{0});
+    ASSERT_NE(place, places + module.ItemObject(holder)->capacity) << container << " is full";
+    const int16_t item = module.CreateNewItem(object);
+    ASSERT_GT(item, 0);
+    module.items[item].position = TilePositionCentre;
+    EnsureValidIdentifier(module, item, record.x, record.y, record.level);
+    *place = item;
+  };
+}
+
+// The repository's texts as they stand, then the cases made from the cellar.
+std::vector<RoundTripCase> RoundTripCases() {
+  std::vector<RoundTripCase> cases;
+  for (const fs::path& text : DungeonTexts()) cases.push_back({text.string(), text, nullptr, nullptr});
+  const fs::path cellar = fs::path(VYR_TEST_DATA_DIR) / "cellar.txt";
+  cases.push_back({"a dagger put into the chest in the editor", cellar, nullptr,
+                   PutIntoContainer("cellar_chest", "WEAPON_DAGGER")});
+  return cases;
 }
 
 // Renumbers the items of a freshly compiled module in an order the text's
@@ -337,19 +387,27 @@ class VyrTextRoundTripTest : public ::testing::Test {
 
 TEST_F(VyrTextRoundTripTest, EveryTextThatCompilesIsSavedFaithfully) {
   int compiled = 0;
-  for (const fs::path& text : DungeonTexts()) {
-    SCOPED_TRACE(text.string());
+  for (const RoundTripCase& round : RoundTripCases()) {
+    SCOPED_TRACE(round.name);
     // A text names its pictures and sounds relative to its own folder.
-    fs::current_path(text.parent_path());
+    fs::current_path(round.text.parent_path());
+    std::string source = round.text.string();
+    if (round.rewrite) source = folder.Write("source.txt", round.rewrite(TempFolder::Read(source)));
     {
-      const utilTrackedPtr<VyrModule> original = Load(text.string());
-      if (original->compileCriticals != 0) continue;
+      const utilTrackedPtr<VyrModule> original = Load(source);
+      // A case made for the round trip is clean; of the repository's texts
+      // only those are, which are saved faithfully.
+      if (original->compileCriticals != 0) {
+        EXPECT_FALSE(round.rewrite || round.edit) << "a case that does not compile";
+        continue;
+      }
     }
     ++compiled;
     const std::string first = folder / "first.txt";
     const std::string second = folder / "second.txt";
     {
-      const utilTrackedPtr<VyrModule> opened = Open(text.string());
+      const utilTrackedPtr<VyrModule> opened = Open(source);
+      if (round.edit) round.edit(*opened);
       ASSERT_EQ(SaveModuleText(*opened, first.c_str(), 0, nullptr), 0);
     }
     {
@@ -357,13 +415,16 @@ TEST_F(VyrTextRoundTripTest, EveryTextThatCompilesIsSavedFaithfully) {
       ASSERT_EQ(SaveModuleText(*reopened, second.c_str(), 0, nullptr), 0);
     }
     EXPECT_EQ(FirstDifference(TempFolder::Read(first), TempFolder::Read(second)), "") << "saved twice";
-    const auto before = Compiled(text.string(), folder / "before.VYR");
-    const auto after = Compiled(first, folder / "after.VYR");
-    EXPECT_EQ(FirstDifference(before.first, after.first), "") << "the compiled modules";
-    EXPECT_EQ(after.second, before.second) << "the compiled files' blocks";
+    // What the editor changed has no text before the first save.
+    const std::string before = round.edit ? first : source;
+    const std::string after = round.edit ? second : first;
+    const auto beforeModule = Compiled(before, folder / "before.VYR");
+    const auto afterModule = Compiled(after, folder / "after.VYR");
+    EXPECT_EQ(FirstDifference(beforeModule.first, afterModule.first), "") << "the compiled modules";
+    EXPECT_EQ(afterModule.second, beforeModule.second) << "the compiled files' blocks";
   }
-  // The sample, the writer's fixture and the fixtures of the game's tests.
-  EXPECT_GE(compiled, 10);
+  // The sample, the writer's fixtures, the fixtures of the game's tests and the cellar's cases.
+  EXPECT_GE(compiled, 11);
 }
 
 }  // namespace

@@ -528,4 +528,16 @@ TEST_F(VyrEditItemDialogsTest, EditsComeBackFromTheSavedText) {
   EXPECT_EQ(Item("torch").Standard()->charge, 77);
 }
 
+// The dialog puts a new item in the centre, where no reader leaves it.
+TEST_F(VyrEditItemDialogsTest, AContainerWithANewItemIsSavedAsItReadsBack) {
+  EXPECT_TRUE(Edit<CDlgEditItemStandardChest>("empty_chest", [this](CDlgEditItemStandardChest& dialog) {
+    Pick(Type("FOOD_BREAD"));
+    dialog.slots.OnEditItemAdd(0);
+    return EditDialogResult::Ok;
+  }));
+  const std::string saved = Text();
+  Reload();
+  EXPECT_EQ(Text(), saved);
+}
+
 }  // namespace
