@@ -49,6 +49,11 @@ template <EndGameTextKind kind>
 bool HasEndGameText(const VyrModule& m) {
   return m.endGameTexts[kind].count != 0;
 }
+// A missing Win Repeat becomes a copy of Win First Time when the text is
+// read, so an empty one is written as its bare header to stay empty.
+bool HasWinRepeat(const VyrModule& m) {
+  return HasEndGameText<EndGameWinRepeat>(m) || HasEndGameText<EndGameWinFirstTime>(m);
+}
 
 constexpr Section sections[] = {
     {Always, SMTMainData},
@@ -81,7 +86,7 @@ constexpr Section sections[] = {
     {HasLocationHints, SMTHintOracleLocations},
     {HasObjectHints, SMTHintOracleObjects},
     {HasEndGameText<EndGameWinFirstTime>, SMTEndGameTextWinFirstTime},
-    {HasEndGameText<EndGameWinRepeat>, SMTEndGameTextWinRepeat},
+    {HasWinRepeat, SMTEndGameTextWinRepeat},
     {HasEndGameText<EndGameLoseDead>, SMTEndGameTextLoseDead},
     {HasEndGameText<EndGameLoseTime>, SMTEndGameTextLoseTime},
 };

@@ -68,6 +68,32 @@ struct RoundTripCase {
   std::function<void(VyrModule&)> edit;
 };
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The text with the section's header kept and its lines gone.
+std::function<std::string(const std::string&)> EmptySection(std::string header) {
+  return [header](const std::string& text) {
+    std::vector<std::string> kept;
+    bool inside = false;
+    for (const std::string& line : SplitLines(text)) {
+      if (!line.empty() && line[0] == '[') inside = line == header;
+      if (!inside || line == header) kept.push_back(line);
+    }
+    return JoinLines(kept);
+  };
+}
+
 // What the container dialog's A does: a new item of the type in the
 // container's first empty place, in the centre, on no tile.
 std::function<void(VyrModule&)> PutIntoContainer(std::string container, std::string type) {
@@ -104,6 +130,7 @@ std::vector<RoundTripCase> RoundTripCases() {
   const fs::path cellar = fs::path(VYR_TEST_DATA_DIR) / "cellar.txt";
   cases.push_back({"a dagger put into the chest in the editor", cellar, nullptr,
                    PutIntoContainer("cellar_chest", "WEAPON_DAGGER")});
+  cases.push_back({"Win Repeat left empty", cellar, EmptySection("[End Game Text - Win Repeat]"), nullptr});
   return cases;
 }
 
@@ -424,7 +451,7 @@ TEST_F(VyrTextRoundTripTest, EveryTextThatCompilesIsSavedFaithfully) {
     EXPECT_EQ(afterModule.second, beforeModule.second) << "the compiled files' blocks";
   }
   // The sample, the writer's fixtures, the fixtures of the game's tests and the cellar's cases.
-  EXPECT_GE(compiled, 11);
+  EXPECT_GE(compiled, 12);
 }
 
 }  // namespace

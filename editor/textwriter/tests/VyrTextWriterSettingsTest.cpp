@@ -2,6 +2,7 @@
 // characters and party.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,7 @@ TEST_F(VyrTextWriterSettingsTest, HintSectionsWriteEachHintAsABlockAndSkipEmptyS
   EXPECT_EQ(Written(SMTHintOracleLocations), Lines{});
 }
 
-TEST_F(VyrTextWriterSettingsTest, EndGameTextsWriteAPageALineAndOnlyWhenThereArePages) {
+TEST_F(VyrTextWriterSettingsTest, EndGameTextsWriteAPageALineAndNoEmptySectionButWinRepeat) {
   EndGameText& lose = module->endGameTexts[EndGameLoseTime];
   Allocate(lose.lines, sizeof(char*) * 2, VyrCategoryModuleText);
   lose.lines[0] = Copy("Time ran out.", VyrCategoryModuleText);
@@ -221,6 +222,18 @@ TEST_F(VyrTextWriterSettingsTest, EndGameTextsWriteAPageALineAndOnlyWhenThereAre
   for (const char* absent : {"Win First Time", "Win Repeat", "Lose Dead"}) {
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
   }
+
+  // An empty Win Repeat beside a Win First Time is its bare header: the
+  // reader would fill a missing one with a copy of Win First Time.
+  EndGameText& won = module->endGameTexts[EndGameWinFirstTime];
+  Allocate(won.lines, sizeof(char*), VyrCategoryModuleText);
+  won.lines[0] = Copy("Daylight.", VyrCategoryModuleText);
+  won.count = 1;
+  const Lines lines = TextLines(SMTModuleText(*module));
+  const auto repeat = std::find(lines.begin(), lines.end(), "[End Game Text - Win Repeat]");
+  ASSERT_NE(repeat, lines.end());
+  EXPECT_EQ(*(repeat + 1), "");
+  EXPECT_EQ(*(repeat + 5), "[End Game Text - Lose Time]");
 }
 
 TEST_F(VyrTextWriterSettingsTest, CharacterLinesKeepTheirColumnsAndTheLossyForms) {
