@@ -78,26 +78,48 @@ static_assert(Covers(inventoryGroups, GraphicsInventoryKeyCount));
 static_assert(Covers(inventoryBoxesGroups, GraphicsInventoryBoxesKeyCount));
 static_assert(Covers(miscGroups, GraphicsMiscKeyCount));
 
-// A section of key groups: the value of slot i comes from valueOf(i).
-template <size_t Count, typename ValueOf>
+bool EverySlotWritten(int) { return true; }
+
+// A section of key groups: the value of slot i comes from valueOf(i); the
+// line of a slot for which written(i) is false is left out.
+template <size_t Count, typename ValueOf, typename Written = bool (*)(int)>
 void WriteKeyGroups(std::string& out, const char* title, const char* const* keys,
-                    const KeyGroup (&groups)[Count], ValueOf valueOf) {
+                    const KeyGroup (&groups)[Count], ValueOf valueOf,
+                    Written written = EverySlotWritten) {
   VYR_TRACE(title);
   SMTPrintHeader(out, title);
   for (const KeyGroup& group : groups) {
     for (int slot = group.first; slot < group.first + group.count; ++slot) {
-      SMTWriteLine(out, SMTOptionLine(keys[slot], group.width, valueOf(slot)));
+      if (written(slot)) SMTWriteLine(out, SMTOptionLine(keys[slot], group.width, valueOf(slot)));
     }
     if (group.blankAfter) SMTWriteLine(out, "");
   }
   SMTWriteLine(out, "");
 }
 
-template <size_t Count>
+template <size_t Count, typename Written = bool (*)(int)>
 void WriteGraphics(VyrModule& module, std::string& out, const char* title, const char* const* keys,
-                   const KeyGroup (&groups)[Count], int start) {
-  WriteKeyGroups(out, title, keys, groups,
-                 [&](int slot) { return SMTSafeBitmap(module, module.graphics[start + slot]); });
+                   const KeyGroup (&groups)[Count], int start, Written written = EverySlotWritten) {
+  WriteKeyGroups(
+      out, title, keys, groups,
+      [&](int slot) { return SMTSafeBitmap(module, module.graphics[start + slot]); }, written);
+}
+
+// The reader wants a picture for every interface key it meets, and takes a
+// group of damage bars as there when one of its keys is: so an empty bar
+// beside a set one of its group is left out, and the text reads back
+// without a critical error, as it did before it was saved.
+bool InterfaceKeyWritten(const VyrModule& module, int slot) {
+  BitmapDefinition* const* bars = module.graphics + GraphicsInterfaceStart;
+  const std::string empty = SMTSafeBitmap(module, nullptr);
+  for (const int first : GraphicsInterfaceDamageGroups) {
+    const int end = first + GraphicsInterfaceDamageGroupSize;
+    if (slot < first || slot >= end || SMTSafeBitmap(module, bars[slot]) != empty) continue;
+    for (int member = first; member < end; ++member) {
+      if (SMTSafeBitmap(module, bars[member]) != empty) return false;
+    }
+  }
+  return true;
 }
 
 template <size_t Count>
@@ -217,7 +239,7 @@ void SMTGraphicsEntrance(VyrModule& module, std::string& out) {
 
 void SMTGraphicsInterface(VyrModule& module, std::string& out) {
   WriteGraphics(module, out, "Graphics - Interface", GraphicsInterfaceKeys, interfaceGroups,
-                GraphicsInterfaceStart);
+                GraphicsInterfaceStart, [&](int slot) { return InterfaceKeyWritten(module, slot); });
 }
 
 void SMTGraphicsInvent(VyrModule& module, std::string& out) {

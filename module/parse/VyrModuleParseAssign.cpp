@@ -169,6 +169,15 @@ constexpr const char* interfaceReportNames[] = {
     "CHAR_COLS_1",        "CHAR_COLS_2",        "CHAR_COLS_3",         "CHAR_COLS_4",
 };
 static_assert(std::size(interfaceReportNames) == std::size(interfaceKeys));
+// The text writer knows the groups by their slots.
+constexpr bool IsReportedAs(int first, const char* group) {
+  for (int slot = first; slot < first + GraphicsInterfaceDamageGroupSize; ++slot) {
+    if (interfaceReportNames[slot] != group) return false;
+  }
+  return true;
+}
+static_assert(IsReportedAs(GraphicsInterfaceDamageGroups[0], groupStatsDamage));
+static_assert(IsReportedAs(GraphicsInterfaceDamageGroups[1], groupPortraitDamage));
 
 constexpr GraphicKey inventoryKeys[] = {
     Required("BACKGROUND", 448, 272),    Required("ICON_EXIT"),

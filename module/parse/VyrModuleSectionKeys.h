@@ -89,6 +89,12 @@ extern const char* const GraphicsInventoryKeys[GraphicsInventoryKeyCount];
 extern const char* const GraphicsInventoryBoxesKeys[GraphicsInventoryBoxesKeyCount];
 extern const char* const GraphicsMiscKeys[GraphicsMiscKeyCount];
 
+// [Graphics - Interface] looks for each group of three damage bars as one
+// key: the stats' (CHAR_STATS_DAMAGE_) and the portrait's
+// (CHAR_PORTRAIT_DAMAGE_), by the slot of their first key.
+constexpr int GraphicsInterfaceDamageGroupSize = 3;
+constexpr int GraphicsInterfaceDamageGroups[] = {8, 12};
+
 // Slots of [Audio - Misc] with a loop flag.
 constexpr int AudioMiscEntrance = 1;
 constexpr int AudioMiscEntranceDoor = 3;

@@ -81,6 +81,19 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The text without the lines of those keys.
+std::function<std::string(const std::string&)> WithoutKeys(std::vector<std::string> keys) {
+  return [keys](const std::string& text) {
+    std::vector<std::string> kept;
+    for (const std::string& line : SplitLines(text)) {
+      const bool dropped = std::any_of(keys.begin(), keys.end(),
+                                       [&line](const std::string& key) { return line.rfind(key + "=", 0) == 0; });
+      if (!dropped) kept.push_back(line);
+    }
+    return JoinLines(kept);
+  };
+}
+
 // The text with the section's header kept and its lines gone.
 std::function<std::string(const std::string&)> EmptySection(std::string header) {
   return [header](const std::string& text) {
@@ -131,6 +144,10 @@ std::vector<RoundTripCase> RoundTripCases() {
   cases.push_back({"a dagger put into the chest in the editor", cellar, nullptr,
                    PutIntoContainer("cellar_chest", "WEAPON_DAGGER")});
   cases.push_back({"Win Repeat left empty", cellar, EmptySection("[End Game Text - Win Repeat]"), nullptr});
+  cases.push_back({"the portrait's damage bars without HEALTH", cellar,
+                   WithoutKeys({"CHAR_PORTRAIT_DAMAGE_HEALTH"}), nullptr});
+  cases.push_back({"the stats' damage bars with MANA alone", cellar,
+                   WithoutKeys({"CHAR_STATS_DAMAGE_HEALTH", "CHAR_STATS_DAMAGE_STAMINA"}), nullptr});
   return cases;
 }
 
@@ -451,7 +468,7 @@ TEST_F(VyrTextRoundTripTest, EveryTextThatCompilesIsSavedFaithfully) {
     EXPECT_EQ(afterModule.second, beforeModule.second) << "the compiled files' blocks";
   }
   // The sample, the writer's fixtures, the fixtures of the game's tests and the cellar's cases.
-  EXPECT_GE(compiled, 12);
+  EXPECT_GE(compiled, 14);
 }
 
 }  // namespace

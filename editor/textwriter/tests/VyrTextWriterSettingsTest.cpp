@@ -166,6 +166,31 @@ TEST_F(VyrTextWriterSettingsTest, AssignmentsAreUniqueIDsOrNullWithTheirGroupsAn
   EXPECT_EQ(Written(SMTGraphicsEntrance)[0], "BACKGROUND...=(NULL)");
 }
 
+// The reader takes a group of damage bars as there when one of its keys is,
+// and refuses an empty one: an empty bar beside a set one has no line.
+TEST_F(VyrTextWriterSettingsTest, AnEmptyDamageBarBesideASetOneIsLeftOut) {
+  BitmapDefinition* bar = data->CreateNewBitmap(Id("BITMAP_BAR"));
+  auto damageLines = [this] {
+    Lines found;
+    for (const std::string& line : Written(SMTGraphicsInterface)) {
+      if (line.find("_DAMAGE_") != std::string::npos) found.push_back(line);
+    }
+    return found;
+  };
+  // A group with none set keeps its three lines.
+  EXPECT_EQ(damageLines(), (Lines{"CHAR_STATS_DAMAGE_HEALTH....=(NULL)", "CHAR_STATS_DAMAGE_STAMINA...=(NULL)",
+                                  "CHAR_STATS_DAMAGE_MANA......=(NULL)", "CHAR_PORTRAIT_DAMAGE_HEALTH.=(NULL)",
+                                  "CHAR_PORTRAIT_DAMAGE_STAMINA=(NULL)", "CHAR_PORTRAIT_DAMAGE_MANA...=(NULL)"}));
+  module->graphicsInterface()[10] = bar;  // CHAR_STATS_DAMAGE_MANA
+  module->graphicsInterface()[12] = bar;  // CHAR_PORTRAIT_DAMAGE_HEALTH
+  module->graphicsInterface()[13] = bar;  // CHAR_PORTRAIT_DAMAGE_STAMINA
+  EXPECT_EQ(damageLines(), (Lines{"CHAR_STATS_DAMAGE_MANA......=(BITMAP_BAR)",
+                                  "CHAR_PORTRAIT_DAMAGE_HEALTH.=(BITMAP_BAR)",
+                                  "CHAR_PORTRAIT_DAMAGE_STAMINA=(BITMAP_BAR)"}));
+  // Only the damage groups lose a line: an empty key elsewhere is written.
+  EXPECT_TRUE(Has(Written(SMTGraphicsInterface), "CHAR_DEAD...................=(NULL)"));
+}
+
 TEST_F(VyrTextWriterSettingsTest, HintSectionsWriteEachHintAsABlockAndSkipEmptySlots) {
   const int16_t troll = Number(Named("MONSTER_TROLL", ObjectKindMonster));
   SetHints(module->creatureHints, module->creatureHintCount,
