@@ -22,7 +22,8 @@ const VyrToolCommand resaveCommand(
     "resave", "IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...] [--force]",
     "loads a dungeon text as the editor does against the installation in DIR (default: here) "
     "and writes it again as OUT.txt without the items named; a text with critical errors is "
-    "written only with --force, as the reader repaired it; exit 1 when nothing was written",
+    "written only with --force, as what could be read of it, which may change again when saved "
+    "again; exit 1 when nothing was written",
     RunResave);
 
 // The number of the placed item with that identifier, 0 when none has it.
