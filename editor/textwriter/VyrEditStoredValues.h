@@ -16,6 +16,3 @@ constexpr int32_t EditRuneCount = 24;
 constexpr int EditFirstHitSound = 2;
 
 inline bool EditHasFlag(const ObjectDefinition& object, int flag) { return HasFlag(&object, flag); }
-
-// A text of the catalogue, empty where there is none.
-inline const char* EditTextOrEmpty(const char* text) { return text != nullptr ? text : ""; }

@@ -15,6 +15,7 @@
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrMediaCallbacks")
 
@@ -33,7 +34,7 @@ const char* UniqueIDText(int16_t uniqueId) {
   const VyrData* data = HostData();
   if (data == nullptr || uniqueId < 0 || uniqueId >= data->uniqueIds.count) return "";
   const char* text = data->uniqueIds.texts[uniqueId];
-  return text != nullptr ? text : "";
+  return utilTextOrEmpty(text);
 }
 
 // Only the tile named exactly so, not a record without a name, fills the

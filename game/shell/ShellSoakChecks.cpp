@@ -17,6 +17,7 @@
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellSoakChecks")
@@ -85,7 +86,7 @@ std::string LoadKey(const char* path, bool savedGame) {
     utilFree(bytes, 0);
   }
   return utilFormat("%s %s %u %016llx", savedGame ? "saved game" : "module",
-                    path != nullptr ? path : "", size, static_cast<unsigned long long>(hash));
+                    utilTextOrEmpty(path), size, static_cast<unsigned long long>(hash));
 }
 
 // What the run did: the soak's summary adds these up.

@@ -8,6 +8,7 @@
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrEditItemText")
 
@@ -75,9 +76,9 @@ std::string FloorText(const VyrModule& module, const ObjectDefinition& object, c
   if (EditHasFlag(object, FlagMonsterAttractor)) {
     return withReferences ? Named(module, "Attracts: %s", SMTRef::Object, floor.linkedObject) : std::string();
   }
-  if (EditHasFlag(object, FlagSecret)) return utilFormat("Text: %s", EditTextOrEmpty(floor.text));
+  if (EditHasFlag(object, FlagSecret)) return utilFormat("Text: %s", utilTextOrEmpty(floor.text));
   if (EditHasFlag(object, FlagFloorText)) {
-    return utilFormat("%sText: %s", Prefixed(floor.inactive != 0, "Invisible, ").c_str(), EditTextOrEmpty(floor.text));
+    return utilFormat("%sText: %s", Prefixed(floor.inactive != 0, "Invisible, ").c_str(), utilTextOrEmpty(floor.text));
   }
   if (EditHasFlag(object, FlagDamager)) return DamagerText(floor);
   if (EditHasFlag(object, FlagStrengthFitting)) {
@@ -107,17 +108,17 @@ std::string MirrorText(const VyrModule& module, const WallItemData& wall) {
                                     : nullptr;
   if (held == nullptr) return utilFormat("%sEmpty", prefix.c_str());
   if (held->title != nullptr && held->title[0] != '\0') {
-    return utilFormat("%sHolds: %s %s", prefix.c_str(), EditTextOrEmpty(held->name), held->title);
+    return utilFormat("%sHolds: %s %s", prefix.c_str(), utilTextOrEmpty(held->name), held->title);
   }
-  return utilFormat("%sHolds: %s", prefix.c_str(), EditTextOrEmpty(held->name));
+  return utilFormat("%sHolds: %s", prefix.c_str(), utilTextOrEmpty(held->name));
 }
 
 std::string WallText(const VyrModule& module, const ObjectDefinition& object, const WallItemData& wall,
                      bool withReferences) {
   if (EditHasFlag(object, FlagWallText)) {
-    return utilFormat("%sText: %s", Prefixed(wall.inactive != 0, "Invisible, ").c_str(), EditTextOrEmpty(wall.text));
+    return utilFormat("%sText: %s", Prefixed(wall.inactive != 0, "Invisible, ").c_str(), utilTextOrEmpty(wall.text));
   }
-  if (EditHasFlag(object, FlagSpeech)) return utilFormat("Text: %s", EditTextOrEmpty(wall.text));
+  if (EditHasFlag(object, FlagSpeech)) return utilFormat("Text: %s", utilTextOrEmpty(wall.text));
   if (EditHasFlag(object, FlagShooter)) return ShooterText(module, wall, withReferences);
   if (EditHasFlag(object, FlagCounter)) {
     return wall.trigger != nullptr ? utilFormat("Count: %i", wall.trigger->count) : std::string();
@@ -172,7 +173,7 @@ void GetItemText(int16_t item, const ObjectDefinition* object, std::string& text
     }
     case ObjectKindStandard:
       if (object->flags[FlagScroll] != 0) {
-        text = utilFormat("Text: %s", EditTextOrEmpty(record.Standard()->text));
+        text = utilFormat("Text: %s", utilTextOrEmpty(record.Standard()->text));
       } else if (record.Standard()->charge != 0) {
         text = utilFormat("Charge: %i", record.Standard()->charge);
       }
