@@ -7,6 +7,7 @@
 #include "data/convert/ConvertTextWords.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("UniqueIDTable")
 
@@ -54,7 +55,7 @@ bool SlotEquals(const UniqueIDTable& table, int slot, const char* text) {
 
 int CompareSlot(const UniqueIDTable& table, int slot, const char* text) {
   const char* held = table.texts[slot];
-  return strcmp(held != nullptr ? held : "", text);
+  return strcmp(utilTextOrEmpty(held), text);
 }
 
 int16_t FindSorted(const UniqueIDTable& table, const char* text) {

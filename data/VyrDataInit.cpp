@@ -9,6 +9,7 @@
 #include "support/utilB.h"
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrDataInit")
@@ -100,7 +101,7 @@ bool ReadWellKnownSound(VyrData& data, utilMemBlock& block, int slot, uint8_t bu
 
 std::string InitPath(const char* folder, const char* file) {
   VYR_TRACE(folder, file);
-  std::string path = folder != nullptr ? folder : "";
+  std::string path = utilTextOrEmpty(folder);
   if (!path.empty() && path.back() != '/') path += '/';
   return path + file;
 }

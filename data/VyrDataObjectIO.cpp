@@ -6,6 +6,7 @@
 #include "data/VyrDataRecords.h"
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrDataObjectIO")
@@ -449,7 +450,7 @@ bool RFMOC(VyrConvertText* converter, utilMemBlock& block, ConversionRecord* con
 
 void WTMO(utilMemBlock& block, const ObjectDefinition& d) {
   VYR_TRACE(&block, &d);
-  block.WriteString(d.name != nullptr ? d.name : "");
+  block.WriteString(utilTextOrEmpty(d.name));
   WriteOptionalText(block, d.firstInfoText);
   WriteOptionalText(block, d.secondInfoText);
   block.WriteInt(d.kind);

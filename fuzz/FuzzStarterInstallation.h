@@ -9,6 +9,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "tools/starter/StarterInstall.h"
 
 namespace FuzzStarterInstallation {
@@ -20,7 +21,7 @@ namespace FuzzStarterInstallation {
 inline VyrData* Load(const VyrDataCallbacks& callbacks) {
   VyrData* data = utilNewTracked<VyrData>("FuzzStarterInstallation", __func__, __LINE__, callbacks);
   const char* given = getenv("VYR_FUZZ_DATA");
-  std::string folder = given != nullptr ? given : "";
+  std::string folder = utilTextOrEmpty(given);
   if (folder.empty()) {
     char temporary[] = "/tmp/vyrfuzz-XXXXXX";
     if (mkdtemp(temporary) == nullptr) abort();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/utilFileConfig.h"
+#include "support/utilText.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void ReadAll(const char* delimiters) {
   int32_t lastLine = 0;
   while (true) {
     const char* peeked = reader.PeekNextLine();
-    std::string expected = peeked != nullptr ? peeked : "";
+    std::string expected = utilTextOrEmpty(peeked);
     int32_t count = reader.GetNextLine();
     if ((count < 0) != (peeked == nullptr)) __builtin_trap();
     if (count < 0) break;

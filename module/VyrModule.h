@@ -38,6 +38,7 @@ enum TextStringIndex {
   TextSpellPractice = 38,
   TextStringCount = 39,
 };
+static_assert(TextStringCount == 39, "a compiled module stores 39 texts in this order");
 
 constexpr int AudioPartyCount = 9;
 // The [Audio - Party] sounds, in key order.
@@ -65,6 +66,8 @@ constexpr int GraphicsInterfaceStart = 74;
 constexpr int GraphicsInventoryStart = 98;
 constexpr int GraphicsInventoryBoxesStart = 113;
 constexpr int GraphicsMiscStart = 138;
+static_assert(GraphicsMiscStart + 12 == GraphicsCount,
+              "a compiled module stores the 150 bitmap slots in this order, the twelve misc ones last");
 
 constexpr int ModuleTileCapacity = 10000;
 constexpr int HighScoreMethodNameCount = CharacterMethodCount;

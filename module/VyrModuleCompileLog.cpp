@@ -8,6 +8,7 @@
 #include "module/VyrModule.h"
 #include "support/VyrErrorLog.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleCompileLog")
 
@@ -38,7 +39,7 @@ std::string ItemPlace(VyrModule* module, int32_t item) {
   VYR_TRACE(item);
   if (module == nullptr || item <= 0 || item >= ItemTableSize) return std::string();
   const ItemRecord& record = module->items[item];
-  const char* identifier = record.identifier != nullptr ? record.identifier : "";
+  const char* identifier = utilTextOrEmpty(record.identifier);
   const ObjectDefinition* object = module->ItemObject(static_cast<int16_t>(item));
   if (record.object == -1 || object == nullptr) return utilFormat("item reference %s", identifier);
   const UniqueIDTable& ids = module->data->uniqueIds;
@@ -93,7 +94,7 @@ std::string CompileLogOpening(const char* when) {
 std::string CompileLogLine(VyrModule* module, int32_t severity, int32_t line, int32_t item,
                            const char* text) {
   VYR_TRACE(severity, line, item);
-  const char* message = text != nullptr ? text : "";
+  const char* message = utilTextOrEmpty(text);
   std::string written;
   if (severity == VyrErrorLogWarning || severity == VyrErrorLogCritical) {
     const std::string location = Location(module, line, item);

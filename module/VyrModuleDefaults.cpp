@@ -4,6 +4,7 @@
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleDefaults.h"
 #include "module/parse/VyrModuleSectionKeys.h"
 
 VYR_TRACE_MODULE("VyrModuleDefaults")
@@ -63,35 +64,6 @@ const char* const DefaultTextStrings[TextStringCount] = {
     "THE SPELL FIZZLES AND DIES.",
     "%s NEEDS AN EMPTY FLASK IN HAND FOR POTION.",
     "%s NEEDS MORE PRACTICE WITH THIS %s SPELL.",
-};
-
-// Sound defaults by slot; null for none.
-const char* const DefaultAudioParty[AudioPartyCount] = {
-    nullptr,
-    nullptr,
-    nullptr,
-    "SOUND_OTHER_SCREAM",
-    "SOUND_OTHER_SCREAM",
-    "SOUND_ATTACK_THUD",
-    "SOUND_OTHER_BUMP",
-    "PLAYLIST_OOF",
-    "PLAYLIST_OOF",
-};
-const char* const DefaultAudioMisc[AudioMiscCount] = {
-    "SOUND_OTHER_CLICK",
-    nullptr,
-    "SOUND_OTHER_CLICK",
-    "SOUND_OTHER_CLANK",
-    "SOUND_OTHER_ZAP",
-    "SOUND_ATTACK_SWING",
-    "SOUND_OTHER_ZAP",
-    "SOUND_OTHER_EXPLODE",
-    "SOUND_OTHER_ZAP",
-    "SOUND_OTHER_BUZZ",
-    "SOUND_OTHER_EXPLODE",
-    nullptr,
-    nullptr,
-    nullptr,
 };
 
 // A graphics key whose default does not follow its section's naming rule;
@@ -229,6 +201,34 @@ const WallsetSlotName DefaultWallSingles[] = {
 };
 
 }  // namespace
+
+const char* const DefaultAudioParty[AudioPartyCount] = {
+    nullptr,
+    nullptr,
+    nullptr,
+    "SOUND_OTHER_SCREAM",
+    "SOUND_OTHER_SCREAM",
+    "SOUND_ATTACK_THUD",
+    "SOUND_OTHER_BUMP",
+    "PLAYLIST_OOF",
+    "PLAYLIST_OOF",
+};
+const char* const DefaultAudioMisc[AudioMiscCount] = {
+    "SOUND_OTHER_CLICK",
+    nullptr,
+    "SOUND_OTHER_CLICK",
+    "SOUND_OTHER_CLANK",
+    "SOUND_OTHER_ZAP",
+    "SOUND_ATTACK_SWING",
+    "SOUND_OTHER_ZAP",
+    "SOUND_OTHER_EXPLODE",
+    "SOUND_OTHER_ZAP",
+    "SOUND_OTHER_BUZZ",
+    "SOUND_OTHER_EXPLODE",
+    nullptr,
+    nullptr,
+    nullptr,
+};
 
 // Looks a name up, null (and no message) for no name.
 static BitmapDefinition* DefaultBitmap(VyrData* data, const char* name) {

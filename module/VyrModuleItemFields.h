@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "data/ObjectDefinition.h"
+#include "data/ObjectDefinitionFlags.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/VyrModuleItemRecords.h"
 
@@ -32,8 +33,6 @@ inline constexpr TriggerRecord defaultCondition = [] {
 struct CurrentVersionFields {
   static bool Stored(VersionedField field) { return StoredIn(field, ModuleFileVersion); }
 };
-
-inline bool HasFlag(const ObjectDefinition& object, ObjectFlag flag) { return object.flags[flag] != 0; }
 
 inline bool IsShopWall(const ObjectDefinition& object) {
   for (int flag = FlagShop; flag <= FlagShopFrontConditional; ++flag) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "module/VyrModuleTriggerRecords.h"
 
@@ -164,3 +165,9 @@ struct ItemRecord {
   SpellItemData* Spell() const { return static_cast<SpellItemData*>(data); }
   CloudItemData* Cloud() const { return static_cast<CloudItemData*>(data); }
 };
+
+// The file readers fill these records field by field and the game clears
+// them with memset, so they stay plain.
+static_assert(std::is_trivially_copyable_v<ItemRecord>);
+static_assert(std::is_trivially_copyable_v<MonsterItemData>);
+static_assert(std::is_trivially_copyable_v<WallItemData>);

@@ -6,6 +6,7 @@
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/verify/VyrModuleRecordChecks.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleMembers")
 
@@ -212,7 +213,7 @@ const char* VyrModule::GetScrollCreatureText(char* text, size_t size) {
     return text;
   }
   auto nameOf = [](const ObjectDefinition* object) {
-    return object->name != nullptr ? object->name : "";
+    return utilTextOrEmpty(object->name);
   };
   std::sort(kinds.begin(), kinds.end(), [&](const ObjectDefinition* a, const ObjectDefinition* b) {
     return strcmp(nameOf(a), nameOf(b)) < 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "data/VyrDataRecords.h"
 #include "support/utilMemory.h"
@@ -31,6 +32,7 @@ enum Direction : uint8_t {
   DirectionWest = 3,   // x - 1
   DirectionAny = 5,    // triggers only
 };
+static_assert(DirectionAny == 5, "trigger records store 5 for any facing");
 
 // Where an item lies on its tile. On a solid cell the four sides are the
 // faces of the wall; in queries the centre stands for any position.
@@ -45,6 +47,7 @@ enum TilePosition : uint8_t {
   TilePositionWest = 7,
   TilePositionCentre = 8,
 };
+static_assert(TilePositionCentre == 8, "compiled modules store an item's position as this number");
 
 struct LevelRecord {
   uint8_t width;   // border included (11 to 210)
@@ -127,6 +130,7 @@ enum CharacterSlot {
   SlotSheathLast = 12,
   SlotBackpack = 13,  // 13 to 29
 };
+static_assert(SlotBackpack + 17 == CharacterSlotCount, "a character stores 30 slots, the backpack's 17 last");
 
 // A party member or a mirror character of the pool.
 struct CharacterRecord {
@@ -246,6 +250,8 @@ enum PartyCounter {
   CounterTeleportersUsed,
   PartyCounterCount,
 };
+static_assert(CounterTeleportersUsed == 23 && PartyCounterCount == 24,
+              "a saved game stores the 24 counters in this order");
 
 constexpr int MappingTimerCount = 4;
 
@@ -297,6 +303,12 @@ struct PartyRecord {
   ItemStat* itemsConsumedStats;
   int32_t counters[PartyCounterCount];
 };
+
+// The file readers fill these records field by field and the game clears
+// them with memset, so they stay plain.
+static_assert(std::is_trivially_copyable_v<LevelRecord>);
+static_assert(std::is_trivially_copyable_v<CharacterRecord>);
+static_assert(std::is_trivially_copyable_v<PartyRecord>);
 
 constexpr int HighScoreCount = 10;
 constexpr int32_t HighScoreEmptyScore = -999999999;

@@ -2,6 +2,7 @@
 
 #include "data/VyrDataRecords.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrModuleStrings")
@@ -59,7 +60,7 @@ const char* ModuleGetString(const VyrModule* module, int number) {
     if (number < range.first || number > range.last) continue;
     if (module == nullptr) return ErrorText;
     const char* text = module->textStrings[range.index + number - range.first];
-    return text != nullptr ? text : "";
+    return utilTextOrEmpty(text);
   }
   if (const char* text = FixedText(GameTexts, GameTextFirst, number)) return text;
   if (const char* text = FixedText(ShellTexts, ShellTextFirst, number)) return text;

@@ -9,6 +9,7 @@
 #include "module/VyrModule.h"
 #include "module/verify/VyrModuleRecordChecks.h"
 #include "support/utilMaths.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleText")
 
@@ -205,7 +206,7 @@ class Substitution {
   std::string MemberName(const CharacterRecord* member) const {
     if (placeholderMode) return MemberBlank;
     if (member == nullptr) return UnknownMemberName;
-    return member->name != nullptr ? member->name : "";
+    return utilTextOrEmpty(member->name);
   }
 
   const StandardItemData* Standard() const {
@@ -305,7 +306,7 @@ char* VyrModule::TextSubstitute(char* out, const char* source, int16_t item,
   VYR_TRACE(source, item, placeholderMode);
   if (out == nullptr || size == 0) return out;
   MarkedText marked;
-  marked.text = source != nullptr ? source : "";
+  marked.text = utilTextOrEmpty(source);
   marked.inserted.assign(marked.text.size(), false);
   Substitution substitution(*this, item, placeholderMode);
   for (const Placeholder& placeholder : Placeholders) {

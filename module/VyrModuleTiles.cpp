@@ -85,21 +85,21 @@ bool VyrModule::IsTileARealWall(uint8_t x, uint8_t y, uint8_t level) {
 int16_t VyrModule::GetPillar(uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
   return FindOnTile(x, y, level, [](int16_t, const ObjectDefinition* object, const ItemRecord& r) {
-    return HasFlag(object, FlagPillar) && IsActive(object, r);
+    return HasFlag(*object, FlagPillar) && IsActive(object, r);
   });
 }
 
 int16_t VyrModule::GetTable(uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
   return FindOnTile(x, y, level, [](int16_t, const ObjectDefinition* object, const ItemRecord& r) {
-    return HasFlag(object, FlagTable) && IsActive(object, r);
+    return HasFlag(*object, FlagTable) && IsActive(object, r);
   });
 }
 
 int16_t VyrModule::GetHolder(uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
   return FindOnTile(x, y, level, [](int16_t, const ObjectDefinition* object, const ItemRecord& r) {
-    return HasFlag(object, FlagHolder) && IsActive(object, r);
+    return HasFlag(*object, FlagHolder) && IsActive(object, r);
   });
 }
 
@@ -124,7 +124,7 @@ bool VyrModule::IsTileAWallOrPillarNotReflector(uint8_t x, uint8_t y, uint8_t le
   if (GetPillar(x, y, level) == 0) return false;
   const int16_t reflector = FindOnTile(
       x, y, level, [](int16_t, const ObjectDefinition* object, const ItemRecord& r) {
-        return (HasFlag(object, FlagReflector) || HasFlag(object, FlagReflector2)) &&
+        return (HasFlag(*object, FlagReflector) || HasFlag(*object, FlagReflector2)) &&
                IsActive(object, r);
       });
   return reflector == 0;
@@ -144,7 +144,7 @@ bool VyrModule::DoesThisItemBlock(int16_t item) {
       return (state < 7 || state > 10) && state != DoorStateHacked;
     }
     case ObjectKindFloor:
-      return (HasFlag(object, FlagPillar) || HasFlag(object, FlagTable)) &&
+      return (HasFlag(*object, FlagPillar) || HasFlag(*object, FlagTable)) &&
              IsActive(object, record);
     default:
       return false;
@@ -164,8 +164,8 @@ bool VyrModule::IsTileBlockedOrStairs(uint8_t x, uint8_t y, uint8_t level) {
   if (IsTileARealWall(x, y, level) || IsPartysTile(x, y, level)) return true;
   return FindOnTile(x, y, level,
                     [this](int16_t item, const ObjectDefinition* object, const ItemRecord&) {
-                      return DoesThisItemBlock(item) || HasFlag(object, FlagStairsUp) ||
-                             HasFlag(object, FlagStairsDown);
+                      return DoesThisItemBlock(item) || HasFlag(*object, FlagStairsUp) ||
+                             HasFlag(*object, FlagStairsDown);
                     }) != 0;
 }
 
@@ -176,9 +176,9 @@ bool VyrModule::IsTileBlockedForRangedAttack(uint8_t x, uint8_t y, uint8_t level
                     [](int16_t, const ObjectDefinition* object, const ItemRecord& r) {
                       if (object->kind == ObjectKindMonster) return true;
                       if (object->kind == ObjectKindDoor) return DoorIsShut(r);
-                      if (HasFlag(object, FlagPillar) && IsActive(object, r)) return true;
+                      if (HasFlag(*object, FlagPillar) && IsActive(object, r)) return true;
                       return object->kind == ObjectKindFloor &&
-                             HasFlag(object, FlagIllusoryWall) && SubState(object, r) == 0;
+                             HasFlag(*object, FlagIllusoryWall) && SubState(object, r) == 0;
                     }) != 0;
 }
 
@@ -210,7 +210,7 @@ bool VyrModule::OpensDoorOn(const ObjectDefinition* monster, uint8_t x, uint8_t 
     if (spellObject->subType == 4) {
       const int16_t button = FindOnTile(
           x, y, level, [](int16_t, const ObjectDefinition* object, const ItemRecord& r) {
-            return HasFlag(object, FlagDoorButton) && IsActive(object, r);
+            return HasFlag(*object, FlagDoorButton) && IsActive(object, r);
           });
       if (button != 0) return true;
     }
@@ -239,13 +239,13 @@ bool VyrModule::IsTileBlockedToMonster(ObjectDefinition* monster, uint8_t x, uin
       default:
         break;
     }
-    if (HasFlag(object, FlagStairsUp) || HasFlag(object, FlagStairsDown)) return true;
-    if (HasFlag(object, FlagBarsUnfrozen) && HasFlag(monster, FlagUnfrozen)) return true;
+    if (HasFlag(*object, FlagStairsUp) || HasFlag(*object, FlagStairsDown)) return true;
+    if (HasFlag(*object, FlagBarsUnfrozen) && HasFlag(*monster, FlagUnfrozen)) return true;
     const bool active = IsActive(object, r);
-    if (HasFlag(object, FlagPit) && active && !monster->flying) return true;
-    if (HasFlag(object, FlagTable) && active && !monster->flying) return true;
-    if (HasFlag(object, FlagPillar) && active) return true;
-    return HasFlag(object, FlagIllusoryWall) && SubState(object, r) == 0;
+    if (HasFlag(*object, FlagPit) && active && !monster->flying) return true;
+    if (HasFlag(*object, FlagTable) && active && !monster->flying) return true;
+    if (HasFlag(*object, FlagPillar) && active) return true;
+    return HasFlag(*object, FlagIllusoryWall) && SubState(object, r) == 0;
   }) != 0;
 }
 
@@ -277,14 +277,14 @@ bool VyrModule::IsTileFreeForMonster(ObjectDefinition* monster, uint8_t x, uint8
   const int16_t monsterNumber = data->GetObjectNo(monster);
   return FindOnTile(x, y, level, [&](int16_t, const ObjectDefinition* object,
                                      const ItemRecord& r) {
-    if (HasFlag(object, FlagRelay)) return true;
+    if (HasFlag(*object, FlagRelay)) return true;
     if (object->kind != ObjectKindFloor || r.data == nullptr) return false;
     const FloorItemData* floor = r.Floor();
-    if (HasFlag(object, FlagFloorTrigger) && floor->trigger != nullptr &&
+    if (HasFlag(*object, FlagFloorTrigger) && floor->trigger != nullptr &&
         OperatedByMonsters(floor->trigger->operatedBy, monsterNumber)) {
       return true;
     }
-    return HasFlag(object, FlagTeleporter) && floor->teleporter != nullptr &&
+    return HasFlag(*object, FlagTeleporter) && floor->teleporter != nullptr &&
            OperatedByMonsters(floor->teleporter->operatedBy, monsterNumber);
   }) == 0;
 }
@@ -323,7 +323,7 @@ int16_t VyrModule::GetTopAlcove(uint8_t x, uint8_t y, uint8_t level, uint8_t pos
   VYR_TRACE(x, y, level, position);
   return FindLastOnTile(x, y, level, [&](const ObjectDefinition* object, const ItemRecord& r) {
     if (position != TilePositionCentre && r.position != position) return false;
-    return HasFlag(object, FlagAlcove);
+    return HasFlag(*object, FlagAlcove);
   });
 }
 
@@ -363,7 +363,7 @@ bool VyrModule::FindPartysTile(uint8_t& x, uint8_t& y, uint8_t& level) {
     for (int column = LevelBorder; column < record->width - LevelBorder; ++column) {
       for (int row = LevelBorder; row < record->height - LevelBorder; ++row) {
         const auto partysTile = [](int16_t, const ObjectDefinition* object, const ItemRecord&) {
-          return object->kind == ObjectKindWall && HasFlag(object, FlagPartysTile);
+          return object->kind == ObjectKindWall && HasFlag(*object, FlagPartysTile);
         };
         if (FindOnTile(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
                        static_cast<uint8_t>(number), partysTile) == 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 struct CharacterRecord;
 struct ItemRecord;
@@ -91,6 +92,7 @@ enum TriggerQueueKind : uint8_t {
   TriggerQueueMusic,
   TriggerQueueInfoScreen,
 };
+static_assert(TriggerQueueInfoScreen == 11, "a saved game stores each delayed effect's kind as this number");
 
 // A delayed trigger effect; the queue keeps its order (appended at the tail).
 struct TriggerQueueNode {
@@ -114,6 +116,11 @@ struct TriggerQueueNode {
   uint8_t contextPosition;
   uint8_t contextFacing;
 };
+
+// The file readers fill these records field by field and the game clears
+// them with memset, so they stay plain.
+static_assert(std::is_trivially_copyable_v<TriggerRecord>);
+static_assert(std::is_trivially_copyable_v<TriggerQueueNode>);
 
 // A delayed positional sound; new nodes are pushed at the head.
 struct SoundQueueNode {

@@ -8,14 +8,14 @@ VYR_TRACE_MODULE("PlatformKeys")
 
 namespace {
 
-struct KeyCode {
+struct KeyMapping {
   SDL_Keycode key;
   uint32_t code;
 };
 
 // Keys whose code is not their character. Punctuation takes the codes of a
 // United Kingdom layout, as the configuration's key names do.
-constexpr KeyCode keyTable[] = {
+constexpr KeyMapping keyTable[] = {
     {SDLK_BACKSPACE, 8},      {SDLK_TAB, 9},           {SDLK_RETURN, 13},
     {SDLK_KP_ENTER, 13},      {SDLK_LSHIFT, 16},       {SDLK_RSHIFT, 16},
     {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},        {SDLK_LALT, 18},
@@ -43,7 +43,7 @@ uint32_t PlatformVirtualKey(int32_t sdlKey) {
     return static_cast<uint32_t>(sdlKey - SDLK_KP_1 + 97);
   if (sdlKey == SDLK_KP_0) return 96;
   if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) return static_cast<uint32_t>(sdlKey - SDLK_F1 + 112);
-  for (const KeyCode& entry : keyTable) {
+  for (const KeyMapping& entry : keyTable) {
     if (entry.key == sdlKey) return entry.code;
   }
   return 0;

@@ -4,7 +4,31 @@
 
 #include <cstdint>
 
-constexpr uint32_t PlatformKeyF10 = 121;
+// The codes the game compares with.
+enum KeyCode : uint32_t {
+  KeyBackspace = 8,
+  KeyTab = 9,
+  KeyReturn = 13,
+  KeyCtrl = 17,
+  KeyEscape = 27,
+  KeySpace = 32,
+  KeyPageUp = 33,
+  KeyPageDown = 34,
+  KeyEnd = 35,
+  KeyHome = 36,
+  KeyLeft = 37,
+  KeyUp = 38,
+  KeyRight = 39,
+  KeyDown = 40,
+  KeyLetterP = 80,
+  KeyLetterQ = 81,
+  KeyLetterR = 82,
+  KeyLetterS = 83,
+  KeyPad2 = 98,
+  KeyPad8 = 104,
+  KeyF10 = 121,
+  KeyScrollLock = 145,
+};
 
 // The code of an SDL key code (SDL_Keycode), 0 for a key without one.
 uint32_t PlatformVirtualKey(int32_t sdlKey);

@@ -184,7 +184,7 @@ bool PlatformWindow::Translate(const void* from, PlatformMessage* out) const {
       out->wparam = PlatformVirtualKey(event.key.keysym.sym);
       if (out->wparam == 0) return false;
       // F10 and keys held with Alt are system keys.
-      const bool system = out->wparam == PlatformKeyF10 || (event.key.keysym.mod & KMOD_ALT) != 0;
+      const bool system = out->wparam == KeyF10 || (event.key.keysym.mod & KMOD_ALT) != 0;
       if (event.type == SDL_KEYDOWN) {
         out->message = system ? PlatformMsgSysKeyDown : PlatformMsgKeyDown;
       } else {

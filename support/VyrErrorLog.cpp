@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrErrorLog")
@@ -62,7 +63,7 @@ int32_t VyrErrorLog::ErrorLogGetCriticals() const {
 void VyrErrorLog::ErrorCantOpenFile(const char* path) {
   VYR_TRACE(path);
   char message[messageCapacity];
-  snprintf(message, sizeof message, textCantOpenFile, path != nullptr ? path : "");
+  snprintf(message, sizeof message, textCantOpenFile, utilTextOrEmpty(path));
   WriteToErrorLogCritical(message);
 }
 
@@ -70,7 +71,7 @@ void VyrErrorLog::WarningReadingFile(const char* path) {
   VYR_TRACE(path);
   if (!enabled) return;
   char message[messageCapacity];
-  snprintf(message, sizeof message, textReadingFile, path != nullptr ? path : "");
+  snprintf(message, sizeof message, textReadingFile, utilTextOrEmpty(path));
   Write(VyrErrorLogText, 0, 0, "");
   Write(VyrErrorLogText, 0, 0, message);
   Write(VyrErrorLogText, 0, 0, "");

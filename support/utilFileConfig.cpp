@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("utilFileConfig")
 
@@ -30,7 +31,7 @@ int utilFileConfig::Open(const char* path, const char* delimiterSet) {
   // Binary: the reader ends lines itself, so a CR LF file reads like an LF one.
   file = fopen(path, "rb");
   if (file == nullptr) return 1;
-  VYR_STRALLOC(delimiters, delimiterSet != nullptr ? delimiterSet : "", 0);
+  VYR_STRALLOC(delimiters, utilTextOrEmpty(delimiterSet), 0);
   tabMode = delimiters != nullptr && strcmp(delimiters, "\t") == 0;
   lineNumber = 0;
   return 0;
@@ -163,5 +164,5 @@ bool utilFileConfig::HasMoreStrings() const {
 
 const char* utilFileConfig::GetCurrentLine() const {
   VYR_TRACE();
-  return lineCopy != nullptr ? lineCopy : "";
+  return utilTextOrEmpty(lineCopy);
 }

@@ -10,6 +10,7 @@
 #include "support/utilFileConfig.h"
 #include "support/utilMemory.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrConvertText")
 
@@ -31,7 +32,7 @@ constexpr const char* textBlockKeyword = "TEXT";
 
 const char* LineText(utilFileConfig* file) {
   const char* line = file->GetCurrentLine();
-  return line != nullptr ? line : "";
+  return utilTextOrEmpty(line);
 }
 
 }  // namespace
@@ -154,7 +155,7 @@ void VyrConvertText::EndOfLine(utilFileConfig* file) {
   int taken = file->GetStringNumber();
   const char* surplus = file->GetNextString();
   // The first token is the line's key, so taken - 1 parameters were read.
-  ReportCritical(messageSurplusParameter, surplus != nullptr ? surplus : "", file->GetLineNumber(),
+  ReportCritical(messageSurplusParameter, utilTextOrEmpty(surplus), file->GetLineNumber(),
                  taken - 1, LineText(file));
 }
 

@@ -10,6 +10,7 @@
 #include "editor/core/media/EditTextPainter.h"
 #include "editor/core/map/VyrEditUsedMarks.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditCommon")
@@ -142,7 +143,7 @@ std::vector<int16_t> EditCellItems(int32_t column, int32_t row, int32_t level) {
 const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId) {
   if (data == nullptr || uniqueId < 0 || uniqueId >= data->uniqueIds.count) return "";
   const char* text = data->uniqueIds.texts[uniqueId];
-  return text != nullptr ? text : "";
+  return utilTextOrEmpty(text);
 }
 
 const char* EditUniqueIDText(int32_t uniqueId) { return EditUniqueIDText(EditCommonContext.data, uniqueId); }

@@ -6,6 +6,7 @@
 
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditIdentifiers")
@@ -26,7 +27,7 @@ std::string Stem(const VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
   const LevelRecord* record = level < module.levelCount ? module.levels[level] : nullptr;
   std::string stem = noLevelPrefix;
-  if (record != nullptr) stem = record->itemPrefix != nullptr ? record->itemPrefix : "";
+  if (record != nullptr) stem = utilTextOrEmpty(record->itemPrefix);
   return stem + Coordinate(x) + Coordinate(y);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/textwriter/VyrEditStartRecords.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/convert/VyrConvertText.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
@@ -62,7 +63,6 @@ void EditCompleteRandomFloor(VyrModule& module, int16_t item, uint8_t x, uint8_t
   const ObjectDefinition* object = module.ItemObject(item);
   FloorItemData* floor = module.items[item].Floor();
   if (object == nullptr || object->kind != ObjectKindFloor || floor == nullptr) return;
-  using ItemFields::HasFlag;
   if (HasFlag(*object, FlagMonsterGenerator)) {
     if (floor->generatorNumbers == 0) floor->generatorNumbers = groupsOfOne;
   } else if (HasFlag(*object, FlagDamager)) {

@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-#include "data/ObjectDefinition.h"
-#include "data/ObjectDefinitionFlags.h"
-
 // Health, damage, weights and attributes are kept in tenths.
 constexpr int32_t EditTenths = 10;
 
@@ -15,7 +12,3 @@ constexpr int32_t EditRuneCount = 24;
 // The sounds of being hit, from this sound slot of doors and monsters on.
 constexpr int EditFirstHitSound = 2;
 
-inline bool EditHasFlag(const ObjectDefinition& object, int flag) { return HasFlag(&object, flag); }
-
-// A text of the catalogue, empty where there is none.
-inline const char* EditTextOrEmpty(const char* text) { return text != nullptr ? text : ""; }

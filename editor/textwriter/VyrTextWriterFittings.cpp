@@ -1,5 +1,6 @@
 // Wall and floor items of [Items]: the first behaviour of the object type
 // that is set decides what follows the item's state.
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
@@ -74,30 +75,30 @@ void WallRole(const VyrModule& module, std::string& line, const ObjectDefinition
               const WallItemData& wall) {
   VYR_TRACE(object.uniqueId);
   const TriggerRecord* trigger = wall.trigger;
-  if (EditHasFlag(object, FlagWallText)) {
+  if (HasFlag(object, FlagWallText)) {
     line += Option("TEXT", SMTFreeText(wall.text));
-  } else if (EditHasFlag(object, FlagSpeech)) {
+  } else if (HasFlag(object, FlagSpeech)) {
     line += wall.speechType == SpeechSystem ? "TYPE=(SYSTEM)\t"
             : wall.speechType == SpeechInfo ? "TYPE=(INFO)\t"
                                             : "TYPE=(PARTY)\t";
     line += Option("TEXT", SMTFreeText(wall.text));
-  } else if (EditHasFlag(object, FlagInformationScreen)) {
+  } else if (HasFlag(object, FlagInformationScreen)) {
     InfoScreen(module, line, wall);
-  } else if (EditHasFlag(object, FlagMirror)) {
+  } else if (HasFlag(object, FlagMirror)) {
     line += Option("HOLDS", Id(module, SMTRef::Character, wall.mirrorCharacter));
     if (trigger != nullptr) WallTrigger(module, line, *trigger, wall.switched);
-  } else if (EditHasFlag(object, FlagRelay)) {
+  } else if (HasFlag(object, FlagRelay)) {
     if (trigger == nullptr) return;
     SMTDungeonItemCondition(module, line, *trigger);
     HiddenTrigger(module, line, *trigger);
-  } else if (EditHasFlag(object, FlagWallAction)) {
+  } else if (HasFlag(object, FlagWallAction)) {
     line += Option("ACTION", ActionSlot(module, wall, 0));
     line += Option("STRENGTH", std::to_string(wall.actionStrengths[0]));
-  } else if (EditHasFlag(object, FlagCounter)) {
+  } else if (HasFlag(object, FlagCounter)) {
     if (trigger == nullptr) return;
     line += Option("COUNT", std::to_string(trigger->count));
     HiddenTrigger(module, line, *trigger);
-  } else if (EditHasFlag(object, FlagShooter)) {
+  } else if (HasFlag(object, FlagShooter)) {
     line += wall.shooterType == ShooterDouble  ? "TYPE=(DOUBLE)\t"
             : wall.shooterType == ShooterLeft  ? "TYPE=(LEFT)\t"
             : wall.shooterType == ShooterRight ? "TYPE=(RIGHT)\t"
@@ -106,21 +107,21 @@ void WallRole(const VyrModule& module, std::string& line, const ObjectDefinition
     line += Option("STRENGTH", std::to_string(wall.shooterStrength));
     SMTDungeonItemShooterOptions(module, line, wall.shooterCharge, wall.sound,
                                  wall.shooterRechargeTime);
-  } else if (EditHasFlag(object, FlagSoundFitting) || EditHasFlag(object, FlagScopedWallSound)) {
+  } else if (HasFlag(object, FlagSoundFitting) || HasFlag(object, FlagScopedWallSound)) {
     line += Option("SOUND", Id(module, SMTRef::Sound, wall.sound));
     line += Option("LOOP", SMTTrueFalse(wall.soundLoops));
     line += wall.soundScopeLevel != 0 ? "SCOPE=(LEVEL)\t" : "SCOPE=(DUNGEON)\t";
-  } else if (EditHasFlag(object, FlagWallsetChange)) {
+  } else if (HasFlag(object, FlagWallsetChange)) {
     line += Option("WALLSET", Id(module, SMTRef::Wallset, wall.wallset));
-  } else if (EditHasFlag(object, FlagShop)) {
+  } else if (HasFlag(object, FlagShop)) {
     // The shop itself has nothing more to say.
-  } else if (EditHasFlag(object, FlagShopStock)) {
+  } else if (HasFlag(object, FlagShopStock)) {
     line += Option("OBJECT", Id(module, SMTRef::Object, wall.shopObject));
     line += Option("VALUE_BUY", std::to_string(wall.valueBuy));
     line += Option("VALUE_HAGGLE", std::to_string(wall.valueHaggle));
     line += Option("VALUE_SELL", std::to_string(wall.valueSell));
     line += Option("NUMBER_IN_STOCK", std::to_string(wall.numberInStock));
-  } else if (EditHasFlag(object, FlagShopCurrency)) {
+  } else if (HasFlag(object, FlagShopCurrency)) {
     line += Option("OBJECT", Id(module, SMTRef::Object, wall.shopObject));
     line += Option("VALUE", std::to_string(wall.valueBuy));
   } else if (IsShopFront(&object)) {
@@ -187,54 +188,54 @@ void Teleporter(const VyrModule& module, std::string& line, const TeleporterReco
 void FloorRole(const VyrModule& module, std::string& line, const ObjectDefinition& object,
                const FloorItemData& floor) {
   VYR_TRACE(object.uniqueId);
-  if (EditHasFlag(object, FlagMonsterGenerator)) {
+  if (HasFlag(object, FlagMonsterGenerator)) {
     Generator(module, line, floor);
-  } else if (EditHasFlag(object, FlagFloorText)) {
+  } else if (HasFlag(object, FlagFloorText)) {
     line += Option("TEXT", SMTFreeText(floor.text));
-  } else if (EditHasFlag(object, FlagSecret)) {
+  } else if (HasFlag(object, FlagSecret)) {
     line += Option("NUMBER", std::to_string(floor.strength));
     line += Option("DESCRIPTION_TEXT", SMTFreeText(floor.text));
     line += Option("DISCOVERY_TEXT", SMTFreeText(floor.discoveryText));
     line += Option("DISCOVERY_SOUND", Id(module, SMTRef::Sound, floor.sound));
-  } else if (EditHasFlag(object, FlagDamager)) {
+  } else if (HasFlag(object, FlagDamager)) {
     line += DamageWord(floor.subState);
     line += Option("DAMAGE", std::to_string(floor.strength / EditTenths));
-  } else if (EditHasFlag(object, FlagStrengthFitting)) {
+  } else if (HasFlag(object, FlagStrengthFitting)) {
     line += Option("STRENGTH", std::to_string(floor.strength));
-  } else if (EditHasFlag(object, FlagFloorTrigger)) {
+  } else if (HasFlag(object, FlagFloorTrigger)) {
     if (floor.trigger == nullptr) return;
     SMTDungeonItemOpBy(module, line, *floor.trigger);
     SMTDungeonItemAction(line, *floor.trigger);
     SMTDungeonItemTargets(module, line, floor.trigger->targets);
     SMTDungeonItemFloorTriggerOptions(module, line, *floor.trigger);
-  } else if (EditHasFlag(object, FlagTeleporter)) {
+  } else if (HasFlag(object, FlagTeleporter)) {
     if (floor.teleporter != nullptr) Teleporter(module, line, *floor.teleporter);
-  } else if (EditHasFlag(object, FlagSoundFitting)) {
+  } else if (HasFlag(object, FlagSoundFitting)) {
     line += Option("SOUND", Id(module, SMTRef::Sound, floor.sound));
     line += Option("LOOP", SMTTrueFalse(floor.soundLoops));
-  } else if (EditHasFlag(object, FlagWallsetChange)) {
+  } else if (HasFlag(object, FlagWallsetChange)) {
     line += Option("WALLSET", Id(module, SMTRef::Wallset, floor.wallset));
-  } else if (EditHasFlag(object, FlagShopCounter) || EditHasFlag(object, FlagShopCounter2)) {
+  } else if (HasFlag(object, FlagShopCounter) || HasFlag(object, FlagShopCounter2)) {
     line += Option("SHOP", Id(module, SMTRef::Item, floor.shop));
-  } else if (EditHasFlag(object, FlagPillar) || EditHasFlag(object, FlagTable)) {
+  } else if (HasFlag(object, FlagPillar) || HasFlag(object, FlagTable)) {
     // Without the option the reader gives the type's strength, so a 0 is
     // written when that is not 0.
     if (floor.strength != 0 || object.defaultStrength != 0) {
       line += Option("STRENGTH", std::to_string(floor.strength));
     }
-  } else if (EditHasFlag(object, FlagMonsterAttractor)) {
+  } else if (HasFlag(object, FlagMonsterAttractor)) {
     if (floor.linkedObject != -1) line += Option("ATTRACTS", Id(module, SMTRef::Object, floor.linkedObject));
   }
 }
 
 // The word of a floor item's state byte, by what the state means for its kind.
 const char* FloorState(const ObjectDefinition& object) {
-  if (EditHasFlag(object, FlagPit)) return "STATE=(CLOSED)\t";
+  if (HasFlag(object, FlagPit)) return "STATE=(CLOSED)\t";
   const ObjectFlag inactiveKinds[] = {FlagTeleporter,       FlagDamager,
                                       FlagStrengthFitting,  FlagMonsterAttractor,
                                       FlagFloorTrigger,     FlagMonsterGenerator};
   for (const ObjectFlag flag : inactiveKinds) {
-    if (EditHasFlag(object, flag)) return "STATE=(INACTIVE)\t";
+    if (HasFlag(object, flag)) return "STATE=(INACTIVE)\t";
   }
   return "STATE=(INVISIBLE)\t";
 }
@@ -246,7 +247,7 @@ void SMTDungeonItemWall(const VyrModule& module, std::string& line, int16_t item
   const ObjectDefinition& object = *module.ItemObject(item);
   const WallItemData& wall = *module.items[item].Wall();
   line += SMTGetPosition(position);
-  if (wall.inactive != 0) line += EditHasFlag(object, FlagShooter) ? "STATE=(INACTIVE)\t" : "STATE=(INVISIBLE)\t";
+  if (wall.inactive != 0) line += HasFlag(object, FlagShooter) ? "STATE=(INACTIVE)\t" : "STATE=(INVISIBLE)\t";
   WallRole(module, line, object, wall);
 }
 

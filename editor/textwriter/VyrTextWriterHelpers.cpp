@@ -9,6 +9,7 @@
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrTextWriterHelpers")
@@ -76,7 +77,7 @@ void SMTPad(std::string& line, int column) {
 }
 
 std::string SMTFreeText(const char* text) {
-  std::string value = text != nullptr ? text : "";
+  std::string value = utilTextOrEmpty(text);
   for (char& c : value) {
     if (c == '\t' || c == '\r' || c == '\n') c = ' ';
   }

@@ -17,6 +17,7 @@
 #include "module/VyrModule.h"
 #include "module/VyrModuleStrings.h"
 #include "support/utilMaths.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ActionCreate")
@@ -183,7 +184,7 @@ int32_t ActionCreateNewInFlask(CharacterRecord* member, ObjectDefinition* typeA,
   const int32_t hand = FlaskHand(*module, member);
   if (hand < 0) {
     const std::string text = ModuleFormatString(ModuleGetString(module, TextNoFlask),
-                                                {member->name != nullptr ? member->name : ""});
+                                                {utilTextOrEmpty(member->name)});
     GetWorldHost().AddMessage(text.c_str(), MessageColourAction);
     return 0;
   }

@@ -14,6 +14,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleStrings.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ActionEquipment")
@@ -245,7 +246,7 @@ void BackpackSwapWithMouse(CharacterRecord* member, int32_t slot) {
     const ObjectDefinition* type = module.ItemObject(worn->number);
     if (SlotMatches(slot, type) && !HasRole(type, ObjectRole::Removable)) {
       const std::string text = ModuleFormatString(ModuleGetString(&module, TextCannotBeRemoved),
-                                                  {type->name != nullptr ? type->name : ""});
+                                                  {utilTextOrEmpty(type->name)});
       GetWorldHost().AddMessage(text.c_str(), MessageColourAction);
       return;
     }

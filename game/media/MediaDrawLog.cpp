@@ -1,5 +1,6 @@
 #include "game/media/MediaDrawLog.h"
 
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("MediaDrawLog")
@@ -15,7 +16,7 @@ void MediaDrawLogSet(std::vector<MediaDrawCall>* log) { current = log; }
 void MediaDrawLogAdd(MediaDrawKind kind, const void* record, int32_t slot, int32_t x, int32_t y,
                      int32_t mode, const char* text) {
   if (current == nullptr) return;
-  current->push_back({kind, record, slot, x, y, mode, text != nullptr ? text : "", {}});
+  current->push_back({kind, record, slot, x, y, mode, utilTextOrEmpty(text), {}});
 }
 
 void MediaDrawLogPlacement(const ViewPlacement& placement) {

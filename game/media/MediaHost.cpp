@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("MediaHost")
@@ -68,7 +69,7 @@ void HostTerminalError(int32_t number, const char* text) {
     installed.TerminalError(number, text);
     return;
   }
-  fprintf(stderr, "Terminal error %d\n%s\n", number, text != nullptr ? text : "");
+  fprintf(stderr, "Terminal error %d\n%s\n", number, utilTextOrEmpty(text));
 }
 
 bool HostPathExists(ObjectDefinition* monster, uint8_t fromX, uint8_t fromY, uint8_t toX,

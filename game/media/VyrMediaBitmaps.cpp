@@ -6,9 +6,9 @@
 #include "game/media/MediaDrawLog.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
-#include "game/media/MediaTerminalErrors.h"
 #include "game/media/view/VyrMediaDistance.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "module/GameTerminalErrors.h"
 #include "support/utilFormat.h"
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
@@ -306,7 +306,7 @@ void LoadSingleBitmapEx(MediaSurface** out, const uint8_t* packed, int32_t packe
                                false);
   if (imageWidth != width || imageHeight != height) {
     HostTerminalError(
-        TerminalErrorDimensions,
+        TerminalDimensions,
         utilFormat(textDimensionsInvalid, width, height, imageWidth, imageHeight).c_str());
   }
 }

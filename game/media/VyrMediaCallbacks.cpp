@@ -8,19 +8,19 @@
 #include "data/VyrData.h"
 #include "data/VyrDataKeptBytes.h"
 #include "game/media/MediaHost.h"
-#include "game/media/MediaTerminalErrors.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "module/GameTerminalErrors.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrMediaCallbacks")
 
 namespace {
 
-constexpr int terminalCannotOpen = 1;
 const char* const swatchId = "TILE_SWATCH";
 const char* const textFileDimensions =
     "Dimensions invalid for file:\n%s\nGiven %i,%i\nShould be %i,%i?";
@@ -34,7 +34,7 @@ const char* UniqueIDText(int16_t uniqueId) {
   const VyrData* data = HostData();
   if (data == nullptr || uniqueId < 0 || uniqueId >= data->uniqueIds.count) return "";
   const char* text = data->uniqueIds.texts[uniqueId];
-  return text != nullptr ? text : "";
+  return utilTextOrEmpty(text);
 }
 
 // Only the tile named exactly so, not a record without a name, fills the
@@ -52,7 +52,7 @@ void CheckTileSize(const TileDefinition* tile, int32_t width, int32_t height, co
                    const char* name) {
   VYR_TRACE(tile, width, height, name);
   if (width == tile->width && height == tile->height) return;
-  HostTerminalError(TerminalErrorDimensions,
+  HostTerminalError(TerminalDimensions,
                     utilFormat(format, name, tile->width, tile->height, width, height).c_str());
 }
 
@@ -138,7 +138,7 @@ int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap,
   uint32_t size = 0;
   if (!FileReadAll(path, &bytes, &size, VyrCategoryBitmapBytes)) {
     if (converter != nullptr) converter->ErrorCantOpenFile(path);
-    HostTerminalError(terminalCannotOpen, path);
+    HostTerminalError(TerminalCannotOpen, path);
     return 1;
   }
   VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);

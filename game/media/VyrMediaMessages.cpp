@@ -11,6 +11,7 @@
 #include "game/media/VyrMediaGraphics.h"
 #include "module/VyrModule.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrMediaMessages")
@@ -86,7 +87,7 @@ void AddMessageLine(const char* line, int32_t colour) {
   std::copy(slots + 1, slots + MessageSlotCount, slots);
   MessageSlot& newest = slots[MessageSlotCount - 1];
   newest.text = nullptr;
-  VYR_STRALLOC(newest.text, line != nullptr ? line : "", MessageCategory);
+  VYR_STRALLOC(newest.text, utilTextOrEmpty(line), MessageCategory);
   newest.ticks = MessageLineTicks;
   newest.colour = static_cast<int16_t>(colour);
   MessageQueue.scroll += MessageScrollPerLine;

@@ -10,6 +10,7 @@
 #include "platform/PlatformWindow.h"
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellCrashReport")
@@ -84,7 +85,7 @@ const std::string& DungeonFileName() { return dungeonFileName; }
 
 void SetDungeonFileName(const char* name) {
   VYR_TRACE(name);
-  dungeonFileName = name != nullptr ? name : "";
+  dungeonFileName = utilTextOrEmpty(name);
   textModule = false;
   textCopy.clear();
   logCopy.clear();

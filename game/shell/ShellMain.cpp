@@ -31,8 +31,6 @@ namespace {
 
 const char* const windowTitle = "Vyrhold";
 constexpr int hookUsageExitCode = 2;
-constexpr uint32_t keyQ = 81;
-constexpr uint32_t keyEscape = 27;
 
 // The installation's bundles in the order they are checked.
 const char* const installationFiles[] = {
@@ -51,7 +49,7 @@ int32_t WndProcPlaying(PlatformWindow* window, const PlatformMessage& message) {
     case PlatformMsgKeyUp:
       return LowByte(OnWMKeyUp(window, message.wparam));
     case PlatformMsgSysKeyDown:
-      if (message.wparam == PlatformKeyF10) KeyPressed(window, message.wparam);
+      if (message.wparam == KeyF10) KeyPressed(window, message.wparam);
       return 0;
     case PlatformMsgMouseMove:
       return LowByte(OnMouseMove(window, message.x, message.y));
@@ -70,10 +68,10 @@ int32_t WndProcPlaying(PlatformWindow* window, const PlatformMessage& message) {
 int32_t WndProcPlayback(const PlatformMessage& message) {
   VYR_TRACE(message.message, message.wparam);
   if (message.message != PlatformMsgKeyDown) return 0;
-  if (message.wparam == keyQ) {
+  if (message.wparam == KeyLetterQ) {
     PlaybackFinish();
     ChangeProgState(StateQuitCredits);
-  } else if (message.wparam == keyEscape) {
+  } else if (message.wparam == KeyEscape) {
     PlaybackPaused = !PlaybackPaused;
   }
   return 0;

@@ -18,6 +18,7 @@
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellSoakChecks")
@@ -107,7 +108,7 @@ std::string LoadKey(const char* path, bool savedGame) {
     utilFree(bytes, 0);
   }
   return utilFormat("%s %s %u %016llx", savedGame ? "saved game" : "module",
-                    path != nullptr ? path : "", size, static_cast<unsigned long long>(hash));
+                    utilTextOrEmpty(path), size, static_cast<unsigned long long>(hash));
 }
 
 // What the run did: the soak's summary adds these up.

@@ -19,6 +19,7 @@
 #include "platform/PlatformSystem.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellTerminalError")
@@ -88,7 +89,7 @@ std::string TerminalErrorMessage(int32_t code, const char* text) {
   for (const TerminalText& entry : terminalTexts) {
     if (entry.code != code) continue;
     message += entry.before;
-    if (entry.after != nullptr) message += std::string(text != nullptr ? text : "") + entry.after;
+    if (entry.after != nullptr) message += std::string(utilTextOrEmpty(text)) + entry.after;
     break;
   }
   return message;

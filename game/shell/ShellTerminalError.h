@@ -8,19 +8,7 @@
 #include <cstdint>
 #include <string>
 
-enum TerminalErrorCode : int32_t {
-  TerminalCannotOpen = 1,
-  TerminalOutOfMemory = 3,
-  TerminalNoWindow = 4,
-  TerminalWrongFileType = 8,
-  TerminalDimensions = 9,
-  TerminalNoModules = 10,
-  TerminalInstallation = 12,
-  TerminalReadOnly = 13,
-  TerminalParseConfig = 14,
-  TerminalRecording = 15,
-  TerminalCorrupt = 1392,
-};
+#include "module/GameTerminalErrors.h"
 
 constexpr int TerminalErrorExitCode = 1;
 

@@ -13,6 +13,7 @@
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldHighScores")
@@ -76,8 +77,8 @@ bool EnterInHallOfFame(VyrModule& module, const CharacterRecord& member, int32_t
   for (int i = HighScoreCount - 1; i > place; --i) hall[i] = hall[i - 1];
   HighScoreEntry& entry = hall[place];
   entry = HighScoreEntry{};
-  const std::string name = std::string(member.name != nullptr ? member.name : "") + " " +
-                           (member.title != nullptr ? member.title : "");
+  const std::string name = std::string(utilTextOrEmpty(member.name)) + " " +
+                           (utilTextOrEmpty(member.title));
   SetText(entry.name, name.c_str());
   for (int i = 0; i < HighScoreMethodNameCount; ++i) {
     char method[MethodNameCapacity];

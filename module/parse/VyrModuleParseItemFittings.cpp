@@ -186,17 +186,17 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
   VYR_TRACE(item);
   VyrConvertText* converter = module->converter;
   const int16_t click = ClickSound(module->data);
-  if (HasFlag(object, FlagWallText)) {
+  if (HasFlag(*object, FlagWallText)) {
     ParseSetText(wall->text, NextOption(converter, reader, keyText).c_str(), VyrCategoryItemData);
     converter->EndOfLine(reader);
     MeasureWallText(module, item, wall->text, wall->textState);
-  } else if (HasFlag(object, FlagSpeech)) {
+  } else if (HasFlag(*object, FlagSpeech)) {
     wall->speechType = converter->CTSpeechType(converter->GetNextString(reader));
     ParseSetText(wall->text, NextOption(converter, reader, keyText).c_str(), VyrCategoryItemData);
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagInformationScreen)) {
+  } else if (HasFlag(*object, FlagInformationScreen)) {
     ReadInfoScreen(module, reader, wall);
-  } else if (HasFlag(object, FlagMirror)) {
+  } else if (HasFlag(*object, FlagMirror)) {
     wall->mirrorCharacter =
         module->GetCharFromUniqueID(NextOption(converter, reader, keyHolds).c_str(), true);
     if (reader->HasMoreStrings()) {
@@ -204,7 +204,7 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
       line.options = TriggerDefaults(click);
       wall->trigger = ReadWallTrigger(module, reader, queries, line, &wall->switched);
     }
-  } else if (HasFlag(object, FlagRelay)) {
+  } else if (HasFlag(*object, FlagRelay)) {
     TriggerLine line;
     line.options = TriggerDefaults(-1);
     if (ItemNextBegins(reader, keyCondition)) line.condition = converter->GetNextString(reader);
@@ -212,12 +212,12 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
     ReadHiddenTriggerTail(module, reader, line);
     converter->EndOfLine(reader);
     wall->trigger = BuildTrigger(module, queries, line);
-  } else if (HasFlag(object, FlagWallAction)) {
+  } else if (HasFlag(*object, FlagWallAction)) {
     converter->CTAction(converter->GetNextString(reader), &wall->actions[0],
                         &wall->actionObjectsA[0], &wall->actionObjectsB[0]);
     wall->actionStrengths[0] = NextPositive(converter, reader, keyStrength);
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagCounter)) {
+  } else if (HasFlag(*object, FlagCounter)) {
     TriggerLine line;
     line.options = TriggerDefaults(-1);
     line.count = converter->CTOptionInteger(keyCount, converter->GetNextString(reader));
@@ -225,7 +225,7 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
     ReadHiddenTriggerTail(module, reader, line);
     converter->EndOfLine(reader);
     wall->trigger = BuildTrigger(module, queries, line);
-  } else if (HasFlag(object, FlagShooter)) {
+  } else if (HasFlag(*object, FlagShooter)) {
     wall->shooterType = converter->CTShooterDouble(converter->GetNextString(reader));
     wall->shoots =
         converter->GetObjectFromUniqueID(NextOption(converter, reader, keyShoots).c_str());
@@ -240,17 +240,17 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
                                  &wall->shooterCharge, &wall->sound, &wall->shooterRechargeTime);
     }
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagSoundFitting) || HasFlag(object, FlagScopedWallSound)) {
+  } else if (HasFlag(*object, FlagSoundFitting) || HasFlag(*object, FlagScopedWallSound)) {
     wall->sound = converter->GetSoundFromUniqueID(NextOption(converter, reader, keySound).c_str());
     wall->soundLoops = converter->CTTrueFalse(NextOption(converter, reader, keyLoop).c_str());
     converter->CTSoundScope(keyScope, converter->GetNextString(reader), &wall->soundScopeLevel);
     converter->EndOfLine(reader);
     wall->soundBuffer = 255;
-  } else if (HasFlag(object, FlagWallsetChange)) {
+  } else if (HasFlag(*object, FlagWallsetChange)) {
     wall->wallset =
         converter->GetWallsetFromUniqueID(NextOption(converter, reader, keyWallset).c_str());
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagShopStock)) {
+  } else if (HasFlag(*object, FlagShopStock)) {
     wall->shopObject =
         converter->GetObjectFromUniqueID(NextOption(converter, reader, keyObject).c_str());
     wall->valueBuy = NextPositive(converter, reader, keyValueBuy);
@@ -261,7 +261,7 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
     wall->numberInStock =
         converter->CTShort(NextOption(converter, reader, keyNumberInStock).c_str());
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagShopCurrency)) {
+  } else if (HasFlag(*object, FlagShopCurrency)) {
     wall->shopObject =
         converter->GetObjectFromUniqueID(NextOption(converter, reader, keyObject).c_str());
     wall->valueBuy = NextPositive(converter, reader, keyValue);
@@ -281,7 +281,7 @@ void ReadFloorRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQu
                    const ObjectDefinition* object, FloorItemData* floor) {
   VYR_TRACE(object);
   VyrConvertText* converter = module->converter;
-  if (HasFlag(object, FlagMonsterGenerator)) {
+  if (HasFlag(*object, FlagMonsterGenerator)) {
     floor->linkedObject =
         converter->GetObjectFromUniqueID(NextOption(converter, reader, keyGenerates).c_str());
     floor->generatorNumbers = converter->CTOptionMonGenNumbers(converter->GetNextString(reader));
@@ -296,18 +296,18 @@ void ReadFloorRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQu
     }
     floor->generatorRecharge = 0;
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagFloorText)) {
+  } else if (HasFlag(*object, FlagFloorText)) {
     ParseSetText(floor->text, NextOption(converter, reader, keyText).c_str(), VyrCategoryItemData);
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagDamager)) {
+  } else if (HasFlag(*object, FlagDamager)) {
     floor->subState = converter->CTDamageType(converter->GetNextString(reader));
     floor->strength =
         converter->CTInteger(NextOption(converter, reader, keyDamage).c_str()) * damageScale;
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagStrengthFitting)) {
+  } else if (HasFlag(*object, FlagStrengthFitting)) {
     floor->strength = converter->CTInteger(NextOption(converter, reader, keyStrength).c_str());
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagSecret)) {
+  } else if (HasFlag(*object, FlagSecret)) {
     floor->strength = converter->CTInteger(NextOption(converter, reader, keyNumber).c_str());
     ParseSetText(floor->text, NextOption(converter, reader, keyDescriptionText).c_str(),
                  VyrCategoryItemData);
@@ -317,7 +317,7 @@ void ReadFloorRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQu
         converter->GetSoundFromUniqueID(NextOption(converter, reader, keyDiscoverySound).c_str());
     floor->subState = 0;
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagFloorTrigger)) {
+  } else if (HasFlag(*object, FlagFloorTrigger)) {
     TriggerLine line;
     line.options = TriggerDefaults(-1);
     line.operatedBy = converter->GetNextString(reader);
@@ -327,7 +327,7 @@ void ReadFloorRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQu
     }
     converter->EndOfLine(reader);
     floor->trigger = BuildTrigger(module, queries, line);
-  } else if (HasFlag(object, FlagTeleporter)) {
+  } else if (HasFlag(*object, FlagTeleporter)) {
     const std::string operatedBy = converter->GetNextString(reader);
     uint8_t x = CoordinateNone, y = CoordinateNone, level = CoordinateNone;
     converter->CTDestination(converter->GetNextString(reader), &x, &y, &level);
@@ -341,24 +341,24 @@ void ReadFloorRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQu
     converter->EndOfLine(reader);
     floor->teleporter = CreateNewTeleporter(module, sound, operatedBy.c_str(), rotation,
                                             probability, x, y, level);
-  } else if (HasFlag(object, FlagSoundFitting)) {
+  } else if (HasFlag(*object, FlagSoundFitting)) {
     floor->sound = converter->GetSoundFromUniqueID(NextOption(converter, reader, keySound).c_str());
     floor->soundLoops = converter->CTTrueFalse(NextOption(converter, reader, keyLoop).c_str());
     converter->EndOfLine(reader);
     floor->soundBuffer = 255;
-  } else if (HasFlag(object, FlagWallsetChange)) {
+  } else if (HasFlag(*object, FlagWallsetChange)) {
     floor->wallset =
         converter->GetWallsetFromUniqueID(NextOption(converter, reader, keyWallset).c_str());
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagShopCounter) || HasFlag(object, FlagShopCounter2)) {
+  } else if (HasFlag(*object, FlagShopCounter) || HasFlag(*object, FlagShopCounter2)) {
     floor->shop = ItemNumberOrNone(queries, NextOption(converter, reader, keyShop).c_str());
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagPillar) || HasFlag(object, FlagTable)) {
+  } else if (HasFlag(*object, FlagPillar) || HasFlag(*object, FlagTable)) {
     if (ItemNextBegins(reader, keyStrength)) {
       floor->strength = converter->CTInteger(NextOption(converter, reader, keyStrength).c_str());
     }
     converter->EndOfLine(reader);
-  } else if (HasFlag(object, FlagMonsterAttractor)) {
+  } else if (HasFlag(*object, FlagMonsterAttractor)) {
     if (ItemNextBegins(reader, keyAttracts)) {
       floor->linkedObject =
           converter->GetObjectFromUniqueID(NextOption(converter, reader, keyAttracts).c_str());
@@ -400,8 +400,8 @@ void ParseDungeonItemFloor(VyrModule* module, utilFileConfig* reader,
   ReadFloorRole(module, reader, queries, object, floor);
   if (x != CoordinateNone && y != CoordinateNone && level < module->levelCount) {
     LevelRecord* record = module->levels[level];
-    if (HasFlag(object, FlagMonsterAttractor)) record->hasAttractor = 1;
-    if (HasFlag(object, FlagHolder)) record->hasHolder = 1;
+    if (HasFlag(*object, FlagMonsterAttractor)) record->hasAttractor = 1;
+    if (HasFlag(*object, FlagHolder)) record->hasHolder = 1;
   }
   module->AddItemToTile(item, x, y, level, TilePositionCentre, false);
 }

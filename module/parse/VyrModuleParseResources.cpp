@@ -14,6 +14,7 @@
 #include "module/parse/VyrModuleParse.h"
 #include "module/parse/VyrModuleParseCommon.h"
 #include "support/utilFileConfig.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleParseResources")
 
@@ -51,7 +52,7 @@ static_assert(ModuleSpellSoundCount == ConvertSpellSoundCount);
 // The registry's text of a unique-ID index, empty for none.
 const char* UniqueIDTextOrEmpty(VyrModule* module, int16_t uniqueId) {
   const char* text = RegistryText(*module->data, uniqueId);
-  return text != nullptr ? text : "";
+  return utilTextOrEmpty(text);
 }
 
 // The unique-ID index of the catalogue entry a REPLACE names, -1 when none.

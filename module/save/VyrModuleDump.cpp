@@ -7,6 +7,7 @@
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/VyrModuleItemFields.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleDump")
 
@@ -29,7 +30,7 @@ class DumpText {
   }
   // A text field, quoted; null and empty look alike, as the files keep them.
   std::string Quoted(const char* text) const {
-    return std::string("\"") + (text != nullptr ? text : "") + "\"";
+    return std::string("\"") + (utilTextOrEmpty(text)) + "\"";
   }
   std::string Uid(int16_t uniqueId) const {
     const char* text = RegistryText(data_, uniqueId);

@@ -2,6 +2,7 @@
 
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveHeader")
 
@@ -42,7 +43,7 @@ void WriteHintFlags(utilMemBlock& block, HintRecord** hints, int32_t count, Appl
 
 void VyrModule::WriteModuleHeader(utilMemBlock& block) {
   VYR_TRACE(&block);
-  block.WriteString(name != nullptr ? name : "");
+  block.WriteString(utilTextOrEmpty(name));
   block.WriteInt(questNumber);
   block.WriteInt(rating);
   block.WriteInt(difficulty);
@@ -50,8 +51,8 @@ void VyrModule::WriteModuleHeader(utilMemBlock& block) {
 
 void VyrModule::WriteSaveHeader(utilMemBlock& block) {
   VYR_TRACE(&block);
-  block.WriteString(name != nullptr ? name : "");
-  block.WriteString(saveDescription != nullptr ? saveDescription : "");
+  block.WriteString(utilTextOrEmpty(name));
+  block.WriteString(utilTextOrEmpty(saveDescription));
   block.WriteInt(rating);
   block.WriteInt(difficulty);
   WriteHintFlags(block, creatureHints, creatureHintCount,

@@ -4,6 +4,7 @@
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/save/VyrModuleOldFileValues.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveOptions")
 
@@ -86,8 +87,6 @@ void SkipDroppedTexts(utilMemBlock& block, int version, int slot) {
   }
 }
 
-const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
-
 void ReplaceText(char*& text, utilMemoryCategory category) { VYR_FREE(text, category); }
 
 // A count of entries each taking at least minimum bytes, within limit.
@@ -102,7 +101,7 @@ bool ReadSizedCount(utilMemBlock& block, int32_t& count, uint32_t minimum, int32
 void VyrModule::WriteHighScores(utilMemBlock& block) {
   VYR_TRACE(&block);
   for (const HighScoreEntry& entry : highScores) {
-    block.WriteString(TextOrEmpty(entry.name));
+    block.WriteString(utilTextOrEmpty(entry.name));
     for (int32_t value : {entry.gameId, entry.score, entry.scoreFactor, entry.secretsPercent}) {
       block.WriteInt(value);
     }
@@ -148,18 +147,18 @@ void VyrModule::WriteHints(utilMemBlock& block) {
     WriteUid(block, *data, UidOfNumber(data->objects, object), ModuleFileText::NoneHyphen);
   };
   auto firstPage = [](const HintRecord& hint) {
-    return hint.pages != nullptr ? TextOrEmpty(hint.pages[0]) : "";
+    return hint.pages != nullptr ? utilTextOrEmpty(hint.pages[0]) : "";
   };
   auto pages = [&](const HintRecord& hint) {
-    block.WriteString(TextOrEmpty(hint.title));
+    block.WriteString(utilTextOrEmpty(hint.title));
     const int16_t count = hint.pages != nullptr ? hint.pageCount : 0;
     block.WriteShort(count);
-    for (int i = 0; i < count; ++i) block.WriteString(TextOrEmpty(hint.pages[i]));
+    for (int i = 0; i < count; ++i) block.WriteString(utilTextOrEmpty(hint.pages[i]));
   };
 
   block.WriteInt(creatureHintCount);
   if (creatureHintCount > 0) {
-    block.WriteString(TextOrEmpty(creatureIntroHint.title));
+    block.WriteString(utilTextOrEmpty(creatureIntroHint.title));
     block.WriteString(firstPage(creatureIntroHint));
   }
   for (int i = 0; i < creatureHintCount; ++i) {
@@ -278,7 +277,7 @@ void VyrModule::WriteOptions(utilMemBlock& block) {
   block.WriteInt(maxTime);
   block.WriteInt(reincarnateStats);
   block.WriteInt(reincarnateAttrs);
-  for (const char* text : textStrings) block.WriteString(TextOrEmpty(text));
+  for (const char* text : textStrings) block.WriteString(utilTextOrEmpty(text));
   soundUids(audioParty, 0, AudioPartyCount);
   soundUids(audioRunes, 0, AudioRuneCount);
   soundUids(audioMisc, 0, audioMiscFirstLoop);
@@ -291,12 +290,12 @@ void VyrModule::WriteOptions(utilMemBlock& block) {
       WriteUid(block, *data, UidOfRecord(graphics[i]), ModuleFileText::None);
     }
   }
-  for (const char* text : {author, date, title, body, credit}) block.WriteString(TextOrEmpty(text));
+  for (const char* text : {author, date, title, body, credit}) block.WriteString(utilTextOrEmpty(text));
   block.WriteInt(endOfGame);
   for (const EndGameText& text : endGameTexts) {
     const int32_t count = text.lines != nullptr ? text.count : 0;
     block.WriteInt(count);
-    for (int32_t i = 0; i < count; ++i) block.WriteString(TextOrEmpty(text.lines[i]));
+    for (int32_t i = 0; i < count; ++i) block.WriteString(utilTextOrEmpty(text.lines[i]));
   }
   for (uint8_t value : {importTo.x, importTo.y, importTo.level, importTo.facing}) {
     block.WriteByte(static_cast<int8_t>(value));

@@ -10,6 +10,7 @@
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/save/VyrModuleOldFileValues.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveParty")
 
@@ -265,8 +266,8 @@ bool VyrModule::WriteParty(utilMemBlock& block) {
     const CharacterRecord& c = *member;
     WriteUid(block, catalogue, c.uniqueId, ModuleFileText::NoneHyphen);
     block.WriteShort(c.poolIndex);
-    block.WriteString(c.name != nullptr ? c.name : "");
-    block.WriteString(c.title != nullptr ? c.title : "");
+    block.WriteString(utilTextOrEmpty(c.name));
+    block.WriteString(utilTextOrEmpty(c.title));
     for (int32_t value :
          {c.female, c.health, c.stamina, c.mana, c.strength, c.dexterity, c.wisdom, c.vitality,
           c.antiMagic, c.antiFire, c.healthMax, c.staminaMax, c.manaMax, c.strengthMax,

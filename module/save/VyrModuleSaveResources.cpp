@@ -6,6 +6,7 @@
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/VyrModuleNewRecord.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveResources")
 
@@ -211,7 +212,7 @@ bool VyrModule::WriteNewResources(utilMemBlock& block) {
     const ModuleMethodRecord& method = *addedMethods[i];
     if (!registered(method.uniqueId)) return false;
     uid(method.uniqueId);
-    block.WriteString(method.name != nullptr ? method.name : "");
+    block.WriteString(utilTextOrEmpty(method.name));
     uid(UidOfNumber(d.actions, method.action));
     objectRef(method.actionObject1Id, method.actionObject1);
     objectRef(method.actionObject2Id, method.actionObject2);
@@ -229,7 +230,7 @@ bool VyrModule::WriteNewResources(utilMemBlock& block) {
     const ModuleSpellRecord& spell = *addedSpells[i];
     if (!registered(spell.uniqueId)) return false;
     uid(spell.uniqueId);
-    block.WriteString(spell.name != nullptr ? spell.name : "");
+    block.WriteString(utilTextOrEmpty(spell.name));
     block.WriteBool(spell.add != 0);
     block.WriteInt(spell.runes);
     block.WriteByte(static_cast<int8_t>(spell.type));

@@ -4,6 +4,7 @@
 #include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveState")
 
@@ -142,8 +143,8 @@ bool VyrModule::WriteMirrorCharacters(utilMemBlock& block) {
     const CharacterRecord& c = *pooled;
     WriteUid(block, *data, c.uniqueId, ModuleFileText::NoneHyphen);
     block.WriteShort(c.poolIndex);
-    block.WriteString(c.name != nullptr ? c.name : "");
-    block.WriteString(c.title != nullptr ? c.title : "");
+    block.WriteString(utilTextOrEmpty(c.name));
+    block.WriteString(utilTextOrEmpty(c.title));
     for (int32_t value : {c.female, c.health, c.stamina, c.mana}) block.WriteInt(value);
     for (int32_t value : c.experience) block.WriteInt(value);
     for (int32_t value : {c.strength, c.dexterity, c.wisdom, c.vitality, c.antiMagic, c.antiFire,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "module/VyrModuleConvertQueries.h"
+#include "module/tests/NewTestRecord.h"
 #include "module/tests/VyrModuleFixture.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilFileConfig.h"
@@ -34,9 +35,7 @@ class VyrModuleConvertQueriesTest : public VyrModuleFixture {
 
   // A character with a unique ID and a pool index, owned by whoever holds it.
   CharacterRecord* Character(const char* uniqueId, int16_t poolIndex) {
-    CharacterRecord* character = nullptr;
-    VYR_MALLOC(character, sizeof(CharacterRecord), VyrCategoryCharacter);
-    memset(character, 0, sizeof(CharacterRecord));
+    CharacterRecord* character = NewTestCharacter();
     character->uniqueId = uniqueId != nullptr ? convert->GetUIDFromString(uniqueId) : -1;
     if (uniqueId != nullptr && character->uniqueId < 0) character->uniqueId = Id(uniqueId);
     character->poolIndex = poolIndex;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "module/tests/NewTestRecord.h"
 #include "module/tests/VyrModuleFixture.h"
 
 VYR_TRACE_MODULE("VyrModuleItemsTest")
@@ -20,9 +21,7 @@ class VyrModuleItemsTest : public VyrModuleFixture {
   }
 
   TriggerRecord* GiveTrigger(int16_t item, std::initializer_list<int16_t> targets) {
-    TriggerRecord* trigger = nullptr;
-    Allocate(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-    memset(trigger, 0, sizeof(TriggerRecord));
+    TriggerRecord* trigger = NewTestTrigger();
     int slot = 0;
     for (int16_t target : targets) trigger->targets[slot++] = target;
     if (module->items[item].object == data->GetObjectNo(plate)) {

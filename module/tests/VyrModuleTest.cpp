@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/VyrDataNullHost.h"
+#include "module/tests/NewTestRecord.h"
 #include "module/tests/VyrModuleFixture.h"
 #include "support/tests/MemoryCounts.h"
 
@@ -29,9 +30,7 @@ class VyrModuleTest : public VyrModuleFixture {
   }
 
   CharacterRecord* Character(const char* name) {
-    CharacterRecord* character = nullptr;
-    VYR_MALLOC(character, sizeof(CharacterRecord), VyrCategoryCharacter);
-    memset(character, 0, sizeof(CharacterRecord));
+    CharacterRecord* character = NewTestCharacter();
     character->name = Text(name);
     character->title = Text("THE TESTER");
     VYR_MALLOC(character->mirrorPortrait, sizeof(TilePointer), VyrCategoryTilePointer);
@@ -73,7 +72,7 @@ class VyrModuleTest : public VyrModuleFixture {
     module->items[box].Standard()->contents[0] = inside;
     module->items[inside].Standard()->text = Text("SCROLL TEXT", VyrCategoryItemData);
     const int16_t trigger = Place(plate, 6, 6);
-    VYR_MALLOC(module->items[trigger].Floor()->trigger, sizeof(TriggerRecord), VyrCategoryItemData);
+    module->items[trigger].Floor()->trigger = NewTestTrigger();
     VYR_MALLOC(module->items[trigger].Floor()->teleporter, sizeof(TeleporterRecord),
                VyrCategoryItemData);
     module->items[trigger].identifier = Text("1000", VyrCategoryItemData);

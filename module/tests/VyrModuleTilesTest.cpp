@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "module/tests/NewTestRecord.h"
 #include "module/tests/VyrModuleFixture.h"
 
 VYR_TRACE_MODULE("VyrModuleTilesTest")
@@ -246,9 +247,7 @@ TEST_F(VyrModuleTilesTest, FreeForANewMonster) {
   data->specialObjects[SpecialObjectAll] = all;
   const int16_t plate = PlaceFitting(FlagFloorTrigger, 12, 12);
   const int16_t portal = PlaceFitting(FlagTeleporter, 13, 13);
-  TriggerRecord* trigger = nullptr;
-  Allocate(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-  memset(trigger, 0, sizeof(TriggerRecord));
+  TriggerRecord* trigger = NewTestTrigger();
   trigger->operatedBy = -1;
   module->items[plate].Floor()->trigger = trigger;
   TeleporterRecord* teleporter = nullptr;

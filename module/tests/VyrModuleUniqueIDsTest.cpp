@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "module/tests/NewTestRecord.h"
 #include "module/tests/VyrModuleFixture.h"
 
 VYR_TRACE_MODULE("VyrModuleUniqueIDsTest")
@@ -14,9 +15,7 @@ class VyrModuleUniqueIDsTest : public VyrModuleFixture {
   VyrModuleUniqueIDsTest() { OpenLog(); }
 
   CharacterRecord* Character(const char* id) {
-    CharacterRecord* character = nullptr;
-    VYR_MALLOC(character, sizeof(CharacterRecord), VyrCategoryCharacter);
-    memset(character, 0, sizeof(CharacterRecord));
+    CharacterRecord* character = NewTestCharacter();
     character->uniqueId = id != nullptr ? Id(id) : -1;
     return character;
   }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "module/tests/NewTestRecord.h"
 #include "module/tests/VyrModuleFixture.h"
 
 class VyrPartyFixture : public VyrModuleFixture {
@@ -19,9 +20,7 @@ class VyrPartyFixture : public VyrModuleFixture {
   // A zeroed character with the name and health, owned by the caller until
   // it is put into the party or the pool.
   CharacterRecord* MakeCharacter(const char* name, int32_t health = 100) {
-    CharacterRecord* character = nullptr;
-    Allocate(character, sizeof(CharacterRecord), VyrCategoryCharacter);
-    memset(character, 0, sizeof(CharacterRecord));
+    CharacterRecord* character = NewTestCharacter();
     if (name != nullptr) {
       utilStralloc(&character->name, name, VyrCategoryCharacter, "VyrPartyFixture", __func__,
                    __LINE__);

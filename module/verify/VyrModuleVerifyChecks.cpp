@@ -11,6 +11,7 @@
 #include "module/VyrModule.h"
 #include "module/verify/VyrModuleVerifyText.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleVerifyChecks")
 
@@ -352,7 +353,7 @@ void VyrModule::VerifyDungeonOther() {
       const HintRecord* hint = hints[i];
       if (hint == nullptr || hint->pages == nullptr) continue;
       const char* named =
-          byTitle ? (hint->title != nullptr ? hint->title : "") : VerifyObjectIdText(hint->object);
+          byTitle ? (utilTextOrEmpty(hint->title)) : VerifyObjectIdText(hint->object);
       const int pages = std::min<int>(hint->pageCount, LocationHintPageCount);
       for (int page = 0; page < pages; ++page) {
         VerifyTextLimits(*this, hint->pages[page], limit, named);

@@ -167,7 +167,7 @@ TEST(PlatformScreen, OffscreenWindowMapsTheMouseAndKeys) {
   EXPECT_EQ(message.wparam, 104u);
   ASSERT_TRUE(window->PollMessage(&message));
   EXPECT_EQ(message.message, PlatformMsgSysKeyDown);
-  EXPECT_EQ(message.wparam, PlatformKeyF10);
+  EXPECT_EQ(message.wparam, KeyF10);
   screen->FadeToBlack(30);
   VYR_DELETE(screen);
   VYR_DELETE(window);

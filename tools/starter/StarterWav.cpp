@@ -5,12 +5,11 @@
 
 #include "support/utilTrace.h"
 #include "tools/starter/StarterBytes.h"
+#include "tools/starter/StarterPi.h"
 
 VYR_TRACE_MODULE("StarterWav")
 
 namespace {
-
-constexpr double pi = 3.14159265358979323846;
 
 double EnvelopeAt(const StarterEnvelope& envelope, double t, double duration) {
   double level = envelope.attack > 0.0 ? std::min(t / envelope.attack, 1.0) : 1.0;
@@ -24,7 +23,7 @@ double WaveAt(StarterWave wave, double phase) {
   double cycle = phase - std::floor(phase);
   switch (wave) {
     case StarterWave::Sine:
-      return std::sin(2.0 * pi * cycle);
+      return std::sin(2.0 * StarterPi * cycle);
     case StarterWave::Square:
       return cycle < 0.5 ? 0.8 : -0.8;
     case StarterWave::Saw:
@@ -82,7 +81,7 @@ void StarterSound::Tremolo(double hz, double depth) {
   VYR_TRACE(hz, depth);
   for (size_t i = 0; i < samples_.size(); ++i) {
     double t = static_cast<double>(i) / StarterSampleRate;
-    samples_[i] *= 1.0 - depth * 0.5 * (1.0 + std::sin(2.0 * pi * hz * t));
+    samples_[i] *= 1.0 - depth * 0.5 * (1.0 + std::sin(2.0 * StarterPi * hz * t));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/VyrDataNullHost.h"
 #include "game/media/VyrMediaCallbacks.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 
@@ -74,7 +75,7 @@ void VyrToolMedia::TerminalError(int32_t number, const char* text) {
   if (currentMedia == nullptr) return;
   ++currentMedia->terminalErrors_;
   // One line: the text's own line breaks become blanks.
-  std::string line = text != nullptr ? text : "";
+  std::string line = utilTextOrEmpty(text);
   for (char& character : line) {
     if (character == '\n') character = ' ';
   }

@@ -10,10 +10,10 @@ tool="$3"
 installed="$4"
 content="$5"
 suppressions="$6"
-work=$(mktemp -d)
+FAIL_CONTEXT="$case"
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL ($case): $*"; exit 1; }
+at_exit '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null'
 mkdir -p "$work/run/Modules" "$work/config"
 ln -s "$installed/Data" "$work/run/Data"
 cp "$content/Modules/Sample.txt" "$work/run/Modules/Sample.txt"

@@ -10,6 +10,7 @@
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditDeleteChecks")
@@ -49,7 +50,7 @@ VyrModule& Module() { return *EditCommonContext.module; }
 
 const char* Identifier(int16_t item) {
   const char* identifier = Module().items[item].identifier;
-  return identifier != nullptr ? identifier : "";
+  return utilTextOrEmpty(identifier);
 }
 
 const char* ObjectName(int16_t item) {

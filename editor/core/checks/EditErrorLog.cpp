@@ -4,6 +4,7 @@
 
 #include "support/VyrErrorLog.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("EditErrorLog")
 
@@ -24,7 +25,7 @@ void EditMakeErrorLog(int32_t type, int32_t line, int32_t item, const char* text
   memset(entry, 0, sizeof(EditLogEntry));
   entry->type = type;
   entry->item = static_cast<int16_t>(item);
-  VYR_STRALLOC(entry->text, text != nullptr ? text : "", EditLogCategory);
+  VYR_STRALLOC(entry->text, utilTextOrEmpty(text), EditLogCategory);
   EditErrorLog.entries[EditErrorLog.count++] = entry;
 }
 

@@ -11,6 +11,7 @@
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditObjectTypeDelete")
@@ -72,7 +73,7 @@ void CheckItems(VyrModule& module, int16_t object, Refusals& out) {
     uint8_t y = 0;
     uint8_t level = 0;
     module.GetItemXYZ(item, x, y, level, CoordinateNone, CoordinateNone, CoordinateNone, false);
-    out.Show(utilFormat(textItem, level, record.identifier != nullptr ? record.identifier : "",
+    out.Show(utilFormat(textItem, level, utilTextOrEmpty(record.identifier),
                         x - LevelBorder, y - LevelBorder, level));
   }
 }
@@ -110,7 +111,7 @@ bool OnDeleteCheckObjectType(const VyrData& data, VyrModule& module, int16_t obj
   for (int n = 0; module.objectHints != nullptr && n < module.objectHintCount; ++n) {
     const ObjectHint* hint = module.objectHints[n];
     if (hint == nullptr || hint->object != object) continue;
-    out.Show(utilFormat(textObjectHint, hint->title != nullptr ? hint->title : ""));
+    out.Show(utilFormat(textObjectHint, utilTextOrEmpty(hint->title)));
   }
   for (int n = 0; module.creatureHints != nullptr && n < module.creatureHintCount; ++n) {
     const MonsterHint* hint = module.creatureHints[n];

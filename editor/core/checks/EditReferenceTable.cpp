@@ -1,5 +1,6 @@
 #include "editor/core/checks/EditReferenceTable.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -35,21 +36,21 @@ void AddTrigger(References& out, const TriggerRecord* trigger) {
 }
 
 void AddWall(References& out, const ObjectDefinition& object, const WallItemData& wall) {
-  if (EditHasFlag(object, FlagMirror)) out.Add(EditReferenceKind::Character, wall.mirrorCharacter);
-  if (EditHasFlag(object, FlagShooter)) {
+  if (HasFlag(object, FlagMirror)) out.Add(EditReferenceKind::Character, wall.mirrorCharacter);
+  if (HasFlag(object, FlagShooter)) {
     out.Add(EditReferenceKind::Object, wall.shoots);
     out.Add(EditReferenceKind::Sound, wall.sound);
   }
   // An info screen runs an action for each of its buttons.
-  if (EditHasFlag(object, FlagWallAction) || EditHasFlag(object, FlagInformationScreen)) {
+  if (HasFlag(object, FlagWallAction) || HasFlag(object, FlagInformationScreen)) {
     for (int slot = 0; slot < WallActionSlotCount; ++slot) {
       out.Add(EditReferenceKind::Action, wall.actions[slot]);
       out.Add(EditReferenceKind::Object, wall.actionObjectsA[slot]);
       out.Add(EditReferenceKind::Object, wall.actionObjectsB[slot]);
     }
   }
-  if (EditHasFlag(object, FlagSoundFitting) || EditHasFlag(object, FlagScopedWallSound)) out.Add(EditReferenceKind::Sound, wall.sound);
-  if (EditHasFlag(object, FlagWallsetChange)) out.Add(EditReferenceKind::Wallset, wall.wallset);
+  if (HasFlag(object, FlagSoundFitting) || HasFlag(object, FlagScopedWallSound)) out.Add(EditReferenceKind::Sound, wall.sound);
+  if (HasFlag(object, FlagWallsetChange)) out.Add(EditReferenceKind::Wallset, wall.wallset);
   out.Add(EditReferenceKind::Object, wall.shopObject);
   AddTrigger(out, wall.trigger);
 }

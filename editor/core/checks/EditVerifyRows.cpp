@@ -5,6 +5,7 @@
 #include "module/VyrModule.h"
 #include "support/VyrErrorLog.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("EditVerifyRows")
 
@@ -50,7 +51,7 @@ EditVerifyList EditVerifyRows(VyrModule& module) {
     row.error = entry.type == VyrErrorLogCritical;
     row.type = row.error ? typeError : typeWarning;
     row.reference = row.uniqueId = row.location = none;
-    row.problem = entry.text != nullptr ? entry.text : "";
+    row.problem = utilTextOrEmpty(entry.text);
     const int16_t item = entry.item;
     const ObjectDefinition* object = item > 0 && item < ItemTableSize ? module.ItemObject(item) : nullptr;
     if (object != nullptr) {

@@ -1,6 +1,7 @@
 #include "editor/core/forms/EditFileDialog.h"
 
 #include "editor/core/managers/EditResourceManager.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditFileDialog")
@@ -25,7 +26,7 @@ void EditFileDialog::OnFileOpen() {
 }
 
 void EditFileDialog::ShowFile(const char* path) {
-  own.Field(fileName).text = path != nullptr ? path : "";
+  own.Field(fileName).text = utilTextOrEmpty(path);
   if (path != nullptr) UpdatePreview();
 }
 

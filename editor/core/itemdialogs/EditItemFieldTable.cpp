@@ -6,6 +6,7 @@
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditItemFieldTable")
@@ -210,7 +211,7 @@ void EditItemFieldTable::SetRow(EditItemFieldRow& row, ItemRecord& item) {
     }
     case EditItemFieldKind::Text: {
       const char* text = row.textField(item);
-      row.text = text != nullptr ? text : "";
+      row.text = utilTextOrEmpty(text);
       control.text = row.text;
       break;
     }

@@ -8,6 +8,7 @@
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewMethod")
@@ -46,7 +47,7 @@ CDlgNewMethod::CDlgNewMethod(ModuleMethodRecord& record)
 
 void CDlgNewMethod::SetValues() {
   VYR_TRACE(record_.uniqueId);
-  own.Field(name).text = record_.name != nullptr ? record_.name : "";
+  own.Field(name).text = utilTextOrEmpty(record_.name);
   own.Field(type).choice = record_.type >= typeFirst + 1 && record_.type <= typeLast ? record_.type - typeFirst : 0;
   own.SetNumber(minimum, record_.level);
   own.SetNumber(strength, record_.strength);

@@ -7,6 +7,7 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewSpell")
@@ -55,7 +56,7 @@ CDlgNewSpell::CDlgNewSpell(ModuleSpellRecord& record)
 void CDlgNewSpell::SetValues() {
   VYR_TRACE(record_.uniqueId);
   own.Field(type).choice = record_.type >= 2 && record_.type <= 4 ? record_.type - 1 : 0;
-  own.Field(name).text = record_.name != nullptr ? record_.name : "";
+  own.Field(name).text = utilTextOrEmpty(record_.name);
   actions.SetValues(record_.action, record_.actionObject1, record_.actionObject2);
   for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
     castSounds[power] = EditSoundRecord(record_.castSounds[power]);

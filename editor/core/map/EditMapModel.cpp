@@ -13,6 +13,7 @@
 #include "editor/core/map/VyrEditTileTree.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("EditMapModel")
 
@@ -242,7 +243,7 @@ std::vector<std::string> EditMapModel::QuickEditEntries() const {
     if (static_cast<int32_t>(entries.size()) == EditQuickEditMost) break;
     const ItemRecord& record = module->items[item];
     const ObjectDefinition* object = module->ItemObject(item);
-    const std::string name = utilFormat(textQuickEdit, record.identifier != nullptr ? record.identifier : "",
+    const std::string name = utilFormat(textQuickEdit, utilTextOrEmpty(record.identifier),
                                         object != nullptr ? EditUniqueIDText(object->uniqueId) : "");
     const char* position = record.position <= TilePositionCentre ? positionTexts[record.position] : positionOther;
     entries.push_back(utilFormat(position, name.c_str()));

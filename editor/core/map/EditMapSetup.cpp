@@ -7,6 +7,7 @@
 #include "editor/core/map/VyrEditCommands.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("EditMapSetup")
 
@@ -59,9 +60,9 @@ void EditMapModel::OnSetupMain() {
   VYR_TRACE();
   if (module == nullptr) return;
   EditMainData values;
-  values.name = EditTextOrEmpty(module->name);
-  values.author = EditTextOrEmpty(module->author);
-  values.date = EditTextOrEmpty(module->date);
+  values.name = utilTextOrEmpty(module->name);
+  values.author = utilTextOrEmpty(module->author);
+  values.date = utilTextOrEmpty(module->date);
   values.endOfGame = module->endOfGame;
   values.restrictRunes = module->restrictRunes;
   values.restrictSaves = module->restrictSaves;
@@ -99,7 +100,7 @@ void EditMapModel::OnSetupMain() {
 void EditMapModel::OnSetupDescription() {
   VYR_TRACE();
   if (module == nullptr) return;
-  EditDescriptionData values{EditTextOrEmpty(module->title), EditTextOrEmpty(module->body), EditTextOrEmpty(module->credit)};
+  EditDescriptionData values{utilTextOrEmpty(module->title), utilTextOrEmpty(module->body), utilTextOrEmpty(module->credit)};
   if (!EditCurrentCommandDialogs().Description(*data, *module, values)) return;
   StoreText(module->title, values.title);
   StoreText(module->body, values.body);

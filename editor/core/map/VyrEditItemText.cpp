@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrEditItemText")
 
@@ -69,26 +71,26 @@ std::string TeleporterText(const FloorItemData& floor, bool withReferences) {
 
 std::string FloorText(const VyrModule& module, const ObjectDefinition& object, const FloorItemData& floor,
                       bool withReferences) {
-  if (EditHasFlag(object, FlagMonsterGenerator)) {
+  if (HasFlag(object, FlagMonsterGenerator)) {
     return withReferences ? Named(module, "Generates: %s", SMTRef::Object, floor.linkedObject) : std::string();
   }
-  if (EditHasFlag(object, FlagMonsterAttractor)) {
+  if (HasFlag(object, FlagMonsterAttractor)) {
     return withReferences ? Named(module, "Attracts: %s", SMTRef::Object, floor.linkedObject) : std::string();
   }
-  if (EditHasFlag(object, FlagSecret)) return utilFormat("Text: %s", EditTextOrEmpty(floor.text));
-  if (EditHasFlag(object, FlagFloorText)) {
-    return utilFormat("%sText: %s", Prefixed(floor.inactive != 0, "Invisible, ").c_str(), EditTextOrEmpty(floor.text));
+  if (HasFlag(object, FlagSecret)) return utilFormat("Text: %s", utilTextOrEmpty(floor.text));
+  if (HasFlag(object, FlagFloorText)) {
+    return utilFormat("%sText: %s", Prefixed(floor.inactive != 0, "Invisible, ").c_str(), utilTextOrEmpty(floor.text));
   }
-  if (EditHasFlag(object, FlagDamager)) return DamagerText(floor);
-  if (EditHasFlag(object, FlagStrengthFitting)) {
+  if (HasFlag(object, FlagDamager)) return DamagerText(floor);
+  if (HasFlag(object, FlagStrengthFitting)) {
     return utilFormat("%sStrength: %i", Prefixed(floor.inactive != 0, "Inactive, ").c_str(), floor.strength);
   }
-  if (EditHasFlag(object, FlagSoundFitting)) return Named(module, "Sound: %s", SMTRef::Sound, floor.sound);
-  if (EditHasFlag(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, floor.wallset);
-  if (EditHasFlag(object, FlagFloorTrigger)) return ActionText(floor.trigger);
-  if (EditHasFlag(object, FlagTeleporter)) return TeleporterText(floor, withReferences);
+  if (HasFlag(object, FlagSoundFitting)) return Named(module, "Sound: %s", SMTRef::Sound, floor.sound);
+  if (HasFlag(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, floor.wallset);
+  if (HasFlag(object, FlagFloorTrigger)) return ActionText(floor.trigger);
+  if (HasFlag(object, FlagTeleporter)) return TeleporterText(floor, withReferences);
   if (floor.inactive == 0) return std::string();
-  return EditHasFlag(object, FlagPit) ? "Closed" : "Invisible";
+  return HasFlag(object, FlagPit) ? "Closed" : "Invisible";
 }
 
 std::string ShooterText(const VyrModule& module, const WallItemData& wall, bool withReferences) {
@@ -107,38 +109,38 @@ std::string MirrorText(const VyrModule& module, const WallItemData& wall) {
                                     : nullptr;
   if (held == nullptr) return utilFormat("%sEmpty", prefix.c_str());
   if (held->title != nullptr && held->title[0] != '\0') {
-    return utilFormat("%sHolds: %s %s", prefix.c_str(), EditTextOrEmpty(held->name), held->title);
+    return utilFormat("%sHolds: %s %s", prefix.c_str(), utilTextOrEmpty(held->name), held->title);
   }
-  return utilFormat("%sHolds: %s", prefix.c_str(), EditTextOrEmpty(held->name));
+  return utilFormat("%sHolds: %s", prefix.c_str(), utilTextOrEmpty(held->name));
 }
 
 std::string WallText(const VyrModule& module, const ObjectDefinition& object, const WallItemData& wall,
                      bool withReferences) {
-  if (EditHasFlag(object, FlagWallText)) {
-    return utilFormat("%sText: %s", Prefixed(wall.inactive != 0, "Invisible, ").c_str(), EditTextOrEmpty(wall.text));
+  if (HasFlag(object, FlagWallText)) {
+    return utilFormat("%sText: %s", Prefixed(wall.inactive != 0, "Invisible, ").c_str(), utilTextOrEmpty(wall.text));
   }
-  if (EditHasFlag(object, FlagSpeech)) return utilFormat("Text: %s", EditTextOrEmpty(wall.text));
-  if (EditHasFlag(object, FlagShooter)) return ShooterText(module, wall, withReferences);
-  if (EditHasFlag(object, FlagCounter)) {
+  if (HasFlag(object, FlagSpeech)) return utilFormat("Text: %s", utilTextOrEmpty(wall.text));
+  if (HasFlag(object, FlagShooter)) return ShooterText(module, wall, withReferences);
+  if (HasFlag(object, FlagCounter)) {
     return wall.trigger != nullptr ? utilFormat("Count: %i", wall.trigger->count) : std::string();
   }
-  if (EditHasFlag(object, FlagWallAction)) return Named(module, "Action: %s", SMTRef::Action, wall.actions[0]);
-  if (EditHasFlag(object, FlagSoundFitting) || EditHasFlag(object, FlagScopedWallSound)) {
+  if (HasFlag(object, FlagWallAction)) return Named(module, "Action: %s", SMTRef::Action, wall.actions[0]);
+  if (HasFlag(object, FlagSoundFitting) || HasFlag(object, FlagScopedWallSound)) {
     return Named(module, "Sound: %s", SMTRef::Sound, wall.sound);
   }
-  if (EditHasFlag(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, wall.wallset);
-  if (EditHasFlag(object, FlagShopCurrency)) {
+  if (HasFlag(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, wall.wallset);
+  if (HasFlag(object, FlagShopCurrency)) {
     if (wall.shopObject == -1) return std::string();
     return utilFormat("Currency: %s (Value: %i)", SMTSafeId(module, SMTRef::Object, wall.shopObject).c_str(),
                       wall.valueBuy);
   }
-  if (EditHasFlag(object, FlagShopStock)) {
+  if (HasFlag(object, FlagShopStock)) {
     if (wall.shopObject == -1) return std::string();
     return utilFormat("Stock: %s (Buy: %i, Haggle: %i, Sell: %i)",
                       SMTSafeId(module, SMTRef::Object, wall.shopObject).c_str(), wall.valueBuy, wall.valueHaggle,
                       wall.valueSell);
   }
-  if (EditHasFlag(object, FlagMirror)) return MirrorText(module, wall);
+  if (HasFlag(object, FlagMirror)) return MirrorText(module, wall);
   return wall.inactive != 0 ? "Invisible" : "";
 }
 
@@ -172,7 +174,7 @@ void GetItemText(int16_t item, const ObjectDefinition* object, std::string& text
     }
     case ObjectKindStandard:
       if (object->flags[FlagScroll] != 0) {
-        text = utilFormat("Text: %s", EditTextOrEmpty(record.Standard()->text));
+        text = utilFormat("Text: %s", utilTextOrEmpty(record.Standard()->text));
       } else if (record.Standard()->charge != 0) {
         text = utilFormat("Charge: %i", record.Standard()->charge);
       }

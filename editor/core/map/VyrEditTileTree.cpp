@@ -11,6 +11,7 @@
 #include "editor/core/map/VyrEditItemText.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrEditTileTree")
 
@@ -235,7 +236,7 @@ void DrawTileContents(EditTreePass& pass, int16_t item, const ObjectDefinition* 
     if (pass.target != nullptr) DrawEntryLines(pass, object, x, parentY, top, entry);
     // The icon's right edge counts, so that a short name does not leave it cut off.
     pass.width = std::max(pass.width, x + iconLeft + EditIconSide + 1);
-    textRight += DrawTileText(pass, textRight, top + textTop, object->name != nullptr ? object->name : "");
+    textRight += DrawTileText(pass, textRight, top + textTop, utilTextOrEmpty(object->name));
     pass.yCursor += EditTreeEntryHeight;
     if (entry.entrance) textRight += DrawTileText(pass, textRight, top + textTop, " (ENTRANCE)");
     if (entry.import) textRight += DrawTileText(pass, textRight, top + textTop, " (IMPORT)");

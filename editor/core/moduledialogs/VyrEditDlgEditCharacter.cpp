@@ -13,6 +13,7 @@
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditCharacter")
@@ -128,8 +129,8 @@ void CDlgEditCharacter::SetValues() {
     statistics.Field(levels[skill]).label = Label(module, TextSkillFighter + skill, skillFallbacks[skill]);
     statistics.Field(levelNames[skill]).label = statistics.Field(levels[skill]).label.substr(0, statistics.Field(levels[skill]).label.size() - 1) + " Level:";
   }
-  nameText = character_.name != nullptr ? character_.name : "";
-  titleText = character_.title != nullptr ? character_.title : "";
+  nameText = utilTextOrEmpty(character_.name);
+  titleText = utilTextOrEmpty(character_.title);
   general.Field(name).text = nameText;
   general.Field(title).text = titleText;
   const auto portrait = [](int16_t uniqueId) {

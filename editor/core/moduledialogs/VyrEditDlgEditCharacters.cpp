@@ -9,6 +9,7 @@
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditCharacters")
@@ -158,7 +159,7 @@ bool CDlgEditCharacters::ClearItemsNaming(int16_t poolIndex) {
     uint8_t y = 0;
     uint8_t level = 0;
     module->GetItemXYZ(item, x, y, level, 0, 0, 0, false);
-    const char* identifier = record.identifier != nullptr ? record.identifier : "";
+    const char* identifier = utilTextOrEmpty(record.identifier);
     const std::string text = utilFormat(format, level, identifier, x - LevelBorder, y - LevelBorder, level);
     if (!Ask(caption, text)) {
       kept = true;

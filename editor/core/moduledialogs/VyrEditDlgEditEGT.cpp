@@ -2,6 +2,7 @@
 
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditEGT")
@@ -28,7 +29,7 @@ void CDlgEditEGT::SetValues() {
   EditField& pages = own.Field(list);
   pages.items.clear();
   for (int32_t page = 0; text_.lines != nullptr && page < text_.count; ++page) {
-    pages.items.push_back(text_.lines[page] != nullptr ? text_.lines[page] : "");
+    pages.items.push_back(utilTextOrEmpty(text_.lines[page]));
   }
   pages.choice = pages.items.empty() ? -1 : 0;
   OnSelchange();

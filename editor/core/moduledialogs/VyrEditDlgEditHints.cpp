@@ -11,6 +11,7 @@
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditHints")
@@ -39,7 +40,7 @@ int32_t PageCount(const HintRecord& hint, bool singlePage) {
 }
 
 std::string FirstPage(const HintRecord& hint, bool singlePage) {
-  return PageCount(hint, singlePage) > 0 ? EditTextOrEmpty(hint.pages[0]) : "";
+  return PageCount(hint, singlePage) > 0 ? utilTextOrEmpty(hint.pages[0]) : "";
 }
 
 void ReplacePages(HintRecord& hint, bool singlePage, const std::vector<std::string>& pages) {
@@ -129,7 +130,7 @@ void CDlgEditHints::OnSelchangeEditHintsList() {
     current = hints_[n];
     own.Enable(editButton_, true);
     own.Enable(deleteButton_, true);
-    own.Field(shown).text = kind_ == EditHintMonster ? FirstPage(*current, true) : EditTextOrEmpty(current->title);
+    own.Field(shown).text = kind_ == EditHintMonster ? FirstPage(*current, true) : utilTextOrEmpty(current->title);
     return;
   }
   if (intro_ != nullptr && name == GetHintString(*intro_)) {
@@ -155,7 +156,7 @@ bool CDlgEditHints::OnButtonEdit(bool adding) {
   bool accepted = false;
   if (kind_ == EditHintMonster && &hint == intro_) {
     CDlgEditHintMonsterX dialog;
-    dialog.titleText = EditTextOrEmpty(hint.title);
+    dialog.titleText = utilTextOrEmpty(hint.title);
     dialog.pageText = FirstPage(hint, true);
     dialog.data = data;
     dialog.module = module;
@@ -265,12 +266,12 @@ void CDlgEditHintPaged::SetValues() {
   type = EditObjectRecord(hint_.object);
   if (objectHint) SetEditBoxValueObject(own.Field(object).text, type);
   own.SetNumber(radius, hint_.radius);
-  titleText = EditTextOrEmpty(hint_.title);
+  titleText = utilTextOrEmpty(hint_.title);
   own.Field(title).text = titleText;
   EditField& list = own.Field(pages);
   list.items.clear();
   for (int32_t page = 0; page < PageCount(hint_, false); ++page) {
-    list.items.push_back(EditTextOrEmpty(hint_.pages[page]));
+    list.items.push_back(utilTextOrEmpty(hint_.pages[page]));
   }
   list.choice = list.items.empty() ? -1 : 0;
   OnSelchange();

@@ -10,6 +10,7 @@
 #include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditLevel")
@@ -123,8 +124,8 @@ void CDlgEditLevel::SetValues() {
   const WallsetDefinition* record = EditWallsetRecord(wallsetNumber);
   own.Field(wallset).text = record != nullptr ? EditUniqueIDName(record->uniqueId) : "";
   if (record == nullptr) wallsetNumber = -1;
-  own.Field(prefix).text = level_.itemPrefix != nullptr ? level_.itemPrefix : "";
-  own.Field(description).text = level_.description != nullptr ? level_.description : "";
+  own.Field(prefix).text = utilTextOrEmpty(level_.itemPrefix);
+  own.Field(description).text = utilTextOrEmpty(level_.description);
   caption = utilFormat("Edit Level - %i", number_);
 }
 

@@ -4,6 +4,7 @@
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleSectionKeys.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditSlots")
@@ -296,7 +297,7 @@ void CDlgEditSlotPage::SetValues(VyrModule& module) {
         break;
       case EditSlotKind::Text: {
         const char* text = module.textStrings[row.layout.slot];
-        row.text = text != nullptr ? text : "";
+        row.text = utilTextOrEmpty(text);
         break;
       }
     }

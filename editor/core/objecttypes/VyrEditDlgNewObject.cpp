@@ -7,6 +7,7 @@
 #include "editor/core/objecttypes/VyrEditDlgNewObjectConvert.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObject")
@@ -100,7 +101,7 @@ void CDlgNewObject::SetValues() {
   VYR_TRACE(info.word);
   pages.SetValues(record_);
   const ObjectDefinition& definition = record_.definition;
-  own.Field(displayName).text = definition.name != nullptr ? definition.name : "";
+  own.Field(displayName).text = utilTextOrEmpty(definition.name);
   const ObjectDefinition* base = EditObjectRecord(record_.baseObject);
   own.Field(clones).text = EditUniqueIDName(base != nullptr ? base->uniqueId : -1);
 }

@@ -17,6 +17,7 @@
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObjectStandard")
@@ -191,8 +192,8 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
     VYR_TRACE();
     const ObjectDefinition& type = record.definition;
     scroll_ = type.flags[FlagScroll] != 0;
-    Field(info1).text = type.firstInfoText != nullptr ? type.firstInfoText : "";
-    Field(info2).text = type.secondInfoText != nullptr ? type.secondInfoText : "";
+    Field(info1).text = utilTextOrEmpty(type.firstInfoText);
+    Field(info2).text = utilTextOrEmpty(type.secondInfoText);
     hitSound_ = EditSoundRecord(type.sounds[0]);
     SetEditBoxValueSound(Field(hit).text, hitSound_);
     SetNumber(charge, type.defaultCharge);

@@ -16,6 +16,7 @@
 #include "editor/core/map/VyrEditUsedMarks.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObjects")
@@ -169,7 +170,7 @@ void CDlgNewObjects::OnButtonClone() {
   }
   if (count > 0) memcpy(list, module->addedObjects, sizeof(ModuleObjectRecord*) * count);
   list[count] = record;
-  const std::string name = record->definition.name != nullptr ? record->definition.name : "";
+  const std::string name = utilTextOrEmpty(record->definition.name);
   record->definition.uniqueId = static_cast<int16_t>(EditNewUniqueID(NewObjectProposal(sourceId, name), nullptr));
   VYR_FREE(module->addedObjects, VyrCategoryObject);
   module->addedObjects = list;

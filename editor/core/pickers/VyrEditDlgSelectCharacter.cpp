@@ -8,6 +8,7 @@
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgSelectCharacter")
@@ -129,7 +130,7 @@ void CDlgSelectCharacter::OnInitDialog() {
     const int string = labelStrings[field];
     const char* text = string >= 0 && module != nullptr ? module->textStrings[string] : nullptr;
     if (string >= 0) {
-      MakeLabelText(fields[field].label, text != nullptr ? text : "");
+      MakeLabelText(fields[field].label, utilTextOrEmpty(text));
     } else if (fixedLabels[field] != nullptr) {
       fields[field].label = fixedLabels[field];
     }
@@ -170,8 +171,8 @@ void CDlgSelectCharacter::ShowChoice() {
     for (int skill = 0; skill < SkillCount; ++skill) fields[FieldSkills + SkillCount + skill].value.clear();
     return;
   }
-  fields[FieldName].value = choice->name != nullptr ? choice->name : "";
-  fields[FieldTitle].value = choice->title != nullptr ? choice->title : "";
+  fields[FieldName].value = utilTextOrEmpty(choice->name);
+  fields[FieldTitle].value = utilTextOrEmpty(choice->title);
   const int32_t values[] = {choice->health,   choice->stamina,  choice->mana,      choice->strength,
                             choice->dexterity, choice->wisdom,  choice->vitality,  choice->antiMagic,
                             choice->antiFire};

@@ -6,6 +6,7 @@
 #include "editor/core/moduledialogs/VyrEditDlgLevelSelect.h"
 #include "editor/core/map/VyrEditItemText.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgSelectLocation")
@@ -74,7 +75,7 @@ std::vector<EditItemRow> EditTileRows(int32_t x, int32_t y, int32_t level) {
     const char* uniqueId = object != nullptr ? EditUniqueIDText(object->uniqueId) : "";
     std::string description;
     GetItemText(item, object, description, true);
-    rows.push_back({item, record.identifier != nullptr ? record.identifier : "", *uniqueId != 0 ? uniqueId : "-",
+    rows.push_back({item, utilTextOrEmpty(record.identifier), *uniqueId != 0 ? uniqueId : "-",
                     EditTilePositionName(record.position), description});
   }
   return rows;

@@ -11,6 +11,7 @@
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgSelectObject")
@@ -160,7 +161,7 @@ void CDlgSelectObject::OnSelchange(const std::string& text) {
   fields[0].value = choice->kind >= ObjectKindMonster && choice->kind <= ObjectKindOperatedBy
                         ? kindTexts[choice->kind - ObjectKindMonster]
                         : "";
-  fields[1].value = choice->name != nullptr ? choice->name : "";
+  fields[1].value = utilTextOrEmpty(choice->name);
   const int16_t* dungeon = choice->bitmaps[BitmapsMain];
   if (choice->kind == ObjectKindFloor) {
     BitmapDefinition* front = EditBitmapRecord(dungeon[FloorViewSlots[1][FloorViewFront]]);

@@ -6,6 +6,7 @@
 #include "data/VyrData.h"
 #include "editor/core/VyrEditCommon.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditReferences")
@@ -67,7 +68,7 @@ void GetExperienceLevelText(std::string& text, int32_t level) {
     return;
   }
   const char* name = module != nullptr ? module->textStrings[TextLevel0 + level] : nullptr;
-  text = name != nullptr ? name : "";
+  text = utilTextOrEmpty(name);
 }
 
 void MakeLabelText(std::string& text, const std::string& source) {

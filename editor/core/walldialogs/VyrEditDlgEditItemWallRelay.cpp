@@ -9,6 +9,7 @@
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallRelay")
@@ -24,7 +25,7 @@ int32_t LeadingNumber(const std::string& text) {
 
 void Populate(EditCodeCombo& combo, const ConditionKeyword* table, int count) {
   for (int entry = 0; entry < count; ++entry)
-    combo.Add(table[entry].text != nullptr ? table[entry].text : "", table[entry].code);
+    combo.Add(utilTextOrEmpty(table[entry].text), table[entry].code);
 }
 
 // Selects the table's name for the code; a code not in the table selects nothing.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -133,10 +134,7 @@ TEST_F(VyrEditItemsTest, CopySharesNoOwnedRecordOrText) {
     utilStralloc(&field, value, VyrCategoryItemData, "VyrEditItemsTest", "text", __LINE__);
   };
   auto trigger = [](int16_t target) {
-    TriggerRecord* record = nullptr;
-    utilMallocTyped(record, sizeof(TriggerRecord), VyrCategoryItemData, "VyrEditItemsTest", "trigger",
-                    __LINE__);
-    memset(record, 0, sizeof(TriggerRecord));
+    TriggerRecord* record = NewTestTrigger();
     record->targets[0] = target;
     return record;
   };

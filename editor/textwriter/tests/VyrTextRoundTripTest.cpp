@@ -30,6 +30,7 @@
 #include "support/utilB.h"
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ class CharacterRenumbering {
   std::string Name(const CharacterRecord* character) const {
     if (character == nullptr) return "";
     const char* text = RegistryText(*module_.data, character->uniqueId);
-    return text != nullptr ? text : "";
+    return utilTextOrEmpty(text);
   }
   int16_t Mapped(int32_t index) const {
     return static_cast<int16_t>(index >= 0 && index < static_cast<int32_t>(newIndex_.size()) ? newIndex_[index] : index);

@@ -19,13 +19,14 @@
 #include "support/VyrErrorLog.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 
 namespace {
 
 std::vector<std::string> criticals;
 
 void KeepCritical(int32_t severity, int32_t, int32_t, const char* text) {
-  if (severity == VyrErrorLogCritical) criticals.emplace_back(text != nullptr ? text : "");
+  if (severity == VyrErrorLogCritical) criticals.emplace_back(utilTextOrEmpty(text));
 }
 
 VyrDataCallbacks KeepingCriticals() {

@@ -4,9 +4,7 @@
 # refused with its words (exit 2).
 set -u
 tool="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 refused() {  # refused WORDS ARGUMENTS...: maze refuses the arguments, saying WORDS
   local words="$1"
   shift

@@ -6,9 +6,7 @@
 set -u
 tool="$1"
 installed="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 expect() {  # expect CODE ARGUMENTS...: runs new and checks its exit code
   local code="$1"
   shift

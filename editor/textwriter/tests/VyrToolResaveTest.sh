@@ -9,9 +9,7 @@ tool="$1"
 installed="$2"
 data="$3"
 sample="$4"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 expect() {  # expect CODE ARGUMENTS...: runs resave and checks its exit code
   local code="$1"
   shift

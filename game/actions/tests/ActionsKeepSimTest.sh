@@ -7,9 +7,7 @@ tool="$1"
 installed="$2"
 data="$3"
 content="$4"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 
 # sim NAME TICKS [SED] < script: plays the keep, changed by the sed script.
 sim() {

@@ -22,6 +22,7 @@
 #include "module/tests/VyrModuleFixture.h"
 #include "platform/PlatformSnapshot.h"
 #include "platform/PlatformWindow.h"
+#include "support/utilText.h"
 
 // The recording host's compile log with the game's media callbacks.
 inline VyrDataCallbacks GameCallbacksOverRecordingLog() {
@@ -122,7 +123,7 @@ class MediaCatalogueFixture : public VyrModuleFixture {
 
   static void RecordTerminalError(int32_t number, const char* text) {
     if (current != nullptr)
-      current->terminalErrors.push_back({number, text != nullptr ? text : ""});
+      current->terminalErrors.push_back({number, utilTextOrEmpty(text)});
   }
   static bool AskPath(ObjectDefinition*, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, bool,
                       int32_t) {

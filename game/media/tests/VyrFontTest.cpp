@@ -7,6 +7,7 @@
 
 #include "game/media/VyrFont.h"
 #include "game/media/tests/MediaCatalogueFixture.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -152,9 +153,7 @@ TEST_F(VyrFontTest, AMembersColourComesFromItsPortrait) {
   TileDefinition* portraitTile = data->CreateNewTile(-1);
   portraitTile->handle = picture;
   portraitTile->cellWidth = face;
-  CharacterRecord* member = nullptr;
-  Allocate(member, sizeof(CharacterRecord), VyrCategoryCharacter);
-  memset(member, 0, sizeof(CharacterRecord));
+  CharacterRecord* member = NewTestCharacter();
   module->party.members[1] = member;
   data->MakeNewTilePointer(&member->partyPortrait, static_cast<int16_t>(data->tiles.count - 1), 0, 0);
 

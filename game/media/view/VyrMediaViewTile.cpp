@@ -27,12 +27,12 @@ constexpr int32_t innerMargin = 6;
 // Pillars, door frames and door buttons stand among the things of a tile;
 // other floor fittings are hazes, or drawn at once by the floor pass.
 bool StandsAmongThings(const ObjectDefinition* object) {
-  return object->kind != ObjectKindFloor || HasFlag(object, FlagPillar) ||
-         HasFlag(object, FlagDoorFrame) || HasFlag(object, FlagDoorButton);
+  return object->kind != ObjectKindFloor || HasFlag(*object, FlagPillar) ||
+         HasFlag(*object, FlagDoorFrame) || HasFlag(*object, FlagDoorButton);
 }
 
 bool PlainFloor(const ObjectDefinition* object) {
-  return object->kind == ObjectKindFloor && !HasFlag(object, FlagHaze) && !StandsAmongThings(object);
+  return object->kind == ObjectKindFloor && !HasFlag(*object, FlagHaze) && !StandsAmongThings(object);
 }
 
 // A cell whose contents are drawn at a view position.

@@ -177,7 +177,7 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
   const WallItemData& data = *record.Wall();
   const ViewWall wall = ViewWallRecord(k);
   const bool front = FrontFace(k);
-  if (HasFlag(object, FlagWallText)) {
+  if (HasFlag(*object, FlagWallText)) {
     if (k == ViewFrontFace) {
       DrawWritingText(*module, item, wall, wallset);
     } else {
@@ -186,7 +186,7 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
     return false;
   }
 
-  const bool mirror = HasFlag(object, FlagMirror);
+  const bool mirror = HasFlag(*object, FlagMirror);
   int32_t view = front ? WallViewFront : WallViewSide;
   if (data.switched != 0 && !mirror) view += WallViewFrontOn;
   bool rightBitmap = false;
@@ -214,10 +214,10 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
     mode = BlitModeMirrorLeftRight;
   }
   const int32_t x = centre - ws / 2, y = r + wy - hs / 2;
-  if (bitmap != nullptr && !HasFlag(object, FlagShopFrontConditional)) {
+  if (bitmap != nullptr && !HasFlag(*object, FlagShopFrontConditional)) {
     DrawBitmap(graphics->ViewSurface, bitmap, slot, x, y, mode, 0.0f, record.randomValue, false);
   }
-  const bool alcove = HasFlag(object, FlagAlcove);
+  const bool alcove = HasFlag(*object, FlagAlcove);
   if (alcove) {
     *alcoveX = centre;
     *alcoveY = wy + hs * alcoveFloor / 100 + r - hs / 2;
@@ -230,7 +230,7 @@ bool DrawDungeonWallItem(int16_t item, int32_t k, uint8_t side, int32_t* alcoveX
                        mode == BlitModeMirrorLeftRight, view);
   }
   const bool display = std::any_of(std::begin(shopDisplayFlags), std::end(shopDisplayFlags),
-                                   [object](int flag) { return HasFlag(object, flag); });
+                                   [object](int flag) { return HasFlag(*object, flag); });
   if (display && front) DrawShopObject(item, object, bitmap, slot, centre, r + wy);
   return alcove;
 }

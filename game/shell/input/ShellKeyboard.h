@@ -8,32 +8,9 @@
 
 #include <cstdint>
 
-class PlatformWindow;
+#include "platform/PlatformKeys.h"
 
-// Virtual-key codes the handlers compare with.
-enum KeyCode : uint32_t {
-  KeyBackspace = 8,
-  KeyTab = 9,
-  KeyReturn = 13,
-  KeyCtrl = 17,
-  KeyEscape = 27,
-  KeySpace = 32,
-  KeyPageUp = 33,
-  KeyPageDown = 34,
-  KeyEnd = 35,
-  KeyHome = 36,
-  KeyLeft = 37,
-  KeyUp = 38,
-  KeyRight = 39,
-  KeyDown = 40,
-  KeyLetterP = 80,
-  KeyLetterQ = 81,
-  KeyLetterR = 82,
-  KeyLetterS = 83,
-  KeyPad2 = 98,
-  KeyPad8 = 104,
-  KeyScrollLock = 145,
-};
+class PlatformWindow;
 
 constexpr int32_t SaveNameLength = 32;
 constexpr int32_t CheatPhraseLength = 32;

@@ -14,6 +14,7 @@
 #include "module/save/VyrModuleFile.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("ShellDiscovery")
 
@@ -171,7 +172,7 @@ void FreeModuleFiles() {
 
 void MakeSaveSlotPaths() {
   VYR_TRACE();
-  const char* path = Shell.DungeonFilePath != nullptr ? Shell.DungeonFilePath : "";
+  const char* path = utilTextOrEmpty(Shell.DungeonFilePath);
   const size_t length = strlen(path);
   const std::string stem(path, length >= 3 ? length - 3 : 0);
   for (int slot = 0; slot < SaveSlotCount; ++slot) {
@@ -184,7 +185,7 @@ void MakeSaveSlotPaths() {
 void FindDungeonSaves() {
   VYR_TRACE();
   const char* moduleName =
-      GameModule != nullptr && GameModule->name != nullptr ? GameModule->name : "";
+      GameModule != nullptr ? utilTextOrEmpty(GameModule->name) : "";
   int32_t saves = 0;
   Discovery.OnlySaveSlot = -1;
   Discovery.SelectedSaveSlot = -1;

@@ -14,6 +14,7 @@
 #include "module/save/VyrModuleFile.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("ShellDiscoveryParties")
 
@@ -60,7 +61,7 @@ void StoreDefaultParty() {
   DiscoveryList<ImportPartyEntry>& list = Discovery.ImportPartyList;
   ImportPartyEntry* entry = DiscoveryNewEntry<ImportPartyEntry>();
   entry->path = DiscoveryCopyText(Shell.DungeonFilePath);
-  entry->dungeonName = DiscoveryCopyText(GameModule->name != nullptr ? GameModule->name : "");
+  entry->dungeonName = DiscoveryCopyText(utilTextOrEmpty(GameModule->name));
   entry->description = DiscoveryCopyText(DefaultPartyDescription);
   for (int slot = 0; slot < PartySlotCount; ++slot) {
     entry->party.members[slot] = GameModule->party.members[slot];

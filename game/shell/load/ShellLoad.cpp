@@ -34,6 +34,7 @@
 #include "support/utilB.h"
 #include "support/utilFile.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("ShellLoad")
 
@@ -56,7 +57,7 @@ void BootStep(const char* text) {
 
 // The path with its last three characters replaced.
 std::string Replaced(const char* path, const char* ending) {
-  const std::string whole = path != nullptr ? path : "";
+  const std::string whole = utilTextOrEmpty(path);
   return whole.substr(0, whole.size() >= 3 ? whole.size() - 3 : 0) + ending;
 }
 
@@ -297,7 +298,7 @@ int SaveCompiledModule() {
 int LD(const char* path, bool savedGame) {
   VYR_TRACE(path, savedGame);
   // The path may be one of the texts the load frees.
-  const std::string file = path != nullptr ? path : "";
+  const std::string file = utilTextOrEmpty(path);
   ResetShellGameValues();
   FreeGameSaveResources();
   int result = LoadCannotOpen;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
@@ -44,8 +45,6 @@ class Marks {
   std::vector<uint8_t> marks_;
 };
 
-bool HasFlagSet(const ObjectDefinition* type, int flag) { return type->flags[flag] != 0; }
-
 // What an item in use keeps: its type, and what its trigger, shooter,
 // exits, shop, generator or teleporter names.
 void MarkItemObjects(const VyrModule& module, const ItemRecord& item, Marks& marks) {
@@ -63,7 +62,7 @@ void MarkItemObjects(const VyrModule& module, const ItemRecord& item, Marks& mar
     if (wall.trigger != nullptr) marks.Mark(wall.trigger->operatedBy);
   } else if (type->kind == ObjectKindFloor) {
     const FloorItemData& floor = *item.Floor();
-    if (HasFlagSet(type, FlagMonsterGenerator)) marks.Mark(floor.linkedObject);
+    if (HasFlag(*type, FlagMonsterGenerator)) marks.Mark(floor.linkedObject);
     if (floor.trigger != nullptr) marks.Mark(floor.trigger->operatedBy);
     if (floor.teleporter != nullptr) marks.Mark(floor.teleporter->operatedBy);
   }

@@ -21,6 +21,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellCharacterSheet")
@@ -137,7 +138,7 @@ std::string StandardName(int16_t item) {
   const ObjectDefinition* type = GameModule->ItemObject(item);
   const StandardItemData* data = GameModule->items[item].Standard();
   if (type->flags[FlagPowerLetter] != 0 && data != nullptr && ItemOwner(item) == nullptr) {
-    return Substituted(std::string(1, PowerLetter(data->charge)) + " " + TextOrEmpty(type->name),
+    return Substituted(std::string(1, PowerLetter(data->charge)) + " " + utilTextOrEmpty(type->name),
                        item);
   }
   return ItemShownName(item);
@@ -286,7 +287,7 @@ void DrawCharacterViewBackground(CharacterRecord* member, int32_t x, int32_t y) 
 void DrawCharacterViewText(CharacterRecord* member, int32_t x, int32_t y) {
   VYR_TRACE(member, x, y);
   const bool leader = GameModule->party.leader == member;
-  DrawPanelText(TextOrEmpty(member->name) + " " + TextOrEmpty(member->title), x + 6, y + 6,
+  DrawPanelText(std::string(utilTextOrEmpty(member->name)) + " " + utilTextOrEmpty(member->title), x + 6, y + 6,
                 leader ? NameLeaderColour : NameNormalColour);
   const int32_t current[3] = {member->health, member->stamina, member->mana};
   const int32_t maximum[3] = {member->effHealthMax, member->effStaminaMax, member->effManaMax};
@@ -417,13 +418,13 @@ void DrawCharacterViewViewItemStandard(CharacterRecord* member, int16_t item, in
   DrawItemIcon(item, px + 14, py + 14, false);
   DrawPanelText(StandardName(item), px + 60, py + 24, StatsNameColour);
   std::string description;
-  if (type->firstInfoText != nullptr) description = "(" + TextOrEmpty(type->firstInfoText) + ")\\";
+  if (type->firstInfoText != nullptr) description = std::string("(") + type->firstInfoText + ")\\";
   description += std::string(GetString(WeightString)) + " " +
                  Printed("%i.%i", type->weight / 10, type->weight % 10) + " " +
                  GetString(WeightUnitString) + ".";
   const StandardItemData* data = GameModule->items[item].Standard();
   const char* own = data != nullptr && data->text != nullptr ? data->text : type->secondInfoText;
-  if (own != nullptr) description += "\\\\" + TextOrEmpty(own);
+  if (own != nullptr) description += std::string("\\\\") + own;
   DrawPanelText(Substituted(description, item), px + 8, py + 62, StatsNameColour);
 }
 
@@ -438,7 +439,7 @@ void DrawCharacterViewViewItemSpecial(CharacterRecord* member, int16_t item, int
   const StandardItemData* data = GameModule->items[item].Standard();
   if (flags[FlagScroll] != 0) {
     const char* text = data != nullptr && data->text != nullptr ? data->text : type->firstInfoText;
-    DrawScrollText(Substituted(TextOrEmpty(text), item), px, py, view);
+    DrawScrollText(Substituted(utilTextOrEmpty(text), item), px, py, view);
   } else if (flags[FlagSmallAnchoredMap] != 0 || flags[FlagLargeAnchoredMap] != 0) {
     DrawMap(true, flags[FlagSmallAnchoredMap] == 0, px + 56, py + 14, false, true);
   } else if (flags[FlagSmallPartyMap] != 0 || flags[FlagLargePartyMap] != 0) {

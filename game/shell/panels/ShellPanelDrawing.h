@@ -9,6 +9,7 @@
 
 #include "game/media/MediaSurface.h"
 #include "game/shell/panels/ShellModuleGraphics.h"
+#include "support/utilText.h"
 
 struct BitmapDefinition;
 struct CharacterRecord;
@@ -29,9 +30,6 @@ constexpr int32_t PortraitFrom = 86;
 
 // Whether the panels show the member as one with health (any but none).
 bool HasHealth(const CharacterRecord* member);
-// The text, empty for none.
-inline std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
-
 // The module's bitmap at that place of its section; null when the module or
 // the bitmap is missing.
 BitmapDefinition* InterfaceBitmap(InterfaceGraphic which);

@@ -19,6 +19,7 @@
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellPanels")
@@ -79,13 +80,13 @@ void DrawMethodList(PartyRecord& party, int32_t hx, int32_t hy) {
                    MediaRect{0, 0, BitmapWidth(InterfaceBitmap(InterfaceWeaponBoxes)),
                              MethodPanelHeight(count)});
   const char* name = party.weaponMenuMember->name;
-  DrawPanelText(name != nullptr ? name : "", hx + 4, hy + 4, WeaponCharColour);
+  DrawPanelText(utilTextOrEmpty(name), hx + 4, hy + 4, WeaponCharColour);
   if (count == 0) {
     DrawPanelText("NONE", hx + 16, hy + 24, WeaponMethodColour);
     return;
   }
   for (int32_t i = 0; i < count; ++i) {
-    DrawPanelText(available[i]->name != nullptr ? available[i]->name : "", hx + 16,
+    DrawPanelText(utilTextOrEmpty(available[i]->name), hx + 16,
                   hy + 24 + 24 * i, WeaponMethodColour);
   }
 }
@@ -254,7 +255,7 @@ void DrawSpellsView() {
   for (CharacterRecord* member : party->members) {
     if (member != nullptr && member == party->caster) {
       DrawPanelSection(selector, x, sy, MediaRect{0, 0, CasterTabWidth, RuneTabHeight});
-      DrawPanelText(member->name != nullptr ? member->name : "", x + 4, sy + 4, RuneCharColour);
+      DrawPanelText(utilTextOrEmpty(member->name), x + 4, sy + 4, RuneCharColour);
       x += CasterTabStep;
       continue;
     }
@@ -314,7 +315,7 @@ void DrawPartyView(CharacterRecord* sheetMember) {
 void DrawPartyViewDead(CharacterRecord* member, int32_t x, int32_t y) {
   VYR_TRACE(member, x, y);
   DrawPanelBitmap(InterfaceBitmap(InterfaceCharDead), x, y);
-  DrawPanelText(member->name != nullptr ? member->name : "", x + 2, y + 2, NameDeadColour);
+  DrawPanelText(utilTextOrEmpty(member->name), x + 2, y + 2, NameDeadColour);
 }
 
 void DrawPartyViewSelected(CharacterRecord* member, int32_t x, int32_t y) {
@@ -346,7 +347,7 @@ void DrawPartyViewUnselected(CharacterRecord* member, int32_t x, int32_t y) {
     DrawPanelText(Number(member->damageShown[k]), x + 44, y + 2, DamageColour, FontAlignCentre);
     return;
   }
-  DrawPanelText(member->name != nullptr ? member->name : "", x + 2, y + 2,
+  DrawPanelText(utilTextOrEmpty(member->name), x + 2, y + 2,
                 party.leader == member ? NameLeaderColour : NameNormalColour);
 }
 

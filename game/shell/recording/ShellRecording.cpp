@@ -23,6 +23,7 @@
 #include "support/utilFormat.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellRecording")
@@ -158,7 +159,7 @@ void HotKeyRecord() {
 }
 
 std::string RecordingBaseName(const char* path) {
-  const std::string whole = path != nullptr ? path : "";
+  const std::string whole = utilTextOrEmpty(path);
   const size_t slash = whole.find_last_of("/\\");
   const std::string name = slash == std::string::npos ? whole : whole.substr(slash + 1);
   return name.substr(0, name.find('.'));

@@ -18,6 +18,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellMenuScreens")
@@ -29,7 +30,7 @@ const char* const typeNameText = "PLEASE TYPE YOUR FILENAME HERE";
 constexpr int32_t textBlack = 0;
 
 const char* DungeonName() {
-  return GameModule != nullptr && GameModule->name != nullptr ? GameModule->name : "";
+  return GameModule != nullptr ? utilTextOrEmpty(GameModule->name) : "";
 }
 
 // A box of one button with a main text, centred on the screen.
@@ -90,7 +91,7 @@ void DrawMakeNewRow(MediaSurface* surface, int32_t x, int32_t y, int32_t row, in
   }
   if (importRow.kind == ImportRowTitle) {
     const std::string text =
-        utilFormat(" %s", entry.description != nullptr ? entry.description : "");
+        utilFormat(" %s", utilTextOrEmpty(entry.description));
     DrawMenuTextLine(surface, x, y, line, text.c_str(), MenuLineUnselectable);
     return;
   }
@@ -101,8 +102,8 @@ void DrawMakeNewRow(MediaSurface* surface, int32_t x, int32_t y, int32_t row, in
     if (Discovery.PartySlots[slot] == row) digit = static_cast<char>('1' + slot);
   }
   const std::string text =
-      utilFormat(" %c %s %s", digit, member->name != nullptr ? member->name : "",
-                 member->title != nullptr ? member->title : "");
+      utilFormat(" %c %s %s", digit, utilTextOrEmpty(member->name),
+                 utilTextOrEmpty(member->title));
   DrawMenuTextLine(surface, x, y, line, text.c_str(),
                    row == MenuList.MenuSelection ? MenuLineSelected : MenuLineNormal);
 }

@@ -19,6 +19,7 @@
 #include "module/VyrModule.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellOracle")
@@ -267,7 +268,7 @@ void DrawOracle() {
     const MediaRect box{frame.left + titleLeft, frame.top + titleTop + titleRowHeight * line,
                         frame.right - titleRightMargin,
                         frame.top + titleTop + titleRowHeight * line + titleBoxHeight};
-    OracleText(hint->title != nullptr ? hint->title : "", middleX, box.bottom - titleBaseline,
+    OracleText(utilTextOrEmpty(hint->title), middleX, box.bottom - titleBaseline,
                fade, FontAlignCentre);
     if (fade == 0 && Shell.StateTimer > OracleFadeMs) DrawPulsingBox(box);
   }
@@ -286,6 +287,6 @@ void DrawOracleHint() {
     return;
   }
   const char* text = hint->pages[Oracle.HintPage];
-  OracleText(text != nullptr ? text : "", (frame.left + frame.right) / 2, frame.top + titleTop,
+  OracleText(utilTextOrEmpty(text), (frame.left + frame.right) / 2, frame.top + titleTop,
              TextFade(), FontAlignCentre);
 }

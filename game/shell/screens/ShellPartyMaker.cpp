@@ -27,6 +27,7 @@
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellPartyMaker")
@@ -140,7 +141,7 @@ void DrawMakeNewCommon() {
     DrawBitmap(UncheckedBack(), Interface(InterfaceCharPortrait), 0, x, g.y + 32, BlitModeNormal,
                0.0f, 0, false);
     DrawSlotChampion(*member, x, g.y + 32);
-    GameText(member->name != nullptr ? member->name : "", x + w / 2 + 2, g.y + 16, nameColour,
+    GameText(utilTextOrEmpty(member->name), x + w / 2 + 2, g.y + 16, nameColour,
              FontAlignCentre);
   }
 }
@@ -164,8 +165,8 @@ void DrawMakeNew() {
 
   const CharacterRecord* member = ImportRowMember(row);
   if (member == nullptr) return;
-  GameText(utilFormat("%s %s", member->name != nullptr ? member->name : "",
-                      member->title != nullptr ? member->title : ""),
+  GameText(utilFormat("%s %s", utilTextOrEmpty(member->name),
+                      utilTextOrEmpty(member->title)),
            e.x + 23, e.y + 24, titleColour, FontAlignLeft);
   if (member->mirrorPortrait != nullptr) {
     DrawTile(UncheckedBack(), member->mirrorPortrait, e.x + 35, e.y + 72,

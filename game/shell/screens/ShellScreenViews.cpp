@@ -21,6 +21,7 @@
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellScreenViews")
@@ -60,7 +61,7 @@ void DrawGreatHall() {
 }
 
 std::string FileName(const char* path) {
-  const std::string text = TextOrEmpty(path);
+  const std::string text = utilTextOrEmpty(path);
   const size_t slash = text.find_last_of("/\\");
   return slash == std::string::npos ? text : text.substr(slash + 1);
 }
@@ -124,7 +125,7 @@ void DrawHallOfFameView() {
     if (entry.score == HighScoreEmptyScore) continue;
     const int32_t y = yo + HallFirstY + HallRowStep * i;
     const std::string place = (i + 1 < 10 ? " " : "") + std::to_string(i + 1) + ". ";
-    DrawPanelText(place + TextOrEmpty(entry.name), xo + HallColumnX, y, ScoresNameColour);
+    DrawPanelText(place + utilTextOrEmpty(entry.name), xo + HallColumnX, y, ScoresNameColour);
     DrawPanelText(HallOfFameScoreText(entry.score), xo + HallScoreX, y,
                   entry.score >= 0 ? ScoresPositiveColour : ScoresNegativeColour, FontAlignRight);
   }
@@ -135,7 +136,7 @@ void DrawHallOfFameChanged() {
   if (GameModule == nullptr) return;
   DrawGreatHall();
   const int32_t x = ScreenLayout.GameArea.x + 320, yo = ScreenLayout.GameArea.y;
-  DrawPanelText(TextOrEmpty(GameModule->title), x, yo + 114, ScoresNameColour, FontAlignCentre);
+  DrawPanelText(utilTextOrEmpty(GameModule->title), x, yo + 114, ScoresNameColour, FontAlignCentre);
   DrawPanelText(HallOfFameCongratulation(Shell.DungeonFilePath), x, yo + 150, ScoresNameColour,
                 FontAlignCentre);
 }
@@ -146,11 +147,11 @@ void DrawDescription() {
   FillBackBuffer(BlackColour);
   const int32_t xo = ScreenLayout.GameArea.x, yo = ScreenLayout.GameArea.y;
   DrawPanelBitmapAtOffsets(UtilityBitmap(UtilityDescription), xo, yo);
-  DrawPanelText(TextOrEmpty(GameModule->title), xo + 320, yo + 90, DescriptionColour,
+  DrawPanelText(utilTextOrEmpty(GameModule->title), xo + 320, yo + 90, DescriptionColour,
                 FontAlignCentre);
-  DrawPanelText(TextOrEmpty(GameModule->body), xo + 320, yo + 160, DescriptionColour,
+  DrawPanelText(utilTextOrEmpty(GameModule->body), xo + 320, yo + 160, DescriptionColour,
                 FontAlignCentre);
-  DrawPanelText(TextOrEmpty(GameModule->credit), xo + 320, yo + 320, DescriptionColour,
+  DrawPanelText(utilTextOrEmpty(GameModule->credit), xo + 320, yo + 320, DescriptionColour,
                 FontAlignCentre);
 }
 

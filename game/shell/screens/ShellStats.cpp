@@ -17,6 +17,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellStats")
@@ -80,7 +81,7 @@ MediaSurface* Scratch() { return Shell.GameGraphics->Scratch1; }
 
 ObjectDefinition* ObjectType(int16_t number) { return TableRecord(GameData->objects, number); }
 
-const char* NameOf(const char* name) { return name != nullptr ? name : ""; }
+const char* NameOf(const char* name) { return utilTextOrEmpty(name); }
 
 // A bitmap at (x, top of the line), colour-keyed.
 void Picture(const Report& report, BitmapDefinition* bitmap, int32_t x) {

@@ -3,8 +3,6 @@
 // the pit, eating and drinking, the endings and the information screens.
 #include "game/shell/states/ProgStatesDungeon.h"
 
-#include <algorithm>
-
 #include "game/actions/ActionEnding.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
@@ -26,6 +24,7 @@
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldTick.h"
+#include "game/world/WorldTimeStep.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -40,11 +39,6 @@ DungeonClockValues DungeonClock;
 namespace {
 
 constexpr int32_t FrameRateColour = 44;
-constexpr uint32_t MillisecondsPerSecond = 1000;
-// Asleep, time runs four times as fast and the upkeep comes at least every
-// 23 ticks.
-constexpr uint32_t SleepTickFactor = 4;
-constexpr int32_t SleepingUpkeepCounter = 67;
 constexpr uint32_t PitFallMilliseconds = 1000;
 constexpr uint32_t EatingMilliseconds = 800;
 constexpr uint32_t ConsumeStepMilliseconds = 100;
@@ -55,31 +49,13 @@ void ClearScreen() { FillBackBuffer(BlackColour); }
 
 bool GameHasParty() { return GameModule != nullptr && GameModule->party.hasLeader != 0; }
 
-// Play time: a second of play for every thousand milliseconds gathered;
-// asleep, the seconds slept too.
-void PlayTimeStep(uint32_t factor, bool asleep) {
-  DungeonClock.PlayTimeAccumulator += factor * Shell.FrameDelta;
-  if (DungeonClock.PlayTimeAccumulator <= MillisecondsPerSecond) return;
-  DungeonClock.PlayTimeAccumulator -= MillisecondsPerSecond;
-  if (GameModule == nullptr) return;
-  PartyRecord& party = GameModule->party;
-  ++party.secondsPlayed;
-  if (asleep) ++party.counters[CounterTimeAsleep];
+// The frame's share of the world's time; true when a move has just ended.
+bool StepTime(TickingState state) {
+  return StepDungeonTime(DungeonClock, state, Shell.FrameClock, Shell.FrameDelta);
 }
 
-// The time since the last frame of a ticking state, scaled.
-void GatherTickTime(uint32_t factor) {
-  DungeonClock.TickAccumulator += factor * (Shell.FrameClock - DungeonClock.LastTickClock);
-  DungeonClock.LastTickClock = Shell.FrameClock;
-}
-
-// One tick once more than a tick's length has gathered; the rest is dropped.
-void TickWhenDue(bool withMovement) {
-  if (DungeonClock.TickAccumulator <= static_cast<uint32_t>(TickMilliseconds)) return;
-  if (withMovement) UpdateMovement();
-  DungeonClock.TickAccumulator = 0;
-  UpdateDungeon();
-}
+// The frame's play time in the states that do not tick.
+void StepPlayTimeOnly() { StepPlayTime(DungeonClock, Shell.FrameDelta, false); }
 
 // The panels beside the view; the party panel shows the member given.
 void DrawSidePanels(CharacterRecord* member) {
@@ -160,7 +136,7 @@ void InfoScreenPointer(const WallItemData& screen) {
 
 void ForceTick() {
   VYR_TRACE();
-  DungeonClock.TickAccumulator = TickMilliseconds + 1;
+  MakeTickDue(DungeonClock);
 }
 
 void DrawDungeonScreen() {
@@ -186,22 +162,9 @@ void DrawSheetScreen(bool withItemText) {
 
 void ProgStateInDungeon() {
   VYR_TRACE();
-  PlayTimeStep(1, false);
-  GatherTickTime(1);
-  // A due move runs at once, whatever time has gathered.
-  if (World.MoveCountdown == 0 || World.MoveCountdown == 1) {
-    DungeonClock.TickAccumulator = TickMilliseconds + 1;
-    UpdateMovement();
-    DungeonClock.TickAccumulator = 0;
-    UpdateDungeon();
-  } else {
-    TickWhenDue(true);
-  }
+  const bool moveEnded = StepTime(TickingState::Dungeon);
   UpdatePlayingQueue();
-  if (World.MoveCountdown == 1) {
-    if (!Shell.RedrawRequested) DrawArrowsView();
-    World.MoveCountdown = 0;
-  }
+  if (moveEnded && !Shell.RedrawRequested) DrawArrowsView();
   if (Shell.RedrawRequested) {
     DrawDungeonScreen();
     DrawFrameRate();
@@ -211,9 +174,7 @@ void ProgStateInDungeon() {
 
 void ProgStateInCharacter() {
   VYR_TRACE();
-  PlayTimeStep(1, false);
-  GatherTickTime(1);
-  TickWhenDue(false);
+  StepTime(TickingState::CharacterSheet);
   UpdatePlayingQueue();
   if (Shell.CurrentProgState != StateInCharacter) return;
   if (!GameHasParty()) {
@@ -248,11 +209,8 @@ void ProgStateInReincarnate() {
 
 void ProgStateSleep() {
   VYR_TRACE();
-  PlayTimeStep(2, true);
-  GatherTickTime(SleepTickFactor);
-  TickWhenDue(false);
+  StepTime(TickingState::Sleep);
   UpdatePlayingQueue();
-  World.PartyUpkeepCounter = std::max(World.PartyUpkeepCounter, SleepingUpkeepCounter);
   if (Shell.RedrawRequested) DrawStillScreen(DrawSleepText, false, nullptr, Shell.SheetMember);
   DrawMousePointer();
 }
@@ -280,21 +238,21 @@ void ProgStatePauseSleep() { ProgStatePauseCharacter(); }
 
 void ProgStateDUAltarLightning() {
   VYR_TRACE();
-  PlayTimeStep(1, false);
+  StepPlayTimeOnly();
   UpdatePlayingQueue();
   DrawAnimatedViewScreen(DrawAltarLightningView);
 }
 
 void ProgStateDUAltarExplode() {
   VYR_TRACE();
-  PlayTimeStep(1, false);
+  StepPlayTimeOnly();
   UpdatePlayingQueue();
   DrawAnimatedViewScreen(DrawAltarExplodeView);
 }
 
 void ProgStateFallDownPit() {
   VYR_TRACE();
-  PlayTimeStep(1, false);
+  StepPlayTimeOnly();
   UpdatePlayingQueue();
   DrawDungeonScreen();
   if (Shell.StateTimer > PitFallMilliseconds) FallDownPit();

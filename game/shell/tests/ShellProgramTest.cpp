@@ -14,13 +14,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/JkPNG.h"
-#include "platform/PlatformBmp.h"
 #include "platform/PlatformSurface.h"
 #include "game/shell/tests/GameRun.h"
+#include "game/shell/tests/SnapshotPicture.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilFile.h"
-#include "support/utilMemory.h"
 
 namespace {
 
@@ -39,21 +37,13 @@ class ShellProgramTest : public ::testing::Test {
   }
   // The last frame: its size, and whether all of it is black.
   std::string Frame() {
-    uint8_t* bytes = nullptr;
-    uint32_t size = 0;
-    if (!FileReadAll((folder / "snap/frame.png").c_str(), &bytes, &size, 0)) return "none";
-    int32_t width = 0, height = 0;
-    JkPNGGetDimensions(bytes, size, &width, &height);
-    unsigned char* bmp = nullptr;
-    uint32_t bmpSize = 0;
-    unsigned char* alpha = nullptr;
-    JkPNGToBMP(bytes, size, &bmp, &bmpSize, &alpha);
-    utilFree(bytes, 0);
-    bool black = bmp != nullptr;
-    for (uint32_t i = PlatformBmpHeadersSize; i < bmpSize; ++i) black = black && bmp[i] == 0;
-    if (bmp != nullptr) utilFree(bmp, PlatformCategoryImage);
-    if (alpha != nullptr) utilFree(alpha, PlatformCategoryImage);
-    return std::to_string(width) + "x" + std::to_string(height) + (black ? " black" : " drawn");
+    PlatformSurface surface;
+    if (!ReadSnapshotPicture(folder / "snap/frame.png", surface)) return "none";
+    bool black = true;
+    for (int32_t y = 0; y < surface.Height(); ++y) {
+      for (int32_t x = 0; x < surface.Width(); ++x) black = black && (surface.GetPixel(x, y) & 0xFFFFFF) == 0;
+    }
+    return std::to_string(surface.Width()) + "x" + std::to_string(surface.Height()) + (black ? " black" : " drawn");
   }
   TempFolder folder;
 };

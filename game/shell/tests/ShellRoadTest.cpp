@@ -9,15 +9,12 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/JkPNG.h"
-#include "platform/PlatformBmp.h"
 #include "platform/PlatformSnapshot.h"
 #include "platform/PlatformSurface.h"
 #include "platform/tests/GoldenHashes.h"
 #include "game/shell/tests/GameRun.h"
+#include "game/shell/tests/SnapshotPicture.h"
 #include "support/tests/TempFolder.h"
-#include "support/utilFile.h"
-#include "support/utilMemory.h"
 
 namespace {
 
@@ -52,36 +49,13 @@ class ShellRoadTest : public ::testing::Test {
   std::string ProgState() { return TempFolder::Read(folder / "snap/progstate.txt"); }
   // The hash of the last frame's colours.
   void ExpectFrame(const std::string& name) {
-    uint8_t* bytes = nullptr;
-    uint32_t size = 0;
-    ASSERT_TRUE(FileReadAll((folder / "snap/frame.png").c_str(), &bytes, &size, 0));
+    const std::string frame = folder / "snap/frame.png";
     if (const char* images = getenv("VYR_TEST_IMAGES")) {
-      std::filesystem::copy_file(folder / "snap/frame.png",
-                                 std::string(images) + "/road-" + name + ".png",
+      std::filesystem::copy_file(frame, std::string(images) + "/road-" + name + ".png",
                                  std::filesystem::copy_options::overwrite_existing);
     }
-    unsigned char* bmp = nullptr;
-    uint32_t bmpSize = 0;
-    unsigned char* alpha = nullptr;
-    JkPNGToBMP(bytes, size, &bmp, &bmpSize, &alpha);
-    ASSERT_NE(bmp, nullptr);
-    // The decoded image is a 24-bit BMP, rows from the bottom.
-    int32_t width = 0, height = 0;
-    JkPNGGetDimensions(bytes, size, &width, &height);
     PlatformSurface surface;
-    ASSERT_TRUE(surface.Create(width, height));
-    const uint32_t row = PlatformBmpRowSize(width);
-    ASSERT_GE(bmpSize, PlatformBmpHeadersSize + row * static_cast<uint32_t>(height));
-    for (int32_t y = 0; y < height; ++y) {
-      const unsigned char* at =
-          bmp + PlatformBmpHeadersSize + row * static_cast<uint32_t>(height - 1 - y);
-      for (int32_t x = 0; x < width; ++x, at += 3) {
-        surface.SetPixel(x, y, uint32_t{at[2]} << 16 | uint32_t{at[1]} << 8 | at[0]);
-      }
-    }
-    utilFree(bmp, PlatformCategoryImage);
-    utilFree(bytes, 0);
-    if (alpha != nullptr) utilFree(alpha, PlatformCategoryImage);
+    ASSERT_TRUE(ReadSnapshotPicture(frame, surface)) << name;
     ExpectGoldenHash(VYR_TEST_DATA_DIR "/MenuGoldens.txt", "road-" + name, SurfaceHash24(surface));
   }
   bool Exists(const std::string& name) { return std::filesystem::exists(folder / name); }

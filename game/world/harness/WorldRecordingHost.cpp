@@ -4,6 +4,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldRecordingHost")
@@ -18,7 +19,7 @@ std::string SoundName(const SoundDefinition* sound) {
 
 std::string MemberName(const CharacterRecord* member) {
   if (member == nullptr) return "none";
-  return member->name != nullptr ? member->name : "";
+  return utilTextOrEmpty(member->name);
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ bool WorldRecordingHost::IsSoundPlaying(SoundDefinition* sound, int buffer, bool
 
 void WorldRecordingHost::AddMessage(const char* text, int colour) {
   VYR_TRACE(text, colour);
-  Log("AddMessage", utilFormat("\"%s\" %d", text != nullptr ? text : "", colour));
+  Log("AddMessage", utilFormat("\"%s\" %d", utilTextOrEmpty(text), colour));
 }
 
 void WorldRecordingHost::UpdateMessageQueue() { CountOnly("UpdateMessageQueue"); }

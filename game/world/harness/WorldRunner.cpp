@@ -1,12 +1,10 @@
 #include "game/world/harness/WorldRunner.h"
 
-#include <algorithm>
-
 #include "game/world/WorldNewGame.h"
 #include "game/world/harness/WorldRecordingHost.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"
-#include "game/world/WorldTick.h"
+#include "game/world/WorldTimeStep.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"
@@ -16,10 +14,6 @@
 VYR_TRACE_MODULE("WorldRunner")
 
 namespace {
-
-// Asleep, the upkeep runs at least every 23 ticks.
-constexpr int32_t SleepingUpkeepCounter = 67;
-constexpr uint32_t MillisecondsPerSecond = 1000;
 
 // The host that logs draws; RandNext's observer is a plain function.
 WorldRecordingHost* drawLog = nullptr;
@@ -54,7 +48,8 @@ void WorldRunner::Start(VyrData* data, VyrModule* module, bool savedGame, NewGam
   GameModule = module;
   step_ = 0;
   host_.step = 0;
-  playTimeAccumulator_ = 0;
+  time_ = DungeonTimeValues();
+  clock_ = 0;
   ended_.clear();
   WorldResetAfterLoad();
   host_.ChangeProgState(InDungeonState);
@@ -78,14 +73,10 @@ bool WorldRunner::Plays(int32_t state) const {
          state == FallDownPitState || state == InfoScreenInitState;
 }
 
-// The play-time step of the in-dungeon states; asleep, the seconds slept too.
-void WorldRunner::PlayTime(uint32_t milliseconds, bool asleep) {
-  playTimeAccumulator_ += milliseconds;
-  if (playTimeAccumulator_ <= MillisecondsPerSecond) return;
-  playTimeAccumulator_ -= MillisecondsPerSecond;
-  PartyRecord& party = module_->party;
-  ++party.secondsPlayed;
-  if (asleep) ++party.counters[CounterTimeAsleep];
+// A frame of the ticking state, a step long.
+void WorldRunner::StepTime(TickingState state) {
+  clock_ += RunnerStepMilliseconds;
+  StepDungeonTime(time_, state, clock_, RunnerStepMilliseconds);
 }
 
 bool WorldRunner::Step() {
@@ -103,23 +94,16 @@ bool WorldRunner::Step() {
   host_.stateTimer += RunnerStepMilliseconds;
   switch (host_.progState) {
     case InDungeonState:
-      PlayTime(RunnerStepMilliseconds, false);
-      UpdateMovement();
-      UpdateDungeon();
-      // A countdown of 1 makes the next frame tick at once.
-      if (World.MoveCountdown == 1) World.MoveCountdown = 0;
+      StepTime(TickingState::Dungeon);
       break;
     case CharacterSheetState:
-      PlayTime(RunnerStepMilliseconds, false);
-      UpdateDungeon();
+      StepTime(TickingState::CharacterSheet);
       if (module_->party.hasLeader == 0 && host_.progState == CharacterSheetState) {
         host_.ChangeProgState(InDungeonState);
       }
       break;
     case SleepState:
-      PlayTime(2 * RunnerStepMilliseconds, true);
-      UpdateDungeon();
-      World.PartyUpkeepCounter = std::max(World.PartyUpkeepCounter, SleepingUpkeepCounter);
+      StepTime(TickingState::Sleep);
       break;
     case FallDownPitState:
       FallDownPit();

@@ -1,8 +1,9 @@
 // A game run headless, step by step, as the in-dungeon program states run
-// it: each step is a frame of 168 ms in which the dungeon (state 50) runs
-// the movement step and the tick, the character sheet (51) the tick, sleep
-// (54) the tick at double play time; the fall (61) lands the party and an
-// information screen (66) goes back at once. Any other state ends the run.
+// it: each step is a frame of 168 ms through the world's time step, so the
+// dungeon (state 50) runs the movement step and the tick, the character
+// sheet (51) the tick, sleep (54) the tick at double play time; the fall
+// (61) lands the party and an information screen (66) goes back at once.
+// Any other state ends the run.
 // vyrtool sim and the world's tests drive the simulation through it.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "game/world/WorldNewGame.h"
+#include "game/world/WorldTimeStep.h"
 #include "game/world/harness/WorldScript.h"
 
 class VyrData;
@@ -48,7 +50,7 @@ class WorldRunner {
 
  private:
   bool Plays(int32_t state) const;
-  void PlayTime(uint32_t milliseconds, bool asleep);
+  void StepTime(TickingState state);
 
   WorldRecordingHost& host_;
   VyrData* data_ = nullptr;
@@ -56,6 +58,8 @@ class WorldRunner {
   std::vector<WorldScriptCommand> script_;
   size_t nextCommand_ = 0;
   int32_t step_ = 0;
-  uint32_t playTimeAccumulator_ = 0;
+  // The runner's own clock of play, a step a frame.
+  DungeonTimeValues time_;
+  uint32_t clock_ = 0;
   std::string ended_;
 };

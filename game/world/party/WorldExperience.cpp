@@ -12,6 +12,7 @@
 #include "module/VyrModule.h"
 #include "module/VyrModuleStrings.h"
 #include "support/utilMaths.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldExperience")
@@ -191,7 +192,7 @@ void ExperienceChangeLevel(CharacterRecord* member, int32_t oldLevel, int32_t ne
   const bool gained = newLevel > oldLevel;
   const std::string text =
       ModuleFormatString(ModuleGetString(module, gained ? TextLevelGained : TextLevelLost),
-                         {member->name != nullptr ? member->name : "", classKeyword});
+                         {utilTextOrEmpty(member->name), classKeyword});
   const int colour = MessageColourOf(*module, member);
   WorldHost& host = GetWorldHost();
   for (int32_t step = 0; step < std::abs(newLevel - oldLevel); ++step) {

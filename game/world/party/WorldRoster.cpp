@@ -26,6 +26,7 @@
 #include "module/VyrModuleStrings.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldRoster")
@@ -136,7 +137,7 @@ void Reincarnate(VyrModule& module, CharacterRecord& member) {
 
 void SayInColourOf(const VyrModule& module, int text, const CharacterRecord& member, int slot) {
   const std::string message = ModuleFormatString(ModuleGetString(&module, text),
-                                                 {member.name != nullptr ? member.name : ""});
+                                                 {utilTextOrEmpty(member.name)});
   GetWorldHost().AddMessage(message.c_str(), MessageColourFirstMember + slot);
 }
 

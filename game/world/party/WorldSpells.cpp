@@ -18,6 +18,7 @@
 #include "module/VyrModule.h"
 #include "module/VyrModuleStrings.h"
 #include "support/utilMaths.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldSpells")
@@ -62,7 +63,7 @@ bool ValidClass(const SpellDefinition* spell) {
 bool ValidPowerRune(int32_t powerRune) { return powerRune >= 1 && powerRune <= RunesPerSet; }
 
 std::string NameOf(const CharacterRecord* member) {
-  return member->name != nullptr ? member->name : "";
+  return utilTextOrEmpty(member->name);
 }
 
 void ShowText(int number, std::initializer_list<std::string> values) {

@@ -11,6 +11,7 @@
 
 #include "data/VyrData.h"
 #include "game/world/tests/WorldFixture.h"
+#include "module/tests/NewTestRecord.h"
 #include "support/utilFormat.h"
 
 namespace {
@@ -279,9 +280,7 @@ class WorldItemWalk : public WorldFixture {
     return item;
   }
   TriggerRecord* ConstantWeightTrigger() {
-    TriggerRecord* trigger = nullptr;
-    Allocate(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-    memset(trigger, 0, sizeof(TriggerRecord));
+    TriggerRecord* trigger = NewTestTrigger();
     trigger->constantWeight = 1;
     return trigger;
   }

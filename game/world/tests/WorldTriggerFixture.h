@@ -10,6 +10,7 @@
 #include "game/world/triggers/WorldTriggers.h"
 #include "game/world/tests/ActionFixture.h"
 #include "module/VyrModuleItemFields.h"
+#include "module/tests/NewTestRecord.h"
 
 class WorldTriggerFixture : public ActionFixture {
  protected:
@@ -29,9 +30,7 @@ class WorldTriggerFixture : public ActionFixture {
   // operated-by type, any direction, the condition that holds and no sound.
   TriggerRecord* Wire(int16_t item, uint8_t operation, std::initializer_list<int16_t> targets,
                       int16_t delay = 0) {
-    TriggerRecord* trigger = nullptr;
-    Allocate(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-    *trigger = TriggerRecord{};
+    TriggerRecord* trigger = NewTestTrigger();
     trigger->operatedBy = -1;
     trigger->direction = 5;
     trigger->operation = operation;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/VyrData.h"
+#include "module/tests/NewTestRecord.h"
 #include "module/tests/VyrPartyFixture.h"
 
 VYR_TRACE_MODULE("VyrModuleConditionsTest")
@@ -169,8 +170,7 @@ TEST_F(VyrModuleConditionsTest, ItemValueByKind) {
   module->items[mirror].Wall()->mirrorCharacter = 0;
   const int16_t counter = named(MakeObject(ObjectKindWall, FlagCounter), "counter");
   named(MakeObject(ObjectKindWall, FlagCounter), "bare");
-  Allocate(module->items[counter].Wall()->trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-  *module->items[counter].Wall()->trigger = TriggerRecord{};
+  module->items[counter].Wall()->trigger = NewTestTrigger();
   module->items[counter].Wall()->trigger->count = 4;
   const int16_t shooter = named(MakeObject(ObjectKindWall, FlagShooter), "shooter");
   module->items[shooter].Wall()->shooterCharge = 13;

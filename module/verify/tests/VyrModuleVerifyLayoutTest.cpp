@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "module/tests/NewTestRecord.h"
 #include "module/verify/tests/VyrVerifyFixture.h"
 #include "support/utilMaths.h"
 
@@ -15,9 +16,7 @@ class VyrModuleVerifyLayoutTest : public VyrVerifyFixture {
   }
 
   CharacterRecord* MakeCharacter(const char* id) {
-    CharacterRecord* character = nullptr;
-    Allocate(character, sizeof(CharacterRecord), VyrCategoryCharacter);
-    memset(character, 0, sizeof(CharacterRecord));
+    CharacterRecord* character = NewTestCharacter();
     character->uniqueId = Id(id);
     return character;
   }

@@ -3,6 +3,7 @@
 
 #include "data/VyrDataActionFlags.h"
 #include "module/parse/VyrModuleSectionKeys.h"
+#include "module/tests/NewTestRecord.h"
 #include "module/verify/tests/VyrVerifyFixture.h"
 
 namespace {
@@ -316,9 +317,7 @@ TEST_F(VyrModuleVerifySectionsTest, AddedObjectsAreChecked) {
 }
 
 TEST_F(VyrModuleVerifySectionsTest, CharactersNeedBonesAndMethods) {
-  CharacterRecord* character = nullptr;
-  Allocate(character, sizeof(CharacterRecord), VyrCategoryCharacter);
-  memset(character, 0, sizeof(CharacterRecord));
+  CharacterRecord* character = NewTestCharacter();
   character->uniqueId = Id("CHAR_BARE");
   character->bones = -1;
   character->handWeaponBitmap = -1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "module/tests/NewTestRecord.h"
 #include "module/tests/VyrModuleFixture.h"
 
 using Lines = std::vector<std::string>;
@@ -65,9 +66,7 @@ class VyrVerifyFixture : public VyrModuleFixture {
 
   // A trigger for a floor or wall item, owned by the item.
   TriggerRecord* GiveTrigger(int16_t item, int16_t operatedBy, uint8_t operation) {
-    TriggerRecord* trigger = nullptr;
-    Allocate(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-    memset(trigger, 0, sizeof(TriggerRecord));
+    TriggerRecord* trigger = NewTestTrigger();
     trigger->operatedBy = operatedBy;
     trigger->operation = operation;
     const ObjectDefinition* object = module->ItemObject(item);

@@ -6,6 +6,7 @@
 
 #include "support/utilTrace.h"
 #include "tools/starter/recipes/StarterArt.h"
+#include "tools/starter/StarterPi.h"
 #include "tools/starter/recipes/StarterRecipe.h"
 #include "tools/starter/StarterSwatch.h"
 
@@ -228,7 +229,7 @@ void DrawMage(StarterImage& image, View view, uint64_t seed) {
   image.FillEllipse(handX, staffTop, glow * 0.5, glow * 0.5, StarterRgb(230, 250, 255));
   if (raised) {
     for (int i = 0; i < 8; ++i) {
-      const double angle = i * 3.14159265358979 / 4;
+      const double angle = i * StarterPi / 4;
       image.Line(handX + std::cos(angle) * glow, staffTop + std::sin(angle) * glow,
                  handX + std::cos(angle) * glow * 2.2, staffTop + std::sin(angle) * glow * 2.2,
                  std::max(1.0, w * 0.012), StarterRgb(170, 230, 255));

@@ -8,6 +8,7 @@
 #include "support/utilTrace.h"
 #include "tools/starter/recipes/StarterArt.h"
 #include "tools/starter/StarterFont.h"
+#include "tools/starter/StarterPi.h"
 #include "tools/starter/recipes/StarterRecipe.h"
 #include "tools/starter/StarterSwatch.h"
 
@@ -315,7 +316,7 @@ void DrawBarrier(StarterImage& image) {
   image.Ring(w / 2, h / 2, w / 2 - 3, h / 2 - 3, std::max(2.0, h * 0.12), StarterRgb(90, 160, 250));
   image.Ring(w / 2, h / 2, w / 2 - 3, h / 2 - 3, std::max(1.0, h * 0.04), StarterRgb(220, 240, 255));
   for (int i = 0; i < 12; ++i) {
-    const double angle = (i + 0.5) * 3.14159265358979 / 6;
+    const double angle = (i + 0.5) * StarterPi / 6;
     const double x = w / 2 + std::cos(angle) * (w / 2 - 3);
     const double y = h / 2 + std::sin(angle) * (h / 2 - 3);
     const double stroke = std::max(1.0, h * 0.06);
@@ -333,7 +334,7 @@ void DrawHole(StarterImage& image, uint64_t seed, StarterRandom& random) {
   std::vector<StarterPoint> rim;
   std::vector<StarterPoint> inside;
   for (int i = 0; i < 18; ++i) {
-    const double angle = i * 2 * 3.14159265358979 / 18;
+    const double angle = i * 2 * StarterPi / 18;
     const double reach = 0.78 + 0.22 * random.Unit();
     rim.push_back({w / 2 + std::cos(angle) * (w / 2 - 1) * reach, h / 2 + std::sin(angle) * (h / 2 - 1) * reach});
     inside.push_back({w / 2 + std::cos(angle) * (w / 2 - 6) * reach * 0.9,

@@ -7,6 +7,7 @@
 #include "support/utilTrace.h"
 #include "tools/starter/recipes/StarterArt.h"
 #include "tools/starter/StarterFont.h"
+#include "tools/starter/StarterPi.h"
 #include "tools/starter/recipes/StarterRecipe.h"
 #include "tools/starter/StarterSwatch.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int iconInset = 2;
 constexpr int iconSize = 28;
-constexpr double piTo14Places = 3.14159265358979;
 
 // A patch of dressed stone filling the icon: the wall the fitting is on.
 void DrawWallPatch(StarterImage& image, uint64_t seed, bool mossy) {
@@ -82,7 +82,7 @@ void DrawFloorSound(StarterImage& image, uint64_t seed) {
   image.FillPolygon({{10, 11}, {17, 5}, {17, 27}, {10, 21}}, StarterRgb(40, 40, 48));
   for (int wave = 0; wave < 2; ++wave) {
     const double radius = 5.0 + wave * 4.0;
-    for (double a = -piTo14Places / 3; a <= piTo14Places / 3; a += 0.05) {
+    for (double a = -StarterPi / 3; a <= StarterPi / 3; a += 0.05) {
       image.FillEllipse(18 + std::cos(a) * radius, 16 + std::sin(a) * radius, 0.9, 0.9, StarterRgb(250, 250, 250));
     }
   }
@@ -180,7 +180,7 @@ void DrawTeleporter(StarterImage& image, uint64_t seed) {
   DrawFloorPatch(image, seed);
   image.Ring(16, 16, 12, 12, 3, StarterRgb(60, 120, 230));
   image.Ring(16, 16, 9, 9, 1.5, StarterRgb(140, 200, 255));
-  for (double a = 0; a < 2 * piTo14Places; a += 0.05) {
+  for (double a = 0; a < 2 * StarterPi; a += 0.05) {
     const double r = 1.0 + a * 1.1;
     image.FillEllipse(16 + std::cos(a) * r, 16 + std::sin(a) * r, 0.9, 0.9, StarterRgb(230, 250, 255));
   }
@@ -324,7 +324,7 @@ void DrawCounter(StarterImage& image, uint64_t seed) {
 void DrawAction(StarterImage& image, uint64_t seed) {
   DrawWallPatch(image, seed, false);
   for (int i = 0; i < 8; ++i) {
-    const double angle = i * piTo14Places / 4;
+    const double angle = i * StarterPi / 4;
     image.Line(16, 16, 16 + std::cos(angle) * 11, 16 + std::sin(angle) * 11, 2, StarterRgb(250, 200, 60));
   }
   image.FillEllipse(16, 16, 5, 5, StarterRgb(255, 240, 180));

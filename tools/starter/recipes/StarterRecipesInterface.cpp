@@ -10,6 +10,7 @@
 #include "support/utilTrace.h"
 #include "tools/starter/recipes/StarterArt.h"
 #include "tools/starter/StarterFont.h"
+#include "tools/starter/StarterPi.h"
 #include "tools/starter/recipes/StarterRecipe.h"
 #include "tools/starter/StarterSwatch.h"
 #include "tools/starter/StarterViewGeometry.h"
@@ -83,7 +84,7 @@ void DrawTurnArrow(StarterImage& image, double cx, double cy, bool right, Starte
   auto arc = [&](std::vector<StarterPoint>& points, double radius, bool outward) {
     const int steps = 10;
     for (int i = 0; i <= steps; ++i) {
-      double t = (outward ? i : steps - i) * 3.14159265358979 / (2.0 * steps);
+      double t = (outward ? i : steps - i) * StarterPi / (2.0 * steps);
       points.push_back(at(bendX - std::cos(t) * radius, bendY - std::sin(t) * radius));
     }
   };
@@ -466,7 +467,7 @@ bool StarterRecipeIntro(StarterRecipe& recipe) {
   if (part == "sparkle") {
     for (int cell = 0; cell * h < w; ++cell) {
       double cx = cell * h + h / 2.0;
-      double size = (h / 2.0 - 1) * std::sin(3.14159265358979 * (cell + 1) / 10.0);
+      double size = (h / 2.0 - 1) * std::sin(StarterPi * (cell + 1) / 10.0);
       image.Line(cx - size, h / 2.0, cx + size, h / 2.0, 1.5, StarterRgb(255, 255, 220));
       image.Line(cx, h / 2.0 - size, cx, h / 2.0 + size, 1.5, StarterRgb(255, 255, 220));
       image.FillEllipse(cx, h / 2.0, size / 3 + 0.5, size / 3 + 0.5, StarterRgb(255, 255, 255));
@@ -607,7 +608,7 @@ bool StarterRecipeInterface(StarterRecipe& recipe) {
       int by = 4 + (i / 3) * 42;
       bool pressed = part == "arrows_down";
       StarterDrawButton(image, bx, by, 54, 40, "", pressed, seed + static_cast<uint64_t>(i));
-      double angle = directions[i] * 3.14159265358979 / 180.0;
+      double angle = directions[i] * StarterPi / 180.0;
       double cx = bx + 27 + (pressed ? 1 : 0);
       double cy = by + 20 + (pressed ? 1 : 0);
       auto at = [&](double along, double across) {
@@ -661,7 +662,7 @@ bool StarterRecipeInterface(StarterRecipe& recipe) {
     } else if (part == "portrait_damage") {
       // A splash over the portrait where the number of damage is written.
       for (int i = 0; i < 12; ++i) {
-        double angle = i * 3.14159265358979 / 6.0;
+        double angle = i * StarterPi / 6.0;
         image.Line(w / 2.0, h / 2.0, w / 2.0 + std::cos(angle) * 26, h / 2.0 + std::sin(angle) * 24, 6, colour);
       }
       image.FillEllipse(w / 2.0, h / 2.0, 18, 16, colour);

@@ -9,6 +9,7 @@
 #include "support/utilTrace.h"
 #include "tools/starter/recipes/StarterArt.h"
 #include "tools/starter/StarterFont.h"
+#include "tools/starter/StarterPi.h"
 #include "tools/starter/recipes/StarterRecipe.h"
 #include "tools/starter/StarterSwatch.h"
 
@@ -162,7 +163,7 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
     const double inner = s * 0.14;
     std::vector<StarterPoint> points;
     for (int i = 0; i < 8; ++i) {
-      const double angle = i * 3.14159265358979 / 4;
+      const double angle = i * StarterPi / 4;
       const double radius = i % 2 == 0 ? r : inner;
       points.push_back(StarterPoint{cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
     }
@@ -288,7 +289,7 @@ void DrawForceWave(StarterImage& image, bool outwards, uint64_t seed) {
   DrawGlow(image, w * 0.18, h * 0.18, 0.3, seed, {StarterScaleColour(ring, 0.5), ring, arrow});
   image.Ring(w / 2, h / 2, w * 0.3, h * 0.3, std::max(1.5, w * 0.05), ring);
   for (int i = 0; i < 4; ++i) {
-    const double angle = i * 3.14159265358979 / 2 + 3.14159265358979 / 4;
+    const double angle = i * StarterPi / 2 + StarterPi / 4;
     const double c = std::cos(angle), s = std::sin(angle);
     const double base = w * 0.3, tip = outwards ? w * 0.47 : w * 0.13;
     const double wing = w * 0.09;
@@ -325,7 +326,7 @@ bool StarterRecipeSpell(StarterRecipe& recipe) {
              lightning ? std::initializer_list<StarterColour>{StarterRgb(40, 60, 200), StarterRgb(160, 200, 255), StarterRgb(255, 255, 255)}
                        : std::initializer_list<StarterColour>{StarterRgb(120, 60, 160), StarterRgb(220, 180, 255), StarterRgb(255, 255, 255)});
     for (int i = 0; i < 8; ++i) {
-      double angle = i * 3.14159265358979 / 4 + recipe.random.Unit() * 0.3;
+      double angle = i * StarterPi / 4 + recipe.random.Unit() * 0.3;
       double length = (0.35 + 0.12 * recipe.random.Unit()) * std::min(w, h);
       image.Line(w / 2, h / 2, w / 2 + std::cos(angle) * length, h / 2 + std::sin(angle) * length, 1.5,
                  lightning ? StarterRgb(200, 230, 255) : StarterRgb(240, 220, 255));

@@ -17,7 +17,6 @@
 #include "support/utilMemory.h"
 #include "tools/starter/StarterInstall.h"
 #include "tools/starter/tests/StarterCompileFixture.h"
-#include "tools/starter/tests/StarterDefaultsList.h"
 
 namespace {
 
@@ -63,30 +62,50 @@ TEST_F(StarterInstallTest, LoadsWithEverySlotBoundAndNoCriticalMessage) {
   EXPECT_EQ(Uid("WALLSET_DEFAULT"), -1);
 }
 
-TEST_F(StarterInstallTest, EveryNameTheDefaultsUseResolvesAtItsCheckedSize) {
+// What the game and the editor name by unique ID besides the defaults of a
+// text's sections (StarterDefaultsTest), and the old names lookups rewrite.
+TEST_F(StarterInstallTest, TheNamesTheSystemLooksUpResolve) {
   ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
-  for (const StarterDefaultsList::Required& required : StarterDefaultsList::RequiredPictures()) {
-    ASSERT_NE(Uid(required.id), -1) << required.id;
-    const int16_t number = data->converter->GetBitmapFromUniqueID(required.id.c_str());
-    ASSERT_NE(number, -1) << required.id;
+  const struct {
+    const char* id;
+    int width;
+    int height;
+  } pictures[] = {
+      {"BITMAP_PORTRAIT_KOL", 64, 58},  // the new dungeon's test champion
+      {"BITMAP_ICON_PARTY_HAND", 32, 32},
+      {"BITMAP_MOUSE_HAND_PC", 32, 32},    {"BITMAP_MOUSE_ARROW_PC", 32, 32},
+      {"BITMAP_MOUSE_HAND_ST", 32, 32},    {"BITMAP_MOUSE_ARROW_ST", 32, 32},
+      {"BITMAP_MOUSE_HAND_AMIGA", 32, 32}, {"BITMAP_MOUSE_ARROW_AMIGA", 32, 32},
+  };
+  for (const auto& picture : pictures) {
+    const int16_t number = data->converter->GetBitmapFromUniqueID(picture.id);
+    ASSERT_NE(number, -1) << picture.id;
     const BitmapDefinition& bitmap = *data->bitmaps.records[number];
-    EXPECT_EQ(bitmap.slotCount, required.scalings) << required.id;
-    if (required.width != 0) {
-      EXPECT_EQ(bitmap.widths[0], required.width) << required.id;
-      EXPECT_EQ(bitmap.heights[0], required.height) << required.id;
-    }
+    EXPECT_EQ(bitmap.slotCount, 1) << picture.id;
+    EXPECT_EQ(bitmap.widths[0], picture.width) << picture.id;
+    EXPECT_EQ(bitmap.heights[0], picture.height) << picture.id;
   }
-  for (const std::string& id : StarterDefaultsList::RequiredSounds()) {
-    EXPECT_NE(data->converter->GetSoundFromUniqueID(id.c_str()), -1) << id;
+  for (const char* id : {"DOOR_WOODEN", "FLOORITEM_DOORFRAME", "FLOORITEM_DOORBUTTON", "FLOORITEM_FOOTPRINTS",
+                         "WALLITEM_PARTYS_TILE", "MISC_BONES"}) {
+    EXPECT_NE(data->converter->GetObjectFromUniqueID(id), -1) << id;
   }
-  for (const std::string& id : StarterDefaultsList::RequiredObjectsAndMethods()) {
-    const bool method = id.rfind("ATTACK_METHOD_", 0) == 0;
-    EXPECT_NE(method ? data->converter->GetMethodFromUniqueID(id.c_str())
-                     : data->converter->GetObjectFromUniqueID(id.c_str()),
-              -1)
-        << id;
+  for (const char* id : {"ATTACK_METHOD_PUNCH", "ATTACK_METHOD_KICK", "ATTACK_METHOD_WAR_CRY"}) {
+    EXPECT_NE(data->converter->GetMethodFromUniqueID(id), -1) << id;
   }
-  for (const auto& names : StarterDefaultsList::OldNames()) {
+  const std::pair<const char*, const char*> oldNames[] = {
+      {"BITMAP_DUNGEON_FLASK_HOV_POTION", "BITMAP_DUNGEON_FLASK_POTION_HOV"},
+      {"BITMAP_DUNGEON_FLASK_TIR_BOMB", "BITMAP_DUNGEON_FLASK_POTION_BOMB_TIR"},
+      {"BITMAP_SPELL_LIGHTNING2", "BITMAP_SPELL_LIGHTNING_SIDE"},
+      {"BITMAP_DUNGEON_VORPAL", "BITMAP_DUNGEON_SWORD_VORPAL"},
+      {"BITMAP_INVENTORY_ICON_SOUND_ON", "BITMAP_INVENTORY_ICON_SOUND"},
+      {"MISC_SCROLL_MAP", "MISC_SCROLL_MAP_MAGIC"},
+      {"ACTION_SWAP_LOCAL", "ACTION_SWAP_TILE_LOCAL"},
+      {"ACTION_QUORNET", "ACTION_CREATE_HAZE_ON_TILE_INFRONT"},
+      {"ACTION_PARTYSHIELD_FIRE", "ACTION_SHIELD_PARTY_FIRE"},
+      {"ACTION_PARTYSHIELD_SPELL", "ACTION_SHIELD_PARTY_SPELL"},
+      {"ACTION_PARTYSHIELD_MONSTER", "ACTION_SHIELD_PARTY_MONSTER"},
+  };
+  for (const auto& names : oldNames) {
     EXPECT_NE(Uid(names.second), -1) << names.second;
     EXPECT_EQ(Uid(names.first), Uid(names.second)) << names.first;
   }

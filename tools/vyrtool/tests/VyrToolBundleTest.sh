@@ -3,9 +3,7 @@
 # (what it refuses is in VyrToolErrorsTest.sh).
 set -u
 tool="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 
 printf 'header\0bytes' > "$work/hdr.bin"
 head -c 30000 /dev/urandom > "$work/noise.bin"

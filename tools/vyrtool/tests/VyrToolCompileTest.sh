@@ -6,9 +6,7 @@ set -u
 tool="$1"
 installed="$2"
 data="$3"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 
 mask() { sed -e "s|$work|DIR|g" -e 's/^Starts: .*/Starts: TIME/' -e 's/^Ends: .*/Ends: TIME/' "$1"; }
 

@@ -11,8 +11,8 @@ set -u
 tool="$1"
 installed="$2"
 content="$3"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
+# Every row runs: a failure is counted, and the count decides at the end.
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

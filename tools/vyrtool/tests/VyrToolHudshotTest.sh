@@ -8,9 +8,7 @@ tool="$1"
 installed="$2"
 content="$3"
 goldens="$4"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 
 mkdir -p "$work/Modules"
 cp -r "$installed/Data" "$work/"

@@ -6,9 +6,7 @@
 set -u
 tool="$1"
 installed="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 
 "$tool" datacheck "$installed" > "$work/report.txt" || { cat "$work/report.txt"; fail "datacheck of $installed"; }
 grep -qx "action slots 225/225" "$work/report.txt" || fail "action slots in report"

@@ -8,6 +8,7 @@
 #include "editor/core/checks/EditDeleteChecks.h"
 #include "editor/core/map/VyrEditUsedMarks.h"
 #include "editor/core/tests/EditDialogsFixture.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ class EditDeleteChecksTest : public EditDialogsFixture {
   // A floor trigger on the cell aiming at the targets in slot order.
   int16_t Trigger(uint8_t x, uint8_t y, std::initializer_list<int16_t> targets, uint8_t level = 0) {
     const int16_t item = Place(trigger, x, y, level, TilePositionCentre);
-    TriggerRecord* record = nullptr;
-    Allocate(record, sizeof(TriggerRecord), VyrCategoryItemData);
-    memset(record, 0, sizeof(TriggerRecord));
+    TriggerRecord* record = NewTestTrigger();
     record->operatedBy = record->sound = -1;
     int slot = 0;
     for (int16_t target : targets) record->targets[slot++] = target;

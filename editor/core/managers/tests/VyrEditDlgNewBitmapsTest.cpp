@@ -7,6 +7,7 @@
 #include "editor/core/managers/VyrEditDlgNewBitmap.h"
 #include "editor/core/managers/tests/EditResourceFixture.h"
 #include "module/VyrModule.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -186,9 +187,7 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
   WallsetDefinition* wallset = data->CreateNewWallset(Id("WALLSET_RUNES"));
   for (int16_t& wall : wallset->mainWalls) wall = -1;
   wallset->fontBitmap = number;
-  CharacterRecord* hero = nullptr;
-  Allocate(hero, sizeof(CharacterRecord), VyrCategoryCharacter);
-  memset(hero, 0, sizeof(CharacterRecord));
+  CharacterRecord* hero = NewTestCharacter();
   hero->uniqueId = Id("HERO");
   hero->handWeaponBitmap = number;
   hero->handMouseBitmap = -1;

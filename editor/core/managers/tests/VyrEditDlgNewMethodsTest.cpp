@@ -8,6 +8,7 @@
 #include "editor/core/managers/VyrEditDlgNewMethod.h"
 #include "editor/core/managers/tests/EditResourceFixture.h"
 #include "module/VyrModule.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -120,9 +121,7 @@ TEST_F(NewMethodsTest, AMethodAMonsterOrAPartyMemberUsesIsKept) {
   worm->uniqueId = Id("MONSTER_WORM");
   // The monster's ranged methods lie past the first three.
   worm->methods[7] = number;
-  CharacterRecord* hero = nullptr;
-  Allocate(hero, sizeof(CharacterRecord), VyrCategoryCharacter);
-  memset(hero, 0, sizeof(CharacterRecord));
+  CharacterRecord* hero = NewTestCharacter();
   hero->uniqueId = Id("HERO");
   hero->methods[0] = hero->methods[2] = -1;
   hero->methods[1] = number;

@@ -10,6 +10,7 @@
 #include "editor/core/managers/VyrEditDlgNewSound.h"
 #include "editor/core/managers/tests/EditResourceFixture.h"
 #include "module/VyrModule.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -151,9 +152,7 @@ TEST_F(NewSoundsTest, DeleteShowsEveryUseThenKeepsTheSound) {
   ObjectDefinition* plate = MakeObject(ObjectKindFloor, FlagFloorTrigger);
   plate->uniqueId = Id("PLATE");
   const int16_t item = Place(plate, 8, 9, 0, TilePositionCentre);
-  TriggerRecord* trigger = nullptr;
-  Allocate(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-  memset(trigger, 0, sizeof(TriggerRecord));
+  TriggerRecord* trigger = NewTestTrigger();
   trigger->operatedBy = -1;
   trigger->sound = number;
   module->items[item].Floor()->trigger = trigger;

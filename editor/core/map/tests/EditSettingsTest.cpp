@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/core/map/VyrEditCommands.h"
+#include "support/utilText.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(EditSettingsTest, EachScaleHasItsCommand) {
 TEST(EditSettingsTest, TheFileLiesInTheUsersConfigurationFolder) {
   const std::string home = getenv("HOME") != nullptr ? getenv("HOME") : "";
   const char* xdg = getenv("XDG_CONFIG_HOME");
-  const std::string savedXdg = xdg != nullptr ? xdg : "";
+  const std::string savedXdg = utilTextOrEmpty(xdg);
   setenv("HOME", "/home/author", 1);
   setenv("XDG_CONFIG_HOME", "/tmp/config", 1);
   EXPECT_EQ(EditSettingsPath(), "/tmp/config/Vellicor/Vyr Editor.conf");

@@ -10,6 +10,7 @@
 #include "editor/core/itemdialogs/VyrEditDlgEditItemFloorTrigger.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 #include "editor/textwriter/VyrTextWriter.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -134,9 +135,7 @@ TEST_F(FloorTriggerTest, AFreshTriggerOpensWithItsDefaultsAndNeedsAnOperator) {
 TEST_F(FloorTriggerTest, RefusedEditsSaveTheSameText) {
   ObjectDefinition* stone = MakeObject(ObjectKindStandard);
   const int16_t target = Place(stone, 8, 8);
-  TriggerRecord* record = nullptr;
-  Allocate(record, sizeof(TriggerRecord), VyrCategoryItemData);
-  memset(record, 0, sizeof(TriggerRecord));
+  TriggerRecord* record = NewTestTrigger();
   record->operatedBy = static_cast<int16_t>(data->GetObjectNo(party));
   record->sound = -1;
   record->probability = 50;
@@ -170,9 +169,7 @@ TEST_F(FloorTriggerTest, RefusedEditsSaveTheSameText) {
 }
 
 TEST_F(FloorTriggerTest, OkKeepsWhatTheDialogDoesNotShow) {
-  TriggerRecord* old = nullptr;
-  Allocate(old, sizeof(TriggerRecord), VyrCategoryItemData);
-  memset(old, 0, sizeof(TriggerRecord));
+  TriggerRecord* old = NewTestTrigger();
   old->operatedBy = static_cast<int16_t>(data->GetObjectNo(party));
   old->sound = 9999;  // outside the table: shown as none
   old->alterLocation = 1;

@@ -7,6 +7,7 @@
 
 #include "editor/core/tests/EditCoreFixture.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class VyrEditItemTextTest : public EditCoreFixture {
     return Place(object, 6, 6);
   }
   TriggerRecord* Trigger(TriggerRecord*& slot, uint8_t operation) {
-    Allocate(slot, sizeof(TriggerRecord), VyrCategoryItemData);
-    memset(slot, 0, sizeof(TriggerRecord));
+    slot = NewTestTrigger();
     slot->operatedBy = -1;
     slot->operation = operation;
     return slot;
@@ -226,9 +226,7 @@ TEST_F(VyrEditItemTextTest, EveryKindSaysWhatItIs) {
 }
 
 TEST_F(VyrEditItemTextTest, AMirrorNamesTheCharacterItHolds) {
-  CharacterRecord* character = nullptr;
-  Allocate(character, sizeof(CharacterRecord), VyrCategoryCharacter);
-  memset(character, 0, sizeof(CharacterRecord));
+  CharacterRecord* character = NewTestCharacter();
   Text(character->name, "Kol", VyrCategoryCharacter);
   Allocate(module->characters, sizeof(CharacterRecord*), VyrCategoryCharacter);
   module->characters[0] = character;

@@ -7,6 +7,7 @@
 #include "editor/core/media/EditPalette.h"
 #include "editor/core/map/VyrEditArrows.h"
 #include "editor/core/tests/EditCoreFixture.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ class VyrEditTileTreeTest : public EditCoreFixture {
   int16_t Plate(uint8_t x, uint8_t y, std::initializer_list<int16_t> targets, uint8_t level = 0) {
     const int16_t item = Place(plate, x, y, level);
     TriggerRecord*& trigger = module->items[item].Floor()->trigger;
-    Allocate(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-    memset(trigger, 0, sizeof(TriggerRecord));
+    trigger = NewTestTrigger();
     trigger->operatedBy = -1;
     trigger->operation = TriggerActivate;
     int slot = 0;

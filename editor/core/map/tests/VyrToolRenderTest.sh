@@ -9,9 +9,7 @@ set -u
 tool="$1"
 installed="$2"
 fixtures="$3"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../../support/tests/TestScript.sh"
 # The fixture names its pictures and sounds relative to its folder.
 cd "$fixtures" || fail "no fixture folder"
 run() {  # run CODE ARGUMENTS...: runs vyrtool and checks its exit code

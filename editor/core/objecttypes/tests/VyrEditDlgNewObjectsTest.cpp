@@ -5,6 +5,7 @@
 
 #include "data/UniqueIDTable.h"
 #include "editor/core/objecttypes/tests/NewObjectsFixture.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -194,9 +195,7 @@ TEST_F(NewObjectsManagerTest, DeleteShowsEveryReferenceThenRefuses) {
   Place(gate, 5, 6);
   Place(gate, 7, 8);
   monster->bodyParts[2] = number;
-  CharacterRecord* hero = nullptr;
-  Allocate(hero, sizeof(CharacterRecord), VyrCategoryCharacter);
-  memset(hero, 0, sizeof(CharacterRecord));
+  CharacterRecord* hero = NewTestCharacter();
   hero->uniqueId = Id("CHARACTER_HERO");
   hero->bones = number;
   Allocate(module->characters, sizeof(CharacterRecord*), VyrCategoryCharacter);

@@ -14,6 +14,7 @@
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "editor/core/tests/EditDialogsFixture.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -394,9 +395,7 @@ TEST_F(StarterObjectPickerTest, FittingsStandOnTheTabOfTheirGroup) {
 class CharacterPickerTest : public PickersTest {
  protected:
   CharacterRecord* Character(const char* id) {
-    CharacterRecord* character = nullptr;
-    Allocate(character, sizeof(CharacterRecord), VyrCategoryCharacter);
-    memset(character, 0, sizeof(CharacterRecord));
+    CharacterRecord* character = NewTestCharacter();
     character->uniqueId = Id(id);
     character->partyPortraitBitmap = -1;
     return character;

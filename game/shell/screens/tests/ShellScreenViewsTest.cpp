@@ -10,6 +10,7 @@
 #include "game/shell/tests/ShellSampleFixture.h"
 #include "game/world/WorldState.h"
 #include "platform/PlatformSnapshot.h"
+#include "support/utilText.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class ShellEndingsTest : public ShellSampleFixture {
   }
   std::string Newest() const {
     const char* text = MessageQueue.slots[MessageSlotCount - 1].text;
-    return text != nullptr ? text : "";
+    return utilTextOrEmpty(text);
   }
   // Runs the view every step up to the time given, or the win, and answers
   // the messages added, with their times.

@@ -6,9 +6,7 @@ set -u
 tool="$1"
 installed="$2"
 data="$3"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../../support/tests/TestScript.sh"
 
 cp "$data/MonsterChase.txt" "$data/MonsterShutDoor.txt" "$work/"
 sim() { "$tool" sim "$work/$1" --data "$installed" --ticks "$2" --seed 11; }

@@ -8,9 +8,7 @@ tool="$1"
 installed="$2"
 content="$3"
 data="$4"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../../support/tests/TestScript.sh"
 
 cp "$data/TriggerTargets.txt" "$work/"
 sim() { "$tool" sim "$work/TriggerTargets.txt" --data "$installed" "$@"; }

@@ -1,0 +1,9 @@
+// What the defaults of a dungeon text's missing audio sections name: each
+// slot's sound or playlist in the catalogue, null for none. The other
+// defaults follow the sections' naming rules (VyrModuleDefaults.cpp).
+#pragma once
+
+#include "module/VyrModule.h"
+
+extern const char* const DefaultAudioParty[AudioPartyCount];
+extern const char* const DefaultAudioMisc[AudioMiscCount];
