@@ -84,9 +84,12 @@ data: deps
 	cmake -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
 	cmake --build build -j $(JOBS) --target vyr_installation
 
-# The game in its installation, playing the sample dungeon.
+# The game in its installation, playing the sample's compiled module, which
+# keeps the hall of fame (the text's compile would empty it); the text only
+# when there is no module.
 run: build
-	cd build/install && ../bin/Vyr Modules/Sample.txt
+	cd build/install && if [ -f Modules/Sample.VYR ]; then ../bin/Vyr Modules/Sample.VYR; \
+	  else ../bin/Vyr Modules/Sample.txt; fi
 
 # The dungeon editor in the same installation.
 editor: build

@@ -9,7 +9,9 @@
 # Each measurement runs the game twice, standing in the dungeon for a short
 # and a long while; the differences of processor time (the game's own, all
 # its threads, not the X server's) and of wall time between the two runs
-# leave out start-up and shutdown. Goal: at most 25% of one core with vsync.
+# leave out start-up and shutdown. The game runs pinned to one core
+# (FRAME_CPU, default 0), as on a machine with one. Goal: at most 20% of
+# one core with vsync.
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
@@ -40,7 +42,8 @@ run() {
   printf 'state 9\nkey 13\nstate 12\nkey 13\nstate 50\nwait %s\nexit\n' "$frames" >"$work/input.txt"
   (cd "$work/install" &&
    DISPLAY=$display SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=$vsync VYR_INPUT="$work/input.txt" \
-     /usr/bin/time -f "%e %U %S" -o "$work/time.txt" "$game" Modules/Sample.txt >/dev/null 2>&1)
+     /usr/bin/time -f "%e %U %S" -o "$work/time.txt" taskset -c "${FRAME_CPU:-0}" "$game" \
+       Modules/Sample.txt >/dev/null 2>&1)
   cat "$work/time.txt"
 }
 

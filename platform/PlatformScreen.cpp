@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 
 #include "platform/PlatformSystem.h"
 #include "platform/PlatformSystemCall.h"
@@ -17,6 +19,9 @@ const std::vector<PlatformDisplayMode> headlessModes = {
     {640, 480, 32},  {800, 600, 32},  {1024, 768, 32},
     {1280, 720, 32}, {1280, 800, 32}, {1920, 1080, 32},
 };
+
+// A display that names no refresh rate is taken to refresh at 60 Hz.
+constexpr int defaultRefreshHz = 60;
 
 std::vector<PlatformDisplayMode> DisplayModes(int display) {
   VYR_TRACE(display);
@@ -50,12 +55,22 @@ PlatformScreen* PlatformScreen::Create(PlatformWindow* window) {
   // frame loop runs no faster than the screen shows frames.
   screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, SDL_RENDERER_PRESENTVSYNC);
   if (screen->renderer_ == nullptr) screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, 0);
-  if (screen->renderer_ == nullptr) VYR_DELETE(screen);
+  if (screen->renderer_ == nullptr) {
+    VYR_DELETE(screen);
+    return nullptr;
+  }
+  SDL_DisplayMode mode;
+  const int hz = SDL_GetWindowDisplayMode(window->sdlWindow, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : defaultRefreshHz;
+  screen->refreshInterval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / hz;
+  SDL_AddEventWatch(WatchWindow, screen);
   return screen;
 }
 
 PlatformScreen::~PlatformScreen() {
   VYR_TRACE();
+  if (renderer_ != nullptr) SDL_DelEventWatch(WatchWindow, this);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
 }
@@ -83,6 +98,7 @@ bool PlatformScreen::StartFullScreen(int32_t width, int32_t height) {
     if (!window_->EnterFullScreen()) return false;
     if (!FitTexture(width, height)) return false;
   }
+  stale_ = true;
   window_->SetFrameSize(width, height);
   return true;
 }
@@ -95,6 +111,7 @@ bool PlatformScreen::StartWindowed(int32_t width, int32_t height) {
     SDL_SetWindowSize(window_->sdlWindow, width, height);
     if (!FitTexture(width, height)) return false;
   }
+  stale_ = true;
   window_->SetFrameSize(width, height);
   return true;
 }
@@ -129,15 +146,62 @@ void PlatformScreen::Draw(uint8_t brightness) {
   SDL_RenderPresent(renderer_);
 }
 
+// Whatever the window shows must be drawn again once the window system
+// asks for it.
+int PlatformScreen::WatchWindow(void* screen, SDL_Event* event) {
+  PlatformScreen* self = static_cast<PlatformScreen*>(screen);
+  if (event->type == SDL_WINDOWEVENT &&
+      event->window.windowID == SDL_GetWindowID(self->window_->sdlWindow)) {
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+        self->stale_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return 0;
+}
+
+bool PlatformScreen::Shows(const PlatformSurface& frame) const {
+  const size_t count = static_cast<size_t>(frame.Width()) * static_cast<size_t>(frame.Height());
+  return !stale_ && shown_.size() == count &&
+         std::memcmp(shown_.data(), frame.Row(0), count * sizeof(uint32_t)) == 0;
+}
+
+// Stands in for the present's wait for the display, so that the frame loop
+// keeps the display's pace while nothing changes.
+void PlatformScreen::WaitForRefresh() {
+  VYR_TRACE();
+  const Clock::time_point now = Clock::now();
+  if (refreshDue_ > now) std::this_thread::sleep_until(refreshDue_);
+  // A frame a little late keeps the beat; one a whole refresh late starts it again.
+  refreshDue_ = now - refreshDue_ < refreshInterval_ ? refreshDue_ + refreshInterval_
+                                                     : now + refreshInterval_;
+}
+
 void PlatformScreen::Present(const PlatformSurface& frame) {
   VYR_TRACE(&frame);
   ++presentCount_;
   if (renderer_ == nullptr || frame.Width() == 0 || frame.Height() == 0) return;
   if (!FitTexture(frame.Width(), frame.Height())) return;
   window_->SetFrameSize(frame.Width(), frame.Height());
-  SDL_UpdateTexture(texture_, nullptr, frame.Row(0),
-                    frame.Width() * static_cast<int>(sizeof(uint32_t)));
+  // Most frames of a standing party repeat the last one; sending one costs
+  // far more than comparing it.
+  if (Shows(frame)) {
+    WaitForRefresh();
+    return;
+  }
+  const uint32_t* pixels = frame.Row(0);
+  shown_.assign(pixels, pixels + static_cast<size_t>(frame.Width()) * frame.Height());
+  stale_ = false;
+  SDL_UpdateTexture(texture_, nullptr, pixels, frame.Width() * static_cast<int>(sizeof(uint32_t)));
   Draw(255);
+  refreshDue_ = Clock::now() + refreshInterval_;
 }
 
 void PlatformScreen::FadeToBlack(uint32_t milliseconds) {
@@ -149,4 +213,5 @@ void PlatformScreen::FadeToBlack(uint32_t milliseconds) {
     PlatformSleepMs(10);
   }
   Draw(0);
+  stale_ = true;
 }

@@ -2,9 +2,12 @@
 // scaled to fit the window with its aspect kept, black around it. Full
 // screen takes the desktop as it is, with no mode switch, and letterboxes
 // the frame on it. Where the display offers it, a present waits for the
-// display's refresh. The screen of a headless window presents nothing.
+// display's refresh. A frame equal to the one on screen is not sent again:
+// the present only waits for the refresh. The screen of a headless window
+// presents nothing.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "platform/PlatformWindow.h"
 
 struct SDL_Renderer;
+union SDL_Event;
 struct SDL_Texture;
 
 struct PlatformDisplayMode {
@@ -48,8 +52,13 @@ class PlatformScreen {
   int32_t PresentCount() const { return presentCount_; }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   bool FitTexture(int32_t width, int32_t height);
   void Draw(uint8_t brightness);
+  bool Shows(const PlatformSurface& frame) const;
+  void WaitForRefresh();
+  static int WatchWindow(void* screen, SDL_Event* event);
 
   PlatformWindow* window_;
   SDL_Renderer* renderer_ = nullptr;
@@ -58,4 +67,10 @@ class PlatformScreen {
   int32_t textureHeight_ = 0;
   std::vector<PlatformDisplayMode> modes_;
   int32_t presentCount_ = 0;
+  // The pixels on screen; stale once the window was uncovered, resized or
+  // faded, so that the next frame is sent whatever it holds.
+  std::vector<uint32_t> shown_;
+  bool stale_ = true;
+  Clock::duration refreshInterval_{};
+  Clock::time_point refreshDue_{};
 };

@@ -107,9 +107,8 @@ TEST(PlatformScreen, HeadlessPresentsNothingAndPassesPostedMessages) {
   VYR_DELETE(screen);
 }
 
-// SDL's offscreen display: a real window, resized, with events pushed as a
-// user's would arrive.
-TEST(PlatformScreen, OffscreenWindowMapsTheMouseAndKeys) {
+// A real window of SDL's offscreen display.
+PlatformWindow* OffscreenWindow() {
   const std::string video = getenv("SDL_VIDEODRIVER") != nullptr ? getenv("SDL_VIDEODRIVER") : "";
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   // Software rendering: the display's GL libraries keep memory past the end.
@@ -121,6 +120,72 @@ TEST(PlatformScreen, OffscreenWindowMapsTheMouseAndKeys) {
   } else {
     setenv("SDL_VIDEODRIVER", video.c_str(), 1);
   }
+  return window;
+}
+
+// The colour of the window's middle pixel, as last presented.
+uint32_t ShownColour(PlatformWindow* window) {
+  SDL_Renderer* renderer = SDL_GetRenderer(window->sdlWindow);
+  uint32_t pixel = 0;
+  const SDL_Rect middle{320, 200, 1, 1};
+  SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_RGB888, &pixel, sizeof(pixel));
+  return pixel & PlatformColourMask;
+}
+
+// A frame equal to the one shown is not sent again, unless the window
+// system asked for the window's contents meanwhile.
+TEST(PlatformScreen, AFrameIsSentWhenItDiffersOrTheWindowWasUncovered) {
+  PlatformWindow* window = OffscreenWindow();
+  ASSERT_NE(window, nullptr);
+  PlatformScreen* screen = PlatformScreen::Create(window);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->StartWindowed(640, 400));
+  PlatformSurface red, green;
+  red.Create(640, 400);
+  red.Fill(0xFF0000);
+  green.Create(640, 400);
+  green.Fill(0x00FF00);
+  // Paints the window blue behind the screen's back, as a covering window would.
+  const auto spoil = [window] {
+    SDL_Renderer* renderer = SDL_GetRenderer(window->sdlWindow);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  };
+  const auto uncover = [window] {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    event.window.windowID = SDL_GetWindowID(window->sdlWindow);
+    SDL_PushEvent(&event);
+    PlatformMessage message;
+    while (window->PollMessage(&message)) {
+    }
+  };
+
+  screen->Present(red);
+  EXPECT_EQ(ShownColour(window), 0xFF0000u);
+  spoil();
+  screen->Present(red);
+  EXPECT_EQ(ShownColour(window), 0x0000FFu) << "an unchanged frame was sent";
+  screen->Present(green);
+  EXPECT_EQ(ShownColour(window), 0x00FF00u) << "a changed frame was not sent";
+  spoil();
+  uncover();
+  screen->Present(green);
+  EXPECT_EQ(ShownColour(window), 0x00FF00u) << "the uncovered window was not drawn again";
+  screen->FadeToBlack(0);
+  screen->Present(green);
+  EXPECT_EQ(ShownColour(window), 0x00FF00u) << "the frame was not shown again after a fade";
+  EXPECT_EQ(screen->PresentCount(), 5);
+  VYR_DELETE(screen);
+  VYR_DELETE(window);
+}
+
+// SDL's offscreen display: a real window, resized, with events pushed as a
+// user's would arrive.
+TEST(PlatformScreen, OffscreenWindowMapsTheMouseAndKeys) {
+  PlatformWindow* window = OffscreenWindow();
   ASSERT_NE(window, nullptr);
   ASSERT_FALSE(window->Headless());
   PlatformScreen* screen = PlatformScreen::Create(window);
