@@ -149,6 +149,9 @@ void ChangeProgState(int32_t state) {
   } else if (!IsSoundPlayingState(old) && IsSoundPlayingState(state)) {
     ProgStateChanges.continuePlayingQueue();
   }
+  // The dungeon shows no sheet: a menu opened from play returns to play,
+  // never to a sheet that was closed before the menu opened.
+  if (state == StateInDungeon) Shell.SheetMember = nullptr;
   Shell.CurrentProgState = state;
   Shell.RedrawRequested = true;
   Shell.RedrawNextFrame = true;

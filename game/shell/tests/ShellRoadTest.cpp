@@ -261,6 +261,16 @@ TEST_F(ShellRoadTest, TheWayBackToPlayAfterARecordingStartedReadsNoFreedChampion
   }
 }
 
+// Found by random input: a sheet closed by its key came back when the game
+// menu was left.
+TEST_F(ShellRoadTest, ASheetClosedBeforeTheGameMenuStaysClosedAfterIt) {
+  AddSample();
+  const GameRun run =
+      Start(TempFolder::Read(VYR_TEST_DATA_DIR "/sheet-closed-then-menu.input"), "Modules/Sample.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "50\n");
+}
+
 // RESTART THIS GAME loads the same saved game after each death; under the
 // soak's checks every load must leave what the first left (a sound first
 // heard in a later life fills the sound cache, it does not grow the load).

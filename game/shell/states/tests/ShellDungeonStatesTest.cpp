@@ -1,7 +1,9 @@
 // The states of play on the sample: the tick clock and the play time
 // through the state handlers, the timed states, and clicks on the view,
-// the alcove and a mirror.
+// the alcove and a mirror, and the way back from the game menu.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "game/media/view/VyrMediaView.h"
 #include "game/media/view/VyrMediaViewTile.h"
@@ -10,9 +12,12 @@
 #include "game/shell/states/ProgStatesDungeon.h"
 #include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/input/ShellDungeonClicks.h"
+#include "game/shell/input/ShellKeyboard.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/input/ShellMouse.h"
 #include "game/shell/panels/ShellPanelDrawing.h"
+#include "game/shell/screens/ShellMenus.h"
+#include "game/shell/ShellConfig.h"
 #include "game/shell/input/ShellWorldClicks.h"
 #include "game/shell/tests/ShellSampleFixture.h"
 #include "game/world/InputQueue.h"
@@ -329,6 +334,105 @@ TEST_F(ShellDungeonStatesTest, AMonsterIsClickedWhereItIsDrawn) {
   ClickOnMonsterItem(beetle, x, y, 0, &reacted);
   conversion = kept;
   EXPECT_NE(GameModule->ItemObject(beetle), type);
+}
+
+// The game menu returns to the sheet only when it was opened from there: a
+// sheet closed before the menu opened stays closed, whichever way it was
+// closed and whichever way the menu is left.
+TEST_F(ShellDungeonStatesTest, TheGameMenuReturnsToTheSheetOnlyWhenOpenedFromIt) {
+  const ScreenPoint view = ScreenLayout.DungeonView, area = ScreenLayout.GameArea;
+  auto pointAt = [](int32_t x, int32_t y) {
+    Mouse.PointerX = x;
+    Mouse.PointerY = y;
+  };
+  auto click = [] {
+    OnLMouseButtonDown(nullptr, 0, 0);
+    OnLMouseButtonUp(nullptr, 0, 0);
+  };
+  auto press = [](uint32_t key) { KeyPressed(nullptr, key); };
+  auto clickIcon = [&](InventoryGraphic which) {
+    const BitmapDefinition* icon = InventoryBitmap(which);
+    ASSERT_NE(icon, nullptr);
+    pointAt(view.x + BitmapOffsetX(icon) + 2, view.y + BitmapOffsetY(icon) + 2);
+    click();
+  };
+  // The middle of a menu button in the box over the view.
+  auto clickButton = [&](int32_t button) {
+    const ScreenPoint origin = MenuOrigin(MenuPlacementView);
+    const int32_t x = button == MenuButtonLeft ? 118 : 224, y = button == MenuButtonUpper ? 151 : 225;
+    pointAt(origin.x + x, origin.y + y);
+    ASSERT_TRUE(MouseOverMenuButton(button, MenuPlacementView));
+    click();
+  };
+  auto ctrlS = [&] {
+    press(17);
+    press('S');
+    OnWMKeyUp(nullptr, 17);
+  };
+  const struct {
+    const char* leave;
+    std::function<void()> toMenu;
+    int32_t back;  // the state either way back from the menu ends in
+  } roads[] = {
+      {"its F-key", [&] { press(GameSettings.keys[KeyViewChar1]); }, StateInDungeon},
+      {"Tab past the last member", [&] { press(GameSettings.keys[KeyViewCycle]); }, StateInDungeon},
+      {"the exit icon", [&] { clickIcon(InventoryIconExit); }, StateInDungeon},
+      {"the member's portrait box",
+       [&] {
+         pointAt(area.x + PortraitFrom + 10, area.y + 10);
+         click();
+       },
+       StateInDungeon},
+      {"a right press",
+       [&] {
+         pointAt(view.x + 200, view.y + 100);
+         OnRMouseButtonDown(nullptr, 0, 0);
+       },
+       StateInDungeon},
+      {"sleep, then a key that wakes",
+       [&] {
+         clickIcon(InventoryIconSleep);
+         ASSERT_EQ(Shell.CurrentProgState, StateSleep);
+         press(' ');
+       },
+       StateInDungeon},
+      {"none: the menu opens from the sheet's save icon", nullptr, StateInCharacter},
+  };
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+  } backs[] = {
+      {"CANCEL", [&] { clickButton(MenuButtonUpper); }},
+      {"SAVE GAME, a name, OK",
+       [&] {
+         clickButton(MenuButtonLeft);
+         ASSERT_EQ(Shell.CurrentProgState, StateSavingDisplay);
+         press('A');
+         press(13);
+         for (int frame = 0; frame < 2; ++frame) RunProgStateHandler(Shell.CurrentProgState);
+         ASSERT_EQ(Shell.CurrentProgState, StateSaved);
+         clickButton(MenuButtonSingle);
+       }},
+  };
+  for (const auto& road : roads) {
+    for (const auto& back : backs) {
+      SCOPED_TRACE(std::string("sheet left by ") + road.leave + ", menu left by " + back.name);
+      ChangeProgState(StateInDungeon);
+      press(GameSettings.keys[KeyViewChar1]);
+      ASSERT_EQ(Shell.CurrentProgState, StateInCharacter);
+      if (road.toMenu != nullptr) {
+        road.toMenu();
+        ASSERT_EQ(Shell.CurrentProgState, StateInDungeon);
+        ctrlS();
+      } else {
+        clickIcon(InventoryIconSave);
+      }
+      ASSERT_EQ(Shell.CurrentProgState, StateMenu);
+      back.leave();
+      EXPECT_EQ(Shell.CurrentProgState, road.back);
+      EXPECT_EQ(Shell.SheetMember, road.back == StateInCharacter ? Arden() : nullptr);
+    }
+  }
 }
 
 }  // namespace
