@@ -54,11 +54,14 @@ void ReportAssert(const wxString& file, int line, const wxString& function, cons
 }
 
 // SIGINT and SIGTERM close the main window without asking: nothing is
-// saved and the dungeon's file stays as it is.
+// saved and the dungeon's file stays as it is. The toolkit runs this in its
+// loop once the signal has woken it; the closed window is destroyed at the
+// next idle time, which a loop with nothing to do reaches only when woken.
 void OnEndSignal(int) {
   CMainFrame* frame = wxGetApp().mainFrame;
   if (frame == nullptr || wxTopLevelWindows.Find(frame) == nullptr || frame->IsBeingDeleted()) return;
   frame->Close(true);
+  wxWakeUpIdle();
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void VyrEditScript::ShowMenu(wxWindow& owner, wxMenu& menu) {
 
 void VyrEditScript::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (finished_ || app_->mainFrame == nullptr) return;
+  if (finished_ || waiting_ || app_->mainFrame == nullptr) return;
   if (!snapFile_.empty()) {
     // The windows draw themselves while the loop turns; the picture waits for that.
     event.RequestMore();
@@ -206,6 +206,10 @@ void VyrEditScript::Run(const std::string& line) {
     Close();
   } else if (verb == "signal") {
     Signal(rest);
+  } else if (verb == "wait") {
+    printf("waiting %d\n", static_cast<int>(getpid()));
+    fflush(stdout);
+    waiting_ = true;
   } else if (verb == "crash") {
     CrashOnRequest(line.c_str());
   } else if (std::string problem; VyrEditDialogCommand(verb, rest, &problem)) {

@@ -32,6 +32,9 @@
 //   close             closes the modal dialog that is up, else the window
 //   signal TERM|INT   sends the editor that signal and runs nothing more;
 //                     a failure when the editor is still open 20 s later
+//   wait              prints "waiting PID" and runs nothing more: the
+//                     editor stays idle, with no event of the script's
+//                     own, until something outside (a signal) ends it
 //   crash             a fault, for the crash report
 //   and the dialog commands of VyrEditDialogScript.h.
 // A person cannot reach the main window under a modal dialog: open, new,
@@ -106,4 +109,6 @@ class VyrEditScript {
   wxLongLong snapAt_;
   // When a signal was sent, 0 before.
   wxLongLong signalledAt_ = 0;
+  // Set by wait: the script leaves the loop idle.
+  bool waiting_ = false;
 };

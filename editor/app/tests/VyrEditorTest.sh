@@ -66,6 +66,35 @@ edit() {
   shift
   run "$code" "key Home" "$@"
 }
+# idle SIGNAL LINE...: the editor on the lines, then idle with nothing left
+# to do, is sent the signal and must end within 5 s (the sanitizers' checks
+# at the end take most of that).
+idle() {
+  local signal="$1"
+  shift
+  printf '%s\n' "key Home" "$@" wait > "$work/script.txt"
+  launch 0 > "$work/out.txt" 2> "$work/err.txt" &
+  local launched=$!
+  local pid=""
+  for _ in $(seq 600); do
+    pid=$(sed -n 's/^waiting //p' "$work/out.txt")
+    [ -n "$pid" ] && break
+    sleep 0.1
+  done
+  [ -n "$pid" ] || { cat "$work/err.txt"; fail "SIG$signal: the editor did not come to wait ($*)"; }
+  sleep 1
+  kill -"$signal" "$pid"
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2> /dev/null; then
+    kill -KILL "$pid"
+    wait "$launched"
+    fail "SIG$signal: the idle editor still runs 5 s after the signal ($*)"
+  fi
+  wait "$launched" || { cat "$work/err.txt"; fail "SIG$signal: the idle editor ended badly ($*)"; }
+}
 has() { grep -qxF -- "$1" "$work/out.txt" || { cat "$work/out.txt"; fail "no line: $1"; }; }
 said() { grep -qF -- "$1" "$work/err.txt" || { cat "$work/err.txt"; fail "not said: $1"; }; }
 # size PNG: "WIDTH HEIGHT" of the picture.
@@ -526,6 +555,10 @@ signal)
     cmp -s "$sample" "$work/before.txt" || fail "SIG$signal: the dungeon's file changed"
     [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signal: a backup was made"
     ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signal: a crash report"
+    # Idle, with nothing to do, on the main window and under a dialog:
+    # the signal from outside ends it all the same.
+    idle "$signal" "open $sample" state
+    idle "$signal" "open $sample" "command 32793" dstate
   done
   ;;
 walldialogs)
