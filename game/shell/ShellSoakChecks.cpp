@@ -80,9 +80,27 @@ int64_t DecodedSoundBlocks(const VyrData& data) {
   return blocks;
 }
 
+// The view's floor pieces derived for a distance on first sight: records
+// without a unique ID, one block each (their pictures are in the picture
+// cache), kept for the run. First seen after a later load, a piece is the
+// cache filling too.
+int32_t DerivedFloorPieces(const VyrData& data) {
+  int32_t pieces = 0;
+  for (int i = 0; i < data.bitmaps.count; ++i) {
+    const BitmapDefinition* bitmap = data.bitmaps.records[i];
+    if (bitmap != nullptr && bitmap->uniqueId == -1) ++pieces;
+  }
+  return pieces;
+}
+
+// The hint oracle's list of the hints found: made on a visit, kept by the
+// module until the next visit replaces it, whatever was loaded between.
+int64_t OracleListBlocks(const VyrModule& module) { return module.activeHints != nullptr ? 1 : 0; }
+
 LoadFootprint Measure() {
   const VyrData& data = *GameData;
-  LoadFootprint footprint = {{data.uniqueIds.count, data.bitmaps.count, data.tiles.count,
+  const int32_t pieces = DerivedFloorPieces(data);
+  LoadFootprint footprint = {{data.uniqueIds.count, data.bitmaps.count - pieces, data.tiles.count,
                               data.objects.count, data.interfaces.count, data.methods.count,
                               data.actions.count, data.spells.count, data.sounds.count,
                               data.wallsets.count},
@@ -92,7 +110,7 @@ LoadFootprint Measure() {
       footprint.blocks += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
     }
   }
-  footprint.blocks -= DecodedSoundBlocks(data);
+  footprint.blocks -= DecodedSoundBlocks(data) + pieces + OracleListBlocks(*GameModule);
   return footprint;
 }
 
