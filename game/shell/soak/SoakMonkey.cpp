@@ -63,8 +63,8 @@ class Monkey {
                          static_cast<long long>(frames), temper_.frameMs,
                          temper_.mayQuit ? ", may quit" : "");
     Enter();
-    // Early, so that a lost game can be restarted.
-    Save();
+    // Early and by the menu key, so that a lost game can be restarted.
+    Save(true);
     while (frames_ < frames) Episode();
     return script_;
   }
@@ -286,6 +286,12 @@ class Monkey {
     Wait(Between(3, 10));
   }
 
+  // The first member is always there.
+  void OpenLeaderSheet() {
+    Key(KeyF1);
+    Wait(Between(3, 10));
+  }
+
   void LeaveSheet() {
     InState(StateInCharacter, [&] { Click(SheetExit); });
     Wait(Between(2, 8));
@@ -314,12 +320,13 @@ class Monkey {
     LeaveSheet();
   }
 
-  // Into a slot, mostly one of the first three, under a typed name.
-  void Save() {
-    if (Chance(70)) {
+  // Into a slot, mostly one of the first three, under a typed name; the
+  // menu opened by its key or from the leader's sheet.
+  void Save(bool byKey = false) {
+    if (byKey || Chance(70)) {
       Ctrl(KeyLetterS);
     } else {
-      OpenSheet();
+      OpenLeaderSheet();
       InState(StateInCharacter, [&] { Click(SheetSave); });
     }
     Wait(Between(3, 10));
@@ -424,7 +431,7 @@ class Monkey {
   }
 
   void Sleep() {
-    OpenSheet();
+    OpenLeaderSheet();
     InState(StateInCharacter, [&] { Click(SheetSleep); });
     Idle(Between(60, 400));
     if (Chance(30)) {  // a pause in the sleep
@@ -475,7 +482,7 @@ class Monkey {
   }
 
   void SoundLevels() {
-    OpenSheet();
+    OpenLeaderSheet();
     InState(StateInCharacter, [&] { Click(SheetSound); });
     Wait(Between(3, 10));
     for (int i = Between(1, 4); i > 0; --i) {
