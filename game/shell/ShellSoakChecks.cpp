@@ -10,6 +10,7 @@
 #include "data/VyrDataRecords.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellTestHooks.h"
+#include "game/shell/load/ShellDiscovery.h"
 #include "module/GameGlobals.h"
 #include "module/verify/ItemTableCheck.h"
 #include "module/VyrModule.h"
@@ -97,6 +98,14 @@ int32_t DerivedFloorPieces(const VyrData& data) {
 // module until the next visit replaces it, whatever was loaded between.
 int64_t OracleListBlocks(const VyrModule& module) { return module.activeHints != nullptr ? 1 : 0; }
 
+// The save menu's slot labels: read from the slots' files on each visit of
+// the menu and kept to the next, so a slot first filled adds one.
+int64_t SlotLabelBlocks() {
+  int64_t blocks = 0;
+  for (const char* label : Discovery.SaveSlotLabels) blocks += label != nullptr ? 1 : 0;
+  return blocks;
+}
+
 LoadFootprint Measure() {
   const VyrData& data = *GameData;
   const int32_t pieces = DerivedFloorPieces(data);
@@ -110,7 +119,8 @@ LoadFootprint Measure() {
       footprint.blocks += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
     }
   }
-  footprint.blocks -= DecodedSoundBlocks(data) + pieces + OracleListBlocks(*GameModule);
+  footprint.blocks -= DecodedSoundBlocks(data) + pieces + OracleListBlocks(*GameModule) +
+                      SlotLabelBlocks();
   return footprint;
 }
 
