@@ -95,6 +95,14 @@ class Monkey {
     Line(utilFormat("key %d", code));
     Line(utilFormat("keyup %d", code));
   }
+  // A key pressed whatever the screen. Return on the notice that the saved
+  // game to restart is gone closes the game: its OK is pressed first.
+  void BlindKey(int code) {
+    if (code == KeyReturn && !temper_.mayQuit) {
+      InState(StateCantResumeEnd, [&] { Click(CentredOk); });
+    }
+    Key(code);
+  }
   void Move(SoakPoint point) { Line(utilFormat("move %d %d", point.x, point.y)); }
   void Click(SoakPoint point) {
     Move(point);
@@ -161,9 +169,9 @@ class Monkey {
       Click(EntranceScroll);
       Wait(60);
       InState(StateUtility, [&] { Click(TabletCredits); });
-      for (int screen = 0; screen < 3; ++screen) {  // description, hall, credits
+      for (int screen = 0; screen < 3; ++screen) {  // description, hall, credits: any click
         Wait(Between(40, 120));
-        SafeClick(PointIn(SheetArea), StateUtilityDescription);
+        Click(TabletCredits);
       }
       Wait(60);
       InState(StateUtility, [&] { Click(TabletEntrance); });
@@ -230,7 +238,7 @@ class Monkey {
       int key = Pick(PlainKeys);
       if (ctrlHeld && key == KeyLetterQ && !temper_.mayQuit) key = KeyLetterR;
       if (temper_.mayQuit && Below(40) == 0) key = KeyEscape;
-      Key(key);
+      BlindKey(key);
     } else if (roll < 72) {
       if (ctrlHeld) {
         Key(Pick(CtrlKeys));
@@ -265,7 +273,7 @@ class Monkey {
       } else if (roll == 1) {
         Key(KeyDigit1 + Below(PartySize));
         for (int rune = Between(1, 4); rune > 0; --rune) Key(Pick(RuneKeys));
-        Key(Chance(80) ? KeyReturn : KeyBackspace);
+        BlindKey(Chance(80) ? KeyReturn : KeyBackspace);
       } else {
         Click(PointIn(SpellArea));
       }
