@@ -10,6 +10,7 @@
 #include "data/VyrDataRecords.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellTestHooks.h"
+#include "game/shell/load/ShellDiscovery.h"
 #include "module/GameGlobals.h"
 #include "module/verify/ItemTableCheck.h"
 #include "module/VyrModule.h"
@@ -81,9 +82,35 @@ int64_t DecodedSoundBlocks(const VyrData& data) {
   return blocks;
 }
 
+// The view's floor pieces derived for a distance on first sight: records
+// without a unique ID, one block each (their pictures are in the picture
+// cache), kept for the run. First seen after a later load, a piece is the
+// cache filling too.
+int32_t DerivedFloorPieces(const VyrData& data) {
+  int32_t pieces = 0;
+  for (int i = 0; i < data.bitmaps.count; ++i) {
+    const BitmapDefinition* bitmap = data.bitmaps.records[i];
+    if (bitmap != nullptr && bitmap->uniqueId == -1) ++pieces;
+  }
+  return pieces;
+}
+
+// The hint oracle's list of the hints found: made on a visit, kept by the
+// module until the next visit replaces it, whatever was loaded between.
+int64_t OracleListBlocks(const VyrModule& module) { return module.activeHints != nullptr ? 1 : 0; }
+
+// The save menu's slot labels: read from the slots' files on each visit of
+// the menu and kept to the next, so a slot first filled adds one.
+int64_t SlotLabelBlocks() {
+  int64_t blocks = 0;
+  for (const char* label : Discovery.SaveSlotLabels) blocks += label != nullptr ? 1 : 0;
+  return blocks;
+}
+
 LoadFootprint Measure() {
   const VyrData& data = *GameData;
-  LoadFootprint footprint = {{data.uniqueIds.count, data.bitmaps.count, data.tiles.count,
+  const int32_t pieces = DerivedFloorPieces(data);
+  LoadFootprint footprint = {{data.uniqueIds.count, data.bitmaps.count - pieces, data.tiles.count,
                               data.objects.count, data.interfaces.count, data.methods.count,
                               data.actions.count, data.spells.count, data.sounds.count,
                               data.wallsets.count},
@@ -93,7 +120,8 @@ LoadFootprint Measure() {
       footprint.blocks += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
     }
   }
-  footprint.blocks -= DecodedSoundBlocks(data);
+  footprint.blocks -= DecodedSoundBlocks(data) + pieces + OracleListBlocks(*GameModule) +
+                      SlotLabelBlocks();
   return footprint;
 }
 

@@ -104,10 +104,8 @@ bool BuildHead(const char* path, std::string* head) {
 // The game goes on from the saved game just written, as the playback's will.
 void LoadBackSavedGame() {
   VYR_TRACE();
-  const uint8_t mark = GameModule->loadedFromSave;
   LD(RecordingTempFile, true);
   remove(RecordingTempFile);
-  GameModule->loadedFromSave = mark;
 }
 
 void ShowMessage(const std::string& text) {
@@ -176,9 +174,15 @@ void RecordStart() {
   FILE* file = CreateRecordingFile(RecordingBaseName(path), &name);
   if (file == nullptr) return;
   std::string head;
+  // The recording's own saved game is none of the player's: the mark of a
+  // game saved or restored (which offers RESTART THIS GAME at its end)
+  // stays as it was.
+  const uint8_t savedOrRestored = GameModule->loadedFromSave;
   bool written = BuildHead(path, &head);
+  GameModule->loadedFromSave = savedOrRestored;
   if (written) {
     LoadBackSavedGame();
+    GameModule->loadedFromSave = savedOrRestored;
     uint8_t state[4];
     uint8_t* cursor = state;
     RecordPutLong(&cursor, RandGetSeed());

@@ -63,8 +63,8 @@ class Monkey {
                          static_cast<long long>(frames), temper_.frameMs,
                          temper_.mayQuit ? ", may quit" : "");
     Enter();
-    // Early, so that a lost game can be restarted.
-    Save();
+    // Early and by the menu key, so that a lost game can be restarted.
+    Save(true);
     while (frames_ < frames) Episode();
     return script_;
   }
@@ -94,6 +94,14 @@ class Monkey {
   void Key(int code) {
     Line(utilFormat("key %d", code));
     Line(utilFormat("keyup %d", code));
+  }
+  // A key pressed whatever the screen. Return on the notice that the saved
+  // game to restart is gone closes the game: its OK is pressed first.
+  void BlindKey(int code) {
+    if (code == KeyReturn && !temper_.mayQuit) {
+      InState(StateCantResumeEnd, [&] { Click(CentredOk); });
+    }
+    Key(code);
   }
   void Move(SoakPoint point) { Line(utilFormat("move %d %d", point.x, point.y)); }
   void Click(SoakPoint point) {
@@ -161,9 +169,9 @@ class Monkey {
       Click(EntranceScroll);
       Wait(60);
       InState(StateUtility, [&] { Click(TabletCredits); });
-      for (int screen = 0; screen < 3; ++screen) {  // description, hall, credits
+      for (int screen = 0; screen < 3; ++screen) {  // description, hall, credits: any click
         Wait(Between(40, 120));
-        SafeClick(PointIn(SheetArea), StateUtilityDescription);
+        Click(TabletCredits);
       }
       Wait(60);
       InState(StateUtility, [&] { Click(TabletEntrance); });
@@ -230,7 +238,7 @@ class Monkey {
       int key = Pick(PlainKeys);
       if (ctrlHeld && key == KeyLetterQ && !temper_.mayQuit) key = KeyLetterR;
       if (temper_.mayQuit && Below(40) == 0) key = KeyEscape;
-      Key(key);
+      BlindKey(key);
     } else if (roll < 72) {
       if (ctrlHeld) {
         Key(Pick(CtrlKeys));
@@ -265,7 +273,7 @@ class Monkey {
       } else if (roll == 1) {
         Key(KeyDigit1 + Below(PartySize));
         for (int rune = Between(1, 4); rune > 0; --rune) Key(Pick(RuneKeys));
-        Key(Chance(80) ? KeyReturn : KeyBackspace);
+        BlindKey(Chance(80) ? KeyReturn : KeyBackspace);
       } else {
         Click(PointIn(SpellArea));
       }
@@ -283,6 +291,12 @@ class Monkey {
     } else {
       Key(KeyF1 + Below(PartySize));
     }
+    Wait(Between(3, 10));
+  }
+
+  // The first member is always there.
+  void OpenLeaderSheet() {
+    Key(KeyF1);
     Wait(Between(3, 10));
   }
 
@@ -314,12 +328,13 @@ class Monkey {
     LeaveSheet();
   }
 
-  // Into a slot, mostly one of the first three, under a typed name.
-  void Save() {
-    if (Chance(70)) {
+  // Into a slot, mostly one of the first three, under a typed name; the
+  // menu opened by its key or from the leader's sheet.
+  void Save(bool byKey = false) {
+    if (byKey || Chance(70)) {
       Ctrl(KeyLetterS);
     } else {
-      OpenSheet();
+      OpenLeaderSheet();
       InState(StateInCharacter, [&] { Click(SheetSave); });
     }
     Wait(Between(3, 10));
@@ -424,7 +439,7 @@ class Monkey {
   }
 
   void Sleep() {
-    OpenSheet();
+    OpenLeaderSheet();
     InState(StateInCharacter, [&] { Click(SheetSleep); });
     Idle(Between(60, 400));
     if (Chance(30)) {  // a pause in the sleep
@@ -475,7 +490,7 @@ class Monkey {
   }
 
   void SoundLevels() {
-    OpenSheet();
+    OpenLeaderSheet();
     InState(StateInCharacter, [&] { Click(SheetSound); });
     Wait(Between(3, 10));
     for (int i = Between(1, 4); i > 0; --i) {

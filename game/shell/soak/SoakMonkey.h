@@ -12,8 +12,9 @@
 //
 // A run lasts the frames it is given: the monkey never presses what ends the
 // game (QUIT GAME, the entrance's and the end screen's QUIT, Ctrl+Q, Esc on
-// the lost game's picture), unless its seed chose the rare temper that may
-// quit. The same seed always gives the same script.
+// the lost game's picture, Return on the notice that the saved game to
+// restart is gone), unless its seed chose the rare temper that may quit.
+// The same seed always gives the same script.
 #pragma once
 
 #include <cstdint>

@@ -87,13 +87,14 @@ SoakRunReport ReadSoakRunReport(int status, const std::string& errors) {
   return run;
 }
 
-std::string SoakRunLine(uint32_t seed, const std::string& dungeon, int frameMs,
+std::string SoakRunLine(uint32_t seed, const std::string& dungeon, const MonkeyTemper& temper,
                         const SoakRunReport& run) {
   VYR_TRACE(seed);
   std::string line = utilFormat(
-      "soak: seed %u (%s, %d ms): %lld frames, ended in state %d, %lld loads (the same saved "
+      "soak: seed %u (%s, %d ms%s): %lld frames, ended in state %d, %lld loads (the same saved "
       "game again %lld), ",
-      seed, dungeon.c_str(), frameMs, static_cast<long long>(run.frames), run.endState,
+      seed, dungeon.c_str(), temper.frameMs, temper.mayQuit ? ", may quit" : "",
+      static_cast<long long>(run.frames), run.endState,
       static_cast<long long>(run.loads), static_cast<long long>(run.savedGameLoadsAgain));
   return line + (run.finding.empty() ? "clean" : "FINDING: " + run.finding);
 }

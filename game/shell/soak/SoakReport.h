@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "game/shell/soak/SoakMonkey.h"
+
 struct SoakRunReport {
   int64_t frames = 0;
   int32_t endState = -1;  // -1: the run did not say
@@ -19,8 +21,9 @@ struct SoakRunReport {
 // The report of a run from its wait status and standard error.
 SoakRunReport ReadSoakRunReport(int status, const std::string& errors);
 
-// One line for a run's progress: frames, end state, loads, finding.
-std::string SoakRunLine(uint32_t seed, const std::string& dungeon, int frameMs,
+// One line for a run's progress: its dungeon and the monkey's temper,
+// frames, end state, loads, finding.
+std::string SoakRunLine(uint32_t seed, const std::string& dungeon, const MonkeyTemper& temper,
                         const SoakRunReport& run);
 
 class SoakSummary {

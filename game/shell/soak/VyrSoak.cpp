@@ -203,7 +203,7 @@ void EndRun(const Options& options, const Run& run, int status, SoakSummary& sum
   }
   summary.Add(report, options.frames);
   std::cout << SoakRunLine(run.seed, DungeonOf(options, run.seed).name,
-                           MonkeyTemperOf(run.seed).frameMs, report)
+                           MonkeyTemperOf(run.seed), report)
             << std::endl;
   if (report.finding.empty()) {
     fs::remove_all(run.folder);

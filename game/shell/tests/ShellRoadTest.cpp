@@ -272,16 +272,23 @@ TEST_F(ShellRoadTest, ASheetClosedBeforeTheGameMenuStaysClosedAfterIt) {
 }
 
 // RESTART THIS GAME loads the same saved game after each death; under the
-// soak's checks every load must leave what the first left (a sound first
-// heard in a later life fills the sound cache, it does not grow the load).
+// soak's checks every load must leave what the first left. What a later
+// life makes on first use and keeps for the run fills a cache, it does not
+// grow the load: a sound first heard, a floor piece first seen at a
+// distance, the oracle's list of the hints found.
 TEST_F(ShellRoadTest, RestartingFromTheSameSaveLeavesTheMemoryAsTheFirstLoad) {
   AddSample();
-  const GameRun run =
-      Start(TempFolder::Read(VYR_TEST_DATA_DIR "/restart-after-death.input"), "Modules/Sample.txt",
-            "VYR_CHECK_EVERY=5 VYR_EXIT_AFTER=60000");
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(run.errors.find("soak:"), std::string::npos) << run.errors;
-  EXPECT_EQ(ProgState(), "106\n");
+  for (const char* input : {"restart-after-death.input", "restart-after-new-sights.input"}) {
+    SCOPED_TRACE(input);
+    std::filesystem::remove(folder / "Modules/Sample.SV0");
+    const GameRun run =
+        Start(TempFolder::Read(std::string(VYR_TEST_DATA_DIR "/") + input), "Modules/Sample.txt",
+              "VYR_CHECK_EVERY=50 VYR_EXIT_AFTER=60000");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("soak:"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("the same saved game again 1\n"), std::string::npos) << run.errors;
+    EXPECT_EQ(ProgState(), "106\n");
+  }
 }
 
 }  // namespace

@@ -115,6 +115,20 @@ TEST_F(ShellRecordingTest, ARecordingOpensWithItsHeadAndThePointerThenTakesEachE
   EXPECT_TRUE(FileExists("VyrRecording_Tower_0002.rec"));
 }
 
+// Only the player's saves and loads offer RESTART THIS GAME at the end.
+TEST_F(ShellRecordingTest, ARecordingLeavesTheGamesMarkOfASaveAsItWas) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  SetOwnedText(&Shell.DungeonFilePath, "Modules/Tower.VYR");
+  for (const uint8_t mark : {uint8_t{0}, uint8_t{1}}) {
+    GameModule->loadedFromSave = mark;
+    RecordStart();
+    EXPECT_TRUE(FileExists(mark == 0 ? "VyrRecording_Tower_0000.rec" : "VyrRecording_Tower_0001.rec"));
+    EXPECT_EQ(GameModule->loadedFromSave, mark);
+    RecordEnd();
+  }
+}
+
 TEST_F(ShellRecordingTest, AModulePathOver255BytesStartsNoRecording) {
   ShellInstallation installation;
   LoadSample(installation, 7);

@@ -129,20 +129,26 @@ TEST(SoakMonkeyTest, AnHoursScriptHoldsWhatPlayersDo) {
 }
 
 // Where a press ends the game (the quit buttons, Ctrl+Q, Esc on a lost
-// game's picture) a temper that does not quit presses only in a state in
-// which it cannot; a quitting temper presses there too.
+// game's picture, Return on the notice that the saved game to restart is
+// gone) a temper that does not quit presses only in a state in which it
+// cannot; a quitting temper presses there too.
 TEST(SoakMonkeyTest, OnlyAQuittingTemperPressesWhatEndsTheGame) {
   const std::set<int32_t> pausing = {StateInDungeon, StateInCharacter, StateSleep};
   for (const bool mayQuit : {false, true}) {
     for (const uint32_t seed : Seeds(mayQuit, 3)) {
       SCOPED_TRACE(std::to_string(seed) + (mayQuit ? " may quit" : ""));
       int risky = 0;
+      Press before{InputScriptStep::Exit, 0, {0, 0}, false, -1};
       for (const Press& press : Presses(Read(MonkeyScript(seed, HourOfFrames)))) {
         const bool click = press.kind != InputScriptStep::KeyDown;
+        const bool noticeLeft =
+            before.kind == InputScriptStep::LeftUp && before.guard == StateCantResumeEnd;
         const bool unsafe =
             (click && (press.guard < 0 ? InQuitArea(press.at) : QuitsIn(press.at, press.guard))) ||
             (press.key == KeyLetterQ && press.ctrl) ||
-            (press.key == KeyEscape && !pausing.count(press.guard));
+            (press.key == KeyEscape && !pausing.count(press.guard)) ||
+            (press.key == KeyReturn && press.guard < 0 && !noticeLeft);
+        before = press;
         risky += unsafe ? 1 : 0;
         if (!mayQuit) {
           EXPECT_FALSE(unsafe) << "key " << press.key << " at " << press.at.x << "," << press.at.y

@@ -27,9 +27,11 @@ TEST(SoakReportTest, ACleanRunTellsItsFramesStateLoadsAndPasses) {
   EXPECT_EQ(run.savedGameLoads, 5);
   EXPECT_EQ(run.savedGameLoadsAgain, 3);
   EXPECT_EQ(run.passesByState, (std::map<int32_t, int64_t>{{12, 40}, {50, 15000}, {205, 437}}));
-  EXPECT_EQ(SoakRunLine(4, "maze", 100, run),
+  EXPECT_EQ(SoakRunLine(4, "maze", MonkeyTemper{false, 100}, run),
             "soak: seed 4 (maze, 100 ms): 20000 frames, ended in state 50, 7 loads (the same saved "
             "game again 3), clean");
+  EXPECT_EQ(SoakRunLine(5, "maze", MonkeyTemper{true, 16}, run).substr(0, 33),
+            "soak: seed 5 (maze, 16 ms, may qu");
 }
 
 TEST(SoakReportTest, WhatWentWrongIsTheFinding) {
