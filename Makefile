@@ -1,7 +1,9 @@
 # Set-up, build and test of Vyr on Debian. See README.md.
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
-PACKAGES := cmake g++ clang libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
+# Clang's runtimes (libFuzzer, its sanitizers) are only recommended by clang,
+# which the install below leaves out, so they are named.
+PACKAGES := cmake g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
             libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libx11-dev xvfb xauth fonts-dejavu-core \
             ninja-build
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
