@@ -11,6 +11,15 @@
 
 VYR_TRACE_MODULE("PlatformWindow")
 
+namespace {
+
+bool IsButtonMessage(uint32_t message) {
+  return message == PlatformMsgLButtonDown || message == PlatformMsgLButtonUp ||
+         message == PlatformMsgRButtonDown || message == PlatformMsgRButtonUp;
+}
+
+}  // namespace
+
 PlatformRect PlatformLetterbox(int32_t areaWidth, int32_t areaHeight, int32_t frameWidth,
                                int32_t frameHeight) {
   VYR_TRACE(areaWidth, areaHeight, frameWidth, frameHeight);
@@ -54,6 +63,10 @@ PlatformWindow* PlatformWindow::Create(const char* title, int32_t width, int32_t
   PlatformWindow* window = VYR_NEW(PlatformWindow);
   window->SetFrameSize(width, height);
   if (PlatformHeadless()) return window;
+  // The click that gives the window the focus is a click on the game too;
+  // X11 drops it otherwise, so the first press on a window that had lost the
+  // focus did nothing.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const int started = [] {
     const PlatformSystemCall system;
     return SDL_InitSubSystem(SDL_INIT_VIDEO);
@@ -149,7 +162,22 @@ bool PlatformWindow::PollMessage(PlatformMessage* out) {
   if (sdlWindow == nullptr) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    if (Translate(&event, out)) return true;
+    if (!Translate(&event, out)) continue;
+    // The game takes a button's place from the last move. A button event can
+    // land where no move went (the window was resized under a still
+    // pointer), so a move to its place comes first.
+    const bool moved = pointerKnown_ && out->x == pointerX_ && out->y == pointerY_;
+    if (IsButtonMessage(out->message) && !moved) {
+      posted_.push_front(*out);
+      out->message = PlatformMsgMouseMove;
+      out->wparam = 0;
+    }
+    if (out->message == PlatformMsgMouseMove) {
+      pointerKnown_ = true;
+      pointerX_ = out->x;
+      pointerY_ = out->y;
+    }
+    return true;
   }
   return false;
 }

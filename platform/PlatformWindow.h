@@ -62,6 +62,7 @@ class PlatformWindow {
   bool EnterFullScreen();
 
   // Posted messages first, then the display's events; false when none waits.
+  // A button event of the display comes after a move to its place.
   bool PollMessage(PlatformMessage* out);
   void PostMessage(const PlatformMessage& message);
 
@@ -77,6 +78,10 @@ class PlatformWindow {
   bool Translate(const void* event, PlatformMessage* out) const;
 
   std::deque<PlatformMessage> posted_;
+  // Where the display's last move went, in frame pixels.
+  bool pointerKnown_ = false;
+  int32_t pointerX_ = 0;
+  int32_t pointerY_ = 0;
   int32_t frameWidth_ = 0;
   int32_t frameHeight_ = 0;
 };

@@ -212,6 +212,11 @@ TEST(PlatformScreen, OffscreenWindowMapsTheMouseAndKeys) {
   event.button.x = 10;
   event.button.y = 1079;
   SDL_PushEvent(&event);
+  event.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&event);
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = SDL_BUTTON_LEFT;
+  SDL_PushEvent(&event);
   event = SDL_Event{};
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = SDLK_KP_8;
@@ -223,10 +228,16 @@ TEST(PlatformScreen, OffscreenWindowMapsTheMouseAndKeys) {
   EXPECT_EQ(message.message, PlatformMsgMouseMove);
   EXPECT_EQ(message.x, 320);
   EXPECT_EQ(message.y, 200);
-  ASSERT_TRUE(window->PollMessage(&message));
-  EXPECT_EQ(message.message, PlatformMsgRButtonDown);
-  EXPECT_EQ(message.x, 0);  // in the black beside the frame
-  EXPECT_EQ(message.y, 399);
+  // The game reads a press's place from the last move: a press where no
+  // move went comes after a move there; the next ones there need none.
+  const uint32_t atThePress[] = {PlatformMsgMouseMove, PlatformMsgRButtonDown,
+                                 PlatformMsgRButtonUp, PlatformMsgLButtonDown};
+  for (const uint32_t expected : atThePress) {
+    ASSERT_TRUE(window->PollMessage(&message));
+    EXPECT_EQ(message.message, expected);
+    EXPECT_EQ(message.x, 0);  // in the black beside the frame
+    EXPECT_EQ(message.y, 399);
+  }
   ASSERT_TRUE(window->PollMessage(&message));
   EXPECT_EQ(message.message, PlatformMsgKeyDown);
   EXPECT_EQ(message.wparam, 104u);
