@@ -23,6 +23,48 @@ TEST_F(StarterSampleTest, TheSampleDungeonCompilesWithoutCriticalErrors) {
   EXPECT_EQ(std::vector<std::string>{}, Messages(VyrErrorLogWarning));
 }
 
+// A saved game offers the oracle's hints that applied where the party
+// stood: each hint of the sample must apply on some open cell, or no saved
+// game can ever offer it.
+TEST_F(StarterSampleTest, EveryHintOfTheSampleAppliesWhereThePartyCanStand) {
+  Compile(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt");
+  ASSERT_EQ(0, module->compileCriticals);
+  // The number of open cells of the dungeon where the hint applies.
+  const auto openCellsWhere = [this](auto applies) {
+    int cells = 0;
+    PartyRecord& party = module->party;
+    for (int level = 0; level < module->levelCount; ++level) {
+      const LevelRecord& record = *module->levels[level];
+      for (int y = 0; y < record.height; ++y) {
+        for (int x = 0; x < record.width; ++x) {
+          if (record.solid[y * record.width + x] != 0) continue;
+          party.x = static_cast<uint8_t>(x);
+          party.y = static_cast<uint8_t>(y);
+          party.level = static_cast<uint8_t>(level);
+          if (applies()) ++cells;
+        }
+      }
+    }
+    return cells;
+  };
+  ASSERT_EQ(3, module->creatureHintCount);
+  for (int i = 0; i < module->creatureHintCount; ++i) {
+    const MonsterHint& hint = *module->creatureHints[i];
+    EXPECT_GT(openCellsWhere([&] { return module->MonsterHintApplies(hint); }), 0)
+        << hint.pages[0];
+  }
+  ASSERT_EQ(4, module->locationHintCount);
+  for (int i = 0; i < module->locationHintCount; ++i) {
+    const LocationHint& hint = *module->locationHints[i];
+    EXPECT_GT(openCellsWhere([&] { return module->DungeonHintApplies(hint); }), 0) << hint.title;
+  }
+  ASSERT_EQ(2, module->objectHintCount);
+  for (int i = 0; i < module->objectHintCount; ++i) {
+    const ObjectHint& hint = *module->objectHints[i];
+    EXPECT_GT(openCellsWhere([&] { return module->ObjectHintApplies(hint); }), 0) << hint.title;
+  }
+}
+
 // The default wallset is made after the text is read, so a layout without
 // a wallset section of its own can name none: its one fault.
 TEST_F(StarterSampleTest, ALayoutAndEmptyItemsCompileOnDefaults) {
