@@ -46,6 +46,12 @@ const char* const recentEntry = "&%d %s";
 CMainFrame::CMainFrame(CVyrEditApp* app) : wxFrame(nullptr, wxID_ANY, EditProductText, wxDefaultPosition, frameSize),
                                            app_(app) {
   VYR_TRACE();
+#ifdef __WXGTK__
+  // Shown at once rather than when the window manager has told the frame's
+  // border: while it waits, the toolkit lays the window out at 2 x 1 pixels,
+  // less than its menu bar and toolbar need, and reports both.
+  m_deferShow = false;
+#endif
   SetIcon(VyrEditIcon());
   CreateMenus();
   CreateToolBarButtons();

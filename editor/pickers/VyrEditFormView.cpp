@@ -71,6 +71,9 @@ class VyrEditFormView : public VyrEditDialogView {
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         Build(panel, *page, sizer);
         panel->SetSizer(sizer);
+        // Its scrolled area holds the whole page from the start: laid out
+        // in a smaller one first, a framed group's rows would get no height.
+        panel->FitInside();
         const wxSize needed = sizer->GetMinSize();
         panel->SetMinSize(wxSize(needed.x + VyrEditScrollBarRoom, std::min(needed.y, pageHeightLimit)));
         widestPage = std::max(widestPage, needed.x + VyrEditScrollBarRoom);
@@ -306,6 +309,9 @@ class VyrEditFormView : public VyrEditDialogView {
       panel->SetSizer(pageSizer);
       notebook->AddPage(panel, VyrEditWx(page->caption));
     }
+    // Sized for its pages now: made empty, it would keep the size of no
+    // pages until its own page is first laid out, below the toolkit's least.
+    notebook->SetInitialSize();
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&inner](wxBookCtrlEvent& event) {
       if (event.GetSelection() >= 0) inner.activePage = event.GetSelection();
     });

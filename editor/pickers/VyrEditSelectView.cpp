@@ -5,12 +5,31 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "editor/pickers/VyrEditPreviewPanel.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditSelectView")
+
+namespace {
+
+const wxSize listSize(380, 380);
+// Beside its widest tab the tab row keeps room for its two scroll arrows and
+// the tab's padding (74 pixels in the toolkit's default theme); narrower, the
+// toolkit cannot lay the row out.
+constexpr int tabRowRoom = 96;
+
+int WidestTab(const wxNotebook* notebook, const CDlgSelectSheet& sheet) {
+  int widest = 0;
+  for (int32_t page : sheet.shown) {
+    widest = std::max(widest, notebook->GetTextExtent(wxString::FromUTF8(sheet.pages[page].caption)).x);
+  }
+  return widest;
+}
+
+}  // namespace
 
 CDlgSelectView::CDlgSelectView(wxWindow* parent, CDlgSelect& model, bool build)
     : VyrEditDialogView(parent, model), picker_(model) {
@@ -20,7 +39,7 @@ CDlgSelectView::CDlgSelectView(wxWindow* parent, CDlgSelect& model, bool build)
 void CDlgSelectView::Build() {
   VYR_TRACE();
   wxBoxSizer* columns = new wxBoxSizer(wxHORIZONTAL);
-  notebook_ = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(380, 380));
+  notebook_ = new wxNotebook(this, wxID_ANY, wxDefaultPosition, listSize);
   const CDlgSelectSheet& sheet = *picker_.Sheet();
   for (int32_t page : sheet.shown) {
     wxListBox* list = new wxListBox(notebook_, wxID_ANY);
@@ -40,6 +59,7 @@ void CDlgSelectView::Build() {
     picker_.OnTabChange(picker_.Sheet()->shown[event.GetSelection()]);
     Refill();
   });
+  notebook_->SetMinSize(wxSize(std::max(listSize.x, WidestTab(notebook_, sheet) + tabRowRoom), listSize.y));
   columns->Add(notebook_, 1, wxEXPAND | wxALL, 6);
 
   wxBoxSizer* side = new wxBoxSizer(wxVERTICAL);

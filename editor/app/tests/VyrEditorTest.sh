@@ -13,6 +13,8 @@ suppressions="$6"
 FAIL_CONTEXT="$case"
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
 xvfb=""
+wm=""
+at_exit '[ -n "$wm" ] && kill "$wm" 2> /dev/null'
 at_exit '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null'
 mkdir -p "$work/run/Modules" "$work/config"
 ln -s "$installed/Data" "$work/run/Data"
@@ -43,16 +45,23 @@ launch() {
     VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable \
     LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor")
 }
+# toolkit: the window toolkit's complaints in the editor's output, such as
+# a control laid out smaller than it can be drawn.
+toolkit() { grep -E "Gtk-(CRITICAL|WARNING)" "$work/err.txt"; }
 # run CODE LINE...: runs the editor on the script of the lines and checks
-# its exit code; its output is in out.txt and err.txt. A run that ends with
-# a sanitizer's report is run again for the report with names.
+# its exit code and that the window toolkit had nothing to complain of; its
+# output is in out.txt and err.txt. A run that ends with a sanitizer's
+# report is run again for the report with names.
 run() {
   local code="$1"
   shift
   printf '%s\n' "$@" > "$work/script.txt"
   launch 0 > "$work/out.txt" 2> "$work/err.txt"
   local status=$?
-  [ $status -eq "$code" ] && return
+  if [ $status -eq "$code" ]; then
+    toolkit && fail "the toolkit's complaints above"
+    return
+  fi
   cat "$work/err.txt"
   if grep -q "Sanitizer" "$work/err.txt"; then
     echo "The same run again, its report with names:"
@@ -94,6 +103,23 @@ idle() {
     fail "SIG$signal: the idle editor still runs 5 s after the signal ($*)"
   fi
   wait "$launched" || { cat "$work/err.txt"; fail "SIG$signal: the idle editor ended badly ($*)"; }
+}
+# managed: a window manager on the display for the rest of the case, as a
+# person's desktop has; windows are then shown only once it has told them
+# their borders, a path of the toolkit that a bare server never takes.
+managed() {
+  command -v openbox > /dev/null || fail "openbox is not installed (make test installs it)"
+  mkdir -p "$work/wm"
+  DISPLAY="$display" XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" XDG_DATA_HOME="$work/wm" \
+    openbox --startup "touch $work/wm/ready" > "$work/wm.txt" 2>&1 &
+  wm=$!
+  for _ in $(seq 200); do
+    [ -e "$work/wm/ready" ] && return
+    kill -0 "$wm" 2> /dev/null || break
+    sleep 0.05
+  done
+  cat "$work/wm.txt"
+  fail "the window manager did not start"
 }
 has() { grep -qxF -- "$1" "$work/out.txt" || { cat "$work/out.txt"; fail "no line: $1"; }; }
 said() { grep -qF -- "$1" "$work/err.txt" || { cat "$work/err.txt"; fail "not said: $1"; }; }
@@ -631,7 +657,9 @@ moduledialogs)
 everycommand)
   # Every command that opens a dialog, each dialog left as it came, and the
   # managers' editors opened once; the saved text must still compile. The
-  # editor is the sanitized build: a fault in any window fails the case.
+  # editor is the sanitized build: a fault in any window fails the case. A
+  # window manager shows the toolkit's complaints of the main window too.
+  managed
   steps=("open $sample")
   for command in 32793 32794 32856 32828 32829 32799 32803 32804 32831 32832 \
     32777 32778 32780 32819 32834 32820 32821 32822 32823 32824; do
