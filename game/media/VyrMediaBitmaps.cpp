@@ -181,7 +181,7 @@ BitmapDefinition* GetTrueBitmap(BitmapDefinition* record, int16_t phase, bool fi
   if (total <= 0) return nullptr;
   int frame = 0;
   if (!firstFrame) {
-    const int32_t ticks = static_cast<int16_t>(HostFrameTime() / MediaTickMilliseconds) - phase;
+    const int32_t ticks = static_cast<int16_t>(HostFrameTime() / TickMilliseconds) - phase;
     int32_t at = ticks % total;
     if (at < 0) at += total;
     frame = -1;

@@ -8,9 +8,7 @@
 
 #include "data/VyrDataRecords.h"
 #include "game/media/MediaSurface.h"
-
-// The frames of an animation last whole simulation ticks.
-constexpr uint32_t MediaTickMilliseconds = 167;
+#include "module/GameTickLength.h"
 
 // The surface of a slot, null until made.
 inline MediaSurface* SlotSurface(const BitmapDefinition* record, int32_t slot) {

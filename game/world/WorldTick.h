@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "module/GameTickLength.h"
+
 // One tick off a countdown that has not run out.
 template <typename Count>
 void CountDown(Count& countdown) {
@@ -19,8 +21,7 @@ struct ObjectDefinition;
 struct WallsetDefinition;
 class VyrModule;
 
-// Tick lengths of the world.
-constexpr int32_t TickMilliseconds = 167;
+// The party's upkeep comes every this many ticks.
 constexpr int32_t PartyUpkeepTicks = 90;
 
 // One tick.

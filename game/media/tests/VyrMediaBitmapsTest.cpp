@@ -82,7 +82,7 @@ TEST_F(VyrMediaBitmapsTest, AnAnimationShowsTheFrameOfTheTick) {
   }
   const int expected[] = {0, 0, 0, 1, 1, 2, 2, 2, 2, 0};
   for (uint32_t tick = 0; tick < 10; ++tick) {
-    frameClock = tick * MediaTickMilliseconds + 100;
+    frameClock = tick * TickMilliseconds + 100;
     EXPECT_EQ(GetTrueBitmap(animation, 0, false), frames[expected[tick]]) << tick;
     EXPECT_EQ(GetTrueBitmap(animation, 0, true), frames[0]) << tick;
   }
