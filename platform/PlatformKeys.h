@@ -20,12 +20,15 @@ enum KeyCode : uint32_t {
   KeyUp = 38,
   KeyRight = 39,
   KeyDown = 40,
+  KeyDigit1 = 49,   // 2 to 9 follow
+  KeyLetterA = 65,  // B to Z follow
   KeyLetterP = 80,
   KeyLetterQ = 81,
   KeyLetterR = 82,
   KeyLetterS = 83,
   KeyPad2 = 98,
   KeyPad8 = 104,
+  KeyF1 = 112,  // F2 to F12 follow
   KeyF10 = 121,
   KeyScrollLock = 145,
 };

@@ -20,9 +20,6 @@ namespace {
 using namespace SoakScreen;
 
 constexpr int QuittingTemperOneIn = 20;
-constexpr int KeyLetterA = 65;
-constexpr int KeyDigit1 = 49;
-constexpr int KeyF1 = 112;
 constexpr int PartySize = 4;
 
 // Keys a player's hands reach: Return, Tab, Backspace, Space, the arrows and
