@@ -82,6 +82,9 @@ idle() {
   local signal="$1"
   shift
   printf '%s\n' "key Home" "$@" wait > "$work/script.txt"
+  # Emptied before the launch: the loop below must not read the previous
+  # run's "waiting" line before the background shell truncates the file.
+  : > "$work/out.txt"
   launch 0 > "$work/out.txt" 2> "$work/err.txt" &
   local launched=$!
   local pid=""
