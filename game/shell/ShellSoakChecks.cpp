@@ -53,6 +53,7 @@ struct SoakState {
   int64_t loads = 0;
   int64_t savedGameLoads = 0;
   int64_t savedGameLoadsAgain = 0;  // of bytes loaded before: the footprint compared
+  int64_t itemTableChecks = 0;
   std::map<int32_t, int64_t> passesInState;
 };
 SoakState Soak;
@@ -147,10 +148,12 @@ void PrintRunLines() {
   }
   fprintf(stderr,
           "soak loads: %lld, saved games %lld, the same saved game again %lld\n"
+          "soak item table checks: %lld\n"
           "soak passes by state:%s\n"
           "soak frames: %lld, state %d\n",
           static_cast<long long>(Soak.loads), static_cast<long long>(Soak.savedGameLoads),
-          static_cast<long long>(Soak.savedGameLoadsAgain), states.c_str(),
+          static_cast<long long>(Soak.savedGameLoadsAgain),
+          static_cast<long long>(Soak.itemTableChecks), states.c_str(),
           static_cast<long long>(ShellHooks.framesRun), Shell.CurrentProgState);
 }
 
@@ -212,12 +215,16 @@ void ShellSoakPass() {
   if (ShellHooks.checkEvery == 0) return;
   ++Soak.passesInState[Shell.CurrentProgState];
   if (GameModule == nullptr || GameData == nullptr) return;
-  if (Soak.pending) {
+  // A load's item table is checked at once, whatever the period: a fault
+  // it brings is then told at the load that brought it.
+  const bool loaded = Soak.pending;
+  if (loaded) {
     Soak.pending = false;
     CheckFootprint(Soak.pendingKey, Soak.pendingSavedGame);
   }
-  if (ShellHooks.framesRun < Soak.nextCheckFrame) return;
+  if (!loaded && ShellHooks.framesRun < Soak.nextCheckFrame) return;
   Soak.nextCheckFrame = ShellHooks.framesRun + ShellHooks.checkEvery;
+  ++Soak.itemTableChecks;
   std::string fault;
   if (!CheckItemTable(*GameModule, &fault)) Fault("item table: " + fault);
 }

@@ -20,6 +20,12 @@ namespace {
 
 const char* const hooks = "VYR_FRAME_MS=16 VYR_SEED=7 VYR_EXIT_AFTER=3000";
 
+// The number after the last line that starts with the prefix; -1 when none.
+long long CountAfter(const std::string& text, const std::string& prefix) {
+  const size_t at = text.rfind(prefix);
+  return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + prefix.size());
+}
+
 class ShellRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -275,18 +281,30 @@ TEST_F(ShellRoadTest, ASheetClosedBeforeTheGameMenuStaysClosedAfterIt) {
 // soak's checks every load must leave what the first left. What a later
 // life makes on first use and keeps for the run fills a cache, it does not
 // grow the load: a sound first heard, a floor piece first seen at a
-// distance, the oracle's list of the hints found.
+// distance, the oracle's list of the hints found. The item table is checked
+// after each load too, however long the period between checks: the module,
+// the game saved and its load again.
 TEST_F(ShellRoadTest, RestartingFromTheSameSaveLeavesTheMemoryAsTheFirstLoad) {
   AddSample();
-  for (const char* input : {"restart-after-death.input", "restart-after-new-sights.input"}) {
-    SCOPED_TRACE(input);
+  const struct {
+    const char* input;
+    const char* checkEvery;
+  } runs[] = {
+      {"restart-after-death.input", "1000000"},  // after the loads only
+      {"restart-after-new-sights.input", "50"},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.input + std::string(" every ") + r.checkEvery);
     std::filesystem::remove(folder / "Modules/Sample.SV0");
     const GameRun run =
-        Start(TempFolder::Read(std::string(VYR_TEST_DATA_DIR "/") + input), "Modules/Sample.txt",
-              "VYR_CHECK_EVERY=50 VYR_EXIT_AFTER=60000");
+        Start(TempFolder::Read(std::string(VYR_TEST_DATA_DIR "/") + r.input), "Modules/Sample.txt",
+              std::string("VYR_CHECK_EVERY=") + r.checkEvery + " VYR_EXIT_AFTER=60000");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors.find("soak:"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("the same saved game again 1\n"), std::string::npos) << run.errors;
+    EXPECT_GE(CountAfter(run.errors, "soak item table checks: "),
+              CountAfter(run.errors, "soak loads: "))
+        << run.errors;
     EXPECT_EQ(ProgState(), "106\n");
   }
 }
