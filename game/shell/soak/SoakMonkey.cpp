@@ -21,6 +21,7 @@ using namespace SoakScreen;
 
 constexpr int QuittingTemperOneIn = 20;
 constexpr int PartySize = 4;
+constexpr int DoorWaits = 40;  // of 10 frames: the doors take about 200 at 16 ms
 
 // Keys a player's hands reach: Return, Tab, Backspace, Space, the arrows and
 // the block above them, digits, letters, the keypad and F1 to F12. Esc
@@ -177,7 +178,11 @@ class Monkey {
       Click(EntranceEnter);
     }
     InState(StateEntrace, [&] { Key(KeyReturn); });
-    Wait(220);  // the doors open
+    // While the doors open, and not a frame longer: at a slow pace a blind
+    // wait let the party die before its first save, and without a saved
+    // game a lost game can only be quit.
+    Wait(2);
+    for (int i = 0; i < DoorWaits; ++i) InState(StateEntranceEnter, [&] { Wait(10); });
   }
 
   void Episode() {

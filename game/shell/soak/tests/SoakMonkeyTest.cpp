@@ -39,13 +39,14 @@ std::vector<uint32_t> Seeds(bool mayQuit, size_t count) {
 }
 
 // What a script does, followed event by event: the pointer, Ctrl, and the
-// state that guards each event (-1: none).
+// state that guards each event (-1: none), and the waits with their frames.
 struct Press {
   InputScriptStep::Kind kind;
   int32_t key;
   SoakPoint at;
   bool ctrl;
   int32_t guard;
+  int32_t frames = 0;
 };
 std::vector<Press> Presses(const InputScript& script) {
   std::vector<Press> presses;
@@ -73,6 +74,9 @@ std::vector<Press> Presses(const InputScript& script) {
       case InputScriptStep::LeftDown:
       case InputScriptStep::LeftUp:
         presses.push_back(Press{step.kind, 0, pointer, ctrl, guard});
+        break;
+      case InputScriptStep::WaitFrames:
+        presses.push_back(Press{step.kind, 0, pointer, ctrl, guard, step.a});
         break;
       default:
         break;
@@ -140,7 +144,8 @@ TEST(SoakMonkeyTest, OnlyAQuittingTemperPressesWhatEndsTheGame) {
       int risky = 0;
       Press before{InputScriptStep::Exit, 0, {0, 0}, false, -1};
       for (const Press& press : Presses(Read(MonkeyScript(seed, HourOfFrames)))) {
-        const bool click = press.kind != InputScriptStep::KeyDown;
+        const bool click =
+            press.kind == InputScriptStep::LeftDown || press.kind == InputScriptStep::LeftUp;
         const bool noticeLeft =
             before.kind == InputScriptStep::LeftUp && before.guard == StateCantResumeEnd;
         const bool unsafe =
@@ -148,7 +153,7 @@ TEST(SoakMonkeyTest, OnlyAQuittingTemperPressesWhatEndsTheGame) {
             (press.key == KeyLetterQ && press.ctrl) ||
             (press.key == KeyEscape && !pausing.count(press.guard)) ||
             (press.key == KeyReturn && press.guard < 0 && !noticeLeft);
-        before = press;
+        if (press.kind != InputScriptStep::WaitFrames) before = press;
         risky += unsafe ? 1 : 0;
         if (!mayQuit) {
           EXPECT_FALSE(unsafe) << "key " << press.key << " at " << press.at.x << "," << press.at.y
@@ -159,6 +164,29 @@ TEST(SoakMonkeyTest, OnlyAQuittingTemperPressesWhatEndsTheGame) {
         EXPECT_GT(risky, 0);
       }
     }
+  }
+}
+
+// The first save is asked for as soon as the dungeon shows: the frames
+// waited blind between the entrance's Return and Ctrl+S are few whatever
+// the pace (the doors are waited for only while they open). At a slow pace
+// a long blind wait let the party die first, and a lost game that was
+// never saved cannot be restarted.
+TEST(SoakMonkeyTest, TheFirstSaveFollowsTheDoorsWithoutABlindWait) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    int64_t blind = 0;
+    bool saved = false;
+    for (const Press& press : Presses(Read(MonkeyScript(seed, 3000)))) {
+      if (press.guard == StateEntrace) blind = 0;
+      if (press.kind == InputScriptStep::WaitFrames && press.guard < 0) blind += press.frames;
+      if (press.kind == InputScriptStep::KeyDown && press.ctrl && press.key == KeyLetterS) {
+        saved = true;
+        break;
+      }
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_LE(blind, 10);
   }
 }
 
