@@ -331,9 +331,10 @@ class Monkey {
   }
 
   // Into a slot, mostly one of the first three, under a typed name; the
-  // menu opened by its key or from the leader's sheet.
-  void Save(bool byKey = false) {
-    if (byKey || Chance(70)) {
+  // menu opened by its key or from the leader's sheet. The first save is
+  // never cancelled: a lost game never saved can only be quit.
+  void Save(bool first = false) {
+    if (first || Chance(70)) {
       Ctrl(KeyLetterS);
     } else {
       OpenLeaderSheet();
@@ -352,7 +353,7 @@ class Monkey {
     for (int i = Between(1, 8); i > 0; --i) {
       InState(StateSavingDisplay, [&] { Key(KeyLetterA + Below(26)); });
     }
-    if (Chance(90)) {
+    if (first || Chance(90)) {
       InState(StateSavingDisplay, [&] { Key(KeyReturn); });
       Wait(Between(20, 40));
       InState(StateSaved, [&] {

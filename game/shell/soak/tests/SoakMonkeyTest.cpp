@@ -167,26 +167,37 @@ TEST(SoakMonkeyTest, OnlyAQuittingTemperPressesWhatEndsTheGame) {
   }
 }
 
-// The first save is asked for as soon as the dungeon shows: the frames
-// waited blind between the entrance's Return and Ctrl+S are few whatever
-// the pace (the doors are waited for only while they open). At a slow pace
-// a long blind wait let the party die first, and a lost game that was
-// never saved cannot be restarted.
-TEST(SoakMonkeyTest, TheFirstSaveFollowsTheDoorsWithoutABlindWait) {
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
+// A lost game that was never saved cannot be restarted, only quit: the
+// first save is asked for as soon as the dungeon shows (the frames waited
+// blind between the entrance's Return and Ctrl+S are few whatever the
+// pace: the doors are waited for only while they open), and it is never
+// cancelled. At a slow pace a long blind wait let the party die first.
+TEST(SoakMonkeyTest, TheFirstSaveFollowsTheDoorsAndIsNeverCancelled) {
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);
     int64_t blind = 0;
-    bool saved = false;
+    bool asked = false;
+    bool confirmed = false;
     for (const Press& press : Presses(Read(MonkeyScript(seed, 3000)))) {
-      if (press.guard == StateEntrace) blind = 0;
-      if (press.kind == InputScriptStep::WaitFrames && press.guard < 0) blind += press.frames;
-      if (press.kind == InputScriptStep::KeyDown && press.ctrl && press.key == KeyLetterS) {
-        saved = true;
+      if (!asked) {
+        if (press.guard == StateEntrace) blind = 0;
+        if (press.kind == InputScriptStep::WaitFrames && press.guard < 0) blind += press.frames;
+        asked = press.kind == InputScriptStep::KeyDown && press.ctrl && press.key == KeyLetterS;
+        continue;
+      }
+      if (press.guard != StateSavingDisplay) continue;
+      if (press.kind == InputScriptStep::LeftDown && press.at.x == SaveCancel.x &&
+          press.at.y == SaveCancel.y) {
+        break;
+      }
+      if (press.kind == InputScriptStep::KeyDown && press.key == KeyReturn) {
+        confirmed = true;
         break;
       }
     }
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(asked);
     EXPECT_LE(blind, 10);
+    EXPECT_TRUE(confirmed);
   }
 }
 
