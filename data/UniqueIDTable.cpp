@@ -11,16 +11,8 @@
 
 VYR_TRACE_MODULE("UniqueIDTable")
 
-namespace {
-
-struct LegacyAlias {
-  const char* oldId;
-  const char* newId;
-};
-
-// Old IDs still met in files; applied in order, each seeing the text as
-// replaced so far.
-constexpr LegacyAlias legacyAliases[] = {
+// Applied in order, each seeing the text as replaced so far.
+const LegacyAlias UniqueIDLegacyAliases[] = {
     {"BITMAP_DUNGEON_FLASK_HOV_POTION", "BITMAP_DUNGEON_FLASK_POTION_HOV"},
     {"BITMAP_DUNGEON_FLASK_TIR_BOMB", "BITMAP_DUNGEON_FLASK_POTION_BOMB_TIR"},
     {"BITMAP_SPELL_LIGHTNING2", "BITMAP_SPELL_LIGHTNING_SIDE"},
@@ -33,6 +25,9 @@ constexpr LegacyAlias legacyAliases[] = {
     {"ACTION_PARTYSHIELD_SPELL", "ACTION_SHIELD_PARTY_SPELL"},
     {"ACTION_PARTYSHIELD_MONSTER", "ACTION_SHIELD_PARTY_MONSTER"},
 };
+const int UniqueIDLegacyAliasCount = sizeof(UniqueIDLegacyAliases) / sizeof(UniqueIDLegacyAliases[0]);
+
+namespace {
 
 constexpr const char* messageDuplicateID = "ID already exists and therefore not unique - %s";
 constexpr const char* messageRegistryFull =
@@ -103,7 +98,8 @@ int16_t FindRecord(UniqueIDTable& table, const VyrDataTable<Record, Capacity>& r
 int16_t VyrConvertText::GetUIDFromString(const char* text) {
   VYR_TRACE(text);
   if (text == nullptr) return -1;
-  for (const LegacyAlias& alias : legacyAliases) {
+  for (int i = 0; i < UniqueIDLegacyAliasCount; ++i) {
+    const LegacyAlias& alias = UniqueIDLegacyAliases[i];
     if (strcmp(text, alias.oldId) == 0) text = alias.newId;
   }
   const UniqueIDTable& table = data->uniqueIds;

@@ -7,6 +7,14 @@
 
 constexpr int UniqueIDCapacity = 10000;
 
+// An old ID still met in files, read as the ID that replaced it.
+struct LegacyAlias {
+  const char* oldId;
+  const char* newId;
+};
+extern const LegacyAlias UniqueIDLegacyAliases[];
+extern const int UniqueIDLegacyAliasCount;
+
 struct UniqueIDTable {
   char* texts[UniqueIDCapacity];  // tracked copies
   int16_t count;

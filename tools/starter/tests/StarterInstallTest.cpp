@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/convert/VyrConvertText.h"
+#include "data/UniqueIDTable.h"
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataInit.h"
@@ -92,22 +93,12 @@ TEST_F(StarterInstallTest, TheNamesTheSystemLooksUpResolve) {
   for (const char* id : {"ATTACK_METHOD_PUNCH", "ATTACK_METHOD_KICK", "ATTACK_METHOD_WAR_CRY"}) {
     EXPECT_NE(data->converter->GetMethodFromUniqueID(id), -1) << id;
   }
-  const std::pair<const char*, const char*> oldNames[] = {
-      {"BITMAP_DUNGEON_FLASK_HOV_POTION", "BITMAP_DUNGEON_FLASK_POTION_HOV"},
-      {"BITMAP_DUNGEON_FLASK_TIR_BOMB", "BITMAP_DUNGEON_FLASK_POTION_BOMB_TIR"},
-      {"BITMAP_SPELL_LIGHTNING2", "BITMAP_SPELL_LIGHTNING_SIDE"},
-      {"BITMAP_DUNGEON_VORPAL", "BITMAP_DUNGEON_SWORD_VORPAL"},
-      {"BITMAP_INVENTORY_ICON_SOUND_ON", "BITMAP_INVENTORY_ICON_SOUND"},
-      {"MISC_SCROLL_MAP", "MISC_SCROLL_MAP_MAGIC"},
-      {"ACTION_SWAP_LOCAL", "ACTION_SWAP_TILE_LOCAL"},
-      {"ACTION_QUORNET", "ACTION_CREATE_HAZE_ON_TILE_INFRONT"},
-      {"ACTION_PARTYSHIELD_FIRE", "ACTION_SHIELD_PARTY_FIRE"},
-      {"ACTION_PARTYSHIELD_SPELL", "ACTION_SHIELD_PARTY_SPELL"},
-      {"ACTION_PARTYSHIELD_MONSTER", "ACTION_SHIELD_PARTY_MONSTER"},
-  };
-  for (const auto& names : oldNames) {
-    EXPECT_NE(Uid(names.second), -1) << names.second;
-    EXPECT_EQ(Uid(names.first), Uid(names.second)) << names.first;
+  // Every old name the reader still takes resolves to a picture, object or
+  // action of the installation.
+  for (int i = 0; i < UniqueIDLegacyAliasCount; ++i) {
+    const LegacyAlias& alias = UniqueIDLegacyAliases[i];
+    EXPECT_NE(Uid(alias.newId), -1) << alias.newId;
+    EXPECT_EQ(Uid(alias.oldId), Uid(alias.newId)) << alias.oldId;
   }
   const int16_t playlist = data->converter->GetSoundFromUniqueID("PLAYLIST_OOF");
   ASSERT_NE(playlist, -1);
