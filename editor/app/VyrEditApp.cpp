@@ -7,17 +7,17 @@
 #include <csignal>
 #include <cstdio>
 
+#include "editor/app/VyrEditCommandDialogs.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
 #include "editor/app/VyrEditScript.h"
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditView.h"
 #include "editor/app/VyrEditWxPainter.h"
-#include "editor/app/VyrEditCommandDialogs.h"
 #include "editor/app/VyrEditWxPrompt.h"
-#include "editor/core/map/VyrEditCommands.h"
 #include "editor/core/VyrEditCommon.h"
-#include "editor/core/map/VyrEditCrashReport.h"
+#include "editor/core/app/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCrashReport.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "editor/core/map/EditSettings.h"
-#include "editor/pickers/VyrEditDialogView.h"
+#include "editor/core/app/EditSettings.h"
+#include "editor/dialogs/VyrEditDialogView.h"
 
 class wxFileConfig;
 class CMainFrame;

@@ -2,8 +2,8 @@
 
 #include "editor/app/VyrEditApp.h"
 #include "editor/app/VyrEditView.h"
+#include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/core/moduledialogs/EditModuleDialogTable.h"
-#include "editor/core/map/VyrEditDlgEdit.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditLevel.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditLevelRandom.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditMain.h"

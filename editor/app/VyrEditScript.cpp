@@ -18,7 +18,7 @@
 
 #include "editor/app/VyrEditApp.h"
 #include "editor/app/VyrEditCheckList.h"
-#include "editor/app/VyrEditDlgFind.h"
+#include "editor/app/VyrEditDialogScript.h"
 #include "editor/app/VyrEditDlgVerify.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
@@ -27,8 +27,8 @@
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditView.h"
-#include "editor/core/map/VyrEditCommands.h"
-#include "editor/pickers/VyrEditDialogScript.h"
+#include "editor/core/app/VyrEditCommands.h"
+#include "editor/dialogs/VyrEditDlgFind.h"
 #include "editor/resources/VyrEditMenus.h"
 #include "support/utilTrace.h"
 

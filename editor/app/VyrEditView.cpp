@@ -6,7 +6,6 @@
 #include <wx/utils.h>
 
 #include "editor/app/VyrEditApp.h"
-#include "editor/app/VyrEditDlgFind.h"
 #include "editor/app/VyrEditDlgVerify.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
@@ -14,10 +13,11 @@
 #include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditWxPainter.h"
 #include "editor/app/VyrEditWxPixmap.h"
-#include "editor/core/media/EditPalette.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/map/VyrEditArrows.h"
-#include "editor/core/map/VyrEditCommands.h"
 #include "editor/core/map/VyrEditMapGeometry.h"
+#include "editor/core/media/EditPalette.h"
+#include "editor/dialogs/VyrEditDlgFind.h"
 #include "editor/resources/VyrEditMenus.h"
 #include "support/utilTrace.h"
 

@@ -4,7 +4,7 @@
 
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditView.h"
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditViewCommands")

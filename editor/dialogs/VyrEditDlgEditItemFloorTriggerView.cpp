@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "editor/core/itemdialogs/VyrEditDlgEditItemFloorTrigger.h"
-#include "editor/pickers/VyrEditRadioGroup.h"
+#include "editor/dialogs/VyrEditRadioGroup.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorTriggerView")

@@ -1,7 +1,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "editor/core/map/VyrEditDlgEdit.h"
+#include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/dialogs/VyrEditItemRowList.h"
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "support/utilTrace.h"

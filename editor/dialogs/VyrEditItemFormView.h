@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/pickers/VyrEditDialogView.h"
-#include "editor/pickers/VyrEditRadioGroup.h"
+#include "editor/dialogs/VyrEditDialogView.h"
+#include "editor/dialogs/VyrEditRadioGroup.h"
 
 class EditTargetRows;
 struct ItemRecord;

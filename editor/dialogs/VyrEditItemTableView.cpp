@@ -1,6 +1,6 @@
 #include "editor/core/itemdialogs/EditItemFieldTable.h"
+#include "editor/dialogs/VyrEditFormView.h"
 #include "editor/dialogs/VyrEditItemViews.h"
-#include "editor/pickers/VyrEditFormView.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditItemTableView")

@@ -2,6 +2,6 @@
 // Add Random Level with its maze preview.
 #pragma once
 
-#include "editor/pickers/VyrEditDialogView.h"
+#include "editor/dialogs/VyrEditDialogView.h"
 
 VyrEditDialogView* VyrEditMakeLevelRandomView(wxWindow* parent, EditDialogModel& model);

@@ -13,17 +13,18 @@
 #include <cstdio>
 
 #include "editor/app/VyrEditWxPixmap.h"
+#include "editor/core/forms/EditForm.h"
 #include "editor/core/media/VyrEditBlit.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditUniqueID.h"
 #include "editor/core/pickers/VyrEditDlgSelect.h"
 #include "editor/core/pickers/VyrEditDlgSelectText.h"
-#include "editor/core/forms/EditForm.h"
+#include "editor/dialogs/VyrEditDialogView.h"
+#include "editor/dialogs/VyrEditFormView.h"
 #include "editor/dialogs/VyrEditItemViews.h"
 #include "editor/dialogs/VyrEditModuleViews.h"
-#include "editor/pickers/VyrEditDialogView.h"
-#include "editor/pickers/VyrEditFormView.h"
+#include "editor/pickers/VyrEditDlgSelectLocationView.h"
+#include "editor/pickers/VyrEditManagerView.h"
 #include "editor/pickers/VyrEditSelectView.h"
-#include "editor/resources/VyrEditManagerView.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditPickerViews")

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor/core/pickers/VyrEditDlgSelect.h"
-#include "editor/pickers/VyrEditDialogView.h"
+#include "editor/dialogs/VyrEditDialogView.h"
 
 class VyrEditPreviewPanel;
 class wxButton;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditArt")

@@ -5,7 +5,7 @@
 #include <wx/toolbar.h>
 
 #include "editor/app/VyrEditIds.h"
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "editor/resources/VyrEditArt.h"
 #include "support/utilTrace.h"
 

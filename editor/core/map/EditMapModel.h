@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/media/EditPixmap.h"
-#include "editor/core/map/EditSettings.h"
+#include "editor/core/app/EditSettings.h"
 #include "editor/core/checks/EditVerifyRows.h"
+#include "editor/core/media/EditPixmap.h"
 #include "module/VyrModuleRecords.h"
 
 class VyrData;

@@ -2,9 +2,9 @@
 // dialog on the loaded dungeon and marks the dungeon modified unless it was
 // cancelled. Main Data and Description work on copies written back on OK;
 // the other dialogs change the module themselves.
+#include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/map/EditMapModel.h"
-#include "editor/core/map/VyrEditCommands.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilText.h"

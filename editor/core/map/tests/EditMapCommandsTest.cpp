@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/map/EditCommandDialogs.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/checks/EditErrorLog.h"
-#include "editor/core/checks/EditFindList.h"
 #include "editor/core/checks/EditItemWalk.h"
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/map/EditCommandDialogs.h"
+#include "editor/core/moduledialogs/EditFindList.h"
 #include "editor/core/tests/EditMapModelFixture.h"
 #include "support/VyrErrorLog.h"
 

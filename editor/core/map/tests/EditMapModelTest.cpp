@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "editor/core/checks/EditErrorLog.h"
-#include "editor/core/map/VyrEditCommands.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/app/VyrEditCommands.h"
+#include "editor/core/checks/EditErrorLog.h"
 #include "editor/core/map/VyrEditMapGeometry.h"
 #include "editor/core/tests/EditCoreFixture.h"
 #include "editor/core/tests/EditMapModelFixture.h"

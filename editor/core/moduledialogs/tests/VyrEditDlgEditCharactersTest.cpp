@@ -3,7 +3,7 @@
 // character a mirror or the party holds.
 #include <gtest/gtest.h>
 
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditCharacter.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditCharacters.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditUniqueID.h"

@@ -1,7 +1,7 @@
 // Edit Hints and the hint dialogs on the sample dungeon's three lists.
 #include <gtest/gtest.h>
 
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditHints.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/tests/EditModuleDialogsFixture.h"

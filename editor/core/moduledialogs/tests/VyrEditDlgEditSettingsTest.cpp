@@ -4,7 +4,7 @@
 // they refuse or cancel leaves it as it was.
 #include <gtest/gtest.h>
 
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditEGT.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditParty.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditSlots.h"

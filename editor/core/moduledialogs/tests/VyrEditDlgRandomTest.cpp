@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "editor/core/checks/EditItemWalk.h"
-#include "editor/core/map/VyrEditCommands.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/app/VyrEditCommands.h"
+#include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/moduledialogs/VyrEditDlgRandom.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "editor/core/tests/EditModuleDialogsFixture.h"

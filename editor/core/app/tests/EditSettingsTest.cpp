@@ -1,4 +1,4 @@
-#include "editor/core/map/EditSettings.h"
+#include "editor/core/app/EditSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "support/utilText.h"
 
 namespace {

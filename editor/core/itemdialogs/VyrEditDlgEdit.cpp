@@ -1,9 +1,9 @@
-#include "editor/core/map/VyrEditDlgEdit.h"
+#include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 
-#include "editor/core/checks/EditDeleteChecks.h"
-#include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/checks/EditDeleteChecks.h"
+#include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrEditItems.h"

@@ -3,6 +3,6 @@
 // and OK. Escape runs the manager's Edit; the close box is OK.
 #pragma once
 
-#include "editor/pickers/VyrEditDialogView.h"
+#include "editor/dialogs/VyrEditDialogView.h"
 
 VyrEditDialogView* VyrEditMakeManagerView(wxWindow* parent, EditDialogModel& model);

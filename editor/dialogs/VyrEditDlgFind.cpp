@@ -1,4 +1,4 @@
-#include "editor/app/VyrEditDlgFind.h"
+#include "editor/dialogs/VyrEditDlgFind.h"
 
 #include <iterator>
 #include <string>

@@ -1,4 +1,4 @@
-#include "editor/pickers/VyrEditDialogView.h"
+#include "editor/dialogs/VyrEditDialogView.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "editor/core/forms/EditForm.h"
-#include "editor/pickers/VyrEditFormView.h"
+#include "editor/dialogs/VyrEditFormView.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDialogView")

@@ -2,7 +2,7 @@
 
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/dialogs/VyrEditItemRowList.h"
-#include "editor/dialogs/VyrEditItemViews.h"
+#include "editor/pickers/VyrEditDlgSelectLocationView.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgSelectItemView")

@@ -1,7 +1,7 @@
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 
+#include "editor/core/app/EditSettings.h"
 #include "editor/core/map/EditMapModel.h"
-#include "editor/core/map/EditSettings.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/app/VyrEditListDialog.h"
-#include "editor/core/checks/EditFindList.h"
+#include "editor/core/moduledialogs/EditFindList.h"
 
 class EditMapModel;
 class VyrModule;

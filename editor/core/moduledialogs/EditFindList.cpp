@@ -1,7 +1,7 @@
-#include "editor/core/checks/EditFindList.h"
+#include "editor/core/moduledialogs/EditFindList.h"
 
-#include "editor/core/map/EditMapModel.h"
 #include "editor/core/checks/EditVerifyRows.h"
+#include "editor/core/map/EditMapModel.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"

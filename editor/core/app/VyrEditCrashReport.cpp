@@ -1,4 +1,4 @@
-#include "editor/core/map/VyrEditCrashReport.h"
+#include "editor/core/app/VyrEditCrashReport.h"
 
 #include <cstdio>
 #include <ctime>

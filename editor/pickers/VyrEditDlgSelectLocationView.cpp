@@ -9,7 +9,7 @@
 
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
-#include "editor/dialogs/VyrEditItemViews.h"
+#include "editor/pickers/VyrEditDlgSelectLocationView.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 

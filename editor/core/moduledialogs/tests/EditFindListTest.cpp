@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/checks/EditFindList.h"
+#include "editor/core/moduledialogs/EditFindList.h"
 #include "editor/core/moduledialogs/VyrEditDlgLevelSelect.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/tests/EditDialogsFixture.h"

@@ -1,4 +1,4 @@
-#include "editor/pickers/VyrEditFormView.h"
+#include "editor/dialogs/VyrEditFormView.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "editor/core/forms/EditForm.h"
+#include "editor/dialogs/VyrEditRadioGroup.h"
 #include "editor/pickers/VyrEditPreviewPanel.h"
-#include "editor/pickers/VyrEditRadioGroup.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditFormView")

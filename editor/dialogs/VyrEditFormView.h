@@ -5,7 +5,7 @@
 // texts and lists in the model alone.
 #pragma once
 
-#include "editor/pickers/VyrEditDialogView.h"
+#include "editor/dialogs/VyrEditDialogView.h"
 
 class EditFormDialog;
 class EditFormPage;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/map/VyrEditDlgEdit.h"
+#include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/core/itemdialogs/VyrEditDlgEditItemFloorTrigger.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 #include "editor/textwriter/VyrTextWriter.h"

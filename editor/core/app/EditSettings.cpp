@@ -1,9 +1,9 @@
-#include "editor/core/map/EditSettings.h"
+#include "editor/core/app/EditSettings.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/core/map/VyrEditCommands.h"
+#include "editor/core/app/VyrEditCommands.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditSettings")

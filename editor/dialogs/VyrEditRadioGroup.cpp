@@ -1,4 +1,4 @@
-#include "editor/pickers/VyrEditRadioGroup.h"
+#include "editor/dialogs/VyrEditRadioGroup.h"
 
 #include <wx/statbox.h>
 

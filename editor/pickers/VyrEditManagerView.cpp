@@ -1,4 +1,4 @@
-#include "editor/resources/VyrEditManagerView.h"
+#include "editor/pickers/VyrEditManagerView.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

@@ -1,4 +1,4 @@
-#include "editor/pickers/VyrEditDialogScript.h"
+#include "editor/app/VyrEditDialogScript.h"
 
 #include <wx/event.h>
 
@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "editor/core/VyrEditCommon.h"
+#include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/forms/EditForm.h"
 #include "editor/core/forms/EditFormSample.h"
-#include "editor/core/checks/EditItemWalk.h"
-#include "editor/core/VyrEditCommon.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditUniqueID.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
-#include "editor/pickers/VyrEditDialogView.h"
+#include "editor/dialogs/VyrEditDialogView.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
