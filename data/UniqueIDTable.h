@@ -1,9 +1,11 @@
 // The registry of unique-ID texts: every resource of the catalogue is named in
 // files and dungeon texts by one of them. The storage lives in the catalogue;
-// the operations belong to the converter (UniqueIDTable.cpp).
+// the operations belong to the converter (UniqueIDTable.cpp, and the lookups
+// of a resource by its ID in data/convert/VyrConvertTextUniqueIDs.cpp).
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 constexpr int UniqueIDCapacity = 10000;
 
@@ -26,3 +28,9 @@ struct UniqueIDTable {
   int16_t numberCache[UniqueIDCapacity];
   uint8_t editorMarks[UniqueIDCapacity];
 };
+
+// Whether the slot holds exactly the text; an empty slot holds none.
+inline bool UniqueIDSlotEquals(const UniqueIDTable& table, int slot, const char* text) {
+  const char* held = table.texts[slot];
+  return held != nullptr && strcmp(held, text) == 0;
+}
