@@ -312,7 +312,7 @@ void ConvertItemToFloor(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
   VYR_TRACE(item, type, x, y, level);
   VyrModule& module = *GameModule;
   Vyr::AddItemToTile(item, x, y, level, TilePositionCentre);
-  if (HasRole(type, ObjectRole::Pit)) OpenPit(module, x, y, level);
+  if (HasRole(GameData, type, ObjectRole::Pit)) OpenPit(module, x, y, level);
 }
 
 void ConvertItemToWall(int16_t item, ObjectDefinition* type, int16_t*, uint8_t x, uint8_t y,

@@ -66,7 +66,7 @@ CharacterRecord* MemberAtParty(const VyrModule& module, CharacterRecord* member,
 // The hand holding an empty flask, the action hand first; -1 for none.
 int32_t FlaskHand(VyrModule& module, CharacterRecord* member) {
   for (const int32_t hand : {SlotActionHand, SlotLeftHand}) {
-    if (HasRole(module.ItemObject(member->slots[hand]), ObjectRole::Flask)) return hand;
+    if (HasRole(GameData, module.ItemObject(member->slots[hand]), ObjectRole::Flask)) return hand;
   }
   return -1;
 }
@@ -203,8 +203,8 @@ int32_t ActionCreateHazeOnTile(ObjectDefinition* typeA, uint8_t x, uint8_t y, ui
                                int32_t power) {
   VYR_TRACE(typeA, x, y, level, power);
   const int64_t drawn = ActionPower(power);
-  const int64_t perPower = HasRole(typeA, ObjectRole::Reflector) ? ReflectorHazePerPower
-                                                                   : HazePerPower;
+  const int64_t perPower =
+      HasRole(GameData, typeA, ObjectRole::Reflector) ? ReflectorHazePerPower : HazePerPower;
   AddHazeToTile(typeA, x, y, level, utilSaturate(perPower * drawn));
   return ActionDone;
 }

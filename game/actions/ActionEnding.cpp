@@ -233,7 +233,7 @@ int32_t ActionConsume(CharacterRecord* member, ItemRecord* item, int16_t* holder
   ObjectDefinition* type = TypeOfKind(item, ObjectKindStandard);
   if (module == nullptr || !IsLiving(member) || type == nullptr) return 0;
   StatsItemConsumedAddUse(type);
-  const bool potion = HasRole(type, ObjectRole::Potion);
+  const bool potion = HasRole(GameData, type, ObjectRole::Potion);
   const int32_t charge = item->Standard()->charge;
   if (potion) {
     DrinkPotion(member, type, charge);

@@ -132,7 +132,7 @@ struct ReloadChoice {
     const bool ammunitionOrLauncher =
         (refillingActionHand && module.DoesItemShoot(item)) ||
         std::any_of(ammunition.begin(), ammunition.end(),
-                    [type](ObjectRole role) { return HasRole(type, role); });
+                    [type](ObjectRole role) { return HasRole(GameData, type, role); });
     switch (pass) {
       case 0: return ammunitionOrLauncher;
       case 1: return ammunitionOrLauncher || module.IsItemThrowable(item);
@@ -244,7 +244,7 @@ void BackpackSwapWithMouse(CharacterRecord* member, int32_t slot) {
   const ItemRecord* worn = BackpackGetItem(member, slot);
   if (worn != nullptr) {
     const ObjectDefinition* type = module.ItemObject(worn->number);
-    if (SlotMatches(slot, type) && !HasRole(type, ObjectRole::Removable)) {
+    if (SlotMatches(slot, type) && !HasRole(GameData, type, ObjectRole::Removable)) {
       const std::string text = ModuleFormatString(ModuleGetString(&module, TextCannotBeRemoved),
                                                   {utilTextOrEmpty(type->name)});
       GetWorldHost().AddMessage(text.c_str(), MessageColourAction);

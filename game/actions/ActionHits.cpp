@@ -78,7 +78,8 @@ bool ToggleDoorByButtons(VyrModule& module, const SpellItemData& spell, uint8_t 
   int steps = 0;
   for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;
        item = module.NextOnChain(item, steps)) {
-    if (!HasRole(module.ItemObject(item), ObjectRole::OpeningButton) || !IsShown(module, item)) {
+    if (!HasRole(GameData, module.ItemObject(item), ObjectRole::OpeningButton) ||
+        !IsShown(module, item)) {
       continue;
     }
     const int16_t door = module.GetDoor(x, y, level);
@@ -196,7 +197,7 @@ void SpellHitSomething(ObjectDefinition* spellType, int16_t spell, int16_t targe
     case SpellKindFire:
       worked = monsterOnTile;
       DamageTile(x, y, level, SpellDamage(data.power), DamageFire, attacker);
-      if (targetMonster != 0 && HasRole(targetType, ObjectRole::FireHeals)) {
+      if (targetMonster != 0 && HasRole(GameData, targetType, ObjectRole::FireHeals)) {
         module->DestroyItem(spell, true);
         return;
       }
@@ -289,8 +290,9 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
   }
   const bool survived = targetType != nullptr && module->items[targetMonster].object == targetObject &&
                         module->items[targetMonster].data != nullptr;
-  if (survived && HasRole(targetType, ObjectRole::SoftBody) &&
-      HasRole(type, ObjectRole::EquippedOnMissile) && RandNext() % StickDrawRange < StickChance) {
+  if (survived && HasRole(GameData, targetType, ObjectRole::SoftBody) &&
+      HasRole(GameData, type, ObjectRole::EquippedOnMissile) &&
+      RandNext() % StickDrawRange < StickChance) {
     for (int16_t& carried : module->items[targetMonster].Monster()->carried) {
       if (carried != 0) continue;
       carried = item;

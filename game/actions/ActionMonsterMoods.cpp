@@ -79,7 +79,7 @@ bool InDanger(VyrModule& module, int16_t monster, uint8_t x, uint8_t y, uint8_t 
   const MonsterItemData* data = module.items[monster].Monster();
   if (type == nullptr || data == nullptr) return false;
   if (data->health < data->healthMax / DangerFraction) return true;
-  return HasRole(type, ObjectRole::FuseTarget) &&
+  return HasRole(GameData, type, ObjectRole::FuseTarget) &&
          BlockedNeighbourCount(type, x, y, level) >= TrappedNeighbours;
 }
 

@@ -79,7 +79,7 @@ int32_t MoveItemCompass(ItemRecord* item, int16_t* holderSlot, uint8_t x, uint8_
       return MoveMonsterToward[direction](item->number, x, y, level, false) ? 1 : 0;
     }
     case ObjectKindFloor:
-      if (!HasRole(type, ObjectRole::Movable) || item->Floor()->inactive != 0) return 0;
+      if (!HasRole(GameData, type, ObjectRole::Movable) || item->Floor()->inactive != 0) return 0;
       if (!LookUp(item->number, x, y, level)) return 0;
       return MoveFloorItemDirection(item->number, direction, x, y, level) ? 1 : 0;
     case ObjectKindStandard:

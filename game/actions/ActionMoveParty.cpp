@@ -56,7 +56,7 @@ bool FindVisiblePit(uint8_t x, uint8_t y, uint8_t level, const std::function<boo
   bool found = false;
   WalkTileSnapshot(x, y, level, [&](int16_t item) {
     const ObjectDefinition* type = module->ItemObject(item);
-    if (!HasRole(type, ObjectRole::Pit) || module->items[item].data == nullptr ||
+    if (!HasRole(GameData, type, ObjectRole::Pit) || module->items[item].data == nullptr ||
         module->items[item].Floor()->inactive != 0) {
       return true;
     }

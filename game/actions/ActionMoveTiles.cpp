@@ -28,8 +28,8 @@ Weight WeightOf(const VyrModule& module, int16_t item) {
       module.items[item].Floor()->inactive != 0) {
     return Weight::Loose;
   }
-  if (HasRole(type, ObjectRole::Table)) return Weight::Table;
-  if (HasRole(type, ObjectRole::Pillar)) return Weight::Pillar;
+  if (HasRole(GameData, type, ObjectRole::Table)) return Weight::Table;
+  if (HasRole(GameData, type, ObjectRole::Pillar)) return Weight::Pillar;
   return Weight::Loose;
 }
 

@@ -63,7 +63,7 @@ int32_t ChangeCounters(ItemRecord* target, ObjectDefinition* typeA, int32_t powe
                        uint8_t facing, bool unchangedCounts, NewCount newCount) {
   VYR_TRACE(target, typeA, power, x, y, level, position, facing);
   VyrModule* module = GameModule;
-  if (module == nullptr || !HasRole(typeA, ObjectRole::Counter)) return 0;
+  if (module == nullptr || !HasRole(GameData, typeA, ObjectRole::Counter)) return 0;
   const TriggerSource source = SourceOf(target, power, holderSlot, x, y, level, position, facing);
   int32_t result = 0;
   for (int16_t item = 0; item < ItemTableSize; ++item) {
@@ -158,7 +158,7 @@ int32_t ActionCounterDecrement(ItemRecord* target, ObjectDefinition* typeA, int3
 int32_t ActionChangeLevelWallset(ObjectDefinition* typeA, uint8_t level) {
   VYR_TRACE(typeA, level);
   VyrModule* module = GameModule;
-  if (module == nullptr || !HasRole(typeA, ObjectRole::AlternateWallset) ||
+  if (module == nullptr || !HasRole(GameData, typeA, ObjectRole::AlternateWallset) ||
       typeA->defaultWallset == -1 || level >= module->levelCount) {
     return 0;
   }

@@ -64,7 +64,7 @@ constexpr int64_t RefillDivisor = 400;
 CharacterRecord* NamedByRemains(const VyrModule& module, int16_t item) {
   const ObjectDefinition* type = module.ItemObject(item);
   const StandardItemData* data = module.items[item].Standard();
-  if (!HasRole(type, ObjectRole::Remains) || data == nullptr) return nullptr;
+  if (!HasRole(GameData, type, ObjectRole::Remains) || data == nullptr) return nullptr;
   if (data->spare <= 0 || data->spare > PartySlotCount) return nullptr;
   return module.party.members[data->spare - 1];
 }
@@ -157,7 +157,8 @@ void ClearHazesAndClouds(VyrModule& module, uint8_t x, uint8_t y, uint8_t level)
   VYR_TRACE(x, y, level);
   WalkTileSnapshot(x, y, level, [&](int16_t item) {
     const ObjectDefinition* type = module.ItemObject(item);
-    if (HasRole(type, ObjectRole::Haze) || (type != nullptr && type->kind == ObjectKindCloud)) {
+    if (HasRole(GameData, type, ObjectRole::Haze) ||
+        (type != nullptr && type->kind == ObjectKindCloud)) {
       FreeFromTile(module, item, x, y, level);
     }
     return true;
@@ -166,7 +167,7 @@ void ClearHazesAndClouds(VyrModule& module, uint8_t x, uint8_t y, uint8_t level)
 
 // A mirror of the type, in item order, that holds a champion or is empty.
 int16_t FirstMirror(const VyrModule& module, const ObjectDefinition* type, bool holding) {
-  if (!HasRole(type, ObjectRole::Mirror)) return 0;
+  if (!HasRole(GameData, type, ObjectRole::Mirror)) return 0;
   for (int16_t item = 0; item < ItemTableSize; ++item) {
     const WallItemData* wall = module.items[item].Wall();
     if (module.ItemObject(item) != type || wall == nullptr) continue;
@@ -278,7 +279,7 @@ int32_t ActionFuse(CharacterRecord* member, ObjectDefinition* typeA, int32_t pow
   const uint8_t level = party.level;
   StepInDirection(static_cast<uint8_t>(module->GetMemberAttackDirection(member)), x, y);
   WalkTileSnapshot(x, y, level, [&](int16_t item) {
-    if (!HasRole(module->ItemObject(item), ObjectRole::FuseTarget)) return true;
+    if (!HasRole(GameData, module->ItemObject(item), ObjectRole::FuseTarget)) return true;
     return !FuseMonster(*module, item, x, y, level);
   });
   if (GetWorldHost().CurrentProgState() == FuseEndingState) {

@@ -23,11 +23,11 @@ int16_t NumberOf(const ItemRecord* item) { return item != nullptr ? item->number
 
 bool IsAmmunition(const ObjectDefinition* type, int32_t kind) {
   switch (kind) {
-    case AmmunitionArrow: return HasRole(type, ObjectRole::Arrow);
-    case AmmunitionDart: return HasRole(type, ObjectRole::Darts);
-    case AmmunitionRock: return HasRole(type, ObjectRole::Rock);
-    case AmmunitionDagger: return HasRole(type, ObjectRole::Daggers);
-    case AmmunitionStar: return HasRole(type, ObjectRole::Stars);
+    case AmmunitionArrow: return HasRole(GameData, type, ObjectRole::Arrow);
+    case AmmunitionDart: return HasRole(GameData, type, ObjectRole::Darts);
+    case AmmunitionRock: return HasRole(GameData, type, ObjectRole::Rock);
+    case AmmunitionDagger: return HasRole(GameData, type, ObjectRole::Daggers);
+    case AmmunitionStar: return HasRole(GameData, type, ObjectRole::Stars);
     default: return false;
   }
 }
@@ -97,7 +97,7 @@ void ActionShootFindAmmoInHand(CharacterRecord* member, int32_t handSlot, int32_
     found = true;
     return;
   }
-  if (!HasRole(type, ObjectRole::Container)) return;
+  if (!HasRole(GameData, type, ObjectRole::Container)) return;
   int count = 0;
   int16_t* contents = module->HeldItems(held, count);
   for (int i = 0; contents != nullptr && i < count; ++i) {

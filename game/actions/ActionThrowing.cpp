@@ -108,7 +108,7 @@ int32_t ThrowItem(int16_t object, CharacterRecord* thrower, int16_t launcher, in
   PauseTheParty();
 
   const ConversionRecord& throwing = type->conversions[ConvertThrow];
-  const bool missile = HasRole(type, ObjectRole::EquippedOnMissile);
+  const bool missile = HasRole(GameData, type, ObjectRole::EquippedOnMissile);
   if (throwing.newObject != -1) {
     ConvertItem(object, throwing, data->charge, data->rangeLeft, data->rangeInitial, nullptr,
                 nullptr, x, y, level, position, direction, PlaceWhereItLies, thrower);

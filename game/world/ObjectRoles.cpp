@@ -1,13 +1,12 @@
 #include "game/world/ObjectRoles.h"
 
 #include "data/VyrData.h"
-#include "module/GameGlobals.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ObjectRoles")
 
 // Asked in the inner loops of the simulation: not traced.
-bool HasRole(const ObjectDefinition* type, ObjectRole role) {
+bool HasRole(const VyrData* catalogue, const ObjectDefinition* type, ObjectRole role) {
   if (type == nullptr || type->kind < 0 || type->kind > ObjectKindOperatedBy) return false;
   const ObjectRoleDefinition& d = RoleDefinition(role);
   if ((d.kinds & RoleKind(static_cast<ObjectKind>(type->kind))) == 0) return false;
@@ -31,8 +30,8 @@ bool HasRole(const ObjectDefinition* type, ObjectRole role) {
     case RoleTest::MonsterAttacksMonsters: return type->attacksMonsters != 0;
     case RoleTest::MonsterSoftBody: return type->softBody != 0;
     case RoleTest::Identity:
-      return GameData != nullptr && d.value >= 0 && d.value < SpecialObjectCount &&
-             GameData->specialObjects[d.value] == type;
+      return catalogue != nullptr && d.value >= 0 && d.value < SpecialObjectCount &&
+             catalogue->specialObjects[d.value] == type;
   }
   return false;
 }

@@ -20,6 +20,8 @@
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataSlots.h"
 
+class VyrData;
+
 enum class ObjectRole : uint8_t {
   // --- Stored flags numbered by the record format ---------------------------
   Alcove,                // wall: holds objects
@@ -537,8 +539,8 @@ constexpr const ObjectRoleDefinition& RoleDefinition(ObjectRole role) {
 }
 
 // Whether the type (null: none) has the role: its kind first, then the test.
-// Wildcards compare with the catalogue of the game (GameData).
-bool HasRole(const ObjectDefinition* type, ObjectRole role);
+// Wildcards are the catalogue's own types (a null catalogue has none).
+bool HasRole(const VyrData* catalogue, const ObjectDefinition* type, ObjectRole role);
 // The stored-flag role of that name a type of the kind may carry; null when
 // there is none (unknown name, or a role told otherwise or of other kinds).
 // Header-only, so that the starter installation's builder can set the flags.

@@ -217,7 +217,9 @@ void DropBelongings(VyrModule& module, CharacterRecord* member, uint8_t corner) 
   };
   for (const int32_t slot : order) {
     if (module.ItemObject(member->slots[slot]) == nullptr) continue;
-    if (!HasRole(module.ItemObject(member->slots[slot]), ObjectRole::SpellBook)) drop(slot);
+    if (!HasRole(GameData, module.ItemObject(member->slots[slot]), ObjectRole::SpellBook)) {
+      drop(slot);
+    }
   }
   for (int32_t slot = 0; slot < CharacterSlotCount; ++slot) {
     if (module.ItemObject(member->slots[slot]) != nullptr) drop(slot);
@@ -692,8 +694,8 @@ void DamageMonster(int16_t monster, int32_t amount, uint8_t x, uint8_t y, uint8_
   if (data == nullptr) return;
   const int32_t before = data->health;
   int32_t loss = 0;
-  if (!HasRole(type, ObjectRole::Invincible)) {
-    if (kind == DamageFire && HasRole(type, ObjectRole::FireHeals)) {
+  if (!HasRole(GameData, type, ObjectRole::Invincible)) {
+    if (kind == DamageFire && HasRole(GameData, type, ObjectRole::FireHeals)) {
       data->attackTimer = FireHealStun;
       data->health = utilSaturate(int64_t{data->health} + amount / FireHealDivisor);
     } else {

@@ -86,11 +86,11 @@ bool TypeMatches(const ObjectDefinition* operatedBy, const ObjectDefinition* typ
   if (operatedBy == nullptr || type == nullptr) return false;
   if (operatedBy == type) return true;
   if (type->kind == ObjectKindFloor) {
-    return HasRole(operatedBy, ObjectRole::WildcardMovableFloorItem) &&
-           HasRole(type, ObjectRole::Movable);
+    return HasRole(GameData, operatedBy, ObjectRole::WildcardMovableFloorItem) &&
+           HasRole(GameData, type, ObjectRole::Movable);
   }
   return std::any_of(std::begin(Wildcards), std::end(Wildcards), [&](const WildcardAdmits& row) {
-    return Admits(row, type->kind) && HasRole(operatedBy, row.wildcard);
+    return Admits(row, type->kind) && HasRole(GameData, operatedBy, row.wildcard);
   });
 }
 
@@ -239,11 +239,11 @@ bool DoesOpByMatchParty(const ObjectDefinition* operatedBy, bool hasMembers) {
       ObjectRole::WildcardPartyOrMonsterOrSpell,
       ObjectRole::WildcardPartyOrObjectOrSpell,
   };
-  if (HasRole(operatedBy, ObjectRole::WildcardAll)) return true;
-  if (HasRole(operatedBy, ObjectRole::WildcardPartyEmpty)) return !hasMembers;
+  if (HasRole(GameData, operatedBy, ObjectRole::WildcardAll)) return true;
+  if (HasRole(GameData, operatedBy, ObjectRole::WildcardPartyEmpty)) return !hasMembers;
   if (!hasMembers) return false;
   for (const ObjectRole role : byMembers) {
-    if (HasRole(operatedBy, role)) return true;
+    if (HasRole(GameData, operatedBy, role)) return true;
   }
   return false;
 }

@@ -26,7 +26,7 @@ constexpr size_t MethodNameCapacity = 64;
 bool IsSecret(const VyrModule& module, int16_t item) {
   const ItemRecord& record = module.items[item];
   return record.object != -1 && record.data != nullptr &&
-         HasRole(module.ItemObject(item), ObjectRole::Secret);
+         HasRole(GameData, module.ItemObject(item), ObjectRole::Secret);
 }
 
 // The secret number of a secret floor item.

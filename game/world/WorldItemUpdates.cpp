@@ -207,7 +207,7 @@ int8_t StopAtMonsters(VyrModule& module, const ObjectDefinition* door, int8_t st
 
 bool IsEnabledStock(const VyrModule& module, int16_t item) {
   const ObjectDefinition* type = module.ItemObject(item);
-  return HasRole(type, ObjectRole::ShopStock) && module.items[item].data != nullptr &&
+  return HasRole(GameData, type, ObjectRole::ShopStock) && module.items[item].data != nullptr &&
          module.items[item].Wall()->inactive == 0;
 }
 
@@ -293,7 +293,7 @@ int16_t PresserOnTile(VyrModule& module, const TriggerRecord& trigger,
     bool holdingsPress = false;
     switch (type->kind) {
       case ObjectKindMonster:
-        if (!over && !(on && !HasRole(type, ObjectRole::Flying))) continue;
+        if (!over && !(on && !HasRole(GameData, type, ObjectRole::Flying))) continue;
         direction = record.Monster()->facing;
         holdingsPress = over;
         break;
@@ -397,14 +397,14 @@ void UpdateItemFloor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y,
   if (record == nullptr) return;
   VyrModule* module = GameModule;
   FloorItemData* floor = record->Floor();
-  if (HasRole(type, ObjectRole::Haze)) {
+  if (HasRole(GameData, type, ObjectRole::Haze)) {
     floor->driftX = static_cast<uint8_t>(RandNext() % DriftRange);
     floor->driftY = static_cast<uint8_t>(RandNext() % DriftRange);
     if (floor->strength > 0) --floor->strength;
     if (floor->strength <= 0) Vanish(*module, item, x, y, level);
-  } else if (HasRole(type, ObjectRole::MonsterGenerator)) {
+  } else if (HasRole(GameData, type, ObjectRole::MonsterGenerator)) {
     if (floor->generatorRecharge > 0) --floor->generatorRecharge;
-  } else if (HasRole(type, ObjectRole::Footprints)) {
+  } else if (HasRole(GameData, type, ObjectRole::Footprints)) {
     if (floor->strength > 0) --floor->strength;
     if (floor->strength <= 0) Vanish(*module, item, x, y, level);
   }
@@ -415,8 +415,12 @@ void UpdateItemWall(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, 
   ItemRecord* const record = RecordOfType(item, type);
   if (record == nullptr) return;
   WallItemData* wall = record->Wall();
-  if (HasRole(type, ObjectRole::Shooter) && wall->shooterRecharge > 0) --wall->shooterRecharge;
-  if (HasRole(type, ObjectRole::ShopFront)) ChooseShownStock(*GameModule, *wall, x, y, level);
+  if (HasRole(GameData, type, ObjectRole::Shooter) && wall->shooterRecharge > 0) {
+    --wall->shooterRecharge;
+  }
+  if (HasRole(GameData, type, ObjectRole::ShopFront)) {
+    ChooseShownStock(*GameModule, *wall, x, y, level);
+  }
 }
 
 void UpdateItemCloud(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level) {

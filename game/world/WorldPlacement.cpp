@@ -104,15 +104,16 @@ bool Hit(VyrModule& module, int16_t item, int16_t monster, uint8_t x, uint8_t y,
 // with whileAttacking one that is hit only while attacking must be busy.
 bool MayHitMonster(const ObjectDefinition* flyingType, const ObjectDefinition* monsterType,
                    const ItemRecord& monster, bool whileAttacking) {
-  if (HasRole(monsterType, ObjectRole::EvadesFlyingItems)) return false;
-  if (HasRole(monsterType, ObjectRole::Ghostly)) {
+  if (HasRole(GameData, monsterType, ObjectRole::EvadesFlyingItems)) return false;
+  if (HasRole(GameData, monsterType, ObjectRole::Ghostly)) {
     const bool spell = flyingType->kind == ObjectKindSpell;
-    const bool reaches = spell && (flyingType->subType == SpellKindWamni ||
-                                   (flyingType->subType == SpellKindFire &&
-                                    HasRole(monsterType, ObjectRole::GhostHitBySpellKind1)));
+    const bool reaches =
+        spell && (flyingType->subType == SpellKindWamni ||
+                  (flyingType->subType == SpellKindFire &&
+                   HasRole(GameData, monsterType, ObjectRole::GhostHitBySpellKind1)));
     if (!reaches) return false;
   }
-  return !whileAttacking || !HasRole(monsterType, ObjectRole::HitOnlyWhileAttacking) ||
+  return !whileAttacking || !HasRole(GameData, monsterType, ObjectRole::HitOnlyWhileAttacking) ||
          monster.Monster()->attackTimer > 0;
 }
 
@@ -123,13 +124,13 @@ uint8_t ReflectedDirection(uint8_t direction, const ObjectDefinition* reflector,
   constexpr uint8_t firstDiagonal[Directions] = {3, 2, 1, 0};
   constexpr uint8_t secondDiagonal[Directions] = {1, 0, 3, 2};
   direction %= Directions;
-  if (HasRole(reflector, ObjectRole::SpellReversing)) return (direction + 2) % Directions;
+  if (HasRole(GameData, reflector, ObjectRole::SpellReversing)) return (direction + 2) % Directions;
   const bool evenCorner = position == TilePositionNorthwest || position == TilePositionSoutheast;
   const bool oddCorner = position == TilePositionNortheast || position == TilePositionSouthwest;
-  if (HasRole(reflector, ObjectRole::DiagonalReflectorA) && evenCorner) {
+  if (HasRole(GameData, reflector, ObjectRole::DiagonalReflectorA) && evenCorner) {
     return firstDiagonal[direction];
   }
-  if (HasRole(reflector, ObjectRole::DiagonalReflectorB) && oddCorner) {
+  if (HasRole(GameData, reflector, ObjectRole::DiagonalReflectorB) && oddCorner) {
     return secondDiagonal[direction];
   }
   return direction;
@@ -146,7 +147,8 @@ bool ReflectSpell(VyrModule& module, int16_t spell, uint8_t x, uint8_t y, uint8_
        other = module.NextOnChain(other, steps)) {
     const ObjectDefinition* type = module.ItemObject(other);
     if (type == nullptr) break;
-    if (!HasRole(type, ObjectRole::SpellReversing) && !HasRole(type, ObjectRole::Reflector)) {
+    if (!HasRole(GameData, type, ObjectRole::SpellReversing) &&
+        !HasRole(GameData, type, ObjectRole::Reflector)) {
       continue;
     }
     reflectors = true;
@@ -166,7 +168,7 @@ bool CausesReactions(const ObjectDefinition* type) {
     case ObjectKindCloud:
       return true;
     case ObjectKindFloor:
-      return HasRole(type, ObjectRole::Movable);
+      return HasRole(GameData, type, ObjectRole::Movable);
     default:
       return false;
   }
@@ -184,19 +186,21 @@ bool React(VyrModule& module, int16_t item, ObjectDefinition* type, int16_t othe
   const ItemRecord& fitting = module.items[other];
   const bool floor = otherType->kind == ObjectKindFloor && fitting.data != nullptr;
   const bool enabledFloor = floor && IsEnabled(fitting, otherType);
-  if (enabledFloor && HasRole(otherType, ObjectRole::Pit)) {
+  if (enabledFloor && HasRole(GameData, otherType, ObjectRole::Pit)) {
     return AddItemToTileCheckPit(item, type, other, otherType, x, y, level);
   }
-  if (floor && HasRole(otherType, ObjectRole::StairsDown) && AtRestOnStairs(newcomer, type)) {
+  if (floor && HasRole(GameData, otherType, ObjectRole::StairsDown) &&
+      AtRestOnStairs(newcomer, type)) {
     return AddItemToTileCheckStairsDown(item, type, other, otherType, x, y, level);
   }
-  if (floor && HasRole(otherType, ObjectRole::StairsUp) && AtRestOnStairs(newcomer, type)) {
+  if (floor && HasRole(GameData, otherType, ObjectRole::StairsUp) &&
+      AtRestOnStairs(newcomer, type)) {
     return AddItemToTileCheckStairsUp(item, type, other, otherType, x, y, level);
   }
-  if (enabledFloor && HasRole(otherType, ObjectRole::Teleporter)) {
+  if (enabledFloor && HasRole(GameData, otherType, ObjectRole::Teleporter)) {
     return AddItemToTileCheckTeleporter(item, type, other, otherType, x, y, level);
   }
-  if (enabledFloor && HasRole(otherType, ObjectRole::TriggerFloor) &&
+  if (enabledFloor && HasRole(GameData, otherType, ObjectRole::TriggerFloor) &&
       fitting.Floor()->trigger != nullptr) {
     return AddItemToTileCheckFloorTrigger(item, type, other, otherType, x, y, level);
   }
@@ -204,10 +208,11 @@ bool React(VyrModule& module, int16_t item, ObjectDefinition* type, int16_t othe
       fitting.Wall()->trigger != nullptr && fitting.Wall()->trigger->constantWeight != 0) {
     return AddItemToTileCheckWallTrigger(item, type, other, otherType, x, y, level);
   }
-  if (type->kind == ObjectKindMonster && enabledFloor && HasRole(otherType, ObjectRole::Damager)) {
+  if (type->kind == ObjectKindMonster && enabledFloor &&
+      HasRole(GameData, otherType, ObjectRole::Damager)) {
     return AddItemToTileCheckDamager(item, type, other, otherType, x, y, level);
   }
-  if (floor && HasRole(otherType, ObjectRole::Discoverable)) {
+  if (floor && HasRole(GameData, otherType, ObjectRole::Discoverable)) {
     fitting.Floor()->subState = 1;
     return false;
   }
@@ -273,9 +278,9 @@ int32_t PressingDirection(const ItemRecord& record, const ObjectDefinition* type
 bool RestsOnFloor(const ItemRecord& record, const ObjectDefinition* type) {
   switch (type->kind) {
     case ObjectKindStandard: return record.Standard()->rangeLeft == 0;
-    case ObjectKindMonster: return !HasRole(type, ObjectRole::Flying);
+    case ObjectKindMonster: return !HasRole(GameData, type, ObjectRole::Flying);
     case ObjectKindDoor: return record.Door()->state == DoorStateClosed;
-    case ObjectKindFloor: return HasRole(type, ObjectRole::Movable);
+    case ObjectKindFloor: return HasRole(GameData, type, ObjectRole::Movable);
     default: return false;
   }
 }
@@ -283,11 +288,11 @@ bool RestsOnFloor(const ItemRecord& record, const ObjectDefinition* type) {
 bool MovesOver(const ItemRecord& record, const ObjectDefinition* type) {
   switch (type->kind) {
     case ObjectKindStandard: return record.Standard()->rangeLeft != 0;
-    case ObjectKindMonster: return HasRole(type, ObjectRole::Flying);
+    case ObjectKindMonster: return HasRole(GameData, type, ObjectRole::Flying);
     case ObjectKindDoor:
     case ObjectKindSpell:
     case ObjectKindCloud: return true;
-    case ObjectKindFloor: return HasRole(type, ObjectRole::Movable);
+    case ObjectKindFloor: return HasRole(GameData, type, ObjectRole::Movable);
     default: return false;
   }
 }
@@ -372,7 +377,7 @@ bool FallThroughPit(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   const ItemRecord& record = module->items[item];
   const bool monster = type->kind == ObjectKindMonster;
   const bool falls = (type->kind == ObjectKindStandard && record.Standard()->rangeLeft < 2) ||
-                     (monster && !HasRole(type, ObjectRole::Flying));
+                     (monster && !HasRole(GameData, type, ObjectRole::Flying));
   if (!falls) return false;
   // With no level below, or no inner cell there, the pit holds it.
   const WorldPlace below = CellOnNextLevel(x, y, level, LevelBelow);
@@ -540,14 +545,14 @@ bool AddItemToTileCheckHitSomethingDoor(int16_t item, ObjectDefinition* type, in
   VyrModule& module = *GameModule;
   const ItemRecord& record = module.items[item];
   if (!HasMoved(record, type)) return false;
-  const bool grate = HasRole(reactingType, ObjectRole::MissilesPass);
+  const bool grate = HasRole(GameData, reactingType, ObjectRole::MissilesPass);
   if (type->kind == ObjectKindSpell) {
     const int32_t kind = type->subType;
     // Spells of these kinds pass a door that lets missiles through.
     const bool passes = kind == SpellKindWamni || kind == SpellKindPlain ||
                         kind == SpellKindPoisonBlob;
     if (passes && grate) return false;
-  } else if (HasRole(type, ObjectRole::EquippedOnMissile) && grate) {
+  } else if (HasRole(GameData, type, ObjectRole::EquippedOnMissile) && grate) {
     // Still in the half of the tile it came from, travelling north it lies
     // in corner 2 or 3, east in 3 or 0, south in 0 or 1, west in 1 or 2.
     const StandardItemData& flight = *record.Standard();

@@ -90,7 +90,7 @@ void RecheckConstantWeight(VyrModule& module, int16_t item, uint8_t x, uint8_t y
   if (type == nullptr || record.data == nullptr) return;
   if (type->kind == ObjectKindFloor) {
     const FloorItemData* floor = record.Floor();
-    if (HasRole(type, ObjectRole::ConstantWeightHolder) && floor->trigger != nullptr &&
+    if (HasRole(GameData, type, ObjectRole::ConstantWeightHolder) && floor->trigger != nullptr &&
         floor->trigger->constantWeight != 0 && floor->inactive == 0) {
       ItemUpdates.floorConstantWeight(item, x, y, level);
     }
@@ -206,7 +206,8 @@ void DrainMapping(PartyRecord& party) {
     if (member == nullptr || member->health == 0) continue;
     for (const int32_t hand : HandSlots) {
       if (BackpackGetItem(member, hand) == nullptr ||
-          !HasRole(GameModule->ItemObject(member->slots[hand]), ObjectRole::MappingDevice)) {
+          !HasRole(GameData, GameModule->ItemObject(member->slots[hand]),
+                   ObjectRole::MappingDevice)) {
         continue;
       }
       for (const int32_t timer : party.mappingTimers) {

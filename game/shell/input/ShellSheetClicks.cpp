@@ -130,11 +130,11 @@ void ClickOnActionHand(VyrModule& module, CharacterRecord* member) {
   const int16_t item = member->slots[SlotActionHand];
   const ObjectDefinition* type = module.ItemObject(item);
   if (type == nullptr) return;
-  if (HasRole(type, ObjectRole::Container)) {
+  if (HasRole(GameData, type, ObjectRole::Container)) {
     if (OnBitmap(InventoryViewStats)) MouseLButtonDownInContainer(item);
-  } else if (HasRole(type, ObjectRole::SpellBook)) {
+  } else if (HasRole(GameData, type, ObjectRole::SpellBook)) {
     ClickOnSpellBook(module, member);
-  } else if (HasRole(type, ObjectRole::MappingDevice)) {
+  } else if (HasRole(GameData, type, ObjectRole::MappingDevice)) {
     ClickOnMapButtons(module);
   }
 }
@@ -145,7 +145,8 @@ bool SleepPrevented(VyrModule& module) {
   for (int16_t item = module.FirstItemOnTile(party.x, party.y, party.level); item > 0;
        item = module.NextOnChain(item, steps)) {
     const ItemRecord& record = module.items[item];
-    if (record.data != nullptr && HasRole(module.ItemObject(item), ObjectRole::PreventsSleep) &&
+    if (record.data != nullptr &&
+        HasRole(GameData, module.ItemObject(item), ObjectRole::PreventsSleep) &&
         record.Floor()->inactive == 0) {
       return true;
     }
@@ -224,9 +225,9 @@ void ClickOnDecision(VyrModule& module) {
   }
   // Only a mirror that offers both splits the area.
   const ObjectDefinition* mirror = module.ItemObject(Roster.MirrorItem->number);
-  const bool resurrect = HasRole(mirror, ObjectRole::ResurrectOnlyMirror) ||
-                         (!HasRole(mirror, ObjectRole::ReincarnateOnlyMirror) &&
-                          rx < ResurrectSplitX);
+  const bool resurrect =
+      HasRole(GameData, mirror, ObjectRole::ResurrectOnlyMirror) ||
+      (!HasRole(GameData, mirror, ObjectRole::ReincarnateOnlyMirror) && rx < ResurrectSplitX);
   if (resurrect) {
     TakeCharacterFromMirror(false, false, FullPower);
     ChangeProgState(StateInDungeon);
@@ -371,7 +372,7 @@ void MouseLButtonDownInMirror(PlatformWindow*) {
   ClickOnEquipment(*module, member);
   const ObjectDefinition* held = ActionHandType(*module, member);
   const bool onArea = OnBitmap(InventoryViewStats);
-  if (HasRole(held, ObjectRole::Container) && onArea) {
+  if (HasRole(GameData, held, ObjectRole::Container) && onArea) {
     MouseLButtonDownInContainer(member->slots[SlotActionHand]);
   }
   if (OnSheetPoint(EyePoint)) MouseLButtonDownExamine();

@@ -115,9 +115,9 @@ void ClickOnAlcove(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_
   VYR_TRACE(item, side);
   PartyRecord& party = module.party;
   const ObjectDefinition* held = module.ItemObject(party.mouseItem);
-  const bool remains = party.mouseItem > 0 && HasRole(held, ObjectRole::Remains) &&
+  const bool remains = party.mouseItem > 0 && HasRole(GameData, held, ObjectRole::Remains) &&
                        module.items[party.mouseItem].Standard()->spare > 0;
-  if (HasRole(module.ItemObject(item), ObjectRole::Altar) && remains) {
+  if (HasRole(GameData, module.ItemObject(item), ObjectRole::Altar) && remains) {
     MakeSoundAhead(module.audioMisc[MiscSoundAltarZap]);
     // The remains stay the hand's for the altar's sequence.
     Vyr::AddItemToTile(party.mouseItem, x, y, level, side);
@@ -143,7 +143,7 @@ void ClickOnSconce(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_
     if (top > 0) TakeIntoHand(module, top, x, y, level);
     worked = true;
   } else if (party.mouseItem > 0 && !full &&
-             HasRole(module.ItemObject(party.mouseItem), ObjectRole::FitsSconce)) {
+             HasRole(GameData, module.ItemObject(party.mouseItem), ObjectRole::FitsSconce)) {
     PutFromHand(module, x, y, level, side);
     worked = true;
   }
@@ -172,8 +172,8 @@ void ClickOnLadder(VyrModule& module, bool down) {
 
 bool IsShopStock(const VyrModule& module, int16_t item) {
   const ItemRecord& record = module.items[item];
-  return HasRole(module.ItemObject(item), ObjectRole::ShopStock) && record.data != nullptr &&
-         record.Wall()->inactive == 0;
+  return HasRole(GameData, module.ItemObject(item), ObjectRole::ShopStock) &&
+         record.data != nullptr && record.Wall()->inactive == 0;
 }
 
 // The shop's selection steps to the next (or previous) stock item of its
@@ -217,14 +217,16 @@ bool ClickWorksTrigger(VyrModule& module, const TriggerRecord& trigger, int16_t 
   if (trigger.storeItem != 0 && trigger.workingValue > 0 && module.party.mouseItem == 0) {
     return true;
   }
-  if (HasRole(operatedBy, ObjectRole::WildcardMouse)) return true;
-  if (members && (HasRole(operatedBy, ObjectRole::WildcardEachPartyMember) ||
-                  HasRole(operatedBy, ObjectRole::WildcardEachLivingPartyMember) ||
-                  HasRole(operatedBy, ObjectRole::WildcardEachDeadPartyMember) ||
-                  HasRole(operatedBy, ObjectRole::WildcardHand))) {
+  if (HasRole(GameData, operatedBy, ObjectRole::WildcardMouse)) return true;
+  if (members && (HasRole(GameData, operatedBy, ObjectRole::WildcardEachPartyMember) ||
+                  HasRole(GameData, operatedBy, ObjectRole::WildcardEachLivingPartyMember) ||
+                  HasRole(GameData, operatedBy, ObjectRole::WildcardEachDeadPartyMember) ||
+                  HasRole(GameData, operatedBy, ObjectRole::WildcardHand))) {
     return true;
   }
-  if (members && heldItem == 0 && HasRole(operatedBy, ObjectRole::WildcardHandEmpty)) return true;
+  if (members && heldItem == 0 && HasRole(GameData, operatedBy, ObjectRole::WildcardHandEmpty)) {
+    return true;
+  }
   return heldItem > 0 && DoesOpByMatchObject(operatedBy, heldType, heldItem);
 }
 
@@ -329,23 +331,25 @@ void ClickOnWallItem(uint8_t x, uint8_t y, uint8_t level, uint8_t side, int16_t 
   ObjectDefinition* heldType = module->ItemObject(heldItem);
   const bool members = PartyHasMembers(*module);
   bool toTrigger = false;
-  if (HasRole(type, ObjectRole::Mirror)) {
+  if (HasRole(GameData, type, ObjectRole::Mirror)) {
     ClickOnMirror(*module, item);
     *handled = true;
     return;
   } else if (!members) {
     toTrigger = true;
-  } else if (HasRole(type, ObjectRole::Alcove)) {
+  } else if (HasRole(GameData, type, ObjectRole::Alcove)) {
     if (!*handled) ClickOnAlcove(*module, item, x, y, level, side);
     *handled = true;
-  } else if (HasRole(type, ObjectRole::Sconce)) {
+  } else if (HasRole(GameData, type, ObjectRole::Sconce)) {
     ClickOnSconce(*module, item, x, y, level, side);
     *handled = true;
-  } else if (HasRole(type, ObjectRole::LadderDown) || HasRole(type, ObjectRole::LadderUp)) {
-    ClickOnLadder(*module, HasRole(type, ObjectRole::LadderDown));
+  } else if (HasRole(GameData, type, ObjectRole::LadderDown) ||
+             HasRole(GameData, type, ObjectRole::LadderUp)) {
+    ClickOnLadder(*module, HasRole(GameData, type, ObjectRole::LadderDown));
     *handled = true;
-  } else if (HasRole(type, ObjectRole::ShopNext) || HasRole(type, ObjectRole::ShopPrevious)) {
-    StepShop(*module, item, HasRole(type, ObjectRole::ShopNext));
+  } else if (HasRole(GameData, type, ObjectRole::ShopNext) ||
+             HasRole(GameData, type, ObjectRole::ShopPrevious)) {
+    StepShop(*module, item, HasRole(GameData, type, ObjectRole::ShopNext));
     *handled = true;
   } else {
     toTrigger = true;
@@ -353,7 +357,8 @@ void ClickOnWallItem(uint8_t x, uint8_t y, uint8_t level, uint8_t side, int16_t 
   if (!toTrigger) return;
   const ItemRecord& record = module->items[item];
   const TriggerRecord* trigger = record.Wall()->trigger;
-  if (trigger != nullptr && trigger->constantWeight == 0 && !HasRole(type, ObjectRole::Sconce)) {
+  if (trigger != nullptr && trigger->constantWeight == 0 &&
+      !HasRole(GameData, type, ObjectRole::Sconce)) {
     ClickOnWallTrigger(*module, item, x, y, level, heldItem, heldType, handled);
   }
   if (module->items[item].object < 0) return;
@@ -365,7 +370,7 @@ void ClickOnFloorItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool* r
   VyrModule* module = GameModule;
   if (module == nullptr || !PartyHasMembers(*module)) return;
   if (!Inside(PlaceDungeonItem(item, ViewAheadTile, ViewSlotCentre, false), 0)) return;
-  if (HasRole(module->ItemObject(item), ObjectRole::OpeningButton)) {
+  if (HasRole(GameData, module->ItemObject(item), ObjectRole::OpeningButton)) {
     MakeSoundAhead(module->data->wellKnownSounds[SoundClick]);
     const int16_t door = module->GetDoor(x, y, level);
     if (door != 0) TriggerDoor(door, OperationToggle);

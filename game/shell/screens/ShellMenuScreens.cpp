@@ -74,8 +74,8 @@ bool SavePermittedOnPartysTile(const VyrModule& module) {
     if (item.object < 0) break;
     const ObjectDefinition* type = TableRecord(GameData->objects, item.object);
     if (type != nullptr && ItemActive(item, type)) {
-      allowed = allowed || HasRole(type, ObjectRole::PermitsSaving);
-      forbidden = forbidden || HasRole(type, ObjectRole::ForbidsSaving);
+      allowed = allowed || HasRole(GameData, type, ObjectRole::PermitsSaving);
+      forbidden = forbidden || HasRole(GameData, type, ObjectRole::ForbidsSaving);
     }
     number = item.next;
   }

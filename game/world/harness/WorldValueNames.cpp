@@ -161,11 +161,11 @@ std::string DumpHoldings() {
         dump += "carried " + name + carried + "\n";
       }
     }
-    if (HasRole(type, ObjectRole::Mirror)) {
+    if (HasRole(GameData, type, ObjectRole::Mirror)) {
       dump += utilFormat("mirror %s %d\n", name.c_str(), r.Wall()->mirrorCharacter);
     }
     const TriggerRecord* trigger = FittingTrigger(item);
-    if (HasRole(type, ObjectRole::Counter) && trigger != nullptr) {
+    if (HasRole(GameData, type, ObjectRole::Counter) && trigger != nullptr) {
       dump += utilFormat("counter %s %d\n", name.c_str(), trigger->count);
     }
   }

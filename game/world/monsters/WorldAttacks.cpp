@@ -154,7 +154,7 @@ bool PassDoor(VyrModule& module, const DoorMethods& doors, uint8_t x, uint8_t y,
        item = module.NextOnChain(item, steps)) {
     const ObjectDefinition* type = module.ItemObject(item);
     const ItemRecord& record = module.items[item];
-    if (!HasRole(type, ObjectRole::OpeningButton) || record.data == nullptr) continue;
+    if (!HasRole(GameData, type, ObjectRole::OpeningButton) || record.data == nullptr) continue;
     const uint8_t hidden = type->kind == ObjectKindFloor ? record.Floor()->inactive
                                                          : record.Wall()->inactive;
     if (hidden == 0) button = true;

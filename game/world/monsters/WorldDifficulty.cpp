@@ -89,12 +89,16 @@ bool KeepsCopiesOff(const ItemRecord& item, const ObjectDefinition* type) {
   if (type->kind == ObjectKindDoor) {
     return item.Door() != nullptr && item.Door()->state == DoorStateClosed;
   }
-  if (HasRole(type, ObjectRole::StairsUp) || HasRole(type, ObjectRole::StairsDown)) return true;
+  if (HasRole(GameData, type, ObjectRole::StairsUp) ||
+      HasRole(GameData, type, ObjectRole::StairsDown)) {
+    return true;
+  }
   const bool active =
       type->kind == ObjectKindFloor && item.Floor() != nullptr && item.Floor()->inactive == 0;
-  return active &&
-         (HasRole(type, ObjectRole::Pit) || HasRole(type, ObjectRole::ObstacleMarkA) ||
-          HasRole(type, ObjectRole::ObstacleMarkB) || HasRole(type, ObjectRole::ObstacleMarkC));
+  return active && (HasRole(GameData, type, ObjectRole::Pit) ||
+                    HasRole(GameData, type, ObjectRole::ObstacleMarkA) ||
+                    HasRole(GameData, type, ObjectRole::ObstacleMarkB) ||
+                    HasRole(GameData, type, ObjectRole::ObstacleMarkC));
 }
 
 bool IsCellClosed(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
@@ -228,7 +232,8 @@ void ScaleToExtraMonsters(int32_t extraMonsters) {
     for (int16_t item = module->FirstItemOnTile(x, y, level); item != 0;
          item = module->NextOnChain(item, steps)) {
       ObjectDefinition* type = module->ItemObject(item);
-      if (!IsMobileMonster(type) || HasRole(type, ObjectRole::NeverCopied) || copies[item] != 0) {
+      if (!IsMobileMonster(type) || HasRole(GameData, type, ObjectRole::NeverCopied) ||
+          copies[item] != 0) {
         continue;
       }
       const MonsterItemData* monster = module->items[item].Monster();

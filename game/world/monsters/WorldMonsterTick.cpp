@@ -110,7 +110,7 @@ void UpdateItemMonster(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t 
   UpdateCarriedByMonster(*module, item, x, y, level);
   if (!HoldsObject(record, object)) return;
   const PartyRecord& party = module->party;
-  if (party.freezeLifeTimer != 0 && !HasRole(type, ObjectRole::ActsInFrozenLife)) return;
+  if (party.freezeLifeTimer != 0 && !HasRole(GameData, type, ObjectRole::ActsInFrozenLife)) return;
   MonsterItemData* data = record.Monster();
   if (data->attackTimer > 0) {
     --data->attackTimer;
@@ -130,10 +130,11 @@ void UpdateItemMonster(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t 
   CountDown(data->reactionTimer);
   if (data->cooldownTimer == 0 && data->reactionTimer == 0 && data->fear <= 0) {
     bool attacked = false;
-    if (HasRole(type, ObjectRole::AttacksMonsters) || HasRole(type, ObjectRole::AttacksParty)) {
+    if (HasRole(GameData, type, ObjectRole::AttacksMonsters) ||
+        HasRole(GameData, type, ObjectRole::AttacksParty)) {
       attacked = UpdateItemMonsterAttackMonster(item, type, x, y, level);
     }
-    if (!attacked && HasRole(type, ObjectRole::AttacksParty) && party.hasLeader != 0 &&
+    if (!attacked && HasRole(GameData, type, ObjectRole::AttacksParty) && party.hasLeader != 0 &&
         party.level == level && HoldsObject(record, object)) {
       UpdateItemMonsterAttackParty(item, type, x, y, level);
     }

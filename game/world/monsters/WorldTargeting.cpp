@@ -97,18 +97,19 @@ class PathRules {
     if (!typed_ || object->kind != ObjectKindFloor || record.data == nullptr) return false;
     const bool visible = Visible(record);
     if (holesStop_ && visible &&
-        (HasRole(object, ObjectRole::Pit) || HasRole(object, ObjectRole::SecondHole))) {
+        (HasRole(GameData, object, ObjectRole::Pit) ||
+         HasRole(GameData, object, ObjectRole::SecondHole))) {
       return true;
     }
-    if (!missile_ && visible && HasRole(object, ObjectRole::Teleporter)) {
+    if (!missile_ && visible && HasRole(GameData, object, ObjectRole::Teleporter)) {
       const TeleporterRecord* teleporter = record.Floor()->teleporter;
       if (teleporter != nullptr && monsterWildcard_ != -1 &&
           teleporter->operatedBy == monsterWildcard_) {
         return true;
       }
     }
-    if (visible && HasRole(object, ObjectRole::Barrier)) return true;
-    return HasRole(object, ObjectRole::FakeWall) && record.Floor()->subState == 0;
+    if (visible && HasRole(GameData, object, ObjectRole::Barrier)) return true;
+    return HasRole(GameData, object, ObjectRole::FakeWall) && record.Floor()->subState == 0;
   }
 
   VyrModule& module_;
@@ -309,7 +310,8 @@ void FindTargetForMonster(int16_t monster, ObjectDefinition* type, uint8_t x, ui
   if (record->hasAttractor != 0 && !box.Empty()) {
     search.EachItemIn(box, [&](int16_t item, const ObjectDefinition* object, uint8_t i, uint8_t j) {
       const ItemRecord& r = module->items[item];
-      if (!HasRole(object, ObjectRole::MonsterAttractor) || r.data == nullptr || !Visible(r)) {
+      if (!HasRole(GameData, object, ObjectRole::MonsterAttractor) || r.data == nullptr ||
+          !Visible(r)) {
         return;
       }
       const int16_t attracts = r.Floor()->linkedObject;
@@ -322,19 +324,19 @@ void FindTargetForMonster(int16_t monster, ObjectDefinition* type, uint8_t x, ui
       return;
     }
   }
-  if (HasRole(type, ObjectRole::AttacksMonsters) && !box.Empty()) {
+  if (HasRole(GameData, type, ObjectRole::AttacksMonsters) && !box.Empty()) {
     search.EachItemIn(box, [&](int16_t item, const ObjectDefinition* object, uint8_t i, uint8_t j) {
-      if (IsMonster(object) && HasRole(object, ObjectRole::AttacksParty) &&
+      if (IsMonster(object) && HasRole(GameData, object, ObjectRole::AttacksParty) &&
           module->items[item].object != ownType) {
         search.Offer(i, j, item);
       }
     });
   }
   const PartyRecord& party = module->party;
-  if (HasRole(type, ObjectRole::AttacksParty) && party.hasLeader != 0) {
+  if (HasRole(GameData, type, ObjectRole::AttacksParty) && party.hasLeader != 0) {
     const int32_t distance = Distance(x, y, party.x, party.y);
     const bool seen = party.invisibilityTimer == 0 ||
-                      !HasRole(type, ObjectRole::FooledByInvisibility) || distance == 1;
+                      !HasRole(GameData, type, ObjectRole::FooledByInvisibility) || distance == 1;
     if (party.level == level && distance < search.choice.distance && seen &&
         !search.Offer(party.x, party.y, 0) &&
         AnyMethodRuns(type, MethodsRanged, MethodsPerGroup, SlotCreateNewSpell)) {
@@ -344,7 +346,7 @@ void FindTargetForMonster(int16_t monster, ObjectDefinition* type, uint8_t x, ui
       for (int j = y - 1; j <= y + 1; ++j) {
         search.EachItemAt(i, j, [&](int16_t item, const ObjectDefinition* object, uint8_t ci,
                                     uint8_t cj) {
-          if (IsMonster(object) && HasRole(object, ObjectRole::AttacksMonsters) &&
+          if (IsMonster(object) && HasRole(GameData, object, ObjectRole::AttacksMonsters) &&
               module->items[item].object != ownType) {
             search.Offer(ci, cj, item);
           }

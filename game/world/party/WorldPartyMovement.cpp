@@ -103,7 +103,10 @@ bool HoldsStairs(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
   for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;
        item = module.NextOnChain(item, steps)) {
     const ObjectDefinition* type = module.ItemObject(item);
-    if (HasRole(type, ObjectRole::StairsUp) || HasRole(type, ObjectRole::StairsDown)) return true;
+    if (HasRole(GameData, type, ObjectRole::StairsUp) ||
+        HasRole(GameData, type, ObjectRole::StairsDown)) {
+      return true;
+    }
   }
   return false;
 }
@@ -182,7 +185,9 @@ void AnimateHazes(VyrModule& module, uint8_t x, uint8_t y, uint8_t level, bool r
   for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;
        item = module.NextOnChain(item, steps)) {
     ItemRecord& record = module.items[item];
-    if (!HasRole(module.ItemObject(item), ObjectRole::Haze) || record.data == nullptr) continue;
+    if (!HasRole(GameData, module.ItemObject(item), ObjectRole::Haze) || record.data == nullptr) {
+      continue;
+    }
     if (!restFaded) {
       record.requiresUpdate = 1;
     } else if (record.Floor()->strength == 0) {
@@ -279,32 +284,32 @@ void CheckPartyTile(bool moved, bool sameLevel, uint8_t x, uint8_t y, uint8_t le
     const bool floor = type != nullptr && type->kind == ObjectKindFloor && record.data != nullptr;
     const bool enabled = IsEnabledFloor(record, type);
     const TriggerRecord* trigger = FittingTrigger(item);
-    if (enabled && HasRole(type, ObjectRole::Escape)) {
+    if (enabled && HasRole(GameData, type, ObjectRole::Escape)) {
       CheckPartyTileEndOfGame();
-    } else if (floor && sameLevel && HasRole(type, ObjectRole::StairsUp)) {
+    } else if (floor && sameLevel && HasRole(GameData, type, ObjectRole::StairsUp)) {
       CheckPartyTileStairsUp();
-    } else if (floor && sameLevel && HasRole(type, ObjectRole::StairsDown)) {
+    } else if (floor && sameLevel && HasRole(GameData, type, ObjectRole::StairsDown)) {
       CheckPartyTileStairsDown();
-    } else if (enabled && HasRole(type, ObjectRole::TriggerFloor) && trigger != nullptr &&
+    } else if (enabled && HasRole(GameData, type, ObjectRole::TriggerFloor) && trigger != nullptr &&
                (trigger->direction == party.facing ||
                 (trigger->direction == DirectionAny && moved))) {
       CheckPartyTileFloorTrigger(item);
-    } else if (enabled && HasRole(type, ObjectRole::FloorText) && moved) {
+    } else if (enabled && HasRole(GameData, type, ObjectRole::FloorText) && moved) {
       if (record.Floor()->text != nullptr) {
         GetWorldHost().AddMessage(record.Floor()->text, MessageColourSystem);
       }
-    } else if (enabled && HasRole(type, ObjectRole::Pit) && party.levitationTimer == 0) {
+    } else if (enabled && HasRole(GameData, type, ObjectRole::Pit) && party.levitationTimer == 0) {
       PartyFallsIntoPit();
       return;
-    } else if (enabled && HasRole(type, ObjectRole::Teleporter) && moved) {
+    } else if (enabled && HasRole(GameData, type, ObjectRole::Teleporter) && moved) {
       TeleportParty(item);
-    } else if (enabled && HasRole(type, ObjectRole::Damager)) {
+    } else if (enabled && HasRole(GameData, type, ObjectRole::Damager)) {
       const FloorItemData& damager = *record.Floor();
       DamageTile(party.x, party.y, party.level, RandNormalSpread(damager.strength),
                  damager.subState, nullptr);
-    } else if (floor && HasRole(type, ObjectRole::Discoverable)) {
+    } else if (floor && HasRole(GameData, type, ObjectRole::Discoverable)) {
       record.Floor()->subState = 1;
-    } else if (floor && HasRole(type, ObjectRole::Secret)) {
+    } else if (floor && HasRole(GameData, type, ObjectRole::Secret)) {
       FoundSecret(item);
     }
     if (module->ItemObject(item) == type && FliesAtParty(record, type)) {
@@ -387,7 +392,7 @@ void CheckForActivatingObject() {
     const ObjectDefinition* type = module->ItemObject(item);
     const TriggerRecord* trigger = FittingTrigger(item);
     if (trigger != nullptr && IsEnabledFloor(module->items[item], type) &&
-        HasRole(type, ObjectRole::TriggerFloor)) {
+        HasRole(GameData, type, ObjectRole::TriggerFloor)) {
       const int16_t held = party.mouseItem;
       if (trigger->constantWeight != 0) {
         UpdateItemFloorCheckConstWeightTrigger(item, party.x, party.y, party.level);
@@ -419,7 +424,8 @@ void PartyMovement(bool resetAll) {
     for (int16_t item = 1; item < ItemTableSize; ++item) {
       ItemRecord& record = module->items[item];
       if (record.object == -1 || record.data == nullptr) continue;
-      if (HasRole(module->ItemObject(item), ObjectRole::Haze) && record.Floor()->strength == 0) {
+      if (HasRole(GameData, module->ItemObject(item), ObjectRole::Haze) &&
+          record.Floor()->strength == 0) {
         record.requiresUpdate = 0;
       }
     }

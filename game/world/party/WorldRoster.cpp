@@ -191,7 +191,7 @@ bool HasActivePit(VyrModule& module, const WorldPlace& cell) {
        item = module.NextOnChain(item, steps)) {
     const ItemRecord& record = module.items[item];
     if (record.object == -1) break;
-    if (HasRole(module.ItemObject(item), ObjectRole::Pit) && record.data != nullptr &&
+    if (HasRole(GameData, module.ItemObject(item), ObjectRole::Pit) && record.data != nullptr &&
         record.Floor()->inactive == 0) {
       return true;
     }

@@ -140,7 +140,7 @@ bool IsMagicSuppressed(VyrModule& module) {
        item = module.NextOnChain(item, steps)) {
     const ObjectDefinition* type = module.ItemObject(item);
     const ItemRecord& record = module.items[item];
-    if (!HasRole(type, ObjectRole::MagicSuppressing) || record.data == nullptr) continue;
+    if (!HasRole(GameData, type, ObjectRole::MagicSuppressing) || record.data == nullptr) continue;
     if (record.Floor()->inactive == 0) return true;
   }
   return false;

@@ -101,7 +101,7 @@ void UpkeepMember(VyrModule& module, CharacterRecord* member, bool asleep) {
   if (member->food > 0 && member->water > 0) Regenerate(member, r, rate, factor);
   Recover(member, r, factor);
   for (const int32_t hand : {SlotLeftHand, SlotActionHand}) {
-    if (HasRole(module.ItemObject(member->slots[hand]), ObjectRole::Torch)) {
+    if (HasRole(GameData, module.ItemObject(member->slots[hand]), ObjectRole::Torch)) {
       UseItem(&member->slots[hand], TorchBurn);
     }
   }
@@ -155,7 +155,8 @@ int64_t Brightness(const ObjectDefinition* type, const ItemRecord& record, bool 
   if (record.data == nullptr) return 0;
   if (type->kind == ObjectKindFloor) {
     const FloorItemData* floor = record.Floor();
-    return HasRole(type, ObjectRole::Luminous) && floor->inactive == 0 ? floor->strength : 0;
+    const bool lit = HasRole(GameData, type, ObjectRole::Luminous) && floor->inactive == 0;
+    return lit ? floor->strength : 0;
   }
   if (!fireballLight) return 0;
   if (type->kind == ObjectKindSpell) {

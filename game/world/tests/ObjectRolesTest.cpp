@@ -61,21 +61,21 @@ TEST_F(ObjectRolesTest, TheKindComesFirst) {
   ObjectDefinition* wall = MakeObject(ObjectKindWall, FlagAlcove);
   ObjectDefinition* floor = MakeObject(ObjectKindFloor, FlagAlcove);
   ObjectDefinition* monster = MakeObject(ObjectKindMonster, FlagAlcove);
-  EXPECT_TRUE(HasRole(wall, ObjectRole::Alcove));
-  EXPECT_FALSE(HasRole(wall, ObjectRole::ConstantWeightHolder));
-  EXPECT_TRUE(HasRole(floor, ObjectRole::ConstantWeightHolder));
-  EXPECT_FALSE(HasRole(floor, ObjectRole::Alcove));
-  EXPECT_FALSE(HasRole(monster, ObjectRole::Alcove));
-  EXPECT_FALSE(HasRole(nullptr, ObjectRole::Alcove));
+  EXPECT_TRUE(HasRole(data.get(), wall, ObjectRole::Alcove));
+  EXPECT_FALSE(HasRole(data.get(), wall, ObjectRole::ConstantWeightHolder));
+  EXPECT_TRUE(HasRole(data.get(), floor, ObjectRole::ConstantWeightHolder));
+  EXPECT_FALSE(HasRole(data.get(), floor, ObjectRole::Alcove));
+  EXPECT_FALSE(HasRole(data.get(), monster, ObjectRole::Alcove));
+  EXPECT_FALSE(HasRole(data.get(), nullptr, ObjectRole::Alcove));
   // A stored index of one kind's role means another role on another kind.
   ObjectDefinition* potion =
       MakeObject(ObjectKindStandard, RoleDefinition(ObjectRole::Potion).indices[0]);
   ObjectDefinition* fooled =
       MakeObject(ObjectKindMonster, RoleDefinition(ObjectRole::FooledByInvisibility).indices[0]);
-  EXPECT_TRUE(HasRole(potion, ObjectRole::Potion));
-  EXPECT_FALSE(HasRole(potion, ObjectRole::FooledByInvisibility));
-  EXPECT_TRUE(HasRole(fooled, ObjectRole::FooledByInvisibility));
-  EXPECT_FALSE(HasRole(fooled, ObjectRole::Potion));
+  EXPECT_TRUE(HasRole(data.get(), potion, ObjectRole::Potion));
+  EXPECT_FALSE(HasRole(data.get(), potion, ObjectRole::FooledByInvisibility));
+  EXPECT_TRUE(HasRole(data.get(), fooled, ObjectRole::FooledByInvisibility));
+  EXPECT_FALSE(HasRole(data.get(), fooled, ObjectRole::Potion));
 }
 
 TEST_F(ObjectRolesTest, UnionsAndFields) {
@@ -120,7 +120,7 @@ TEST_F(ObjectRolesTest, UnionsAndFields) {
       {ghost, ObjectRole::Flying, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HasRole(c.type, c.role), c.expected) << RoleDefinition(c.role).name;
+    EXPECT_EQ(HasRole(data.get(), c.type, c.role), c.expected) << RoleDefinition(c.role).name;
   }
 }
 
@@ -129,9 +129,9 @@ TEST_F(ObjectRolesTest, WildcardsByTheIdentityOfTheCatalogueEntry) {
   ObjectDefinition* lookalike = MakeObject(ObjectKindOperatedBy);
   data->specialObjects[SpecialObjectParty] = party;
   Start();
-  EXPECT_TRUE(HasRole(party, ObjectRole::WildcardParty));
-  EXPECT_FALSE(HasRole(lookalike, ObjectRole::WildcardParty));
-  EXPECT_FALSE(HasRole(party, ObjectRole::WildcardAll));
+  EXPECT_TRUE(HasRole(data.get(), party, ObjectRole::WildcardParty));
+  EXPECT_FALSE(HasRole(data.get(), lookalike, ObjectRole::WildcardParty));
+  EXPECT_FALSE(HasRole(data.get(), party, ObjectRole::WildcardAll));
   data->specialObjects[SpecialObjectParty] = nullptr;
 }
 

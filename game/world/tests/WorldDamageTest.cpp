@@ -412,7 +412,7 @@ TEST_F(WorldDamage, FireHealsSomeMonstersAndNothingHurtsTheInvincible) {
   const int16_t golem = Monster(100);
   module->ItemObject(golem)->invincible = 1;
   Start();
-  ASSERT_TRUE(HasRole(module->ItemObject(salamander), ObjectRole::FireHeals));
+  ASSERT_TRUE(HasRole(data.get(), module->ItemObject(salamander), ObjectRole::FireHeals));
   DamageMonster(salamander, 300, 7, 7, 0, DamageFire);
   EXPECT_EQ(HealthOf(salamander), 130);
   EXPECT_EQ(module->items[salamander].Monster()->attackTimer, 6);

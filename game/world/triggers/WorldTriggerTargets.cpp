@@ -202,7 +202,7 @@ int16_t TakeShot(VyrModule& module, const WallItemData& shooter, uint8_t positio
   VYR_TRACE(shooter.shoots, position);
   ObjectDefinition* type = TableRecord(module.data->objects, shooter.shoots);
   if (type == nullptr) return 0;
-  if (HasRole(type, ObjectRole::WildcardObject)) {
+  if (HasRole(GameData, type, ObjectRole::WildcardObject)) {
     const int16_t object = module.GetTopStdObject(at.x, at.y, at.level, position, false);
     if (object != 0) Vyr::RemoveItemFromTile(object, at.x, at.y, at.level);
     return object;
@@ -380,7 +380,7 @@ void ShowItem(VyrModule& module, int16_t item, const Cell& at) {
   ObjectDefinition* type = module.ItemObject(item);
   ItemRecord& record = module.items[item];
   const bool floor = type->kind == ObjectKindFloor;
-  if (floor && HasRole(type, ObjectRole::Escape)) {
+  if (floor && HasRole(GameData, type, ObjectRole::Escape)) {
     WorldHost& host = GetWorldHost();
     host.ChangeProgState(EscapeEndingState);
     host.SetStateTimer(0);
@@ -388,26 +388,26 @@ void ShowItem(VyrModule& module, int16_t item, const Cell& at) {
   }
   if (at.x == 0) return;
   const int16_t object = record.object;
-  if (floor && HasRole(type, ObjectRole::Damager)) {
+  if (floor && HasRole(GameData, type, ObjectRole::Damager)) {
     DamageTile(at.x, at.y, at.level, record.Floor()->strength, record.Floor()->subState, type);
   }
-  if (floor && HasRole(type, ObjectRole::Pit) && ObjectUnchanged(module, item, object)) {
+  if (floor && HasRole(GameData, type, ObjectRole::Pit) && ObjectUnchanged(module, item, object)) {
     ApplyPit(module, item, at);
   }
   if (floor && ObjectUnchanged(module, item, object) && record.Floor()->teleporter != nullptr) {
     ApplyTeleporter(module, item, at);
   }
   if (!ObjectUnchanged(module, item, object)) return;
-  if (floor && HasRole(type, ObjectRole::FloorText) && PartyOn(module, at) &&
+  if (floor && HasRole(GameData, type, ObjectRole::FloorText) && PartyOn(module, at) &&
       record.Floor()->text != nullptr) {
     GetWorldHost().AddMessage(record.Floor()->text, MessageColourSystem);
   }
-  if (floor && HasRole(type, ObjectRole::Secret)) FoundSecret(item);
+  if (floor && HasRole(GameData, type, ObjectRole::Secret)) FoundSecret(item);
   if (!ObjectUnchanged(module, item, object)) return;
-  if (HasRole(type, ObjectRole::Speech)) Speak(module, *record.Wall());
-  if (HasRole(type, ObjectRole::ShopCounterBuy)) Buy(module, item, at);
+  if (HasRole(GameData, type, ObjectRole::Speech)) Speak(module, *record.Wall());
+  if (HasRole(GameData, type, ObjectRole::ShopCounterBuy)) Buy(module, item, at);
   if (!ObjectUnchanged(module, item, object)) return;
-  if (HasRole(type, ObjectRole::ShopCounterSell)) Sell(module, item);
+  if (HasRole(GameData, type, ObjectRole::ShopCounterSell)) Sell(module, item);
   if (!ObjectUnchanged(module, item, object)) return;
   if (floor && record.Floor()->trigger != nullptr) ApplyFloorTrigger(module, item, at);
 }
@@ -420,7 +420,7 @@ int32_t TriggerDestroy(int16_t item) {
   // The type is read before anything is freed.
   ObjectDefinition* type = module != nullptr ? module->ItemObject(item) : nullptr;
   if (type == nullptr) return 1;
-  const bool makesWalls = HasRole(type, ObjectRole::WallMaking);
+  const bool makesWalls = HasRole(GameData, type, ObjectRole::WallMaking);
   Cell at = CellOf(*module, item);
   switch (type->kind) {
     case ObjectKindStandard:
@@ -555,7 +555,7 @@ int32_t TriggerItemInvisible(int16_t item, uint8_t operation) {
   ObjectDefinition* type = module->ItemObject(item);
   const Cell at = CellOf(*module, item);
   if (*invisible == 0) ShowItem(*module, item, at);
-  if (HasRole(type, ObjectRole::WallMaking) && at.x != 0) {
+  if (HasRole(GameData, type, ObjectRole::WallMaking) && at.x != 0) {
     module->SetWallState(at.x, at.y, at.level);
   }
   return 1;

@@ -59,7 +59,7 @@ constexpr MemberWildcard MemberWildcards[] = {
 
 const MemberWildcard* EachMemberWildcard(const ObjectDefinition* operatedBy) {
   for (const MemberWildcard& wildcard : MemberWildcards) {
-    if (HasRole(operatedBy, wildcard.role)) return &wildcard;
+    if (HasRole(GameData, operatedBy, wildcard.role)) return &wildcard;
   }
   return nullptr;
 }
@@ -240,12 +240,13 @@ bool SwitchesPicture(const ObjectDefinition* type) {
   constexpr int Front = 0;
   constexpr int FrontSwitched = 2;
   return type->kind == ObjectKindWall && pictures[Front] != pictures[FrontSwitched] &&
-         !HasRole(type, ObjectRole::StateExemptA) && !HasRole(type, ObjectRole::StateExemptB);
+         !HasRole(GameData, type, ObjectRole::StateExemptA) &&
+         !HasRole(GameData, type, ObjectRole::StateExemptB);
 }
 
 int TargetKind(const ObjectDefinition* type) {
   for (const TargetRole& target : TargetRoles) {
-    if (HasRole(type, target.role)) return target.kind;
+    if (HasRole(GameData, type, target.role)) return target.kind;
   }
   if (type->kind == ObjectKindDoor) return TriggerQueueDoor;
   if (SwitchesPicture(type)) return TriggerQueueItemState;

@@ -172,7 +172,7 @@ TEST_F(ShellMenusTest, TheGameMenuSaysWhereSavingIsAllowed) {
   for (int i = 0; i < GameData->objects.count && type == nullptr; ++i) {
     ObjectDefinition* object = TableRecord(GameData->objects, i);
     if (object != nullptr && object->kind == ObjectKindFloor &&
-        !HasRole(object, ObjectRole::ForbidsSaving))
+        !HasRole(GameData, object, ObjectRole::ForbidsSaving))
       type = object;
   }
   ASSERT_NE(type, nullptr);
