@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionHits.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/WorldCells.h"

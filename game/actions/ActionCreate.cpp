@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "data/ObjectRoles.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "data/convert/VyrConvertText.h"
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionSlots.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/party/WorldExperience.h"
 #include "game/world/WorldFloorItems.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionHits.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"

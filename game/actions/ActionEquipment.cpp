@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionSlots.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "module/GameGlobals.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionMoveTiles.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/party/SpellKinds.h"
 #include "game/world/WorldDamage.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldPlacement.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"

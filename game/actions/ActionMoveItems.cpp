@@ -1,9 +1,9 @@
 #include "game/actions/ActionMoveItems.h"
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/monsters/WorldMonsterMovement.h"
 #include "game/world/WorldPlacement.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "data/ObjectRoles.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionMoveItems.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"

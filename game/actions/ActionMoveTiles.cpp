@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "data/ObjectRoles.h"
 #include "game/actions/ActionMoveItems.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldTileWalk.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/triggers/WorldTriggers.h"

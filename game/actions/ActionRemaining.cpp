@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
@@ -11,7 +12,6 @@
 #include "game/actions/ActionSlots.h"
 #include "game/actions/ActionMonsterMoods.h"
 #include "game/actions/ActionThrowing.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"

@@ -1,9 +1,9 @@
 #include "game/actions/ActionShoot.h"
 
+#include "data/ObjectRoles.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/ObjectRoles.h"
 #include "game/actions/ActionConversion.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldNumbers.h"

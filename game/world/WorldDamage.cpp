@@ -5,11 +5,11 @@
 #include <iterator>
 #include <vector>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEnding.h"
 #include "game/actions/ActionEquipment.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/party/WorldExperience.h"
 #include "game/world/WorldFloorItems.h"

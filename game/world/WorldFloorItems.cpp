@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"

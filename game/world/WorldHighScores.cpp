@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/world/ObjectRoles.h"
+#include "data/ObjectRoles.h"
 #include "game/world/WorldNumbers.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"

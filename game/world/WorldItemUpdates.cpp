@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"

@@ -1,8 +1,8 @@
 #include "game/world/WorldPlacement.h"
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionHits.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/party/SpellKinds.h"
 #include "game/world/WorldCells.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/InputQueue.h"
 #include "game/world/WorldCellIndex.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldItemUpdates.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/world/ObjectRoles.h"
+#include "data/ObjectRoles.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterText.h"
 

@@ -1,5 +1,6 @@
 #include "game/shell/input/ShellSheetClicks.h"
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
@@ -15,7 +16,6 @@
 #include "game/shell/panels/ShellModuleSounds.h"
 #include "game/shell/input/ShellMouse.h"
 #include "game/shell/panels/ShellPanelDrawing.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldHost.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"

@@ -1,5 +1,6 @@
 #include "game/shell/input/ShellWorldClicks.h"
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionConversion.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -12,7 +13,6 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/panels/ShellModuleSounds.h"
 #include "game/shell/input/ShellMouse.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"

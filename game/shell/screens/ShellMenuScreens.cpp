@@ -1,5 +1,6 @@
 #include "game/shell/screens/ShellMenuScreens.h"
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
@@ -14,7 +15,6 @@
 #include "game/shell/screens/ShellMenus.h"
 #include "game/shell/panels/ShellModuleGraphics.h"
 #include "game/shell/screens/ShellPartyMaker.h"
-#include "game/world/ObjectRoles.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFormat.h"

@@ -1,8 +1,8 @@
 #include "game/world/harness/WorldValueNames.h"
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/world/InputQueue.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldState.h"
 #include "game/world/triggers/WorldTriggers.h"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/world/monsters/MonsterMethods.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/party/WorldExperience.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectRoles.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
 #include "module/GameGlobals.h"

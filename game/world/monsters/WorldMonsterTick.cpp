@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/monsters/WorldAttacks.h"
 #include "game/world/monsters/WorldMonsterMovement.h"

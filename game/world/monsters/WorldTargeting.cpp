@@ -4,9 +4,9 @@
 #include <climits>
 #include <cstring>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/world/monsters/MonsterMethods.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldCells.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionHits.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/party/WorldExperience.h"

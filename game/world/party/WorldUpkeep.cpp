@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrDataSlots.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/tests/WorldFixture.h"
 
 namespace {

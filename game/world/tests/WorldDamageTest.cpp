@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/ObjectRoles.h"
+#include "data/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/tests/WorldRulesFixture.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "game/world/ObjectRoles.h"
+#include "data/ObjectRoles.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "game/world/tests/ActionFixture.h"
 #include "module/VyrModuleItemFields.h"

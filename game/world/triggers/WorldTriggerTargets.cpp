@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionHits.h"
-#include "game/world/ObjectRoles.h"
 #include "game/world/monsters/WorldAttacks.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"

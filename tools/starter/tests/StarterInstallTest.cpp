@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "data/convert/VyrConvertText.h"
+#include "data/ObjectRoles.h"
 #include "data/UniqueIDTable.h"
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
-#include "game/world/ObjectRoles.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 #include "tools/starter/StarterInstall.h"

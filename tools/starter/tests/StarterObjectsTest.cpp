@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "game/world/ObjectRoles.h"
+#include "data/ObjectRoles.h"
 #include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterObjects.h"
 

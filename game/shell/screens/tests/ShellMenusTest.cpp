@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/media/MediaDrawLog.h"
 #include "game/media/MediaGlobals.h"
@@ -19,7 +20,6 @@
 #include "game/shell/screens/ShellMenuScreens.h"
 #include "game/shell/screens/ShellMenus.h"
 #include "game/shell/tests/ShellFixture.h"
-#include "game/world/ObjectRoles.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"

@@ -1,4 +1,4 @@
-#include "game/world/ObjectRoles.h"
+#include "data/ObjectRoles.h"
 
 #include "data/VyrData.h"
 #include "support/utilTrace.h"
