@@ -8,11 +8,20 @@
 
 #include "data/ObjectRoles.h"
 #include "data/VyrDataSlots.h"
-#include "game/world/tests/WorldFixture.h"
+#include "data/tests/VyrDataFixture.h"
 
 namespace {
 
-class ObjectRolesTest : public WorldFixture {};
+// Types of a catalogue, with only the fields the role tests read.
+class ObjectRolesTest : public VyrDataFixture {
+ protected:
+  ObjectDefinition* MakeObject(ObjectKind kind, int flag = -1) {
+    ObjectDefinition* type = data->CreateNewObject(-1);
+    type->kind = kind;
+    if (flag >= 0) type->flags[flag] = 1;
+    return type;
+  }
+};
 
 TEST(ObjectRoles, NoTwoStoredFlagRolesOfOneKindShareAnIndex) {
   for (int kind = ObjectKindMonster; kind <= ObjectKindOperatedBy; ++kind) {
@@ -85,7 +94,8 @@ TEST_F(ObjectRolesTest, UnionsAndFields) {
     bool expected;
   };
   ObjectDefinition* reflectorB = MakeObject(ObjectKindFloor, FlagReflector2);
-  ObjectDefinition* quiver = MakeStandard(0, 4);
+  ObjectDefinition* quiver = MakeObject(ObjectKindStandard);
+  quiver->capacity = 4;
   ObjectDefinition* arrow = MakeObject(ObjectKindStandard, FlagDarts);
   arrow->shape = ShapeMissile | ShapeRemovable;
   ObjectDefinition* grate = MakeObject(ObjectKindDoor);
@@ -128,10 +138,10 @@ TEST_F(ObjectRolesTest, WildcardsByTheIdentityOfTheCatalogueEntry) {
   ObjectDefinition* party = MakeObject(ObjectKindOperatedBy);
   ObjectDefinition* lookalike = MakeObject(ObjectKindOperatedBy);
   data->specialObjects[SpecialObjectParty] = party;
-  Start();
   EXPECT_TRUE(HasRole(data.get(), party, ObjectRole::WildcardParty));
   EXPECT_FALSE(HasRole(data.get(), lookalike, ObjectRole::WildcardParty));
   EXPECT_FALSE(HasRole(data.get(), party, ObjectRole::WildcardAll));
+  EXPECT_FALSE(HasRole(nullptr, party, ObjectRole::WildcardParty));  // no catalogue, no wildcards
   data->specialObjects[SpecialObjectParty] = nullptr;
 }
 
