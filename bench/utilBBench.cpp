@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench/BenchData.h"
+#include "support/tests/BenchData.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilB.h"
 #include "support/utilMemory.h"

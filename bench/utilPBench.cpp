@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-#include "bench/BenchData.h"
 #include "bench/BenchGoal.h"
+#include "support/tests/BenchData.h"
 #include "support/utilMemory.h"
 #include "support/utilP.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchData.h"
+#include "support/tests/BenchData.h"
 #include "support/utilHashTable.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
