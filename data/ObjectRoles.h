@@ -543,7 +543,6 @@ constexpr const ObjectRoleDefinition& RoleDefinition(ObjectRole role) {
 bool HasRole(const VyrData* catalogue, const ObjectDefinition* type, ObjectRole role);
 // The stored-flag role of that name a type of the kind may carry; null when
 // there is none (unknown name, or a role told otherwise or of other kinds).
-// Header-only, so that the starter installation's builder can set the flags.
 inline const ObjectRoleDefinition* FindStoredFlagRole(const char* name, int32_t kind) {
   if (name == nullptr || kind < 0 || kind > ObjectKindOperatedBy) return nullptr;
   for (const ObjectRoleDefinition& d : ObjectRoles) {

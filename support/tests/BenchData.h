@@ -1,4 +1,5 @@
-// Inputs shared by the benchmarks: repeatable text and noise.
+// Inputs shared by the benchmarks and the packer's test: repeatable text
+// and noise.
 #pragma once
 
 #include <string>

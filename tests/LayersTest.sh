@@ -1,0 +1,56 @@
+#!/bin/bash
+# The layer table of ARCHITECTURE.md is the rule the code keeps: every quoted
+# include of a source names a file of its own layer or of one the table lets
+# it include, so that the page and the code cannot drift apart. A layer may
+# include the layers its "may include" cell names in backticks before any
+# ";", and through them what those name. A planted include of a higher layer
+# must fail too, so that a check that reads nothing cannot pass.
+# Usage: LayersTest.sh SOURCE
+set -u
+source=$1
+. "$(dirname "$0")/../support/tests/TestScript.sh"
+
+# The sources under ROOT, NUL-separated, from ROOT: in a checkout those git
+# keeps or would add (build folders are ignored), else every one but those
+# of build folders (with a CMakeCache.txt) and hidden ones.
+sources() {
+  local root=$1 dir folders=()
+  if git -C "$root" rev-parse --show-prefix > /dev/null 2>&1; then
+    git -C "$root" ls-files -z --cached --others --exclude-standard -- \
+      '*.cpp' '*.h' '*.c' '*.cpp.in' '*.h.in'
+    return
+  fi
+  for dir in "$root"/*/; do
+    [ -f "$dir/CMakeCache.txt" ] || folders+=("$(basename "$dir")")
+  done
+  [ ${#folders[@]} -gt 0 ] || return 0
+  (cd "$root" && find "${folders[@]}" -name '.*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \
+    -o -name '*.c' -o -name '*.cpp.in' -o -name '*.h.in' \) -print0)
+}
+
+# check_layers ROOT: prints each include the table of ROOT/ARCHITECTURE.md
+# does not allow as FILE:LINE: ..., and fails when there is one.
+check_layers() {
+  local root=$1
+  sources "$root" |
+    (cd "$root" && xargs -0 -r grep -s -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
+      /dev/null) |
+    awk -v root="$root/" -v table="$root/ARCHITECTURE.md" -f "$(dirname "$0")/LayersCheck.awk"
+}
+
+check_layers "$source" > "$work/layers.txt"
+status=$?
+cat "$work/layers.txt"
+[ "$status" = 0 ] || fail "the layer table of ARCHITECTURE.md, or includes it does not allow"
+
+# The planted include: the support library reaching up into the shell.
+mkdir -p "$work/planted/support" "$work/planted/game/shell"
+cp "$source/ARCHITECTURE.md" "$work/planted/"
+printf '#include "support/utilText.h"\n#include "game/shell/ShellGlobals.h"\n' \
+  > "$work/planted/support/Planted.cpp"
+check_layers "$work/planted" > "$work/planted.txt" && fail "a planted include of the shell passes"
+grep -q '^support/Planted.cpp:2: ' "$work/planted.txt" ||
+  fail "the planted include is not named by file and line: $(cat "$work/planted.txt")"
+grep -q '^support/Planted.cpp:1: ' "$work/planted.txt" &&
+  fail "an include of the file's own layer is refused"
+echo "ok"
