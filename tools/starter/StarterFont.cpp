@@ -113,6 +113,19 @@ const Glyph* FindGlyph(int cell) {
   return nullptr;
 }
 
+// The 5 x 7 design stretched over a box of boxWidth x boxHeight.
+void DrawDesign(StarterImage& image, int left, int top, const char* const* rows, int boxWidth, int boxHeight,
+                StarterColour ink) {
+  if (rows == nullptr) return;
+  for (int y = 0; y < boxHeight; ++y) {
+    int row = y * StarterGlyphDesignHeight / boxHeight;
+    for (int x = 0; x < boxWidth; ++x) {
+      int column = x * StarterGlyphDesignWidth / boxWidth;
+      if (rows[row][column] == '#') image.Set(left + x, top + y, ink);
+    }
+  }
+}
+
 }  // namespace
 
 int StarterFontCell(char character) {
@@ -146,17 +159,10 @@ StarterImage StarterMakeFontSheet(const StarterFontStyle& style) {
   for (int cell = 0; cell < StarterFontColumns * StarterFontRows; ++cell) {
     const bool smallLetter = cell >= StarterFontCell('a') && cell <= StarterFontCell('z');
     const int shape = style.plainSmallLetters && smallLetter ? cell - StarterFontCell('a') + StarterFontCell('A') : cell;
-    const char* const* rows = StarterGlyphRows(shape, style.runes);
-    if (rows == nullptr) continue;
     int left = (cell % StarterFontColumns) * style.glyphWidth + style.boxX;
     int top = (cell / StarterFontColumns) * style.glyphHeight + style.boxY;
-    for (int y = 0; y < style.boxHeight; ++y) {
-      int row = y * StarterGlyphDesignHeight / style.boxHeight;
-      for (int x = 0; x < style.boxWidth; ++x) {
-        int column = x * StarterGlyphDesignWidth / style.boxWidth;
-        if (rows[row][column] == '#') inkOnly.Set(left + x, top + y, style.ink);
-      }
-    }
+    DrawDesign(inkOnly, left, top, StarterGlyphRows(shape, style.runes), style.boxWidth, style.boxHeight,
+               style.ink);
   }
   if (style.shadow) {
     for (int y = 0; y < sheet.Height(); ++y) {
@@ -169,6 +175,12 @@ StarterImage StarterMakeFontSheet(const StarterFontStyle& style) {
   }
   sheet.Blit(inkOnly, 0, 0, StarterKey);
   return sheet;
+}
+
+void StarterDrawGlyph(StarterImage& image, int x, int y, char character, int boxWidth, int boxHeight,
+                      StarterColour ink, bool runes) {
+  VYR_TRACE(x, y, character, boxWidth, boxHeight, runes);
+  DrawDesign(image, x, y, StarterGlyphRows(StarterFontCell(character), runes), boxWidth, boxHeight, ink);
 }
 
 void StarterDrawText(StarterImage& image, int x, int y, const std::string& text, int scale,

@@ -34,6 +34,10 @@ struct StarterFontStyle {
 
 // A transparent sheet of 32 x 3 cells with every glyph drawn in.
 StarterImage StarterMakeFontSheet(const StarterFontStyle& style);
+// One character's design stretched over a box of boxWidth x boxHeight at
+// (x, y), as a font sheet draws it: with runes, "g" to "x" are the runes.
+void StarterDrawGlyph(StarterImage& image, int x, int y, char character, int boxWidth, int boxHeight,
+                      StarterColour ink, bool runes);
 // Labels on pictures: the design at an integer scale, 6 x scale per character.
 void StarterDrawText(StarterImage& image, int x, int y, const std::string& text, int scale,
                      StarterColour ink);
