@@ -7,6 +7,7 @@
 
 #include "support/utilTrace.h"
 #include "tools/starter/recipes/StarterArt.h"
+#include "tools/starter/recipes/StarterRuneBook.h"
 #include "tools/starter/StarterInventory.h"
 
 VYR_TRACE_MODULE("StarterViewGeometry")
@@ -169,7 +170,7 @@ void FillSheet(StarterViewGeometry& geometry) {
   set(31, columns[2], rows[0]);  // mouth
   for (int i = 0; i < 8; ++i) set(32 + i, 244 + 40 * (i % 4), 150 + 40 * (i / 4));
   // The spell book's runes lie in the book's picture, from its corner.
-  for (int i = 0; i < 24; ++i) set(40 + i, 12 + 36 * (i % 6), 14 + 34 * (i / 6));
+  for (int i = 0; i < 24; ++i) set(40 + i, StarterRuneBookRunePoint(i).x, StarterRuneBookRunePoint(i).y);
 }
 
 }  // namespace

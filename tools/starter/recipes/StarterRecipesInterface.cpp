@@ -12,6 +12,7 @@
 #include "tools/starter/StarterFont.h"
 #include "tools/starter/StarterPi.h"
 #include "tools/starter/recipes/StarterRecipe.h"
+#include "tools/starter/recipes/StarterRuneBook.h"
 #include "tools/starter/StarterSwatch.h"
 #include "tools/starter/StarterViewGeometry.h"
 
@@ -108,10 +109,9 @@ void DrawPointingHand(StarterImage& image, StarterColour skin) {
 }
 
 // The pictures the character sheet shows a carried object in: an unrolled
-// scroll, a map sheet with the map's square (112 x 112 at 56, 14), and an
-// open book with a box for each of the 24 runes (from 12, 14 every 36
-// across and 34 down, four rows of six).
-void DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed) {
+// scroll, a map sheet with the map's square (112 x 112 at 56, 14), and the
+// rune book (false when its spells do not fit).
+bool DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed) {
   VYR_TRACE();
   const int w = image.Width(), h = image.Height();
   if (name == "scroll") {
@@ -120,7 +120,7 @@ void DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed
       image.FillRect(8, y, w - 16, 8, StarterPalette::woodDark);
       image.Bevel(8, y, w - 16, 8, 1, StarterPalette::wood, StarterPalette::shadow);
     }
-    return;
+    return true;
   }
   if (name == "map") {
     // The map's square, with room at its corners for the four mapping runes.
@@ -131,18 +131,9 @@ void DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed
       const int x = corner % 2 == 0 ? 36 : 176, y = corner / 2 == 0 ? 14 : 114;
       image.FrameRect(x, y, 16, 16, 1, StarterScaleColour(StarterPalette::parchment, 0.6));
     }
-    return;
+    return true;
   }
-  // The rune book: two pages on a leather cover, a spine down the middle.
-  image.FillRect(2, 2, w - 4, h - 4, StarterPalette::leather);
-  image.Bevel(2, 2, w - 4, h - 4, 2, StarterRgb(150, 100, 60), StarterPalette::woodDark);
-  StarterDrawParchment(image, 6, 4, w / 2 - 7, h - 8, seed);
-  StarterDrawParchment(image, w / 2 + 1, 4, w / 2 - 7, h - 8, seed + 1);
-  image.FillRect(w / 2 - 1, 4, 2, h - 8, StarterPalette::woodDark);
-  for (int rune = 0; rune < 24; ++rune) {
-    const int x = 12 + 36 * (rune % 6), y = 14 + 34 * (rune / 6);
-    image.FrameRect(x - 7, y - 7, 26, 26, 1, StarterScaleColour(StarterPalette::parchment, 0.7));
-  }
+  return StarterDrawRuneBook(image, seed);
 }
 
 // Where the sub-view box lies on the character sheet.
@@ -721,8 +712,7 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
     const std::string& name = recipe.Arg(1);
     StarterDrawPanel(image, 0, 0, w, h, StarterRgb(46, 40, 34), recipe.seed);
     if (name == "scroll" || name == "map" || name == "rune_book") {
-      DrawSpecialView(image, name, recipe.seed);
-      return true;
+      return DrawSpecialView(image, name, recipe.seed);
     }
     if (name == "container") {
       // The eight content boxes, which the sheet places from its own corner.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/starter/StarterViewGeometry.h"
+#include "tools/starter/recipes/StarterRuneBook.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ TEST(StarterViewGeometry, WallRecordsAreTheDefaultFacesWithFittingsInside) {
 
 TEST(StarterViewGeometry, SheetBoxesFitTheViewAndNeverOverlap) {
   const StarterViewGeometry& g = StarterGeometry();
-  // Carried objects, eye and mouth share one screen; container boxes and
-  // the spell book are drawn in the sub-view box.
+  // Carried objects, eye and mouth share one screen; container boxes are
+  // drawn in the sub-view box.
   auto check = [&](int first, int last) {
     for (int a = first; a <= last; ++a) {
       EXPECT_GE(g.sheet[a][0], 0) << a;
@@ -96,7 +97,24 @@ TEST(StarterViewGeometry, SheetBoxesFitTheViewAndNeverOverlap) {
   };
   check(0, 31);
   check(32, 39);
-  check(40, 63);
+}
+
+TEST(StarterViewGeometry, SpellBookRunesLieApartInTheBook) {
+  // A rune is a glyph written with its shadow, not a box of the sheet.
+  const StarterViewGeometry& g = StarterGeometry();
+  const int reach = StarterRuneBookGlyphReach, shift = StarterRuneBookGlyphShift;
+  for (int a = 40; a <= 63; ++a) {
+    const int left = g.sheet[a][0] - shift, top = g.sheet[a][1] - shift;
+    EXPECT_GE(left, 0) << a;
+    EXPECT_GE(top, 0) << a;
+    EXPECT_LE(left + reach, StarterRuneBookWidth) << a;
+    EXPECT_LE(top + reach, StarterRuneBookHeight) << a;
+    for (int b = 40; b < a; ++b) {
+      bool apart = g.sheet[a][0] >= g.sheet[b][0] + reach || g.sheet[b][0] >= g.sheet[a][0] + reach ||
+                   g.sheet[a][1] >= g.sheet[b][1] + reach || g.sheet[b][1] >= g.sheet[a][1] + reach;
+      EXPECT_TRUE(apart) << a << " and " << b;
+    }
+  }
 }
 
 }  // namespace
