@@ -152,6 +152,8 @@ class VyrModule {
   void DestroyItemCrossReference(int16_t item);
   // The trigger of a floor or wall item, null for any other item or none.
   TriggerRecord* ItemTrigger(int16_t item) const;
+  // Whether the item is in the exclusion list the module holds now.
+  bool IsItemExcluded(int16_t item) const;
   // Frees a level record with its maps and texts, and nulls the pointer.
   static void FreeLevel(LevelRecord*& level);
 
@@ -533,7 +535,9 @@ class VyrModule {
   uint8_t loadedFromSave;
   int32_t compileCriticals;
   uint8_t sectionDefined[SectionCount];
-  int16_t* writerExclusions;  // the editor's; not owned
+  // The editor's cut-and-copy pile while it saves or verifies: items that lie
+  // on no tile and are no part of the dungeon (ItemExclusionScope); not owned.
+  int16_t* writerExclusions;
   int32_t writerExclusionCount;
 
   // The named ranges of graphics.
@@ -584,6 +588,9 @@ class VyrModule {
   void VerifyStandardItself(int16_t item, uint8_t x, uint8_t y, uint8_t level);
   void VerifyPartyPlace(uint8_t& x, uint8_t& y, uint8_t& level, const char* levelFormat,
                         const char* placeFormat);
+  // Items in use that lie on no tile and that nothing holds, but for the
+  // excluded ones.
+  void VerifyItemsOnNoTile();
   void VerifyHeldStandard(int16_t item, int16_t holder);
 
   class VisitSet;

@@ -589,6 +589,15 @@ TriggerRecord* VyrModule::ItemTrigger(int16_t item) const {
   return nullptr;
 }
 
+// Asked for every item a save or a verification meets: no trace.
+bool VyrModule::IsItemExcluded(int16_t item) const {
+  if (writerExclusions == nullptr) return false;
+  for (int32_t i = 0; i < writerExclusionCount; ++i) {
+    if (writerExclusions[i] == item) return true;
+  }
+  return false;
+}
+
 void VyrModule::DestroyItemCrossReference(int16_t item) {
   VYR_TRACE(item);
   for (int slot = 1; slot < ItemTableSize; ++slot) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/textwriter/VyrEditIdentifiers.h"
+#include "module/ItemExclusionScope.h"
 #include "module/VyrModule.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
@@ -92,25 +93,6 @@ constexpr Section sections[] = {
 };
 static_assert(std::size(sections) == SectionCount, "one writer per section of the text");
 
-// The caller's exclusion list lives in the module for one save, and is
-// gone again however the save ends.
-class ExclusionScope {
- public:
-  ExclusionScope(VyrModule& module, int32_t count, int16_t* list) : module_(module) {
-    module_.writerExclusions = count > 0 ? list : nullptr;
-    module_.writerExclusionCount = count > 0 && list != nullptr ? count : 0;
-  }
-  ~ExclusionScope() {
-    module_.writerExclusions = nullptr;
-    module_.writerExclusionCount = 0;
-  }
-  ExclusionScope(const ExclusionScope&) = delete;
-  ExclusionScope& operator=(const ExclusionScope&) = delete;
-
- private:
-  VyrModule& module_;
-};
-
 // An item without identifier would be written "NULL", a line the reader
 // drops: for one save it is named as the editor names items, and the name
 // goes again afterwards, so the module is left as it was.
@@ -163,7 +145,7 @@ std::string SMTModuleText(VyrModule& module) {
 
 int SaveModuleText(VyrModule& module, const char* path, int32_t exclusionCount, int16_t* exclusions) {
   VYR_TRACE(path, exclusionCount);
-  ExclusionScope scope(module, exclusionCount, exclusions);
+  ItemExclusionScope scope(module, exclusionCount, exclusions);
   utilSafeFile file;
   if (path == nullptr || !file.Open(path)) return 1;
   const std::string text = SMTModuleText(module);

@@ -135,13 +135,7 @@ std::string SMTGetRuneGroups(int32_t runes) {
   return text;
 }
 
-bool SMTIsItemExcluded(const VyrModule& module, int16_t item) {
-  if (module.writerExclusions == nullptr) return false;
-  for (int32_t i = 0; i < module.writerExclusionCount; ++i) {
-    if (module.writerExclusions[i] == item) return true;
-  }
-  return false;
-}
+bool SMTIsItemExcluded(const VyrModule& module, int16_t item) { return module.IsItemExcluded(item); }
 
 char* SMTGetSafeSoundNo(const VyrModule& module, char* buffer, size_t size, int16_t number) {
   VYR_TRACE(buffer, number);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "module/VyrModule.h"
+#include "module/verify/ItemsHeld.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -98,24 +99,6 @@ bool CountHoldings(const VyrModule& module, PlaceCount& count, std::string* faul
   return true;
 }
 
-// The targets of release triggers: an item waiting there lies nowhere else.
-std::vector<bool> KeptByReleaseTriggers(const VyrModule& module) {
-  std::vector<bool> kept(ItemTableSize, false);
-  for (int16_t item = 1; item < ItemTableSize; ++item) {
-    const ItemRecord& record = module.items[item];
-    const ObjectDefinition* type = module.ItemObject(item);
-    if (type == nullptr || record.data == nullptr) continue;
-    const TriggerRecord* trigger = type->kind == ObjectKindWall    ? record.Wall()->trigger
-                                   : type->kind == ObjectKindFloor ? record.Floor()->trigger
-                                                                   : nullptr;
-    if (trigger == nullptr || trigger->operation != TriggerRelease) continue;
-    for (const int16_t target : trigger->targets) {
-      if (target > 0 && target < ItemTableSize) kept[target] = true;
-    }
-  }
-  return kept;
-}
-
 }  // namespace
 
 bool CheckItemTable(const VyrModule& module, std::string* fault) {
@@ -133,7 +116,8 @@ bool CheckItemTable(const VyrModule& module, std::string* fault) {
     }
   }
   if (!count.Add(party.mouseItem, Place{Place::MouseHand}, fault)) return false;
-  const std::vector<bool> kept = KeptByReleaseTriggers(module);
+  // An item a release trigger keeps lies nowhere else.
+  const std::vector<bool> kept = ItemsKeptByReleaseTriggers(module);
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     if (module.items[item].object == -1 || count.Places(item) == 1 || kept[item]) continue;
     *fault = utilFormat("item %d (object %d) lies nowhere", item, module.items[item].object);

@@ -1,7 +1,9 @@
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/verify/ItemsHeld.h"
 
 VYR_TRACE_MODULE("VyrModuleVerifyLayout")
 
@@ -15,6 +17,13 @@ const char* const UndefinedIdentifier = "Item identifier %s is referenced but no
 const char* const HeldInLoop =
     "Item is held by itself or by one of the items it holds. Expecting every item to be held in "
     "one place only.";
+const char* const ItemNowhere =
+    "Item reference %s (%s) is not on any tile and is not held by anything. Expecting it to be "
+    "placed on a tile, or carried, held or released by another item.";
+const char* const NamedItemNowhere =
+    "Item reference %s (%s) is not on any tile and is not held by anything, but item reference %s "
+    "refers to it. Expecting it to be placed on a tile, or carried, held or released by another "
+    "item.";
 const char* const ExtraPartysTile =
     "Found additional WALLITEM_PARTYS_TILE object (or clone of it).  Expecting only one in the "
     "dungeon.";
@@ -58,6 +67,33 @@ const char* const MonsterCarries =
     "objects.";
 const char* const DoorWithoutFrame =
     "Door does not appear to have a frame on its tile. Expecting doors to have door frames.";
+
+// By item number, the first item but the item itself that names it: among
+// its trigger's targets, as a VALUE of its trigger's condition, or as the
+// shop of a shop front or counter; 0 when none does.
+std::vector<int16_t> FirstNamers(const VyrModule& module) {
+  VYR_TRACE();
+  std::vector<int16_t> namers(ItemTableSize, 0);
+  auto names = [&namers](int16_t by, int32_t item) {
+    if (item > 0 && item < ItemTableSize && item != by && namers[item] == 0) namers[item] = by;
+  };
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    const ObjectDefinition* object = module.ItemObject(item);
+    const ItemRecord& record = module.items[item];
+    if (object == nullptr || record.data == nullptr) continue;
+    if (const TriggerRecord* trigger = module.ItemTrigger(item)) {
+      for (const int16_t target : trigger->targets) names(item, target);
+      if (trigger->conditionKindA == OperandValue) names(item, trigger->conditionValueA);
+      if (trigger->conditionKindB == OperandValue) names(item, trigger->conditionValueB);
+    }
+    if (object->kind == ObjectKindWall && IsShopFront(object)) names(item, record.Wall()->shop);
+    if (object->kind == ObjectKindFloor &&
+        (HasFlag(*object, FlagShopCounter) || HasFlag(*object, FlagShopCounter2))) {
+      names(item, record.Floor()->shop);
+    }
+  }
+  return namers;
+}
 
 bool IsCorner(uint8_t position) { return position <= TilePositionSouthwest; }
 bool IsSide(uint8_t position) {
@@ -120,6 +156,8 @@ void VyrModule::VerifyDungeonLayout() {
     ErrorLogSetItemNumber(item);
     WriteToErrorLogCritical(HeldInLoop);
   }
+
+  if (levels != nullptr && levelCount > 0) VerifyItemsOnNoTile();
 
   bool partysTileSeen = false;
   WalkDungeon(*this, [&](int16_t item, uint8_t x, uint8_t y, uint8_t level) {
@@ -190,6 +228,32 @@ void VyrModule::VerifyDungeonLayout() {
     ErrorLogSetItemNumber(0);
     VerifyPartyPlace(party.x, party.y, party.level, EntranceLevel, EntrancePlace);
     VerifyPartyPlace(importTo.x, importTo.y, importTo.level, ImportLevel, ImportPlace);
+  }
+}
+
+// The text's writer walks only the cells and what lies there holds: an item
+// that nothing reaches from a cell would be lost when the dungeon is saved.
+void VyrModule::VerifyItemsOnNoTile() {
+  VYR_TRACE();
+  std::vector<bool> placed(ItemTableSize, false);
+  WalkDungeon(*this, [&placed](int16_t item, uint8_t, uint8_t, uint8_t) { placed[item] = true; });
+  const std::vector<bool> held = ItemsHeld(*this);
+  std::vector<int16_t> nowhere;
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    if (items[item].object == -1 || placed[item] || held[item] || IsItemExcluded(item)) continue;
+    nowhere.push_back(item);
+  }
+  if (nowhere.empty()) return;
+  const std::vector<int16_t> namers = FirstNamers(*this);
+  for (const int16_t item : nowhere) {
+    ErrorLogSetItemNumber(item);
+    const char* identifier = VerifyItemIdentifier(item);
+    const char* type = VerifyObjectIdText(items[item].object);
+    if (namers[item] != 0) {
+      VerifyReport(true, NamedItemNowhere, identifier, type, VerifyItemIdentifier(namers[item]));
+    } else {
+      VerifyReport(false, ItemNowhere, identifier, type);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/textwriter/VyrEditNewDungeon.h"
+#include "module/ItemExclusionScope.h"
 #include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
 
@@ -119,6 +120,8 @@ void EditMapModel::AddLevel(bool random) {
 void EditMapModel::OnLevelsVerify() {
   VYR_TRACE();
   if (module == nullptr) return;
+  // The pile's items wait on no tile, which is no fault of the dungeon.
+  ItemExclusionScope pile(*module, itemPile.count, itemPile.items);
   module->converter->OpenErrorLog(nullptr, true);
   module->VerifyDungeonSounds();
   module->VerifyDungeonBitmaps();

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "module/ItemExclusionScope.h"
 #include "module/tests/NewTestRecord.h"
 #include "module/verify/tests/VyrVerifyFixture.h"
 #include "support/utilMaths.h"
@@ -284,6 +285,84 @@ TEST_F(VyrModuleVerifyLayoutTest, ItemsInALoopOfHoldersAreCriticalAndWalkedOnce)
       "one place only.";
   EXPECT_EQ(Findings(), (Lines{C(alone, loop), C(inner, loop), C(outer, loop)}));
   EXPECT_EQ(DrawsSince(seed), 2);  // the inner box once, in the outer one's picture
+}
+
+// Mended: an item on no tile that nothing holds is no part of the dungeon,
+// and the saved text loses it; each is reported, critical when another item
+// names it. Items the editor's pile keeps out are left alone.
+TEST_F(VyrModuleVerifyLayoutTest, ItemsThatNoCellReachesAreReported) {
+  AddLevel(20, 20);
+  ObjectDefinition* door = Named(MakeObject(ObjectKindDoor), "DOOR_TEST");
+  ObjectDefinition* coin = Named(MakeObject(ObjectKindStandard), "COIN_TEST");
+  coin->defaultCharge = -1;
+  ObjectDefinition* chest = Named(MakeObject(ObjectKindStandard), "CHEST_TEST");
+  chest->defaultCharge = -1;
+  chest->capacity = 8;
+  chest->containerKind = 3;
+  ObjectDefinition* plate = Named(MakeObject(ObjectKindFloor, FlagFloorTrigger), "PLATE_TEST");
+  ObjectDefinition* relay = Named(MakeObject(ObjectKindWall, FlagRelay), "RELAY_TEST");
+  ObjectDefinition* lever = Named(MakeObject(ObjectKindWall), "LEVER_TEST");
+  ObjectDefinition* shop = Named(MakeObject(ObjectKindWall, FlagShop), "SHOP_TEST");
+  ObjectDefinition* front = Named(MakeObject(ObjectKindWall, FlagShopFrontPicture), "FRONT_TEST");
+  ObjectDefinition* counter = Named(MakeObject(ObjectKindFloor, FlagShopCounter), "COUNTER_TEST");
+  ObjectDefinition* monster = Named(MakeObject(ObjectKindMonster), "MONSTER_TEST");
+  auto named = [&](int16_t item, const char* identifier) {
+    utilStralloc(&module->items[item].identifier, identifier, VyrCategoryItemData, "test", "", 0);
+    return item;
+  };
+  uint8_t column = 5;
+  auto onACell = [&](ObjectDefinition* type, const char* identifier) {
+    return named(Place(type, column++, 8, 0, TilePositionNorth), identifier);
+  };
+  auto onNoCell = [&](ObjectDefinition* type, const char* identifier) {
+    return named(module->CreateNewItem(type), identifier);
+  };
+  auto aimed = [&](ObjectDefinition* type, const char* identifier, uint8_t operation, int16_t target) {
+    const int16_t item = onACell(type, identifier);
+    GiveTrigger(item, data->GetObjectNo(coin), operation)->targets[0] = target;
+    return item;
+  };
+
+  const int16_t lostDoor = onNoCell(door, "lost_door");
+  const int16_t aimedDoor = onNoCell(door, "aimed_door");
+  aimed(plate, "plate", TriggerActivate, aimedDoor);
+  const int16_t valued = onNoCell(coin, "valued_coin");
+  TriggerRecord* condition = GiveTrigger(onACell(relay, "relay"), data->GetObjectNo(coin), TriggerToggle);
+  condition->conditionKindB = OperandValue;
+  condition->conditionValueB = valued;
+  const int16_t frontShop = onNoCell(shop, "front_shop");
+  module->items[onACell(front, "front")].Wall()->shop = frontShop;
+  const int16_t counterShop = onNoCell(shop, "counter_shop");
+  module->items[onACell(counter, "counter")].Floor()->shop = counterShop;
+  module->items[onACell(monster, "monster")].Monster()->carried[3] = onNoCell(coin, "carried_coin");
+  module->items[onACell(chest, "chest")].Standard()->contents[5] = onNoCell(coin, "chest_coin");
+  aimed(plate, "release_plate", TriggerRelease, onNoCell(coin, "plate_coin"));
+  aimed(lever, "release_lever", TriggerRelease, onNoCell(coin, "lever_coin"));
+  const int16_t lostChest = onNoCell(chest, "lost_chest");
+  module->items[lostChest].Standard()->contents[0] = onNoCell(coin, "lost_chest_coin");
+  int16_t pile[] = {onNoCell(door, "pile_door"), onNoCell(coin, "pile_coin")};
+  aimed(plate, "pile_plate", TriggerActivate, pile[0]);
+
+  ItemExclusionScope scope(*module, 2, pile);
+  module->VerifyDungeonLayout();
+
+  auto nowhere = [](const char* identifier, const char* type, const std::string& namedBy) {
+    return std::string("Item reference ") + identifier + " (" + type +
+           ") is not on any tile and is not held by anything" + namedBy +
+           ". Expecting it to be placed on a tile, or carried, held or released by another item.";
+  };
+  auto by = [](const char* namer) { return std::string(", but item reference ") + namer + " refers to it"; };
+  Lines found;
+  for (const std::string& line : Findings()) {
+    if (line.find("is not on any tile") != std::string::npos) found.push_back(line);
+  }
+  // In the order of the item table, where a new item takes the highest free slot.
+  EXPECT_EQ(found, (Lines{W(lostChest, nowhere("lost_chest", "CHEST_TEST", "")),
+                          C(counterShop, nowhere("counter_shop", "SHOP_TEST", by("counter"))),
+                          C(frontShop, nowhere("front_shop", "SHOP_TEST", by("front"))),
+                          C(valued, nowhere("valued_coin", "COIN_TEST", by("relay"))),
+                          C(aimedDoor, nowhere("aimed_door", "DOOR_TEST", by("plate"))),
+                          W(lostDoor, nowhere("lost_door", "DOOR_TEST", ""))}));
 }
 
 }  // namespace

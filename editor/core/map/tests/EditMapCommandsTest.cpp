@@ -2,6 +2,7 @@
 // levels, the item pile, the setup dialogs and the verify rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -625,6 +626,33 @@ TEST_F(EditVerifyCommandTest, AFindingAboutNoItemShowsDashes) {
             (std::vector<std::string>{"Error", "kept", "FOOD_BREAD", "1,1,3", "About the bread"}));
   EXPECT_EQ(list.rows[1].x, At(1, 1).x);
   EXPECT_EQ(list.title, "Verify Dungeon - 1 Error and 1 Warning found");
+}
+
+// The pile's items wait on no tile, held by nothing: not a fault of the dungeon.
+TEST_F(EditVerifyCommandTest, ItemsWaitingInThePileAddNoFinding) {
+  auto verify = [this] {
+    view->verifyShown.clear();
+    view->OnLevelsVerify();
+    // A clean dungeon shows no rows.
+    std::vector<std::vector<std::string>> rows;
+    for (const EditVerifyList& shown : view->verifyShown) {
+      for (const EditVerifyRow& row : shown.rows) rows.push_back(EditVerifyRowTexts(row));
+    }
+    return rows;
+  };
+  const std::vector<std::vector<std::string>> before = verify();
+  ASSERT_FALSE(before.empty());
+  // A trigger and the door it aims at: the copies aim at each other.
+  Hover(At(4, 2));
+  view->OnEditCopy();
+  ASSERT_EQ(view->itemPile.count, 2);
+  EXPECT_EQ(verify(), before);
+  // Cut, they leave the map, and findings about them may go with them.
+  view->OnEditCut();
+  ASSERT_EQ(view->itemPile.count, 2);
+  for (const std::vector<std::string>& row : verify()) {
+    EXPECT_NE(std::find(before.begin(), before.end(), row), before.end()) << row.back();
+  }
 }
 
 TEST(EditVerifyRowsTest, TheTitleCountsInTheSingularAndPlural) {
