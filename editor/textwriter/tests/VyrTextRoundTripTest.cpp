@@ -61,12 +61,14 @@ std::vector<fs::path> DungeonTexts() {
 
 // One case of the round trip: a text, what the author changed in it by hand
 // before the editor opened it, and what the author did in the editor before
-// the first save (each may be nothing).
+// the first save (each may be nothing); or a text the reader must refuse,
+// with critical errors, since saved it would lose what the author wrote.
 struct RoundTripCase {
   std::string name;
   fs::path text;
   std::function<std::string(const std::string&)> rewrite;
   std::function<void(VyrModule&)> edit;
+  bool refused = false;
 };
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -105,6 +107,17 @@ std::function<std::string(const std::string&)> EmptySection(std::string header) 
       if (!inside || line == header) kept.push_back(line);
     }
     return JoinLines(kept);
+  };
+}
+
+// The text with the line that begins with start in place of the one there.
+std::function<std::string(const std::string&)> WithLine(std::string start, std::string line) {
+  return [start, line](const std::string& text) {
+    std::vector<std::string> lines = SplitLines(text);
+    for (std::string& old : lines) {
+      if (old.rfind(start, 0) == 0) old = line;
+    }
+    return JoinLines(lines);
   };
 }
 
@@ -149,6 +162,10 @@ std::vector<RoundTripCase> RoundTripCases() {
                    WithoutKeys({"CHAR_PORTRAIT_DAMAGE_HEALTH"}), nullptr});
   cases.push_back({"the stats' damage bars with MANA alone", cellar,
                    WithoutKeys({"CHAR_STATS_DAMAGE_HEALTH", "CHAR_STATS_DAMAGE_STAMINA"}), nullptr});
+  // A line's -1 places an item on no cell: two plates still aim at the door.
+  const fs::path things = fs::path(VYR_SOURCE_DIR) / "game/media/tests/data/ViewThings.txt";
+  cases.push_back({"a door placed on no cell that triggers aim at", things,
+                   WithLine("door\tDOOR_WOODEN\t", "door\tDOOR_WOODEN\t1\t-1\t0"), nullptr, true});
   return cases;
 }
 
@@ -440,10 +457,14 @@ TEST_F(VyrTextRoundTripTest, EveryTextThatCompilesIsSavedFaithfully) {
     if (round.rewrite) source = folder.Write("source.txt", round.rewrite(TempFolder::Read(source)));
     {
       const utilTrackedPtr<VyrModule> original = Load(source);
-      // A case made for the round trip is clean; of the repository's texts
-      // only those are, which are saved faithfully.
+      // A case made for the round trip is clean unless it is to be refused;
+      // of the repository's texts only the clean ones are saved faithfully.
       if (original->compileCriticals != 0) {
-        EXPECT_FALSE(round.rewrite || round.edit) << "a case that does not compile";
+        EXPECT_TRUE(round.refused || !(round.rewrite || round.edit)) << "a case that does not compile";
+        continue;
+      }
+      if (round.refused) {
+        ADD_FAILURE() << "a case that compiles without critical errors";
         continue;
       }
     }
