@@ -1,8 +1,14 @@
 #include "tools/vyrtool/VyrToolEditorOpen.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "support/utilMaths.h"
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 
@@ -45,6 +51,32 @@ bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& du
   dungeon.text = text;
   if (!VyrToolLoadText(command, *dungeon.module, text, seed)) return false;
   return allowCriticals || VyrToolCompiledClean(command, *dungeon.module, text, dungeon.findings.firstCritical);
+}
+
+int VyrToolCheckWrittenAgain(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
+                             const std::string& out, uint32_t seed) {
+  VYR_TRACE(out, seed);
+  const std::string text = SMTModuleText(*dungeon.module);
+  // A name of its own beside out, whose folder takes files; a dungeon
+  // text's name ends in .txt.
+  constexpr int suffixLength = 4;
+  std::string reread = out + "-XXXXXX.txt";
+  const int reserved = mkstemps(&reread[0], suffixLength);
+  if (reserved < 0) return VyrToolError(command, out, "cannot be written");
+  close(reserved);
+  const bool written = utilSafeFileWriteAll(reread.c_str(), text.data(), text.size());
+  VyrToolEditorDungeon again;
+  const bool read = written && VyrToolOpenAsEditor(command, again, folder, reread, seed, true);
+  unlink(reread.c_str());
+  if (!written) return VyrToolError(command, out, "cannot be written");
+  if (!read) return VyrToolFailed;
+  const int32_t criticals = again.module->compileCriticals;
+  if (criticals <= dungeon.module->compileCriticals) return VyrToolDone;
+  std::string first = again.findings.firstCritical;
+  std::replace(first.begin(), first.end(), '\n', ' ');
+  return VyrToolError(command, dungeon.text,
+                      "written as the editor writes it, it would have " + std::to_string(criticals) +
+                          " critical errors, the first: " + first);
 }
 
 int VyrToolWriteDungeon(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& out,

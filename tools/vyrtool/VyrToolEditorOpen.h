@@ -43,6 +43,14 @@ bool VyrToolOpenInstallation(const VyrToolCommand& command, VyrToolEditorDungeon
 bool VyrToolOpenAsEditor(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
                          const std::string& text, uint32_t seed, bool allowCriticals = false);
 
+// Reads back, as the editor opens it and against the installation in
+// folder loaded afresh, the text the writer makes of the dungeon (without
+// exclusions) from a file beside out, removed again. VyrToolDone when it
+// has no more critical errors than the dungeon read; else the exit code
+// once it has said how many it has and the first.
+int VyrToolCheckWrittenAgain(const VyrToolCommand& command, VyrToolEditorDungeon& dungeon, const std::string& folder,
+                             const std::string& out, uint32_t seed);
+
 // Writes the dungeon to out as the editor's text writer does, without the
 // excluded items, and only then prints the findings and their counts: a
 // run that fails prints its error alone. VyrToolDone, or the exit code

@@ -1,8 +1,9 @@
 // vyrtool resave IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...]
 // [--force]: loads a dungeon text as the editor does (every item without
 // identifier gets one) and saves it again as the editor's text writer
-// writes it, leaving out the named items. A text with critical errors is
-// written only with --force: what the reader made of it.
+// writes it, leaving out the named items. A text with critical errors, or
+// one that written would have more, is written only with --force: what the
+// reader made of it.
 #include <string>
 #include <vector>
 
@@ -21,9 +22,9 @@ int RunResave(const VyrToolArguments& arguments);
 const VyrToolCommand resaveCommand(
     "resave", "IN.txt OUT.txt [--data DIR] [--seed N] [--exclude ID,...] [--force]",
     "loads a dungeon text as the editor does against the installation in DIR (default: here) "
-    "and writes it again as OUT.txt without the items named; a text with critical errors is "
-    "written only with --force, as what could be read of it, which may change again when saved "
-    "again; exit 1 when nothing was written",
+    "and writes it again as OUT.txt without the items named; a text with critical errors, or one "
+    "that written would have more, is written only with --force, as what could be read of it, "
+    "which may change again when saved again; exit 1 when nothing was written",
     RunResave);
 
 // The number of the placed item with that identifier, 0 when none has it.
@@ -67,6 +68,11 @@ int RunResave(const VyrToolArguments& arguments) {
                                                   identifier + "\"");
     }
     exclusions.push_back(item);
+  }
+  // The writer keeps only what a cell reaches: a clean text must stay clean.
+  if (!force && exclusions.empty()) {
+    const int kept = VyrToolCheckWrittenAgain(resaveCommand, dungeon, folder, out, seed);
+    if (kept != VyrToolDone) return kept;
   }
   return VyrToolWriteDungeon(resaveCommand, dungeon, out, exclusions);
 }

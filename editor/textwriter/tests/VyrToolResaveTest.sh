@@ -67,8 +67,10 @@ sample_with offset.txt '0,/^OFFSET=(0,0)/s//OFFSET=(0,0,0)/'
 sample_with destination.txt 's/DESTINATION=(13,7,1)/DESTINATION=(13,7)/'
 sample_with wrapped.txt 's/DESTINATION=(13,7,1)/DESTINATION=(300,7,1)/'
 sample_with party.txt 's/^ENTRANCE=(3,2,0,EAST)/ENTRANCE=(1,3,0)/'
+# A door on no cell, which a plate still aims at: saved, the door would be lost.
+sample_with offlevel.txt 's/^door_west\tDOOR_WOODEN\t6\t2\t0/door_west\tDOOR_WOODEN\t1\t-1\t0/'
 printf '\xef\xbb\xbf' | cat - "$sample/Modules/Sample.txt" > "$work/marked.txt"
-for bad in garbage headers location offset destination wrapped party marked; do
+for bad in garbage headers location offset destination wrapped party marked offlevel; do
   printf 'the old text\n' > "$work/out1.txt"
   expect 1 "$work/$bad.txt" "$work/out1.txt" --data "$installed"
   tail -1 "$work/err.txt" | grep -q "^vyrtool resave: $work/$bad.txt: [0-9]* critical errors" ||
@@ -78,6 +80,24 @@ for bad in garbage headers location offset destination wrapped party marked; do
   expect 0 "$work/f1.txt" "$work/f2.txt" --data "$installed" --force
   cmp -s "$work/f1.txt" "$work/f2.txt" || { diff "$work/f1.txt" "$work/f2.txt" | head; fail "$bad: saved twice, it changed"; }
 done
+
+# A key on no cell that nothing names is lost, with a warning; one that a
+# release trigger keeps is no fault, but the writer would lose it and leave
+# the trigger aiming at nothing: not written without --force.
+sample_with lost.txt '/^hall_plate\t/a lost_key\tMISC_KEY_IRON\t-1\t-1\t-1\tNORTHWEST'
+expect 0 "$work/lost.txt" "$work/l1.txt" --data "$installed"
+grep -q "^Warning (item reference lost_key - MISC_KEY_IRON): Item reference lost_key (MISC_KEY_IRON) is not on any tile" \
+  "$work/err.txt" || fail "the lost key: $(grep lost_key "$work/err.txt")"
+compile lost "$work/l1.txt"
+sample_with released.txt '/^hall_plate\t/a gift_plate\tFLOORITEM_PLATE\t2\t3\t0\tOPBY=(PARTY)\tACTION=(RELEASE)\tTARGET=(gift)\ngift\tMISC_KEY_IRON\t-1\t-1\t-1\tNORTHWEST'
+compile kept "$work/released.txt"
+printf 'the old text\n' > "$work/out1.txt"
+expect 1 "$work/released.txt" "$work/out1.txt" --data "$installed"
+grep -qx "vyrtool resave: $work/released.txt: written as the editor writes it, it would have 1 critical errors, the first: Trigger pointing at undefined item with reference gift. Expecting a valid target." \
+  "$work/err.txt" || fail "the released key: $(cat "$work/err.txt")"
+[ "$(cat "$work/out1.txt")" = "the old text" ] || fail "the released key: written over"
+[ -z "$(ls "$work" | grep -e '^out1\.txt-')" ] || fail "the text read back was left behind"
+expect 0 "$work/released.txt" "$work/f1.txt" --data "$installed" --force
 
 cp "$work/w1.txt" "$work/keep.txt"
 expect 1 allkinds.txt "$work/missing/w.txt" --data "$installed"
