@@ -11,6 +11,7 @@
 #include "support/utilSafeFile.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolBundle")
 
@@ -50,8 +51,11 @@ bool Load(utilB& bundle, const std::string& path) {
 
 int List(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
+  std::string path;
+  const int read = VyrToolOptions(bundleCommand).Word("FILE", VyrToolText(&path)).Read(arguments);
+  if (read != VyrToolDone) return read;
   utilB bundle;
-  if (!Load(bundle, arguments[1])) return VyrToolFailed;
+  if (!Load(bundle, path)) return VyrToolFailed;
   printf("identifier %s\nblocks %d\n", bundle.GetIdentifier(), bundle.GetCount());
   for (int slot = 0; slot < utilBMaxBlocks; ++slot) {
     if (const utilMemBlock* block = bundle.GetBlock(slot)) {
@@ -63,14 +67,20 @@ int List(const VyrToolArguments& arguments) {
 
 int Extract(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
-  const std::string& path = arguments[1];
-  const std::string& name = arguments[2];
-  const std::string& out = arguments[3];
+  std::string path, name, out;
+  bool unpack = false;
+  const int read = VyrToolOptions(bundleCommand)
+                       .Word("FILE", VyrToolText(&path))
+                       .Word("BLOCK", VyrToolText(&name))
+                       .Word("OUT", VyrToolText(&out))
+                       .Flag("--unpack", &unpack)
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   utilB bundle;
   if (!VyrToolOutputFile(bundleCommand, out) || !Load(bundle, path)) return VyrToolFailed;
   utilMemBlock* block = bundle.FindBlock(name.c_str());
   if (block == nullptr) return VyrToolError(bundleCommand, path, "no block \"" + name + "\"");
-  if (arguments.size() == 5 && !block->Expand()) {
+  if (unpack && !block->Expand()) {
     return VyrToolError(bundleCommand, path, "block \"" + name + "\" is not packed data");
   }
   if (!utilSafeFileWriteAll(out.c_str(), block->GetStart(), block->GetLength())) {
@@ -86,35 +96,36 @@ struct BlockSource {
   bool pack = false;
 };
 
-bool ParseBlockSource(const std::string& argument, BlockSource& source) {
-  VYR_TRACE(argument);
-  const size_t equals = argument.find('=');
-  if (equals == std::string::npos || equals == 0 || equals + 1 == argument.size()) return false;
-  source.name = argument.substr(0, equals);
-  source.path = argument.substr(equals + 1);
-  const std::string packedSuffix = ":packed";
-  source.pack = source.path.size() > packedSuffix.size() &&
-                source.path.compare(source.path.size() - packedSuffix.size(), packedSuffix.size(),
-                                    packedSuffix) == 0;
-  if (source.pack) source.path.resize(source.path.size() - packedSuffix.size());
-  return true;
+VyrToolReader BlockSourceReader(std::vector<BlockSource>* sources) {
+  return [sources](const std::string& argument) {
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == argument.size()) {
+      return std::string("must be NAME=FILE or NAME=FILE:packed");
+    }
+    BlockSource source;
+    source.name = argument.substr(0, equals);
+    source.path = argument.substr(equals + 1);
+    const std::string packedSuffix = ":packed";
+    source.pack = source.path.size() > packedSuffix.size() &&
+                  source.path.compare(source.path.size() - packedSuffix.size(), packedSuffix.size(),
+                                      packedSuffix) == 0;
+    if (source.pack) source.path.resize(source.path.size() - packedSuffix.size());
+    sources->push_back(source);
+    return std::string();
+  };
 }
 
 int CreateBundle(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
-  const std::string& out = arguments[1];
+  std::string out;
   std::string identifier;
   std::vector<BlockSource> sources;
-  for (size_t i = 2; i < arguments.size(); ++i) {
-    BlockSource source;
-    if (arguments[i] == "--id" && i + 1 < arguments.size()) {
-      identifier = arguments[++i];
-    } else if (ParseBlockSource(arguments[i], source)) {
-      sources.push_back(source);
-    } else {
-      return VyrToolUsageError(bundleCommand, "\"" + arguments[i] + "\" is not NAME=FILE[:packed]");
-    }
-  }
+  const int read = VyrToolOptions(bundleCommand)
+                       .Word("OUT", VyrToolText(&out))
+                       .Option("--id", "TEXT", VyrToolText(&identifier))
+                       .Words("NAME=FILE[:packed]", BlockSourceReader(&sources))
+                       .Read(arguments);
+  if (read != VyrToolDone) return read;
   if (sources.size() > static_cast<size_t>(utilBMaxBlocks)) {
     return VyrToolUsageError(bundleCommand, "a bundle holds at most " + std::to_string(utilBMaxBlocks) + " blocks");
   }
@@ -132,15 +143,31 @@ int CreateBundle(const VyrToolArguments& arguments) {
   return VyrToolDone;
 }
 
+struct Subcommand {
+  const char* name;
+  int (*run)(const VyrToolArguments& arguments);
+};
+constexpr Subcommand subcommands[] = {{"list", List}, {"extract", Extract}, {"create", CreateBundle}};
+
+VyrToolReader SubcommandReader(const Subcommand** chosen) {
+  return [chosen](const std::string& name) {
+    for (const Subcommand& subcommand : subcommands) {
+      if (name != subcommand.name) continue;
+      *chosen = &subcommand;
+      return std::string();
+    }
+    return std::string("must be list, extract or create");
+  };
+}
+
 int RunBundle(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
-  const std::string action = arguments.empty() ? "" : arguments[0];
-  if (action == "list" && arguments.size() == 2) return List(arguments);
-  if (action == "extract" && (arguments.size() == 4 || (arguments.size() == 5 && arguments[4] == "--unpack"))) {
-    return Extract(arguments);
-  }
-  if (action == "create" && arguments.size() >= 2) return CreateBundle(arguments);
-  return VyrToolUsageError(bundleCommand);
+  const Subcommand* chosen = nullptr;
+  VyrToolArguments rest;
+  const int read =
+      VyrToolOptions(bundleCommand).Word("SUBCOMMAND", SubcommandReader(&chosen)).Rest(&rest).Read(arguments);
+  if (read != VyrToolDone) return read;
+  return chosen->run(rest);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/vyrtool/VyrToolOptions.h"
 
 #include <climits>
+#include <cstddef>
 #include <utility>
 
 #include "support/utilTrace.h"
@@ -85,8 +86,19 @@ std::vector<std::string> VyrToolSplitList(const std::string& list) {
 
 VyrToolOptions::VyrToolOptions(const VyrToolCommand& command) : command_(command) {}
 
-VyrToolOptions& VyrToolOptions::Word(const char* name, VyrToolReader read) {
-  words_.push_back(Argument{name, "", std::move(read), Required});
+VyrToolOptions& VyrToolOptions::Word(const char* name, VyrToolReader read, Need need) {
+  words_.push_back(Argument{name, "", std::move(read), need});
+  return *this;
+}
+
+VyrToolOptions& VyrToolOptions::Words(const char* name, VyrToolReader read) {
+  Word(name, std::move(read), Optional);
+  words_.back().repeated = true;
+  return *this;
+}
+
+VyrToolOptions& VyrToolOptions::Rest(VyrToolArguments* rest) {
+  rest_ = rest;
   return *this;
 }
 
@@ -145,17 +157,25 @@ int VyrToolOptions::Missing(const Argument& argument) const {
 int VyrToolOptions::Read(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
   // Without any argument the usage line tells more than naming the first missing one.
-  bool anyRequired = !words_.empty();
+  bool anyRequired = false;
+  for (const Argument& word : words_) anyRequired = anyRequired || word.need == Required;
   for (const Argument& option : options_) anyRequired = anyRequired || option.need == Required;
   if (arguments.empty() && anyRequired) return VyrToolUsageError(command_);
   size_t word = 0;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     int taken = VyrToolDone;
+    if (rest_ != nullptr && word == words_.size()) {
+      rest_->assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+      break;
+    }
     if (!IsOptionName(argument)) {
-      if (word == words_.size()) return Wrong(argument, "one argument too many (see \"vyrtool help " +
-                                                            std::string(command_.name) + "\")");
-      taken = Take(words_[word++], argument);
+      // The last word may come again; past it, a word is one too many.
+      const bool again = word == words_.size() && !words_.empty() && words_.back().repeated;
+      if (word == words_.size() && !again) {
+        return Wrong(argument, "one argument too many (see \"vyrtool help " + std::string(command_.name) + "\")");
+      }
+      taken = Take(again ? words_.back() : words_[word++], argument);
     } else if (Argument* option = FindOption(argument)) {
       if (option->valueName.empty()) {
         taken = Take(*option, "");
@@ -169,7 +189,7 @@ int VyrToolOptions::Read(const VyrToolArguments& arguments) {
     }
     if (taken != VyrToolDone) return taken;
   }
-  if (word < words_.size()) return Missing(words_[word]);
+  if (word < words_.size() && words_[word].need == Required) return Missing(words_[word]);
   for (const Argument& option : options_) {
     if (option.need == Required && option.given == 0) return Missing(option);
   }

@@ -40,8 +40,14 @@ class VyrToolOptions {
 
   explicit VyrToolOptions(const VyrToolCommand& command);
 
-  // The next word, named as the command's usage names it.
-  VyrToolOptions& Word(const char* name, VyrToolReader read);
+  // The next word, named as the command's usage names it; optional words
+  // follow the required ones.
+  VyrToolOptions& Word(const char* name, VyrToolReader read, Need need = Required);
+  // Every further word, each read in turn; none is also fine.
+  VyrToolOptions& Words(const char* name, VyrToolReader read);
+  // Whatever follows the words, options included, is left unread for the
+  // reader of a subcommand (the first word names it).
+  VyrToolOptions& Rest(VyrToolArguments* rest);
   // An option followed by its value; valueName is the usage's name of it.
   VyrToolOptions& Option(const char* name, const char* valueName, VyrToolReader read, Need need = Optional);
   // An option that may come more than once, each value read in turn.
@@ -53,7 +59,8 @@ class VyrToolOptions {
   VyrToolOptions& Seed(uint32_t* seed, Need need = Optional);
 
   // Reads the arguments: VyrToolDone, or VyrToolWrongUsage once it has
-  // said what is wrong (the usage line alone when none were given).
+  // said what is wrong (the usage line alone when none were given and some
+  // are required).
   int Read(const VyrToolArguments& arguments);
   // Whether the option or flag was given.
   bool Given(const std::string& name) const;
@@ -77,4 +84,5 @@ class VyrToolOptions {
   const VyrToolCommand& command_;
   std::vector<Argument> words_;
   std::vector<Argument> options_;
+  VyrToolArguments* rest_ = nullptr;
 };

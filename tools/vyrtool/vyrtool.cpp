@@ -8,6 +8,7 @@
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolOptions.h"
 
 namespace {
 
@@ -35,11 +36,14 @@ const VyrToolCommand helpCommand("help", "[COMMAND]", "lists the commands and th
                                  RunHelp);
 
 int RunHelp(const VyrToolArguments& arguments) {
-  if (arguments.size() > 1) return VyrToolUsageError(helpCommand);
-  if (arguments.size() == 1) {
-    const VyrToolCommand* command = FindCommand(arguments[0].c_str());
+  std::string name;
+  const int read =
+      VyrToolOptions(helpCommand).Word("COMMAND", VyrToolText(&name), VyrToolOptions::Optional).Read(arguments);
+  if (read != VyrToolDone) return read;
+  if (!arguments.empty()) {
+    const VyrToolCommand* command = FindCommand(name.c_str());
     if (command == nullptr) {
-      return VyrToolUsageError(helpCommand, "unknown command \"" + arguments[0] + "\" (see \"vyrtool help\")");
+      return VyrToolUsageError(helpCommand, "unknown command \"" + name + "\" (see \"vyrtool help\")");
     }
     return PrintCommandHelp(*command);
   }

@@ -103,7 +103,8 @@ check 0 "" compile --help
 check 0 "" help compile
 check 2 "unknown command \"frobnicate\"" frobnicate
 check 2 "vyrtool help: unknown command \"extra\"" help extra
-check 2 "usage: vyrtool help" help compile dump
+check 2 "vyrtool help: dump: one argument too many" help compile dump
+check 2 "vyrtool help: extra-word: one argument too many" help compile extra-word
 
 # bundle
 check 1 nothere.dat bundle list nothere.dat
@@ -118,7 +119,15 @@ check 1 "no block \"NONE\"" bundle extract Sample.VYR NONE none.out
 check 1 nothere.bin bundle create new.dat A=nothere.bin
 check 1 folder bundle create new.dat A=folder
 check 1 blocked bundle create blocked A=hdr.bin
-check 2 "\"NOEQUALS\" is not NAME=FILE" bundle create new.dat NOEQUALS
+check 2 "vyrtool bundle: NAME=FILE[:packed] NOEQUALS: must be NAME=FILE or NAME=FILE:packed" \
+  bundle create new.dat NOEQUALS
+check 2 "vyrtool bundle: extra-word: one argument too many" bundle list Sample.VYR extra-word
+check 2 "vyrtool bundle: --bogus: no such option" bundle list Sample.VYR --bogus
+check 2 "vyrtool bundle: --bogus: no such option" bundle extract Sample.VYR HDR hdr.out --bogus
+check 2 "vyrtool bundle: SUBCOMMAND frobnicate: must be list, extract or create" bundle frobnicate x
+check 2 "vyrtool bundle: --id: given more than once" bundle create new.dat --id X --id Y A=hdr.bin
+check 2 "vyrtool bundle: --id: its value TEXT is missing" bundle create new.dat A=hdr.bin --id
+check 2 "vyrtool bundle: --unpack: given more than once" bundle extract Sample.VYR PTY pty.out --unpack --unpack
 STDOUT=/dev/full check 1 "standard output" bundle list Sample.VYR
 
 # compile
