@@ -52,7 +52,7 @@ bool Load(utilB& bundle, const std::string& path) {
 int List(const VyrToolArguments& arguments) {
   VYR_TRACE(static_cast<int>(arguments.size()));
   std::string path;
-  const int read = VyrToolOptions(bundleCommand).Word("FILE", VyrToolText(&path)).Read(arguments);
+  const int read = VyrToolOptions(bundleCommand).Word("FILE", VyrToolPath(&path)).Read(arguments);
   if (read != VyrToolDone) return read;
   utilB bundle;
   if (!Load(bundle, path)) return VyrToolFailed;
@@ -70,9 +70,9 @@ int Extract(const VyrToolArguments& arguments) {
   std::string path, name, out;
   bool unpack = false;
   const int read = VyrToolOptions(bundleCommand)
-                       .Word("FILE", VyrToolText(&path))
+                       .Word("FILE", VyrToolPath(&path))
                        .Word("BLOCK", VyrToolText(&name))
-                       .Word("OUT", VyrToolText(&out))
+                       .Word("OUT", VyrToolPath(&out))
                        .Flag("--unpack", &unpack)
                        .Read(arguments);
   if (read != VyrToolDone) return read;
@@ -121,7 +121,7 @@ int CreateBundle(const VyrToolArguments& arguments) {
   std::string identifier;
   std::vector<BlockSource> sources;
   const int read = VyrToolOptions(bundleCommand)
-                       .Word("OUT", VyrToolText(&out))
+                       .Word("OUT", VyrToolPath(&out))
                        .Option("--id", "TEXT", VyrToolText(&identifier))
                        .Words("NAME=FILE[:packed]", BlockSourceReader(&sources))
                        .Read(arguments);

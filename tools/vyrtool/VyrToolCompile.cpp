@@ -36,7 +36,7 @@ int RunCompile(const VyrToolArguments& arguments) {
   std::string folder = ".";
   uint32_t seed = VyrToolDefaultSeed;
   const int read =
-      VyrToolOptions(compileCommand).Word("FILE.txt", VyrToolText(&text)).Data(&folder).Seed(&seed).Read(arguments);
+      VyrToolOptions(compileCommand).Word("FILE.txt", VyrToolPath(&text)).Data(&folder).Seed(&seed).Read(arguments);
   if (read != VyrToolDone) return read;
   // Only a text is compiled; a compiled module would be written over itself.
   if (!IsFileText(text.c_str())) {

@@ -88,7 +88,7 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   std::string folder;
   bool withMedia = false;
   const int read =
-      VyrToolOptions(datacheckCommand).Word("DIR", VyrToolText(&folder)).Flag("--media", &withMedia).Read(arguments);
+      VyrToolOptions(datacheckCommand).Word("DIR", VyrToolPath(&folder)).Flag("--media", &withMedia).Read(arguments);
   if (read != VyrToolDone) return read;
   if (!VyrToolInputFolder(datacheckCommand, folder) || !VyrToolHasInstallation(datacheckCommand, folder, false)) {
     return VyrToolFailed;

@@ -34,7 +34,7 @@ int RunDump(const VyrToolArguments& arguments) {
   std::string folder = ".";
   uint32_t seed = 0;
   VyrToolOptions options(dumpCommand);
-  const int read = options.Word("FILE", VyrToolText(&file)).Data(&folder).Seed(&seed).Read(arguments);
+  const int read = options.Word("FILE", VyrToolPath(&file)).Data(&folder).Seed(&seed).Read(arguments);
   if (read != VyrToolDone) return read;
   if (options.Given("--seed")) RandSetSeed(seed);
   if (!VyrToolInputFile(dumpCommand, file)) return VyrToolFailed;

@@ -29,9 +29,9 @@ int RunExportLevel(const VyrToolArguments& arguments) {
   std::string folder = ".";
   int level = 0;
   const int read = VyrToolOptions(exportLevelCommand)
-                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("IN.txt", VyrToolPath(&in))
                        .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
-                       .Word("OUT.bmp", VyrToolText(&out))
+                       .Word("OUT.bmp", VyrToolPath(&out))
                        .Data(&folder)
                        .Read(arguments);
   if (read != VyrToolDone) return read;

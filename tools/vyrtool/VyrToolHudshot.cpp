@@ -223,9 +223,9 @@ int RunHudshot(const VyrToolArguments& arguments) {
   VYR_TRACE();
   HudshotOptions options;
   const int read = VyrToolOptions(hudshotCommand)
-                       .Word("DIR", VyrToolText(&options.folder))
-                       .Word("SAVE", VyrToolText(&options.save))
-                       .Word("OUT.png", VyrToolText(&options.out))
+                       .Word("DIR", VyrToolPath(&options.folder))
+                       .Word("SAVE", VyrToolPath(&options.save))
+                       .Word("OUT.png", VyrToolPath(&options.out))
                        .Option("--draw", "NAME", DrawingReader(&options.draw), VyrToolOptions::Required)
                        .Option("--timer", "MS", VyrToolInteger(0, 1000000000, &options.timer))
                        .Option("--member", "N", VyrToolInteger(0, PartySlotCount - 1, &options.member))
@@ -240,7 +240,7 @@ int RunHudshot(const VyrToolArguments& arguments) {
     return VyrToolFailed;
   }
   // The picture's path is taken before the game enters its installation.
-  if (!options.out.empty() && options.out[0] != '/') {
+  if (options.out[0] != '/') {
     char here[4096];
     if (getcwd(here, sizeof here) != nullptr) options.out = std::string(here) + "/" + options.out;
   }

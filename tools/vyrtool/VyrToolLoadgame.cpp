@@ -62,8 +62,8 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   VYR_TRACE();
   LoadgameOptions options;
   const int read = VyrToolOptions(loadgameCommand)
-                       .Word("DIR", VyrToolText(&options.folder))
-                       .Word("MODULE", VyrToolText(&options.module))
+                       .Word("DIR", VyrToolPath(&options.folder))
+                       .Word("MODULE", VyrToolPath(&options.module))
                        .Seed(&options.seed)
                        .Flag("--test", &options.test)
                        .Flag("--new-game", &options.newGame)

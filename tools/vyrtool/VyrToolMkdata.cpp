@@ -26,7 +26,7 @@ const VyrToolCommand mkdataCommand("mkdata", "DIR",
 int RunMkdata(const VyrToolArguments& arguments) {
   VYR_TRACE();
   std::string folder;
-  const int read = VyrToolOptions(mkdataCommand).Word("DIR", VyrToolText(&folder)).Read(arguments);
+  const int read = VyrToolOptions(mkdataCommand).Word("DIR", VyrToolPath(&folder)).Read(arguments);
   if (read != VyrToolDone) return read;
   // Every file's place is checked before the first is written, so that a
   // run that cannot finish leaves the files that were there as they were.

@@ -26,7 +26,7 @@ int RunNew(const VyrToolArguments& arguments) {
   VYR_TRACE();
   std::string out;
   std::string folder = ".";
-  const int read = VyrToolOptions(newCommand).Word("OUT.txt", VyrToolText(&out)).Data(&folder).Read(arguments);
+  const int read = VyrToolOptions(newCommand).Word("OUT.txt", VyrToolPath(&out)).Data(&folder).Read(arguments);
   if (read != VyrToolDone) return read;
   if (!VyrToolOutputFile(newCommand, out)) return VyrToolFailed;
 

@@ -21,6 +21,14 @@ VyrToolReader VyrToolText(std::string* value) {
   };
 }
 
+VyrToolReader VyrToolPath(std::string* value) {
+  return [value](const std::string& text) {
+    if (text.empty()) return std::string("must not be empty");
+    *value = text;
+    return std::string();
+  };
+}
+
 VyrToolReader VyrToolTexts(std::vector<std::string>* values) {
   return [values](const std::string& text) {
     values->push_back(text);
@@ -122,7 +130,7 @@ VyrToolOptions& VyrToolOptions::Flag(const char* name, bool* set) {
 }
 
 VyrToolOptions& VyrToolOptions::Data(std::string* folder, Need need) {
-  return Option("--data", "DIR", VyrToolText(folder), need);
+  return Option("--data", "DIR", VyrToolPath(folder), need);
 }
 
 VyrToolOptions& VyrToolOptions::Seed(uint32_t* seed, Need need) {
@@ -146,7 +154,8 @@ int VyrToolOptions::Take(Argument& argument, const std::string& text) const {
   ++argument.given;
   const std::string problem = argument.read(text);
   if (problem.empty()) return VyrToolDone;
-  return Wrong(argument.name + " " + text, problem);
+  // An empty value shows as such, so that the line still shows what was given.
+  return Wrong(argument.name + " " + (text.empty() ? "\"\"" : text), problem);
 }
 
 int VyrToolOptions::Missing(const Argument& argument) const {

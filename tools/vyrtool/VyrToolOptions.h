@@ -18,6 +18,9 @@ using VyrToolReader = std::function<std::string(const std::string& text)>;
 
 // Any text.
 VyrToolReader VyrToolText(std::string* value);
+// The path of a file or folder: any text but the empty one, which names
+// nothing (and would otherwise mean the current folder or no file at all).
+VyrToolReader VyrToolPath(std::string* value);
 // Every text, in the order given, for an option that may come again.
 VyrToolReader VyrToolTexts(std::vector<std::string>* values);
 // A decimal integer, with an optional minus sign, from least to most.

@@ -92,8 +92,8 @@ VyrToolReader WeightsReader(LocationWeights* weights) {
 int ReadRandomOptions(const VyrToolArguments& arguments, RandomOptions* options) {
   VyrToolOptions reader(randomCommand);
   const int read = reader.Word("KIND", KindReader(&options->kind))
-                       .Word("IN.txt", VyrToolText(&options->in))
-                       .Word("OUT.txt", VyrToolText(&options->out))
+                       .Word("IN.txt", VyrToolPath(&options->in))
+                       .Word("OUT.txt", VyrToolPath(&options->out))
                        .Data(&options->folder)
                        .Option("--objects", "ID,...", VyrToolText(&options->objects), VyrToolOptions::Required)
                        .Option("--level", "L", VyrToolInteger(0, INT_MAX, &options->level), VyrToolOptions::Required)

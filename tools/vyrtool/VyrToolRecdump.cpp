@@ -50,7 +50,7 @@ std::string EventText(const RecordingEvent& event) {
 int RunRecdump(const VyrToolArguments& arguments) {
   VYR_TRACE();
   std::string file;
-  const int read = VyrToolOptions(recdumpCommand).Word("FILE", VyrToolText(&file)).Read(arguments);
+  const int read = VyrToolOptions(recdumpCommand).Word("FILE", VyrToolPath(&file)).Read(arguments);
   if (read != VyrToolDone) return read;
   const char* path = file.c_str();
   if (!VyrToolInputFile(recdumpCommand, path)) return VyrToolFailed;

@@ -57,9 +57,9 @@ int RunRenderLevel(const VyrToolArguments& arguments) {
   std::string scaleText = defaultScale;
   double scale = strtod(defaultScale, nullptr);
   const int read = VyrToolOptions(renderLevelCommand)
-                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("IN.txt", VyrToolPath(&in))
                        .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
-                       .Word("OUT.png", VyrToolText(&out))
+                       .Word("OUT.png", VyrToolPath(&out))
                        .Option("--scale", "S", ScaleReader(&scaleText, &scale))
                        .Flag("--labels", &labels)
                        .Flag("--no-icons", &noIcons)

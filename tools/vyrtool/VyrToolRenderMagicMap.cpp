@@ -29,9 +29,9 @@ int RunRenderMagicMap(const VyrToolArguments& arguments) {
   int level = 0;
   bool hash = false;
   const int read = VyrToolOptions(renderMagicMapCommand)
-                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("IN.txt", VyrToolPath(&in))
                        .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
-                       .Word("OUT.png", VyrToolText(&out))
+                       .Word("OUT.png", VyrToolPath(&out))
                        .Flag("--hash", &hash)
                        .Data(&folder)
                        .Read(arguments);

@@ -61,11 +61,11 @@ int RunRenderTile(const VyrToolArguments& arguments) {
   bool recurse = false;
   bool hash = false;
   const int read = VyrToolOptions(renderTileCommand)
-                       .Word("IN.txt", VyrToolText(&in))
+                       .Word("IN.txt", VyrToolPath(&in))
                        .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
                        .Word("X", VyrToolInteger(0, largestCoordinate, &x))
                        .Word("Y", VyrToolInteger(0, largestCoordinate, &y))
-                       .Word("OUT.png", VyrToolText(&out))
+                       .Word("OUT.png", VyrToolPath(&out))
                        .Flag("--recurse", &recurse)
                        .Flag("--hash", &hash)
                        .Data(&folder)

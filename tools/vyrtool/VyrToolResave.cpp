@@ -47,8 +47,8 @@ int RunResave(const VyrToolArguments& arguments) {
   uint32_t seed = VyrToolDefaultSeed;
   bool force = false;
   const int read = VyrToolOptions(resaveCommand)
-                       .Word("IN.txt", VyrToolText(&in))
-                       .Word("OUT.txt", VyrToolText(&out))
+                       .Word("IN.txt", VyrToolPath(&in))
+                       .Word("OUT.txt", VyrToolPath(&out))
                        .Data(&folder)
                        .Seed(&seed)
                        .Option("--exclude", "ID,...", VyrToolText(&excluded))

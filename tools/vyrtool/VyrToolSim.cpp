@@ -64,14 +64,14 @@ int RunSim(const VyrToolArguments& arguments) {
   VYR_TRACE();
   SimOptions options;
   const int read = VyrToolOptions(simCommand)
-                       .Word("MODULE", VyrToolText(&options.module))
+                       .Word("MODULE", VyrToolPath(&options.module))
                        .Data(&options.data, VyrToolOptions::Required)
                        .Option("--ticks", "N", VyrToolInteger(0, INT32_MAX, &options.ticks), VyrToolOptions::Required)
                        .Option("--seed", "S", VyrToolSeed(&options.seed), VyrToolOptions::Required)
                        .Flag("--after-setup", &options.afterSetup)
-                       .Option("--script", "FILE", VyrToolText(&options.script))
+                       .Option("--script", "FILE", VyrToolPath(&options.script))
                        .Flag("--draws", &options.draws)
-                       .Option("--save", "FILE", VyrToolText(&options.save))
+                       .Option("--save", "FILE", VyrToolPath(&options.save))
                        .Read(arguments);
   if (read != VyrToolDone) return read;
   if (!VyrToolInputFile(simCommand, options.module)) return VyrToolFailed;

@@ -28,7 +28,7 @@ const VyrToolCommand starterPreviewCommand(
 int RunStarterPreview(const VyrToolArguments& arguments) {
   VYR_TRACE();
   std::string folder;
-  const int read = VyrToolOptions(starterPreviewCommand).Word("OUTDIR", VyrToolText(&folder)).Read(arguments);
+  const int read = VyrToolOptions(starterPreviewCommand).Word("OUTDIR", VyrToolPath(&folder)).Read(arguments);
   if (read != VyrToolDone) return read;
   if (!VyrToolOutputFolder(starterPreviewCommand, folder)) return VyrToolFailed;
   if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {

@@ -127,7 +127,7 @@ int RunViewshot(const VyrToolArguments& arguments) {
   ViewShotScene& scene = options.scene;
   const int read =
       VyrToolOptions(viewshotCommand)
-          .Word("FILE", VyrToolText(&options.module))
+          .Word("FILE", VyrToolPath(&options.module))
           .Data(&options.data, VyrToolOptions::Required)
           .Option("--at", "X,Y,LEVEL,FACING", PlaceReader(&scene), VyrToolOptions::Required)
           .Option("--light", "N", VyrToolInteger(0, mostLight, &scene.light))
@@ -135,7 +135,7 @@ int RunViewshot(const VyrToolArguments& arguments) {
           .Option("--state", "N", StateReader(&scene.progState))
           .Option("--window", "N", VyrToolInteger(permanentWindow, longestWindow, &scene.windowTimer))
           .Repeated("--set", "SWITCH=VALUE", SwitchReader(&options.settings))
-          .Option("--out", "FILE.png", VyrToolText(&options.out))
+          .Option("--out", "FILE.png", VyrToolPath(&options.out))
           .Read(arguments);
   if (read != VyrToolDone) return read;
   if (!VyrToolInputFile(viewshotCommand, options.module)) return VyrToolFailed;

@@ -274,6 +274,48 @@ MAY_WRITE=inst-bad/Modules/empty.log check 1 "vyrtool loadgame: Modules/empty.tx
 check 1 "vyrtool loadgame: Modules/future.VYR: terminal error: " loadgame inst-bad Modules/future.VYR
 check 1 "vyrtool hudshot: Modules/future.SV0: terminal error: " hudshot inst-bad Modules/future.SV0 shot.png --draw sheet
 
+# An empty path names nothing (nor the current folder): a usage error
+# naming its argument, before any work. "" in a row stands for it.
+while IFS='|' read -r named arguments; do
+  read -ra words <<< "$arguments"
+  for i in "${!words[@]}"; do [ "${words[$i]}" = '""' ] && words[$i]=""; done
+  check 2 "$named: must not be empty" "${words[@]}"
+done <<ROWS
+vyrtool compile: FILE.txt ""|compile "" --data $installed
+vyrtool compile: --data ""|compile Sample.txt --data ""
+vyrtool dump: FILE ""|dump "" --data $installed
+vyrtool dump: --data ""|dump Sample.VYR --data ""
+vyrtool datacheck: DIR ""|datacheck ""
+vyrtool resave: IN.txt ""|resave "" out.txt --data $installed
+vyrtool resave: OUT.txt ""|resave Sample.txt "" --data $installed
+vyrtool resave: --data ""|resave Sample.txt out.txt --data ""
+vyrtool new: OUT.txt ""|new "" --data $installed
+vyrtool new: --data ""|new out.txt --data ""
+vyrtool random: OUT.txt ""|random walls Sample.txt "" --level 0 --total 1 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1 --data $installed
+vyrtool render-level: OUT.png ""|render-level Sample.txt 0 "" --data $installed
+vyrtool render-tile: OUT.png ""|render-tile Sample.txt 0 1 1 "" --data $installed
+vyrtool render-magicmap: OUT.png ""|render-magicmap Sample.txt 0 "" --data $installed
+vyrtool export-level: OUT.bmp ""|export-level Sample.txt 0 "" --data $installed
+vyrtool export-level: --data ""|export-level Sample.txt 0 out.bmp --data ""
+vyrtool viewshot: FILE ""|viewshot "" --data $installed --at 3,2,0,EAST
+vyrtool viewshot: --out ""|viewshot Sample.txt --data $installed --at 3,2,0,EAST --out ""
+vyrtool viewshot: --data ""|viewshot Sample.txt --data "" --at 3,2,0,EAST
+vyrtool hudshot: OUT.png ""|hudshot inst-saved Modules/Sample.SV0 "" --draw sheet
+vyrtool hudshot: SAVE ""|hudshot inst-saved "" out.png --draw sheet
+vyrtool hudshot: DIR ""|hudshot "" Modules/Sample.SV0 out.png --draw sheet
+vyrtool sim: MODULE ""|sim "" --data $installed --ticks 1 --seed 1
+vyrtool sim: --save ""|sim Sample.txt --data $installed --ticks 1 --seed 1 --save ""
+vyrtool sim: --script ""|sim Sample.txt --data $installed --ticks 1 --seed 1 --script ""
+vyrtool loadgame: DIR ""|loadgame "" Modules/Sample.txt
+vyrtool loadgame: MODULE ""|loadgame inst-saved ""
+vyrtool recdump: FILE ""|recdump ""
+vyrtool mkdata: DIR ""|mkdata ""
+vyrtool starter-preview: OUTDIR ""|starter-preview ""
+vyrtool bundle: FILE ""|bundle list ""
+vyrtool bundle: OUT ""|bundle extract Sample.VYR HDR ""
+vyrtool bundle: OUT ""|bundle create "" A=hdr.bin
+ROWS
+
 # mkdata and starter-preview write folders: every input below is in the way.
 for command in mkdata starter-preview; do
   check 1 "Sample.txt: not a folder" $command Sample.txt
