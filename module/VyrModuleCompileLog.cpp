@@ -106,11 +106,15 @@ std::string CompileLogLine(VyrModule* module, int32_t severity, int32_t line, in
   return written + "\n";
 }
 
+std::string CompileLogCounts(int32_t warnings, int32_t criticals) {
+  VYR_TRACE(warnings, criticals);
+  return utilFormat(textCriticalCount, criticals) + utilFormat(textWarningCount, warnings);
+}
+
 std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* when) {
   VYR_TRACE(warnings, criticals);
   const std::string rule = "\n" + std::string(summaryDashes, '-') + "\n";
-  std::string text = rule + textSummary + utilFormat(textCriticalCount, criticals) +
-                     utilFormat(textWarningCount, warnings);
+  std::string text = rule + textSummary + CompileLogCounts(warnings, criticals);
   if (criticals > 0) text += textNotCreated;
   return text + rule + utilFormat(textEnds, when);
 }

@@ -22,6 +22,8 @@ std::string CompileLogOpening(const char* when);
 // One message with its new line; module may be null (no item is placed then).
 std::string CompileLogLine(VyrModule* module, int32_t severity, int32_t line, int32_t item,
                            const char* text);
+// The summary's two lines of counts, each with its new line.
+std::string CompileLogCounts(int32_t warnings, int32_t criticals);
 std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* when);
 // The results shown after a compile; a backslash starts a new line.
 std::string CompileResultsText(int32_t warnings, int32_t criticals);

@@ -27,7 +27,8 @@ int RunCompile(const VyrToolArguments& arguments);
 const VyrToolCommand compileCommand(
     "compile", "FILE.txt [--data DIR] [--seed N]",
     "compiles a dungeon text against the installation in DIR (default: here), writes "
-    "FILE.log and, without critical errors, FILE.VYR; exit 1 when there are critical errors",
+    "FILE.log and, without critical errors, FILE.VYR, then prints the counts of critical errors and "
+    "warnings; exit 1 when there are critical errors, with the counts on the error line",
     RunCompile);
 
 int RunCompile(const VyrToolArguments& arguments) {
@@ -56,13 +57,18 @@ int RunCompile(const VyrToolArguments& arguments) {
   RandSetSeed(seed);
   // A load that fails is the game's terminal error, which ends vyrtool.
   const ShellCompileResult result = CompileDungeonText(text.c_str());
-  printf("Critical Errors: %i\nWarnings       : %i\n", result.log.criticals, result.log.warnings);
   if (!result.log.written) return VyrToolError(compileCommand, logPath, "cannot be written");
+  // The counts in the log summary's words: on the error line of a failed
+  // compile, their lines joined, else on standard output once the module is
+  // written.
+  const std::string counts = CompileLogCounts(result.log.warnings, result.log.criticals);
   if (result.log.criticals > 0) {
-    return VyrToolCriticalErrors(compileCommand, text,
-                                 std::to_string(result.log.criticals) + " critical errors (see " + logPath + ")");
+    std::string line = counts.substr(0, counts.size() - 1);
+    line.replace(line.find('\n'), 1, ", ");
+    return VyrToolCriticalErrors(compileCommand, text, line + " (see " + logPath + ")");
   }
   if (result.saved != 0) return VyrToolError(compileCommand, compiled, "cannot be written");
+  fputs(counts.c_str(), stdout);
   return VyrToolDone;
 }
 

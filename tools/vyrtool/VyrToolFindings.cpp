@@ -29,7 +29,7 @@ VyrDataCallbacks VyrToolFindings::Callbacks() {
 void VyrToolFindings::Print() const {
   VYR_TRACE(warnings, criticals);
   fputs(lines_.c_str(), stderr);
-  printf("Critical Errors: %i\nWarnings       : %i\n", criticals, warnings);
+  fputs(CompileLogCounts(warnings, criticals).c_str(), stdout);
 }
 
 void VyrToolFindings::Open(const char*) {}

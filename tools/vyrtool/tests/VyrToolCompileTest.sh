@@ -1,7 +1,8 @@
 #!/bin/bash
 # vyrtool compile: the log of a text with faults of every kind matches the
 # golden log word for word (times and the folder masked), the counts are
-# printed and the exit code says there were critical errors.
+# given on the error line in the log's words and the exit code says there
+# were critical errors.
 set -u
 tool="$1"
 installed="$2"
@@ -13,10 +14,9 @@ mask() { sed -e "s|$work|DIR|g" -e 's/^Starts: .*/Starts: TIME/' -e 's/^Ends: .*
 cp "$data/CompileGolden.txt" "$work/"
 "$tool" compile "$work/CompileGolden.txt" --data "$installed" > "$work/out.txt" 2> "$work/err.txt"
 [ $? -eq 1 ] || fail "exit code with critical errors"
-grep -qx "vyrtool compile: $work/CompileGolden.txt: 44 critical errors (see $work/CompileGolden.log)" \
+grep -qx "vyrtool compile: $work/CompileGolden.txt: Critical Errors: 44, Warnings       : 13 (see $work/CompileGolden.log)" \
   "$work/err.txt" || fail "critical errors not named: $(cat "$work/err.txt")"
-grep -qx "Critical Errors: 44" "$work/out.txt" || { cat "$work/out.txt"; fail "critical count printed"; }
-grep -qx "Warnings       : 13" "$work/out.txt" || fail "warning count printed"
+[ -s "$work/out.txt" ] && { cat "$work/out.txt"; fail "a failed compile printed on standard output"; }
 [ -f "$work/CompileGolden.log" ] || fail "no log next to the text"
 [ -e "$work/CompileGolden.VYR" ] && fail "a compiled module written despite critical errors"
 diff <(mask "$work/CompileGolden.log") "$data/CompileGolden.log" || fail "log differs from the golden log"

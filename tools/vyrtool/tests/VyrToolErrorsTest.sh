@@ -79,7 +79,7 @@ check() {
     [ "$(wc -l < row.err)" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $(cat row.err)"
     [ -z "$NOTE" ] || head -1 row.err | grep -qF -- "$NOTE" || fail "$row: no note \"$NOTE\": $(cat row.err)"
     tail -1 row.err | grep -qF -- "$named" || fail "$row: \"$named\" not named in: $(cat row.err)"
-    [ -f row.out ] && grep -q "^Critical Errors: 0$" row.out && fail "$row: failed after printing a clean compile"
+    [ -f row.out ] && grep -q "^Critical Errors: " row.out && fail "$row: failed after printing counts"
     local changed
     changed=$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
     [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
@@ -134,7 +134,8 @@ STDOUT=/dev/full check 1 "standard output" bundle list Sample.VYR
 check 1 nothere.txt compile nothere.txt --data "$installed"
 check 1 "folder.txt: not a file" compile folder.txt --data "$installed"
 check 2 "folder: not a dungeon text" compile folder --data "$installed"
-MAY_WRITE=empty.log check 1 "empty.txt: 3 critical errors" compile empty.txt --data "$installed"
+MAY_WRITE=empty.log check 1 "empty.txt: Critical Errors: 3, Warnings       : 16 (see empty.log)" \
+  compile empty.txt --data "$installed"
 MAY_WRITE=random.log check 1 random.txt compile random.txt --data "$installed"
 check 2 "Sample.VYR: not a dungeon text; compile needs a .txt file" compile Sample.VYR --data "$installed"
 check 2 "cut.dat: not a dungeon text" compile cut.dat --data "$installed"
@@ -199,7 +200,7 @@ check 2 "vyrtool random: --objects NO_SUCH_TYPE: no object type has the unique I
 # A text that starts with a byte-order mark: the compile's own message, and
 # a line before it that names the mark.
 mark="Marked.txt: starts with a byte-order mark (bytes EF BB BF)"
-MAY_WRITE=Marked.log NOTE="vyrtool compile: $mark" check 1 "vyrtool compile: Marked.txt: 1 critical errors" \
+MAY_WRITE=Marked.log NOTE="vyrtool compile: $mark" check 1 "vyrtool compile: Marked.txt: Critical Errors: 1," \
   compile Marked.txt --data "$installed"
 for command in "dump Marked.txt" "resave Marked.txt out.txt" "render-level Marked.txt 0 out.png"; do
   # shellcheck disable=SC2086
