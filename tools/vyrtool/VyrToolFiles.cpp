@@ -1,6 +1,7 @@
 #include "tools/vyrtool/VyrToolFiles.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "module/VyrModule.h"
 #include "support/utilB.h"
 #include "support/utilMemory.h"
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrToolFiles")
@@ -54,6 +56,23 @@ bool StartsWithByteOrderMark(const std::string& path) {
   const size_t got = fread(start, 1, sizeof start, file);
   fclose(file);
   return got == sizeof mark && memcmp(start, mark, sizeof mark) == 0;
+}
+
+// Whether a file can be written at path the way every file is written,
+// through a temporary file beside it; nothing is left behind.
+bool Writable(const std::string& path) {
+  VYR_TRACE(path);
+  utilSafeFile probe;
+  return probe.Open(path.c_str());
+}
+
+// The name a probe of a folder writes beside; never kept.
+constexpr const char* probeName = ".vyrtool-probe";
+
+// Words for a file in an existing folder that cannot be written.
+std::string WhyNotWritable(const std::string& path, const std::string& folder) {
+  if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return "the file is read-only";
+  return "no file can be made in \"" + folder + "\"";
 }
 
 long FileSize(const std::string& path) {
@@ -113,6 +132,10 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
     VyrToolError(command, path, "cannot be written: no folder \"" + folder + "\"");
     return false;
   }
+  if (!Writable(path)) {
+    VyrToolError(command, path, "cannot be written: " + WhyNotWritable(path, folder));
+    return false;
+  }
   return true;
 }
 
@@ -120,10 +143,16 @@ bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path)
   VYR_TRACE(command.name, path);
   switch (KindOf(path)) {
     case PathKind::Folder:
-      return true;
+      if (Writable(path + "/" + probeName)) return true;
+      VyrToolError(command, path, "cannot be written: no file can be made in it");
+      return false;
     case PathKind::Missing:
-      if (KindOf(FolderOf(path)) == PathKind::Folder) return true;
-      VyrToolError(command, path, "cannot be made: no folder \"" + FolderOf(path) + "\"");
+      if (KindOf(FolderOf(path)) != PathKind::Folder) {
+        VyrToolError(command, path, "cannot be made: no folder \"" + FolderOf(path) + "\"");
+        return false;
+      }
+      if (Writable(path)) return true;
+      VyrToolError(command, path, "cannot be made: nothing can be made in \"" + FolderOf(path) + "\"");
       return false;
     default:
       VyrToolError(command, path, "not a folder");

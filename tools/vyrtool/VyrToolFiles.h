@@ -18,12 +18,14 @@ int VyrToolError(const VyrToolCommand& command, const std::string& file, const s
 bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path);
 // A folder to read: it exists and is a folder.
 bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path);
-// A file to write: no folder stands in its place and its folder exists, so
-// that a run does not fail halfway for want of it.
+// A file to write: no folder stands in its place, its folder exists and
+// takes the file (tried the way the file will be written), so that a run
+// does not fail after its work for want of it.
 bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path);
 // Only the first half of that, for a file whose folder is still to be made.
 bool VyrToolNoFolderInTheWay(const VyrToolCommand& command, const std::string& path);
-// A folder to write into: a folder, or a name that can become one.
+// A folder to write into: a folder that takes new files, or a name that
+// can become one.
 bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path);
 
 // Why a bundle file does not load, in words ("checksum does not match");

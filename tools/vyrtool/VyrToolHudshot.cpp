@@ -281,10 +281,10 @@ int RunHudshot(const VyrToolArguments& arguments) {
   graphics->SurfaceFill(graphics->BackBuffer, BlackColour);
   drawing.draw(options);
   const PlatformSurface& picture = *graphics->BackBuffer->Pixels();
-  printf("hash %016" PRIx64 "\n", SurfaceHash24(picture));
   if (!PlatformSurfaceSavePNG(picture, options.out.c_str())) {
     return VyrToolError(hudshotCommand, options.out, "cannot be written");
   }
+  printf("hash %016" PRIx64 "\n", SurfaceHash24(picture));
   return VyrToolDone;
 }
 

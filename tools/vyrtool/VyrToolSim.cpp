@@ -103,11 +103,11 @@ int RunSim(const VyrToolArguments& arguments) {
   if (options.afterSetup) RandSetSeed(options.seed);
   runner.Run(options.ticks);
   runner.LogDraws(false);
-  PrintRun(host, runner, *module);
-
+  // The report only once the saved game is written: a run that fails prints its error alone.
   if (!options.save.empty() && module->SaveGameFile(options.save.c_str()) != 0) {
     return VyrToolError(simCommand, options.save, "cannot be written");
   }
+  PrintRun(host, runner, *module);
   return VyrToolDone;
 }
 

@@ -183,11 +183,12 @@ int RunViewshot(const VyrToolArguments& arguments) {
   if (!shot.Draw(options.scene)) {
     return VyrToolError(viewshotCommand, options.module, "the place is not on a level");
   }
-  printf("hash %016" PRIx64 "\n", SurfaceHash24(shot.Lit()));
+  if (media.TerminalErrors() > 0) return VyrToolFailed;
   if (!options.out.empty() && !PlatformSurfaceSavePNG(shot.Lit(), options.out.c_str())) {
     return VyrToolError(viewshotCommand, options.out, "cannot be written");
   }
-  return media.TerminalErrors() > 0 ? VyrToolFailed : VyrToolDone;
+  printf("hash %016" PRIx64 "\n", SurfaceHash24(shot.Lit()));
+  return VyrToolDone;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 # where the command takes such an input.
 # Each row gives its exit code (0 done, 1 bad input or failed, 2 wrong usage)
 # and, when it fails, one line on standard error that names the file or the
-# argument, and nothing on standard output that reads as success; a failed
-# run changes no file that was there.
+# argument, and comes after nothing on standard output; a failed run changes
+# no file that was there.
 set -u
 tool="$1"
 installed="$2"
@@ -49,6 +49,16 @@ mkdir -p inst-bad/Modules
 ln -s "$installed/Data" inst-bad/Data
 cp empty.txt future.VYR inst-bad/Modules/
 "$tool" bundle create inst-bad/Modules/future.SV0 --id VYRSV50 HDR=hdr.bin || exit 1
+# A folder that takes no new file: read-only, or for root, to whom that
+# means nothing, a folder of the kernel's.
+mkdir unwritable && chmod a-w unwritable
+ro=unwritable
+if touch unwritable/probe 2> /dev/null; then rm -f unwritable/probe; ro=/proc/self; fi
+# An installation with a saved game of the sample.
+mkdir -p inst-saved/Modules
+ln -s "$installed/Data" inst-saved/Data
+cp Sample.VYR inst-saved/Modules/
+"$tool" sim Sample.txt --data "$installed" --ticks 1 --seed 1 --save inst-saved/Modules/Sample.SV0 > /dev/null || exit 1
 
 # Every file and folder under the work folder with its checksum.
 snapshot() {
@@ -59,10 +69,12 @@ snapshot() {
 # check EXIT NAMED ARGUMENTS...: runs vyrtool; a failure must print one line
 # on standard error containing NAMED. MAY_WRITE names a file the run may
 # write even when it fails (a compile log); STDOUT where standard output goes;
-# NOTE, a line the failure prints before its error line.
+# NOTE, a line the failure prints before its error line; REPORT, set for
+# datacheck, whose report of what the other files hold comes before it.
 MAY_WRITE=""
 STDOUT=""
 NOTE=""
+REPORT=""
 check() {
   local expected=$1 named=$2
   shift 2
@@ -79,7 +91,7 @@ check() {
     [ "$(wc -l < row.err)" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $(cat row.err)"
     [ -z "$NOTE" ] || head -1 row.err | grep -qF -- "$NOTE" || fail "$row: no note \"$NOTE\": $(cat row.err)"
     tail -1 row.err | grep -qF -- "$named" || fail "$row: \"$named\" not named in: $(cat row.err)"
-    [ -f row.out ] && grep -q "^Critical Errors: " row.out && fail "$row: failed after printing counts"
+    [ -z "$REPORT" ] && [ -s row.out ] && fail "$row: failed after printing: $(head -3 row.out)"
     local changed
     changed=$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
     [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
@@ -87,6 +99,7 @@ check() {
   MAY_WRITE=""
   STDOUT=""
   NOTE=""
+  REPORT=""
   rm -f row.out
 }
 
@@ -170,11 +183,11 @@ check 0 "" dump Sample.VYR --data "$installed"
 check 1 "nothere: no such folder" datacheck nothere
 check 1 "Sample.txt: not a folder" datacheck Sample.txt
 check 1 "no installation in \"empty-folder\": no Data/Init.dat" datacheck empty-folder
-check 1 "inst-missing/Data/Sounds.dat: no such file" datacheck inst-missing
-check 1 "inst-empty/Data/Sounds.dat: empty file" datacheck inst-empty
-check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random
-check 1 "inst-cut/Data/Sounds.dat: checksum does not match" datacheck inst-cut
-check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random --media
+REPORT=1 check 1 "inst-missing/Data/Sounds.dat: no such file" datacheck inst-missing
+REPORT=1 check 1 "inst-empty/Data/Sounds.dat: empty file" datacheck inst-empty
+REPORT=1 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random
+REPORT=1 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" datacheck inst-cut
+REPORT=1 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random --media
 check 2 "vyrtool datacheck: --media: given more than once" datacheck "$installed" --media --media
 check 2 "vyrtool datacheck: --sound: no such option" datacheck "$installed" --sound
 STDOUT=/dev/full check 1 "standard output" datacheck "$installed"
@@ -274,6 +287,18 @@ MAY_WRITE=inst-bad/Modules/empty.log check 1 "vyrtool loadgame: Modules/empty.tx
   loadgame inst-bad Modules/empty.txt
 check 1 "vyrtool loadgame: Modules/future.VYR: terminal error: " loadgame inst-bad Modules/future.VYR
 check 1 "vyrtool hudshot: Modules/future.SV0: terminal error: " hudshot inst-bad Modules/future.SV0 shot.png --draw sheet
+
+# An output in a folder that takes no new file: refused before the work,
+# so that nothing that reads as success comes first.
+check 1 "vyrtool viewshot: $ro/view.png: cannot be written: no file can be made in \"$ro\"" \
+  viewshot Sample.txt --data "$installed" --at 3,2,0,EAST --out $ro/view.png
+check 1 "$ro/shot.png: cannot be written" hudshot inst-saved Modules/Sample.SV0 $ro/shot.png --draw sheet
+check 1 "vyrtool sim: $ro/game.SV0: cannot be written" \
+  sim Sample.txt --data "$installed" --ticks 1 --seed 1 --save $ro/game.SV0
+check 1 "vyrtool render-level: $ro/level.png: cannot be written" render-level Sample.txt 0 $ro/level.png --data "$installed"
+check 1 "vyrtool resave: $ro/out.txt: cannot be written" resave Sample.txt $ro/out.txt --data "$installed"
+check 1 "vyrtool bundle: $ro/hdr.out: cannot be written" bundle extract Sample.VYR HDR $ro/hdr.out
+check 1 "vyrtool starter-preview: $ro: cannot be written" starter-preview $ro
 
 # An empty path names nothing (nor the current folder): a usage error
 # naming its argument, before any work. "" in a row stands for it.
