@@ -129,9 +129,11 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   if (media != nullptr) {
     const int undecoded = RealiseMedia(*data);
     if (!media->SoundOpen() || undecoded > 0 || media->TerminalErrors() > 0) {
-      return VyrToolError(datacheckCommand, folder,
-                          std::to_string(media->TerminalErrors()) + " terminal errors, " +
-                              std::to_string(undecoded) + " sounds that do not decode");
+      std::string what = std::to_string(media->TerminalErrors()) + " terminal errors, " + std::to_string(undecoded) +
+                         " sounds that do not decode";
+      const std::string first = VyrToolTakeTerminalError();
+      if (!first.empty()) what += "; the first: " + first;
+      return VyrToolError(datacheckCommand, folder, what);
     }
   }
   if (unbound > 0 || criticalCount > 0) {

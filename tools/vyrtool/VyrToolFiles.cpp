@@ -80,7 +80,30 @@ long FileSize(const std::string& path) {
   return stat(path.c_str(), &status) == 0 ? static_cast<long>(status.st_size) : -1;
 }
 
+// The first terminal error the media raised that no line has given yet.
+std::string keptTerminalError;
+
 }  // namespace
+
+void VyrToolKeepTerminalError(const std::string& line) {
+  VYR_TRACE(line);
+  if (keptTerminalError.empty()) keptTerminalError = line;
+}
+
+std::string VyrToolTakeTerminalError() {
+  VYR_TRACE();
+  std::string line;
+  line.swap(keptTerminalError);
+  return line;
+}
+
+bool VyrToolReportTerminalError(const VyrToolCommand& command, const std::string& file) {
+  VYR_TRACE(command.name, file);
+  const std::string line = VyrToolTakeTerminalError();
+  if (line.empty()) return false;
+  VyrToolError(command, file, line);
+  return true;
+}
 
 int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what) {
   VYR_TRACE(command.name, file, what);
@@ -194,6 +217,7 @@ void VyrToolInstallationStepError(const VyrToolCommand& command, const std::stri
                                   const char* file, int result) {
   VYR_TRACE(command.name, folder, file, result);
   const std::string path = InitPath(folder.c_str(), file);
+  if (VyrToolReportTerminalError(command, path)) return;
   std::string what = VyrToolBundleProblem(path);
   // The bundle loads, but the catalogue refused what its blocks hold.
   if (what.empty()) what = "damaged: its records do not hold together";
@@ -206,6 +230,8 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
   if (!VyrToolHasInstallation(command, folder, dataOption)) return false;
   for (const InitStep& step : InitSteps) {
     const int result = step.run(data, folder.c_str());
+    // A terminal error of the media fails the step whatever its result.
+    if (VyrToolReportTerminalError(command, InitPath(folder.c_str(), step.file))) return false;
     if (result != 0) {
       VyrToolInstallationStepError(command, folder, step.file, result);
       return false;
@@ -252,7 +278,7 @@ bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const 
   if (savedGame != nullptr) *savedGame = false;
   if (IsFileText(file)) {
     module.LoadModule(file);
-    return VyrToolCompiledClean(command, module, file);
+    return !VyrToolReportTerminalError(command, file) && VyrToolCompiledClean(command, module, file);
   }
   utilB bundle;
   if (bundle.Create(file) != utilBLoaded) {
@@ -262,6 +288,8 @@ bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const 
   const bool save = IsSavedGameIdentifier(bundle.GetIdentifier());
   if (savedGame != nullptr) *savedGame = save;
   const int result = save ? module.LoadSavedGame(file) : module.LoadModule(file);
+  // The media's terminal error tells more than the result it led to.
+  if (VyrToolReportTerminalError(command, file)) return false;
   if (result == utilBLoaded) return true;
   const std::string kind = save ? "saved game" : "compiled module";
   VyrToolError(command, file,

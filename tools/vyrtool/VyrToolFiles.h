@@ -28,6 +28,18 @@ bool VyrToolNoFolderInTheWay(const VyrToolCommand& command, const std::string& p
 // can become one.
 bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path);
 
+// The game's media raise a terminal error through a callback, and the load
+// that raised it goes on, then fails or not. The first such error is kept
+// here, and the load (or the command, for one raised after its loads)
+// gives it as the run's one failure line, naming the file, in place of
+// words of its own.
+void VyrToolKeepTerminalError(const std::string& line);
+// The kept error, now forgotten; empty when none was kept.
+std::string VyrToolTakeTerminalError();
+// Prints the kept error as the line of file and forgets it; false, with
+// nothing printed, when none was kept.
+bool VyrToolReportTerminalError(const VyrToolCommand& command, const std::string& file);
+
 // Why a bundle file does not load, in words ("checksum does not match");
 // empty when it loads.
 std::string VyrToolBundleProblem(const std::string& path);

@@ -255,7 +255,8 @@ int RunHudshot(const VyrToolArguments& arguments) {
     return VyrToolError(hudshotCommand, options.save, "has no module of its name beside it");
   }
 
-  VyrToolShell shell(hudshotCommand, options.save);
+  // The start-up loads the module; a terminal error of that names it.
+  VyrToolShell shell(hudshotCommand, module);
   if (!shell.Open()) return VyrToolFailed;
   GameSettings.test = true;
   SetOwnedText(&Shell.DungeonFilePath, module.c_str());
@@ -264,6 +265,7 @@ int RunHudshot(const VyrToolArguments& arguments) {
   InitPrimary();
   RandSetSeed(HudshotSeed);
   if (!InitSecondary()) return VyrToolFailed;
+  shell.Names(options.save);
   LD(options.save.c_str(), true);
   if (options.member >= 0 && SheetMember(options) == nullptr) {
     return VyrToolError(hudshotCommand, options.save, "has no member in that party slot");

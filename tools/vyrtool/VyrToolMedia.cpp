@@ -5,6 +5,7 @@
 
 #include "data/VyrDataNullHost.h"
 #include "game/media/VyrMediaCallbacks.h"
+#include "game/shell/ShellTerminalError.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolFiles.h"
@@ -74,10 +75,6 @@ void VyrToolMedia::TerminalError(int32_t number, const char* text) {
   VYR_TRACE(number, text);
   if (currentMedia == nullptr) return;
   ++currentMedia->terminalErrors_;
-  // One line: the text's own line breaks become blanks.
-  std::string line = utilTextOrEmpty(text);
-  for (char& character : line) {
-    if (character == '\n') character = ' ';
-  }
-  VyrToolError(currentMedia->command_, "", "terminal error " + std::to_string(number) + ": " + line);
+  VyrToolKeepTerminalError("terminal error " + std::to_string(number) + ": " +
+                           TerminalErrorLine(utilTextOrEmpty(text)));
 }

@@ -1,7 +1,8 @@
 // The game's media for the commands that load as the game does: graphics
 // and audio back ends without a screen, the media host over them with the
 // default switches, and the game's catalogue callbacks. A terminal error
-// of the media is written as the command's error line and counted.
+// of the media is counted and kept for the command's one error line
+// (VyrToolKeepTerminalError), which names the file it arose in.
 #pragma once
 
 #include "data/VyrDataCallbacks.h"

@@ -55,6 +55,11 @@ void VyrToolShell::ReportTerminalError(const std::string& message) {
   VyrToolError(currentShell->command_, currentShell->file_, "terminal error: " + TerminalErrorLine(message));
 }
 
+void VyrToolShell::Names(const std::string& file) {
+  VYR_TRACE(file);
+  file_ = file;
+}
+
 bool VyrToolShell::Open() {
   VYR_TRACE();
   Shell.MainWindow = VYR_NEW(PlatformWindow);

@@ -3,7 +3,7 @@
 // hosts and default settings (windowed, 640 x 400, silent), and the hook's
 // clock, so that a terminal error ends at once. A terminal error of the game
 // ends vyrtool with exit code 1 and its message as the command's one line
-// on standard error, naming the file the command was given.
+// on standard error, naming the file that was being loaded.
 #pragma once
 
 #include <string>
@@ -20,10 +20,12 @@ class VyrToolShell {
 
   // Opens the back ends; false (after its line) when they cannot be made.
   bool Open();
+  // The file a terminal error names from now on: the one the next load reads.
+  void Names(const std::string& file);
 
  private:
   static void ReportTerminalError(const std::string& message);
 
   const VyrToolCommand& command_;
-  const std::string file_;
+  std::string file_;
 };

@@ -180,10 +180,10 @@ int RunViewshot(const VyrToolArguments& arguments) {
   ViewShot shot;
   shot.settings = options.settings;
   shot.Prepare();
-  if (!shot.Draw(options.scene)) {
-    return VyrToolError(viewshotCommand, options.module, "the place is not on a level");
-  }
-  if (media.TerminalErrors() > 0) return VyrToolFailed;
+  const bool drawn = shot.Draw(options.scene);
+  // What the drawing realised of the module may not fit its record.
+  if (VyrToolReportTerminalError(viewshotCommand, options.module)) return VyrToolFailed;
+  if (!drawn) return VyrToolError(viewshotCommand, options.module, "the place is not on a level");
   if (!options.out.empty() && !PlatformSurfaceSavePNG(shot.Lit(), options.out.c_str())) {
     return VyrToolError(viewshotCommand, options.out, "cannot be written");
   }

@@ -54,11 +54,39 @@ cp empty.txt future.VYR inst-bad/Modules/
 mkdir unwritable && chmod a-w unwritable
 ro=unwritable
 if touch unwritable/probe 2> /dev/null; then rm -f unwritable/probe; ro=/proc/self; fi
-# An installation with a saved game of the sample.
+# Compiled modules whose first portrait claims to be a pixel wider than its
+# image, which the game's media refuse as a terminal error; the second is
+# also cut short after it, so that the load fails too. The portrait is the
+# first BMP image of the party block whose own size field repeats the size
+# stored before it; its width follows the image.
+"$tool" bundle extract Sample.VYR HDR module.hdr || exit 1
+for block in PTY MOD SAV; do "$tool" bundle extract Sample.VYR $block module.$block --unpack || exit 1; done
+for at in $(grep -obUa BM module.PTY | cut -d: -f1); do
+  size=$(od -An -t d4 -j $((at - 4)) -N 4 module.PTY | tr -d ' ')
+  [ "$size" = "$(od -An -t d4 -j $((at + 2)) -N 4 module.PTY | tr -d ' ')" ] && break
+done
+width=$(od -An -t u2 -j $((at + size)) -N 2 module.PTY | tr -d ' ')
+wider=$((width + 1))
+printf "\\$(printf %o $((wider % 256)))\\$(printf %o $((wider / 256)))" |
+  dd of=module.PTY bs=1 seek=$((at + size)) conv=notrunc 2> /dev/null
+head -c $((at + size + 20)) module.PTY > module.cut
+"$tool" bundle create wide.VYR --id VYRMV49 HDR=module.hdr PTY=module.PTY:packed MOD=module.MOD:packed \
+  SAV=module.SAV:packed || exit 1
+"$tool" bundle create widecut.VYR --id VYRMV49 HDR=module.hdr PTY=module.cut:packed MOD=module.MOD:packed \
+  SAV=module.SAV:packed || exit 1
+rm module.*
+# An installation with a saved game of the sample, and of each of those
+# modules; and a saved game cut short.
 mkdir -p inst-saved/Modules
 ln -s "$installed/Data" inst-saved/Data
 cp Sample.VYR inst-saved/Modules/
 "$tool" sim Sample.txt --data "$installed" --ticks 1 --seed 1 --save inst-saved/Modules/Sample.SV0 > /dev/null || exit 1
+for module in wide widecut; do
+  cp $module.VYR inst-saved/Modules/
+  cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/$module.SV0
+done
+head -c 200 inst-saved/Modules/Sample.SV0 > inst-saved/Modules/cut.SV0
+cp Sample.VYR inst-saved/Modules/cut.VYR
 
 # Every file and folder under the work folder with its checksum.
 snapshot() {
@@ -286,7 +314,21 @@ check 2 "usage: vyrtool recdump" recdump
 MAY_WRITE=inst-bad/Modules/empty.log check 1 "vyrtool loadgame: Modules/empty.txt: 3 critical errors (see Modules/empty.log)" \
   loadgame inst-bad Modules/empty.txt
 check 1 "vyrtool loadgame: Modules/future.VYR: terminal error: " loadgame inst-bad Modules/future.VYR
-check 1 "vyrtool hudshot: Modules/future.SV0: terminal error: " hudshot inst-bad Modules/future.SV0 shot.png --draw sheet
+check 1 "vyrtool hudshot: Modules/future.VYR: terminal error: Wrong file type: Modules/future.VYR" \
+  hudshot inst-bad Modules/future.SV0 shot.png --draw sheet
+
+# A damaged compiled module or saved game: the game's terminal error, its
+# text as it is with its lines joined, as the one line naming the file.
+wide="terminal error 9: Dimensions invalid for tile: Given $wider,"
+for module in wide widecut; do
+  check 1 "vyrtool dump: $module.VYR: $wide" dump $module.VYR --data "$installed"
+  check 1 "vyrtool viewshot: $module.VYR: $wide" viewshot $module.VYR --data "$installed" --at 3,2,0,EAST
+  check 1 "vyrtool hudshot: Modules/$module.VYR: terminal error: Dimensions invalid for tile: Given $wider," \
+    hudshot inst-saved Modules/$module.SV0 shot.png --draw sheet
+done
+check 1 "vyrtool dump: inst-saved/Modules/cut.SV0: checksum does not match" dump inst-saved/Modules/cut.SV0 --data "$installed"
+check 1 "vyrtool hudshot: Modules/cut.SV0: terminal error: File corrupt: Modules/cut.SV0" \
+  hudshot inst-saved Modules/cut.SV0 shot.png --draw sheet
 
 # An output in a folder that takes no new file: refused before the work,
 # so that nothing that reads as success comes first.
