@@ -75,6 +75,64 @@ std::string WhyNotWritable(const std::string& path, const std::string& folder) {
   return "no file can be made in \"" + folder + "\"";
 }
 
+// A control character as an escape that shows it: \r, \t, \n or \xNN.
+std::string Visible(unsigned char c) {
+  switch (c) {
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    default:
+      break;
+  }
+  static const char digits[] = "0123456789ABCDEF";
+  return std::string("\\x") + digits[c >> 4] + digits[c & 0xF];
+}
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A quote opens at the start or after a blank or bracket, and closes where
+// the message's own words go on (at the end, a blank or punctuation), so
+// that a quote mark inside the quoted text does not end it.
+bool OpensQuote(const std::string& message, size_t at) {
+  return at == 0 || message[at - 1] == ' ' || message[at - 1] == '(';
+}
+bool ClosesQuote(const std::string& message, size_t at) {
+  return at + 1 == message.size() || std::string(" .,;:)!?").find(message[at + 1]) != std::string::npos;
+}
+
+// The compile's message in one line: its own line ends become blanks, other
+// control characters show as escapes, and what it quotes of the text is cut
+// to a short start: a text whose lines end in CR alone is a single line to
+// the reader, which the message would otherwise quote whole.
+std::string MessageLine(const std::string& message) {
+  VYR_TRACE(message);
+  constexpr size_t longestQuote = 40;
+  std::string line;
+  bool quoting = false;
+  size_t quoted = 0;
+  for (size_t at = 0; at < message.size(); ++at) {
+    const unsigned char c = static_cast<unsigned char>(message[at]);
+    if (c == '"' && (quoting ? ClosesQuote(message, at) : OpensQuote(message, at))) {
+      if (quoting && quoted > longestQuote) line += "...";
+      quoting = !quoting;
+      quoted = 0;
+      line += '"';
+    } else if (quoting) {
+      if (++quoted <= longestQuote) line += IsControl(c) ? Visible(c) : std::string(1, static_cast<char>(c));
+    } else if (c == '\n') {
+      line += ' ';
+    } else {
+      line += IsControl(c) ? Visible(c) : std::string(1, static_cast<char>(c));
+    }
+  }
+  if (quoting && quoted > longestQuote) line += "...";
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
 long FileSize(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 ? static_cast<long>(status.st_size) : -1;
@@ -259,15 +317,7 @@ bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module
   VYR_TRACE(module.compileCriticals, firstCritical);
   if (module.compileCriticals == 0) return true;
   std::string what = std::to_string(module.compileCriticals) + " critical errors";
-  if (!firstCritical.empty()) {
-    // One line: the message's own line ends become blanks.
-    std::string first = firstCritical;
-    for (char& c : first) {
-      if (c == '\n') c = ' ';
-    }
-    while (!first.empty() && first.back() == ' ') first.pop_back();
-    what += ", the first: " + first;
-  }
+  if (!firstCritical.empty()) what += ", the first: " + MessageLine(firstCritical);
   VyrToolCriticalErrors(command, text, what);
   return false;
 }

@@ -5,8 +5,8 @@
 # where the command takes such an input.
 # Each row gives its exit code (0 done, 1 bad input or failed, 2 wrong usage)
 # and, when it fails, one line on standard error that names the file or the
-# argument, and comes after nothing on standard output; a failed run changes
-# no file that was there.
+# argument, shows no control character, and comes after nothing on standard
+# output; a failed run changes no file that was there.
 set -u
 tool="$1"
 installed="$2"
@@ -54,6 +54,9 @@ cp empty.txt future.VYR inst-bad/Modules/
 mkdir unwritable && chmod a-w unwritable
 ro=unwritable
 if touch unwritable/probe 2> /dev/null; then rm -f unwritable/probe; ro=/proc/self; fi
+# Texts whose lines end in CR alone: to the reader each is one long line.
+tr '\n' '\r' < Sample.txt > CarriageReturns.txt
+printf '[Main Data]\r\tNAME=Tiny\r' > TinyReturns.txt
 # Compiled modules whose first portrait claims to be a pixel wider than its
 # image, which the game's media refuse as a terminal error; the second is
 # also cut short after it, so that the load fails too. The portrait is the
@@ -119,6 +122,7 @@ check() {
     [ "$(wc -l < row.err)" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $(cat row.err)"
     [ -z "$NOTE" ] || head -1 row.err | grep -qF -- "$NOTE" || fail "$row: no note \"$NOTE\": $(cat row.err)"
     tail -1 row.err | grep -qF -- "$named" || fail "$row: \"$named\" not named in: $(cat row.err)"
+    tr -d '\n' < row.err | grep -q '[[:cntrl:]]' && fail "$row: a control character in: $(cat -v row.err)"
     [ -z "$REPORT" ] && [ -s row.out ] && fail "$row: failed after printing: $(head -3 row.out)"
     local changed
     changed=$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
@@ -329,6 +333,12 @@ done
 check 1 "vyrtool dump: inst-saved/Modules/cut.SV0: checksum does not match" dump inst-saved/Modules/cut.SV0 --data "$installed"
 check 1 "vyrtool hudshot: Modules/cut.SV0: terminal error: File corrupt: Modules/cut.SV0" \
   hudshot inst-saved Modules/cut.SV0 shot.png --draw sheet
+
+# A text whose lines end in CR alone: the message quotes a short start of
+# that line, its control characters shown.
+check 1 "the first: Unrecognised section header \"NORMAL=(BITMAP_FONT_MAIN_COLOUR_GREY_LIG...\". Expecting one of:" \
+  resave CarriageReturns.txt out.txt --data "$installed"
+check 1 "Line begins with \"[Main Data]\\r\\tNAME=Tiny\"" render-level TinyReturns.txt 0 out.png --data "$installed"
 
 # An output in a folder that takes no new file: refused before the work,
 # so that nothing that reads as success comes first.
