@@ -12,6 +12,10 @@
 
 #include "tools/vyrtool/VyrToolCommand.h"
 
+// The largest level has 200 inner cells a side: a place's X and Y in the
+// text's coordinates run from 0 to this.
+constexpr int VyrToolLargestCoordinate = 199;
+
 // Takes the text of one value into its place; returns what is wrong with
 // it ("must be 0 or more"), empty when it was taken.
 using VyrToolReader = std::function<std::string(const std::string& text)>;

@@ -18,9 +18,6 @@ VYR_TRACE_MODULE("VyrToolRenderTile")
 
 namespace {
 
-// The largest level has 200 inner cells a side.
-constexpr int largestCoordinate = 199;
-
 int RunRenderTile(const VyrToolArguments& arguments);
 
 const VyrToolCommand renderTileCommand(
@@ -63,8 +60,8 @@ int RunRenderTile(const VyrToolArguments& arguments) {
   const int read = VyrToolOptions(renderTileCommand)
                        .Word("IN.txt", VyrToolPath(&in))
                        .Word("LEVEL", VyrToolInteger(0, INT_MAX, &level))
-                       .Word("X", VyrToolInteger(0, largestCoordinate, &x))
-                       .Word("Y", VyrToolInteger(0, largestCoordinate, &y))
+                       .Word("X", VyrToolInteger(0, VyrToolLargestCoordinate, &x))
+                       .Word("Y", VyrToolInteger(0, VyrToolLargestCoordinate, &y))
                        .Word("OUT.png", VyrToolPath(&out))
                        .Flag("--recurse", &recurse)
                        .Flag("--hash", &hash)

@@ -35,8 +35,8 @@ const VyrToolCommand viewshotCommand(
     "viewshot",
     "FILE --data DIR --at X,Y,LEVEL,FACING [--light N] [--wake N] [--state N] [--window N] "
     "[--set SWITCH=VALUE]... [--out FILE.png]",
-    "draws the dungeon view of a module from a place of the party (text coordinates, FACING "
-    "NORTH, EAST, SOUTH or WEST) and prints the hash of its picture; light 0 to 1020, waking 0 to 75, "
+    "draws the dungeon view of a module from a place of the party (text coordinates, X and Y 0 to 199, "
+    "FACING NORTH, EAST, SOUTH or WEST) and prints the hash of its picture; light 0 to 1020, waking 0 to 75, "
     "state a program state (0 to 219, or 666), window -1 (lasting) to 500; SWITCH is one of "
     "TRANSPARENCY, CACHE, LOW_RESOLUTION, ANTI_ALIAS, SCALE_PORTRAITS, SCALE_CLOUDS, "
     "SLOW_WAKING, FLIGHT_ARC, on when VALUE is YES",
@@ -53,10 +53,16 @@ VyrToolReader PlaceReader(ViewShotScene* scene) {
     static const char* const facings[] = {"NORTH", "EAST", "SOUTH", "WEST"};
     const std::vector<std::string> parts = VyrToolSplitList(text);
     if (parts.size() != 4) return std::string("must be X,Y,LEVEL,FACING");
-    int32_t* const numbers[] = {&scene->x, &scene->y, &scene->level};
-    for (int i = 0; i < 3; ++i) {
-      if (!VyrToolParseInt(parts[i], INT32_MIN, INT32_MAX, numbers[i])) {
-        return std::string("X, Y and LEVEL must be whole numbers");
+    const struct {
+      const char* name;
+      int32_t most;
+      int32_t* value;
+    } numbers[] = {{"X", VyrToolLargestCoordinate, &scene->x},
+                   {"Y", VyrToolLargestCoordinate, &scene->y},
+                   {"LEVEL", INT32_MAX, &scene->level}};
+    for (size_t i = 0; i < 3; ++i) {
+      if (!VyrToolParseInt(parts[i], 0, numbers[i].most, numbers[i].value)) {
+        return std::string(numbers[i].name) + " must be " + VyrToolRange(0, numbers[i].most);
       }
     }
     for (int32_t facing = 0; facing < 4; ++facing) {

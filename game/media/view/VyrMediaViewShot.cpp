@@ -62,11 +62,13 @@ bool ViewShot::Draw(const ViewShotScene& scene) {
     return false;
   }
   const LevelRecord& level = *module->levels[scene.level];
-  const int32_t x = scene.x + LevelBorder, y = scene.y + LevelBorder;
-  if (scene.x < 0 || scene.y < 0 || x >= level.width - LevelBorder ||
-      y >= level.height - LevelBorder) {
+  // Checked against the inner cells before the border is added, which a
+  // coordinate near the largest integer would overflow.
+  if (scene.x < 0 || scene.y < 0 || scene.x >= level.width - 2 * LevelBorder ||
+      scene.y >= level.height - 2 * LevelBorder) {
     return false;
   }
+  const int32_t x = scene.x + LevelBorder, y = scene.y + LevelBorder;
   PartyRecord& party = module->party;
   party.x = static_cast<uint8_t>(x);
   party.y = static_cast<uint8_t>(y);

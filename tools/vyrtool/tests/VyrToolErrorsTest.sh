@@ -394,6 +394,15 @@ vyrtool bundle: OUT ""|bundle extract Sample.VYR HDR ""
 vyrtool bundle: OUT ""|bundle create "" A=hdr.bin
 ROWS
 
+# A place is X and Y from 0 to 199 (the largest level's inner cells),
+# checked before any arithmetic; one in range but off the loaded level is
+# bad input, not wrong usage.
+for place in "2147483647,0,0,NORTH:X" "0,2147483643,0,NORTH:Y" "-1,2,0,EAST:X" "200,2,0,EAST:X" "3,2,-1,EAST:LEVEL"; do
+  check 2 "vyrtool viewshot: --at ${place%:*}: ${place##*:} must be " viewshot Sample.txt --data "$installed" \
+    --at ${place%:*}
+done
+check 1 "vyrtool viewshot: Sample.txt: the place is not on a level" viewshot Sample.txt --data "$installed" --at 16,2,0,EAST
+
 # mkdata and starter-preview write folders: every input below is in the way.
 for command in mkdata starter-preview; do
   check 1 "Sample.txt: not a folder" $command Sample.txt

@@ -3,6 +3,7 @@
 // of the copy to the back buffer, the ceiling's mirroring, the window
 // spell, and the faults the view stays clear of.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
 #include <vector>
@@ -424,8 +425,10 @@ TEST_F(VyrMediaViewTest, PreparationsAreMadeOnceAndKeyWindowsByColour8) {
 
 TEST_F(VyrMediaViewTest, APlaceOffTheLevelsIsNotDrawn) {
   LoadSample();
+  // The largest coordinates would overflow once the border is added.
   for (const ViewShotScene& scene : {At(-1, 2, 0, east), At(3, 2, 2, east), At(16, 2, 0, east),
-                                     At(3, 12, 0, east), At(3, 2, 0, 4)}) {
+                                     At(3, 12, 0, east), At(3, 2, 0, 4), At(INT32_MAX, 2, 0, east),
+                                     At(3, INT32_MAX, 0, east), At(INT32_MAX - LevelBorder, 2, 0, east)}) {
     EXPECT_FALSE(shot->Draw(scene)) << scene.x << "," << scene.y << "," << scene.level;
   }
   EXPECT_TRUE(shot->Draw(At(15, 11, 0, west)));
