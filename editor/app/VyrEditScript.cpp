@@ -210,6 +210,8 @@ void VyrEditScript::Run(const std::string& line) {
     printf("waiting %d\n", static_cast<int>(getpid()));
     fflush(stdout);
     waiting_ = true;
+  } else if (verb == "native") {
+    native_ = true;
   } else if (verb == "crash") {
     CrashOnRequest(line.c_str());
   } else if (std::string problem; VyrEditDialogCommand(verb, rest, &problem)) {

@@ -35,6 +35,10 @@
 //   wait              prints "waiting PID" and runs nothing more: the
 //                     editor stays idle, with no event of the script's
 //                     own, until something outside (a signal) ends it
+//   native            from here on message boxes, file dialogs and
+//                     context menus are shown as without a script, the
+//                     queued answers left for later: only a person or a
+//                     signal ends them
 //   crash             a fault, for the crash report
 //   and the dialog commands of VyrEditDialogScript.h.
 // A person cannot reach the main window under a modal dialog: open, new,
@@ -72,6 +76,9 @@ class VyrEditScript {
   // Reports a failure; the editor then ends with exit code 2.
   void Fail(const std::string& why);
   bool Failed() const { return failed_; }
+  // Message boxes, file dialogs and context menus are shown rather than
+  // answered or listed.
+  bool ShowsNativeDialogs() const { return native_; }
   // Lists a context menu's entries with their state instead of showing it.
   void ShowMenu(wxWindow& owner, wxMenu& menu);
 
@@ -111,4 +118,6 @@ class VyrEditScript {
   wxLongLong signalledAt_ = 0;
   // Set by wait: the script leaves the loop idle.
   bool waiting_ = false;
+  // Set by native.
+  bool native_ = false;
 };

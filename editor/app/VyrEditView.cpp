@@ -294,7 +294,7 @@ void CVyrEditView::OnContextMenu(wxContextMenuEvent& event) {
   }
   // The frame owns the menu, so its commands take the frame's routes.
   CMainFrame* frame = app_->mainFrame;
-  if (app_->script != nullptr) {
+  if (app_->script != nullptr && !app_->script->ShowsNativeDialogs()) {
     app_->script->ShowMenu(*frame, *menu);
   } else {
     frame->PopupMenu(menu, frame->ScreenToClient(at));

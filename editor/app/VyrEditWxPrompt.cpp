@@ -76,10 +76,8 @@ EditPromptAnswer VyrEditWxPrompt::Message(const std::string& caption, const std:
                                           EditPromptButtons buttons) {
   VYR_TRACE(caption);
   fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  if (script_ != nullptr) {
-    script_->NoteMessage(text);
-    return ScriptedMessage(buttons);
-  }
+  if (script_ != nullptr) script_->NoteMessage(text);
+  if (script_ != nullptr && !script_->ShowsNativeDialogs()) return ScriptedMessage(buttons);
   wxMessageDialog box(Owner(), wxString::FromUTF8(text), wxString::FromUTF8(caption),
                       IconStyle(icon) | ButtonStyle(buttons));
   const int result = box.ShowModal();
@@ -106,7 +104,7 @@ EditPromptAnswer VyrEditWxPrompt::ScriptedMessage(EditPromptButtons buttons) {
 std::string VyrEditWxPrompt::AskFile(const EditFileRequest& request) {
   VYR_TRACE(request.title);
   std::string chosen;
-  if (script_ != nullptr) {
+  if (script_ != nullptr && !script_->ShowsNativeDialogs()) {
     if (script_->TakeAnswer(&chosen) && chosen == cancelAnswer) chosen.clear();
   } else {
     // Save dialogs ask before replacing a file; open dialogs take only files that exist.

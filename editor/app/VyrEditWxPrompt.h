@@ -1,6 +1,7 @@
 // The editor's message boxes and file dialogs. Every message and every
 // dialog's outcome is also written to standard error. While a test script
-// runs, nothing is shown: the script's queued answers reply.
+// runs, nothing is shown (unless it asks for them): the script's queued
+// answers reply.
 #pragma once
 
 #include "editor/core/EditPrompt.h"
