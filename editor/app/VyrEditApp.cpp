@@ -4,13 +4,14 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
-#include <csignal>
 #include <cstdio>
 
 #include "editor/app/VyrEditCommandDialogs.h"
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditMainFrame.h"
+#include "editor/app/VyrEditModalDialog.h"
 #include "editor/app/VyrEditScript.h"
+#include "editor/app/VyrEditShutdown.h"
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditView.h"
 #include "editor/app/VyrEditWxPainter.h"
@@ -53,17 +54,6 @@ void ReportAssert(const wxString& file, int line, const wxString& function, cons
           function.utf8_str().data(), condition.utf8_str().data(), message.utf8_str().data());
 }
 
-// SIGINT and SIGTERM close the main window without asking: nothing is
-// saved and the dungeon's file stays as it is. The toolkit runs this in its
-// loop once the signal has woken it; the closed window is destroyed at the
-// next idle time, which a loop with nothing to do reaches only when woken.
-void OnEndSignal(int) {
-  CMainFrame* frame = wxGetApp().mainFrame;
-  if (frame == nullptr || wxTopLevelWindows.Find(frame) == nullptr || frame->IsBeingDeleted()) return;
-  frame->Close(true);
-  wxWakeUpIdle();
-}
-
 }  // namespace
 
 CVyrEditApp::CVyrEditApp() : recentFiles(recentCount, WxId(EditCmdFileRecentFirst)) {}
@@ -74,6 +64,9 @@ bool CVyrEditApp::OnInit() {
   VYR_TRACE();
   EditInstallCrashReport();
   wxSetAssertHandler(ReportAssert);
+  modalDialogs_ = std::make_unique<VyrEditModalDialogs>();
+  modalDialogs_->Register();
+  shutdown_ = std::make_unique<VyrEditShutdown>(*modalDialogs_);
   wxInitAllImageHandlers();
   // A file named on the command line is not opened, so nothing is parsed.
   CSplashWnd::EnableSplashScreen(true);
@@ -93,8 +86,6 @@ bool CVyrEditApp::OnInit() {
   EditCommonContext.textPainter = painter_.get();
   ReadProfile();
   mainFrame = new CMainFrame(this);
-  SetSignalHandler(SIGINT, OnEndSignal);
-  SetSignalHandler(SIGTERM, OnEndSignal);
   mapView->InitialUpdate();
   mainFrame->UpdateTitle();
   mainFrame->Show();
@@ -104,7 +95,16 @@ bool CVyrEditApp::OnInit() {
 }
 
 int CVyrEditApp::OnRun() {
-  const int result = wxApp::OnRun();
+  // A signal during start-up ends the editor before its loop runs.
+  int result = shutdown_->Begun() ? 0 : wxApp::OnRun();
+  if (shutdown_->Begun()) {
+    shutdown_->Finish();
+    // Every dialog has returned to the code that showed it and the loop has
+    // ended: the window goes now, with nothing of it left on the stack.
+    if (wxTopLevelWindows.Find(mainFrame) != nullptr) mainFrame->Destroy();
+    DeletePendingObjects();
+    result = 0;
+  }
   return script != nullptr && script->Failed() ? scriptFailure : result;
 }
 
@@ -118,6 +118,8 @@ int CVyrEditApp::OnExit() {
   EditCommonContext.textPainter = &EditBuiltInTextPainter();
   painter_.reset();
   prompt_.reset();
+  shutdown_.reset();
+  modalDialogs_.reset();
   utilVerifyClass();
   utilVerifyMemory();
   return wxApp::OnExit();

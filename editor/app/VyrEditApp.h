@@ -19,6 +19,8 @@ class VyrEditScript;
 class VyrEditWxPainter;
 class VyrEditWxPrompt;
 class VyrEditCommandDialogs;
+class VyrEditModalDialogs;
+class VyrEditShutdown;
 
 class CVyrEditApp : public wxApp {
  public:
@@ -57,6 +59,9 @@ class CVyrEditApp : public wxApp {
   VyrEditWxDialogs dialogs_;
   std::unique_ptr<VyrEditWxPainter> painter_;
   std::unique_ptr<VyrEditScript> script_;
+  // The modal dialogs that are up, and how a signal ends the editor.
+  std::unique_ptr<VyrEditModalDialogs> modalDialogs_;
+  std::unique_ptr<VyrEditShutdown> shutdown_;
 };
 
 wxDECLARE_APP(CVyrEditApp);

@@ -13,6 +13,7 @@
 #include "editor/app/VyrEditIds.h"
 #include "editor/app/VyrEditModalDialog.h"
 #include "editor/app/VyrEditScript.h"
+#include "editor/app/VyrEditShutdown.h"
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditView.h"
@@ -246,11 +247,15 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
 void CMainFrame::OnClose(wxCloseEvent& event) {
   VYR_TRACE();
   if (IsBeingDeleted()) return;
-  // A signal or a test script may close the window under a modal dialog:
-  // the dialogs end first, innermost first, each back in the code that
-  // showed it, and the window closes once none is left.
+  // A signal's shutdown destroys the window itself once its loop has ended.
+  if (VyrEditShuttingDown()) {
+    if (event.CanVeto()) event.Veto();
+    return;
+  }
+  // A test script may close the window under a modal dialog: the dialogs
+  // end first, innermost first, and the window closes once none is left.
   if (wxDialog* dialog = InnermostModalDialog()) {
-    dialog->EndModal(wxID_CANCEL);
+    EndModalDialog(dialog);
     const bool force = !event.CanVeto();
     CallAfter([this, force] { Close(force); });
     return;

@@ -24,6 +24,7 @@
 #include "editor/app/VyrEditMainFrame.h"
 #include "editor/app/VyrEditModalDialog.h"
 #include "editor/app/VyrEditScreenGrab.h"
+#include "editor/app/VyrEditShutdown.h"
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditView.h"
@@ -146,6 +147,7 @@ void VyrEditScript::OnIdle(wxIdleEvent& event) {
     Finish();
     return;
   }
+  if (VyrEditShuttingDown()) return;
   if (next_ >= lines_.size()) {
     Finish();
     return;
@@ -420,7 +422,7 @@ void VyrEditScript::Close() {
   VYR_TRACE();
   wxDialog* dialog = InnermostModalDialog();
   if (dialog != nullptr) {
-    dialog->EndModal(wxID_CANCEL);
+    EndModalDialog(dialog);
   } else {
     app_->mainFrame->Close();
   }

@@ -38,12 +38,13 @@ class VyrEditDialogView : public wxDialog {
   virtual void ScriptState() const;
   // The dialog's title and its size on screen, on stdout.
   void PrintHeading() const;
+  // Ends the dialog as its Cancel button does, the model's OnCancel first.
+  void Cancel();
 
  protected:
   // The OK (and Cancel) buttons in a row.
   wxSizer* MakeButtons(bool withCancel);
   void Confirm();
-  void Cancel();
   // Escape and the close box; both cancel unless the dialog says otherwise.
   virtual void OnEscapeKey() { Cancel(); }
   virtual void OnCloseBox() { Cancel(); }
