@@ -37,12 +37,13 @@ done
 display=":$(head -1 "$work/display")"
 
 # launch SYMBOLIZE: the editor on script.txt in the case's folder. It draws
-# nothing through OpenGL, so the toolkit is kept from loading it. The
-# sanitizers name the functions of a report only with SYMBOLIZE 1: finding
-# the names costs an editor run more than the rest of its leak check.
+# nothing through OpenGL, so the toolkit is kept from loading it, and the
+# toolkit's file dialogs keep their settings in memory, not in the desktop's.
+# The sanitizers name the functions of a report only with SYMBOLIZE 1:
+# finding the names costs an editor run more than the rest of its leak check.
 launch() {
   (cd "$work/run" && DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
-    VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable \
+    VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable GSETTINGS_BACKEND=memory \
     LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor")
 }
 # toolkit: the window toolkit's complaints in the editor's output, such as
@@ -76,8 +77,8 @@ edit() {
   run "$code" "key Home" "$@"
 }
 # idle SIGNAL LINE...: the editor on the lines, then idle with nothing left
-# to do, is sent the signal and must end within 5 s (the sanitizers' checks
-# at the end take most of that).
+# to do, is sent the signal from outside and must end within 5 s (the
+# sanitizers' checks at the end take most of that); see signalled.
 idle() {
   local signal="$1"
   shift
@@ -94,6 +95,14 @@ idle() {
     sleep 0.1
   done
   [ -n "$pid" ] || { cat "$work/err.txt"; fail "SIG$signal: the editor did not come to wait ($*)"; }
+  signalled "$signal" "$pid" "$launched" "$*"
+}
+# signalled SIGNAL PID LAUNCHED WHAT: sends the running editor the signal a
+# second after it came to wait; it must end within 5 s with exit code 0,
+# without a crash report or a complaint of the toolkit, and leave the
+# dungeon's file as it was.
+signalled() {
+  local signal="$1" pid="$2" launched="$3" what="$4"
   sleep 1
   kill -"$signal" "$pid"
   for _ in $(seq 50); do
@@ -103,9 +112,15 @@ idle() {
   if kill -0 "$pid" 2> /dev/null; then
     kill -KILL "$pid"
     wait "$launched"
-    fail "SIG$signal: the idle editor still runs 5 s after the signal ($*)"
+    cat "$work/err.txt"
+    fail "SIG$signal: the editor still runs 5 s after the signal ($what)"
   fi
-  wait "$launched" || { cat "$work/err.txt"; fail "SIG$signal: the idle editor ended badly ($*)"; }
+  wait "$launched" || { cat "$work/err.txt"; fail "SIG$signal: the editor ended badly ($what)"; }
+  grep -E "(Gtk|GLib|GLib-GObject|Gdk)-(CRITICAL|WARNING)|toolkit assertion" "$work/err.txt" &&
+    fail "SIG$signal: the toolkit's complaints above ($what)"
+  ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signal: a crash report ($what)"
+  cmp -s "$sample" "$work/before.txt" || fail "SIG$signal: the dungeon's file changed ($what)"
+  [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signal: a backup was made ($what)"
 }
 # managed: a window manager on the display for the rest of the case, as a
 # person's desktop has; windows are then shown only once it has told them
@@ -573,6 +588,8 @@ signal)
   # Each signal ends the editor at once, with or without unsaved changes: no
   # question, no save, no backup, no crash report; the file stays as it was.
   cp "$sample" "$work/before.txt"
+  # As on a person's desktop, where the toolkit's own dialogs are met.
+  managed
   for signal in TERM INT; do
     edit 0 "open $sample" state "signal $signal" state
     [ "$(grep -c '^title' "$work/out.txt")" -eq 1 ] || fail "SIG$signal: the script ran on"
@@ -588,6 +605,30 @@ signal)
     # the signal from outside ends it all the same.
     idle "$signal" "open $sample" state
     idle "$signal" "open $sample" "command 32793" dstate
+    # Under dialogs over dialogs: Select Object over Tile Contents.
+    idle "$signal" "open $sample" "hover $tile" "key Ctrl+E" "press Add" dstate
+    grep -q "^dialog Select Object" "$work/out.txt" || { cat "$work/out.txt"; fail "SIG$signal: no Select Object"; }
+    # Under the toolkit's own dialogs, really shown: the question File >
+    # Exit asks about the changes, the file dialogs of Open and Save As,
+    # and a context menu.
+    idle "$signal" "open $sample" "click $tile" native "command 57665"
+    said "Changes to the dungeon have not been saved."
+    idle "$signal" native "command 32813"
+    idle "$signal" "open $sample" "click $tile" native "command 32815"
+    idle "$signal" "open $sample" "hover $tile" native "rclick $tile"
+    # The start-up message that no sound device could be opened, without a
+    # script, as a person meets it.
+    : > "$work/err.txt"
+    (cd "$work/run" && exec env DISPLAY="$display" XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT= \
+      SDL_AUDIODRIVER=none GDK_GL=disable GSETTINGS_BACKEND=memory \
+      LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" "$editor" > "$work/out.txt" 2> "$work/err.txt") &
+    launched=$!
+    for _ in $(seq 600); do
+      grep -q "^Vyr Editor: Failed to initialise" "$work/err.txt" && break
+      sleep 0.1
+    done
+    said "Vyr Editor: Failed to initialise"
+    signalled "$signal" "$launched" "$launched" "the start-up message"
   done
   ;;
 walldialogs)
