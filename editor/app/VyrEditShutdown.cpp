@@ -67,8 +67,8 @@ void VyrEditShutdown::Begin() {
   dialogs_.RefuseAll();
   EditSetPrompt(nullptr);
   EditSetDialogs(nullptr);
-  Step();
   steps_->Start(stepMs);
+  Step();
 }
 
 void VyrEditShutdown::Step() {
