@@ -1,12 +1,15 @@
 // [Items]: every placed item, level by level and cell by cell in chain
-// order; monsters, doors and things here, the fittings in
-// VyrTextWriterFittings.cpp.
+// order, with what each holds or its release trigger keeps; monsters,
+// doors and things here, the fittings in VyrTextWriterFittings.cpp.
 #include "editor/textwriter/VyrTextWriterItems.h"
+
+#include <utility>
 
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
+#include "module/verify/ItemsHeld.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -107,6 +110,24 @@ bool SMTItemWalk::Take(int16_t item) {
   return true;
 }
 
+bool SMTItemWalk::Written(int16_t item) const { return item > 0 && item < ItemTableSize && written_[item]; }
+
+void SMTItemWalk::KeepForReleaseTriggers(std::vector<bool> kept) {
+  VYR_TRACE(kept.size());
+  keptForTriggers_ = std::move(kept);
+}
+
+std::vector<int16_t> SMTItemWalk::KeptBy(const VyrModule& module, int16_t item) const {
+  VYR_TRACE(item);
+  std::vector<int16_t> kept;
+  const TriggerRecord* trigger = keptForTriggers_.empty() ? nullptr : ReleaseTrigger(module, item);
+  if (trigger == nullptr) return kept;
+  for (const int16_t target : trigger->targets) {
+    if (target > 0 && target < ItemTableSize && keptForTriggers_[target]) kept.push_back(target);
+  }
+  return kept;
+}
+
 void SMTDungeonItem(VyrModule& module, std::string& out, SMTItemWalk& walk, int16_t item,
                     SMTPlace place) {
   VYR_TRACE(item, place.x, place.y, place.level);
@@ -142,15 +163,19 @@ void SMTDungeonItem(VyrModule& module, std::string& out, SMTItemWalk& walk, int1
         break;
     }
   }
-  // A reader meets what an item holds before the item that names it.
+  // A reader meets what an item holds before the item that names it, and
+  // what a release trigger keeps on no cell before the trigger.
+  const std::vector<int16_t> kept = walk.KeptBy(module, item);
+  held.insert(held.end(), kept.begin(), kept.end());
   for (const int16_t inner : held) SMTDungeonItem(module, out, walk, inner, SMTHeldPlace);
   SMTPrintLine(out, line);
 }
 
-void SMTDungeonItems(VyrModule& module, std::string& out) {
+namespace {
+
+// Every level's items, cell by cell in chain order.
+void WriteLevels(VyrModule& module, std::string& out, SMTItemWalk& walk) {
   VYR_TRACE(module.levelCount);
-  SMTPrintHeader(out, "Items");
-  SMTItemWalk walk;
   for (int number = 0; module.levels != nullptr && number < module.levelCount; ++number) {
     SMTWriteLine(out, "");
     SMTWriteLine(out, utilFormat("; Level %i", number));
@@ -169,5 +194,34 @@ void SMTDungeonItems(VyrModule& module, std::string& out) {
       }
     }
   }
+}
+
+// By item number: what a release trigger keeps that the walk of the cells
+// does not write, neither as lying on a cell nor as held there; empty when
+// there is none, as in most dungeons, which then skip that walk.
+std::vector<bool> ItemsOnlyReleaseTriggersKeep(VyrModule& module) {
+  VYR_TRACE();
+  std::vector<bool> kept = ItemsKeptByReleaseTriggers(module);
+  bool any = false;
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    kept[item] = kept[item] && IsPlacedItem(module, item) && !SMTIsItemExcluded(module, item);
+    any = any || kept[item];
+  }
+  if (!any) return {};
+  SMTItemWalk cells;
+  std::string unused;
+  WriteLevels(module, unused, cells);
+  for (int16_t item = 1; item < ItemTableSize; ++item) kept[item] = kept[item] && !cells.Written(item);
+  return kept;
+}
+
+}  // namespace
+
+void SMTDungeonItems(VyrModule& module, std::string& out) {
+  VYR_TRACE(module.levelCount);
+  SMTPrintHeader(out, "Items");
+  SMTItemWalk walk;
+  walk.KeepForReleaseTriggers(ItemsOnlyReleaseTriggersKeep(module));
+  WriteLevels(module, out, walk);
   SMTWriteLine(out, "");
 }

@@ -231,8 +231,9 @@ void VyrModule::VerifyDungeonLayout() {
   }
 }
 
-// The text's writer walks only the cells and what lies there holds: an item
-// that nothing reaches from a cell would be lost when the dungeon is saved.
+// The text's writer writes what lies on the cells, what that holds and what
+// release triggers keep: any other item would be lost when the dungeon is
+// saved.
 void VyrModule::VerifyItemsOnNoTile() {
   VYR_TRACE();
   std::vector<bool> placed(ItemTableSize, false);

@@ -121,6 +121,18 @@ std::function<std::string(const std::string&)> WithLine(std::string start, std::
   };
 }
 
+// The text with lines added after the line that begins with start.
+std::function<std::string(const std::string&)> WithLinesAfter(std::string start, std::vector<std::string> added) {
+  return [start, added](const std::string& text) {
+    std::vector<std::string> lines;
+    for (const std::string& line : SplitLines(text)) {
+      lines.push_back(line);
+      if (line.rfind(start, 0) == 0) lines.insert(lines.end(), added.begin(), added.end());
+    }
+    return JoinLines(lines);
+  };
+}
+
 // What the container dialog's A does: a new item of the type in the
 // container's first empty place, in the centre, on no tile.
 std::function<void(VyrModule&)> PutIntoContainer(std::string container, std::string type) {
@@ -162,6 +174,30 @@ std::vector<RoundTripCase> RoundTripCases() {
                    WithoutKeys({"CHAR_PORTRAIT_DAMAGE_HEALTH"}), nullptr});
   cases.push_back({"the stats' damage bars with MANA alone", cellar,
                    WithoutKeys({"CHAR_STATS_DAMAGE_HEALTH", "CHAR_STATS_DAMAGE_STAMINA"}), nullptr});
+  // What a release trigger keeps lies on no cell until the trigger hands it
+  // out: here written after its trigger, a chest with its own contents, and
+  // a key that two triggers name.
+  cases.push_back({"a key kept by a floor trigger that releases it", cellar,
+                   WithLinesAfter("cellar_chest\t",
+                                  {"cellar_plate\tFLOORITEM_PLATE\t2\t2\t0\tOPBY=(PARTY)\tACTION=(RELEASE)\t"
+                                   "TARGET=(cellar_gift)",
+                                   "cellar_gift\tMISC_KEY_IRON\t-1\t-1\t-1\tNORTHWEST"}),
+                   nullptr});
+  cases.push_back({"a chest and its key kept by a wall trigger that releases them", cellar,
+                   WithLinesAfter("cellar_chest\t",
+                                  {"cellar_lever\tWALLITEM_SWITCH\t4\t1\t0\tSOUTH\tOPBY=(HAND)\tACTION=(RELEASE)\t"
+                                   "TARGET=(cellar_box)",
+                                   "cellar_box\tCONTAINER_CHEST\t-1\t-1\t-1\tNORTHWEST\tHOLDS=(cellar_box_key)",
+                                   "cellar_box_key\tMISC_KEY_IRON\t-1\t-1\t-1\tNORTHWEST"}),
+                   nullptr});
+  cases.push_back({"a key that a wall and a floor trigger both release", cellar,
+                   WithLinesAfter("cellar_chest\t",
+                                  {"cellar_shared\tMISC_KEY_IRON\t-1\t-1\t-1\tNORTHWEST",
+                                   "cellar_lever\tWALLITEM_SWITCH\t4\t1\t0\tSOUTH\tOPBY=(HAND)\tACTION=(RELEASE)\t"
+                                   "TARGET=(cellar_shared)",
+                                   "cellar_plate\tFLOORITEM_PLATE\t2\t2\t0\tOPBY=(PARTY)\tACTION=(RELEASE)\t"
+                                   "TARGET=(cellar_shared)"}),
+                   nullptr});
   // A line's -1 places an item on no cell: two plates still aim at the door.
   const fs::path things = fs::path(VYR_SOURCE_DIR) / "game/media/tests/data/ViewThings.txt";
   cases.push_back({"a door placed on no cell that triggers aim at", things,

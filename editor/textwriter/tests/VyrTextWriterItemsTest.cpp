@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
+#include "module/VyrModuleItemFields.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -18,6 +20,21 @@ class VyrTextWriterItemsTest : public VyrTextWriterFixture {
       return options;
     }
     return "(no line)";
+  }
+
+  // The item's trigger, doing that to the targets given, in the first slots.
+  void Trigger(int16_t item, TriggerOperation operation, std::initializer_list<int16_t> targets) {
+    const bool wall = module->ItemObject(item)->kind == ObjectKindWall;
+    TriggerRecord*& trigger = wall ? module->items[item].Wall()->trigger : module->items[item].Floor()->trigger;
+    trigger = NewTestTrigger();
+    trigger->operatedBy = -1;
+    trigger->operation = operation;
+    trigger->direction = DirectionAny;
+    trigger->probability = 100;
+    trigger->sound = wall ? clickSound : int16_t{-1};
+    ItemFields::SetDefaultCondition(*trigger);
+    int slot = 0;
+    for (const int16_t target : targets) trigger->targets[slot++] = target;
   }
 
   ObjectDefinition* Container(const char* id, int capacity) {
@@ -116,6 +133,47 @@ TEST_F(VyrTextWriterItemsTest, AChainEndsAtAFreedSlotAndEveryItemIsWrittenOnce) 
   EXPECT_EQ(lines[3], "loose\tMISC_COIN\t\t\t\t\t2\t2\t0\tNORTHWEST");
   EXPECT_EQ(lines[4], "inner\tCONTAINER_CHEST\t\t\t\t-1\t-1\t-1\tNORTHWEST\tHOLDS=(outer)");
   EXPECT_EQ(lines[5], "outer\tCONTAINER_CHEST\t\t\t\t1\t3\t0\tNORTHWEST\tHOLDS=(inner,loose)");
+}
+
+// A release trigger keeps its targets on no cell until it hands them out:
+// each is written once, just before the first trigger that names it, unless
+// a cell's walk writes it anyway or it waits in the pile.
+TEST_F(VyrTextWriterItemsTest, WhatAReleaseTriggerKeepsIsWrittenJustBeforeTheTrigger) {
+  ObjectDefinition* plate = Named("FLOOR_PLATE", ObjectKindFloor, FlagFloorTrigger);
+  ObjectDefinition* lever = Named("WALL_LEVER", ObjectKindWall);
+  ObjectDefinition* coin = Named("MISC_COIN", ObjectKindStandard);
+  ObjectDefinition* chest = Container("CONTAINER_CHEST", 2);
+  const int16_t toggle = Item(plate, "toggle", 5, 5);
+  const int16_t release = Item(plate, "release", 6, 5);
+  const int16_t switched = Item(lever, "switched", 7, 5, TilePositionSouth);
+  const int16_t box = Item(chest, "box", 8, 8);
+  const int16_t lying = Item(coin, "lying", 8, 8);
+  const int16_t boxed = Item(coin, "boxed");
+  const int16_t gift = Item(coin, "gift");
+  const int16_t bag = Item(chest, "bag");
+  const int16_t inBag = Item(coin, "in_bag");
+  const int16_t cut = Item(coin, "cut");
+  const int16_t loose = Item(coin, "loose");
+  module->items[box].Standard()->contents[0] = boxed;
+  module->items[bag].Standard()->contents[1] = inBag;
+  Trigger(toggle, TriggerToggle, {loose});
+  Trigger(release, TriggerRelease, {boxed, gift, lying, cut});
+  Trigger(switched, TriggerRelease, {0, bag, gift});
+  int16_t pile[] = {cut};
+  module->writerExclusions = pile;
+  module->writerExclusionCount = 1;
+  EXPECT_EQ(ItemLines(),
+            (Lines{"toggle\tFLOOR_PLATE\t\t\t\t0\t0\t0\t\t\tOPBY=(NULL)\tACTION=(TOGGLE)\tTARGET=(loose)",
+                   "gift\tMISC_COIN\t\t\t\t\t-1\t-1\t-1\tNORTHWEST",
+                   "release\tFLOOR_PLATE\t\t\t\t1\t0\t0\t\t\tOPBY=(NULL)\tACTION=(RELEASE)\tTARGET=(boxed,gift,lying)",
+                   "in_bag\tMISC_COIN\t\t\t\t-1\t-1\t-1\tNORTHWEST",
+                   "bag\tCONTAINER_CHEST\t\t\t\t-1\t-1\t-1\tNORTHWEST\tHOLDS=(in_bag)",
+                   "switched\tWALL_LEVER\t\t\t\t2\t0\t0\tSOUTH\t\tOPBY=(NULL)\tACTION=(RELEASE)\tTARGET=(bag,gift)",
+                   "boxed\tMISC_COIN\t\t\t\t\t-1\t-1\t-1\tNORTHWEST",
+                   "box\tCONTAINER_CHEST\t\t\t\t3\t3\t0\tNORTHWEST\tHOLDS=(boxed)",
+                   "lying\tMISC_COIN\t\t\t\t\t3\t3\t0\tNORTHWEST"}));
+  module->writerExclusions = nullptr;
+  module->writerExclusionCount = 0;
 }
 
 TEST_F(VyrTextWriterItemsTest, StandardItemsWriteOnlyTheValuesThatAreSet) {
