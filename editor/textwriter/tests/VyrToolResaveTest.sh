@@ -82,8 +82,7 @@ for bad in garbage headers location offset destination wrapped party marked offl
 done
 
 # A key on no cell that nothing names is lost, with a warning; one that a
-# release trigger keeps is no fault, but the writer would lose it and leave
-# the trigger aiming at nothing: not written without --force.
+# release trigger keeps is no fault, and is written just before the trigger.
 sample_with lost.txt '/^hall_plate\t/a lost_key\tMISC_KEY_IRON\t-1\t-1\t-1\tNORTHWEST'
 expect 0 "$work/lost.txt" "$work/l1.txt" --data "$installed"
 grep -q "^Warning (item reference lost_key - MISC_KEY_IRON): Item reference lost_key (MISC_KEY_IRON) is not on any tile" \
@@ -91,13 +90,14 @@ grep -q "^Warning (item reference lost_key - MISC_KEY_IRON): Item reference lost
 compile lost "$work/l1.txt"
 sample_with released.txt '/^hall_plate\t/a gift_plate\tFLOORITEM_PLATE\t2\t3\t0\tOPBY=(PARTY)\tACTION=(RELEASE)\tTARGET=(gift)\ngift\tMISC_KEY_IRON\t-1\t-1\t-1\tNORTHWEST'
 compile kept "$work/released.txt"
-printf 'the old text\n' > "$work/out1.txt"
-expect 1 "$work/released.txt" "$work/out1.txt" --data "$installed"
-grep -qx "vyrtool resave: $work/released.txt: written as the editor writes it, it would have 1 critical errors, the first: Trigger pointing at undefined item with reference gift. Expecting a valid target." \
-  "$work/err.txt" || fail "the released key: $(cat "$work/err.txt")"
-[ "$(cat "$work/out1.txt")" = "the old text" ] || fail "the released key: written over"
-[ -z "$(ls "$work" | grep -e '^out1\.txt-')" ] || fail "the text read back was left behind"
-expect 0 "$work/released.txt" "$work/f1.txt" --data "$installed" --force
+expect 0 "$work/released.txt" "$work/r1.txt" --data "$installed"
+no_criticals "$work/out.txt" "the released key"
+[ -z "$(ls "$work" | grep -e '^r1\.txt-')" ] || fail "the text read back was left behind"
+grep -A1 "^gift	" "$work/r1.txt" | tail -1 | grep -q "^gift_plate	" || fail "the released key: $(grep gift "$work/r1.txt")"
+grep -q "^gift	MISC_KEY_IRON	*-1	-1	-1	NORTHWEST$" "$work/r1.txt" || fail "the released key: $(grep ^gift "$work/r1.txt")"
+expect 0 "$work/r1.txt" "$work/r2.txt" --data "$installed"
+cmp -s "$work/r1.txt" "$work/r2.txt" || fail "written twice, the released key's text changed"
+compile r1 "$work/r1.txt"
 
 cp "$work/w1.txt" "$work/keep.txt"
 expect 1 allkinds.txt "$work/missing/w.txt" --data "$installed"
