@@ -136,6 +136,40 @@ TEST_F(EditMapModelTest, AFailedSaveKeepsTheChangesMarkAndTheFile) {
   EXPECT_NE(view->module, nullptr);
 }
 
+// A key that a release trigger keeps lies on no tile until the plate hands
+// it out: saved and opened again, the dungeon still has it.
+TEST_F(EditMapModelTest, SavingKeepsTheKeyAReleaseTriggerKeeps) {
+  std::string text = TempFolder::Read(sample);
+  const std::string plate = "hall_plate\t";
+  const size_t after = text.find('\n', text.find("\n" + plate)) + 1;
+  text.insert(after,
+              "gift_plate\tFLOORITEM_PLATE\t2\t3\t0\tOPBY=(PARTY)\tACTION=(RELEASE)\tTARGET=(gift)\n"
+              "gift\tMISC_KEY_IRON\t-1\t-1\t-1\tNORTHWEST\n");
+  const std::string kept = folder.Write("Kept.txt", text);
+  const auto keyAndPlate = [this] {
+    int16_t key = 0;
+    int16_t giver = 0;
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      const ItemRecord& record = view->module->items[item];
+      if (record.object == -1 || record.identifier == nullptr) continue;
+      if (std::string(record.identifier) == "gift") key = item;
+      if (std::string(record.identifier) == "gift_plate") giver = item;
+    }
+    return std::make_pair(key, giver);
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Open(kept);
+    EXPECT_TRUE(view->verifyShown.empty());
+    const auto [key, giver] = keyAndPlate();
+    ASSERT_NE(key, 0);
+    ASSERT_NE(giver, 0);
+    EXPECT_EQ(view->module->ItemTrigger(giver)->targets[0], key);
+    ChangeSomething();
+    EXPECT_TRUE(view->SaveFile());
+  }
+}
+
 TEST_F(EditMapModelTest, UnsavedChangesAreAskedAboutBeforeTheDungeonGoes) {
   EXPECT_TRUE(view->CheckForUnsavedChanges());  // nothing loaded
   Open(sample);
