@@ -122,11 +122,13 @@ void FreeGameFonts() {
   VYR_DELETE(Media.ScrollFont);
 }
 
-void FreeWallsetsMedia() {
+void FreeViewMedia() {
   VYR_TRACE();
   VyrData* data = HostData();
   if (data == nullptr) return;
   for (int i = data->wallsets.count - 1; i >= 0; --i) {
     if (data->wallsets.records[i] != nullptr) FreeWallsetMedia(*data->wallsets.records[i]);
   }
+  FreeWallMasks();
+  ForgetDerivedFloorBitmaps();
 }

@@ -19,5 +19,8 @@ void PrepareViewShading();
 
 // Deletes the hint, game and scroll fonts.
 void FreeGameFonts();
-// Frees every wallset's font and pieces, the last wallset first.
-void FreeWallsetsMedia();
+// Releases what the view made from the catalogue: every wallset's font and
+// pieces (the last wallset first), the wall masks and the lists' floor
+// bitmaps derived on sight; before the module goes, which frees the tiles
+// and records they name.
+void FreeViewMedia();

@@ -276,6 +276,26 @@ void AutoScaleSingleFloorBitmap(BitmapDefinition* source, BitmapDefinition* made
   made->realised[0] = 1;
 }
 
+void ForgetDerivedFloorBitmaps() {
+  VYR_TRACE();
+  VyrData* data = HostData();
+  if (data == nullptr) return;
+  // Derived records come after the installation's and carry no unique ID.
+  auto derived = [data](int16_t number) {
+    const BitmapDefinition* named = BitmapNumbered(number);
+    return named != nullptr && named->uniqueId == -1 && number >= data->bitmaps.baseline;
+  };
+  for (int i = 0; i < data->objects.count; ++i) {
+    ObjectDefinition* object = data->objects.records[i];
+    if (object == nullptr) continue;
+    for (auto& list : object->bitmaps) {
+      for (int16_t& entry : list) {
+        if (derived(entry)) entry = -1;
+      }
+    }
+  }
+}
+
 void MakeWallMasks(const WallsetDefinition& wallset) {
   VYR_TRACE(&wallset);
   VyrData* data = HostData();
@@ -288,6 +308,15 @@ void MakeWallMasks(const WallsetDefinition& wallset) {
       continue;
     }
     MakeWallMask(&data->view.walls[face].tile, wall);
+  }
+}
+
+void FreeWallMasks() {
+  VYR_TRACE();
+  VyrData* data = HostData();
+  if (data == nullptr) return;
+  for (int face = 1; face < WallsetElementCount; ++face) {
+    VYR_FREE(data->view.walls[face].tile, VyrCategoryTilePointer);
   }
 }
 

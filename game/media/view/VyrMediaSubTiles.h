@@ -31,10 +31,18 @@ void MakeSubTile(BitmapDefinition* bitmap, TilePointer** out, int32_t x1, int32_
 // is set already or the list holds bitmaps of its own elsewhere.
 BitmapDefinition* AddAutoScaleFloorBitmap(int16_t* list, int32_t position);
 void AutoScaleSingleFloorBitmap(BitmapDefinition* source, BitmapDefinition* made, int32_t position);
+// Sets every list entry that names a derived floor bitmap back to -1, so
+// that a later sight derives it again; before the module goes, which frees
+// the derived records under the lists of the object types the catalogue
+// keeps.
+void ForgetDerivedFloorBitmaps();
 
 // The wall masks of the view's wall records 1 to 13 from the wallset's
 // main wall bitmaps.
 void MakeWallMasks(const WallsetDefinition& wallset);
+// Releases the view's wall masks; before the module goes, which frees their
+// tiles.
+void FreeWallMasks();
 // The wallset's 80 ceiling and 80 floor pieces, 20 for each facing.
 void MakeWallsetPieces(WallsetDefinition& wallset);
 // Releases what the game made for the wallset, its font and its pieces;

@@ -25,7 +25,7 @@ ViewShot::ViewShot() : settings(HostSettings()), before_(MediaHostInstalled()) {
 ViewShot::~ViewShot() {
   VYR_TRACE();
   FreeMirrorPortraitCache();
-  FreeWallsetsMedia();
+  FreeViewMedia();
   FreeGameFonts();
   MediaHostInstall(before_);
 }

@@ -112,6 +112,16 @@ void PrepareModuleFonts() {
   Media.OracleFont = ModuleFont(fonts[FontHint]);
 }
 
+// What the screens and the view draw with beside the module's own pictures:
+// the window spell's door, the scroll and hint fonts, the wallsets' fonts,
+// masks and pieces.
+void PrepareModuleView() {
+  VYR_TRACE();
+  PrepareSpellWindowDoor();
+  PrepareModuleFonts();
+  PrepareWallsets();
+}
+
 // The further interface elements of the party slots show the slot's row of
 // the marching-order tile.
 void BindMarchingOrder(const BitmapDefinition* bitmap, TileDefinition* tile, int16_t tileNumber) {
@@ -256,9 +266,7 @@ bool InitSecondary() {
   SetPointerPair();
   PlaybackInit();
   LD(Shell.DungeonFilePath, false);
-  PrepareSpellWindowDoor();
-  PrepareModuleFonts();
-  PrepareWallsets();
+  PrepareModuleView();
   Shell.SecondaryInitDone = true;
 
   const bool compiled = IsFileText(Shell.DungeonFilePath) && !GameSettings.test;
@@ -318,7 +326,13 @@ int LD(const char* path, bool savedGame) {
   PrepareMembers(!Shell.ResultsText.empty());
   WorldResetAfterLoad();
   if (GameModule->characterCount > 0) AllocateMirrorPortraitCache(GameModule->characterCount);
-  if (Shell.SecondaryInitDone && !savedGame) PrepareModuleFonts();
+  // A module loaded again after start-up (the hall of fame's store) is made
+  // ready for the view as start-up made the first: what the release freed
+  // with the module before it is made again from this one.
+  if (Shell.SecondaryInitDone && !savedGame) {
+    PrepareModuleView();
+    PrepareViewShading();
+  }
   ShellSoakNoteLoad(file.c_str(), savedGame);
   return result;
 }
@@ -335,7 +349,7 @@ void FreeGameSaveResources() {
 void FreeGameModuleResources() {
   VYR_TRACE();
   FreeGameFonts();
-  FreeWallsetsMedia();
+  FreeViewMedia();
   if (GameData != nullptr) {
     for (InterfaceDefinition*& element : GameData->furtherElements) element = nullptr;
   }

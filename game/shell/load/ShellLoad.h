@@ -21,8 +21,10 @@ enum LoadResult : int {
 // data (a terminal error has been raised).
 bool InitSecondary();
 // Loads the file as a saved game into GameModule, or as a module into a new
-// GameModule, and makes it ready for play. A result other than 0 is a
-// terminal error with the path (never returns).
+// GameModule, and makes it ready for play; a module loaded after start-up
+// (the hall of fame's store) also gets the fonts, wall masks and pieces
+// that start-up prepared. A result other than 0 is a terminal error with
+// the path (never returns).
 int LD(const char* path, bool savedGame);
 // After a compile (the dungeon file is a text, not a test game): names the
 // compiled file in DungeonFilePath and, without critical errors, writes it;
@@ -31,7 +33,8 @@ int LD(const char* path, bool savedGame);
 int SaveCompiledModule();
 
 void FreeGameSaveResources();
-// Releases the module's fonts and view pieces and deletes GameModule.
+// Releases the module's fonts and what the view made from the catalogue
+// (wall masks, pieces, derived floor views), then deletes GameModule.
 void FreeGameModuleResources();
 // Draws the module's colour column of the party slot into the seated
 // champion's portrait, beside the face.

@@ -3,11 +3,17 @@
 // fame kept in the module file, on the sample dungeon.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/VyrData.h"
+#include "game/media/VyrMediaBitmaps.h"
+#include "game/media/VyrMediaGraphics.h"
+#include "game/media/view/VyrMediaView.h"
+#include "game/media/view/VyrMediaSubTiles.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/screens/ShellOracle.h"
@@ -19,10 +25,42 @@
 #include "game/world/WorldStats.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "platform/PlatformSnapshot.h"
 
 namespace {
 
 using ShellEndOfGameTest = ShellFixture;
+
+// A tile record the catalogue holds now.
+bool InCatalogue(const TileDefinition* tile) {
+  for (int i = 0; i < GameData->tiles.count; ++i) {
+    if (GameData->tiles.records[i] == tile) return true;
+  }
+  return false;
+}
+
+// The first-person view where the party stands, drawn into the back buffer
+// (with VYR_TEST_IMAGES=DIR also DIR/NAME.png); the hash of its colours.
+uint64_t DrawnView(const std::string& name) {
+  Shell.GameGraphics->SurfaceFill(Shell.GameGraphics->BackBuffer, 0);
+  DrawDungeonView();
+  const PlatformSurface& picture = *Shell.GameGraphics->BackBuffer->Pixels();
+  if (const char* images = getenv("VYR_TEST_IMAGES")) {
+    PlatformSurfaceSavePNG(picture, (std::string(images) + "/" + name + ".png").c_str());
+  }
+  return SurfaceHash24(picture);
+}
+
+// An installation floor type whose farther views are derived from its
+// nearest one, and the first such view derived.
+ObjectDefinition* FloorTypeWithADerivedView() {
+  for (int n = 0; n < GameData->objects.baseline; ++n) {
+    ObjectDefinition* type = GameData->objects.records[n];
+    if (type == nullptr || type->kind != ObjectKindFloor) continue;
+    if (AddAutoScaleFloorBitmap(type->bitmaps[BitmapsMain], 3) != nullptr) return type;
+  }
+  return nullptr;
+}
 
 TEST(ShellStatsTexts, JourneyFiguresAsTheReportWritesThem) {
   const struct {
@@ -126,6 +164,58 @@ TEST_F(ShellEndOfGameTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
   LD("Modules/Sample.VYR", false);
   EXPECT_EQ(GameModule->highScores[0].score, best);
   EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
+}
+
+// Storing the hall of fame loads the module again, which frees the tiles and
+// records the catalogue gained with the old one: the view's wall masks and
+// pieces are made again from the new one, as start-up made them, and no
+// list keeps a floor view derived from the old one.
+TEST_F(ShellEndOfGameTest, AfterTheHallOfFameIsStoredTheViewNamesOnlyWhatTheCatalogueHolds) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  const uint64_t view = DrawnView("view-before-hall-of-fame");
+  ObjectDefinition* floorType = FloorTypeWithADerivedView();
+  ASSERT_NE(floorType, nullptr);
+  const int16_t derived = floorType->bitmaps[BitmapsMain][3];
+  ASSERT_NE(derived, -1);
+  ASSERT_TRUE(StoreHallOfFame());
+
+  const WallsetDefinition& first = *GameData->wallsets.records[0];
+  int masks = 0;
+  for (int face = 1; face < WallsetElementCount; ++face) {
+    SCOPED_TRACE(face);
+    const TilePointer* mask = GameData->view.walls[face].tile;
+    const BitmapDefinition* wall = BitmapNumbered(first.mainWalls[face]);
+    ASSERT_EQ(mask != nullptr, wall != nullptr);
+    if (mask == nullptr) continue;
+    ++masks;
+    ASSERT_TRUE(InCatalogue(mask->tile));
+    // The wall's own mask, not another tile at a freed one's address.
+    EXPECT_EQ(mask->tile->uniqueId, -1);
+    EXPECT_EQ(mask->tile->width, wall->widths[0]);
+    EXPECT_EQ(mask->tile->height, wall->heights[0]);
+    EXPECT_EQ(mask->tile->x, wall->offsetAX[0]);
+    EXPECT_EQ(mask->tile->y, wall->offsetAY[0]);
+    EXPECT_NE(mask->tile->handle, nullptr);
+  }
+  EXPECT_GT(masks, 0);
+  for (int w = 0; w < GameData->wallsets.count; ++w) {
+    const WallsetDefinition* wallset = GameData->wallsets.records[w];
+    if (wallset == nullptr) continue;
+    if (BitmapNumbered(wallset->floors[0]) != nullptr) {
+      EXPECT_NE(wallset->floorPieces[1], nullptr) << w;
+    }
+    for (const auto* pieces : {wallset->floorPieces, wallset->roofPieces}) {
+      for (int i = 0; i < WallsetPieceCount; ++i) {
+        EXPECT_TRUE(pieces[i] == nullptr || InCatalogue(pieces[i]->tile)) << w << " " << i;
+      }
+    }
+  }
+  for (int16_t position : {2, 3, 4}) {
+    EXPECT_EQ(floorType->bitmaps[BitmapsMain][position], -1) << position;
+  }
+  // The module as it was loaded first, seen as it was.
+  EXPECT_EQ(DrawnView("view-after-hall-of-fame"), view);
 }
 
 TEST_F(ShellEndOfGameTest, TheStatisticsEndFreesTheListOfSecrets) {
