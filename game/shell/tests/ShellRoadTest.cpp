@@ -309,4 +309,24 @@ TEST_F(ShellRoadTest, RestartingFromTheSameSaveLeavesTheMemoryAsTheFirstLoad) {
   }
 }
 
+// Found by the soak: a won game stores its hall of fame in the compiled
+// module, which loads the module again. That load must leave what the first
+// load of the same file left, the view's wall masks and pieces made again
+// included, and clears the mark of a saved game: the final menu then offers
+// neither the oracle nor a restart.
+TEST_F(ShellRoadTest, AWonGameStoresItsHallOfFameAndLoadsTheModuleAgainAsAtStartUp) {
+  folder.Write("Modules/Way.txt", TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt"));
+  Compile("Modules/Way.txt");
+  const GameRun run =
+      Start(TempFolder::Read(VYR_TEST_DATA_DIR "/win-store-hall.input"), "Modules/Way.VYR",
+            "VYR_SEED=5085 VYR_FRAME_MS=170 VYR_CHECK_EVERY=100 VYR_EXIT_AFTER=20000");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("soak:"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("soak loads: 3,"), std::string::npos) << run.errors;
+  EXPECT_EQ(ProgState(), "205\n");
+  EXPECT_TRUE(Exists("Modules/Way.SV0"));
+  EXPECT_NE(Dump(folder, "Modules/Way.VYR").find("highscore 0 \"Arden the Steady\""),
+            std::string::npos);
+}
+
 }  // namespace
