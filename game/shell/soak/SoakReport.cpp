@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/shell/states/ProgStates.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -59,6 +60,11 @@ std::string Percent(int64_t part, int64_t whole) {
 
 }  // namespace
 
+bool SoakRunReport::WonAGame() const {
+  const auto passes = passesByState.find(StateEndOfGameWin);
+  return passes != passesByState.end() && passes->second > 0;
+}
+
 SoakRunReport ReadSoakRunReport(int status, const std::string& errors) {
   VYR_TRACE(status);
   SoakRunReport run;
@@ -96,6 +102,7 @@ std::string SoakRunLine(uint32_t seed, const std::string& dungeon, const MonkeyT
       seed, dungeon.c_str(), temper.frameMs, temper.mayQuit ? ", may quit" : "",
       static_cast<long long>(run.frames), run.endState,
       static_cast<long long>(run.loads), static_cast<long long>(run.savedGameLoadsAgain));
+  if (run.WonAGame()) line += "a game won, ";
   return line + (run.finding.empty() ? "clean" : "FINDING: " + run.finding);
 }
 
@@ -107,6 +114,7 @@ void SoakSummary::Add(const SoakRunReport& run, int64_t framesAsked) {
   loads_ += run.loads;
   savedGameLoads_ += run.savedGameLoads;
   savedGameLoadsAgain_ += run.savedGameLoadsAgain;
+  if (run.WonAGame()) ++wins_;
   if (!run.finding.empty()) ++findings_;
   for (const auto& [state, passes] : run.passesByState) passesByState_[state] += passes;
 }
@@ -116,11 +124,13 @@ std::string SoakSummary::Text(int64_t firstSeed) const {
   std::string text = utilFormat(
       "soak: %lld seeds from %lld, %lld frames, %lld a run on average, %lld runs ended before "
       "their frames\n"
-      "soak: %lld loads, %lld of saved games, %lld of the same saved game again\n",
+      "soak: %lld loads, %lld of saved games, %lld of the same saved game again\n"
+      "soak: %lld runs won a game\n",
       static_cast<long long>(runs_), static_cast<long long>(firstSeed),
       static_cast<long long>(frames_), static_cast<long long>(runs_ > 0 ? frames_ / runs_ : 0),
       static_cast<long long>(endedEarly_), static_cast<long long>(loads_),
-      static_cast<long long>(savedGameLoads_), static_cast<long long>(savedGameLoadsAgain_));
+      static_cast<long long>(savedGameLoads_), static_cast<long long>(savedGameLoadsAgain_),
+      static_cast<long long>(wins_));
   // The states that took the most passes first.
   std::vector<std::pair<int64_t, int32_t>> busiest;
   int64_t passes = 0;

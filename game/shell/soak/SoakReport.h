@@ -16,13 +16,15 @@ struct SoakRunReport {
   int64_t savedGameLoadsAgain = 0;  // of bytes loaded before in the run
   std::map<int32_t, int64_t> passesByState;
   std::string finding;  // what went wrong; empty for a clean run
+  // Whether the run passed through the won game's end picture.
+  bool WonAGame() const;
 };
 
 // The report of a run from its wait status and standard error.
 SoakRunReport ReadSoakRunReport(int status, const std::string& errors);
 
 // One line for a run's progress: its dungeon and the monkey's temper,
-// frames, end state, loads, finding.
+// frames, end state, loads, a won game, finding.
 std::string SoakRunLine(uint32_t seed, const std::string& dungeon, const MonkeyTemper& temper,
                         const SoakRunReport& run);
 
@@ -31,7 +33,8 @@ class SoakSummary {
   void Add(const SoakRunReport& run, int64_t framesAsked);
   int64_t Findings() const { return findings_; }
   // The closing lines: seeds, frames (on average a run), the runs that
-  // ended before their frames, loads, findings, and where the passes went.
+  // ended before their frames, loads, the runs that won a game, findings,
+  // and where the passes went.
   std::string Text(int64_t firstSeed) const;
 
  private:
@@ -41,6 +44,7 @@ class SoakSummary {
   int64_t loads_ = 0;
   int64_t savedGameLoads_ = 0;
   int64_t savedGameLoadsAgain_ = 0;
+  int64_t wins_ = 0;
   int64_t findings_ = 0;
   std::map<int32_t, int64_t> passesByState_;
 };

@@ -32,6 +32,7 @@ TEST(SoakReportTest, ACleanRunTellsItsFramesStateLoadsAndPasses) {
             "game again 3), clean");
   EXPECT_EQ(SoakRunLine(5, "maze", MonkeyTemper{true, 16}, run).substr(0, 33),
             "soak: seed 5 (maze, 16 ms, may qu");
+  EXPECT_FALSE(run.WonAGame());
 }
 
 TEST(SoakReportTest, WhatWentWrongIsTheFinding) {
@@ -65,12 +66,16 @@ TEST(SoakReportTest, AFaultStillTellsTheRunsLines) {
   EXPECT_EQ(run.savedGameLoadsAgain, 3);
 }
 
-TEST(SoakReportTest, TheSummaryAveragesTheFramesAndCountsTheShortRunsAndTheLoads) {
+TEST(SoakReportTest, TheSummaryAveragesTheFramesAndCountsTheShortRunsTheLoadsAndTheWins) {
   SoakSummary summary;
   summary.Add(ReadSoakRunReport(Exited(0), CleanLines), 20000);
-  summary.Add(ReadSoakRunReport(Exited(0), "soak passes by state: 216=10 50=90\n"
-                                           "soak frames: 5000, state 216\n"),
-              20000);
+  const SoakRunReport won = ReadSoakRunReport(Exited(0), "soak passes by state: 201=10 50=90\n"
+                                                         "soak frames: 5000, state 216\n");
+  EXPECT_TRUE(won.WonAGame());
+  EXPECT_EQ(SoakRunLine(6, "maze", MonkeyTemper{false, 16}, won),
+            "soak: seed 6 (maze, 16 ms): 5000 frames, ended in state 216, 0 loads (the same saved "
+            "game again 0), a game won, clean");
+  summary.Add(won, 20000);
   summary.Add(ReadSoakRunReport(Exited(3), std::string("soak: frame 1: fault\n") + CleanLines),
               20000);
   EXPECT_EQ(summary.Findings(), 1);
@@ -78,7 +83,8 @@ TEST(SoakReportTest, TheSummaryAveragesTheFramesAndCountsTheShortRunsAndTheLoads
             "soak: 3 seeds from 1, 45000 frames, 15000 a run on average, 1 runs ended before "
             "their frames\n"
             "soak: 14 loads, 10 of saved games, 6 of the same saved game again\n"
-            "soak: passes by state: 50 96.9%, 205 2.8%, 12 0.3%, 216 0.0%\n"
+            "soak: 1 runs won a game\n"
+            "soak: passes by state: 50 96.9%, 205 2.8%, 12 0.3%, 201 0.0%\n"
             "soak: 1 findings");
 }
 
