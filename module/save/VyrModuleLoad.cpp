@@ -23,14 +23,6 @@ utilMemBlock* ExpandedBlock(const utilB& bundle, const char* name) {
   return block;
 }
 
-bool PackAll(utilMemBlock* const* blocks, int count) {
-  VYR_TRACE(count);
-  for (int i = 0; i < count; ++i) {
-    if (blocks[i]->Failed() || !blocks[i]->Pack()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool IsFileText(const char* name) {
@@ -157,56 +149,4 @@ int VyrModule::LoadBinaryBlocks(const BinaryBlocks& blocks, int version, bool is
     return utilBCorrupt;
   }
   return utilBLoaded;
-}
-
-int VyrModule::SaveModuleFile(const char* path) {
-  VYR_TRACE(path);
-  utilMemBlock header(ModuleHeaderCapacity);
-  utilMemBlock partyBlock(ModulePartyCapacity);
-  utilMemBlock resources(ModuleResourcesCapacity);
-  utilMemBlock state(ModuleStateCapacity);
-  WriteModuleHeader(header);
-  bool written = WriteParty(partyBlock);
-  written = WriteNewResources(resources) && written;
-  WriteHighScores(resources);
-  WriteHints(resources);
-  WriteOptions(resources);
-  written = WriteLevels(state) && written;
-  written = WriteMirrorCharacters(state) && written;
-  WriteQueues(state);
-  WriteItems(state);
-  utilMemBlock* const packed[] = {&partyBlock, &resources, &state};
-  if (!written || header.Failed() || !PackAll(packed, 3)) return 1;
-
-  utilB bundle;
-  bundle.AddBlock(header, ModuleFileText::BlockHeader);
-  bundle.AddBlock(partyBlock, ModuleFileText::BlockParty);
-  bundle.AddBlock(resources, ModuleFileText::BlockModule);
-  bundle.AddBlock(state, ModuleFileText::BlockState);
-  bundle.SetIdentifier(ModuleFileText::ModuleIdentifier);
-  return bundle.SaveToFile(path);
-}
-
-int VyrModule::SaveGameFile(const char* path) {
-  VYR_TRACE(path);
-  utilMemBlock header;
-  utilMemBlock partyBlock;
-  utilMemBlock state;
-  WriteSaveHeader(header);
-  bool written = WriteParty(partyBlock);
-  written = WriteLevels(state) && written;
-  written = WriteMirrorCharacters(state) && written;
-  WriteQueues(state);
-  WriteItems(state);
-  utilMemBlock* const packed[] = {&partyBlock, &state};
-  if (!written || header.Failed() || !PackAll(packed, 2)) return 1;
-
-  utilB bundle;
-  bundle.AddBlock(header, ModuleFileText::BlockHeader);
-  bundle.AddBlock(partyBlock, ModuleFileText::BlockParty);
-  bundle.AddBlock(state, ModuleFileText::BlockState);
-  bundle.SetIdentifier(ModuleFileText::SaveIdentifier);
-  const int result = bundle.SaveToFile(path);
-  loadedFromSave = 1;
-  return result;
 }

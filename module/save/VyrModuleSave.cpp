@@ -1,0 +1,69 @@
+#include "module/VyrModule.h"
+#include "module/save/VyrModuleFile.h"
+#include "support/utilB.h"
+
+VYR_TRACE_MODULE("VyrModuleSave")
+
+namespace {
+
+bool PackAll(utilMemBlock* const* blocks, int count) {
+  VYR_TRACE(count);
+  for (int i = 0; i < count; ++i) {
+    if (blocks[i]->Failed() || !blocks[i]->Pack()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int VyrModule::SaveModuleFile(const char* path) {
+  VYR_TRACE(path);
+  utilMemBlock header(ModuleHeaderCapacity);
+  utilMemBlock partyBlock(ModulePartyCapacity);
+  utilMemBlock resources(ModuleResourcesCapacity);
+  utilMemBlock state(ModuleStateCapacity);
+  WriteModuleHeader(header);
+  bool written = WriteParty(partyBlock);
+  written = WriteNewResources(resources) && written;
+  WriteHighScores(resources);
+  WriteHints(resources);
+  WriteOptions(resources);
+  written = WriteLevels(state) && written;
+  written = WriteMirrorCharacters(state) && written;
+  WriteQueues(state);
+  WriteItems(state);
+  utilMemBlock* const packed[] = {&partyBlock, &resources, &state};
+  if (!written || header.Failed() || !PackAll(packed, 3)) return 1;
+
+  utilB bundle;
+  bundle.AddBlock(header, ModuleFileText::BlockHeader);
+  bundle.AddBlock(partyBlock, ModuleFileText::BlockParty);
+  bundle.AddBlock(resources, ModuleFileText::BlockModule);
+  bundle.AddBlock(state, ModuleFileText::BlockState);
+  bundle.SetIdentifier(ModuleFileText::ModuleIdentifier);
+  return bundle.SaveToFile(path);
+}
+
+int VyrModule::SaveGameFile(const char* path) {
+  VYR_TRACE(path);
+  utilMemBlock header;
+  utilMemBlock partyBlock;
+  utilMemBlock state;
+  WriteSaveHeader(header);
+  bool written = WriteParty(partyBlock);
+  written = WriteLevels(state) && written;
+  written = WriteMirrorCharacters(state) && written;
+  WriteQueues(state);
+  WriteItems(state);
+  utilMemBlock* const packed[] = {&partyBlock, &state};
+  if (!written || header.Failed() || !PackAll(packed, 2)) return 1;
+
+  utilB bundle;
+  bundle.AddBlock(header, ModuleFileText::BlockHeader);
+  bundle.AddBlock(partyBlock, ModuleFileText::BlockParty);
+  bundle.AddBlock(state, ModuleFileText::BlockState);
+  bundle.SetIdentifier(ModuleFileText::SaveIdentifier);
+  const int result = bundle.SaveToFile(path);
+  loadedFromSave = 1;
+  return result;
+}
