@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataRecords.h"
@@ -636,6 +637,10 @@ int16_t GetItemnoFromIdentifier(VyrConvertText* converter, utilHashTable* table,
 // digits of the version.
 // Whether the name ends in "txt", in any case.
 bool IsFileText(const char* name);
+// The path with its last three characters replaced by the ending, as the
+// files beside a dungeon's own are named (the log, the compiled module, the
+// saved games); a shorter path is replaced whole.
+std::string FilePathWithEnding(const char* path, const char* ending);
 // Whether the identifier is a saved game's (of any version).
 bool IsSavedGameIdentifier(const char* identifier);
 // Whether the file opens as a bundle whose identifier is a saved game's.

@@ -70,9 +70,7 @@ std::string Location(VyrModule* module, int32_t line, int32_t item) {
 
 std::string CompileLogPath(const char* textPath) {
   VYR_TRACE(textPath);
-  std::string path(textPath);
-  path.resize(path.size() >= 3 ? path.size() - 3 : 0);
-  return path + "log";
+  return FilePathWithEnding(textPath, "log");
 }
 
 std::string CompileLogNow() {

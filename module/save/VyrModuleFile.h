@@ -21,7 +21,6 @@ inline constexpr char BlockModule[] = "MOD";
 inline constexpr char BlockState[] = "SAV";
 inline constexpr char None[] = "NULL";
 inline constexpr char NoneHyphen[] = "-";
-inline constexpr char LogExtension[] = "log";
 inline constexpr char DefaultHandBitmap[] = "BITMAP_ICON_PARTY_HAND";
 inline constexpr const char* DefaultMethods[] = {"ATTACK_METHOD_PUNCH", "ATTACK_METHOD_KICK",
                                                  "ATTACK_METHOD_WAR_CRY"};

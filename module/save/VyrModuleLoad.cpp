@@ -2,9 +2,11 @@
 
 #include "data/convert/VyrConvertText.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/parse/VyrModuleParse.h"
 #include "support/utilB.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleLoad")
 
@@ -31,6 +33,13 @@ bool IsFileText(const char* name) {
   const size_t length = strlen(name);
   if (length < 3) return false;
   return strcasecmp(name + length - 3, "txt") == 0;
+}
+
+std::string FilePathWithEnding(const char* path, const char* ending) {
+  VYR_TRACE(path, ending);
+  std::string named = utilTextOrEmpty(path);
+  named.resize(named.size() >= 3 ? named.size() - 3 : 0);
+  return named + ending;
 }
 
 bool IsSavedGameIdentifier(const char* identifier) {
@@ -70,9 +79,7 @@ int VyrModule::LoadModule(const char* path) {
   compileCriticals = 0;
   int result = utilBCannotOpen;
   if (IsFileText(path)) {
-    std::string logName(path);
-    logName.replace(logName.size() - 3, 3, ModuleFileText::LogExtension);
-    converter->OpenErrorLog(logName.c_str(), true);
+    converter->OpenErrorLog(CompileLogPath(path).c_str(), true);
     result = ParseDungeonTextFile(this, path);
   } else {
     converter->OpenErrorLog(nullptr, false);

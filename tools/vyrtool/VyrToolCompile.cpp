@@ -44,7 +44,7 @@ int RunCompile(const VyrToolArguments& arguments) {
     return VyrToolUsageError(compileCommand, text + ": not a dungeon text; compile needs a .txt file");
   }
   const std::string logPath = CompileLogPath(text.c_str());
-  const std::string compiled = text.substr(0, text.size() - 3) + "VYR";
+  const std::string compiled = CompiledModulePath(text.c_str());
   if (!VyrToolInputFile(compileCommand, text) || !VyrToolOutputFile(compileCommand, logPath) ||
       !VyrToolOutputFile(compileCommand, compiled)) {
     return VyrToolFailed;

@@ -3,7 +3,15 @@
 // loads it and writes the compiled module.
 #pragma once
 
+#include <string>
+
 #include "game/shell/load/ShellCompileLog.h"
+
+// The extension of a compiled module's file.
+inline constexpr char CompiledModuleExtension[] = "VYR";
+// The compiled module of a dungeon text: its path with "VYR" in place of
+// the last three characters.
+std::string CompiledModulePath(const char* textPath);
 
 struct ShellCompileResult {
   CompileLogSummary log;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/shell/load/ShellCompile.h"
 #include "game/shell/load/ShellDiscoveryLists.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/screens/ShellMenuList.h"
@@ -22,7 +23,6 @@ DiscoveryValues Discovery;
 
 namespace {
 
-const char* const ModuleSuffix = "VYR";
 const char* const SeparatorLabel = "---------------------------------";
 const char* const SlotSuffix = "SV";
 
@@ -147,13 +147,13 @@ void FindModuleFiles() {
   VYR_TRACE();
   FreeModuleFiles();
   DiscoveryList<ModuleFileEntry>& list = Discovery.ModuleFileList;
-  const int32_t found = DiscoveryCount(ModulesFolder, ModuleSuffix, true);
+  const int32_t found = DiscoveryCount(ModulesFolder, CompiledModuleExtension, true);
   if (found > 0 && GameData != nullptr) {
     DiscoveryAllocate(list, found + 1);
     // The peeks need a module object, not the game's.
     utilTrackedPtr<VyrModule> peek(VYR_NEW(VyrModule, GameData, uint8_t{1}));
     FileSearch(
-        ModulesFolder, ModuleSuffix,
+        ModulesFolder, CompiledModuleExtension,
         [&](const char* path, int isFolder) { FoundModuleStore(*peek, path, isFolder); }, true);
     AddSeparator();
     std::stable_sort(list.entries, list.entries + list.count, ModuleBefore);
@@ -172,12 +172,10 @@ void FreeModuleFiles() {
 
 void MakeSaveSlotPaths() {
   VYR_TRACE();
-  const char* path = utilTextOrEmpty(Shell.DungeonFilePath);
-  const size_t length = strlen(path);
-  const std::string stem(path, length >= 3 ? length - 3 : 0);
   for (int slot = 0; slot < SaveSlotCount; ++slot) {
     DiscoveryFreeText(Discovery.SaveSlotPaths[slot]);
-    const std::string slotPath = stem + SlotSuffix + static_cast<char>('0' + slot);
+    const std::string ending = SlotSuffix + std::string(1, static_cast<char>('0' + slot));
+    const std::string slotPath = FilePathWithEnding(Shell.DungeonFilePath, ending.c_str());
     Discovery.SaveSlotPaths[slot] = DiscoveryCopyText(slotPath.c_str());
   }
 }

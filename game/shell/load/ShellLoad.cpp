@@ -14,6 +14,7 @@
 #include "game/shell/states/ProgStatesDungeon.h"
 #include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/ShellConfig.h"
+#include "game/shell/load/ShellCompile.h"
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/states/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
@@ -44,7 +45,6 @@ namespace {
 constexpr int SeeThroughColour = 8;
 constexpr int MarchingOrderKey = 1;
 constexpr int32_t ModuleFontGap = 2;
-const char* const CompiledExtension = "VYR";
 const char* const SaveExtension = "SV0";
 
 // A progress line of the loading, shown by one nested frame when asked for.
@@ -53,12 +53,6 @@ void BootStep(const char* text) {
   if (!GameSettings.bootText) return;
   Shell.BootText = text;
   DoFrame();
-}
-
-// The path with its last three characters replaced.
-std::string Replaced(const char* path, const char* ending) {
-  const std::string whole = utilTextOrEmpty(path);
-  return whole.substr(0, whole.size() >= 3 ? whole.size() - 3 : 0) + ending;
 }
 
 // The intro elements stand in the game area; the graphics bundles expect
@@ -274,7 +268,8 @@ bool InitSecondary() {
   SaveCompiledModule();
 
   BootStep("INITIALISING DUNGEON...");
-  SetOwnedText(&Shell.SaveFilePath, Replaced(Shell.DungeonFilePath, SaveExtension).c_str());
+  SetOwnedText(&Shell.SaveFilePath,
+               FilePathWithEnding(Shell.DungeonFilePath, SaveExtension).c_str());
   MakeSaveSlotPaths();
   World.CurrentWallset = WallsetOfPartysLevel(*GameModule);
   PrepareViewShading();
@@ -296,7 +291,7 @@ int SaveCompiledModule() {
     return -1;
   }
   if (GameSettings.test) return -1;
-  SetOwnedText(&Shell.DungeonFilePath, Replaced(path, CompiledExtension).c_str());
+  SetOwnedText(&Shell.DungeonFilePath, CompiledModulePath(path).c_str());
   if (GameModule->compileCriticals > 0) return -1;
   const int result = GameModule->SaveModuleFile(Shell.DungeonFilePath);
   Shell.DungeonFileCompiledHere = result == 0;

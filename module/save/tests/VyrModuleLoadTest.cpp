@@ -8,6 +8,7 @@
 #include "module/save/VyrModuleFile.h"
 #include "module/tests/VyrModuleFileFixture.h"
 #include "support/utilB.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleLoadTest")
 
@@ -269,6 +270,19 @@ TEST_F(VyrModuleLoadTest, FailedSaveLeavesTheOldFile) {
 TEST_F(VyrModuleLoadTest, TextNamesAndVersionsOfIdentifiers) {
   for (const char* name : {"a.txt", "Dungeon.TxT", "x.TXT", "txt"}) EXPECT_TRUE(IsFileText(name)) << name;
   for (const char* name : {"a.VYR", "tx", "", "a.txt.bak"}) EXPECT_FALSE(IsFileText(name)) << name;
+  // The files beside a dungeon's own take its path but the last three characters.
+  const struct {
+    const char* path;
+    const char* ending;
+    const char* named;
+  } endings[] = {{"Modules/Pit.txt", "VYR", "Modules/Pit.VYR"},
+                 {"Modules/Pit.TXT", "log", "Modules/Pit.log"},
+                 {"Modules/Pit.VYR", "SV3", "Modules/Pit.SV3"},
+                 {"ab", "log", "log"},
+                 {nullptr, "VYR", "VYR"}};
+  for (const auto& e : endings) {
+    EXPECT_EQ(FilePathWithEnding(e.path, e.ending), e.named) << utilTextOrEmpty(e.path);
+  }
   struct Case {
     const char* identifier;
     int version;
