@@ -1,8 +1,13 @@
 #include "game/shell/load/ShellCompile.h"
 
+#include "game/shell/ShellConfig.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellTerminalError.h"
 #include "game/shell/load/ShellLoad.h"
+#include "module/GameGlobals.h"
+#include "module/GameTerminalErrors.h"
 #include "module/VyrModule.h"
+#include "support/utilFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellCompile")
@@ -10,6 +15,25 @@ VYR_TRACE_MODULE("ShellCompile")
 std::string CompiledModulePath(const char* textPath) {
   VYR_TRACE(textPath);
   return FilePathWithEnding(textPath, CompiledModuleExtension);
+}
+
+int SaveCompiledModule() {
+  VYR_TRACE();
+  const char* path = Shell.DungeonFilePath;
+  if (path == nullptr || GameModule == nullptr) return -1;
+  Shell.DungeonFileCompiledHere = false;
+  if (!IsFileText(path)) {
+    // The hall of fame is written into the compiled file when a game is won.
+    if (FileIsReadOnly(path)) TerminalError(TerminalReadOnly, path);
+    Shell.DungeonFileCompiledHere = true;
+    return -1;
+  }
+  if (GameSettings.test) return -1;
+  SetOwnedText(&Shell.DungeonFilePath, CompiledModulePath(path).c_str());
+  if (GameModule->compileCriticals > 0) return -1;
+  const int result = GameModule->SaveModuleFile(Shell.DungeonFilePath);
+  Shell.DungeonFileCompiledHere = result == 0;
+  return result;
 }
 
 ShellCompileResult CompileDungeonText(const char* path) {

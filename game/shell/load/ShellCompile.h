@@ -13,6 +13,12 @@ inline constexpr char CompiledModuleExtension[] = "VYR";
 // the last three characters.
 std::string CompiledModulePath(const char* textPath);
 
+// After a compile (the dungeon file is a text, not a test game): names the
+// compiled file in DungeonFilePath and, without critical errors, writes it;
+// the module's write result, -1 when nothing was to be written. A compiled
+// module file that is read-only is terminal error 13.
+int SaveCompiledModule();
+
 struct ShellCompileResult {
   CompileLogSummary log;
   // The compiled module's write result: 0 written, -1 nothing to write

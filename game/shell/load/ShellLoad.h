@@ -26,11 +26,6 @@ bool InitSecondary();
 // that start-up prepared. A result other than 0 is a terminal error with
 // the path (never returns).
 int LD(const char* path, bool savedGame);
-// After a compile (the dungeon file is a text, not a test game): names the
-// compiled file in DungeonFilePath and, without critical errors, writes it;
-// the module's write result, -1 when nothing was to be written. A compiled
-// module file that is read-only is terminal error 13.
-int SaveCompiledModule();
 
 void FreeGameSaveResources();
 // Releases the module's fonts and what the view made from the catalogue
