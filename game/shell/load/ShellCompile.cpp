@@ -12,11 +12,12 @@
 
 VYR_TRACE_MODULE("ShellCompile")
 
-std::string CompiledModulePath(const char* textPath) {
-  VYR_TRACE(textPath);
-  return FilePathWithEnding(textPath, CompiledModuleExtension);
-}
+namespace {
 
+// After the load: a compiled module file must be writable, the hall of fame
+// goes into it; a compile outside a test game names the compiled file in
+// DungeonFilePath and, without critical errors, writes it. The module's
+// write result, -1 when nothing was written.
 int SaveCompiledModule() {
   VYR_TRACE();
   const char* path = Shell.DungeonFilePath;
@@ -36,12 +37,25 @@ int SaveCompiledModule() {
   return result;
 }
 
+}  // namespace
+
+std::string CompiledModulePath(const char* textPath) {
+  VYR_TRACE(textPath);
+  return FilePathWithEnding(textPath, CompiledModuleExtension);
+}
+
+ShellCompileResult LoadDungeonFile() {
+  VYR_TRACE(Shell.DungeonFilePath);
+  LD(Shell.DungeonFilePath, false);
+  ShellCompileResult result;
+  result.log = LastCompileLog();
+  if (IsFileText(Shell.DungeonFilePath) && !GameSettings.test) BootStep("SAVING VYR MODULE...");
+  result.saved = SaveCompiledModule();
+  return result;
+}
+
 ShellCompileResult CompileDungeonText(const char* path) {
   VYR_TRACE(path);
   SetOwnedText(&Shell.DungeonFilePath, path);
-  LD(path, false);
-  ShellCompileResult result;
-  result.log = LastCompileLog();
-  result.saved = SaveCompiledModule();
-  return result;
+  return LoadDungeonFile();
 }

@@ -1,6 +1,6 @@
-// A dungeon text compiled as the game compiles it when it loads one, for
-// the tools that want the compile alone: one call that names the dungeon,
-// loads it and writes the compiled module.
+// The game's compile of a dungeon text, one home for the game's start-up
+// and the tools that want the compile alone: the load of the dungeon file,
+// the compiled module's name and its write.
 #pragma once
 
 #include <string>
@@ -13,12 +13,6 @@ inline constexpr char CompiledModuleExtension[] = "VYR";
 // the last three characters.
 std::string CompiledModulePath(const char* textPath);
 
-// After a compile (the dungeon file is a text, not a test game): names the
-// compiled file in DungeonFilePath and, without critical errors, writes it;
-// the module's write result, -1 when nothing was to be written. A compiled
-// module file that is read-only is terminal error 13.
-int SaveCompiledModule();
-
 struct ShellCompileResult {
   CompileLogSummary log;
   // The compiled module's write result: 0 written, -1 nothing to write
@@ -26,9 +20,16 @@ struct ShellCompileResult {
   int saved = -1;
 };
 
-// Makes the text the dungeon, loads it into a new GameModule over the
-// installation in GameData (made by InitInit and loaded) as the loader
-// does, the log beside the text and the colour columns in the portraits,
-// and without critical errors writes the compiled module beside it
-// (FILE.VYR). A load that fails is the game's terminal error.
+// The game's load of its dungeon file, for start-up and the tools alike: LD
+// loads the file DungeonFilePath names into a new GameModule over the
+// installation in GameData (made by InitInit and loaded); a dungeon text is
+// compiled, its log beside it and the colour columns in the portraits. After
+// a compile outside a test game DungeonFilePath names the compiled module,
+// written when there were no critical errors. A load that fails is the
+// game's terminal error, and so is a compiled module file that is read-only
+// (the hall of fame is written into it).
+ShellCompileResult LoadDungeonFile();
+// Makes the text the dungeon and loads it so: the compile alone, which
+// without critical errors writes the compiled module beside the text
+// (FILE.VYR).
 ShellCompileResult CompileDungeonText(const char* path);

@@ -46,14 +46,6 @@ constexpr int MarchingOrderKey = 1;
 constexpr int32_t ModuleFontGap = 2;
 const char* const SaveExtension = "SV0";
 
-// A progress line of the loading, shown by one nested frame when asked for.
-void BootStep(const char* text) {
-  VYR_TRACE(text);
-  if (!GameSettings.bootText) return;
-  Shell.BootText = text;
-  DoFrame();
-}
-
 // The intro elements stand in the game area; the graphics bundles expect
 // them where they are stored.
 void MoveIntroElements(int direction) {
@@ -238,6 +230,13 @@ void DrawLoadingEntrance() {
 
 }  // namespace
 
+void BootStep(const char* text) {
+  VYR_TRACE(text);
+  if (!GameSettings.bootText) return;
+  Shell.BootText = text;
+  DoFrame();
+}
+
 bool InitSecondary() {
   VYR_TRACE();
   MoveIntroElements(-1);
@@ -258,13 +257,9 @@ bool InitSecondary() {
   BootStep("LOADING DUNGEON...");
   SetPointerPair();
   PlaybackInit();
-  LD(Shell.DungeonFilePath, false);
+  LoadDungeonFile();
   PrepareModuleView();
   Shell.SecondaryInitDone = true;
-
-  const bool compiled = IsFileText(Shell.DungeonFilePath) && !GameSettings.test;
-  if (compiled) BootStep("SAVING VYR MODULE...");
-  SaveCompiledModule();
 
   BootStep("INITIALISING DUNGEON...");
   SetOwnedText(&Shell.SaveFilePath,

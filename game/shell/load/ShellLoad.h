@@ -17,6 +17,9 @@ enum LoadResult : int {
   LoadWrongType = 8,
 };
 
+// A progress line of the loading: with the "BOOTTEXT" setting, one nested
+// frame shows it.
+void BootStep(const char* text);
 // Runs once, in program state 7; false after a failure of the installation
 // data (a terminal error has been raised).
 bool InitSecondary();
