@@ -250,11 +250,3 @@ struct ObjectDefinition {
 
 // Definitions are copied whole (module clones) and cleared with memset.
 static_assert(std::is_trivially_copyable_v<ObjectDefinition>);
-
-// Any of the shop-front flags makes a wall item part of a shop front.
-inline bool IsShopFront(const ObjectDefinition* object) {
-  for (int flag = FlagShopFrontPicture; flag <= FlagShopFrontConditional; ++flag) {
-    if (object->flags[flag] != 0) return true;
-  }
-  return false;
-}

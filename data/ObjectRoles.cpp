@@ -1,5 +1,6 @@
 #include "data/ObjectRoles.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "support/utilTrace.h"
 
@@ -14,11 +15,11 @@ bool HasRole(const VyrData* catalogue, const ObjectDefinition* type, ObjectRole 
     case RoleTest::Flag:
     case RoleTest::AnyFlag:
       for (int i = 0; i < d.indexCount; ++i) {
-        if (type->flags[d.indices[i]] != 0) return true;
+        if (HasFlag(*type, d.indices[i])) return true;
       }
       return false;
     case RoleTest::SubType: return type->subType == d.value;
-    case RoleTest::MirrorStyle: return type->flags[FlagMirror] != 0 && type->style == d.value;
+    case RoleTest::MirrorStyle: return HasFlag(*type, FlagMirror) && type->style == d.value;
     case RoleTest::ShapeBits: return (type->shape & d.value) != 0;
     case RoleTest::ShapeSet: return type->shape != 0;
     case RoleTest::Capacity: return type->capacity > 0;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
@@ -271,7 +272,7 @@ int32_t VyrModule::ConditionGetItemValue(const char* identifier) {
   const ObjectDefinition* object = ItemObject(item);
   if (object == nullptr || items[item].data == nullptr) return 0;
   const ItemRecord& record = items[item];
-  auto has = [&](int flag) { return object->flags[flag] != 0; };
+  auto has = [&](int flag) { return HasFlag(*object, flag); };
   switch (object->kind) {
     case ObjectKindMonster: {
       const int32_t health = record.Monster()->health / 10;

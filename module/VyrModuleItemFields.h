@@ -35,10 +35,7 @@ struct CurrentVersionFields {
 };
 
 inline bool IsShopWall(const ObjectDefinition& object) {
-  for (int flag = FlagShop; flag <= FlagShopFrontConditional; ++flag) {
-    if (object.flags[flag] != 0) return true;
-  }
-  return false;
+  return HasFlagInRange(object, FlagShop, FlagShopFrontConditional);
 }
 
 inline bool AnyNonZero(const int16_t* values, int count) {
@@ -219,7 +216,7 @@ void FloorFields(IO& io, const ObjectDefinition& object, FloorItemData& f) {
     if (io.Stored(VersionedField::ItemSoundBuffer)) io.Byte(f.soundBuffer);
   }
   if (HasFlag(object, FlagWallsetChange)) io.Ref(f.wallset, RefKind::Wallset);
-  if (HasFlag(object, FlagShopCounter) || HasFlag(object, FlagShopCounter2)) io.Short(f.shop);
+  if (HasAnyFlag(object, {FlagShopCounter, FlagShopCounter2})) io.Short(f.shop);
   if (HasFlag(object, FlagMonsterAttractor) && io.Stored(VersionedField::FloorAttractor)) {
     io.Ref(f.linkedObject, RefKind::Object);
   }
@@ -324,7 +321,7 @@ void WallFields(IO& io, const ObjectDefinition& object, WallItemData& w) {
     io.Ref(w.actionObjectsB[0], RefKind::Object);
     io.Int(w.actionStrengths[0]);
   }
-  if (HasFlag(object, FlagSoundFitting) || HasFlag(object, FlagScopedWallSound)) {
+  if (HasAnyFlag(object, {FlagSoundFitting, FlagScopedWallSound})) {
     io.Ref(w.sound, RefKind::Sound);
     io.Bool(w.soundLoops);
     io.Byte(w.soundScopeLevel);

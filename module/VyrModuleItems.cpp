@@ -1,6 +1,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
@@ -185,13 +186,13 @@ void VyrModule::SetItemRequiresUpdate(int16_t item) {
       record.requiresUpdate = 1;
       break;
     case ObjectKindFloor:
-      if (object->flags[FlagMonsterGenerator] != 0 || object->flags[FlagFootprints] != 0 ||
-          (object->flags[FlagHaze] != 0 && record.Floor()->strength > 0)) {
+      if (HasAnyFlag(*object, {FlagMonsterGenerator, FlagFootprints}) ||
+          (HasFlag(*object, FlagHaze) && record.Floor()->strength > 0)) {
         record.requiresUpdate = 1;
       }
       break;
     case ObjectKindWall:
-      if (object->flags[FlagShooter] != 0 || IsShopFront(object)) record.requiresUpdate = 1;
+      if (HasFlag(*object, FlagShooter) || IsShopFront(object)) record.requiresUpdate = 1;
       break;
     case ObjectKindStandard: {
       const StandardItemData* standard = record.Standard();

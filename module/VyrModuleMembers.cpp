@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/verify/VyrModuleRecordChecks.h"
@@ -260,7 +261,7 @@ bool VyrModule::DoesItemFitInContainer(int16_t item, int16_t container) const {
 
 bool VyrModule::DoesObjectFitInContainerKind(const ObjectDefinition& object, int32_t kind) {
   if (kind >= 1 && kind <= 5) return object.size <= kind;
-  auto has = [&](int flag) { return object.flags[flag] != 0; };
+  auto has = [&](int flag) { return HasFlag(object, flag); };
   switch (kind) {
     case 6:
       return has(FlagArrow);

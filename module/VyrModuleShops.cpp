@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -49,7 +50,7 @@ ShopView OpenShop(VyrModule& module, int16_t counter, int flag) {
   for (int16_t item = module.FirstItemOnTile(shopCell.x, shopCell.y, shopCell.level); item != 0;
        item = module.NextOnChain(item, steps)) {
     const ObjectDefinition* object = module.ItemObject(item);
-    if (object == nullptr || object->kind != ObjectKindWall || object->flags[flag] == 0) continue;
+    if (object == nullptr || object->kind != ObjectKindWall || !HasFlag(*object, flag)) continue;
     const WallItemData* wall = module.items[item].Wall();
     if (wall == nullptr || wall->inactive != 0 || wall->shopObject == -1) continue;
     view.fittings.push_back(item);

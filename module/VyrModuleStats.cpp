@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
@@ -105,7 +106,7 @@ void VyrModule::CalculateAllStats(CharacterRecord* character) {
   CalculateMaxLoad(character);
 
   const ObjectDefinition* feet = ItemObject(c.slots[SlotFeet]);
-  const bool fast = feet != nullptr && feet->flags[FlagSpeedBoots] != 0;
+  const bool fast = feet != nullptr && HasFlag(*feet, FlagSpeedBoots);
   const bool lame = (c.injuries & (InjuryLegs | InjuryFeet)) != 0;
   const int overloaded = c.load > c.maxLoad ? 0 : c.load > c.maxLoad * 5 / 8 ? 1 : 2;
   static const int32_t FastDelays[] = {4, 2, -1};
@@ -199,7 +200,7 @@ void VyrModule::CalculateMaxLoad(CharacterRecord* character) {
   CharacterRecord& c = *character;
   const ObjectDefinition* feet = ItemObject(c.slots[SlotFeet]);
   const int32_t strength = c.effStrength;
-  int32_t most = feet != nullptr && feet->flags[FlagLoadBoots] != 0 ? 100 + strength * 6 / 7
+  int32_t most = feet != nullptr && HasFlag(*feet, FlagLoadBoots) ? 100 + strength * 6 / 7
                                                                       : 100 + strength * 4 / 5;
   // Without a stamina maximum there is nothing to take a share of.
   if (c.effStaminaMax > 0 && c.stamina < c.effStaminaMax / 2) {
@@ -219,7 +220,7 @@ int32_t VyrModule::CalculateRunesHeld() const {
   int32_t runes = 0;
   auto addRunes = [&](int16_t item) {
     const ObjectDefinition* object = ItemObject(item);
-    if (object == nullptr || object->flags[FlagRunes] == 0) return;
+    if (object == nullptr || !HasFlag(*object, FlagRunes)) return;
     if (object->kind != ObjectKindStandard || items[item].data == nullptr) return;
     runes |= items[item].Standard()->runes;
   };
@@ -262,15 +263,15 @@ void VyrModule::SetWallState(uint8_t x, uint8_t y, uint8_t level) {
       if (object->kind == ObjectKindFloor && fitting.Floor()->inactive != 0) continue;
       if (object->kind == ObjectKindWall && fitting.Wall()->inactive != 0) continue;
     }
-    if (object->flags[FlagFakeWall] != 0) {
+    if (HasFlag(*object, FlagFakeWall)) {
       solid = 1;
       drawn = 1;
     }
-    if (object->flags[FlagIllusoryWall] != 0) {
+    if (HasFlag(*object, FlagIllusoryWall)) {
       solid = 0;
       drawn = 1;
     }
-    if (object->flags[FlagInvisibleWall] != 0) {
+    if (HasFlag(*object, FlagInvisibleWall)) {
       solid = 1;
       drawn = 0;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/ObjectDefinition.h"
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 
 class VyrModule;
@@ -64,7 +65,7 @@ class SMTObjectPair {
                    [](bool set) { return std::string(SMTTrueFalse(set)); });
   }
   SMTValue Flag(int flag) const {
-    return Compare([flag](const ObjectDefinition& o) { return o.flags[flag] != 0; },
+    return Compare([flag](const ObjectDefinition& o) { return HasFlag(o, flag); },
                    [](bool set) { return std::string(SMTTrueFalse(set)); });
   }
   // The unique ID of the entry a reference names.

@@ -1,4 +1,5 @@
 #include "data/convert/VyrConvertText.h"
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 
@@ -118,12 +119,12 @@ void VyrModule::FixRealDrawWalls() {
           const FloorItemData* floor = items[item].Floor();
           const uint8_t active = floor == nullptr || floor->inactive == 0 ? 1 : 0;
           // Later flags and later items override earlier ones.
-          if (object->flags[FlagFakeWall] != 0) solid = drawn = active;
-          if (object->flags[FlagIllusoryWall] != 0) {
+          if (HasFlag(*object, FlagFakeWall)) solid = drawn = active;
+          if (HasFlag(*object, FlagIllusoryWall)) {
             solid = 0;
             drawn = active;
           }
-          if (object->flags[FlagInvisibleWall] != 0) {
+          if (HasFlag(*object, FlagInvisibleWall)) {
             solid = active;
             drawn = 0;
           }

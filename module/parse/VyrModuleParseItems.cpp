@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleConvertQueries.h"
@@ -96,9 +97,7 @@ void WarnWithoutBitmap(VyrModule* module, const ObjectDefinition* object) {
   VYR_TRACE(object);
   if (object->kind < ObjectKindMonster || object->kind > ObjectKindStandard) return;
   if (object->kind == ObjectKindFloor || HasAnyBitmap(object)) return;
-  for (const int flag : invisibleRoles) {
-    if (object->flags[flag] != 0) return;
-  }
+  if (HasAnyFlag(*object, invisibleRoles)) return;
   ParseWarning(module, messageObjectNoBitmap, module->VerifyIdText(object->uniqueId));
 }
 
@@ -247,7 +246,7 @@ void ParseDungeonItemStandard(VyrModule* module, utilFileConfig* reader,
         ParseCritical(module, messageChestOption, token);
       }
     }
-  } else if (object->flags[FlagScroll] != 0) {
+  } else if (HasFlag(*object, FlagScroll)) {
     ParseSetText(standard->text,
                  converter->CTOptionString(keyText, converter->GetNextString(reader)),
                  VyrCategoryItemData);

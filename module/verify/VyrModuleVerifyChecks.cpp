@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/convert/VyrConvertText.h"
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "module/VyrModule.h"
@@ -145,7 +146,7 @@ bool HasAttackMethod(const ObjectDefinition* object) {
 }
 
 bool LacksFlag(const ObjectDefinition* object, int flag) {
-  return object == nullptr || object->flags[flag] == 0;
+  return object == nullptr || !HasFlag(*object, flag);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/verify/VyrModuleVerifyText.h"
@@ -140,13 +141,6 @@ const char* const ContainerHolds =
 // The container's picture has room for eight; other sizes spread their contents.
 constexpr int ContainerPictureSlots = 8;
 
-bool AnyFlag(const ObjectDefinition* object, int first, int last) {
-  for (int flag = first; flag <= last; ++flag) {
-    if (object->flags[flag] != 0) return true;
-  }
-  return false;
-}
-
 int32_t KindOf(const ObjectDefinition* object) { return object != nullptr ? object->kind : 0; }
 
 }  // namespace
@@ -188,10 +182,9 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   const ObjectDefinition* object = ItemObject(item);
   const FloorItemData* floor = items[item].Floor();
   if (object == nullptr || floor == nullptr) return;
-  const uint8_t* flags = object->flags;
   const int lastLevel = levelCount - 1;
 
-  if (IsTileARealWall(x, y, level) && flags[FlagWallsetChange] == 0 &&
+  if (IsTileARealWall(x, y, level) && !HasFlag(*object, FlagWallsetChange) &&
       !VerifyChainHas(x, y, level, FlagFakeWall) &&
       !VerifyChainHas(x, y, level, FlagIllusoryWall) &&
       !VerifyChainHas(x, y, level, FlagInvisibleWall)) {
@@ -203,13 +196,13 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   if (floor->teleporter != nullptr && floor->teleporter->operatedBy == -1) {
     WriteToErrorLogCritical(FloorTeleporterUnused);
   }
-  if (flags[FlagMonsterGenerator] != 0 && floor->linkedObject == -1) {
+  if (HasFlag(*object, FlagMonsterGenerator) && floor->linkedObject == -1) {
     WriteToErrorLogCritical(GeneratorEmpty);
   }
 
   int matchX = 0;
   int matchY = 0;
-  if (flags[FlagPit] != 0) {
+  if (HasFlag(*object, FlagPit)) {
     if (level >= lastLevel) {
       VerifyReport(true, PitOnLowest, level);
     } else {
@@ -222,14 +215,14 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
       }
     }
   }
-  if (flags[FlagStairsUp] != 0) {
+  if (HasFlag(*object, FlagStairsUp)) {
     if (level == 0) {
       WriteToErrorLogCritical(StairsUpOnHighest);
     } else if (!VerifyMatchHas(x, y, level, level - 1, FlagStairsDown, matchX, matchY)) {
       VerifyReport(false, StairsUpUnmatched, matchX - LevelBorder, matchY - LevelBorder, level - 1);
     }
   }
-  if (flags[FlagStairsDown] != 0) {
+  if (HasFlag(*object, FlagStairsDown)) {
     if (level >= lastLevel) {
       VerifyReport(true, StairsDownOnLowest, level);
     } else if (!VerifyMatchHas(x, y, level, level + 1, FlagStairsUp, matchX, matchY)) {
@@ -261,7 +254,7 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
     }
   }
 
-  if (flags[FlagMonsterGenerator] != 0 && floor->linkedObject >= 0 &&
+  if (HasFlag(*object, FlagMonsterGenerator) && floor->linkedObject >= 0 &&
       floor->linkedObject < data->objects.count) {
     const ObjectDefinition* monster = data->objects.records[floor->linkedObject];
     if (monster != nullptr) {
@@ -273,22 +266,22 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
       if (monster->numberPerTile == 2 && (numbers & 0xC) != 0) {
         VerifyReport(true, GeneratorPairs, monsterId);
       }
-      if (monster->flags[FlagFirePitMonster] != 0 && !VerifyChainHas(x, y, level, FlagFirePit)) {
+      if (HasFlag(*monster, FlagFirePitMonster) && !VerifyChainHas(x, y, level, FlagFirePit)) {
         VerifyReport(false, GeneratorWithoutPit, x - LevelBorder, y - LevelBorder, level);
       }
     }
   }
 
-  if (flags[FlagFloorText] != 0 && floor->text != nullptr) {
+  if (HasFlag(*object, FlagFloorText) && floor->text != nullptr) {
     VerifyTextLimits(*this, floor->text, FloorTextLimit);
   }
-  if (flags[FlagSecret] != 0 && floor->text != nullptr && floor->discoveryText != nullptr) {
+  if (HasFlag(*object, FlagSecret) && floor->text != nullptr && floor->discoveryText != nullptr) {
     VerifyTextLimits(*this, floor->text, SecretDescriptionLimit);
     VerifyTextLimits(*this, floor->discoveryText, SecretDiscoveryLimit);
   }
-  if (flags[FlagShopCounter] != 0 || flags[FlagShopCounter2] != 0) {
+  if (HasAnyFlag(*object, {FlagShopCounter, FlagShopCounter2})) {
     const ObjectDefinition* shop = ItemObject(floor->shop);
-    if (shop == nullptr || shop->flags[FlagShop] == 0) WriteToErrorLogCritical(CounterWithoutShop);
+    if (shop == nullptr || !HasFlag(*shop, FlagShop)) WriteToErrorLogCritical(CounterWithoutShop);
   }
   if (floor->trigger != nullptr) VerifyTriggerTargets(item, *floor->trigger, true);
 }
@@ -300,16 +293,15 @@ void VyrModule::VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   const ObjectDefinition* object = ItemObject(item);
   const WallItemData* wall = items[item].Wall();
   if (object == nullptr || wall == nullptr) return;
-  const uint8_t* flags = object->flags;
   const LevelRecord* record = levels[level];
 
-  if (record->drawn[y * record->width + x] == 0 && flags[FlagWallsetChange] == 0) {
+  if (record->drawn[y * record->width + x] == 0 && !HasFlag(*object, FlagWallsetChange)) {
     WriteToErrorLogWarning(WallOffWall);
   }
   if (wall->trigger != nullptr && wall->trigger->operatedBy == -1) {
     WriteToErrorLogCritical(WallTriggerUnused);
   }
-  if (flags[FlagShooter] != 0) {
+  if (HasFlag(*object, FlagShooter)) {
     if (wall->shoots == -1) {
       WriteToErrorLogCritical(ShooterEmpty);
     } else {
@@ -323,10 +315,10 @@ void VyrModule::VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
       }
     }
   }
-  if (flags[FlagWallText] != 0 && wall->text != nullptr) {
+  if (HasFlag(*object, FlagWallText) && wall->text != nullptr) {
     VerifyTextLimits(*this, wall->text, WallTextLimit);
   }
-  if (flags[FlagSpeech] != 0 && wall->text != nullptr) {
+  if (HasFlag(*object, FlagSpeech) && wall->text != nullptr) {
     VerifyTextLimits(*this, wall->text, SpeechLimit);
   }
 
@@ -336,12 +328,12 @@ void VyrModule::VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
                               wall->actionObjectsA[slot], wall->actionObjectsB[slot]);
     if (result[0] != '\0') WriteToErrorLogCritical(result);
   };
-  if (flags[FlagInformationScreen] != 0) {
+  if (HasFlag(*object, FlagInformationScreen)) {
     for (int slot = 0; slot < WallActionSlotCount; ++slot) {
       if (wall->actions[slot] != -1) actionCheck(slot);
     }
   }
-  if (flags[FlagWallAction] != 0) {
+  if (HasFlag(*object, FlagWallAction)) {
     if (wall->actions[0] == -1) {
       VerifyReport(true, WallNoAction, VerifyIdText(object->uniqueId));
     } else {
@@ -351,22 +343,22 @@ void VyrModule::VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
 
   auto isShop = [this](int16_t shopItem) {
     const ObjectDefinition* shop = ItemObject(shopItem);
-    return shop != nullptr && shop->flags[FlagShop] != 0;
+    return shop != nullptr && HasFlag(*shop, FlagShop);
   };
-  if (AnyFlag(object, FlagShopFrontPicture, FlagShopFrontConditional) && !isShop(wall->shop)) {
+  if (IsShopFront(object) && !isShop(wall->shop)) {
     WriteToErrorLogCritical(FrontWithoutShop);
   }
   auto stockKind = [this](int16_t number) {
     return number >= 0 && number < data->objects.count ? KindOf(data->objects.records[number]) : 0;
   };
-  if (flags[FlagShopCurrency] != 0) {
+  if (HasFlag(*object, FlagShopCurrency)) {
     if (wall->shopObject == -1 || stockKind(wall->shopObject) != ObjectKindStandard) {
       WriteToErrorLogCritical(CurrencyNotStandard);
     }
     if (wall->valueBuy < 1) WriteToErrorLogCritical(CurrencyValue);
     if (!VerifyChainHas(x, y, level, FlagShop)) WriteToErrorLogCritical(CurrencyWithoutShop);
   }
-  if (flags[FlagShopStock] != 0) {
+  if (HasFlag(*object, FlagShopStock)) {
     if (wall->shopObject != -1 && stockKind(wall->shopObject) != ObjectKindStandard) {
       WriteToErrorLogCritical(StockNotStandard);
     }
@@ -378,14 +370,14 @@ void VyrModule::VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
 
   int matchX = 0;
   int matchY = 0;
-  if (flags[FlagLadderUp] != 0) {
+  if (HasFlag(*object, FlagLadderUp)) {
     if (level == 0) {
       WriteToErrorLogCritical(LadderUpOnHighest);
     } else if (!VerifyMatchHas(x, y, level, level - 1, FlagLadderDown, matchX, matchY)) {
       VerifyReport(false, LadderUpUnmatched, matchX - LevelBorder, matchY - LevelBorder, level - 1);
     }
   }
-  if (flags[FlagLadderDown] != 0) {
+  if (HasFlag(*object, FlagLadderDown)) {
     if (level >= levelCount - 1) {
       VerifyReport(true, LadderDownOnLowest, level);
     } else if (!VerifyMatchHas(x, y, level, level + 1, FlagLadderUp, matchX, matchY)) {
@@ -408,7 +400,6 @@ void VyrModule::VerifyStandardItself(int16_t item, uint8_t x, uint8_t y, uint8_t
   const ObjectDefinition* object = ItemObject(item);
   const StandardItemData* standard = items[item].Standard();
   const char* objectId = VerifyIdText(object->uniqueId);
-  const uint8_t* flags = object->flags;
 
   if (standard->charge != object->defaultCharge && object->defaultCharge != -1 &&
       object->bonuses[0] == 0 && object->bonuses[1] == 0) {
@@ -417,14 +408,14 @@ void VyrModule::VerifyStandardItself(int16_t item, uint8_t x, uint8_t y, uint8_t
   if (standard->lifetime != object->defaultLifetime) {
     VerifyReport(false, OddLifetime, standard->lifetime, objectId, object->defaultLifetime);
   }
-  if (flags[FlagTorch2] != 0 && standard->charge > 100) {
+  if (HasFlag(*object, FlagTorch2) && standard->charge > 100) {
     WriteToErrorLogCritical(TorchCharge);
   } else if (standard->charge < 0 || standard->charge > 255) {
     WriteToErrorLogCritical(ItemCharge);
   }
   if (standard->text != nullptr) {
     VerifyTextLimits(*this, standard->text,
-                     flags[FlagScroll] != 0 ? ScrollTextLimit : ItemTextLimit);
+                     HasFlag(*object, FlagScroll) ? ScrollTextLimit : ItemTextLimit);
   }
   if (x == CoordinateNone) return;
 
@@ -437,13 +428,12 @@ void VyrModule::VerifyStandardItself(int16_t item, uint8_t x, uint8_t y, uint8_t
     WriteToErrorLogWarning(ItemBuried);
     return;
   }
-  const bool torch = flags[FlagTorch] != 0;
+  const bool torch = HasFlag(*object, FlagTorch);
   int steps = 0;
   for (int16_t at = FirstItemOnTile(x, y, level); at != 0; at = NextOnChain(at, steps)) {
     const ObjectDefinition* holder = ItemObject(at);
     if (holder == nullptr) continue;
-    if (holder->flags[FlagAlcove] != 0 || holder->flags[FlagMirror] != 0 ||
-        holder->flags[FlagShooter] != 0 || (torch && holder->flags[FlagSconce] != 0)) {
+    if (HasAnyFlag(*holder, {FlagAlcove, FlagMirror, FlagShooter}) || (torch && HasFlag(*holder, FlagSconce))) {
       return;
     }
     if (holder->kind == ObjectKindWall && items[at].data != nullptr &&

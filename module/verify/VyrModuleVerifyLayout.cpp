@@ -191,7 +191,7 @@ void VyrModule::VerifyDungeonLayout() {
           break;
       }
     }
-    if (object->flags[FlagPartysTile] != 0) {
+    if (HasFlag(*object, FlagPartysTile)) {
       if (partysTileSeen) WriteToErrorLogCritical(ExtraPartysTile);
       partysTileSeen = true;
     }
@@ -202,7 +202,7 @@ void VyrModule::VerifyDungeonLayout() {
     WalkDungeon(*this, [&](int16_t item, uint8_t, uint8_t, uint8_t) {
       ErrorLogSetItemNumber(item);
       const ObjectDefinition* object = ItemObject(item);
-      if (object == nullptr || object->kind != ObjectKindWall || object->flags[FlagMirror] == 0 ||
+      if (object == nullptr || object->kind != ObjectKindWall || !HasFlag(*object, FlagMirror) ||
           items[item].data == nullptr) {
         return;
       }
@@ -283,7 +283,7 @@ bool VyrModule::VerifyChainHas(uint8_t x, uint8_t y, uint8_t level, int flag) {
   int steps = 0;
   for (int16_t at = FirstItemOnTile(x, y, level); at != 0; at = NextOnChain(at, steps)) {
     const ObjectDefinition* object = ItemObject(at);
-    if (object != nullptr && object->flags[flag] != 0) return true;
+    if (object != nullptr && HasFlag(*object, flag)) return true;
   }
   return false;
 }
@@ -351,7 +351,7 @@ void VyrModule::VerifyMonster(int16_t item, uint8_t x, uint8_t y, uint8_t level)
                  VerifyIdText(otherObject->uniqueId));
   }
 
-  if (object->flags[FlagFirePitMonster] != 0 && !VerifyChainHas(x, y, level, FlagFirePit)) {
+  if (HasFlag(*object, FlagFirePitMonster) && !VerifyChainHas(x, y, level, FlagFirePit)) {
     WriteToErrorLogWarning(MonsterWithoutPit);
   }
 

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "module/VyrModule.h"
@@ -361,7 +362,7 @@ void VyrModule::VerifyDungeonObjectsCommon(const ObjectDefinition* object) {
   }
 
   if (object->firstInfoText != nullptr) {
-    if (object->flags[FlagScroll] != 0) {
+    if (HasFlag(*object, FlagScroll)) {
       VerifyTextLimits(*this, object->firstInfoText, ScrollInfoLimit);
     } else {
       const int lines = VerifyNumberOfLines(object->firstInfoText);
@@ -410,7 +411,7 @@ void VyrModule::VerifyDungeonCharacters() {
           character->bones >= 0 && character->bones < data->objects.count
               ? data->objects.records[character->bones]
               : nullptr;
-      if (bones == nullptr || bones->flags[FlagBones] == 0) {
+      if (bones == nullptr || !HasFlag(*bones, FlagBones)) {
         VerifyReport(true, CharacterBadBones, id);
       }
     }

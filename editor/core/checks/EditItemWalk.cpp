@@ -1,5 +1,6 @@
 #include "editor/core/checks/EditItemWalk.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/core/VyrEditCommon.h"
 #include "module/VyrModule.h"
 
@@ -7,7 +8,7 @@ VYR_TRACE_MODULE("EditItemWalk")
 
 TeleporterRecord* EditTeleporter(VyrModule& module, int16_t item) {
   const ObjectDefinition* object = module.ItemObject(item);
-  if (object == nullptr || object->kind != ObjectKindFloor || object->flags[FlagTeleporter] == 0) return nullptr;
+  if (object == nullptr || object->kind != ObjectKindFloor || !HasFlag(*object, FlagTeleporter)) return nullptr;
   const FloorItemData* floor = module.items[item].Floor();
   return floor != nullptr ? floor->teleporter : nullptr;
 }

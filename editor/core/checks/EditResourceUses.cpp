@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/checks/EditReferenceTable.h"
 #include "editor/core/VyrEditCommon.h"
@@ -263,7 +264,7 @@ std::vector<std::string> EditSoundUses(int16_t number, bool playlist) {
       const FloorItemData& floor = *record.Floor();
       note(floor.teleporter != nullptr && floor.teleporter->sound == number, UseTeleporter);
       note(floor.trigger != nullptr && floor.trigger->sound == number, UseFloorTrigger);
-      note(placed.object->flags[FlagMonsterGenerator] != 0 && floor.sound == number, UseGenerator);
+      note(HasFlag(*placed.object, FlagMonsterGenerator) && floor.sound == number, UseGenerator);
     } else if (placed.object->kind == ObjectKindWall) {
       const WallItemData& wall = *record.Wall();
       note(wall.trigger != nullptr && wall.trigger->sound == number, UseWallTrigger);

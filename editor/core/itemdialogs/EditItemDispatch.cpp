@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -89,7 +90,7 @@ const Row standardRow = {{}, "CDlgEditItemStandard", 176, "Edit Standard Item", 
 bool Matches(const Row& row, const ObjectDefinition& object) {
   if (row.flags.size() == 0) return true;
   for (int flag : row.flags) {
-    if (flag < 0 ? object.flags[-flag] == 0 : object.flags[flag] != 0) return true;
+    if (flag < 0 ? !HasFlag(object, -flag) : HasFlag(object, flag)) return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/checks/EditDeleteChecks.h"
@@ -23,11 +24,9 @@ constexpr int32_t selectWallTileContents = 28;
 // Wall items the dispatcher opens without a tile-position group stand in
 // the centre.
 bool CentredWallItem(const ObjectDefinition& object) {
-  for (int flag : {FlagRelay, FlagCounter, FlagWallAction, FlagSoundFitting, FlagScopedWallSound, FlagWallsetChange,
-                   FlagSpeech, FlagInformationScreen, FlagShop, FlagShopCurrency, FlagShopStock}) {
-    if (object.flags[flag] != 0) return true;
-  }
-  return false;
+  return HasAnyFlag(object, {FlagRelay, FlagCounter, FlagWallAction, FlagSoundFitting, FlagScopedWallSound,
+                             FlagWallsetChange, FlagSpeech, FlagInformationScreen, FlagShop, FlagShopCurrency,
+                             FlagShopStock});
 }
 
 uint8_t NewItemPosition(const ObjectDefinition& object, bool wallTile) {

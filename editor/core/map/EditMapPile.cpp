@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/checks/EditDeleteChecks.h"
 #include "editor/core/checks/EditItemWalk.h"
@@ -42,8 +43,7 @@ void SetPileSource(ItemPile& pile, const LevelRecord& level, int32_t x, int32_t 
 
 // Types that may stand on either kind of tile: the walls a floor item fakes.
 bool StandsAnywhere(const ObjectDefinition& object) {
-  return object.flags[FlagFakeWall] != 0 || object.flags[FlagIllusoryWall] != 0 ||
-         object.flags[FlagInvisibleWall] != 0;
+  return HasAnyFlag(object, {FlagFakeWall, FlagIllusoryWall, FlagInvisibleWall});
 }
 
 // In the triggers of the copies, a target among the originals becomes its copy.

@@ -125,7 +125,7 @@ std::string WallText(const VyrModule& module, const ObjectDefinition& object, co
     return wall.trigger != nullptr ? utilFormat("Count: %i", wall.trigger->count) : std::string();
   }
   if (HasFlag(object, FlagWallAction)) return Named(module, "Action: %s", SMTRef::Action, wall.actions[0]);
-  if (HasFlag(object, FlagSoundFitting) || HasFlag(object, FlagScopedWallSound)) {
+  if (HasAnyFlag(object, {FlagSoundFitting, FlagScopedWallSound})) {
     return Named(module, "Sound: %s", SMTRef::Sound, wall.sound);
   }
   if (HasFlag(object, FlagWallsetChange)) return Named(module, "Wallset: %s", SMTRef::Wallset, wall.wallset);
@@ -173,7 +173,7 @@ void GetItemText(int16_t item, const ObjectDefinition* object, std::string& text
       break;
     }
     case ObjectKindStandard:
-      if (object->flags[FlagScroll] != 0) {
+      if (HasFlag(*object, FlagScroll)) {
         text = utilFormat("Text: %s", utilTextOrEmpty(record.Standard()->text));
       } else if (record.Standard()->charge != 0) {
         text = utilFormat("Charge: %i", record.Standard()->charge);

@@ -1,5 +1,6 @@
 #include "editor/core/map/VyrEditMagicMap.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/media/EditPalette.h"
 #include "editor/core/media/VyrEditBlit.h"
@@ -36,13 +37,13 @@ int32_t StairsRotation(const LevelRecord& record, int32_t column, int32_t row) {
 int32_t FloorRotation(VyrModule& module, const LevelRecord& record, const ItemRecord& item,
                       const ObjectDefinition& object, int32_t column, int32_t row, int32_t level) {
   if (item.Floor() == nullptr || item.Floor()->inactive != 0) return noPicture;
-  if (object.flags[FlagDoorFrame] != 0 || object.flags[FlagDoorButton] != 0) {
+  if (HasAnyFlag(object, {FlagDoorFrame, FlagDoorButton})) {
     // A frame or button turns with its door; without one it stays as drawn.
     const int16_t door = module.GetDoor(static_cast<uint8_t>(column), static_cast<uint8_t>(row),
                                         static_cast<uint8_t>(level));
     return door != 0 ? DoorRotation(module.items[door]) : 0;
   }
-  if (object.flags[FlagStairsUp] != 0 || object.flags[FlagStairsDown] != 0) {
+  if (HasAnyFlag(object, {FlagStairsUp, FlagStairsDown})) {
     return StairsRotation(record, column, row);
   }
   return 0;
@@ -117,7 +118,7 @@ WallsetDefinition* DrawMagicMapGetWallset(int32_t column, int32_t row, int32_t l
   const VyrModule& module = *EditCommonContext.module;
   for (int16_t item : EditCellItems(column, row, level)) {
     const ObjectDefinition* object = module.ItemObject(item);
-    if (object == nullptr || object->flags[FlagWallsetChange] == 0) continue;
+    if (object == nullptr || !HasFlag(*object, FlagWallsetChange)) continue;
     const ItemRecord& placed = module.items[item];
     int16_t named = -1;
     if (object->kind == ObjectKindWall && placed.Wall() != nullptr && placed.Wall()->inactive == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/media/EditPalette.h"
 #include "editor/core/media/EditTextPainter.h"
@@ -119,25 +120,23 @@ bool FollowsLinks(const EditTreeEntry& entry) { return entry.direct || entry.rec
 
 void FloorChildren(EditTreePass& pass, int16_t item, const ObjectDefinition& object, const FloorItemData& floor,
                    int32_t x, int32_t parentY, int32_t depth, const EditTreeEntry& entry) {
-  const uint8_t* flags = object.flags;
-  if (flags[FlagMonsterGenerator] != 0 || flags[FlagMonsterAttractor] != 0) {
+  if (HasAnyFlag(object, {FlagMonsterGenerator, FlagMonsterAttractor})) {
     if (entry.shown && floor.linkedObject != -1) TypeChild(pass, floor.linkedObject, x, parentY, depth, entry);
     return;
   }
-  if (flags[FlagFloorText] != 0 || flags[FlagDamager] != 0 || flags[FlagStrengthFitting] != 0 ||
-      flags[FlagSoundFitting] != 0 || flags[FlagWallsetChange] != 0) {
+  if (HasAnyFlag(object, {FlagFloorText, FlagDamager, FlagStrengthFitting, FlagSoundFitting, FlagWallsetChange})) {
     return;
   }
-  if (flags[FlagFloorTrigger] != 0 && floor.trigger != nullptr) {
+  if (HasFlag(object, FlagFloorTrigger) && floor.trigger != nullptr) {
     TriggerChildren(pass, item, *floor.trigger, true, x, parentY, depth, entry);
   }
-  if (flags[FlagTeleporter] != 0 && floor.teleporter != nullptr) {
+  if (HasFlag(object, FlagTeleporter) && floor.teleporter != nullptr) {
     if (FollowsLinks(entry)) ArrowsAddTeleporter(item, *floor.teleporter, pass.level, pass.arrows);
     if (entry.shown && entry.direct && floor.teleporter->operatedBy != -1) {
       TypeChild(pass, floor.teleporter->operatedBy, x, parentY, depth, entry);
     }
   }
-  if ((flags[FlagShopCounter] != 0 || flags[FlagShopCounter2] != 0) && FollowsLinks(entry) &&
+  if (HasAnyFlag(object, {FlagShopCounter, FlagShopCounter2}) && FollowsLinks(entry) &&
       InUse(*EditCommonContext.module, floor.shop)) {
     ArrowsAddShop(item, floor.shop, pass.level, pass.arrows);
   }
@@ -145,18 +144,17 @@ void FloorChildren(EditTreePass& pass, int16_t item, const ObjectDefinition& obj
 
 void WallChildren(EditTreePass& pass, int16_t item, const ObjectDefinition& object, const WallItemData& wall,
                   int32_t x, int32_t parentY, int32_t depth, const EditTreeEntry& entry) {
-  const uint8_t* flags = object.flags;
-  if (entry.shown && flags[FlagWallText] == 0 && flags[FlagSpeech] == 0) {
+  if (entry.shown && !HasAnyFlag(object, {FlagWallText, FlagSpeech})) {
     int16_t made = -1;
-    if (flags[FlagShooter] != 0) {
+    if (HasFlag(object, FlagShooter)) {
       made = wall.shoots;
-    } else if (flags[FlagShopCurrency] != 0 || flags[FlagShopStock] != 0) {
+    } else if (HasAnyFlag(object, {FlagShopCurrency, FlagShopStock})) {
       made = wall.shopObject;
     }
     if (made != -1) TypeChild(pass, made, x, parentY, depth, entry);
   }
   if (wall.trigger != nullptr) {
-    const bool operatedBy = flags[FlagMirror] == 0 && flags[FlagRelay] == 0 && flags[FlagCounter] == 0;
+    const bool operatedBy = !HasAnyFlag(object, {FlagMirror, FlagRelay, FlagCounter});
     TriggerChildren(pass, item, *wall.trigger, operatedBy, x, parentY, depth, entry);
   }
   if (IsShopFront(&object) && FollowsLinks(entry) && InUse(*EditCommonContext.module, wall.shop)) {

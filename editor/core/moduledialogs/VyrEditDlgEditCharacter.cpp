@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/convert/VyrConvertText.h"
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/forms/EditFormTextRow.h"
 #include "editor/core/VyrEditCommon.h"
@@ -197,7 +198,7 @@ bool CDlgEditCharacter::CheckValues() {
   };
   rule(mirrorBitmap == nullptr, messageNoMirrorPortrait);
   rule(partyBitmap == nullptr, messageNoPartyPortrait);
-  rule(bonesObject == nullptr || bonesObject->flags[FlagBones] == 0, messageBones);
+  rule(bonesObject == nullptr || !HasFlag(*bonesObject, FlagBones), messageBones);
   rule(nameText.empty(), messageName);
   bool levelOutside = false;
   for (double level : levelValues) levelOutside = levelOutside || level < 0 || level > levelMax;

@@ -1,5 +1,6 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditCharacters.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
@@ -146,9 +147,9 @@ bool CDlgEditCharacters::ClearItemsNaming(int16_t poolIndex) {
     const WallItemData& wall = *record.Wall();
     const char* format = nullptr;
     const char* caption = captionDeleteCharacter;
-    if (object->flags[FlagMirror] != 0 && wall.mirrorCharacter == poolIndex) {
+    if (HasFlag(*object, FlagMirror) && wall.mirrorCharacter == poolIndex) {
       format = messageHeldByMirror;
-    } else if (object->flags[FlagRelay] != 0 && wall.trigger != nullptr &&
+    } else if (HasFlag(*object, FlagRelay) && wall.trigger != nullptr &&
                (NamesCharacter(wall.trigger->conditionKindA, wall.trigger->conditionValueA, poolIndex) ||
                 NamesCharacter(wall.trigger->conditionKindB, wall.trigger->conditionValueB, poolIndex))) {
       format = messageRelay;

@@ -1,6 +1,7 @@
 // The floor type's pages: its views for every facing and for each facing
 // of its own, the ceiling object that goes with it, its default wallset,
 // strength and movability.
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/core/objecttypes/VyrEditDlgNewObject.h"
 #include "editor/core/objecttypes/VyrEditDlgNewObjectConvert.h"
 #include "editor/core/pickers/VyrEditPickers.h"
@@ -65,7 +66,7 @@ class CDlgNewObjectFloorOther : public CDlgNewObjectReferencePage {
     VYR_TRACE();
     CDlgNewObjectReferencePage::SetValues(record);
     SetNumber(strength, record.definition.defaultStrength);
-    Field(movable).checked = record.definition.flags[FlagMovable] != 0;
+    Field(movable).checked = HasFlag(record.definition, FlagMovable);
   }
 
   void GetValues(ModuleObjectRecord& record) override {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "data/VyrDataRecords.h"
 #include "editor/core/VyrEditCommon.h"
@@ -191,7 +192,7 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
   void SetValues(ModuleObjectRecord& record) override {
     VYR_TRACE();
     const ObjectDefinition& type = record.definition;
-    scroll_ = type.flags[FlagScroll] != 0;
+    scroll_ = HasFlag(type, FlagScroll);
     Field(info1).text = utilTextOrEmpty(type.firstInfoText);
     Field(info2).text = utilTextOrEmpty(type.secondInfoText);
     hitSound_ = EditSoundRecord(type.sounds[0]);

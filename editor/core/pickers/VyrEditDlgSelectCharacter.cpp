@@ -1,5 +1,6 @@
 #include "editor/core/pickers/VyrEditDlgSelectCharacter.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/forms/EditDialogTexts.h"
 #include "editor/core/EditPrompt.h"
@@ -83,7 +84,7 @@ void CDlgSelectCharacterSheet::RePopulate(const std::string& name) {
   for (int32_t item = 0; module != nullptr && item < ItemTableSize; ++item) {
     const ItemRecord& record = module->items[item];
     const ObjectDefinition* object = EditObjectRecord(record.object);
-    if (object == nullptr || object->kind != ObjectKindWall || object->flags[FlagMirror] == 0 ||
+    if (object == nullptr || object->kind != ObjectKindWall || !HasFlag(*object, FlagMirror) ||
         record.Wall() == nullptr) {
       continue;
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/ObjectDefinition.h"
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/forms/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
@@ -103,7 +104,7 @@ bool SelectObjectModeLists(int32_t mode, const ObjectDefinition& object) {
   if (mode >= firstContentMode && mode <= lastContentMode) {
     return VyrModule::DoesObjectFitInContainerKind(object, contentKinds[mode - firstContentMode]);
   }
-  if (mode == ObjectPickerBones) return object.flags[FlagBones] != 0;
+  if (mode == ObjectPickerBones) return HasFlag(object, FlagBones);
   return true;
 }
 

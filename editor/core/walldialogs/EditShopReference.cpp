@@ -1,5 +1,6 @@
 #include "editor/core/walldialogs/EditShopReference.h"
 
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "module/VyrModule.h"
@@ -32,7 +33,7 @@ void EditShopReference(EditItemFieldTable& table, int32_t shop, const ItemRecord
         const ItemRecord* chosen = static_cast<const ItemRecord*>(table.Target(shop));
         const ObjectDefinition* object =
             chosen != nullptr ? EditCommonContext.module->ItemObject(chosen->number) : nullptr;
-        return object != nullptr && object->flags[FlagShop] != 0;
+        return object != nullptr && HasFlag(*object, FlagShop);
       },
       message);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
@@ -148,7 +149,7 @@ WallsetDefinition* GetTileWallset(int16_t item) {
   for (int16_t at = item; at > 0 && at < ItemTableSize; at = module->NextOnChain(at, steps)) {
     const ObjectDefinition* object = module->ItemObject(at);
     const ItemRecord& record = module->items[at];
-    if (object == nullptr || object->flags[FlagWallsetChange] == 0 || record.data == nullptr)
+    if (object == nullptr || !HasFlag(*object, FlagWallsetChange) || record.data == nullptr)
       continue;
     int16_t number = -1;
     if (object->kind == ObjectKindWall && record.Wall()->inactive == 0) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/MediaHost.h"
@@ -75,7 +76,7 @@ void DrawPrice(VyrMediaGraphics& graphics, const VyrModule& module, const ItemRe
          at = module.NextOnChain(at, steps)) {
       const ObjectDefinition* object = module.ItemObject(at);
       const WallItemData* currency = ShownWallItem(module, at);
-      if (currency == nullptr || object->flags[FlagShopCurrency] == 0) continue;
+      if (currency == nullptr || !HasFlag(*object, FlagShopCurrency)) continue;
       if (currency->valueBuy <= 0 || currency->valueBuy > price) continue;
       if (coin == nullptr || currency->valueBuy > coin->valueBuy) coin = currency;
     }
@@ -130,20 +131,20 @@ void DrawShopObject(int16_t item, const ObjectDefinition* object, BitmapDefiniti
                                                : nullptr;
   if (picture == nullptr) return;
   const int16_t phase = module->items[item].randomValue;
-  if (object->flags[FlagShopFrontPicture] != 0) {
+  if (HasFlag(*object, FlagShopFrontPicture)) {
     const int32_t pictureSlot = std::min(2 * slot, BitmapSlotCount - 1);
     DrawBitmap(graphics->ViewSurface, picture, pictureSlot, x - picture->widths[pictureSlot] / 2,
                y - picture->heights[pictureSlot] / 2, BlitModeNormal, 0.0f, phase, false);
-  } else if (object->flags[FlagShopFrontConditional] != 0) {
+  } else if (HasFlag(*object, FlagShopFrontConditional)) {
     if (offer.numberInStock == 0 && bitmap != nullptr) {
       DrawBitmap(graphics->ViewSurface, bitmap, slot, x - bitmap->widths[slot] / 2,
                  y - bitmap->heights[slot] / 2, BlitModeNormal, 0.0f, phase, false);
     }
-  } else if (object->flags[FlagShopFrontName] != 0) {
+  } else if (HasFlag(*object, FlagShopFrontName)) {
     DrawName(*graphics, goods->name, slot, x, y);
   } else {
     const int32_t price =
-        object->flags[FlagShopFrontFirstPrice] != 0 ? offer.valueBuy : offer.valueSell;
+        HasFlag(*object, FlagShopFrontFirstPrice) ? offer.valueBuy : offer.valueSell;
     DrawPrice(*graphics, *module, module->items[shopItem], price, slot, x, y);
   }
 }

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaDrawLog.h"
 #include "game/media/MediaHost.h"
@@ -39,7 +40,7 @@ void DrawDungeonTileHaze(int32_t v, int32_t x, int32_t y, uint8_t level) {
                                               level);
        item > 0; item = module->NextOnChain(item, steps)) {
     const ObjectDefinition* object = module->ItemObject(item);
-    if (object == nullptr || object->kind != ObjectKindFloor || object->flags[FlagHaze] == 0 ||
+    if (object == nullptr || object->kind != ObjectKindFloor || !HasFlag(*object, FlagHaze) ||
         module->items[item].data == nullptr || module->items[item].Floor()->inactive != 0) {
       continue;
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaDrawLog.h"
 #include "game/media/MediaGlobals.h"
@@ -124,7 +125,7 @@ ItemView StandardView(const VyrModule& module, const ObjectDefinition& object,
   const int16_t* bitmaps = object.bitmaps[BitmapsMain];
   const int32_t turn = Turn(module, data.flightDirection);
   const bool across = turn == 1 || turn == 3;
-  if (object.flags[FlagAlternatingFlight] != 0) {
+  if (HasFlag(object, FlagAlternatingFlight)) {
     // Things that turn over as they fly.
     if (across) {
       view.bitmap = 3;
@@ -149,11 +150,11 @@ ItemView FloorView(const VyrModule& module, ObjectDefinition& object, const Floo
   ItemView view;
   if (data.inactive != 0) return view;
   view.mirrored = ViewRightHand(v);
-  if (object.flags[FlagDoorButton] != 0) {
+  if (HasFlag(object, FlagDoorButton)) {
     if (v == 2) return view;
     view.mirrored = false;
   }
-  if (object.flags[FlagDoorFrame] != 0 && v == ViewOwnTile) {
+  if (HasFlag(object, FlagDoorFrame) && v == ViewOwnTile) {
     // A frame the party stands in is beside it, out of sight, when the
     // way through runs ahead.
     const PartyRecord& party = module.party;
@@ -289,7 +290,7 @@ void DrawDungeonItem(int16_t item, int32_t v, int32_t viewSlot, bool onTable) {
   const ObjectDefinition* object = module->ItemObject(item);
   // Life frozen by a spell stops the monsters' animation too.
   const bool frozen = object->kind == ObjectKindMonster && module->party.freezeLifeTimer > 0 &&
-                      object->flags[FlagUnfrozen] == 0;
+                      !HasFlag(*object, FlagUnfrozen);
   DrawPlaced(placement, module->items[item].randomValue, frozen);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
@@ -137,7 +138,7 @@ char PowerLetter(int32_t power) {
 std::string StandardName(int16_t item) {
   const ObjectDefinition* type = GameModule->ItemObject(item);
   const StandardItemData* data = GameModule->items[item].Standard();
-  if (type->flags[FlagPowerLetter] != 0 && data != nullptr && ItemOwner(item) == nullptr) {
+  if (HasFlag(*type, FlagPowerLetter) && data != nullptr && ItemOwner(item) == nullptr) {
     return Substituted(std::string(1, PowerLetter(data->charge)) + " " + utilTextOrEmpty(type->name),
                        item);
   }
@@ -435,21 +436,20 @@ void DrawCharacterViewViewItemSpecial(CharacterRecord* member, int16_t item, int
   BitmapDefinition* view = BitmapNumbered(type->inventoryView);
   DrawPanelBitmapAtOffsets(view, x, y, GameModule->items[item].randomValue);
   const int32_t px = x + BitmapOffsetX(view), py = y + BitmapOffsetY(view);
-  const uint8_t* flags = type->flags;
   const StandardItemData* data = GameModule->items[item].Standard();
-  if (flags[FlagScroll] != 0) {
+  if (HasFlag(*type, FlagScroll)) {
     const char* text = data != nullptr && data->text != nullptr ? data->text : type->firstInfoText;
     DrawScrollText(Substituted(utilTextOrEmpty(text), item), px, py, view);
-  } else if (flags[FlagSmallAnchoredMap] != 0 || flags[FlagLargeAnchoredMap] != 0) {
-    DrawMap(true, flags[FlagSmallAnchoredMap] == 0, px + 56, py + 14, false, true);
-  } else if (flags[FlagSmallPartyMap] != 0 || flags[FlagLargePartyMap] != 0) {
-    DrawMap(false, flags[FlagSmallPartyMap] == 0, px + 32, py + 6, false, false);
-  } else if (flags[FlagSmallSecondAnchoredMap] != 0 || flags[FlagLargeSecondAnchoredMap] != 0) {
-    DrawMap(true, flags[FlagSmallSecondAnchoredMap] == 0, px + 32, py + 6, true, true);
-  } else if (flags[FlagCreatureScroll] != 0) {
+  } else if (HasAnyFlag(*type, {FlagSmallAnchoredMap, FlagLargeAnchoredMap})) {
+    DrawMap(true, !HasFlag(*type, FlagSmallAnchoredMap), px + 56, py + 14, false, true);
+  } else if (HasAnyFlag(*type, {FlagSmallPartyMap, FlagLargePartyMap})) {
+    DrawMap(false, !HasFlag(*type, FlagSmallPartyMap), px + 32, py + 6, false, false);
+  } else if (HasAnyFlag(*type, {FlagSmallSecondAnchoredMap, FlagLargeSecondAnchoredMap})) {
+    DrawMap(true, !HasFlag(*type, FlagSmallSecondAnchoredMap), px + 32, py + 6, true, true);
+  } else if (HasFlag(*type, FlagCreatureScroll)) {
     std::vector<char> text(TextSubstituteCapacity);
     DrawScrollText(GameModule->GetScrollCreatureText(text.data(), text.size()), px, py, view);
-  } else if (flags[FlagRunes] != 0) {
+  } else if (HasFlag(*type, FlagRunes)) {
     DrawSpellBook(px, py);
   } else if (type->containerKind != 0) {
     DrawContents(item, x, y);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaHost.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -98,9 +99,9 @@ bool ItemIcon(int16_t item, int32_t level, int32_t x, int32_t y, int32_t facing,
     case ObjectKindFloor: {
       if (record.Floor()->inactive != 0) return false;
       *icon = MapIcon(type, FittingTimer);
-      if (type->flags[FlagStairsUp] != 0 || type->flags[FlagStairsDown] != 0) {
+      if (HasAnyFlag(*type, {FlagStairsUp, FlagStairsDown})) {
         *mode = MagicMapStairsMode(level, x, y, facing);
-      } else if (type->flags[FlagDoorFrame] != 0 || type->flags[FlagDoorButton] != 0) {
+      } else if (HasAnyFlag(*type, {FlagDoorFrame, FlagDoorButton})) {
         const int16_t door = DoorOnCell(first);
         if (door == 0) return false;
         *mode = DoorMode(door, facing);

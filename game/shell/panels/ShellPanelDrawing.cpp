@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
@@ -112,7 +113,7 @@ void DrawItemIcon(int16_t item, int32_t x, int32_t y, bool alternate, int32_t mo
 
 CharacterRecord* ItemOwner(int16_t item) {
   const ObjectDefinition* type = GameModule != nullptr ? GameModule->ItemObject(item) : nullptr;
-  if (type == nullptr || type->flags[FlagBones] == 0) return nullptr;
+  if (type == nullptr || !HasFlag(*type, FlagBones)) return nullptr;
   const StandardItemData* data = GameModule->items[item].Standard();
   if (type->kind != ObjectKindStandard || data == nullptr) return nullptr;
   const int owner = data->spare;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/convert/VyrConvertText.h"
+#include "data/ObjectDefinitionFlags.h"
 #include "data/ObjectRoles.h"
 #include "data/UniqueIDTable.h"
 #include "data/VyrData.h"
@@ -178,20 +179,19 @@ TEST_F(StarterInstallTest, TheTypesOfLightFlasksAndMagicCarryTheirRoles) {
       {"FLOORITEM_HAZE_MIRROR", ObjectRole::DiagonalReflectorA},
   };
   for (const auto& role : roles) {
-    EXPECT_NE(type(role.first).flags[RoleDefinition(role.second).indices[0]], 0) << role.first;
+    EXPECT_TRUE(HasFlag(type(role.first), RoleDefinition(role.second).indices[0])) << role.first;
   }
-  EXPECT_EQ(type("FLASK_POTION_HOV").flags[RoleDefinition(ObjectRole::Flask).indices[0]], 0);
+  EXPECT_FALSE(HasFlag(type("FLASK_POTION_HOV"), RoleDefinition(ObjectRole::Flask).indices[0]));
 }
 
 // The mirror screen and the reincarnation screen show nothing but the
 // mirror type's two inventory views.
 TEST_F(StarterInstallTest, EveryMirrorTypeHasItsChoiceAndNamePictures) {
   ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
-  constexpr int mirrorFlag = 14;
   int mirrors = 0;
   for (int16_t number = 0; number < data->objects.count; ++number) {
     const ObjectDefinition* type = data->objects.records[number];
-    if (type == nullptr || type->kind != ObjectKindWall || type->flags[mirrorFlag] == 0) continue;
+    if (type == nullptr || type->kind != ObjectKindWall || !HasFlag(*type, FlagMirror)) continue;
     ++mirrors;
     for (int16_t view : {type->inventoryView, type->alternateInventoryView}) {
       ASSERT_GE(view, 0) << type->name;
@@ -253,7 +253,7 @@ std::string UnmetRequirement(const VyrData& data, const ActionDefinition& action
   const ObjectDefinition* first = primary >= 0 ? data.objects.records[primary] : nullptr;
   const ObjectDefinition* second = secondary >= 0 ? data.objects.records[secondary] : nullptr;
   auto kind = [](const ObjectDefinition* d) { return d != nullptr ? d->kind : 0; };
-  auto flagged = [](const ObjectDefinition* d, int flag) { return d != nullptr && d->flags[flag] != 0; };
+  auto flagged = [](const ObjectDefinition* d, int flag) { return d != nullptr && HasFlag(*d, flag); };
   const uint8_t* f = action.flags;
   if (f[ActionFlagNoPrimary] && first != nullptr) return "no first object expected";
   if (f[ActionFlagDoorWallFloorPrimary] && (kind(first) < ObjectKindDoor || kind(first) > ObjectKindWall)) return "door, wall or floor";
