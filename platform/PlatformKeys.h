@@ -4,12 +4,17 @@
 
 #include <cstdint>
 
-// The codes the game compares with.
+// The codes the game compares with. Punctuation takes the codes of a United
+// Kingdom layout, as the configuration's key names do.
 enum KeyCode : uint32_t {
   KeyBackspace = 8,
   KeyTab = 9,
   KeyReturn = 13,
+  KeyShift = 16,
   KeyCtrl = 17,
+  KeyAlt = 18,
+  KeyPause = 19,
+  KeyCapsLock = 20,
   KeyEscape = 27,
   KeySpace = 32,
   KeyPageUp = 33,
@@ -20,17 +25,69 @@ enum KeyCode : uint32_t {
   KeyUp = 38,
   KeyRight = 39,
   KeyDown = 40,
-  KeyDigit1 = 49,   // 2 to 9 follow
+  KeyPrintScreen = 44,
+  KeyInsert = 45,
+  KeyDelete = 46,
+  KeyDigit0 = 48,
+  KeyDigit1 = 49,
+  KeyDigit2 = 50,
+  KeyDigit3 = 51,
+  KeyDigit4 = 52,
+  KeyDigit5 = 53,
+  KeyDigit6 = 54,
+  KeyDigit7 = 55,
+  KeyDigit8 = 56,
+  KeyDigit9 = 57,
   KeyLetterA = 65,  // B to Z follow
   KeyLetterP = 80,
   KeyLetterQ = 81,
   KeyLetterR = 82,
   KeyLetterS = 83,
+  KeyLetterZ = 90,
+  KeyPad0 = 96,
+  KeyPad1 = 97,
   KeyPad2 = 98,
+  KeyPad3 = 99,
+  KeyPad4 = 100,
+  KeyPad5 = 101,
+  KeyPad6 = 102,
+  KeyPad7 = 103,
   KeyPad8 = 104,
-  KeyF1 = 112,  // F2 to F12 follow
+  KeyPad9 = 105,
+  KeyPadMultiply = 106,
+  KeyPadPlus = 107,
+  KeyPadMinus = 109,
+  KeyPadPeriod = 110,
+  KeyPadDivide = 111,
+  KeyF1 = 112,
+  KeyF2 = 113,
+  KeyF3 = 114,
+  KeyF4 = 115,
+  KeyF5 = 116,
+  KeyF6 = 117,
+  KeyF7 = 118,
+  KeyF8 = 119,
+  KeyF9 = 120,
   KeyF10 = 121,
+  KeyF11 = 122,
+  KeyF12 = 123,
+  KeyNumLock = 144,
   KeyScrollLock = 145,
+  KeyLeftShift = 160,  // the left and right Shift, Ctrl and Alt, then the browser and volume keys
+  KeyVolumeUp = 175,   // the last of them
+  KeySemicolon = 186,
+  KeyEquals = 187,
+  KeyComma = 188,
+  KeyMinus = 189,
+  KeyPeriod = 190,
+  KeySlash = 191,
+  KeyQuote = 192,
+  KeyLeftBracket = 219,
+  KeyBackslash = 220,
+  KeyRightBracket = 221,
+  KeyHash = 222,
+  KeyBackquote = 223,
+  KeyOemFirst = 224,  // the keyboard makers' own keys, to 255
 };
 
 // The code of an SDL key code (SDL_Keycode), 0 for a key without one.

@@ -25,15 +25,17 @@ struct KeyName {
   uint8_t code;
 };
 const KeyName keyNames[] = {
-    {"INSERT", 45},   {"HOME", 36},     {"PAGEUP", 33},   {"DELETE", 46},   {"END", 35},
-    {"PAGEDOWN", 34}, {"BACKSPACE", 8}, {"RETURN", 13},   {"TAB", 9},       {"SPACEBAR", 32},
-    {"F1", 112},      {"F2", 113},      {"F3", 114},      {"F4", 115},      {"F5", 116},
-    {"F6", 117},      {"F7", 118},      {"F8", 119},      {"F9", 120},      {"F10", 121},
-    {"F11", 122},     {"F12", 123},     {"NUMPAD0", 96},  {"NUMPAD1", 97},  {"NUMPAD2", 98},
-    {"NUMPAD3", 99},  {"NUMPAD4", 100}, {"NUMPAD5", 101}, {"NUMPAD6", 102}, {"NUMPAD7", 103},
-    {"NUMPAD8", 104}, {"NUMPAD9", 105}, {",", 188},       {".", 190},       {"/", 191},
-    {";", 186},       {"'", 192},       {"#", 222},       {"[", 219},       {"]", 221},
-    {"-", 189},       {"=", 187},       {"\\", 220},      {"`", 223},
+    {"INSERT", KeyInsert},     {"HOME", KeyHome},         {"PAGEUP", KeyPageUp},     {"DELETE", KeyDelete},
+    {"END", KeyEnd},           {"PAGEDOWN", KeyPageDown}, {"BACKSPACE", KeyBackspace}, {"RETURN", KeyReturn},
+    {"TAB", KeyTab},           {"SPACEBAR", KeySpace},    {"F1", KeyF1},             {"F2", KeyF2},
+    {"F3", KeyF3},             {"F4", KeyF4},             {"F5", KeyF5},             {"F6", KeyF6},
+    {"F7", KeyF7},             {"F8", KeyF8},             {"F9", KeyF9},             {"F10", KeyF10},
+    {"F11", KeyF11},           {"F12", KeyF12},           {"NUMPAD0", KeyPad0},      {"NUMPAD1", KeyPad1},
+    {"NUMPAD2", KeyPad2},      {"NUMPAD3", KeyPad3},      {"NUMPAD4", KeyPad4},      {"NUMPAD5", KeyPad5},
+    {"NUMPAD6", KeyPad6},      {"NUMPAD7", KeyPad7},      {"NUMPAD8", KeyPad8},      {"NUMPAD9", KeyPad9},
+    {",", KeyComma},           {".", KeyPeriod},          {"/", KeySlash},           {";", KeySemicolon},
+    {"'", KeyQuote},           {"#", KeyHash},            {"[", KeyLeftBracket},     {"]", KeyRightBracket},
+    {"-", KeyMinus},           {"=", KeyEquals},          {"\\", KeyBackslash},     {"`", KeyBackquote},
 };
 
 bool Switch(const char* value) { return strcmp(value, switchOn) == 0; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/media/MediaHost.h"
+#include "platform/PlatformKeys.h"
 
 // The key bindings, in the order of the configuration's keys.
 enum KeyBinding : int32_t {
@@ -58,8 +59,12 @@ struct GameSettingValues {
   int32_t pointer = PointerPC;    // "POINTER"
   // What media reads, with the sound and music levels.
   MediaSettings media;
-  uint8_t keys[KeyBindingCount] = {101, 98, 100, 102, 97, 99, 49, 50,  51,  52,  53, 54,
-                                   55,  56, 57,  48,  8,  13, 9,  112, 113, 114, 115};
+  uint8_t keys[KeyBindingCount] = {
+      KeyPad5,   KeyPad2,   KeyPad4,   KeyPad6,      KeyPad1,   KeyPad3,  // steps and turns
+      KeyDigit1, KeyDigit2, KeyDigit3, KeyDigit4,                         // the casters
+      KeyDigit5, KeyDigit6, KeyDigit7, KeyDigit8,    KeyDigit9, KeyDigit0,  // the runes
+      KeyBackspace, KeyReturn, KeyTab,                                      // take back, cast, next sheet
+      KeyF1,     KeyF2,     KeyF3,     KeyF4};                              // the sheets
 };
 extern GameSettingValues GameSettings;
 

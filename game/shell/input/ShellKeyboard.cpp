@@ -21,7 +21,7 @@ constexpr int32_t lastLine = MenuListLines - 1;
 // Keys the game never sees: the Shift, Ctrl, Alt and browser keys of the
 // left and right hands, Scroll Lock, and the OEM range.
 bool IgnoredKey(uint32_t key) {
-  return (key >= 160 && key <= 175) || key == KeyScrollLock || key >= 224;
+  return (key >= KeyLeftShift && key <= KeyVolumeUp) || key == KeyScrollLock || key >= KeyOemFirst;
 }
 
 bool Selectable(int32_t index) {

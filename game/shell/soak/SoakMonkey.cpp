@@ -1,6 +1,7 @@
 #include "game/shell/soak/SoakMonkey.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -27,19 +28,32 @@ constexpr int DoorWaits = 40;  // of 10 frames: the doors take about 200 at 16 m
 // the block above them, digits, letters, the keypad and F1 to F12. Esc
 // pauses, but on the lost game's picture it closes the window: it is
 // pressed blind only by a temper that may quit.
-const int PlainKeys[] = {13, 9,  8,  32, 37, 38, 39, 40, 33, 34, 35, 36, 45, 46, 48, 49, 50,
-                         51, 52, 53, 54, 55, 56, 57, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74,
-                         75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 96,
-                         97, 98, 99, 100, 101, 102, 103, 104, 105, 112, 113, 114, 115, 116, 117,
-                         118, 119, 120, 121, 122, 123};
+constexpr std::array<int, 72> PlainKeys = [] {
+  std::array<int, 72> keys{};
+  size_t n = 0;
+  for (const int key : {KeyReturn, KeyTab, KeyBackspace, KeySpace, KeyLeft, KeyUp, KeyRight, KeyDown, KeyPageUp,
+                        KeyPageDown, KeyEnd, KeyHome, KeyInsert, KeyDelete}) {
+    keys[n++] = key;
+  }
+  const auto run = [&keys, &n](uint32_t first, uint32_t last) {
+    for (uint32_t key = first; key <= last; ++key) keys[n++] = static_cast<int>(key);
+  };
+  run(KeyDigit0, KeyDigit9);
+  run(KeyLetterA, KeyLetterZ);
+  run(KeyPad0, KeyPad9);
+  run(KeyF1, KeyF12);
+  return keys;
+}();
 // With Ctrl: record, save, a screenshot and two that mean nothing (Ctrl+Q
 // quits: only a quitting temper presses it).
-const int CtrlKeys[] = {KeyLetterR, KeyLetterS, KeyLetterP, 'A', 'Z'};
+const int CtrlKeys[] = {KeyLetterR, KeyLetterS, KeyLetterP, KeyLetterA, KeyLetterZ};
 constexpr int CtrlQuitOneIn = 3000;
-// Movement: forward, back, turns, the keypad's steps and turns.
-const int WalkKeys[] = {KeyUp, KeyUp, KeyUp, KeyDown, KeyLeft, KeyRight, 97, 99, 100, 102, 104, 98};
+// Movement, with the keys a player is told of: forward, back and the turns
+// on the cursor keys and on the keypad, and the keypad's steps aside.
+const int WalkKeys[] = {KeyUp,   KeyUp,   KeyUp,   KeyDown, KeyLeft, KeyRight,
+                        KeyPad1, KeyPad3, KeyPad4, KeyPad6, KeyPad5, KeyPad2};
 // The runes 5 to 9 and 0.
-const int RuneKeys[] = {53, 54, 55, 56, 57, 48};
+const int RuneKeys[] = {KeyDigit5, KeyDigit6, KeyDigit7, KeyDigit8, KeyDigit9, KeyDigit0};
 
 // One tick of the world is 167 ms; past that, a frame still runs one tick.
 const int FrameMilliseconds[] = {16, 50, 100, 170};
@@ -74,6 +88,10 @@ class Monkey {
   bool Chance(int percent) { return Below(100) < percent; }
   template <typename T, size_t N>
   const T& Pick(const T (&choices)[N]) {
+    return choices[Below(static_cast<int>(N))];
+  }
+  template <typename T, size_t N>
+  const T& Pick(const std::array<T, N>& choices) {
     return choices[Below(static_cast<int>(N))];
   }
   SoakPoint AnyPoint() { return SoakPoint{Below(GameAreaWidth), Below(GameAreaHeight)}; }
