@@ -9,12 +9,13 @@
 #include "support/VyrErrorLog.h"
 #include "support/utilFormat.h"
 #include "support/utilText.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("VyrModuleCompileLog")
 
 namespace {
 
-constexpr const char* logVersion = "V0.49";
+constexpr const char* logVersion = "V" VYR_VERSION;
 constexpr const char* textOpening = "VYR %s Error Log\n";
 constexpr const char* textStarts = "Starts: %s\n";
 constexpr const char* textEnds = "Ends: %s";

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/utilVersion.h"
+
 struct tm;
 
 // The report goes to this folder when the variable is set, else the current one.
@@ -16,7 +18,7 @@ constexpr const char* utilSupportAddress = "the Vyr project's issue tracker";
 // hides its window and shows the closing message (stderr when it does not).
 struct utilDiagnosticsHost {
   const char* programName = "Vyr";
-  const char* version = "1.0";
+  const char* version = "V" VYR_VERSION;
   void (*hideWindow)() = nullptr;
   void (*showMessage)(const char* text) = nullptr;
   // A program may word the report itself. Each answers text it builds in

@@ -7,6 +7,7 @@
 
 #include "editor/resources/VyrEditArt.h"
 #include "support/utilTrace.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("VyrEditAbout")
 
@@ -14,7 +15,7 @@ namespace {
 
 const char* const title = "Product Information";
 const char* const productName = "Vyrhold Editor";
-const char* const versionText = "Version 0.49";
+const char* const versionText = "Version " VYR_VERSION;
 constexpr int border = 12;
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "editor/core/app/VyrEditCommands.h"
 #include "support/utilTrace.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("VyrEditArt")
 
@@ -213,8 +214,8 @@ wxBitmap VyrEditSplashBitmap() {
     gc->DrawText("Vyrhold Editor", (width - textWidth) / 2, 82);
     wxFont version(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN));
     gc->SetFont(version, *wxWHITE);
-    gc->GetTextExtent("Version 0.49", &textWidth, &textHeight);
-    gc->DrawText("Version 0.49", (width - textWidth) / 2, 140);
+    gc->GetTextExtent("Version " VYR_VERSION, &textWidth, &textHeight);
+    gc->DrawText("Version " VYR_VERSION, (width - textWidth) / 2, 140);
     gc->SetPen(wxPen(wxColour(248, 208, 64), 3));
     gc->SetBrush(*wxTRANSPARENT_BRUSH);
     gc->DrawRectangle(1.5, 1.5, width - 3, height - 3);

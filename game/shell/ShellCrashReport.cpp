@@ -12,12 +12,13 @@
 #include "support/utilDiagnostics.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("ShellCrashReport")
 
 namespace {
 
-const char* const version = "V0.49";
+const char* const version = "V" VYR_VERSION;
 const char* const messageTitle = "Vyrhold - Terminal Error";
 
 // The message's lines; a quoted name stands on its own line.

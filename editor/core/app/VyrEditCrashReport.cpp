@@ -7,12 +7,13 @@
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
 #include "support/utilTrace.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("VyrEditCrashReport")
 
 namespace {
 
-const char* const version = "V0.49";
+const char* const version = "V" VYR_VERSION;
 const char* const programName = "Vyr Editor";
 const char* const headingFormat = "Vyr Editor (%s) Diagnostic file - %s\nError:\n  %.200s exception.\n\n";
 const char* const messageFormat =

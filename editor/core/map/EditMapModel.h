@@ -16,6 +16,7 @@
 #include "editor/core/checks/EditVerifyRows.h"
 #include "editor/core/media/EditPixmap.h"
 #include "module/VyrModuleRecords.h"
+#include "support/utilVersion.h"
 
 class VyrData;
 class VyrEditMedia;
@@ -23,7 +24,7 @@ class VyrModule;
 struct ArrowNode;
 
 // The product's name as the title shows it.
-constexpr const char* EditProductText = "Vyrhold Editor V0.49";
+constexpr const char* EditProductText = "Vyrhold Editor V" VYR_VERSION;
 
 // Cut and copied items: live items of the module's table that lie on no
 // tile, with where they came from.

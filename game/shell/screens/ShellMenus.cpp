@@ -13,6 +13,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("ShellMenus")
 
@@ -21,7 +22,7 @@ const char* const MenuScrollDownMark = "                y";
 
 namespace {
 
-const char* const versionText = "V0.49";
+const char* const versionText = "V" VYR_VERSION;
 
 struct ButtonPlace {
   int32_t button;
