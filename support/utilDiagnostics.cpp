@@ -19,6 +19,7 @@ utilDiagnosticsHost diagnosticsHost;
 char reportPath[4096];
 char lineBuffer[10000];
 char frameBuffer[10000];
+char headingBuffer[512];
 
 void WriteText(int fd, const char* text) {
   size_t left = strlen(text);
@@ -45,6 +46,15 @@ void utilDiagnosticsSetHost(const utilDiagnosticsHost& host) { diagnosticsHost =
 
 std::string utilDiagnosticsLastReportPath() { return reportPath; }
 
+const char* utilDiagnosticsHeading(const char* programName, const char* faultPhrase, const struct tm& local) {
+  char when[64];
+  if (asctime_r(&local, when) == nullptr) when[0] = '\0';
+  snprintf(headingBuffer, sizeof headingBuffer,
+           "%s (V" VYR_VERSION ") Diagnostic file - %s\nError:\n  %.200s exception.\n\n", programName, when,
+           faultPhrase);
+  return headingBuffer;
+}
+
 void ExceptionReport(const char* faultPhrase) {
   if (diagnosticsHost.hideWindow != nullptr) diagnosticsHost.hideWindow();
   const char* phrase = utilTraceOverflowed() ? "a recursion" : faultPhrase;
@@ -65,8 +75,8 @@ void ExceptionReport(const char* faultPhrase) {
       WriteText(fd, diagnosticsHost.reportHeading(phrase, local));
     } else {
       snprintf(lineBuffer, sizeof(lineBuffer),
-               "%s %s diagnostics, %04i-%02i-%02i %02i:%02i:%02i\n", diagnosticsHost.programName,
-               diagnosticsHost.version, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+               "%s V" VYR_VERSION " diagnostics, %04i-%02i-%02i %02i:%02i:%02i\n",
+               diagnosticsHost.programName, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                local.tm_hour, local.tm_min, local.tm_sec);
       WriteText(fd, lineBuffer);
       WriteText(fd, "Error:\n");

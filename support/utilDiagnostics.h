@@ -18,7 +18,6 @@ constexpr const char* utilSupportAddress = "the Vyr project's issue tracker";
 // hides its window and shows the closing message (stderr when it does not).
 struct utilDiagnosticsHost {
   const char* programName = "Vyr";
-  const char* version = "V" VYR_VERSION;
   void (*hideWindow)() = nullptr;
   void (*showMessage)(const char* text) = nullptr;
   // A program may word the report itself. Each answers text it builds in
@@ -29,6 +28,11 @@ struct utilDiagnosticsHost {
   const char* (*closingMessage)(const char* faultPhrase, const char* reportName) = nullptr;
 };
 void utilDiagnosticsSetHost(const utilDiagnosticsHost& host);
+
+// The heading the game and the editor give their reports, with the
+// program's name, the version, the time and the fault, in storage made
+// beforehand (a host's reportHeading answers it).
+const char* utilDiagnosticsHeading(const char* programName, const char* faultPhrase, const struct tm& local);
 
 // Writes the report naming the fault ("an access violation"; "a recursion"
 // replaces it after a trace-stack overflow) and shows the closing message.

@@ -12,13 +12,12 @@
 #include "support/utilDiagnostics.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
-#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("ShellCrashReport")
 
 namespace {
 
-const char* const version = "V" VYR_VERSION;
+const char* const programName = "VYR";
 const char* const messageTitle = "Vyrhold - Terminal Error";
 
 // The message's lines; a quoted name stands on its own line.
@@ -53,7 +52,6 @@ std::string textCopy;
 std::string logCopy;
 bool textModule = false;
 std::vector<char> message(messageRoom);
-char heading[512];
 
 // Writes into message from the offset without passing its end.
 class MessageWriter {
@@ -100,12 +98,7 @@ void SetDungeonFileName(const char* name) {
 }
 
 const char* CrashReportHeading(const char* faultPhrase, const struct tm& local) {
-  char when[64];
-  if (asctime_r(&local, when) == nullptr) when[0] = '\0';
-  snprintf(heading, sizeof heading,
-           "VYR (%s) Diagnostic file - %s\nError:\n  %.200s exception.\n\n", version, when,
-           faultPhrase);
-  return heading;
+  return utilDiagnosticsHeading(programName, faultPhrase, local);
 }
 
 const char* CrashMessage(const char* faultPhrase, const char* reportName) {
@@ -133,8 +126,7 @@ void InstallCrashReport() {
   VYR_TRACE();
   if (message.empty()) SetDungeonFileName("");
   utilDiagnosticsHost host;
-  host.programName = "VYR";
-  host.version = version;
+  host.programName = programName;
   host.hideWindow = HideWindow;
   host.showMessage = ShowCrashMessage;
   host.reportHeading = CrashReportHeading;

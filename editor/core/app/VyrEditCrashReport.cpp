@@ -7,15 +7,12 @@
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
 #include "support/utilTrace.h"
-#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("VyrEditCrashReport")
 
 namespace {
 
-const char* const version = "V" VYR_VERSION;
 const char* const programName = "Vyr Editor";
-const char* const headingFormat = "Vyr Editor (%s) Diagnostic file - %s\nError:\n  %.200s exception.\n\n";
 const char* const messageFormat =
     "Vyr Editor has detected %.200s exception.\n\n"
     "This may be a result of an error in the file you are editing or\n"
@@ -27,7 +24,6 @@ const char* const messageFormat =
     "what happened before the exception to %s\n\nThankyou!";
 
 // Made before any crash: nothing may be allocated while the report is written.
-char heading[512];
 char message[4096];
 
 void ShowMessage(const char* text) {
@@ -37,10 +33,7 @@ void ShowMessage(const char* text) {
 }  // namespace
 
 const char* EditCrashReportHeading(const char* faultPhrase, const struct tm& local) {
-  char when[64];
-  if (asctime_r(&local, when) == nullptr) when[0] = '\0';
-  snprintf(heading, sizeof heading, headingFormat, version, when, faultPhrase);
-  return heading;
+  return utilDiagnosticsHeading(programName, faultPhrase, local);
 }
 
 const char* EditCrashMessage(const char* faultPhrase, const char* reportName) {
@@ -52,7 +45,6 @@ void EditInstallCrashReport() {
   VYR_TRACE();
   utilDiagnosticsHost host;
   host.programName = programName;
-  host.version = version;
   host.showMessage = ShowMessage;
   host.reportHeading = EditCrashReportHeading;
   host.closingMessage = EditCrashMessage;
