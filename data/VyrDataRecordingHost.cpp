@@ -1,7 +1,5 @@
 #include "data/VyrDataRecordingHost.h"
 
-#include <cstdio>
-
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrDataKeptBytes.h"
 #include "data/VyrDataNullHost.h"
@@ -22,22 +20,10 @@ std::string Text(const char* text) {
 // The whole file as a tracked block; false when it cannot be read.
 bool ReadWholeFile(const char* path, uint8_t** out, int32_t* size, utilMemoryCategory category) {
   VYR_TRACE(path, out, size, category);
-  *out = nullptr;
-  *size = 0;
-  FILE* file = fopen(path, "rb");
-  if (file == nullptr) return false;
-  uint32_t length = FileSize(path);
-  uint8_t* block = nullptr;
-  if (length > 0) VYR_MALLOC(block, length, category);
-  bool read = length == 0 || (block != nullptr && fread(block, 1, length, file) == length);
-  fclose(file);
-  if (!read) {
-    VYR_FREE(block, category);
-    return false;
-  }
-  *out = block;
+  uint32_t length = 0;
+  const bool read = FileReadAll(path, out, &length, category, static_cast<uint32_t>(INT32_MAX));
   *size = static_cast<int32_t>(length);
-  return true;
+  return read;
 }
 
 }  // namespace

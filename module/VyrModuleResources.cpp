@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -51,17 +50,13 @@ std::string LocalPath(const char* path) {
 // The whole file as a tracked block; false when it cannot be read or is empty.
 bool ReadWholeFile(const char* path, uint8_t*& bytes, int32_t& size, utilMemoryCategory category) {
   VYR_TRACE(path, category);
-  const std::string local = LocalPath(path);
-  FILE* file = fopen(local.c_str(), "rb");
-  if (file == nullptr) return false;
-  const uint32_t length = FileSize(local.c_str());
   uint8_t* block = nullptr;
-  if (length > 0 && length <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
-    VYR_MALLOC(block, length, category);
-    if (block != nullptr && fread(block, 1, length, file) != length) VYR_FREE(block, category);
+  uint32_t length = 0;
+  if (!FileReadAll(LocalPath(path).c_str(), &block, &length, category,
+                   static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) ||
+      block == nullptr) {
+    return false;
   }
-  fclose(file);
-  if (block == nullptr) return false;
   bytes = block;
   size = static_cast<int32_t>(length);
   return true;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "support/utilFile.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
@@ -15,10 +16,7 @@ namespace {
 constexpr uint32_t headerSize = 8;  // checksum and key
 constexpr const char* noIdentifier = "NULL";
 
-struct FileCloser {
-  void operator()(FILE* file) const { fclose(file); }
-};
-using OpenFile = std::unique_ptr<FILE, FileCloser>;
+using OpenFile = std::unique_ptr<FILE, utilFileCloser>;
 
 }  // namespace
 

@@ -3,10 +3,13 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/utilMemory.h"
 
@@ -53,29 +56,36 @@ uint32_t FileSize(const char* path) {
   return size < 0 ? 0 : static_cast<uint32_t>(size);
 }
 
-bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category) {
-  VYR_TRACE(path, category);
+bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
+                 uint32_t limit) {
+  VYR_TRACE(path, category, limit);
   *bytes = nullptr;
   *size = 0;
-  FILE* file = fopen(path, "rb");
+  std::unique_ptr<FILE, utilFileCloser> file(fopen(path, "rb"));
   if (file == nullptr) return false;
-  // A folder opens too, but its size is no byte count.
+  // A folder opens too, but holds no bytes to read.
   struct stat status;
-  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
-    fclose(file);
-    return false;
+  if (fstat(fileno(file.get()), &status) != 0 || S_ISDIR(status.st_mode)) return false;
+  // Read to the end rather than to the size asked first: a pipe has none,
+  // and a file may change in between.
+  std::vector<uint8_t> content;
+  if (S_ISREG(status.st_mode) && status.st_size > 0) {
+    content.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(status.st_size), limit)));
   }
-  const uint32_t length = FileSize(path);
+  uint8_t chunk[65536];
+  size_t got = 0;
+  while ((got = fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    if (got > limit - content.size()) return false;
+    content.insert(content.end(), chunk, chunk + got);
+  }
+  if (ferror(file.get()) != 0) return false;
+  if (content.empty()) return true;
   uint8_t* block = nullptr;
-  if (length > 0) VYR_MALLOC(block, length, category);
-  const bool read = length == 0 || (block != nullptr && fread(block, 1, length, file) == length);
-  fclose(file);
-  if (!read) {
-    VYR_FREE(block, category);
-    return false;
-  }
+  VYR_MALLOC(block, content.size(), category);
+  if (block == nullptr) return false;
+  memcpy(block, content.data(), content.size());
   *bytes = block;
-  *size = length;
+  *size = static_cast<uint32_t>(content.size());
   return true;
 }
 

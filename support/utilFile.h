@@ -2,9 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 
 #include "support/utilMemory.h"
+
+// Closes a file a std::unique_ptr owns.
+struct utilFileCloser {
+  void operator()(FILE* file) const { fclose(file); }
+};
 
 bool FileExists(const char* path);
 // 0 when the file cannot be opened.
@@ -12,8 +18,10 @@ uint32_t FileSize(const char* path);
 // False for a path that does not exist.
 bool FileIsReadOnly(const char* path);
 // The whole file as one tracked block of the category (null for an empty
-// file); false, with null and 0, when it cannot be opened or read.
-bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category);
+// file): the one reader of whole files. False, with null and 0, when it
+// cannot be opened or read, is a folder, or holds more than limit bytes.
+bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
+                 uint32_t limit = UINT32_MAX);
 
 // Called with (path, isFolder): folders as "folder/" when announced, files as folder + name.
 using FileSearchCallback = std::function<void(const char* path, int isFolder)>;

@@ -10,7 +10,7 @@ namespace {
 
 using VyrDataHostTest = VyrDataFixture;
 
-TEST_F(VyrDataHostTest, RecordingHostKeepsFileBytesAndReportsMissingFiles) {
+TEST_F(VyrDataHostTest, RecordingHostKeepsFileBytesAndReportsMissingFilesAndFolders) {
   TempFolder folder;
   std::string path = folder.Write("wall.bmp", "BMxyz");
   OpenLog();
@@ -23,8 +23,11 @@ TEST_F(VyrDataHostTest, RecordingHostKeepsFileBytesAndReportsMissingFiles) {
   std::string missing = folder / "none.bmp";
   EXPECT_EQ(callbacks.LoadBitmapFromFile(convert, bitmap, missing.c_str()), 1);
   EXPECT_EQ(bitmap->plainBytes, nullptr);
-  EXPECT_EQ(Criticals(), std::vector<std::string>{"Can't open file \"" + missing + "\"."});
-  EXPECT_EQ(host.CountCalls("LoadBitmapFromFile"), 2);
+  EXPECT_EQ(callbacks.LoadBitmapFromFile(convert, bitmap, folder.Path().c_str()), 1);
+  EXPECT_EQ(bitmap->plainBytes, nullptr);
+  EXPECT_EQ(Criticals(), (std::vector<std::string>{"Can't open file \"" + missing + "\".",
+                                                   "Can't open file \"" + folder.Path() + "\"."}));
+  EXPECT_EQ(host.CountCalls("LoadBitmapFromFile"), 3);
 
   SoundDefinition* sound = data->CreateNewSound(-1);
   sound->bufferCount = 3;

@@ -10,6 +10,7 @@
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/save/VyrModuleOldFileValues.h"
+#include "support/utilFile.h"
 #include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveParty")
@@ -122,13 +123,12 @@ class PortraitFile {
   // The whole file; false when it cannot be read.
   bool Read(std::vector<unsigned char>& bytes) const {
     VYR_TRACE();
-    FILE* file = fopen(path_.c_str(), "rb");
-    if (file == nullptr) return false;
-    unsigned char buffer[65536];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    const bool failed = ferror(file) != 0;
-    return fclose(file) == 0 && !failed;
+    uint8_t* read = nullptr;
+    uint32_t size = 0;
+    if (!FileReadAll(path_.c_str(), &read, &size, VyrCategoryBitmapBytes)) return false;
+    const utilBlockPtr<uint8_t> owned(read, utilBlockFree{VyrCategoryBitmapBytes});
+    bytes.insert(bytes.end(), read, read + size);
+    return true;
   }
 
  private:

@@ -43,6 +43,20 @@ TEST(utilFile, ReadAll) {
   EXPECT_EQ(size, 0u);
 }
 
+TEST(utilFile, ReadAllRefusesAFileLongerThanTheLimit) {
+  TempFolder folder;
+  const std::string path = folder.Write("four.bin", "abcd");
+  uint8_t* bytes = nullptr;
+  uint32_t size = 7;
+  EXPECT_FALSE(FileReadAll(path.c_str(), &bytes, &size, 5, 3));
+  EXPECT_EQ(bytes, nullptr);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(utilMemoryCountBlocks(5), 0);
+  ASSERT_TRUE(FileReadAll(path.c_str(), &bytes, &size, 5, 4));
+  EXPECT_EQ(size, 4u);
+  utilFree(bytes, 5);
+}
+
 TEST(utilFile, AFolderHasNoBytesAndDoesNotRead) {
   TempFolder folder;
   const std::string inner = folder / "inner";

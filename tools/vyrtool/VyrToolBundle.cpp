@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/utilB.h"
+#include "support/utilFile.h"
 #include "support/utilMemBlock.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
@@ -17,21 +18,15 @@ VYR_TRACE_MODULE("VyrToolBundle")
 
 namespace {
 
-struct FileCloser {
-  void operator()(FILE* file) const { fclose(file); }
-};
-
 // The whole file into an empty block; false when it cannot be read.
 bool ReadWholeFile(const char* path, utilMemBlock& block) {
   VYR_TRACE(path, &block);
-  std::unique_ptr<FILE, FileCloser> file(fopen(path, "rb"));
-  if (file == nullptr) return false;
-  char buffer[65536];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    block.WriteBytes(buffer, static_cast<uint32_t>(got));
-  }
-  return ferror(file.get()) == 0 && !block.Failed();
+  uint8_t* bytes = nullptr;
+  uint32_t size = 0;
+  if (!FileReadAll(path, &bytes, &size, utilMemoryCategory{0})) return false;
+  const utilBlockPtr<uint8_t> owned(bytes, utilBlockFree{0});
+  if (size > 0) block.WriteBytes(bytes, size);
+  return !block.Failed();
 }
 
 int RunBundle(const VyrToolArguments& arguments);

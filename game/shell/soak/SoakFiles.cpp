@@ -4,18 +4,19 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "support/utilFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("SoakFiles")
 
 std::string SoakReadFile(const std::filesystem::path& path) {
   VYR_TRACE(path.string());
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  uint8_t* bytes = nullptr;
+  uint32_t size = 0;
+  if (!FileReadAll(path.c_str(), &bytes, &size, utilMemoryCategory{0}) || bytes == nullptr) return "";
+  const utilBlockPtr<uint8_t> owned(bytes, utilBlockFree{0});
+  return std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
 bool SoakWriteFile(const std::filesystem::path& path, const std::string& text) {
