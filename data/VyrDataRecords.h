@@ -114,9 +114,10 @@ struct ActionDefinition {
   uint8_t flags[ActionFlagCount];
 };
 
-struct MethodDefinition {
-  int16_t uniqueId;
-  char* name;
+// What an attack method does, beside its unique ID and name. The
+// catalogue's method and a module's record of one it adds share these
+// values and copy them whole from one to the other.
+struct MethodValues {
   int16_t action;
   int16_t actionObject1;
   int16_t actionObject2;
@@ -131,9 +132,13 @@ struct MethodDefinition {
   int16_t failureSound;
 };
 
-struct SpellDefinition {
+struct MethodDefinition : MethodValues {
   int16_t uniqueId;
   char* name;
+};
+
+// What a spell is, beside its unique ID and name; shared as the method's are.
+struct SpellValues {
   uint8_t type;
   int32_t runes;
   int16_t action;
@@ -142,6 +147,11 @@ struct SpellDefinition {
   int16_t castSounds[SpellSoundCount];
   int16_t failureSounds[SpellSoundCount];
   int16_t times[SpellSoundCount];
+};
+
+struct SpellDefinition : SpellValues {
+  int16_t uniqueId;
+  char* name;
   SpellDefinition* backup;
 };
 

@@ -7,6 +7,7 @@
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataObjectIO.h"
+#include "data/VyrDataRecords.h"
 
 constexpr int ModulePlaylistCapacity = 16;
 constexpr int ModuleAnimationFrameCount = 32;
@@ -63,41 +64,19 @@ struct ModuleWallsetRecord {
   int16_t slots[ModuleWallsetSlotCount];
 };
 
-// An attack method (category 12).
-struct ModuleMethodRecord {
+// An attack method (category 12): the catalogue's values and its own.
+struct ModuleMethodRecord : MethodValues {
   int16_t uniqueId;
   char* name;  // owned
-  int16_t action;
-  int16_t actionObject1;
-  int16_t actionObject2;
-  int32_t strength;
-  uint8_t level;
-  uint8_t type;
-  int16_t time;
-  int16_t energy;
-  int16_t chargesUsed;
-  int16_t manaUsed;
-  int16_t successSound;
-  int16_t failureSound;
   char* actionObject1Id;  // owned until resolved, category 3
   char* actionObject2Id;
 };
 
-constexpr int ModuleSpellSoundCount = 6;
-
-// A spell (category 14).
-struct ModuleSpellRecord {
+// A spell (category 14): the catalogue's values and its own.
+struct ModuleSpellRecord : SpellValues {
   uint8_t add;
   int16_t uniqueId;
   char* name;  // owned
-  uint8_t type;
-  int32_t runes;
-  int16_t action;
-  int16_t actionObject1;
-  int16_t actionObject2;
-  int16_t castSounds[ModuleSpellSoundCount];
-  int16_t failureSounds[ModuleSpellSoundCount];
-  int16_t times[ModuleSpellSoundCount];
   char* actionObject1Id;  // owned until resolved, category 3
   char* actionObject2Id;
 };

@@ -35,7 +35,6 @@ constexpr const char* noneText = "NULL";
 
 static_assert(ModuleAnimationFrameCount == BitmapFrameCapacity);
 static_assert(ModulePlaylistCapacity == PlaylistCapacity);
-static_assert(ModuleSpellSoundCount == SpellSoundCount);
 
 const char* Named(const char* text) { return text != nullptr ? text : noneText; }
 
@@ -365,18 +364,7 @@ void VyrModule::AddModuleMethod(ModuleMethodRecord* record) {
     return;
   }
   method->name = ParseCopyText(record->name, VyrCategoryMethod);
-  method->action = record->action;
-  method->actionObject1 = record->actionObject1;
-  method->actionObject2 = record->actionObject2;
-  method->strength = record->strength;
-  method->level = record->level;
-  method->type = record->type;
-  method->time = record->time;
-  method->energy = record->energy;
-  method->chargesUsed = record->chargesUsed;
-  method->manaUsed = record->manaUsed;
-  method->successSound = record->successSound;
-  method->failureSound = record->failureSound;
+  static_cast<MethodValues&>(*method) = *record;
 }
 
 void VyrModule::AddModuleWallset(ModuleWallsetRecord* record) {
@@ -426,15 +414,7 @@ void VyrModule::AddModuleSpell(ModuleSpellRecord* record) {
     return;
   }
   spell->name = ParseCopyText(record->name, VyrCategorySpell);
-  spell->runes = record->runes;
-  spell->type = record->type;
-  spell->action = record->action;
-  spell->actionObject1 = record->actionObject1;
-  spell->actionObject2 = record->actionObject2;
-  std::copy(std::begin(record->castSounds), std::end(record->castSounds), spell->castSounds);
-  std::copy(std::begin(record->failureSounds), std::end(record->failureSounds),
-            spell->failureSounds);
-  std::copy(std::begin(record->times), std::end(record->times), spell->times);
+  static_cast<SpellValues&>(*spell) = *record;
 }
 
 void VyrModule::RemoveModuleSpell(ModuleSpellRecord* record) {

@@ -215,11 +215,11 @@ void SMTSpells(VyrModule& module, std::string& out) {
     line += Skill(spell.type);
     line += Action(module, spell.action, spell.actionObject1, spell.actionObject2);
     line += "CAST_SOUNDS=(" +
-            IdList(module, SMTRef::Sound, spell.castSounds, ModuleSpellSoundCount) + ")\t";
+            IdList(module, SMTRef::Sound, spell.castSounds, SpellSoundCount) + ")\t";
     line += "FAIL_SOUNDS=(" +
-            IdList(module, SMTRef::Sound, spell.failureSounds, ModuleSpellSoundCount) + ")\t";
+            IdList(module, SMTRef::Sound, spell.failureSounds, SpellSoundCount) + ")\t";
     std::string times;
-    for (int i = 0; i < ModuleSpellSoundCount; ++i) {
+    for (int i = 0; i < SpellSoundCount; ++i) {
       times += (i > 0 ? "," : "") + std::to_string(spell.times[i]);
     }
     line += "TIME=(" + times + ")\t";

@@ -47,7 +47,7 @@ constexpr const char* animationBitmapsForm = "BITMAPS";
 
 static_assert(ModuleAnimationFrameCount == ConvertFrameCount);
 static_assert(ModulePlaylistCapacity == ConvertPlaylistCount);
-static_assert(ModuleSpellSoundCount == ConvertSpellSoundCount);
+static_assert(SpellSoundCount == ConvertSpellSoundCount);
 
 // The registry's text of a unique-ID index, empty for none.
 const char* UniqueIDTextOrEmpty(VyrModule* module, int16_t uniqueId) {

@@ -32,18 +32,7 @@ void FreeMethodRecord(ModuleMethodRecord* record) {
 void CopyValues(const ModuleMethodRecord& record, MethodDefinition& method) {
   VYR_FREE(method.name, VyrCategoryMethod);
   if (record.name != nullptr) VYR_STRALLOC(method.name, record.name, VyrCategoryMethod);
-  method.action = record.action;
-  method.actionObject1 = record.actionObject1;
-  method.actionObject2 = record.actionObject2;
-  method.strength = record.strength;
-  method.level = record.level;
-  method.type = record.type;
-  method.time = record.time;
-  method.energy = record.energy;
-  method.chargesUsed = record.chargesUsed;
-  method.manaUsed = record.manaUsed;
-  method.successSound = record.successSound;
-  method.failureSound = record.failureSound;
+  static_cast<MethodValues&>(method) = record;
 }
 
 }  // namespace
@@ -85,18 +74,7 @@ void CDlgNewMethods::OnButtonClone() {
   if (record == nullptr) return;
   memset(record, 0, sizeof(ModuleMethodRecord));
   record->uniqueId = -1;
-  record->action = current->action;
-  record->actionObject1 = current->actionObject1;
-  record->actionObject2 = current->actionObject2;
-  record->strength = current->strength;
-  record->level = current->level;
-  record->type = current->type;
-  record->time = current->time;
-  record->energy = current->energy;
-  record->chargesUsed = current->chargesUsed;
-  record->manaUsed = current->manaUsed;
-  record->successSound = current->successSound;
-  record->failureSound = current->failureSound;
+  static_cast<MethodValues&>(*record) = *current;
   ModuleMethodRecord* kept = currentRecord;
   currentRecord = record;
   OnButtonEdit();

@@ -17,7 +17,7 @@ namespace {
 const char* const textNoSpellName = "Please enter a name for this spell.";
 
 constexpr int32_t spellNameLength = 20;
-const char* const powers[ModuleSpellSoundCount] = {"XA", "QE", "ZU", "IX", "MOR", "VAS"};
+const char* const powers[SpellSoundCount] = {"XA", "QE", "ZU", "IX", "MOR", "VAS"};
 
 int16_t SoundNo(const SoundDefinition* sound) {
   const VyrData* data = EditCommonContext.data;
@@ -28,7 +28,7 @@ int16_t SoundNo(const SoundDefinition* sound) {
 
 CDlgNewSpellPowers::CDlgNewSpellPowers(const std::string& caption, SoundDefinition** sounds)
     : EditRecordPage(caption) {
-  for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
+  for (int32_t power = 0; power < SpellSoundCount; ++power) {
     const std::string label = std::string(powers[power]) + ":";
     if (sounds == nullptr) {
       rows[power] = AddNumber(label, false);
@@ -58,7 +58,7 @@ void CDlgNewSpell::SetValues() {
   own.Field(type).choice = record_.type >= 2 && record_.type <= 4 ? record_.type - 1 : 0;
   own.Field(name).text = utilTextOrEmpty(record_.name);
   actions.SetValues(record_.action, record_.actionObject1, record_.actionObject2);
-  for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
+  for (int32_t power = 0; power < SpellSoundCount; ++power) {
     castSounds[power] = EditSoundRecord(record_.castSounds[power]);
     failedSounds[power] = EditSoundRecord(record_.failureSounds[power]);
     SetEditBoxValueSound(cast.Field(cast.rows[power]).text, castSounds[power]);
@@ -83,7 +83,7 @@ void CDlgNewSpell::GetValues() {
   const int32_t choice = own.Field(type).choice;
   record_.type = static_cast<uint8_t>(choice >= 1 && choice <= 3 ? choice + 1 : 1);
   actions.GetValues(record_.action, record_.actionObject1, record_.actionObject2);
-  for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
+  for (int32_t power = 0; power < SpellSoundCount; ++power) {
     record_.castSounds[power] = SoundNo(castSounds[power]);
     record_.failureSounds[power] = SoundNo(failedSounds[power]);
     record_.times[power] = static_cast<int16_t>(times.Number(times.rows[power]));

@@ -19,7 +19,7 @@ class CDlgNewSpellPowers : public EditRecordPage<ModuleSpellRecord> {
   CDlgNewSpellPowers(const std::string& caption, SoundDefinition** sounds);
   void SetValues(ModuleSpellRecord&) override {}
   void GetValues(ModuleSpellRecord&) override {}
-  int32_t rows[ModuleSpellSoundCount];
+  int32_t rows[SpellSoundCount];
 };
 
 class CDlgNewSpell : public EditFormDialog {
@@ -27,8 +27,8 @@ class CDlgNewSpell : public EditFormDialog {
   explicit CDlgNewSpell(ModuleSpellRecord& record);
 
   EditActionRows actions;
-  SoundDefinition* castSounds[ModuleSpellSoundCount] = {};
-  SoundDefinition* failedSounds[ModuleSpellSoundCount] = {};
+  SoundDefinition* castSounds[SpellSoundCount] = {};
+  SoundDefinition* failedSounds[SpellSoundCount] = {};
 
   int32_t name;
   int32_t type;

@@ -20,7 +20,7 @@ const char* const buttonAdd = "Add";
 const char* const buttonReplace = "Replace";
 const char* const actionNoneID = "ACTION_NONE";
 // A new spell's recovery time for each power rune.
-constexpr int16_t newTimes[ModuleSpellSoundCount] = {30, 35, 40, 45, 50, 55};
+constexpr int16_t newTimes[SpellSoundCount] = {30, 35, 40, 45, 50, 55};
 constexpr uint8_t newType = 4;
 
 void FreeSpellRecord(ModuleSpellRecord* record) {
@@ -86,23 +86,14 @@ void CDlgNewSpells::OnButtonAddEx(SpellDefinition* replaced) {
   const int32_t code = selectedCode;
   if (replaced != nullptr) {
     if (replaced->name != nullptr) VYR_STRALLOC(record->name, replaced->name, VyrCategorySpell);
-    record->type = replaced->type;
-    record->runes = replaced->runes;
-    record->action = replaced->action;
-    record->actionObject1 = replaced->actionObject1;
-    record->actionObject2 = replaced->actionObject2;
-    for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
-      record->castSounds[power] = replaced->castSounds[power];
-      record->failureSounds[power] = replaced->failureSounds[power];
-      record->times[power] = replaced->times[power];
-    }
+    static_cast<SpellValues&>(*record) = *replaced;
   } else {
     record->add = 1;
     record->action = static_cast<int16_t>(VyrEditCommon::GetActionFromUniqueID(actionNoneID));
     record->actionObject1 = record->actionObject2 = -1;
     record->type = newType;
     record->runes = code;
-    for (int32_t power = 0; power < ModuleSpellSoundCount; ++power) {
+    for (int32_t power = 0; power < SpellSoundCount; ++power) {
       record->castSounds[power] = record->failureSounds[power] = -1;
       record->times[power] = newTimes[power];
     }

@@ -229,7 +229,7 @@ TEST_F(VyrTextWriterResourcesTest, MethodsAndSpellsWriteEveryOptionInOrder) {
     spell->type = 4;
     spell->action = -1;
     spell->actionObject1 = spell->actionObject2 = -1;
-    for (int i = 0; i < ModuleSpellSoundCount; ++i) {
+    for (int i = 0; i < SpellSoundCount; ++i) {
       spell->castSounds[i] = i < 2 ? zap : -1;
       spell->failureSounds[i] = -1;
       spell->times[i] = static_cast<int16_t>(10 * i);
