@@ -21,8 +21,8 @@
 #include <string>
 
 // How a seed plays: whether it may quit, and how much of the game's time
-// passes in a frame (VYR_FRAME_MS): from a hectic 16 ms to one tick of the
-// world a frame, in which 20,000 frames are about an hour.
+// passes in a frame (VYR_FRAME_MS): from a hectic 16 ms to 170 ms, just over
+// one tick of the world a frame, in which 20,000 frames are about an hour.
 struct MonkeyTemper {
   bool mayQuit = false;  // presses the quit buttons and keys too
   int frameMs = 16;
