@@ -26,7 +26,10 @@ class PlatformSystemCall {
   PlatformSystemCall() { __lsan_disable(); }
   ~PlatformSystemCall() { __lsan_enable(); }
 #else
-  PlatformSystemCall() = default;
+  // Bodies of their own, so that a guard without work to do is still no
+  // unused variable.
+  PlatformSystemCall() {}
+  ~PlatformSystemCall() {}
 #endif
   PlatformSystemCall(const PlatformSystemCall&) = delete;
   PlatformSystemCall& operator=(const PlatformSystemCall&) = delete;

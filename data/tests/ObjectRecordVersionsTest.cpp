@@ -105,8 +105,6 @@ class ObjectRecordVersionsTest : public ObjectRecordTest {
   }
 };
 
-}  // namespace
-
 TEST_F(ObjectRecordVersionsTest, EveryVersionReadsBackTheFieldsItStores) {
   for (int32_t version = ObjectRecordOldestVersion; version <= ObjectRecordVersion; ++version) {
     for (int32_t kind : {ObjectKindMonster, ObjectKindStandard, ObjectKindWall}) {
@@ -185,3 +183,5 @@ TEST_F(ObjectRecordVersionsTest, OldVersionsKeepObjectReferencesAsSideTexts) {
   }
   EXPECT_TRUE(Criticals().empty());
 }
+
+}  // namespace

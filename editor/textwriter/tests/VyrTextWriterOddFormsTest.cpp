@@ -95,7 +95,7 @@ TEST_F(VyrTextWriterOddFormsTest, TheCompileReportsEveryFormWithoutAWord) {
        "HOLDS=(arrow_1,arrow_2,refxx250250-", "String \"HOLDS=(arrow_1,arrow_2,refxx250250-"},
       {"a spell without its first rune", [](VyrModule& m) { m.addedSpells[0]->runes = niInSecondPlace; },
        "RUNES=(,NI)", "RUNE string \"RUNES=(,NI)\" not supported."},
-      {"a spell of no class", [](VyrModule& m) { m.addedSpells[0]->type = 0; }, "TYPE=(???)", "Action type \"???\" not supported."},
+      {"a spell of no class", [](VyrModule& m) { m.addedSpells[0]->type = 0; }, "TYPE=(?\?\?)", "Action type \"?\?\?\" not supported."},
       {"a sound without file",
        [](VyrModule& m) {
          utilFree(m.addedSounds[0]->path, VyrCategorySound);

@@ -30,8 +30,7 @@ const char* const RandomContent[] = {
     "walls --objects WALLITEM_SWITCH,WALLITEM_ALCOVE --weights 100,100,100 --total 10",
     "floors --objects FLOORITEM_FOOTPRINTS,FLOORITEM_PILLAR --weights 0,100,0 --total 8",
     "doors --objects DOOR_WOODEN,FLOORITEM_DOORFRAME,FLOORITEM_DOORBUTTON --total 6",
-    "monsters --objects MONSTER_BEETLE,MONSTER_SKELETON --weights 100,100,100 --health 60 "
-    "--total 12",
+    "monsters --objects MONSTER_BEETLE,MONSTER_SKELETON --weights 100,100,100 --health 60 --total 12",
 };
 
 bool IsRow(const std::string& line, size_t width) {

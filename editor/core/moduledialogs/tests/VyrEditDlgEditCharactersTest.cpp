@@ -33,7 +33,7 @@ TEST_F(CharactersDialogsTest, ValuesAtTheirLimitsPassAndBeyondThemGetTheirMessag
   };
   for (const auto& test : cases) {
     prompt.shown.clear();
-    Answer<CDlgEditCharacters>([this](CDlgEditCharacters& dialog) {
+    Answer<CDlgEditCharacters>([](CDlgEditCharacters& dialog) {
       EXPECT_TRUE(dialog.Choose("CHARACTER_ARDEN"));
       dialog.OnButton("Edit");
       return EditDialogResult::Ok;
@@ -94,7 +94,7 @@ TEST_F(CharactersDialogsTest, AddingKiraProposesHerUniqueIdAndCancelKeepsThePool
     EXPECT_NE(dialog.choice, nullptr);
     return EditDialogResult::Ok;
   });
-  Answer<CDlgEditCharacter>([this](CDlgEditCharacter& dialog) {
+  Answer<CDlgEditCharacter>([](CDlgEditCharacter& dialog) {
     Press(dialog, "Name:");
     Press(dialog, "Mirror:");
     Press(dialog, "Party:");

@@ -47,7 +47,7 @@ TEST_F(HintDialogsTest, ANewLocationHintIsDroppedOnlyWhenItsDialogIsCancelled) {
               "Level: 01, Co-ordinates: (04,03)");
     return EditDialogResult::Ok;
   });
-  Answer<CDlgEditHintPaged>([this](CDlgEditHintPaged& dialog) {
+  Answer<CDlgEditHintPaged>([](CDlgEditHintPaged& dialog) {
     dialog.titleText = "THE CELLAR";
     Press(dialog.own, "Select Location");
     EXPECT_FALSE(dialog.own.Field(dialog.deleteButton).enabled);

@@ -135,7 +135,7 @@ TEST_F(SettingsDialogsTest, AudioAndTextStringsWriteTheirRowsOnOkOnly) {
   ASSERT_EQ(solm.size(), 1u);
   EXPECT_NE(solm[0].find(EditUniqueIDName(sound->uniqueId)), std::string::npos);
 
-  Answer<CDlgEditSlots>([this](CDlgEditSlots& dialog) {
+  Answer<CDlgEditSlots>([](CDlgEditSlots& dialog) {
     Press(Tab(dialog, "  Levels  "), "Level 9:");
     return EditDialogResult::Ok;
   });

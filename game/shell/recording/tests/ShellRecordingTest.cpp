@@ -195,7 +195,9 @@ TEST_F(ShellRecordingTest, PlaybackPassesOverTheUnusedCodes) {
   while (PlaybackActive && events < 20) {
     Playback();
     ++events;
-    if (events == 2) EXPECT_TRUE(Keyboard.CtrlDown);
+    if (events == 2) {
+      EXPECT_TRUE(Keyboard.CtrlDown);
+    }
   }
   // The pointer, Ctrl, seven unused codes, the frame, and the end.
   EXPECT_EQ(11, events);
