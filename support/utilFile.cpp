@@ -89,6 +89,18 @@ bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCa
   return true;
 }
 
+bool FileReadAllText(const char* path, std::string* text) {
+  VYR_TRACE(path);
+  text->clear();
+  uint8_t* bytes = nullptr;
+  uint32_t size = 0;
+  if (!FileReadAll(path, &bytes, &size, utilMemoryCategory{0})) return false;
+  if (bytes == nullptr) return true;
+  const utilBlockPtr<uint8_t> owned(bytes, utilBlockFree{0});
+  text->assign(reinterpret_cast<const char*>(bytes), size);
+  return true;
+}
+
 bool FileIsReadOnly(const char* path) {
   VYR_TRACE(path);
   struct stat status;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "support/utilMemory.h"
 
@@ -22,6 +23,8 @@ bool FileIsReadOnly(const char* path);
 // cannot be opened or read, is a folder, or holds more than limit bytes.
 bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
                  uint32_t limit = UINT32_MAX);
+// The same into a string, for texts that are read whole.
+bool FileReadAllText(const char* path, std::string* text);
 
 // Called with (path, isFolder): folders as "folder/" when announced, files as folder + name.
 using FileSearchCallback = std::function<void(const char* path, int isFolder)>;

@@ -22,6 +22,7 @@
 #include "game/shell/ShellConfig.h"
 #include "game/shell/screens/ShellEndings.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/load/ShellCompile.h"
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/panels/ShellMagicMap.h"
 #include "game/shell/input/ShellMouse.h"
@@ -124,7 +125,7 @@ std::string SavedGameModule(const std::string& save) {
   const size_t dot = save.find_last_of('.');
   const size_t slash = save.find_last_of('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  for (const char* extension : {"VYR", "txt"}) {
+  for (const char* extension : {CompiledModuleExtension, "txt"}) {
     const std::string module = save.substr(0, dot + 1) + extension;
     if (access(module.c_str(), R_OK) == 0) return module;
   }

@@ -6,8 +6,6 @@
 // the new game is set up (or the saved game resumed).
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/VyrData.h"
@@ -17,6 +15,7 @@
 #include "game/world/harness/WorldValueNames.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleDump.h"
+#include "support/utilFile.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
@@ -83,10 +82,11 @@ int RunSim(const VyrToolArguments& arguments) {
   WorldRecordingHost host;
   WorldRunner runner(host);
   std::string error;
-  std::ifstream scriptFile(options.script);
-  std::stringstream script;
-  if (!options.script.empty()) script << scriptFile.rdbuf();
-  if (!runner.SetScript(script.str(), &error)) {
+  std::string script;
+  if (!options.script.empty() && !FileReadAllText(options.script.c_str(), &script)) {
+    return VyrToolError(simCommand, options.script, "cannot be read");
+  }
+  if (!runner.SetScript(script, &error)) {
     return VyrToolError(simCommand, options.script, error);
   }
 

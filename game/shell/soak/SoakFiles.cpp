@@ -12,11 +12,9 @@ VYR_TRACE_MODULE("SoakFiles")
 
 std::string SoakReadFile(const std::filesystem::path& path) {
   VYR_TRACE(path.string());
-  uint8_t* bytes = nullptr;
-  uint32_t size = 0;
-  if (!FileReadAll(path.c_str(), &bytes, &size, utilMemoryCategory{0}) || bytes == nullptr) return "";
-  const utilBlockPtr<uint8_t> owned(bytes, utilBlockFree{0});
-  return std::string(reinterpret_cast<const char*>(bytes), size);
+  std::string text;
+  FileReadAllText(path.c_str(), &text);
+  return text;
 }
 
 bool SoakWriteFile(const std::filesystem::path& path, const std::string& text) {
