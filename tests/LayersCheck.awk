@@ -1,8 +1,9 @@
-# Reads the layer table of ARCHITECTURE.md (the file named by -v table) and
-# then grep -Hn lines "PATH:LINE:#include "FILE"" of the sources, PATH from
-# the source folder (-v root, which ends in /);
-# prints FILE:LINE: and why for each include the table does not allow, and
-# exits 1 when there is one or when the table cannot be read.
+# Reads the layer table and the outside libraries' table of ARCHITECTURE.md
+# (the file named by -v table) and then grep -Hn lines
+# "PATH:LINE:#include "FILE"" or "...<FILE>" of the sources, PATH from the
+# source folder (-v root, which ends in /);
+# prints FILE:LINE: and why for each include the tables do not allow, and
+# exits 1 when there is one or when a table cannot be read.
 # Used by LayersTest.sh.
 
 function trim(s) {
@@ -25,15 +26,58 @@ function quoted(s, list,    n) {
   return n
 }
 
-function tableRow(line,    cells, n, i, name, list, count, allowed, items) {
+# The layers named in backticks before the first ";" of cell, into the
+# array named by pair (kind SUBSEP layer); "nothing" names none.
+function layerList(cell, owner, kind,    count, items, i) {
+  sub(/;.*/, "", cell)
+  cell = trim(cell)
+  if (cell == "nothing") return
+  count = split(cell, items, ",")
+  for (i = 1; i <= count; ++i) {
+    items[i] = trim(items[i])
+    if (items[i] !~ /^`[^`]+`$/) {
+      complain(table ": " owner " names \"" items[i] "\", not a layer in backticks")
+      continue
+    }
+    named[kind, owner, substr(items[i], 2, length(items[i]) - 2)] = 1
+  }
+}
+
+# The outside libraries: the beginnings of their headers' names, and the
+# layers that may include them.
+function outsideRow(line,    cells, n, name, list, count, i) {
   n = split(line, cells, "|")
-  if (!(col["layer"] > 0)) {
-    for (i = 2; i < n; ++i) col[trim(cells[i])] = i
-    if (!(col["layer"] > 0 && col["folder"] > 0 && col["may include"] > 0))
-      complain(table ": the layer table has no \"layer\", \"folder\" or \"may include\" column")
+  name = trim(cells[outsideCol["outside library"]])
+  count = quoted(cells[outsideCol["headers"]], list)
+  if (count == 0) complain(table ": the outside library " name " names no header")
+  for (i = 1; i <= count; ++i) headerLibrary[list[i]] = name
+  layerList(cells[outsideCol["included only by"]], name, "outside")
+  libraries[++libraryCount] = name
+}
+
+function tableRow(line,    cells, n, i, name, list, count, allowed) {
+  n = split(line, cells, "|")
+  if (line ~ /^\|[-| :]+\|$/) return
+  if (tableKind == "") {
+    for (i = 2; i < n; ++i) header[trim(cells[i])] = i
+    if (header["layer"] > 0 && header["folder"] > 0 && header["may include"] > 0) {
+      tableKind = "layers"
+      for (i in header) col[i] = header[i]
+    } else if (header["outside library"] > 0 && header["headers"] > 0 &&
+               header["included only by"] > 0) {
+      tableKind = "outside"
+      for (i in header) outsideCol[i] = header[i]
+    } else {
+      tableKind = "other"
+    }
+    delete header
     return
   }
-  if (line ~ /^\|[-| :]+\|$/) return
+  if (tableKind == "outside") {
+    outsideRow(line)
+    return
+  }
+  if (tableKind != "layers") return
   if (quoted(cells[col["layer"]], list) != 1) {
     complain(table ": a row whose layer is not one name in backticks: " line)
     return
@@ -50,29 +94,21 @@ function tableRow(line,    cells, n, i, name, list, count, allowed, items) {
   # Before the first ";": "nothing" or a list of layers, each in backticks.
   allowed = cells[col["may include"]]
   sub(/;.*/, "", allowed)
-  allowed = trim(allowed)
-  mayText[name] = allowed
-  if (allowed == "nothing") return
-  count = split(allowed, items, ",")
-  for (i = 1; i <= count; ++i) {
-    items[i] = trim(items[i])
-    if (items[i] !~ /^`[^`]+`$/) {
-      complain(table ": `" name "` may include \"" items[i] "\", not a layer in backticks")
-      continue
-    }
-    direct[name, substr(items[i], 2, length(items[i]) - 2)] = 1
-  }
+  mayText[name] = trim(allowed)
+  layerList(cells[col["may include"]], "`" name "`", "layers")
 }
 
 # What each layer may include: what it names, and through them what those name.
-function closeTable(    a, b, c, pair, parts) {
+function closeTable(    a, b, c, key, parts) {
   if (layerCount == 0) complain(table ": no layer table under \"## Layers\"")
+  if (libraryCount == 0) complain(table ": no outside libraries' table under \"## Layers\"")
   for (a = 1; a <= layerCount; ++a) known[layers[a]] = 1
-  for (pair in direct) {
-    split(pair, parts, SUBSEP)
-    if (!(parts[2] in known))
-      complain(table ": `" parts[1] "` may include `" parts[2] "`, which is no layer")
-    may[pair] = 1
+  for (key in named) {
+    split(key, parts, SUBSEP)
+    if (!(parts[3] in known))
+      complain(table ": " parts[2] " names `" parts[3] "`, which is no layer")
+    if (parts[1] == "layers") may[substr(parts[2], 2, length(parts[2]) - 2), parts[3]] = 1
+    else outsideMay[parts[2], parts[3]] = 1
   }
   for (b = 1; b <= layerCount; ++b)
     for (a = 1; a <= layerCount; ++a)
@@ -92,15 +128,22 @@ function layerOf(path,    f, best) {
   return best == "" ? "" : folderLayer[best]
 }
 
+# The outside library whose headers' names begin as header's does; "" none.
+function outsideLibrary(header,    h) {
+  for (h in headerLibrary)
+    if (substr(header, 1, length(h)) == h) return headerLibrary[h]
+  return ""
+}
+
 BEGIN {
   while ((getline line < table) > 0) {
     if (line ~ /^## /) {
       inLayers = (line == "## Layers")
       continue
     }
-    if (!inLayers || done) continue
+    if (!inLayers) continue
     if (line ~ /^\|/) tableRow(line)
-    else if (layerCount > 0) done = 1
+    else tableKind = ""
   }
   close(table)
   closeTable()
@@ -119,6 +162,16 @@ BEGIN {
   if (from == "") {
     if (!(path in outside)) complain(path ": the folder is in no layer of ARCHITECTURE.md's table")
     outside[path] = 1
+    next
+  }
+  if (match($0, /include[ \t]*<[^>]*>/)) {
+    included = substr($0, RSTART, RLENGTH)
+    sub(/^include[ \t]*</, "", included)
+    sub(/>$/, "", included)
+    library = outsideLibrary(included)
+    if (library != "" && !((library, from) in outsideMay))
+      complain(path ":" number ": `" from "` includes <" included "> of " library \
+               ", which only the layers the outside libraries' table names may include")
     next
   }
   match($0, /include[ \t]*"[^"]*"/)

@@ -1,10 +1,12 @@
 #!/bin/bash
-# The layer table of ARCHITECTURE.md is the rule the code keeps: every quoted
-# include of a source names a file of its own layer or of one the table lets
-# it include, so that the page and the code cannot drift apart. A layer may
-# include the layers its "may include" cell names in backticks before any
-# ";", and through them what those name. A planted include of a higher layer
-# must fail too, so that a check that reads nothing cannot pass.
+# The layer tables of ARCHITECTURE.md are the rule the code keeps: every
+# quoted include of a source names a file of its own layer or of one the
+# table lets it include, and every include of an outside library's header
+# is in a layer its row names, so that the page and the code cannot drift
+# apart. A layer may include the layers its "may include" cell names in
+# backticks before any ";", and through them what those name. Planted
+# includes of a higher layer and of a library the layer may not use must
+# fail too, so that a check that reads nothing cannot pass.
 # Usage: LayersTest.sh SOURCE
 set -u
 source=$1
@@ -28,12 +30,12 @@ sources() {
     -o -name '*.c' -o -name '*.cpp.in' -o -name '*.h.in' \) -print0)
 }
 
-# check_layers ROOT: prints each include the table of ROOT/ARCHITECTURE.md
+# check_layers ROOT: prints each include the tables of ROOT/ARCHITECTURE.md
 # does not allow as FILE:LINE: ..., and fails when there is one.
 check_layers() {
   local root=$1
   sources "$root" |
-    (cd "$root" && xargs -0 -r grep -s -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
+    (cd "$root" && xargs -0 -r grep -s -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' \
       /dev/null) |
     awk -v root="$root/" -v table="$root/ARCHITECTURE.md" -f "$(dirname "$0")/LayersCheck.awk"
 }
@@ -53,4 +55,15 @@ grep -q '^support/Planted.cpp:2: ' "$work/planted.txt" ||
   fail "the planted include is not named by file and line: $(cat "$work/planted.txt")"
 grep -q '^support/Planted.cpp:1: ' "$work/planted.txt" &&
   fail "an include of the file's own layer is refused"
+
+# The planted include of an outside library: the module drawing with SDL.
+rm "$work/planted/support/Planted.cpp"
+mkdir -p "$work/planted/module" "$work/planted/platform"
+printf '#include <cstdint>\n#include <SDL.h>\n' > "$work/planted/module/Planted.cpp"
+printf '#include <SDL.h>\n' > "$work/planted/platform/Planted.cpp"
+check_layers "$work/planted" > "$work/planted.txt" && fail "a planted include of SDL passes"
+grep -q '^module/Planted.cpp:2: ' "$work/planted.txt" ||
+  fail "the planted include of SDL is not named by file and line: $(cat "$work/planted.txt")"
+grep -q 'Planted.cpp:1: ' "$work/planted.txt" &&
+  fail "a standard header or the platform's own SDL is refused: $(cat "$work/planted.txt")"
 echo "ok"
