@@ -1,10 +1,10 @@
-// The world advances in ticks of 167 ms. The in-dungeon program states call
-// the movement step and then the tick; the tick ages the messages, runs the
-// delayed sound and trigger queues, updates every item that asks for it,
-// counts down the party's timers and the members' countdowns, runs the
-// party upkeep every 90th tick, works out the light and the runes on offer,
-// takes the wallset of the party's level, checks the time limit and asks
-// for a redraw.
+// The world advances in ticks of TickMilliseconds. The in-dungeon program
+// states call the movement step and then the tick; the tick ages the
+// messages, runs the delayed sound and trigger queues, updates every item
+// that asks for it, counts down the party's timers and the members'
+// countdowns, runs the party upkeep every 90th tick, works out the light and
+// the runes on offer, takes the wallset of the party's level, checks the time
+// limit and asks for a redraw.
 #pragma once
 
 #include <cstdint>

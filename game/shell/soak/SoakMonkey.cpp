@@ -11,6 +11,7 @@
 #include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/soak/SoakScreen.h"
 #include "game/shell/states/ProgStates.h"
+#include "module/GameTickLength.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -55,8 +56,11 @@ const int WalkKeys[] = {KeyUp,   KeyUp,   KeyUp,   KeyDown, KeyLeft, KeyRight,
 // The runes 5 to 9 and 0.
 const int RuneKeys[] = {KeyDigit5, KeyDigit6, KeyDigit7, KeyDigit8, KeyDigit9, KeyDigit0};
 
-// One tick of the world is 167 ms; past that, a frame still runs one tick.
-const int FrameMilliseconds[] = {16, 50, 100, 170};
+// The longest frame is just over one tick of the world, so that each frame
+// runs a tick (the time over a tick is dropped).
+constexpr int LongestFrameMilliseconds = 170;
+static_assert(LongestFrameMilliseconds > TickMilliseconds);
+const int FrameMilliseconds[] = {16, 50, 100, LongestFrameMilliseconds};
 
 MonkeyTemper DrawTemper(std::mt19937& random) {
   MonkeyTemper temper;

@@ -1,9 +1,9 @@
 // A game run headless, step by step, as the in-dungeon program states run
-// it: each step is a frame of 168 ms through the world's time step, so the
-// dungeon (state 50) runs the movement step and the tick, the character
-// sheet (51) the tick, sleep (54) the tick at double play time; the fall
-// (61) lands the party and an information screen (66) goes back at once.
-// Any other state ends the run.
+// it: each step is a frame just over one tick through the world's time
+// step, so the dungeon (state 50) runs the movement step and the tick, the
+// character sheet (51) the tick, sleep (54) the tick at double play time;
+// the fall (61) lands the party and an information screen (66) goes back
+// at once. Any other state ends the run.
 // vyrtool sim and the world's tests drive the simulation through it.
 #pragma once
 
@@ -14,13 +14,15 @@
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldTimeStep.h"
 #include "game/world/harness/WorldScript.h"
+#include "module/GameTickLength.h"
 
 class VyrData;
 class VyrModule;
 class WorldRecordingHost;
 
-// The length of a step: one tick's worth of play time.
-constexpr uint32_t RunnerStepMilliseconds = 168;
+// The length of a step: one tick's worth of play time, as a tick runs once
+// more than its length has gathered.
+constexpr uint32_t RunnerStepMilliseconds = TickMilliseconds + 1;
 
 class WorldRunner {
  public:
