@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/shell/recording/RecordingFile.h"
+#include "platform/PlatformKeys.h"
 #include "support/utilFile.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
@@ -40,7 +41,7 @@ std::string EventText(const RecordingEvent& event) {
     case RecordingMouseMoveShort:
       return "move " + std::to_string(event.x) + " " + std::to_string(event.y);
     case RecordingCtrlReleased:
-      return "keyup 17";
+      return "keyup " + std::to_string(KeyCtrl);
     default:
       if (event.code == RecordingFrame || event.code >= RecordingFrameShort) return "frame";
       return "unused " + std::to_string(event.code);

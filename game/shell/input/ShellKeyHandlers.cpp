@@ -58,7 +58,7 @@ bool Ctrl() { return Keyboard.CtrlDown; }
 // A letter or blank types itself; the other characters listed are typed
 // by the keys whose codes they are.
 bool Typeable(uint32_t key, const char* punctuation) {
-  if ((key >= 'A' && key <= 'Z') || key == KeySpace) return true;
+  if ((key >= KeyLetterA && key <= KeyLetterZ) || key == KeySpace) return true;
   return key != 0 && key < 128 && strchr(punctuation, static_cast<int>(key)) != nullptr;
 }
 
