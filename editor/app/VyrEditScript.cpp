@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -31,6 +30,7 @@
 #include "editor/core/app/VyrEditCommands.h"
 #include "editor/dialogs/VyrEditDlgFind.h"
 #include "editor/resources/VyrEditMenus.h"
+#include "support/utilFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditScript")
@@ -80,11 +80,12 @@ void CrashOnRequest(const char* why) {
 std::unique_ptr<VyrEditScript> VyrEditScript::FromEnvironment(std::string* problem) {
   const char* path = getenv(scriptVariable);
   if (path == nullptr || *path == '\0') return nullptr;
-  std::ifstream file(path);
-  if (!file) {
+  std::string text;
+  if (!FileReadAllText(path, &text)) {
     *problem = std::string("cannot read the script ") + path;
     return nullptr;
   }
+  std::istringstream file(text);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   return std::make_unique<VyrEditScript>(std::move(lines));

@@ -12,7 +12,6 @@
 #include "platform/PlatformWindow.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
-#include "support/utilMemory.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellInputScript")
@@ -82,14 +81,10 @@ bool ReadInputScript(const char* path, InputScript* script, std::string* error) 
   VYR_TRACE(path);
   *script = InputScript();
   std::string text;
-  uint8_t* bytes = nullptr;
-  uint32_t size = 0;
-  if (!FileReadAll(path, &bytes, &size, 0)) {
+  if (!FileReadAllText(path, &text)) {
     *error = utilFormat("VYR_INPUT=%s: cannot be read", path);
     return false;
   }
-  text.assign(reinterpret_cast<const char*>(bytes), size);
-  utilFree(bytes, 0);
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {

@@ -3,17 +3,16 @@
 // with scripted answers and reads the text the editor would save.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "data/VyrDataInit.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 #include "editor/textwriter/VyrTextWriter.h"
+#include "support/tests/TempFolder.h"
+#include "support/utilFile.h"
 
 class EditWallDialogsFixture : public EditDialogsFixture {
  protected:
@@ -53,20 +52,15 @@ class EditWallDialogsFixture : public EditDialogsFixture {
       GTEST_SKIP() << "no test installation (vyrtool mkdata " << VYR_TEST_INSTALLATION << ")";
     }
     // The fixture names its pictures and sounds relative to its folder.
-    char folder[] = "/tmp/walldialogsXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    work = folder;
     const std::string source = VYR_TEST_DATA_DIR;
-    std::filesystem::create_directory_symlink(source + "/media", work / "media");
-    std::ifstream in(source + "/allkinds.txt");
-    std::stringstream whole;
-    whole << in.rdbuf();
-    std::string text = whole.str();
+    std::filesystem::create_directory_symlink(source + "/media", folder / "media");
+    std::string text;
+    ASSERT_TRUE(FileReadAllText((source + "/allkinds.txt").c_str(), &text));
     const size_t start = text.find("[Items]\n") + std::strlen("[Items]\n");
     const size_t end = text.find("/****", start);
     text.replace(start, end - start, std::string("\n") + items + "\n");
-    std::ofstream(work / "walls.txt") << text;
-    ASSERT_EQ(chdir(work.c_str()), 0);
+    folder.Write("walls.txt", text);
+    std::filesystem::current_path(folder.Path());
     ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
     module.reset(utilNewTracked<VyrModule>("test", "SetUp", __LINE__, data.get(), uint8_t{0}));
     ASSERT_EQ(module->LoadModule("walls.txt"), 0);
@@ -74,10 +68,7 @@ class EditWallDialogsFixture : public EditDialogsFixture {
     CommonInit(data.get(), media, module.get(), nullptr);
     saved = SMTModuleText(*module);
   }
-  void TearDown() override {
-    std::filesystem::current_path(startFolder);
-    if (!work.empty()) std::filesystem::remove_all(work);
-  }
+  void TearDown() override { std::filesystem::current_path(startFolder); }
 
   int16_t Item(const char* identifier) const {
     for (int16_t n = 1; n < ItemTableSize; ++n) {
@@ -134,6 +125,6 @@ class EditWallDialogsFixture : public EditDialogsFixture {
   }
 
   const std::filesystem::path startFolder = std::filesystem::current_path();
-  std::filesystem::path work;
+  TempFolder folder;
   std::string saved;
 };
