@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/shell/ShellGlobals.h"
+#include "module/VyrModule.h"
 #include "platform/PlatformSystem.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilCrashHandler.h"
@@ -67,11 +68,6 @@ class MessageWriter {
   size_t used_ = 0;
 };
 
-bool EndsInTxt(const std::string& name) {
-  const char* end = name.c_str() + name.size() - 3;
-  return strcasecmp(end, "txt") == 0;
-}
-
 void HideWindow() {
   if (Shell.MainWindow != nullptr) Shell.MainWindow->Hide();
 }
@@ -92,7 +88,7 @@ void SetDungeonFileName(const char* name) {
     const std::string stem = dungeonFileName.substr(0, dungeonFileName.size() - 3);
     textCopy = stem + "TXT";
     logCopy = stem + "LOG";
-    textModule = EndsInTxt(dungeonFileName);
+    textModule = IsFileText(dungeonFileName.c_str());
   }
   message.assign(messageRoom + textCopy.size() + logCopy.size(), '\0');
 }

@@ -4,6 +4,7 @@
 
 #include "editor/core/map/VyrEditMagicMap.h"
 #include "editor/textwriter/VyrTextWriter.h"
+#include "module/VyrModule.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
 #include "support/utilSafeFile.h"
@@ -40,13 +41,10 @@ EditFileRequest TextRequest(bool save, const char* title) {
   return request;
 }
 
-// Whether the name ends in ".txt", in any case.
+// Whether the name ends in ".txt", in any case: the dot too, as the backup
+// takes the place of an extension and "Castletxt" has none.
 bool EndsInTextExtension(const std::string& path) {
-  if (path.size() < 4 || path[path.size() - 4] != '.') return false;
-  for (size_t i = 0; i < 3; ++i) {
-    if (tolower(static_cast<unsigned char>(path[path.size() - 3 + i])) != textExtension[i]) return false;
-  }
-  return true;
+  return path.size() >= 4 && path[path.size() - 4] == '.' && IsFileText(path.c_str());
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ DiscoveryValues Discovery;
 namespace {
 
 const char* const SeparatorLabel = "---------------------------------";
-const char* const SlotSuffix = "SV";
 
 // Entries with a quest number come first, highest first; then the
 // separator; then the rest. Within a group, by sort key.
@@ -170,13 +169,17 @@ void FreeModuleFiles() {
   FreeMenuItems();
 }
 
+std::string SaveSlotPath(const char* dungeonPath, int slot) {
+  VYR_TRACE(dungeonPath, slot);
+  const std::string ending = SavedGameEnding + std::string(1, static_cast<char>('0' + slot));
+  return FilePathWithEnding(dungeonPath, ending.c_str());
+}
+
 void MakeSaveSlotPaths() {
   VYR_TRACE();
   for (int slot = 0; slot < SaveSlotCount; ++slot) {
     DiscoveryFreeText(Discovery.SaveSlotPaths[slot]);
-    const std::string ending = SlotSuffix + std::string(1, static_cast<char>('0' + slot));
-    const std::string slotPath = FilePathWithEnding(Shell.DungeonFilePath, ending.c_str());
-    Discovery.SaveSlotPaths[slot] = DiscoveryCopyText(slotPath.c_str());
+    Discovery.SaveSlotPaths[slot] = DiscoveryCopyText(SaveSlotPath(Shell.DungeonFilePath, slot).c_str());
   }
 }
 

@@ -19,6 +19,8 @@ constexpr int SaveSlotCount = 8;
 inline constexpr const char* ModulesFolder = "Modules/";
 inline constexpr const char* PortraitsFolder = "Portraits/";
 inline constexpr const char* ColoursFolder = "Colours/";
+// A saved game's ending, followed by its slot's digit.
+inline constexpr const char* SavedGameEnding = "SV";
 
 // A module file, a folder heading (no path) or the separator between quest
 // modules and the others (no path, no sort key).
@@ -101,8 +103,10 @@ int32_t DiscoveryPartyEffectiveness(double partyRating, int32_t dungeonRating);
 
 void FindModuleFiles();
 void FreeModuleFiles();
-// The slot paths from DungeonFilePath: its last three characters become
-// "SV" and the slot digit.
+// The saved game of a slot beside the dungeon file: the path's last three
+// characters become SavedGameEnding and the slot digit.
+std::string SaveSlotPath(const char* dungeonPath, int slot);
+// The slot paths from DungeonFilePath.
 void MakeSaveSlotPaths();
 void FindDungeonSaves();
 void FindSaveFiles();

@@ -2,6 +2,7 @@
 // every party stored in a saved game or module under "Modules/".
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "data/VyrData.h"
 #include "game/shell/load/ShellDiscovery.h"
@@ -20,7 +21,8 @@ VYR_TRACE_MODULE("ShellDiscoveryParties")
 
 namespace {
 
-const char* const SaveSuffix = "SV?";
+// A saved game of any slot.
+const std::string SaveSuffix = std::string(SavedGameEnding) + "?";
 const char* const DefaultPartyDescription = "DEFAULT PARTY";
 
 bool HasMembers(const PartyRecord& party) {
@@ -145,14 +147,14 @@ void FindSaveFiles() {
   Discovery.PortraitCountBeforeImport = GameModule->moduleTileCount;
   const bool defaultParty = HasMembers(GameModule->party);
   const int32_t capacity =
-      DiscoveryCount(ModulesFolder, SaveSuffix, false) + (defaultParty ? 1 : 0);
+      DiscoveryCount(ModulesFolder, SaveSuffix.c_str(), false) + (defaultParty ? 1 : 0);
   DiscoveryList<ImportPartyEntry>& list = Discovery.ImportPartyList;
   if (capacity > 0) {
     DiscoveryAllocate(list, capacity);
     if (defaultParty) StoreDefaultParty();
     const int32_t sortFrom = list.count;
     FileSearch(
-        ModulesFolder, SaveSuffix, [](const char* path, int) { FoundSaveStore(path); }, false);
+        ModulesFolder, SaveSuffix.c_str(), [](const char* path, int) { FoundSaveStore(path); }, false);
     std::stable_sort(list.entries + sortFrom, list.entries + list.count, ImportBefore);
   }
   BuildImportRows();

@@ -44,7 +44,6 @@ namespace {
 constexpr int SeeThroughColour = 8;
 constexpr int MarchingOrderKey = 1;
 constexpr int32_t ModuleFontGap = 2;
-const char* const SaveExtension = "SV0";
 
 // The intro elements stand in the game area; the graphics bundles expect
 // them where they are stored.
@@ -262,8 +261,7 @@ bool InitSecondary() {
   Shell.SecondaryInitDone = true;
 
   BootStep("INITIALISING DUNGEON...");
-  SetOwnedText(&Shell.SaveFilePath,
-               FilePathWithEnding(Shell.DungeonFilePath, SaveExtension).c_str());
+  SetOwnedText(&Shell.SaveFilePath, SaveSlotPath(Shell.DungeonFilePath, 0).c_str());
   MakeSaveSlotPaths();
   World.CurrentWallset = WallsetOfPartysLevel(*GameModule);
   PrepareViewShading();
