@@ -7,9 +7,7 @@ set -u
 tool="$1"
 installed="$2"
 content="$3"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 
 cp "$content/Modules/Sample.txt" "$work/"
 

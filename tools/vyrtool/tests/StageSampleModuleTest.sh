@@ -5,9 +5,7 @@
 # first score is $HALL_SCORE.
 set -u
 script="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
 
 cat > "$work/tool" <<'END'
 #!/bin/bash
