@@ -5,7 +5,12 @@
 
 #include <algorithm>
 
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditScreenGrab")
+
 wxImage GrabScreen(const wxRect& area) {
+  VYR_TRACE(area.x, area.y, area.width, area.height);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return wxImage();
   const int screen = DefaultScreen(display);

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("VyrEditWxPixmap")
+
 wxImage EditPixmapImage(const EditPixmap& picture, const PlatformRect& part) {
+  VYR_TRACE(part.left, part.top, part.right, part.bottom);
   const int32_t left = std::max(part.left, 0);
   const int32_t top = std::max(part.top, 0);
   const int32_t right = std::min(part.right, picture.Width());
@@ -23,6 +28,7 @@ wxImage EditPixmapImage(const EditPixmap& picture, const PlatformRect& part) {
 }
 
 void EditPixmapPut(EditPixmap& picture, int32_t x, int32_t y, const wxImage& image) {
+  VYR_TRACE(x, y);
   if (!image.IsOk()) return;
   const unsigned char* data = image.GetData();
   const int32_t width = image.GetWidth();

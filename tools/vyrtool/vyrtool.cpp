@@ -7,8 +7,11 @@
 
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
+#include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+
+VYR_TRACE_MODULE("vyrtool")
 
 namespace {
 
@@ -36,6 +39,7 @@ const VyrToolCommand helpCommand("help", "[COMMAND]", "lists the commands and th
                                  RunHelp);
 
 int RunHelp(const VyrToolArguments& arguments) {
+  VYR_TRACE(static_cast<int>(arguments.size()));
   std::string name;
   const int read =
       VyrToolOptions(helpCommand).Word("COMMAND", VyrToolText(&name), VyrToolOptions::Optional).Read(arguments);
@@ -86,6 +90,7 @@ int VyrToolUsageError(const VyrToolCommand& command, const std::string& what) {
 }
 
 int main(int argc, char** argv) {
+  VYR_TRACE(argc);
   utilDiagnosticsHost host;
   host.programName = "vyrtool";
   utilDiagnosticsSetHost(host);

@@ -10,8 +10,12 @@
 #include "editor/core/walldialogs/VyrEditDlgEditItemWallMirror.h"
 #include "editor/core/walldialogs/VyrEditDlgEditItemWallRelay.h"
 #include "editor/core/walldialogs/VyrEditDlgEditItemWalls.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("EditItemDialogTable")
 
 const std::vector<EditItemDialogEntry>& EditItemDialogTable() {
+  VYR_TRACE();
   static const std::vector<EditItemDialogEntry> table = {
       {"CDlgEditItemFloorTrigger", &CDlgEditItemFloorTrigger::Make},
       {"CDlgEditItemFloor", &EditMakeItemDialog<CDlgEditItemFloor>},

@@ -1,6 +1,9 @@
 #include "editor/core/media/EditPalette.h"
 
 #include "editor/core/media/EditPixmap.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("EditPalette")
 
 namespace {
 
@@ -18,5 +21,6 @@ constexpr EditPaletteEntry palette[EditPaletteSize] = {
 }  // namespace
 
 const EditPaletteEntry& EditPalette(int32_t index) {
+  VYR_TRACE(index);
   return index > 0 && index < EditPaletteSize ? palette[index] : palette[0];
 }

@@ -14,8 +14,12 @@
 #include "editor/core/managers/VyrEditDlgNewSpells.h"
 #include "editor/core/managers/VyrEditDlgNewWallsets.h"
 #include "editor/core/moduledialogs/VyrEditDlgRandom.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("EditModuleDialogTable")
 
 const std::vector<EditModuleDialogEntry>& EditModuleDialogTable() {
+  VYR_TRACE();
   static const std::vector<EditModuleDialogEntry> table = {
       {"CDlgEditTextStrings", &EditRunTextStrings},
       {"CDlgEditAudio", &EditRunAudio},
@@ -40,6 +44,7 @@ const std::vector<EditModuleDialogEntry>& EditModuleDialogTable() {
 }
 
 EditModuleDialogRunner EditFindModuleDialog(const char* dialog) {
+  VYR_TRACE(dialog);
   if (dialog == nullptr) return nullptr;
   for (const EditModuleDialogEntry& entry : EditModuleDialogTable())
     if (strcmp(entry.dialog, dialog) == 0) return entry.run;
