@@ -113,6 +113,7 @@ void VyrEditMedia::DeleteTile(EditPixmap** image) {
   VYR_DELETE(*image);
 }
 
+// Nothing: only portraits saved into a compiled module or saved game ask for it, and the editor writes neither.
 void VyrEditMedia::SurfaceSaveAsBMP(void* surface, const char* path) { VYR_TRACE(surface, path); }
 
 void VyrEditMedia::SoundPlay(JkFModSound* sound) {
