@@ -94,6 +94,12 @@ bool ReadOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
+// The runs' settings: a window of 640 x 400, where the monkey's hand finds
+// things, and the default keys it presses. The installation's config.txt
+// holds the same when staged, but it is the player's to change (a screen
+// mode, a key, full screen, README's PLAYBACK line), so it is not used.
+constexpr const char* SoakConfig = "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\n";
+
 // The installation without a dungeon.
 bool MakeInstallation(const Options& options, const fs::path& folder) {
   VYR_TRACE(folder.string());
@@ -102,7 +108,7 @@ bool MakeInstallation(const Options& options, const fs::path& folder) {
   std::error_code failed;
   fs::copy(fs::path(options.installation) / "Data", folder / "Data", fs::copy_options::recursive,
            failed);
-  return !failed && SoakWriteFile(folder / "config.txt", "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\n");
+  return !failed && SoakWriteFile(folder / "config.txt", SoakConfig);
 }
 
 // The installation each dungeon's runs start from: with a dungeon text
