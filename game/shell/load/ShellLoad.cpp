@@ -40,8 +40,7 @@ VYR_TRACE_MODULE("ShellLoad")
 
 namespace {
 
-// Window pictures see through colour 8, the marching-order figures through 1.
-constexpr int SeeThroughColour = 8;
+// The marching-order figures see through colour 1.
 constexpr int MarchingOrderKey = 1;
 constexpr int32_t ModuleFontGap = 2;
 
