@@ -277,7 +277,9 @@ int LD(const char* path, bool savedGame) {
   ResetShellGameValues();
   FreeGameSaveResources();
   int result = LoadCannotOpen;
-  if (savedGame && GameModule != nullptr) {
+  // A saved game loads into the module there is; else a new module replaces it.
+  const bool newModule = !savedGame || GameModule == nullptr;
+  if (!newModule) {
     result = GameModule->LoadSavedGame(file.c_str());
   } else {
     if (GameModule != nullptr) FreeGameModuleResources();
@@ -293,10 +295,10 @@ int LD(const char* path, bool savedGame) {
   PrepareMembers(!Shell.ResultsText.empty());
   WorldResetAfterLoad();
   if (GameModule->characterCount > 0) AllocateMirrorPortraitCache(GameModule->characterCount);
-  // A module loaded again after start-up (the hall of fame's store) is made
-  // ready for the view as start-up made the first: what the release freed
-  // with the module before it is made again from this one.
-  if (Shell.SecondaryInitDone && !savedGame) {
+  // A module loaded after start-up (the hall of fame's store) is made ready
+  // for the view as start-up made the first: what the release freed with
+  // the module before it is made again from this one.
+  if (Shell.SecondaryInitDone && newModule) {
     PrepareModuleView();
     PrepareViewShading();
   }

@@ -43,7 +43,8 @@ constexpr std::array<int, 72> PlainKeys = [] {
   run(KeyLetterA, KeyLetterZ);
   run(KeyPad0, KeyPad9);
   run(KeyF1, KeyF12);
-  return keys;
+  // A list shorter than its size would press key 0; longer fails to compile.
+  return n == keys.size() ? keys : throw "PlainKeys: the list and its size differ";
 }();
 // With Ctrl: record, save, a screenshot and two that mean nothing (Ctrl+Q
 // quits: only a quitting temper presses it).
