@@ -19,6 +19,13 @@ void OnFatalSignal(int signal, siginfo_t* info, void* /*context*/) {
   handlingFault = 1;
   ExceptionReport(utilTraceExceptionName(utilExceptionFromSignal(signal, info ? info->si_code : 0)));
   // Die of the same signal so the parent sees what happened.
+  utilDieOfSignal(signal);
+}
+
+}  // namespace
+
+// No trace here: it runs in signal handlers.
+void utilDieOfSignal(int signal) {
   struct sigaction defaultAction = {};
   defaultAction.sa_handler = SIG_DFL;
   sigemptyset(&defaultAction.sa_mask);
@@ -30,8 +37,6 @@ void OnFatalSignal(int signal, siginfo_t* info, void* /*context*/) {
   raise(signal);
   _exit(utilFatalExitCode);
 }
-
-}  // namespace
 
 utilExceptionCode utilExceptionFromSignal(int signal, int code) {
   switch (signal) {

@@ -1,14 +1,122 @@
 #include "support/utilSafeFile.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <vector>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("utilSafeFile")
+
+namespace {
+
+// The list of temporaries a signal handler reads. A slot's path is written
+// only by the thread that claimed it (Filling) and read only by the handler
+// that took it (Removing), never both at once.
+enum SlotState : int { SlotFree, SlotFilling, SlotListed, SlotRemoving };
+
+struct TemporarySlot {
+  std::atomic<int> state{SlotFree};
+  char path[PATH_MAX];
+};
+
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "a signal handler reads them");
+
+// Far more than the files written at once; one beyond them goes unlisted.
+constexpr int slotCount = 16;
+TemporarySlot slots[slotCount];
+// Set when the temporaries were removed: the process is ending.
+std::atomic<bool> ending{false};
+std::atomic<unsigned> temporariesMade{0};
+
+// The slot now holding path, or -1 when none is free.
+int List(const std::string& path) {
+  VYR_TRACE(path);
+  if (path.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < slotCount; ++slot) {
+    int expected = SlotFree;
+    if (!slots[slot].state.compare_exchange_strong(expected, SlotFilling)) continue;
+    memcpy(slots[slot].path, path.c_str(), path.size() + 1);
+    slots[slot].state.store(SlotListed);
+    return slot;
+  }
+  return -1;
+}
+
+// How often a name already taken (left by an ended process of the same
+// number) is passed over for the next.
+constexpr int namesTried = 16;
+
+}  // namespace
+
+utilTemporaryFile::~utilTemporaryFile() {
+  VYR_TRACE();
+  Remove();
+}
+
+void utilTemporaryFile::Unlist() {
+  VYR_TRACE(slot_);
+  // A slot the handler has taken is its own until the process ends.
+  int expected = SlotListed;
+  if (slot_ >= 0) slots[slot_].state.compare_exchange_strong(expected, SlotFree);
+  slot_ = -1;
+  path_.clear();
+}
+
+int utilTemporaryFile::Create(const std::string& besidePath, const char* suffix) {
+  VYR_TRACE(besidePath, suffix);
+  Remove();
+  const std::string folder = besidePath.substr(0, besidePath.find_last_of('/') + 1);
+  for (int attempt = 0; attempt < namesTried; ++attempt) {
+    path_ = folder + ".vyrtmp-" + std::to_string(getpid()) + "-" + std::to_string(temporariesMade++) + suffix;
+    // Listed before it exists: a signal may come once it does.
+    slot_ = List(path_);
+    const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 && ending.load()) {
+      // The handler may have looked before the file was there.
+      close(fd);
+      Remove();
+      errno = EINTR;
+      return -1;
+    }
+    if (fd >= 0) return fd;
+    const int error = errno;
+    Unlist();
+    errno = error;
+    if (error != EEXIST) return -1;
+  }
+  return -1;
+}
+
+bool utilTemporaryFile::RenameTo(const char* target) {
+  VYR_TRACE(target);
+  // Once the temporaries were removed nothing is put in place.
+  if (path_.empty() || ending.load() || rename(path_.c_str(), target) != 0) return false;
+  Unlist();
+  return true;
+}
+
+void utilTemporaryFile::Remove() {
+  VYR_TRACE(path_);
+  if (path_.empty()) return;
+  // Gone before it is unlisted, so that a signal in between finds it listed.
+  unlink(path_.c_str());
+  Unlist();
+}
+
+// No trace here: it runs in signal handlers.
+void utilSafeFileRemoveTemporaries() {
+  ending.store(true);
+  for (TemporarySlot& slot : slots) {
+    int expected = SlotListed;
+    if (slot.state.compare_exchange_strong(expected, SlotRemoving)) unlink(slot.path);
+  }
+}
 
 utilSafeFile::~utilSafeFile() {
   VYR_TRACE();
@@ -19,8 +127,7 @@ void utilSafeFile::Discard() {
   VYR_TRACE();
   if (file_ != nullptr) fclose(file_);
   file_ = nullptr;
-  if (!temporary_.empty()) unlink(temporary_.c_str());
-  temporary_.clear();
+  temporary_.Remove();
   failed_ = true;
 }
 
@@ -29,18 +136,15 @@ bool utilSafeFile::Open(const char* path) {
   Discard();
   failed_ = false;
   path_ = path;
-  // A read-only target could not be opened for writing; renaming would bypass that.
-  if (access(path, F_OK) == 0 && access(path, W_OK) != 0) return false;
-  std::string pattern = path_ + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
+  if (access(path, F_OK) == 0) {
+    // A read-only target could not be opened for writing; renaming would bypass that.
+    if (access(path, W_OK) != 0) return false;
+  } else if (errno == ENAMETOOLONG) {
+    // Only the rename, after all the writing, would find that out.
+    return false;
+  }
+  const int fd = temporary_.Create(path_);
   if (fd < 0) return false;
-  temporary_ = name.data();
-  // mkstemp makes the file private; give it the mode a plain create would.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
   file_ = fdopen(fd, "wb");
   if (file_ == nullptr) {
     close(fd);
@@ -66,11 +170,10 @@ bool utilSafeFile::Commit() {
   bool written = fflush(file_) == 0 && fsync(fileno(file_)) == 0;
   written = fclose(file_) == 0 && written;
   file_ = nullptr;
-  if (!written || rename(temporary_.c_str(), path_.c_str()) != 0) {
+  if (!written || !temporary_.RenameTo(path_.c_str())) {
     Discard();
     return false;
   }
-  temporary_.clear();
   return true;
 }
 

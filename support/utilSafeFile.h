@@ -2,11 +2,49 @@
 // close succeeded: the bytes go to a temporary file in the target's folder,
 // renamed over the target by Commit. A full disk or a failed write leaves the
 // old file as it was.
+//
+// Every temporary file of the process is listed where a signal handler can
+// remove them all (utilSafeFileRemoveTemporaries): a run ended by a signal
+// leaves none behind and puts nothing in place after it.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
+
+// A file of the process's own beside another, removed when it is dropped.
+class utilTemporaryFile {
+ public:
+  utilTemporaryFile() = default;
+  // Removes the file unless it was renamed.
+  ~utilTemporaryFile();
+  utilTemporaryFile(const utilTemporaryFile&) = delete;
+  utilTemporaryFile& operator=(const utilTemporaryFile&) = delete;
+
+  // Makes a new empty file in the folder of besidePath, named
+  // ".vyrtmp-PID-N" and suffix: short whatever the length of besidePath's
+  // own name, so that any name the file system takes can be written, and in
+  // the same folder, so that the rename is atomic. Returns its descriptor,
+  // open for writing, or -1 when it cannot be made or the temporaries have
+  // been removed.
+  int Create(const std::string& besidePath, const char* suffix = "");
+  const std::string& Path() const { return path_; }
+  // Renames the file over target, which it then is; false, and the file
+  // kept, when the rename fails or the temporaries have been removed.
+  bool RenameTo(const char* target);
+  void Remove();
+
+ private:
+  // The file is no longer the process's to remove.
+  void Unlist();
+
+  std::string path_;
+  int slot_ = -1;
+};
+
+// Removes every temporary file of the process, and from then on none is
+// made or renamed. Safe in a signal handler, on any thread.
+void utilSafeFileRemoveTemporaries();
 
 class utilSafeFile {
  public:
@@ -17,7 +55,8 @@ class utilSafeFile {
   utilSafeFile& operator=(const utilSafeFile&) = delete;
 
   // False when the file cannot be created: the folder is missing or not
-  // writable, or the target exists and is read-only.
+  // writable, the target exists and is read-only, or its name is longer
+  // than the file system takes.
   bool Open(const char* path);
   // False once any write has failed; later writes are skipped.
   bool Write(const void* bytes, size_t n);
@@ -30,7 +69,7 @@ class utilSafeFile {
 
   FILE* file_ = nullptr;
   std::string path_;
-  std::string temporary_;
+  utilTemporaryFile temporary_;
   bool failed_ = false;
 };
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "support/tests/TempFolder.h"
+#include "support/utilCrashHandler.h"
 #include "support/utilSafeFile.h"
 
 namespace {
@@ -51,6 +55,100 @@ TEST(utilSafeFile, MissingFolderCannotBeOpened) {
   EXPECT_FALSE(file.Open((folder / "missing/out.txt").c_str()));
   EXPECT_FALSE(file.Write("x", 1));
   EXPECT_FALSE(file.Commit());
+}
+
+TEST(utilSafeFile, AnyNameTheFileSystemTakesCanBeWritten) {
+  TempFolder folder;
+  const std::string longest = folder / (std::string(251, 'n') + ".txt");
+  ASSERT_TRUE(utilSafeFileWriteAll(longest.c_str(), "new", 3));
+  EXPECT_EQ(TempFolder::Read(longest), "new");
+  EXPECT_EQ(CountFiles(folder), 1);
+
+  // Refused at the start, not at the rename after the writing.
+  utilSafeFile file;
+  EXPECT_FALSE(file.Open((folder / (std::string(252, 'n') + ".txt")).c_str()));
+  EXPECT_EQ(CountFiles(folder), 1);
+}
+
+TEST(utilSafeFile, ScratchFileGoesWithItsOwner) {
+  TempFolder folder;
+  std::string path;
+  {
+    utilTemporaryFile scratch;
+    const int fd = scratch.Create(folder / "out.txt", ".txt");
+    ASSERT_GE(fd, 0);
+    close(fd);
+    path = scratch.Path();
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), folder.Path());
+    EXPECT_EQ(path.substr(path.size() - 4), ".txt");
+    EXPECT_EQ(CountFiles(folder), 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// What a program's handler of SIGINT and SIGTERM does.
+void EndOnSignal(int signal) {
+  utilSafeFileRemoveTemporaries();
+  utilDieOfSignal(signal);
+}
+
+// Files being written, as a signal finds them: a target replaced, a new
+// one, and a scratch file.
+struct FilesBeingWritten {
+  explicit FilesBeingWritten(const TempFolder& folder) {
+    replaced.Open((folder / "out.txt").c_str());
+    replaced.Write("new", 3);
+    made.Open((folder / "made.txt").c_str());
+    made.Write("new", 3);
+    close(scratch.Create(folder / "out.txt", ".txt"));
+  }
+  utilSafeFile replaced;
+  utilSafeFile made;
+  utilTemporaryFile scratch;
+};
+
+TEST(utilSafeFileDeathTest, SignalLeavesNoTemporaryFile) {
+  TempFolder folder;
+  folder.Write("out.txt", "old");
+  EXPECT_EXIT(
+      {
+        signal(SIGTERM, EndOnSignal);
+        FilesBeingWritten files(folder);
+        raise(SIGTERM);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EQ(TempFolder::Read(folder / "out.txt"), "old");
+  EXPECT_EQ(CountFiles(folder), 1);
+}
+
+TEST(utilSafeFileDeathTest, SignalOnAnotherThreadLeavesNoTemporaryFile) {
+  TempFolder folder;
+  folder.Write("out.txt", "old");
+  EXPECT_EXIT(
+      {
+        signal(SIGINT, EndOnSignal);
+        FilesBeingWritten files(folder);
+        std::thread([] { raise(SIGINT); }).join();
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+  EXPECT_EQ(TempFolder::Read(folder / "out.txt"), "old");
+  EXPECT_EQ(CountFiles(folder), 1);
+}
+
+TEST(utilSafeFileDeathTest, NothingIsPutInPlaceOnceTheTemporariesWereRemoved) {
+  TempFolder folder;
+  folder.Write("out.txt", "old");
+  EXPECT_EXIT(
+      {
+        FilesBeingWritten files(folder);
+        utilSafeFileRemoveTemporaries();
+        const bool committed = files.replaced.Commit() || files.made.Commit();
+        const bool opened = utilSafeFileWriteAll((folder / "later.txt").c_str(), "new", 3);
+        _exit(committed || opened ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(TempFolder::Read(folder / "out.txt"), "old");
+  EXPECT_EQ(CountFiles(folder), 1);
 }
 
 }  // namespace
