@@ -1,6 +1,5 @@
 #include "tools/vyrtool/VyrToolEditorOpen.h"
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,15 +58,14 @@ int VyrToolCheckWrittenAgain(const VyrToolCommand& command, VyrToolEditorDungeon
   const std::string text = SMTModuleText(*dungeon.module);
   // A name of its own beside out, whose folder takes files; a dungeon
   // text's name ends in .txt.
-  constexpr int suffixLength = 4;
-  std::string reread = out + "-XXXXXX.txt";
-  const int reserved = mkstemps(&reread[0], suffixLength);
+  utilTemporaryFile reread;
+  const int reserved = reread.Create(out, ".txt");
   if (reserved < 0) return VyrToolError(command, out, "cannot be written");
   close(reserved);
-  const bool written = utilSafeFileWriteAll(reread.c_str(), text.data(), text.size());
+  const bool written = utilSafeFileWriteAll(reread.Path().c_str(), text.data(), text.size());
   VyrToolEditorDungeon again;
-  const bool read = written && VyrToolOpenAsEditor(command, again, folder, reread, seed, true);
-  unlink(reread.c_str());
+  const bool read = written && VyrToolOpenAsEditor(command, again, folder, reread.Path(), seed, true);
+  reread.Remove();
   if (!written) return VyrToolError(command, out, "cannot be written");
   if (!read) return VyrToolFailed;
   const int32_t criticals = again.module->compileCriticals;

@@ -1,5 +1,7 @@
 // vyrtool: builds the starter installation and inspects, compiles and checks
 // the system's files without a display.
+#include <signal.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +9,7 @@
 
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolOptions.h"
@@ -68,6 +71,30 @@ int RunHelp(const VyrToolArguments& arguments) {
   return VyrToolDone;
 }
 
+// A run ended by SIGINT or SIGTERM leaves no temporary file and ends at
+// once by that signal, as the shell expects; nothing of it is put in place.
+void OnTerminationSignal(int signal) {
+  utilSafeFileRemoveTemporaries();
+  utilDieOfSignal(signal);
+}
+
+// Installed before the media start, whose library then leaves both signals
+// to us. A signal the caller has set to be ignored (the shell does so with
+// SIGINT for a job started in the background) stays ignored.
+void EndOnTerminationSignals() {
+  VYR_TRACE();
+  struct sigaction action = {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGINT);
+  sigaddset(&action.sa_mask, SIGTERM);
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction current = {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
+}
+
 }  // namespace
 
 VyrToolCommand::VyrToolCommand(const char* name_, const char* usage_, const char* summary_,
@@ -95,6 +122,7 @@ int main(int argc, char** argv) {
   host.programName = "vyrtool";
   utilDiagnosticsSetHost(host);
   utilInstallCrashHandler();
+  EndOnTerminationSignals();
   if (argc < 2) {
     fprintf(stderr, "usage: vyrtool COMMAND [ARGUMENTS] (see \"vyrtool help\")\n");
     return VyrToolWrongUsage;

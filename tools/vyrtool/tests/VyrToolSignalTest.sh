@@ -1,0 +1,96 @@
+#!/bin/bash
+# SIGINT and SIGTERM end a vyrtool run at once, as the shell expects: within
+# a few seconds, by that signal (status 130 or 143 as the shell reports it),
+# leaving no output and no temporary file, wherever the run was: loading,
+# compiling, drawing, playing, or reading a file of its own it had written.
+set -u
+tool="$1"
+installed="$2"
+content="$3"
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
+# Every row runs: a failure is counted, and the count decides at the end.
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The rows run in their own folder; what they print goes beside it.
+mkdir "$work/run" && cd "$work/run" || exit 1
+cp "$content/Modules/Sample.txt" . || exit 1
+# The sample with 40 open levels of 200 x 200 cells and 19000 items more: a
+# run over it takes seconds, so that the signal comes in the middle.
+awk -v levels=40 -v items=19000 '
+  /^\[Characters\]/ {
+    wall = sprintf("%200s", ""); gsub(/ /, "0", wall)
+    open = sprintf("%198s", ""); gsub(/ /, "1", open); open = "0" open "0"
+    for (level = 0; level < levels; level++) {
+      printf "WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(100)\nOFFSET=(0,0)\nSIZE=(200,200)\n"
+      printf "ITEM_PREFIX=(big%d)\nDESCRIPTION=(Big)\n%s\n", level, wall
+      for (y = 1; y < 199; y++) print open
+      print wall
+    }
+  }
+  { print }
+  END { for (item = 0; item < items; item++) printf "pile_%d\tFOOD_BREAD\t1\t4\t0\tSOUTHWEST\n", item }
+' Sample.txt > Big.txt
+# The sample without its party: nobody starves, and the play goes on for as
+# many ticks as it is given.
+awk '/^\[/ { skip = 0 } !skip; /^\[Party\]/ { skip = 1 }' Sample.txt > Unending.txt
+
+# When the signal is sent: the run is under way, or a file appeared beside
+# the inputs (a compile log, or the text a resave reads back).
+under_way() { sleep 0.5; }
+wrote_a_file() { [ "$(ls -A)" != "$before" ]; }
+
+# row SIGNAL WHEN MAY_WRITE ARGUMENTS...: runs vyrtool as a command of the
+# terminal's foreground gets SIGINT (a script's background job has it
+# ignored), sends SIGNAL once WHEN holds and checks how the run ended.
+# MAY_WRITE names a file the run may leave (the compile log).
+row() {
+  local signal=$1 when=$2 may_write=$3
+  shift 3
+  local name="vyrtool $* (SIG$signal)"
+  local before status left
+  before=$(ls -A)
+  env --default-signal=INT "$tool" "$@" > ../row.out 2> ../row.err < /dev/null &
+  local pid=$! tries=0
+  until $when; do
+    if ! kill -0 $pid 2> /dev/null; then
+      wait $pid
+      fail "$name: ended by itself (status $?) before the signal: $(cat ../row.err)"
+      rm -f -- "$may_write" ../row.out ../row.err
+      return
+    fi
+    tries=$((tries + 1))
+    [ $tries -lt 200 ] || break
+    sleep 0.05
+  done
+  kill -s "$signal" $pid 2> /dev/null
+  tries=0
+  while kill -0 $pid 2> /dev/null && [ $tries -lt 60 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  if kill -0 $pid 2> /dev/null; then
+    fail "$name: still running 3 s after the signal"
+    kill -s KILL $pid
+  fi
+  wait $pid
+  status=$?
+  [ $status -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status: $(cat ../row.err)"
+  left=$(comm -13 <(echo "$before") <(ls -A) | grep -vxF -- "${may_write:-//}")
+  [ -z "$left" ] || fail "$name: left behind: $left"
+  rm -f -- "$may_write" ../row.out ../row.err
+}
+
+data=(--data "$installed")
+row INT wrote_a_file "" resave Big.txt out.txt "${data[@]}"
+row TERM under_way "" resave Big.txt out.txt --force "${data[@]}"
+row INT wrote_a_file Big.log compile Big.txt "${data[@]}"
+row TERM under_way Big.log compile Big.txt "${data[@]}"
+row TERM under_way "" render-level Big.txt 0 out.png "${data[@]}"
+row INT under_way "" dump Big.txt "${data[@]}"
+for signal in INT TERM; do
+  row $signal under_way "" sim Unending.txt "${data[@]}" --ticks 2000000000 --seed 1 --save game.SV0
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures rows failed"; exit 1; }
+echo "ok"
