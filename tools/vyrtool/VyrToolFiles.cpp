@@ -71,6 +71,7 @@ constexpr const char* probeName = ".vyrtool-probe";
 
 // Words for a file in an existing folder that cannot be written.
 std::string WhyNotWritable(const std::string& path, const std::string& folder) {
+  if (access(path.c_str(), F_OK) != 0 && errno == ENAMETOOLONG) return "its name is longer than the file system takes";
   if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return "the file is read-only";
   return "no file can be made in \"" + folder + "\"";
 }
@@ -220,8 +221,11 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
   return true;
 }
 
-bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path) {
-  VYR_TRACE(command.name, path);
+bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& given) {
+  VYR_TRACE(command.name, given);
+  // A trailing slash names the folder itself.
+  std::string path = given;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
   switch (KindOf(path)) {
     case PathKind::Folder:
       if (Writable(path + "/" + probeName)) return true;

@@ -411,5 +411,27 @@ for command in mkdata starter-preview; do
 done
 check 1 "mkdata-blocked/Data/Sounds.dat: cannot be written" mkdata mkdata-blocked
 
+# --- Names as long as the file system takes, and a trailing slash ----------
+# An output's name may have the 255 bytes a name can have: the temporary
+# file beside it has a short name of its own. A folder may be named with a
+# trailing slash. One byte more is refused before the work.
+long=$(printf 'n%.0s' {1..255})
+check 0 "" resave Sample.txt "${long:4}.txt" --data "$installed"
+[ -f "${long:4}.txt" ] || fail "resave wrote no ${#long}-byte output"
+check 0 "" bundle extract Sample.VYR HDR "$long"
+[ -f "$long" ] || fail "bundle extract wrote no ${#long}-byte output"
+rm -f "${long:4}.txt" "$long"
+check 0 "" mkdata "$long/"
+[ -f "$long/Data/Init.dat" ] || fail "mkdata $long/ wrote no installation"
+rm -rf "$long"
+check 0 "" starter-preview "$long"
+[ -f "$long/BITMAP_CLOUD_FIREBALL.bmp" ] || fail "starter-preview wrote nothing into a ${#long}-byte folder"
+rm -rf "$long"
+check 1 "${long:3}.txt: cannot be written: its name is longer than the file system takes" \
+  resave Sample.txt "${long:3}.txt" --data "$installed"
+check 1 "${long}n: cannot be written" bundle extract Sample.VYR HDR "${long}n"
+temporaries=$(find . -name '.vyrtmp-*')
+[ -z "$temporaries" ] || fail "temporary files left: $temporaries"
+
 [ "$failures" -eq 0 ] || { echo "$failures rows failed"; exit 1; }
 echo "ok"
