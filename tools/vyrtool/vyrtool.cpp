@@ -73,6 +73,7 @@ int RunHelp(const VyrToolArguments& arguments) {
 
 // A run ended by SIGINT or SIGTERM leaves no temporary file and ends at
 // once by that signal, as the shell expects; nothing of it is put in place.
+// No trace here: it runs as a signal handler.
 void OnTerminationSignal(int signal) {
   utilSafeFileRemoveTemporaries();
   utilDieOfSignal(signal);
