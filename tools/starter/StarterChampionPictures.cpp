@@ -61,3 +61,10 @@ bool StarterWriteChampionPictures(const std::string& folder, std::string* error)
   }
   return true;
 }
+
+std::vector<std::string> StarterChampionPicturePaths() {
+  VYR_TRACE();
+  std::vector<std::string> paths;
+  for (const LoosePicture& picture : pictures) paths.push_back(picture.path);
+  return paths;
+}

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Writes the four portraits (64 x 58) and four colour sets (48 x 50) as BMP
 // files, making the two folders when missing. False with a message when a
 // picture cannot be made or written.
 bool StarterWriteChampionPictures(const std::string& folder, std::string* error);
+// The pictures' paths under the installation folder, as written.
+std::vector<std::string> StarterChampionPicturePaths();

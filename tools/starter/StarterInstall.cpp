@@ -276,6 +276,14 @@ bool StarterUniqueIDs(std::vector<std::string>* ids, std::string* error) {
   return true;
 }
 
+std::vector<std::string> StarterInstallationFiles() {
+  VYR_TRACE();
+  std::vector<std::string> files;
+  for (const InitStep& step : InitSteps) files.push_back(step.file);
+  for (const std::string& picture : StarterChampionPicturePaths()) files.push_back(picture);
+  return files;
+}
+
 bool StarterWriteInstallation(const std::string& folder, std::string* error) {
   VYR_TRACE(folder);
   error->clear();

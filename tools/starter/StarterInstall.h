@@ -16,6 +16,8 @@ class utilMemBlock;
 // same inputs give the same bytes on every run. False with a message when
 // something cannot be made or written.
 bool StarterWriteInstallation(const std::string& folder, std::string* error);
+// Every file that writes, relative to the folder.
+std::vector<std::string> StarterInstallationFiles();
 
 // Makes the folder unless it is there; false with a message when it cannot.
 bool StarterMakeFolder(const std::string& path, std::string* error);

@@ -71,6 +71,8 @@ int Extract(const VyrToolArguments& arguments) {
                        .Flag("--unpack", &unpack)
                        .Read(arguments);
   if (read != VyrToolDone) return read;
+  const int apart = VyrToolOutputsApart(bundleCommand, {out}, {path});
+  if (apart != VyrToolDone) return apart;
   utilB bundle;
   if (!VyrToolOutputFile(bundleCommand, out) || !Load(bundle, path)) return VyrToolFailed;
   utilMemBlock* block = bundle.FindBlock(name.c_str());
@@ -124,6 +126,10 @@ int CreateBundle(const VyrToolArguments& arguments) {
   if (sources.size() > static_cast<size_t>(utilBMaxBlocks)) {
     return VyrToolUsageError(bundleCommand, "a bundle holds at most " + std::to_string(utilBMaxBlocks) + " blocks");
   }
+  std::vector<std::string> inputs;
+  for (const BlockSource& source : sources) inputs.push_back(source.path);
+  const int apart = VyrToolOutputsApart(bundleCommand, {out}, inputs);
+  if (apart != VyrToolDone) return apart;
   if (!VyrToolOutputFile(bundleCommand, out)) return VyrToolFailed;
   utilB bundle;
   if (!identifier.empty()) bundle.SetIdentifier(identifier.c_str());

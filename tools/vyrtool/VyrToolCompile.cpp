@@ -45,6 +45,10 @@ int RunCompile(const VyrToolArguments& arguments) {
   }
   const std::string logPath = CompileLogPath(text.c_str());
   const std::string compiled = CompiledModulePath(text.c_str());
+  // The log is opened as a plain file: one that is the text by a link would empty it.
+  const int apart = VyrToolOutputsApart(compileCommand, VyrToolDungeonOutputs(text, false),
+                                        VyrToolWithInstallation({text}, folder));
+  if (apart != VyrToolDone) return apart;
   if (!VyrToolInputFile(compileCommand, text) || !VyrToolOutputFile(compileCommand, logPath) ||
       !VyrToolOutputFile(compileCommand, compiled)) {
     return VyrToolFailed;

@@ -13,11 +13,14 @@
 
 VYR_TRACE_MODULE("VyrToolEditorOpen")
 
-int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, const std::string& out) {
-  VYR_TRACE();
+int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, const std::string& out,
+                          const std::string& folder) {
+  VYR_TRACE(in, out, folder);
   if (!IsFileText(in.c_str())) {
     return VyrToolUsageError(command, in + ": not a dungeon text; " + command.name + " needs a .txt file");
   }
+  const int apart = VyrToolOutputsApart(command, {out}, VyrToolWithInstallation({in}, folder));
+  if (apart != VyrToolDone) return apart;
   if (!VyrToolInputFile(command, in) || !VyrToolOutputFile(command, out)) return VyrToolFailed;
   return VyrToolDone;
 }

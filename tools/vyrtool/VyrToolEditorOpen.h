@@ -22,9 +22,11 @@ struct VyrToolEditorDungeon {
 };
 
 // Checks the two files before any work: in a dungeon text that exists, out
-// a file that can be written. Answers VyrToolDone when both pass, else the
-// exit code once it has said why.
-int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, const std::string& out);
+// a file that can be written and neither in nor a file of the installation
+// in folder. Answers VyrToolDone when all pass, else the exit code once it
+// has said why.
+int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, const std::string& out,
+                          const std::string& folder);
 
 // Seeds the generator, loads the text into the module as the editor's Open
 // does and gives every item without identifier one. False once it has said

@@ -52,7 +52,7 @@ VyrToolEditorView::~VyrToolEditorView() {
 int VyrToolEditorView::Open(const std::string& folder, const std::string& text, const std::string& picture,
                             int level) {
   VYR_TRACE(folder, text, level);
-  const int checked = VyrToolCheckTextFiles(command_, text, picture);
+  const int checked = VyrToolCheckTextFiles(command_, text, picture, folder);
   if (checked != VyrToolDone) return checked;
   if (!VyrToolLoadInstallation(command_, *data_, folder, true)) return VyrToolFailed;
   module_ = VYR_NEW(VyrModule, data_, uint8_t{0});

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "data/VyrDataInit.h"
 #include "module/VyrModule.h"
@@ -18,7 +19,9 @@ VYR_TRACE_MODULE("VyrToolFiles")
 
 namespace {
 
-enum class PathKind { Missing, File, Folder, Unreadable };
+// File is a regular file; Special anything else but a folder (a FIFO, a
+// device, a socket), which a run never opens.
+enum class PathKind { Missing, File, Folder, Special, Unreadable };
 
 // The load result of a file of the wrong type or an unsupported version.
 constexpr int WrongFileType = 8;
@@ -26,7 +29,22 @@ constexpr int WrongFileType = 8;
 PathKind KindOf(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unreadable;
-  return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
+  if (S_ISDIR(status.st_mode)) return PathKind::Folder;
+  return S_ISREG(status.st_mode) ? PathKind::File : PathKind::Special;
+}
+
+// What a path that is neither a regular file nor a folder names, in words.
+std::string SpecialKind(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return "gone";
+  if (S_ISFIFO(status.st_mode)) return "a FIFO";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device" : "neither file nor folder";
+}
+
+// Whether the two are one file, whatever the paths that led to them.
+bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 // The folder a path names a file in; "." for a bare name.
@@ -43,6 +61,8 @@ std::string CannotOpen(const std::string& path) {
       return "no such file";
     case PathKind::Folder:
       return "not a file (a folder)";
+    case PathKind::Special:
+      return "not a regular file (" + SpecialKind(path) + ")";
     default:
       return "cannot be read";
   }
@@ -76,8 +96,12 @@ std::string WhyNotWritable(const std::string& path, const std::string& folder) {
   return "no file can be made in \"" + folder + "\"";
 }
 
-// A control character as an escape that shows it: \r, \t, \n or \xNN.
-std::string Visible(unsigned char c) {
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A character as a message line shows it: a control character as an
+// escape (\r, \t, \n or \xNN), any other as it is.
+std::string Shown(unsigned char c) {
+  if (!IsControl(c)) return std::string(1, static_cast<char>(c));
   switch (c) {
     case '\r':
       return "\\r";
@@ -91,8 +115,6 @@ std::string Visible(unsigned char c) {
   static const char digits[] = "0123456789ABCDEF";
   return std::string("\\x") + digits[c >> 4] + digits[c & 0xF];
 }
-
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 // A quote opens at the start or after a blank or bracket, and closes where
 // the message's own words go on (at the end, a blank or punctuation), so
@@ -122,11 +144,11 @@ std::string MessageLine(const std::string& message) {
       quoted = 0;
       line += '"';
     } else if (quoting) {
-      if (++quoted <= longestQuote) line += IsControl(c) ? Visible(c) : std::string(1, static_cast<char>(c));
+      if (++quoted <= longestQuote) line += Shown(c);
     } else if (c == '\n') {
       line += ' ';
     } else {
-      line += IsControl(c) ? Visible(c) : std::string(1, static_cast<char>(c));
+      line += Shown(c);
     }
   }
   if (quoting && quoted > longestQuote) line += "...";
@@ -167,11 +189,19 @@ bool VyrToolReportTerminalError(const VyrToolCommand& command, const std::string
 int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what) {
   VYR_TRACE(command.name, file, what);
   if (file.empty()) {
-    fprintf(stderr, "vyrtool %s: %s\n", command.name, what.c_str());
+    fprintf(stderr, "vyrtool %s: %s\n", command.name, VyrToolVisible(what).c_str());
   } else {
-    fprintf(stderr, "vyrtool %s: %s: %s\n", command.name, file.c_str(), what.c_str());
+    fprintf(stderr, "vyrtool %s: %s: %s\n", command.name, VyrToolVisible(file).c_str(),
+            VyrToolVisible(what).c_str());
   }
   return VyrToolFailed;
+}
+
+std::string VyrToolVisible(const std::string& text) {
+  VYR_TRACE(text);
+  std::string shown;
+  for (const char c : text) shown += Shown(static_cast<unsigned char>(c));
+  return shown;
 }
 
 bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path) {
@@ -245,6 +275,47 @@ bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& given
   }
 }
 
+bool VyrToolOutputTree(const VyrToolCommand& command, const std::string& folder,
+                       const std::vector<std::string>& files) {
+  VYR_TRACE(command.name, folder, static_cast<int>(files.size()));
+  if (!VyrToolOutputFolder(command, folder)) return false;
+  std::set<std::string> tried;
+  for (const std::string& file : files) {
+    // A folder still to be made holds nothing in the way; one that is
+    // there must take what goes into it.
+    bool there = KindOf(folder) == PathKind::Folder;
+    for (size_t slash = file.find('/'); there && slash != std::string::npos; slash = file.find('/', slash + 1)) {
+      const std::string inner = InitPath(folder.c_str(), file.substr(0, slash).c_str());
+      if (tried.insert(inner).second && !VyrToolOutputFolder(command, inner)) return false;
+      there = KindOf(inner) == PathKind::Folder;
+    }
+    if (there && !VyrToolOutputFile(command, InitPath(folder.c_str(), file.c_str()))) return false;
+  }
+  return true;
+}
+
+int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::string>& outputs,
+                        const std::vector<std::string>& inputs) {
+  VYR_TRACE(command.name, static_cast<int>(outputs.size()), static_cast<int>(inputs.size()));
+  for (const std::string& output : outputs) {
+    struct stat written {};
+    if (stat(output.c_str(), &written) != 0) continue;
+    for (const std::string& input : inputs) {
+      struct stat read {};
+      if (stat(input.c_str(), &read) == 0 && SameFile(written, read)) {
+        return VyrToolUsageError(command, output + ": the output is the same file as the input " + input);
+      }
+    }
+  }
+  return VyrToolDone;
+}
+
+std::vector<std::string> VyrToolWithInstallation(std::vector<std::string> inputs, const std::string& folder) {
+  VYR_TRACE(folder);
+  for (const InitStep& step : InitSteps) inputs.push_back(InitPath(folder.c_str(), step.file));
+  return inputs;
+}
+
 std::string VyrToolBundleProblem(const std::string& path) {
   VYR_TRACE(path);
   utilB bundle;
@@ -269,6 +340,12 @@ std::string VyrToolBundleProblem(const std::string& path) {
 
 bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption) {
   VYR_TRACE(command.name, folder, dataOption);
+  for (const InitStep& step : InitSteps) {
+    const std::string path = InitPath(folder.c_str(), step.file);
+    if (KindOf(path) != PathKind::Special) continue;
+    VyrToolError(command, path, CannotOpen(path));
+    return false;
+  }
   if (KindOf(InitPath(folder.c_str(), InitFileInit)) == PathKind::File) return true;
   VyrToolError(command, "", "no installation in \"" + folder + "\": no " + InitFileInit +
                                 (dataOption ? "; use --data DIR" : ""));

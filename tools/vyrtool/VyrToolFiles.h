@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/vyrtool/VyrToolCommand.h"
 
@@ -13,8 +14,14 @@ class VyrModule;
 
 // Prints the line and returns the exit code of a failed run.
 int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what);
+// The text with every control character shown as an escape (\n, \r, \t,
+// \xNN), as a message line shows a path or argument, so that one with a
+// line end in its name still keeps the message to one line.
+std::string VyrToolVisible(const std::string& text);
 
-// A file to read: it exists and is not a folder.
+// A file to read: a regular file that opens. Anything else (a folder, a
+// FIFO, a device, a socket, or a link to one) is refused before it is
+// opened, so that no run waits on it or reads it for ever.
 bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path);
 // A folder to read: it exists and is a folder.
 bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path);
@@ -27,6 +34,21 @@ bool VyrToolNoFolderInTheWay(const VyrToolCommand& command, const std::string& p
 // A folder to write into: a folder that takes new files, or a name that
 // can become one.
 bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path);
+// The files under folder (paths relative to it, each in a folder of its
+// own) a run will write: the folder, each folder on the way and each file
+// is tried as above, so that a run that cannot write one writes none.
+bool VyrToolOutputTree(const VyrToolCommand& command, const std::string& folder,
+                       const std::vector<std::string>& files);
+
+// Wrong usage when an output is the same file as one of the inputs, by
+// whatever path (another name, a hard or symbolic link): the run would
+// lose the input. An output that is not there yet is none. VyrToolDone,
+// or VyrToolWrongUsage once it has named both; nothing is read before.
+int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::string>& outputs,
+                        const std::vector<std::string>& inputs);
+// The inputs with the files added that loading the installation in folder
+// reads.
+std::vector<std::string> VyrToolWithInstallation(std::vector<std::string> inputs, const std::string& folder);
 
 // The game's media raise a terminal error through a callback, and the load
 // that raised it goes on, then fails or not. The first such error is kept
@@ -49,7 +71,8 @@ std::string VyrToolBundleProblem(const std::string& path);
 // the folder came from --data (or its default), which the message suggests.
 bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const std::string& folder,
                              bool dataOption);
-// Whether folder holds an installation at all; if not, says so.
+// Whether folder holds an installation at all, whose files that are there
+// are regular files; if not, says so.
 bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption);
 // Prints the error of a text with critical errors and returns the exit code
 // of a failed run. A text that starts with a byte-order mark, which the

@@ -255,6 +255,12 @@ int RunHudshot(const VyrToolArguments& arguments) {
   if (module.empty()) {
     return VyrToolError(hudshotCommand, options.save, "has no module of its name beside it");
   }
+  // The game's load of a saved game compiles a text module as a test game.
+  std::vector<std::string> outputs = VyrToolDungeonOutputs(module, true);
+  outputs.push_back(options.out);
+  const int apart = VyrToolOutputsApart(hudshotCommand, outputs, VyrToolWithInstallation({options.save, module}, ""));
+  if (apart != VyrToolDone) return apart;
+  if (!VyrToolInputFile(hudshotCommand, module)) return VyrToolFailed;
 
   // The start-up loads the module; a terminal error of that names it.
   VyrToolShell shell(hudshotCommand, module);

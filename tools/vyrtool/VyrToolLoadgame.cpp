@@ -77,6 +77,9 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   if (chdir(options.folder.c_str()) != 0) {
     return VyrToolError(loadgameCommand, options.folder, "cannot be entered");
   }
+  const int apart = VyrToolOutputsApart(loadgameCommand, VyrToolDungeonOutputs(options.module, options.test),
+                                        VyrToolWithInstallation({options.module}, ""));
+  if (apart != VyrToolDone) return apart;
   if (!VyrToolInputFile(loadgameCommand, options.module)) return VyrToolFailed;
 
   VyrToolShell shell(loadgameCommand, options.module);

@@ -1,12 +1,9 @@
 // vyrtool mkdata DIR: writes the starter installation's eight data files
 // into DIR/Data/ and its portraits and colour sets into DIR/Portraits/ and
 // DIR/Colours/.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
-#include "data/VyrDataInit.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterInstall.h"
 #include "tools/vyrtool/VyrToolCommand.h"
@@ -28,14 +25,9 @@ int RunMkdata(const VyrToolArguments& arguments) {
   std::string folder;
   const int read = VyrToolOptions(mkdataCommand).Word("DIR", VyrToolPath(&folder)).Read(arguments);
   if (read != VyrToolDone) return read;
-  // Every file's place is checked before the first is written, so that a
+  // Every file and folder is tried before the first is written, so that a
   // run that cannot finish leaves the files that were there as they were.
-  if (!VyrToolOutputFolder(mkdataCommand, folder)) return VyrToolFailed;
-  const std::string dataFolder = InitPath(folder.c_str(), "Data");
-  if (access(folder.c_str(), F_OK) == 0 && !VyrToolOutputFolder(mkdataCommand, dataFolder)) return VyrToolFailed;
-  for (const InitStep& step : InitSteps) {
-    if (!VyrToolNoFolderInTheWay(mkdataCommand, InitPath(folder.c_str(), step.file))) return VyrToolFailed;
-  }
+  if (!VyrToolOutputTree(mkdataCommand, folder, StarterInstallationFiles())) return VyrToolFailed;
   std::string error;
   if (!StarterWriteInstallation(folder, &error)) return VyrToolError(mkdataCommand, "", error);
   return VyrToolDone;

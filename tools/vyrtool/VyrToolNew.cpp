@@ -28,6 +28,8 @@ int RunNew(const VyrToolArguments& arguments) {
   std::string folder = ".";
   const int read = VyrToolOptions(newCommand).Word("OUT.txt", VyrToolPath(&out)).Data(&folder).Read(arguments);
   if (read != VyrToolDone) return read;
+  const int apart = VyrToolOutputsApart(newCommand, {out}, VyrToolWithInstallation({}, folder));
+  if (apart != VyrToolDone) return apart;
   if (!VyrToolOutputFile(newCommand, out)) return VyrToolFailed;
 
   VyrToolEditorDungeon dungeon;

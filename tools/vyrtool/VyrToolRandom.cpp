@@ -145,7 +145,7 @@ int RunRandom(const VyrToolArguments& arguments) {
   if (read != VyrToolDone) return read;
   const std::string& in = options.in;
   const std::string& out = options.out;
-  const int checked = VyrToolCheckTextFiles(randomCommand, in, out);
+  const int checked = VyrToolCheckTextFiles(randomCommand, in, out, options.folder);
   if (checked != VyrToolDone) return checked;
 
   VyrToolEditorDungeon dungeon;

@@ -55,7 +55,7 @@ int RunResave(const VyrToolArguments& arguments) {
                        .Flag("--force", &force)
                        .Read(arguments);
   if (read != VyrToolDone) return read;
-  const int checked = VyrToolCheckTextFiles(resaveCommand, in, out);
+  const int checked = VyrToolCheckTextFiles(resaveCommand, in, out, folder);
   if (checked != VyrToolDone) return checked;
 
   VyrToolEditorDungeon dungeon;

@@ -8,6 +8,9 @@
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/ShellTestHooks.h"
+#include "game/shell/load/ShellCompile.h"
+#include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
 #include "tools/vyrtool/VyrToolFiles.h"
@@ -66,4 +69,12 @@ bool VyrToolShell::Open() {
   if (Vyr_Init()) return true;
   VyrToolError(command_, "", "the game's back ends cannot be made");
   return false;
+}
+
+std::vector<std::string> VyrToolDungeonOutputs(const std::string& dungeon, bool test) {
+  VYR_TRACE(dungeon, test);
+  if (!IsFileText(dungeon.c_str())) return {};
+  std::vector<std::string> outputs{CompileLogPath(dungeon.c_str())};
+  if (!test) outputs.push_back(CompiledModulePath(dungeon.c_str()));
+  return outputs;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/vyrtool/VyrToolCommand.h"
 
@@ -29,3 +30,7 @@ class VyrToolShell {
   const VyrToolCommand& command_;
   std::string file_;
 };
+
+// The files the game's load of a dungeon writes beside it: a text's compile
+// log and, but in a test game, its compiled module; none for a compiled one.
+std::vector<std::string> VyrToolDungeonOutputs(const std::string& dungeon, bool test);

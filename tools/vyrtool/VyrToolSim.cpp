@@ -73,6 +73,9 @@ int RunSim(const VyrToolArguments& arguments) {
                        .Option("--save", "FILE", VyrToolPath(&options.save))
                        .Read(arguments);
   if (read != VyrToolDone) return read;
+  const int apart = VyrToolOutputsApart(simCommand, {options.save},
+                                        VyrToolWithInstallation({options.module, options.script}, options.data));
+  if (apart != VyrToolDone) return apart;
   if (!VyrToolInputFile(simCommand, options.module)) return VyrToolFailed;
   if (!options.script.empty() && !VyrToolInputFile(simCommand, options.script)) {
     return VyrToolFailed;

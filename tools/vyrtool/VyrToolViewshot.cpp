@@ -144,6 +144,9 @@ int RunViewshot(const VyrToolArguments& arguments) {
           .Option("--out", "FILE.png", VyrToolPath(&options.out))
           .Read(arguments);
   if (read != VyrToolDone) return read;
+  const int apart =
+      VyrToolOutputsApart(viewshotCommand, {options.out}, VyrToolWithInstallation({options.module}, options.data));
+  if (apart != VyrToolDone) return apart;
   if (!VyrToolInputFile(viewshotCommand, options.module)) return VyrToolFailed;
   if (!options.out.empty() && !VyrToolOutputFile(viewshotCommand, options.out)) {
     return VyrToolFailed;

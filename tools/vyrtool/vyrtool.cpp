@@ -12,6 +12,7 @@
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
+#include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("vyrtool")
@@ -113,7 +114,7 @@ int VyrToolUsageError(const VyrToolCommand& command) {
 
 int VyrToolUsageError(const VyrToolCommand& command, const std::string& what) {
   if (what.empty()) return VyrToolUsageError(command);
-  fprintf(stderr, "vyrtool %s: %s\n", command.name, what.c_str());
+  fprintf(stderr, "vyrtool %s: %s\n", command.name, VyrToolVisible(what).c_str());
   return VyrToolWrongUsage;
 }
 
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
   if (IsHelpOption(argv[1])) return RunHelp({});
   const VyrToolCommand* command = FindCommand(argv[1]);
   if (command == nullptr) {
-    fprintf(stderr, "vyrtool: unknown command \"%s\" (see \"vyrtool help\")\n", argv[1]);
+    fprintf(stderr, "vyrtool: unknown command \"%s\" (see \"vyrtool help\")\n", VyrToolVisible(argv[1]).c_str());
     return VyrToolWrongUsage;
   }
   for (int i = 2; i < argc; ++i) {

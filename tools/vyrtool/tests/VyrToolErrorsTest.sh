@@ -101,17 +101,19 @@ snapshot() {
 # on standard error containing NAMED. MAY_WRITE names a file the run may
 # write even when it fails (a compile log); STDOUT where standard output goes;
 # NOTE, a line the failure prints before its error line; REPORT, set for
-# datacheck, whose report of what the other files hold comes before it.
+# datacheck, whose report of what the other files hold comes before it;
+# TIMEOUT, the seconds after which a row that would wait for ever is ended.
 MAY_WRITE=""
 STDOUT=""
 NOTE=""
 REPORT=""
+TIMEOUT=""
 check() {
   local expected=$1 named=$2
   shift 2
   local before after status
   before=$(snapshot)
-  "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
+  ${TIMEOUT:+timeout -k 1 "$TIMEOUT"} "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
   status=$?
   after=$(snapshot)
   local row="vyrtool $* ${STDOUT:+> $STDOUT}"
@@ -132,6 +134,7 @@ check() {
   STDOUT=""
   NOTE=""
   REPORT=""
+  TIMEOUT=""
   rm -f row.out
 }
 
@@ -410,6 +413,129 @@ for command in mkdata starter-preview; do
   check 1 "nothere/deeper: cannot be made: no folder \"nothere\"" $command nothere/deeper
 done
 check 1 "mkdata-blocked/Data/Sounds.dat: cannot be written" mkdata mkdata-blocked
+
+# --- mkdata tries every folder and file it writes before the first --------
+# A file where a folder goes, a folder that takes no new file, a folder
+# where a picture goes: the run names it and writes nothing, so that the
+# installation that was there stays as it was.
+mkdir -p mkdata-portraits/Data mkdata-colours/Data mkdata-picture/Data mkdata-picture/Portraits/Wren.bmp
+for folder in mkdata-portraits mkdata-colours mkdata-picture; do echo old > $folder/Data/Init.dat 2> /dev/null; done
+touch mkdata-portraits/Portraits
+ln -s "$(cd "$ro" && pwd)" mkdata-colours/Colours
+check 1 "vyrtool mkdata: mkdata-portraits/Portraits: not a folder" mkdata mkdata-portraits
+check 1 "vyrtool mkdata: mkdata-colours/Colours: cannot be written: no file can be made in it" mkdata mkdata-colours
+check 1 "vyrtool mkdata: mkdata-picture/Portraits/Wren.bmp: cannot be written: a folder of that name is in the way" \
+  mkdata mkdata-picture
+
+# --- An output that is one of the inputs -----------------------------------
+# The same file by its own path, another path, a symbolic or a hard link: it
+# would be lost, so it is wrong usage naming both, and nothing is read.
+# (hudshot names its picture by the full path it takes before entering DIR.)
+ln -s Sample.txt same-link.png
+ln Sample.txt same-hard.bmp
+cp Sample.txt Linked.txt
+ln -s Linked.txt Linked.log
+# An installation of its own, which a failing row must not reach through links.
+mkdir -p inst-own/Modules
+cp -r "$installed/Data" inst-own/
+cp inst-saved/Modules/Sample.SV0 Sample.VYR Linked.txt inst-own/Modules/
+ln -s Linked.txt inst-own/Modules/Linked.log
+apart="the output is the same file as the input"
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  check 2 "$named" $arguments
+done <<ROWS
+vyrtool render-level: Sample.txt: $apart Sample.txt|render-level Sample.txt 0 Sample.txt --data $installed
+vyrtool render-level: same-link.png: $apart Sample.txt|render-level Sample.txt 0 same-link.png --data $installed
+vyrtool render-tile: same-hard.bmp: $apart Sample.txt|render-tile Sample.txt 0 1 1 same-hard.bmp --data $installed
+vyrtool render-magicmap: ./Sample.txt: $apart Sample.txt|render-magicmap Sample.txt 0 ./Sample.txt --data $installed
+vyrtool export-level: same-hard.bmp: $apart Sample.txt|export-level Sample.txt 0 same-hard.bmp --data $installed
+vyrtool render-level: inst-own/Data/Graphics1.dat: $apart inst-own/Data/Graphics1.dat|render-level Sample.txt 0 inst-own/Data/Graphics1.dat --data inst-own
+vyrtool resave: Sample.txt: $apart Sample.txt|resave Sample.txt Sample.txt --data $installed
+vyrtool random: same-link.png: $apart Sample.txt|random walls Sample.txt same-link.png --level 0 --total 1 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1 --data $installed
+vyrtool new: inst-own/Data/Init.dat: $apart inst-own/Data/Init.dat|new inst-own/Data/Init.dat --data inst-own
+vyrtool compile: Linked.log: $apart Linked.txt|compile Linked.txt --data $installed
+vyrtool viewshot: Sample.VYR: $apart Sample.VYR|viewshot Sample.VYR --data $installed --at 3,2,0,EAST --out Sample.VYR
+vyrtool sim: Sample.VYR: $apart Sample.VYR|sim Sample.VYR --data $installed --ticks 1 --seed 1 --save Sample.VYR
+vyrtool bundle: future.VYR: $apart future.VYR|bundle extract future.VYR HDR future.VYR
+vyrtool bundle: hdr.bin: $apart hdr.bin|bundle create hdr.bin A=hdr.bin
+inst-own/Modules/Sample.SV0: $apart Modules/Sample.SV0|hudshot inst-own Modules/Sample.SV0 inst-own/Modules/Sample.SV0 --draw sheet
+inst-own/Data/Sounds.dat: $apart Data/Sounds.dat|hudshot inst-own Modules/Sample.SV0 inst-own/Data/Sounds.dat --draw sheet
+vyrtool loadgame: Modules/Linked.log: $apart Modules/Linked.txt|loadgame inst-own Modules/Linked.txt --test
+ROWS
+
+# --- Inputs that are not regular files --------------------------------------
+# A device, a FIFO or a socket, or a link to one, is never opened: each is
+# named before any work, and the rows end should that regress.
+mkfifo fifo.txt fifo.VYR
+ln -s /dev/zero zero.txt
+ln -s /dev/urandom urandom.txt
+mkdir -p inst-fifo/Data inst-piped/Modules
+for file in "$installed"/Data/*.dat; do ln -s "$file" inst-fifo/Data/; done
+rm inst-fifo/Data/Sounds.dat
+mkfifo inst-fifo/Data/Sounds.dat
+ln -s "$installed/Data" inst-piped/Data
+cp inst-saved/Modules/Sample.SV0 inst-piped/Modules/Piped.SV0
+mkfifo inst-piped/Modules/Piped.VYR
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  TIMEOUT=20 check 1 "$named" $arguments
+done <<ROWS
+vyrtool compile: zero.txt: not a regular file (a device)|compile zero.txt --data $installed
+vyrtool compile: fifo.txt: not a regular file (a FIFO)|compile fifo.txt --data $installed
+vyrtool resave: urandom.txt: not a regular file (a device)|resave urandom.txt out.txt --data $installed
+vyrtool sim: zero.txt: not a regular file (a device)|sim zero.txt --data $installed --ticks 1 --seed 1
+vyrtool sim: fifo.txt: not a regular file (a FIFO)|sim Sample.txt --data $installed --ticks 1 --seed 1 --script fifo.txt
+vyrtool dump: fifo.VYR: not a regular file (a FIFO)|dump fifo.VYR --data $installed
+vyrtool dump: /dev/null: not a regular file (a device)|dump /dev/null --data $installed
+vyrtool recdump: fifo.VYR: not a regular file (a FIFO)|recdump fifo.VYR
+vyrtool bundle: /dev/zero: not a regular file (a device)|bundle create new.dat A=/dev/zero
+vyrtool compile: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)|compile Sample.txt --data inst-fifo
+vyrtool datacheck: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)|datacheck inst-fifo
+vyrtool hudshot: Modules/Piped.VYR: not a regular file (a FIFO)|hudshot inst-piped Modules/Piped.SV0 shot.png --draw sheet
+vyrtool loadgame: Modules/Piped.VYR: not a regular file (a FIFO)|loadgame inst-piped Modules/Piped.VYR
+ROWS
+# Read whole, /dev/zero would fill the memory before a longer end.
+TIMEOUT=3 check 1 "vyrtool recdump: /dev/zero: not a regular file (a device)" recdump /dev/zero
+if python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("socket.txt")' 2> /dev/null; then
+  TIMEOUT=20 check 1 "vyrtool compile: socket.txt: not a regular file (a socket)" compile socket.txt --data "$installed"
+fi
+
+# --- Control characters in paths and arguments ------------------------------
+# Shown as escapes, so that the message stays one line; @ in a row stands
+# for a name with a line end in it.
+while IFS='|' read -r expected arguments; do
+  read -ra words <<< "$arguments"
+  for i in "${!words[@]}"; do words[$i]=${words[$i]//@/$'a\nb.txt'}; done
+  check "$expected" 'a\nb.txt' "${words[@]}"
+done <<ROWS
+2|@
+2|help @
+1|compile @ --data $installed
+1|compile Sample.txt --data @
+1|dump @ --data $installed
+1|datacheck @
+1|resave @ out.txt --data $installed
+1|resave Sample.txt @/out.txt --data $installed
+1|new @/out.txt --data $installed
+1|random walls @ out.txt --level 0 --total 1 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1 --data $installed
+1|render-level @ 0 out.png --data $installed
+1|render-tile @ 0 1 1 out.png --data $installed
+1|render-magicmap @ 0 out.png --data $installed
+1|export-level @ 0 out.bmp --data $installed
+1|viewshot @ --data $installed --at 3,2,0,EAST
+1|sim @ --data $installed --ticks 1 --seed 1
+1|hudshot inst-saved @ out.png --draw sheet
+1|loadgame @ Modules/Sample.txt
+1|recdump @
+1|bundle list @
+1|bundle extract Sample.VYR HDR @/out
+1|mkdata @/deeper
+1|starter-preview @/deeper
+2|maze @ 10 50 50 50 0 4 --seed 1
+2|compile Sample.txt --seed @
+ROWS
+check 1 'vyrtool dump: a\tb\rc\x01d\x7F.VYR: no such file' dump $'a\tb\rc\x01d\x7f.VYR' --data "$installed"
 
 # --- Names as long as the file system takes, and a trailing slash ----------
 # An output's name may have the 255 bytes a name can have: the temporary
