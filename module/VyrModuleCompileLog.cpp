@@ -145,7 +145,9 @@ bool CompileLogWriter::Open(const char* path) {
   VYR_TRACE(path);
   if (file_ != nullptr) fclose(file_);
   failed_ = false;
+  if (path != nullptr) unfinished_.Started(path);
   file_ = path != nullptr ? fopen(path, "w") : nullptr;
+  if (file_ == nullptr) unfinished_.Finished();
   Write(CompileLogOpening(When().c_str()));
   return file_ != nullptr;
 }
@@ -162,5 +164,6 @@ bool CompileLogWriter::Close(int32_t warnings, int32_t criticals) {
   Write(CompileLogClosing(warnings, criticals, When().c_str()));
   if (fclose(file_) != 0) failed_ = true;
   file_ = nullptr;
+  unfinished_.Finished();
   return !failed_;
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/utilSafeFile.h"
+
 class VyrModule;
 
 // The log's path: the text's path with "log" in place of its last three
@@ -29,7 +31,8 @@ std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* w
 std::string CompileResultsText(int32_t warnings, int32_t criticals);
 
 // The log file of one compile. It is written as the compile goes, each line
-// flushed at once, so that the lines before a crash are kept.
+// flushed at once, so that the lines before a crash are kept; a run ended by
+// a signal removes it unfinished.
 class CompileLogWriter {
  public:
   CompileLogWriter() = default;
@@ -55,5 +58,6 @@ class CompileLogWriter {
   std::string When() const;
 
   FILE* file_ = nullptr;
+  utilUnfinishedFile unfinished_;
   bool failed_ = false;
 };

@@ -48,6 +48,14 @@ int List(const std::string& path) {
   return -1;
 }
 
+// The slot is no longer listed; a slot the handler has taken is its own
+// until the process ends.
+void UnlistSlot(int slot) {
+  VYR_TRACE(slot);
+  int expected = SlotListed;
+  if (slot >= 0) slots[slot].state.compare_exchange_strong(expected, SlotFree);
+}
+
 // How often a name already taken (left by an ended process of the same
 // number) is passed over for the next.
 constexpr int namesTried = 16;
@@ -61,9 +69,7 @@ utilTemporaryFile::~utilTemporaryFile() {
 
 void utilTemporaryFile::Unlist() {
   VYR_TRACE(slot_);
-  // A slot the handler has taken is its own until the process ends.
-  int expected = SlotListed;
-  if (slot_ >= 0) slots[slot_].state.compare_exchange_strong(expected, SlotFree);
+  UnlistSlot(slot_);
   slot_ = -1;
   path_.clear();
 }
@@ -107,6 +113,23 @@ void utilTemporaryFile::Remove() {
   // Gone before it is unlisted, so that a signal in between finds it listed.
   unlink(path_.c_str());
   Unlist();
+}
+
+utilUnfinishedFile::~utilUnfinishedFile() {
+  VYR_TRACE();
+  Finished();
+}
+
+void utilUnfinishedFile::Started(const char* path) {
+  VYR_TRACE(path);
+  Finished();
+  slot_ = List(path);
+}
+
+void utilUnfinishedFile::Finished() {
+  VYR_TRACE(slot_);
+  UnlistSlot(slot_);
+  slot_ = -1;
 }
 
 // No trace here: it runs in signal handlers.

@@ -42,8 +42,27 @@ class utilTemporaryFile {
   int slot_ = -1;
 };
 
-// Removes every temporary file of the process, and from then on none is
-// made or renamed. Safe in a signal handler, on any thread.
+// A file written in place as it goes (the compile log), listed with the
+// temporaries from Started to Finished: a run ended by a signal meanwhile
+// leaves no half-written one behind.
+class utilUnfinishedFile {
+ public:
+  utilUnfinishedFile() = default;
+  ~utilUnfinishedFile();
+  utilUnfinishedFile(const utilUnfinishedFile&) = delete;
+  utilUnfinishedFile& operator=(const utilUnfinishedFile&) = delete;
+
+  // Call before the file is created.
+  void Started(const char* path);
+  void Finished();
+
+ private:
+  int slot_ = -1;
+};
+
+// Removes every temporary and unfinished file of the process, and from then
+// on no temporary is made or renamed. Safe in a signal handler, on any
+// thread.
 void utilSafeFileRemoveTemporaries();
 
 class utilSafeFile {

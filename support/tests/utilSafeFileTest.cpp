@@ -93,9 +93,11 @@ void EndOnSignal(int signal) {
 }
 
 // Files being written, as a signal finds them: a target replaced, a new
-// one, and a scratch file.
+// one, a scratch file and a log written in place.
 struct FilesBeingWritten {
   explicit FilesBeingWritten(const TempFolder& folder) {
+    log.Started((folder / "out.log").c_str());
+    folder.Write("out.log", "half");
     replaced.Open((folder / "out.txt").c_str());
     replaced.Write("new", 3);
     made.Open((folder / "made.txt").c_str());
@@ -105,6 +107,7 @@ struct FilesBeingWritten {
   utilSafeFile replaced;
   utilSafeFile made;
   utilTemporaryFile scratch;
+  utilUnfinishedFile log;
 };
 
 TEST(utilSafeFileDeathTest, SignalLeavesNoTemporaryFile) {

@@ -81,8 +81,8 @@ void OnTerminationSignal(int signal) {
 }
 
 // Installed before the media start, whose library then leaves both signals
-// to us. A signal the caller has set to be ignored (the shell does so with
-// SIGINT for a job started in the background) stays ignored.
+// to us. Taken even where the caller had them ignored (as a script does with
+// SIGINT for a job it starts in the background): a run asked to end ends.
 void EndOnTerminationSignals() {
   VYR_TRACE();
   struct sigaction action = {};
@@ -90,11 +90,7 @@ void EndOnTerminationSignals() {
   sigemptyset(&action.sa_mask);
   sigaddset(&action.sa_mask, SIGINT);
   sigaddset(&action.sa_mask, SIGTERM);
-  for (const int signal : {SIGINT, SIGTERM}) {
-    struct sigaction current = {};
-    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-    sigaction(signal, &action, nullptr);
-  }
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace

@@ -40,23 +40,22 @@ awk '/^\[/ { skip = 0 } !skip; /^\[Party\]/ { skip = 1 }' Sample.txt > Unending.
 under_way() { sleep 0.5; }
 wrote_a_file() { [ "$(ls -A)" != "$before" ]; }
 
-# row SIGNAL WHEN MAY_WRITE ARGUMENTS...: runs vyrtool as a command of the
-# terminal's foreground gets SIGINT (a script's background job has it
-# ignored), sends SIGNAL once WHEN holds and checks how the run ended.
-# MAY_WRITE names a file the run may leave (the compile log).
+# row SIGNAL WHEN ARGUMENTS...: runs vyrtool as a script's background job
+# (which starts with SIGINT ignored), sends SIGNAL once WHEN holds and
+# checks how the run ended.
 row() {
-  local signal=$1 when=$2 may_write=$3
-  shift 3
+  local signal=$1 when=$2
+  shift 2
   local name="vyrtool $* (SIG$signal)"
   local before status left
   before=$(ls -A)
-  env --default-signal=INT "$tool" "$@" > ../row.out 2> ../row.err < /dev/null &
+  "$tool" "$@" > ../row.out 2> ../row.err < /dev/null &
   local pid=$! tries=0
   until $when; do
     if ! kill -0 $pid 2> /dev/null; then
       wait $pid
       fail "$name: ended by itself (status $?) before the signal: $(cat ../row.err)"
-      rm -f -- "$may_write" ../row.out ../row.err
+      rm -f ../row.out ../row.err
       return
     fi
     tries=$((tries + 1))
@@ -76,20 +75,20 @@ row() {
   wait $pid
   status=$?
   [ $status -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status: $(cat ../row.err)"
-  left=$(comm -13 <(echo "$before") <(ls -A) | grep -vxF -- "${may_write:-//}")
+  left=$(comm -13 <(echo "$before") <(ls -A))
   [ -z "$left" ] || fail "$name: left behind: $left"
-  rm -f -- "$may_write" ../row.out ../row.err
+  rm -f ../row.out ../row.err
 }
 
 data=(--data "$installed")
-row INT wrote_a_file "" resave Big.txt out.txt "${data[@]}"
-row TERM under_way "" resave Big.txt out.txt --force "${data[@]}"
-row INT wrote_a_file Big.log compile Big.txt "${data[@]}"
-row TERM under_way Big.log compile Big.txt "${data[@]}"
-row TERM under_way "" render-level Big.txt 0 out.png "${data[@]}"
-row INT under_way "" dump Big.txt "${data[@]}"
+row INT wrote_a_file resave Big.txt out.txt "${data[@]}"
+row TERM under_way resave Big.txt out.txt --force "${data[@]}"
+row INT wrote_a_file compile Big.txt "${data[@]}"
+row TERM under_way compile Big.txt "${data[@]}"
+row TERM under_way render-level Big.txt 0 out.png "${data[@]}"
+row INT under_way dump Big.txt "${data[@]}"
 for signal in INT TERM; do
-  row $signal under_way "" sim Unending.txt "${data[@]}" --ticks 2000000000 --seed 1 --save game.SV0
+  row $signal under_way sim Unending.txt "${data[@]}" --ticks 2000000000 --seed 1 --save game.SV0
 done
 
 [ "$failures" -eq 0 ] || { echo "$failures rows failed"; exit 1; }
