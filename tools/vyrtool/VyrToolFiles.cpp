@@ -229,16 +229,20 @@ bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path) 
   }
 }
 
-bool VyrToolNoFolderInTheWay(const VyrToolCommand& command, const std::string& path) {
-  VYR_TRACE(command.name, path);
-  if (KindOf(path) != PathKind::Folder) return true;
-  VyrToolError(command, path, "cannot be written: a folder of that name is in the way");
-  return false;
-}
-
 bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
   VYR_TRACE(command.name, path);
-  if (!VyrToolNoFolderInTheWay(command, path)) return false;
+  // The file is replaced by a rename: a device or a FIFO in its place
+  // would be replaced, not written to.
+  switch (KindOf(path)) {
+    case PathKind::Folder:
+      VyrToolError(command, path, "cannot be written: a folder of that name is in the way");
+      return false;
+    case PathKind::Special:
+      VyrToolError(command, path, "cannot be written: not a regular file (" + SpecialKind(path) + ")");
+      return false;
+    default:
+      break;
+  }
   const std::string folder = FolderOf(path);
   if (KindOf(folder) != PathKind::Folder) {
     VyrToolError(command, path, "cannot be written: no folder \"" + folder + "\"");

@@ -25,12 +25,10 @@ std::string VyrToolVisible(const std::string& text);
 bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path);
 // A folder to read: it exists and is a folder.
 bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path);
-// A file to write: no folder stands in its place, its folder exists and
-// takes the file (tried the way the file will be written), so that a run
-// does not fail after its work for want of it.
+// A file to write: no folder, device or FIFO stands in its place, its
+// folder exists and takes the file (tried the way the file will be
+// written), so that a run does not fail after its work for want of it.
 bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path);
-// Only the first half of that, for a file whose folder is still to be made.
-bool VyrToolNoFolderInTheWay(const VyrToolCommand& command, const std::string& path);
 // A folder to write into: a folder that takes new files, or a name that
 // can become one.
 bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path);

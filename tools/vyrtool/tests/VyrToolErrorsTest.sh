@@ -501,6 +501,19 @@ if python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("socket.txt")' 
   TIMEOUT=20 check 1 "vyrtool compile: socket.txt: not a regular file (a socket)" compile socket.txt --data "$installed"
 fi
 
+# An output is replaced by a rename: a FIFO or a device (or a link to one)
+# in its place is named, and stays as it was.
+mkfifo out-fifo.png piped.log
+ln -s /dev/null null.png
+cp Sample.txt piped.txt
+TIMEOUT=20 check 1 "vyrtool render-level: out-fifo.png: cannot be written: not a regular file (a FIFO)" \
+  render-level Sample.txt 0 out-fifo.png --data "$installed"
+TIMEOUT=20 check 1 "vyrtool render-level: null.png: cannot be written: not a regular file (a device)" \
+  render-level Sample.txt 0 null.png --data "$installed"
+TIMEOUT=20 check 1 "vyrtool compile: piped.log: cannot be written: not a regular file (a FIFO)" \
+  compile piped.txt --data "$installed"
+[ -p out-fifo.png ] && [ -p piped.log ] && [ -L null.png ] || fail "a special output was replaced"
+
 # --- Control characters in paths and arguments ------------------------------
 # Shown as escapes, so that the message stays one line; @ in a row stands
 # for a name with a line end in it.
