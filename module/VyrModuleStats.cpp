@@ -105,8 +105,8 @@ void VyrModule::CalculateAllStats(CharacterRecord* character) {
 
   const ObjectDefinition* feet = ItemObject(c.slots[SlotFeet]);
   const bool fast = feet != nullptr && HasFlag(*feet, FlagSpeedBoots);
-  // The move delay's own rule calls a member lame by the bits of value 2
-  // and 4: the body's and the legs'.
+  // Lame: what the move delay's own rule calls leg injuries, the bits of
+  // value 2 and 4, are the body's and the legs'.
   const bool lame = (c.injuries & (InjuryBody | InjuryLegs)) != 0;
   const int overloaded = c.load > c.maxLoad ? 0 : c.load > c.maxLoad * 5 / 8 ? 1 : 2;
   static const int32_t FastDelays[] = {4, 2, -1};
@@ -206,7 +206,7 @@ void VyrModule::CalculateMaxLoad(CharacterRecord* character) {
   if (c.effStaminaMax > 0 && c.stamina < c.effStaminaMax / 2) {
     most = static_cast<int32_t>(int64_t{most} * c.stamina * 2 / c.effStaminaMax);
   }
-  // The load's own rule weighs the bit of value 4 most: the legs'.
+  // The load's own rule weighs its bit 2 (value 4) most: the legs'.
   if ((c.injuries & InjuryLegs) != 0) {
     most = most * 49 / 8 / 8;
   } else if (c.injuries != 0) {
