@@ -31,6 +31,10 @@ constexpr int ObjectDamageFactorCount = 7;
 constexpr int ObjectFlagCount = 93;
 constexpr int ObjectConversionCount = 27;
 
+// A door's strengths to blows and to fire are per cent: at full strength
+// nothing breaks or burns it, and no dungeon text gives more.
+constexpr uint8_t DoorFullStrength = 100;
+
 // The five bitmap arrays: the main set and the four facings of asymmetric floor items.
 enum ObjectBitmapArray {
   BitmapsMain,

@@ -38,3 +38,10 @@ struct VyrDataCallbacks {
   void (*DeleteSound)(void** sound);
   void (*DeleteTile)(void** tile);
 };
+
+// What a host reports of a bitmap whose image is not the size its record
+// gives: the unique ID, the record's width and height, then the image's.
+// The bitmap loads end it with a new line; the editor's restored pictures
+// do not.
+constexpr const char* BitmapSizeMismatchText =
+    "Bitmap size mismatch for \"%s\". Given %i,%i. Expecting %i,%i.";

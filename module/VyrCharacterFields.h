@@ -1,7 +1,8 @@
 // The character values that come in sixes (attributes, their maxima and the
 // hidden rates), as member tables, so that rules can walk them in order:
-// strength, dexterity, wisdom, vitality, anti-magic, anti-fire; and the
-// positions of the bonuses in an object type's bonus arrays.
+// strength, dexterity, wisdom, vitality, anti-magic, anti-fire; the six
+// injury bits; and the positions of the bonuses in an object type's bonus
+// arrays.
 #pragma once
 
 #include "module/VyrModuleRecords.h"
@@ -42,3 +43,13 @@ constexpr int BonusWater = 1;
 constexpr int BonusStats = 2;
 constexpr int BonusExperience = 5;
 constexpr int BonusAttributes = 9;
+
+// The bits of a member's injuries, named by the place the panels draw each
+// one. A rule that names its bits otherwise (by number, or a place of its
+// own) says beside its use which of these it means.
+constexpr int32_t InjuryHead = 0x01;
+constexpr int32_t InjuryBody = 0x02;
+constexpr int32_t InjuryLegs = 0x04;
+constexpr int32_t InjuryFeet = 0x08;
+constexpr int32_t InjuryLeftHand = 0x10;
+constexpr int32_t InjuryRightHand = 0x20;

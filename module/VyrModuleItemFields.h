@@ -49,7 +49,7 @@ inline bool AnyNonZero(const int16_t* values, int count) {
 inline uint8_t OlderDoorStrength(int32_t stored) {
   constexpr int32_t storedFull = 2550;
   const int32_t clamped = stored < 0 ? 0 : stored > storedFull ? storedFull : stored;
-  return static_cast<uint8_t>(clamped * 100 / storedFull);
+  return static_cast<uint8_t>(clamped * DoorFullStrength / storedFull);
 }
 
 inline void SetDefaultCondition(TriggerRecord& t) {

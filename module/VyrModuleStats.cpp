@@ -25,8 +25,6 @@ constexpr WornSlot WornSlots[] = {
     {SlotNeck, ShapeNeck},
 };
 
-constexpr int32_t InjuryLegs = 2;
-constexpr int32_t InjuryFeet = 4;
 constexpr int32_t AllRunes = 0xFFFFFF;
 
 void AddBonus(int32_t& value, int64_t bonus) { value = utilSaturate(value + bonus); }
@@ -107,7 +105,9 @@ void VyrModule::CalculateAllStats(CharacterRecord* character) {
 
   const ObjectDefinition* feet = ItemObject(c.slots[SlotFeet]);
   const bool fast = feet != nullptr && HasFlag(*feet, FlagSpeedBoots);
-  const bool lame = (c.injuries & (InjuryLegs | InjuryFeet)) != 0;
+  // Lame: what the move delay's own rule calls leg injuries, the bits of
+  // value 2 and 4, are the body's and the legs'.
+  const bool lame = (c.injuries & (InjuryBody | InjuryLegs)) != 0;
   const int overloaded = c.load > c.maxLoad ? 0 : c.load > c.maxLoad * 5 / 8 ? 1 : 2;
   static const int32_t FastDelays[] = {4, 2, -1};
   static const int32_t LameDelays[] = {8, 6, 4};
@@ -206,7 +206,8 @@ void VyrModule::CalculateMaxLoad(CharacterRecord* character) {
   if (c.effStaminaMax > 0 && c.stamina < c.effStaminaMax / 2) {
     most = static_cast<int32_t>(int64_t{most} * c.stamina * 2 / c.effStaminaMax);
   }
-  if ((c.injuries & InjuryFeet) != 0) {
+  // The load's own rule weighs its bit 2 (value 4) most: the legs'.
+  if ((c.injuries & InjuryLegs) != 0) {
     most = most * 49 / 8 / 8;
   } else if (c.injuries != 0) {
     most = most * 7 / 8;

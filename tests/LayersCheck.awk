@@ -1,7 +1,7 @@
-# Reads the layer table and the outside libraries' table of ARCHITECTURE.md
-# (the file named by -v table) and then grep -Hn lines
-# "PATH:LINE:#include "FILE"" or "...<FILE>" of the sources, PATH from the
-# source folder (-v root, which ends in /);
+# Reads the layer table, the outside libraries' table and the narrower
+# layers' table of ARCHITECTURE.md (the file named by -v table) and then
+# grep -Hn lines "PATH:LINE:#include "FILE"" or "...<FILE>" of the sources,
+# PATH from the source folder (-v root, which ends in /);
 # prints FILE:LINE: and why for each include the tables do not allow, and
 # exits 1 when there is one or when a table cannot be read.
 # Used by LayersTest.sh.
@@ -55,6 +55,43 @@ function outsideRow(line,    cells, n, name, list, count, i) {
   libraries[++libraryCount] = name
 }
 
+# A narrower layer: of the layer it names, its code (not its tests) may
+# include only the files that begin as the names in backticks before the
+# first ";" do; "nothing" names none.
+function narrowerRow(line,    cells, n, list, owner, of, only, count, i) {
+  n = split(line, cells, "|")
+  if (quoted(cells[narrowerCol["layer"]], list) != 1) {
+    complain(table ": a narrower row whose layer is not one name in backticks: " line)
+    return
+  }
+  owner = list[1]
+  if (quoted(cells[narrowerCol["of the layer"]], list) != 1) {
+    complain(table ": a narrower row whose layer below is not one name in backticks: " line)
+    return
+  }
+  of = list[1]
+  narrowed[owner, of] = 1
+  narrowerNames[++narrowerCount] = owner
+  narrowerNames[++narrowerCount] = of
+  only = cells[narrowerCol["its code includes only"]]
+  sub(/;.*/, "", only)
+  only = trim(only)
+  narrowText[owner, of] = only
+  if (only == "nothing") return
+  count = quoted(only, list)
+  if (count == 0) complain(table ": the narrower row of `" owner "` names no file and not \"nothing\"")
+  for (i = 1; i <= count; ++i) narrowFiles[owner, of, i] = list[i]
+  narrowCount[owner, of] = count
+}
+
+# Whether the code of from may include the file of the layer to.
+function narrowAllows(from, to, included,    i) {
+  if (narrowText[from, to] == "nothing") return 0
+  for (i = 1; i <= narrowCount[from, to]; ++i)
+    if (substr(included, 1, length(narrowFiles[from, to, i])) == narrowFiles[from, to, i]) return 1
+  return 0
+}
+
 function tableRow(line,    cells, n, i, name, list, count, allowed) {
   n = split(line, cells, "|")
   if (line ~ /^\|[-| :]+\|$/) return
@@ -63,6 +100,10 @@ function tableRow(line,    cells, n, i, name, list, count, allowed) {
     if (header["layer"] > 0 && header["folder"] > 0 && header["may include"] > 0) {
       tableKind = "layers"
       for (i in header) col[i] = header[i]
+    } else if (header["layer"] > 0 && header["of the layer"] > 0 &&
+               header["its code includes only"] > 0) {
+      tableKind = "narrower"
+      for (i in header) narrowerCol[i] = header[i]
     } else if (header["outside library"] > 0 && header["headers"] > 0 &&
                header["included only by"] > 0) {
       tableKind = "outside"
@@ -75,6 +116,10 @@ function tableRow(line,    cells, n, i, name, list, count, allowed) {
   }
   if (tableKind == "outside") {
     outsideRow(line)
+    return
+  }
+  if (tableKind == "narrower") {
+    narrowerRow(line)
     return
   }
   if (tableKind != "layers") return
@@ -118,6 +163,39 @@ function closeTable(    a, b, c, key, parts) {
   for (a = 1; a <= layerCount; ++a)
     if ((layers[a], layers[a]) in may)
       complain(table ": the table lets `" layers[a] "` include itself (a cycle)")
+  for (a = 1; a <= narrowerCount; ++a)
+    if (!(narrowerNames[a] in known))
+      complain(table ": the narrower table names `" narrowerNames[a] "`, which is no layer")
+  for (key in narrowed) {
+    split(key, parts, SUBSEP)
+    if (!((parts[1], parts[2]) in may))
+      complain(table ": `" parts[1] "` is narrowed of `" parts[2] "`, which it may not include")
+  }
+}
+
+# Whether the path lies in a tests/ folder.
+function inTests(path) {
+  return path ~ /(^|\/)tests\//
+}
+
+# Checks an include of a project file, named from the root, of the layer to.
+function checkLayer(path, number, from, to, included) {
+  if (to != from && !((from, to) in may)) {
+    complain(path ":" number ": `" from "` includes \"" included "\" of `" to "`, which it may " \
+             "not: it may include " mayText[from] \
+             (mayText[from] == "nothing" ? "" : " and what those may include"))
+    return
+  }
+  if ((from, to) in narrowed && !inTests(path) && !narrowAllows(from, to, included))
+    complain(path ":" number ": `" from "` includes \"" included "\" of `" to "`, of which its " \
+             "code may include only " narrowText[from, to])
+}
+
+# Checks an include of an outside library's header.
+function checkOutside(path, number, from, included, library, shown) {
+  if (!((library, from) in outsideMay))
+    complain(path ":" number ": `" from "` includes " shown " of " library \
+             ", which only the layers the outside libraries' table names may include")
 }
 
 # The layer of a path from the root: that of its longest folder in the table.
@@ -169,9 +247,12 @@ BEGIN {
     sub(/^include[ \t]*</, "", included)
     sub(/>$/, "", included)
     library = outsideLibrary(included)
-    if (library != "" && !((library, from) in outsideMay))
-      complain(path ":" number ": `" from "` includes <" included "> of " library \
-               ", which only the layers the outside libraries' table names may include")
+    if (library != "") {
+      checkOutside(path, number, from, included, library, "<" included ">")
+    } else {
+      to = layerOf(included)
+      if (to != "") checkLayer(path, number, from, to, included)
+    }
     next
   }
   match($0, /include[ \t]*"[^"]*"/)
@@ -179,17 +260,22 @@ BEGIN {
   sub(/^include[ \t]*"/, "", included)
   sub(/"$/, "", included)
   to = layerOf(included)
-  if (to == "") {
-    # A name without a folder is beside the file; any other is unknown.
-    if (index(included, "/") == 0) next
-    complain(path ":" number ": \"" included "\" is in no layer of ARCHITECTURE.md's table")
+  if (to != "") {
+    checkLayer(path, number, from, to, included)
     next
   }
-  if (to != from && !((from, to) in may)) {
-    complain(path ":" number ": `" from "` includes \"" included "\" of `" to "`, which it may " \
-             "not: it may include " mayText[from] \
-             (mayText[from] == "nothing" ? "" : " and what those may include"))
+  # A name without a folder is a file beside the source, or else an outside
+  # library's header, quoted; any other name is unknown.
+  folder = path
+  sub(/[^\/]*$/, "", folder)
+  if (index(included, "/") == 0 && system("test -f '" root folder included "'") == 0) next
+  library = outsideLibrary(included)
+  if (library != "") {
+    checkOutside(path, number, from, included, library, "\"" included "\"")
+    next
   }
+  complain(path ":" number ": \"" included "\" is in no layer of ARCHITECTURE.md's table" \
+           (index(included, "/") == 0 ? " and is no file beside it" : ""))
 }
 
 END { exit failed }

@@ -1,11 +1,14 @@
 #!/bin/bash
 # The layer tables of ARCHITECTURE.md are the rule the code keeps: every
-# quoted include of a source names a file of its own layer or of one the
-# table lets it include, and every include of an outside library's header
-# is in a layer its row names, so that the page and the code cannot drift
-# apart. A layer may include the layers its "may include" cell names in
-# backticks before any ";", and through them what those name. Planted
-# includes of a higher layer and of a library the layer may not use must
+# include of a project file names a file of its own layer or of one the
+# table lets it include, a quoted name without a folder is a file beside
+# the source, every include of an outside library's header, in angle
+# brackets or quotes, is in a layer its row names, and the code of a
+# narrower layer includes of the layer below only the files its row names,
+# so that the page and the code cannot drift apart. A layer may include the
+# layers its "may include" cell names in backticks before any ";", and
+# through them what those name. Planted includes of a higher layer, of a
+# library the layer may not use and of what a narrower row leaves out must
 # fail too, so that a check that reads nothing cannot pass.
 # Usage: LayersTest.sh SOURCE
 set -u
@@ -66,4 +69,36 @@ grep -q '^module/Planted.cpp:2: ' "$work/planted.txt" ||
   fail "the planted include of SDL is not named by file and line: $(cat "$work/planted.txt")"
 grep -q 'Planted.cpp:1: ' "$work/planted.txt" &&
   fail "a standard header or the platform's own SDL is refused: $(cat "$work/planted.txt")"
+
+# The same in quotes, and a quoted name that is no file beside the source.
+rm "$work/planted/module/Planted.cpp" "$work/planted/platform/Planted.cpp"
+touch "$work/planted/module/Planted.h"
+printf '#include "Planted.h"\n#include "png.h"\n#include "Nowhere.h"\n' \
+  > "$work/planted/module/Planted.cpp"
+printf '#include "png.h"\n' > "$work/planted/platform/Planted.cpp"
+check_layers "$work/planted" > "$work/planted.txt" && fail "a planted quoted include of libpng passes"
+grep -q '^module/Planted.cpp:2: ' "$work/planted.txt" ||
+  fail "the quoted include of libpng is not named: $(cat "$work/planted.txt")"
+grep -q '^module/Planted.cpp:3: ' "$work/planted.txt" ||
+  fail "a quoted name beside nothing is not named: $(cat "$work/planted.txt")"
+grep -q 'Planted.cpp:1: ' "$work/planted.txt" &&
+  fail "a header beside the file or the platform's quoted libpng is refused: $(cat "$work/planted.txt")"
+
+# The narrower layers: the editor's core reaching for the game's window, and
+# a starter generator for the module; their tests may.
+rm "$work/planted/module/Planted.cpp" "$work/planted/module/Planted.h" "$work/planted/platform/Planted.cpp"
+mkdir -p "$work/planted/editor/core/tests" "$work/planted/tools/starter/tests"
+printf '#include "platform/JkPNG.h"\n#include "platform/PlatformWindow.h"\n' \
+  > "$work/planted/editor/core/Planted.cpp"
+printf '#include "platform/PlatformWindow.h"\n' > "$work/planted/editor/core/tests/Planted.cpp"
+printf '#include "data/ObjectRoles.h"\n#include "module/VyrModule.h"\n' \
+  > "$work/planted/tools/starter/Planted.cpp"
+printf '#include "module/VyrModule.h"\n' > "$work/planted/tools/starter/tests/Planted.cpp"
+check_layers "$work/planted" > "$work/planted.txt" && fail "planted includes the narrower table refuses pass"
+for planted in editor/core/Planted.cpp tools/starter/Planted.cpp; do
+  grep -q "^$planted:2: .*of which its code may include only" "$work/planted.txt" ||
+    fail "the include the narrower table refuses is not named: $(cat "$work/planted.txt")"
+done
+grep -q 'Planted.cpp:1: ' "$work/planted.txt" &&
+  fail "an include the narrower table allows, or one of a test, is refused: $(cat "$work/planted.txt")"
 echo "ok"

@@ -191,9 +191,9 @@ void VyrConvertText::CTOptionCloneDoorProperties(const char* token, ObjectDefini
       {"BLOCKS_MISSILES:TRUE", [&](const char*) { definition->shape = 0; }},
       {"BLOCKS_MISSILES:FALSE", [&](const char*) { definition->shape = 1; }},
       {"DEFAULT_STRENGTH_BASH:",
-       [&](const char* n) { definition->bashStrength = CTByteRange(n, 0, 100); }},
+       [&](const char* n) { definition->bashStrength = CTByteRange(n, 0, DoorFullStrength); }},
       {"DEFAULT_STRENGTH_FIRE:",
-       [&](const char* n) { definition->fireStrength = CTByteRange(n, 0, 100); }},
+       [&](const char* n) { definition->fireStrength = CTByteRange(n, 0, DoorFullStrength); }},
   };
   AddCodeOptions(options, doorStates, std::size(doorStates), &state);
   ApplyOptionList("PROPERTIES", token, options.data(), options.size(), messageDoorProperties);

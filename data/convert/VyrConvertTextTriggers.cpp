@@ -9,6 +9,7 @@
 #include "data/convert/ConvertModuleQueries.h"
 #include "data/convert/ConvertTextWords.h"
 #include "data/convert/VyrConvertText.h"
+#include "data/ObjectDefinition.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrConvertTextTriggers")
@@ -80,7 +81,6 @@ constexpr const char* bashPrefix = "BASH:";
 constexpr const char* firePrefix = "FIRE:";
 
 constexpr uint8_t highestProbability = 100;
-constexpr uint8_t highestDoorStrength = 100;
 constexpr int highestMonsterNumber = 4;
 
 // The options a trigger list may hold.
@@ -359,9 +359,9 @@ void VyrConvertText::CTDoorStrength(const char* token, uint8_t* bash, uint8_t* f
     const char* value = values[i];
     const char* rest = nullptr;
     if ((rest = AfterPrefix(value, bashPrefix)) != nullptr) {
-      *bash = CTByteRange(rest, 0, highestDoorStrength);
+      *bash = CTByteRange(rest, 0, DoorFullStrength);
     } else if ((rest = AfterPrefix(value, firePrefix)) != nullptr) {
-      *fire = CTByteRange(rest, 0, highestDoorStrength);
+      *fire = CTByteRange(rest, 0, DoorFullStrength);
     } else {
       ReportCritical(messageDoorStrength, value);
     }

@@ -21,7 +21,6 @@ constexpr int identifierColumn = 6;
 constexpr int objectColumn = 42;
 constexpr int32_t healthScale = 10;
 constexpr int32_t smallestHealth = 1;
-constexpr int16_t doorFullStrength = 100;
 constexpr int32_t runeMask = 0xFFFFFF;
 
 // A cell's coordinate as an item line gives it: the stored one less the
@@ -71,7 +70,7 @@ void SMTDungeonItemDoor(std::string& line, const DoorItemData& door) {
   } else if (door.state == DoorStateHacked) {
     line += "STATE=(HACKED)\t";
   }
-  if (door.bashStrength != doorFullStrength || door.fireStrength != doorFullStrength) {
+  if (door.bashStrength != DoorFullStrength || door.fireStrength != DoorFullStrength) {
     line += utilFormat("STRENGTH=(BASH:%i,FIRE:%i)\t", door.bashStrength, door.fireStrength);
   }
 }

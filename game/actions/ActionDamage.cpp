@@ -15,6 +15,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
+#include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -47,7 +48,7 @@ constexpr int32_t MostPoison = 255;
 constexpr int32_t BareHandWeight = 10;
 constexpr int32_t LeastPartyBlow = 10;
 constexpr int LuckyDoublings = 3;
-constexpr int32_t InjuryWeakensBlows = 4;  // injury bit
+constexpr int32_t InjuryWeakensBlows = InjuryLegs;  // the bit of value 4 in its own rule
 constexpr uint8_t DoorBreaking = 252;
 constexpr int64_t BashScale = 2550;  // strength tenths per percent of bash strength x 100
 constexpr int32_t SharpFactor = 1;

@@ -39,8 +39,9 @@ constexpr int64_t PlainFactor = 10;
 // Injuries a potion heals, by its charge: below each bound one more.
 constexpr int32_t PotionInjuryBounds[] = {25, 44, 63, 75, 88};
 constexpr int32_t InjuriesMost = 6;
-// The injury bits in the order they heal.
-constexpr int32_t InjuryHealOrder[] = {4, 8, 32, 2, 16, 1};
+// The injury bits in the order they heal: by value 4, 8, 32, 2, 16, 1.
+constexpr int32_t InjuryHealOrder[] = {InjuryLegs, InjuryFeet,     InjuryRightHand,
+                                       InjuryBody, InjuryLeftHand, InjuryHead};
 // A dropped object's place before the first drop.
 constexpr uint8_t NoDropYet = 255;
 

@@ -26,8 +26,6 @@ const char* const textFileDimensions =
     "Dimensions invalid for file:\n%s\nGiven %i,%i\nShould be %i,%i?";
 const char* const textTileDimensions =
     "Dimensions invalid for tile:\n%s\nGiven %i,%i\nShould be %i,%i?";
-const char* const textBitmapSizeMismatch =
-    "Bitmap size mismatch for \"%s\". Given %i,%i. Expecting %i,%i.\n";
 
 // The unique-ID text of a record; empty for none.
 const char* UniqueIDText(int16_t uniqueId) {
@@ -152,10 +150,9 @@ int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap,
                          ? graphics->LoadBitmapFromMemory(nullptr, size, bytes, &width, &height)
                          : 0;
   if ((width != bitmap->widths[0] || height != bitmap->heights[0]) && converter != nullptr) {
-    converter->WriteToErrorLogCritical(utilFormat(textBitmapSizeMismatch,
-                                                  UniqueIDText(bitmap->uniqueId), bitmap->widths[0],
-                                                  bitmap->heights[0], width, height)
-                                           .c_str());
+    const std::string line = utilFormat(BitmapSizeMismatchText, UniqueIDText(bitmap->uniqueId),
+                                        bitmap->widths[0], bitmap->heights[0], width, height);
+    converter->WriteToErrorLogCritical((line + "\n").c_str());
   }
   return result;
 }

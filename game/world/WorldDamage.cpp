@@ -18,6 +18,7 @@
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
 #include "module/GameGlobals.h"
+#include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -47,10 +48,13 @@ constexpr int32_t FullDefence = 10;
 // The places a physical blow strikes, by a draw of 0 to 5.
 constexpr int32_t StruckSlots[] = {SlotHead,  SlotNeck,     SlotBody,
                                    SlotLegs,  SlotLeftHand, SlotActionHand};
+// A hard blow may injure each of the six parts, bit 1 << part.
 constexpr int InjuryParts = 6;
 constexpr int InjuryOdds = 10;
-constexpr int HeadInjury = 0;
-constexpr int LegInjury = 3;
+// The blow's own rule injures part 0 for a door and part 3 for a fall:
+// the head's and the feet's bits.
+constexpr int32_t DoorInjury = InjuryHead;
+constexpr int32_t FallInjury = InjuryFeet;
 
 constexpr int32_t BumpDamage = 15;
 constexpr int32_t StepStamina = 2;
@@ -177,18 +181,18 @@ void CountDamage(VyrModule& module, CharacterRecord* member, int32_t amount, int
   Count(member->scoreInputs[magicOrFire ? TallyMagicFireDamage : TallyPhysicalDamage], amount);
 }
 
-void Injure(CharacterRecord* member, int part) { member->injuries |= 1 << part; }
+void Injure(CharacterRecord* member, int32_t bit) { member->injuries |= bit; }
 
 // A member that survived a blow: injuries, fighter points, waking.
 void Survive(CharacterRecord* member, int32_t shownBefore, int32_t shownDamage, int32_t kind) {
   VYR_TRACE(shownBefore, shownDamage, kind);
   if (shownDamage > shownBefore / 3) {
     for (int part = 0; part < InjuryParts; ++part) {
-      if (RandNext() % InjuryOdds == 0) Injure(member, part);
+      if (RandNext() % InjuryOdds == 0) Injure(member, 1 << part);
     }
   }
-  if (kind == DamageDoor && RandNext() % 2 == 0) Injure(member, HeadInjury);
-  if (kind == DamageFall && RandNext() % 2 == 0) Injure(member, LegInjury);
+  if (kind == DamageDoor && RandNext() % 2 == 0) Injure(member, DoorInjury);
+  if (kind == DamageFall && RandNext() % 2 == 0) Injure(member, FallInjury);
   ExperienceFighter(member, shownDamage);
   if (kind != DamageInternal) WakeSleepingParty();
 }

@@ -50,7 +50,6 @@ constexpr const char* keyAction = "ACTION";
 constexpr const char* keyOpBy = "OPBY";
 
 constexpr int identifierTableBits = 15;
-constexpr uint8_t doorStrengthDefault = 100;
 constexpr int16_t chargeLowest = 1;
 constexpr int16_t chargeHighest = 100;
 
@@ -193,8 +192,8 @@ void ParseDungeonItemDoor(VyrModule* module, utilFileConfig* reader,
   uint8_t x = 0, y = 0, level = 0;
   converter->CTDungeonCoordinates(reader, queries, &x, &y, &level);
   door->state = DoorStateOpen;
-  door->bashStrength = doorStrengthDefault;
-  door->fireStrength = doorStrengthDefault;
+  door->bashStrength = DoorFullStrength;
+  door->fireStrength = DoorFullStrength;
   while (reader->HasMoreStrings()) {
     const char* token = converter->GetNextString(reader);
     if (Begins(token, keyState)) {

@@ -70,38 +70,51 @@ const char* const DifferentTypes =
     "secondary objects.";
 
 const VerifyTextLimit NameLimit = {
-    1, true, "Found %i lines for the dungeon file name. Expecting 1 line.", 33,
+    DungeonNameSize.lines, true, "Found %i lines for the dungeon file name. Expecting 1 line.",
+    DungeonNameSize.lineChars,
     "Found %i characters of text for the dungeon file name. Expecting 33 characters or fewer."};
 const VerifyTextLimit TitleLimit = {
-    4, true, "Found %i lines for the dungeon text title. Expecting 4 lines or fewer.", 44,
+    DungeonTitleSize.lines, true,
+    "Found %i lines for the dungeon text title. Expecting 4 lines or fewer.",
+    DungeonTitleSize.lineChars,
     "Found %i characters of text in the line \"%s\" for the dungeon text title. Expecting 44 "
     "characters or fewer."};
 const VerifyTextLimit BodyLimit = {
-    10, true, "Found %i lines for the dungeon text body. Expecting 10 lines or fewer.", 44,
+    DungeonBodySize.lines, true,
+    "Found %i lines for the dungeon text body. Expecting 10 lines or fewer.",
+    DungeonBodySize.lineChars,
     "Found %i characters of text in the line \"%s\" for the dungeon text body. Expecting 44 "
     "characters or fewer."};
 const VerifyTextLimit CreditLimit = {
-    2, true, "Found %i lines for the dungeon text credit. Expecting 2 lines or fewer.", 44,
+    DungeonCreditSize.lines, true,
+    "Found %i lines for the dungeon text credit. Expecting 2 lines or fewer.",
+    DungeonCreditSize.lineChars,
     "Found %i characters of text in the line \"%s\" for the dungeon text credit. Expecting 44 "
     "characters or fewer."};
 // The kind's words stand in the %s.
 const VerifyTextLimit EndGameLimit = {
-    4, true,
-    "Found %i lines for the end game %s text string number %i. Expecting 4 lines or fewer.", 53,
+    EndGameTextSize.lines, true,
+    "Found %i lines for the end game %s text string number %i. Expecting 4 lines or fewer.",
+    EndGameTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" for the end game %s text string number %i. "
     "Expecting 53 characters or fewer."};
 const char* const EndGameWords[EndGameTextCount] = {"win first time", "win repeat", "lose dead",
                                                     "lose time"};
 const VerifyTextLimit MonsterHintLimit = {
-    12, true, "Found %i lines for the monster hint %s. Expecting 12 lines or fewer.", 27,
+    HintTextSize.lines, true,
+    "Found %i lines for the monster hint %s. Expecting 12 lines or fewer.",
+    HintTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" for the monster hint %s. Expecting 27 "
     "characters or fewer."};
 const VerifyTextLimit LocationHintLimit = {
-    12, true, "Found %i lines for the dungeon hint \"%s\". Expecting 12 lines or fewer.", 27,
+    HintTextSize.lines, true,
+    "Found %i lines for the dungeon hint \"%s\". Expecting 12 lines or fewer.",
+    HintTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" for the dungeon hint %s. Expecting 27 "
     "characters or fewer."};
 const VerifyTextLimit ObjectHintLimit = {
-    12, true, "Found %i lines for the object hint %s. Expecting 12 lines or fewer.", 27,
+    HintTextSize.lines, true, "Found %i lines for the object hint %s. Expecting 12 lines or fewer.",
+    HintTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" for the object hint %s. Expecting 27 "
     "characters or fewer."};
 

@@ -45,15 +45,20 @@ const char* const GeneratorPairs =
 const char* const GeneratorWithoutPit =
     "Ozmorth generator does not have a pit above it. Expecting fire pit at %i,%i,%i.";
 const VerifyTextLimit FloorTextLimit = {
-    4, false, "Found %i lines of text on the floor. Expecting 4 lines or fewer.", 53,
+    FloorTextSize.lines, false, "Found %i lines of text on the floor. Expecting 4 lines or fewer.",
+    FloorTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" on the floor. Expecting 53 characters or "
     "fewer."};
 const VerifyTextLimit SecretDescriptionLimit = {
-    1, true, "Found %i lines of description text for secret. Expecting 1 line.", 25,
+    SecretDescriptionSize.lines, true,
+    "Found %i lines of description text for secret. Expecting 1 line.",
+    SecretDescriptionSize.lineChars,
     "Found %i characters of text on the line \"%s\" on the floor. Expecting 25 characters or "
     "fewer."};
 const VerifyTextLimit SecretDiscoveryLimit = {
-    4, false, "Found %i lines of discovery text for secret. Expecting 4 lines or fewer.", 53,
+    SecretDiscoverySize.lines, false,
+    "Found %i lines of discovery text for secret. Expecting 4 lines or fewer.",
+    SecretDiscoverySize.lineChars,
     "Found %i characters of text on the line \"%s\" on the floor. Expecting 53 characters or "
     "fewer."};
 const char* const CounterWithoutShop =
@@ -78,11 +83,13 @@ const char* const ShooterObject =
     "Shooter attempting to shoot object %s. Expecting object type STANDARD, SPELLS or own tile "
     "contents through OPBY_OBJECT.";
 const VerifyTextLimit WallTextLimit = {
-    4, true, "Found %i lines of text on this wall. Expecting 4 lines or fewer.", 16,
+    WallTextSize.lines, true, "Found %i lines of text on this wall. Expecting 4 lines or fewer.",
+    WallTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" on this wall. Expecting 16 characters or "
     "fewer."};
 const VerifyTextLimit SpeechLimit = {
-    4, true, "Found %i lines of text for this speech. Expecting 4 lines or fewer.", 53,
+    SpeechSize.lines, true, "Found %i lines of text for this speech. Expecting 4 lines or fewer.",
+    SpeechSize.lineChars,
     "Found %i characters of text on the line \"%s\" for this speech. Expecting 53 characters or "
     "fewer."};
 const char* const WallNoAction = "Invalid action for wallitem \"%s\". Expecting a valid action.";
@@ -115,11 +122,14 @@ const char* const OddLifetime =
 const char* const TorchCharge = "Torch charge out of range. Expecting value of 0 to 100.";
 const char* const ItemCharge = "Item charge out of range. Expecting value of 0 to 255.";
 const VerifyTextLimit ScrollTextLimit = {
-    8, true, "Found %i lines of text on this scroll. Expecting 8 lines or fewer.", 15,
+    ScrollTextSize.lines, true,
+    "Found %i lines of text on this scroll. Expecting 8 lines or fewer.",
+    ScrollTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" on this scroll. Expecting 15 characters or "
     "fewer."};
 const VerifyTextLimit ItemTextLimit = {
-    3, true, "Found %i lines of text on this item. Expecting 3 lines or fewer.", 18,
+    ItemTextSize.lines, true, "Found %i lines of text on this item. Expecting 3 lines or fewer.",
+    ItemTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" on this scroll. Expecting 18 characters or "
     "fewer."};
 const char* const TorchNotHeld =

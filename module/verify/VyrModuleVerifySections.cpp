@@ -54,18 +54,21 @@ const char* const MapIconNames[ObjectMapIconCount] = {"%s magic map icon 1", "%s
 const char* const InventoryViewName = "%s inventory view";
 const char* const AlternateInventoryViewName = "%s alternate inventory view";
 const VerifyTextLimit ScrollInfoLimit = {
-    8, true, "Found %i lines of text on this scroll. Expecting 8 lines or fewer.", 15,
+    ScrollTextSize.lines, true,
+    "Found %i lines of text on this scroll. Expecting 8 lines or fewer.",
+    ScrollTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" on this scroll. Expecting 15 characters or "
     "fewer."};
 const char* const InfoOneLine =
     "Found %i lines of object information for object \"%s\". Expecting only 1 line.";
 const VerifyTextLimit FirstInfoLimit = {
-    0, true, nullptr, 16,
+    0, true, nullptr, FirstInfoSize.lineChars,
     "Found %i characters of text on the line \"%s\" of object information for object \"%s\". "
     "Expecting 16 characters or fewer."};
 const VerifyTextLimit SecondInfoLimit = {
-    3, true, "Found %i lines of object information for object \"%s\". Expecting 3 lines or fewer.",
-    18,
+    SecondInfoSize.lines, true,
+    "Found %i lines of object information for object \"%s\". Expecting 3 lines or fewer.",
+    SecondInfoSize.lineChars,
     "Found %i characters of text on the line \"%s\" of object information for object \"%s\". "
     "Expecting 18 characters or fewer."};
 const char* const MonstersPerTile =
@@ -366,7 +369,9 @@ void VyrModule::VerifyDungeonObjectsCommon(const ObjectDefinition* object) {
       VerifyTextLimits(*this, object->firstInfoText, ScrollInfoLimit);
     } else {
       const int lines = VerifyNumberOfLines(object->firstInfoText);
-      if (lines != 1) VerifyReport(true, InfoOneLine, lines, id);
+      if (lines != static_cast<int>(FirstInfoSize.lines)) {
+        VerifyReport(true, InfoOneLine, lines, id);
+      }
       VerifyTextLimits(*this, object->firstInfoText, FirstInfoLimit, id);
     }
   }

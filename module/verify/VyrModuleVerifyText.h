@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 
 // The line buffer of the longest-line measure and the result of the
 // action-object check.

@@ -5,12 +5,6 @@
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemDoor")
 
-namespace {
-
-constexpr int32_t strongest = 100;
-
-}  // namespace
-
 CDlgEditItemDoor::CDlgEditItemDoor(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Door Item", "Edit Door") {
   VYR_TRACE(setup.item);
@@ -25,6 +19,6 @@ CDlgEditItemDoor::CDlgEditItemDoor(const EditItemDialogSetup& setup)
   const int32_t fire = table.AddNumber("Fire:", true, 1, EditItemField(&ItemRecord::Door, &DoorItemData::fireStrength),
                                        EditItemStore(&ItemRecord::Door, &DoorItemData::fireStrength));
   page.EndGroup();
-  table.AddRule([this, bash, fire] { return table.Number(bash) <= strongest && table.Number(fire) <= strongest; },
+  table.AddRule([this, bash, fire] { return table.Number(bash) <= DoorFullStrength && table.Number(fire) <= DoorFullStrength; },
                 "Door strength to bashing and fireballing must be between 0 and 100%.");
 }

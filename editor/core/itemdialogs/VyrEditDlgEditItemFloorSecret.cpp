@@ -2,6 +2,7 @@
 
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorSecret")
@@ -10,8 +11,10 @@ CDlgEditItemFloorSecret::CDlgEditItemFloorSecret(const EditItemDialogSetup& setu
     : CDlgEditItemTable(setup, "Edit Floor Item (Secret)", "Edit Floor Secret") {
   VYR_TRACE(setup.item);
   const int32_t description =
-      table.AddText("Description", 1, 25, [](ItemRecord& item) -> char*& { return item.Floor()->text; });
-  table.AddText("Text", 4, 53, [](ItemRecord& item) -> char*& { return item.Floor()->discoveryText; });
+      table.AddText("Description", SecretDescriptionSize.lines, SecretDescriptionSize.lineChars,
+                    [](ItemRecord& item) -> char*& { return item.Floor()->text; });
+  table.AddText("Text", SecretDiscoverySize.lines, SecretDiscoverySize.lineChars,
+                [](ItemRecord& item) -> char*& { return item.Floor()->discoveryText; });
   table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                      EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
                      EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));

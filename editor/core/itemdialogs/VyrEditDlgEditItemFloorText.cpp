@@ -1,6 +1,7 @@
 #include "editor/core/itemdialogs/VyrEditDlgEditItemFloors.h"
 
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorText")
@@ -9,6 +10,7 @@ CDlgEditItemFloorText::CDlgEditItemFloorText(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Text)", "Edit Floor Text") {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Visible", "Invisible");
-  const int32_t text = table.AddText("Text", 4, 53, [](ItemRecord& item) -> char*& { return item.Floor()->text; });
+  const int32_t text = table.AddText("Text", FloorTextSize.lines, FloorTextSize.lineChars,
+                                     [](ItemRecord& item) -> char*& { return item.Floor()->text; });
   table.AddRule([this, text] { return !table.Text(text).empty(); }, "Please enter some text for this item.");
 }

@@ -2,6 +2,7 @@
 
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemStandard")
@@ -28,7 +29,7 @@ CDlgEditItemStandard::CDlgEditItemStandard(const EditItemDialogSetup& setup)
   table.AddNumber("Lifetime", true, 1,
                   EditItemUnsigned16(EditItemField(&ItemRecord::Standard, &StandardItemData::lifetime)),
                   EditItemStore(&ItemRecord::Standard, &StandardItemData::lifetime));
-  text = table.AddText("Additional Descriptive Text", 3, 18,
+  text = table.AddText("Additional Descriptive Text", ItemTextSize.lines, ItemTextSize.lineChars,
                        [](ItemRecord& item) -> char*& { return item.Standard()->text; });
   table.Row(text).emptyIsNone = true;
 }

@@ -1,6 +1,7 @@
 #include "editor/core/itemdialogs/VyrEditDlgEditItemStandards.h"
 
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemStandardScroll")
@@ -9,6 +10,7 @@ CDlgEditItemStandardScroll::CDlgEditItemStandardScroll(const EditItemDialogSetup
     : CDlgEditItemTable(setup, "Edit Standard Item (Scroll)", "Edit Scroll") {
   VYR_TRACE(setup.item);
   EditAddStandardRows(table, allowed);
-  text = table.AddText("Scroll Text", 8, 15, [](ItemRecord& item) -> char*& { return item.Standard()->text; });
+  text = table.AddText("Scroll Text", ScrollTextSize.lines, ScrollTextSize.lineChars,
+                       [](ItemRecord& item) -> char*& { return item.Standard()->text; });
   table.AddRule([this] { return !table.Text(text).empty(); }, "Please enter some text for the scroll.");
 }

@@ -17,7 +17,6 @@ namespace {
 
 const char* const textTileDimensions = "Dimensions invalid for tile:\n%s\nGiven %i,%i\nShould be %i,%i?";
 const char* const textCannotFindFile = "Can't find file: %s";
-const char* const textCompiledBitmapSizeMismatch = "Bitmap size mismatch for \"%s\". Given %i,%i. Expecting %i,%i.\n";
 
 struct CallbackContext {
   VyrEditMedia* media;
@@ -105,8 +104,9 @@ int VyrEditCallback::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinit
     bitmap->widths[0] = static_cast<int16_t>(width);
     bitmap->heights[0] = static_cast<int16_t>(height);
   } else if (width != bitmap->widths[0] || height != bitmap->heights[0]) {
-    DisplayError(utilFormat(textCompiledBitmapSizeMismatch, EditUniqueIDText(CatalogueOf(converter), bitmap->uniqueId),
-                            bitmap->widths[0], bitmap->heights[0], width, height));
+    DisplayError(utilFormat(BitmapSizeMismatchText, EditUniqueIDText(CatalogueOf(converter), bitmap->uniqueId),
+                            bitmap->widths[0], bitmap->heights[0], width, height) +
+                 "\n");
   }
   return EditImageOk;
 }

@@ -12,7 +12,6 @@ VYR_TRACE_MODULE("VyrEditRestore")
 
 namespace {
 
-const char* const textBitmapSizeMismatch = "Bitmap size mismatch for \"%s\". Given %i,%i. Expecting %i,%i.";
 const char* const textSoundFailed = "Failed to load sound\n\nVyr directory must not be write protected";
 
 void FreeKeptBytes(BitmapDefinition* bitmap) {
@@ -44,7 +43,7 @@ void VyrEditCommon::RestoreBitmap(BitmapDefinition* bitmap) {
   EditPixmap** out = reinterpret_cast<EditPixmap**>(&bitmap->surfaces[0]);
   if (media->LoadBitmapFromMemory(out, length, image, &width, &height) == EditImageOk &&
       (width != bitmap->widths[0] || height != bitmap->heights[0])) {
-    DisplayError(utilFormat(textBitmapSizeMismatch, EditUniqueIDText(bitmap->uniqueId), bitmap->widths[0],
+    DisplayError(utilFormat(BitmapSizeMismatchText, EditUniqueIDText(bitmap->uniqueId), bitmap->widths[0],
                             bitmap->heights[0], width, height));
   }
   FreeKeptBytes(bitmap);

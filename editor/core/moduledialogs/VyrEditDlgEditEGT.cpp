@@ -2,17 +2,11 @@
 
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditEGT")
-
-namespace {
-
-constexpr uint32_t endTextPageLines = 4;
-constexpr int32_t pageChars = 53;
-
-}  // namespace
 
 CDlgEditEGT::CDlgEditEGT(EndGameText& text, bool firstTime)
     : EditFormDialog("CDlgEditEGT", "Edit End Game Text", "Edit End Game Text"), text_(text), firstTime_(firstTime) {
@@ -66,7 +60,7 @@ void CDlgEditEGT::OnEditPage() {
   EditField& pages = own.Field(list);
   if (pages.choice < 0 || pages.choice >= static_cast<int32_t>(pages.items.size())) return;
   std::string text = pages.items[static_cast<size_t>(pages.choice)];
-  if (!VyrEditCommon::SelectText(text, endTextPageLines, pageChars)) return;
+  if (!VyrEditCommon::SelectText(text, EndGameTextSize.lines, EndGameTextSize.lineChars)) return;
   // The edited page stays selected by its place, whatever other pages begin with.
   pages.items[static_cast<size_t>(pages.choice)] = text;
   OnSelchange();

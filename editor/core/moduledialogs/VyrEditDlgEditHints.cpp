@@ -10,6 +10,7 @@
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilFormat.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -26,9 +27,10 @@ const char* const messageNoText = "This hint has no text.";
 const char* const messageNoObject = "You must select an object for this hint.";
 const char* const messageNoMonster = "You must select a monster for this hint.";
 const char* const messageNoLocation = "No location has been selected.";
+// A hint's title is one line of its pages' width.
 constexpr uint32_t hintTitleLines = 1;
-constexpr uint32_t hintPageLines = 12;
-constexpr int32_t lineChars = 27;
+constexpr uint32_t hintPageLines = HintTextSize.lines;
+constexpr int32_t lineChars = HintTextSize.lineChars;
 constexpr int32_t monsterMode = 5;
 constexpr int32_t objectMode = 33;
 

@@ -3,20 +3,16 @@
 #include "editor/core/forms/EditFormTextRow.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/pickers/VyrEditPickers.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditMain")
 
 namespace {
 
-// Name, author and date: one line of 33 characters each.
-constexpr uint32_t mainTextLines = 1;
-constexpr int32_t mainTextChars = 33;
-// The description's texts, each of 44 characters a line.
-constexpr int32_t descriptionChars = 44;
-constexpr uint32_t descriptionTitleLines = 4;
-constexpr uint32_t bodyLines = 10;
-constexpr uint32_t creditLines = 2;
+// The author and the date have the name's room.
+constexpr uint32_t mainTextLines = DungeonNameSize.lines;
+constexpr int32_t mainTextChars = DungeonNameSize.lineChars;
 
 const std::vector<std::string> facingCaptions = {"Facing North", "Facing East", "Facing South", "Facing West"};
 const std::vector<std::string> reincarnation = {"Half",           "Large Decrease", "Medium Decrease",
@@ -101,9 +97,9 @@ void CDlgEditMain::OnImportLocation() {
 
 CDlgEditDescription::CDlgEditDescription(EditDescriptionData& values)
     : EditFormDialog("CDlgEditDescription", "Edit Description", "Edit Description"), values_(values) {
-  title = EditAddTextRow(own, "Title:", values_.title, descriptionTitleLines, descriptionChars);
-  body = EditAddTextRow(own, "Body:", values_.body, bodyLines, descriptionChars);
-  credit = EditAddTextRow(own, "Credit:", values_.credit, creditLines, descriptionChars);
+  title = EditAddTextRow(own, "Title:", values_.title, DungeonTitleSize.lines, DungeonTitleSize.lineChars);
+  body = EditAddTextRow(own, "Body:", values_.body, DungeonBodySize.lines, DungeonBodySize.lineChars);
+  credit = EditAddTextRow(own, "Credit:", values_.credit, DungeonCreditSize.lines, DungeonCreditSize.lineChars);
 }
 
 void CDlgEditDescription::SetValues() {

@@ -14,8 +14,6 @@ constexpr int32_t doorWidth = 192;
 constexpr int32_t doorHeight = 176;
 // The states a new door starts in, by the radio buttons' order.
 constexpr uint8_t doorStates[] = {8, 0, 255};
-// The text reader takes strengths up to 100 per cent.
-constexpr int32_t strengthLimit = 100;
 
 class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
  public:
@@ -47,7 +45,7 @@ class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
   // text reader then refuses.
   bool CheckValues() override {
     VYR_TRACE();
-    if (Number(bash) <= strengthLimit && Number(fire) <= strengthLimit) return true;
+    if (Number(bash) <= DoorFullStrength && Number(fire) <= DoorFullStrength) return true;
     Warn("Please enter an integer between 0 and 100.");
     return false;
   }

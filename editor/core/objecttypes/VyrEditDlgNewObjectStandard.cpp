@@ -17,6 +17,7 @@
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilFormat.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -164,8 +165,8 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
  public:
   CDlgNewObjectStandardOther() : CDlgNewObjectPage("Other") {
     BeginGroup("Text");
-    info1 = AddReference("Info 1:", [this] { PickInfo(info1, scroll_ ? 8 : 1, scroll_ ? 15 : 16); });
-    info2 = AddReference("Info 2:", [this] { PickInfo(info2, 3, 18); });
+    info1 = AddReference("Info 1:", [this] { PickInfo(info1, scroll_ ? ScrollTextSize : FirstInfoSize); });
+    info2 = AddReference("Info 2:", [this] { PickInfo(info2, SecondInfoSize); });
     BeginGroup("Sounds");
     hit = AddReference("Hit:", [this] { SelectSound(&Field(hit).text, hitSound_, SoundPickerAll); });
     BeginGroup("Default Values");
@@ -255,8 +256,8 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
   std::vector<int32_t> runes;
 
  private:
-  void PickInfo(int32_t field, uint32_t lines, int32_t characters) {
-    VyrEditCommon::SelectText(Field(field).text, lines, characters);
+  void PickInfo(int32_t field, const ShownTextSize& size) {
+    VyrEditCommon::SelectText(Field(field).text, size.lines, size.lineChars);
   }
   // An empty text is no text.
   static void ReplaceInfo(char*& text, const std::string& value) {

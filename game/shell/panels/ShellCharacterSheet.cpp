@@ -49,12 +49,12 @@ struct SlotPlace {
 };
 constexpr int32_t PlacedSlots = 14;
 const SlotPlace Places[PlacedSlots] = {
-    {ShapeHead, BoxIconHead, BoxIconHeadInjured, 0x01},
-    {ShapeBody, BoxIconBody, BoxIconBodyInjured, 0x02},
-    {ShapeLegs, BoxIconLegs, BoxIconLegsInjured, 0x04},
-    {ShapeFeet, BoxIconFeet, BoxIconFeetInjured, 0x08},
-    {ShapeLeftHand, BoxIconHandLeft, BoxIconHandLeftInjured, 0x10},
-    {-1, BoxIconHandRight, BoxIconHandRightInjured, 0x20},
+    {ShapeHead, BoxIconHead, BoxIconHeadInjured, InjuryHead},
+    {ShapeBody, BoxIconBody, BoxIconBodyInjured, InjuryBody},
+    {ShapeLegs, BoxIconLegs, BoxIconLegsInjured, InjuryLegs},
+    {ShapeFeet, BoxIconFeet, BoxIconFeetInjured, InjuryFeet},
+    {ShapeLeftHand, BoxIconHandLeft, BoxIconHandLeftInjured, InjuryLeftHand},
+    {-1, BoxIconHandRight, BoxIconHandRightInjured, InjuryRightHand},
     {ShapeNeck, BoxIconNeck, BoxIconNeck, 0},
     {0, BoxIconPouch, BoxIconPouch, 0},
     {0, BoxBorderPlain, BoxBorderPlain, 0},

@@ -18,6 +18,7 @@
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
+#include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -137,14 +138,14 @@ void DrawHandBoxes(const PartyRecord& party, int32_t hx, int32_t hy, int32_t hei
 }
 
 BitmapDefinition* HandIcon(const CharacterRecord* member, bool left) {
-  const bool injured = (member->injuries & (left ? 0x10 : 0x20)) != 0;
+  const bool injured = (member->injuries & (left ? InjuryLeftHand : InjuryRightHand)) != 0;
   if (left) return BoxBitmap(injured ? BoxIconHandLeftInjured : BoxIconHandLeft);
   return BoxBitmap(injured ? BoxIconHandRightInjured : BoxIconHandRight);
 }
 
 void DrawHand(CharacterRecord* member, bool left, int32_t x, int32_t y) {
   const int32_t slot = left ? SlotLeftHand : SlotActionHand;
-  const int32_t bit = left ? 0x10 : 0x20;
+  const int32_t bit = left ? InjuryLeftHand : InjuryRightHand;
   if ((member->injuries & bit) != 0) DrawPanelBitmap(BoxBitmap(BoxBorderDamage), x - 2, y - 2);
   const int16_t item = member->slots[slot];
   const ObjectDefinition* type = GameModule->ItemObject(item);

@@ -61,7 +61,12 @@ bool MakeMaze(uint32_t seed, const std::string& tool, const fs::path& folder, st
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   std::string text;
   if (!MazeDungeonText(SoakReadFile(folder / "Modules/new.txt"), rows, &text, error)) return false;
-  fs::remove(folder / "Modules/new.txt");
+  std::error_code failed;
+  fs::remove(folder / "Modules/new.txt", failed);
+  if (failed) {
+    *error = "Modules/new.txt cannot be removed: " + failed.message();
+    return false;
+  }
   if (!SoakWriteFile(folder / "Modules/Soak.txt", text)) {
     *error = "Modules/Soak.txt cannot be written";
     return false;
@@ -71,7 +76,11 @@ bool MakeMaze(uint32_t seed, const std::string& tool, const fs::path& folder, st
     if (SoakRunIn(folder, SoakQuoted(tool) + " random " + content +
                               " Modules/Soak.txt Modules/next.txt --level 0" + seedText +
                               " --data . >> random.log 2>&1")) {
-      fs::rename(folder / "Modules/next.txt", folder / "Modules/Soak.txt");
+      fs::rename(folder / "Modules/next.txt", folder / "Modules/Soak.txt", failed);
+      if (failed) {
+        *error = "Modules/next.txt cannot replace Modules/Soak.txt: " + failed.message();
+        return false;
+      }
     }
   }
   return true;
@@ -129,11 +138,15 @@ bool MazeDungeonText(const std::string& newDungeon, const std::vector<std::strin
 bool PlaceSoakDungeon(const SoakDungeon& dungeon, uint32_t seed, const std::string& tool,
                       const fs::path& folder, std::string* error) {
   VYR_TRACE(dungeon.name, seed);
-  fs::create_directories(folder / "Modules");
+  std::error_code failed;
+  fs::create_directories(folder / "Modules", failed);
+  if (failed) {
+    *error = (folder / "Modules").string() + ": " + failed.message();
+    return false;
+  }
   if (dungeon.text.empty()) {
     if (!MakeMaze(seed, tool, folder, error)) return false;
   } else {
-    std::error_code failed;
     fs::copy_file(dungeon.text, folder / "Modules/Soak.txt", fs::copy_options::overwrite_existing,
                   failed);
     if (failed) {
@@ -141,8 +154,9 @@ bool PlaceSoakDungeon(const SoakDungeon& dungeon, uint32_t seed, const std::stri
       return false;
     }
   }
+  // A module that cannot be looked at is as good as none.
   if (!SoakRunIn(folder, SoakQuoted(tool) + " compile Modules/Soak.txt --data . > compile.txt 2>&1") ||
-      !fs::exists(folder / "Modules/Soak.VYR")) {
+      !fs::exists(folder / "Modules/Soak.VYR", failed)) {
     *error = "the dungeon does not compile (compile.txt)";
     return false;
   }

@@ -3,9 +3,10 @@
 // run's dungeon (SoakDungeons.h: the texts given and mazes, seed by seed in
 // turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
 // A run that ends other than cleanly (a soak check, a sanitizer's report, a
-// leak, a terminal error, a crash) or whose maze cannot be made is a
-// finding: its seed, its input, its dungeon and what it printed are kept in
-// WORK/findings/seed-N with the command that replays it. A dungeon text
+// leak, a terminal error, a crash) or that cannot start (its copy of the
+// installation, its input, its maze) is a finding: its seed, its input, its
+// dungeon and what it printed are kept in WORK/findings/seed-N with the
+// command that replays it. A dungeon text
 // given that does not compile ends the soak before its runs. Usage:
 //   VyrSoak --game Vyr --tool vyrtool --installation DIR
 //           (--module FILE.txt | --maze)... [--seeds N] [--first-seed S]
@@ -70,8 +71,7 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     if (i + 1 >= argc) return false;
     const std::string value = argv[++i];
     if (name == "--module") {
-      const std::string path = fs::absolute(value).string();
-      options.dungeons.push_back(SoakDungeon{fs::path(path).filename().string(), path});
+      options.dungeons.push_back(SoakDungeon{fs::path(value).filename().string(), value});
     } else if (texts.count(name) != 0) {
       *texts[name] = value;
     } else if (numbers.count(name) != 0) {
@@ -87,11 +87,52 @@ bool ReadOptions(int argc, char** argv, Options& options) {
       options.jobs <= 0) {
     return false;
   }
-  // The runs work in folders of their own.
-  for (std::string* path : {&options.game, &options.tool, &options.installation, &options.work}) {
-    *path = fs::absolute(*path).string();
+  return true;
+}
+
+// The runs work in folders of their own, so every path given becomes
+// absolute; false, having said which, when one cannot.
+bool MakePathsAbsolute(Options& options) {
+  VYR_TRACE();
+  std::vector<std::string*> paths = {&options.game, &options.tool, &options.installation,
+                                     &options.work};
+  for (SoakDungeon& dungeon : options.dungeons) {
+    if (!dungeon.text.empty()) paths.push_back(&dungeon.text);
+  }
+  for (std::string* path : paths) {
+    std::error_code failed;
+    const fs::path absolute = fs::absolute(*path, failed);
+    if (failed) {
+      std::cerr << "soak: " << *path << ": " << failed.message() << "\n";
+      return false;
+    }
+    *path = absolute.string();
   }
   return true;
+}
+
+// The folder emptied, or made; false, having said why, when it cannot be.
+bool FreshFolder(const fs::path& folder) {
+  VYR_TRACE(folder.string());
+  std::error_code failed;
+  fs::remove_all(folder, failed);
+  if (!failed) fs::create_directories(folder, failed);
+  if (failed) std::cerr << "soak: " << folder.string() << ": " << failed.message() << "\n";
+  return !failed;
+}
+
+// Replaces to with a copy of the folder from; false, having said why, when
+// it cannot.
+bool CopyFolder(const fs::path& from, const fs::path& to) {
+  VYR_TRACE(from.string(), to.string());
+  std::error_code failed;
+  fs::remove_all(to, failed);
+  if (!failed) fs::copy(from, to, fs::copy_options::recursive, failed);
+  if (failed) {
+    std::cerr << "soak: " << from.string() << " cannot be copied to " << to.string() << ": "
+              << failed.message() << "\n";
+  }
+  return !failed;
 }
 
 // The runs' settings: a window of 640 x 400, where the monkey's hand finds
@@ -103,12 +144,9 @@ constexpr const char* SoakConfig = "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\n";
 // The installation without a dungeon.
 bool MakeInstallation(const Options& options, const fs::path& folder) {
   VYR_TRACE(folder.string());
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  std::error_code failed;
-  fs::copy(fs::path(options.installation) / "Data", folder / "Data", fs::copy_options::recursive,
-           failed);
-  return !failed && SoakWriteFile(folder / "config.txt", SoakConfig);
+  return FreshFolder(folder) &&
+         CopyFolder(fs::path(options.installation) / "Data", folder / "Data") &&
+         SoakWriteFile(folder / "config.txt", SoakConfig);
 }
 
 // The installation each dungeon's runs start from: with a dungeon text
@@ -126,9 +164,8 @@ bool MakeTemplates(const Options& options, std::vector<fs::path>* templates) {
                              ? empty
                              : fs::path(options.work) / ("installation-" + std::to_string(i)));
     if (dungeon.text.empty()) continue;
+    if (!CopyFolder(empty, templates->back())) return false;
     std::string error;
-    fs::remove_all(templates->back());
-    fs::copy(empty, templates->back(), fs::copy_options::recursive);
     if (!PlaceSoakDungeon(dungeon, 0, options.tool, templates->back(), &error)) {
       std::cerr << "soak: " << dungeon.text << ": " << error << "\n";
       return false;
@@ -161,11 +198,17 @@ Run StartRun(const Options& options, const std::vector<fs::path>& templates, uin
   VYR_TRACE(seed);
   Run run{seed, fs::path(options.work) / ("seed-" + std::to_string(seed)), -1, ""};
   const SoakDungeon& dungeon = DungeonOf(options, seed);
-  fs::remove_all(run.folder);
-  fs::copy(templates[seed % templates.size()], run.folder, fs::copy_options::recursive);
-  SoakWriteFile(run.folder / "input.txt", MonkeyScript(seed, options.frames));
-  if (dungeon.text.empty() &&
-      !PlaceSoakDungeon(dungeon, seed, options.tool, run.folder, &run.failure)) {
+  if (!CopyFolder(templates[seed % templates.size()], run.folder)) {
+    run.failure = "the installation cannot be copied into " + run.folder.string();
+    return run;
+  }
+  if (!SoakWriteFile(run.folder / "input.txt", MonkeyScript(seed, options.frames))) {
+    run.failure = "input.txt cannot be written";
+    return run;
+  }
+  std::string error;
+  if (dungeon.text.empty() && !PlaceSoakDungeon(dungeon, seed, options.tool, run.folder, &error)) {
+    run.failure = "the dungeon cannot be made: " + error;
     return run;
   }
   const std::string command = "cd " + SoakQuoted(run.folder.string()) + " && " +
@@ -183,8 +226,10 @@ Run StartRun(const Options& options, const std::vector<fs::path>& templates, uin
 void KeepFinding(const Options& options, const Run& run, const std::string& line) {
   VYR_TRACE(run.seed);
   const fs::path kept = fs::path(options.work) / "findings" / ("seed-" + std::to_string(run.seed));
-  fs::remove_all(kept);
-  fs::create_directories(kept);
+  if (!FreshFolder(kept)) {
+    std::cerr << "soak: seed " << run.seed << "'s run stays in " << run.folder.string() << "\n";
+    return;
+  }
   for (const char* name : {"input.txt", "errors.txt", "Modules/Soak.txt", "compile.txt"}) {
     std::error_code missing;
     fs::copy_file(run.folder / name, kept / fs::path(name).filename(), missing);
@@ -203,7 +248,7 @@ void EndRun(const Options& options, const Run& run, int status, SoakSummary& sum
   VYR_TRACE(run.seed);
   SoakRunReport report;
   if (run.child < 0) {
-    report.finding = "the dungeon cannot be made: " + run.failure;
+    report.finding = run.failure;
   } else {
     report = ReadSoakRunReport(status, SoakReadFile(run.folder / "errors.txt"));
   }
@@ -212,7 +257,9 @@ void EndRun(const Options& options, const Run& run, int status, SoakSummary& sum
                            MonkeyTemperOf(run.seed), report)
             << std::endl;
   if (report.finding.empty()) {
-    fs::remove_all(run.folder);
+    std::error_code failed;
+    fs::remove_all(run.folder, failed);
+    if (failed) std::cerr << "soak: " << run.folder.string() << ": " << failed.message() << "\n";
   } else {
     KeepFinding(options, run, report.finding);
   }
@@ -226,7 +273,13 @@ int main(int argc, char** argv) {
     std::cerr << Usage;
     return 2;
   }
-  fs::create_directories(options.work);
+  if (!MakePathsAbsolute(options)) return 1;
+  std::error_code failed;
+  fs::create_directories(options.work, failed);
+  if (failed) {
+    std::cerr << "soak: " << options.work << ": " << failed.message() << "\n";
+    return 1;
+  }
   std::vector<fs::path> templates;
   if (!MakeTemplates(options, &templates)) return 1;
   SoakSummary summary;

@@ -29,8 +29,6 @@ constexpr int32_t NoMethod = -1;
 // Spell kinds that work on shut doors.
 constexpr int32_t SpellKindBurns = 1;
 constexpr int32_t SpellKindOpens = 4;
-constexpr int32_t DoorTakesFire = 100;  // strengths below burn or break
-constexpr int32_t DoorTakesBlows = 100;
 
 void PlayAt(SoundDefinition* sound, uint8_t x, uint8_t y, uint8_t level) {
   if (sound == nullptr) return;
@@ -160,8 +158,8 @@ bool PassDoor(VyrModule& module, const DoorMethods& doors, uint8_t x, uint8_t y,
     if (hidden == 0) button = true;
   }
   const bool opens = button && doors.opens != NoMethod;
-  const bool burns = data.fireStrength < DoorTakesFire && doors.burns != NoMethod;
-  const bool bashes = data.bashStrength < DoorTakesBlows && doors.bashes != NoMethod;
+  const bool burns = data.fireStrength < DoorFullStrength && doors.burns != NoMethod;
+  const bool bashes = data.bashStrength < DoorFullStrength && doors.bashes != NoMethod;
   if (opens && burns && bashes) {
     if (RandNext() % 3 == 0) {
       method = doors.opens;
