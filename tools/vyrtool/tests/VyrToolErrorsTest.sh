@@ -411,5 +411,28 @@ for command in mkdata starter-preview; do
 done
 check 1 "mkdata-blocked/Data/Sounds.dat: cannot be written" mkdata mkdata-blocked
 
+# --- Packed blocks whose stated size their code does not hold ---------------
+# The compiled module's MOD block and the saved game's SAV block, each
+# stating 256 MiB in the header of its packed form, in bundles whose
+# checksums match: the unpacker runs out of code bits and the load fails.
+state_256mib() { printf '\x00\x00\x00\x10' | dd of="$1" bs=1 conv=notrunc 2> /dev/null; }
+for block in HDR PTY MOD SAV; do "$tool" bundle extract Sample.VYR $block stated.$block || exit 1; done
+state_256mib stated.MOD
+"$tool" bundle create stated.VYR --id VYRMV49 HDR=stated.HDR PTY=stated.PTY MOD=stated.MOD SAV=stated.SAV || exit 1
+saved_id=$("$tool" bundle list inst-saved/Modules/Sample.SV0 | sed -n 's/^identifier //p')
+for block in HDR PTY SAV; do "$tool" bundle extract inst-saved/Modules/Sample.SV0 $block stated.$block || exit 1; done
+state_256mib stated.SAV
+"$tool" bundle create inst-saved/Modules/stated.SV0 --id "$saved_id" HDR=stated.HDR PTY=stated.PTY SAV=stated.SAV ||
+  exit 1
+cp Sample.VYR inst-saved/Modules/stated.VYR
+rm -f stated.HDR stated.PTY stated.MOD stated.SAV
+check 1 "vyrtool dump: stated.VYR: damaged compiled module: its blocks do not hold together" \
+  dump stated.VYR --data "$installed"
+check 1 "vyrtool bundle: stated.VYR: block \"MOD\" does not unpack" bundle extract stated.VYR MOD stated.out --unpack
+check 1 "vyrtool dump: inst-saved/Modules/stated.SV0: damaged saved game" \
+  dump inst-saved/Modules/stated.SV0 --data "$installed"
+check 1 "vyrtool hudshot: Modules/stated.SV0: terminal error: File corrupt: Modules/stated.SV0" \
+  hudshot inst-saved Modules/stated.SV0 shot.png --draw sheet
+
 [ "$failures" -eq 0 ] || { echo "$failures rows failed"; exit 1; }
 echo "ok"
