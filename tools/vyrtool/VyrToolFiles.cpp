@@ -13,6 +13,7 @@
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolFiles")
 
@@ -287,6 +288,8 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
   VYR_TRACE(command.name, folder, dataOption);
   if (!VyrToolHasInstallation(command, folder, dataOption)) return false;
   for (const InitStep& step : InitSteps) {
+    // A terminal error of the game's shell, when one runs, names the file.
+    const VyrToolShellReads reading(InitPath(folder.c_str(), step.file));
     const int result = step.run(data, folder.c_str());
     // A terminal error of the media fails the step whatever its result.
     if (VyrToolReportTerminalError(command, InitPath(folder.c_str(), step.file))) return false;

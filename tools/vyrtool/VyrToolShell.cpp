@@ -18,6 +18,8 @@ VYR_TRACE_MODULE("VyrToolShell")
 namespace {
 
 const VyrToolShell* currentShell = nullptr;
+// The installation file vyrtool's own loading reads; empty between files.
+std::string installationFileRead;
 
 }  // namespace
 
@@ -52,7 +54,11 @@ VyrToolShell::~VyrToolShell() {
 void VyrToolShell::ReportTerminalError(const std::string& message) {
   VYR_TRACE(message);
   if (currentShell == nullptr) return;
-  VyrToolError(currentShell->command_, currentShell->file_, "terminal error: " + TerminalErrorLine(message));
+  // The game names no installation file in its message: the step under way tells which.
+  std::string file = currentShell->file_;
+  if (!installationFileRead.empty()) file = installationFileRead;
+  if (const char* loading = InstallationFileLoading()) file = loading;
+  VyrToolError(currentShell->command_, file, "terminal error: " + TerminalErrorLine(message));
 }
 
 void VyrToolShell::Names(const std::string& file) {
@@ -66,4 +72,14 @@ bool VyrToolShell::Open() {
   if (Vyr_Init()) return true;
   VyrToolError(command_, "", "the game's back ends cannot be made");
   return false;
+}
+
+VyrToolShellReads::VyrToolShellReads(const std::string& file) {
+  VYR_TRACE(file);
+  installationFileRead = file;
+}
+
+VyrToolShellReads::~VyrToolShellReads() {
+  VYR_TRACE();
+  installationFileRead.clear();
 }

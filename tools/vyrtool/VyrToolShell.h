@@ -3,7 +3,8 @@
 // hosts and default settings (windowed, 640 x 400, silent), and the hook's
 // clock, so that a terminal error ends at once. A terminal error of the game
 // ends vyrtool with exit code 1 and its message as the command's one line
-// on standard error, naming the file that was being loaded.
+// on standard error, naming the file that was being loaded: the
+// installation file of a step under way, else the file the command names.
 #pragma once
 
 #include <string>
@@ -28,4 +29,14 @@ class VyrToolShell {
 
   const VyrToolCommand& command_;
   std::string file_;
+};
+
+// While it lives, a terminal error names this installation file, which
+// vyrtool's own loading reads (VyrToolLoadInstallation).
+class VyrToolShellReads {
+ public:
+  explicit VyrToolShellReads(const std::string& file);
+  ~VyrToolShellReads();
+  VyrToolShellReads(const VyrToolShellReads&) = delete;
+  VyrToolShellReads& operator=(const VyrToolShellReads&) = delete;
 };
