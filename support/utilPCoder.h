@@ -129,12 +129,13 @@ class Encoder {
 };
 
 // How far a sound decoder reads past the end of its input, in bits. The
-// encoder's last symbol leaves S code bits, and its flush adds two more
-// (one bit and one bit owed for underflow) before the zeros that fill the
-// last byte: S + 2 bits at most. The decoder fills its 17-bit value before
-// the first symbol and then takes exactly the bits each symbol's steps
-// shift out, S in all: 17 + S bits. So it reads at most 15 bits, less than
-// two bytes, past the last byte; fewer when that byte holds fill.
+// symbols shift S bits out of the encoder's registers in all, some of them
+// owed for underflow and written later; the flush writes those owed, one
+// bit and one more owed bit, so the code is S + 2 bits, and zeros fill its
+// last byte. The decoder takes 17 bits for its value before the first
+// symbol, then the S bits the symbols shift: 17 + S. So it reads 15 bits
+// past the code, past the input's last byte by 15 less the fill: less
+// than two bytes.
 constexpr int LookAheadBits = Bits - 2;
 
 // Reads the code bits; past their end every bit is one.
