@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint32_t n = static_cast<uint32_t>(size);
   utilTrackedPtr<utilP> coder(VYR_NEW(utilP));
 
-  // Keep one input quick: a stated size is produced in full, whatever follows.
+  // Keep one input quick: the stated size is allocated in full before its
+  // code is read.
   if (utilP::StatedSize(data, n) <= (1u << 16)) {
     uint32_t unpackedSize = 0;
     unsigned char* unpacked = coder->E(data, n, &unpackedSize);

@@ -484,20 +484,24 @@ unsigned char* utilP::E(const unsigned char* packed, uint32_t packedSize, uint32
   utilPCoder::Decoder coder(packed + HeaderSize, packedSize - HeaderSize);
   StartModel();
   static const bool bitInstructions = ProcessorHasBitInstructions();
-  if (copy == UnpackCopy::Fastest && bitInstructions) {
-    UnpackSymbolsWithBitInstructions(coder, result, stated);
-  } else {
-    UnpackSymbolsPlain(coder, result, stated);
+  const bool unpacked = copy == UnpackCopy::Fastest && bitInstructions
+                            ? UnpackSymbolsWithBitInstructions(coder, result, stated)
+                            : UnpackSymbolsPlain(coder, result, stated);
+  if (!unpacked) {
+    VYR_FREE(result, 0);
+    return nullptr;
   }
   *size = stated;
   return result;
 }
 
-UTILP_INLINE void utilP::UnpackSymbols(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated) {
+UTILP_INLINE bool utilP::UnpackSymbols(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated) {
   // The ring holds the last N bytes unpacked; before the first, N - F blanks
   // and then zeros. So a match copies from the result, or from that start.
   uint32_t count = 0;
-  while (count < stated) {
+  // Past the end of the input the decoder reads one-bits, which decode to
+  // bytes without end: a stated size the code bits do not hold stops here.
+  while (count < stated && !coder.ReadPastLookAhead()) {
     int c = DecodeChar(coder);
     if (c < 256) {
       result[count++] = static_cast<unsigned char>(c);
@@ -516,13 +520,14 @@ UTILP_INLINE void utilP::UnpackSymbols(utilPCoder::Decoder& coder, unsigned char
       result[count] = from >= 0 ? result[from] : from >= -(N - F) ? ' ' : 0;
     }
   }
+  return !coder.ReadPastLookAhead();
 }
 
-void utilP::UnpackSymbolsPlain(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated) {
-  UnpackSymbols(coder, result, stated);
+bool utilP::UnpackSymbolsPlain(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated) {
+  return UnpackSymbols(coder, result, stated);
 }
 
-UTILP_BIT_INSTRUCTIONS void utilP::UnpackSymbolsWithBitInstructions(utilPCoder::Decoder& coder,
+UTILP_BIT_INSTRUCTIONS bool utilP::UnpackSymbolsWithBitInstructions(utilPCoder::Decoder& coder,
                                                                      unsigned char* result, uint32_t stated) {
-  UnpackSymbols(coder, result, stated);
+  return UnpackSymbols(coder, result, stated);
 }

@@ -26,8 +26,10 @@ class utilP {
   unsigned char* P(const unsigned char* bytes, uint32_t n, uint32_t* packedSize);
   // Unpacks into a new tracked buffer (category 0) of the stated size and sets
   // size to it. Null (size 0) when the stated size is 0 or above MaxUnpackedSize,
-  // the packed form is shorter than its header, or memory runs out. Damaged
-  // code bits give wrong bytes, never an error.
+  // the packed form is shorter than its header, memory runs out, or the code
+  // bits end before the stated size is made (the decoder reads further past
+  // their end than it ever does on sound data). Otherwise damaged code bits
+  // give wrong bytes, not an error.
   // The unpacking loop is compiled twice: once for processors with
   // single-step leading-zero counts and shifts, which E runs where the
   // processor has them, and once plain. Both give the same bytes.
@@ -89,10 +91,11 @@ class utilP {
   static void EncodePosition(utilPCoder::Encoder& coder, int position);
   int DecodeChar(utilPCoder::Decoder& coder);
   static int DecodePosition(utilPCoder::Decoder& coder);
-  // Decodes into result until it holds stated bytes; one body, two copies.
-  void UnpackSymbols(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
-  void UnpackSymbolsPlain(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
-  void UnpackSymbolsWithBitInstructions(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
+  // Decodes into result until it holds stated bytes; false when the code
+  // bits run out first. One body, two copies.
+  bool UnpackSymbols(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
+  bool UnpackSymbolsPlain(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
+  bool UnpackSymbolsWithBitInstructions(utilPCoder::Decoder& coder, unsigned char* result, uint32_t stated);
   void Reset();
 
   unsigned char textBuf[N + F - 1 + ComparePad];

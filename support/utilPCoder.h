@@ -128,10 +128,24 @@ class Encoder {
   bool failed_ = false;
 };
 
+// How far a sound decoder reads past the end of its input, in bits. The
+// symbols shift S bits out of the encoder's registers in all, some of them
+// owed for underflow and written later; the flush writes those owed, one
+// bit and one more owed bit, so the code is S + 2 bits, and zeros fill its
+// last byte. The decoder takes 17 bits for its value before the first
+// symbol, then the S bits the symbols shift: 17 + S. So it reads 15 bits
+// past the code, past the input's last byte by 15 less the fill: less
+// than two bytes.
+constexpr int LookAheadBits = Bits - 2;
+
 // Reads the code bits; past their end every bit is one.
 class Decoder {
  public:
   Decoder(const unsigned char* in, uint32_t size) : in_(in), size_(size) { value_ = GetBits(Bits); }
+
+  // True once more bits were taken past the end of the input than a sound
+  // stream ever needs: the data is damaged, or holds less than it states.
+  bool ReadPastLookAhead() const { return pendingCount_ < pendingFloor_; }
 
   // Where value lies in the range, scaled to total: the decoded symbol is
   // the one whose share holds it.
@@ -173,7 +187,14 @@ class Decoder {
                (uint32_t{in_[position_ + 2]} << 8) | in_[position_ + 3];
         position_ += 4;
       } else {
-        for (int i = 0; i < 4; i++) word = (word << 8) | (position_ < size_ ? in_[position_++] : 0xFFu);
+        for (int i = 0; i < 4; i++) {
+          if (position_ < size_) {
+            word = (word << 8) | in_[position_++];
+          } else {
+            word = (word << 8) | 0xFFu;
+            pendingFloor_ += 8;
+          }
+        }
       }
       pending_ = (pending_ << 32) | word;
       pendingCount_ += 32;
@@ -187,6 +208,9 @@ class Decoder {
   uint32_t position_ = 0;
   uint64_t pending_ = 0;  // the last pendingCount_ bits not yet taken
   int pendingCount_ = 0;
+  // Of the one-bits made up past the end, all but the last pendingCount_
+  // were taken: fewer pending than this, and more than the look-ahead were.
+  int pendingFloor_ = -LookAheadBits;
   uint32_t low_ = 0;
   uint32_t high_ = Q4;
   uint32_t value_ = 0;

@@ -47,7 +47,7 @@ VyrFont* InstallationFont(int tileSlot, int32_t gap, bool multiColour) {
                  static_cast<MediaSurface*>(tile->handle), multiColour);
 }
 
-}  // namespace
+const char* installationFileLoading = nullptr;
 
 void InstallationDataFailed(int result) {
   VYR_TRACE(result);
@@ -62,6 +62,19 @@ void InstallationDataFailed(int result) {
       return;
   }
 }
+
+}  // namespace
+
+bool LoadInstallationStep(int index) {
+  VYR_TRACE(index);
+  installationFileLoading = InitSteps[index].file;
+  const int result = InitSteps[index].run(*GameData, "");
+  InstallationDataFailed(result);
+  installationFileLoading = nullptr;
+  return result == utilBLoaded;
+}
+
+const char* InstallationFileLoading() { return installationFileLoading; }
 
 bool Vyr_Init() {
   VYR_TRACE();
@@ -100,11 +113,7 @@ bool InitInit() {
 
 bool InitPrimary() {
   VYR_TRACE();
-  const int result = InitPart1(*GameData, "");
-  if (result != 0) {
-    InstallationDataFailed(result);
-    return false;
-  }
+  if (!LoadInstallationStep(0)) return false;
   Media.BootFont = InstallationFont(TileFontTiny, 1, false);
   Media.SafeFont = InstallationFont(TileFontDefault, 2, true);
   for (InterfaceDefinition* element : GameData->introElements) {

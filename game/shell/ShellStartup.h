@@ -10,9 +10,14 @@ bool Vyr_Init();
 bool InitInit();
 // The start-up data and the boot and safe fonts; a failure is a terminal error.
 bool InitPrimary();
-// A failed load of an installation bundle as its terminal error (1 cannot
-// open, 3 out of memory, 1392 damaged); any other result returns.
-void InstallationDataFailed(int result);
+// Loads installation step index (InitSteps); a failure is its terminal
+// error (1 cannot open, 3 out of memory, 1392 damaged), raised without a
+// text as the game shows it.
+bool LoadInstallationStep(int index);
+// The file, relative to the installation folder, of the installation step
+// that is loading, null between steps: a terminal error raised meanwhile
+// concerns it, though its message does not name it.
+const char* InstallationFileLoading();
 // Tears everything down, the window last; every freed global becomes null,
 // so objects freed earlier are passed over. With leakCheck, every tracked
 // object and block must then be gone. A terminal error shuts down without:

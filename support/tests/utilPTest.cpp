@@ -208,21 +208,78 @@ TEST(utilP, EmptyAndRefusedForms) {
   }
 }
 
-TEST(utilP, DamagedCodeGivesTheStatedSize) {
-  Bytes packed = Pack(Text(5000));
-  Bytes cut(packed.begin(), packed.begin() + 40);  // the rest reads as one-bits
+// Damaged code bits that still hold the stated size give wrong bytes, but
+// always the same ones, whichever copy of the loop runs: the arithmetic of
+// a damaged stream is the same as that of a sound one.
+TEST(utilP, DamagedCodeGivesTheSameBytesInBothCopies) {
   Bytes garbage = Noise(300, 11);
-  garbage[0] = 0x10;
-  garbage[1] = 0x27;
-  garbage[2] = garbage[3] = 0;
-  // Wrong bytes, but always the same ones, whichever copy of the loop runs:
-  // the arithmetic of a damaged stream is the same as that of a sound one.
-  for (utilP::UnpackCopy copy : {utilP::UnpackCopy::Fastest, utilP::UnpackCopy::Plain}) {
-    SCOPED_TRACE(copy == utilP::UnpackCopy::Plain ? "plain" : "fastest");
-    EXPECT_EQ(Unpack(cut, nullptr, copy).size(), 5000u);
-    const Bytes unpacked = Unpack(garbage, nullptr, copy);
-    EXPECT_EQ(unpacked.size(), 10000u);
-    EXPECT_EQ(HashOf(unpacked), 0x22e3e989u);
+  garbage[0] = 200;
+  garbage[1] = garbage[2] = garbage[3] = 0;
+  const Bytes fastest = Unpack(garbage, nullptr, utilP::UnpackCopy::Fastest);
+  EXPECT_EQ(fastest.size(), 200u);
+  EXPECT_EQ(Unpack(garbage, nullptr, utilP::UnpackCopy::Plain), fastest);
+}
+
+Bytes WithStatedSize(Bytes packed, uint32_t stated) {
+  for (uint32_t i = 0; i < utilP::HeaderSize; i++) packed[i] = static_cast<unsigned char>(stated >> (8 * i));
+  return packed;
+}
+
+// Past the end of its code the decoder reads one-bits, which decode to
+// bytes for ever: a stated size the code does not hold is refused, not
+// filled with made-up bytes.
+TEST(utilP, StatedSizeTheCodeDoesNotHoldIsRefused) {
+  const Bytes text = Text(5000);
+  const Bytes packed = Pack(text);
+  Bytes noise = Noise(300, 11);
+  struct Case {
+    const char* name;
+    Bytes packed;
+  };
+  const Case refused[] = {
+      {"a damaged block stating 192 MiB", WithStatedSize(packed, 192u << 20)},
+      {"a stated size one larger than true", WithStatedSize(packed, 5001)},
+      {"cut short", Bytes(packed.begin(), packed.begin() + 40)},
+      {"noise stating 10000 bytes", WithStatedSize(noise, 10000)},
+      {"a header and no code", WithStatedSize(Bytes(utilP::HeaderSize), 1)},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    for (utilP::UnpackCopy copy : {utilP::UnpackCopy::Fastest, utilP::UnpackCopy::Plain}) {
+      bool isNull = false;
+      Unpack(c.packed, &isNull, copy);
+      EXPECT_TRUE(isNull);
+    }
+  }
+}
+
+// A level of a dungeon text: rows of blanks with a wall here and there.
+Bytes MostlyBlankLevel() {
+  RandSetSeed(9);
+  std::string level;
+  for (int row = 0; row < 200; ++row) {
+    for (int column = 0; column < 200; ++column) level += RandNext() % 97 == 0 ? '#' : ' ';
+    level += '\n';
+  }
+  return Bytes(level.begin(), level.end());
+}
+
+// The decoder's legitimate reading past the end: small inputs, whose code
+// ends anywhere in its last byte, and forms that pack very tightly.
+TEST(utilP, CodeEndingAnywhereInItsLastByteUnpacks) {
+  const Bytes level = MostlyBlankLevel();
+  const Bytes packed = Pack(level);
+  EXPECT_LT(packed.size(), level.size() / 10);
+  EXPECT_EQ(Unpack(packed), level);
+  EXPECT_EQ(Unpack(Pack(Bytes{'A'})), Bytes{'A'});
+  EXPECT_EQ(Unpack(Pack(Bytes{0, 255})), (Bytes{0, 255}));
+  // Every length from 1 to 400 of text and of noise: the code's last bit
+  // falls at each place of a byte many times over.
+  for (size_t n = 1; n <= 400; ++n) {
+    SCOPED_TRACE(n);
+    for (const Bytes& plain : {Text(n), Noise(n, static_cast<uint32_t>(n))}) {
+      ASSERT_EQ(Unpack(Pack(plain)), plain);
+    }
   }
 }
 

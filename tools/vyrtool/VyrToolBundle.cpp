@@ -78,7 +78,7 @@ int Extract(const VyrToolArguments& arguments) {
   utilMemBlock* block = bundle.FindBlock(name.c_str());
   if (block == nullptr) return VyrToolError(bundleCommand, path, "no block \"" + name + "\"");
   if (unpack && !block->Expand()) {
-    return VyrToolError(bundleCommand, path, "block \"" + name + "\" is not packed data");
+    return VyrToolError(bundleCommand, path, "block \"" + name + "\" does not unpack: damaged, or not packed data");
   }
   if (!utilSafeFileWriteAll(out.c_str(), block->GetStart(), block->GetLength())) {
     return VyrToolError(bundleCommand, out, "cannot be written");

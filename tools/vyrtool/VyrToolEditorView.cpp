@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "editor/core/checks/EditErrorLog.h"
+#include "editor/core/EditPrompt.h"
 #include "editor/core/media/VyrEditCallback.h"
 #include "editor/core/VyrEditCommon.h"
+#include "game/shell/ShellTerminalError.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"
 #include "support/VyrErrorLog.h"
@@ -31,12 +33,28 @@ std::string FirstCriticalFinding() {
   return "";
 }
 
+// The editor's message boxes, headless: a box's text, its lines joined, is
+// kept as the line of the failure it led to (the first box wins), instead
+// of lines of its own before that line.
+class KeptMessagePrompt : public EditPrompt {
+ public:
+  EditPromptAnswer Message(const std::string& caption, const std::string& text, EditPromptIcon,
+                           EditPromptButtons buttons) override {
+    VyrToolKeepTerminalError(caption + ": " + TerminalErrorLine(text));
+    return EditDefaultAnswer(buttons);
+  }
+  std::string AskFile(const EditFileRequest&) override { return std::string(); }
+};
+
+KeptMessagePrompt keptMessages;
+
 }  // namespace
 
 VyrToolEditorView::VyrToolEditorView(const VyrToolCommand& command) : command_(command) {
   VYR_TRACE(command.name);
   // No sound card: the audio opens on the dummy driver.
   setenv("VYR_HEADLESS", "1", 1);
+  EditSetPrompt(&keptMessages);
   CallbackInit(&data_, &media_);
   CommonInit(data_, media_, nullptr, nullptr);
 }
@@ -47,6 +65,10 @@ VyrToolEditorView::~VyrToolEditorView() {
   VYR_DELETE(module_);
   CommonInit(nullptr, nullptr, nullptr, nullptr);
   CallbackDeInit();
+  EditSetPrompt(nullptr);
+  // A box no failure took (one shown while drawing) is still said, on one line.
+  const std::string untaken = VyrToolTakeTerminalError();
+  if (!untaken.empty()) VyrToolError(command_, "", untaken);
 }
 
 int VyrToolEditorView::Open(const std::string& folder, const std::string& text, const std::string& picture,
@@ -57,6 +79,8 @@ int VyrToolEditorView::Open(const std::string& folder, const std::string& text, 
   if (!VyrToolLoadInstallation(command_, *data_, folder, true)) return VyrToolFailed;
   module_ = VYR_NEW(VyrModule, data_, uint8_t{0});
   if (!VyrToolLoadText(command_, *module_, text, 0)) return VyrToolFailed;
+  // A message box while the text loaded tells more than its critical errors.
+  if (VyrToolReportTerminalError(command_, text)) return VyrToolFailed;
   if (!VyrToolCompiledClean(command_, *module_, text, FirstCriticalFinding())) return VyrToolFailed;
   CommonInit(data_, media_, module_, nullptr);
   if (level >= module_->levelCount) {

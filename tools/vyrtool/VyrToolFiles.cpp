@@ -14,6 +14,7 @@
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
+#include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolFiles")
 
@@ -372,9 +373,12 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
   VYR_TRACE(command.name, folder, dataOption);
   if (!VyrToolHasInstallation(command, folder, dataOption)) return false;
   for (const InitStep& step : InitSteps) {
+    const std::string path = InitPath(folder.c_str(), step.file);
+    // A terminal error of the game's shell, when one runs, names the file.
+    const VyrToolShellReads reading(path);
     const int result = step.run(data, folder.c_str());
     // A terminal error of the media fails the step whatever its result.
-    if (VyrToolReportTerminalError(command, InitPath(folder.c_str(), step.file))) return false;
+    if (VyrToolReportTerminalError(command, path)) return false;
     if (result != 0) {
       VyrToolInstallationStepError(command, folder, step.file, result);
       return false;

@@ -21,6 +21,8 @@ VYR_TRACE_MODULE("VyrToolShell")
 namespace {
 
 const VyrToolShell* currentShell = nullptr;
+// The installation file vyrtool's own loading reads; empty between files.
+std::string installationFileRead;
 
 }  // namespace
 
@@ -55,7 +57,11 @@ VyrToolShell::~VyrToolShell() {
 void VyrToolShell::ReportTerminalError(const std::string& message) {
   VYR_TRACE(message);
   if (currentShell == nullptr) return;
-  VyrToolError(currentShell->command_, currentShell->file_, "terminal error: " + TerminalErrorLine(message));
+  // The game names no installation file in its message: the step under way tells which.
+  std::string file = currentShell->file_;
+  if (!installationFileRead.empty()) file = installationFileRead;
+  if (const char* loading = InstallationFileLoading()) file = loading;
+  VyrToolError(currentShell->command_, file, "terminal error: " + TerminalErrorLine(message));
 }
 
 void VyrToolShell::Names(const std::string& file) {
@@ -77,4 +83,14 @@ std::vector<std::string> VyrToolDungeonOutputs(const std::string& dungeon, bool 
   std::vector<std::string> outputs{CompileLogPath(dungeon.c_str())};
   if (!test) outputs.push_back(CompiledModulePath(dungeon.c_str()));
   return outputs;
+}
+
+VyrToolShellReads::VyrToolShellReads(const std::string& file) {
+  VYR_TRACE(file);
+  installationFileRead = file;
+}
+
+VyrToolShellReads::~VyrToolShellReads() {
+  VYR_TRACE();
+  installationFileRead.clear();
 }

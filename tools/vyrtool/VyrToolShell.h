@@ -3,7 +3,8 @@
 // hosts and default settings (windowed, 640 x 400, silent), and the hook's
 // clock, so that a terminal error ends at once. A terminal error of the game
 // ends vyrtool with exit code 1 and its message as the command's one line
-// on standard error, naming the file that was being loaded.
+// on standard error, naming the file that was being loaded: the
+// installation file of a step under way, else the file the command names.
 #pragma once
 
 #include <string>
@@ -34,3 +35,13 @@ class VyrToolShell {
 // The files the game's load of a dungeon writes beside it: a text's compile
 // log and, but in a test game, its compiled module; none for a compiled one.
 std::vector<std::string> VyrToolDungeonOutputs(const std::string& dungeon, bool test);
+
+// While it lives, a terminal error names this installation file, which
+// vyrtool's own loading reads (VyrToolLoadInstallation).
+class VyrToolShellReads {
+ public:
+  explicit VyrToolShellReads(const std::string& file);
+  ~VyrToolShellReads();
+  VyrToolShellReads(const VyrToolShellReads&) = delete;
+  VyrToolShellReads& operator=(const VyrToolShellReads&) = delete;
+};

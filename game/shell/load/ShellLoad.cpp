@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/VyrData.h"
-#include "data/VyrDataInit.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -52,14 +51,6 @@ void MoveIntroElements(int direction) {
     element->x = static_cast<int16_t>(element->x + direction * ScreenLayout.GameArea.x);
     element->y = static_cast<int16_t>(element->y + direction * ScreenLayout.GameArea.y);
   }
-}
-
-// A graphics, sound or object bundle of the installation; a failure is its
-// terminal error.
-bool LoadInstallationStep(int index) {
-  const int result = InitSteps[index].run(*GameData, "");
-  InstallationDataFailed(result);
-  return result == utilBLoaded;
 }
 
 void SetPointerPair() {

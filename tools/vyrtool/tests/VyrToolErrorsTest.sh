@@ -572,5 +572,78 @@ check 1 "${long}n: cannot be written" bundle extract Sample.VYR HDR "${long}n"
 temporaries=$(find . -name '.vyrtmp-*')
 [ -z "$temporaries" ] || fail "temporary files left: $temporaries"
 
+# --- Packed blocks whose stated size their code does not hold ---------------
+# The compiled module's MOD block and the saved game's SAV block, each
+# stating 256 MiB in the header of its packed form, in bundles whose
+# checksums match: the unpacker runs out of code bits and the load fails.
+state_256mib() { printf '\x00\x00\x00\x10' | dd of="$1" bs=1 conv=notrunc 2> /dev/null; }
+for block in HDR PTY MOD SAV; do "$tool" bundle extract Sample.VYR $block stated.$block || exit 1; done
+state_256mib stated.MOD
+"$tool" bundle create stated.VYR --id VYRMV49 HDR=stated.HDR PTY=stated.PTY MOD=stated.MOD SAV=stated.SAV || exit 1
+saved_id=$("$tool" bundle list inst-saved/Modules/Sample.SV0 | sed -n 's/^identifier //p')
+for block in HDR PTY SAV; do "$tool" bundle extract inst-saved/Modules/Sample.SV0 $block stated.$block || exit 1; done
+state_256mib stated.SAV
+"$tool" bundle create inst-saved/Modules/stated.SV0 --id "$saved_id" HDR=stated.HDR PTY=stated.PTY SAV=stated.SAV ||
+  exit 1
+cp Sample.VYR inst-saved/Modules/stated.VYR
+rm -f stated.HDR stated.PTY stated.MOD stated.SAV
+check 1 "vyrtool dump: stated.VYR: damaged compiled module: its blocks do not hold together" \
+  dump stated.VYR --data "$installed"
+check 1 "vyrtool bundle: stated.VYR: block \"MOD\" does not unpack" bundle extract stated.VYR MOD stated.out --unpack
+check 1 "vyrtool dump: inst-saved/Modules/stated.SV0: damaged saved game" \
+  dump inst-saved/Modules/stated.SV0 --data "$installed"
+check 1 "vyrtool hudshot: Modules/stated.SV0: terminal error: File corrupt: Modules/stated.SV0" \
+  hudshot inst-saved Modules/stated.SV0 shot.png --draw sheet
+
+# --- A damaged installation file: the line names it ------------------------
+# The game's message for a damaged installation file names no file; the
+# line names the one whose loading raised it. Each installation has one
+# file damaged (a byte of its middle inverted, so its checksum fails),
+# beside the sample and a saved game of it.
+# put_byte FILE OFFSET VALUE; invert_byte FILE OFFSET
+put_byte() { printf "\\$(printf %o "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc 2> /dev/null; }
+invert_byte() { put_byte "$1" "$2" $((255 - $(od -An -t u1 -j "$2" -N 1 "$1" | tr -d ' '))); }
+damaged_installation() {
+  local data
+  mkdir -p "$1/Data" "$1/Modules"
+  for data in "$installed"/Data/*.dat; do ln -s "$data" "$1/Data/"; done
+  cp inst-saved/Modules/Sample.VYR inst-saved/Modules/Sample.SV0 "$1/Modules/"
+}
+for file in Init Graphics1 Graphics2 Graphics3 Graphics4 Graphics5 Sounds Objects; do
+  damaged_installation inst-damaged-$file
+  rm inst-damaged-$file/Data/$file.dat
+  cp "$installed/Data/$file.dat" inst-damaged-$file/Data/
+  invert_byte inst-damaged-$file/Data/$file.dat $(($(stat -c %s "$installed/Data/$file.dat") / 2))
+  check 1 "vyrtool hudshot: Data/$file.dat: terminal error: File corrupt:" \
+    hudshot inst-damaged-$file Modules/Sample.SV0 shot.png --draw sheet
+done
+check 1 "vyrtool loadgame: Data/Graphics1.dat: terminal error: File corrupt:" \
+  loadgame inst-damaged-Graphics1 Modules/Sample.VYR --test
+# An Init.dat whose checksum matches but whose first tile claims to be a
+# pixel wider than its image: the game's media raise a terminal error, and
+# the editor's media show a message box, while it loads.
+damaged_installation inst-wide-tile
+rm inst-wide-tile/Data/Init.dat
+for block in UID ITF; do "$tool" bundle extract "$installed/Data/Init.dat" $block init.$block || exit 1; done
+"$tool" bundle extract "$installed/Data/Init.dat" TIL init.TIL --unpack || exit 1
+# The tile count, the first tile's identifier index and image size, its image, then its width.
+at=$((10 + $(od -An -t d4 -j 6 -N 4 init.TIL | tr -d ' ')))
+tile_wider=$(($(od -An -t u2 -j $at -N 2 init.TIL | tr -d ' ') + 1))
+put_byte init.TIL $at $((tile_wider % 256))
+put_byte init.TIL $((at + 1)) $((tile_wider / 256))
+"$tool" bundle create inst-wide-tile/Data/Init.dat --id VYRDATA UID=init.UID TIL=init.TIL:packed ITF=init.ITF ||
+  exit 1
+rm init.UID init.ITF init.TIL
+tile="Dimensions invalid for tile: TILE_"
+check 1 "vyrtool loadgame: Data/Init.dat: terminal error: $tile" loadgame inst-wide-tile Modules/Sample.VYR --test
+check 1 "vyrtool compile: inst-wide-tile/Data/Init.dat: terminal error: $tile" compile Sample.txt --data inst-wide-tile
+# The editor's message box, its lines joined, is the one line.
+for command in "render-level Sample.txt 0 out.png" "render-tile Sample.txt 0 1 1 out.png" \
+               "render-magicmap Sample.txt 0 out.png" "export-level Sample.txt 0 out.bmp"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%% *}: inst-wide-tile/Data/Init.dat: Vyr Editor - Error: $tile" \
+    $command --data inst-wide-tile
+done
+
 [ "$failures" -eq 0 ] || { echo "$failures rows failed"; exit 1; }
 echo "ok"
