@@ -95,6 +95,13 @@ std::vector<int16_t> FirstNamers(const VyrModule& module) {
   return namers;
 }
 
+// An item that the reader put on no tile for a reason it reported itself:
+// its line's place lies outside the dungeon, or its kind is never placed.
+bool IsLeftOffByTheReader(const VyrModule& module, int16_t item) {
+  const ObjectDefinition* object = module.ItemObject(item);
+  return module.items[item].placeRefused != 0 || (object != nullptr && !IsPlaceableKind(object->kind));
+}
+
 bool IsCorner(uint8_t position) { return position <= TilePositionSouthwest; }
 bool IsSide(uint8_t position) {
   return position >= TilePositionNorth && position <= TilePositionWest;
@@ -233,7 +240,7 @@ void VyrModule::VerifyDungeonLayout() {
 
 // The text's writer writes what lies on the cells, what that holds and what
 // release triggers keep: any other item would be lost when the dungeon is
-// saved.
+// saved. What the reader left off a tile it has reported already.
 void VyrModule::VerifyItemsOnNoTile() {
   VYR_TRACE();
   std::vector<bool> placed(ItemTableSize, false);
@@ -242,6 +249,7 @@ void VyrModule::VerifyItemsOnNoTile() {
   std::vector<int16_t> nowhere;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     if (items[item].object == -1 || placed[item] || held[item] || IsItemExcluded(item)) continue;
+    if (IsLeftOffByTheReader(*this, item)) continue;
     nowhere.push_back(item);
   }
   if (nowhere.empty()) return;
