@@ -19,6 +19,10 @@ enum ObjectKind : int32_t {
   ObjectKindOperatedBy = 8,
 };
 
+// The kinds a dungeon text places in the dungeon: spells and clouds come
+// only in play, and the stand-ins are only named.
+constexpr bool IsPlaceableKind(int32_t kind) { return kind >= ObjectKindMonster && kind <= ObjectKindStandard; }
+
 constexpr int ObjectBitmapArrayCount = 5;
 constexpr int ObjectBitmapCount = 15;  // entries of each bitmap array
 constexpr int ObjectMapIconCount = 2;

@@ -156,6 +156,9 @@ struct ItemRecord {
   void* data;        // the per-kind block, owned, category 2
   uint8_t requiresUpdate;
   uint8_t lastTick;
+  // 1 when its text line gave a place outside the dungeon: reported as it
+  // was read, and the item lies on no tile.
+  uint8_t placeRefused;
 
   MonsterItemData* Monster() const { return static_cast<MonsterItemData*>(data); }
   DoorItemData* Door() const { return static_cast<DoorItemData*>(data); }

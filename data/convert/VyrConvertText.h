@@ -339,8 +339,9 @@ class VyrConvertText {
   void CTPartyLocation(const char* text, uint8_t* x, uint8_t* y, uint8_t* level,
                        uint8_t* direction);
   // The next three tokens of an item line, -1 for none. A place outside the
-  // dungeon is reported and stored as none (255), so the item is not placed.
-  void CTDungeonCoordinates(utilFileConfig* file, const ConvertModuleQueries& module, uint8_t* x,
+  // dungeon is reported and stored as none (255), so the item is not placed;
+  // false then, so that the caller can tell it from a line written as none.
+  bool CTDungeonCoordinates(utilFileConfig* file, const ConvertModuleQueries& module, uint8_t* x,
                             uint8_t* y, uint8_t* level);
   // OFFSET=(x,y), stored plus 5.
   void CTLevelOffset(const char* token, int16_t* x, int16_t* y);

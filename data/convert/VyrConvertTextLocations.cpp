@@ -98,7 +98,7 @@ void VyrConvertText::CTPartyLocation(const char* text, uint8_t* x, uint8_t* y, u
   *direction = CTDirection(values[3]);
 }
 
-void VyrConvertText::CTDungeonCoordinates(utilFileConfig* file, const ConvertModuleQueries& module,
+bool VyrConvertText::CTDungeonCoordinates(utilFileConfig* file, const ConvertModuleQueries& module,
                                           uint8_t* x, uint8_t* y, uint8_t* level) {
   VYR_TRACE(file);
   int textX = ConvertLeadingInteger(GetNextString(file));
@@ -108,7 +108,7 @@ void VyrConvertText::CTDungeonCoordinates(utilFileConfig* file, const ConvertMod
   *y = StoredCoordinate(textY);
   *level = textLevel == noneInText ? noneStored : static_cast<uint8_t>(textLevel);
   // An item without a cell is carried or held: its level is not looked at.
-  if (textX == noneInText || textY == noneInText) return;
+  if (textX == noneInText || textY == noneInText) return true;
   // The values are checked as written, before they become bytes, so that no
   // value outside the dungeon turns into a place inside it or into none.
   bool inside = true;
@@ -131,11 +131,12 @@ void VyrConvertText::CTDungeonCoordinates(utilFileConfig* file, const ConvertMod
       inside = false;
     }
   }
-  if (inside) return;
+  if (inside) return true;
   // Stored as none, the item is put on no tile.
   *x = noneStored;
   *y = noneStored;
   *level = noneStored;
+  return false;
 }
 
 void VyrConvertText::CTLevelOffset(const char* token, int16_t* x, int16_t* y) {

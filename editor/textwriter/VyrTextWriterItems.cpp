@@ -1,6 +1,6 @@
 // [Items]: every placed item, level by level and cell by cell in chain
-// order, with what each holds or its release trigger keeps; monsters,
-// doors and things here, the fittings in VyrTextWriterFittings.cpp.
+// order, with what each holds or names on no cell; monsters, doors and
+// things here, the fittings in VyrTextWriterFittings.cpp.
 #include "editor/textwriter/VyrTextWriterItems.h"
 
 #include <utility>
@@ -9,7 +9,7 @@
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
-#include "module/verify/ItemsHeld.h"
+#include "module/verify/ItemsNamed.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -111,18 +111,17 @@ bool SMTItemWalk::Take(int16_t item) {
 
 bool SMTItemWalk::Written(int16_t item) const { return item > 0 && item < ItemTableSize && written_[item]; }
 
-void SMTItemWalk::KeepForReleaseTriggers(std::vector<bool> kept) {
+void SMTItemWalk::KeepNamedItems(std::vector<bool> kept) {
   VYR_TRACE(kept.size());
-  keptForTriggers_ = std::move(kept);
+  keptForNamers_ = std::move(kept);
 }
 
 std::vector<int16_t> SMTItemWalk::KeptBy(const VyrModule& module, int16_t item) const {
   VYR_TRACE(item);
   std::vector<int16_t> kept;
-  const TriggerRecord* trigger = keptForTriggers_.empty() ? nullptr : ReleaseTrigger(module, item);
-  if (trigger == nullptr) return kept;
-  for (const int16_t target : trigger->targets) {
-    if (target > 0 && target < ItemTableSize && keptForTriggers_[target]) kept.push_back(target);
+  if (keptForNamers_.empty()) return kept;
+  for (const int16_t named : ItemsNamedBy(module, item)) {
+    if (keptForNamers_[named]) kept.push_back(named);
   }
   return kept;
 }
@@ -163,7 +162,7 @@ void SMTDungeonItem(VyrModule& module, std::string& out, SMTItemWalk& walk, int1
     }
   }
   // A reader meets what an item holds before the item that names it, and
-  // what a release trigger keeps on no cell before the trigger.
+  // what it names on no cell before it too.
   const std::vector<int16_t> kept = walk.KeptBy(module, item);
   held.insert(held.end(), kept.begin(), kept.end());
   for (const int16_t inner : held) SMTDungeonItem(module, out, walk, inner, SMTHeldPlace);
@@ -195,15 +194,32 @@ void WriteLevels(VyrModule& module, std::string& out, SMTItemWalk& walk) {
   }
 }
 
-// By item number: what a release trigger keeps that the walk of the cells
-// does not write, neither as lying on a cell nor as held there; empty when
-// there is none, as in most dungeons, which then skip that walk.
-std::vector<bool> ItemsOnlyReleaseTriggersKeep(VyrModule& module) {
+// Whether the item lies in the chain of the cell it was last placed on.
+bool LiesOnItsCell(const VyrModule& module, int16_t item) {
+  VYR_TRACE(item);
+  const ItemRecord& record = module.items[item];
+  int steps = 0;
+  for (int16_t at = module.FirstItemOnTile(record.x, record.y, record.level); at != 0;
+       at = module.NextOnChain(at, steps)) {
+    if (at == item) return true;
+  }
+  return false;
+}
+
+// By item number: what another item names that the walk of the cells does
+// not write, neither as lying on a cell nor as held there; empty when there
+// is none, as in most dungeons, which then skip that walk.
+std::vector<bool> ItemsOnlyNamersKeep(VyrModule& module) {
   VYR_TRACE();
-  std::vector<bool> kept = ItemsKeptByReleaseTriggers(module);
+  std::vector<bool> kept(ItemTableSize, false);
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    if (!IsPlacedItem(module, item)) continue;
+    for (const int16_t named : ItemsNamedBy(module, item)) kept[named] = true;
+  }
   bool any = false;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
-    kept[item] = kept[item] && IsPlacedItem(module, item) && !SMTIsItemExcluded(module, item);
+    kept[item] = kept[item] && IsPlacedItem(module, item) && !SMTIsItemExcluded(module, item) &&
+                 !LiesOnItsCell(module, item);
     any = any || kept[item];
   }
   if (!any) return {};
@@ -220,7 +236,7 @@ void SMTDungeonItems(VyrModule& module, std::string& out) {
   VYR_TRACE(module.levelCount);
   SMTPrintHeader(out, "Items");
   SMTItemWalk walk;
-  walk.KeepForReleaseTriggers(ItemsOnlyReleaseTriggersKeep(module));
+  walk.KeepNamedItems(ItemsOnlyNamersKeep(module));
   WriteLevels(module, out, walk);
   SMTWriteLine(out, "");
 }

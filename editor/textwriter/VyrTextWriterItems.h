@@ -1,7 +1,8 @@
 // The item lines of [Items]: one line per item, the options its object
 // type's kind and behaviour call for. What a monster carries or a
 // container holds is written on lines of its own just before its holder,
-// and so is what a release trigger keeps on no cell, before the trigger.
+// and so is what another item names on no cell, before the first item
+// written that names it.
 #pragma once
 
 #include <cstdint>
@@ -27,16 +28,16 @@ class SMTItemWalk {
   // False when the item was already written; marks it written.
   bool Take(int16_t item);
   bool Written(int16_t item) const;
-  // By item number: what a release trigger keeps that no cell reaches, to
-  // be written with the trigger that names it (none until this is called).
-  void KeepForReleaseTriggers(std::vector<bool> kept);
-  // The targets of the item's release trigger that are written with it, in
-  // slot order.
+  // By item number: what other items name that no cell reaches, to be
+  // written with the first item that names it (none until this is called).
+  void KeepNamedItems(std::vector<bool> kept);
+  // The items the item names that are written with it, in the order it
+  // names them.
   std::vector<int16_t> KeptBy(const VyrModule& module, int16_t item) const;
 
  private:
   std::vector<bool> written_;
-  std::vector<bool> keptForTriggers_;
+  std::vector<bool> keptForNamers_;
 };
 
 // The item's line, after the lines of what it holds.

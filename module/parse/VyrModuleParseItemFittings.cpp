@@ -377,7 +377,7 @@ void ParseDungeonItemWall(VyrModule* module, utilFileConfig* reader,
   const ObjectDefinition* object = module->ItemObject(item);
   WallItemData* wall = module->items[item].Wall();
   uint8_t x = 0, y = 0, level = 0;
-  converter->CTDungeonCoordinates(reader, queries, &x, &y, &level);
+  ReadItemPlace(module, reader, queries, item, x, y, level);
   const uint8_t position = converter->CTTilePos(converter->GetNextString(reader));
   if (ItemNextBegins(reader, keyState)) {
     wall->inactive = converter->CTInvisible(NextOption(converter, reader, keyState).c_str());
@@ -393,7 +393,7 @@ void ParseDungeonItemFloor(VyrModule* module, utilFileConfig* reader,
   const ObjectDefinition* object = module->ItemObject(item);
   FloorItemData* floor = module->items[item].Floor();
   uint8_t x = 0, y = 0, level = 0;
-  converter->CTDungeonCoordinates(reader, queries, &x, &y, &level);
+  ReadItemPlace(module, reader, queries, item, x, y, level);
   if (ItemNextBegins(reader, keyState)) {
     floor->inactive = converter->CTInvisible(NextOption(converter, reader, keyState).c_str());
   }

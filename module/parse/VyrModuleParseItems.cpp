@@ -94,7 +94,7 @@ bool HasAnyBitmap(const ObjectDefinition* object) {
 // design) and not the wall fittings whose role works unseen.
 void WarnWithoutBitmap(VyrModule* module, const ObjectDefinition* object) {
   VYR_TRACE(object);
-  if (object->kind < ObjectKindMonster || object->kind > ObjectKindStandard) return;
+  if (!IsPlaceableKind(object->kind)) return;
   if (object->kind == ObjectKindFloor || HasAnyBitmap(object)) return;
   if (HasAnyFlag(*object, invisibleRoles)) return;
   ParseWarning(module, messageObjectNoBitmap, module->VerifyIdText(object->uniqueId));
@@ -155,6 +155,13 @@ int16_t ItemNumberOrNone(VyrModuleConvertQueries& queries, const char* identifie
   return number < 0 ? 0 : number;
 }
 
+void ReadItemPlace(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQueries& queries,
+                   int16_t item, uint8_t& x, uint8_t& y, uint8_t& level) {
+  VYR_TRACE(item);
+  const bool taken = module->converter->CTDungeonCoordinates(reader, queries, &x, &y, &level);
+  module->items[item].placeRefused = taken ? 0 : 1;
+}
+
 void ParseDungeonItems(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
   if (ParseAlreadyDefined(module, SectionItems, prefixItems)) return;
@@ -170,7 +177,7 @@ void ParseDungeonItemMonster(VyrModule* module, utilFileConfig* reader,
   VyrConvertText* converter = module->converter;
   MonsterItemData* monster = module->items[item].Monster();
   uint8_t x = 0, y = 0, level = 0;
-  converter->CTDungeonCoordinates(reader, queries, &x, &y, &level);
+  ReadItemPlace(module, reader, queries, item, x, y, level);
   const uint8_t position = converter->CTTilePos(converter->GetNextString(reader));
   const int32_t health = converter->CTOptionHealth(converter->GetNextString(reader));
   monster->health = health;
@@ -190,7 +197,7 @@ void ParseDungeonItemDoor(VyrModule* module, utilFileConfig* reader,
   VyrConvertText* converter = module->converter;
   DoorItemData* door = module->items[item].Door();
   uint8_t x = 0, y = 0, level = 0;
-  converter->CTDungeonCoordinates(reader, queries, &x, &y, &level);
+  ReadItemPlace(module, reader, queries, item, x, y, level);
   door->state = DoorStateOpen;
   door->bashStrength = DoorFullStrength;
   door->fireStrength = DoorFullStrength;
@@ -223,7 +230,7 @@ void ParseDungeonItemStandard(VyrModule* module, utilFileConfig* reader,
   const ObjectDefinition* object = module->ItemObject(item);
   StandardItemData* standard = module->items[item].Standard();
   uint8_t x = 0, y = 0, level = 0;
-  converter->CTDungeonCoordinates(reader, queries, &x, &y, &level);
+  ReadItemPlace(module, reader, queries, item, x, y, level);
   const uint8_t position = converter->CTTilePos(converter->GetNextString(reader));
   standard->lifetime = 0;
   standard->charge = 0;

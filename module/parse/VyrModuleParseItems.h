@@ -41,3 +41,7 @@ TeleporterRecord* CreateNewTeleporter(VyrModule* module, int16_t sound, const ch
 bool ItemNextBegins(utilFileConfig* reader, const char* key);
 // The item number of an identifier, none (0) for a full item table.
 int16_t ItemNumberOrNone(VyrModuleConvertQueries& queries, const char* identifier);
+// The line's x, y and level as stored; an item whose place lies outside the
+// dungeon (the converter says so) is marked, to be placed on no tile.
+void ReadItemPlace(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQueries& queries,
+                   int16_t item, uint8_t& x, uint8_t& y, uint8_t& level);

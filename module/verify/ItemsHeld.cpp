@@ -5,18 +5,12 @@
 
 VYR_TRACE_MODULE("ItemsHeld")
 
-// Asked for every item of the table: no trace.
-const TriggerRecord* ReleaseTrigger(const VyrModule& module, int16_t item) {
-  const TriggerRecord* trigger = module.ItemTrigger(item);
-  return trigger != nullptr && trigger->operation == TriggerRelease ? trigger : nullptr;
-}
-
 std::vector<bool> ItemsKeptByReleaseTriggers(const VyrModule& module) {
   VYR_TRACE();
   std::vector<bool> kept(ItemTableSize, false);
   for (int16_t item = 1; item < ItemTableSize; ++item) {
-    const TriggerRecord* trigger = ReleaseTrigger(module, item);
-    if (trigger == nullptr) continue;
+    const TriggerRecord* trigger = module.ItemTrigger(item);
+    if (trigger == nullptr || trigger->operation != TriggerRelease) continue;
     for (const int16_t target : trigger->targets) {
       if (target > 0 && target < ItemTableSize) kept[target] = true;
     }

@@ -3,14 +3,9 @@
 // them until it hands them out.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 class VyrModule;
-struct TriggerRecord;
-
-// The item's trigger when it releases its targets into the hand, else null.
-const TriggerRecord* ReleaseTrigger(const VyrModule& module, int16_t item);
 
 // By item number: true for a target of the release trigger of a wall or
 // floor item.

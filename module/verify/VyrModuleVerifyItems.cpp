@@ -176,7 +176,7 @@ void VyrModule::VerifyTriggerTargets(int16_t item, const TriggerRecord& trigger,
         VerifyHeldStandard(target, item);
       }
     } else if (trigger.operation == TriggerDestroyTargets) {
-      if (kind < ObjectKindMonster || kind > ObjectKindStandard) {
+      if (!IsPlaceableKind(kind)) {
         VerifyReport(false, DestroyTarget, identifier, objectId);
       }
     } else if (kind != ObjectKindDoor && kind != ObjectKindFloor && kind != ObjectKindWall) {

@@ -4,6 +4,7 @@
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/verify/ItemsHeld.h"
+#include "module/verify/ItemsNamed.h"
 
 VYR_TRACE_MODULE("VyrModuleVerifyLayout")
 
@@ -68,31 +69,24 @@ const char* const MonsterCarries =
 const char* const DoorWithoutFrame =
     "Door does not appear to have a frame on its tile. Expecting doors to have door frames.";
 
-// By item number, the first item but the item itself that names it: among
-// its trigger's targets, as a VALUE of its trigger's condition, or as the
-// shop of a shop front or counter; 0 when none does.
+// By item number, the first item but the item itself that names it
+// (ItemsNamedBy); 0 when none does.
 std::vector<int16_t> FirstNamers(const VyrModule& module) {
   VYR_TRACE();
   std::vector<int16_t> namers(ItemTableSize, 0);
-  auto names = [&namers](int16_t by, int32_t item) {
-    if (item > 0 && item < ItemTableSize && item != by && namers[item] == 0) namers[item] = by;
-  };
   for (int16_t item = 1; item < ItemTableSize; ++item) {
-    const ObjectDefinition* object = module.ItemObject(item);
-    const ItemRecord& record = module.items[item];
-    if (object == nullptr || record.data == nullptr) continue;
-    if (const TriggerRecord* trigger = module.ItemTrigger(item)) {
-      for (const int16_t target : trigger->targets) names(item, target);
-      if (trigger->conditionKindA == OperandValue) names(item, trigger->conditionValueA);
-      if (trigger->conditionKindB == OperandValue) names(item, trigger->conditionValueB);
-    }
-    if (object->kind == ObjectKindWall && IsShopFront(object)) names(item, record.Wall()->shop);
-    if (object->kind == ObjectKindFloor &&
-        (HasFlag(*object, FlagShopCounter) || HasFlag(*object, FlagShopCounter2))) {
-      names(item, record.Floor()->shop);
+    for (const int16_t named : ItemsNamedBy(module, item)) {
+      if (namers[named] == 0) namers[named] = item;
     }
   }
   return namers;
+}
+
+// An item that the reader put on no tile for a reason it reported itself:
+// its line's place lies outside the dungeon, or its kind is never placed.
+bool IsLeftOffByTheReader(const VyrModule& module, int16_t item) {
+  const ObjectDefinition* object = module.ItemObject(item);
+  return module.items[item].placeRefused != 0 || (object != nullptr && !IsPlaceableKind(object->kind));
 }
 
 bool IsCorner(uint8_t position) { return position <= TilePositionSouthwest; }
@@ -231,9 +225,10 @@ void VyrModule::VerifyDungeonLayout() {
   }
 }
 
-// The text's writer writes what lies on the cells, what that holds and what
-// release triggers keep: any other item would be lost when the dungeon is
-// saved.
+// The text's writer writes what lies on the cells, what that holds, and on
+// no tile what other items name: any other item would be lost when the
+// dungeon is saved, and a named one is missing in play. What the reader
+// left off a tile it has reported already.
 void VyrModule::VerifyItemsOnNoTile() {
   VYR_TRACE();
   std::vector<bool> placed(ItemTableSize, false);
@@ -242,6 +237,7 @@ void VyrModule::VerifyItemsOnNoTile() {
   std::vector<int16_t> nowhere;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     if (items[item].object == -1 || placed[item] || held[item] || IsItemExcluded(item)) continue;
+    if (IsLeftOffByTheReader(*this, item)) continue;
     nowhere.push_back(item);
   }
   if (nowhere.empty()) return;

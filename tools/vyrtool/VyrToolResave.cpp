@@ -69,8 +69,8 @@ int RunResave(const VyrToolArguments& arguments) {
     }
     exclusions.push_back(item);
   }
-  // The writer keeps only what a cell reaches and what release triggers
-  // keep: a clean text must stay clean.
+  // The writer keeps only what a cell reaches and what other items name: a
+  // clean text must stay clean.
   if (!force && exclusions.empty()) {
     const int kept = VyrToolCheckWrittenAgain(resaveCommand, dungeon, folder, out, seed);
     if (kept != VyrToolDone) return kept;

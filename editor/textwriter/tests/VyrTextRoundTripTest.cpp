@@ -20,6 +20,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "data/VyrDataRecordingHost.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
@@ -62,13 +63,16 @@ std::vector<fs::path> DungeonTexts() {
 // One case of the round trip: a text, what the author changed in it by hand
 // before the editor opened it, and what the author did in the editor before
 // the first save (each may be nothing); or a text the reader must refuse,
-// with critical errors, since saved it would lose what the author wrote.
+// with critical errors; or a text with critical errors that is saved whole
+// all the same, as the editor's Save and resave --force save it: read
+// again, it gives the findings it gave.
 struct RoundTripCase {
   std::string name;
   fs::path text;
   std::function<std::string(const std::string&)> rewrite;
   std::function<void(VyrModule&)> edit;
   bool refused = false;
+  bool savedWithItsFindings = false;
 };
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -202,6 +206,14 @@ std::vector<RoundTripCase> RoundTripCases() {
   const fs::path things = fs::path(VYR_SOURCE_DIR) / "game/media/tests/data/ViewThings.txt";
   cases.push_back({"a door placed on no cell that triggers aim at", things,
                    WithLine("door\tDOOR_WOODEN\t", "door\tDOOR_WOODEN\t1\t-1\t0"), nullptr, true});
+  // Mended: the writer left out a door on no cell that a plate names, and
+  // the text it wrote read with other findings. Now the door is written on
+  // no cell just before the plate.
+  const fs::path sample = fs::path(VYR_SOURCE_DIR) / "content/Modules/Sample.txt";
+  RoundTripCase offLevelDoor{"the off-level door a plate names", sample,
+                             WithLine("door_west\t", "door_west\tDOOR_WOODEN\t1\t-1\t0\tSTATE=(CLOSED)"), nullptr};
+  offLevelDoor.savedWithItsFindings = true;
+  cases.push_back(offLevelDoor);
   return cases;
 }
 
@@ -478,6 +490,27 @@ class VyrTextRoundTripTest : public ::testing::Test {
     return {DumpModule(*module), blocks};
   }
 
+  // The compile's critical errors and warnings, each as its severity and
+  // text, against a catalogue of their own that records them.
+  std::vector<std::string> Findings(const std::string& path) {
+    VyrDataRecordingHost host;
+    utilTrackedPtr<VyrData> recording(
+        utilNewTracked<VyrData>("test", "Findings", __LINE__, VyrDataRecordingHost::Callbacks()));
+    EXPECT_EQ(InitAll(*recording, VYR_TEST_INSTALLATION), 0);
+    host.Clear();
+    {
+      utilTrackedPtr<VyrModule> module(
+          utilNewTracked<VyrModule>("test", "Findings", __LINE__, recording.get(), uint8_t{0}));
+      EXPECT_EQ(module->LoadModule(path.c_str()), 0) << path;
+    }
+    std::vector<std::string> findings;
+    for (const VyrDataRecordingHost::Message& message : host.messages) {
+      if (message.severity != VyrErrorLogCritical && message.severity != VyrErrorLogWarning) continue;
+      findings.push_back(std::to_string(message.severity) + " " + message.text);
+    }
+    return findings;
+  }
+
   const fs::path startFolder = fs::current_path();
   utilTrackedPtr<VyrData> data{utilNewTracked<VyrData>("test", "data", __LINE__, VyrDataNullHost::Callbacks())};
   TempFolder folder;
@@ -495,16 +528,16 @@ TEST_F(VyrTextRoundTripTest, EveryTextThatCompilesIsSavedFaithfully) {
       const utilTrackedPtr<VyrModule> original = Load(source);
       // A case made for the round trip is clean unless it is to be refused;
       // of the repository's texts only the clean ones are saved faithfully.
-      if (original->compileCriticals != 0) {
+      if (original->compileCriticals != 0 && !round.savedWithItsFindings) {
         EXPECT_TRUE(round.refused || !(round.rewrite || round.edit)) << "a case that does not compile";
         continue;
       }
-      if (round.refused) {
+      if (original->compileCriticals == 0 && (round.refused || round.savedWithItsFindings)) {
         ADD_FAILURE() << "a case that compiles without critical errors";
         continue;
       }
     }
-    ++compiled;
+    if (!round.savedWithItsFindings) ++compiled;
     const std::string first = folder / "first.txt";
     const std::string second = folder / "second.txt";
     {
@@ -517,6 +550,10 @@ TEST_F(VyrTextRoundTripTest, EveryTextThatCompilesIsSavedFaithfully) {
       ASSERT_EQ(SaveModuleText(*reopened, second.c_str(), 0, nullptr), 0);
     }
     EXPECT_EQ(FirstDifference(TempFolder::Read(first), TempFolder::Read(second)), "") << "saved twice";
+    if (round.savedWithItsFindings) {
+      EXPECT_EQ(Findings(first), Findings(source)) << "the findings once saved";
+      continue;
+    }
     // What the editor changed has no text before the first save.
     const std::string before = round.edit ? first : source;
     const std::string after = round.edit ? second : first;

@@ -135,10 +135,11 @@ TEST_F(VyrTextWriterItemsTest, AChainEndsAtAFreedSlotAndEveryItemIsWrittenOnce) 
   EXPECT_EQ(lines[5], "outer\tCONTAINER_CHEST\t\t\t\t1\t3\t0\tNORTHWEST\tHOLDS=(inner,loose)");
 }
 
-// A release trigger keeps its targets on no cell until it hands them out:
-// each is written once, just before the first trigger that names it, unless
-// a cell's walk writes it anyway or it waits in the pile.
-TEST_F(VyrTextWriterItemsTest, WhatAReleaseTriggerKeepsIsWrittenJustBeforeTheTrigger) {
+// A release trigger keeps its targets on no cell until it hands them out,
+// and any other item the dungeon names may lie on no cell too: each is
+// written once, just before the first item written that names it, unless a
+// cell's walk writes it anyway or it waits in the pile.
+TEST_F(VyrTextWriterItemsTest, WhatAnItemNamesOnNoCellIsWrittenJustBeforeIt) {
   ObjectDefinition* plate = Named("FLOOR_PLATE", ObjectKindFloor, FlagFloorTrigger);
   ObjectDefinition* lever = Named("WALL_LEVER", ObjectKindWall);
   ObjectDefinition* coin = Named("MISC_COIN", ObjectKindStandard);
@@ -163,7 +164,8 @@ TEST_F(VyrTextWriterItemsTest, WhatAReleaseTriggerKeepsIsWrittenJustBeforeTheTri
   module->writerExclusions = pile;
   module->writerExclusionCount = 1;
   EXPECT_EQ(ItemLines(),
-            (Lines{"toggle\tFLOOR_PLATE\t\t\t\t0\t0\t0\t\t\tOPBY=(NULL)\tACTION=(TOGGLE)\tTARGET=(loose)",
+            (Lines{"loose\tMISC_COIN\t\t\t\t\t-1\t-1\t-1\tNORTHWEST",
+                   "toggle\tFLOOR_PLATE\t\t\t\t0\t0\t0\t\t\tOPBY=(NULL)\tACTION=(TOGGLE)\tTARGET=(loose)",
                    "gift\tMISC_COIN\t\t\t\t\t-1\t-1\t-1\tNORTHWEST",
                    "release\tFLOOR_PLATE\t\t\t\t1\t0\t0\t\t\tOPBY=(NULL)\tACTION=(RELEASE)\tTARGET=(boxed,gift,lying)",
                    "in_bag\tMISC_COIN\t\t\t\t-1\t-1\t-1\tNORTHWEST",
@@ -174,6 +176,39 @@ TEST_F(VyrTextWriterItemsTest, WhatAReleaseTriggerKeepsIsWrittenJustBeforeTheTri
                    "lying\tMISC_COIN\t\t\t\t\t3\t3\t0\tNORTHWEST"}));
   module->writerExclusions = nullptr;
   module->writerExclusionCount = 0;
+}
+
+// Mended: a door on no cell that a plate opens, an item whose value a
+// relay's condition reads and a shop that a front names were left out, and
+// the text named what it no longer defined. What nothing names is still
+// left out, and so is what only an item left out names.
+TEST_F(VyrTextWriterItemsTest, WhatAConditionOrAShopNamesOnNoCellIsKeptAndTheUnnamedIsNot) {
+  ObjectDefinition* plate = Named("FLOOR_PLATE", ObjectKindFloor, FlagFloorTrigger);
+  ObjectDefinition* relay = Named("WALL_RELAY", ObjectKindWall, FlagRelay);
+  ObjectDefinition* shop = Named("WALL_SHOP", ObjectKindWall, FlagShop);
+  ObjectDefinition* front = Named("WALL_SHOP_FRONT", ObjectKindWall, FlagShopFrontPicture);
+  ObjectDefinition* door = Named("DOOR_WOODEN", ObjectKindDoor);
+  ObjectDefinition* coin = Named("MISC_COIN", ObjectKindStandard);
+  const int16_t opener = Item(plate, "opener", 5, 5);
+  const int16_t watcher = Item(relay, "watcher", 6, 5, TilePositionEast);
+  const int16_t shopFront = Item(front, "front", 7, 5, TilePositionSouth);
+  const int16_t offDoor = Item(door, "off_door");
+  const int16_t valued = Item(coin, "valued");
+  module->items[shopFront].Wall()->shop = Item(shop, "the_shop");
+  Item(door, "lost_door");
+  const int16_t unsaid = Item(door, "unsaid_door");
+  Trigger(Item(plate, "off_plate"), TriggerActivate, {unsaid});
+  Trigger(opener, TriggerActivate, {offDoor});
+  Trigger(watcher, TriggerToggle, {offDoor});
+  TriggerRecord* condition = module->items[watcher].Wall()->trigger;
+  condition->conditionKindB = OperandValue;
+  condition->conditionValueB = valued;
+  const Lines lines = ItemLines();
+  Lines starts;
+  for (const std::string& line : lines) starts.push_back(line.substr(0, line.find('\t')));
+  EXPECT_EQ(starts, (Lines{"off_door", "opener", "valued", "watcher", "the_shop", "front"}));
+  EXPECT_EQ(lines[0], "off_door\tDOOR_WOODEN\t\t\t\t-1\t-1\t-1\t\t\tSTATE=(CLOSED)\tSTRENGTH=(BASH:0,FIRE:0)");
+  EXPECT_EQ(lines[2], "valued\tMISC_COIN\t\t\t\t-1\t-1\t-1\tNORTHWEST");
 }
 
 TEST_F(VyrTextWriterItemsTest, StandardItemsWriteOnlyTheValuesThatAreSet) {

@@ -67,7 +67,8 @@ sample_with offset.txt '0,/^OFFSET=(0,0)/s//OFFSET=(0,0,0)/'
 sample_with destination.txt 's/DESTINATION=(13,7,1)/DESTINATION=(13,7)/'
 sample_with wrapped.txt 's/DESTINATION=(13,7,1)/DESTINATION=(300,7,1)/'
 sample_with party.txt 's/^ENTRANCE=(3,2,0,EAST)/ENTRANCE=(1,3,0)/'
-# A door on no cell, which a plate still aims at: saved, the door would be lost.
+# A door on no cell, which a plate still aims at: critical, since the plate
+# finds no door in play.
 sample_with offlevel.txt 's/^door_west\tDOOR_WOODEN\t6\t2\t0/door_west\tDOOR_WOODEN\t1\t-1\t0/'
 printf '\xef\xbb\xbf' | cat - "$sample/Modules/Sample.txt" > "$work/marked.txt"
 for bad in garbage headers location offset destination wrapped party marked offlevel; do
@@ -80,6 +81,16 @@ for bad in garbage headers location offset destination wrapped party marked offl
   expect 0 "$work/f1.txt" "$work/f2.txt" --data "$installed" --force
   cmp -s "$work/f1.txt" "$work/f2.txt" || { diff "$work/f1.txt" "$work/f2.txt" | head; fail "$bad: saved twice, it changed"; }
 done
+
+# Saved all the same, that door is kept on no cell just before the plate,
+# and the text written reads with the findings the one read had.
+expect 0 "$work/offlevel.txt" "$work/f1.txt" --data "$installed" --force
+grep -A1 "^door_west	" "$work/f1.txt" | tail -1 | grep -q "^hall_plate	" || fail "the door on no cell: $(grep door_west "$work/f1.txt")"
+for text in offlevel f1; do
+  "$tool" compile "$work/$text.txt" --data "$installed" --seed 7 > /dev/null 2>&1
+  grep -v "^---- Reading file" "$work/$text.log" > "$work/$text.findings"
+done
+diff "$work/offlevel.findings" "$work/f1.findings" || fail "the door on no cell: other findings once written"
 
 # A key on no cell that nothing names is lost, with a warning; one that a
 # release trigger keeps is no fault, and is written just before the trigger.

@@ -183,6 +183,34 @@ TEST_F(VyrModuleParseItemsTest, ASpellIsNotPlacedAndAnItemsSectionNeedsItsLayout
   EXPECT_EQ(1, module->sectionDefined[SectionItems]);
 }
 
+// Mended: an item the reader left off a tile, having said why, was reported
+// again by the check for items on no tile. A line written on no tile that
+// nothing holds is still reported by that check.
+TEST_F(VyrModuleParseItemsTest, AnItemLeftOffATileIsReportedOnceByTheReader) {
+  CompileItems(
+      "east\tDOOR\t4\t1\t0\n"
+      "below\tDOOR\t1\t1\t1\n"
+      "P\tPLATE\t0\t0\t0\tOPBY=(PARTY)\tACTION=(ACTIVATE)\tTARGET=(below)\n"
+      "F\tFIREBALL\t0\t2\t0\tNORTH\n"
+      "none\tDOOR\t-1\t-1\t-1\n");
+  EXPECT_EQ((Messages{"10: Level x-coordinate (4) beyond level limits (0 to 3).",
+                      "11: Level number (1) beyond dungeon limits (0 to 0)."}),
+            ItemLines(VyrErrorLogCritical));
+  EXPECT_EQ(1, module->items[1].placeRefused);
+  EXPECT_EQ(1, module->items[2].placeRefused);
+  EXPECT_EQ(0, module->items[5].placeRefused);
+  // The compile ends with the whole verifier.
+  Messages nowhere;
+  for (const int severity : {VyrErrorLogCritical, VyrErrorLogWarning}) {
+    for (const std::string& text : AllTexts(severity)) {
+      if (text.find("is not on any tile") != std::string::npos) nowhere.push_back(text);
+    }
+  }
+  EXPECT_EQ((Messages{"Item reference none (DOOR) is not on any tile and is not held by anything. Expecting it "
+                      "to be placed on a tile, or carried, held or released by another item."}),
+            nowhere);
+}
+
 TEST_F(VyrModuleParseItemsTest, OnlyAThingThatShouldBeSeenIsWarnedAboutItsMissingPicture) {
   CompileItems(
       "G\tGHOST_SWORD\t0\t0\t0\tNORTH\n"

@@ -287,9 +287,11 @@ TEST_F(VyrModuleVerifyLayoutTest, ItemsInALoopOfHoldersAreCriticalAndWalkedOnce)
   EXPECT_EQ(DrawsSince(seed), 2);  // the inner box once, in the outer one's picture
 }
 
-// Mended: an item on no tile that nothing holds is no part of the dungeon,
-// and the saved text loses it; each is reported, critical when another item
-// names it. Items the editor's pile keeps out are left alone.
+// Mended: an item on no tile that nothing holds is no part of the dungeon;
+// each is reported, critical when another item names it (missing in play),
+// else a warning (the saved text loses it). Items the editor's pile keeps
+// out are left alone, and so, mended since, is what the reader left off a
+// tile itself: it said so once as it read the line.
 TEST_F(VyrModuleVerifyLayoutTest, ItemsThatNoCellReachesAreReported) {
   AddLevel(20, 20);
   ObjectDefinition* door = Named(MakeObject(ObjectKindDoor), "DOOR_TEST");
@@ -342,6 +344,20 @@ TEST_F(VyrModuleVerifyLayoutTest, ItemsThatNoCellReachesAreReported) {
   module->items[lostChest].Standard()->contents[0] = onNoCell(coin, "lost_chest_coin");
   int16_t pile[] = {onNoCell(door, "pile_door"), onNoCell(coin, "pile_coin")};
   aimed(plate, "pile_plate", TriggerActivate, pile[0]);
+
+  // What the reader put on no tile it has reported itself: a line whose
+  // place lies outside the dungeon (x one past the level's last column, a
+  // level beyond the dungeon), and a kind that is never placed.
+  auto refused = [&](const char* identifier) {
+    const int16_t item = onNoCell(door, identifier);
+    module->items[item].placeRefused = 1;
+    return item;
+  };
+  refused("beyond_the_level");
+  aimed(plate, "beyond_plate", TriggerActivate, refused("beyond_the_dungeon"));
+  ObjectDefinition* spell = Named(MakeObject(ObjectKindSpell), "SPELL_TEST");
+  onNoCell(spell, "lost_spell");
+  aimed(plate, "spell_plate", TriggerActivate, onNoCell(spell, "aimed_spell"));
 
   ItemExclusionScope scope(*module, 2, pile);
   module->VerifyDungeonLayout();

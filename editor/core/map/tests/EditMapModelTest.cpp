@@ -170,6 +170,93 @@ TEST_F(EditMapModelTest, SavingKeepsTheKeyAReleaseTriggerKeeps) {
   }
 }
 
+// --- Items on no tile that other items name ---------------------------------------
+
+// The number of the item with the identifier, 0 when none has it.
+int16_t ItemNamed(const VyrModule& module, const std::string& identifier) {
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    const ItemRecord& record = module.items[item];
+    if (record.object != -1 && record.identifier != nullptr && identifier == record.identifier) return item;
+  }
+  return 0;
+}
+
+// The rows of every list of findings shown, as their texts.
+std::vector<std::vector<std::string>> ShownRows(const RecordingMapModel& view) {
+  std::vector<std::vector<std::string>> rows;
+  for (const EditVerifyList& list : view.verifyShown) {
+    for (const EditVerifyRow& row : list.rows) rows.push_back(EditVerifyRowTexts(row));
+  }
+  return rows;
+}
+
+// Mended: a door on no tile that a plate names was left out of the saved
+// text, which then named a door it did not define. Saved, it is kept on no
+// tile just before the plate; opened again it gives the same findings, and
+// saved again the same bytes.
+TEST_F(EditMapModelTest, SavingKeepsADoorOnNoTileThatAPlateNames) {
+  std::string text = TempFolder::Read(sample);
+  const std::string placed = "door_west\tDOOR_WOODEN\t6\t2\t0";
+  ASSERT_NE(text.find(placed), std::string::npos);
+  text.replace(text.find(placed), placed.size(), "door_west\tDOOR_WOODEN\t1\t-1\t0");
+  Open(folder.Write("Off.txt", text));
+  const auto findings = ShownRows(*view);
+  ASSERT_EQ(view->verifyShown.size(), 1u);
+  ASSERT_EQ(view->verifyShown[0].rows.size(), 1u);
+  EXPECT_EQ(view->verifyShown[0].rows[0].reference, "door_west");
+  std::vector<std::string> saved;
+  for (const char* name : {"First.txt", "Second.txt"}) {
+    SCOPED_TRACE(name);
+    prompt.files = {folder / name};
+    EXPECT_TRUE(view->SaveFileAs());
+    saved.push_back(TempFolder::Read(folder / name));
+    view->verifyShown.clear();
+    Open(folder / name);
+    EXPECT_EQ(ShownRows(*view), findings);
+    const int16_t door = ItemNamed(*view->module, "door_west");
+    ASSERT_NE(door, 0);
+    EXPECT_EQ(view->module->ItemTrigger(ItemNamed(*view->module, "hall_plate"))->targets[0], door);
+  }
+  EXPECT_EQ(saved[0], saved[1]);
+  const size_t door = saved[0].find("\ndoor_west\t");
+  ASSERT_NE(door, std::string::npos);
+  const size_t next = saved[0].find('\n', door + 1);
+  EXPECT_EQ(saved[0].substr(door + 1, next - door - 1), "door_west\tDOOR_WOODEN\t\t\t\t-1\t-1\t-1\t\t\tSTATE=(CLOSED)");
+  EXPECT_EQ(saved[0].substr(next + 1, 11), "hall_plate\t");
+}
+
+// A deleted chest takes what it held with it; what it held, left behind on
+// no tile where nothing holds or names it, is left out as before. Either way
+// the saved text is the one saved before the delete without those lines.
+TEST_F(EditMapModelTest, ADeletedFilledChestIsSavedWithoutWhatItHeld) {
+  for (const bool leftBehind : {false, true}) {
+    SCOPED_TRACE(leftBehind);
+    Open(sample);
+    prompt.files = {folder / "Before.txt"};
+    ASSERT_TRUE(view->SaveFileAs());
+    std::string expected = TempFolder::Read(folder / "Before.txt");
+    for (const char* gone : {"\nguard_sword\t", "\nguard_mail\t", "\nguard_chest\t"}) {
+      const size_t line = expected.find(gone);
+      ASSERT_NE(line, std::string::npos) << gone;
+      expected.erase(line, expected.find('\n', line + 1) - line);
+    }
+    const int16_t chest = ItemNamed(*view->module, "guard_chest");
+    ASSERT_NE(chest, 0);
+    if (leftBehind) {
+      int16_t* contents = view->module->items[chest].Standard()->contents;
+      for (int i = 0; i < view->module->ItemObject(chest)->capacity; ++i) contents[i] = 0;
+    }
+    Hover(Cell{13 + LevelBorder, 4 + LevelBorder});
+    prompt.answers.assign(4, EditPromptAnswer::Yes);
+    view->OnEditDelete();
+    EXPECT_EQ(ItemNamed(*view->module, "guard_chest"), 0);
+    EXPECT_EQ(ItemNamed(*view->module, "guard_sword") != 0, leftBehind);
+    prompt.files = {folder / "After.txt"};
+    ASSERT_TRUE(view->SaveFileAs());
+    EXPECT_EQ(TempFolder::Read(folder / "After.txt"), expected);
+  }
+}
+
 TEST_F(EditMapModelTest, UnsavedChangesAreAskedAboutBeforeTheDungeonGoes) {
   EXPECT_TRUE(view->CheckForUnsavedChanges());  // nothing loaded
   Open(sample);
