@@ -108,7 +108,7 @@ grep -A1 "^gift	" "$work/r1.txt" | tail -1 | grep -q "^gift_plate	" || fail "the
 grep -q "^gift	MISC_KEY_IRON	*-1	-1	-1	NORTHWEST$" "$work/r1.txt" || fail "the released key: $(grep ^gift "$work/r1.txt")"
 expect 0 "$work/r1.txt" "$work/r2.txt" --data "$installed"
 cmp -s "$work/r1.txt" "$work/r2.txt" || fail "written twice, the released key's text changed"
-compile r1 "$work/r1.txt"
+compile r1-compiled "$work/r1.txt"
 
 cp "$work/w1.txt" "$work/keep.txt"
 expect 1 allkinds.txt "$work/missing/w.txt" --data "$installed"
