@@ -108,6 +108,14 @@ bool FileIsReadOnly(const char* path) {
   return (status.st_mode & S_IWUSR) == 0;
 }
 
+bool FileIsSameFile(const char* a, const char* b) {
+  VYR_TRACE(a, b);
+  struct stat first;
+  struct stat second;
+  if (stat(a, &first) != 0 || stat(b, &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool FileNameMatchesSuffix(const char* name, const char* suffix) {
   size_t nameLength = strlen(name);
   size_t suffixLength = strlen(suffix);

@@ -18,6 +18,9 @@ bool FileExists(const char* path);
 uint32_t FileSize(const char* path);
 // False for a path that does not exist.
 bool FileIsReadOnly(const char* path);
+// Whether both paths name one existing file, by its device and inode, so
+// that a second path or a link to it counts; false when either is missing.
+bool FileIsSameFile(const char* a, const char* b);
 // The whole file as one tracked block of the category (null for an empty
 // file): the one reader of whole files. False, with null and 0, when it
 // cannot be opened or read, is a folder, or holds more than limit bytes.

@@ -24,7 +24,15 @@
 
 VYR_TRACE_MODULE("VyrEditApp")
 
-wxIMPLEMENT_APP(CVyrEditApp);
+wxIMPLEMENT_APP_NO_MAIN(CVyrEditApp);
+
+int main(int argc, char** argv) {
+  VYR_TRACE(argc);
+  // Before the toolkit or anything else can start a thread.
+  VyrEditHoldSignals();
+  wxDISABLE_DEBUG_SUPPORT();
+  return wxEntry(argc, argv);
+}
 
 namespace {
 

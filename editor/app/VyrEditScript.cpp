@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/time.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -62,8 +63,8 @@ constexpr int signalWait = 20000;
 
 // What a person does to the main window and the modeless dialogs, which
 // the window system refuses while a modal dialog is up.
-const char* const mainWindowVerbs[] = {"open",  "new",   "command", "key",         "hover",
-                                       "click", "rclick", "wheel",  "verify-open", "find-open"};
+const char* const mainWindowVerbs[] = {"open",  "new",    "command", "key",         "hover",    "click",
+                                       "rclick", "wheel", "menu",    "verify-open", "find-open"};
 
 bool ForMainWindow(const std::string& verb) {
   return std::find(std::begin(mainWindowVerbs), std::end(mainWindowVerbs), verb) != std::end(mainWindowVerbs);
@@ -183,6 +184,8 @@ void VyrEditScript::Run(const std::string& line) {
     Mouse(verb, x, y);
   } else if (verb == "wheel") {
     Wheel(rest);
+  } else if (verb == "menu") {
+    OpenMenu(rest);
   } else if (verb == "answer") {
     answers_.push_back(rest);
   } else if (verb == "expect") {
@@ -232,6 +235,20 @@ void VyrEditScript::Open(const std::string& file) {
 void VyrEditScript::RunCommand(int32_t command) {
   if (!app_->mainFrame->RunCommand(command)) printf("command %d not offered\n", command);
   fflush(stdout);
+}
+
+void VyrEditScript::OpenMenu(const std::string& name) {
+  VYR_TRACE(name);
+  const wxMenuBar* bar = app_->mainFrame->GetMenuBar();
+  const int index = bar->FindMenu(wxString::FromUTF8(name));
+  if (index == wxNOT_FOUND) return Fail("no menu: " + name);
+  const wxString label = bar->GetMenuLabel(static_cast<size_t>(index));
+  const int mark = label.Find('&');
+  if (mark == wxNOT_FOUND || static_cast<size_t>(mark) + 1 >= label.length()) return Fail("no key opens " + name);
+  // As a person opens it: Alt and the underlined letter, through the
+  // window system's own input, to the main window.
+  app_->mainFrame->Raise();
+  wxUIActionSimulator().Char(static_cast<int>(wxTolower(label[static_cast<size_t>(mark) + 1])), wxMOD_ALT);
 }
 
 void VyrEditScript::Key(const std::string& combination) {

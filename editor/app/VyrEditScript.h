@@ -14,6 +14,9 @@
 //   hover X Y, click X Y, rclick X Y
 //   wheel DELTA [sideways]  a turn of the mouse wheel over the map view,
 //                     DELTA in 120ths of a notch, up or left positive
+//   menu NAME         opens the menu bar's menu NAME ("File") as a person
+//                     would, Alt and its letter through the window system,
+//                     and leaves it open: only a person or a signal ends it
 //   answer TEXT       the reply to the next question (OK, Cancel, Yes, No)
 //                     or file dialog (a path, or Cancel)
 //   expect TEXT       a message box showed TEXT after the one the last
@@ -88,6 +91,7 @@ class VyrEditScript {
   void Open(const std::string& file);
   void RunCommand(int32_t command);
   void Key(const std::string& combination);
+  void OpenMenu(const std::string& name);
   // The main window's command of a key combination (its accelerators and
   // its menus' shortcuts); 0 when none.
   int32_t MenuKeyCommand(const wxKeyEvent& key) const;

@@ -1,10 +1,13 @@
 #include "editor/app/VyrEditShutdown.h"
 
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/evtloopsrc.h>
 #include <wx/timer.h>
 
-#include <csignal>
 #include <functional>
 
 #include "editor/app/VyrEditModalDialog.h"
@@ -22,6 +25,38 @@ constexpr int stepMs = 10;
 
 VyrEditShutdown* installed = nullptr;
 
+sigset_t EndingSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  return signals;
+}
+
+// Never runs while the signals are held back: it only keeps an "ignore"
+// inherited from the shell (a job started with &) from dropping them, and
+// the sound device's library from taking them as nobody's.
+void HeldSignal(int) {}
+
+// Reads every signal waiting in the signal file, on the thread of the loop.
+class SignalReader : public wxEventLoopSourceHandler {
+ public:
+  SignalReader(int file, std::function<void(int)> take) : file_(file), take_(std::move(take)) {}
+  void OnReadWaiting() override {
+    VYR_TRACE(file_);
+    signalfd_siginfo signal;
+    while (read(file_, &signal, sizeof signal) == static_cast<ssize_t>(sizeof signal)) {
+      take_(static_cast<int>(signal.ssi_signo));
+    }
+  }
+  void OnWriteWaiting() override {}
+  void OnExceptionWaiting() override {}
+
+ private:
+  int file_;
+  std::function<void(int)> take_;
+};
+
 class StepTimer : public wxTimer {
  public:
   explicit StepTimer(std::function<void()> step) : step_(std::move(step)) {}
@@ -37,15 +72,27 @@ VyrEditShutdown::VyrEditShutdown(VyrEditModalDialogs& dialogs)
     : dialogs_(dialogs), steps_(std::make_unique<StepTimer>([this] { Step(); })) {
   VYR_TRACE();
   installed = this;
-  // The toolkit's handlers only note the signal and wake the loop, which
-  // then calls OnSignal.
-  wxTheApp->SetSignalHandler(SIGINT, OnSignal);
-  wxTheApp->SetSignalHandler(SIGTERM, OnSignal);
+  const sigset_t signals = EndingSignals();
+  signalFile_ = signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
+  if (signalFile_ >= 0) {
+    reader_ = std::make_unique<SignalReader>(signalFile_, OnSignal);
+    source_.reset(wxEventLoopBase::AddSourceForFD(signalFile_, reader_.get(), wxEVENT_SOURCE_INPUT));
+  }
+  if (source_ == nullptr) {
+    // Without a signal file the toolkit's handlers take them, on this
+    // thread alone: they note the signal and wake the loop.
+    wxTheApp->SetSignalHandler(SIGINT, OnSignal);
+    wxTheApp->SetSignalHandler(SIGTERM, OnSignal);
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+  }
 }
 
 VyrEditShutdown::~VyrEditShutdown() {
   VYR_TRACE();
   steps_->Stop();
+  source_.reset();
+  reader_.reset();
+  if (signalFile_ >= 0) close(signalFile_);
   installed = nullptr;
 }
 
@@ -82,6 +129,18 @@ void VyrEditShutdown::Step() {
   steps_->Stop();
   // Before the main loop has started the application sees Begun() instead.
   wxTheApp->ExitMainLoop();
+}
+
+void VyrEditHoldSignals() {
+  VYR_TRACE();
+  const sigset_t signals = EndingSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  struct sigaction action = {};
+  action.sa_handler = HeldSignal;
+  action.sa_mask = signals;
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 
 bool VyrEditShuttingDown() { return installed != nullptr && installed->Begun(); }

@@ -1,6 +1,9 @@
 // How SIGINT and SIGTERM end the editor: at once, asking nothing and saving
-// nothing, whatever dialogs are open. The signal only wakes the loop that
-// runs, the main one or a dialog's; from there the dialogs are cancelled
+// nothing, whatever dialogs are open. Both are held back in every thread
+// from the first line of main on, so that no thread of the toolkit or the
+// sound device is ever interrupted by one, and one that comes during the
+// start-up waits; the loop that runs, the main one or a dialog's, reads
+// them on the main thread. From there the dialogs are cancelled
 // one at a time, innermost first, each back in the code that showed it
 // before the next, and the main loop ends once none is left. Only then,
 // with nothing of the windows left on the stack, the application destroys
@@ -9,13 +12,19 @@
 
 #include <memory>
 
+class wxEventLoopSource;
+class wxEventLoopSourceHandler;
 class wxTimer;
 class VyrEditModalDialogs;
 
+// Holds SIGINT and SIGTERM back: first thing in main, before anything can
+// start a thread, as every thread inherits it.
+void VyrEditHoldSignals();
+
 class VyrEditShutdown {
  public:
-  // Takes SIGINT and SIGTERM from now on: made before the first window and
-  // the sound device, whose library takes them when nobody has.
+  // From now on the loops read SIGINT and SIGTERM, first any that came
+  // during the start-up.
   explicit VyrEditShutdown(VyrEditModalDialogs& dialogs);
   ~VyrEditShutdown();
   bool Begun() const { return begun_; }
@@ -33,6 +42,10 @@ class VyrEditShutdown {
   VyrEditModalDialogs& dialogs_;
   std::unique_ptr<wxTimer> steps_;
   bool begun_ = false;
+  // The signals as the loop reads them.
+  int signalFile_ = -1;
+  std::unique_ptr<wxEventLoopSourceHandler> reader_;
+  std::unique_ptr<wxEventLoopSource> source_;
 };
 
 // A signal is ending the editor: nothing more is to start.

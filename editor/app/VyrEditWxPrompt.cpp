@@ -64,14 +64,6 @@ wxWindow* Owner() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : null
 
 }  // namespace
 
-std::string EditWithDefaultExtension(const std::string& name, const std::string& extension) {
-  if (name.empty() || extension.empty()) return name;
-  const size_t slash = name.find_last_of('/');
-  const size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return name;
-  return name + "." + extension;
-}
-
 EditPromptAnswer VyrEditWxPrompt::Message(const std::string& caption, const std::string& text, EditPromptIcon icon,
                                           EditPromptButtons buttons) {
   VYR_TRACE(caption);

@@ -20,6 +20,3 @@ class VyrEditWxPrompt : public EditPrompt {
   EditPromptAnswer ScriptedMessage(EditPromptButtons buttons);
   VyrEditScript* script_;
 };
-
-// The name with ".ext" added when its file part has no extension.
-std::string EditWithDefaultExtension(const std::string& name, const std::string& extension);

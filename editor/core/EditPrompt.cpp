@@ -37,6 +37,15 @@ EditPromptAnswer EditDefaultAnswer(EditPromptButtons buttons) {
   }
 }
 
+std::string EditWithDefaultExtension(const std::string& name, const std::string& extension) {
+  VYR_TRACE(name, extension);
+  if (name.empty() || extension.empty()) return name;
+  const size_t slash = name.find_last_of('/');
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return name;
+  return name + "." + extension;
+}
+
 void EditSetPrompt(EditPrompt* prompt) {
   VYR_TRACE(prompt);
   currentPrompt = prompt != nullptr ? prompt : &standardError;

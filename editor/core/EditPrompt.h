@@ -34,6 +34,9 @@ class EditPrompt {
   virtual std::string AskFile(const EditFileRequest& request) = 0;
 };
 
+// The name with ".ext" added when its file part has no extension.
+std::string EditWithDefaultExtension(const std::string& name, const std::string& extension);
+
 // The prompt the core asks from now on; null goes back to standard error.
 // The caller keeps the prompt alive while it is set.
 void EditSetPrompt(EditPrompt* prompt);

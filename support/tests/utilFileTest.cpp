@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -22,6 +23,32 @@ TEST(utilFile, Queries) {
   chmod(path.c_str(), 0444);
   EXPECT_TRUE(FileIsReadOnly(path.c_str()));
   EXPECT_FALSE(FileIsReadOnly((folder / "none").c_str()));
+}
+
+// Two paths name one file when they reach the same file, however spelled;
+// a file of the same bytes elsewhere, or one not made yet, is another.
+TEST(utilFile, SameFileIsTheFileItselfNotItsName) {
+  TempFolder folder;
+  const std::string file = folder.Write("sub/a.txt", "12345");
+  const std::string copy = folder.Write("b.txt", "12345");
+  ASSERT_EQ(symlink(file.c_str(), (folder / "link.txt").c_str()), 0);
+  ASSERT_EQ(link(file.c_str(), (folder / "hard.txt").c_str()), 0);
+  struct Case {
+    std::string other;
+    bool same;
+  };
+  const Case cases[] = {{file, true},
+                        {folder / "sub/../sub/./a.txt", true},
+                        {folder / "link.txt", true},
+                        {folder / "hard.txt", true},
+                        {copy, false},
+                        {folder / "sub", false},
+                        {folder / "none.txt", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileIsSameFile(file.c_str(), c.other.c_str()), c.same) << c.other;
+    EXPECT_EQ(FileIsSameFile(c.other.c_str(), file.c_str()), c.same) << c.other;
+  }
+  EXPECT_FALSE(FileIsSameFile((folder / "none.txt").c_str(), (folder / "none.txt").c_str()));
 }
 
 TEST(utilFile, ReadAll) {

@@ -41,10 +41,12 @@ display=":$(head -1 "$work/display")"
 # toolkit's file dialogs keep their settings in memory, not in the desktop's.
 # The sanitizers name the functions of a report only with SYMBOLIZE 1:
 # finding the names costs an editor run more than the rest of its leak check.
+# The editor takes the place of the shell that calls it, so it is called in
+# a subshell of its own: "(launch 0) &" has the editor's process number.
 launch() {
-  (cd "$work/run" && DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
-    VYREDITOR_SCRIPT="$work/script.txt" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable GSETTINGS_BACKEND=memory \
-    LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor")
+  cd "$work/run" && exec env DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
+    VYREDITOR_SCRIPT="${script-$work/script.txt}" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable \
+    GSETTINGS_BACKEND=memory LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor"
 }
 # toolkit: the window toolkit's complaints in the editor's output, such as
 # a control laid out smaller than it can be drawn.
@@ -57,7 +59,7 @@ run() {
   local code="$1"
   shift
   printf '%s\n' "$@" > "$work/script.txt"
-  launch 0 > "$work/out.txt" 2> "$work/err.txt"
+  (launch 0) > "$work/out.txt" 2> "$work/err.txt"
   local status=$?
   if [ $status -eq "$code" ]; then
     toolkit && fail "the toolkit's complaints above"
@@ -66,7 +68,7 @@ run() {
   cat "$work/err.txt"
   if grep -q "Sanitizer" "$work/err.txt"; then
     echo "The same run again, its report with names:"
-    launch 1 2>&1 > /dev/null
+    (launch 1) 2>&1 > /dev/null
   fi
   fail "exit code $status, expected $code"
 }
@@ -76,17 +78,16 @@ edit() {
   shift
   run "$code" "key Home" "$@"
 }
-# idle SIGNAL LINE...: the editor on the lines, then idle with nothing left
-# to do, is sent the signal from outside and must end within 5 s (the
-# sanitizers' checks at the end take most of that); see signalled.
+# idle SIGNALS LINE...: the editor on the lines, then idle with nothing left
+# to do, is sent the signals from outside; see signalled.
 idle() {
-  local signal="$1"
+  local signals="$1"
   shift
   printf '%s\n' "key Home" "$@" wait > "$work/script.txt"
   # Emptied before the launch: the loop below must not read the previous
   # run's "waiting" line before the background shell truncates the file.
   : > "$work/out.txt"
-  launch 0 > "$work/out.txt" 2> "$work/err.txt" &
+  (launch 0) > "$work/out.txt" 2> "$work/err.txt" &
   local launched=$!
   local pid=""
   for _ in $(seq 600); do
@@ -94,18 +95,41 @@ idle() {
     [ -n "$pid" ] && break
     sleep 0.1
   done
-  [ -n "$pid" ] || { cat "$work/err.txt"; fail "SIG$signal: the editor did not come to wait ($*)"; }
-  signalled "$signal" "$pid" "$launched" "$*"
+  [ -n "$pid" ] || { cat "$work/err.txt"; fail "SIG$signals: the editor did not come to wait ($*)"; }
+  signalled "$signals" "$pid" "$launched" "$*"
 }
-# signalled SIGNAL PID LAUNCHED WHAT: sends the running editor the signal a
-# second after it came to wait; it must end within 5 s with exit code 0,
-# without a crash report or a complaint of the toolkit, and leave the
-# dungeon's file as it was.
+# holds TASK: the thread /proc/PID/task/TID holds SIGINT and SIGTERM back
+# (bits 2 and 15 of its blocked set); false once it has ended.
+holds() {
+  local mask
+  mask=$(sed -n 's/^SigBlk:[[:space:]]*//p' "$1/status" 2> /dev/null)
+  [ -n "$mask" ] && (((0x$mask & 0x4002) == 0x4002))
+}
+# signalled SIGNALS PID LAUNCHED WHAT: sends the running editor the signals,
+# TERM or INT, or TERM+INT one 5 ms after the other, once the toolkit's
+# windows it waits under have had a second to show (settle=SECONDS, less
+# when it waits under none); see ended. No thread but the main one may be
+# open to either signal: the toolkit's and the sound device's hold both back.
 signalled() {
-  local signal="$1" pid="$2" launched="$3" what="$4"
-  sleep 1
-  kill -"$signal" "$pid"
-  for _ in $(seq 50); do
+  local signals="$1" pid="$2" launched="$3" what="$4" task signal
+  sleep "${settle:-1}"
+  for task in /proc/"$pid"/task/*; do
+    [ "${task##*/}" = "$pid" ] || holds "$task" || [ ! -e "$task" ] ||
+      fail "SIG$signals: thread $(cat "$task/comm") of the editor takes SIGINT or SIGTERM ($what)"
+  done
+  for signal in ${signals//+/ }; do
+    kill -"$signal" "$pid"
+    sleep 0.005
+  done
+  ended "$signals" "$pid" "$launched" "$what" 5
+}
+# ended SIGNALS PID LAUNCHED WHAT SECONDS: the signalled editor must end
+# within the seconds (the sanitizers' checks at the end take most of 5 s)
+# with exit code 0, without a crash report or a complaint of the toolkit,
+# and leave the dungeon's file as it was.
+ended() {
+  local signals="$1" pid="$2" launched="$3" what="$4" seconds="$5"
+  for _ in $(seq $((seconds * 10))); do
     kill -0 "$pid" 2> /dev/null || break
     sleep 0.1
   done
@@ -113,14 +137,35 @@ signalled() {
     kill -KILL "$pid"
     wait "$launched"
     cat "$work/err.txt"
-    fail "SIG$signal: the editor still runs 5 s after the signal ($what)"
+    fail "SIG$signals: the editor still runs $seconds s after the signal ($what)"
   fi
-  wait "$launched" || { cat "$work/err.txt"; fail "SIG$signal: the editor ended badly ($what)"; }
+  wait "$launched" || { cat "$work/err.txt"; fail "SIG$signals: the editor ended badly ($what)"; }
   grep -E "(Gtk|GLib|GLib-GObject|Gdk)-(CRITICAL|WARNING)|toolkit assertion" "$work/err.txt" &&
-    fail "SIG$signal: the toolkit's complaints above ($what)"
-  ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signal: a crash report ($what)"
-  cmp -s "$sample" "$work/before.txt" || fail "SIG$signal: the dungeon's file changed ($what)"
-  [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signal: a backup was made ($what)"
+    fail "SIG$signals: the toolkit's complaints above ($what)"
+  ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signals: a crash report ($what)"
+  cmp -s "$sample" "$work/before.txt" || fail "SIG$signals: the dungeon's file changed ($what)"
+  [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signals: a backup was made ($what)"
+}
+# early SIGNAL: the signal 100 ms after the launch, in the toolkit's start-up
+# before any window shows. The editor holds both signals back from the first
+# line of its main on; what comes before that, the loading of its libraries,
+# nothing can take a signal in, so on a slow machine the signal waits until
+# the main thread holds them. The editor must end as from idle; its start-up
+# may take long on a loaded machine, hence a minute.
+early() {
+  local signal="$1" pid
+  printf '%s\n' wait > "$work/script.txt"
+  (launch 0) > "$work/out.txt" 2> "$work/err.txt" &
+  pid=$!
+  sleep 0.1
+  for _ in $(seq 500); do
+    [ "/proc/$pid/exe" -ef "$editor" ] && holds "/proc/$pid/task/$pid" && break
+    sleep 0.01
+  done
+  [ "/proc/$pid/exe" -ef "$editor" ] && holds "/proc/$pid/task/$pid" ||
+    { kill -KILL "$pid"; wait "$pid"; fail "SIG$signal: the start-up does not hold it back"; }
+  kill -"$signal" "$pid"
+  ended "$signal" "$pid" "$pid" "100 ms after the launch" 60
 }
 # managed: a window manager on the display for the rest of the case, as a
 # person's desktop has; windows are then shown only once it has told them
@@ -584,52 +629,58 @@ crash)
   grep -q "^Stack Dump:" "$report" || fail "no stack in $(cat "$report")"
   grep -q "^Vyr Editor (V0.49) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
   ;;
-signal)
+signal | interrupt)
   # Each signal ends the editor at once, with or without unsaved changes: no
   # question, no save, no backup, no crash report; the file stays as it was.
+  # SIGTERM and SIGINT are two cases, run side by side.
+  signal=TERM
+  [ "$case" = interrupt ] && signal=INT
   cp "$sample" "$work/before.txt"
   # As on a person's desktop, where the toolkit's own dialogs are met.
   managed
-  for signal in TERM INT; do
-    edit 0 "open $sample" state "signal $signal" state
-    [ "$(grep -c '^title' "$work/out.txt")" -eq 1 ] || fail "SIG$signal: the script ran on"
-    has "modified 0"
-    edit 0 "open $sample" "click $tile" state "signal $signal" state
-    [ "$(grep -c '^title' "$work/out.txt")" -eq 1 ] || fail "SIG$signal: the script ran on with changes"
-    has "modified 1"
-    grep -q "have not been saved" "$work/err.txt" && fail "SIG$signal: asked to save"
-    cmp -s "$sample" "$work/before.txt" || fail "SIG$signal: the dungeon's file changed"
-    [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signal: a backup was made"
-    ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signal: a crash report"
-    # Idle, with nothing to do, on the main window and under a dialog:
-    # the signal from outside ends it all the same.
-    idle "$signal" "open $sample" state
-    idle "$signal" "open $sample" "command 32793" dstate
-    # Under dialogs over dialogs: Select Object over Tile Contents.
-    idle "$signal" "open $sample" "hover $tile" "key Ctrl+E" "press Add" dstate
-    grep -q "^dialog Select Object" "$work/out.txt" || { cat "$work/out.txt"; fail "SIG$signal: no Select Object"; }
-    # Under the toolkit's own dialogs, really shown: the question File >
-    # Exit asks about the changes, the file dialogs of Open and Save As,
-    # and a context menu.
-    idle "$signal" "open $sample" "click $tile" native "command 57665"
-    said "Changes to the dungeon have not been saved."
-    idle "$signal" native "command 32813"
-    idle "$signal" "open $sample" "click $tile" native "command 32815"
-    idle "$signal" "open $sample" "hover $tile" native "rclick $tile"
-    # The start-up message that no sound device could be opened, without a
-    # script, as a person meets it.
-    : > "$work/err.txt"
-    (cd "$work/run" && exec env DISPLAY="$display" XDG_CONFIG_HOME="$work/config" VYREDITOR_SCRIPT= \
-      SDL_AUDIODRIVER=none GDK_GL=disable GSETTINGS_BACKEND=memory \
-      LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" "$editor" > "$work/out.txt" 2> "$work/err.txt") &
-    launched=$!
-    for _ in $(seq 600); do
-      grep -q "^Vyr Editor: Failed to initialise" "$work/err.txt" && break
-      sleep 0.1
-    done
-    said "Vyr Editor: Failed to initialise"
-    signalled "$signal" "$launched" "$launched" "the start-up message"
+  edit 0 "open $sample" state "signal $signal" state
+  [ "$(grep -c '^title' "$work/out.txt")" -eq 1 ] || fail "SIG$signal: the script ran on"
+  has "modified 0"
+  edit 0 "open $sample" "click $tile" state "signal $signal" state
+  [ "$(grep -c '^title' "$work/out.txt")" -eq 1 ] || fail "SIG$signal: the script ran on with changes"
+  has "modified 1"
+  grep -q "have not been saved" "$work/err.txt" && fail "SIG$signal: asked to save"
+  cmp -s "$sample" "$work/before.txt" || fail "SIG$signal: the dungeon's file changed"
+  [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signal: a backup was made"
+  ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signal: a crash report"
+  # Idle, with nothing to do, on the main window and under a dialog:
+  # the signal from outside ends it all the same.
+  settle=0.2 idle "$signal" "open $sample" state
+  settle=0.2 idle "$signal" "open $sample" "command 32793" dstate
+  # Under dialogs over dialogs: Select Object over Tile Contents.
+  settle=0.2 idle "$signal" "open $sample" "hover $tile" "key Ctrl+E" "press Add" dstate
+  grep -q "^dialog Select Object" "$work/out.txt" || { cat "$work/out.txt"; fail "SIG$signal: no Select Object"; }
+  # Under the toolkit's own dialogs, really shown: the question File >
+  # Exit asks about the changes, the file dialogs of Open and Save As,
+  # and a context menu.
+  idle "$signal" "open $sample" "click $tile" native "command 57665"
+  said "Changes to the dungeon have not been saved."
+  idle "$signal" native "command 32813"
+  idle "$signal" "open $sample" "click $tile" native "command 32815"
+  idle "$signal" "open $sample" "hover $tile" native "rclick $tile"
+  # The start-up message that no sound device could be opened, without a
+  # script, as a person meets it.
+  : > "$work/err.txt"
+  (script="" audio=none launch 0) > "$work/out.txt" 2> "$work/err.txt" &
+  launched=$!
+  for _ in $(seq 600); do
+    grep -q "^Vyr Editor: Failed to initialise" "$work/err.txt" && break
+    sleep 0.1
   done
+  said "Vyr Editor: Failed to initialise"
+  signalled "$signal" "$launched" "$launched" "the start-up message"
+  # In the toolkit's start-up, before any window.
+  early "$signal"
+  # Two at once, with the File menu open: each handler on a thread of its
+  # own could write twice to the toolkit's wake-up pipe.
+  if [ "$signal" = TERM ]; then
+    idle TERM+INT "open $sample" "menu File"
+  fi
   ;;
 walldialogs)
   # The relay's condition set through its lists and saved; the info screen

@@ -12,6 +12,7 @@
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrEditNewDungeon.h"
 #include "module/VyrModule.h"
+#include "support/utilFile.h"
 #include "support/utilFormat.h"
 #include "support/utilMemory.h"
 
@@ -31,6 +32,8 @@ const char* const textProblem =
     "dungeon. It is strongly recommended, but not\n"
     "neccessary, that you fix any warnings.";
 const char* const textClean = "No errors or warnings found.";
+const char* const textExportOverDungeon =
+    "Cannot export the level to\n\"%s\":\nit is the file of the dungeon being edited.";
 const char* const titleNew = "%s [New Dungeon%s]";
 const char* const titleNamed = "%s [%s%s]";
 const char* const modifiedMark = " *";
@@ -126,8 +129,15 @@ bool EditMapModel::SaveFileAs() {
 void EditMapModel::OnFileExportLevel() {
   VYR_TRACE();
   if (module == nullptr) return;
-  const std::string name = EditCurrentPrompt().AskFile(EditExportRequest());
+  const EditFileRequest request = EditExportRequest();
+  const std::string name = EditWithDefaultExtension(EditCurrentPrompt().AskFile(request), request.defaultExtension);
   if (name.empty()) return;
+  // A picture must never replace the text it was drawn from, under whatever
+  // name the file is reached; a new dungeon has no file yet.
+  if (path != EditNewDungeonPath && FileIsSameFile(name.c_str(), path.c_str())) {
+    DisplayError(utilFormat(textExportOverDungeon, name.c_str()));
+    return;
+  }
   Busy busy(*this);
   EditExportLevel(currentLevel, name.c_str());
 }

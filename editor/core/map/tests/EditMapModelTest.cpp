@@ -486,4 +486,47 @@ TEST_F(EditMapMouseTest, ExportWritesTheCurrentLevelAsABitmap) {
   EXPECT_TRUE(prompt.shown.empty());
 }
 
+// Export Level and the dungeon's own file: refused under any name that
+// reaches the file, with nothing written; a name without an ending is a
+// bitmap's.
+TEST_F(EditMapModelTest, ExportNeverReplacesTheDungeonsOwnFile) {
+  Open(sample);
+  const std::string text = TempFolder::Read(sample);
+  ASSERT_EQ(symlink(sample.c_str(), (folder / "linked.txt").c_str()), 0);
+  struct Case {
+    std::string typed;
+    std::string written;  // empty: refused
+  };
+  const Case cases[] = {{sample, ""},
+                        {folder / "./Sample.txt", ""},
+                        {folder / "linked.txt", ""},
+                        {folder / "Sample", folder / "Sample.bmp"},
+                        {folder / "Sample.bmp", folder / "Sample.bmp"}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder / "Sample.bmp");
+    prompt.shown.clear();
+    prompt.files = {c.typed};
+    view->OnFileExportLevel();
+    EXPECT_TRUE(TempFolder::Read(sample) == text) << "the dungeon's file changed: " << c.typed;
+    EXPECT_EQ(view->modified, 0) << c.typed;
+    if (c.written.empty()) {
+      EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Cannot export the level to\n\"" + c.typed +
+                                                         "\":\nit is the file of the dungeon being edited."});
+      EXPECT_FALSE(std::filesystem::exists(folder / "Sample.bmp")) << c.typed;
+    } else {
+      EXPECT_TRUE(prompt.shown.empty()) << c.typed;
+      EXPECT_EQ(TempFolder::Read(c.written).substr(0, 2), "BM") << c.typed;
+    }
+  }
+  // A new dungeon has no file of its own, so a file of its default name is free.
+  view->OnFileNew();
+  const std::string unrelated = folder.Write("NewDungeon.txt", "notes");
+  std::filesystem::current_path(folder.Path());
+  prompt.shown.clear();
+  prompt.files = {"NewDungeon.txt"};
+  view->OnFileExportLevel();
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(TempFolder::Read(unrelated).substr(0, 2), "BM");
+}
+
 }  // namespace
