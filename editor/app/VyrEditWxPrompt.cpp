@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "editor/app/VyrEditScript.h"
+#include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditWxPrompt")
@@ -24,6 +25,7 @@ const ButtonName buttonNames[] = {{EditPromptAnswer::Ok, "OK", wxID_OK},
                                   {EditPromptAnswer::Yes, "Yes", wxID_YES},
                                   {EditPromptAnswer::No, "No", wxID_NO}};
 const char* const cancelAnswer = "Cancel";
+const char* const textReplace = "A file named \"%s\" already exists.\nDo you want to replace it?";
 
 long IconStyle(EditPromptIcon icon) {
   switch (icon) {
@@ -114,6 +116,14 @@ std::string VyrEditWxPrompt::AskFile(const EditFileRequest& request) {
     }
     wxFileDialog dialog(Owner(), wxString::FromUTF8(request.title), folder, name, Wildcard(request), style);
     if (dialog.ShowModal() == wxID_OK) chosen = dialog.GetPath().utf8_string();
+    // The dialog asked about the name as typed; the ending added makes
+    // another name, which may be a file of its own.
+    const std::string completed = EditWithDefaultExtension(chosen, request.defaultExtension);
+    if (request.save && completed != chosen && wxFileExists(wxString::FromUTF8(completed)) &&
+        Message(request.title, utilFormat(textReplace, completed.c_str()), EditPromptIcon::Question,
+                EditPromptButtons::YesNo) != EditPromptAnswer::Yes) {
+      chosen.clear();
+    }
   }
   chosen = EditWithDefaultExtension(chosen, request.defaultExtension);
   fprintf(stderr, "%s: %s\n", request.title.c_str(), chosen.empty() ? cancelAnswer : chosen.c_str());
