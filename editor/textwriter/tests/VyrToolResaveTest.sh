@@ -88,7 +88,8 @@ expect 0 "$work/offlevel.txt" "$work/f1.txt" --data "$installed" --force
 grep -A1 "^door_west	" "$work/f1.txt" | tail -1 | grep -q "^hall_plate	" || fail "the door on no cell: $(grep door_west "$work/f1.txt")"
 for text in offlevel f1; do
   "$tool" compile "$work/$text.txt" --data "$installed" --seed 7 > /dev/null 2>&1
-  grep -v "^---- Reading file" "$work/$text.log" > "$work/$text.findings"
+  # Less the lines that name the file and the time of the compile.
+  grep -v -e "^---- Reading file" -e "^Starts: " -e "^Ends: " "$work/$text.log" > "$work/$text.findings"
 done
 diff "$work/offlevel.findings" "$work/f1.findings" || fail "the door on no cell: other findings once written"
 
