@@ -12,9 +12,7 @@ tool="$1"
 installed="$2"
 content="$3"
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
-# Every row runs: a failure is counted, and the count decides at the end.
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+count_failures
 
 # --- The files the rows are given, in one folder the rows run in ------------
 cd "$work" || exit 1
@@ -645,5 +643,4 @@ for command in "render-level Sample.txt 0 out.png" "render-tile Sample.txt 0 1 1
     $command --data inst-wide-tile
 done
 
-[ "$failures" -eq 0 ] || { echo "$failures rows failed"; exit 1; }
-echo "ok"
+end_of_rows

@@ -8,9 +8,7 @@ tool="$1"
 installed="$2"
 content="$3"
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
-# Every row runs: a failure is counted, and the count decides at the end.
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+count_failures
 
 # The rows run in their own folder; what they print goes beside it.
 mkdir "$work/run" && cd "$work/run" || exit 1
@@ -91,5 +89,4 @@ for signal in INT TERM; do
   row $signal under_way sim Unending.txt "${data[@]}" --ticks 2000000000 --seed 1 --save game.SV0
 done
 
-[ "$failures" -eq 0 ] || { echo "$failures rows failed"; exit 1; }
-echo "ok"
+end_of_rows
