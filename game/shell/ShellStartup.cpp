@@ -47,7 +47,7 @@ VyrFont* InstallationFont(int tileSlot, int32_t gap, bool multiColour) {
                  static_cast<MediaSurface*>(tile->handle), multiColour);
 }
 
-const char* installationFileLoading = nullptr;
+std::string installationFileLoading;
 
 void InstallationDataFailed(int result) {
   VYR_TRACE(result);
@@ -65,16 +65,27 @@ void InstallationDataFailed(int result) {
 
 }  // namespace
 
-bool LoadInstallationStep(int index) {
-  VYR_TRACE(index);
-  installationFileLoading = InitSteps[index].file;
-  const int result = InitSteps[index].run(*GameData, "");
-  InstallationDataFailed(result);
-  installationFileLoading = nullptr;
-  return result == utilBLoaded;
+LoadingInstallationFile::LoadingInstallationFile(const std::string& path) {
+  VYR_TRACE(path);
+  installationFileLoading = path;
 }
 
-const char* InstallationFileLoading() { return installationFileLoading; }
+LoadingInstallationFile::~LoadingInstallationFile() {
+  VYR_TRACE();
+  installationFileLoading.clear();
+}
+
+const char* InstallationFileLoading() {
+  return installationFileLoading.empty() ? nullptr : installationFileLoading.c_str();
+}
+
+bool LoadInstallationStep(int index) {
+  VYR_TRACE(index);
+  const LoadingInstallationFile loading(InitSteps[index].file);
+  const int result = InitSteps[index].run(*GameData, "");
+  InstallationDataFailed(result);
+  return result == utilBLoaded;
+}
 
 bool Vyr_Init() {
   VYR_TRACE();

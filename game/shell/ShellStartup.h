@@ -3,6 +3,8 @@
 // built-in fonts made in the first frames, and the tear-down on close.
 #pragma once
 
+#include <string>
+
 // The audio and graphics back ends, the layout and the random seed; false
 // (after its message box) when the program cannot run.
 bool Vyr_Init();
@@ -14,9 +16,16 @@ bool InitPrimary();
 // error (1 cannot open, 3 out of memory, 1392 damaged), raised without a
 // text as the game shows it.
 bool LoadInstallationStep(int index);
-// The file, relative to the installation folder, of the installation step
-// that is loading, null between steps: a terminal error raised meanwhile
-// concerns it, though its message does not name it.
+// While it lives, the installation file at path is loading: a terminal
+// error raised meanwhile concerns it, though its message does not name it.
+class LoadingInstallationFile {
+ public:
+  explicit LoadingInstallationFile(const std::string& path);
+  ~LoadingInstallationFile();
+  LoadingInstallationFile(const LoadingInstallationFile&) = delete;
+  LoadingInstallationFile& operator=(const LoadingInstallationFile&) = delete;
+};
+// The installation file that is loading, null between files.
 const char* InstallationFileLoading();
 // Tears everything down, the window last; every freed global becomes null,
 // so objects freed earlier are passed over. With leakCheck, every tracked

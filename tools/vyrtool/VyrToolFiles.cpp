@@ -11,10 +11,11 @@
 #include "data/VyrDataInit.h"
 #include "module/VyrModule.h"
 #include "support/utilB.h"
+#include "support/utilFile.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
-#include "tools/vyrtool/VyrToolShell.h"
+#include "game/shell/ShellStartup.h"
 
 VYR_TRACE_MODULE("VyrToolFiles")
 
@@ -41,11 +42,6 @@ std::string SpecialKind(const std::string& path) {
   if (S_ISFIFO(status.st_mode)) return "a FIFO";
   if (S_ISSOCK(status.st_mode)) return "a socket";
   return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device" : "neither file nor folder";
-}
-
-// Whether the two are one file, whatever the paths that led to them.
-bool SameFile(const struct stat& one, const struct stat& other) {
-  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 // The folder a path names a file in; "." for a bare name.
@@ -303,11 +299,8 @@ int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::st
                         const std::vector<std::string>& inputs) {
   VYR_TRACE(command.name, static_cast<int>(outputs.size()), static_cast<int>(inputs.size()));
   for (const std::string& output : outputs) {
-    struct stat written {};
-    if (stat(output.c_str(), &written) != 0) continue;
     for (const std::string& input : inputs) {
-      struct stat read {};
-      if (stat(input.c_str(), &read) == 0 && SameFile(written, read)) {
+      if (FileIsSameFile(output.c_str(), input.c_str())) {
         return VyrToolUsageError(command, output + ": the output is the same file as the input " + input);
       }
     }
@@ -375,7 +368,7 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
   for (const InitStep& step : InitSteps) {
     const std::string path = InitPath(folder.c_str(), step.file);
     // A terminal error of the game's shell, when one runs, names the file.
-    const VyrToolShellReads reading(path);
+    const LoadingInstallationFile loading(path);
     const int result = step.run(data, folder.c_str());
     // A terminal error of the media fails the step whatever its result.
     if (VyrToolReportTerminalError(command, path)) return false;

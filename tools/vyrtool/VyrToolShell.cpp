@@ -21,8 +21,6 @@ VYR_TRACE_MODULE("VyrToolShell")
 namespace {
 
 const VyrToolShell* currentShell = nullptr;
-// The installation file vyrtool's own loading reads; empty between files.
-std::string installationFileRead;
 
 }  // namespace
 
@@ -58,9 +56,8 @@ void VyrToolShell::ReportTerminalError(const std::string& message) {
   VYR_TRACE(message);
   if (currentShell == nullptr) return;
   // The game names no installation file in its message: the step under way tells which.
-  std::string file = currentShell->file_;
-  if (!installationFileRead.empty()) file = installationFileRead;
-  if (const char* loading = InstallationFileLoading()) file = loading;
+  const char* loading = InstallationFileLoading();
+  const std::string file = loading != nullptr ? loading : currentShell->file_;
   VyrToolError(currentShell->command_, file, "terminal error: " + TerminalErrorLine(message));
 }
 
@@ -83,14 +80,4 @@ std::vector<std::string> VyrToolDungeonOutputs(const std::string& dungeon, bool 
   std::vector<std::string> outputs{CompileLogPath(dungeon.c_str())};
   if (!test) outputs.push_back(CompiledModulePath(dungeon.c_str()));
   return outputs;
-}
-
-VyrToolShellReads::VyrToolShellReads(const std::string& file) {
-  VYR_TRACE(file);
-  installationFileRead = file;
-}
-
-VyrToolShellReads::~VyrToolShellReads() {
-  VYR_TRACE();
-  installationFileRead.clear();
 }

@@ -35,13 +35,3 @@ class VyrToolShell {
 // The files the game's load of a dungeon writes beside it: a text's compile
 // log and, but in a test game, its compiled module; none for a compiled one.
 std::vector<std::string> VyrToolDungeonOutputs(const std::string& dungeon, bool test);
-
-// While it lives, a terminal error names this installation file, which
-// vyrtool's own loading reads (VyrToolLoadInstallation).
-class VyrToolShellReads {
- public:
-  explicit VyrToolShellReads(const std::string& file);
-  ~VyrToolShellReads();
-  VyrToolShellReads(const VyrToolShellReads&) = delete;
-  VyrToolShellReads& operator=(const VyrToolShellReads&) = delete;
-};
