@@ -38,6 +38,10 @@ constexpr int ObjectConversionCount = 27;
 // A door's strengths to blows and to fire are per cent: at full strength
 // nothing breaks or burns it, and no dungeon text gives more.
 constexpr uint8_t DoorFullStrength = 100;
+// Full strength on the scale of a member's strength (tenths of attribute
+// points): the strength a blow must pass to bash a door of full strength,
+// and the scale older files stored door strengths on.
+constexpr int32_t DoorFullStrengthInTenths = 2550;
 
 // The five bitmap arrays: the main set and the four facings of asymmetric floor items.
 enum ObjectBitmapArray {

@@ -343,9 +343,9 @@ bool RFMO(utilMemBlock& block, ObjectDefinition* definition, int32_t version) {
     d.fireStrength = ReadWideOrByte(block, wide);
   } else {
     d.doorDefaultState = 0;
-    d.defaultStrength = 100;
-    d.bashStrength = 100;
-    d.fireStrength = 100;
+    d.defaultStrength = DoorFullStrength;
+    d.bashStrength = DoorFullStrength;
+    d.fireStrength = DoorFullStrength;
   }
   d.defaultLifetime = static_cast<int16_t>(ReadWideOrShort(block, wide));
   d.defaultCharge = static_cast<int16_t>(ReadWideOrShort(block, wide));

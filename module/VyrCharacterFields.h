@@ -1,16 +1,25 @@
-// The character values that come in sixes (attributes, their maxima and the
-// hidden rates), as member tables, so that rules can walk them in order:
-// strength, dexterity, wisdom, vitality, anti-magic, anti-fire; the six
-// injury bits; and the positions of the bonuses in an object type's bonus
-// arrays.
+// The character values that come in threes and sixes (statistics,
+// attributes, their maxima and the hidden rates), as member tables, so that
+// rules can walk them in order: health, stamina, mana; strength, dexterity,
+// wisdom, vitality, anti-magic, anti-fire; the six injury bits (from the
+// catalogue, which the dungeon text reads them with); and the positions of
+// the bonuses in an object type's bonus arrays.
 #pragma once
 
+#include "data/VyrDataInjuries.h"
 #include "module/VyrModuleRecords.h"
 
+constexpr int StatisticCount = 3;
 constexpr int AttributeCount = 6;
 constexpr int HiddenRateCount = 6;
 
 using CharacterField = int32_t CharacterRecord::*;
+
+// Health, stamina and mana.
+constexpr CharacterField BaseStatistics[StatisticCount] = {&CharacterRecord::health, &CharacterRecord::stamina,
+                                                       &CharacterRecord::mana};
+constexpr CharacterField BaseStatisticMaxima[StatisticCount] = {&CharacterRecord::healthMax, &CharacterRecord::staminaMax,
+                                                            &CharacterRecord::manaMax};
 
 constexpr CharacterField BaseAttributes[AttributeCount] = {
     &CharacterRecord::strength, &CharacterRecord::dexterity, &CharacterRecord::wisdom,
@@ -44,12 +53,14 @@ constexpr int BonusStats = 2;
 constexpr int BonusExperience = 5;
 constexpr int BonusAttributes = 9;
 
-// The bits of a member's injuries, named by the place the panels draw each
-// one. A rule that names its bits otherwise (by number, or a place of its
-// own) says beside its use which of these it means.
-constexpr int32_t InjuryHead = 0x01;
-constexpr int32_t InjuryBody = 0x02;
-constexpr int32_t InjuryLegs = 0x04;
-constexpr int32_t InjuryFeet = 0x08;
-constexpr int32_t InjuryLeftHand = 0x10;
-constexpr int32_t InjuryRightHand = 0x20;
+// Every statistic and base attribute at its maximum.
+inline void FillToMaxima(CharacterRecord& c) {
+  for (int n = 0; n < StatisticCount; ++n) c.*BaseStatistics[n] = c.*BaseStatisticMaxima[n];
+  for (int n = 0; n < AttributeCount; ++n) c.*BaseAttributes[n] = c.*BaseAttributeMaxima[n];
+}
+
+// Every maximum of a statistic and a base attribute at its value.
+inline void SetMaximaToValues(CharacterRecord& c) {
+  for (int n = 0; n < StatisticCount; ++n) c.*BaseStatisticMaxima[n] = c.*BaseStatistics[n];
+  for (int n = 0; n < AttributeCount; ++n) c.*BaseAttributeMaxima[n] = c.*BaseAttributes[n];
+}

@@ -21,6 +21,7 @@ class VyrData;
 class utilB;
 class utilHashTable;
 class utilMemBlock;
+struct VerifyLevelLink;
 
 // [Text Strings] entries, in key order.
 enum TextStringIndex {
@@ -583,6 +584,10 @@ class VyrModule {
   // form, may lie outside it), and whether one of its items has the flag.
   bool VerifyMatchHas(uint8_t x, uint8_t y, uint8_t level, int otherLevel, int flag, int& matchX,
                       int& matchY);
+  // Stairs or a ladder of the type on the cell: each way leads to a level
+  // that is there, onto its match on that level.
+  void VerifyLevelLinks(const ObjectDefinition& object, uint8_t x, uint8_t y, uint8_t level,
+                        const VerifyLevelLink& link);
   // The item's identifier text, "NULL" for none.
   const char* VerifyItemIdentifier(int16_t item) const;
   // The standard object's own checks, without its contents.

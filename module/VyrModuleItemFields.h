@@ -45,9 +45,9 @@ inline bool AnyNonZero(const int16_t* values, int count) {
   return false;
 }
 
-// The door strengths of older files, 0 to 2550 for 0 to 100.
+// The door strengths of older files, on the scale of a member's strength.
 inline uint8_t OlderDoorStrength(int32_t stored) {
-  constexpr int32_t storedFull = 2550;
+  constexpr int32_t storedFull = DoorFullStrengthInTenths;
   const int32_t clamped = stored < 0 ? 0 : stored > storedFull ? storedFull : stored;
   return static_cast<uint8_t>(clamped * DoorFullStrength / storedFull);
 }

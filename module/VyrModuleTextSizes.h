@@ -35,3 +35,10 @@ constexpr ShownTextSize ScrollTextSize = {8, 15};
 constexpr ShownTextSize FirstInfoSize = {1, 16};
 constexpr ShownTextSize SecondInfoSize = {3, 18};
 constexpr ShownTextSize ItemTextSize = {3, 18};
+// A champion's name and title, as the character sheet shows them and the
+// reincarnation screen takes them typed.
+constexpr ShownTextSize ChampionNameSize = {1, 7};
+constexpr ShownTextSize ChampionTitleSize = {1, 19};
+// The names of an attack method and a spell.
+constexpr ShownTextSize MethodNameSize = {1, 12};
+constexpr ShownTextSize SpellNameSize = {1, 20};

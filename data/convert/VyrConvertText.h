@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/VyrDataInjuries.h"
+
 class VyrData;
 class VyrErrorLog;
 class utilFileConfig;
@@ -53,7 +55,7 @@ constexpr ConvertRange ConvertManaRange = {0, 999};
 constexpr ConvertRange ConvertAttributeRange = {1, 255};
 constexpr ConvertRange ConvertRateRange = {1, 9999};
 constexpr ConvertRange ConvertFoodRange = {-1, 30000};
-constexpr ConvertRange ConvertInjuryRange = {0, 63};
+constexpr ConvertRange ConvertInjuryRange = {0, InjuryAll};
 
 // The options of a wall, hidden or floor trigger, handed on to the trigger
 // the items section builds. The caller sets the defaults; an option that is

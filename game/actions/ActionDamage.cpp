@@ -50,7 +50,6 @@ constexpr int32_t LeastPartyBlow = 10;
 constexpr int LuckyDoublings = 3;
 constexpr int32_t InjuryWeakensBlows = InjuryLegs;  // the bit of value 4 in its own rule
 constexpr uint8_t DoorBreaking = 252;
-constexpr int64_t BashScale = 2550;  // strength tenths per percent of bash strength x 100
 constexpr int32_t SharpFactor = 1;
 
 int32_t RandomPower(int32_t power) { return power > 0 ? power : RandNext() % 100 + 1; }
@@ -297,7 +296,7 @@ void ActionDamagePartyToDoor(ActionDefinition* action, CharacterRecord* member, 
   if (data->state != DoorStateClosed) return;
   const int32_t kind = ActionDamageGetType(action);
   const bool breaks = kind == DamageAttackForce || kind == DamageAttackSharp;
-  if (breaks && member->effStrength > int64_t{data->bashStrength} * BashScale / 100) {
+  if (breaks && member->effStrength > int64_t{data->bashStrength} * DoorFullStrengthInTenths / DoorFullStrength) {
     data->state = DoorBreaking;
     module->SetItemRequiresUpdate(door);
     return;

@@ -18,7 +18,6 @@ GameSettingValues GameSettings;
 namespace {
 
 const char* const textKeyNotRecognised = "Key value \"%s\" not recognised.";
-const char* const switchOn = "YES";
 
 struct KeyName {
   const char* name;
@@ -38,7 +37,7 @@ const KeyName keyNames[] = {
     {"-", KeyMinus},           {"=", KeyEquals},          {"\\", KeyBackslash},     {"`", KeyBackquote},
 };
 
-bool Switch(const char* value) { return strcmp(value, switchOn) == 0; }
+bool Switch(const char* value) { return strcmp(value, ConfigSwitchOn) == 0; }
 
 void SetDungeon(const char* path) {
   VYR_TRACE(path);

@@ -69,6 +69,8 @@ struct GameSettingValues {
 extern GameSettingValues GameSettings;
 
 inline constexpr char ConfigFileName[] = "config.txt";
+// The value that sets a switch; any other clears it.
+inline constexpr char ConfigSwitchOn[] = "YES";
 
 // Sets every default, then reads "config.txt": 0 when read (an empty file
 // too). A file that cannot be opened is terminal error 1.

@@ -8,6 +8,7 @@
 #include "game/media/VyrMediaSound.h"
 #include "game/media/view/VyrMediaViewWalls.h"
 #include "game/shell/states/ProgState.h"
+#include "game/shell/states/ProgStates.h"
 #include "game/shell/states/ProgStatesDungeon.h"
 #include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/ShellConfig.h"
@@ -24,6 +25,25 @@
 VYR_TRACE_MODULE("ShellHosts")
 
 namespace {
+
+// The world names the states it enters or tells apart with numbers of its
+// own, as it may not include the shell's; they are the shell's states.
+constexpr bool SameState(WorldProgState world, ProgStateNumber shell) {
+  return static_cast<int32_t>(world) == static_cast<int32_t>(shell);
+}
+static_assert(SameState(InDungeonState, StateInDungeon));
+static_assert(SameState(CharacterSheetState, StateInCharacter));
+static_assert(SameState(SleepState, StateSleep));
+static_assert(SameState(PauseDungeonState, StatePauseDungeon));
+static_assert(SameState(FallDownPitState, StateFallDownPit));
+static_assert(SameState(ConsumeFoodState, StateConsumeFood));
+static_assert(SameState(ConsumeWaterState, StateConsumeWater));
+static_assert(SameState(FuseEndingState, StateEndGameFuseUmbrak));
+static_assert(SameState(EscapeEndingState, StateEndGameEscape));
+static_assert(SameState(InfoScreenInitState, StateInfoScreenInit));
+static_assert(SameState(MenuState, StateMenu));
+static_assert(SameState(EndOfGameState, StateEndOfGameLoseText));
+static_assert(SameState(QuitCreditsState, StateQuitCredits));
 
 int8_t* Buffer(uint8_t* buffer) { return reinterpret_cast<int8_t*>(buffer); }
 

@@ -48,8 +48,8 @@ constexpr int32_t FullDefence = 10;
 // The places a physical blow strikes, by a draw of 0 to 5.
 constexpr int32_t StruckSlots[] = {SlotHead,  SlotNeck,     SlotBody,
                                    SlotLegs,  SlotLeftHand, SlotActionHand};
-// A hard blow may injure each of the six parts, bit 1 << part.
-constexpr int InjuryParts = 6;
+// A hard blow may injure each of the six parts in turn, part n by bit
+// 1 << n (InjuryBitsByPart).
 constexpr int InjuryOdds = 10;
 // The blow's own rule injures part 0 for a door and part 3 for a fall:
 // the head's and the feet's bits.
@@ -187,8 +187,8 @@ void Injure(CharacterRecord* member, int32_t bit) { member->injuries |= bit; }
 void Survive(CharacterRecord* member, int32_t shownBefore, int32_t shownDamage, int32_t kind) {
   VYR_TRACE(shownBefore, shownDamage, kind);
   if (shownDamage > shownBefore / 3) {
-    for (int part = 0; part < InjuryParts; ++part) {
-      if (RandNext() % InjuryOdds == 0) Injure(member, 1 << part);
+    for (int part = 0; part < InjuryPartCount; ++part) {
+      if (RandNext() % InjuryOdds == 0) Injure(member, InjuryBitsByPart[part]);
     }
   }
   if (kind == DamageDoor && RandNext() % 2 == 0) Injure(member, DoorInjury);

@@ -155,7 +155,7 @@ class WorldNullHost : public WorldHost {
   bool Footsteps() override { return false; }
 
  private:
-  int32_t progState = 50;
+  int32_t progState = InDungeonState;
   uint32_t stateTimer = 0;
   CharacterRecord* sheetMember = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "game/world/WorldStats.h"
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
+#include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
@@ -51,15 +52,7 @@ int32_t NewGameId(const VyrModule& module) {
 void ResetImportedChampion(CharacterRecord& champion, int32_t slot) {
   VYR_TRACE(slot);
   champion.poolIndex = -1;
-  champion.health = champion.healthMax;
-  champion.stamina = champion.staminaMax;
-  champion.mana = champion.manaMax;
-  champion.strength = champion.strengthMax;
-  champion.dexterity = champion.dexterityMax;
-  champion.wisdom = champion.wisdomMax;
-  champion.vitality = champion.vitalityMax;
-  champion.antiMagic = champion.antiMagicMax;
-  champion.antiFire = champion.antiFireMax;
+  FillToMaxima(champion);
   champion.food = StartFoodOrWater();
   champion.water = StartFoodOrWater();
   champion.shieldFire = champion.shieldSpell = champion.shieldMonster = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "module/VyrModuleTextSizes.h"
 #include "module/VyrModuleTriggerRecords.h"
 
 struct ItemRecord;
@@ -51,10 +52,10 @@ extern WorldValues World;
 
 // The roster's bookkeeping: seating from mirrors, pit falls, the secrets and
 // the hall of fame of the statistics.
-// The reincarnation screen's typed text: positions 0-6 the name, 7-25 the
-// title, an underscore where nothing was typed.
-constexpr int ReincarnationNameLength = 26;
-constexpr int ReincarnationTitleStart = 7;
+// The reincarnation screen's typed text: the name, then the title from
+// position 7 to 25, an underscore where nothing was typed.
+constexpr int ReincarnationTitleStart = ChampionNameSize.lineChars;
+constexpr int ReincarnationNameLength = ReincarnationTitleStart + ChampionTitleSize.lineChars;
 
 struct RosterValues {
   ItemRecord* MirrorItem;       // the mirror whose champion is being seated

@@ -2,6 +2,7 @@
 
 #include "data/convert/VyrConvertText.h"
 #include "module/parse/CellFillLog.h"
+#include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "support/utilText.h"
@@ -196,15 +197,7 @@ bool VyrModule::ReadPoolCharacter(utilMemBlock& block, int version, CharacterRec
   ApplyCharacterDefaults(c);
   if (block.Failed() || !RFMP(block, c, version)) return false;
   // A mirror character waits at full strength.
-  c.healthMax = c.health;
-  c.staminaMax = c.stamina;
-  c.manaMax = c.mana;
-  c.strengthMax = c.strength;
-  c.dexterityMax = c.dexterity;
-  c.wisdomMax = c.wisdom;
-  c.vitalityMax = c.vitality;
-  c.antiMagicMax = c.antiMagic;
-  c.antiFireMax = c.antiFire;
+  SetMaximaToValues(c);
   return true;
 }
 

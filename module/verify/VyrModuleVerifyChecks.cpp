@@ -69,53 +69,54 @@ const char* const DifferentTypes =
     "%s (action \"%s\") has different object types. Expecting the same type for primary and "
     "secondary objects.";
 
+// The name's length message quotes no line: %.0s takes the line unprinted.
 const VerifyTextLimit NameLimit = {
-    DungeonNameSize.lines, true, "Found %i lines for the dungeon file name. Expecting 1 line.",
+    DungeonNameSize.lines, true, "Found %i lines for the dungeon file name. Expecting %i line.",
     DungeonNameSize.lineChars,
-    "Found %i characters of text for the dungeon file name. Expecting 33 characters or fewer."};
+    "Found %i characters of text for the dungeon file name.%.0s Expecting %i characters or fewer."};
 const VerifyTextLimit TitleLimit = {
     DungeonTitleSize.lines, true,
-    "Found %i lines for the dungeon text title. Expecting 4 lines or fewer.",
+    "Found %i lines for the dungeon text title. Expecting %i lines or fewer.",
     DungeonTitleSize.lineChars,
-    "Found %i characters of text in the line \"%s\" for the dungeon text title. Expecting 44 "
+    "Found %i characters of text in the line \"%s\" for the dungeon text title. Expecting %i "
     "characters or fewer."};
 const VerifyTextLimit BodyLimit = {
     DungeonBodySize.lines, true,
-    "Found %i lines for the dungeon text body. Expecting 10 lines or fewer.",
+    "Found %i lines for the dungeon text body. Expecting %i lines or fewer.",
     DungeonBodySize.lineChars,
-    "Found %i characters of text in the line \"%s\" for the dungeon text body. Expecting 44 "
+    "Found %i characters of text in the line \"%s\" for the dungeon text body. Expecting %i "
     "characters or fewer."};
 const VerifyTextLimit CreditLimit = {
     DungeonCreditSize.lines, true,
-    "Found %i lines for the dungeon text credit. Expecting 2 lines or fewer.",
+    "Found %i lines for the dungeon text credit. Expecting %i lines or fewer.",
     DungeonCreditSize.lineChars,
-    "Found %i characters of text in the line \"%s\" for the dungeon text credit. Expecting 44 "
+    "Found %i characters of text in the line \"%s\" for the dungeon text credit. Expecting %i "
     "characters or fewer."};
 // The kind's words stand in the %s.
 const VerifyTextLimit EndGameLimit = {
     EndGameTextSize.lines, true,
-    "Found %i lines for the end game %s text string number %i. Expecting 4 lines or fewer.",
+    "Found %i lines for the end game %s text string number %i. Expecting %i lines or fewer.",
     EndGameTextSize.lineChars,
     "Found %i characters of text on the line \"%s\" for the end game %s text string number %i. "
-    "Expecting 53 characters or fewer."};
+    "Expecting %i characters or fewer."};
 const char* const EndGameWords[EndGameTextCount] = {"win first time", "win repeat", "lose dead",
                                                     "lose time"};
 const VerifyTextLimit MonsterHintLimit = {
     HintTextSize.lines, true,
-    "Found %i lines for the monster hint %s. Expecting 12 lines or fewer.",
+    "Found %i lines for the monster hint %s. Expecting %i lines or fewer.",
     HintTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" for the monster hint %s. Expecting 27 "
+    "Found %i characters of text on the line \"%s\" for the monster hint %s. Expecting %i "
     "characters or fewer."};
 const VerifyTextLimit LocationHintLimit = {
     HintTextSize.lines, true,
-    "Found %i lines for the dungeon hint \"%s\". Expecting 12 lines or fewer.",
+    "Found %i lines for the dungeon hint \"%s\". Expecting %i lines or fewer.",
     HintTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" for the dungeon hint %s. Expecting 27 "
+    "Found %i characters of text on the line \"%s\" for the dungeon hint %s. Expecting %i "
     "characters or fewer."};
 const VerifyTextLimit ObjectHintLimit = {
-    HintTextSize.lines, true, "Found %i lines for the object hint %s. Expecting 12 lines or fewer.",
+    HintTextSize.lines, true, "Found %i lines for the object hint %s. Expecting %i lines or fewer.",
     HintTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" for the object hint %s. Expecting 27 "
+    "Found %i characters of text on the line \"%s\" for the object hint %s. Expecting %i "
     "characters or fewer."};
 
 // Wall elements in checking order, as places in the wallset's element arrays.

@@ -19,17 +19,6 @@ const char* const PitOnLowest =
     "level %i.";
 const char* const PitOntoWall =
     "Pit drops onto a wall on the level below. Expecting a floor tile at %i,%i,%i.";
-const char* const StairsUpOnHighest =
-    "These stairs are on the highest level and therefore do not lead anywhere. Expecting no "
-    "stairs up on level 0.";
-const char* const StairsUpUnmatched =
-    "Stairs up do not have a matching set of stairs down on the level above. Expecting stairs "
-    "down at %i,%i,%i.";
-const char* const StairsDownOnLowest =
-    "These stairs are on the lowest level and therefore do not lead anywhere. Expecting no stairs "
-    "down on level %i.";
-const char* const StairsDownUnmatched =
-    "Stairs down do not have a matching set of stairs up. Expecting stairs up at %i,%i,%i.";
 const char* const TeleporterOperatedBy =
     "OpBy parameter \"%s\" not valid. Floor teleporters can only be operated by monsters, spells "
     "or standard objects.";
@@ -45,21 +34,21 @@ const char* const GeneratorPairs =
 const char* const GeneratorWithoutPit =
     "Ozmorth generator does not have a pit above it. Expecting fire pit at %i,%i,%i.";
 const VerifyTextLimit FloorTextLimit = {
-    FloorTextSize.lines, false, "Found %i lines of text on the floor. Expecting 4 lines or fewer.",
+    FloorTextSize.lines, false, "Found %i lines of text on the floor. Expecting %i lines or fewer.",
     FloorTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" on the floor. Expecting 53 characters or "
+    "Found %i characters of text on the line \"%s\" on the floor. Expecting %i characters or "
     "fewer."};
 const VerifyTextLimit SecretDescriptionLimit = {
     SecretDescriptionSize.lines, true,
-    "Found %i lines of description text for secret. Expecting 1 line.",
+    "Found %i lines of description text for secret. Expecting %i line.",
     SecretDescriptionSize.lineChars,
-    "Found %i characters of text on the line \"%s\" on the floor. Expecting 25 characters or "
+    "Found %i characters of text on the line \"%s\" on the floor. Expecting %i characters or "
     "fewer."};
 const VerifyTextLimit SecretDiscoveryLimit = {
     SecretDiscoverySize.lines, false,
-    "Found %i lines of discovery text for secret. Expecting 4 lines or fewer.",
+    "Found %i lines of discovery text for secret. Expecting %i lines or fewer.",
     SecretDiscoverySize.lineChars,
-    "Found %i characters of text on the line \"%s\" on the floor. Expecting 53 characters or "
+    "Found %i characters of text on the line \"%s\" on the floor. Expecting %i characters or "
     "fewer."};
 const char* const CounterWithoutShop =
     "Shop counter is not associated with a shop. Expecting an associated shop.";
@@ -83,14 +72,14 @@ const char* const ShooterObject =
     "Shooter attempting to shoot object %s. Expecting object type STANDARD, SPELLS or own tile "
     "contents through OPBY_OBJECT.";
 const VerifyTextLimit WallTextLimit = {
-    WallTextSize.lines, true, "Found %i lines of text on this wall. Expecting 4 lines or fewer.",
+    WallTextSize.lines, true, "Found %i lines of text on this wall. Expecting %i lines or fewer.",
     WallTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" on this wall. Expecting 16 characters or "
+    "Found %i characters of text on the line \"%s\" on this wall. Expecting %i characters or "
     "fewer."};
 const VerifyTextLimit SpeechLimit = {
-    SpeechSize.lines, true, "Found %i lines of text for this speech. Expecting 4 lines or fewer.",
+    SpeechSize.lines, true, "Found %i lines of text for this speech. Expecting %i lines or fewer.",
     SpeechSize.lineChars,
-    "Found %i characters of text on the line \"%s\" for this speech. Expecting 53 characters or "
+    "Found %i characters of text on the line \"%s\" for this speech. Expecting %i characters or "
     "fewer."};
 const char* const WallNoAction = "Invalid action for wallitem \"%s\". Expecting a valid action.";
 const char* const FrontWithoutShop =
@@ -103,16 +92,6 @@ const char* const StockBuy = "Shop stock must have a purchase value of 1 or grea
 const char* const StockHaggle = "Shop stock must have a haggle value of 1 or greater.";
 const char* const StockSell = "Shop stock must have a sell value of 0 or greater.";
 const char* const StockWithoutShop = "Shop stock must be on same tile as a shop.";
-const char* const LadderUpOnHighest =
-    "This ladder is on the highest level and therefore do not lead anywhere. Expecting no ladders "
-    "up on level 0.";
-const char* const LadderUpUnmatched =
-    "Ladder up does not have a matching ladder down. Expecting ladder down at %i,%i,%i.";
-const char* const LadderDownOnLowest =
-    "This ladder is on the lowest level and therefore do not lead anywhere. Expecting no ladders "
-    "down on level %i.";
-const char* const LadderDownUnmatched =
-    "Ladder down does not have a matching ladder up. Expecting ladder up at %i,%i,%i.";
 const char* const CounterRelease =
     "Counter action RELEASE not permitted. Expecting one of ACTIVATE, DEACTIVATE or DESTROY.";
 
@@ -123,14 +102,14 @@ const char* const TorchCharge = "Torch charge out of range. Expecting value of 0
 const char* const ItemCharge = "Item charge out of range. Expecting value of 0 to 255.";
 const VerifyTextLimit ScrollTextLimit = {
     ScrollTextSize.lines, true,
-    "Found %i lines of text on this scroll. Expecting 8 lines or fewer.",
+    "Found %i lines of text on this scroll. Expecting %i lines or fewer.",
     ScrollTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" on this scroll. Expecting 15 characters or "
+    "Found %i characters of text on the line \"%s\" on this scroll. Expecting %i characters or "
     "fewer."};
 const VerifyTextLimit ItemTextLimit = {
-    ItemTextSize.lines, true, "Found %i lines of text on this item. Expecting 3 lines or fewer.",
+    ItemTextSize.lines, true, "Found %i lines of text on this item. Expecting %i lines or fewer.",
     ItemTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" on this scroll. Expecting 18 characters or "
+    "Found %i characters of text on the line \"%s\" on this scroll. Expecting %i characters or "
     "fewer."};
 const char* const TorchNotHeld =
     "No alcove, mirror, shooter, sconce or release trigger found for this torch positioned in tbe "
@@ -154,6 +133,61 @@ constexpr int ContainerPictureSlots = 8;
 int32_t KindOf(const ObjectDefinition* object) { return object != nullptr ? object->kind : 0; }
 
 }  // namespace
+
+// Stairs on floors and ladders on walls: the flags of the two ways and what
+// the verifier says of each.
+struct VerifyLevelLink {
+  int upFlag;
+  int downFlag;
+  const char* upOnHighest;
+  const char* upUnmatched;  // %i,%i,%i the match on the level above
+  const char* downOnLowest;  // %i the level
+  const char* downUnmatched;  // %i,%i,%i the match on the level below
+};
+
+namespace {
+
+const VerifyLevelLink Stairs = {
+    FlagStairsUp, FlagStairsDown,
+    "These stairs are on the highest level and therefore do not lead anywhere. Expecting no "
+    "stairs up on level 0.",
+    "Stairs up do not have a matching set of stairs down on the level above. Expecting stairs "
+    "down at %i,%i,%i.",
+    "These stairs are on the lowest level and therefore do not lead anywhere. Expecting no stairs "
+    "down on level %i.",
+    "Stairs down do not have a matching set of stairs up. Expecting stairs up at %i,%i,%i."};
+const VerifyLevelLink Ladders = {
+    FlagLadderUp, FlagLadderDown,
+    "This ladder is on the highest level and therefore do not lead anywhere. Expecting no ladders "
+    "up on level 0.",
+    "Ladder up does not have a matching ladder down. Expecting ladder down at %i,%i,%i.",
+    "This ladder is on the lowest level and therefore do not lead anywhere. Expecting no ladders "
+    "down on level %i.",
+    "Ladder down does not have a matching ladder up. Expecting ladder up at %i,%i,%i."};
+
+}  // namespace
+
+void VyrModule::VerifyLevelLinks(const ObjectDefinition& object, uint8_t x, uint8_t y,
+                                 uint8_t level, const VerifyLevelLink& link) {
+  VYR_TRACE(x, y, level);
+  int matchX = 0;
+  int matchY = 0;
+  if (HasFlag(object, link.upFlag)) {
+    if (level == 0) {
+      WriteToErrorLogCritical(link.upOnHighest);
+    } else if (!VerifyMatchHas(x, y, level, level - 1, link.downFlag, matchX, matchY)) {
+      VerifyReport(false, link.upUnmatched, matchX - LevelBorder, matchY - LevelBorder, level - 1);
+    }
+  }
+  if (HasFlag(object, link.downFlag)) {
+    if (level >= levelCount - 1) {
+      VerifyReport(true, link.downOnLowest, level);
+    } else if (!VerifyMatchHas(x, y, level, level + 1, link.upFlag, matchX, matchY)) {
+      VerifyReport(false, link.downUnmatched, matchX - LevelBorder, matchY - LevelBorder,
+                   level + 1);
+    }
+  }
+}
 
 // --- Triggers ------------------------------------------------------------------------------
 
@@ -225,21 +259,7 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
       }
     }
   }
-  if (HasFlag(*object, FlagStairsUp)) {
-    if (level == 0) {
-      WriteToErrorLogCritical(StairsUpOnHighest);
-    } else if (!VerifyMatchHas(x, y, level, level - 1, FlagStairsDown, matchX, matchY)) {
-      VerifyReport(false, StairsUpUnmatched, matchX - LevelBorder, matchY - LevelBorder, level - 1);
-    }
-  }
-  if (HasFlag(*object, FlagStairsDown)) {
-    if (level >= lastLevel) {
-      VerifyReport(true, StairsDownOnLowest, level);
-    } else if (!VerifyMatchHas(x, y, level, level + 1, FlagStairsUp, matchX, matchY)) {
-      VerifyReport(false, StairsDownUnmatched, matchX - LevelBorder, matchY - LevelBorder,
-                   level + 1);
-    }
-  }
+  VerifyLevelLinks(*object, x, y, level, Stairs);
 
   const TeleporterRecord* teleporter = floor->teleporter;
   if (teleporter != nullptr && teleporter->operatedBy != -1) {
@@ -378,23 +398,7 @@ void VyrModule::VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
     if (!VerifyChainHas(x, y, level, FlagShop)) WriteToErrorLogCritical(StockWithoutShop);
   }
 
-  int matchX = 0;
-  int matchY = 0;
-  if (HasFlag(*object, FlagLadderUp)) {
-    if (level == 0) {
-      WriteToErrorLogCritical(LadderUpOnHighest);
-    } else if (!VerifyMatchHas(x, y, level, level - 1, FlagLadderDown, matchX, matchY)) {
-      VerifyReport(false, LadderUpUnmatched, matchX - LevelBorder, matchY - LevelBorder, level - 1);
-    }
-  }
-  if (HasFlag(*object, FlagLadderDown)) {
-    if (level >= levelCount - 1) {
-      VerifyReport(true, LadderDownOnLowest, level);
-    } else if (!VerifyMatchHas(x, y, level, level + 1, FlagLadderUp, matchX, matchY)) {
-      VerifyReport(false, LadderDownUnmatched, matchX - LevelBorder, matchY - LevelBorder,
-                   level + 1);
-    }
-  }
+  VerifyLevelLinks(*object, x, y, level, Ladders);
   if (wall->trigger != nullptr) {
     if (wall->trigger->count != 0 && wall->trigger->operation == TriggerRelease) {
       WriteToErrorLogCritical(CounterRelease);

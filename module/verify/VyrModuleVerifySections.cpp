@@ -55,22 +55,22 @@ const char* const InventoryViewName = "%s inventory view";
 const char* const AlternateInventoryViewName = "%s alternate inventory view";
 const VerifyTextLimit ScrollInfoLimit = {
     ScrollTextSize.lines, true,
-    "Found %i lines of text on this scroll. Expecting 8 lines or fewer.",
+    "Found %i lines of text on this scroll. Expecting %i lines or fewer.",
     ScrollTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" on this scroll. Expecting 15 characters or "
+    "Found %i characters of text on the line \"%s\" on this scroll. Expecting %i characters or "
     "fewer."};
 const char* const InfoOneLine =
-    "Found %i lines of object information for object \"%s\". Expecting only 1 line.";
+    "Found %i lines of object information for object \"%s\". Expecting only %i line.";
 const VerifyTextLimit FirstInfoLimit = {
     0, true, nullptr, FirstInfoSize.lineChars,
     "Found %i characters of text on the line \"%s\" of object information for object \"%s\". "
-    "Expecting 16 characters or fewer."};
+    "Expecting %i characters or fewer."};
 const VerifyTextLimit SecondInfoLimit = {
     SecondInfoSize.lines, true,
-    "Found %i lines of object information for object \"%s\". Expecting 3 lines or fewer.",
+    "Found %i lines of object information for object \"%s\". Expecting %i lines or fewer.",
     SecondInfoSize.lineChars,
     "Found %i characters of text on the line \"%s\" of object information for object \"%s\". "
-    "Expecting 18 characters or fewer."};
+    "Expecting %i characters or fewer."};
 const char* const MonstersPerTile =
     "Maximum number of monsters per tile not valid for object \"%s\". Expecting 1, 2 or 4.";
 const char* const DroppedRange =
@@ -369,9 +369,8 @@ void VyrModule::VerifyDungeonObjectsCommon(const ObjectDefinition* object) {
       VerifyTextLimits(*this, object->firstInfoText, ScrollInfoLimit);
     } else {
       const int lines = VerifyNumberOfLines(object->firstInfoText);
-      if (lines != static_cast<int>(FirstInfoSize.lines)) {
-        VerifyReport(true, InfoOneLine, lines, id);
-      }
+      const int oneLine = static_cast<int>(FirstInfoSize.lines);
+      if (lines != oneLine) VerifyReport(true, InfoOneLine, lines, id, oneLine);
       VerifyTextLimits(*this, object->firstInfoText, FirstInfoLimit, id);
     }
   }

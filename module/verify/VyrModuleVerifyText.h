@@ -1,5 +1,6 @@
 // The verifier's limit on a shown text: its number of lines and its longest
-// line after substitution. Shared by every check of texts.
+// line after substitution. Shared by every check of texts; the messages take
+// the room from the limit, which takes it from the text sizes.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +15,9 @@ constexpr size_t VerifyTextCapacity = 10000;
 struct VerifyTextLimit {
   int maxLines;
   bool linesCritical;
-  const char* linesFormat;  // %i lines, then the extra values; null: no line check
+  const char* linesFormat;  // %i lines, the extra values, %i maxLines; null: no line check
   int maxLength;
-  const char* lengthFormat;  // %i length, %s line, then the extra values (always critical)
+  const char* lengthFormat;  // %i length, %s line, the extra values, %i maxLength (always critical)
 };
 
 // Reports the text against the limit; a null text has no lines and no length.
@@ -26,13 +27,13 @@ void VerifyTextLimits(VyrModule& module, const char* text, const VerifyTextLimit
   if (limit.linesFormat != nullptr) {
     const int lines = VyrModule::VerifyNumberOfLines(text);
     if (lines > limit.maxLines)
-      module.VerifyReport(limit.linesCritical, limit.linesFormat, lines, extra...);
+      module.VerifyReport(limit.linesCritical, limit.linesFormat, lines, extra..., limit.maxLines);
   }
   if (limit.lengthFormat != nullptr) {
     char line[VerifyTextCapacity];
     const int length = module.VerifyLongestLine(text, line, sizeof line);
     if (length > limit.maxLength)
       module.VerifyReport(true, limit.lengthFormat, length, static_cast<const char*>(line),
-                          extra...);
+                          extra..., limit.maxLength);
   }
 }

@@ -196,8 +196,8 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
     case StarterObjectKind::Door:
       d.style = r.Number(line, "style", 0, 7);
       d.doorDefaultState = static_cast<uint8_t>(r.Number(line, "state", 0, 255));
-      d.bashStrength = static_cast<uint8_t>(r.Number(line, "bash", 0, 100));
-      d.fireStrength = static_cast<uint8_t>(r.Number(line, "fire", 0, 100));
+      d.bashStrength = static_cast<uint8_t>(r.Number(line, "bash", 0, DoorFullStrength));
+      d.fireStrength = static_cast<uint8_t>(r.Number(line, "fire", 0, DoorFullStrength));
       // Doors keep in the shape whether missiles pass them (1) or not (0).
       d.shape = r.Number(line, "missiles_pass", 0, 1);
       break;

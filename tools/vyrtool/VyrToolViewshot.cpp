@@ -12,6 +12,8 @@
 
 #include "data/VyrData.h"
 #include "game/media/view/VyrMediaViewShot.h"
+#include "game/shell/ShellConfig.h"
+#include "game/shell/states/ProgStates.h"
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
@@ -31,16 +33,24 @@ namespace {
 
 int RunViewshot(const VyrToolArguments& arguments);
 
+// The program states the view takes: the game's, numbered up to the last
+// before the terminal error's, and the terminal error's.
+constexpr int32_t lastProgState = StateStatsDeInit;
+constexpr int32_t terminalErrorState = StateTerminalError;
+
+const std::string viewshotSummary =
+    "draws the dungeon view of a module from a place of the party (text coordinates, X and Y 0 to 199, "
+    "FACING NORTH, EAST, SOUTH or WEST) and prints the hash of its picture; light 0 to 1020, waking 0 to 75, "
+    "state a program state (0 to " + std::to_string(lastProgState) + ", or " + std::to_string(terminalErrorState) +
+    "), window -1 (lasting) to 500; SWITCH is one of "
+    "TRANSPARENCY, CACHE, LOW_RESOLUTION, ANTI_ALIAS, SCALE_PORTRAITS, SCALE_CLOUDS, "
+    "SLOW_WAKING, FLIGHT_ARC, on when VALUE is " + std::string(ConfigSwitchOn);
+
 const VyrToolCommand viewshotCommand(
     "viewshot",
     "FILE --data DIR --at X,Y,LEVEL,FACING [--light N] [--wake N] [--state N] [--window N] "
     "[--set SWITCH=VALUE]... [--out FILE.png]",
-    "draws the dungeon view of a module from a place of the party (text coordinates, X and Y 0 to 199, "
-    "FACING NORTH, EAST, SOUTH or WEST) and prints the hash of its picture; light 0 to 1020, waking 0 to 75, "
-    "state a program state (0 to 219, or 666), window -1 (lasting) to 500; SWITCH is one of "
-    "TRANSPARENCY, CACHE, LOW_RESOLUTION, ANTI_ALIAS, SCALE_PORTRAITS, SCALE_CLOUDS, "
-    "SLOW_WAKING, FLIGHT_ARC, on when VALUE is YES",
-    RunViewshot);
+    viewshotSummary.c_str(), RunViewshot);
 
 struct ViewshotOptions {
   std::string module, data, out;
@@ -90,7 +100,7 @@ constexpr Switch switches[] = {
     {"FLIGHT_ARC", &MediaSettings::flightArc},
 };
 
-// A switch set as the game reads it: on exactly for "YES".
+// A switch set as the game reads it.
 VyrToolReader SwitchReader(MediaSettings* settings) {
   return [settings](const std::string& text) {
     const size_t equals = text.find('=');
@@ -99,7 +109,7 @@ VyrToolReader SwitchReader(MediaSettings* settings) {
     std::string names;
     for (const Switch& entry : switches) {
       if (name == entry.name) {
-        settings->*entry.field = text.substr(equals + 1) == "YES";
+        settings->*entry.field = text.substr(equals + 1) == ConfigSwitchOn;
         return std::string();
       }
       names += std::string(names.empty() ? "" : ", ") + entry.name;
@@ -111,8 +121,6 @@ VyrToolReader SwitchReader(MediaSettings* settings) {
 // The ranges of the world's values that the view reads.
 constexpr int32_t mostLight = 1020;
 constexpr int32_t mostWaking = 75;
-constexpr int32_t lastProgState = 219;
-constexpr int32_t terminalErrorState = 666;
 constexpr int32_t permanentWindow = -1;
 constexpr int32_t longestWindow = 500;
 

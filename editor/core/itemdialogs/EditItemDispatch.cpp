@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "data/ObjectDefinitionFlags.h"
+#include "data/ObjectRoles.h"
 #include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -25,8 +26,8 @@ struct Row {
 };
 
 // The light roles of floor types.
-constexpr int flagFloorLuminous = 13;
-constexpr int flagFloorLight = 26;
+constexpr int flagFloorLuminous = RoleDefinition(ObjectRole::Luminous).indices[0];
+constexpr int flagFloorLight = RoleDefinition(ObjectRole::Light).indices[0];
 
 const Row floorRows[] = {
     {{FlagMonsterGenerator}, "CDlgEditItemFloorMonGen", 183, "Edit Floor Item (Monster Generator)", Positions::None},

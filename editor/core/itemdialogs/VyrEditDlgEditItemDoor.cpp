@@ -1,6 +1,7 @@
 #include "editor/core/itemdialogs/VyrEditDlgEditItemFloors.h"
 
 #include "module/VyrModule.h"
+#include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemDoor")
@@ -20,5 +21,5 @@ CDlgEditItemDoor::CDlgEditItemDoor(const EditItemDialogSetup& setup)
                                        EditItemStore(&ItemRecord::Door, &DoorItemData::fireStrength));
   page.EndGroup();
   table.AddRule([this, bash, fire] { return table.Number(bash) <= DoorFullStrength && table.Number(fire) <= DoorFullStrength; },
-                "Door strength to bashing and fireballing must be between 0 and 100%.");
+                utilFormat("Door strength to bashing and fireballing must be between 0 and %i%%.", DoorFullStrength));
 }

@@ -62,12 +62,6 @@ ModuleBitmapRecord* FreshBitmapRecord(const BitmapDefinition* replaced, bool ani
   return record;
 }
 
-void FreeBitmapRecord(ModuleBitmapRecord* record) {
-  VYR_FREE(record->path, VyrCategoryBitmap);
-  VYR_FREE(record->bytes, VyrCategoryBitmap);
-  VYR_FREE(record, VyrCategoryBitmap);
-}
-
 // The catalogue bitmap's images and kept bytes go; its properties stay.
 void ReleaseBitmap(VyrData& data, BitmapDefinition& bitmap) {
   VYR_FREE(bitmap.packedBytes, VyrCategoryBitmapBytes);
@@ -82,7 +76,13 @@ void ReleaseBitmap(VyrData& data, BitmapDefinition& bitmap) {
 
 }  // namespace
 
-CDlgNewBitmaps::CDlgNewBitmaps(VyrData& data, VyrModule& module) : data(data), module(module) {
+CDlgNewBitmaps::CDlgNewBitmaps(VyrData& data, VyrModule& module)
+    : EditAddedResourceManager(data, module,
+                               {buttonReplaceBitmap, &VyrModule::addedBitmaps, &VyrModule::addedBitmapCount,
+                                &VyrModule::AddModuleBitmap},
+                               {buttonReplaceAnimation, &VyrModule::addedAnimations, &VyrModule::addedAnimationCount,
+                                &VyrModule::AddModuleAnimation},
+                               "BITMAP_", VyrCategoryBitmap) {
   fields = {{"Scalings:", EditTextNotApplicable},
             {"Size:", EditTextNotApplicable},
             {"Position:", EditTextNotApplicable},
@@ -109,95 +109,34 @@ std::string CDlgNewBitmaps::CurrentName() const { return EditUniqueIDName(curren
 
 void CDlgNewBitmaps::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
-  current = nullptr;
-  currentBitmap = currentAnimation = nullptr;
+  ForgetSelection();
   for (SelectField& field : fields) field.value = EditTextNotApplicable;
-  for (const char* name : {buttonReplaceBitmap, buttonReplaceAnimation, EditButtonEdit, EditButtonDelete}) {
-    EnableButton(name, false);
-  }
-  if (!SelectLineIsNone(text)) current = EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(text));
+  SelectEntry(SelectLineIsNone(text) ? nullptr : EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(text)));
   SetPreview(0, current);
   if (current == nullptr) return;
-  const int16_t id = current->uniqueId;
-  if (id != -1) {
-    const auto same = [id](const ModuleBitmapRecord& record) { return record.uniqueId == id; };
-    currentBitmap = EditLastRecord(module.addedBitmaps, module.addedBitmapCount, same);
-    currentAnimation = EditLastRecord(module.addedAnimations, module.addedAnimationCount, same);
-  }
   fields[0].value = utilFormat("%i", current->slotCount);
   fields[1].value = utilFormat("%i x %i", current->widths[0], current->heights[0]);
   fields[2].value = utilFormat("%i x %i", current->offsetAX[0], current->offsetAY[0]);
   fields[3].value = SMTTrueFalse(current->halfTransparent);
   fields[4].value = SMTTrueFalse(current->shaded);
-  const bool moduleResource = currentBitmap != nullptr || currentAnimation != nullptr;
-  EnableButton(buttonReplaceBitmap, !moduleResource);
-  EnableButton(buttonReplaceAnimation, !moduleResource);
-  EnableButton(EditButtonEdit, moduleResource);
-  EnableButton(EditButtonDelete, moduleResource);
 }
 
-void CDlgNewBitmaps::EditAsSelection(ModuleBitmapRecord* record) {
-  ModuleBitmapRecord* keptBitmap = currentBitmap;
-  ModuleBitmapRecord* keptAnimation = currentAnimation;
-  currentBitmap = record->animation != 0 ? nullptr : record;
-  currentAnimation = record->animation != 0 ? record : nullptr;
-  OnButtonEdit();
-  currentBitmap = keptBitmap;
-  currentAnimation = keptAnimation;
+ModuleBitmapRecord* CDlgNewBitmaps::FreshRecord(const BitmapDefinition* replaced, bool animation) {
+  return FreshBitmapRecord(replaced, animation);
 }
 
-void CDlgNewBitmaps::OnButtonAddBitmapEx(BitmapDefinition* replaced) {
-  VYR_TRACE(replaced);
-  ModuleBitmapRecord* record = FreshBitmapRecord(replaced, false);
-  if (record == nullptr) return;
-  EditAsSelection(record);
-  // A file that went missing or empty since it was chosen is no file.
-  if (record->path != nullptr && !EditFileHasBytes(record->path)) VYR_FREE(record->path, VyrCategoryBitmap);
-  if (record->path == nullptr) {
-    FreeBitmapRecord(record);
-    return;
-  }
-  record->uniqueId = replaced != nullptr ? replaced->uniqueId
-                                         : static_cast<int16_t>(EditNewUniqueID(
-                                               EditProposeIDFromFile("BITMAP_", record->path), nullptr));
-  EditAppendRecord(module.addedBitmaps, module.addedBitmapCount, record, VyrCategoryBitmap);
-  module.AddModuleBitmap(record);
-  SelectUniqueID(record->uniqueId);
+// An animation has two frames at least.
+bool CDlgNewBitmaps::ListWhole(const ModuleBitmapRecord& record) const { return record.frames[1] != -1; }
+
+// "ANIM_" and the first frame's ID after its "BITMAP_".
+std::string CDlgNewBitmaps::ListIDProposal(const ModuleBitmapRecord& record) const {
+  const BitmapDefinition* first = EditBitmapRecord(record.frames[0]);
+  std::string name = first != nullptr ? EditUniqueIDText(first->uniqueId) : "";
+  if (name.rfind("BITMAP_", 0) == 0) name = name.substr(strlen("BITMAP_"));
+  return EditProposeIDFromName("ANIM_", name);
 }
 
-void CDlgNewBitmaps::OnButtonAddAnimationEx(BitmapDefinition* replaced) {
-  VYR_TRACE(replaced);
-  ModuleBitmapRecord* record = FreshBitmapRecord(replaced, true);
-  if (record == nullptr) return;
-  EditAsSelection(record);
-  // An animation has two frames at least.
-  if (record->frames[1] == -1) {
-    FreeBitmapRecord(record);
-    return;
-  }
-  if (replaced != nullptr) {
-    record->uniqueId = replaced->uniqueId;
-  } else {
-    const BitmapDefinition* first = EditBitmapRecord(record->frames[0]);
-    std::string name = first != nullptr ? EditUniqueIDText(first->uniqueId) : "";
-    if (name.rfind("BITMAP_", 0) == 0) name = name.substr(strlen("BITMAP_"));
-    record->uniqueId = static_cast<int16_t>(EditNewUniqueID(EditProposeIDFromName("ANIM_", name), nullptr));
-  }
-  EditAppendRecord(module.addedAnimations, module.addedAnimationCount, record, VyrCategoryBitmap);
-  module.AddModuleAnimation(record);
-  SelectUniqueID(record->uniqueId);
-}
-
-void CDlgNewBitmaps::OnButtonEdit() {
-  VYR_TRACE();
-  if (currentAnimation != nullptr) {
-    EditAnimation();
-  } else if (currentBitmap != nullptr) {
-    EditBitmap();
-  }
-}
-
-void CDlgNewBitmaps::EditAnimation() {
+void CDlgNewBitmaps::EditList() {
   ModuleBitmapRecord& record = *currentAnimation;
   CDlgNewAnimation dialog(record);
   dialog.data = &data;
@@ -226,7 +165,7 @@ void CDlgNewBitmaps::EditAnimation() {
   Reselect();
 }
 
-void CDlgNewBitmaps::EditBitmap() {
+void CDlgNewBitmaps::EditSingle() {
   ModuleBitmapRecord& record = *currentBitmap;
   const uint8_t scalings = record.scalings;
   const int16_t width = record.width;

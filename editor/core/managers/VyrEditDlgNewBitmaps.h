@@ -4,7 +4,7 @@
 // reaches the module and the catalogue at once.
 #pragma once
 
-#include "editor/core/managers/EditResourceManager.h"
+#include "editor/core/managers/EditAddedResourceManager.h"
 #include "module/VyrModuleResourceRecords.h"
 
 class VyrData;
@@ -12,7 +12,7 @@ class VyrModule;
 struct BitmapDefinition;
 struct EditModuleDialog;
 
-class CDlgNewBitmaps : public EditResourceManager {
+class CDlgNewBitmaps : public EditAddedResourceManager<BitmapDefinition, ModuleBitmapRecord> {
  public:
   CDlgNewBitmaps(VyrData& data, VyrModule& module);
   const char* ViewName() const override { return "CDlgNewBitmaps"; }
@@ -20,14 +20,10 @@ class CDlgNewBitmaps : public EditResourceManager {
 
   // A new bitmap or animation (replaced none) or one in place of the
   // replaced built-in entry.
-  void OnButtonAddBitmapEx(BitmapDefinition* replaced);
-  void OnButtonAddAnimationEx(BitmapDefinition* replaced);
-  void OnButtonEdit();
+  void OnButtonAddBitmapEx(BitmapDefinition* replaced) { AddSingle(replaced); }
+  void OnButtonAddAnimationEx(BitmapDefinition* replaced) { AddList(replaced); }
   void OnButtonDelete();
 
-  VyrData& data;
-  VyrModule& module;
-  BitmapDefinition* current = nullptr;
   ModuleBitmapRecord* currentBitmap = nullptr;
   ModuleBitmapRecord* currentAnimation = nullptr;
 
@@ -36,11 +32,14 @@ class CDlgNewBitmaps : public EditResourceManager {
   std::string CurrentName() const override;
   void OnSelchange(const std::string& text) override;
 
- private:
-  // The editor on a fresh record, made the selection's for the time of the edit.
-  void EditAsSelection(ModuleBitmapRecord* record);
-  void EditAnimation();
-  void EditBitmap();
+  ModuleBitmapRecord*& SelectedSingle() override { return currentBitmap; }
+  ModuleBitmapRecord*& SelectedList() override { return currentAnimation; }
+  bool IsList(const ModuleBitmapRecord& record) const override { return record.animation != 0; }
+  void EditSingle() override;
+  void EditList() override;
+  ModuleBitmapRecord* FreshRecord(const BitmapDefinition* replaced, bool animation) override;
+  bool ListWhole(const ModuleBitmapRecord& record) const override;
+  std::string ListIDProposal(const ModuleBitmapRecord& record) const override;
 };
 
 // The bitmap manager on the module (a row of the module dialog table).

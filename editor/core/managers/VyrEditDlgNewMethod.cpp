@@ -7,6 +7,7 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
+#include "module/VyrModuleTextSizes.h"
 #include "module/VyrModule.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -18,7 +19,7 @@ namespace {
 const char* const textNoMethodName = "Please enter a name for this method.";
 const char* const textLevel = "Level must be between 0 and 15.";
 
-constexpr int32_t methodNameLength = 12;
+constexpr int32_t methodNameLength = MethodNameSize.lineChars;
 constexpr int32_t levelMost = 15;
 // Experience types 1 FIGHTER to 4 WIZARD are the radio's buttons 0 to 3.
 constexpr int32_t typeFirst = 1;

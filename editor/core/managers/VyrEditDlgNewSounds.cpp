@@ -49,15 +49,15 @@ ModuleSoundRecord* FreshSoundRecord(const SoundDefinition* replaced, bool playli
   return record;
 }
 
-void FreeSoundRecord(ModuleSoundRecord* record) {
-  VYR_FREE(record->path, VyrCategorySound);
-  VYR_FREE(record->bytes, VyrCategorySound);
-  VYR_FREE(record, VyrCategorySound);
-}
-
 }  // namespace
 
-CDlgNewSounds::CDlgNewSounds(VyrData& data, VyrModule& module) : data(data), module(module) {
+CDlgNewSounds::CDlgNewSounds(VyrData& data, VyrModule& module)
+    : EditAddedResourceManager(data, module,
+                               {buttonReplaceSound, &VyrModule::addedSounds, &VyrModule::addedSoundCount,
+                                &VyrModule::AddModuleSound},
+                               {buttonReplacePlaylist, &VyrModule::addedPlaylists, &VyrModule::addedPlaylistCount,
+                                &VyrModule::AddModulePlaylist},
+                               "SOUND_", VyrCategorySound) {
   AddButton(groupPreview, EditButtonPlay, "Play", [this] { OnButtonPlay(); }, true);
   AddButton(groupPreview, EditButtonStop, "Stop", [this] { OnButtonStop(); }, true);
   AddButton(EditGroupAdd, buttonAddSound, "Sound", [this] { OnButtonSoundAddEx(nullptr); }, true);
@@ -88,90 +88,25 @@ void CDlgNewSounds::OnButtonStop() { VyrEditCommon::SoundStop(current); }
 void CDlgNewSounds::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
   OnButtonStop();
-  current = nullptr;
-  currentSound = currentPlaylist = nullptr;
-  for (const char* name : {buttonReplaceSound, buttonReplacePlaylist, EditButtonEdit, EditButtonDelete}) {
-    EnableButton(name, false);
-  }
+  ForgetSelection();
   if (SelectLineIsNone(text)) return;
-  current = EditSoundRecord(VyrEditCommon::GetSoundFromUniqueID(text));
-  if (current == nullptr) return;
-  const int16_t id = current->uniqueId;
-  if (id != -1) {
-    const auto same = [id](const ModuleSoundRecord& record) { return record.uniqueId == id; };
-    currentSound = EditLastRecord(module.addedSounds, module.addedSoundCount, same);
-    currentPlaylist = EditLastRecord(module.addedPlaylists, module.addedPlaylistCount, same);
-  }
-  const bool moduleResource = currentSound != nullptr || currentPlaylist != nullptr;
-  EnableButton(buttonReplaceSound, !moduleResource);
-  EnableButton(buttonReplacePlaylist, !moduleResource);
-  EnableButton(EditButtonEdit, moduleResource);
-  EnableButton(EditButtonDelete, moduleResource);
+  SelectEntry(EditSoundRecord(VyrEditCommon::GetSoundFromUniqueID(text)));
 }
 
-void CDlgNewSounds::EditAsSelection(ModuleSoundRecord* record) {
-  ModuleSoundRecord* keptSound = currentSound;
-  ModuleSoundRecord* keptPlaylist = currentPlaylist;
-  currentSound = record->playlist != 0 ? nullptr : record;
-  currentPlaylist = record->playlist != 0 ? record : nullptr;
-  OnButtonEdit();
-  currentSound = keptSound;
-  currentPlaylist = keptPlaylist;
+ModuleSoundRecord* CDlgNewSounds::FreshRecord(const SoundDefinition* replaced, bool playlist) {
+  return FreshSoundRecord(replaced, playlist);
 }
 
-void CDlgNewSounds::OnButtonSoundAddEx(SoundDefinition* replaced) {
-  VYR_TRACE(replaced);
-  OnButtonStop();
-  ModuleSoundRecord* record = FreshSoundRecord(replaced, false);
-  if (record == nullptr) return;
-  EditAsSelection(record);
-  if (record->path != nullptr && !EditFileHasBytes(record->path)) VYR_FREE(record->path, VyrCategorySound);
-  if (record->path == nullptr) {
-    FreeSoundRecord(record);
-    return;
-  }
-  EditAppendRecord(module.addedSounds, module.addedSoundCount, record, VyrCategorySound);
-  record->uniqueId = replaced != nullptr
-                         ? replaced->uniqueId
-                         : static_cast<int16_t>(EditNewUniqueID(EditProposeIDFromFile("SOUND_", record->path), nullptr));
-  module.AddModuleSound(record);
-  SelectUniqueID(record->uniqueId);
+// A cancelled editor leaves the count at 0.
+bool CDlgNewSounds::ListWhole(const ModuleSoundRecord& record) const { return record.playlistLength != 0; }
+
+// "PLAYLIST_" and the first sound's ID.
+std::string CDlgNewSounds::ListIDProposal(const ModuleSoundRecord& record) const {
+  const SoundDefinition* first = EditSoundRecord(record.playlistSounds[0]);
+  return EditProposeIDFromName("PLAYLIST_", first != nullptr ? EditUniqueIDText(first->uniqueId) : "");
 }
 
-void CDlgNewSounds::OnButtonPlaylistAddEx(SoundDefinition* replaced) {
-  VYR_TRACE(replaced);
-  OnButtonStop();
-  ModuleSoundRecord* record = FreshSoundRecord(replaced, true);
-  if (record == nullptr) return;
-  EditAsSelection(record);
-  // A cancelled editor leaves the count at 0.
-  if (record->playlistLength == 0) {
-    FreeSoundRecord(record);
-    return;
-  }
-  EditAppendRecord(module.addedPlaylists, module.addedPlaylistCount, record, VyrCategorySound);
-  if (replaced != nullptr) {
-    record->uniqueId = replaced->uniqueId;
-  } else {
-    const SoundDefinition* first = EditSoundRecord(record->playlistSounds[0]);
-    const std::string name = first != nullptr ? EditUniqueIDText(first->uniqueId) : "";
-    record->uniqueId = static_cast<int16_t>(EditNewUniqueID(EditProposeIDFromName("PLAYLIST_", name), nullptr));
-  }
-  module.AddModulePlaylist(record);
-  SelectUniqueID(record->uniqueId);
-}
-
-void CDlgNewSounds::OnButtonEdit() {
-  VYR_TRACE();
-  OnButtonStop();
-  if (currentPlaylist != nullptr) {
-    EditPlaylist();
-  } else if (currentSound != nullptr) {
-    EditSound();
-  }
-}
-
-void CDlgNewSounds::EditPlaylist() {
+void CDlgNewSounds::EditList() {
   ModuleSoundRecord& record = *currentPlaylist;
   CDlgNewPlaylist dialog(record);
   dialog.data = &data;
@@ -182,7 +117,7 @@ void CDlgNewSounds::EditPlaylist() {
   Reselect();
 }
 
-void CDlgNewSounds::EditSound() {
+void CDlgNewSounds::EditSingle() {
   ModuleSoundRecord& record = *currentSound;
   CDlgNewSound dialog(record);
   dialog.data = &data;

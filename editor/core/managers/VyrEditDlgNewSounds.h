@@ -4,7 +4,7 @@
 // reaches the module and the catalogue at once.
 #pragma once
 
-#include "editor/core/managers/EditResourceManager.h"
+#include "editor/core/managers/EditAddedResourceManager.h"
 #include "module/VyrModuleResourceRecords.h"
 
 class VyrData;
@@ -12,7 +12,7 @@ class VyrModule;
 struct EditModuleDialog;
 struct SoundDefinition;
 
-class CDlgNewSounds : public EditResourceManager {
+class CDlgNewSounds : public EditAddedResourceManager<SoundDefinition, ModuleSoundRecord> {
  public:
   CDlgNewSounds(VyrData& data, VyrModule& module);
   const char* ViewName() const override { return "CDlgNewSounds"; }
@@ -20,16 +20,12 @@ class CDlgNewSounds : public EditResourceManager {
   bool OnTimer() override;
   void OnClose() override;
 
-  void OnButtonSoundAddEx(SoundDefinition* replaced);
-  void OnButtonPlaylistAddEx(SoundDefinition* replaced);
-  void OnButtonEdit();
+  void OnButtonSoundAddEx(SoundDefinition* replaced) { AddSingle(replaced); }
+  void OnButtonPlaylistAddEx(SoundDefinition* replaced) { AddList(replaced); }
   void OnButtonDelete();
   void OnButtonPlay();
   void OnButtonStop();
 
-  VyrData& data;
-  VyrModule& module;
-  SoundDefinition* current = nullptr;
   ModuleSoundRecord* currentSound = nullptr;
   ModuleSoundRecord* currentPlaylist = nullptr;
 
@@ -38,11 +34,18 @@ class CDlgNewSounds : public EditResourceManager {
   std::string CurrentName() const override;
   void OnSelchange(const std::string& text) override;
 
+  ModuleSoundRecord*& SelectedSingle() override { return currentSound; }
+  ModuleSoundRecord*& SelectedList() override { return currentPlaylist; }
+  bool IsList(const ModuleSoundRecord& record) const override { return record.playlist != 0; }
+  void EditSingle() override;
+  void EditList() override;
+  ModuleSoundRecord* FreshRecord(const SoundDefinition* replaced, bool playlist) override;
+  bool ListWhole(const ModuleSoundRecord& record) const override;
+  std::string ListIDProposal(const ModuleSoundRecord& record) const override;
+  // A preview stops before anything changes.
+  void BeforeChange() override { OnButtonStop(); }
+
  private:
-  // The editor on a fresh record, made the selection's for the time of the edit.
-  void EditAsSelection(ModuleSoundRecord* record);
-  void EditPlaylist();
-  void EditSound();
   // Both records deleted in turn; false once one is kept.
   bool DeleteRecord(ModuleSoundRecord* record);
 };

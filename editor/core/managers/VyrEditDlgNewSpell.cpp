@@ -7,6 +7,7 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 const char* const textNoSpellName = "Please enter a name for this spell.";
 
-constexpr int32_t spellNameLength = 20;
+constexpr int32_t spellNameLength = SpellNameSize.lineChars;
 const char* const powers[SpellSoundCount] = {"XA", "QE", "ZU", "IX", "MOR", "VAS"};
 
 int16_t SoundNo(const SoundDefinition* sound) {

@@ -4,6 +4,7 @@
 
 #include "data/convert/VyrConvertText.h"
 #include "data/ObjectDefinitionFlags.h"
+#include "data/VyrDataInjuries.h"
 #include "data/VyrData.h"
 #include "editor/core/forms/EditFormTextRow.h"
 #include "editor/core/VyrEditCommon.h"
@@ -13,6 +14,7 @@
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilFormat.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -33,10 +35,10 @@ const char* const messageHidden = "Character hidden attributes must be\nbetween 
 const char* const messageFood =
     "Character food and water attributes must be\nbetween 0 and 30000 inclusive, or -1 for a random value.";
 const char* const messagePoison = "Character poison attribute must be 0 or greater.";
-const char* const messageInjuries = "Character injuries attribute must be\nbetween 0 and 63 inclusive.";
+const char* const messageInjuries = "Character injuries attribute must be\nbetween 0 and %i inclusive.";
 
-constexpr int32_t nameChars = 7;
-constexpr int32_t titleChars = 19;
+constexpr int32_t nameChars = ChampionNameSize.lineChars;
+constexpr int32_t titleChars = ChampionTitleSize.lineChars;
 constexpr int32_t portraitWidth = 64;
 constexpr int32_t portraitHeight = 58;
 constexpr int32_t handSize = 32;
@@ -47,7 +49,7 @@ constexpr int32_t attributeMax = 255;
 constexpr int32_t hiddenMin = 1;
 constexpr int32_t hiddenMax = 9999;
 constexpr int32_t foodMax = 30000;
-constexpr int32_t injuriesMax = 63;
+constexpr int32_t injuriesMax = InjuryAll;
 
 // The text strings the statistic and attribute labels are made from, in
 // the order health, stamina, mana, strength, dexterity, wisdom, vitality,
@@ -214,7 +216,7 @@ bool CDlgEditCharacter::CheckValues() {
   rule(hiddenOutside, messageHidden);
   rule(Outside(other.Number(food), -1, foodMax) || Outside(other.Number(water), -1, foodMax), messageFood);
   rule(other.Number(poison) < 0, messagePoison);
-  rule(Outside(other.Number(injuries), 0, injuriesMax), messageInjuries);
+  rule(Outside(other.Number(injuries), 0, injuriesMax), utilFormat(messageInjuries, injuriesMax).c_str());
   return passed;
 }
 

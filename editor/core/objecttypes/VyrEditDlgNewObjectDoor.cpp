@@ -2,6 +2,7 @@
 // type open, stop missiles and start out.
 #include "editor/core/objecttypes/VyrEditDlgNewObject.h"
 #include "editor/core/objecttypes/VyrEditDlgNewObjectConvert.h"
+#include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObjectDoor")
@@ -46,7 +47,7 @@ class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
   bool CheckValues() override {
     VYR_TRACE();
     if (Number(bash) <= DoorFullStrength && Number(fire) <= DoorFullStrength) return true;
-    Warn("Please enter an integer between 0 and 100.");
+    Warn(utilFormat("Please enter an integer between 0 and %i.", DoorFullStrength));
     return false;
   }
 

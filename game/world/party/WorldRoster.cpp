@@ -43,24 +43,6 @@ constexpr int TextResurrected = 41;
 constexpr int TextJoined = 42;
 constexpr int TextLeft = 43;
 
-struct ValueAndMaximum {
-  CharacterField value;
-  CharacterField maximum;
-};
-constexpr ValueAndMaximum Statistics[] = {
-    {&CharacterRecord::health, &CharacterRecord::healthMax},
-    {&CharacterRecord::stamina, &CharacterRecord::staminaMax},
-    {&CharacterRecord::mana, &CharacterRecord::manaMax},
-};
-constexpr ValueAndMaximum Attributes[] = {
-    {&CharacterRecord::strength, &CharacterRecord::strengthMax},
-    {&CharacterRecord::dexterity, &CharacterRecord::dexterityMax},
-    {&CharacterRecord::wisdom, &CharacterRecord::wisdomMax},
-    {&CharacterRecord::vitality, &CharacterRecord::vitalityMax},
-    {&CharacterRecord::antiMagic, &CharacterRecord::antiMagicMax},
-    {&CharacterRecord::antiFire, &CharacterRecord::antiFireMax},
-};
-
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < PartySlotCount; }
 
 int32_t PartySizeLimit(const VyrModule& module) {
@@ -123,14 +105,14 @@ void Reincarnate(VyrModule& module, CharacterRecord& member) {
     member.levelGained[skill] = 0;
     member.levelLost[skill] = 0;
   }
-  for (const ValueAndMaximum& statistic : Statistics) {
-    const bool mana = statistic.value == &CharacterRecord::mana;
-    ReincarnateAdjustStat(member.*statistic.value, member.*statistic.maximum,
+  for (int n = 0; n < StatisticCount; ++n) {
+    const bool mana = BaseStatistics[n] == &CharacterRecord::mana;
+    ReincarnateAdjustStat(member.*BaseStatistics[n], member.*BaseStatisticMaxima[n],
                           mana ? 0 : LeastHealthOrStamina, MostHealthStaminaMana,
                           module.reincarnateStats);
   }
-  for (const ValueAndMaximum& attribute : Attributes) {
-    ReincarnateAdjustStat(member.*attribute.value, member.*attribute.maximum, LeastAttribute,
+  for (int n = 0; n < AttributeCount; ++n) {
+    ReincarnateAdjustStat(member.*BaseAttributes[n], member.*BaseAttributeMaxima[n], LeastAttribute,
                           MostAttribute, module.reincarnateAttrs);
   }
 }
@@ -288,11 +270,11 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
     FireMirror(*module, mirror);
   }
 
-  for (const ValueAndMaximum& value : Statistics) {
-    member.*value.value = utilSaturate(int64_t{percent} * (member.*value.maximum) / Percent);
+  for (int n = 0; n < StatisticCount; ++n) {
+    member.*BaseStatistics[n] = utilSaturate(int64_t{percent} * (member.*BaseStatisticMaxima[n]) / Percent);
   }
-  for (const ValueAndMaximum& value : Attributes) {
-    member.*value.value = utilSaturate(int64_t{percent} * (member.*value.maximum) / Percent);
+  for (int n = 0; n < AttributeCount; ++n) {
+    member.*BaseAttributes[n] = utilSaturate(int64_t{percent} * (member.*BaseAttributeMaxima[n]) / Percent);
   }
   module->CalculateAllStats(&member);
   if (party.hasLeader == 0) {

@@ -38,6 +38,35 @@ class VyrModuleVerifyChecksTest : public VyrVerifyFixture {
   void SetTitle(const std::string& text) {
     utilStralloc(&module->title, text.c_str(), VyrCategoryModuleText, "test", "", 0);
   }
+  static char* Text(const std::string& text, utilMemoryCategory category) {
+    char* copy = nullptr;
+    utilStralloc(&copy, text.c_str(), category, "test", "", 0);
+    return copy;
+  }
+  // A text of the lines whose first line has the characters.
+  static std::string Overlong(int lines, int chars) {
+    std::string text(chars, 'X');
+    for (int n = 1; n < lines; ++n) text += "\\Y";
+    return text;
+  }
+  template <typename T>
+  static T** List(std::initializer_list<T*> entries, utilMemoryCategory category) {
+    T** list = nullptr;
+    Allocate(list, sizeof(T*) * entries.size(), category);
+    int n = 0;
+    for (T* entry : entries) list[n++] = entry;
+    return list;
+  }
+  static HintRecord* Hint(const char* title, const std::string& page) {
+    HintRecord* hint = nullptr;
+    Allocate(hint, sizeof(HintRecord), VyrCategoryHint);
+    memset(hint, 0, sizeof(HintRecord));
+    hint->object = -1;
+    if (title != nullptr) hint->title = Text(title, VyrCategoryHint);
+    hint->pages = List<char>({Text(page, VyrCategoryHint)}, VyrCategoryHint);
+    hint->pageCount = 1;
+    return hint;
+  }
 
   WallsetDefinition* wallset;
 };
@@ -73,6 +102,54 @@ TEST_F(VyrModuleVerifyChecksTest, TextLimitsMeasureTheSubstitutedText) {
             (Lines{C(0, "Found 5 lines for the dungeon text title. Expecting 4 lines or fewer."),
                    C(0, "Found 45 characters of text in the line \"" + std::string(45, 'B') +
                             "\" for the dungeon text title. Expecting 44 characters or fewer.")}));
+}
+
+// Each text of the module one line and one character beyond its room: the
+// messages as the system words them, each room written out.
+TEST_F(VyrModuleVerifyChecksTest, EveryTextOfTheModuleBeyondItsRoom) {
+  module->name = Text(Overlong(2, 34), VyrCategoryModuleText);
+  module->body = Text(Overlong(11, 45), VyrCategoryModuleText);
+  module->credit = Text(Overlong(3, 45), VyrCategoryModuleText);
+  for (EndGameText& texts : module->endGameTexts) {
+    texts.lines = List<char>({Text(Overlong(5, 54), VyrCategoryModuleText)}, VyrCategoryModuleText);
+    texts.count = 1;
+  }
+  module->creatureHints = List<HintRecord>({Hint(nullptr, Overlong(13, 28))}, VyrCategoryHint);
+  module->creatureHintCount = 1;
+  module->locationHints = List<HintRecord>({Hint("CAVE", Overlong(13, 28))}, VyrCategoryHint);
+  module->locationHintCount = 1;
+  module->objectHints = List<HintRecord>({Hint(nullptr, Overlong(13, 28))}, VyrCategoryHint);
+  module->objectHintCount = 1;
+  module->VerifyDungeonOther();
+  const auto line = [](int chars) { return "\"" + std::string(chars, 'X') + "\""; };
+  Lines expected = {
+      C(0, "Found 2 lines for the dungeon file name. Expecting 1 line."),
+      C(0, "Found 34 characters of text for the dungeon file name. Expecting 33 characters or fewer."),
+      C(0, "Found 11 lines for the dungeon text body. Expecting 10 lines or fewer."),
+      C(0, "Found 45 characters of text in the line " + line(45) +
+               " for the dungeon text body. Expecting 44 characters or fewer."),
+      C(0, "Found 3 lines for the dungeon text credit. Expecting 2 lines or fewer."),
+      C(0, "Found 45 characters of text in the line " + line(45) +
+               " for the dungeon text credit. Expecting 44 characters or fewer.")};
+  for (const char* words : {"win first time", "win repeat", "lose dead", "lose time"}) {
+    expected.push_back(C(0, "Found 5 lines for the end game " + std::string(words) +
+                                " text string number 1. Expecting 4 lines or fewer."));
+    expected.push_back(C(0, "Found 54 characters of text on the line " + line(54) + " for the end game " +
+                                words + " text string number 1. Expecting 53 characters or fewer."));
+  }
+  // A location hint is named by its title, quoted in the first message only.
+  const struct {
+    const char* inLines;
+    const char* inLength;
+  } hints[] = {{"monster hint NULL", "monster hint NULL"},
+               {"dungeon hint \"CAVE\"", "dungeon hint CAVE"},
+               {"object hint NULL", "object hint NULL"}};
+  for (const auto& hint : hints) {
+    expected.push_back(C(0, "Found 13 lines for the " + std::string(hint.inLines) + ". Expecting 12 lines or fewer."));
+    expected.push_back(C(0, "Found 28 characters of text on the line " + line(28) + " for the " + hint.inLength +
+                                ". Expecting 27 characters or fewer."));
+  }
+  EXPECT_EQ(Findings(), expected);
 }
 
 TEST_F(VyrModuleVerifyChecksTest, GraphicSizesAndScalings) {
