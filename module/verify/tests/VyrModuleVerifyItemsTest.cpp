@@ -129,6 +129,51 @@ TEST_F(VyrModuleVerifyItemsTest, FloorTextsSecretsAndCounters) {
   EXPECT_EQ(module->ErrorLogGetCriticals(), 3 + 2);  // the counter now has its shop
 }
 
+// Each text of an item one line and one character beyond its room, as far
+// as a check counts: the messages as the system words them.
+TEST_F(VyrModuleVerifyItemsTest, EveryTextOfAnItemBeyondItsRoom) {
+  const auto overlong = [this](int lines, int chars) {
+    std::string text(chars, 'X');
+    for (int n = 1; n < lines; ++n) text += "\\Y";
+    return Text(text.c_str());
+  };
+  const auto line = [](int chars) { return "\"" + std::string(chars, 'X') + "\""; };
+  const int16_t writing = Place(MakeObject(ObjectKindFloor, FlagFloorText), 8, 8, 0);
+  module->items[writing].Floor()->text = overlong(1, 54);
+  const int16_t hidden = Place(MakeObject(ObjectKindFloor, FlagSecret), 9, 9, 0);
+  module->items[hidden].Floor()->text = overlong(1, 26);
+  module->items[hidden].Floor()->discoveryText = overlong(5, 1);
+  const int16_t wallText = Place(MakeObject(ObjectKindWall, FlagWallText), 4, 7, 0, TilePositionEast);
+  module->items[wallText].Wall()->text = overlong(1, 17);
+  const int16_t speech = Place(MakeObject(ObjectKindWall, FlagSpeech), 4, 8, 0, TilePositionEast);
+  module->items[speech].Wall()->text = overlong(5, 54);
+  ObjectDefinition* scroll = MakeObject(ObjectKindStandard, FlagScroll);
+  scroll->defaultCharge = -1;
+  const int16_t scrollItem = Place(scroll, 10, 10, 0, TilePositionNorthwest);
+  module->items[scrollItem].Standard()->text = overlong(9, 16);
+  ObjectDefinition* gem = MakeObject(ObjectKindStandard);
+  gem->defaultCharge = -1;
+  const int16_t gemItem = Place(gem, 11, 11, 0, TilePositionNorthwest);
+  module->items[gemItem].Standard()->text = overlong(4, 19);
+  EXPECT_EQ(Check(),
+            (Lines{C(wallText, "Found 17 characters of text on the line " + line(17) +
+                                   " on this wall. Expecting 16 characters or fewer."),
+                   C(speech, "Found 5 lines of text for this speech. Expecting 4 lines or fewer."),
+                   C(speech, "Found 54 characters of text on the line " + line(54) +
+                                 " for this speech. Expecting 53 characters or fewer."),
+                   C(writing, "Found 54 characters of text on the line " + line(54) +
+                                  " on the floor. Expecting 53 characters or fewer."),
+                   C(hidden, "Found 26 characters of text on the line " + line(26) +
+                                 " on the floor. Expecting 25 characters or fewer."),
+                   W(hidden, "Found 5 lines of discovery text for secret. Expecting 4 lines or fewer."),
+                   C(scrollItem, "Found 9 lines of text on this scroll. Expecting 8 lines or fewer."),
+                   C(scrollItem, "Found 16 characters of text on the line " + line(16) +
+                                     " on this scroll. Expecting 15 characters or fewer."),
+                   C(gemItem, "Found 4 lines of text on this item. Expecting 3 lines or fewer."),
+                   C(gemItem, "Found 19 characters of text on the line " + line(19) +
+                                  " on this scroll. Expecting 18 characters or fewer.")}));
+}
+
 TEST_F(VyrModuleVerifyItemsTest, WallItemsShootersAndLadders) {
   ObjectDefinition* lever = MakeObject(ObjectKindWall);
   const int16_t loose = Place(lever, 8, 8, 0, TilePositionNorth);

@@ -316,6 +316,50 @@ TEST_F(VyrModuleVerifySectionsTest, AddedObjectsAreChecked) {
                "attack methods that have actions allowed by monsters.")}));
 }
 
+// The information texts of object types one line and one character beyond
+// their room: the messages as the system words them.
+TEST_F(VyrModuleVerifySectionsTest, ObjectInformationBeyondItsRoom) {
+  const auto overlong = [](int lines, int chars) {
+    std::string text(chars, 'X');
+    for (int n = 1; n < lines; ++n) text += "\\Y";
+    char* copy = nullptr;
+    utilStralloc(&copy, text.c_str(), VyrCategoryObject, "test", "", 0);
+    return copy;
+  };
+  const auto added = [this](const char* id, bool isScroll) {
+    ModuleObjectRecord* record = NewRecord<ModuleObjectRecord>(VyrCategoryObject);
+    record->definition = *MakeObject(ObjectKindStandard);
+    record->definition.uniqueId = Id(id);
+    record->definition.flags[FlagScroll] = isScroll ? 1 : 0;
+    return record;
+  };
+  ModuleObjectRecord* plain = added("OBJECT_PLAIN", false);
+  plain->definition.firstInfoText = overlong(2, 17);
+  plain->definition.secondInfoText = overlong(4, 19);
+  ModuleObjectRecord* scroll = added("OBJECT_SCROLL", true);
+  scroll->definition.firstInfoText = overlong(9, 16);
+  SetList(module->addedObjects, module->addedObjectCount, {plain, scroll}, VyrCategoryObject);
+  module->VerifyDungeonObjects();
+  Lines texts;
+  for (const std::string& finding : Findings()) {
+    if (finding.find("information for object") != std::string::npos ||
+        finding.find("on this scroll") != std::string::npos) {
+      texts.push_back(finding);
+    }
+  }
+  const auto line = [](int chars) { return "\"" + std::string(chars, 'X') + "\""; };
+  EXPECT_EQ(texts,
+            (Lines{C(0, "Found 2 lines of object information for object \"OBJECT_PLAIN\". Expecting only 1 line."),
+                   C(0, "Found 17 characters of text on the line " + line(17) +
+                            " of object information for object \"OBJECT_PLAIN\". Expecting 16 characters or fewer."),
+                   C(0, "Found 4 lines of object information for object \"OBJECT_PLAIN\". Expecting 3 lines or fewer."),
+                   C(0, "Found 19 characters of text on the line " + line(19) +
+                            " of object information for object \"OBJECT_PLAIN\". Expecting 18 characters or fewer."),
+                   C(0, "Found 9 lines of text on this scroll. Expecting 8 lines or fewer."),
+                   C(0, "Found 16 characters of text on the line " + line(16) +
+                            " on this scroll. Expecting 15 characters or fewer.")}));
+}
+
 TEST_F(VyrModuleVerifySectionsTest, CharactersNeedBonesAndMethods) {
   CharacterRecord* character = NewTestCharacter();
   character->uniqueId = Id("CHAR_BARE");
