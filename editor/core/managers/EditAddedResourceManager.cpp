@@ -68,12 +68,18 @@ void EditAddedResourceManager<Definition, Record>::EditAsSelection(Record* recor
 }
 
 template <typename Definition, typename Record>
+Record* EditAddedResourceManager<Definition, Record>::EditFresh(Definition* replaced, bool list) {
+  BeforeChange();
+  Record* record = FreshRecord(replaced, list);
+  if (record != nullptr) EditAsSelection(record);
+  return record;
+}
+
+template <typename Definition, typename Record>
 void EditAddedResourceManager<Definition, Record>::AddSingle(Definition* replaced) {
   VYR_TRACE(replaced);
-  BeforeChange();
-  Record* record = FreshRecord(replaced, false);
+  Record* record = EditFresh(replaced, false);
   if (record == nullptr) return;
-  EditAsSelection(record);
   // A file that went missing or empty since it was chosen is no file.
   if (record->path != nullptr && !EditFileHasBytes(record->path)) VYR_FREE(record->path, category_);
   if (record->path == nullptr) {
@@ -88,10 +94,8 @@ void EditAddedResourceManager<Definition, Record>::AddSingle(Definition* replace
 template <typename Definition, typename Record>
 void EditAddedResourceManager<Definition, Record>::AddList(Definition* replaced) {
   VYR_TRACE(replaced);
-  BeforeChange();
-  Record* record = FreshRecord(replaced, true);
+  Record* record = EditFresh(replaced, true);
   if (record == nullptr) return;
-  EditAsSelection(record);
   if (!ListWhole(*record)) {
     FreeRecord(record);
     return;

@@ -70,7 +70,9 @@ class EditAddedResourceManager : public EditResourceManager {
   void AddList(Definition* replaced);
 
  private:
-  // The kind's editor on a fresh record, made the selection's for the time of the edit.
+  // The kind's editor on a fresh record, made the selection's for the time
+  // of the edit; null when no record could be made.
+  Record* EditFresh(Definition* replaced, bool list);
   void EditAsSelection(Record* record);
   void FreeRecord(Record* record);
   void Keep(Record* record, const EditAddedKind<Record>& kind, int32_t uniqueId);
