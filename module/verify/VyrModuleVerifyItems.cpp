@@ -100,12 +100,6 @@ const char* const OddLifetime =
     "Non standard item lifetime %i for object %s. Expecting lifetime of %i.";
 const char* const TorchCharge = "Torch charge out of range. Expecting value of 0 to 100.";
 const char* const ItemCharge = "Item charge out of range. Expecting value of 0 to 255.";
-const VerifyTextLimit ScrollTextLimit = {
-    ScrollTextSize.lines, true,
-    "Found %i lines of text on this scroll. Expecting %i lines or fewer.",
-    ScrollTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" on this scroll. Expecting %i characters or "
-    "fewer."};
 const VerifyTextLimit ItemTextLimit = {
     ItemTextSize.lines, true, "Found %i lines of text on this item. Expecting %i lines or fewer.",
     ItemTextSize.lineChars,

@@ -53,12 +53,6 @@ const char* const AltIconName = "%s alt icon";
 const char* const MapIconNames[ObjectMapIconCount] = {"%s magic map icon 1", "%s magic map icon 2"};
 const char* const InventoryViewName = "%s inventory view";
 const char* const AlternateInventoryViewName = "%s alternate inventory view";
-const VerifyTextLimit ScrollInfoLimit = {
-    ScrollTextSize.lines, true,
-    "Found %i lines of text on this scroll. Expecting %i lines or fewer.",
-    ScrollTextSize.lineChars,
-    "Found %i characters of text on the line \"%s\" on this scroll. Expecting %i characters or "
-    "fewer."};
 const char* const InfoOneLine =
     "Found %i lines of object information for object \"%s\". Expecting only %i line.";
 const VerifyTextLimit FirstInfoLimit = {
@@ -366,7 +360,7 @@ void VyrModule::VerifyDungeonObjectsCommon(const ObjectDefinition* object) {
 
   if (object->firstInfoText != nullptr) {
     if (HasFlag(*object, FlagScroll)) {
-      VerifyTextLimits(*this, object->firstInfoText, ScrollInfoLimit);
+      VerifyTextLimits(*this, object->firstInfoText, ScrollTextLimit);
     } else {
       const int lines = VerifyNumberOfLines(object->firstInfoText);
       const int oneLine = static_cast<int>(FirstInfoSize.lines);

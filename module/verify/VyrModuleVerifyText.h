@@ -37,3 +37,11 @@ void VerifyTextLimits(VyrModule& module, const char* text, const VerifyTextLimit
                           extra..., limit.maxLength);
   }
 }
+
+// A scroll's text, as an item's own or as its type's information.
+inline const VerifyTextLimit ScrollTextLimit = {
+    ScrollTextSize.lines, true,
+    "Found %i lines of text on this scroll. Expecting %i lines or fewer.",
+    ScrollTextSize.lineChars,
+    "Found %i characters of text on the line \"%s\" on this scroll. Expecting %i characters or "
+    "fewer."};
