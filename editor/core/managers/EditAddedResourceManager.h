@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/core/EditDialogs.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "support/utilMemory.h"
 
@@ -68,6 +69,21 @@ class EditAddedResourceManager : public EditResourceManager {
   // replaced catalogue entry.
   void AddSingle(Definition* replaced);
   void AddList(Definition* replaced);
+  // The kind's editor on the record, given the catalogue and the module;
+  // setup fills in the rest. True when it was closed with OK on a record
+  // with a unique ID while an entry is selected.
+  template <typename Editor, typename Setup>
+  bool RunEditor(Record& record, Setup setup) {
+    Editor editor(record);
+    editor.data = &data;
+    editor.module = &module;
+    setup(editor);
+    return EditCurrentDialogs().Run(editor) == EditDialogResult::Ok && record.uniqueId != -1 && current != nullptr;
+  }
+  template <typename Editor>
+  bool RunEditor(Record& record) {
+    return RunEditor<Editor>(record, [](Editor&) {});
+  }
 
  private:
   // The kind's editor on a fresh record, made the selection's for the time

@@ -138,16 +138,14 @@ std::string CDlgNewBitmaps::ListIDProposal(const ModuleBitmapRecord& record) con
 
 void CDlgNewBitmaps::EditList() {
   ModuleBitmapRecord& record = *currentAnimation;
-  CDlgNewAnimation dialog(record);
-  dialog.data = &data;
-  dialog.module = &module;
   const BitmapDefinition* first = record.uniqueId != -1 ? EditBitmapRecord(record.frames[0]) : nullptr;
-  if (first != nullptr) {
-    dialog.requiredScaling = first->slotCount;
-    dialog.requiredWidth = first->widths[0];
-    dialog.requiredHeight = first->heights[0];
-  }
-  if (EditCurrentDialogs().Run(dialog) != EditDialogResult::Ok || record.uniqueId == -1 || current == nullptr) return;
+  const bool edited = RunEditor<CDlgNewAnimation>(record, [first](CDlgNewAnimation& editor) {
+    if (first == nullptr) return;
+    editor.requiredScaling = first->slotCount;
+    editor.requiredWidth = first->widths[0];
+    editor.requiredHeight = first->heights[0];
+  });
+  if (!edited) return;
   std::copy(std::begin(record.frames), std::end(record.frames), current->frames);
   std::copy(std::begin(record.frameEnds), std::end(record.frameEnds), current->frameEnds);
   current->frameCount = record.frameCount;
@@ -170,10 +168,7 @@ void CDlgNewBitmaps::EditSingle() {
   const uint8_t scalings = record.scalings;
   const int16_t width = record.width;
   const int16_t height = record.height;
-  CDlgNewBitmap dialog(record);
-  dialog.data = &data;
-  dialog.module = &module;
-  if (EditCurrentDialogs().Run(dialog) != EditDialogResult::Ok || record.uniqueId == -1 || current == nullptr) return;
+  if (!RunEditor<CDlgNewBitmap>(record)) return;
   ReleaseBitmap(data, *current);
   data.LoadBitmapFromFile(data.converter, current, record.path, record.width, record.height, record.x, record.y,
                           record.alwaysSet != 0, record.transparent != 0, record.shaded != 0, record.scalings);

@@ -108,10 +108,7 @@ std::string CDlgNewSounds::ListIDProposal(const ModuleSoundRecord& record) const
 
 void CDlgNewSounds::EditList() {
   ModuleSoundRecord& record = *currentPlaylist;
-  CDlgNewPlaylist dialog(record);
-  dialog.data = &data;
-  dialog.module = &module;
-  if (EditCurrentDialogs().Run(dialog) != EditDialogResult::Ok || record.uniqueId == -1 || current == nullptr) return;
+  if (!RunEditor<CDlgNewPlaylist>(record)) return;
   for (int32_t i = 0; i < ModulePlaylistCapacity; ++i) current->playlistSounds[i] = record.playlistSounds[i];
   current->playlistLength = record.playlistLength;
   Reselect();
@@ -119,10 +116,7 @@ void CDlgNewSounds::EditList() {
 
 void CDlgNewSounds::EditSingle() {
   ModuleSoundRecord& record = *currentSound;
-  CDlgNewSound dialog(record);
-  dialog.data = &data;
-  dialog.module = &module;
-  if (EditCurrentDialogs().Run(dialog) != EditDialogResult::Ok || record.uniqueId == -1 || current == nullptr) return;
+  if (!RunEditor<CDlgNewSound>(record)) return;
   for (void*& handle : current->handles) {
     if (handle != nullptr) data.DeleteSound(&handle);
     handle = nullptr;
