@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "support/tests/TempFolder.h"
 
@@ -25,8 +26,13 @@ int Run(const TempFolder& folder, const std::string& hooks, const std::string& a
 
 void BM_RecordingPlayback(benchmark::State& state) {
   TempFolder folder;
+  std::error_code error;
   std::filesystem::copy(std::string(VYR_INSTALLATION) + "/Data", folder / "Data",
-                        std::filesystem::copy_options::recursive);
+                        std::filesystem::copy_options::recursive, error);
+  if (error) {
+    state.SkipWithError(("the installation's Data/ was not copied: " + error.message()).c_str());
+    return;
+  }
   folder.Write("Modules/Sample.txt",
                TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt"));
   const std::string config = "FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\n";

@@ -31,8 +31,9 @@ bool AddInputs(const char* argument, std::vector<fs::path>* inputs) {
   }
   if (!fs::is_directory(argument, error)) return false;
   std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(argument, error)) {
-    if (entry.is_regular_file(error)) files.push_back(entry.path());
+  // The forms that answer an error code: a range-for's increment throws.
+  for (fs::directory_iterator entry(argument, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->is_regular_file(error)) files.push_back(entry->path());
   }
   std::sort(files.begin(), files.end());
   inputs->insert(inputs->end(), files.begin(), files.end());

@@ -1,5 +1,6 @@
 # Reads the layer table, the outside libraries' table and the narrower
-# layers' table of ARCHITECTURE.md (the file named by -v table) and then
+# layers' table of ARCHITECTURE.md (the file named by -v table), the C, C++
+# and POSIX headers of the file named by -v standard, and then
 # grep -Hn lines "PATH:LINE:#include "FILE"" or "...<FILE>" of the sources,
 # PATH from the source folder (-v root, which ends in /);
 # prints FILE:LINE: and why for each include the tables do not allow, and
@@ -27,8 +28,11 @@ function quoted(s, list,    n) {
 }
 
 # The layers named in backticks before the first ";" of cell, into the
-# array named by pair (kind SUBSEP layer); "nothing" names none.
-function layerList(cell, owner, kind,    count, items, i) {
+# array named by pair (kind SUBSEP layer); "nothing" names none. An outside
+# library's cell may also name places, which hold a "/": a folder (ending
+# in /) wherever it lies, such as every layer's `tests/`, or one file from
+# the root; those go into places (owner SUBSEP place).
+function layerList(cell, owner, kind,    count, items, i, name) {
   sub(/;.*/, "", cell)
   cell = trim(cell)
   if (cell == "nothing") return
@@ -39,7 +43,9 @@ function layerList(cell, owner, kind,    count, items, i) {
       complain(table ": " owner " names \"" items[i] "\", not a layer in backticks")
       continue
     }
-    named[kind, owner, substr(items[i], 2, length(items[i]) - 2)] = 1
+    name = substr(items[i], 2, length(items[i]) - 2)
+    if (kind == "outside" && index(name, "/") > 0) places[owner, name] = 1
+    else named[kind, owner, name] = 1
   }
 }
 
@@ -191,11 +197,22 @@ function checkLayer(path, number, from, to, included) {
              "code may include only " narrowText[from, to])
 }
 
+# Whether the source path lies in the place: under the folder, wherever it
+# lies, or the file itself.
+function inPlace(path, place) {
+  if (place ~ /\/$/) return substr(path, 1, length(place)) == place || index(path, "/" place) > 0
+  return path == place
+}
+
 # Checks an include of an outside library's header.
-function checkOutside(path, number, from, included, library, shown) {
-  if (!((library, from) in outsideMay))
-    complain(path ":" number ": `" from "` includes " shown " of " library \
-             ", which only the layers the outside libraries' table names may include")
+function checkOutside(path, number, from, included, library, shown,    key, parts) {
+  if ((library, from) in outsideMay) return
+  for (key in places) {
+    split(key, parts, SUBSEP)
+    if (parts[1] == library && inPlace(path, parts[2])) return
+  }
+  complain(path ":" number ": `" from "` includes " shown " of " library \
+           ", which only the layers and places the outside libraries' table names may include")
 }
 
 # The layer of a path from the root: that of its longest folder in the table.
@@ -225,10 +242,19 @@ BEGIN {
   }
   close(table)
   closeTable()
+  while ((getline line < standard) > 0)
+    if (line !~ /^#/ && trim(line) != "") standardHeader[trim(line)] = ++standardCount
+  close(standard)
+  if (standardCount == 0) complain(standard ": no C, C++ or POSIX header listed")
   if (failed) exit 1
   for (folder in folderLayer)
     if (system("test -d '" root folder "'") != 0)
       complain(table ": the folder `" folder "` does not exist")
+  for (key in places) {
+    split(key, parts, SUBSEP)
+    if (parts[2] !~ /\/$/ && system("test -f '" root parts[2] "'") != 0)
+      complain(table ": " parts[1] " names `" parts[2] "`, which is no file")
+  }
 }
 
 {
@@ -247,12 +273,14 @@ BEGIN {
     sub(/^include[ \t]*</, "", included)
     sub(/>$/, "", included)
     library = outsideLibrary(included)
-    if (library != "") {
+    to = layerOf(included)
+    if (library != "")
       checkOutside(path, number, from, included, library, "<" included ">")
-    } else {
-      to = layerOf(included)
-      if (to != "") checkLayer(path, number, from, to, included)
-    }
+    else if (to != "")
+      checkLayer(path, number, from, to, included)
+    else if (!(included in standardHeader))
+      complain(path ":" number ": <" included "> is no C, C++ or POSIX header of " \
+               "tests/StandardHeaders.txt and no outside library of ARCHITECTURE.md's table")
     next
   }
   match($0, /include[ \t]*"[^"]*"/)

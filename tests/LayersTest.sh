@@ -7,9 +7,11 @@
 # narrower layer includes of the layer below only the files its row names,
 # so that the page and the code cannot drift apart. A layer may include the
 # layers its "may include" cell names in backticks before any ";", and
-# through them what those name. Planted includes of a higher layer, of a
-# library the layer may not use and of what a narrower row leaves out must
-# fail too, so that a check that reads nothing cannot pass.
+# through them what those name; any other header in angle brackets is one
+# of the C, C++ and POSIX headers of StandardHeaders.txt. Planted includes
+# of a higher layer, of a library the layer may not use or the table does
+# not list and of what a narrower row leaves out must fail too, so that a
+# check that reads nothing cannot pass.
 # Usage: LayersTest.sh SOURCE
 set -u
 source=$1
@@ -40,7 +42,8 @@ check_layers() {
   sources "$root" |
     (cd "$root" && xargs -0 -r grep -s -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' \
       /dev/null) |
-    awk -v root="$root/" -v table="$root/ARCHITECTURE.md" -f "$(dirname "$0")/LayersCheck.awk"
+    awk -v root="$root/" -v table="$root/ARCHITECTURE.md" \
+      -v standard="$(dirname "$0")/StandardHeaders.txt" -f "$(dirname "$0")/LayersCheck.awk"
 }
 
 check_layers "$source" > "$work/layers.txt"
@@ -59,19 +62,29 @@ grep -q '^support/Planted.cpp:2: ' "$work/planted.txt" ||
 grep -q '^support/Planted.cpp:1: ' "$work/planted.txt" &&
   fail "an include of the file's own layer is refused"
 
-# The planted include of an outside library: the module drawing with SDL.
+# The planted includes of outside libraries: the module drawing with SDL,
+# headers of libraries the table lists nowhere, and those it allows only in
+# the tests, the benchmarks and one file of the platform; each in its place.
 rm "$work/planted/support/Planted.cpp"
-mkdir -p "$work/planted/module" "$work/planted/platform"
-printf '#include <cstdint>\n#include <SDL.h>\n' > "$work/planted/module/Planted.cpp"
+mkdir -p "$work/planted/module/tests" "$work/planted/platform" "$work/planted/bench"
+outside=(cstdint SDL.h gdk/gdkx.h pngconf.h gtest/gtest.h benchmark/benchmark.h
+  sanitizer/lsan_interface.h)
+printf '#include <%s>\n' "${outside[@]}" > "$work/planted/module/Planted.cpp"
 printf '#include <SDL.h>\n' > "$work/planted/platform/Planted.cpp"
-check_layers "$work/planted" > "$work/planted.txt" && fail "a planted include of SDL passes"
-grep -q '^module/Planted.cpp:2: ' "$work/planted.txt" ||
-  fail "the planted include of SDL is not named by file and line: $(cat "$work/planted.txt")"
-grep -q 'Planted.cpp:1: ' "$work/planted.txt" &&
-  fail "a standard header or the platform's own SDL is refused: $(cat "$work/planted.txt")"
+printf '#include <gtest/gtest.h>\n' > "$work/planted/module/tests/Planted.cpp"
+printf '#include <benchmark/benchmark.h>\n' > "$work/planted/bench/Planted.cpp"
+printf '#include <sanitizer/lsan_interface.h>\n' > "$work/planted/platform/PlatformSystemCall.h"
+check_layers "$work/planted" > "$work/planted.txt" && fail "planted includes of outside libraries pass"
+for line in 2 3 4 5 6 7; do
+  grep -q "^module/Planted.cpp:$line: " "$work/planted.txt" ||
+    fail "the planted <${outside[line - 1]}> is not named by file and line: $(cat "$work/planted.txt")"
+done
+grep -q -e 'Planted.cpp:1: ' -e 'PlatformSystemCall.h:1: ' "$work/planted.txt" &&
+  fail "a standard header or a library in its place is refused: $(cat "$work/planted.txt")"
 
 # The same in quotes, and a quoted name that is no file beside the source.
-rm "$work/planted/module/Planted.cpp" "$work/planted/platform/Planted.cpp"
+rm -r "$work/planted/module/Planted.cpp" "$work/planted/module/tests" "$work/planted/bench" \
+  "$work/planted/platform/Planted.cpp" "$work/planted/platform/PlatformSystemCall.h"
 touch "$work/planted/module/Planted.h"
 printf '#include "Planted.h"\n#include "png.h"\n#include "Nowhere.h"\n' \
   > "$work/planted/module/Planted.cpp"

@@ -41,16 +41,6 @@ const ViewCommand viewCommands[] = {
     {EditCmdSetupDescription, &EditMapModel::OnSetupDescription},
 };
 
-// The commands whose dialog edits the module itself.
-const int32_t moduleDialogCommands[] = {
-    EditCmdSetupTextStrings,  EditCmdSetupAudio,         EditCmdSetupGraphics,     EditCmdEditParty,
-    EditCmdSetupHintMonster,  EditCmdSetupHintLocation,  EditCmdSetupHintObject,   EditCmdSetupEgtFt,
-    EditCmdSetupEgtR,         EditCmdSetupEgtLoseDead,   EditCmdSetupEgtLoseTime,  EditCmdSetupCharacters,
-    EditCmdResourceBitmaps,   EditCmdResourceSounds,     EditCmdResourceSpells,    EditCmdResourceObjects,
-    EditCmdResourceWallsets,  EditCmdResourceMethods,    EditCmdAddRandomDoors,    EditCmdAddRandomWalls,
-    EditCmdAddRandomFloors,   EditCmdAddRandomMonsters,  EditCmdAddRandomStandards,
-};
-
 }  // namespace
 
 void VyrEditBindViewCommands(wxEvtHandler& frame, CVyrEditView* view) {
@@ -59,7 +49,7 @@ void VyrEditBindViewCommands(wxEvtHandler& frame, CVyrEditView* view) {
     const auto handler = entry.handler;
     frame.Bind(wxEVT_MENU, [view, handler](wxCommandEvent&) { (view->*handler)(); }, WxId(entry.command));
   }
-  for (int32_t command : moduleDialogCommands) {
+  for (int32_t command : EditMapModel::ModuleDialogCommands()) {
     frame.Bind(wxEVT_MENU, [view, command](wxCommandEvent&) { view->OnModuleDialog(command); }, WxId(command));
   }
 }

@@ -22,7 +22,7 @@ const char* const programName = "VYR";
 const char* const messageTitle = "Vyrhold - Terminal Error";
 
 // The message's lines; a quoted name stands on its own line.
-const char* const linesDetected = "VYR has detected %s exception.\n\n";
+const char* const linesDetected = "%s exception.\n\n";
 const char* const linesConfiguration =
     "This may be a result of an error in your configuration file or\n"
     "that VYR has not been installed correctly.\n";
@@ -99,6 +99,7 @@ const char* CrashReportHeading(const char* faultPhrase, const struct tm& local) 
 
 const char* CrashMessage(const char* faultPhrase, const char* reportName) {
   MessageWriter writer;
+  writer.Add(CrashMessageOpening);
   writer.Add(linesDetected, faultPhrase);
   if (textModule) {
     writer.Add(linesTextModule);

@@ -18,6 +18,9 @@ void SetDungeonFileName(const char* name);
 const char* CrashReportHeading(const char* faultPhrase, const struct tm& local);
 // The message shown after a crash; reportName is the report's file name.
 const char* CrashMessage(const char* faultPhrase, const char* reportName);
+// How that message begins, the game's leak check's too; the soak takes a
+// line that holds it for a finding.
+constexpr const char* CrashMessageOpening = "VYR has detected ";
 
 // Hands the game's words, and how to hide the window and show the message,
 // to the support library, and turns fatal signals into the report.

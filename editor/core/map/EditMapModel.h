@@ -163,6 +163,9 @@ class EditMapModel {
   void OnSetupDescription();
   // Every other command of those menus: runs its dialog on the module.
   void OnModuleDialog(int32_t command);
+  // Those commands, from the one table that names their dialogs; the
+  // window binds each to OnModuleDialog.
+  static std::vector<int32_t> ModuleDialogCommands();
 
   // A double click on a row of the verify dialog: shows and circles its tile.
   void OnVerifyRowOpen(const EditVerifyRow& row);

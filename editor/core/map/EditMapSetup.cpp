@@ -108,6 +108,13 @@ void EditMapModel::OnSetupDescription() {
   RemoveModuleChanged();
 }
 
+std::vector<int32_t> EditMapModel::ModuleDialogCommands() {
+  VYR_TRACE();
+  std::vector<int32_t> commands;
+  for (const EditModuleDialog& dialog : moduleDialogs) commands.push_back(dialog.command);
+  return commands;
+}
+
 void EditMapModel::OnModuleDialog(int32_t command) {
   VYR_TRACE(command);
   if (module == nullptr) return;

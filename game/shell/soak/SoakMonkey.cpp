@@ -29,23 +29,28 @@ constexpr int DoorWaits = 40;  // of 10 frames: the doors take about 200 at 16 m
 // the block above them, digits, letters, the keypad and F1 to F12. Esc
 // pauses, but on the lost game's picture it closes the window: it is
 // pressed blind only by a temper that may quit.
-constexpr std::array<int, 72> PlainKeys = [] {
+struct KeyList {
   std::array<int, 72> keys{};
-  size_t n = 0;
+  size_t count = 0;
+};
+constexpr KeyList PlainKeyList = [] {
+  KeyList list;
   for (const int key : {KeyReturn, KeyTab, KeyBackspace, KeySpace, KeyLeft, KeyUp, KeyRight, KeyDown, KeyPageUp,
                         KeyPageDown, KeyEnd, KeyHome, KeyInsert, KeyDelete}) {
-    keys[n++] = key;
+    list.keys[list.count++] = key;
   }
-  const auto run = [&keys, &n](uint32_t first, uint32_t last) {
-    for (uint32_t key = first; key <= last; ++key) keys[n++] = static_cast<int>(key);
+  const auto run = [&list](uint32_t first, uint32_t last) {
+    for (uint32_t key = first; key <= last; ++key) list.keys[list.count++] = static_cast<int>(key);
   };
   run(KeyDigit0, KeyDigit9);
   run(KeyLetterA, KeyLetterZ);
   run(KeyPad0, KeyPad9);
   run(KeyF1, KeyF12);
-  // A list shorter than its size would press key 0; longer fails to compile.
-  return n == keys.size() ? keys : throw "PlainKeys: the list and its size differ";
+  return list;
 }();
+// A list shorter than its size would press key 0; longer fails to compile.
+static_assert(PlainKeyList.count == PlainKeyList.keys.size(), "PlainKeys: the list and its size differ");
+constexpr std::array<int, 72> PlainKeys = PlainKeyList.keys;
 // With Ctrl: record, save, a screenshot and two that mean nothing (Ctrl+Q
 // quits: only a quitting temper presses it).
 const int CtrlKeys[] = {KeyLetterR, KeyLetterS, KeyLetterP, KeyLetterA, KeyLetterZ};

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/shell/ShellCrashReport.h"
 #include "game/shell/states/ProgStates.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
@@ -40,8 +41,10 @@ std::string LastLineOf(std::string text) {
 
 // The line that tells what went wrong, empty for a clean run.
 std::string Finding(int status, const std::string& errors) {
-  const char* const marks[] = {"soak:", "ERROR: AddressSanitizer", "runtime error:",
-                               "LeakSanitizer", "leak", "Diags-"};
+  // The soak's checks, the sanitizers' reports, and the crash message,
+  // which the game's own leak check shows too.
+  const char* const marks[] = {"soak:", "ERROR: AddressSanitizer", "runtime error:", "LeakSanitizer",
+                               CrashMessageOpening};
   std::istringstream lines(errors);
   for (std::string line; std::getline(lines, line);) {
     for (const char* mark : marks) {

@@ -12,6 +12,7 @@
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/moduledialogs/EditFindList.h"
+#include "editor/core/moduledialogs/EditModuleDialogTable.h"
 #include "editor/core/tests/EditMapModelFixture.h"
 #include "support/VyrErrorLog.h"
 
@@ -511,6 +512,22 @@ TEST_F(EditSetupCommandsTest, TheOtherDialogsGetTheirLevelAndMarkTheDungeon) {
             (std::vector<std::string>{"CDlgRandomMonsters", "CDlgEditHints", "CDlgRandomMonsters"}));
   EXPECT_EQ(dialogs.numbers, (std::vector<int32_t>{2, -1, 2}));
   EXPECT_EQ(view->modified, 1);
+}
+
+// The window binds the commands of the one table; each must also be offered
+// once a dungeon is loaded (VyrEditCommands.cpp keeps that list apart) and
+// name a dialog that has a runner.
+TEST_F(EditSetupCommandsTest, EveryModuleDialogCommandIsOfferedAndRunsADialogThatHasARunner) {
+  const std::vector<int32_t> commands = EditMapModel::ModuleDialogCommands();
+  ASSERT_FALSE(commands.empty());
+  for (int32_t command : commands) {
+    SCOPED_TRACE(command);
+    EXPECT_TRUE(EditCommandRule(command, *view, true).enabled);
+    dialogs.names.clear();
+    view->OnModuleDialog(command);
+    ASSERT_EQ(dialogs.names.size(), 1u);
+    EXPECT_NE(EditFindModuleDialog(dialogs.names[0].c_str()), nullptr) << dialogs.names[0];
+  }
 }
 
 TEST_F(EditSetupCommandsTest, WithoutADungeonTheCommandsDoNothing) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/shell/soak/SoakReport.h"
+#include "support/utilDiagnostics.h"
 
 namespace {
 
@@ -47,7 +48,16 @@ TEST(SoakReportTest, WhatWentWrongIsTheFinding) {
        "==1==ERROR: AddressSanitizer: heap-use-after-free"},
       {Exited(0), "a.cpp:3:5: runtime error: signed integer overflow\n",
        "a.cpp:3:5: runtime error: signed integer overflow"},
-      {Exited(1), "Direct leak of 40 byte(s)\n", "Direct leak of 40 byte(s)"},
+      {Exited(1), "==1==ERROR: LeakSanitizer: detected memory leaks\n\nDirect leak of 40 byte(s)\n",
+       "==1==ERROR: LeakSanitizer: detected memory leaks"},
+      // The game's own leak check and a crash, by their message; the report's
+      // file named below it is not the finding.
+      {Exited(utilFatalExitCode),
+       "Vyrhold - Terminal Error\nVYR has detected a memory leak exception.\n\n"
+       "           \"Diags-20240101100000.txt\"\n",
+       "VYR has detected a memory leak exception."},
+      // A clean run's words that merely hold "leak" or "Diags-".
+      {Exited(0), "a leak in the roof\nthe Diags- files\n", ""},
       {Killed(9), "soak frames: 10, state 50\n", "killed by signal 9"},
       {Exited(1), "Terminal error 3\nthe last words\n\n", "exit code 1: the last words"},
       {Exited(0), "", ""},
