@@ -415,6 +415,27 @@ TEST_F(ShellDungeonStatesTest, AClickedFittingGoesOnToItsTrigger) {
     EXPECT_EQ(party.counters[CounterLaddersDescended], laddersDown + (ladder ? 1 : 0));
     EXPECT_EQ(party.counters[CounterPitsClimbedDown], pitsDown) << "a ladder is no pit";
   }
+
+  // Remains laid on an altar stay the hand's for the altar's sequence: a
+  // destroying trigger they work fires and leaves them lying there.
+  for (ObjectRole kind : kinds) type->flags[RoleDefinition(kind).indices[0]] = 0;
+  type->flags[RoleDefinition(ObjectRole::Alcove).indices[0]] = 1;
+  type->flags[RoleDefinition(ObjectRole::Altar).indices[0]] = 1;
+  const int16_t bones = NewItem("MISC_BONES");
+  GameModule->items[bones].Standard()->spare = 1;
+  party.mouseItem = bones;
+  trigger->operatedBy = GameData->GetObjectNo(Type("MISC_BONES"));
+  trigger->destroyItem = 1;
+  party.level = 0;
+  PlaceParty(13, 2, 1);
+  const int32_t count = counting->count;
+  ClickView(Front().itemX, Front().itemY - Front().y);
+  EXPECT_EQ(Shell.CurrentProgState, StateDUAltarLightning);
+  EXPECT_EQ(counting->count, count - 1);
+  EXPECT_EQ(Hand(), bones);
+  uint8_t x = 0, y = 0, level = 0;
+  GameModule->GetItemXYZ(alcove, x, y, level, 0, 0, 0, false);
+  EXPECT_TRUE(IsItemOnTile(bones, x, y, level));
 }
 
 TEST_F(ShellDungeonStatesTest, AMirrorSeatsItsChampionUntilTheChoice) {
