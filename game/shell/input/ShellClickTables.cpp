@@ -1,7 +1,5 @@
 // The click handlers by program state: the states that take each button
-// event, and the handler of each. A state listed without a handler takes
-// the event (it is dispatched, and the redraw follows) but acts on nothing
-// until its screen's clicks are built.
+// event, and the handler of each.
 #include <iterator>
 
 #include "game/shell/states/ProgStates.h"
@@ -32,7 +30,7 @@ ClickEntry leftPressHandlers[] = {
     {StatePauseDungeon, MouseButtonDownPauseDungeon},
     {StatePauseCharacter, MouseButtonDownPauseCharacter},
     {StatePauseSleep, MouseButtonDownPauseSleep},
-    {StateInfoScreen, nullptr},
+    {StateInfoScreen, MouseLButtonDownInfoScreen},
     {StateMenu, MouseLButtonDownMenu},
     {StateTryToResumeDisplay, MouseLButtonDownSlotList},
     {StateResume, MouseLButtonDownCentredSingle},

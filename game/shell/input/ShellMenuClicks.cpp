@@ -8,9 +8,11 @@
 #include <string>
 
 #include "game/media/VyrFont.h"
+#include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaSound.h"
 #include "game/shell/states/ProgState.h"
 #include "game/shell/states/ProgStates.h"
+#include "game/shell/states/ProgStatesDungeon.h"
 #include "game/shell/states/ProgStatesIntro.h"
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/panels/ScreenLayout.h"
@@ -396,6 +398,27 @@ void MouseButtonDownPauseCharacter(PlatformWindow*) {
 void MouseButtonDownPauseSleep(PlatformWindow*) {
   VYR_TRACE();
   ChangeProgState(StateSleep);
+}
+
+// A screen with buttons leaves by the first button under the pointer and
+// ignores clicks beside them; one without buttons leaves on any click.
+void MouseLButtonDownInfoScreen(PlatformWindow*) {
+  VYR_TRACE();
+  const ItemRecord* item = World.InfoScreenItem;
+  if (item == nullptr || item->data == nullptr) return;
+  const WallItemData& screen = *item->Wall();
+  bool buttons = false;
+  // Slot 0 is the time-out's; the buttons are 1 to 7.
+  for (int32_t button = 1; button < WallActionSlotCount; ++button) {
+    BitmapDefinition* bitmap = BitmapNumbered(screen.buttonBitmaps[button]);
+    if (bitmap == nullptr) continue;
+    buttons = true;
+    if (OverBitmap(bitmap)) {
+      LeaveInfoScreen(button);
+      return;
+    }
+  }
+  if (!buttons) LeaveInfoScreen(0);
 }
 
 void MouseLButtonDownEndOfGame(PlatformWindow*) {

@@ -27,6 +27,7 @@ void MouseButtonDownAsleep(PlatformWindow*);
 void MouseButtonDownPauseDungeon(PlatformWindow*);
 void MouseButtonDownPauseCharacter(PlatformWindow*);
 void MouseButtonDownPauseSleep(PlatformWindow*);
+void MouseLButtonDownInfoScreen(PlatformWindow*);
 void MouseLButtonDownEndOfGame(PlatformWindow*);
 void MouseButtonDownHallOfFameChanged(PlatformWindow*);
 void MouseButtonDownHallOfFame(PlatformWindow*);

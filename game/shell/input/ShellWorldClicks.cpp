@@ -18,6 +18,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldStats.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -55,6 +56,12 @@ int32_t ViewSlotOfPosition(int32_t position, int32_t facing) {
 }
 
 bool PartyHasMembers(const VyrModule& module) { return module.party.hasLeader != 0; }
+
+// A click's own doing may free the item it works on.
+bool StillThere(const VyrModule& module, int16_t item) {
+  const ItemRecord& record = module.items[item];
+  return record.object >= 0 && record.data != nullptr;
+}
 
 uint8_t OppositeFacing(const VyrModule& module) {
   return static_cast<uint8_t>((module.party.facing + 2) & 3);
@@ -110,7 +117,9 @@ void ClickOnMirror(VyrModule& module, int16_t item) {
   ChangeProgState(StateInMirror);
 }
 
-void ClickOnAlcove(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
+// Answers whether remains went onto an altar, where they lie while still
+// recorded as the hand's item.
+bool ClickOnAlcove(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
                    uint8_t side) {
   VYR_TRACE(item, side);
   PartyRecord& party = module.party;
@@ -123,12 +132,15 @@ void ClickOnAlcove(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_
     Vyr::AddItemToTile(party.mouseItem, x, y, level, side);
     Shell.StateTimer = 0;
     ChangeProgState(StateDUAltarLightning);
-  } else if (party.mouseItem > 0) {
+    return true;
+  }
+  if (party.mouseItem > 0) {
     PutFromHand(module, x, y, level, side);
   } else {
     const int16_t top = module.GetTopStdObject(x, y, level, side, true);
     if (top > 0) TakeIntoHand(module, top, x, y, level);
   }
+  return false;
 }
 
 void ClickOnSconce(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
@@ -167,7 +179,7 @@ void ClickOnLadder(VyrModule& module, bool down) {
   const int32_t y = party.y + here.offsetY - there.offsetY;
   ChangePartyLocation(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
                       static_cast<uint8_t>(target), party.facing, party.facing, true);
-  ++party.counters[down ? CounterPitsClimbedDown : CounterPitsClimbedUp];
+  ++party.counters[down ? CounterLaddersDescended : CounterLaddersAscended];
 }
 
 bool IsShopStock(const VyrModule& module, int16_t item) {
@@ -230,39 +242,63 @@ bool ClickWorksTrigger(VyrModule& module, const TriggerRecord& trigger, int16_t 
   return heldItem > 0 && DoesOpByMatchObject(operatedBy, heldType, heldItem);
 }
 
-void ClickOnWallTrigger(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
-                        int16_t heldItem, ObjectDefinition* heldType, bool* handled) {
-  VYR_TRACE(item, heldItem);
-  TriggerRecord* trigger = module.items[item].Wall()->trigger;
-  if (!ClickWorksTrigger(module, *trigger, heldItem, heldType)) return;
+// The object the hand held at the click, put down on a tile by the click:
+// taken off and destroyed. The placement's reactions may have sent it on
+// or freed it already; only an object still lying somewhere is destroyed.
+void DestroyPutDownObject(VyrModule& module, int16_t object, uint8_t x, uint8_t y,
+                          uint8_t level) {
+  VYR_TRACE(object);
+  if (module.items[object].object < 0) return;
+  uint8_t ix = 0, iy = 0, il = 0;
+  module.GetItemXYZ(object, ix, iy, il, x, y, level, false);
+  if (!IsItemOnTile(object, ix, iy, il)) return;
+  Vyr::RemoveItemFromTile(object, ix, iy, il);
+  module.DestroyItem(object, true);
+}
+
+// A working trigger that destroys or stores items takes the object the hand
+// held at the click, or gives back the one it stores.
+void DestroyOrStoreHandItem(VyrModule& module, TriggerRecord& trigger, int16_t heldItem,
+                            uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(heldItem);
   PartyRecord& party = module.party;
-  if (trigger->destroyItem != 0) {
+  if (trigger.destroyItem != 0) {
     if (heldItem > 0 && party.mouseItem == heldItem) {
       party.mouseItem = 0;
       module.DestroyItem(heldItem, true);
     } else if (heldItem > 0 && party.mouseItem == 0) {
-      uint8_t ix = 0, iy = 0, il = 0;
-      module.GetItemXYZ(heldItem, ix, iy, il, x, y, level, false);
-      Vyr::RemoveItemFromTile(heldItem, ix, iy, il);
-      module.DestroyItem(heldItem, true);
+      DestroyPutDownObject(module, heldItem, x, y, level);
     }
-  } else if (trigger->storeItem != 0) {
-    if (trigger->workingValue > 0 && party.mouseItem == 0) {
-      party.mouseItem = trigger->workingValue;
-      trigger->workingValue = 0;
-    } else if (trigger->workingValue <= 0 && party.mouseItem > 0) {
-      trigger->workingValue = party.mouseItem;
+  } else if (trigger.storeItem != 0) {
+    if (trigger.workingValue > 0 && party.mouseItem == 0) {
+      party.mouseItem = trigger.workingValue;
+      trigger.workingValue = 0;
+    } else if (trigger.workingValue <= 0 && party.mouseItem > 0) {
+      trigger.workingValue = party.mouseItem;
       party.mouseItem = 0;
     }
   }
+}
+
+// heldOnAltar: the held remains lie on an altar while they stay recorded as
+// the hand's item. Neither destroying nor storing may take them: that would
+// free or hand out an item still linked into the tile's chain, and the
+// altar's sequence resurrects from the hand's item.
+void ClickOnWallTrigger(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
+                        int16_t heldItem, ObjectDefinition* heldType, bool heldOnAltar,
+                        bool* handled) {
+  VYR_TRACE(item, heldItem, heldOnAltar);
+  TriggerRecord* trigger = module.items[item].Wall()->trigger;
+  if (!ClickWorksTrigger(module, *trigger, heldItem, heldType)) return;
+  PartyRecord& party = module.party;
+  if (!heldOnAltar) DestroyOrStoreHandItem(module, *trigger, heldItem, x, y, level);
   const int16_t handBefore = party.mouseItem;
   SoundDefinition* sound = SoundNumbered(module, trigger->sound);
   ActivateTrigger(item, ClickSource(module), true);
   *handled = true;
   // The trigger may have gone with its item.
-  const ItemRecord& record = module.items[item];
   const TriggerRecord* after =
-      record.object >= 0 && record.data != nullptr ? record.Wall()->trigger : nullptr;
+      StillThere(module, item) ? module.items[item].Wall()->trigger : nullptr;
   if (after != nullptr && ((after->operation == OperationRelease &&
                             party.mouseItem == handBefore) ||
                            after->constantWeight != 0)) {
@@ -330,38 +366,37 @@ void ClickOnWallItem(uint8_t x, uint8_t y, uint8_t level, uint8_t side, int16_t 
   const int16_t heldItem = party.mouseItem;
   ObjectDefinition* heldType = module->ItemObject(heldItem);
   const bool members = PartyHasMembers(*module);
-  bool toTrigger = false;
-  if (HasRole(GameData, type, ObjectRole::Mirror)) {
+  const bool mirror = HasRole(GameData, type, ObjectRole::Mirror);
+  const bool sconce = HasRole(GameData, type, ObjectRole::Sconce);
+  bool heldOnAltar = false;
+  // What the fitting does by its kind (a party without members works only
+  // its trigger); the trigger and the click conversions follow.
+  if (mirror) {
     ClickOnMirror(*module, item);
     *handled = true;
-    return;
-  } else if (!members) {
-    toTrigger = true;
-  } else if (HasRole(GameData, type, ObjectRole::Alcove)) {
-    if (!*handled) ClickOnAlcove(*module, item, x, y, level, side);
+  } else if (members && HasRole(GameData, type, ObjectRole::Alcove)) {
+    if (!*handled) heldOnAltar = ClickOnAlcove(*module, item, x, y, level, side);
     *handled = true;
-  } else if (HasRole(GameData, type, ObjectRole::Sconce)) {
+  } else if (members && sconce) {
     ClickOnSconce(*module, item, x, y, level, side);
     *handled = true;
-  } else if (HasRole(GameData, type, ObjectRole::LadderDown) ||
-             HasRole(GameData, type, ObjectRole::LadderUp)) {
+  } else if (members && (HasRole(GameData, type, ObjectRole::LadderDown) ||
+                         HasRole(GameData, type, ObjectRole::LadderUp))) {
     ClickOnLadder(*module, HasRole(GameData, type, ObjectRole::LadderDown));
     *handled = true;
-  } else if (HasRole(GameData, type, ObjectRole::ShopNext) ||
-             HasRole(GameData, type, ObjectRole::ShopPrevious)) {
+  } else if (members && (HasRole(GameData, type, ObjectRole::ShopNext) ||
+                         HasRole(GameData, type, ObjectRole::ShopPrevious))) {
     StepShop(*module, item, HasRole(GameData, type, ObjectRole::ShopNext));
     *handled = true;
-  } else {
-    toTrigger = true;
   }
-  if (!toTrigger) return;
-  const ItemRecord& record = module->items[item];
-  const TriggerRecord* trigger = record.Wall()->trigger;
-  if (trigger != nullptr && trigger->constantWeight == 0 &&
-      !HasRole(GameData, type, ObjectRole::Sconce)) {
-    ClickOnWallTrigger(*module, item, x, y, level, heldItem, heldType, handled);
+  // A sconce has fired its own trigger above; a mirror's is not worked by
+  // clicks. What was done may have taken the fitting away.
+  if (!StillThere(*module, item)) return;
+  const TriggerRecord* trigger = module->items[item].Wall()->trigger;
+  if (!mirror && !sconce && trigger != nullptr && trigger->constantWeight == 0) {
+    ClickOnWallTrigger(*module, item, x, y, level, heldItem, heldType, heldOnAltar, handled);
   }
-  if (module->items[item].object < 0) return;
+  if (!StillThere(*module, item)) return;
   if (ClickOnItemCheckConverts(item, x, y, level, side, OppositeFacing(*module))) *handled = true;
 }
 

@@ -139,6 +139,13 @@ void ForceTick() {
   MakeTickDue(DungeonClock);
 }
 
+void LeaveInfoScreen(int32_t exit) {
+  VYR_TRACE(exit);
+  Shell.StateTimer = 0;
+  DungeonClock.InfoScreenExit = exit;
+  ChangeProgState(StateInfoScreenExit);
+}
+
 void DrawDungeonScreen() {
   VYR_TRACE();
   ClearScreen();
@@ -307,9 +314,7 @@ void ProgStateInfoScreen() {
   DrawInfoScreenView(static_cast<int16_t>(fade));
   InfoScreenPointer(*screen);
   if (screen->timeout != -1 && Shell.StateTimer > TicksToMilliseconds(screen->timeout)) {
-    Shell.StateTimer = 0;
-    DungeonClock.InfoScreenExit = 0;
-    ChangeProgState(StateInfoScreenExit);
+    LeaveInfoScreen(0);
   }
 }
 

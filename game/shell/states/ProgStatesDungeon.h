@@ -22,6 +22,10 @@ extern DungeonClockValues DungeonClock;
 // The in-dungeon state runs its next tick at once.
 void ForceTick();
 
+// The information screen fades out, to run the action of the exit (0 its
+// time ran out, 1 to 7 a button) when it is gone.
+void LeaveInfoScreen(int32_t exit);
+
 // The screens of play, drawn whole on the back buffer.
 void DrawDungeonScreen();
 // The character sheet of the sheet member; the mirror screens leave out the

@@ -3,8 +3,12 @@
 // the alcove and a mirror, and the way back from the game menu.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
+#include "data/ObjectRoles.h"
+#include "data/VyrDataSlots.h"
+#include "game/media/VyrMediaBitmaps.h"
 #include "game/media/view/VyrMediaView.h"
 #include "game/media/view/VyrMediaViewTile.h"
 #include "game/shell/states/ProgState.h"
@@ -22,7 +26,11 @@
 #include "game/shell/tests/ShellSampleFixture.h"
 #include "game/world/InputQueue.h"
 #include "game/world/party/WorldRoster.h"
+#include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
+#include "game/world/WorldTileWalk.h"
+#include "module/VyrModuleItemFields.h"
+#include "module/tests/NewTestRecord.h"
 
 namespace {
 
@@ -65,6 +73,15 @@ class ShellDungeonStatesTest : public ShellSampleFixture {
   }
   ViewWall Front() const { return ViewWallRecord(ViewFrontFace); }
   int16_t Hand() const { return GameModule->party.mouseItem; }
+  // The sample's item of the identifier.
+  int16_t Named(const char* identifier) const {
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      const char* name = GameModule->items[item].identifier;
+      if (name != nullptr && strcmp(name, identifier) == 0) return item;
+    }
+    ADD_FAILURE() << "no item " << identifier;
+    return 0;
+  }
 
   int32_t border = 0;
 };
@@ -158,7 +175,7 @@ TEST_F(ShellDungeonStatesTest, EatingActsAfterEightHundredMillisecondsDrinkingAt
   EXPECT_EQ(Shell.CurrentProgState, StateInCharacter);
 }
 
-TEST_F(ShellDungeonStatesTest, AnInformationScreenLeavesByItsTimeOutOnly) {
+TEST_F(ShellDungeonStatesTest, AnInformationScreenLeavesByItsTimeOutOrAClick) {
   // Any wall item carries the screen's data.
   int16_t screen = 0;
   for (int16_t item = 1; item < ItemTableSize && screen == 0; ++item) {
@@ -185,6 +202,99 @@ TEST_F(ShellDungeonStatesTest, AnInformationScreenLeavesByItsTimeOutOnly) {
   EXPECT_EQ(Shell.CurrentProgState, StateInfoScreenExit);
   Frame(StateInfoScreenExit, 16);
   EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+
+  // Two button pictures apart from each other, and a place on neither.
+  struct Point {
+    int32_t x, y;
+  };
+  const ScreenPoint area = ScreenLayout.GameArea;
+  auto holds = [&](const BitmapDefinition* b, int32_t x, int32_t y) {
+    const int32_t left = area.x + b->offsetAX[0], top = area.y + b->offsetAY[0];
+    return x >= left && x < left + b->widths[0] && y >= top && y < top + b->heights[0];
+  };
+  auto middle = [&](const BitmapDefinition* b) {
+    return Point{area.x + b->offsetAX[0] + b->widths[0] / 2,
+                 area.y + b->offsetAY[0] + b->heights[0] / 2};
+  };
+  int16_t first = -1, second = -1;
+  for (int16_t n = 0; n < GameData->bitmaps.count && second == -1; ++n) {
+    const BitmapDefinition* b = BitmapNumbered(n);
+    if (b == nullptr || b->animation != 0 || b->widths[0] < 4 || b->heights[0] < 4) continue;
+    if (first == -1) {
+      first = n;
+    } else if (!holds(BitmapNumbered(first), middle(b).x, middle(b).y)) {
+      second = n;
+    }
+  }
+  ASSERT_NE(second, -1);
+  const Point onSecond = middle(BitmapNumbered(second));
+  Point beside{-1, -1};
+  for (int32_t y = area.y; y < area.y + 400 && beside.x == -1; y += 8) {
+    for (int32_t x = area.x; x < area.x + 640 && beside.x == -1; x += 8) {
+      if (!holds(BitmapNumbered(first), x, y) && !holds(BitmapNumbered(second), x, y)) {
+        beside = Point{x, y};
+      }
+    }
+  }
+  ASSERT_NE(beside.x, -1);
+  // Button 1 darkens, button 2 lights; the time-out does nothing.
+  for (int32_t slot = 0; slot < WallActionSlotCount; ++slot) {
+    data.actions[slot] = -1;
+    data.buttonBitmaps[slot] = -1;
+  }
+  auto actionNumber = [](const char* keyword) -> int16_t {
+    int slot = 0;
+    while (slot < ActionSlotCount && strcmp(ActionSlotNames[slot], keyword) != 0) ++slot;
+    for (int16_t n = 0; slot < ActionSlotCount && n < GameData->actions.count; ++n) {
+      if (GameData->actions.records[n] == GameData->actionSlots[slot]) return n;
+    }
+    return -1;
+  };
+  data.actions[1] = actionNumber("ACTION_DARK");
+  data.actions[2] = actionNumber("ACTION_LIGHT");
+  ASSERT_NE(data.actions[1], -1);
+  ASSERT_NE(data.actions[2], -1);
+  data.actionStrengths[1] = data.actionStrengths[2] = 50;
+
+  const struct {
+    const char* name;
+    bool buttons;
+    int16_t timeout;
+    Point click;
+    int32_t exit;  // -1: the screen stays
+  } cases[] = {
+      {"a click beside both buttons", true, 6, beside, -1},
+      {"a click on the second button", true, 6, onSecond, 2},
+      {"any click on a screen without buttons", false, 6, beside, 0},
+      {"a click on a screen without buttons or time-out", false, -1, onSecond, 0},
+  };
+  PartyRecord& party = GameModule->party;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.buttonBitmaps[1] = c.buttons ? first : -1;
+    data.buttonBitmaps[2] = c.buttons ? second : -1;
+    data.timeout = c.timeout;
+    party.lightTimer = party.darkTimer = 0;
+    DungeonClock.InfoScreenExit = -1;
+    ChangeProgState(StateInDungeon);
+    Frame(StateInfoScreenInit, 16);
+    Frame(StateInfoScreen, 16);
+    Mouse.PointerX = c.click.x;
+    Mouse.PointerY = c.click.y;
+    OnLMouseButtonDown(nullptr, 0, 0);
+    OnLMouseButtonUp(nullptr, 0, 0);
+    if (c.exit == -1) {
+      EXPECT_EQ(Shell.CurrentProgState, StateInfoScreen);
+      continue;
+    }
+    ASSERT_EQ(Shell.CurrentProgState, StateInfoScreenExit);
+    EXPECT_EQ(DungeonClock.InfoScreenExit, c.exit);
+    EXPECT_EQ(Shell.StateTimer, 0u);
+    RunProgStateHandler(StateInfoScreenExit);
+    EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
+    EXPECT_EQ(party.lightTimer > 0, c.exit == 2);
+    EXPECT_EQ(party.darkTimer, 0);
+  }
 }
 
 TEST_F(ShellDungeonStatesTest, TheHandPicksNothingFromTheAirAndThrowsAheadFromTheFace) {
@@ -225,6 +335,107 @@ TEST_F(ShellDungeonStatesTest, TheAlcoveGivesTheKeyAndTakesItBack) {
   EXPECT_EQ(GameModule->ItemObject(Hand()), Type("MISC_KEY_IRON"));
   ClickView(front.itemX, front.itemY - front.y);
   EXPECT_EQ(Hand(), 0);
+}
+
+// Whatever a fitting does by its kind, its trigger is worked afterwards:
+// the guard's alcove made each kind in turn, its trigger counting a counter
+// down.
+TEST_F(ShellDungeonStatesTest, AClickedFittingGoesOnToItsTrigger) {
+  const int16_t alcove = Named("guard_alcove"), key = Named("iron_key");
+  const int16_t counter = Named("creak_counter");
+  ASSERT_NE(alcove, 0);
+  TriggerRecord* counting = GameModule->items[counter].Wall()->trigger;
+  ASSERT_NE(counting, nullptr);
+  counting->count = 100;
+  TriggerRecord* trigger = NewTestTrigger();
+  *trigger = *counting;
+  trigger->operation = TriggerActivate;
+  trigger->constantWeight = 0;
+  trigger->delay = 0;
+  trigger->probability = 100;
+  trigger->sound = -1;
+  ItemFields::SetDefaultCondition(*trigger);
+  for (int16_t& target : trigger->targets) target = 0;
+  trigger->targets[0] = counter;
+  GameModule->items[alcove].Wall()->trigger = trigger;
+  ObjectDefinition* type = GameModule->ItemObject(alcove);
+  const int16_t keyType = GameData->GetObjectNo(Type("MISC_KEY_IRON"));
+  const int16_t hand = GameData->GetObjectNo(GameData->specialObjects[SpecialObjectHand]);
+  const ObjectRole kinds[] = {ObjectRole::Alcove, ObjectRole::LadderDown, ObjectRole::ShopNext,
+                              ObjectRole::ShopPrevious};
+  PartyRecord& party = GameModule->party;
+  const struct {
+    const char* name;
+    ObjectRole kind;
+    int16_t operatedBy;
+    bool destroys;
+    bool keyInHand;  // else the key lies in the alcove
+    bool fires;
+    int16_t handAfter;
+    bool keyInAlcoveAfter;
+  } cases[] = {
+      {"an empty hand takes the key and does not work it", ObjectRole::Alcove, keyType, false,
+       false, false, key, false},
+      {"the key put in works it", ObjectRole::Alcove, keyType, false, true, true, 0, true},
+      {"a ladder down", ObjectRole::LadderDown, hand, false, false, true, 0, true},
+      {"a shop's next button", ObjectRole::ShopNext, hand, false, false, true, 0, true},
+      {"a shop's previous button", ObjectRole::ShopPrevious, hand, false, false, true, 0, true},
+      {"the key put into a destroying alcove vanishes", ObjectRole::Alcove, keyType, true, true,
+       true, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (ObjectRole kind : kinds) type->flags[RoleDefinition(kind).indices[0]] = kind == c.kind;
+    trigger->operatedBy = c.operatedBy;
+    trigger->destroyItem = c.destroys;
+    uint8_t x = 0, y = 0, level = 0;
+    GameModule->GetItemXYZ(alcove, x, y, level, 0, 0, 0, false);
+    if (c.keyInHand && Hand() != key) {
+      Vyr::RemoveItemFromTile(key, x, y, level);
+      party.mouseItem = key;
+    } else if (!c.keyInHand && Hand() == key) {
+      party.mouseItem = 0;
+      Vyr::AddItemToTile(key, x, y, level, TilePositionWest);
+    }
+    party.level = 0;
+    PlaceParty(13, 2, 1);  // east, facing the guard's alcove
+    const int32_t count = counting->count;
+    const int32_t pitsDown = party.counters[CounterPitsClimbedDown];
+    const int32_t laddersDown = party.counters[CounterLaddersDescended];
+
+    ClickView(Front().itemX, Front().itemY - Front().y);
+    EXPECT_EQ(counting->count, c.fires ? count - 1 : count);
+    EXPECT_EQ(Hand(), c.handAfter);
+    EXPECT_EQ(IsItemOnTile(key, x, y, level), c.keyInAlcoveAfter);
+    if (c.destroys) {
+      EXPECT_LT(GameModule->items[key].object, 0) << "the key is no more";
+    }
+    const bool ladder = c.kind == ObjectRole::LadderDown;
+    EXPECT_EQ(party.level, ladder ? 1 : 0);
+    EXPECT_EQ(party.counters[CounterLaddersDescended], laddersDown + (ladder ? 1 : 0));
+    EXPECT_EQ(party.counters[CounterPitsClimbedDown], pitsDown) << "a ladder is no pit";
+  }
+
+  // Remains laid on an altar stay the hand's for the altar's sequence: a
+  // destroying trigger they work fires and leaves them lying there.
+  for (ObjectRole kind : kinds) type->flags[RoleDefinition(kind).indices[0]] = 0;
+  type->flags[RoleDefinition(ObjectRole::Alcove).indices[0]] = 1;
+  type->flags[RoleDefinition(ObjectRole::Altar).indices[0]] = 1;
+  const int16_t bones = NewItem("MISC_BONES");
+  GameModule->items[bones].Standard()->spare = 1;
+  party.mouseItem = bones;
+  trigger->operatedBy = GameData->GetObjectNo(Type("MISC_BONES"));
+  trigger->destroyItem = 1;
+  party.level = 0;
+  PlaceParty(13, 2, 1);
+  const int32_t count = counting->count;
+  ClickView(Front().itemX, Front().itemY - Front().y);
+  EXPECT_EQ(Shell.CurrentProgState, StateDUAltarLightning);
+  EXPECT_EQ(counting->count, count - 1);
+  EXPECT_EQ(Hand(), bones);
+  uint8_t x = 0, y = 0, level = 0;
+  GameModule->GetItemXYZ(alcove, x, y, level, 0, 0, 0, false);
+  EXPECT_TRUE(IsItemOnTile(bones, x, y, level));
 }
 
 TEST_F(ShellDungeonStatesTest, AMirrorSeatsItsChampionUntilTheChoice) {
