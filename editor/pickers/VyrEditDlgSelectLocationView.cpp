@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -19,8 +20,15 @@ VYR_TRACE_MODULE("VyrEditDlgSelectLocationView")
 
 namespace {
 
-// The frame's size in dialog units.
+// The frame's size in dialog units, and the most pixels it takes so that
+// the dialog fits a screen 768 pixels high.
 constexpr int frameUnits = 318;
+constexpr int frameMostPixels = 580;
+
+wxSize FrameSize(wxWindow* parent) {
+  const wxSize units = parent->ConvertDialogToPixels(wxSize(frameUnits, frameUnits));
+  return wxSize(std::min(units.GetWidth(), frameMostPixels), std::min(units.GetHeight(), frameMostPixels));
+}
 
 // The frame: the shown level as the map view draws it, the selection
 // outlined. A click picks a tile, a double click ends the dialog as OK, the
@@ -29,8 +37,7 @@ class LevelPicture : public wxPanel {
  public:
   LevelPicture(wxWindow* parent, CDlgSelectLocation& model, std::function<void()> changed,
                std::function<void()> doubleClicked)
-      : wxPanel(parent, wxID_ANY, wxDefaultPosition, parent->ConvertDialogToPixels(wxSize(frameUnits, frameUnits)),
-                wxWANTS_CHARS),
+      : wxPanel(parent, wxID_ANY, wxDefaultPosition, FrameSize(parent), wxWANTS_CHARS),
         model_(model),
         changed_(std::move(changed)) {
     SetMinSize(GetSize());
@@ -79,8 +86,8 @@ class SelectLocationView : public VyrEditDialogView {
   SelectLocationView(wxWindow* parent, CDlgSelectLocation& model)
       : VyrEditDialogView(parent, model), location_(model) {
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
-    picture_ = new LevelPicture(this, model, [this] { ShowModel(); }, [this] { ScriptDoubleClick(); });
-    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ScriptDoubleClick(); });
+    picture_ = new LevelPicture(this, model, [this] { ShowModel(); }, [this] { DoubleClicked(); });
+    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { DoubleClicked(); });
     outer->Add(picture_, 0, wxALL, 6);
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     where_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(240, -1));
@@ -101,23 +108,20 @@ class SelectLocationView : public VyrEditDialogView {
     picture_->SetFocus();
   }
 
-  // "Tile = COLUMN ROW": a click on the centre of that inner tile of the
-  // shown level in the picture.
+  // "Tile = COLUMN ROW": a press of the mouse on the centre of that inner
+  // tile of the shown level in the picture.
   bool ScriptSet(const std::string& label, const std::string& value) override {
     int column = 0;
     int row = 0;
     if (label != "Tile" || sscanf(value.c_str(), "%d %d", &column, &row) != 2) return false;
-    int32_t frameX = 0;
-    int32_t frameY = 0;
-    location_.TileCentre(column, row, &frameX, &frameY);
-    if (!location_.OnLButtonDown(frameX, frameY)) return false;
-    ShowModel();
-    return true;
+    Mouse(wxEVT_LEFT_DOWN, column, row);
+    return location_.level == location_.shownLevel && location_.x == column + LevelBorder &&
+           location_.y == row + LevelBorder;
   }
 
+  // The second press of a double click on the selected tile.
   bool ScriptDoubleClick() override {
-    location_.OnLButtonDblClk();
-    FollowOkRequest();
+    Mouse(wxEVT_LEFT_DCLICK, location_.x - LevelBorder, location_.y - LevelBorder);
     return true;
   }
 
@@ -129,6 +133,22 @@ class SelectLocationView : public VyrEditDialogView {
   }
 
  private:
+  void DoubleClicked() {
+    location_.OnLButtonDblClk();
+    FollowOkRequest();
+  }
+
+  // A mouse event on the picture at the centre of the inner tile.
+  void Mouse(wxEventType type, int column, int row) {
+    int32_t frameX = 0;
+    int32_t frameY = 0;
+    location_.TileCentre(column, row, &frameX, &frameY);
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(frameX, frameY));
+    event.SetEventObject(picture_);
+    picture_->GetEventHandler()->ProcessEvent(event);
+  }
+
   void ShowModel() {
     char text[64];
     snprintf(text, sizeof(text), "Level %d, tile %d, %d", location_.level, location_.x - LevelBorder,
