@@ -15,7 +15,7 @@
 
 VYR_TRACE_MODULE("VyrEditCommon")
 
-EditCommonContextState EditCommonContext = {nullptr, nullptr, nullptr, nullptr, &EditBuiltInTextPainter(), false};
+EditCommonContextState EditCommonContext = {nullptr, nullptr, nullptr, nullptr, &EditBuiltInTextPainter(), false, true};
 
 namespace {
 

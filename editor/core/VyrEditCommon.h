@@ -29,6 +29,8 @@ struct EditCommonContextState {
   const EditTextPainter* textPainter;
   // The map view's "Highlight Items" option, which the tile tree follows.
   bool highlightItems;
+  // The map view's "Draw Icons" option; Select Location draws as the map does.
+  bool drawIcons;
 };
 
 // The one context of the process; its pointers are borrowed.

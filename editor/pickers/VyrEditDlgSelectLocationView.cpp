@@ -1,3 +1,4 @@
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/panel.h>
@@ -6,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
+#include "editor/app/VyrEditWxPixmap.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/pickers/VyrEditDlgSelectLocationView.h"
@@ -17,28 +20,36 @@ VYR_TRACE_MODULE("VyrEditDlgSelectLocationView")
 
 namespace {
 
-// The picture's colours: walls, open floor, the selected tile's frame.
-const wxColour wallColour(64, 64, 64);
-const wxColour floorColour(208, 200, 176);
-const wxColour selectionColour(220, 32, 32);
-// The picture's largest side in pixels; tiles shrink to fit it.
-constexpr int pictureSide = 420;
+// The frame's size in dialog units, and the most pixels it takes so that
+// the dialog fits a screen 768 pixels high.
+constexpr int frameUnits = 318;
+constexpr int frameMostPixels = 580;
 
-// The shown level's inner tiles, walls dark; the selection framed when it
-// lies on the shown level. A click picks a tile, the arrows move it.
+wxSize FrameSize(wxWindow* parent) {
+  const wxSize units = parent->ConvertDialogToPixels(wxSize(frameUnits, frameUnits));
+  return wxSize(std::min(units.GetWidth(), frameMostPixels), std::min(units.GetHeight(), frameMostPixels));
+}
+
+// The frame: the shown level as the map view draws it, the selection
+// outlined. A click picks a tile, a double click ends the dialog as OK, the
+// arrows move the selection.
 class LevelPicture : public wxPanel {
  public:
-  LevelPicture(wxWindow* parent, CDlgSelectLocation& model, std::function<void()> changed)
-      : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(pictureSide, pictureSide), wxWANTS_CHARS),
+  LevelPicture(wxWindow* parent, CDlgSelectLocation& model, std::function<void()> changed,
+               std::function<void()> doubleClicked)
+      : wxPanel(parent, wxID_ANY, wxDefaultPosition, FrameSize(parent), wxWANTS_CHARS),
         model_(model),
         changed_(std::move(changed)) {
-    FitLevel();
+    SetMinSize(GetSize());
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    UpdateLevelView();
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
       SetFocus();
-      const int side = TileSide();
-      if (side > 0 && model_.OnTileClicked(event.GetX() / side, event.GetY() / side)) changed_();
+      if (model_.OnLButtonDown(event.GetX(), event.GetY())) changed_();
+      event.Skip();
     });
+    Bind(wxEVT_LEFT_DCLICK, [doubleClicked](wxMouseEvent&) { doubleClicked(); });
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
       const int code = event.GetKeyCode();
       const int dx = code == WXK_LEFT ? -1 : code == WXK_RIGHT ? 1 : 0;
@@ -51,44 +62,23 @@ class LevelPicture : public wxPanel {
     });
   }
 
-  // The picture as large as the shown level's inner tiles.
-  void FitLevel() {
-    const LevelRecord* record = EditLevelRecord(model_.shownLevel);
-    const int side = TileSide();
-    if (record == nullptr || side == 0) return;
-    SetMinSize(wxSize((record->width - 2 * LevelBorder) * side, (record->height - 2 * LevelBorder) * side));
+  // The shown level drawn again for the frame.
+  void UpdateLevelView() {
+    const wxSize size = GetClientSize();
+    model_.UpdateLevelView(size.GetWidth(), size.GetHeight());
+    Refresh();
   }
 
  private:
-  int TileSide() const {
-    const LevelRecord* record = EditLevelRecord(model_.shownLevel);
-    if (record == nullptr) return 0;
-    const int inner = std::max(record->width, record->height) - 2 * LevelBorder;
-    return inner > 0 ? std::max(1, pictureSide / inner) : 0;
-  }
-
   void Paint() {
     wxPaintDC dc(this);
-    dc.SetBackground(GetBackgroundColour());
-    dc.Clear();
-    const LevelRecord* record = EditLevelRecord(model_.shownLevel);
-    const int side = TileSide();
-    if (record == nullptr || side == 0) return;
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    for (int y = LevelBorder; y < record->height - LevelBorder; ++y) {
-      for (int x = LevelBorder; x < record->width - LevelBorder; ++x) {
-        dc.SetBrush(wxBrush(record->solid[y * record->width + x] != 0 ? wallColour : floorColour));
-        dc.DrawRectangle((x - LevelBorder) * side, (y - LevelBorder) * side, side, side);
-      }
-    }
-    if (model_.level != model_.shownLevel) return;
-    dc.SetPen(wxPen(selectionColour, 2));
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle((model_.x - LevelBorder) * side, (model_.y - LevelBorder) * side, side, side);
+    model_.PaintFrame(frame_);
+    if (frame_.Width() > 0 && frame_.Height() > 0) dc.DrawBitmap(wxBitmap(EditPixmapImage(frame_)), 0, 0);
   }
 
   CDlgSelectLocation& model_;
   std::function<void()> changed_;
+  EditPixmap frame_;
 };
 
 class SelectLocationView : public VyrEditDialogView {
@@ -96,7 +86,8 @@ class SelectLocationView : public VyrEditDialogView {
   SelectLocationView(wxWindow* parent, CDlgSelectLocation& model)
       : VyrEditDialogView(parent, model), location_(model) {
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
-    picture_ = new LevelPicture(this, model, [this] { ShowModel(); });
+    picture_ = new LevelPicture(this, model, [this] { ShowModel(); }, [this] { DoubleClicked(); });
+    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { DoubleClicked(); });
     outer->Add(picture_, 0, wxALL, 6);
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     where_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(240, -1));
@@ -104,8 +95,7 @@ class SelectLocationView : public VyrEditDialogView {
     wxButton* change = new wxButton(this, wxID_ANY, "Change Level");
     auto changeLevel = [this] {
       location_.OnSelectLocationLevel();
-      picture_->FitLevel();
-      Fit();
+      picture_->UpdateLevelView();
       ShowModel();
     };
     change->Bind(wxEVT_BUTTON, [changeLevel](wxCommandEvent&) { changeLevel(); });
@@ -118,23 +108,47 @@ class SelectLocationView : public VyrEditDialogView {
     picture_->SetFocus();
   }
 
-  // "Tile = COLUMN ROW": a click on the inner tile of the shown level.
+  // "Tile = COLUMN ROW": a press of the mouse on the centre of that inner
+  // tile of the shown level in the picture.
   bool ScriptSet(const std::string& label, const std::string& value) override {
     int column = 0;
     int row = 0;
     if (label != "Tile" || sscanf(value.c_str(), "%d %d", &column, &row) != 2) return false;
-    if (!location_.OnTileClicked(column, row)) return false;
-    ShowModel();
+    Mouse(wxEVT_LEFT_DOWN, column, row);
+    return location_.level == location_.shownLevel && location_.x == column + LevelBorder &&
+           location_.y == row + LevelBorder;
+  }
+
+  // The second press of a double click on the selected tile.
+  bool ScriptDoubleClick() override {
+    Mouse(wxEVT_LEFT_DCLICK, location_.x - LevelBorder, location_.y - LevelBorder);
     return true;
   }
 
   void ScriptState() const override {
     VyrEditDialogView::ScriptState();
     printf("location %d %d %d shown %d\n", location_.x, location_.y, location_.level, location_.shownLevel);
+    printf("picture %d x %d tile %d\n", location_.pictureWidth, location_.pictureHeight, location_.tileSize);
     fflush(stdout);
   }
 
  private:
+  void DoubleClicked() {
+    location_.OnLButtonDblClk();
+    FollowOkRequest();
+  }
+
+  // A mouse event on the picture at the centre of the inner tile.
+  void Mouse(wxEventType type, int column, int row) {
+    int32_t frameX = 0;
+    int32_t frameY = 0;
+    location_.TileCentre(column, row, &frameX, &frameY);
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(frameX, frameY));
+    event.SetEventObject(picture_);
+    picture_->GetEventHandler()->ProcessEvent(event);
+  }
+
   void ShowModel() {
     char text[64];
     snprintf(text, sizeof(text), "Level %d, tile %d, %d", location_.level, location_.x - LevelBorder,

@@ -11,8 +11,10 @@ VYR_TRACE_MODULE("VyrEditRandomLocations")
 
 namespace {
 
-// Ranges of this many values or more take two draws.
+// Ranges of this many values or more take two draws in RandLinear.
 constexpr int64_t oneDrawLimit = 4095;
+// The most values one draw of RandNext reaches.
+constexpr int32_t oneDrawTotal = 32768;
 constexpr int drawBits = 15;
 
 // The level's tile map and size; null and 0 for a level that does not exist.
@@ -120,9 +122,10 @@ void RandomSelectLocation(const WeightMap& map, uint8_t& x, uint8_t& y) {
   x = 0;
   y = 0;
   if (map.total <= 0) return;
-  // One draw over the whole total, so that every cell can be reached
-  // however large the total grows.
-  const int r = RandLinear(0, map.total - 1);
+  // One 15-bit draw while it reaches the whole total; beyond that the cells
+  // scanned last could never be chosen, so a larger total takes the wider
+  // draw of two.
+  const int r = map.total <= oneDrawTotal ? RandNext() % map.total : RandLinear(0, map.total - 1);
   int32_t sum = 0;
   for (int column = LevelBorder; column < map.width - LevelBorder; ++column) {
     for (int row = LevelBorder; row < map.height - LevelBorder; ++row) {

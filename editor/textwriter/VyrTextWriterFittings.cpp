@@ -34,6 +34,12 @@ std::string ActionSlot(const VyrModule& module, const WallItemData& wall, int sl
          Id(module, SMTRef::Object, wall.actionObjectsB[slot]);
 }
 
+// Exit 0 as a new wall item has it: the first action, no objects, strength 0.
+bool ExitZeroIsNew(const WallItemData& wall) {
+  return wall.actions[0] == 0 && wall.actionObjectsA[0] == -1 && wall.actionObjectsB[0] == -1 &&
+         wall.actionStrengths[0] == 0;
+}
+
 void InfoScreen(const VyrModule& module, std::string& line, const WallItemData& wall) {
   VYR_TRACE(wall.timeout);
   std::string bitmaps;
@@ -42,7 +48,9 @@ void InfoScreen(const VyrModule& module, std::string& line, const WallItemData& 
     bitmaps += Id(module, SMTRef::Bitmap, wall.screenBitmaps[i]);
   }
   line += Option("BITMAPS", bitmaps);
-  if (wall.timeout != -1) {
+  // A screen without a time-out still runs exit 0 when clicked, so its
+  // action is kept with the duration -1.
+  if (wall.timeout != -1 || !ExitZeroIsNew(wall)) {
     line += Option("TIMEOUT", std::to_string(wall.timeout) + "," + ActionSlot(module, wall, 0) + "," +
                                   std::to_string(wall.actionStrengths[0]));
   }

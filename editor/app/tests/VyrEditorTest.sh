@@ -426,13 +426,13 @@ forms)
 items)
   # The map view's Edit opens Tile Contents, whose Edit opens the item's own
   # dialog; the floor trigger opened by identifier keeps what it does not
-  # show, gains a target through Select Location and Select Item, and a
-  # refused OK changes nothing.
+  # show, gains a target through Select Location (a double click ends it as
+  # OK) and Select Item, and a refused OK changes nothing.
   edit 0 "open $sample" \
     "item creak_trigger" dstate "snap $work/trigger.png" "set Probability (%): = 101" "press OK" \
     "expect The probability of the trigger operating must be between 0 and 100." "press Cancel" \
     "item creak_trigger" "set Delay (1/6s): = 12" "set Disable Self = 1" "set Action = Toggle" \
-    "press A 2" dstate "snap $work/location.png" "set Tile = 9 7" "press OK" dstate "snap $work/select.png" \
+    "press A 2" dstate "snap $work/location.png" "set Tile = 9 7" dclick dstate "snap $work/select.png" \
     "choose creak_words" "press OK" dstate "press OK" "command 32814"
   has "dialog Edit Floor Item (Trigger) - creak_trigger (FLOORITEM_TRIGGER)"
   has "field Operated By: PARTY"
@@ -444,6 +444,8 @@ items)
   has "item creak_trigger ok"
   has "field Target 2: creak_words (FLOORITEM_TEXT)"
   has "location 13 12 0 shown 0"
+  # The sample's first level at the largest tile that fits the frame.
+  grep -Eqx 'picture [0-9]+ x [0-9]+ tile [1-9][0-9]*' "$work/out.txt" || { cat "$work/out.txt"; fail "no picture"; }
   has "list highlight 2 drag 0"
   line=$(grep "^creak_trigger" "$sample")
   for part in "OPBY=(PARTY)" "ACTION=(TOGGLE)" "TARGET=(creak_counter,creak_words)" "DELAY:12" "DISABLE_SELF"; do

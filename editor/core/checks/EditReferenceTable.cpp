@@ -35,14 +35,15 @@ void AddTrigger(References& out, const TriggerRecord* trigger) {
   if (trigger->conditionKindB == OperandObject) out.Add(EditReferenceKind::Object, trigger->conditionValueB);
 }
 
-void AddWall(References& out, const ObjectDefinition& object, const WallItemData& wall) {
+void AddWall(References& out, const ObjectDefinition& object, const WallItemData& wall, EditReferenceReach reach) {
   if (HasFlag(object, FlagMirror)) out.Add(EditReferenceKind::Character, wall.mirrorCharacter);
   if (HasFlag(object, FlagShooter)) {
     out.Add(EditReferenceKind::Object, wall.shoots);
     out.Add(EditReferenceKind::Sound, wall.sound);
   }
   // An info screen runs an action for each of its buttons.
-  if (HasFlag(object, FlagWallAction) || HasFlag(object, FlagInformationScreen)) {
+  const bool infoScreenActions = reach == EditReferenceReach::Everything && HasFlag(object, FlagInformationScreen);
+  if (HasFlag(object, FlagWallAction) || infoScreenActions) {
     for (int slot = 0; slot < WallActionSlotCount; ++slot) {
       out.Add(EditReferenceKind::Action, wall.actions[slot]);
       out.Add(EditReferenceKind::Object, wall.actionObjectsA[slot]);
@@ -68,7 +69,7 @@ void AddFloor(References& out, const FloorItemData& floor) {
 
 }  // namespace
 
-std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object) {
+std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object, EditReferenceReach reach) {
   VYR_TRACE(object.uniqueId);
   References out;
   for (const auto& bitmaps : object.bitmaps) out.AddAll(EditReferenceKind::Bitmap, bitmaps);
@@ -81,6 +82,7 @@ std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object) 
   out.AddAll(EditReferenceKind::Sound, object.sounds);
   static_assert(objectReferenceCount == 6, "a type names six other types");
   out.AddAll(EditReferenceKind::Object, object.bodyParts);
+  if (reach == EditReferenceReach::UsageMarks) return out.Take();
   out.Add(EditReferenceKind::Object, object.ceilingObject);
   for (const ConversionRecord& conversion : object.conversions) {
     out.Add(EditReferenceKind::Object, conversion.newObject);
@@ -102,7 +104,7 @@ std::vector<EditReference> EditCharacterReferences(const CharacterRecord& charac
   return out.Take();
 }
 
-std::vector<EditReference> EditItemReferences(const VyrModule& module, int16_t item) {
+std::vector<EditReference> EditItemReferences(const VyrModule& module, int16_t item, EditReferenceReach reach) {
   VYR_TRACE(item);
   References out;
   const ObjectDefinition* object = module.ItemObject(item);
@@ -110,7 +112,7 @@ std::vector<EditReference> EditItemReferences(const VyrModule& module, int16_t i
   const ItemRecord& record = module.items[item];
   switch (object->kind) {
     case ObjectKindWall:
-      AddWall(out, *object, *record.Wall());
+      AddWall(out, *object, *record.Wall(), reach);
       break;
     case ObjectKindFloor:
       AddFloor(out, *record.Floor());

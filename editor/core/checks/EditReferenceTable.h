@@ -18,13 +18,22 @@ struct EditReference {
   int32_t number;  // catalogue number, or character slot; never -1
 };
 
-// The bitmaps, attack methods, sounds and object types the type refers to,
-// and what its conversions make and do.
-std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object);
+// How far a list reaches. The usage marks follow only what an author names
+// for the type or the item itself; the delete checks must see everything
+// that names a resource.
+enum class EditReferenceReach { UsageMarks, Everything };
+
+// The 81 bitmaps, 9 attack methods, 13 sounds and 6 object types the type
+// refers to; with everything, also the type drawn on the ceiling and what
+// its conversions make and do.
+std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object,
+                                                EditReferenceReach reach = EditReferenceReach::Everything);
 
 // What the item itself names besides its object type, by its kind and its
-// type's flags; nothing for a free slot.
-std::vector<EditReference> EditItemReferences(const VyrModule& module, int16_t item);
+// type's flags; nothing for a free slot. An information screen's actions
+// count only with everything: the usage marks follow those of action items.
+std::vector<EditReference> EditItemReferences(const VyrModule& module, int16_t item,
+                                              EditReferenceReach reach = EditReferenceReach::Everything);
 
 // The bones, hand bitmaps and attack methods of a character.
 std::vector<EditReference> EditCharacterReferences(const CharacterRecord& character);

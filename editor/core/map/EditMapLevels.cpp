@@ -273,13 +273,13 @@ bool EditMapModel::OnLevelsDeleteCheck() {
       }
     }
   }
-  if (!allowed) return false;
+  // The level's own items are asked about even after a refusal.
   if (LevelHasItems(*module, deleted) &&
       EditCurrentPrompt().Message(captionDeleteLevel, textItemsLeft, EditPromptIcon::Question,
                                   EditPromptButtons::YesNo) != EditPromptAnswer::Yes) {
-    return false;
+    allowed = false;
   }
-  return true;
+  return allowed;
 }
 
 void EditMapModel::OnLevelsDelete() {

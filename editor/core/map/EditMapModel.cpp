@@ -74,6 +74,7 @@ EditMapModel::EditMapModel(const EditSettings& settings)
       highlightItems(settings.highlightItems) {
   VYR_TRACE();
   EditCommonContext.highlightItems = highlightItems;
+  EditCommonContext.drawIcons = drawIcons;
 }
 
 EditMapModel::~EditMapModel() {
@@ -155,6 +156,7 @@ void EditMapModel::OnViewHighlight() {
 void EditMapModel::OnViewIcons() {
   VYR_TRACE();
   drawIcons = !drawIcons;
+  EditCommonContext.drawIcons = drawIcons;
   ChangeLevelView();
 }
 

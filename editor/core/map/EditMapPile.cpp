@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/ObjectDefinitionFlags.h"
+#include "data/ObjectRoles.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/checks/EditDeleteChecks.h"
 #include "editor/core/checks/EditItemWalk.h"
@@ -41,10 +41,6 @@ void SetPileSource(ItemPile& pile, const LevelRecord& level, int32_t x, int32_t 
   pile.level = static_cast<uint8_t>(number);
 }
 
-// Types that may stand on either kind of tile: the walls a floor item fakes.
-bool StandsAnywhere(const ObjectDefinition& object) {
-  return HasAnyFlag(object, {FlagFakeWall, FlagIllusoryWall, FlagInvisibleWall});
-}
 
 // In the triggers of the copies, a target among the originals becomes its copy.
 void RedirectTargets(VyrModule& module, const std::vector<int16_t>& originals, const std::vector<int16_t>& copies) {
@@ -104,7 +100,7 @@ void EditMapModel::OnEditPaste() {
   bool askWallOnFloor = false;
   for (int32_t i = 0; i < itemPile.count; ++i) {
     const ObjectDefinition* object = module->ItemObject(itemPile.items[i]);
-    if (object == nullptr || StandsAnywhere(*object)) continue;
+    if (object == nullptr || HasRole(data, object, ObjectRole::AnyTile)) continue;
     const bool floorKind =
         object->kind == ObjectKindMonster || object->kind == ObjectKindDoor || object->kind == ObjectKindFloor;
     if (wall && floorKind) askFloorOnWall = true;

@@ -148,14 +148,15 @@ void DrawFrameAndTitle(EditPixmap& target, int32_t level, const LevelRecord& rec
 
 BitmapDefinition* IconOf(const ObjectDefinition* object) { return EditBitmapRecord(object->icon); }
 
-// The party's figure filling the tile, when the tile is one of its places.
+// The party's figure filling the tile, when the tile is one of its places;
+// drawn whatever the icons setting, so the party's places always show.
 void DrawPartyPlaces(EditPixmap& target, int32_t left, int32_t top, int32_t column, int32_t row, int32_t level,
-                     double scale, bool icons, bool highlight) {
+                     double scale, bool highlight) {
   const VyrModule& module = *EditCommonContext.module;
   const bool entrance = module.party.x == column && module.party.y == row && module.party.level == level;
   const bool import = module.importTo.x == column && module.importTo.y == row && module.importTo.level == level;
   if (!entrance && !import) return;
-  DrawTileItem(target, EditPartyObject(), left, top, false, scale * wholeTileScale, icons, highlight);
+  DrawTileItem(target, EditPartyObject(), left, top, false, scale * wholeTileScale, true, highlight);
 }
 
 void DrawCellItem(EditPixmap& target, const ItemRecord& item, const ObjectDefinition& object, int32_t left,
@@ -242,7 +243,7 @@ void VyrEditCommon::DrawTile(EditPixmap& target, int32_t left, int32_t top, int3
   const bool solid = record->solid[row * record->width + column] != 0;
   target.FillRect(left, top, left + tileSize, top + tileSize,
                   EditPaletteColour(solid ? EditBrushSolidTile : EditBrushOpenTile));
-  DrawPartyPlaces(target, left, top, column, row, level, scale, icons, highlight);
+  DrawPartyPlaces(target, left, top, column, row, level, scale, highlight);
   const VyrModule& module = *EditCommonContext.module;
   for (int16_t item : EditCellItems(column, row, level)) {
     const ObjectDefinition* object = module.ItemObject(item);

@@ -67,7 +67,7 @@ void ObjectUsed(const ObjectDefinition* object, bool deep) {
   if (object == nullptr || Marked(object->uniqueId)) return;
   EditMarkUsed(object->uniqueId);
   if (!deep) return;
-  for (const EditReference& reference : EditObjectReferences(*object)) {
+  for (const EditReference& reference : EditObjectReferences(*object, EditReferenceReach::UsageMarks)) {
     if (reference.kind == EditReferenceKind::Object) {
       ObjectUsed(EditObjectRecord(reference.number), false);
     } else {
@@ -83,7 +83,7 @@ void ItemUsed(int16_t item) {
   const ObjectDefinition* object = module->ItemObject(item);
   if (object == nullptr) return;
   ObjectUsed(object, false);
-  for (const EditReference& reference : EditItemReferences(*module, item)) {
+  for (const EditReference& reference : EditItemReferences(*module, item, EditReferenceReach::UsageMarks)) {
     if (reference.kind == EditReferenceKind::Object) {
       ObjectUsed(EditObjectRecord(reference.number), false);
     } else {

@@ -12,7 +12,8 @@ struct ObjectDefinition;
 void EditMarkUsed(int32_t uniqueId);
 // Marks the object type; when deep and the type was not marked yet, also
 // the bitmaps, methods and sounds it names and the types it names (those
-// without going deeper).
+// without going deeper), but neither its ceiling type nor its conversions.
 void ObjectUsed(const ObjectDefinition* object, bool deep);
-// Marks the item's object type and everything else the item names.
+// Marks the item's object type and what else the item names; an
+// information screen's actions are left out.
 void ItemUsed(int16_t item);

@@ -1,10 +1,13 @@
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/moduledialogs/VyrEditDlgLevelSelect.h"
 #include "editor/core/map/VyrEditItemText.h"
+#include "editor/core/map/VyrEditLevelMap.h"
+#include "editor/core/media/EditPalette.h"
 #include "module/VyrModule.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -16,11 +19,73 @@ namespace {
 const char* const positionNames[] = {"North West", "North East", "South East", "South West", "North",
                                      "East",       "South",      "West",       "Centre"};
 
+// The closed outline through the four corners, as a pen draws it.
+void Outline(EditPixmap& target, int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour) {
+  EditDrawLine(target, left, top, right, top, colour);
+  EditDrawLine(target, right, top, right, bottom, colour);
+  EditDrawLine(target, right, bottom, left, bottom, colour);
+  EditDrawLine(target, left, bottom, left, top, colour);
+}
+
 }  // namespace
 
 void CDlgSelectLocation::OnInitDialog() {
   VYR_TRACE(x, y, level);
   shownLevel = level;
+}
+
+void CDlgSelectLocation::UpdateLevelView(int32_t width, int32_t height) {
+  VYR_TRACE(width, height, shownLevel);
+  frameWidth = width;
+  frameHeight = height;
+  pictureWidth = pictureHeight = tileSize = 0;
+  const LevelRecord* shown = EditLevelRecord(shownLevel);
+  const int32_t columns = shown != nullptr ? shown->width - 2 * LevelBorder : 0;
+  const int32_t rows = shown != nullptr ? shown->height - 2 * LevelBorder : 0;
+  if (columns <= 0 || rows <= 0) {
+    picture.Make(0, 0);
+    return;
+  }
+  const int32_t margins = 2 * EditMapMargin;
+  const int32_t tiles = std::min((width - margins) / columns, (height - margins) / rows);
+  bool tooLarge = false;
+  DrawScreenBitmap(picture, shownLevel, tiles * (1.0 / 48), false, EditCommonContext.drawIcons,
+                   EditCommonContext.highlightItems, &pictureWidth, &pictureHeight, &tileSize, &tooLarge);
+}
+
+void CDlgSelectLocation::PaintFrame(EditPixmap& frame) const {
+  VYR_TRACE(frameWidth, frameHeight);
+  if (!frame.Make(frameWidth, frameHeight)) return;
+  frame.Fill(EditPaletteColour(EditBrushBlack));
+  if (pictureWidth <= 0 || pictureHeight <= 0) return;
+  const int32_t left = PictureLeft();
+  const int32_t top = PictureTop();
+  EditStretchCopy(picture, frame, left, top, pictureWidth, pictureHeight);
+  const LevelRecord* shown = EditLevelRecord(shownLevel);
+  if (level != shownLevel || shown == nullptr || x < LevelBorder || y < LevelBorder || x >= shown->width ||
+      y >= shown->height) {
+    return;
+  }
+  const int32_t d = tileSize;
+  const int32_t px = left + (x - LevelBorder) * d + EditMapMargin;
+  const int32_t py = top + (y - LevelBorder) * d + EditMapMargin;
+  const uint32_t white = EditPaletteColour(EditPenWhite);
+  Outline(frame, px - 1, py - 1, px + d, py + d, white);
+  Outline(frame, px - 3, py - 3, px + d + 2, py + d + 2, white);
+}
+
+bool CDlgSelectLocation::OnLButtonDown(int32_t frameX, int32_t frameY) {
+  VYR_TRACE(frameX, frameY);
+  if (frameX <= 0 || frameY <= 0 || frameX >= frameWidth || frameY >= frameHeight || tileSize <= 0) return false;
+  const int32_t intoX = frameX - PictureLeft() - EditMapMargin;
+  const int32_t intoY = frameY - PictureTop() - EditMapMargin;
+  if (intoX < 0 || intoY < 0) return false;
+  return OnTileClicked(intoX / tileSize, intoY / tileSize);
+}
+
+void CDlgSelectLocation::TileCentre(int32_t column, int32_t row, int32_t* frameX, int32_t* frameY) const {
+  *frameX = PictureLeft() + EditMapMargin + column * tileSize + tileSize / 2;
+  *frameY = PictureTop() + EditMapMargin + row * tileSize + tileSize / 2;
 }
 
 bool CDlgSelectLocation::OnTileClicked(int32_t column, int32_t row) {

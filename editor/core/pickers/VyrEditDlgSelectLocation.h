@@ -8,14 +8,32 @@
 #include <vector>
 
 #include "editor/core/EditDialogs.h"
+#include "editor/core/media/EditPixmap.h"
 
 struct ItemRecord;
 
+// The frame holds the shown level as the map view draws it, at the largest
+// tile size whose tiles and 36-pixel margins fit, centred; frame pixels
+// count from the frame's top-left corner.
 class CDlgSelectLocation : public EditDialogModel {
  public:
   const char* ViewName() const override { return "CDlgSelectLocation"; }
   std::string Caption() const override { return "Select Location"; }
   void OnInitDialog() override;
+
+  // Draws the shown level for a frame of that size with the map view's
+  // Draw Icons and Highlight Items settings.
+  void UpdateLevelView(int32_t frameWidth, int32_t frameHeight);
+  // The frame as shown: black, the picture centred, and the selection, when
+  // it lies on the shown level, outlined twice in white.
+  void PaintFrame(EditPixmap& frame) const;
+  // A press at a frame pixel: the tile under it becomes the selection; false
+  // when it lies on no inner tile of the shown level.
+  bool OnLButtonDown(int32_t frameX, int32_t frameY);
+  // The first press has placed the selection: the double click is OK.
+  void OnLButtonDblClk() { RequestOk(); }
+  // The frame pixel at the centre of an inner tile of the shown level.
+  void TileCentre(int32_t column, int32_t row, int32_t* frameX, int32_t* frameY) const;
 
   // A click on the column and row of the shown level's inner area (both
   // counted from the first inner tile); false when it lies outside.
@@ -31,6 +49,18 @@ class CDlgSelectLocation : public EditDialogModel {
   uint8_t level = 0;
   // The level on screen.
   uint8_t shownLevel = 0;
+  // The frame's size and the shown level's picture, with the tile size the
+  // renderer reported.
+  int32_t frameWidth = 0;
+  int32_t frameHeight = 0;
+  EditPixmap picture;
+  int32_t pictureWidth = 0;
+  int32_t pictureHeight = 0;
+  int32_t tileSize = 0;
+
+ private:
+  int32_t PictureLeft() const { return (frameWidth - pictureWidth) / 2; }
+  int32_t PictureTop() const { return (frameHeight - pictureHeight) / 2; }
 };
 
 // The rows of Select Item and of the tile contents list.

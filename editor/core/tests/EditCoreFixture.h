@@ -103,6 +103,7 @@ class EditCoreFixture : public VyrModuleFixture {
     CommonInit(nullptr, nullptr, nullptr, nullptr);
     EditCommonContext.textPainter = &EditBuiltInTextPainter();
     EditCommonContext.highlightItems = false;
+    EditCommonContext.drawIcons = true;
     CallbackDeInit();
     EditSetPrompt(nullptr);
   }

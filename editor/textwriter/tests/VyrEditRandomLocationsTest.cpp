@@ -121,6 +121,30 @@ TEST_F(VyrEditRandomLocationsTest, CellsScannedLastAreReachedWhenTheTotalPassesF
   EXPECT_GE(lastColumn, 33);
 }
 
+TEST_F(VyrEditRandomLocationsTest, OneDrawPicksTheCellUpToATotalOf32768AndTwoAbove) {
+  struct Case {
+    int32_t total;
+    int draws;
+  };
+  constexpr int innerHeight = 190;
+  for (const Case& c : {Case{6, 1}, Case{5100, 1}, Case{32768, 1}, Case{32769, 2}}) {
+    // Weight 1 on the first cells in scan order: the draw names the cell.
+    WeightMap map = EmptyMap(200, 200);
+    for (int i = 0; i < c.total; ++i) Weigh(map, 5 + i / innerHeight, 5 + i % innerHeight, 1);
+    for (uint32_t seed : {7u, 12345u, 99999u}) {
+      RandSetSeed(seed);
+      const int r = c.draws == 1 ? RandNext() % c.total : RandLinear(0, c.total - 1);
+      RandSetSeed(seed);
+      uint8_t x = 0;
+      uint8_t y = 0;
+      RandomSelectLocation(map, x, y);
+      EXPECT_EQ(DrawsSince(seed), c.draws) << c.total;
+      EXPECT_EQ(x, 5 + r / innerHeight) << c.total << " seed " << seed;
+      EXPECT_EQ(y, 5 + r % innerHeight) << c.total << " seed " << seed;
+    }
+  }
+}
+
 TEST_F(VyrEditRandomLocationsTest, RandLinearTakesOneDrawBelow4095ValuesAndTwoFromThere) {
   struct Case {
     int a;

@@ -202,6 +202,16 @@ std::vector<RoundTripCase> RoundTripCases() {
                                    "cellar_plate\tFLOORITEM_PLATE\t2\t2\t0\tOPBY=(PARTY)\tACTION=(RELEASE)\t"
                                    "TARGET=(cellar_shared)"}),
                    nullptr});
+  // Mended: without a time-out the writer dropped the action of exit 0,
+  // which a click on a screen without buttons runs.
+  const fs::path allKinds = fs::path(VYR_TEST_DATA_DIR) / "allkinds.txt";
+  cases.push_back({"an info screen without a time-out keeps its exit 0", allKinds,
+                   WithLine("screen_plain\t",
+                            "screen_plain\tWALLITEM_INFO_SCREEN\t3\t2\t0\tNORTH\t\t"
+                            "BITMAPS=(BITMAP_ICON_CHEST,NULL,NULL,NULL,NULL)\t"
+                            "TIMEOUT=(-1,ACTION_OBJECT_TOGGLE,DOOR_IRON_GATE,NULL,0)\t"
+                            "OPTIONS=(FADE_IN:5,FADE_OUT:5,SHOW_MOUSE:FALSE)"),
+                   nullptr});
   // A line's -1 places an item on no cell: two plates still aim at the door.
   const fs::path things = fs::path(VYR_SOURCE_DIR) / "game/media/tests/data/ViewThings.txt";
   cases.push_back({"a door placed on no cell that triggers aim at", things,

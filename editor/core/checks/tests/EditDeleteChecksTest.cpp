@@ -181,6 +181,49 @@ TEST_F(EditDeleteChecksTest, DeepMarksFollowOnlyUnmarkedTypes) {
   EXPECT_TRUE(Marked(body->uniqueId));
 }
 
+// Neither the ceiling type nor the conversions are followed, and only an
+// action item's actions are marked, not an information screen's.
+TEST_F(EditDeleteChecksTest, MarksFollowOnlyTheTypesOwnReferencesAndActionItems) {
+  ObjectDefinition* body = MakeObject(ObjectKindStandard);
+  body->uniqueId = Id("BONE");
+  ObjectDefinition* ceiling = MakeObject(ObjectKindFloor);
+  ceiling->uniqueId = Id("CEILING");
+  ObjectDefinition* made = MakeObject(ObjectKindStandard);
+  made->uniqueId = Id("MADE");
+  ActionDefinition* action = data->CreateNewAction(Id("ACTION_SOMETHING"));
+  const int16_t actionNo = data->GetActionNo(action);
+  ObjectDefinition* floor = MakeObject(ObjectKindFloor);
+  floor->uniqueId = Id("FLOOR");
+  for (int16_t& part : floor->bodyParts) part = -1;
+  for (int16_t& sound : floor->sounds) sound = -1;
+  floor->inventoryView = floor->alternateInventoryView = floor->alternateIcon = floor->icon = -1;
+  floor->mapIcons[0] = floor->mapIcons[1] = -1;
+  floor->bodyParts[5] = static_cast<int16_t>(data->GetObjectNo(body));
+  floor->ceilingObject = static_cast<int16_t>(data->GetObjectNo(ceiling));
+  floor->conversions[0] = ConversionRecord{static_cast<int16_t>(data->GetObjectNo(made)), -1, actionNo,
+                                           static_cast<int16_t>(data->GetObjectNo(made)), -1, 0};
+  ObjectUsed(floor, true);
+  EXPECT_TRUE(Marked(body->uniqueId));
+  EXPECT_FALSE(Marked(ceiling->uniqueId));
+  EXPECT_FALSE(Marked(made->uniqueId));
+  EXPECT_FALSE(Marked(action->uniqueId));
+
+  ObjectDefinition* screen = MakeObject(ObjectKindWall, FlagInformationScreen);
+  ObjectDefinition* actor = MakeObject(ObjectKindWall, FlagWallAction);
+  for (ObjectDefinition* type : {screen, actor}) {
+    const int16_t item = Place(type, 6, 6, 0, TilePositionNorth);
+    WallItemData& wall = *module->items[item].Wall();
+    for (int slot = 0; slot < WallActionSlotCount; ++slot) {
+      wall.actions[slot] = wall.actionObjectsA[slot] = wall.actionObjectsB[slot] = -1;
+    }
+    wall.actions[0] = actionNo;
+    wall.actionObjectsA[0] = static_cast<int16_t>(data->GetObjectNo(made));
+    ItemUsed(item);
+    EXPECT_EQ(Marked(action->uniqueId), type == actor);
+    EXPECT_EQ(Marked(made->uniqueId), type == actor);
+  }
+}
+
 TEST_F(EditDeleteChecksTest, ItemUsedMarksWhatATriggerNames) {
   ObjectDefinition* party = MakeObject(ObjectKindOperatedBy);
   party->uniqueId = Id("PARTY");

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectRoles.h"
+#include "data/VyrData.h"
 #include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/checks/EditErrorLog.h"
 #include "editor/core/checks/EditItemWalk.h"
@@ -220,6 +222,19 @@ TEST_F(EditLevelCommandsTest, ALevelATeleporterLeadsToOrTheOnlyLevelStays) {
   EXPECT_EQ(prompt.Texts()[1], "This level has not been deleted.");
   EXPECT_EQ(view->modified, 0);
 
+  // After a refused teleporter the level's items are still asked about.
+  ShowLevel(3);
+  prompt.shown.clear();
+  view->OnLevelsDelete();
+  EXPECT_EQ(view->module->levelCount, 5);
+  ASSERT_EQ(prompt.Texts().size(), 3u);
+  EXPECT_EQ(prompt.Texts()[0].rfind("A teleporter on level 0", 0), 0u);
+  EXPECT_EQ(prompt.Texts()[1],
+            "There are still some items left on this level. Do\nyou wish to continue and delete the items as well?");
+  EXPECT_EQ(prompt.Texts()[2], "This level has not been deleted.");
+  EXPECT_NE(view->module->items[Item("kept")].object, -1);
+  ShowLevel(4);
+
   // Once nothing leads there, the last level goes and the one above is shown.
   Teleporter("to_four").destLevel = 1;
   prompt.shown.clear();
@@ -424,6 +439,55 @@ TEST_F(EditPileCommandsTest, FloorItemsAskBeforeGoingOnAWall) {
   prompt.shown.clear();
   view->OnEditPaste();
   EXPECT_TRUE(prompt.shown.empty());
+}
+
+// Only the any-tile role spares a type the question, whatever walls it fakes.
+TEST_F(EditPileCommandsTest, TheAnyTileRoleDecidesWhetherThePasteAsks) {
+  VyrData& data = *view->data;
+  const uint8_t anyTile = RoleDefinition(ObjectRole::AnyTile).indices[0];
+  struct Case {
+    const char* type;
+    uint8_t position;
+    bool anyTile;
+    Cell target;
+    const char* question;  // null: none
+  };
+  const char* const floorOnWall =
+      "Items on the clipboard came from a floor tile.\nDo you want to paste them on to a wall tile?";
+  const char* const wallOnFloor =
+      "Items on the clipboard came from a wall tile.\nDo you want to paste them on to a floor tile?";
+  const Case cases[] = {
+      {"FLOORITEM_FAKE_WALL", TilePositionCentre, false, At(7, 5), floorOnWall},
+      {"FLOORITEM_FAKE_WALL", TilePositionCentre, true, At(7, 5), nullptr},
+      {"WALLITEM_SWITCH", TilePositionNorth, false, At(5, 2), wallOnFloor},
+      {"WALLITEM_SWITCH", TilePositionNorth, true, At(5, 2), nullptr},
+  };
+  const Cell source = At(5, 2);
+  for (const Case& c : cases) {
+    ObjectDefinition* type = TableRecord(data.objects, data.converter->GetObjectFromUniqueID(c.type));
+    ASSERT_NE(type, nullptr) << c.type;
+    type->flags[anyTile] = c.anyTile ? 1 : 0;
+    const int16_t item = view->module->CreateNewItem(type);
+    ASSERT_GT(item, 0);
+    view->module->AddItemToTile(item, static_cast<uint8_t>(source.x), static_cast<uint8_t>(source.y), 0, c.position,
+                                false);
+    Hover(source);
+    view->OnEditCut();
+    Hover(c.target);
+    prompt.shown.clear();
+    prompt.answers = {EditPromptAnswer::Cancel};
+    view->OnEditPaste();
+    if (c.question == nullptr) {
+      EXPECT_TRUE(prompt.shown.empty()) << c.type << " " << c.anyTile;
+      EXPECT_EQ(Chain(c.target).back(), item) << c.type;
+      EditUnlinkItem(*view->module, item, c.target.x, c.target.y, 0);
+      view->module->DestroyItem(item, true);
+    } else {
+      ASSERT_EQ(prompt.shown.size(), 1u) << c.type << " " << c.anyTile;
+      EXPECT_EQ(prompt.shown[0].text, c.question) << c.type;
+    }
+    type->flags[anyTile] = 0;
+  }
 }
 
 TEST_F(EditPileCommandsTest, CutItemsAreLeftOutOfTheFileAndPasteLater) {

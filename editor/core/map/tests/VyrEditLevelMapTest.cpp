@@ -207,6 +207,11 @@ TEST_F(VyrEditLevelMapTest, ThePartyStandsAtTheEntranceAndTheImportLocation) {
   EXPECT_EQ(tile.GetPixel(31, 31), green);
   DrawOne(tile, 6, 5, 0.6666);
   EXPECT_EQ(tile.GetPixel(0, 0), openTile);
+  // With icons off the items go but the party's places stay.
+  DrawOne(tile, 5, 5, 0.6666, false);
+  EXPECT_EQ(tile.GetPixel(0, 0), green);
+  DrawOne(tile, 6, 6, 0.6666, false, true);
+  EXPECT_EQ(tile.GetPixel(31, 31), green);
 }
 
 TEST_F(VyrEditLevelMapTest, OneTileIsDrawnAgainInPlace) {

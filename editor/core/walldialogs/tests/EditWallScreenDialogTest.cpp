@@ -38,7 +38,7 @@ TEST_F(InfoScreenTest, AButtonWithoutActionIsRefused) {
   EXPECT_EQ(prompt.shown[0].caption, "Edit Action");
 }
 
-TEST_F(InfoScreenTest, TheTimeoutIsWrittenUnlessItIsMinusOne) {
+TEST_F(InfoScreenTest, TheTimeoutIsWrittenWithExitZeroWhateverItsDuration) {
   const std::string before = Line("screen");
   ASSERT_TRUE(Has(before, "TIMEOUT=(120,ACTION_LIGHT,NULL,NULL,40)"));
   Answer<CDlgEditItemWallInfoScreen>([](CDlgEditItemWallInfoScreen&) { return EditDialogResult::Ok; });
@@ -53,8 +53,8 @@ TEST_F(InfoScreenTest, TheTimeoutIsWrittenUnlessItIsMinusOne) {
     });
     EXPECT_TRUE(Edit("screen"));
     const std::string line = Line("screen");
-    EXPECT_EQ(Has(line, "TIMEOUT=(0,ACTION_LIGHT,NULL,NULL,40)"), std::string(duration) == "0") << line;
-    EXPECT_EQ(Has(line, "TIMEOUT"), std::string(duration) == "0") << line;
+    // Without a time-out exit 0 keeps its action, which a click runs.
+    EXPECT_TRUE(Has(line, std::string("TIMEOUT=(") + duration + ",ACTION_LIGHT,NULL,NULL,40)")) << line;
     EXPECT_TRUE(Has(line, "OPTIONS=(FADE_IN:9,FADE_OUT:7,SHOW_MOUSE:FALSE)")) << line;
   }
 }
