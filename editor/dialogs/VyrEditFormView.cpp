@@ -190,7 +190,7 @@ class VyrEditFormView : public VyrEditDialogView {
             if (!static_cast<wxRadioButton*>(bound.controls[n])->GetValue()) continue;
             checked += (checked.empty() ? "" : ",") + field.items[n];
           }
-          printf("radio %s %s%s\n", field.label.c_str(), checked.empty() ? "none" : checked.c_str(), disabled);
+          printf("radio %s %s%s\n", Handle(field).c_str(), checked.empty() ? "none" : checked.c_str(), disabled);
           break;
         }
         case EditFieldKind::List:
@@ -238,6 +238,7 @@ class VyrEditFormView : public VyrEditDialogView {
     EditFormPage* page;
     int32_t index;
     std::vector<wxWindow*> controls;
+    VyrEditRadioGroup* radio = nullptr;
     EditField& Field() const { return page->Field(index); }
   };
 
@@ -378,11 +379,15 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Radio: {
-        // The buttons, then the hidden one that stands for no choice.
-        auto group = std::make_unique<VyrEditRadioGroup>(parent, field.label, field.items, field.across,
-                                                         [this, which](int n) { Clicked(bound_[which], n); });
+        std::vector<VyrEditRadioGroup::Box> boxes;
+        for (const EditRadioSection& section : field.sections) {
+          boxes.push_back({section.caption, static_cast<size_t>(std::max(section.buttons, 0))});
+        }
+        auto group = std::make_unique<VyrEditRadioGroup>(
+            parent, field.label, field.items, field.across, [this, which](int n) { Clicked(bound_[which], n); },
+            std::move(boxes));
         controls.assign(group->Buttons().begin(), group->Buttons().end());
-        controls.push_back(group->NoneButton());
+        bound_[which].radio = group.get();
         // A grid of buttons keeps its own width.
         Line(sizer, field)->Add(group->Sizer(), field.across > 0 ? 0 : 1, wxEXPAND | wxALL, 1);
         radioGroups_.push_back(std::move(group));
@@ -507,13 +512,9 @@ class VyrEditFormView : public VyrEditDialogView {
         case EditFieldKind::Check:
           static_cast<wxCheckBox*>(bound.controls[0])->SetValue(field.checked);
           break;
-        case EditFieldKind::Radio: {
-          const size_t checked = field.choice >= 0 && static_cast<size_t>(field.choice) < field.items.size()
-                                     ? static_cast<size_t>(field.choice)
-                                     : field.items.size();
-          static_cast<wxRadioButton*>(bound.controls[checked])->SetValue(true);
+        case EditFieldKind::Radio:
+          bound.radio->Show(field.choice);
           break;
-        }
         case EditFieldKind::List: {
           wxListBox* list = static_cast<wxListBox*>(bound.controls[0]);
           ShowLines(list, field.items);
