@@ -30,6 +30,8 @@ namespace {
 constexpr int formScrollStep = 12;
 constexpr int pageHeightLimit = 470;
 constexpr int tabWidth = 110;
+// What a tab needs beside its caption's text.
+constexpr int tabRoom = 40;
 constexpr int formLabelWidth = 110;
 constexpr int notebookWidthLimit = 620;
 // The room between two columns of controls.
@@ -80,7 +82,11 @@ class VyrEditFormView : public VyrEditDialogView {
         notebook_->AddPage(panel, VyrEditWx(page->caption));
       }
       // Wide enough for its widest page and a good part of many tabs at once.
-      const int tabsWidth = std::min(tabWidth * static_cast<int>(sheet_->pages.size()), notebookWidthLimit);
+      int tabsWidth = 0;
+      for (EditFormPage* page : sheet_->pages) {
+        tabsWidth += std::max(tabWidth, notebook_->GetTextExtent(VyrEditWx(page->caption)).GetWidth() + tabRoom);
+      }
+      tabsWidth = std::min(tabsWidth, notebookWidthLimit);
       notebook_->SetMinSize(wxSize(std::max(widestPage, tabsWidth), -1));
       notebook_->SetSelection(static_cast<size_t>(sheet_->activePage));
       notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
@@ -421,10 +427,20 @@ class VyrEditFormView : public VyrEditDialogView {
         controls.push_back(button);
         break;
       }
-      case EditFieldKind::Label:
-        controls.push_back(new wxStaticText(parent, wxID_ANY, VyrEditWx(field.label)));
-        Line(sizer, field)->Add(controls.back(), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+      case EditFieldKind::Label: {
+        wxStaticText* label = new wxStaticText(parent, wxID_ANY, VyrEditWx(field.label));
+        // A label of the control beside it lines up with the rows' labels.
+        const Bound& bound = bound_[which];
+        const size_t next = static_cast<size_t>(bound.index) + 1;
+        if (!field.beside && next < bound.page->fields.size() && bound.page->fields[next].beside) {
+          label->SetMinSize(wxSize(std::max(formLabelWidth, label->GetBestSize().GetWidth()), -1));
+          Line(sizer, field)->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+        } else {
+          Line(sizer, field)->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+        }
+        controls.push_back(label);
         break;
+      }
       case EditFieldKind::Picture: {
         // The frame's caption tells the shrink, so it is the group's.
         wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, VyrEditWx(field.label));
