@@ -30,6 +30,8 @@ namespace {
 constexpr int formScrollStep = 12;
 constexpr int pageHeightLimit = 470;
 constexpr int tabWidth = 110;
+// What a tab needs beside its caption's text.
+constexpr int tabRoom = 40;
 constexpr int formLabelWidth = 110;
 constexpr int notebookWidthLimit = 620;
 // The room between two columns of controls.
@@ -80,7 +82,11 @@ class VyrEditFormView : public VyrEditDialogView {
         notebook_->AddPage(panel, VyrEditWx(page->caption));
       }
       // Wide enough for its widest page and a good part of many tabs at once.
-      const int tabsWidth = std::min(tabWidth * static_cast<int>(sheet_->pages.size()), notebookWidthLimit);
+      int tabsWidth = 0;
+      for (EditFormPage* page : sheet_->pages) {
+        tabsWidth += std::max(tabWidth, notebook_->GetTextExtent(VyrEditWx(page->caption)).GetWidth() + tabRoom);
+      }
+      tabsWidth = std::min(tabsWidth, notebookWidthLimit);
       notebook_->SetMinSize(wxSize(std::max(widestPage, tabsWidth), -1));
       notebook_->SetSelection(static_cast<size_t>(sheet_->activePage));
       notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
@@ -190,7 +196,7 @@ class VyrEditFormView : public VyrEditDialogView {
             if (!static_cast<wxRadioButton*>(bound.controls[n])->GetValue()) continue;
             checked += (checked.empty() ? "" : ",") + field.items[n];
           }
-          printf("radio %s %s%s\n", field.label.c_str(), checked.empty() ? "none" : checked.c_str(), disabled);
+          printf("radio %s %s%s\n", Handle(field).c_str(), checked.empty() ? "none" : checked.c_str(), disabled);
           break;
         }
         case EditFieldKind::List:
@@ -238,6 +244,7 @@ class VyrEditFormView : public VyrEditDialogView {
     EditFormPage* page;
     int32_t index;
     std::vector<wxWindow*> controls;
+    VyrEditRadioGroup* radio = nullptr;
     EditField& Field() const { return page->Field(index); }
   };
 
@@ -378,11 +385,15 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Radio: {
-        // The buttons, then the hidden one that stands for no choice.
-        auto group = std::make_unique<VyrEditRadioGroup>(parent, field.label, field.items, field.across,
-                                                         [this, which](int n) { Clicked(bound_[which], n); });
+        std::vector<VyrEditRadioGroup::Box> boxes;
+        for (const EditRadioSection& section : field.sections) {
+          boxes.push_back({section.caption, static_cast<size_t>(std::max(section.buttons, 0))});
+        }
+        auto group = std::make_unique<VyrEditRadioGroup>(
+            parent, field.label, field.items, field.across, [this, which](int n) { Clicked(bound_[which], n); },
+            std::move(boxes));
         controls.assign(group->Buttons().begin(), group->Buttons().end());
-        controls.push_back(group->NoneButton());
+        bound_[which].radio = group.get();
         // A grid of buttons keeps its own width.
         Line(sizer, field)->Add(group->Sizer(), field.across > 0 ? 0 : 1, wxEXPAND | wxALL, 1);
         radioGroups_.push_back(std::move(group));
@@ -416,10 +427,20 @@ class VyrEditFormView : public VyrEditDialogView {
         controls.push_back(button);
         break;
       }
-      case EditFieldKind::Label:
-        controls.push_back(new wxStaticText(parent, wxID_ANY, VyrEditWx(field.label)));
-        Line(sizer, field)->Add(controls.back(), 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+      case EditFieldKind::Label: {
+        wxStaticText* label = new wxStaticText(parent, wxID_ANY, VyrEditWx(field.label));
+        // A label of the control beside it lines up with the rows' labels.
+        const Bound& bound = bound_[which];
+        const size_t next = static_cast<size_t>(bound.index) + 1;
+        if (!field.beside && next < bound.page->fields.size() && bound.page->fields[next].beside) {
+          label->SetMinSize(wxSize(std::max(formLabelWidth, label->GetBestSize().GetWidth()), -1));
+          Line(sizer, field)->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+        } else {
+          Line(sizer, field)->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+        }
+        controls.push_back(label);
         break;
+      }
       case EditFieldKind::Picture: {
         // The frame's caption tells the shrink, so it is the group's.
         wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, parent, VyrEditWx(field.label));
@@ -507,13 +528,9 @@ class VyrEditFormView : public VyrEditDialogView {
         case EditFieldKind::Check:
           static_cast<wxCheckBox*>(bound.controls[0])->SetValue(field.checked);
           break;
-        case EditFieldKind::Radio: {
-          const size_t checked = field.choice >= 0 && static_cast<size_t>(field.choice) < field.items.size()
-                                     ? static_cast<size_t>(field.choice)
-                                     : field.items.size();
-          static_cast<wxRadioButton*>(bound.controls[checked])->SetValue(true);
+        case EditFieldKind::Radio:
+          bound.radio->Show(field.choice);
           break;
-        }
         case EditFieldKind::List: {
           wxListBox* list = static_cast<wxListBox*>(bound.controls[0]);
           ShowLines(list, field.items);

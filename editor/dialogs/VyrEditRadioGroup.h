@@ -1,7 +1,9 @@
 // A group of radio buttons that can show that none is chosen: the buttons
-// stand in a box under the group's caption, so many to a line, and a
-// hidden button of the group is checked in their place when none is (the
-// toolkit keeps one button of a group checked).
+// stand in a box under the group's caption (or in no box when it has
+// none), or in several boxes of their own captions, so many to a line; one
+// choice runs across them all. A hidden button of each box is checked in
+// its buttons' place when none of them is (the toolkit keeps one button of
+// a box checked).
 #pragma once
 
 #include <wx/radiobut.h>
@@ -9,15 +11,21 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class VyrEditRadioGroup {
  public:
-  // clicked receives the index of the button the user checked.
-  VyrEditRadioGroup(wxWindow* parent, const std::string& caption, const std::vector<std::string>& labels,
-                    int columns, std::function<void(int)> clicked);
+  // A box of the buttons: its caption and how many of them, in order,
+  // stand in it.
+  using Box = std::pair<std::string, size_t>;
 
-  wxStaticBoxSizer* Sizer() const { return sizer_; }
+  // clicked receives the index of the button the user checked. No boxes:
+  // all the buttons in one under the caption.
+  VyrEditRadioGroup(wxWindow* parent, const std::string& caption, const std::vector<std::string>& labels,
+                    int columns, std::function<void(int)> clicked, std::vector<Box> boxes = {});
+
+  wxSizer* Sizer() const { return sizer_; }
   // Checks the button of the index; none for -1 or an index out of range.
   void Show(int index);
   // The index of the checked button; -1 when none is.
@@ -30,11 +38,18 @@ class VyrEditRadioGroup {
   bool IsEnabled() const;
   // The buttons the user sees, in order.
   const std::vector<wxRadioButton*>& Buttons() const { return buttons_; }
-  // The hidden button that stands for no choice.
-  wxRadioButton* NoneButton() const { return none_; }
 
  private:
-  wxStaticBoxSizer* sizer_;
+  // The buttons of one box, from first on, and the hidden one of the box.
+  struct Frame {
+    wxWindow* box;  // null: no box
+    size_t first;
+    size_t count;
+    wxRadioButton* none;
+  };
+
+  wxSizer* sizer_;
   std::vector<wxRadioButton*> buttons_;
-  wxRadioButton* none_;
+  std::vector<Frame> frames_;
+  bool enabled_ = true;
 };

@@ -81,7 +81,7 @@ void EditFormPage::ShowPicture(int32_t index, BitmapDefinition* bitmap, uint32_t
 
 int32_t EditFormPage::FindField(const std::string& label) const {
   for (size_t n = 0; n < fields.size(); ++n) {
-    if (fields[n].label == label) return static_cast<int32_t>(n);
+    if (fields[n].label == label || fields[n].name == label) return static_cast<int32_t>(n);
   }
   return -1;
 }

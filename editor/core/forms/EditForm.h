@@ -23,6 +23,13 @@ class EditFormSheet;
 
 enum class EditFieldKind { Text, Number, Check, Radio, Reference, List, Combo, Button, Label, Picture };
 
+// A box of a radio group's buttons: its caption and how many of the
+// buttons, in order, stand in it.
+struct EditRadioSection {
+  std::string caption;
+  int32_t buttons = 0;
+};
+
 // One control. The view writes what the user does into it before calling
 // its handler, and shows it again afterwards.
 struct EditField {
@@ -52,6 +59,9 @@ struct EditField {
   // chosen, empty for all.
   int32_t across = 0;
   std::vector<bool> buttonsEnabled;
+  // Radio: the boxes its buttons stand in, one choice across them all;
+  // empty: one box under the label, or none for an empty label.
+  std::vector<EditRadioSection> sections;
   // The test hook's name of a control whose label repeats; empty: the label.
   std::string name;
   // The caption of the box the control is drawn in, with the controls next
@@ -91,7 +101,8 @@ class EditFormPage {
 
   EditField& Field(int32_t index) { return fields[static_cast<size_t>(index)]; }
   const EditField& Field(int32_t index) const { return fields[static_cast<size_t>(index)]; }
-  // The control of the label (a button's or check box's text), or -1.
+  // The control of the label (a button's or check box's text) or of the
+  // name, or -1.
   int32_t FindField(const std::string& label) const;
   void Enable(int32_t index, bool enabled) { Field(index).enabled = enabled; }
 

@@ -13,11 +13,13 @@ CDlgEditItemFloorSecret::CDlgEditItemFloorSecret(const EditItemDialogSetup& setu
   const int32_t description =
       table.AddText("Description", SecretDescriptionSize.lines, SecretDescriptionSize.lineChars,
                     [](ItemRecord& item) -> char*& { return item.Floor()->text; });
-  table.AddText("Text", SecretDiscoverySize.lines, SecretDiscoverySize.lineChars,
+  page.BeginGroup("Discovery");
+  table.AddText("Text:", SecretDiscoverySize.lines, SecretDiscoverySize.lineChars,
                 [](ItemRecord& item) -> char*& { return item.Floor()->discoveryText; });
-  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
+  table.AddReference("Sound:", EditItemReferenceKind::Sound, SoundPickerAll,
                      EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
                      EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));
+  page.EndGroup();
   table.AddNumber("Number", false, 1, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
                   EditItemStore(&ItemRecord::Floor, &FloorItemData::strength));
   table.AddRule([this, description] { return !table.Text(description).empty(); },

@@ -56,12 +56,14 @@ CDlgEditItemFloorTeleporter::CDlgEditItemFloorTeleporter(const EditItemDialogSet
   const int32_t probability =
       table.AddNumber("Probability (%)", false, 1, TeleporterField(&TeleporterRecord::probability),
                       TeleporterStore(&TeleporterRecord::probability));
-  // One group: the turns of the party, then the directions it faces.
+  // One choice in two boxes: the turns of the party, then the directions it faces.
   const int32_t rotation =
-      table.AddCodes("Rotation / Destination", {"None", "Right", "180 degrees", "Left", "North", "East", "South", "West"},
+      table.AddCodes(std::string(), {"None", "Right", "180 degrees", "Left", "North", "East", "South", "West"},
                      {0, 1, 2, 3, 4, 5, 6, 7}, TeleporterField(&TeleporterRecord::rotation),
                      TeleporterStore(&TeleporterRecord::rotation));
-  page.Field(table.Row(rotation).control).across = 4;  // the turns above the directions
+  EditField& turns = page.Field(table.Row(rotation).control);
+  turns.sections = {{"Rotation", 4}, {"Destination", 4}};
+  turns.name = "Rotation / Destination";
   const int32_t operatedBy =
       table.AddReference("Operated By", EditItemReferenceKind::Object, ObjectPickerFloorOperatedBy,
                          TeleporterField(&TeleporterRecord::operatedBy), TeleporterStore(&TeleporterRecord::operatedBy));

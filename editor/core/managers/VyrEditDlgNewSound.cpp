@@ -123,9 +123,11 @@ void CDlgNewSound::GetValues() {
 
 CDlgNewPlaylist::CDlgNewPlaylist(ModuleSoundRecord& record)
     : EditFormDialog("CDlgNewPlaylist", "Edit Playlist", "Edit Playlist"), record_(record) {
+  own.BeginGroup("Frames");
   for (int32_t frame = 0; frame < ModulePlaylistCapacity; ++frame) {
     boxes[frame] = own.AddReference("Frame " + std::to_string(frame + 1) + ":", [this, frame] { SelectSoundEx(frame); });
   }
+  own.EndGroup();
 }
 
 void CDlgNewPlaylist::SetValues() {

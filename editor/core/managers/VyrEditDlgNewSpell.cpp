@@ -43,9 +43,9 @@ CDlgNewSpellPowers::CDlgNewSpellPowers(const std::string& caption, SoundDefiniti
 
 CDlgNewSpell::CDlgNewSpell(ModuleSpellRecord& record)
     : EditFormDialog("CDlgNewSpell", "Edit Spell", "Edit Spell"),
-      cast("Cast Sounds", castSounds),
-      failed("Failed Sounds", failedSounds),
-      times("Recovery Times", nullptr),
+      cast("Cast Spell Sounds", castSounds),
+      failed("Failed Spell Sounds", failedSounds),
+      times("Recovery Time After Casting", nullptr),
       record_(record) {
   name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, EditNameLines, spellNameLength); });
   type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});

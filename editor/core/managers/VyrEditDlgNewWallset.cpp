@@ -46,19 +46,19 @@ const std::vector<EditWallsetRow>& EditWallsetRows() {
       {"Left", "Main Left Bitmaps", "Left 1:", Main(WallLeft1), 64, 222, true},
       {"Left", "Main Left Bitmaps", "Left 2:", Main(WallLeft2), 120, 142, true},
       {"Left", "Main Left Bitmaps", "Left 3:", Main(WallLeft3), 148, 102, true},
-      {"Left", "Alternate Left Bitmaps", "Alternate Left 1:", Alternate(WallLeft1), 64, 222, true},
-      {"Left", "Alternate Left Bitmaps", "Alternate Left 2:", Alternate(WallLeft2), 120, 142, true},
-      {"Left", "Alternate Left Bitmaps", "Alternate Left 3:", Alternate(WallLeft3), 148, 102, true},
+      {"Left", "Alternate Left Bitmaps", "Left 1:", Alternate(WallLeft1), 64, 222, true, "Alternate Left 1:"},
+      {"Left", "Alternate Left Bitmaps", "Left 2:", Alternate(WallLeft2), 120, 142, true, "Alternate Left 2:"},
+      {"Left", "Alternate Left Bitmaps", "Left 3:", Alternate(WallLeft3), 148, 102, true, "Alternate Left 3:"},
       {"Side", "Main Side Bitmaps", "Side 0:", Main(WallSide0), 64, 272, true},
       {"Side", "Main Side Bitmaps", "Side 1:", Main(WallSide1), 56, 222, true},
       {"Side", "Main Side Bitmaps", "Side 2:", Main(WallSide2), 30, 142, true},
       {"Side", "Main Side Bitmaps", "Side 3:", Main(WallSide3), 22, 102, true},
       {"Side", "Main Side Bitmaps", "Far 3:", Main(WallFar3), 48, 102, true},
-      {"Side", "Alternate Side Bitmaps", "Alternate Side 0:", Alternate(WallSide0), 64, 272, true},
-      {"Side", "Alternate Side Bitmaps", "Alternate Side 1:", Alternate(WallSide1), 56, 222, true},
-      {"Side", "Alternate Side Bitmaps", "Alternate Side 2:", Alternate(WallSide2), 30, 142, true},
-      {"Side", "Alternate Side Bitmaps", "Alternate Side 3:", Alternate(WallSide3), 22, 102, true},
-      {"Side", "Alternate Side Bitmaps", "Alternate Far 3:", Alternate(WallFar3), 48, 102, true},
+      {"Side", "Alternate Side Bitmaps", "Side 0:", Alternate(WallSide0), 64, 272, true, "Alternate Side 0:"},
+      {"Side", "Alternate Side Bitmaps", "Side 1:", Alternate(WallSide1), 56, 222, true, "Alternate Side 1:"},
+      {"Side", "Alternate Side Bitmaps", "Side 2:", Alternate(WallSide2), 30, 142, true, "Alternate Side 2:"},
+      {"Side", "Alternate Side Bitmaps", "Side 3:", Alternate(WallSide3), 22, 102, true, "Alternate Side 3:"},
+      {"Side", "Alternate Side Bitmaps", "Far 3:", Alternate(WallFar3), 48, 102, true, "Alternate Far 3:"},
       {"Floor", "Floor Bitmaps", "Main (North):", WallsetSlotFloors, 448, 140, true},
       {"Floor", "Floor Bitmaps", "East:", WallsetSlotFloors + 1, 448, 140, true},
       {"Floor", "Floor Bitmaps", "South:", WallsetSlotFloors + 2, 448, 140, true},
@@ -67,11 +67,11 @@ const std::vector<EditWallsetRow>& EditWallsetRows() {
       {"Roof", "Roof Bitmaps", "East:", WallsetSlotRoofs + 1, 448, 58, true},
       {"Roof", "Roof Bitmaps", "South:", WallsetSlotRoofs + 2, 448, 58, true},
       {"Roof", "Roof Bitmaps", "West:", WallsetSlotRoofs + 3, 448, 58, true},
-      {"Other", "Window", "Window:", WallsetSlotWindow, 192, 190, true},
-      {"Other", "Background Shading", "Shading:", WallsetSlotShadeBitmap, 1, 1, false},
+      {"Other", "Window", "Bitmap:", WallsetSlotWindow, 192, 190, true, "Window Bitmap:"},
+      {"Other", "Background Shading", "Bitmap:", WallsetSlotShadeBitmap, 1, 1, false, "Shading Bitmap:"},
       {"Other", "Magic Map Icons", "Wall:", WallsetSlotMapIconWall, 14, 14, true},
       {"Other", "Magic Map Icons", "Floor:", WallsetSlotMapIconFloor, 14, 14, true},
-      {"Other", "Font", "Font:", WallsetSlotFont, 512, 54, true},
+      {"Other", "Font", "Bitmap:", WallsetSlotFont, 512, 54, true, "Font Bitmap:"},
   };
   return rows;
 }
@@ -113,6 +113,7 @@ CDlgNewWallsetPage::CDlgNewWallsetPage(const char* caption) : EditRecordPage(cap
     }
     const size_t index = rows.size();
     rows.push_back({&row, AddReference(row.label, [this, index] { SelectBitmapEx(index); }), nullptr});
+    if (row.name != nullptr) Field(rows.back().box).name = row.name;
     if (row.slot == WallsetSlotShadeBitmap) percentage = AddNumber("Percentage:", true);
   }
   EndGroup();

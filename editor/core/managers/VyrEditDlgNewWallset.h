@@ -23,6 +23,8 @@ struct EditWallsetRow {
   int32_t width;
   int32_t height;
   bool animations;
+  // The test hook's name of a row whose label another row of its page has.
+  const char* name = nullptr;
 };
 const std::vector<EditWallsetRow>& EditWallsetRows();
 

@@ -93,8 +93,11 @@ CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
   width = own.AddNumber("Width:", true);
   length = own.AddNumber("Length:", true);
   own.BeginGroup("Offset");
-  offsetX = own.AddNumber("X Offset:", true);
-  offsetY = own.AddNumber("Y Offset:", true);
+  // They read as the size's boxes do, so each has a name for the test hook.
+  offsetX = own.AddNumber("Width:", true);
+  own.Field(offsetX).name = "Offset Width:";
+  offsetY = own.AddNumber("Length:", true);
+  own.Field(offsetY).name = "Offset Length:";
   own.BeginGroup("Wallset");
   wallset = own.AddReference("Wallset:", [this] { OnWallset(); });
   own.BeginGroup("Light Levels");

@@ -31,13 +31,11 @@ CDlgEditMain::CDlgEditMain(EditMainData& values)
   date = EditAddTextRow(general, "Date:", values_.date, mainTextLines, mainTextChars);
   endCondition = general.AddRadio("End Game Conditions", {"None", "Fuse Umbrak", "Escape"});
   general.Field(endCondition).changed = [this] { values_.endOfGame = general.Field(endCondition).choice; };
-  general.AddButton("Select Entrance Location", [this] { OnEntranceLocation(); });
-  entranceFacing = general.AddRadio("Entrance Location", facingCaptions);
+  entranceFacing = AddLocationGroup("Entrance", [this] { OnEntranceLocation(); });
   general.Field(entranceFacing).changed = [this] {
     values_.entranceFacing = static_cast<uint8_t>(general.Field(entranceFacing).choice);
   };
-  general.AddButton("Select Import Location", [this] { OnImportLocation(); });
-  importFacing = general.AddRadio("Import Location", facingCaptions);
+  importFacing = AddLocationGroup("Import", [this] { OnImportLocation(); });
   general.Field(importFacing).changed = [this] {
     values_.importTo.facing = static_cast<uint8_t>(general.Field(importFacing).choice);
   };
@@ -59,6 +57,18 @@ CDlgEditMain::CDlgEditMain(EditMainData& values)
   rules.Field(reincarnateAttrs).changed = [this] { values_.reincarnateAttrs = rules.Field(reincarnateAttrs).choice + 1; };
   pages_.pages = {&general, &rules};
   sheet = &pages_;
+}
+
+int32_t CDlgEditMain::AddLocationGroup(const std::string& place, std::function<void()> select) {
+  // Both buttons read the same, so each has a name for the test hook.
+  const std::string group = place + " Location";
+  general.BeginGroup(group);
+  const int32_t button = general.AddButton("Select Location", std::move(select));
+  general.Field(button).name = "Select " + group;
+  const int32_t facing = general.AddRadio(std::string(), facingCaptions);
+  general.Field(facing).name = group;
+  general.EndGroup();
+  return facing;
 }
 
 void CDlgEditMain::SetValues() {
@@ -97,9 +107,11 @@ void CDlgEditMain::OnImportLocation() {
 
 CDlgEditDescription::CDlgEditDescription(EditDescriptionData& values)
     : EditFormDialog("CDlgEditDescription", "Edit Description", "Edit Description"), values_(values) {
+  own.BeginGroup("Text");
   title = EditAddTextRow(own, "Title:", values_.title, DungeonTitleSize.lines, DungeonTitleSize.lineChars);
   body = EditAddTextRow(own, "Body:", values_.body, DungeonBodySize.lines, DungeonBodySize.lineChars);
   credit = EditAddTextRow(own, "Credit:", values_.credit, DungeonCreditSize.lines, DungeonCreditSize.lineChars);
+  own.EndGroup();
 }
 
 void CDlgEditDescription::SetValues() {

@@ -4,6 +4,9 @@
 // radio button or check box changes its value the moment it is clicked.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/forms/EditForm.h"
 
@@ -31,6 +34,10 @@ class CDlgEditMain : public EditFormDialog {
   void GetValues() override;
 
  private:
+  // The place's group: its "Select Location" button and facing buttons;
+  // gives the facing's control.
+  int32_t AddLocationGroup(const std::string& place, std::function<void()> select);
+
   EditMainData& values_;
   EditFormSheet pages_;
 };

@@ -44,6 +44,18 @@ EditSlotTab SameSizeTab(const char* caption, int32_t first, int32_t size, std::i
   return tab;
 }
 
+// A tab of text rows, each at its place on the page.
+struct PlacedLabel {
+  const char* label;
+  int32_t slot;
+  int32_t place;
+};
+EditSlotTab PlacedTab(const char* caption, std::initializer_list<PlacedLabel> rows) {
+  EditSlotTab tab{caption, {}};
+  for (const PlacedLabel& row : rows) tab.rows.push_back({row.label, row.slot, 1, -1, -1, row.place});
+  return tab;
+}
+
 EditSlotTab PlainTab(const char* caption, std::initializer_list<std::pair<const char*, int32_t>> rows) {
   EditSlotTab tab{caption, {}};
   for (const auto& row : rows) tab.rows.push_back({row.first, row.second});
@@ -220,20 +232,20 @@ const std::vector<EditSlotTab>& EditGraphicsTabs() {
 
 const std::vector<EditSlotTab>& EditTextStringTabs() {
   static const std::vector<EditSlotTab> tabs = {
-      // Rows in the order the two columns read, left then right.
-      PlainTab("  Stats  ", {{"Health:", TextStatHealth},
-                             {"Strength:", TextStatHealth + 3},
-                             {"Stamina:", TextStatHealth + 1},
-                             {"Vitality:", TextStatHealth + 4},
-                             {"Mana:", TextStatHealth + 2},
-                             {"Dexterity:", TextStatHealth + 5},
-                             {"Wisdom:", TextStatHealth + 6},
-                             {"Fighter:", TextSkillFighter},
-                             {"Anti-fire:", TextStatHealth + 7},
-                             {"Ninja:", TextSkillFighter + 1},
-                             {"Anti-magic:", TextStatHealth + 8},
-                             {"Priest:", TextSkillFighter + 2},
-                             {"Wizard:", TextSkillFighter + 3}}),
+      // Even places on the left, odd ones on the right; 6, 13 and 15 stay empty.
+      PlacedTab("  Stats  ", {{"Health:", TextStatHealth, 0},
+                              {"Strength:", TextStatHealth + 3, 1},
+                              {"Stamina:", TextStatHealth + 1, 2},
+                              {"Vitality:", TextStatHealth + 4, 3},
+                              {"Mana:", TextStatHealth + 2, 4},
+                              {"Dexterity:", TextStatHealth + 5, 5},
+                              {"Wisdom:", TextStatHealth + 6, 7},
+                              {"Fighter:", TextSkillFighter, 8},
+                              {"Anti-fire:", TextStatHealth + 7, 9},
+                              {"Ninja:", TextSkillFighter + 1, 10},
+                              {"Anti-magic:", TextStatHealth + 8, 11},
+                              {"Priest:", TextSkillFighter + 2, 12},
+                              {"Wizard:", TextSkillFighter + 3, 14}}),
       [] {
         EditSlotTab levels{"  Levels  ", {}};
         constexpr int32_t half = 8;
@@ -265,6 +277,8 @@ CDlgEditSlotPage::CDlgEditSlotPage(EditSlotKind slotKind, const EditSlotTab& tab
   for (size_t n = 0; n < tab.rows.size(); ++n) {
     Row row;
     row.layout = tab.rows[n];
+    // The empty places before the row's own.
+    while (static_cast<int32_t>(fields.size()) < row.layout.place) AddLabel(std::string());
     row.field = AddReference(row.layout.label, [this, n] { OnPick(n); });
     rows.push_back(row);
   }

@@ -26,6 +26,10 @@ struct EditSlotRow {
   int32_t mode = 1;
   int32_t width = -1;
   int32_t height = -1;
+  // The row's place on the page, counted row by row across the two
+  // columns; -1: the place after the row before. A place no row takes
+  // stays empty.
+  int32_t place = -1;
 };
 
 struct EditSlotTab {

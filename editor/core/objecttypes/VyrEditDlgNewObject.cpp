@@ -48,7 +48,8 @@ const NewObjectKindInfo* NewObjectKindOf(int32_t kind) {
 void AddSpellPages(CDlgNewObjectSheet& sheet) {
   sheet.Add<CDlgNewObjectIcons>("Sura Mapping:");
   sheet.Add<CDlgNewObjectReferencePage>(
-      "Bitmaps", BitmapRows({"Flying From:", "Flying To:", "Flying Side:"}, BitmapsMain, {1, 2, 3}, BitmapPickerSixScalings));
+      "Bitmaps", Grouped("Dungeon Bitmaps", BitmapRows({"Flying From:", "Flying To:", "Flying Side:"}, BitmapsMain,
+                                                       {1, 2, 3}, BitmapPickerSixScalings)));
   sheet.Add<CDlgNewObjectConvert>(ObjectKindSpell);
 }
 
@@ -59,7 +60,7 @@ void AddCloudPages(CDlgNewObjectSheet& sheet) {
                                                    BitmapPickerRecommended, hazeWidth, hazeHeight)) {
     rows.push_back(haze);
   }
-  sheet.Add<CDlgNewObjectReferencePage>("Bitmaps", std::move(rows));
+  sheet.Add<CDlgNewObjectReferencePage>("Bitmaps", Grouped("Dungeon Bitmaps", std::move(rows)));
 }
 
 CDlgNewObject::CDlgNewObject(const NewObjectKindInfo& kindInfo, ModuleObjectRecord& record)

@@ -74,8 +74,9 @@ class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
 void AddDoorPages(CDlgNewObjectSheet& sheet) {
   sheet.Add<CDlgNewObjectIcons>("Nem Mapping:");
   sheet.Add<CDlgNewObjectReferencePage>(
-      "Bitmaps", BitmapRows({"Front:"}, BitmapsMain, {0}, bitmapModeThreeScalings, doorWidth, doorHeight));
-  sheet.Add<CDlgNewObjectReferencePage>("Sounds", SoundsWithHitRows({"Open:", "Obstructed:"}));
+      "Bitmaps",
+      Grouped("Dungeon Bitmap", BitmapRows({"Front:"}, BitmapsMain, {0}, bitmapModeThreeScalings, doorWidth, doorHeight)));
+  sheet.Add<CDlgNewObjectReferencePage>("Sounds", SoundsWithHitRows("Sound", {"Open:", "Obstructed:"}));
   sheet.Add<CDlgNewObjectConvert>(ObjectKindDoor);
   sheet.Add<CDlgNewObjectDoorOther>();
 }

@@ -58,8 +58,11 @@ class CDlgNewObjectFloorOther : public CDlgNewObjectReferencePage {
                        ObjectRowPicker::Object, objectModeFloor, -1, -1, "Associated Object"},
                       {"Default:", [](ObjectDefinition& o) -> int16_t& { return o.defaultWallset; },
                        ObjectRowPicker::Wallset, WallsetPickerAll, -1, -1, "Wallsets"}}) {
+    BeginGroup("Default Values");
     strength = AddNumber("Strength:", false);
+    BeginGroup("Movability");
     movable = AddCheck("Movable:");
+    EndGroup();
   }
 
   void SetValues(ModuleObjectRecord& record) override {

@@ -224,7 +224,7 @@ void AddMonsterPages(CDlgNewObjectSheet& sheet) {
               Grouped("Ranged Attack Bitmaps", BitmapRows(typeLabels, BitmapsMain, {7, 8, 9}, BitmapPickerSixScalings)),
               Grouped("Movement Attack Bitmaps",
                       BitmapRows(typeLabels, BitmapsMain, {10, 11, 12}, BitmapPickerSixScalings))}));
-  sheet.Add<CDlgNewObjectReferencePage>("Sounds", SoundsWithHitRows({"Movement:", "Attack:"}));
+  sheet.Add<CDlgNewObjectReferencePage>("Sounds", SoundsWithHitRows("Sounds", {"Movement:", "Attack:"}));
   sheet.Add<CDlgNewObjectMonsterStats>();
   sheet.Add<CDlgNewObjectMonsterBody>();
   sheet.Add<CDlgNewObjectConvert>(ObjectKindMonster);

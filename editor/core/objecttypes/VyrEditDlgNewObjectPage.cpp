@@ -53,13 +53,11 @@ std::vector<ObjectReferenceRow> SoundRows(const std::vector<std::string>& labels
   return rows;
 }
 
-std::vector<ObjectReferenceRow> SoundsWithHitRows(const std::vector<std::string>& ownLabels) {
-  std::vector<ObjectReferenceRow> rows = SoundRows(ownLabels, 0);
-  for (ObjectReferenceRow& hit :
-       SoundRows(std::vector<std::string>(std::begin(hitSoundLabels), std::end(hitSoundLabels)), EditFirstHitSound)) {
-    rows.push_back(std::move(hit));
-  }
-  return rows;
+std::vector<ObjectReferenceRow> SoundsWithHitRows(const std::string& ownGroup, const std::vector<std::string>& ownLabels) {
+  return Joined({Grouped(ownGroup, SoundRows(ownLabels, 0)),
+                 Grouped("Sounds When Hit By...",
+                         SoundRows(std::vector<std::string>(std::begin(hitSoundLabels), std::end(hitSoundLabels)),
+                                   EditFirstHitSound))});
 }
 
 CDlgNewObjectReferencePage::CDlgNewObjectReferencePage(std::string caption, std::vector<ObjectReferenceRow> rows)

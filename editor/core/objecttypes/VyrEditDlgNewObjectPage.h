@@ -50,8 +50,8 @@ std::vector<ObjectReferenceRow> BitmapRows(const std::vector<std::string>& label
 // The rows of a run of sound slots (sounds and playlists), with their labels.
 std::vector<ObjectReferenceRow> SoundRows(const std::vector<std::string>& labels, int firstSlot);
 // The Sounds page of doors and monsters: their own two sounds (slots 0 and
-// 1), then the eleven "Sounds When Hit By..." rows.
-std::vector<ObjectReferenceRow> SoundsWithHitRows(const std::vector<std::string>& ownLabels);
+// 1) under the own group's caption, then the eleven "Sounds When Hit By..." rows.
+std::vector<ObjectReferenceRow> SoundsWithHitRows(const std::string& ownGroup, const std::vector<std::string>& ownLabels);
 
 class CDlgNewObjectReferencePage : public CDlgNewObjectPage {
  public:

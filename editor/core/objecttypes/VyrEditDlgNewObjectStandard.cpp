@@ -34,32 +34,34 @@ constexpr double tenthsPerKilogram = 10.0;
 constexpr double roundingSlack = 1e-6;
 constexpr int runesPerRow = 6;
 
-// A bonus box: its label and the number it edits.
+// A bonus box: its label, the number it edits and the group it opens
+// (none: the group of the box before).
 struct BonusBox {
   const char* label;
   int32_t& (*field)(ObjectDefinition&);
+  const char* group = nullptr;
 };
 const BonusBox bonusBoxes[] = {
-    {"Fighter:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusExperience]; }},
+    {"Fighter:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusExperience]; }, "Experience"},
     {"Ninja:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusExperience + 1]; }},
     {"Priest:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusExperience + 2]; }},
     {"Wizard:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusExperience + 3]; }},
-    {"Health:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusStats]; }},
+    {"Health:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusStats]; }, "Stats"},
     {"Stamina:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusStats + 1]; }},
     {"Mana:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusStats + 2]; }},
-    {"Strength:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusAttributes]; }},
+    {"Strength:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusAttributes]; }, "Attributes"},
     {"Dexterity:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusAttributes + 1]; }},
     {"Wisdom:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusAttributes + 2]; }},
     {"Vitality:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusAttributes + 3]; }},
     {"Anti-Magic:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusAttributes + 4]; }},
     {"Anti-Fire:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[BonusAttributes + 5]; }},
-    {"Anti-Hunger:", [](ObjectDefinition& o) -> int32_t& { return o.furtherBonuses[0]; }},
+    {"Anti-Hunger:", [](ObjectDefinition& o) -> int32_t& { return o.furtherBonuses[0]; }, "Hidden Attributes (%)"},
     {"Anti-Thirst:", [](ObjectDefinition& o) -> int32_t& { return o.furtherBonuses[1]; }},
     {"Anti-Poison:", [](ObjectDefinition& o) -> int32_t& { return o.furtherBonuses[2]; }},
     {"Luck:", [](ObjectDefinition& o) -> int32_t& { return o.furtherBonuses[3]; }},
     {"Recovery Awake:", [](ObjectDefinition& o) -> int32_t& { return o.furtherBonuses[4]; }},
     {"Recovery Asleep:", [](ObjectDefinition& o) -> int32_t& { return o.furtherBonuses[5]; }},
-    {"Food:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[0]; }},
+    {"Food:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[0]; }, "Other"},
     {"Water:", [](ObjectDefinition& o) -> int32_t& { return o.bonuses[1]; }},
     {"Poison:", [](ObjectDefinition& o) -> int32_t& { return o.poison; }},
     {"Attack (%):", [](ObjectDefinition& o) -> int32_t& { return o.attack; }},
@@ -68,7 +70,11 @@ const BonusBox bonusBoxes[] = {
 class CDlgNewObjectStandardStats : public CDlgNewObjectPage {
  public:
   CDlgNewObjectStandardStats() : CDlgNewObjectPage("Bonuses") {
-    for (const BonusBox& box : bonusBoxes) boxes.push_back(AddNumber(box.label, false));
+    for (const BonusBox& box : bonusBoxes) {
+      if (box.group != nullptr) BeginGroup(box.group);
+      boxes.push_back(AddNumber(box.label, false));
+    }
+    EndGroup();
   }
   void SetValues(ModuleObjectRecord& record) override {
     VYR_TRACE();
@@ -81,15 +87,24 @@ class CDlgNewObjectStandardStats : public CDlgNewObjectPage {
   std::vector<int32_t> boxes;
 };
 
+// A box of the equip word: its label, its bit and the group it opens
+// (none: the group of the box before).
 struct ShapeBox {
   const char* label;
   int32_t bit;
+  const char* group = nullptr;
 };
 constexpr ShapeBox shapeBoxes[] = {
-    {"Head", ShapeHead},     {"Body", ShapeBody},         {"Legs", ShapeLegs},
-    {"Feet", ShapeFeet},     {"Neck", ShapeNeck},         {"Sheath", ShapeSheath},
-    {"Missile", ShapeMissile}, {"When In Left Hand", ShapeLeftHand}, {"When In Right Hand", ShapeRightHand},
-    {"Removable", ShapeRemovable},
+    {"Head", ShapeHead, "Object Fits On"},
+    {"Body", ShapeBody},
+    {"Legs", ShapeLegs},
+    {"Feet", ShapeFeet},
+    {"Neck", ShapeNeck},
+    {"Sheath", ShapeSheath},
+    {"Missile", ShapeMissile},
+    {"When In Left Hand", ShapeLeftHand, "Object Is Equipped?"},
+    {"When In Right Hand", ShapeRightHand},
+    {"Removable", ShapeRemovable, "Object Can Be Unequiped?"},
 };
 // The container buttons in their order, by the value each stands for:
 // Rocks (9) comes before Stars (8).
@@ -100,7 +115,11 @@ class CDlgNewObjectStandardShape : public CDlgNewObjectPage {
  public:
   CDlgNewObjectStandardShape() : CDlgNewObjectPage("Shape") {
     size = AddRadio("Object Size", {"Tiny", "Small", "Medium", "Large", "Huge"});
-    for (const ShapeBox& box : shapeBoxes) fits.push_back(AddCheck(box.label));
+    for (const ShapeBox& box : shapeBoxes) {
+      if (box.group != nullptr) BeginGroup(box.group);
+      fits.push_back(AddCheck(box.label));
+    }
+    EndGroup();
     container = AddRadio("Object Can Contain Other Objects?",
                          {"None", "Tiny", "Small", "Medium", "Large", "Huge", "Arrows", "Darts", "Rocks", "Stars",
                           "Daggers", "Keys", "Scrolls", "Flasks", "Coins", "Gems", "Valuables"});
@@ -182,9 +201,11 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
     BeginGroup("Armour");
     defence = AddNumber("Defence:", false);
     BeginGroup("Default Runes");
-    // Four rows of six, as the dungeon text writes them.
+    // Four rows of six boxes of no text, as the dungeon text writes them;
+    // named for the test hook.
     for (int n = 0; n < EditRuneCount; ++n) {
-      runes.push_back(AddCheck(std::to_string(n + 1)));
+      runes.push_back(AddCheck(std::string()));
+      Field(runes.back()).name = "Rune " + std::to_string(n + 1);
       Field(runes.back()).beside = n % runesPerRow != 0;
     }
     EndGroup();

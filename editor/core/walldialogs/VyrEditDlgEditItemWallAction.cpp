@@ -14,15 +14,15 @@ CDlgEditItemWallAction::CDlgEditItemWallAction(const EditItemDialogSetup& setup)
   VYR_TRACE(setup.item);
   actionField = page.AddReference("Action:", [this] { OnAction(); });
   objects[0] = table.AddReference(
-      "Object 1", EditItemReferenceKind::Object, ObjectPickerAll,
+      "Object 1:", EditItemReferenceKind::Object, ObjectPickerAll,
       [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsA[0]}; },
       [](ItemRecord& item, int32_t value) { item.Wall()->actionObjectsA[0] = static_cast<int16_t>(value); });
   objects[1] = table.AddReference(
-      "Object 2", EditItemReferenceKind::Object, ObjectPickerAll,
+      "Object 2:", EditItemReferenceKind::Object, ObjectPickerAll,
       [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsB[0]}; },
       [](ItemRecord& item, int32_t value) { item.Wall()->actionObjectsB[0] = static_cast<int16_t>(value); });
   table.AddNumber(
-      "Strength", false, 1, [](const ItemRecord& item) { return item.Wall()->actionStrengths[0]; },
+      "Strength:", false, 1, [](const ItemRecord& item) { return item.Wall()->actionStrengths[0]; },
       [](ItemRecord& item, int32_t value) { item.Wall()->actionStrengths[0] = value; });
 }
 

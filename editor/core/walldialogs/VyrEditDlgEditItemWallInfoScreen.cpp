@@ -114,7 +114,11 @@ CDlgEditItemWallInfoScreen::CDlgEditItemWallInfoScreen(const EditItemDialogSetup
     bitmapFields[n] =
         own.AddReference(bitmapLabels[n], [this, n] { PickBitmap(own.Field(bitmapFields[n]).text, bitmaps[n]); });
   }
-  mouseField = own.AddCheck("Show Mouse");
+  // A box of no text beside its label, named by the label for the test hook.
+  own.AddLabel("Mouse:");
+  mouseField = own.AddCheck(std::string());
+  own.Field(mouseField).beside = true;
+  own.Field(mouseField).name = "Mouse:";
   fadeInField = own.AddNumber("Fade In:", false);
   fadeOutField = own.AddNumber("Fade Out:", false);
 }

@@ -103,8 +103,8 @@ TEST_F(NewWallsetsTest, TheFontRowPicksAtItsSize) {
       picker.choice = data->bitmaps.records[font];
       return EditDialogResult::Ok;
     });
-    editor.other.Field(editor.other.FindField("Font:")).changed();
-    EXPECT_EQ(editor.other.Field(editor.other.FindField("Font:")).text, "BITMAP_FONT");
+    editor.other.Field(editor.other.FindField("Font Bitmap:")).changed();
+    EXPECT_EQ(editor.other.Field(editor.other.FindField("Font Bitmap:")).text, "BITMAP_FONT");
   });
   ASSERT_EQ(module->addedWallsetCount, 1);
   EXPECT_EQ(module->addedWallsets[0]->slots[WallsetSlotFont], font);
