@@ -541,12 +541,29 @@ int DF4(VyrData& data, const char* path) {
   return ReadFile(data, path, steps, 1);
 }
 
-int InitPart1(VyrData& data, const char* folder) {
-  VYR_TRACE(&data, folder);
+namespace {
+
+int RunPart1On(VyrData& data, const char* path) {
+  VYR_TRACE(&data, path);
   data.converter->OpenErrorLog(nullptr, false);
-  const int result = DF1(data, InitPath(folder, InitFileInit).c_str());
+  const int result = DF1(data, path);
   data.TrackPrimary();
   return result;
+}
+
+int RunPart4On(VyrData& data, const char* path) {
+  VYR_TRACE(&data, path);
+  const int result = DF4(data, path);
+  data.TrackSecondary();
+  data.converter->CloseErrorLog();
+  return result;
+}
+
+}  // namespace
+
+int InitPart1(VyrData& data, const char* folder) {
+  VYR_TRACE(&data, folder);
+  return RunPart1On(data, InitPath(folder, InitFileInit).c_str());
 }
 
 int InitPart2a(VyrData& data, const char* folder) {
@@ -581,21 +598,18 @@ int InitPart3(VyrData& data, const char* folder) {
 
 int InitPart4(VyrData& data, const char* folder) {
   VYR_TRACE(&data, folder);
-  const int result = DF4(data, InitPath(folder, InitFileObjects).c_str());
-  data.TrackSecondary();
-  data.converter->CloseErrorLog();
-  return result;
+  return RunPart4On(data, InitPath(folder, InitFileObjects).c_str());
 }
 
 const InitStep InitSteps[InitStepCount] = {
-    {"InitPart1", InitPart1, InitFileInit},
-    {"InitPart2a", InitPart2a, InitFileGraphics[0]},
-    {"InitPart2b", InitPart2b, InitFileGraphics[1]},
-    {"InitPart2c", InitPart2c, InitFileGraphics[2]},
-    {"InitPart2d", InitPart2d, InitFileGraphics[3]},
-    {"InitPart2e", InitPart2e, InitFileGraphics[4]},
-    {"InitPart3", InitPart3, InitFileSounds},
-    {"InitPart4", InitPart4, InitFileObjects}};
+    {"InitPart1", InitPart1, InitFileInit, RunPart1On},
+    {"InitPart2a", InitPart2a, InitFileGraphics[0], DF2a},
+    {"InitPart2b", InitPart2b, InitFileGraphics[1], DF2b},
+    {"InitPart2c", InitPart2c, InitFileGraphics[2], DF2c},
+    {"InitPart2d", InitPart2d, InitFileGraphics[3], DF2d},
+    {"InitPart2e", InitPart2e, InitFileGraphics[4], DF2e},
+    {"InitPart3", InitPart3, InitFileSounds, DF3},
+    {"InitPart4", InitPart4, InitFileObjects, RunPart4On}};
 
 int InitAll(VyrData& data, const char* folder) {
   VYR_TRACE(&data, folder);

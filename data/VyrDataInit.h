@@ -38,6 +38,8 @@ struct InitStep {
   const char* name;
   int (*run)(VyrData& data, const char* folder);
   const char* file;  // the one it reads, relative to the installation folder
+  // The same step on a file wherever it lies (one not yet in place).
+  int (*runOn)(VyrData& data, const char* path);
 };
 constexpr int InitStepCount = 8;
 extern const InitStep InitSteps[InitStepCount];

@@ -640,6 +640,13 @@ int16_t GetItemnoFromIdentifier(VyrConvertText* converter, utilHashTable* table,
 
 // Compiled files are named by identifiers of a five-character prefix and two
 // digits of the version.
+// Asked before a resource file a dungeon text names is read, with the path
+// as it is opened; false refuses it, which is then a file that cannot be
+// opened. Null, as at start, reads every file. Tools set it to keep their
+// outputs from being read as inputs.
+using VyrResourceFileCheck = bool (*)(const char* path);
+void SetResourceFileCheck(VyrResourceFileCheck check);
+
 // Whether the name ends in "txt", in any case.
 bool IsFileText(const char* name);
 // The path with its last three characters replaced by the ending, as the

@@ -1,5 +1,9 @@
 #include "module/VyrModuleCompileLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -141,12 +145,33 @@ void CompileLogWriter::Write(const std::string& text) {
   }
 }
 
+namespace {
+
+// The log is written in place, through a link as the game opens it, but
+// only into a regular file: a FIFO would wait for a reader, a device would
+// take the lines, and neither is removed by a signal.
+FILE* OpenRegularForWriting(const char* path) {
+  VYR_TRACE(path);
+  const int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat status {};
+  FILE* file = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ftruncate(fd, 0) == 0 ? fdopen(fd, "w")
+                                                                                             : nullptr;
+  if (file == nullptr) close(fd);
+  return file;
+}
+
+}  // namespace
+
 bool CompileLogWriter::Open(const char* path) {
   VYR_TRACE(path);
   if (file_ != nullptr) fclose(file_);
+  file_ = nullptr;
   failed_ = false;
-  if (path != nullptr) unfinished_.Started(path);
-  file_ = path != nullptr ? fopen(path, "w") : nullptr;
+  struct stat status {};
+  const bool regularOrNone = path != nullptr && (stat(path, &status) != 0 || S_ISREG(status.st_mode));
+  if (regularOrNone) unfinished_.Started(path);
+  file_ = regularOrNone ? OpenRegularForWriting(path) : nullptr;
   if (file_ == nullptr) unfinished_.Finished();
   Write(CompileLogOpening(When().c_str()));
   return file_ != nullptr;

@@ -46,13 +46,18 @@ std::string LocalPath(const char* path) {
   return local;
 }
 
-// The whole file as a tracked block; false when it cannot be read or is empty.
+VyrResourceFileCheck resourceFileCheck = nullptr;
+
+// The whole file as a tracked block; false when it cannot be read, is
+// empty or is no regular file (a FIFO or a device is never waited on).
 bool ReadWholeFile(const char* path, uint8_t*& bytes, int32_t& size, utilMemoryCategory category) {
   VYR_TRACE(path, category);
+  const std::string local = LocalPath(path);
+  if (resourceFileCheck != nullptr && !resourceFileCheck(local.c_str())) return false;
   uint8_t* block = nullptr;
   uint32_t length = 0;
-  if (!FileReadAll(LocalPath(path).c_str(), &block, &length, category,
-                   static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) ||
+  if (!FileReadAllRegular(local.c_str(), &block, &length, category,
+                          static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) ||
       block == nullptr) {
     return false;
   }
@@ -132,6 +137,8 @@ void ClearSoundData(SoundDefinition* sound) {
 }
 
 }  // namespace
+
+void SetResourceFileCheck(VyrResourceFileCheck check) { resourceFileCheck = check; }
 
 void VyrModule::LoadResourceFile(const char* path, uint8_t*& bytes, int32_t& size,
                                  utilMemoryCategory category, const char* cannotOpen,

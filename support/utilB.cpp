@@ -97,11 +97,18 @@ utilMemBlock* utilB::GetBlock(int slot) const {
 
 int utilB::SaveToFile(const char* path) const {
   VYR_TRACE(path);
+  utilSafeFile file;
+  if (!file.Open(path)) return 1;
+  return WriteTo(file) && file.Commit() ? 0 : 1;
+}
+
+bool utilB::WriteTo(utilSafeFile& file) const {
+  VYR_TRACE();
   uint64_t capacity = 100;
   for (const utilMemBlock* block : blocks_) {
     if (block != nullptr) capacity += block->GetLength() + 100u;
   }
-  if (capacity > 0x3FFFFFFFu) return 1;
+  if (capacity > 0x3FFFFFFFu) return false;
   utilMemBlock payload(static_cast<uint32_t>(capacity));
   payload.WriteString(identifier_ != nullptr ? identifier_ : noIdentifier);
   payload.WriteInt(count_);
@@ -114,14 +121,19 @@ int utilB::SaveToFile(const char* path) const {
   for (const utilMemBlock* block : blocks_) {
     if (block != nullptr) payload.WriteBytes(block->GetStart(), block->GetLength());
   }
-  if (payload.Failed()) return 1;
-  return WriteMemoryToFile(const_cast<unsigned char*>(payload.GetStart()), payload.GetLength(), path);
+  if (payload.Failed()) return false;
+  return WriteMemoryTo(file, const_cast<unsigned char*>(payload.GetStart()), payload.GetLength());
 }
 
 int utilB::WriteMemoryToFile(unsigned char* payload, uint32_t size, const char* path) {
   VYR_TRACE(payload, size, path);
   utilSafeFile file;
   if (!file.Open(path)) return 1;
+  return WriteMemoryTo(file, payload, size) && file.Commit() ? 0 : 1;
+}
+
+bool utilB::WriteMemoryTo(utilSafeFile& file, unsigned char* payload, uint32_t size) {
+  VYR_TRACE(payload, size);
   utilMemBlock header(headerSize + 1);
   header.WriteInt(static_cast<int32_t>(utilBChecksum(payload, size)));
   uint32_t key = static_cast<uint32_t>(RandNext()) << 16;
@@ -129,8 +141,7 @@ int utilB::WriteMemoryToFile(unsigned char* payload, uint32_t size, const char* 
   header.WriteInt(static_cast<int32_t>(key));
   utilBScramble(payload, size, key);
   file.Write(header.GetStart(), header.GetLength());
-  file.Write(payload, size);
-  return file.Commit() ? 0 : 1;
+  return file.Write(payload, size);
 }
 
 int utilB::LM(unsigned char** payload, uint32_t* size, const char* path) {

@@ -15,6 +15,8 @@
 
 #include "support/utilMemBlock.h"
 
+class utilSafeFile;
+
 constexpr int utilBMaxBlocks = 100;
 
 // Results of loading (utilB::Create, utilB::LM); saving gives 0 or 1.
@@ -64,8 +66,12 @@ class utilB {
   // 0 on success; 1 when the file cannot be created or written (the old file
   // then stays as it was). Draws two random numbers once the file is open.
   int SaveToFile(const char* path) const;
+  // The same into a file opened for it, which the caller finishes: false
+  // when the bundle cannot be assembled or a write failed.
+  bool WriteTo(utilSafeFile& file) const;
   // Writes checksum, key and the payload, which is scrambled in place.
   static int WriteMemoryToFile(unsigned char* payload, uint32_t size, const char* path);
+  static bool WriteMemoryTo(utilSafeFile& file, unsigned char* payload, uint32_t size);
   // Reads and unscrambles a file's payload into a new tracked buffer
   // (category 0) that the caller frees. Returns a load result.
   static int LM(unsigned char** payload, uint32_t* size, const char* path);

@@ -1,6 +1,8 @@
 #include "support/utilFile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -56,16 +58,14 @@ uint32_t FileSize(const char* path) {
   return size < 0 ? 0 : static_cast<uint32_t>(size);
 }
 
-bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
-                 uint32_t limit) {
-  VYR_TRACE(path, category, limit);
-  *bytes = nullptr;
-  *size = 0;
-  std::unique_ptr<FILE, utilFileCloser> file(fopen(path, "rb"));
-  if (file == nullptr) return false;
+namespace {
+
+// Reads the open file to its end into a tracked block.
+bool ReadToEnd(FILE* file, uint8_t** bytes, uint32_t* size, utilMemoryCategory category, uint32_t limit) {
+  VYR_TRACE(category, limit);
   // A folder opens too, but holds no bytes to read.
   struct stat status;
-  if (fstat(fileno(file.get()), &status) != 0 || S_ISDIR(status.st_mode)) return false;
+  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) return false;
   // Read to the end rather than to the size asked first: a pipe has none,
   // and a file may change in between.
   std::vector<uint8_t> content;
@@ -74,11 +74,11 @@ bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCa
   }
   uint8_t chunk[65536];
   size_t got = 0;
-  while ((got = fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+  while ((got = fread(chunk, 1, sizeof chunk, file)) > 0) {
     if (got > limit - content.size()) return false;
     content.insert(content.end(), chunk, chunk + got);
   }
-  if (ferror(file.get()) != 0) return false;
+  if (ferror(file) != 0) return false;
   if (content.empty()) return true;
   uint8_t* block = nullptr;
   VYR_MALLOC(block, content.size(), category);
@@ -87,6 +87,46 @@ bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCa
   *bytes = block;
   *size = static_cast<uint32_t>(content.size());
   return true;
+}
+
+}  // namespace
+
+bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
+                 uint32_t limit) {
+  VYR_TRACE(path, category, limit);
+  *bytes = nullptr;
+  *size = 0;
+  std::unique_ptr<FILE, utilFileCloser> file(fopen(path, "rb"));
+  return file != nullptr && ReadToEnd(file.get(), bytes, size, category, limit);
+}
+
+bool FileReadAllRegular(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
+                        uint32_t limit) {
+  VYR_TRACE(path, category, limit);
+  *bytes = nullptr;
+  *size = 0;
+  // Looked at before it is opened, and opened without waiting: a FIFO
+  // would wait for a writer, a device may never end.
+  if (!FileIsRegular(path)) return false;
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    return false;
+  }
+  std::unique_ptr<FILE, utilFileCloser> file(fdopen(fd, "rb"));
+  if (file == nullptr) {
+    close(fd);
+    return false;
+  }
+  return ReadToEnd(file.get(), bytes, size, category, limit);
+}
+
+bool FileIsRegular(const char* path) {
+  VYR_TRACE(path);
+  struct stat status;
+  return stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool FileReadAllText(const char* path, std::string* text) {

@@ -26,6 +26,13 @@ bool FileIsSameFile(const char* a, const char* b);
 // cannot be opened or read, is a folder, or holds more than limit bytes.
 bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
                  uint32_t limit = UINT32_MAX);
+// The same for a file that must be a regular file, as the files a dungeon
+// text names: anything else (a FIFO, a device, a socket, a folder, or a
+// link to one) is refused without waiting on it or reading it.
+bool FileReadAllRegular(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
+                        uint32_t limit = UINT32_MAX);
+// Whether path names a regular file (following links).
+bool FileIsRegular(const char* path);
 // The same into a string, for texts that are read whole.
 bool FileReadAllText(const char* path, std::string* text);
 

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -27,8 +29,7 @@ struct TemporarySlot {
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "a signal handler reads them");
 
-// Far more than the files written at once; one beyond them goes unlisted.
-constexpr int slotCount = 16;
+constexpr int slotCount = utilSafeFileListCapacity;
 TemporarySlot slots[slotCount];
 // Set when the temporaries were removed: the process is ending.
 std::atomic<bool> ending{false};
@@ -80,8 +81,14 @@ int utilTemporaryFile::Create(const std::string& besidePath, const char* suffix)
   const std::string folder = besidePath.substr(0, besidePath.find_last_of('/') + 1);
   for (int attempt = 0; attempt < namesTried; ++attempt) {
     path_ = folder + ".vyrtmp-" + std::to_string(getpid()) + "-" + std::to_string(temporariesMade++) + suffix;
-    // Listed before it exists: a signal may come once it does.
+    // Listed before it exists: a signal may come once it does. One that
+    // could not be listed, no signal could remove: it is not made.
     slot_ = List(path_);
+    if (slot_ < 0) {
+      errno = path_.size() >= PATH_MAX ? ENAMETOOLONG : EMFILE;
+      path_.clear();
+      return -1;
+    }
     const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 && ending.load()) {
       // The handler may have looked before the file was there.
@@ -141,6 +148,50 @@ void utilSafeFileRemoveTemporaries() {
   }
 }
 
+bool utilWriteTarget(const std::string& path, std::string* target) {
+  VYR_TRACE(path);
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) {
+    // Nothing there: the file is new. Only the rename, after all the
+    // writing, would find a name too long.
+    if (errno == ENAMETOOLONG) return false;
+    *target = path;
+    return true;
+  }
+  const bool link = S_ISLNK(status.st_mode);
+  // A link to nothing fails here with ENOENT.
+  if (stat(path.c_str(), &status) != 0) return false;
+  if (!S_ISREG(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  // Opened as a write would open it, without waiting or cutting: a
+  // read-only file or a link the system protects is refused here.
+  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  std::string where = path;
+  if (regular && link) {
+    char resolved[PATH_MAX];
+    const std::string descriptor = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = readlink(descriptor.c_str(), resolved, sizeof resolved - 1);
+    if (length > 0 && resolved[0] == '/') {
+      where.assign(resolved, static_cast<size_t>(length));
+    } else if (realpath(path.c_str(), resolved) != nullptr) {
+      where = resolved;
+    } else {
+      regular = false;
+    }
+  }
+  close(fd);
+  if (!regular) {
+    errno = EINVAL;
+    return false;
+  }
+  *target = where;
+  return true;
+}
+
 utilSafeFile::~utilSafeFile() {
   VYR_TRACE();
   Discard();
@@ -152,27 +203,29 @@ void utilSafeFile::Discard() {
   file_ = nullptr;
   temporary_.Remove();
   failed_ = true;
+  finished_ = false;
+}
+
+bool utilSafeFile::Fail(int error) {
+  VYR_TRACE(error);
+  if (error_ == 0) error_ = error != 0 ? error : EIO;
+  Discard();
+  return false;
 }
 
 bool utilSafeFile::Open(const char* path) {
   VYR_TRACE(path);
   Discard();
   failed_ = false;
-  path_ = path;
-  if (access(path, F_OK) == 0) {
-    // A read-only target could not be opened for writing; renaming would bypass that.
-    if (access(path, W_OK) != 0) return false;
-  } else if (errno == ENAMETOOLONG) {
-    // Only the rename, after all the writing, would find that out.
-    return false;
-  }
+  error_ = 0;
+  if (!utilWriteTarget(path, &path_)) return Fail(errno);
   const int fd = temporary_.Create(path_);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(errno);
   file_ = fdopen(fd, "wb");
   if (file_ == nullptr) {
+    const int error = errno;
     close(fd);
-    Discard();
-    return false;
+    return Fail(error);
   }
   return true;
 }
@@ -180,24 +233,47 @@ bool utilSafeFile::Open(const char* path) {
 bool utilSafeFile::Write(const void* bytes, size_t n) {
   VYR_TRACE(bytes, static_cast<int>(n));
   if (failed_ || file_ == nullptr) return false;
-  if (n > 0 && fwrite(bytes, 1, n, file_) != n) failed_ = true;
+  if (n > 0 && fwrite(bytes, 1, n, file_) != n) {
+    failed_ = true;
+    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+  }
   return !failed_;
 }
 
-bool utilSafeFile::Commit() {
+bool utilSafeFile::Finish() {
   VYR_TRACE();
-  if (failed_ || file_ == nullptr) {
-    Discard();
-    return false;
-  }
-  bool written = fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-  written = fclose(file_) == 0 && written;
+  if (failed_ || file_ == nullptr) return Fail(error_);
+  errno = 0;
+  int error = 0;
+  if (fflush(file_) != 0 || fsync(fileno(file_)) != 0) error = errno;
+  if (fclose(file_) != 0 && error == 0) error = errno;
   file_ = nullptr;
-  if (!written || !temporary_.RenameTo(path_.c_str())) {
-    Discard();
-    return false;
-  }
+  if (error != 0) return Fail(error);
+  finished_ = true;
   return true;
+}
+
+bool utilSafeFile::Place() {
+  VYR_TRACE();
+  if (!finished_) return Fail(error_);
+  errno = 0;
+  if (!temporary_.RenameTo(path_.c_str())) return Fail(errno != 0 ? errno : EINTR);
+  finished_ = false;
+  return true;
+}
+
+bool utilSafeFilePlaceAll(utilSafeFile* const* files, size_t count) {
+  VYR_TRACE(static_cast<int>(count));
+  sigset_t held;
+  sigset_t before;
+  sigemptyset(&held);
+  sigaddset(&held, SIGINT);
+  sigaddset(&held, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &held, &before);
+  bool placed = true;
+  for (size_t i = 0; i < count && placed; ++i) placed = files[i]->Place();
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return placed;
 }
 
 bool utilSafeFileWriteAll(const char* path, const void* bytes, size_t n) {

@@ -3,6 +3,12 @@
 // renamed over the target by Commit. A full disk or a failed write leaves the
 // old file as it was.
 //
+// A path that is a symbolic link is written through: the file replaced is
+// the link's final target, found as opening the path for writing finds it
+// (so the system's protections of links apply), its temporary beside it,
+// and the link stays. A link to nothing, and a target that is not a regular
+// file (a folder, device, FIFO or socket), are refused.
+//
 // Every temporary file of the process is listed where a signal handler can
 // remove them all (utilSafeFileRemoveTemporaries): a run ended by a signal
 // leaves none behind and puts nothing in place after it.
@@ -25,8 +31,9 @@ class utilTemporaryFile {
   // ".vyrtmp-PID-N" and suffix: short whatever the length of besidePath's
   // own name, so that any name the file system takes can be written, and in
   // the same folder, so that the rename is atomic. Returns its descriptor,
-  // open for writing, or -1 when it cannot be made or the temporaries have
-  // been removed.
+  // open for writing, or -1 when it cannot be made, the temporaries have
+  // been removed, or utilSafeFileListCapacity of them are there already (one
+  // more could not be removed by a signal).
   int Create(const std::string& besidePath, const char* suffix = "");
   const std::string& Path() const { return path_; }
   // Renames the file over target, which it then is; false, and the file
@@ -60,10 +67,22 @@ class utilUnfinishedFile {
   int slot_ = -1;
 };
 
+// How many temporary and unfinished files a process may have at once.
+constexpr int utilSafeFileListCapacity = 64;
+
 // Removes every temporary and unfinished file of the process, and from then
 // on no temporary is made or renamed. Safe in a signal handler, on any
 // thread.
 void utilSafeFileRemoveTemporaries();
+
+// Where a write to path lands: path itself when nothing stands there or a
+// regular file does, else the final target of the link path is, as opening
+// path for writing (without creating or cutting it) finds it. False, with
+// errno set, for a link to nothing (ENOENT), a target that is not a regular
+// file (EISDIR for a folder, else EINVAL) or one that cannot be opened for
+// writing (a read-only file: EACCES), and for a name longer than the file
+// system takes.
+bool utilWriteTarget(const std::string& path, std::string* target);
 
 class utilSafeFile {
  public:
@@ -74,23 +93,41 @@ class utilSafeFile {
   utilSafeFile& operator=(const utilSafeFile&) = delete;
 
   // False when the file cannot be created: the folder is missing or not
-  // writable, the target exists and is read-only, or its name is longer
-  // than the file system takes.
+  // writable, the target is refused (utilWriteTarget), or its name is
+  // longer than the file system takes.
   bool Open(const char* path);
   // False once any write has failed; later writes are skipped.
   bool Write(const void* bytes, size_t n);
   // Flushes, closes and renames over the target; false (temporary file
   // removed, target untouched) when that or any earlier step failed.
-  bool Commit();
+  bool Commit() { return Finish() && Place(); }
+  // Commit in two steps, so that several files are put in place only once
+  // all are written. Finish flushes and closes, keeping the temporary;
+  // Place renames it over the target. False (temporary removed) when that
+  // or any earlier step failed.
+  bool Finish();
+  bool Place();
+  // The system's error number of the first step that failed, 0 when none.
+  int Error() const { return error_; }
+  // The finished temporary that Place renames; empty when there is none.
+  const std::string& TemporaryPath() const { return temporary_.Path(); }
 
  private:
   void Discard();
+  bool Fail(int error);
 
   FILE* file_ = nullptr;
   std::string path_;
   utilTemporaryFile temporary_;
   bool failed_ = false;
+  bool finished_ = false;
+  int error_ = 0;
 };
+
+// Places every finished file (Finish) with SIGINT and SIGTERM held, so that
+// such a signal takes effect only after the last rename. False, after
+// placing none or the files before it, when one cannot be placed.
+bool utilSafeFilePlaceAll(utilSafeFile* const* files, size_t count);
 
 // The whole of n bytes as the file at path, through a utilSafeFile.
 bool utilSafeFileWriteAll(const char* path, const void* bytes, size_t n);

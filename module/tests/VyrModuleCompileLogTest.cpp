@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -95,6 +98,30 @@ TEST_F(VyrModuleCompileLogTest, TheWriterKeepsEachLineAsItIsWritten) {
   writer.Line(module.get(), 1, 3, 0, "lost");
   EXPECT_FALSE(writer.Close(0, 0));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/missing"));
+}
+
+// The log is written in place through a link, as the game opens it, but
+// never into what is no regular file: a FIFO without a reader is refused
+// at once rather than waited on, and stays.
+TEST(VyrCompileLogWriter, WritesThroughLinksIntoRegularFilesOnly) {
+  TempFolder folder;
+  const std::string target = folder.Write("logs/Pit.log", "old");
+  const std::string link = folder.Path() + "/Pit.log";
+  const std::string fifo = folder.Path() + "/Fifo.log";
+  const std::string fifoLink = folder.Path() + "/ToFifo.log";
+  ASSERT_EQ(0, symlink(target.c_str(), link.c_str()));
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0666));
+  ASSERT_EQ(0, symlink(fifo.c_str(), fifoLink.c_str()));
+  CompileLogWriter writer;
+  ASSERT_TRUE(writer.Open(link.c_str()));
+  EXPECT_TRUE(writer.Close(0, 0));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(0u, TempFolder::Read(target).find("VYR V"));
+  for (const std::string& path : {fifo, fifoLink, std::string("/dev/null")}) {
+    EXPECT_FALSE(writer.Open(path.c_str())) << path;
+    EXPECT_FALSE(writer.Close(0, 0));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST(VyrCompileLogTexts, TheClockTextEndsTheLine) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -170,12 +171,18 @@ TEST_F(VyrModuleResourcesTest, BitmapFileIsReadWithEitherSeparator) {
 TEST_F(VyrModuleResourcesTest, BitmapFileThatCannotBeReadIsReportedAndTheBitmapStillMade) {
   TempFolder folder;
   const std::string empty = folder.Write("empty.bmp", "");
+  // Not regular files: refused at once, never waited on or read for ever.
+  const std::string fifo = folder.Path() + "/fifo.bmp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
   struct Case {
     const char* path;
     std::string message;
   } cases[] = {
       {"Missing\\none.bmp", "Could not open bitmap file \"Missing\\none.bmp\"."},
       {empty.c_str(), "Could not open bitmap file \"" + empty + "\"."},
+      {fifo.c_str(), "Could not open bitmap file \"" + fifo + "\"."},
+      {"/dev/zero", "Could not open bitmap file \"/dev/zero\"."},
+      {folder.Path().c_str(), "Could not open bitmap file \"" + folder.Path() + "\"."},
       {nullptr, "Could not open bitmap file"},
   };
   for (const Case& c : cases) {

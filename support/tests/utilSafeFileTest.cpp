@@ -49,6 +49,59 @@ TEST(utilSafeFile, TargetChangesOnlyOnCommit) {
   EXPECT_FALSE(file.Write("x", 1));         // nothing more after the commit
 }
 
+// A link is written through: its final target is replaced, the temporary
+// made beside that target, and the link (and a link to the link) stays.
+TEST(utilSafeFile, LinksAreWrittenThrough) {
+  TempFolder folder;
+  const std::string target = folder.Write("elsewhere/target.txt", "old");
+  const std::string link = folder / "link.txt";
+  const std::string linkToLink = folder / "again.txt";
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  ASSERT_EQ(symlink("link.txt", linkToLink.c_str()), 0);
+  for (const std::string& path : {link, linkToLink}) {
+    utilSafeFile file;
+    ASSERT_TRUE(file.Open(path.c_str()));
+    EXPECT_EQ(std::filesystem::path(file.TemporaryPath()).parent_path(), std::filesystem::path(target).parent_path());
+    EXPECT_TRUE(file.Write(path.data(), path.size()));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(TempFolder::Read(target), path);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(linkToLink));
+  }
+  EXPECT_EQ(CountFiles(folder), 3);  // the two links and the folder
+}
+
+// What a write cannot go through: a link to nothing, and a target that is
+// not a regular file, refused at once (a FIFO without a reader would make
+// an open for writing wait), leaving what stands there as it was.
+TEST(utilSafeFile, LinksToNothingOrNoFileAreRefused) {
+  TempFolder folder;
+  const std::string fifo = folder / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  struct Case {
+    const char* name;
+    std::string pointsAt;
+    int error;
+  };
+  const Case cases[] = {{"dangling", folder / "missing.txt", ENOENT},
+                        {"to-fifo", fifo, EINVAL},
+                        {"to-device", "/dev/null", EINVAL},
+                        {"to-folder", folder.Path(), EISDIR}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string link = folder / c.name;
+    ASSERT_EQ(symlink(c.pointsAt.c_str(), link.c_str()), 0);
+    utilSafeFile file;
+    EXPECT_FALSE(file.Open(link.c_str()));
+    EXPECT_EQ(file.Error(), c.error);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+  }
+  utilSafeFile file;
+  EXPECT_FALSE(file.Open(fifo.c_str()));
+  EXPECT_EQ(CountFiles(folder), 5);  // the FIFO and the four links: no temporary
+}
+
 TEST(utilSafeFile, MissingFolderCannotBeOpened) {
   TempFolder folder;
   utilSafeFile file;

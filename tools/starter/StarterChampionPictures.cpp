@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <vector>
 
-#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterInstall.h"
+#include "tools/starter/StarterStagedFiles.h"
 #include "tools/starter/recipes/StarterRecipes.h"
 
 VYR_TRACE_MODULE("StarterChampionPictures")
@@ -35,7 +35,7 @@ const LoosePicture pictures[] = {
 
 }  // namespace
 
-bool StarterWriteChampionPictures(const std::string& folder, std::string* error) {
+bool StarterWriteChampionPictures(StarterStagedFiles& staged, const std::string& folder, std::string* error) {
   VYR_TRACE(folder);
   if (!StarterMakeFolder(folder + "/Portraits", error) ||
       !StarterMakeFolder(folder + "/Colours", error)) {
@@ -54,10 +54,7 @@ bool StarterWriteChampionPictures(const std::string& folder, std::string* error)
       *error = path + ": cannot be made";
       return false;
     }
-    if (!utilSafeFileWriteAll(path.c_str(), bytes.data(), bytes.size())) {
-      *error = "cannot write " + path;
-      return false;
-    }
+    if (!staged.Write(path, bytes.data(), bytes.size(), error)) return false;
   }
   return true;
 }

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+class StarterStagedFiles;
+
 // Writes the four portraits (64 x 58) and four colour sets (48 x 50) as BMP
-// files, making the two folders when missing. False with a message when a
-// picture cannot be made or written.
-bool StarterWriteChampionPictures(const std::string& folder, std::string* error);
+// files among the staged ones, making the two folders when missing. False
+// with a message when a picture cannot be made or written.
+bool StarterWriteChampionPictures(StarterStagedFiles& staged, const std::string& folder, std::string* error);
 // The pictures' paths under the installation folder, as written.
 std::vector<std::string> StarterChampionPicturePaths();

@@ -19,6 +19,7 @@
 #include "tools/starter/StarterChampionPictures.h"
 #include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterObjects.h"
+#include "tools/starter/StarterStagedFiles.h"
 #include "tools/starter/recipes/StarterRecipes.h"
 
 VYR_TRACE_MODULE("StarterInstall")
@@ -35,7 +36,8 @@ struct NamedBlock {
   bool packed;
 };
 
-bool SaveBundle(const std::string& path, std::initializer_list<NamedBlock> blocks, std::string* error) {
+bool SaveBundle(StarterStagedFiles& staged, const std::string& path, std::initializer_list<NamedBlock> blocks,
+                std::string* error) {
   VYR_TRACE(path);
   utilB bundle;
   bundle.SetIdentifier("VYRDATA");
@@ -51,11 +53,7 @@ bool SaveBundle(const std::string& path, std::initializer_list<NamedBlock> block
     bundle.AddBlock(*named.block, named.name);
   }
   RandSetSeed(bundleSeed);
-  if (bundle.SaveToFile(path.c_str()) != 0) {
-    *error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return staged.Write(path, [&](utilSafeFile& file) { return bundle.WriteTo(file); }, error);
 }
 
 // Writes the pieces of the first seven files; unique-ID indexes come from
@@ -213,7 +211,8 @@ bool WriteSounds(FileWriter& writer, utilMemBlock& block, std::string* error) {
   return true;
 }
 
-bool WriteFirstSevenFiles(const std::string& folder, const std::vector<std::string>& ids, std::string* error) {
+bool WriteFirstSevenFiles(StarterStagedFiles& staged, const std::string& folder, const std::vector<std::string>& ids,
+                          std::string* error) {
   VYR_TRACE(folder);
   FileWriter writer(ids);
   utilMemBlock uid, tiles, interfaces;
@@ -222,7 +221,7 @@ bool WriteFirstSevenFiles(const std::string& folder, const std::vector<std::stri
   for (const std::string& id : ids) uid.WriteString(id.c_str());
   if (!WriteTiles(writer, tiles, error)) return false;
   WriteInterfaces(writer, interfaces);
-  if (!SaveBundle(InitPath(folder.c_str(), InitFileInit),
+  if (!SaveBundle(staged, InitPath(folder.c_str(), InitFileInit),
                   {{"UID", &uid, true}, {"TIL", &tiles, true}, {"ITF", &interfaces, true}}, error)) {
     return false;
   }
@@ -232,16 +231,16 @@ bool WriteFirstSevenFiles(const std::string& folder, const std::vector<std::stri
     if (!WriteBitmaps(writer, bitmaps, bitmapBlocks[file], error)) return false;
     const std::string path = InitPath(folder.c_str(), InitFileGraphics[file]);
     if (file < 4) {
-      if (!SaveBundle(path, {{bitmapBlocks[file], &bitmaps, false}}, error)) return false;
+      if (!SaveBundle(staged, path, {{bitmapBlocks[file], &bitmaps, false}}, error)) return false;
       continue;
     }
     utilMemBlock animations;
     animations.WriteInt(0);
-    if (!SaveBundle(path, {{"BM6", &bitmaps, false}, {"ANM", &animations, true}}, error)) return false;
+    if (!SaveBundle(staged, path, {{"BM6", &bitmaps, false}, {"ANM", &animations, true}}, error)) return false;
   }
   utilMemBlock sounds;
   return WriteSounds(writer, sounds, error) &&
-         SaveBundle(InitPath(folder.c_str(), InitFileSounds), {{"SND", &sounds, false}}, error);
+         SaveBundle(staged, InitPath(folder.c_str(), InitFileSounds), {{"SND", &sounds, false}}, error);
 }
 
 }  // namespace
@@ -288,23 +287,26 @@ bool StarterWriteInstallation(const std::string& folder, std::string* error) {
   VYR_TRACE(folder);
   error->clear();
   std::vector<std::string> ids;
+  StarterStagedFiles staged;
   if (!StarterUniqueIDs(&ids, error) || !StarterMakeFolder(folder, error) ||
       !StarterMakeFolder(InitPath(folder.c_str(), "Data"), error) ||
-      !WriteFirstSevenFiles(folder, ids, error)) {
+      !WriteFirstSevenFiles(staged, folder, ids, error)) {
     return false;
   }
   // The object records name pictures, sounds and one another by unique ID;
-  // a catalogue loaded from the files just written turns numbers into names.
+  // a catalogue loaded from the files just written (still beside their
+  // places) turns numbers into names.
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
   // Every step but the last, which reads the file still to be written.
   for (int step = 0; step < InitStepCount - 1; ++step) {
-    if (InitSteps[step].run(*data, folder.c_str()) != 0) {
+    const std::string written = staged.Temporary(InitPath(folder.c_str(), InitSteps[step].file));
+    if (written.empty() || InitSteps[step].runOn(*data, written.c_str()) != 0) {
       *error = "the files just written in " + folder + " do not load";
       return false;
     }
   }
   utilMemBlock objects;
-  if (!StarterBuildObjectsBlock(*data, objects, error)) return false;
-  return SaveBundle(InitPath(folder.c_str(), InitFileObjects), {{"RST", &objects, true}}, error) &&
-         StarterWriteChampionPictures(folder, error);
+  return StarterBuildObjectsBlock(*data, objects, error) &&
+         SaveBundle(staged, InitPath(folder.c_str(), InitFileObjects), {{"RST", &objects, true}}, error) &&
+         StarterWriteChampionPictures(staged, folder, error) && staged.PlaceAll(error);
 }

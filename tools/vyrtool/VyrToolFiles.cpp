@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -161,6 +162,36 @@ long FileSize(const std::string& path) {
 // The first terminal error the media raised that no line has given yet.
 std::string keptTerminalError;
 
+// The command and outputs last checked apart from their inputs, as given
+// and as full paths (a command may enter a folder after): the files a
+// dungeon text names are inputs too, known only as the compile reads them.
+const VyrToolCommand* checkedCommand = nullptr;
+std::vector<std::string> checkedOutputs;
+std::vector<std::string> checkedFullOutputs;
+
+std::string FullPath(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char here[PATH_MAX];
+  return getcwd(here, sizeof here) != nullptr ? std::string(here) + "/" + path : path;
+}
+
+// Asked before the compile reads a file the text names: one of the outputs
+// is wrong usage, which ends the run at once, before anything is written
+// (a compile log under way is removed, as when a signal ends the run).
+bool NamedFileApart(const char* path) {
+  VYR_TRACE(path);
+  if (checkedCommand == nullptr) return true;
+  for (size_t i = 0; i < checkedOutputs.size(); ++i) {
+    if (!FileIsSameFile(checkedFullOutputs[i].c_str(), path)) continue;
+    VyrToolUsageError(*checkedCommand, checkedOutputs[i] + ": the output is the same file as the input " + path);
+    fflush(stdout);
+    fflush(stderr);
+    utilSafeFileRemoveTemporaries();
+    _exit(VyrToolWrongUsage);
+  }
+  return true;
+}
+
 }  // namespace
 
 void VyrToolKeepTerminalError(const std::string& line) {
@@ -240,6 +271,17 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
     default:
       break;
   }
+  // A link is written through to its target, which must be there.
+  std::string target;
+  if (!utilWriteTarget(path, &target) && errno == ENOENT) {
+    char pointsAt[PATH_MAX] = {};
+    const ssize_t length = readlink(path.c_str(), pointsAt, sizeof pointsAt - 1);
+    if (length > 0) {
+      VyrToolError(command, path, "cannot be written: a symbolic link to \"" + std::string(pointsAt) +
+                                      "\", which does not exist");
+      return false;
+    }
+  }
   const std::string folder = FolderOf(path);
   if (KindOf(folder) != PathKind::Folder) {
     VyrToolError(command, path, "cannot be written: no folder \"" + folder + "\"");
@@ -298,6 +340,11 @@ bool VyrToolOutputTree(const VyrToolCommand& command, const std::string& folder,
 int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::string>& outputs,
                         const std::vector<std::string>& inputs) {
   VYR_TRACE(command.name, static_cast<int>(outputs.size()), static_cast<int>(inputs.size()));
+  checkedCommand = &command;
+  checkedOutputs = outputs;
+  checkedFullOutputs.clear();
+  for (const std::string& output : outputs) checkedFullOutputs.push_back(FullPath(output));
+  SetResourceFileCheck(NamedFileApart);
   for (const std::string& output : outputs) {
     for (const std::string& input : inputs) {
       if (FileIsSameFile(output.c_str(), input.c_str())) {

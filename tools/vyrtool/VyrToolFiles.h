@@ -25,7 +25,8 @@ std::string VyrToolVisible(const std::string& text);
 bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path);
 // A folder to read: it exists and is a folder.
 bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path);
-// A file to write: no folder, device or FIFO stands in its place, its
+// A file to write: no folder, device or FIFO stands in its place, nor a
+// symbolic link to nothing (a link is written through to its target), its
 // folder exists and takes the file (tried the way the file will be
 // written), so that a run does not fail after its work for want of it.
 bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path);
@@ -42,6 +43,9 @@ bool VyrToolOutputTree(const VyrToolCommand& command, const std::string& folder,
 // whatever path (another name, a hard or symbolic link): the run would
 // lose the input. An output that is not there yet is none. VyrToolDone,
 // or VyrToolWrongUsage once it has named both; nothing is read before.
+// The outputs are kept: a file a dungeon text names that is one of them
+// ends the run the same way as the compile comes to read it, before any
+// output is written.
 int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::string>& outputs,
                         const std::vector<std::string>& inputs);
 // The inputs with the files added that loading the installation in folder

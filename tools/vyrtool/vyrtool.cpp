@@ -91,6 +91,9 @@ void EndOnTerminationSignals() {
   sigaddset(&action.sa_mask, SIGINT);
   sigaddset(&action.sa_mask, SIGTERM);
   for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  // A file grown past the size limit is a failed write like any other, which
+  // leaves no temporary behind and says why.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "editor/core/pickers/VyrEditReferences.h"
+#include "support/utilFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditResourceManager")
@@ -134,7 +135,8 @@ std::string EditRecordCaption(const std::string& title, const std::string& newRe
 
 bool EditFileHasBytes(const std::string& path) {
   VYR_TRACE(path);
-  if (path.empty()) return false;
+  // A FIFO or a device is no file the compile reads, and is never waited on.
+  if (path.empty() || !FileIsRegular(Slashed(path).c_str())) return false;
   FILE* file = fopen(Slashed(path).c_str(), "rb");
   if (file == nullptr) return false;
   const bool hasBytes = fgetc(file) != EOF;

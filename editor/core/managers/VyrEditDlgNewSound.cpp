@@ -112,10 +112,11 @@ void CDlgNewSound::GetValues() {
   VYR_TRACE();
   record_.bufferCount = static_cast<uint8_t>(own.Number(buffers));
   VYR_REPLACE_TEXT(record_.path, FileName(), VyrCategorySound);
-  // The chosen file's bytes, so a rebuilt sound is the new one.
+  // The chosen file's bytes, so a rebuilt sound is the new one; read as
+  // the compile reads it, so a FIFO or a device is never waited on.
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
-  if (!FileReadAll(record_.path, &bytes, &size, VyrCategorySound)) return;
+  if (!FileReadAllRegular(record_.path, &bytes, &size, VyrCategorySound)) return;
   VYR_FREE(record_.bytes, VyrCategorySound);
   record_.bytes = bytes;
   record_.size = static_cast<int32_t>(size);

@@ -512,6 +512,69 @@ TIMEOUT=20 check 1 "vyrtool compile: piped.log: cannot be written: not a regular
   compile piped.txt --data "$installed"
 [ -p out-fifo.png ] && [ -p piped.log ] && [ -L null.png ] || fail "a special output was replaced"
 
+# An output that is a symbolic link is written through: the file it points
+# at is replaced and the link stays. A link to nothing is named.
+mkdir shots
+for name in level.png resaved.txt view.png header.bin; do
+  echo old > "shots/$name"
+  ln -s "shots/$name" "through-$name"
+done
+ln -s nowhere/out.png dangling.png
+while IFS='|' read -r target arguments; do
+  # shellcheck disable=SC2086
+  check 0 "" $arguments
+  [ -L "through-$target" ] || fail "$arguments: the link was replaced"
+  [ "$(cat "shots/$target")" != old ] || fail "$arguments: shots/$target was not written"
+done <<ROWS
+level.png|render-level Sample.txt 0 through-level.png --data $installed
+resaved.txt|resave Sample.txt through-resaved.txt --data $installed
+view.png|viewshot Sample.VYR --data $installed --at 3,2,0,EAST --out through-view.png
+header.bin|bundle extract future.VYR HDR through-header.bin
+ROWS
+check 1 'vyrtool render-level: dangling.png: cannot be written: a symbolic link to "nowhere/out.png", which does not exist' \
+  render-level Sample.txt 0 dangling.png --data "$installed"
+[ -L dangling.png ] || fail "the link to nothing was replaced"
+
+# --- Files a dungeon text names -----------------------------------------------
+# The pictures and sounds a text's [New - Bitmaps] and [New - Sounds] lines
+# name are inputs too: an output among them is wrong usage naming both,
+# before anything is written. One that is no regular file is the compile's
+# own "Could not open" critical error, at once.
+cp "$installed/Portraits/Wren.bmp" gem.bmp
+cp Sample.VYR Self.VYR
+mkfifo named-fifo.bmp
+# text NAME FILE: the sample with one new bitmap read from FILE.
+text() {
+  awk -v file="$2" '/^\[Description\]/ && !added {
+      print "[New - Bitmaps]"
+      print "ADD\tBITMAP_GEM\tFILE=(" file ")\tSIZE=(64,58)\tPOSITION=(0,0)\tSCALINGS=(1)"
+      added = 1
+    } { print }' Sample.txt > "$1"
+}
+text Gem.txt gem.bmp
+text Self.txt Self.VYR
+text Fifo.txt named-fifo.bmp
+text Zero.txt /dev/zero
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  TIMEOUT=20 check 2 "$named" $arguments
+done <<ROWS
+vyrtool render-level: gem.bmp: $apart gem.bmp|render-level Gem.txt 0 gem.bmp --data $installed
+vyrtool resave: gem.bmp: $apart gem.bmp|resave Gem.txt gem.bmp --data $installed
+vyrtool viewshot: gem.bmp: $apart gem.bmp|viewshot Gem.txt --data $installed --at 3,2,0,EAST --out gem.bmp
+vyrtool sim: gem.bmp: $apart gem.bmp|sim Gem.txt --data $installed --ticks 1 --seed 1 --save gem.bmp
+vyrtool compile: Self.VYR: $apart Self.VYR|compile Self.txt --data $installed
+ROWS
+TIMEOUT=20 check 1 'vyrtool resave: Fifo.txt: 2 critical errors, the first: Could not open bitmap file "named-fifo.bmp".' \
+  resave Fifo.txt out.txt --data "$installed"
+TIMEOUT=20 check 1 "vyrtool dump: Fifo.txt: " dump Fifo.txt --data "$installed"
+for name in Fifo Zero; do
+  MAY_WRITE=$name.log TIMEOUT=20 check 1 "vyrtool compile: $name.txt: Critical Errors: 2" compile $name.txt --data "$installed"
+  grep -q "Could not open bitmap file \"$( [ $name = Fifo ] && echo named-fifo.bmp || echo /dev/zero)\"\." $name.log ||
+    fail "compile $name.txt: the log names no file that cannot be opened"
+done
+[ -p named-fifo.bmp ] || fail "the FIFO a text names was replaced"
+
 # --- Control characters in paths and arguments ------------------------------
 # Shown as escapes, so that the message stays one line; @ in a row stands
 # for a name with a line end in it.

@@ -46,4 +46,43 @@ for folder in Portraits Colours; do
     cmp -s "$file" "$installed/$folder/$(basename "$file")" || fail "$folder/$(basename "$file") differs between runs"
   done
 done
+
+# All or nothing: into an installation whose files are all old (here each
+# holds its own name), a run stopped part way, by a size limit or by a
+# signal while it writes, leaves every file as it was and no temporary.
+old_installation() {
+  rm -rf "$work/old"
+  mkdir -p "$work/old/Data" "$work/old/Portraits" "$work/old/Colours"
+  (cd "$installed" && for file in Data/*.dat Portraits/*.bmp Colours/*.bmp; do echo "old $file" > "$work/old/$file"; done)
+  (cd "$work/old" && find . -type f | sort | xargs md5sum) > "$work/old.sums"
+}
+as_it_was() {
+  (cd "$work/old" && find . -type f | sort | xargs md5sum) | cmp -s - "$work/old.sums" ||
+    fail "$1: the files were changed"
+  ! find "$work/old" -name '.vyrtmp*' | grep -q . || fail "$1: a temporary was left"
+}
+old_installation
+# Graphics2.dat is larger than 700 KB: the files before it fit.
+(ulimit -f 700; "$tool" mkdata "$work/old" > /dev/null 2> "$work/limit.err")
+status=$?
+[ $status -eq 1 ] || fail "mkdata under a size limit: status $status"
+grep -qx "vyrtool mkdata: cannot write $work/old/Data/Graphics2.dat: File too large" "$work/limit.err" ||
+  fail "mkdata under a size limit says why: $(cat "$work/limit.err")"
+as_it_was "mkdata under a size limit"
+
+old_installation
+"$tool" mkdata "$work/old" > /dev/null 2>&1 &
+pid=$!
+# The signal comes once a temporary is being written.
+tries=0
+until ls -A "$work/old/Data" | grep -q vyrtmp || [ $tries -ge 400 ]; do
+  sleep 0.02
+  tries=$((tries + 1))
+done
+kill -s TERM $pid
+wait $pid
+status=$?
+[ $status -eq 143 ] || fail "mkdata sent SIGTERM while it writes: status $status"
+as_it_was "mkdata sent SIGTERM while it writes"
+
 echo "ok"
