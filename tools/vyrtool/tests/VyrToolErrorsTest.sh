@@ -89,10 +89,41 @@ done
 head -c 200 inst-saved/Modules/Sample.SV0 > inst-saved/Modules/cut.SV0
 cp Sample.VYR inst-saved/Modules/cut.VYR
 
-# Every file and folder under the work folder with its checksum.
+# Every file and folder under the work folder with its checksum. A file
+# whose inode, size and modification and change times are as when its
+# checksum was taken keeps that checksum (any write or rename changes the
+# change time), so that a row costs the checksums of what it wrote, not of
+# the whole folder. A checksum is reused only once the file's change time
+# is a second older than it, since change times move in coarse steps.
+declare -A snapshot_sums=()
 snapshot() {
   find . -type d | sort
-  find . -type f ! -name 'row.*' -exec md5sum {} + | sort -k 2
+  local line key path entry now
+  local -a stale=()
+  local -A keys=()
+  now=$EPOCHSECONDS
+  while IFS= read -r -d '' line; do
+    key=${line%%$'\t'*}
+    path=${line#*$'\t'}
+    keys[$path]=$key
+    entry=${snapshot_sums[$path]:-}
+    # entry: KEY|SECONDS TAKEN|CHECKSUM; key: inode size mtime ctime
+    if [ "${entry%%|*}" = "$key" ]; then
+      local taken=${entry#*|}
+      local changed=${key##* }
+      [ "${changed%.*}" -lt "$((${taken%%|*} - 1))" ] && continue
+    fi
+    stale+=("$path")
+  done < <(find . -type f ! -name 'row.*' -printf '%i %s %T@ %C@\t%p\0')
+  if [ "${#stale[@]}" -gt 0 ]; then
+    while IFS= read -r -d '' line; do
+      path=${line#*  }
+      snapshot_sums[$path]="${keys[$path]}|$now|${line%%  *}"
+    done < <(md5sum -z -- "${stale[@]}")
+  fi
+  for path in "${!keys[@]}"; do
+    printf '%s  %s\n' "${snapshot_sums[$path]##*|}" "$path"
+  done | sort -k 2
 }
 
 # check EXIT NAMED ARGUMENTS...: runs vyrtool; a failure must print one line
@@ -110,10 +141,13 @@ check() {
   local expected=$1 named=$2
   shift 2
   local before after status
-  before=$(snapshot)
+  # Not in a subshell, so that the checksums taken are kept for the next row.
+  snapshot > row.before
+  before=$(< row.before)
   ${TIMEOUT:+timeout -k 1 "$TIMEOUT"} "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
   status=$?
-  after=$(snapshot)
+  snapshot > row.after
+  after=$(< row.after)
   local row="vyrtool $* ${STDOUT:+> $STDOUT}"
   [ "$status" -eq "$expected" ] || fail "$row: exit $status, not $expected ($(cat row.err))"
   if [ "$expected" -eq 0 ]; then
@@ -223,6 +257,7 @@ REPORT=1 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" datacheck i
 REPORT=1 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random --media
 check 2 "vyrtool datacheck: --media: given more than once" datacheck "$installed" --media --media
 check 2 "vyrtool datacheck: --sound: no such option" datacheck "$installed" --sound
+check 2 'vyrtool datacheck: "": one argument too many' datacheck /dev/null ""
 STDOUT=/dev/full check 1 "standard output" datacheck "$installed"
 
 # resave
@@ -334,6 +369,27 @@ done
 check 1 "vyrtool dump: inst-saved/Modules/cut.SV0: checksum does not match" dump inst-saved/Modules/cut.SV0 --data "$installed"
 check 1 "vyrtool hudshot: Modules/cut.SV0: terminal error: File corrupt: Modules/cut.SV0" \
   hudshot inst-saved Modules/cut.SV0 shot.png --draw sheet
+
+# A saved game is read over the module of its name beside it: one with no
+# module there, or beside another module (the sample renamed), is named.
+sed 's/^NAME=(THE SUNKEN VAULT)$/NAME=(ANOTHER VAULT)/' Sample.txt > inst-saved/Modules/Another.txt
+"$tool" compile inst-saved/Modules/Another.txt --data "$installed" > /dev/null || exit 1
+rm inst-saved/Modules/Another.txt inst-saved/Modules/Another.log
+cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/Another.SV0
+cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/lone.SV0
+alone() { echo "$1lone.SV0: a saved game is read over its module, and neither \"$1lone.VYR\" nor \"$1lone.txt\" is beside it"; }
+other="Another.SV0: a saved game of the module \"THE SUNKEN VAULT\", not of \"ANOTHER VAULT\""
+for command in "dump:" "sim:--ticks 1 --seed 1" "viewshot:--at 3,2,0,EAST"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%%:*}: $(alone inst-saved/Modules/)" ${command%%:*} inst-saved/Modules/lone.SV0 \
+    ${command#*:} --data "$installed"
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%%:*}: inst-saved/Modules/$other (inst-saved/Modules/Another.VYR)" ${command%%:*} \
+    inst-saved/Modules/Another.SV0 ${command#*:} --data "$installed"
+done
+check 1 "vyrtool hudshot: $(alone Modules/)" hudshot inst-saved Modules/lone.SV0 shot.png --draw sheet
+check 1 "vyrtool hudshot: Modules/$other (Modules/Another.VYR)" hudshot inst-saved Modules/Another.SV0 shot.png \
+  --draw sheet
 
 # A text whose lines end in CR alone: the message quotes a short start of
 # that line, its control characters shown.
@@ -617,6 +673,57 @@ for file in Init Graphics1 Graphics2 Graphics3 Graphics4 Graphics5 Sounds Object
 done
 check 1 "vyrtool loadgame: Data/Graphics1.dat: terminal error: File corrupt:" \
   loadgame inst-damaged-Graphics1 Modules/Sample.VYR --test
+# Two files bad, Graphics3.dat damaged and Sounds.dat missing: one line
+# names the first and how many there are.
+damaged_installation inst-two-bad
+rm inst-two-bad/Data/Sounds.dat inst-two-bad/Data/Graphics3.dat
+cp inst-damaged-Graphics3/Data/Graphics3.dat inst-two-bad/Data/
+REPORT=1 check 1 "vyrtool datacheck: inst-two-bad/Data/Graphics3.dat: checksum does not match: damaged, cut short or \
+not a bundle (result 3); the first of 2 bad files" datacheck inst-two-bad
+# A folder in the place of an installation file is named as one.
+damaged_installation inst-folder
+rm inst-folder/Data/Objects.dat
+mkdir inst-folder/Data/Objects.dat
+for command in "datacheck inst-folder" "compile Sample.txt --data inst-folder"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%% *}: inst-folder/Data/Objects.dat: not a file (a folder)" $command
+done
+# Damage behind a valid checksum names its file too: an Init.dat whose
+# unique-ID list has its first two IDs out of the order its sorted part
+# claims, which the loader refuses, ...
+damaged_installation inst-unsorted
+rm inst-unsorted/Data/Init.dat
+"$tool" bundle extract "$installed/Data/Init.dat" UID init.UID --unpack || exit 1
+for block in TIL ITF; do "$tool" bundle extract "$installed/Data/Init.dat" $block init.$block || exit 1; done
+# The two counts, then the IDs, each ended by a zero byte.
+{
+  head -c 4 init.UID
+  tail -c +5 init.UID | tr '\0' '\n' | awk 'NR == 1 { first = $0; next } { print } NR == 2 { print first }' |
+    tr '\n' '\0'
+} > init.swapped
+"$tool" bundle create inst-unsorted/Data/Init.dat --id VYRDATA UID=init.swapped:packed TIL=init.TIL ITF=init.ITF ||
+  exit 1
+rm init.UID init.swapped init.TIL init.ITF
+unsorted="Data/Init.dat: damaged: its records do not hold together"
+REPORT=1 check 1 "vyrtool datacheck: inst-unsorted/$unsorted" datacheck inst-unsorted
+check 1 "vyrtool compile: inst-unsorted/$unsorted" compile Sample.txt --data inst-unsorted
+check 1 "vyrtool hudshot: Data/Init.dat: terminal error: File corrupt:" \
+  hudshot inst-unsorted Modules/Sample.SV0 shot.png --draw sheet
+# ... and a Graphics5.dat whose first bitmap claims to be a pixel wider than
+# its image, which the media refuse once it is realised.
+damaged_installation inst-wide-bitmap
+rm inst-wide-bitmap/Data/Graphics5.dat
+for block in BM6 ANM; do "$tool" bundle extract "$installed/Data/Graphics5.dat" $block g5.$block || exit 1; done
+# The bitmap count, the first one's identifier index and image size, its image, then its width.
+at=$((10 + $(od -An -t d4 -j 6 -N 4 g5.BM6 | tr -d ' ')))
+bitmap_wider=$(($(od -An -t u2 -j $at -N 2 g5.BM6 | tr -d ' ') + 1))
+put_byte g5.BM6 $at $((bitmap_wider % 256))
+put_byte g5.BM6 $((at + 1)) $((bitmap_wider / 256))
+"$tool" bundle create inst-wide-bitmap/Data/Graphics5.dat --id VYRDATA BM6=g5.BM6 ANM=g5.ANM || exit 1
+rm g5.BM6 g5.ANM
+REPORT=1 check 1 "vyrtool datacheck: inst-wide-bitmap/Data/Graphics5.dat: 1 terminal errors, 0 sounds that do not \
+decode; the first: terminal error 9: Loading dungeon object Dimensions invalid Given $bitmap_wider," \
+  datacheck inst-wide-bitmap --media
 # An Init.dat whose checksum matches but whose first tile claims to be a
 # pixel wider than its image: the game's media raise a terminal error, and
 # the editor's media show a message box, while it loads.
