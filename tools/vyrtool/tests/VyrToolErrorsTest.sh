@@ -89,41 +89,62 @@ done
 head -c 200 inst-saved/Modules/Sample.SV0 > inst-saved/Modules/cut.SV0
 cp Sample.VYR inst-saved/Modules/cut.VYR
 
-# Every file and folder under the work folder with its checksum. A file
-# whose inode, size and modification and change times are as when its
-# checksum was taken keeps that checksum (any write or rename changes the
-# change time), so that a row costs the checksums of what it wrote, not of
-# the whole folder. A checksum is reused only once the file's change time
-# is a second older than it, since change times move in coarse steps.
+# The snapshot of the work folder a row must leave as it was. A run costs
+# little only when a row costs few processes: the status of every folder
+# and file comes from one find, a row that changed none is done, and the
+# checksums are taken once, for files whose status is new.
+# tree_status ARRAY: one record a folder ("d<TAB>PATH") or file ("f INODE
+# SIZE MTIME CTIME<TAB>PATH"); any write or rename changes a file's status.
+tree_status() {
+  mapfile -d '' "$1" < <(find . -type d -printf 'd\t%p\0' -o -type f ! -name 'row.*' -printf 'f %i %s %T@ %C@\t%p\0')
+}
+# The checksum of each file status seen, taken once. Change times move in
+# coarse steps, so one is trusted only once the file's change time is a
+# second older than the checksum: a write in the same step is seen.
 declare -A snapshot_sums=()
-snapshot() {
-  find . -type d | sort
-  local line key path entry now
+declare -A snapshot_taken=()
+# take_sums ARRAY: the checksums of the files of those records not known yet.
+take_sums() {
+  local -n records=$1
+  local record line now=$EPOCHSECONDS changed
   local -a stale=()
-  local -A keys=()
-  now=$EPOCHSECONDS
-  while IFS= read -r -d '' line; do
-    key=${line%%$'\t'*}
-    path=${line#*$'\t'}
-    keys[$path]=$key
-    entry=${snapshot_sums[$path]:-}
-    # entry: KEY|SECONDS TAKEN|CHECKSUM; key: inode size mtime ctime
-    if [ "${entry%%|*}" = "$key" ]; then
-      local taken=${entry#*|}
-      local changed=${key##* }
-      [ "${changed%.*}" -lt "$((${taken%%|*} - 1))" ] && continue
+  for record in "${records[@]}"; do
+    [ "${record:0:1}" = f ] || continue
+    if [ -n "${snapshot_sums[$record]:-}" ]; then
+      changed=${record%%$'\t'*}
+      changed=${changed##* }
+      [ "${changed%.*}" -lt "$((${snapshot_taken[$record]} - 1))" ] && continue
     fi
-    stale+=("$path")
-  done < <(find . -type f ! -name 'row.*' -printf '%i %s %T@ %C@\t%p\0')
-  if [ "${#stale[@]}" -gt 0 ]; then
-    while IFS= read -r -d '' line; do
-      path=${line#*  }
-      snapshot_sums[$path]="${keys[$path]}|$now|${line%%  *}"
-    done < <(md5sum -z -- "${stale[@]}")
-  fi
-  for path in "${!keys[@]}"; do
-    printf '%s  %s\n' "${snapshot_sums[$path]##*|}" "$path"
-  done | sort -k 2
+    stale+=("$record")
+  done
+  [ "${#stale[@]}" -gt 0 ] || return 0
+  local -A status_of=()
+  for record in "${stale[@]}"; do status_of[${record#*$'\t'}]=$record; done
+  while IFS= read -r -d '' line; do
+    record=${status_of[${line#*  }]}
+    snapshot_sums[$record]=${line%%  *}
+    snapshot_taken[$record]=$now
+  done < <(md5sum -z -- "${!status_of[@]}")
+}
+# listing ARRAY: every folder, and every file with its checksum, sorted.
+listing() {
+  local -n records=$1
+  local record
+  for record in "${records[@]}"; do
+    if [ "${record:0:1}" = d ]; then
+      printf '%s\n' "${record#*$'\t'}"
+    else
+      printf '%s  %s\n' "${snapshot_sums[$record]:-}" "${record#*$'\t'}"
+    fi
+  done | sort
+}
+# Every file and folder under the work folder with its checksum.
+snapshot() {
+  # shellcheck disable=SC2034 # filled by name
+  local -a snapshot_records
+  tree_status snapshot_records
+  take_sums snapshot_records
+  listing snapshot_records
 }
 
 # check EXIT NAMED ARGUMENTS...: runs vyrtool; a failure must print one line
@@ -140,34 +161,40 @@ TIMEOUT=""
 check() {
   local expected=$1 named=$2
   shift 2
-  local before after status
-  # Not in a subshell, so that the checksums taken are kept for the next row.
-  snapshot > row.before
-  before=$(< row.before)
+  local -a before after lines
+  local status
+  tree_status before
+  take_sums before
   ${TIMEOUT:+timeout -k 1 "$TIMEOUT"} "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
   status=$?
-  snapshot > row.after
-  after=$(< row.after)
   local row="vyrtool $* ${STDOUT:+> $STDOUT}"
-  [ "$status" -eq "$expected" ] || fail "$row: exit $status, not $expected ($(cat row.err))"
+  mapfile -t lines < row.err
+  local errors="${lines[*]}" last=""
+  [ "${#lines[@]}" -eq 0 ] || last=${lines[-1]}
+  [ "$status" -eq "$expected" ] || fail "$row: exit $status, not $expected ($errors)"
   if [ "$expected" -eq 0 ]; then
-    [ -s row.err ] && fail "$row: wrote to standard error: $(cat row.err)"
+    [ -s row.err ] && fail "$row: wrote to standard error: $errors"
   else
-    [ "$(wc -l < row.err)" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $(cat row.err)"
-    [ -z "$NOTE" ] || head -1 row.err | grep -qF -- "$NOTE" || fail "$row: no note \"$NOTE\": $(cat row.err)"
-    tail -1 row.err | grep -qF -- "$named" || fail "$row: \"$named\" not named in: $(cat row.err)"
-    tr -d '\n' < row.err | grep -q '[[:cntrl:]]' && fail "$row: a control character in: $(cat -v row.err)"
+    [ "${#lines[@]}" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $errors"
+    [ -z "$NOTE" ] || [[ "${lines[0]:-}" == *"$NOTE"* ]] || fail "$row: no note \"$NOTE\": $errors"
+    [[ "$last" == *"$named"* ]] || fail "$row: \"$named\" not named in: $errors"
+    [[ "$errors" =~ [[:cntrl:]] ]] && fail "$row: a control character in: $(cat -v row.err)"
     [ -z "$REPORT" ] && [ -s row.out ] && fail "$row: failed after printing: $(head -3 row.out)"
-    local changed
-    changed=$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
-    [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
+    tree_status after
+    # The same status of every folder and file, in the same order: nothing changed.
+    if [ "${before[*]}" != "${after[*]}" ]; then
+      take_sums after
+      local changed
+      changed=$(diff <(listing before) <(listing after) | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
+      [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
+    fi
   fi
   MAY_WRITE=""
   STDOUT=""
   NOTE=""
   REPORT=""
   TIMEOUT=""
-  rm -f row.out
+  : > row.out
 }
 
 # --- The rows -----------------------------------------------------------------
