@@ -84,8 +84,9 @@ void VyrToolNoteByteOrderMark(const VyrToolCommand& command, const std::string& 
 bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module, const std::string& text,
                           const std::string& firstCritical = "");
 // Loads a dungeon text (which must compile without critical errors), a
-// compiled module or a saved game into the module, or says why not and
-// returns false. savedGame (may be null) tells which kind of file it was.
+// compiled module or a saved game (over its module, as VyrToolSavedGame.h
+// tells) into the module, or says why not and returns false. savedGame (may
+// be null) tells which kind of file it was.
 bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const char* file,
                         bool* savedGame);
 // What is wrong with the file of a failed installation step, in words: the

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
-
 #include "game/shell/load/ShellCompile.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
