@@ -77,12 +77,13 @@ bool ReadSizedBytes(utilMemBlock& block, int32_t* size, const uint8_t** bytes) {
 
 bool InRange(int16_t number, int count) { return number >= -1 && number < count; }
 
-// The length of the leading part of the registry that really is in
-// ascending byte order, at most claimed: binary search must not be misled.
-int16_t AscendingPrefix(const UniqueIDTable& ids, int16_t claimed) {
-  int16_t length = claimed > 0 ? 1 : 0;
-  while (length < claimed && strcmp(ids.texts[length - 1], ids.texts[length]) < 0) ++length;
-  return length;
+// Whether the leading part of the registry, as long as claimed, really is in
+// ascending byte order: binary search over it would miss IDs otherwise.
+bool Ascending(const UniqueIDTable& ids, int16_t claimed) {
+  for (int16_t k = 1; k < claimed; ++k) {
+    if (strcmp(ids.texts[k - 1], ids.texts[k]) >= 0) return false;
+  }
+  return true;
 }
 
 bool ReadWellKnownSound(VyrData& data, utilMemBlock& block, int slot, uint8_t buffers) {
@@ -124,8 +125,11 @@ bool InitReadUniqueIDs(VyrData& data, utilMemBlock& block) {
     ids.numberCache[ids.count] = -1;
     ++ids.count;
   }
-  // Only a list that starts the registry can be its sorted part.
-  if (first == 0) ids.sortedCount = AscendingPrefix(ids, sorted);
+  // Only a list that starts the registry can be its sorted part, and one
+  // out of the order it claims is damaged.
+  if (first != 0) return true;
+  if (!Ascending(ids, sorted)) return false;
+  ids.sortedCount = sorted;
   return true;
 }
 

@@ -126,14 +126,33 @@ TEST_F(VyrDataInitTest, StartUpFileCreatesTilesSoundsAndElementsInOrder) {
   EXPECT_EQ(data->introElements[IntroLogo1], data->interfaces.records[0]);
 }
 
-TEST_F(VyrDataInitTest, ASortedCountBeyondTheOrderedPartIsCutBack) {
-  utilMemBlock block;
-  std::vector<unsigned char> bytes = UidBlock({"A", "C", "B", "D"}, 4);
-  block.WriteBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
-  block.SetPosition(0);
-  ASSERT_TRUE(InitReadUniqueIDs(*data, block));
-  EXPECT_EQ(data->uniqueIds.sortedCount, 2);
-  EXPECT_EQ(convert->GetUIDFromString("B"), 2);
+TEST_F(VyrDataInitTest, ASortedPartOutOfOrderIsDamage) {
+  struct Case {
+    std::vector<std::string> ids;
+    int16_t sorted;
+    bool read;
+  };
+  const Case cases[] = {
+      {{"A", "C", "B", "D"}, 2, true},
+      {{"A", "C", "B", "D"}, 3, false},
+      {{"A", "A", "B"}, 2, false},
+      {{"B", "A"}, 0, true},
+  };
+  for (const Case& c : cases) {
+    utilTrackedPtr<VyrData> fresh(VYR_NEW(VyrData, VyrDataRecordingHost::Callbacks()));
+    utilMemBlock block;
+    std::vector<unsigned char> bytes = UidBlock(c.ids, c.sorted);
+    block.WriteBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    block.SetPosition(0);
+    EXPECT_EQ(InitReadUniqueIDs(*fresh, block), c.read) << c.ids[1] << " " << c.sorted;
+    if (c.read) {
+      EXPECT_EQ(fresh->uniqueIds.sortedCount, c.sorted);
+    }
+  }
+  // A whole file with such a list loads nothing.
+  std::vector<Block> blocks = GoodInit();
+  blocks[0] = {"UID", UidBlock({ids[1], ids[0], ids[2], ids[3]}, 4), true};
+  EXPECT_EQ(DF1(*data, InitFile(blocks).c_str()), utilBCorrupt);
 }
 
 TEST_F(VyrDataInitTest, MissingFileAndDamagedFilesCreateNothing) {

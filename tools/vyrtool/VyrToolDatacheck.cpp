@@ -43,9 +43,38 @@ int ReportSlots(const char* title, Record* const* slots, const char* const* name
   return count - bound;
 }
 
+// The installation file each bitmap and sound came from: the tables'
+// lengths after each step.
+struct MediaOrigins {
+  int bitmapsAfter[InitStepCount] = {};
+  int soundsAfter[InitStepCount] = {};
+
+  void Note(int step, const VyrData& data) {
+    bitmapsAfter[step] = data.bitmaps.count;
+    soundsAfter[step] = data.sounds.count;
+  }
+  static const char* FileOf(const int* after, int index) {
+    for (int step = 0; step < InitStepCount; ++step) {
+      if (index < after[step]) return InitSteps[step].file;
+    }
+    return nullptr;
+  }
+};
+
+// The file a media fault arose in (a terminal error, a sound that does not
+// decode), noted at the first one; media is null without --media.
+struct MediaFault {
+  const VyrToolMedia* media = nullptr;
+  const char* file = nullptr;
+
+  void After(const char* from, bool faulty) {
+    if (file == nullptr && (faulty || (media != nullptr && media->TerminalErrors() > 0))) file = from;
+  }
+};
+
 // Realises every tile, bitmap and sound of the catalogue as the game would
 // on first use; returns how many sounds do not decode.
-int RealiseMedia(VyrData& data) {
+int RealiseMedia(VyrData& data, const MediaOrigins& origins, MediaFault& fault) {
   VYR_TRACE();
   int tiles = 0, bitmaps = 0, sounds = 0, undecoded = 0;
   for (int i = 0; i < data.tiles.count; ++i) {
@@ -57,6 +86,7 @@ int RealiseMedia(VyrData& data) {
     // An animation has no image of its own.
     if (bitmap == nullptr || bitmap->animation != 0) continue;
     RestoreBitmap(bitmap, bitmap->slotCount);
+    fault.After(MediaOrigins::FileOf(origins.bitmapsAfter, i), false);
     ++bitmaps;
   }
   for (int i = 0; i < data.sounds.count; ++i) {
@@ -65,7 +95,9 @@ int RealiseMedia(VyrData& data) {
     RestoreSound(sound);
     ++sounds;
     const auto* handle = static_cast<const JkFModSound*>(sound->handles[0]);
-    if (handle == nullptr || handle->sound == nullptr) {
+    const bool undecodable = handle == nullptr || handle->sound == nullptr;
+    fault.After(MediaOrigins::FileOf(origins.soundsAfter, i), undecodable);
+    if (undecodable) {
       ++undecoded;
       const bool named = sound->uniqueId >= 0 && sound->uniqueId < data.uniqueIds.count;
       printf("  does not decode: sound %s\n", named ? data.uniqueIds.texts[sound->uniqueId] : "without ID");
@@ -102,14 +134,25 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   if (media != nullptr) media->data = data.get();
 
   int failedSteps = 0;
+  int badFiles = 0;
+  std::string firstBad, firstProblem;
+  MediaOrigins origins;
+  MediaFault fault{media.get()};
   // Every step runs, so that one bad file does not hide what the others hold.
-  for (const InitStep& step : InitSteps) {
+  for (int k = 0; k < InitStepCount; ++k) {
+    const InitStep& step = InitSteps[k];
     const int result = step.run(*data, folder.c_str());
+    origins.Note(k, *data);
+    fault.After(step.file, false);
     if (result == 0) continue;
     // After a bad file the later ones may fail for want of what it holds;
-    // only damage of their own is worth a line.
-    if (++failedSteps == 1 || !VyrToolBundleProblem(InitPath(folder.c_str(), step.file)).empty()) {
-      VyrToolInstallationStepError(datacheckCommand, folder, step.file, result);
+    // only damage of their own counts them bad.
+    if (++failedSteps == 1) {
+      firstBad = InitPath(folder.c_str(), step.file);
+      firstProblem = VyrToolInstallationStepProblem(folder, step.file, result);
+      ++badFiles;
+    } else if (!VyrToolBundleProblem(InitPath(folder.c_str(), step.file)).empty()) {
+      ++badFiles;
     }
   }
   printf("unique IDs %d (sorted %d)\n", data->uniqueIds.count, data->uniqueIds.sortedCount);
@@ -125,15 +168,20 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   unbound += ReportSlots("intro elements", data->introElements, IntroElementNames, IntroElementCount);
   unbound += ReportSlots("mouse pointers", data->mousePointers, MousePointerNames, MousePointerCount);
   printf("critical messages %d\n", criticalCount);
-  if (failedSteps > 0) return VyrToolFailed;
+  if (failedSteps > 0) {
+    // One line, as every other failure: the first bad file, and how many there are.
+    if (badFiles > 1) firstProblem += "; the first of " + std::to_string(badFiles) + " bad files";
+    return VyrToolError(datacheckCommand, firstBad, firstProblem);
+  }
   if (media != nullptr) {
-    const int undecoded = RealiseMedia(*data);
+    const int undecoded = RealiseMedia(*data, origins, fault);
     if (!media->SoundOpen() || undecoded > 0 || media->TerminalErrors() > 0) {
       std::string what = std::to_string(media->TerminalErrors()) + " terminal errors, " + std::to_string(undecoded) +
                          " sounds that do not decode";
       const std::string first = VyrToolTakeTerminalError();
       if (!first.empty()) what += "; the first: " + first;
-      return VyrToolError(datacheckCommand, folder, what);
+      return VyrToolError(datacheckCommand, fault.file != nullptr ? InitPath(folder.c_str(), fault.file) : folder,
+                          what);
     }
   }
   if (unbound > 0 || criticalCount > 0) {

@@ -15,6 +15,7 @@
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolMedia.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolSavedGame.h"
 
 VYR_TRACE_MODULE("VyrToolDump")
 
@@ -38,6 +39,8 @@ int RunDump(const VyrToolArguments& arguments) {
   if (read != VyrToolDone) return read;
   if (options.Given("--seed")) RandSetSeed(seed);
   if (!VyrToolInputFile(dumpCommand, file)) return VyrToolFailed;
+  const int apart = VyrToolSavedGameApart(dumpCommand, file, {}, VyrToolWithInstallation({}, folder));
+  if (apart != VyrToolDone) return apart;
 
   VyrToolMedia media(dumpCommand, false);
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolMedia::Callbacks()));

@@ -17,6 +17,7 @@
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "game/shell/ShellStartup.h"
+#include "tools/vyrtool/VyrToolSavedGame.h"
 
 VYR_TRACE_MODULE("VyrToolFiles")
 
@@ -363,6 +364,8 @@ std::vector<std::string> VyrToolWithInstallation(std::vector<std::string> inputs
 
 std::string VyrToolBundleProblem(const std::string& path) {
   VYR_TRACE(path);
+  // A folder opens for reading, but reads as nothing.
+  if (KindOf(path) == PathKind::Folder) return CannotOpen(path);
   utilB bundle;
   switch (bundle.Create(path.c_str())) {
     case utilBLoaded:
@@ -387,7 +390,8 @@ bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& fo
   VYR_TRACE(command.name, folder, dataOption);
   for (const InitStep& step : InitSteps) {
     const std::string path = InitPath(folder.c_str(), step.file);
-    if (KindOf(path) != PathKind::Special) continue;
+    const PathKind kind = KindOf(path);
+    if (kind != PathKind::Special && kind != PathKind::Folder) continue;
     VyrToolError(command, path, CannotOpen(path));
     return false;
   }
@@ -397,15 +401,20 @@ bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& fo
   return false;
 }
 
+std::string VyrToolInstallationStepProblem(const std::string& folder, const char* file, int result) {
+  VYR_TRACE(folder, file, result);
+  const std::string kept = VyrToolTakeTerminalError();
+  if (!kept.empty()) return kept;
+  std::string what = VyrToolBundleProblem(InitPath(folder.c_str(), file));
+  // The bundle loads, but the catalogue refused what its blocks hold.
+  if (what.empty()) what = "damaged: its records do not hold together";
+  return what + " (result " + std::to_string(result) + ")";
+}
+
 void VyrToolInstallationStepError(const VyrToolCommand& command, const std::string& folder,
                                   const char* file, int result) {
   VYR_TRACE(command.name, folder, file, result);
-  const std::string path = InitPath(folder.c_str(), file);
-  if (VyrToolReportTerminalError(command, path)) return;
-  std::string what = VyrToolBundleProblem(path);
-  // The bundle loads, but the catalogue refused what its blocks hold.
-  if (what.empty()) what = "damaged: its records do not hold together";
-  VyrToolError(command, path, what + " (result " + std::to_string(result) + ")");
+  VyrToolError(command, InitPath(folder.c_str(), file), VyrToolInstallationStepProblem(folder, file, result));
 }
 
 bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const std::string& folder,
@@ -451,29 +460,52 @@ bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module
   return false;
 }
 
+namespace {
+
+// What a load result means for a file of the kind named, in words.
+std::string LoadProblem(const std::string& kind, int result) {
+  return (result == WrongFileType ? "not a " + kind + " of a version this system reads"
+                                  : "damaged " + kind + ": its blocks do not hold together") +
+         " (result " + std::to_string(result) + ")";
+}
+
+// Loads a dungeon text (which must compile without critical errors) or a
+// compiled module, or says why not.
+bool LoadModuleFile(const VyrToolCommand& command, VyrModule& module, const std::string& file) {
+  VYR_TRACE(command.name, file);
+  if (IsFileText(file.c_str())) {
+    module.LoadModule(file.c_str());
+    return !VyrToolReportTerminalError(command, file) && VyrToolCompiledClean(command, module, file);
+  }
+  const std::string problem = VyrToolBundleProblem(file);
+  if (!problem.empty()) {
+    VyrToolError(command, file, problem);
+    return false;
+  }
+  const int result = module.LoadModule(file.c_str());
+  // The media's terminal error tells more than the result it led to.
+  if (VyrToolReportTerminalError(command, file)) return false;
+  if (result == utilBLoaded) return true;
+  VyrToolError(command, file, LoadProblem("compiled module", result));
+  return false;
+}
+
+}  // namespace
+
 bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const char* file,
                         bool* savedGame) {
   VYR_TRACE(command.name, file);
   if (savedGame != nullptr) *savedGame = false;
-  if (IsFileText(file)) {
-    module.LoadModule(file);
-    return !VyrToolReportTerminalError(command, file) && VyrToolCompiledClean(command, module, file);
-  }
-  utilB bundle;
-  if (bundle.Create(file) != utilBLoaded) {
-    VyrToolError(command, file, VyrToolBundleProblem(file));
+  if (IsFileText(file) || !IsSavedGameFile(file)) return LoadModuleFile(command, module, file);
+  if (savedGame != nullptr) *savedGame = true;
+  std::string home;
+  if (!VyrToolSavedGameModule(command, file, &home) || !VyrToolInputFile(command, home) ||
+      !LoadModuleFile(command, module, home) || !VyrToolSaveOfModule(command, module, home, file)) {
     return false;
   }
-  const bool save = IsSavedGameIdentifier(bundle.GetIdentifier());
-  if (savedGame != nullptr) *savedGame = save;
-  const int result = save ? module.LoadSavedGame(file) : module.LoadModule(file);
-  // The media's terminal error tells more than the result it led to.
+  const int result = module.LoadSavedGame(file);
   if (VyrToolReportTerminalError(command, file)) return false;
   if (result == utilBLoaded) return true;
-  const std::string kind = save ? "saved game" : "compiled module";
-  VyrToolError(command, file,
-               (result == WrongFileType ? "not a " + kind + " of a version this system reads"
-                                        : "damaged " + kind + ": its blocks do not hold together") +
-                   " (result " + std::to_string(result) + ")");
+  VyrToolError(command, file, LoadProblem("saved game", result));
   return false;
 }

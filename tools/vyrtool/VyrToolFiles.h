@@ -88,10 +88,15 @@ void VyrToolNoteByteOrderMark(const VyrToolCommand& command, const std::string& 
 bool VyrToolCompiledClean(const VyrToolCommand& command, const VyrModule& module, const std::string& text,
                           const std::string& firstCritical = "");
 // Loads a dungeon text (which must compile without critical errors), a
-// compiled module or a saved game into the module, or says why not and
-// returns false. savedGame (may be null) tells which kind of file it was.
+// compiled module or a saved game (over its module, as VyrToolSavedGame.h
+// tells) into the module, or says why not and returns false. savedGame (may
+// be null) tells which kind of file it was.
 bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const char* file,
                         bool* savedGame);
+// What is wrong with the file of a failed installation step, in words: the
+// media's kept terminal error (now forgotten), else what is wrong with the
+// bundle or its records.
+std::string VyrToolInstallationStepProblem(const std::string& folder, const char* file, int result);
 // Names the file of a failed installation step and says what is wrong with it.
 void VyrToolInstallationStepError(const VyrToolCommand& command, const std::string& folder,
                                   const char* file, int result);

@@ -22,7 +22,6 @@
 #include "game/shell/ShellConfig.h"
 #include "game/shell/screens/ShellEndings.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/load/ShellCompile.h"
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/panels/ShellMagicMap.h"
 #include "game/shell/input/ShellMouse.h"
@@ -38,6 +37,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolSavedGame.h"
 #include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolHudshot")
@@ -117,19 +117,6 @@ void SetPresentation(const HudshotOptions& options, CharacterRecord* member) {
     member->damageShown[k] = options.damage[k];
     member->damageShownTicks[k] = options.damage[k] != 0 ? 1 : 0;
   }
-}
-
-// A saved game is named after its module: the compiled module of that
-// name, else its text; empty when neither is there.
-std::string SavedGameModule(const std::string& save) {
-  const size_t dot = save.find_last_of('.');
-  const size_t slash = save.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  for (const char* extension : {CompiledModuleExtension, "txt"}) {
-    const std::string module = save.substr(0, dot + 1) + extension;
-    if (access(module.c_str(), R_OK) == 0) return module;
-  }
-  return "";
 }
 
 CharacterRecord* SheetMember(const HudshotOptions& options) {
@@ -251,10 +238,8 @@ int RunHudshot(const VyrToolArguments& arguments) {
   }
   if (!VyrToolInputFile(hudshotCommand, options.save)) return VyrToolFailed;
 
-  const std::string module = SavedGameModule(options.save);
-  if (module.empty()) {
-    return VyrToolError(hudshotCommand, options.save, "has no module of its name beside it");
-  }
+  std::string module;
+  if (!VyrToolSavedGameModule(hudshotCommand, options.save, &module)) return VyrToolFailed;
   // The game's load of a saved game compiles a text module as a test game.
   std::vector<std::string> outputs = VyrToolDungeonOutputs(module, true);
   outputs.push_back(options.out);
@@ -272,6 +257,7 @@ int RunHudshot(const VyrToolArguments& arguments) {
   InitPrimary();
   RandSetSeed(HudshotSeed);
   if (!InitSecondary()) return VyrToolFailed;
+  if (!VyrToolSaveOfModule(hudshotCommand, *GameModule, module, options.save)) return VyrToolFailed;
   shell.Names(options.save);
   LD(options.save.c_str(), true);
   if (options.member >= 0 && SheetMember(options) == nullptr) {

@@ -12,6 +12,9 @@ namespace {
 
 bool IsOptionName(const std::string& argument) { return argument.rfind("--", 0) == 0; }
 
+// An empty argument shows as such, so that the line still shows what was given.
+std::string ShownArgument(const std::string& text) { return text.empty() ? "\"\"" : text; }
+
 }  // namespace
 
 VyrToolReader VyrToolText(std::string* value) {
@@ -154,8 +157,7 @@ int VyrToolOptions::Take(Argument& argument, const std::string& text) const {
   ++argument.given;
   const std::string problem = argument.read(text);
   if (problem.empty()) return VyrToolDone;
-  // An empty value shows as such, so that the line still shows what was given.
-  return Wrong(argument.name + " " + (text.empty() ? "\"\"" : text), problem);
+  return Wrong(argument.name + " " + ShownArgument(text), problem);
 }
 
 int VyrToolOptions::Missing(const Argument& argument) const {
@@ -182,7 +184,7 @@ int VyrToolOptions::Read(const VyrToolArguments& arguments) {
       // The last word may come again; past it, a word is one too many.
       const bool again = word == words_.size() && !words_.empty() && words_.back().repeated;
       if (word == words_.size() && !again) {
-        return Wrong(argument, "one argument too many (see \"vyrtool help " + std::string(command_.name) + "\")");
+        return Wrong(ShownArgument(argument), "one argument too many (see \"vyrtool help " + std::string(command_.name) + "\")");
       }
       taken = Take(again ? words_.back() : words_[word++], argument);
     } else if (Argument* option = FindOption(argument)) {

@@ -22,6 +22,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolSavedGame.h"
 
 VYR_TRACE_MODULE("VyrToolSim")
 
@@ -81,6 +82,9 @@ int RunSim(const VyrToolArguments& arguments) {
     return VyrToolFailed;
   }
   if (!options.save.empty() && !VyrToolOutputFile(simCommand, options.save)) return VyrToolFailed;
+  const int savedApart = VyrToolSavedGameApart(simCommand, options.module, {options.save},
+                                               VyrToolWithInstallation({options.script}, options.data));
+  if (savedApart != VyrToolDone) return savedApart;
 
   WorldRecordingHost host;
   WorldRunner runner(host);

@@ -26,6 +26,7 @@
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolMedia.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolSavedGame.h"
 
 VYR_TRACE_MODULE("VyrToolViewshot")
 
@@ -159,6 +160,9 @@ int RunViewshot(const VyrToolArguments& arguments) {
   if (!options.out.empty() && !VyrToolOutputFile(viewshotCommand, options.out)) {
     return VyrToolFailed;
   }
+  const int savedApart =
+      VyrToolSavedGameApart(viewshotCommand, options.module, {options.out}, VyrToolWithInstallation({}, options.data));
+  if (savedApart != VyrToolDone) return savedApart;
 
   VyrToolMedia media(viewshotCommand, false);
   if (!media.OpenScreen()) return VyrToolFailed;

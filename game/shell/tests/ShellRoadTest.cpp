@@ -175,6 +175,15 @@ std::string Dump(const TempFolder& folder, const std::string& file) {
   return TempFolder::Read(folder / "dump.txt");
 }
 
+// The saved game of the snapshot, copied beside the sample's module, over
+// which a saved game is read; its path in the installation.
+std::string SnapshotBesideModule(const TempFolder& folder) {
+  const char* beside = "Modules/Sample.SV9";
+  std::filesystem::copy_file(folder / "snap/state.sav", folder / beside,
+                             std::filesystem::copy_options::overwrite_existing);
+  return beside;
+}
+
 TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
   AddSample();
   Compile("Modules/Sample.txt");
@@ -187,7 +196,7 @@ TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(ProgState(), "106\n");
   // The resumed members keep their IDs.
-  EXPECT_EQ(Dump(folder, "snap/state.sav"), Dump(folder, "Modules/Sample.SV2"));
+  EXPECT_EQ(Dump(folder, SnapshotBesideModule(folder)), Dump(folder, "Modules/Sample.SV2"));
 }
 
 TEST_F(ShellRoadTest, ABadScriptLineStopsTheStart) {
@@ -233,10 +242,7 @@ TEST_F(ShellRoadTest, APlayerEatsTheBreadAndWakesBryn) {
   const GameRun run = Start(script, "Modules/Sample.txt");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(ProgState(), "50\n");
-  const std::string command = "cd '" + folder.Path() + "' && '" + VYR_TOOL +
-                              "' dump snap/state.sav --data . > dump.txt 2>&1";
-  ASSERT_EQ(system(command.c_str()), 0);
-  const std::string dump = TempFolder::Read(folder / "dump.txt");
+  const std::string dump = Dump(folder, SnapshotBesideModule(folder));
   EXPECT_NE(dump.find("member 0 CHARACTER_ARDEN"), std::string::npos) << dump;
   EXPECT_NE(dump.find("member 1 CHARACTER_BRYN"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("hall_bread2"), std::string::npos) << "the bread is eaten";

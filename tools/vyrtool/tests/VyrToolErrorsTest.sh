@@ -89,10 +89,62 @@ done
 head -c 200 inst-saved/Modules/Sample.SV0 > inst-saved/Modules/cut.SV0
 cp Sample.VYR inst-saved/Modules/cut.VYR
 
+# The snapshot of the work folder a row must leave as it was. A run costs
+# little only when a row costs few processes: the status of every folder
+# and file comes from one find, a row that changed none is done, and the
+# checksums are taken once, for files whose status is new.
+# tree_status ARRAY: one record a folder ("d<TAB>PATH") or file ("f INODE
+# SIZE MTIME CTIME<TAB>PATH"); any write or rename changes a file's status.
+tree_status() {
+  mapfile -d '' "$1" < <(find . -type d -printf 'd\t%p\0' -o -type f ! -name 'row.*' -printf 'f %i %s %T@ %C@\t%p\0')
+}
+# The checksum of each file status seen, taken once. Change times move in
+# coarse steps, so one is trusted only once the file's change time is a
+# second older than the checksum: a write in the same step is seen.
+declare -A snapshot_sums=()
+declare -A snapshot_taken=()
+# take_sums ARRAY: the checksums of the files of those records not known yet.
+take_sums() {
+  local -n records=$1
+  local record line now=$EPOCHSECONDS changed
+  local -a stale=()
+  for record in "${records[@]}"; do
+    [ "${record:0:1}" = f ] || continue
+    if [ -n "${snapshot_sums[$record]:-}" ]; then
+      changed=${record%%$'\t'*}
+      changed=${changed##* }
+      [ "${changed%.*}" -lt "$((${snapshot_taken[$record]} - 1))" ] && continue
+    fi
+    stale+=("$record")
+  done
+  [ "${#stale[@]}" -gt 0 ] || return 0
+  local -A status_of=()
+  for record in "${stale[@]}"; do status_of[${record#*$'\t'}]=$record; done
+  while IFS= read -r -d '' line; do
+    record=${status_of[${line#*  }]}
+    snapshot_sums[$record]=${line%%  *}
+    snapshot_taken[$record]=$now
+  done < <(md5sum -z -- "${!status_of[@]}")
+}
+# listing ARRAY: every folder, and every file with its checksum, sorted.
+listing() {
+  local -n records=$1
+  local record
+  for record in "${records[@]}"; do
+    if [ "${record:0:1}" = d ]; then
+      printf '%s\n' "${record#*$'\t'}"
+    else
+      printf '%s  %s\n' "${snapshot_sums[$record]:-}" "${record#*$'\t'}"
+    fi
+  done | sort
+}
 # Every file and folder under the work folder with its checksum.
 snapshot() {
-  find . -type d | sort
-  find . -type f ! -name 'row.*' -exec md5sum {} + | sort -k 2
+  # shellcheck disable=SC2034 # filled by name
+  local -a snapshot_records
+  tree_status snapshot_records
+  take_sums snapshot_records
+  listing snapshot_records
 }
 
 # check EXIT NAMED ARGUMENTS...: runs vyrtool; a failure must print one line
@@ -109,31 +161,40 @@ TIMEOUT=""
 check() {
   local expected=$1 named=$2
   shift 2
-  local before after status
-  before=$(snapshot)
+  local -a before after lines
+  local status
+  tree_status before
+  take_sums before
   ${TIMEOUT:+timeout -k 1 "$TIMEOUT"} "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
   status=$?
-  after=$(snapshot)
   local row="vyrtool $* ${STDOUT:+> $STDOUT}"
-  [ "$status" -eq "$expected" ] || fail "$row: exit $status, not $expected ($(cat row.err))"
+  mapfile -t lines < row.err
+  local errors="${lines[*]}" last=""
+  [ "${#lines[@]}" -eq 0 ] || last=${lines[-1]}
+  [ "$status" -eq "$expected" ] || fail "$row: exit $status, not $expected ($errors)"
   if [ "$expected" -eq 0 ]; then
-    [ -s row.err ] && fail "$row: wrote to standard error: $(cat row.err)"
+    [ -s row.err ] && fail "$row: wrote to standard error: $errors"
   else
-    [ "$(wc -l < row.err)" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $(cat row.err)"
-    [ -z "$NOTE" ] || head -1 row.err | grep -qF -- "$NOTE" || fail "$row: no note \"$NOTE\": $(cat row.err)"
-    tail -1 row.err | grep -qF -- "$named" || fail "$row: \"$named\" not named in: $(cat row.err)"
-    tr -d '\n' < row.err | grep -q '[[:cntrl:]]' && fail "$row: a control character in: $(cat -v row.err)"
+    [ "${#lines[@]}" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $errors"
+    [ -z "$NOTE" ] || [[ "${lines[0]:-}" == *"$NOTE"* ]] || fail "$row: no note \"$NOTE\": $errors"
+    [[ "$last" == *"$named"* ]] || fail "$row: \"$named\" not named in: $errors"
+    [[ "$errors" =~ [[:cntrl:]] ]] && fail "$row: a control character in: $(cat -v row.err)"
     [ -z "$REPORT" ] && [ -s row.out ] && fail "$row: failed after printing: $(head -3 row.out)"
-    local changed
-    changed=$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
-    [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
+    tree_status after
+    # The same status of every folder and file, in the same order: nothing changed.
+    if [ "${before[*]}" != "${after[*]}" ]; then
+      take_sums after
+      local changed
+      changed=$(diff <(listing before) <(listing after) | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
+      [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
+    fi
   fi
   MAY_WRITE=""
   STDOUT=""
   NOTE=""
   REPORT=""
   TIMEOUT=""
-  rm -f row.out
+  : > row.out
 }
 
 # --- The rows -----------------------------------------------------------------
@@ -223,6 +284,7 @@ REPORT=1 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" datacheck i
 REPORT=1 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datacheck inst-random --media
 check 2 "vyrtool datacheck: --media: given more than once" datacheck "$installed" --media --media
 check 2 "vyrtool datacheck: --sound: no such option" datacheck "$installed" --sound
+check 2 'vyrtool datacheck: "": one argument too many' datacheck /dev/null ""
 STDOUT=/dev/full check 1 "standard output" datacheck "$installed"
 
 # resave
@@ -334,6 +396,27 @@ done
 check 1 "vyrtool dump: inst-saved/Modules/cut.SV0: checksum does not match" dump inst-saved/Modules/cut.SV0 --data "$installed"
 check 1 "vyrtool hudshot: Modules/cut.SV0: terminal error: File corrupt: Modules/cut.SV0" \
   hudshot inst-saved Modules/cut.SV0 shot.png --draw sheet
+
+# A saved game is read over the module of its name beside it: one with no
+# module there, or beside another module (the sample renamed), is named.
+sed 's/^NAME=(THE SUNKEN VAULT)$/NAME=(ANOTHER VAULT)/' Sample.txt > inst-saved/Modules/Another.txt
+"$tool" compile inst-saved/Modules/Another.txt --data "$installed" > /dev/null || exit 1
+rm inst-saved/Modules/Another.txt inst-saved/Modules/Another.log
+cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/Another.SV0
+cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/lone.SV0
+alone() { echo "$1lone.SV0: a saved game is read over its module, and neither \"$1lone.VYR\" nor \"$1lone.txt\" is beside it"; }
+other="Another.SV0: a saved game of the module \"THE SUNKEN VAULT\", not of \"ANOTHER VAULT\""
+for command in "dump:" "sim:--ticks 1 --seed 1" "viewshot:--at 3,2,0,EAST"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%%:*}: $(alone inst-saved/Modules/)" ${command%%:*} inst-saved/Modules/lone.SV0 \
+    ${command#*:} --data "$installed"
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%%:*}: inst-saved/Modules/$other (inst-saved/Modules/Another.VYR)" ${command%%:*} \
+    inst-saved/Modules/Another.SV0 ${command#*:} --data "$installed"
+done
+check 1 "vyrtool hudshot: $(alone Modules/)" hudshot inst-saved Modules/lone.SV0 shot.png --draw sheet
+check 1 "vyrtool hudshot: Modules/$other (Modules/Another.VYR)" hudshot inst-saved Modules/Another.SV0 shot.png \
+  --draw sheet
 
 # A text whose lines end in CR alone: the message quotes a short start of
 # that line, its control characters shown.
@@ -680,6 +763,57 @@ for file in Init Graphics1 Graphics2 Graphics3 Graphics4 Graphics5 Sounds Object
 done
 check 1 "vyrtool loadgame: Data/Graphics1.dat: terminal error: File corrupt:" \
   loadgame inst-damaged-Graphics1 Modules/Sample.VYR --test
+# Two files bad, Graphics3.dat damaged and Sounds.dat missing: one line
+# names the first and how many there are.
+damaged_installation inst-two-bad
+rm inst-two-bad/Data/Sounds.dat inst-two-bad/Data/Graphics3.dat
+cp inst-damaged-Graphics3/Data/Graphics3.dat inst-two-bad/Data/
+REPORT=1 check 1 "vyrtool datacheck: inst-two-bad/Data/Graphics3.dat: checksum does not match: damaged, cut short or \
+not a bundle (result 3); the first of 2 bad files" datacheck inst-two-bad
+# A folder in the place of an installation file is named as one.
+damaged_installation inst-folder
+rm inst-folder/Data/Objects.dat
+mkdir inst-folder/Data/Objects.dat
+for command in "datacheck inst-folder" "compile Sample.txt --data inst-folder"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%% *}: inst-folder/Data/Objects.dat: not a file (a folder)" $command
+done
+# Damage behind a valid checksum names its file too: an Init.dat whose
+# unique-ID list has its first two IDs out of the order its sorted part
+# claims, which the loader refuses, ...
+damaged_installation inst-unsorted
+rm inst-unsorted/Data/Init.dat
+"$tool" bundle extract "$installed/Data/Init.dat" UID init.UID --unpack || exit 1
+for block in TIL ITF; do "$tool" bundle extract "$installed/Data/Init.dat" $block init.$block || exit 1; done
+# The two counts, then the IDs, each ended by a zero byte.
+{
+  head -c 4 init.UID
+  tail -c +5 init.UID | tr '\0' '\n' | awk 'NR == 1 { first = $0; next } { print } NR == 2 { print first }' |
+    tr '\n' '\0'
+} > init.swapped
+"$tool" bundle create inst-unsorted/Data/Init.dat --id VYRDATA UID=init.swapped:packed TIL=init.TIL ITF=init.ITF ||
+  exit 1
+rm init.UID init.swapped init.TIL init.ITF
+unsorted="Data/Init.dat: damaged: its records do not hold together"
+REPORT=1 check 1 "vyrtool datacheck: inst-unsorted/$unsorted" datacheck inst-unsorted
+check 1 "vyrtool compile: inst-unsorted/$unsorted" compile Sample.txt --data inst-unsorted
+check 1 "vyrtool hudshot: Data/Init.dat: terminal error: File corrupt:" \
+  hudshot inst-unsorted Modules/Sample.SV0 shot.png --draw sheet
+# ... and a Graphics5.dat whose first bitmap claims to be a pixel wider than
+# its image, which the media refuse once it is realised.
+damaged_installation inst-wide-bitmap
+rm inst-wide-bitmap/Data/Graphics5.dat
+for block in BM6 ANM; do "$tool" bundle extract "$installed/Data/Graphics5.dat" $block g5.$block || exit 1; done
+# The bitmap count, the first one's identifier index and image size, its image, then its width.
+at=$((10 + $(od -An -t d4 -j 6 -N 4 g5.BM6 | tr -d ' ')))
+bitmap_wider=$(($(od -An -t u2 -j $at -N 2 g5.BM6 | tr -d ' ') + 1))
+put_byte g5.BM6 $at $((bitmap_wider % 256))
+put_byte g5.BM6 $((at + 1)) $((bitmap_wider / 256))
+"$tool" bundle create inst-wide-bitmap/Data/Graphics5.dat --id VYRDATA BM6=g5.BM6 ANM=g5.ANM || exit 1
+rm g5.BM6 g5.ANM
+REPORT=1 check 1 "vyrtool datacheck: inst-wide-bitmap/Data/Graphics5.dat: 1 terminal errors, 0 sounds that do not \
+decode; the first: terminal error 9: Loading dungeon object Dimensions invalid Given $bitmap_wider," \
+  datacheck inst-wide-bitmap --media
 # An Init.dat whose checksum matches but whose first tile claims to be a
 # pixel wider than its image: the game's media raise a terminal error, and
 # the editor's media show a message box, while it loads.

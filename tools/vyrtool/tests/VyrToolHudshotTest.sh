@@ -43,5 +43,6 @@ message=$(shot x --draw sheet --member 3 2>&1); [ $? -eq 1 ] || fail "an empty p
 echo "$message" | grep -q "has no member in that party slot" || fail "empty slot message: $message"
 mv "$work/Modules/Sample.txt" "$work/Modules/Other.txt"
 message=$(shot x --draw party 2>&1); [ $? -eq 1 ] || fail "a saved game without its module"
-echo "$message" | grep -q "has no module of its name beside it" || fail "no module: $message"
+echo "$message" | grep -qF 'neither "Modules/Sample.VYR" nor "Modules/Sample.txt" is beside it' ||
+  fail "no module: $message"
 echo "ok"

@@ -141,4 +141,25 @@ grep -q '^rested #[0-9]* hall_bread2 initial=[1-9][0-9]* thrower=0 ' "$work/rest
   fail "the saved game does not play"
 grep -q "draw InitNewGame" "$work/resumed.txt" && fail "a resumed game starts a new one"
 grep -qx "steps 1" "$work/resumed.txt" || fail "the resumed game does not play a step"
+
+# A saved game of a text with object types of its own is read over its
+# module, as the game reads it: dump, sim and viewshot take the module of
+# its name beside it, the text and then its compiled module.
+cp "$(dirname "$0")/../../../game/world/tests/data/MonsterChase.txt" "$work/Chase.txt"
+"$tool" sim "$work/Chase.txt" --data "$installed" --ticks 40 --seed 1 --save "$work/Chase.SV0" > /dev/null ||
+  fail "the chase does not save"
+for module in text compiled; do
+  if [ $module = compiled ]; then
+    "$tool" compile "$work/Chase.txt" --data "$installed" > /dev/null || fail "the chase does not compile"
+    rm "$work/Chase.txt"
+  fi
+  "$tool" dump "$work/Chase.SV0" --data "$installed" > "$work/chase.txt" || fail "dump of the chase's save ($module)"
+  grep -q '^module name="Chase" ' "$work/chase.txt" || fail "the chase's save dumps without its module ($module)"
+  grep -q '^member 0 CHARACTER_ARDEN ' "$work/chase.txt" || fail "the chase's save dumps without Arden ($module)"
+  "$tool" sim "$work/Chase.SV0" --data "$installed" --ticks 1 --seed 1 > "$work/chase.txt" ||
+    fail "sim of the chase's save ($module)"
+  grep -qx "steps 1" "$work/chase.txt" || fail "the chase's save does not play a step ($module)"
+  "$tool" viewshot "$work/Chase.SV0" --data "$installed" --at 1,1,0,EAST > /dev/null ||
+    fail "viewshot of the chase's save ($module)"
+done
 echo "ok"
