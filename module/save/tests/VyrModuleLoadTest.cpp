@@ -103,7 +103,12 @@ TEST_F(VyrModuleLoadTest, SavedGameRestoresTheGameAfterPlay) {
   m.party.attackStats->counts[2] = 8;
   m.party.secondsPlayed = 3600;
   m.saveDescription = Copy("By the lever", VyrCategoryModuleText);
-  const std::string played = DumpModule(m);
+  // The module's own party holds the members' IDs already: those read from
+  // the game take their first free variants.
+  std::string played = DumpModule(m);
+  for (const std::string id : {"member 0 HERO ", "member 2 ROGUE "}) {
+    played.replace(played.find(id), id.size(), id.substr(0, id.size() - 1) + "_2 ");
+  }
 
   Loaded game = Fresh();
   ASSERT_EQ(0, game.module->LoadModule(modulePath.c_str()));
@@ -133,41 +138,56 @@ TEST_F(VyrModuleLoadTest, SavedGameOfItsOwnModuleKeepsTheModulesData) {
   EXPECT_EQ(181, game.module->damageTakenFactor);
 }
 
-// A game loaded again keeps its members' IDs; a party read into a record of
-// its own always gets free numbered variants.
-TEST_F(VyrModuleLoadTest, ALoadedGameKeepsItsMembersIDs) {
+// A member whose stored ID is registered already, by the module's own party
+// or an earlier reading, gets its first free numbered variant.
+TEST_F(VyrModuleLoadTest, ALoadedMemberWhoseIDIsTakenGetsTheFirstFreeVariant) {
   BuildScene();
   Loaded game = Fresh();
   ASSERT_EQ(0, game.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
   const std::string savePath = SaveGame(*game.module, "Game.SAV");
   VyrModule& m = *game.module;
   auto idText = [&](const CharacterRecord* c) { return std::string(m.VerifyIdText(c->uniqueId)); };
-  for (int load = 0; load < 3; ++load) {
+  for (const char* variant : {"_2", "_3"}) {
     ASSERT_EQ(0, m.LoadSavedGame(savePath.c_str()));
-    EXPECT_EQ("HERO", idText(m.party.members[0])) << load;
-    EXPECT_EQ("ROGUE", idText(m.party.members[2])) << load;
-    EXPECT_EQ("SAGE", idText(m.characters[0])) << load;
+    EXPECT_EQ(std::string("HERO") + variant, idText(m.party.members[0]));
+    EXPECT_EQ(std::string("ROGUE") + variant, idText(m.party.members[2]));
+    EXPECT_EQ("SAGE", idText(m.characters[0]));
   }
 
-  // Read into records of their own (as the party maker reads saved games),
-  // the champions of each reading are characters of their own.
+  // Read into records of their own (as the party maker reads saved games).
   utilB bundle;
   ASSERT_EQ(0, bundle.Create(savePath.c_str()));
-  for (const char* variant : {"_2", "_3"}) {
-    PartyRecord other{};
-    ASSERT_TRUE(m.DIOLPP(bundle, other));
-    EXPECT_EQ(std::string("HERO") + variant, idText(other.members[0]));
-    EXPECT_EQ(std::string("ROGUE") + variant, idText(other.members[2]));
-    for (CharacterRecord*& member : other.members) m.FreeCharacter(member);
-    m.FreeStatsData(other);
-  }
+  PartyRecord other{};
+  ASSERT_TRUE(m.DIOLPP(bundle, other));
+  EXPECT_EQ("HERO_4", idText(other.members[0]));
+  EXPECT_EQ("ROGUE_4", idText(other.members[2]));
+  for (CharacterRecord*& member : other.members) m.FreeCharacter(member);
+  m.FreeStatsData(other);
 
-  // Two members of one ID are two characters after the load (the second
-  // takes the first free variant).
+  // Two members of one ID are two characters after the load.
   m.party.members[2]->uniqueId = m.party.members[0]->uniqueId;
   ASSERT_EQ(0, m.LoadSavedGame(SaveGame(m, "Twins.SAV").c_str()));
-  EXPECT_EQ("HERO", idText(m.party.members[0]));
-  EXPECT_EQ("HERO_4", idText(m.party.members[2]));
+  EXPECT_EQ("HERO_3_2", idText(m.party.members[0]));
+  EXPECT_EQ("HERO_3_3", idText(m.party.members[2]));
+}
+
+TEST_F(VyrModuleLoadTest, AStatisticsListReadsBackReversed) {
+  BuildScene();
+  utilB bundle;
+  ASSERT_EQ(0, bundle.Create(SaveGame(*module, "Game.SAV").c_str()));
+  // Read without resolving, the nodes are told apart by their counts.
+  std::vector<int32_t> stored;
+  for (const MonsterStat* node = module->party.monsterStats; node != nullptr; node = node->next) {
+    stored.push_back(node->killed);
+  }
+  ASSERT_EQ(stored, (std::vector<int32_t>{0, 2}));
+  PartyRecord read{};
+  ASSERT_TRUE(module->DIOLPP(bundle, read));
+  std::vector<int32_t> back;
+  for (const MonsterStat* node = read.monsterStats; node != nullptr; node = node->next) back.push_back(node->killed);
+  EXPECT_EQ(back, std::vector<int32_t>(stored.rbegin(), stored.rend()));
+  for (CharacterRecord*& member : read.members) module->FreeCharacter(member);
+  module->FreeStatsData(read);
 }
 
 TEST_F(VyrModuleLoadTest, WrongTypeVersionOrChecksumIsRefused) {
