@@ -202,9 +202,10 @@ class VyrModule {
   // FreeStatsData).
   bool WriteParty(utilMemBlock& block);
   bool DIOLP(utilMemBlock& block, int version, PartyRecord& record, bool resolve);
-  // The unique ID a member read from the party block gets: the stored one,
-  // or its first free numbered variant when that is registered already.
-  int16_t MemberUniqueID(const char* stored, int16_t slot);
+  // The unique ID a member read into the party record gets (party block).
+  int16_t MemberUniqueID(const char* stored, const PartyRecord& reading, int16_t slot);
+  // Whether a pool character or a member of the module's party holds the unique ID.
+  bool CharacterHoldsUniqueID(int16_t uniqueId) const;
   bool WTMP(utilMemBlock& block, const CharacterRecord& character);
   bool RFMP(utilMemBlock& block, CharacterRecord& character, int version);
   // Levels, the pool and the queues (VyrModuleSaveState.cpp).

@@ -380,11 +380,33 @@ bool VyrModule::ReadPartyMember(utilMemBlock& block, int version, CharacterRecor
   return !block.Failed() && RFMP(block, c, version);
 }
 
-int16_t VyrModule::MemberUniqueID(const char* stored, int16_t slot) {
+// A member of the module's own party keeps its stored ID when no character
+// in play holds it: a registered ID is then left over from the module load
+// or an earlier load of a saved game, and a game loaded again keeps its
+// members' IDs. Any other record (the party maker's reading of saved games)
+// and a real clash take the first free numbered variant, so that champions
+// of different saved games never share an ID.
+int16_t VyrModule::MemberUniqueID(const char* stored, const PartyRecord& reading, int16_t slot) {
   VYR_TRACE(stored, slot);
+  const int16_t registered = converter->GetUIDFromString(stored);
+  if (registered >= 0 && &reading == &party && !CharacterHoldsUniqueID(registered)) {
+    return registered;
+  }
   char uniqueId[uniqueIdTextSize];
   converter->SuggestUniqueID(stored, uniqueId, sizeof uniqueId);
   return converter->AddUniqueID(uniqueId, slot);
+}
+
+bool VyrModule::CharacterHoldsUniqueID(int16_t uniqueId) const {
+  VYR_TRACE(uniqueId);
+  auto holds = [uniqueId](const CharacterRecord* c) { return c != nullptr && c->uniqueId == uniqueId; };
+  for (int16_t i = 0; characters != nullptr && i < characterCount; ++i) {
+    if (holds(characters[i])) return true;
+  }
+  for (const CharacterRecord* member : party.members) {
+    if (holds(member)) return true;
+  }
+  return false;
 }
 
 bool VyrModule::DIOLP(utilMemBlock& block, int version, PartyRecord& p, bool resolve) {
@@ -499,7 +521,7 @@ bool VyrModule::DIOLP(utilMemBlock& block, int version, PartyRecord& p, bool res
     member->uniqueId = -1;
     const char* stored = block.ReadString();
     if (block.Failed()) return false;
-    member->uniqueId = MemberUniqueID(stored, static_cast<int16_t>(slot));
+    member->uniqueId = MemberUniqueID(stored, p, static_cast<int16_t>(slot));
     if (!ReadPartyMember(block, version, *member, resolve)) return false;
   }
   p.leader = MemberAt(p, leader);

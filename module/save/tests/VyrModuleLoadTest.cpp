@@ -103,12 +103,7 @@ TEST_F(VyrModuleLoadTest, SavedGameRestoresTheGameAfterPlay) {
   m.party.attackStats->counts[2] = 8;
   m.party.secondsPlayed = 3600;
   m.saveDescription = Copy("By the lever", VyrCategoryModuleText);
-  // The module's own party holds the members' IDs already: those read from
-  // the game take their first free variants.
-  std::string played = DumpModule(m);
-  for (const std::string id : {"member 0 HERO ", "member 2 ROGUE "}) {
-    played.replace(played.find(id), id.size(), id.substr(0, id.size() - 1) + "_2 ");
-  }
+  const std::string played = DumpModule(m);
 
   Loaded game = Fresh();
   ASSERT_EQ(0, game.module->LoadModule(modulePath.c_str()));
@@ -138,37 +133,41 @@ TEST_F(VyrModuleLoadTest, SavedGameOfItsOwnModuleKeepsTheModulesData) {
   EXPECT_EQ(181, game.module->damageTakenFactor);
 }
 
-// A member whose stored ID is registered already, by the module's own party
-// or an earlier reading, gets its first free numbered variant.
-TEST_F(VyrModuleLoadTest, ALoadedMemberWhoseIDIsTakenGetsTheFirstFreeVariant) {
+// A game loaded again keeps its members' IDs; a party read into a record of
+// its own always gets free numbered variants.
+TEST_F(VyrModuleLoadTest, ALoadedGameKeepsItsMembersIDs) {
   BuildScene();
   Loaded game = Fresh();
   ASSERT_EQ(0, game.module->LoadModule(SaveModule(*module, "Test.VYR").c_str()));
   const std::string savePath = SaveGame(*game.module, "Game.SAV");
   VyrModule& m = *game.module;
   auto idText = [&](const CharacterRecord* c) { return std::string(m.VerifyIdText(c->uniqueId)); };
-  for (const char* variant : {"_2", "_3"}) {
+  for (int load = 0; load < 3; ++load) {
     ASSERT_EQ(0, m.LoadSavedGame(savePath.c_str()));
-    EXPECT_EQ(std::string("HERO") + variant, idText(m.party.members[0]));
-    EXPECT_EQ(std::string("ROGUE") + variant, idText(m.party.members[2]));
-    EXPECT_EQ("SAGE", idText(m.characters[0]));
+    EXPECT_EQ("HERO", idText(m.party.members[0])) << load;
+    EXPECT_EQ("ROGUE", idText(m.party.members[2])) << load;
+    EXPECT_EQ("SAGE", idText(m.characters[0])) << load;
   }
 
-  // Read into records of their own (as the party maker reads saved games).
+  // Read into records of their own (as the party maker reads saved games),
+  // the champions of each reading are characters of their own.
   utilB bundle;
   ASSERT_EQ(0, bundle.Create(savePath.c_str()));
-  PartyRecord other{};
-  ASSERT_TRUE(m.DIOLPP(bundle, other));
-  EXPECT_EQ("HERO_4", idText(other.members[0]));
-  EXPECT_EQ("ROGUE_4", idText(other.members[2]));
-  for (CharacterRecord*& member : other.members) m.FreeCharacter(member);
-  m.FreeStatsData(other);
+  for (const char* variant : {"_2", "_3"}) {
+    PartyRecord other{};
+    ASSERT_TRUE(m.DIOLPP(bundle, other));
+    EXPECT_EQ(std::string("HERO") + variant, idText(other.members[0]));
+    EXPECT_EQ(std::string("ROGUE") + variant, idText(other.members[2]));
+    for (CharacterRecord*& member : other.members) m.FreeCharacter(member);
+    m.FreeStatsData(other);
+  }
 
-  // Two members of one ID are two characters after the load.
+  // Two members of one ID are two characters after the load (the second
+  // takes the first free variant).
   m.party.members[2]->uniqueId = m.party.members[0]->uniqueId;
   ASSERT_EQ(0, m.LoadSavedGame(SaveGame(m, "Twins.SAV").c_str()));
-  EXPECT_EQ("HERO_3_2", idText(m.party.members[0]));
-  EXPECT_EQ("HERO_3_3", idText(m.party.members[2]));
+  EXPECT_EQ("HERO", idText(m.party.members[0]));
+  EXPECT_EQ("HERO_4", idText(m.party.members[2]));
 }
 
 TEST_F(VyrModuleLoadTest, AStatisticsListReadsBackReversed) {
