@@ -2,11 +2,13 @@
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/scrolbar.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "editor/app/VyrEditApp.h"
@@ -63,13 +65,32 @@ CMainFrame::CMainFrame(CVyrEditApp* app) : wxFrame(nullptr, wxID_ANY, EditProduc
   CreateAccelerators();
   // The splitter: the tile pane on the left, the map view on the right.
   splitter_ = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE);
-  splitter_->SetMinimumPaneSize(minimumPane);
   CTileView* tiles = new CTileView(splitter_, app_);
   CVyrEditView* map = new CVyrEditView(splitter_, app_);
   splitter_->SplitVertically(tiles, map, tilePaneWidth);
+  KeepLeastSize();
   BindCommands();
   // A test script meets the splash for sure: it stays until a key or a button.
   CSplashWnd::ShowSplashScreen(this, app_->script == nullptr);
+}
+
+// Smaller than this, the toolkit lays a scroll bar out shorter than it can
+// be drawn and complains: each pane of the splitter holds one at its
+// shortest either way. The frame's least size follows its bars and
+// borders, which the window manager tells only once the frame shows.
+void CMainFrame::KeepLeastSize() {
+  VYR_TRACE();
+  wxScrollBar* probe = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+  const int shortest = std::max(probe->GetBestSize().y, minimumPane);
+  probe->Destroy();
+  splitter_->SetMinimumPaneSize(shortest);
+  leastClient_ = wxSize(2 * shortest + splitter_->GetSashSize(), shortest);
+  SetMinClientSize(leastClient_);
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    const wxSize least = ClientToWindowSize(leastClient_);
+    if (least != GetMinSize()) SetMinSize(least);
+  });
 }
 
 void CMainFrame::CreateMenus() {

@@ -32,6 +32,7 @@ class CMainFrame : public wxFrame {
   void CreateMenus();
   void CreateToolBarButtons();
   void CreateAccelerators();
+  void KeepLeastSize();
   void BindCommands();
 
   void OnFileCommand(int32_t command);
@@ -44,5 +45,7 @@ class CMainFrame : public wxFrame {
 
   CVyrEditApp* app_;
   wxSplitterWindow* splitter_ = nullptr;
+  // The least client area: a scroll bar at its shortest in each pane.
+  wxSize leastClient_;
   bool mapViewActive_ = true;
 };

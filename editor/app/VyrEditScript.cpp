@@ -63,8 +63,8 @@ constexpr int signalWait = 20000;
 
 // What a person does to the main window and the modeless dialogs, which
 // the window system refuses while a modal dialog is up.
-const char* const mainWindowVerbs[] = {"open",  "new",    "command", "key",         "hover",    "click",
-                                       "rclick", "wheel", "menu",    "verify-open", "find-open"};
+const char* const mainWindowVerbs[] = {"open",  "new",  "command",     "key",       "hover", "click",
+                                       "rclick", "wheel", "menu", "verify-open", "find-open", "frame"};
 
 bool ForMainWindow(const std::string& verb) {
   return std::find(std::begin(mainWindowVerbs), std::end(mainWindowVerbs), verb) != std::end(mainWindowVerbs);
@@ -184,6 +184,11 @@ void VyrEditScript::Run(const std::string& line) {
     Mouse(verb, x, y);
   } else if (verb == "wheel") {
     Wheel(rest);
+  } else if (verb == "frame") {
+    int width = 0;
+    int height = 0;
+    if (sscanf(rest.c_str(), "%d %d", &width, &height) != 2) return Fail("no WIDTH HEIGHT: " + line);
+    SizeFrame(width, height);
   } else if (verb == "menu") {
     OpenMenu(rest);
   } else if (verb == "answer") {
@@ -357,6 +362,11 @@ void VyrEditScript::Snap(const std::string& file) {
   }
 }
 
+void VyrEditScript::SizeFrame(int width, int height) {
+  VYR_TRACE(width, height);
+  app_->mainFrame->SetSize(width, height);
+}
+
 void VyrEditScript::State() {
   VYR_TRACE();
   const CVyrEditView* view = app_->mapView;
@@ -365,6 +375,8 @@ void VyrEditScript::State() {
   printf("level %d\n", view->currentLevel);
   printf("hovered %d %d\n", view->hoveredX, view->hoveredY);
   printf("scale %.4f\n", view->scale);
+  const wxSize frame = app_->mainFrame->GetSize();
+  printf("frame %d %d\n", frame.x, frame.y);
   printf("map %d %d\n", view->mapWidth, view->mapHeight);
   for (const EditViewLine& line : view->ViewMessage()) printf("message %s\n", line.text);
   printf("splash %d\n", CSplashWnd::IsSplashUp() ? 1 : 0);

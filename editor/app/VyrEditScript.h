@@ -12,6 +12,7 @@
 //                     Shift+ Alt+; a menu's key runs its command, any
 //                     other goes to the map view
 //   hover X Y, click X Y, rclick X Y
+//   frame WIDTH HEIGHT  sizes the main window as a drag of its edge would
 //   wheel DELTA [sideways]  a turn of the mouse wheel over the map view,
 //                     DELTA in 120ths of a notch, up or left positive
 //   menu NAME         opens the menu bar's menu NAME ("File") as a person
@@ -27,9 +28,9 @@
 //   find-open ROW     a double click on a row of the Find dialog
 //   snap FILE.png     the main window as a picture
 //   state             the title, the modified flag, the level, the hovered
-//                     tile, the scale, the map's size or the lines shown in
-//                     its place, the splash, the keys
-//                     the map view took, the tile pane's and the map
+//                     tile, the scale, the main window's size, the map's
+//                     size or the lines shown in its place, the splash,
+//                     the keys the map view took, the tile pane's and the map
 //                     view's scroll positions (in scroll steps),
 //                     the highlight circle and each command's rule, on stdout
 //   close             closes the modal dialog that is up, else the window
@@ -97,6 +98,7 @@ class VyrEditScript {
   int32_t MenuKeyCommand(const wxKeyEvent& key) const;
   void Mouse(const std::string& verb, int x, int y);
   void Wheel(const std::string& words);
+  void SizeFrame(int width, int height);
   void Snap(const std::string& file);
   void State();
   void VerifyRows();

@@ -115,7 +115,7 @@ void Refresh(VyrModule& module, int16_t item, int16_t* handSlot) {
   ItemRecord& record = module.items[item];
   if (type->kind == ObjectKindStandard && record.data != nullptr) {
     record.Standard()->lifetime = type->defaultLifetime;
-    record.Standard()->charge = std::max<int16_t>(type->defaultCharge, 1);
+    record.Standard()->charge = type->defaultCharge < 0 ? int16_t{1} : type->defaultCharge;
   } else if (type->kind == ObjectKindMonster && record.data != nullptr) {
     record.Monster()->health = record.Monster()->healthMax;
   }

@@ -74,8 +74,9 @@ int32_t MoveItemCompass(ItemRecord* item, int16_t* holderSlot, uint8_t x, uint8_
   switch (type->kind) {
     case ObjectKindMonster: {
       if (!LookUp(item->number, x, y, level)) return 0;
-      const int32_t pace = type->movement * (25 + 3 * module->difficulty / 4) / 100;
-      item->Monster()->moveTimer = static_cast<int16_t>(RandNormalSpread(pace));
+      const int64_t f = module->damageDealtFactor;
+      const int64_t pace = int64_t{type->movement} * (25 + 3 * f / 4) / 100;
+      item->Monster()->moveTimer = static_cast<int16_t>(RandNormalSpread(static_cast<int>(pace)));
       return MoveMonsterToward[direction](item->number, x, y, level, false) ? 1 : 0;
     }
     case ObjectKindFloor:

@@ -73,23 +73,21 @@ void WriteStatList(utilMemBlock& block, const Node* head, WriteNode writeNode) {
   block.WriteIntAt(countAt, count);
 }
 
-// Reads a statistics list in stored order, appending each node at the
-// tail, so a list read back and written again is the same.
+// Reads a statistics list, pushing each node at the head: the list comes
+// back in the reverse of its stored order.
 template <typename Node, typename ReadNode>
 bool ReadStatList(utilMemBlock& block, Node*& head, ReadNode readNode) {
   VYR_TRACE(&block);
   int32_t count = 0;
   // Every node takes at least five bytes.
   if (!ReadCount(block, count, static_cast<int32_t>(block.GetLength() / 5))) return false;
-  Node** tail = &head;
-  while (*tail != nullptr) tail = &(*tail)->next;
   for (int32_t i = 0; i < count; ++i) {
     Node* node = nullptr;
     VYR_MALLOC(node, sizeof(Node), VyrCategoryQueue);
     if (node == nullptr) return false;
     memset(node, 0, sizeof(Node));
-    *tail = node;
-    tail = &node->next;
+    node->next = head;
+    head = node;
     readNode(*node);
     if (block.Failed()) return false;
   }

@@ -797,6 +797,20 @@ everycommand)
   grep -q "^item .* ok$" "$work/out.txt" && fail "a cancelled item dialog changed its item"
   (cd "$work" && "$tool" compile "$sample" --data "$installed" > compile.txt 2>&1) || { cat "$work/compile.txt"; fail "the saved text does not compile"; }
   ;;
+minimum)
+  # Sized smaller than its parts need, as a drag of its edge would, the
+  # main window keeps the least size at which each part is drawn: the
+  # toolkit has nothing to complain of (run fails on it).
+  managed
+  edit 0 "open $sample" "frame 1024 128" "snap $work/low.png" state "frame 60 40" "snap $work/tiny.png" state \
+    "frame 1024 768" "snap $work/back.png" state
+  frames=$(sed -n 's/^frame //p' "$work/out.txt" | tr '\n' ' ')
+  read -r lowW lowH tinyW tinyH backW backH <<< "$frames"
+  [ "$lowW" -eq 1024 ] && [ "$lowH" -gt 128 ] && [ "$tinyW" -gt 60 ] && [ "$tinyH" -eq "$lowH" ] ||
+    fail "the window took a size below its least: $frames"
+  [ "$backW $backH" = "1024 768" ] || fail "the window did not grow again: $frames"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{low,tiny}.png "$VYR_SNAP_DIR/"
+  ;;
 underdialog)
   # A script ending under dialogs closes them, innermost first, before the
   # main window: the About box lives on the stack of its command.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/map/EditMapModel.h"
 #include "editor/core/EditPrompt.h"
@@ -81,7 +82,7 @@ void MarkChanged() {
 bool DeleteReferencedItem(int16_t item, int32_t x, int32_t y, int32_t level) {
   if (!OnDeleteCrossReferences(item)) return false;
   EditUnlinkItem(Module(), item, x, y, level);
-  Module().DestroyItem(item, true);
+  EditDestroyItem(Module(), item);
   MarkChanged();
   return true;
 }

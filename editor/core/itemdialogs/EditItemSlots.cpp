@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/forms/EditForm.h"
 #include "editor/core/map/EditMapModel.h"
 #include "editor/core/VyrEditCommon.h"
@@ -123,7 +124,7 @@ void EditItemSlots::OnOK() {
     // A stored number naming no item was shown as empty: only the place is cleared.
     const bool names = stored > 0 && stored < ItemTableSize && module->items[stored].object != -1;
     if (names && stored != items_[place]) {
-      module->DestroyItem(stored, true);
+      EditDestroyItem(*module, stored);
     }
   }
   for (int32_t place = 0; place < usable_; ++place) places_[place] = items_[place];

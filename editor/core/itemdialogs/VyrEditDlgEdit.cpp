@@ -4,6 +4,7 @@
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/checks/EditDeleteChecks.h"
+#include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
@@ -115,7 +116,7 @@ void CDlgEdit::OnButtonDelete() {
     return;
   }
   EditUnlinkItem(*module, currentItem, x, y, level);
-  module->DestroyItem(currentItem, true);
+  EditDestroyItem(*module, currentItem);
   changed = true;
   DoListCtrl(currentRow < rowCount - 1 ? currentRow : currentRow - 1);
 }

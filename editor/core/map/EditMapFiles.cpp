@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "editor/core/map/EditCommandDialogs.h"
+#include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/forms/EditDialogTexts.h"
 #include "editor/core/checks/EditErrorLog.h"
 #include "editor/core/map/EditMapModel.h"
@@ -194,7 +195,7 @@ bool EditMapModel::CheckForUnsavedChanges() {
 
 void EditMapModel::DeleteItemPile() {
   VYR_TRACE(itemPile.count);
-  for (int32_t i = 0; module != nullptr && i < itemPile.count; ++i) module->DestroyItem(itemPile.items[i], true);
+  for (int32_t i = 0; module != nullptr && i < itemPile.count; ++i) EditDestroyItem(*module, itemPile.items[i]);
   VYR_FREE(itemPile.items, ItemPileCategory);
   itemPile.count = 0;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/convert/VyrConvertText.h"
+#include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/checks/EditDeleteChecks.h"
 #include "editor/core/checks/EditItemWalk.h"
@@ -292,7 +293,7 @@ void EditMapModel::OnLevelsDelete() {
   const int32_t deleted = currentLevel;
   EditForEachItem(*module, deleted, false, [this, deleted](int16_t item, int32_t x, int32_t y) {
     EditUnlinkItem(*module, item, x, y, deleted);
-    module->DestroyItem(item, true);
+    EditDestroyItem(*module, item);
   });
 
   const int32_t count = module->levelCount - 1;

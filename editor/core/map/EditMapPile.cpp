@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/ObjectRoles.h"
+#include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/checks/EditDeleteChecks.h"
 #include "editor/core/checks/EditItemWalk.h"
@@ -150,7 +151,7 @@ void EditMapModel::OnEditDelete() {
   }
   for (int16_t item : EditCellItems(hoveredX, hoveredY, currentLevel)) {
     EditUnlinkItem(*module, item, hoveredX, hoveredY, currentLevel);
-    module->DestroyItem(item, true);
+    EditDestroyItem(*module, item);
   }
   RemoveModuleChanged();
   ChangeLevelView();

@@ -4,6 +4,7 @@
 #include "data/VyrData.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditCharacter.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditUniqueID.h"
 #include "editor/core/pickers/VyrEditReferences.h"
@@ -167,7 +168,7 @@ bool CDlgEditCharacters::ClearItemsNaming(int16_t poolIndex) {
       continue;
     }
     module->RemoveItemFromTile(item, x, y, level);
-    module->DestroyItem(item, true);
+    EditDestroyItem(*module, item);
   }
   return !kept;
 }

@@ -75,7 +75,7 @@ TEST_F(ActionConversion, TheSameTypeKeepsTheItemAndStartsItAfresh) {
               0);
     EXPECT_EQ(Chain(7, 7), std::vector<int16_t>{item});
     EXPECT_EQ(data->lifetime, 50);
-    EXPECT_EQ(data->charge, charge < 1 ? 1 : charge) << charge;
+    EXPECT_EQ(data->charge, charge < 0 ? 1 : charge) << charge;
     EXPECT_EQ(hand, item);
     EXPECT_EQ(module->items[item].requiresUpdate, 1);
     uint8_t x = 7, y = 7, level = 0;

@@ -112,6 +112,27 @@ TEST_F(ActionMove, ADoorHasNoFacingSoItNeitherGoesForwardNorTurnsItsFacing) {
   EXPECT_EQ(ActionRotateTileClockwise(12, 12, 0), 1);
 }
 
+TEST_F(ActionMove, APushedMonsterWaitsByTheDifficultyFactorNotTheSetting) {
+  Start();
+  beetle->movement = 400;
+  struct Case {
+    int32_t difficulty;
+    int32_t factor;
+    int16_t least, most;  // the spread of half to one and a half times the wait
+  };
+  // 400 x (25 + 3 x f / 4) / 100: 400 at the full factor, 128 at a tenth.
+  const Case cases[] = {{0, 100, 200, 600}, {1200, 10, 64, 192}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    module->difficulty = c.difficulty;
+    module->damageDealtFactor = c.factor;
+    const int16_t monster = Place(beetle, 12, 12, 0, TilePositionCentre);
+    ActionMoveItemNorth(Record(monster), nullptr, 12, 12, 0, false);
+    EXPECT_GE(Record(monster)->Monster()->moveTimer, c.least);
+    EXPECT_LE(Record(monster)->Monster()->moveTimer, c.most);
+  }
+}
+
 TEST_F(ActionMove, AnObjectGoesToTheMouseHandOnlyWhenItIsEmpty) {
   Start();
   const int16_t lying = Place(rock, 12, 12, 0, TilePositionNortheast);

@@ -318,7 +318,7 @@ void DrawMenuEdit() {
       MediaRect{portrait->x, portrait->y, portrait->x + faceWidth, portrait->y + faceHeight});
   static constexpr int32_t barPlaces[] = {92, 106, 120};
   for (int32_t bar = 0; bar < 3; ++bar) {
-    const int32_t column = portrait->x + faceWidth + bar * barWidth;
+    const int32_t column = portrait->x + faceWidth;
     Shell.GameGraphics->DrawBlk(
         source, back, left + barPlaces[bar], at.y + 38,
         MediaRect{column, portrait->y, column + barWidth, portrait->y + barHeight});

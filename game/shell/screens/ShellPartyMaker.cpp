@@ -62,7 +62,8 @@ void GameText(const std::string& text, int32_t x, int32_t y, int32_t colour, int
 }
 
 // The face and its three bars (health, stamina, mana; a bar of a maximum
-// of 0 is left out) from the champion's party portrait.
+// of 0 is left out) from the champion's party portrait; every bar is the
+// one colour column right of the face.
 void DrawSlotChampion(const CharacterRecord& member, int32_t x, int32_t y) {
   const TilePointer* portrait = member.partyPortrait;
   if (portrait == nullptr || portrait->tile == nullptr || portrait->tile->handle == nullptr) return;
@@ -74,7 +75,7 @@ void DrawSlotChampion(const CharacterRecord& member, int32_t x, int32_t y) {
   static constexpr int32_t barPlaces[] = {92, 106, 120};
   for (int bar = 0; bar < 3; ++bar) {
     if (maxima[bar] <= 0) continue;
-    const int32_t column = portrait->x + faceWidth + bar * barWidth;
+    const int32_t column = portrait->x + faceWidth;
     Shell.GameGraphics->DrawBlk(source, UncheckedBack(), x + barPlaces[bar], y + 4,
                                 MediaRect{column, portrait->y, column + barWidth,
                                           portrait->y + barHeight});

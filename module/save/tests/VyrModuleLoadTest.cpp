@@ -170,6 +170,25 @@ TEST_F(VyrModuleLoadTest, ALoadedGameKeepsItsMembersIDs) {
   EXPECT_EQ("HERO_4", idText(m.party.members[2]));
 }
 
+TEST_F(VyrModuleLoadTest, AStatisticsListReadsBackReversed) {
+  BuildScene();
+  utilB bundle;
+  ASSERT_EQ(0, bundle.Create(SaveGame(*module, "Game.SAV").c_str()));
+  // Read without resolving, the nodes are told apart by their counts.
+  std::vector<int32_t> stored;
+  for (const MonsterStat* node = module->party.monsterStats; node != nullptr; node = node->next) {
+    stored.push_back(node->killed);
+  }
+  ASSERT_EQ(stored, (std::vector<int32_t>{0, 2}));
+  PartyRecord read{};
+  ASSERT_TRUE(module->DIOLPP(bundle, read));
+  std::vector<int32_t> back;
+  for (const MonsterStat* node = read.monsterStats; node != nullptr; node = node->next) back.push_back(node->killed);
+  EXPECT_EQ(back, std::vector<int32_t>(stored.rbegin(), stored.rend()));
+  for (CharacterRecord*& member : read.members) module->FreeCharacter(member);
+  module->FreeStatsData(read);
+}
+
 TEST_F(VyrModuleLoadTest, WrongTypeVersionOrChecksumIsRefused) {
   BuildScene();
   const std::string modulePath = SaveModule(*module, "Test.VYR");

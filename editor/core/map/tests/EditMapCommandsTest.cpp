@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -528,6 +529,70 @@ TEST_F(EditPileCommandsTest, DeleteDestroysTheTileItemsAndEditRunsTileContents) 
   EXPECT_TRUE(Chain(At(4, 2)).empty());
   EXPECT_EQ(Item("gate"), 0);
   EXPECT_EQ(Item("hinge"), 0);
+}
+
+// A relay that reads a counter's value and a shop front of a shop, on the
+// walls of one corridor, and a door to copy.
+const char* const namingLevel = R"([Layout]
+WALLSET=(WALLSET_TOWER)
+LIGHT_LEVEL=(100)
+OFFSET=(0,0)
+SIZE=(8,3)
+ITEM_PREFIX=(named)
+DESCRIPTION=(Named)
+00000000
+11111111
+00000000
+[Items]
+counter	WALLITEM_COUNTER	1	0	0	SOUTH	COUNT=(2)	ACTION=(ACTIVATE)	TARGET=(NULL)
+relay	WALLITEM_RELAY	2	0	0	SOUTH	CONDITION=(VALUE:counter,EQUAL_TO,NUMBER:0)	ACTION=(ACTIVATE)	TARGET=(NULL)
+shop	WALLITEM_SHOP	3	0	0	SOUTH
+front	WALLITEM_SHOP_FRONT_PICTURE	4	0	0	SOUTH	SHOP=(shop)
+door	DOOR_WOODEN	1	1	0	STATE=(CLOSED)
+)";
+
+TEST_F(EditPileCommandsTest, ADeletedItemIsNamedByNothingAndNotByTheCopyInItsSlot) {
+  const std::string text = TempFolder::Read(sample);
+  const std::string file = folder.Write("Named.txt", text.substr(0, text.find("[Layout]")) + namingLevel);
+  enum class Gone { Deleted, CutThenPileDropped };
+  struct Case {
+    const char* deleted;
+    Cell tile;
+    Gone how;
+    // Where the other item names it.
+    std::function<int32_t(VyrModule&)> name;
+  };
+  const auto relayValue = [this](VyrModule& module) { return module.ItemTrigger(Item("relay"))->conditionValueA; };
+  const auto frontShop = [this](VyrModule& module) { return int32_t{module.items[Item("front")].Wall()->shop}; };
+  const Case cases[] = {
+      {"counter", At(1, 0), Gone::Deleted, relayValue},
+      {"shop", At(3, 0), Gone::Deleted, frontShop},
+      {"counter", At(1, 0), Gone::CutThenPileDropped, relayValue},
+      {"shop", At(3, 0), Gone::CutThenPileDropped, frontShop},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.deleted) + (test.how == Gone::Deleted ? " deleted" : " cut"));
+    prompt.answers = {EditPromptAnswer::No};
+    Open(file);
+    const int16_t slot = Item(test.deleted);
+    ASSERT_NE(slot, 0);
+    ASSERT_EQ(test.name(*view->module), slot);
+    Hover(test.tile);
+    if (test.how == Gone::Deleted) {
+      view->OnEditDelete();
+    } else {
+      view->OnEditCut();
+      // Waiting in the pile it is still there to be named.
+      EXPECT_EQ(test.name(*view->module), slot);
+    }
+    // The door's copy takes the lowest free slot, the one just freed.
+    Hover(At(1, 1));
+    view->OnEditCopy();
+    ASSERT_EQ(view->itemPile.count, 1);
+    ASSERT_EQ(view->itemPile.items[0], slot);
+    EXPECT_EQ(test.name(*view->module), 0);
+    EXPECT_TRUE(prompt.shown.empty());
+  }
 }
 
 using EditSetupCommandsTest = EditMapCommandsTest;

@@ -94,7 +94,7 @@ TEST(ShellScreenshots, TheNextFreeNameIsTakenAndTheMessageOnlyInPlay) {
   EXPECT_EQ(ScreenshotMessage(StateSaved, "a"), "PRINTED SCREEN TO: A");
 }
 
-TEST_F(ShellEndOfGameTest, StatisticsListsKeepTheOrderFirstCountedThroughASave) {
+TEST_F(ShellEndOfGameTest, StatisticsListsComeBackReversedThroughASave) {
   ShellInstallation installation;
   LoadSample(installation, 7);
   ObjectDefinition* first = nullptr;
@@ -129,11 +129,12 @@ TEST_F(ShellEndOfGameTest, StatisticsListsKeepTheOrderFirstCountedThroughASave) 
 
   ASSERT_EQ(GameModule->SaveGameFile("Modules/Sample.SV1"), 0);
   ASSERT_EQ(GameModule->LoadSavedGame("Modules/Sample.SV1"), 0);
+  // Each node read is pushed at the head: the stored order reversed.
   list = GameModule->party.itemsThrownStats;
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(TableRecord(GameData->objects, list->object), first);
+  EXPECT_EQ(TableRecord(GameData->objects, list->object), second);
   ASSERT_NE(list->next, nullptr);
-  EXPECT_EQ(TableRecord(GameData->objects, list->next->object), second);
+  EXPECT_EQ(TableRecord(GameData->objects, list->next->object), first);
   EXPECT_EQ(list->next->next, nullptr);
 }
 

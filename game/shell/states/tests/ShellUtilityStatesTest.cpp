@@ -9,11 +9,14 @@
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/screens/ShellMenuScreens.h"
 #include "game/shell/screens/ShellMenus.h"
 #include "game/shell/panels/ShellModuleGraphics.h"
 #include "game/shell/screens/ShellOracle.h"
 #include "game/shell/screens/ShellPartyMaker.h"
 #include "game/shell/tests/ShellSampleFixture.h"
+#include "game/media/MediaSurface.h"
+#include "game/media/VyrMediaGraphics.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -113,6 +116,47 @@ TEST_F(ShellUtilityStatesTest, ASmallerPartySizeClosesTheLaterSlotsAndTheAddButt
   DrawMakeNew();
   EXPECT_EQ(CaptionColour("ADD"), MenuColourDisabled);
   Discovery.PartySlots[1] = -1;
+  FreeSaveMenuItems();
+  FreeSavePortraits();
+  FreeSaveFiles();
+}
+
+TEST_F(ShellUtilityStatesTest, EveryColourBarComesFromTheOneColumnRightOfThePortrait) {
+  FindSaveFiles();
+  const int32_t row = Discovery.PartySlots[0];
+  ASSERT_NE(row, -1);
+  CharacterRecord* member = ImportRowMember(row);
+  ASSERT_NE(member, nullptr);
+  member->healthMax = member->staminaMax = member->manaMax = 100;
+  const TilePointer* portrait = member->partyPortrait;
+  ASSERT_TRUE(portrait != nullptr && portrait->tile != nullptr && portrait->tile->handle != nullptr);
+  // Three 8-pixel columns right of the 64-pixel face, each a colour of its own.
+  PlatformSurface& tile = *static_cast<MediaSurface*>(portrait->tile->handle)->Pixels();
+  const uint32_t colours[] = {0x102030, 0x405060, 0x708090};
+  for (int32_t column = 0; column < 3; ++column) {
+    for (int32_t x = 0; x < 8; ++x) {
+      for (int32_t y = 0; y < 50; ++y) tile.SetPixel(portrait->x + 64 + 8 * column + x, portrait->y + y, colours[column]);
+    }
+  }
+  const ScreenPoint g = ScreenLayout.GameArea;
+  const ScreenPoint menu = MenuOrigin(MenuPlacementCentred);
+  const int32_t frameWidth = GameModule->graphicsInterface()[InterfaceCharPortrait]->widths[0];
+  struct Case {
+    const char* screen;
+    void (*draw)();
+    int32_t left, top;  // where the bars' offsets count from
+  };
+  const Case cases[] = {{"party maker", DrawMakeNew, PartyMakerSlotX(0), g.y + 36},
+                        {"champion editor", DrawMenuEdit, menu.x + (MenuBoxWidth - frameWidth) / 2, menu.y + 38}};
+  PartyMakerRow = row;
+  for (const Case& c : cases) {
+    c.draw();
+    const PlatformSurface& back = *Shell.GameGraphics->BackBuffer->Pixels();
+    for (int32_t offset : {92, 106, 120}) {
+      EXPECT_EQ(back.GetPixel(c.left + offset + 4, c.top + 25) & 0xFFFFFF, colours[0]) << c.screen << " " << offset;
+    }
+  }
+  PartyMakerRow = -1;
   FreeSaveMenuItems();
   FreeSavePortraits();
   FreeSaveFiles();
