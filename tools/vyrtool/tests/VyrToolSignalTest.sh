@@ -34,9 +34,17 @@ awk -v levels=40 -v items=19000 '
 awk '/^\[/ { skip = 0 } !skip; /^\[Party\]/ { skip = 1 }' Sample.txt > Unending.txt
 
 # When the signal is sent: the run is under way, or a file appeared beside
-# the inputs (a compile log, or the text a resave reads back).
-under_way() { sleep 0.5; }
-wrote_a_file() { [ "$(ls -A)" != "$before" ]; }
+# the inputs (a compile log, or the text a resave reads back). Either waits
+# until the run catches both signals: one sent before its main has run is
+# lost to the ignored SIGINT it started with, which a loaded machine makes
+# last long enough to hit. (pid is the row's own.)
+catches_both() {
+  local mask
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2> /dev/null) || return 1
+  [ -n "$mask" ] && (( (0x$mask & 0x4002) == 0x4002 ))
+}
+under_way() { catches_both && sleep 0.5; }
+wrote_a_file() { catches_both && [ "$(ls -A)" != "$before" ]; }
 
 # row SIGNAL WHEN ARGUMENTS...: runs vyrtool as a script's background job
 # (which starts with SIGINT ignored), sends SIGNAL once WHEN holds and
