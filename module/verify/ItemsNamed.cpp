@@ -9,9 +9,10 @@ VYR_TRACE_MODULE("ItemsNamed")
 namespace {
 
 // Calls visit on each place of the item's line that names an item, in the
-// order its line names them; the place may be read or cleared.
-template <typename Visit>
-void VisitNamingPlaces(const VyrModule& module, int16_t item, Visit visit) {
+// order its line names them; the place may be read or, given a module that
+// may change, cleared.
+template <typename Module, typename Visit>
+void VisitNamingPlaces(Module& module, int16_t item, Visit visit) {
   const ObjectDefinition* object = module.ItemObject(item);
   const ItemRecord& record = module.items[item];
   if (object == nullptr || record.data == nullptr) return;
