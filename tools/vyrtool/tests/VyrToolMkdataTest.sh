@@ -35,14 +35,18 @@ printf "\\$(printf %o $((wider % 256)))\\$(printf %o $((wider / 256)))" |
 grep -q "terminal error 9: Loading dungeon object Dimensions invalid Given $wider," "$work/wide.err" ||
   { cat "$work/wide.err"; fail "the wide bitmap's error"; }
 
-"$tool" mkdata "$work/again" || fail "second mkdata"
+# The second run writes into a folder whose name has the 255 bytes a name
+# may have, given with a trailing slash.
+again="$work/$(printf 'n%.0s' {1..255})"
+"$tool" mkdata "$again/" > "$work/again.out" 2>&1 || { cat "$work/again.out"; fail "second mkdata"; }
+[ -s "$work/again.out" ] && fail "mkdata wrote to its output: $(head -3 "$work/again.out")"
 for file in Init Graphics1 Graphics2 Graphics3 Graphics4 Graphics5 Sounds Objects; do
-  cmp -s "$installed/Data/$file.dat" "$work/again/Data/$file.dat" || fail "$file.dat differs between runs"
+  cmp -s "$installed/Data/$file.dat" "$again/Data/$file.dat" || fail "$file.dat differs between runs"
 done
 # The champion editor's pictures: four of each, the same on every run.
 for folder in Portraits Colours; do
-  [ "$(ls "$work/again/$folder" | grep -c '\.bmp$')" -eq 4 ] || fail "four pictures in $folder"
-  for file in "$work/again/$folder"/*.bmp; do
+  [ "$(ls "$again/$folder" | grep -c '\.bmp$')" -eq 4 ] || fail "four pictures in $folder"
+  for file in "$again/$folder"/*.bmp; do
     cmp -s "$file" "$installed/$folder/$(basename "$file")" || fail "$folder/$(basename "$file") differs between runs"
   done
 done

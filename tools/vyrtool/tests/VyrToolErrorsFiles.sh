@@ -1,0 +1,349 @@
+#!/bin/bash
+# The second lane of VyrToolErrorsTest.sh, which sources it in a folder of
+# its own: the files around a command (folders mkdata writes, an output that
+# is an input, inputs that are not regular files, the files a dungeon text
+# names, control characters and long names, packed blocks, damaged
+# installation files).
+
+# --- mkdata tries every folder and file it writes before the first --------
+# A file where a folder goes, a folder that takes no new file, a folder
+# where a picture goes: the run names it and writes nothing, so that the
+# installation that was there stays as it was.
+mkdir -p mkdata-portraits/Data mkdata-colours/Data mkdata-picture/Data mkdata-picture/Portraits/Wren.bmp
+for folder in mkdata-portraits mkdata-colours mkdata-picture; do echo old > $folder/Data/Init.dat 2> /dev/null; done
+touch mkdata-portraits/Portraits
+ln -s "$(cd "$ro" && pwd)" mkdata-colours/Colours
+check 1 "vyrtool mkdata: mkdata-portraits/Portraits: not a folder" mkdata mkdata-portraits
+check 1 "vyrtool mkdata: mkdata-colours/Colours: cannot be written: no file can be made in it" mkdata mkdata-colours
+check 1 "vyrtool mkdata: mkdata-picture/Portraits/Wren.bmp: cannot be written: a folder of that name is in the way" \
+  mkdata mkdata-picture
+
+# --- An output that is one of the inputs -----------------------------------
+# The same file by its own path, another path, a symbolic or a hard link: it
+# would be lost, so it is wrong usage naming both, and nothing is read.
+# (hudshot names its picture by the full path it takes before entering DIR.)
+ln -s Sample.txt same-link.png
+ln Sample.txt same-hard.bmp
+cp Sample.txt Linked.txt
+ln -s Linked.txt Linked.log
+# An installation of its own, which a failing row must not reach through links.
+mkdir -p inst-own/Modules
+cp -r "$installed/Data" inst-own/
+cp inst-saved/Modules/Sample.SV0 Sample.VYR Linked.txt inst-own/Modules/
+ln -s Linked.txt inst-own/Modules/Linked.log
+apart="the output is the same file as the input"
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  check 2 "$named" $arguments
+done <<ROWS
+vyrtool render-level: Sample.txt: $apart Sample.txt|render-level Sample.txt 0 Sample.txt --data $installed
+vyrtool render-level: same-link.png: $apart Sample.txt|render-level Sample.txt 0 same-link.png --data $installed
+vyrtool render-tile: same-hard.bmp: $apart Sample.txt|render-tile Sample.txt 0 1 1 same-hard.bmp --data $installed
+vyrtool render-magicmap: ./Sample.txt: $apart Sample.txt|render-magicmap Sample.txt 0 ./Sample.txt --data $installed
+vyrtool export-level: same-hard.bmp: $apart Sample.txt|export-level Sample.txt 0 same-hard.bmp --data $installed
+vyrtool render-level: inst-own/Data/Graphics1.dat: $apart inst-own/Data/Graphics1.dat|render-level Sample.txt 0 inst-own/Data/Graphics1.dat --data inst-own
+vyrtool resave: Sample.txt: $apart Sample.txt|resave Sample.txt Sample.txt --data $installed
+vyrtool random: same-link.png: $apart Sample.txt|random walls Sample.txt same-link.png --level 0 --total 1 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1 --data $installed
+vyrtool new: inst-own/Data/Init.dat: $apart inst-own/Data/Init.dat|new inst-own/Data/Init.dat --data inst-own
+vyrtool compile: Linked.log: $apart Linked.txt|compile Linked.txt --data $installed
+vyrtool viewshot: Sample.VYR: $apart Sample.VYR|viewshot Sample.VYR --data $installed --at 3,2,0,EAST --out Sample.VYR
+vyrtool sim: Sample.VYR: $apart Sample.VYR|sim Sample.VYR --data $installed --ticks 1 --seed 1 --save Sample.VYR
+vyrtool bundle: future.VYR: $apart future.VYR|bundle extract future.VYR HDR future.VYR
+vyrtool bundle: hdr.bin: $apart hdr.bin|bundle create hdr.bin A=hdr.bin
+inst-own/Modules/Sample.SV0: $apart Modules/Sample.SV0|hudshot inst-own Modules/Sample.SV0 inst-own/Modules/Sample.SV0 --draw sheet
+inst-own/Data/Sounds.dat: $apart Data/Sounds.dat|hudshot inst-own Modules/Sample.SV0 inst-own/Data/Sounds.dat --draw sheet
+vyrtool loadgame: Modules/Linked.log: $apart Modules/Linked.txt|loadgame inst-own Modules/Linked.txt --test
+ROWS
+
+# --- Inputs that are not regular files --------------------------------------
+# A device, a FIFO or a socket, or a link to one, is never opened: each is
+# named before any work, and the rows end should that regress.
+mkfifo fifo.txt fifo.VYR
+ln -s /dev/zero zero.txt
+ln -s /dev/urandom urandom.txt
+mkdir -p inst-fifo/Data inst-piped/Modules
+for file in "$installed"/Data/*.dat; do ln -s "$file" inst-fifo/Data/; done
+rm inst-fifo/Data/Sounds.dat
+mkfifo inst-fifo/Data/Sounds.dat
+ln -s "$installed/Data" inst-piped/Data
+cp inst-saved/Modules/Sample.SV0 inst-piped/Modules/Piped.SV0
+mkfifo inst-piped/Modules/Piped.VYR
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  TIMEOUT=20 check 1 "$named" $arguments
+done <<ROWS
+vyrtool compile: zero.txt: not a regular file (a device)|compile zero.txt --data $installed
+vyrtool compile: fifo.txt: not a regular file (a FIFO)|compile fifo.txt --data $installed
+vyrtool resave: urandom.txt: not a regular file (a device)|resave urandom.txt out.txt --data $installed
+vyrtool sim: zero.txt: not a regular file (a device)|sim zero.txt --data $installed --ticks 1 --seed 1
+vyrtool sim: fifo.txt: not a regular file (a FIFO)|sim Sample.txt --data $installed --ticks 1 --seed 1 --script fifo.txt
+vyrtool dump: fifo.VYR: not a regular file (a FIFO)|dump fifo.VYR --data $installed
+vyrtool dump: /dev/null: not a regular file (a device)|dump /dev/null --data $installed
+vyrtool recdump: fifo.VYR: not a regular file (a FIFO)|recdump fifo.VYR
+vyrtool bundle: /dev/zero: not a regular file (a device)|bundle create new.dat A=/dev/zero
+vyrtool compile: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)|compile Sample.txt --data inst-fifo
+vyrtool datacheck: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)|datacheck inst-fifo
+vyrtool hudshot: Modules/Piped.VYR: not a regular file (a FIFO)|hudshot inst-piped Modules/Piped.SV0 shot.png --draw sheet
+vyrtool loadgame: Modules/Piped.VYR: not a regular file (a FIFO)|loadgame inst-piped Modules/Piped.VYR
+ROWS
+# Read whole, /dev/zero would fill the memory before a longer end.
+TIMEOUT=3 check 1 "vyrtool recdump: /dev/zero: not a regular file (a device)" recdump /dev/zero
+if python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("socket.txt")' 2> /dev/null; then
+  TIMEOUT=20 check 1 "vyrtool compile: socket.txt: not a regular file (a socket)" compile socket.txt --data "$installed"
+fi
+
+# An output is replaced by a rename: a FIFO or a device (or a link to one)
+# in its place is named, and stays as it was.
+mkfifo out-fifo.png piped.log
+ln -s /dev/null null.png
+cp Sample.txt piped.txt
+TIMEOUT=20 check 1 "vyrtool render-level: out-fifo.png: cannot be written: not a regular file (a FIFO)" \
+  render-level Sample.txt 0 out-fifo.png --data "$installed"
+TIMEOUT=20 check 1 "vyrtool render-level: null.png: cannot be written: not a regular file (a device)" \
+  render-level Sample.txt 0 null.png --data "$installed"
+TIMEOUT=20 check 1 "vyrtool compile: piped.log: cannot be written: not a regular file (a FIFO)" \
+  compile piped.txt --data "$installed"
+[ -p out-fifo.png ] && [ -p piped.log ] && [ -L null.png ] || fail "a special output was replaced"
+
+# An output that is a symbolic link is written through: the file it points
+# at is replaced and the link stays. A link to nothing is named.
+mkdir shots
+for name in level.png resaved.txt view.png header.bin; do
+  echo old > "shots/$name"
+  ln -s "shots/$name" "through-$name"
+done
+ln -s nowhere/out.png dangling.png
+while IFS='|' read -r target arguments; do
+  # shellcheck disable=SC2086
+  check 0 "" $arguments
+  [ -L "through-$target" ] || fail "$arguments: the link was replaced"
+  [ "$(cat "shots/$target")" != old ] || fail "$arguments: shots/$target was not written"
+done <<ROWS
+level.png|render-level Sample.txt 0 through-level.png --data $installed
+resaved.txt|resave Sample.txt through-resaved.txt --data $installed
+view.png|viewshot Sample.VYR --data $installed --at 3,2,0,EAST --out through-view.png
+header.bin|bundle extract future.VYR HDR through-header.bin
+ROWS
+check 1 'vyrtool render-level: dangling.png: cannot be written: a symbolic link to "nowhere/out.png", which does not exist' \
+  render-level Sample.txt 0 dangling.png --data "$installed"
+[ -L dangling.png ] || fail "the link to nothing was replaced"
+
+# --- Files a dungeon text names -----------------------------------------------
+# The pictures and sounds a text's [New - Bitmaps] and [New - Sounds] lines
+# name are inputs too: an output among them is wrong usage naming both,
+# before anything is written. One that is no regular file is the compile's
+# own "Could not open" critical error, at once.
+cp "$installed/Portraits/Wren.bmp" gem.bmp
+cp Sample.VYR Self.VYR
+mkfifo named-fifo.bmp
+# text NAME FILE: the sample with one new bitmap read from FILE.
+text() {
+  awk -v file="$2" '/^\[Description\]/ && !added {
+      print "[New - Bitmaps]"
+      print "ADD\tBITMAP_GEM\tFILE=(" file ")\tSIZE=(64,58)\tPOSITION=(0,0)\tSCALINGS=(1)"
+      added = 1
+    } { print }' Sample.txt > "$1"
+}
+text Gem.txt gem.bmp
+text Self.txt Self.VYR
+text Fifo.txt named-fifo.bmp
+text Zero.txt /dev/zero
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  TIMEOUT=20 check 2 "$named" $arguments
+done <<ROWS
+vyrtool render-level: gem.bmp: $apart gem.bmp|render-level Gem.txt 0 gem.bmp --data $installed
+vyrtool resave: gem.bmp: $apart gem.bmp|resave Gem.txt gem.bmp --data $installed
+vyrtool viewshot: gem.bmp: $apart gem.bmp|viewshot Gem.txt --data $installed --at 3,2,0,EAST --out gem.bmp
+vyrtool sim: gem.bmp: $apart gem.bmp|sim Gem.txt --data $installed --ticks 1 --seed 1 --save gem.bmp
+vyrtool compile: Self.VYR: $apart Self.VYR|compile Self.txt --data $installed
+ROWS
+TIMEOUT=20 check 1 'vyrtool resave: Fifo.txt: 2 critical errors, the first: Could not open bitmap file "named-fifo.bmp".' \
+  resave Fifo.txt out.txt --data "$installed"
+TIMEOUT=20 check 1 "vyrtool dump: Fifo.txt: " dump Fifo.txt --data "$installed"
+for name in Fifo Zero; do
+  MAY_WRITE=$name.log TIMEOUT=20 check 1 "vyrtool compile: $name.txt: Critical Errors: 2" compile $name.txt --data "$installed"
+  grep -q "Could not open bitmap file \"$( [ $name = Fifo ] && echo named-fifo.bmp || echo /dev/zero)\"\." $name.log ||
+    fail "compile $name.txt: the log names no file that cannot be opened"
+done
+[ -p named-fifo.bmp ] || fail "the FIFO a text names was replaced"
+
+# --- Control characters in paths and arguments ------------------------------
+# Shown as escapes, so that the message stays one line; @ in a row stands
+# for a name with a line end in it.
+while IFS='|' read -r expected arguments; do
+  read -ra words <<< "$arguments"
+  for i in "${!words[@]}"; do words[$i]=${words[$i]//@/$'a\nb.txt'}; done
+  check "$expected" 'a\nb.txt' "${words[@]}"
+done <<ROWS
+2|@
+2|help @
+1|compile @ --data $installed
+1|compile Sample.txt --data @
+1|dump @ --data $installed
+1|datacheck @
+1|resave @ out.txt --data $installed
+1|resave Sample.txt @/out.txt --data $installed
+1|new @/out.txt --data $installed
+1|random walls @ out.txt --level 0 --total 1 --weights 1,1,1 --objects WALLITEM_SWITCH --seed 1 --data $installed
+1|render-level @ 0 out.png --data $installed
+1|render-tile @ 0 1 1 out.png --data $installed
+1|render-magicmap @ 0 out.png --data $installed
+1|export-level @ 0 out.bmp --data $installed
+1|viewshot @ --data $installed --at 3,2,0,EAST
+1|sim @ --data $installed --ticks 1 --seed 1
+1|hudshot inst-saved @ out.png --draw sheet
+1|loadgame @ Modules/Sample.txt
+1|recdump @
+1|bundle list @
+1|bundle extract Sample.VYR HDR @/out
+1|mkdata @/deeper
+1|starter-preview @/deeper
+2|maze @ 10 50 50 50 0 4 --seed 1
+2|compile Sample.txt --seed @
+ROWS
+check 1 'vyrtool dump: a\tb\rc\x01d\x7F.VYR: no such file' dump $'a\tb\rc\x01d\x7f.VYR' --data "$installed"
+
+# --- Names as long as the file system takes ---------------------------------
+# An output's name may have the 255 bytes a name can have: the temporary
+# file beside it has a short name of its own (mkdata's folder of that length,
+# with a trailing slash, is in VyrToolMkdataTest.sh). One byte more is
+# refused before the work.
+long=$(printf 'n%.0s' {1..255})
+check 0 "" resave Sample.txt "${long:4}.txt" --data "$installed"
+[ -f "${long:4}.txt" ] || fail "resave wrote no ${#long}-byte output"
+check 0 "" bundle extract Sample.VYR HDR "$long"
+[ -f "$long" ] || fail "bundle extract wrote no ${#long}-byte output"
+rm -f "${long:4}.txt" "$long"
+check 0 "" starter-preview "$long"
+[ -f "$long/BITMAP_CLOUD_FIREBALL.bmp" ] || fail "starter-preview wrote nothing into a ${#long}-byte folder"
+rm -rf "$long"
+check 1 "${long:3}.txt: cannot be written: its name is longer than the file system takes" \
+  resave Sample.txt "${long:3}.txt" --data "$installed"
+check 1 "${long}n: cannot be written" bundle extract Sample.VYR HDR "${long}n"
+temporaries=$(find . -name '.vyrtmp-*')
+[ -z "$temporaries" ] || fail "temporary files left: $temporaries"
+
+# --- Packed blocks whose stated size their code does not hold ---------------
+# The compiled module's MOD block and the saved game's SAV block, each
+# stating 256 MiB in the header of its packed form, in bundles whose
+# checksums match: the unpacker runs out of code bits and the load fails.
+state_256mib() { printf '\x00\x00\x00\x10' | dd of="$1" bs=1 conv=notrunc 2> /dev/null; }
+for block in HDR PTY MOD SAV; do "$tool" bundle extract Sample.VYR $block stated.$block || exit 1; done
+state_256mib stated.MOD
+"$tool" bundle create stated.VYR --id VYRMV49 HDR=stated.HDR PTY=stated.PTY MOD=stated.MOD SAV=stated.SAV || exit 1
+saved_id=$("$tool" bundle list inst-saved/Modules/Sample.SV0 | sed -n 's/^identifier //p')
+for block in HDR PTY SAV; do "$tool" bundle extract inst-saved/Modules/Sample.SV0 $block stated.$block || exit 1; done
+state_256mib stated.SAV
+"$tool" bundle create inst-saved/Modules/stated.SV0 --id "$saved_id" HDR=stated.HDR PTY=stated.PTY SAV=stated.SAV ||
+  exit 1
+cp Sample.VYR inst-saved/Modules/stated.VYR
+rm -f stated.HDR stated.PTY stated.MOD stated.SAV
+check 1 "vyrtool dump: stated.VYR: damaged compiled module: its blocks do not hold together" \
+  dump stated.VYR --data "$installed"
+check 1 "vyrtool bundle: stated.VYR: block \"MOD\" does not unpack" bundle extract stated.VYR MOD stated.out --unpack
+check 1 "vyrtool dump: inst-saved/Modules/stated.SV0: damaged saved game" \
+  dump inst-saved/Modules/stated.SV0 --data "$installed"
+check 1 "vyrtool hudshot: Modules/stated.SV0: terminal error: File corrupt: Modules/stated.SV0" \
+  hudshot inst-saved Modules/stated.SV0 shot.png --draw sheet
+
+# --- A damaged installation file: the line names it ------------------------
+# The game's message for a damaged installation file names no file; the
+# line names the one whose loading raised it. Each installation has one
+# file damaged (a byte of its middle inverted, so its checksum fails),
+# beside the sample and a saved game of it.
+# put_byte FILE OFFSET VALUE; invert_byte FILE OFFSET
+put_byte() { printf "\\$(printf %o "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc 2> /dev/null; }
+invert_byte() { put_byte "$1" "$2" $((255 - $(od -An -t u1 -j "$2" -N 1 "$1" | tr -d ' '))); }
+damaged_installation() {
+  local data
+  mkdir -p "$1/Data" "$1/Modules"
+  for data in "$installed"/Data/*.dat; do ln -s "$data" "$1/Data/"; done
+  cp inst-saved/Modules/Sample.VYR inst-saved/Modules/Sample.SV0 "$1/Modules/"
+}
+for file in Init Graphics1 Graphics2 Graphics3 Graphics4 Graphics5 Sounds Objects; do
+  damaged_installation inst-damaged-$file
+  rm inst-damaged-$file/Data/$file.dat
+  cp "$installed/Data/$file.dat" inst-damaged-$file/Data/
+  invert_byte inst-damaged-$file/Data/$file.dat $(($(stat -c %s "$installed/Data/$file.dat") / 2))
+  check 1 "vyrtool hudshot: Data/$file.dat: terminal error: File corrupt:" \
+    hudshot inst-damaged-$file Modules/Sample.SV0 shot.png --draw sheet
+done
+check 1 "vyrtool loadgame: Data/Graphics1.dat: terminal error: File corrupt:" \
+  loadgame inst-damaged-Graphics1 Modules/Sample.VYR --test
+# Two files bad, Graphics3.dat damaged and Sounds.dat missing: one line
+# names the first and how many there are.
+damaged_installation inst-two-bad
+rm inst-two-bad/Data/Sounds.dat inst-two-bad/Data/Graphics3.dat
+cp inst-damaged-Graphics3/Data/Graphics3.dat inst-two-bad/Data/
+REPORT=1 check 1 "vyrtool datacheck: inst-two-bad/Data/Graphics3.dat: checksum does not match: damaged, cut short or \
+not a bundle (result 3); the first of 2 bad files" datacheck inst-two-bad
+# A folder in the place of an installation file is named as one.
+damaged_installation inst-folder
+rm inst-folder/Data/Objects.dat
+mkdir inst-folder/Data/Objects.dat
+for command in "datacheck inst-folder" "compile Sample.txt --data inst-folder"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%% *}: inst-folder/Data/Objects.dat: not a file (a folder)" $command
+done
+# Damage behind a valid checksum names its file too: an Init.dat whose
+# unique-ID list has its first two IDs out of the order its sorted part
+# claims, which the loader refuses, ...
+damaged_installation inst-unsorted
+rm inst-unsorted/Data/Init.dat
+"$tool" bundle extract "$installed/Data/Init.dat" UID init.UID --unpack || exit 1
+for block in TIL ITF; do "$tool" bundle extract "$installed/Data/Init.dat" $block init.$block || exit 1; done
+# The two counts, then the IDs, each ended by a zero byte.
+{
+  head -c 4 init.UID
+  tail -c +5 init.UID | tr '\0' '\n' | awk 'NR == 1 { first = $0; next } { print } NR == 2 { print first }' |
+    tr '\n' '\0'
+} > init.swapped
+"$tool" bundle create inst-unsorted/Data/Init.dat --id VYRDATA UID=init.swapped:packed TIL=init.TIL ITF=init.ITF ||
+  exit 1
+rm init.UID init.swapped init.TIL init.ITF
+unsorted="Data/Init.dat: damaged: its records do not hold together"
+REPORT=1 check 1 "vyrtool datacheck: inst-unsorted/$unsorted" datacheck inst-unsorted
+check 1 "vyrtool compile: inst-unsorted/$unsorted" compile Sample.txt --data inst-unsorted
+check 1 "vyrtool hudshot: Data/Init.dat: terminal error: File corrupt:" \
+  hudshot inst-unsorted Modules/Sample.SV0 shot.png --draw sheet
+# ... and a Graphics5.dat whose first bitmap claims to be a pixel wider than
+# its image, which the media refuse once it is realised.
+damaged_installation inst-wide-bitmap
+rm inst-wide-bitmap/Data/Graphics5.dat
+for block in BM6 ANM; do "$tool" bundle extract "$installed/Data/Graphics5.dat" $block g5.$block || exit 1; done
+# The bitmap count, the first one's identifier index and image size, its image, then its width.
+at=$((10 + $(od -An -t d4 -j 6 -N 4 g5.BM6 | tr -d ' ')))
+bitmap_wider=$(($(od -An -t u2 -j $at -N 2 g5.BM6 | tr -d ' ') + 1))
+put_byte g5.BM6 $at $((bitmap_wider % 256))
+put_byte g5.BM6 $((at + 1)) $((bitmap_wider / 256))
+"$tool" bundle create inst-wide-bitmap/Data/Graphics5.dat --id VYRDATA BM6=g5.BM6 ANM=g5.ANM || exit 1
+rm g5.BM6 g5.ANM
+REPORT=1 check 1 "vyrtool datacheck: inst-wide-bitmap/Data/Graphics5.dat: 1 terminal errors, 0 sounds that do not \
+decode; the first: terminal error 9: Loading dungeon object Dimensions invalid Given $bitmap_wider," \
+  datacheck inst-wide-bitmap --media
+# An Init.dat whose checksum matches but whose first tile claims to be a
+# pixel wider than its image: the game's media raise a terminal error, and
+# the editor's media show a message box, while it loads.
+damaged_installation inst-wide-tile
+rm inst-wide-tile/Data/Init.dat
+for block in UID ITF; do "$tool" bundle extract "$installed/Data/Init.dat" $block init.$block || exit 1; done
+"$tool" bundle extract "$installed/Data/Init.dat" TIL init.TIL --unpack || exit 1
+# The tile count, the first tile's identifier index and image size, its image, then its width.
+at=$((10 + $(od -An -t d4 -j 6 -N 4 init.TIL | tr -d ' ')))
+tile_wider=$(($(od -An -t u2 -j $at -N 2 init.TIL | tr -d ' ') + 1))
+put_byte init.TIL $at $((tile_wider % 256))
+put_byte init.TIL $((at + 1)) $((tile_wider / 256))
+"$tool" bundle create inst-wide-tile/Data/Init.dat --id VYRDATA UID=init.UID TIL=init.TIL:packed ITF=init.ITF ||
+  exit 1
+rm init.UID init.ITF init.TIL
+tile="Dimensions invalid for tile: TILE_"
+check 1 "vyrtool loadgame: Data/Init.dat: terminal error: $tile" loadgame inst-wide-tile Modules/Sample.VYR --test
+check 1 "vyrtool compile: inst-wide-tile/Data/Init.dat: terminal error: $tile" compile Sample.txt --data inst-wide-tile
+# The editor's message box, its lines joined, is the one line.
+for command in "render-level Sample.txt 0 out.png" "render-tile Sample.txt 0 1 1 out.png" \
+               "render-magicmap Sample.txt 0 out.png" "export-level Sample.txt 0 out.bmp"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%% *}: inst-wide-tile/Data/Init.dat: Vyr Editor - Error: $tile" \
+    $command --data inst-wide-tile
+done
