@@ -8,6 +8,10 @@ PACKAGES := cmake g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchma
             fonts-dejavu-core ninja-build
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+# The sanitizer build of the tests and the soak. -Og compiles in two thirds
+# of -O1's time and the tests run as fast; -g1 keeps the reports' lines.
+CONFIGURE_ASAN = cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -Og" -DVYR_SANITIZE=ON $(CMAKE_COMMON)
 # New build folders use Ninja, which starts a target's compiles before the
 # libraries it links are done; a folder made earlier keeps its generator.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
@@ -29,8 +33,7 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 test: deps
-	cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
-	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
+	$(CONFIGURE_ASAN)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
@@ -62,8 +65,7 @@ soak_dungeons = $(foreach m,$(SOAK_MODULE),$(if $(filter maze,$(m)),--maze,--mod
 # runs use copies of the programs, so that a rebuild meanwhile leaves them
 # alone.
 soak: deps
-	cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
-	  -DVYR_SANITIZE=ON $(CMAKE_COMMON)
+	$(CONFIGURE_ASAN)
 	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool VyrSoak vyr_installation
 	mkdir -p build-asan/soak-long/bin
 	cp build-asan/bin/Vyr build-asan/bin/vyrtool build-asan/bin/VyrSoak build-asan/soak-long/bin/
