@@ -183,13 +183,6 @@ check 1 "vyrtool recdump: folder: not a file" recdump folder
 check 1 "vyrtool recdump: random.VYR: not a playable recording" recdump random.VYR
 check 2 "usage: vyrtool recdump" recdump
 
-# The game's own loading: critical errors and terminal errors, named.
-MAY_WRITE=inst-bad/Modules/empty.log check 1 "vyrtool loadgame: Modules/empty.txt: 3 critical errors (see Modules/empty.log)" \
-  loadgame inst-bad Modules/empty.txt
-check 1 "vyrtool loadgame: Modules/future.VYR: terminal error: " loadgame inst-bad Modules/future.VYR
-check 1 "vyrtool hudshot: Modules/future.VYR: terminal error: Wrong file type: Modules/future.VYR" \
-  hudshot inst-bad Modules/future.SV0 shot.png --draw sheet
-
 # A damaged compiled module or saved game: the game's terminal error, its
 # text as it is with its lines joined, as the one line naming the file.
 wide="terminal error 9: Dimensions invalid for tile: Given $wider,"
@@ -202,27 +195,6 @@ done
 check 1 "vyrtool dump: inst-saved/Modules/cut.SV0: checksum does not match" dump inst-saved/Modules/cut.SV0 --data "$installed"
 check 1 "vyrtool hudshot: Modules/cut.SV0: terminal error: File corrupt: Modules/cut.SV0" \
   hudshot inst-saved Modules/cut.SV0 shot.png --draw sheet
-
-# A saved game is read over the module of its name beside it: one with no
-# module there, or beside another module (the sample renamed), is named.
-sed 's/^NAME=(THE SUNKEN VAULT)$/NAME=(ANOTHER VAULT)/' Sample.txt > inst-saved/Modules/Another.txt
-"$tool" compile inst-saved/Modules/Another.txt --data "$installed" > /dev/null || exit 1
-rm inst-saved/Modules/Another.txt inst-saved/Modules/Another.log
-cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/Another.SV0
-cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/lone.SV0
-alone() { echo "$1lone.SV0: a saved game is read over its module, and neither \"$1lone.VYR\" nor \"$1lone.txt\" is beside it"; }
-other="Another.SV0: a saved game of the module \"THE SUNKEN VAULT\", not of \"ANOTHER VAULT\""
-for command in "dump:" "sim:--ticks 1 --seed 1" "viewshot:--at 3,2,0,EAST"; do
-  # shellcheck disable=SC2086
-  check 1 "vyrtool ${command%%:*}: $(alone inst-saved/Modules/)" ${command%%:*} inst-saved/Modules/lone.SV0 \
-    ${command#*:} --data "$installed"
-  # shellcheck disable=SC2086
-  check 1 "vyrtool ${command%%:*}: inst-saved/Modules/$other (inst-saved/Modules/Another.VYR)" ${command%%:*} \
-    inst-saved/Modules/Another.SV0 ${command#*:} --data "$installed"
-done
-check 1 "vyrtool hudshot: $(alone Modules/)" hudshot inst-saved Modules/lone.SV0 shot.png --draw sheet
-check 1 "vyrtool hudshot: Modules/$other (Modules/Another.VYR)" hudshot inst-saved Modules/Another.SV0 shot.png \
-  --draw sheet
 
 # A text whose lines end in CR alone: the message quotes a short start of
 # that line, its control characters shown.

@@ -3,7 +3,8 @@
 # its own: the files around a command (folders mkdata writes, an output that
 # is an input, inputs that are not regular files, the files a dungeon text
 # names, control characters and long names, packed blocks, damaged
-# installation files).
+# installation files, an installation's modules that fail to load, the
+# module beside a saved game).
 
 # --- mkdata tries every folder and file it writes before the first --------
 # A file where a folder goes, a folder that takes no new file, a folder
@@ -347,3 +348,33 @@ for command in "render-level Sample.txt 0 out.png" "render-tile Sample.txt 0 1 1
   check 1 "vyrtool ${command%% *}: inst-wide-tile/Data/Init.dat: Vyr Editor - Error: $tile" \
     $command --data inst-wide-tile
 done
+
+# --- The module beside a saved game -------------------------------------------
+# A saved game is read over the module of its name beside it: one with no
+# module there, or beside another module (the sample renamed), is named.
+sed 's/^NAME=(THE SUNKEN VAULT)$/NAME=(ANOTHER VAULT)/' Sample.txt > inst-saved/Modules/Another.txt
+"$tool" compile inst-saved/Modules/Another.txt --data "$installed" > /dev/null || exit 1
+rm inst-saved/Modules/Another.txt inst-saved/Modules/Another.log
+cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/Another.SV0
+cp inst-saved/Modules/Sample.SV0 inst-saved/Modules/lone.SV0
+alone() { echo "$1lone.SV0: a saved game is read over its module, and neither \"$1lone.VYR\" nor \"$1lone.txt\" is beside it"; }
+other="Another.SV0: a saved game of the module \"THE SUNKEN VAULT\", not of \"ANOTHER VAULT\""
+for command in "dump:" "sim:--ticks 1 --seed 1" "viewshot:--at 3,2,0,EAST"; do
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%%:*}: $(alone inst-saved/Modules/)" ${command%%:*} inst-saved/Modules/lone.SV0 \
+    ${command#*:} --data "$installed"
+  # shellcheck disable=SC2086
+  check 1 "vyrtool ${command%%:*}: inst-saved/Modules/$other (inst-saved/Modules/Another.VYR)" ${command%%:*} \
+    inst-saved/Modules/Another.SV0 ${command#*:} --data "$installed"
+done
+check 1 "vyrtool hudshot: $(alone Modules/)" hudshot inst-saved Modules/lone.SV0 shot.png --draw sheet
+check 1 "vyrtool hudshot: Modules/$other (Modules/Another.VYR)" hudshot inst-saved Modules/Another.SV0 shot.png \
+  --draw sheet
+
+# --- An installation's modules that fail to load ------------------------------
+# The game's own loading: critical errors and terminal errors, named.
+MAY_WRITE=inst-bad/Modules/empty.log check 1 "vyrtool loadgame: Modules/empty.txt: 3 critical errors (see Modules/empty.log)" \
+  loadgame inst-bad Modules/empty.txt
+check 1 "vyrtool loadgame: Modules/future.VYR: terminal error: " loadgame inst-bad Modules/future.VYR
+check 1 "vyrtool hudshot: Modules/future.VYR: terminal error: Wrong file type: Modules/future.VYR" \
+  hudshot inst-bad Modules/future.SV0 shot.png --draw sheet
