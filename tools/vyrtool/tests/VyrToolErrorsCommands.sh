@@ -3,7 +3,7 @@
 # its own: each command's usage, its arguments and options, and the inputs
 # it reads (missing, empty, random, cut short, of another version).
 
-# --- The rows -----------------------------------------------------------------
+# --- Usage and help -----------------------------------------------------------
 # Without arguments, and help.
 check 2 "usage: vyrtool COMMAND"
 for command in bundle compile datacheck dump mkdata resave starter-preview; do
