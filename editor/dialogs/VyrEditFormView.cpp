@@ -268,22 +268,38 @@ class VyrEditFormView : public VyrEditDialogView {
     wxStaticBoxSizer* box = nullptr;
     std::string boxed;
     line_ = nullptr;
+    // Columns side by side, each opened by a control that asks for one.
+    wxBoxSizer* across = nullptr;
+    wxSizer* column = sizer;
+    if (std::any_of(page.fields.begin(), page.fields.end(), [](const EditField& field) { return field.newColumn; })) {
+      across = new wxBoxSizer(wxHORIZONTAL);
+      sizer->Add(across, 0, wxEXPAND);
+      column = new wxBoxSizer(wxVERTICAL);
+      across->Add(column, 0, wxEXPAND);
+    }
     for (size_t n = 0; n < page.fields.size(); ++n) {
       const std::string& group = page.fields[n].group;
+      if (page.fields[n].newColumn && across != nullptr && n > 0) {
+        column = new wxBoxSizer(wxVERTICAL);
+        across->Add(column, 0, wxEXPAND | wxLEFT, columnGap);
+        line_ = nullptr;
+        box = nullptr;
+        boxed.clear();
+      }
       if (group != boxed) {
         line_ = nullptr;
         box = nullptr;
         boxed = group;
         if (!group.empty()) {
           box = new wxStaticBoxSizer(wxVERTICAL, parent, VyrEditWx(group));
-          sizer->Add(box, 0, wxEXPAND | wxALL, 3);
+          column->Add(box, 0, wxEXPAND | wxALL, 3);
         }
       }
       bound_.push_back(Bound{&page, static_cast<int32_t>(n), {}});
       if (box != nullptr) {
         Place(box->GetStaticBox(), bound_.size() - 1, box);
       } else {
-        Place(parent, bound_.size() - 1, sizer);
+        Place(parent, bound_.size() - 1, column);
       }
     }
     line_ = nullptr;
@@ -338,7 +354,8 @@ class VyrEditFormView : public VyrEditDialogView {
 
   wxBoxSizer* Row(wxWindow* parent, wxSizer* sizer, const EditField& field) {
     wxBoxSizer* row = Line(sizer, field);
-    if (!field.label.empty() || !field.beside) {
+    // A row without a label is named by its group; it takes no room for one.
+    if (!field.label.empty()) {
       // Labels line up at one width; a longer one takes the room it needs.
       wxStaticText* label = new wxStaticText(parent, wxID_ANY, VyrEditWx(field.label));
       if (!field.beside) label->SetMinSize(wxSize(std::max(formLabelWidth, label->GetBestSize().GetWidth()), -1));

@@ -16,6 +16,8 @@ int32_t EditFormPage::Add(EditFieldKind kind, const std::string& label) {
   field.kind = kind;
   field.label = label;
   field.group = group_;
+  field.newColumn = columnPending_;
+  columnPending_ = false;
   fields.push_back(std::move(field));
   return static_cast<int32_t>(fields.size()) - 1;
 }

@@ -67,6 +67,9 @@ struct EditField {
   // The caption of the box the control is drawn in, with the controls next
   // to it of the same group; empty for none.
   std::string group;
+  // The control opens a new column to the right of the controls before it,
+  // so that a page too tall for the screen stands in columns side by side.
+  bool newColumn = false;
   // Picture: the bitmap drawn fitted into a frame of this size (none: an
   // empty frame); the label is the frame's caption.
   BitmapDefinition* picture = nullptr;
@@ -98,6 +101,8 @@ class EditFormPage {
   // boxed together under the caption.
   void BeginGroup(const std::string& caption) { group_ = caption; }
   void EndGroup() { group_.clear(); }
+  // The next control added opens a new column beside the ones before.
+  void NextColumn() { columnPending_ = true; }
 
   EditField& Field(int32_t index) { return fields[static_cast<size_t>(index)]; }
   const EditField& Field(int32_t index) const { return fields[static_cast<size_t>(index)]; }
@@ -139,6 +144,15 @@ class EditFormPage {
  private:
   int32_t Add(EditFieldKind kind, const std::string& label);
   std::string group_;
+  bool columnPending_ = false;
+};
+
+// A dialog of behaviour of its own whose controls all stand on one page,
+// shown in the shared form view.
+class EditPageOwner {
+ public:
+  virtual ~EditPageOwner() = default;
+  virtual EditFormPage& Page() = 0;
 };
 
 // A page that edits one record.

@@ -153,6 +153,14 @@ void EditItemFieldTable::AddRule(std::function<bool()> passes, std::string messa
   rules_.push_back({std::move(passes), std::move(message), goOn});
 }
 
+int32_t EditItemFieldTable::Boxed(int32_t row) {
+  EditField& control = Control(rows_[static_cast<size_t>(row)]);
+  control.group = control.label;
+  control.name = control.label;
+  control.label.clear();
+  return row;
+}
+
 void EditItemFieldTable::SetPicker(int32_t row, std::function<void()> pick) {
   pickers_[static_cast<size_t>(row)] = std::move(pick);
 }

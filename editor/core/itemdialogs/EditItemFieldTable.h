@@ -110,6 +110,9 @@ class EditItemFieldTable {
   // may be chosen.
   int32_t AddTilePosition(const bool* allowed);
   void AddRule(std::function<bool()> passes, std::string message, bool goOn = false);
+  // The row's control stands unlabelled in a box its caption titles;
+  // scripts still reach it by the caption. Returns the row.
+  int32_t Boxed(int32_t row);
 
   // What a reference row's "..." does instead of its picker (an item that
   // is found by location, say).
