@@ -201,13 +201,16 @@ class VyrEditFormView : public VyrEditDialogView {
         }
         case EditFieldKind::List:
         case EditFieldKind::Combo:
-          printf("%s %s %s%s\n", field.kind == EditFieldKind::List ? "list" : "combo",
-                 field.label.c_str(), field.choice >= 0 ? field.items[static_cast<size_t>(field.choice)].c_str() : "none",
-                 disabled);
+          printf("%s %s %s%s\n", field.kind == EditFieldKind::List ? "list" : "combo", Handle(field).c_str(),
+                 field.choice >= 0 ? field.items[static_cast<size_t>(field.choice)].c_str() : "none", disabled);
           break;
-        case EditFieldKind::Button:
-          printf("button %s%s\n", Handle(field).c_str(), disabled);
+        case EditFieldKind::Button: {
+          // A button whose name does not begin with its words (A reading E) shows them too.
+          const std::string& handle = Handle(field);
+          const bool named = handle == field.label || handle.rfind(field.label + " ", 0) == 0;
+          printf("button %s%s%s\n", handle.c_str(), named ? "" : (" " + field.label).c_str(), disabled);
           break;
+        }
         case EditFieldKind::Label:
           break;
         case EditFieldKind::Picture:
@@ -301,6 +304,8 @@ class VyrEditFormView : public VyrEditDialogView {
       } else {
         Place(parent, bound_.size() - 1, column);
       }
+      // The controls a radio group's buttons stand beside are placed with it.
+      if (page.fields[n].kind == EditFieldKind::Radio && page.fields[n].buttonRows) n += page.fields[n].items.size();
     }
     line_ = nullptr;
     if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, *page.innerSheet, sizer);
@@ -402,6 +407,7 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Radio: {
+        if (field.buttonRows) return PlaceButtonRows(parent, which, sizer);
         std::vector<VyrEditRadioGroup::Box> boxes;
         for (const EditRadioSection& section : field.sections) {
           boxes.push_back({section.caption, static_cast<size_t>(std::max(section.buttons, 0))});
@@ -471,6 +477,31 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
     }
+  }
+
+  // A radio group whose buttons each open the line of the control after it
+  // that the button's words name.
+  void PlaceButtonRows(wxWindow* parent, size_t which, wxSizer* sizer) {
+    EditFormPage* page = bound_[which].page;
+    const int32_t index = bound_[which].index;
+    const EditField& field = page->Field(index);
+    auto group = std::make_unique<VyrEditRadioGroup>(parent, std::string(), field.items, -1,
+                                                     [this, which](int n) { Clicked(bound_[which], n); });
+    bound_[which].controls.assign(group->Buttons().begin(), group->Buttons().end());
+    bound_[which].radio = group.get();
+    wxFlexGridSizer* grid = new wxFlexGridSizer(2, 2, columnGap / 4);
+    grid->AddGrowableCol(1, 1);
+    Line(sizer, field)->Add(grid, 1, wxEXPAND | wxALL, 1);
+    for (size_t n = 0; n < field.items.size(); ++n) {
+      grid->Add(group->Buttons()[n], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+      wxBoxSizer* cell = new wxBoxSizer(wxVERTICAL);
+      grid->Add(cell, 1, wxEXPAND);
+      line_ = nullptr;
+      bound_.push_back(Bound{page, index + 1 + static_cast<int32_t>(n), {}});
+      Place(parent, bound_.size() - 1, cell);
+    }
+    line_ = nullptr;
+    radioGroups_.push_back(std::move(group));
   }
 
   // The control's state into the model (button: the radio button clicked),

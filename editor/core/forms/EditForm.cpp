@@ -81,6 +81,14 @@ void EditFormPage::ShowPicture(int32_t index, BitmapDefinition* bitmap, uint32_t
   field.label = EditPreviewCaption(bitmap, PlatformRect{0, 0, field.pictureWidth, field.pictureHeight}, time);
 }
 
+int32_t EditFormPage::Boxed(int32_t index, const std::string& caption) {
+  EditField& field = Field(index);
+  field.group = caption;
+  field.name = caption;
+  field.label.clear();
+  return index;
+}
+
 int32_t EditFormPage::FindField(const std::string& label) const {
   for (size_t n = 0; n < fields.size(); ++n) {
     if (fields[n].label == label || fields[n].name == label) return static_cast<int32_t>(n);

@@ -62,6 +62,9 @@ struct EditField {
   // Radio: the boxes its buttons stand in, one choice across them all;
   // empty: one box under the label, or none for an empty label.
   std::vector<EditRadioSection> sections;
+  // Radio: each button opens the line of one of the controls that follow,
+  // in order, which its words name.
+  bool buttonRows = false;
   // The test hook's name of a control whose label repeats; empty: the label.
   std::string name;
   // The caption of the box the control is drawn in, with the controls next
@@ -103,6 +106,9 @@ class EditFormPage {
   void EndGroup() { group_.clear(); }
   // The next control added opens a new column beside the ones before.
   void NextColumn() { columnPending_ = true; }
+  // The control stands unlabelled in a box the caption titles; scripts
+  // reach it by the caption. Returns the index.
+  int32_t Boxed(int32_t index, const std::string& caption);
 
   EditField& Field(int32_t index) { return fields[static_cast<size_t>(index)]; }
   const EditField& Field(int32_t index) const { return fields[static_cast<size_t>(index)]; }

@@ -85,7 +85,8 @@ std::string Words(const EditField& field) {
         words += ")";
       }
       for (; button < field.items.size(); ++button) words += (button == 0 ? " " : ", ") + field.items[button];
-      return words;
+      // Each button opens the line of the control after it that it names.
+      return field.buttonRows ? words + " each opening a line" : words;
     }
     case EditFieldKind::Reference:
       words = "reference";
@@ -147,7 +148,6 @@ void AddSelect(std::vector<Shown>& shown, const CDlgSelect& picker) {
 
 std::vector<Shown> Controls(EditDialogModel& model) {
   std::vector<Shown> shown;
-  if (auto* table = dynamic_cast<CDlgEditItemTable*>(&model)) AddPage(shown, "", table->page);
   if (auto* form = dynamic_cast<EditFormDialog*>(&model)) {
     AddPage(shown, "", form->own);
     if (form->sheet != nullptr) {
@@ -432,6 +432,105 @@ TEST_F(EditDialogWordsTest, EveryDialogShowsWhatItsListNames) {
       {"CDlgEditItemStandardChest", "", "[Held Items] button \"A\" beside"},
       {"CDlgEditItemStandardChest", "", "[Held Items] button \"D\" beside"},
       {"CDlgEditItemStandardChest", "", "again 4", 7},
+      // The floor trigger. The fixture's triggers hold targets in their
+      // first rows, whose A buttons read E.
+      {"CDlgEditItemFloorTrigger", "", "[State] radio: Active, Inactive"},
+      {"CDlgEditItemFloorTrigger", "", "[Operated By] reference"},
+      {"CDlgEditItemFloorTrigger", "", "[Operated By] radio: On trigger only, Over trigger only, On and over trigger"},
+      {"CDlgEditItemFloorTrigger", "", "[Action] radio: None, Activate, Deactivate, Toggle, Release, Destroy"},
+      {"CDlgEditItemFloorTrigger", "", "[Sound] reference"},
+      {"CDlgEditItemFloorTrigger", "", "[Targets] read-only text"},
+      {"CDlgEditItemFloorTrigger", "", "[Targets] button \"E\" beside"},
+      {"CDlgEditItemFloorTrigger", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemFloorTrigger", "", "again 3", 1},
+      {"CDlgEditItemFloorTrigger", "", "[Targets] read-only text"},
+      {"CDlgEditItemFloorTrigger", "", "[Targets] button \"A\" beside"},
+      {"CDlgEditItemFloorTrigger", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemFloorTrigger", "", "again 3", 5},
+      {"CDlgEditItemFloorTrigger", "", "[Probability (%)] number"},
+      {"CDlgEditItemFloorTrigger", "", "[Delay (1/6s)] number"},
+      {"CDlgEditItemFloorTrigger", "", "[Other Options] check \"Disable Self\""},
+      {"CDlgEditItemFloorTrigger", "", "[Other Options] check \"Constant Weight\""},
+      {"CDlgEditItemFloorTrigger", "", "[Operated Bys Direction] radio: North, East, South, West, Any"},
+      // The wall's triggers: the plain wall item, the mirror, the counter and the relay.
+      {"CDlgEditItemWall", "", "[Tile Position] radio: NW, N, NE, W, C, E, SW, S, SE"},
+      {"CDlgEditItemWall", "", "[State] radio: Visible, Invisible"},
+      {"CDlgEditItemWall", "", "check \"Item Is A Trigger?\""},
+      {"CDlgEditItemWall", "", "[Operated By] reference"},
+      {"CDlgEditItemWall", "", "[Action] radio: None, Activate, Deactivate, Toggle, Release, Destroy"},
+      {"CDlgEditItemWall", "", "[Sound] reference"},
+      {"CDlgEditItemWall", "", "[Targets] read-only text"},
+      {"CDlgEditItemWall", "", "[Targets] button \"E\" beside"},
+      {"CDlgEditItemWall", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemWall", "", "again 3", 2},
+      {"CDlgEditItemWall", "", "[Targets] read-only text"},
+      {"CDlgEditItemWall", "", "[Targets] button \"A\" beside"},
+      {"CDlgEditItemWall", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemWall", "", "again 3", 4},
+      {"CDlgEditItemWall", "", "[Probability (%)] number"},
+      {"CDlgEditItemWall", "", "[Delay (1/6s)] number"},
+      {"CDlgEditItemWall", "", "[Other Options] check \"Destroy Item\""},
+      {"CDlgEditItemWall", "", "[Other Options] check \"Store Item\""},
+      {"CDlgEditItemWall", "", "[Other Options] check \"Constant Weight\""},
+      {"CDlgEditItemWall", "", "[Other Options] check \"Disable Self\""},
+      {"CDlgEditItemWall", "", "[Other Options] check \"Alternate State\""},
+      {"CDlgEditItemWallMirror", "", "[Tile Position] radio: NW, N, NE, W, C, E, SW, S, SE"},
+      {"CDlgEditItemWallMirror", "", "[State] radio: Visible, Invisible"},
+      {"CDlgEditItemWallMirror", "", "[Holds] reference"},
+      {"CDlgEditItemWallMirror", "", "check \"Item Is A Trigger?\""},
+      {"CDlgEditItemWallMirror", "", "[Action] radio: None, Activate, Deactivate, Toggle, Release, Destroy"},
+      {"CDlgEditItemWallMirror", "", "[Sound] reference"},
+      {"CDlgEditItemWallMirror", "", "[Other Options] check \"Disable Self\""},
+      {"CDlgEditItemWallMirror", "", "[Other Options] check \"Constant Weight\""},
+      {"CDlgEditItemWallMirror", "", "[Other Options] check \"Alternate State\""},
+      {"CDlgEditItemWallMirror", "", "[Probability (%)] number"},
+      {"CDlgEditItemWallMirror", "", "[Delay (1/6s)] number"},
+      {"CDlgEditItemWallMirror", "", "[Targets] read-only text"},
+      {"CDlgEditItemWallMirror", "", "[Targets] button \"A\" beside"},
+      {"CDlgEditItemWallMirror", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemWallMirror", "", "again 3", 7},
+      {"CDlgEditItemWallCounter", "", "[Count] number"},
+      {"CDlgEditItemWallCounter", "", "[Action] radio: None, Activate, Deactivate, Toggle, Release, Destroy"},
+      {"CDlgEditItemWallCounter", "", "[Probability (%)] number"},
+      {"CDlgEditItemWallCounter", "", "[Delay (1/6s)] number"},
+      {"CDlgEditItemWallCounter", "", "check \"Disable Self\""},
+      {"CDlgEditItemWallCounter", "", "[Targets] read-only text"},
+      {"CDlgEditItemWallCounter", "", "[Targets] button \"E\" beside"},
+      {"CDlgEditItemWallCounter", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemWallCounter", "", "again 3", 1},
+      {"CDlgEditItemWallCounter", "", "[Targets] read-only text"},
+      {"CDlgEditItemWallCounter", "", "[Targets] button \"A\" beside"},
+      {"CDlgEditItemWallCounter", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemWallCounter", "", "again 3", 5},
+      {"CDlgEditItemWallRelay", "",
+       "radio: Number:, Value of Item:, Triggering:, Party:, Character:, Object: each opening a line"},
+      {"CDlgEditItemWallRelay", "", "text"},
+      {"CDlgEditItemWallRelay", "", "reference"},
+      {"CDlgEditItemWallRelay", "", "combo", 3},
+      {"CDlgEditItemWallRelay", "", "reference"},
+      {"CDlgEditItemWallRelay", "", "combo \"Operation:\""},
+      {"CDlgEditItemWallRelay", "",
+       "radio: Number:, Value of Item:, Triggering:, Party:, Character:, Object: each opening a line"},
+      {"CDlgEditItemWallRelay", "", "text"},
+      {"CDlgEditItemWallRelay", "", "reference"},
+      {"CDlgEditItemWallRelay", "", "combo", 3},
+      {"CDlgEditItemWallRelay", "", "reference"},
+      {"CDlgEditItemWallRelay", "",
+       "[Alter Triggered Actions Target Location?] radio: None, Clockwise, Anti-clockwise, "
+       "180, Rotate North, Rotate East, Rotate South, Rotate West, Move Forward, Move Back, "
+       "Move Left, Move Right, Move North, Move East, Move South, Move West"},
+      {"CDlgEditItemWallRelay", "", "[Action] radio: None, Activate, Deactivate, Toggle, Release, Destroy"},
+      {"CDlgEditItemWallRelay", "", "[Targets] read-only text"},
+      {"CDlgEditItemWallRelay", "", "[Targets] button \"E\" beside"},
+      {"CDlgEditItemWallRelay", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemWallRelay", "", "again 3", 1},
+      {"CDlgEditItemWallRelay", "", "[Targets] read-only text"},
+      {"CDlgEditItemWallRelay", "", "[Targets] button \"A\" beside"},
+      {"CDlgEditItemWallRelay", "", "[Targets] button \"D\" beside"},
+      {"CDlgEditItemWallRelay", "", "again 3", 5},
+      {"CDlgEditItemWallRelay", "", "[Probability (%)] number"},
+      {"CDlgEditItemWallRelay", "", "[Delay (1/6s)] number"},
+      {"CDlgEditItemWallRelay", "", "check \"Disable Self\""},
       // The wall items of one page.
       {"CDlgEditItemWallAction", "", "reference \"Action:\""},
       {"CDlgEditItemWallAction", "", "reference \"Object 1:\""},
