@@ -158,12 +158,14 @@ class VyrEditFormView : public VyrEditDialogView {
 
   bool ScriptTab(const std::string& caption) override {
     if (notebook_ == nullptr) return false;
+    // Tab titles may carry blanks around them.
     for (size_t n = 0; n < sheet_->pages.size(); ++n) {
-      if (sheet_->pages[n]->caption != caption) continue;
+      const std::string& title = sheet_->pages[n]->caption;
+      if (title != caption && title != "  " + caption + "  ") continue;
       notebook_->SetSelection(n);
       return true;
     }
-    // A page's own notebook; its tab titles may carry blanks around them.
+    // A page's own notebook.
     for (const auto& [inner, notebook] : inner_) {
       for (size_t n = 0; n < inner->pages.size(); ++n) {
         const std::string& title = inner->pages[n]->caption;
@@ -379,10 +381,11 @@ class VyrEditFormView : public VyrEditDialogView {
       case EditFieldKind::Number: {
         wxBoxSizer* row = Row(parent, sizer, field);
         const long style = (field.readOnly ? wxTE_READONLY : 0) | (field.lines > 1 ? wxTE_MULTILINE : 0);
-        // A read-only box shows a name and what it names, which runs longer.
+        // A read-only box shows a name and what it names, which runs longer;
+        // one beside another box shows a word about it.
+        const int width = !field.readOnly ? 200 : field.beside ? 160 : 280;
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
-                                         wxSize(field.readOnly ? 280 : 200, field.lines > 1 ? 18 * field.lines : -1),
-                                         style);
+                                         wxSize(width, field.lines > 1 ? 18 * field.lines : -1), style);
         box->Bind(wxEVT_TEXT, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
         row->Add(box, 1, wxEXPAND);
         controls.push_back(box);
