@@ -487,7 +487,7 @@ objects)
   # Edit waits for a type the module added.
   edit 0 "open $sample" "command 32808" "choose DOOR_WOODEN" dstate "snap $work/objects.png" "press Clone" \
     "tab Bitmaps" "press Front: ..." "choose BITMAP_WALL_ALCOVE_FRONT" "press OK" \
-    "press Display Name: ..." "set Line 1: = Oak gate" "press OK" dstate "snap $work/objectdoor.png" \
+    "press Display Name ..." "set Line 1: = Oak gate" "press OK" dstate "snap $work/objectdoor.png" \
     "tab Convert" "tab Fire" "snap $work/objectconvert.png" "press OK" dstate "press OK" \
     "choose DOOR_OAK_GATE" dstate escape dstate "press Cancel" closebox "command 32814"
   has "dialog New Objects"
@@ -496,7 +496,7 @@ objects)
   has "button Edit (disabled)"
   has "dialog Edit Door Object - <New Object>"
   has "field Front: BITMAP_WALL_ALCOVE_FRONT"
-  has "field Display Name: Oak gate"
+  has "field Display Name Oak gate"
   has "field Suggested: DOOR_OAK_GATE"
   has "button Delete"
   # Escape runs Edit; the close box ends the manager as OK does.
