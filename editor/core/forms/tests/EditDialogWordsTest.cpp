@@ -63,6 +63,14 @@ struct Shown {
 
 std::string Quoted(const std::string& text) { return " \"" + text + "\""; }
 
+// A picture's caption without the shrink it shows ("Preview (50%)").
+std::string Caption(const std::string& caption) {
+  const size_t shrink = caption.find(" (");
+  return shrink != std::string::npos && caption.back() == ')' && caption[caption.size() - 2] == '%'
+             ? caption.substr(0, shrink)
+             : caption;
+}
+
 std::string Words(const EditField& field) {
   std::string words;
   switch (field.kind) {
@@ -70,7 +78,7 @@ std::string Words(const EditField& field) {
       words = field.readOnly ? "read-only text" : "text";
       break;
     case EditFieldKind::Number:
-      words = "number";
+      words = field.readOnly ? "read-only number" : "number";
       break;
     case EditFieldKind::Check:
       return "check" + Quoted(field.label);
@@ -103,7 +111,7 @@ std::string Words(const EditField& field) {
     case EditFieldKind::Label:
       return "label" + Quoted(field.label);
     case EditFieldKind::Picture:
-      return "picture" + Quoted(field.label);
+      return "picture" + Quoted(Caption(field.label));
   }
   return field.label.empty() ? words : words + Quoted(field.label);
 }
@@ -136,7 +144,8 @@ void AddSelect(std::vector<Shown>& shown, const CDlgSelect& picker) {
                              (field.label.empty() ? "" : Quoted(field.label)) +
                              (field.besideOf >= 0 ? " beside" : "")});
   }
-  for (const SelectPreview& preview : picker.previews) shown.push_back({"", "picture" + Quoted(preview.caption)});
+  for (const SelectPreview& preview : picker.previews)
+    shown.push_back({"", "picture" + Quoted(Caption(preview.caption))});
   if (const auto* manager = dynamic_cast<const EditResourceManager*>(&picker)) {
     for (const EditManagerButton& button : manager->managerButtons) {
       shown.push_back({"", (button.group.empty() ? "" : "[" + button.group + "] ") + "button" + Quoted(button.label)});
@@ -1178,6 +1187,148 @@ TEST_F(EditDialogWordsTest, EveryDialogShowsWhatItsListNames) {
       {"cloud type", "Bitmaps", "[Dungeon Bitmaps] reference \"Haze 1:\""},
       {"cloud type", "Bitmaps", "[Dungeon Bitmaps] reference \"Haze 2:\""},
       {"cloud type", "Bitmaps", "[Dungeon Bitmaps] reference \"Haze 3:\""},
+      // The resource managers and their editors.
+      {"bitmaps", "  1 Scaling (Small) ", "list"},
+      {"bitmaps", "  1 Scaling (Medium) ", "list"},
+      {"bitmaps", "  1 Scaling (Large) ", "list"},
+      {"bitmaps", "  3 Scalings (Small) ", "list"},
+      {"bitmaps", "  3 Scalings (Medium) ", "list"},
+      {"bitmaps", "  3 Scalings (Large) ", "list"},
+      {"bitmaps", "  6 Scalings (Small) ", "list"},
+      {"bitmaps", "  6 Scalings (Medium) ", "list"},
+      {"bitmaps", "  6 Scalings (Large) ", "list"},
+      {"bitmaps", "", "read-only text \"Scalings:\""},
+      {"bitmaps", "", "read-only text \"Size:\""},
+      {"bitmaps", "", "read-only text \"Position:\""},
+      {"bitmaps", "", "read-only text \"Transparent:\""},
+      {"bitmaps", "", "read-only text \"Shaded:\""},
+      {"bitmaps", "", "picture \"Preview\""},
+      {"bitmaps", "", "[Add New...] button \"Bitmap\""},
+      {"bitmaps", "", "[Add New...] button \"Animation\""},
+      {"bitmaps", "", "[Replace Current Selection With...] button \"Bitmap\""},
+      {"bitmaps", "", "[Replace Current Selection With...] button \"Animation\""},
+      {"bitmaps", "", "[Modify Current Selection] button \"Edit\""},
+      {"bitmaps", "", "[Modify Current Selection] button \"Delete\""},
+      {"bitmap", "", "reference \"File Name:\""},
+      {"bitmap", "", "read-only number \"Width:\""},
+      {"bitmap", "", "read-only number \"Height:\""},
+      {"bitmap", "", "number \"X Offset:\""},
+      {"bitmap", "", "number \"Y Offset:\""},
+      {"bitmap", "", "check \"Transparent\""},
+      {"bitmap", "", "check \"Shaded\""},
+      {"bitmap", "", "[Scalings] radio: 1, 3, 6"},
+      {"bitmap", "", "picture \"Preview\""},
+      {"animation", "", "reference"},
+      {"animation", "", "number beside"},
+      {"animation", "", "again 2", 31},
+      {"methods", "  Party ", "list"},
+      {"methods", "  Standard Object ", "list"},
+      {"methods", "  Monster  ", "list"},
+      {"methods", "  Spell  ", "list"},
+      {"methods", "  Wall Object  ", "list"},
+      {"methods", "", "button \"Clone\""},
+      {"methods", "", "button \"Edit\""},
+      {"methods", "", "button \"Delete\""},
+      {"method", "", "reference \"Name:\""},
+      {"method", "", "reference \"Action:\""},
+      {"method", "", "reference \"Object 1:\""},
+      {"method", "", "reference \"Object 2:\""},
+      {"method", "", "radio: Fighter, Ninja, Priest, Wizard"},
+      {"method", "", "[Experience Level] number"},
+      {"method", "", "number \"Strength:\""},
+      {"method", "", "number \"Energy:\""},
+      {"method", "", "number \"Time:\""},
+      {"method", "", "number \"Charges:\""},
+      {"method", "", "number \"Mana:\""},
+      {"method", "", "reference \"Success:\""},
+      {"method", "", "reference \"Failure:\""},
+      {"sounds", "  Sounds  ", "list"},
+      {"sounds", "  Playlists  ", "list"},
+      {"sounds", "", "[Preview] button \"Play\""},
+      {"sounds", "", "[Preview] button \"Stop\""},
+      {"sounds", "", "[Add New...] button \"Sound\""},
+      {"sounds", "", "[Add New...] button \"Playlist\""},
+      {"sounds", "", "[Replace Current Selection With...] button \"Sound\""},
+      {"sounds", "", "[Replace Current Selection With...] button \"Playlist\""},
+      {"sounds", "", "[Modify Current Selection] button \"Edit\""},
+      {"sounds", "", "[Modify Current Selection] button \"Delete\""},
+      {"sound", "", "[Sound File Name] reference"},
+      {"sound", "", "[Properties] number \"Buffers:\""},
+      {"sound", "", "[Preview] button \"Play\""},
+      {"sound", "", "[Preview] button \"Stop\""},
+      {"playlist", "", "[Frames] reference", 16},
+      {"spells", "  Unused  ", "list"},
+      {"spells", "  Fighter  ", "list"},
+      {"spells", "  Ninja  ", "list"},
+      {"spells", "  Priest  ", "list"},
+      {"spells", "  Wizard  ", "list"},
+      {"spells", "", "[Properties] read-only text \"Name:\""},
+      {"spells", "", "[Properties] read-only text \"Runes:\""},
+      {"spells", "", "button \"Add\""},
+      {"spells", "", "button \"Replace\""},
+      {"spells", "", "button \"Edit\""},
+      {"spells", "", "button \"Delete\""},
+      {"spell", "", "[Name] reference"},
+      {"spell", "", "[Experience Type] radio: Fighter, Ninja, Priest, Wizard"},
+      {"spell", "", "[Action] reference \"Action:\""},
+      {"spell", "", "[Action] reference \"Object 1:\""},
+      {"spell", "", "[Action] reference \"Object 2:\""},
+      {"spell", "", "[Cast Spell Sounds] reference \"XA:\""},
+      {"spell", "", "[Cast Spell Sounds] reference \"QE:\""},
+      {"spell", "", "[Cast Spell Sounds] reference \"ZU:\""},
+      {"spell", "", "[Cast Spell Sounds] reference \"IX:\""},
+      {"spell", "", "[Cast Spell Sounds] reference \"MOR:\""},
+      {"spell", "", "[Cast Spell Sounds] reference \"VAS:\""},
+      {"spell", "", "[Failed Spell Sounds] reference \"XA:\""},
+      {"spell", "", "[Failed Spell Sounds] reference \"QE:\""},
+      {"spell", "", "[Failed Spell Sounds] reference \"ZU:\""},
+      {"spell", "", "[Failed Spell Sounds] reference \"IX:\""},
+      {"spell", "", "[Failed Spell Sounds] reference \"MOR:\""},
+      {"spell", "", "[Failed Spell Sounds] reference \"VAS:\""},
+      {"spell", "", "[Recovery Time After Casting] number \"XA:\""},
+      {"spell", "", "[Recovery Time After Casting] number \"QE:\""},
+      {"spell", "", "[Recovery Time After Casting] number \"ZU:\""},
+      {"spell", "", "[Recovery Time After Casting] number \"IX:\""},
+      {"spell", "", "[Recovery Time After Casting] number \"MOR:\""},
+      {"spell", "", "[Recovery Time After Casting] number \"VAS:\""},
+      {"wallsets", "  All  ", "list"},
+      {"wallsets", "", "picture \"Preview\""},
+      {"wallsets", "", "button \"Clone\""},
+      {"wallsets", "", "button \"Edit\""},
+      {"wallsets", "", "button \"Delete\""},
+      {"wallset", "Front", "[Front Bitmaps] reference \"Front 1:\""},
+      {"wallset", "Front", "[Front Bitmaps] reference \"Front 2:\""},
+      {"wallset", "Front", "[Front Bitmaps] reference \"Front 3:\""},
+      {"wallset", "Left", "[Main Left Bitmaps] reference \"Left 1:\""},
+      {"wallset", "Left", "[Main Left Bitmaps] reference \"Left 2:\""},
+      {"wallset", "Left", "[Main Left Bitmaps] reference \"Left 3:\""},
+      {"wallset", "Left", "[Alternate Left Bitmaps] reference \"Left 1:\""},
+      {"wallset", "Left", "[Alternate Left Bitmaps] reference \"Left 2:\""},
+      {"wallset", "Left", "[Alternate Left Bitmaps] reference \"Left 3:\""},
+      {"wallset", "Side", "[Main Side Bitmaps] reference \"Side 0:\""},
+      {"wallset", "Side", "[Main Side Bitmaps] reference \"Side 1:\""},
+      {"wallset", "Side", "[Main Side Bitmaps] reference \"Side 2:\""},
+      {"wallset", "Side", "[Main Side Bitmaps] reference \"Side 3:\""},
+      {"wallset", "Side", "[Main Side Bitmaps] reference \"Far 3:\""},
+      {"wallset", "Side", "[Alternate Side Bitmaps] reference \"Side 0:\""},
+      {"wallset", "Side", "[Alternate Side Bitmaps] reference \"Side 1:\""},
+      {"wallset", "Side", "[Alternate Side Bitmaps] reference \"Side 2:\""},
+      {"wallset", "Side", "[Alternate Side Bitmaps] reference \"Side 3:\""},
+      {"wallset", "Side", "[Alternate Side Bitmaps] reference \"Far 3:\""},
+      {"wallset", "Floor", "[Floor Bitmaps] reference \"Main (North):\""},
+      {"wallset", "Floor", "[Floor Bitmaps] reference \"East:\""},
+      {"wallset", "Floor", "[Floor Bitmaps] reference \"South:\""},
+      {"wallset", "Floor", "[Floor Bitmaps] reference \"West:\""},
+      {"wallset", "Roof", "[Roof Bitmaps] reference \"Main (North):\""},
+      {"wallset", "Roof", "[Roof Bitmaps] reference \"East:\""},
+      {"wallset", "Roof", "[Roof Bitmaps] reference \"South:\""},
+      {"wallset", "Roof", "[Roof Bitmaps] reference \"West:\""},
+      {"wallset", "Other", "[Window] reference \"Bitmap:\""},
+      {"wallset", "Other", "[Background Shading] reference \"Bitmap:\""},
+      {"wallset", "Other", "[Background Shading] number \"Percentage:\""},
+      {"wallset", "Other", "[Magic Map Icons] reference \"Wall:\""},
+      {"wallset", "Other", "[Magic Map Icons] reference \"Floor:\""},
+      {"wallset", "Other", "[Font] reference \"Bitmap:\""},
       // The object type manager.
       {"objects", "  Doors  ", "list"},
       {"objects", "  Wall Mechanics  ", "list"},
