@@ -50,15 +50,15 @@ class VyrEditFormView : public VyrEditDialogView {
   VyrEditFormView(wxWindow* parent, EditFormDialog& model)
       : VyrEditFormView(parent, model, model.own, model.sheet, &model) {}
 
-  // Any dialog that keeps its controls on one page: OK and Cancel, Escape
-  // and the close box cancel.
-  VyrEditFormView(wxWindow* parent, EditDialogModel& model, EditFormPage& page)
-      : VyrEditFormView(parent, model, page, nullptr, nullptr) {}
+  // Any dialog that keeps its controls on one page: OK and, where it has
+  // one, Cancel; Escape and the close box cancel.
+  VyrEditFormView(wxWindow* parent, EditDialogModel& model, EditFormPage& page, bool hasCancel)
+      : VyrEditFormView(parent, model, page, nullptr, nullptr, hasCancel) {}
 
   VyrEditFormView(wxWindow* parent, EditDialogModel& model, EditFormPage& own, EditFormSheet* sheet,
-                  EditFormDialog* form)
+                  EditFormDialog* form, bool pageHasCancel = true)
       : VyrEditDialogView(parent, model), own_(own), sheet_(sheet), form_(form) {
-    const bool hasCancel = form_ == nullptr || form_->hasCancel;
+    const bool hasCancel = form_ != nullptr ? form_->hasCancel : pageHasCancel;
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* ownSizer = new wxBoxSizer(wxVERTICAL);
     Build(this, own_, ownSizer);
@@ -383,11 +383,13 @@ class VyrEditFormView : public VyrEditDialogView {
         const long style = (field.readOnly ? wxTE_READONLY : 0) | (field.lines > 1 ? wxTE_MULTILINE : 0);
         // A read-only box shows a name and what it names, which runs longer;
         // one beside another box shows a word about it.
-        const int width = !field.readOnly ? 200 : field.beside ? 160 : 280;
+        const bool word = field.readOnly && field.beside;
+        const int width = !field.readOnly ? 200 : word ? 130 : 280;
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
                                          wxSize(width, field.lines > 1 ? 18 * field.lines : -1), style);
         box->Bind(wxEVT_TEXT, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
-        row->Add(box, 1, wxEXPAND);
+        // The box it stands beside takes the room to spare.
+        row->Add(box, word ? 0 : 1, wxEXPAND);
         controls.push_back(box);
         break;
       }
@@ -637,6 +639,6 @@ VyrEditDialogView* VyrEditMakeFormView(wxWindow* parent, EditFormDialog& model) 
   return new VyrEditFormView(parent, model);
 }
 
-VyrEditDialogView* VyrEditMakePageView(wxWindow* parent, EditDialogModel& model, EditFormPage& page) {
-  return new VyrEditFormView(parent, model, page);
+VyrEditDialogView* VyrEditMakePageView(wxWindow* parent, EditDialogModel& model, EditFormPage& page, bool hasCancel) {
+  return new VyrEditFormView(parent, model, page, hasCancel);
 }

@@ -7,5 +7,6 @@ VYR_TRACE_MODULE("VyrEditPageOwnerView")
 
 VyrEditDialogView* VyrEditMakePageOwnerView(wxWindow* parent, EditDialogModel& model) {
   VYR_TRACE(model.ViewName());
-  return VyrEditMakePageView(parent, model, dynamic_cast<EditPageOwner&>(model).Page());
+  EditPageOwner& owner = dynamic_cast<EditPageOwner&>(model);
+  return VyrEditMakePageView(parent, model, owner.Page(), owner.HasCancel());
 }

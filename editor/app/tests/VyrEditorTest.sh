@@ -368,10 +368,10 @@ pickers)
     "pick sound 1 SOUND_OTHER_CLICK" "press Play" "press Stop" "choose SOUND_OTHER_ZAP" "press OK" \
     "pick wallset 1 WALLSET_TOWER" dstate "snap $work/wallset.png" "press OK" \
     "pick character 2 CHARACTER_ARDEN" dstate "snap $work/character.png" "press OK" \
-    "pick text 2 20 %MEMBER_LEADER%\\B\\THIRD" dstate "set Line 1: = ABC" "press OK" \
-    "pick text 1 6 X" "set Line 1: = %MEMBER_LEADER%" "press OK" "press Cancel" \
-    "pick uniqueid SOUND_OTHER_CLICK" dstate "snap $work/uniqueid.png" "set Unique ID: =" "press OK" \
-    "press Cancel" views
+    "pick text 2 20 %MEMBER_LEADER%\\B\\THIRD" dstate "set Line 1 = ABC" "press OK" \
+    "pick text 1 6 X" "set Line 1 = %MEMBER_LEADER%" "press OK" "press Cancel" \
+    "pick uniqueid SOUND_OTHER_CLICK" dstate "snap $work/uniqueid.png" "set Unique ID to use =" "press OK" \
+    escape views
   has "picked ok DOOR_WOODEN"
   has "field Type: Door"
   [ "$(grep -c '^picked ok DOOR_WOODEN' "$work/out.txt")" -eq 2 ] || fail "the double click did not choose"
@@ -382,7 +382,7 @@ pickers)
   has "picked ok SOUND_OTHER_ZAP"
   has "picked ok WALLSET_TOWER"
   has "picked ok ABC\B\THIRD"
-  has "field Line 3: THIRD (disabled)"
+  has "field Line 3 THIRD (disabled)"
   has "picked cancel X"
   said "Select Text - Line too long"
   has "picked ok SOUND_OTHER_CLICK_2"
@@ -487,7 +487,7 @@ objects)
   # Edit waits for a type the module added.
   edit 0 "open $sample" "command 32808" "choose DOOR_WOODEN" dstate "snap $work/objects.png" "press Clone" \
     "tab Bitmaps" "press Front: ..." "choose BITMAP_WALL_ALCOVE_FRONT" "press OK" \
-    "press Display Name ..." "set Line 1: = Oak gate" "press OK" dstate "snap $work/objectdoor.png" \
+    "press Display Name ..." "set Line 1 = Oak gate" "press OK" dstate "snap $work/objectdoor.png" \
     "tab Convert" "tab Fire" "snap $work/objectconvert.png" "press OK" dstate "press OK" \
     "choose DOOR_OAK_GATE" dstate escape dstate "press Cancel" closebox "command 32814"
   has "dialog New Objects"
@@ -497,7 +497,7 @@ objects)
   has "dialog Edit Door Object - <New Object>"
   has "field Front: BITMAP_WALL_ALCOVE_FRONT"
   has "field Display Name Oak gate"
-  has "field Suggested: DOOR_OAK_GATE"
+  has "field Suggested Unique ID DOOR_OAK_GATE"
   has "button Delete"
   # Escape runs Edit; the close box ends the manager as OK does.
   has "dialog Edit Door Object - DOOR_OAK_GATE"
@@ -560,7 +560,7 @@ resources)
     "command 32830" "choose SPELL_DU_NI_NEM" dstate "snap $work/spells.png" "press OK" views
   has "dialog Edit Sound - <New Sound>"
   has "field File Name: Sounds/door chime.wav"
-  has "field Suggested: SOUND_DOOR_CHIME"
+  has "field Suggested Unique ID SOUND_DOOR_CHIME"
   has "button Edit"
   has "button Replace Sound (disabled)"
   has "field Name: n/a"

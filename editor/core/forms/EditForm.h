@@ -159,6 +159,8 @@ class EditPageOwner {
  public:
   virtual ~EditPageOwner() = default;
   virtual EditFormPage& Page() = 0;
+  // Whether the dialog has a Cancel button beside OK.
+  virtual bool HasCancel() const { return true; }
 };
 
 // A page that edits one record.
