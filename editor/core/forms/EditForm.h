@@ -154,7 +154,8 @@ class EditFormPage {
 };
 
 // A dialog of behaviour of its own whose controls all stand on one page,
-// shown in the shared form view.
+// shown in the shared form view, or in a view of its own that draws what
+// the page lists (a list of rows or a picture where the page has one).
 class EditPageOwner {
  public:
   virtual ~EditPageOwner() = default;

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/checks/EditVerifyRows.h"
 #include "editor/core/itemdialogs/EditItemDispatch.h"
 #include "editor/core/itemdialogs/EditItemFieldTable.h"
+#include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "editor/core/managers/VyrEditDlgNewBitmap.h"
 #include "editor/core/managers/VyrEditDlgNewBitmaps.h"
@@ -26,6 +28,7 @@
 #include "editor/core/managers/VyrEditDlgNewSpells.h"
 #include "editor/core/managers/VyrEditDlgNewWallset.h"
 #include "editor/core/managers/VyrEditDlgNewWallsets.h"
+#include "editor/core/moduledialogs/EditFindList.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditCharacter.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditCharacters.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditEGT.h"
@@ -36,12 +39,14 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditParty.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditSlots.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditUniqueID.h"
+#include "editor/core/moduledialogs/VyrEditDlgLevelSelect.h"
 #include "editor/core/moduledialogs/VyrEditDlgRandom.h"
 #include "editor/core/objecttypes/VyrEditDlgNewObject.h"
 #include "editor/core/objecttypes/VyrEditDlgNewObjects.h"
 #include "editor/core/pickers/VyrEditDlgSelectAction.h"
 #include "editor/core/pickers/VyrEditDlgSelectBitmap.h"
 #include "editor/core/pickers/VyrEditDlgSelectCharacter.h"
+#include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/pickers/VyrEditDlgSelectObject.h"
 #include "editor/core/pickers/VyrEditDlgSelectSound.h"
 #include "editor/core/pickers/VyrEditDlgSelectText.h"
@@ -169,6 +174,15 @@ std::vector<Shown> Controls(EditDialogModel& model) {
   if (auto* picker = dynamic_cast<CDlgSelect*>(&model)) AddSelect(shown, *picker);
   if (auto* paged = dynamic_cast<EditPageOwner*>(&model)) AddPage(shown, "", paged->Page());
   return shown;
+}
+
+// A list of rows that a view of its own draws with only OK (and Cancel)
+// beside it: its column headings, or its rows where it has none.
+template <typename Words>
+std::vector<Shown> ListOf(const Words& words) {
+  std::string list = "list:";
+  for (const auto& word : words) list += std::string(list.size() > 5 ? ", " : " ") + word;
+  return {{"", list}};
 }
 
 std::string Listed(const std::vector<Shown>& shown) {
@@ -391,6 +405,22 @@ TEST_F(EditDialogWordsTest, EveryDialogShowsWhatItsListNames) {
        }},
   };
   for (const char* dialog : itemDialogs) dialogs[dialog] = [this, dialog] { return ItemDialog(dialog); };
+  dialogs["tile contents"] = [] { return std::make_unique<CDlgEdit>(); };
+  dialogs["select location"] = [] { return std::make_unique<CDlgSelectLocation>(); };
+  // The dialogs of one list and their buttons alone.
+  std::map<std::string, std::function<std::vector<Shown>()>> lists = {
+      {"select item", [] { return ListOf(EditItemRowHeadings); }},
+      {"find", [] { return ListOf(EditFindHeadings); }},
+      {"verify", [] { return ListOf(EditVerifyHeadings); }},
+      {"select level",
+       [this] {
+         CDlgLevelSelect select;
+         select.data = data.get();
+         select.module = module.get();
+         select.OnInitDialog();
+         return ListOf(select.rows);
+       }},
+  };
   const Row rows[] = {
       // Module settings.
       {"main", "", "reference \"Name:\""},
@@ -1243,6 +1273,19 @@ TEST_F(EditDialogWordsTest, EveryDialogShowsWhatItsListNames) {
       {"select text", "", "[Notes] label \"%MEMBER_LEADER% counts 7 characters, the longest party member name.\""},
       {"unique id", "", "[Suggested Unique ID] read-only text"},
       {"unique id", "", "[Unique ID to use] text"},
+      {"select location", "", "picture \"\""},
+      {"select location", "", "button \"Change Level\""},
+      {"select item", "", "list: Item Reference, Unique ID, Tile Position, Description"},
+      // The tile's contents, and the map's lists: Find and Verify.
+      {"tile contents", "", "list"},
+      {"tile contents", "", "button \"Add\""},
+      {"tile contents", "", "button \"Edit\""},
+      {"tile contents", "", "button \"Delete\""},
+      {"tile contents", "", "button \"Move Up\""},
+      {"tile contents", "", "button \"Move Down\""},
+      {"find", "", "list: Item Reference, Item Location"},
+      {"verify", "", "list: Type, Item Reference, Object Unique ID, Item Location, Problem"},
+      {"select level", "", "list: Level: 0, Level: 1"},
       // The resource managers and their editors.
       {"bitmaps", "  1 Scaling (Small) ", "list"},
       {"bitmaps", "  1 Scaling (Medium) ", "list"},
@@ -1906,6 +1949,11 @@ TEST_F(EditDialogWordsTest, EveryDialogShowsWhatItsListNames) {
   }
   for (const auto& [name, list] : expected) {
     SCOPED_TRACE(name);
+    if (lists.count(name) != 0) {
+      const std::vector<Shown> shown = lists.at(name)();
+      EXPECT_TRUE(shown == list) << name << " listed:\n" << Listed(list) << "shown:\n" << Listed(shown);
+      continue;
+    }
     if (dialogs.count(name) == 0) {
       ADD_FAILURE() << "no maker";
       continue;
