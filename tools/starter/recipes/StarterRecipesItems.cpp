@@ -522,9 +522,11 @@ bool StarterRecipeIcon(StarterRecipe& recipe) {
   StarterImage& image = recipe.image;
   const std::string& name = recipe.Arg(0);
   if (name.compare(0, 8, "monster_") == 0) {
-    // A monster's icon is its front view in small.
+    // A monster's icon is its front view in small, or the view the recipe
+    // names where the front shows too little of it.
     StarterImage small(28, 28, StarterKey);
-    if (!StarterSmallPicture(recipe, StarterRecipeMonster, {name.substr(8), "front"}, &small)) return false;
+    const std::string view = recipe.Arg(1).empty() ? "front" : recipe.Arg(1);
+    if (!StarterSmallPicture(recipe, StarterRecipeMonster, {name.substr(8), view}, &small)) return false;
     image.Blit(small, 2, 2, StarterKey);
   } else if (name.compare(0, 5, "kind_") == 0) {
     static const struct {
