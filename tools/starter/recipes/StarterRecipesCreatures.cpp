@@ -481,7 +481,7 @@ void DrawBat(StarterImage& image, View view) {
 // A great worm that lives under a mound of earth: only the tip of it shows
 // until it rears up out of the mound, a ringed, fleshy body with a round
 // mouth full of teeth. From the side its back arches out of the mound.
-void DrawWorm(StarterImage& image, View view, uint64_t seed) {
+void DrawBurrower(StarterImage& image, View view, uint64_t seed) {
   VYR_TRACE();
   const double w = image.Width();
   const double h = image.Height();
@@ -608,7 +608,7 @@ bool StarterRecipeMonster(StarterRecipe& recipe) {
   } else if (name == "bat") {
     DrawBat(recipe.image, view);
   } else if (name == "burrower") {
-    DrawWorm(recipe.image, view, recipe.seed);
+    DrawBurrower(recipe.image, view, recipe.seed);
   } else if (name == "flame") {
     DrawFlameSpirit(recipe.image, view, recipe.seed);
   } else if (name == "lord_hesk") {

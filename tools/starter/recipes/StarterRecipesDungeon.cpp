@@ -411,7 +411,8 @@ void DrawFirePit(StarterImage& image, int rimHeight, uint64_t seed) {
     for (int x = 0; x < image.Width(); ++x) {
       if (image.Get(x, y) != StarterRgb(90, 20, 8)) continue;
       const double n = StarterFractalNoise(x / 5.0, y / 3.0, seed, 3);
-      image.Set(x, y, StarterMixColour(StarterRgb(120, 24, 6), StarterRgb(255, 190, 60), std::clamp(n * 1.6 - 0.4, 0.0, 1.0)));
+      const double glow = std::clamp(n * 1.6 - 0.4, 0.0, 1.0);
+      image.Set(x, y, StarterMixColour(StarterRgb(120, 24, 6), StarterRgb(255, 190, 60), glow));
     }
   }
   // Flames: tongues that rise from the embers, thinning and reddening.
@@ -865,8 +866,8 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
     DrawShaftMouth(front, 0, 0, w, mouth, false, seed);
     DrawLadder(front, 3, h, mouth * 0.85, 0.0, seed);
   } else if (kind == "ladder_down") {
-    // Down into a shaft at the foot of the wall: its top, with the rails
-    // bent over to hold on by, stands out of it.
+    // Down into a shaft at the foot of the wall: its top, the rails ending
+    // in round caps, stands out of it.
     const int mouth = h * 52 / 100;
     DrawShaftMouth(front, 0, mouth, w, h - mouth, true, seed);
     const int top = h * 30 / 100;

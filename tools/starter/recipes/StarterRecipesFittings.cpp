@@ -357,7 +357,7 @@ void DrawSecret(StarterImage& image, uint64_t seed) {
 }
 
 // A wall fitting on its patch of wall, the view's own front picture in
-// small, its foot at the icon's foot when it stands on the floor.
+// small: one as tall as the icon from its top, a smaller one centred.
 void DrawOnWall(StarterRecipe& recipe, const std::string& kind, const std::string& view, int width, int height) {
   DrawWallPatch(recipe.image, recipe.seed, false);
   StarterImage picture(width, height, StarterKey);
@@ -516,7 +516,8 @@ bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
     DrawSwitch(image, seed);
     for (int y = 7; y < 28; ++y) {
       for (int x = 9; x < 28; ++x) {
-        if ((x + y) % 2 == 0) image.Set(x, y, StarterStoneAt((x - iconInset) * 5.0, (y - iconInset) * 5.0, seed, false));
+        if ((x + y) % 2 != 0) continue;
+        image.Set(x, y, StarterStoneAt((x - iconInset) * 5.0, (y - iconInset) * 5.0, seed, false));
       }
     }
   } else if (name == "music") {

@@ -111,9 +111,9 @@ void DrawPointingHand(StarterImage& image, StarterColour skin) {
 // The pictures the character sheet shows a carried object in: an unrolled
 // scroll, a map sheet with the map's square (112 x 112 at 56, 14), a map
 // sheet with the square at 32, 6 for the maps drawn there (with a row of
-// boxes below it for the four mapping runes, at 40, 70, 100 and 130, or
-// a compass beside it for the party's maps), and the rune book (false when
-// its spells do not fit).
+// boxes below it round the four mapping runes, which the sheet writes at
+// 40, 70, 100 and 130, 128, or a compass beside it for the party's maps),
+// and the rune book (false when its spells do not fit).
 bool DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed) {
   VYR_TRACE();
   const int w = image.Width(), h = image.Height();

@@ -90,8 +90,9 @@ void DrawBoots(StarterImage& image, double x, double y, double w, double h, Star
     image.FillEllipse(x + w * 0.7, y + h * 0.8, w * 0.12, h * 0.14, StarterPalette::iron);
     image.FillRect(static_cast<int>(x + w * 0.1), static_cast<int>(y + h * 0.4), static_cast<int>(w * 0.34),
                    static_cast<int>(std::max(1.0, h * 0.1)), StarterPalette::ironDark);
-    image.FillRect(static_cast<int>(x + w * 0.3), static_cast<int>(y + h * 0.38), static_cast<int>(std::max(1.0, w * 0.06)),
-                   static_cast<int>(std::max(2.0, h * 0.14)), StarterPalette::gold);
+    image.FillRect(static_cast<int>(x + w * 0.3), static_cast<int>(y + h * 0.38),
+                   static_cast<int>(std::max(1.0, w * 0.06)), static_cast<int>(std::max(2.0, h * 0.14)),
+                   StarterPalette::gold);
   }
 }
 
@@ -113,8 +114,9 @@ void DrawMapSheet(StarterImage& image, double x, double y, double w, double h, b
                  StarterPalette::parchment);
   image.FrameRect(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw), static_cast<int>(sh), 1,
                   StarterRgb(170, 140, 96));
-  image.Line(sx + sw * 0.15, sy + sh * 0.8, sx + sw * 0.4, sy + sh * 0.35, std::max(1.0, s / 14), StarterRgb(200, 40, 40));
-  image.Line(sx + sw * 0.4, sy + sh * 0.35, sx + sw * 0.8, sy + sh * 0.6, std::max(1.0, s / 14), StarterRgb(200, 40, 40));
+  const StarterColour route = StarterRgb(200, 40, 40);
+  image.Line(sx + sw * 0.15, sy + sh * 0.8, sx + sw * 0.4, sy + sh * 0.35, std::max(1.0, s / 14), route);
+  image.Line(sx + sw * 0.4, sy + sh * 0.35, sx + sw * 0.8, sy + sh * 0.6, std::max(1.0, s / 14), route);
   if (mark == 'p') {
     const double cx = sx + sw * 0.55, cy = sy + sh * 0.55;
     image.FillPolygon({{cx, cy - sh * 0.3}, {cx + sw * 0.14, cy + sh * 0.1}, {cx - sw * 0.14, cy + sh * 0.1}},
@@ -340,8 +342,8 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
                        {x + w * 0.3, y + h * 0.46}},
                       StarterPalette::gold);
     image.FillEllipse(cx, y + h * 0.06, w * 0.42, h * 0.05 + 0.5, deep);
-    image.FillRect(static_cast<int>(cx - w * 0.07), static_cast<int>(y + h * 0.44), static_cast<int>(std::max(1.0, w * 0.14)),
-                   static_cast<int>(h * 0.4), deep);
+    image.FillRect(static_cast<int>(cx - w * 0.07), static_cast<int>(y + h * 0.44),
+                   static_cast<int>(std::max(1.0, w * 0.14)), static_cast<int>(h * 0.4), deep);
     image.FillEllipse(cx, y + h * 0.9, w * 0.34, h * 0.09, StarterPalette::gold);
     image.FillEllipse(cx, y + h * 0.26, s * 0.09, s * 0.09, StarterRgb(200, 30, 40));
   } else if (name == "map_large" || name == "map_party" || name == "map_party_large" || name == "map_rune" ||
