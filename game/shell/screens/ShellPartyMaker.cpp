@@ -191,7 +191,7 @@ void DrawMakeNew() {
   }
   std::string skills;
   for (int skill = 0; skill < SkillCount && GameData != nullptr; ++skill) {
-    if (member->experience[skill] < GameData->experience[0].points) continue;
+    if (member->experience[skill] < GameData->experience[1].points) continue;
     skills = utilFormat("%s%s %s\\", skills.c_str(), GetLevelString(member->levels[skill]),
                         GetString(1 + skill));
   }
