@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "data/VyrData.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/media/view/VyrMediaView.h"
 #include "game/media/view/VyrMediaSubTiles.h"
 #include "game/shell/states/ProgStates.h"
@@ -80,6 +82,12 @@ TEST(ShellStatsTexts, JourneyFiguresAsTheReportWritesThem) {
   }
 }
 
+std::string ScreenshotName(int n) {
+  char name[32];
+  snprintf(name, sizeof name, "Screens/VYR_%04i.bmp", n);
+  return name;
+}
+
 TEST(ShellScreenshots, TheNextFreeNameIsTakenAndTheMessageOnlyInPlay) {
   TempFolder folder;
   const auto previous = std::filesystem::current_path();
@@ -87,11 +95,27 @@ TEST(ShellScreenshots, TheNextFreeNameIsTakenAndTheMessageOnlyInPlay) {
   folder.Write("Screens/VYR_0000.bmp", "x");
   folder.Write("Screens/VYR_0001.bmp", "x");
   EXPECT_EQ(NextScreenshotPath(), "Screens/VYR_0002.bmp");
+  // With every name taken the last one is written over.
+  for (int n = 2; n < 10000; ++n) folder.Write(ScreenshotName(n), "x");
+  EXPECT_EQ(NextScreenshotPath(), "Screens/VYR_9999.bmp");
   std::filesystem::current_path(previous);
   EXPECT_EQ(ScreenshotMessage(StateEntrace, "Screens/VYR_0002.bmp"), "");
   EXPECT_EQ(ScreenshotMessage(StateInDungeon, "Screens/VYR_0002.bmp"),
             "PRINTED SCREEN TO: SCREENS/VYR_0002.BMP");
   EXPECT_EQ(ScreenshotMessage(StateSaved, "a"), "PRINTED SCREEN TO: A");
+}
+
+TEST_F(ShellEndOfGameTest, TheTenThousandthScreenshotIsWrittenOverTheLastWithItsMessage) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  for (int n = 0; n < 10000; ++n) installation.Folder().Write(ScreenshotName(n), "x");
+  Shell.CurrentProgState = StateInDungeon;
+  EXPECT_EQ(SaveScreenshot(), "Screens/VYR_9999.bmp");
+  EXPECT_EQ(TempFolder::Read(installation / "Screens/VYR_9999.bmp").substr(0, 2), "BM");
+  EXPECT_EQ(TempFolder::Read(installation / "Screens/VYR_9998.bmp"), "x");
+  const MessageSlot& last = MessageQueue.slots[MessageSlotCount - 1];
+  ASSERT_NE(last.text, nullptr);
+  EXPECT_STREQ(last.text, "PRINTED SCREEN TO: SCREENS/VYR_9999.BMP");
 }
 
 TEST_F(ShellEndOfGameTest, StatisticsListsComeBackReversedThroughASave) {
