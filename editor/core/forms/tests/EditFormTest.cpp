@@ -68,14 +68,17 @@ TEST_F(EditFormTest, NumericBoxesRefuseWhatIsNoNumberOfTheirSign) {
     Texts messages;
   };
   const Case cases[] = {
-      {"abc", "0", {"Please enter an integer."}},
+      // The count's box is unsigned, the offset's signed: each box's
+      // message is its sign's, whatever its text holds.
+      {"abc", "0", {"Please enter a positive integer."}},
       {"-3", "0", {"Please enter a positive integer."}},
-      {"3x", "-4", {"Please enter an integer."}},
-      {"", "0", {"Please enter an integer."}},
+      {"3x", "-4", {"Please enter a positive integer."}},
+      {"", "0", {"Please enter a positive integer."}},
       {"12", "-4", {}},
-      {"99999999999", "0", {"Please enter an integer."}},
+      {"12", "-4x", {"Please enter an integer."}},
+      {"99999999999", "0", {"Please enter a positive integer."}},
       // A failed parse fails its page; the other page still checks.
-      {"x", "y", {"Please enter an integer.", "Please enter an integer."}},
+      {"x", "y", {"Please enter a positive integer.", "Please enter an integer."}},
   };
   for (const Case& test : cases) {
     prompt.shown.clear();
