@@ -22,6 +22,16 @@ class EditFormTest : public EditDialogsFixture {
   EditFormSampleRecord record;
 };
 
+// A dialog whose own rules need a page's numbers, and so read them before
+// the sheet's pass does.
+class CountReadingSample : public CDlgFormSample {
+ public:
+  using CDlgFormSample::CDlgFormSample;
+
+ protected:
+  bool CheckValues() override { return pages.general.TakeNumbers(); }
+};
+
 TEST_F(EditFormTest, EveryPageIsSetCheckedAndWrittenBack) {
   record.name = "Crate";
   record.count = 4;
@@ -91,6 +101,24 @@ TEST_F(EditFormTest, NumericBoxesRefuseWhatIsNoNumberOfTheirSign) {
     EXPECT_EQ(prompt.Texts(), test.messages) << test.count;
     EXPECT_EQ(edited.count, test.messages.empty() ? 12 : 1) << test.count;
   }
+}
+
+TEST_F(EditFormTest, ABoxReadByTheDialogAndByItsSheetIsToldOfOnce) {
+  CountReadingSample dialog(record, false);
+  Open(dialog);
+  CDlgFormSampleGeneral& general = dialog.pages.general;
+  general.Field(general.count).text = "many";
+  EXPECT_FALSE(dialog.OnOK());
+  EXPECT_EQ(prompt.Texts(), (Texts{"Please enter a positive integer."}));
+  // Each press reads the boxes anew.
+  prompt.shown.clear();
+  general.Field(general.count).text = "3";
+  EXPECT_TRUE(dialog.OnOK());
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(record.count, 3);
+  general.Field(general.count).text = "-3";
+  EXPECT_FALSE(dialog.OnOK());
+  EXPECT_EQ(prompt.Texts(), (Texts{"Please enter a positive integer."}));
 }
 
 TEST_F(EditFormTest, RadioGroupMayHaveNoButtonChecked) {

@@ -145,6 +145,23 @@ TEST_F(NewBitmapsTest, AnAnimationClosesUpItsFramesAndAddsUpTheirEnds) {
   EXPECT_EQ(module->addedAnimations[1]->frameEnds[31], 32767);
 }
 
+// One mistake, one message: the durations read before the rules are not
+// read again for the message to show twice.
+TEST_F(NewBitmapsTest, ADurationThatIsNoNumberIsToldOnce) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  Answer<CDlgNewAnimation>([](CDlgNewAnimation& editor) {
+    editor.frames[0] = EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID("BITMAP_FLOOR"));
+    editor.frames[20] = EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID("BITMAP_DOOR"));
+    editor.FrameDuration(20).text = "long";
+    return EditDialogResult::Ok;
+  });
+  manager.Press("Add Animation");
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Please enter a positive integer."}));
+  EXPECT_EQ(prompt.shown[0].caption, "Edit Animation");
+  EXPECT_EQ(module->addedAnimationCount, 0);
+}
+
 TEST_F(NewBitmapsTest, AReplacedBuiltInBitmapComesBackWhenItsReplacementGoes) {
   CDlgNewBitmaps manager(*data, *module);
   manager.OnInitDialog();
