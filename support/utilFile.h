@@ -13,8 +13,9 @@ struct utilFileCloser {
   void operator()(FILE* file) const { fclose(file); }
 };
 
+// Whether the file is there to be read; asked without opening it.
 bool FileExists(const char* path);
-// 0 when the file cannot be opened.
+// 0 when the file cannot be opened or is no regular file.
 uint32_t FileSize(const char* path);
 // False for a path that does not exist.
 bool FileIsReadOnly(const char* path);
@@ -31,6 +32,9 @@ bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCa
 // link to one) is refused without waiting on it or reading it.
 bool FileReadAllRegular(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
                         uint32_t limit = UINT32_MAX);
+// A regular file opened for binary reading without waiting on it; null for
+// anything else (a FIFO, a device, a socket, a folder, or a link to one).
+FILE* FileOpenRegular(const char* path);
 // Whether path names a regular file (following links).
 bool FileIsRegular(const char* path);
 // The same into a string, for texts that are read whole.
