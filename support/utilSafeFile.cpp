@@ -240,6 +240,7 @@ bool utilSafeFile::Write(const void* bytes, size_t n) {
   if (n > 0 && fwrite(bytes, 1, n, file_) != n) {
     failed_ = true;
     if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+    lastError = error_;
   }
   return !failed_;
 }

@@ -53,8 +53,18 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Whether the path leads into a loop of symbolic links, which no open
+// follows to its end.
+bool InLinkLoop(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) != 0 && errno == ELOOP;
+}
+
+constexpr const char* linkLoop = "a loop of symbolic links";
+
 // Words for a file that could not be opened.
 std::string CannotOpen(const std::string& path) {
+  if (InLinkLoop(path)) return linkLoop;
   switch (KindOf(path)) {
     case PathKind::Missing:
       return "no such file";
@@ -215,6 +225,13 @@ bool VyrToolReportTerminalError(const VyrToolCommand& command, const std::string
   return true;
 }
 
+std::string VyrToolCannotBeWritten(int error) {
+  VYR_TRACE(error);
+  return error != 0 ? std::string("cannot be written: ") + strerror(error) : "cannot be written";
+}
+
+std::string VyrToolCannotBeWritten() { return VyrToolCannotBeWritten(utilSafeFileLastError()); }
+
 int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what) {
   VYR_TRACE(command.name, file, what);
   if (file.empty()) {
@@ -271,6 +288,10 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
       return false;
     default:
       break;
+  }
+  if (InLinkLoop(path)) {
+    VyrToolError(command, path, std::string("cannot be written: ") + linkLoop);
+    return false;
   }
   // A link is written through to its target, which must be there.
   std::string target;
@@ -395,7 +416,12 @@ bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& fo
     VyrToolError(command, path, CannotOpen(path));
     return false;
   }
-  if (KindOf(InitPath(folder.c_str(), InitFileInit)) == PathKind::File) return true;
+  return VyrToolInstallationThere(command, folder, dataOption);
+}
+
+bool VyrToolInstallationThere(const VyrToolCommand& command, const std::string& folder, bool dataOption) {
+  VYR_TRACE(command.name, folder, dataOption);
+  if (KindOf(InitPath(folder.c_str(), InitFileInit)) != PathKind::Missing) return true;
   VyrToolError(command, "", "no installation in \"" + folder + "\": no " + InitFileInit +
                                 (dataOption ? "; use --data DIR" : ""));
   return false;
