@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -124,6 +125,24 @@ bool FileIsRegular(const char* path) {
   VYR_TRACE(path);
   struct stat status;
   return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+FileKind FileKindOf(const char* path, bool* link) {
+  VYR_TRACE(path);
+  if (link != nullptr) *link = false;
+  struct stat status;
+  if (lstat(path, &status) != 0) return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
+  const bool linked = S_ISLNK(status.st_mode);
+  if (link != nullptr) *link = linked;
+  if (linked && stat(path, &status) != 0) {
+    if (errno == ELOOP) return FileKind::LinkLoop;
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::LinkToNothing : FileKind::Unknown;
+  }
+  if (S_ISREG(status.st_mode)) return FileKind::Regular;
+  if (S_ISDIR(status.st_mode)) return FileKind::Folder;
+  if (S_ISFIFO(status.st_mode)) return FileKind::Fifo;
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return FileKind::Device;
+  return S_ISSOCK(status.st_mode) ? FileKind::Socket : FileKind::Other;
 }
 
 bool FileReadAllText(const char* path, std::string* text) {

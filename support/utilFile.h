@@ -37,6 +37,11 @@ bool FileReadAllRegular(const char* path, uint8_t** bytes, uint32_t* size, utilM
 FILE* FileOpenRegular(const char* path);
 // Whether path names a regular file (following links).
 bool FileIsRegular(const char* path);
+// What stands at a path, links followed, told apart before anything opens
+// it: Unknown when the system does not say (no permission to look).
+enum class FileKind { Missing, Regular, Folder, Fifo, Device, Socket, Other, LinkToNothing, LinkLoop, Unknown };
+// *link (may be null): the path itself is a symbolic link.
+FileKind FileKindOf(const char* path, bool* link = nullptr);
 // The same into a string, for texts that are read whole.
 bool FileReadAllText(const char* path, std::string* text);
 
