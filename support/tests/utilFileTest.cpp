@@ -150,6 +150,34 @@ TEST(utilFile, NoReaderWaitsOnAFifo) {
   }
 }
 
+// What stands at a path, told without opening it: each kind a save or a
+// reader must refuse by name.
+TEST(utilFile, KindOfWhatStandsAtAPath) {
+  TempFolder folder;
+  const std::string file = folder.Write("a.txt", "12345");
+  ASSERT_EQ(mkdir((folder / "dir").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    const char* linkTo;  // null: made above, or nothing there
+    FileKind kind;
+  } cases[] = {{"a.txt", nullptr, FileKind::Regular},      {"dir", nullptr, FileKind::Folder},
+               {"fifo", nullptr, FileKind::Fifo},          {"none", nullptr, FileKind::Missing},
+               {"none/deeper", nullptr, FileKind::Missing}, {"to-file", "a.txt", FileKind::Regular},
+               {"to-dir", "dir", FileKind::Folder},        {"to-fifo", "fifo", FileKind::Fifo},
+               {"to-null", "/dev/null", FileKind::Device}, {"to-nothing", "gone", FileKind::LinkToNothing},
+               {"loop", "loop", FileKind::LinkLoop}};
+  for (const auto& c : cases) {
+    const std::string path = folder / c.name;
+    if (c.linkTo != nullptr) {
+      ASSERT_EQ(symlink(c.linkTo, path.c_str()), 0) << c.name;
+    }
+    bool link = true;
+    EXPECT_EQ(FileKindOf(path.c_str(), &link), c.kind) << c.name;
+    EXPECT_EQ(link, c.linkTo != nullptr) << c.name;
+  }
+}
+
 TEST(utilFile, SuffixMatching) {
   struct Case {
     const char* name;

@@ -39,11 +39,19 @@ PathKind KindOf(const std::string& path) {
 
 // What a path that is neither a regular file nor a folder names, in words.
 std::string SpecialKind(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return "gone";
-  if (S_ISFIFO(status.st_mode)) return "a FIFO";
-  if (S_ISSOCK(status.st_mode)) return "a socket";
-  return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device" : "neither file nor folder";
+  switch (FileKindOf(path.c_str())) {
+    case FileKind::Fifo:
+      return "a FIFO";
+    case FileKind::Socket:
+      return "a socket";
+    case FileKind::Device:
+      return "a device";
+    case FileKind::Missing:
+    case FileKind::LinkToNothing:
+      return "gone";
+    default:
+      return "neither file nor folder";
+  }
 }
 
 // The folder a path names a file in; "." for a bare name.
@@ -55,10 +63,7 @@ std::string FolderOf(const std::string& path) {
 
 // Whether the path leads into a loop of symbolic links, which no open
 // follows to its end.
-bool InLinkLoop(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) != 0 && errno == ELOOP;
-}
+bool InLinkLoop(const std::string& path) { return FileKindOf(path.c_str()) == FileKind::LinkLoop; }
 
 constexpr const char* linkLoop = "a loop of symbolic links";
 

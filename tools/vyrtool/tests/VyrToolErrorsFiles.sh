@@ -182,9 +182,11 @@ text Noted.txt notes.txt
 cp Noted.txt Hard.txt
 ln -s notes.txt Noted.log
 ln notes.txt Hard.log
-text inst-own/Modules/Self.txt Modules/Self.log
-echo "the author's" > inst-own/Modules/Self.log
-cp inst-own/Modules/Sample.SV0 inst-own/Modules/Self.SV0
+for name in Self Own; do
+  text inst-own/Modules/$name.txt Modules/$name.log
+  echo "the author's" > inst-own/Modules/$name.log
+done
+cp inst-own/Modules/Sample.SV0 inst-own/Modules/Own.SV0
 while IFS='|' read -r named arguments; do
   # shellcheck disable=SC2086
   check 2 "$named" $arguments
@@ -193,7 +195,7 @@ vyrtool compile: SelfLog.log: $apart SelfLog.log|compile SelfLog.txt --data $ins
 vyrtool compile: Noted.log: $apart notes.txt|compile Noted.txt --data $installed
 vyrtool compile: Hard.log: $apart notes.txt|compile Hard.txt --data $installed
 vyrtool loadgame: Modules/Self.log: $apart Modules/Self.log|loadgame inst-own Modules/Self.txt --test
-Modules/Self.log: $apart Modules/Self.log|hudshot inst-own Modules/Self.SV0 shot.png --draw sheet
+Modules/Own.log: $apart Modules/Own.log|hudshot inst-own Modules/Own.SV0 shot.png --draw sheet
 ROWS
 TIMEOUT=20 check 1 'vyrtool resave: Fifo.txt: 2 critical errors, the first: Could not open bitmap file "named-fifo.bmp".' \
   resave Fifo.txt out.txt --data "$installed"
