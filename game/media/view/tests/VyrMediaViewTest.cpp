@@ -523,6 +523,16 @@ TEST_F(VyrMediaViewTest, PreparationsAreMadeOnceAndKeyWindowsByColour8) {
   EXPECT_EQ(SlotSurface(door, 0)->Pixels()->colourKey, graphics.ColourTable[8]);
 }
 
+// As the game draws it, a level that names no wallset shows the first one.
+TEST_F(VyrMediaViewTest, ALevelWithoutAWallsetIsDrawnWithTheFirst) {
+  LoadSample();
+  const ViewShotScene scene = At(15, 11, 0, west);
+  compiled->levels[0]->wallset = 0;
+  const uint64_t first = Shot(scene, "first-wallset");
+  compiled->levels[0]->wallset = -1;
+  EXPECT_EQ(Shot(scene, "no-wallset"), first);
+}
+
 TEST_F(VyrMediaViewTest, APlaceOffTheLevelsIsNotDrawn) {
   LoadSample();
   // The largest coordinates would overflow once the border is added.
