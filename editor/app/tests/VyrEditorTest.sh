@@ -39,12 +39,13 @@ display=":$(head -1 "$work/display")"
 # launch SYMBOLIZE: the editor on script.txt in the case's folder. It draws
 # nothing through OpenGL, so the toolkit is kept from loading it, and the
 # toolkit's file dialogs keep their settings in memory, not in the desktop's.
+# With limit=SECONDS a run that has not ended by then is ended (status 124).
 # The sanitizers name the functions of a report only with SYMBOLIZE 1:
 # finding the names costs an editor run more than the rest of its leak check.
 # The editor takes the place of the shell that calls it, so it is called in
 # a subshell of its own: "(launch 0) &" has the editor's process number.
 launch() {
-  cd "$work/run" && exec env DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
+  cd "$work/run" && exec ${limit:+timeout -k 5 "$limit"} env DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
     VYREDITOR_SCRIPT="${script-$work/script.txt}" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable \
     GSETTINGS_BACKEND=memory LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor"
 }
@@ -282,18 +283,39 @@ save)
   has "title Vyrhold Editor V0.49 [Castle.txt]"
   cmp -s "$work/first.txt" "$work/run/Modules/Castle.bak" || fail "the backup is not the first write"
   cmp -s "$castle" "$work/run/Modules/Castle.bak" && fail "the second write changed nothing"
-  # A target that cannot be written: the message, the mark and the old file stay.
+  # A target that is no file (a folder, a FIFO, a link to a device) is
+  # refused before anything is written, naming it and why: the message, the
+  # mark and the old file stay, and the editor waits on nothing (a run that
+  # hangs is ended).
   mkdir "$work/run/Modules/Blocked.txt"
+  mkfifo "$work/run/Modules/Pipe.txt"
+  ln -s /dev/zero "$work/run/Modules/Zero.txt"
   cp "$castle" "$work/second.txt"
-  edit 0 "open $castle" "click $tile" "answer $work/run/Modules/Blocked.txt" "command 32815" state \
-    "answer Cancel" close state
-  said "Vyr Editor - Save File: Could not save file."
+  for target in "Blocked.txt:a folder" "Pipe.txt:a FIFO" "Zero.txt:a symbolic link to a device"; do
+    limit=120 edit 0 "open $castle" "click $tile" "answer $work/run/Modules/${target%%:*}" "command 32815" state \
+      "answer Cancel" close state
+    # The message's three lines: what, the file, why.
+    said "Vyr Editor - Save File: Cannot save the dungeon to"
+    said "\"$work/run/Modules/${target%%:*}\":"
+    grep -qxF "it is ${target#*:}." "$work/err.txt" || fail "not said: it is ${target#*:}."
+    has "title Vyrhold Editor V0.49 [Castle.txt *]"
+    cmp -s "$castle" "$work/second.txt" || fail "the refused save touched the file"
+    said "Vyr Editor: Changes to the dungeon have not been saved."$'\n\n'"Do you want to save the changes?"
+    said "answered Cancel"
+    [ "$(grep -c '^title' "$work/out.txt")" -eq 2 ] || fail "Cancel did not keep the window"
+  done
+  [ -d "$work/run/Modules/Blocked.txt" ] && [ -p "$work/run/Modules/Pipe.txt" ] && [ -L "$work/run/Modules/Zero.txt" ] ||
+    fail "a refused target changed"
+  # A backup that cannot be made stops the save, naming the backup.
+  rm "$work/run/Modules/Castle.bak"
+  mkfifo "$work/run/Modules/Castle.bak"
+  limit=120 edit 0 "open $castle" "click $tile" "command 32814" state "answer Cancel" close state
+  said "Vyr Editor - Save File: Cannot make the backup"
+  said "\"$work/run/Modules/Castle.bak\":"
+  grep -qxF "it is a FIFO." "$work/err.txt" || fail "not said: it is a FIFO."
   has "title Vyrhold Editor V0.49 [Castle.txt *]"
-  [ -d "$work/run/Modules/Blocked.txt" ] || fail "the blocked target went"
-  cmp -s "$castle" "$work/second.txt" || fail "the failed save touched the file"
-  said "Vyr Editor: Changes to the dungeon have not been saved."$'\n\n'"Do you want to save the changes?"
-  said "answered Cancel"
-  [ "$(grep -c '^title' "$work/out.txt")" -eq 2 ] || fail "Cancel did not keep the window"
+  cmp -s "$castle" "$work/second.txt" || fail "the save without a backup touched the file"
+  [ -p "$work/run/Modules/Castle.bak" ] || fail "the backup's FIFO changed"
   ;;
 splash)
   # The splash takes the first key and the first click; later ones arrive.
@@ -580,11 +602,12 @@ resources)
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{sound,sounds,bitmap,bitmaps,spells}.png "$VYR_SNAP_DIR/"
   ;;
 mapview)
-  # The wheel scrolls the map by its rows; a sideways wheel or touchpad
-  # leaves them to the window's own sideways scrolling.
+  # A notch of the wheel scrolls the map by 15 rows of 8 pixels, and then
+  # the window's own scrolling takes it on by 3 more; a sideways wheel or
+  # touchpad is the window's own sideways scrolling alone.
   wide 60 "$work/run/Modules/Wide.txt"
   edit 0 "open $work/run/Modules/Wide.txt" state "wheel -240" state "wheel -240 sideways" state "wheel 120" state
-  [ "$(sed -n 's/^view //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 0 30 0 30 0 15 " ] ||
+  [ "$(sed -n 's/^view //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 0 36 6 36 6 18 " ] ||
     { grep '^view' "$work/out.txt"; fail "the wheel scrolled $(grep -c '^view' "$work/out.txt") times wrongly"; }
   # A level of 200 by 200 tiles is too large at the default scale, and
   # says so; at the smallest scale it is drawn.
@@ -799,9 +822,19 @@ everycommand)
   (cd "$work" && "$tool" compile "$sample" --data "$installed" > compile.txt 2>&1) || { cat "$work/compile.txt"; fail "the saved text does not compile"; }
   ;;
 minimum)
+  # With no window manager, as with one that does not keep to the size
+  # hints, the X server sizes the main window as asked, however low: its
+  # panes keep their least size, cut off at its edge, and the toolkit has
+  # nothing to complain of (run fails on it).
+  # (The toolkit may size it up to its hints again after the first.)
+  edit 0 "open $sample" "wmframe 1024 128" state "wmframe 1024 40" "snap $work/bare.png" state "wmframe 1024 768" state
+  frames=$(sed -n 's/^frame //p' "$work/out.txt" | tr '\n' ' ')
+  read -r lowW lowH tinyW tinyH backW backH <<< "$frames"
+  [ "$lowH" -lt 768 ] && [ "$tinyH" -lt 128 ] && [ "$backW $backH" = "1024 768" ] ||
+    fail "the X server did not size the window as asked: $frames"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/bare.png" "$VYR_SNAP_DIR/"
   # Sized smaller than its parts need, as a drag of its edge would, the
-  # main window keeps the least size at which each part is drawn: the
-  # toolkit has nothing to complain of (run fails on it).
+  # main window keeps the least size at which each part is drawn.
   managed
   edit 0 "open $sample" "frame 1024 128" "snap $work/low.png" state "frame 60 40" "snap $work/tiny.png" state \
     "frame 1024 768" "snap $work/back.png" state
@@ -811,6 +844,17 @@ minimum)
     fail "the window took a size below its least: $frames"
   [ "$backW $backH" = "1024 768" ] || fail "the window did not grow again: $frames"
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{low,tiny}.png "$VYR_SNAP_DIR/"
+  # The same asked of the window manager, which keeps to the window's size
+  # hints alone, with a dungeon open. Its sizes leave out the border it
+  # draws, which the frame's own include.
+  edit 0 "open $sample" "wmframe 1024 128" "snap $work/wmlow.png" state "wmframe 60 40" "snap $work/wmtiny.png" state \
+    "wmframe 1024 768" state
+  frames=$(sed -n 's/^frame //p' "$work/out.txt" | tr '\n' ' ')
+  read -r lowW lowH tinyW tinyH backW backH <<< "$frames"
+  [ "$lowW" -eq "$backW" ] && [ "$lowH" -gt 128 ] && [ "$tinyW" -gt 60 ] && [ "$tinyH" -eq "$lowH" ] ||
+    fail "the window manager gave a size below the least: $frames"
+  [ "$backW" -ge 1024 ] && [ "$backH" -ge 768 ] || fail "the window did not grow again: $frames"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{wmlow,wmtiny}.png "$VYR_SNAP_DIR/"
   ;;
 underdialog)
   # A script ending under dialogs closes them, innermost first, before the

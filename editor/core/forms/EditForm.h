@@ -126,7 +126,8 @@ class EditFormPage {
 
   // The numeric boxes read, in order; the first that does not hold a
   // whole number (of the right sign) shows the framework's message and
-  // fails the page.
+  // fails the page. Within one press of OK a page is read once: a later
+  // call gives the first one's result without a message.
   bool TakeNumbers();
   // TakeNumbers, then the page's rules.
   bool Check();
@@ -148,9 +149,13 @@ class EditFormPage {
   EditFormSheet* innerSheet = nullptr;
 
  private:
+  friend class EditFormPress;
+  enum class Reading { Any, Open, Passed, Failed };
+
   int32_t Add(EditFieldKind kind, const std::string& label);
   std::string group_;
   bool columnPending_ = false;
+  Reading reading_ = Reading::Any;
 };
 
 // A dialog of behaviour of its own whose controls all stand on one page,

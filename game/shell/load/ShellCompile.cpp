@@ -8,11 +8,14 @@
 #include "module/GameTerminalErrors.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellCompile")
 
 namespace {
+
+ShellCompileResult lastLoad;
 
 // After the load: a compiled module file must be writable, the hall of fame
 // goes into it; a compile outside a test game names the compiled file in
@@ -22,19 +25,15 @@ int SaveCompiledModule() {
   VYR_TRACE();
   const char* path = Shell.DungeonFilePath;
   if (path == nullptr || GameModule == nullptr) return -1;
-  Shell.DungeonFileCompiledHere = false;
   if (!IsFileText(path)) {
     // The hall of fame is written into the compiled file when a game is won.
     if (FileIsReadOnly(path)) TerminalError(TerminalReadOnly, path);
-    Shell.DungeonFileCompiledHere = true;
     return -1;
   }
   if (GameSettings.test) return -1;
   SetOwnedText(&Shell.DungeonFilePath, CompiledModulePath(path).c_str());
   if (GameModule->compileCriticals > 0) return -1;
-  const int result = GameModule->SaveModuleFile(Shell.DungeonFilePath);
-  Shell.DungeonFileCompiledHere = result == 0;
-  return result;
+  return GameModule->SaveModuleFile(Shell.DungeonFilePath);
 }
 
 }  // namespace
@@ -51,8 +50,12 @@ ShellCompileResult LoadDungeonFile() {
   result.log = LastCompileLog();
   if (IsFileText(Shell.DungeonFilePath) && !GameSettings.test) BootStep("SAVING VYR MODULE...");
   result.saved = SaveCompiledModule();
+  if (result.saved > 0) result.saveError = utilSafeFileLastError();
+  lastLoad = result;
   return result;
 }
+
+ShellCompileResult LastDungeonFileLoad() { return lastLoad; }
 
 ShellCompileResult CompileDungeonText(const char* path) {
   VYR_TRACE(path);
