@@ -16,6 +16,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldTick.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -189,17 +190,16 @@ int8_t StopAtMonsters(VyrModule& module, const ObjectDefinition* door, int8_t st
   }
   VYR_TRACE(state, tallest->height);
   const int32_t height = tallest->height;
-  int steps = 0;
-  for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;) {
-    // A struck monster may leave the tile; its successor is read first.
-    const int16_t next = module.NextOnChain(item, steps);
+  // A struck monster may leave the tile, and where it goes may take the
+  // next one away: the chain is walked as it stood.
+  WalkTileSnapshot(x, y, level, [&](int16_t item) {
     const ObjectDefinition* type = module.ItemObject(item);
     if (type != nullptr && type->kind == ObjectKindMonster && type->height == height &&
         module.items[item].data != nullptr) {
       StrikeMonster(module, door, item, x, y, level);
     }
-    item = next;
-  }
+    return true;
+  });
   return static_cast<int8_t>(state - DoorYieldsToMonsters);
 }
 

@@ -205,6 +205,24 @@ TEST_F(WorldItemUpdates, AMonsterHurtBadlyByADoorHurriesWhenItCannotBePushed) {
   }
 }
 
+// The first troll struck is pushed onto a plate that destroys the troll
+// after it: the third, behind the one taken away, is struck all the same.
+TEST_F(WorldItemUpdates, ATrollTakenAwayByAPushDoesNotShieldTheRest) {
+  Start();
+  ObjectDefinition* troll = LikeStarter(ObjectKindMonster, "MONSTER_TROLL");
+  const int16_t pushed = Monster(troll, 100, 100);
+  const int16_t taken = Monster(troll, 1000, 1000);
+  const int16_t last = Monster(troll, 1000, 1000);
+  const int16_t plate = Place(TypeWith(ObjectKindFloor, ObjectRole::TriggerFloor), 12, 11);
+  TriggerRecord* trigger = Wire(plate, TriggerDestroyTargets, {taken});
+  trigger->operatedBy = ObjectNumber(troll);
+  trigger->on = 1;
+  UpdateDoor(Door(10));
+  EXPECT_EQ(Chain(12, 11), (std::vector<int16_t>{plate, pushed}));
+  EXPECT_EQ(module->items[taken].object, -1);
+  EXPECT_EQ(module->items[last].Monster()->health, 979);
+}
+
 TEST_F(WorldItemUpdates, APillarOrATableHoldsADoorWhereItStands) {
   struct Case {
     ObjectRole role;
