@@ -5,7 +5,9 @@
 //                        character; "pick text LINES CHARS [TEXT]" and
 //                        "pick uniqueid PROPOSAL" likewise
 //   choose ID            the open dialog's list entry of the unique ID
-//   set LABEL = VALUE    the open dialog's edit box of the label
+//   set LABEL = VALUE    the open dialog's edit box of the label, or of the
+//                        name a control without one has (its box's caption,
+//                        "Target 1", "Line 1" ...)
 //   press LABEL          the open dialog's button (OK, Cancel, Play ...)
 //   dclick               a double click on the selected entry
 //   dstate               what the open dialog shows, on stdout
@@ -18,7 +20,8 @@
 //                        list or a combo box (by the button's or line's text)
 //   press LABEL ...      the "..." button of a reference row
 //   escape, closebox     the Escape key, the title bar's close box
-//   tab CAPTION          the embedded sheet's tab of the caption
+//   tab CAPTION          the embedded sheet's tab of the caption (without the
+//                        blanks around it)
 #pragma once
 
 #include <string>

@@ -1,6 +1,9 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include <utility>
+#include <vector>
+
 #include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/dialogs/VyrEditItemRowList.h"
 #include "editor/dialogs/VyrEditItemViews.h"
@@ -26,12 +29,11 @@ class TileContentsView : public VyrEditDialogView {
     list_->onActivate = [this](int32_t) { Run([this] { tile_.OnButtonEdit(); }); };
     columns->Add(list_, 1, wxEXPAND | wxALL, 6);
 
+    // The model's buttons down the side, as its page lists them.
     wxBoxSizer* side = new wxBoxSizer(wxVERTICAL);
-    add_ = AddButton(side, "Add", [this] { tile_.OnButtonAdd(); });
-    edit_ = AddButton(side, "Edit", [this] { tile_.OnButtonEdit(); });
-    delete_ = AddButton(side, "Delete", [this] { tile_.OnButtonDelete(); });
-    up_ = AddButton(side, "Move Up", [this] { tile_.OnButtonUp(); });
-    down_ = AddButton(side, "Move Down", [this] { tile_.OnButtonDown(); });
+    for (EditField& field : model.page.fields) {
+      if (field.kind == EditFieldKind::Button) AddButton(side, field);
+    }
     side->AddStretchSpacer();
     wxButton* ok = new wxButton(this, wxID_OK, "OK");
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); });
@@ -62,13 +64,15 @@ class TileContentsView : public VyrEditDialogView {
   void OnCloseBox() override { Confirm(); }
 
  private:
-  wxButton* AddButton(wxSizer* sizer, const char* label, std::function<void()> handler) {
-    wxButton* button = new wxButton(this, wxID_ANY, label);
-    auto pressed = [this, handler] { Run(handler); };
+  void AddButton(wxSizer* sizer, EditField& field) {
+    wxButton* button = new wxButton(this, wxID_ANY, VyrEditWx(field.label));
+    auto pressed = [this, &field] {
+      if (field.enabled && field.changed) Run(field.changed);
+    };
     button->Bind(wxEVT_BUTTON, [pressed](wxCommandEvent&) { pressed(); });
-    buttons_[label] = pressed;
+    buttons_[field.label] = pressed;
     sizer->Add(button, 0, wxEXPAND | wxALL, 4);
-    return button;
+    pageButtons_.push_back({button, &field});
   }
 
   void Run(const std::function<void()>& handler) {
@@ -86,19 +90,13 @@ class TileContentsView : public VyrEditDialogView {
   int32_t Selected() const { return tile_.editEnabled ? tile_.currentRow : -1; }
 
   void ShowButtons() {
-    edit_->Enable(tile_.editEnabled);
-    delete_->Enable(tile_.editEnabled);
-    up_->Enable(tile_.upEnabled);
-    down_->Enable(tile_.downEnabled);
+    tile_.bindings.Show();
+    for (const auto& [button, field] : pageButtons_) button->Enable(field->enabled);
   }
 
   CDlgEdit& tile_;
   VyrEditItemRowList* list_ = nullptr;
-  wxButton* add_ = nullptr;
-  wxButton* edit_ = nullptr;
-  wxButton* delete_ = nullptr;
-  wxButton* up_ = nullptr;
-  wxButton* down_ = nullptr;
+  std::vector<std::pair<wxButton*, const EditField*>> pageButtons_;
   bool syncing_ = false;
 };
 

@@ -50,15 +50,15 @@ class VyrEditFormView : public VyrEditDialogView {
   VyrEditFormView(wxWindow* parent, EditFormDialog& model)
       : VyrEditFormView(parent, model, model.own, model.sheet, &model) {}
 
-  // Any dialog that keeps its controls on one page: OK and Cancel, Escape
-  // and the close box cancel.
-  VyrEditFormView(wxWindow* parent, EditDialogModel& model, EditFormPage& page)
-      : VyrEditFormView(parent, model, page, nullptr, nullptr) {}
+  // Any dialog that keeps its controls on one page: OK and, where it has
+  // one, Cancel; Escape and the close box cancel.
+  VyrEditFormView(wxWindow* parent, EditDialogModel& model, EditFormPage& page, bool hasCancel)
+      : VyrEditFormView(parent, model, page, nullptr, nullptr, hasCancel) {}
 
   VyrEditFormView(wxWindow* parent, EditDialogModel& model, EditFormPage& own, EditFormSheet* sheet,
-                  EditFormDialog* form)
+                  EditFormDialog* form, bool pageHasCancel = true)
       : VyrEditDialogView(parent, model), own_(own), sheet_(sheet), form_(form) {
-    const bool hasCancel = form_ == nullptr || form_->hasCancel;
+    const bool hasCancel = form_ != nullptr ? form_->hasCancel : pageHasCancel;
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* ownSizer = new wxBoxSizer(wxVERTICAL);
     Build(this, own_, ownSizer);
@@ -158,12 +158,14 @@ class VyrEditFormView : public VyrEditDialogView {
 
   bool ScriptTab(const std::string& caption) override {
     if (notebook_ == nullptr) return false;
+    // Tab titles may carry blanks around them.
     for (size_t n = 0; n < sheet_->pages.size(); ++n) {
-      if (sheet_->pages[n]->caption != caption) continue;
+      const std::string& title = sheet_->pages[n]->caption;
+      if (title != caption && title != "  " + caption + "  ") continue;
       notebook_->SetSelection(n);
       return true;
     }
-    // A page's own notebook; its tab titles may carry blanks around them.
+    // A page's own notebook.
     for (const auto& [inner, notebook] : inner_) {
       for (size_t n = 0; n < inner->pages.size(); ++n) {
         const std::string& title = inner->pages[n]->caption;
@@ -201,13 +203,16 @@ class VyrEditFormView : public VyrEditDialogView {
         }
         case EditFieldKind::List:
         case EditFieldKind::Combo:
-          printf("%s %s %s%s\n", field.kind == EditFieldKind::List ? "list" : "combo",
-                 field.label.c_str(), field.choice >= 0 ? field.items[static_cast<size_t>(field.choice)].c_str() : "none",
-                 disabled);
+          printf("%s %s %s%s\n", field.kind == EditFieldKind::List ? "list" : "combo", Handle(field).c_str(),
+                 field.choice >= 0 ? field.items[static_cast<size_t>(field.choice)].c_str() : "none", disabled);
           break;
-        case EditFieldKind::Button:
-          printf("button %s%s\n", Handle(field).c_str(), disabled);
+        case EditFieldKind::Button: {
+          // A button whose name does not begin with its words (A reading E) shows them too.
+          const std::string& handle = Handle(field);
+          const bool named = handle == field.label || handle.rfind(field.label + " ", 0) == 0;
+          printf("button %s%s%s\n", handle.c_str(), named ? "" : (" " + field.label).c_str(), disabled);
           break;
+        }
         case EditFieldKind::Label:
           break;
         case EditFieldKind::Picture:
@@ -268,23 +273,41 @@ class VyrEditFormView : public VyrEditDialogView {
     wxStaticBoxSizer* box = nullptr;
     std::string boxed;
     line_ = nullptr;
+    // Columns side by side, each opened by a control that asks for one.
+    wxBoxSizer* across = nullptr;
+    wxSizer* column = sizer;
+    if (std::any_of(page.fields.begin(), page.fields.end(), [](const EditField& field) { return field.newColumn; })) {
+      across = new wxBoxSizer(wxHORIZONTAL);
+      sizer->Add(across, 0, wxEXPAND);
+      column = new wxBoxSizer(wxVERTICAL);
+      across->Add(column, 0, wxEXPAND);
+    }
     for (size_t n = 0; n < page.fields.size(); ++n) {
       const std::string& group = page.fields[n].group;
+      if (page.fields[n].newColumn && across != nullptr && n > 0) {
+        column = new wxBoxSizer(wxVERTICAL);
+        across->Add(column, 0, wxEXPAND | wxLEFT, columnGap);
+        line_ = nullptr;
+        box = nullptr;
+        boxed.clear();
+      }
       if (group != boxed) {
         line_ = nullptr;
         box = nullptr;
         boxed = group;
         if (!group.empty()) {
           box = new wxStaticBoxSizer(wxVERTICAL, parent, VyrEditWx(group));
-          sizer->Add(box, 0, wxEXPAND | wxALL, 3);
+          column->Add(box, 0, wxEXPAND | wxALL, 3);
         }
       }
       bound_.push_back(Bound{&page, static_cast<int32_t>(n), {}});
       if (box != nullptr) {
         Place(box->GetStaticBox(), bound_.size() - 1, box);
       } else {
-        Place(parent, bound_.size() - 1, sizer);
+        Place(parent, bound_.size() - 1, column);
       }
+      // The controls a radio group's buttons stand beside are placed with it.
+      if (page.fields[n].kind == EditFieldKind::Radio && page.fields[n].buttonRows) n += page.fields[n].items.size();
     }
     line_ = nullptr;
     if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, *page.innerSheet, sizer);
@@ -338,7 +361,8 @@ class VyrEditFormView : public VyrEditDialogView {
 
   wxBoxSizer* Row(wxWindow* parent, wxSizer* sizer, const EditField& field) {
     wxBoxSizer* row = Line(sizer, field);
-    if (!field.label.empty() || !field.beside) {
+    // A row without a label is named by its group; it takes no room for one.
+    if (!field.label.empty()) {
       // Labels line up at one width; a longer one takes the room it needs.
       wxStaticText* label = new wxStaticText(parent, wxID_ANY, VyrEditWx(field.label));
       if (!field.beside) label->SetMinSize(wxSize(std::max(formLabelWidth, label->GetBestSize().GetWidth()), -1));
@@ -357,12 +381,15 @@ class VyrEditFormView : public VyrEditDialogView {
       case EditFieldKind::Number: {
         wxBoxSizer* row = Row(parent, sizer, field);
         const long style = (field.readOnly ? wxTE_READONLY : 0) | (field.lines > 1 ? wxTE_MULTILINE : 0);
-        // A read-only box shows a name and what it names, which runs longer.
+        // A read-only box shows a name and what it names, which runs longer;
+        // one beside another box shows a word about it.
+        const bool word = field.readOnly && field.beside;
+        const int width = !field.readOnly ? 200 : word ? 130 : 280;
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
-                                         wxSize(field.readOnly ? 280 : 200, field.lines > 1 ? 18 * field.lines : -1),
-                                         style);
+                                         wxSize(width, field.lines > 1 ? 18 * field.lines : -1), style);
         box->Bind(wxEVT_TEXT, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
-        row->Add(box, 1, wxEXPAND);
+        // The box it stands beside takes the room to spare.
+        row->Add(box, word ? 0 : 1, wxEXPAND);
         controls.push_back(box);
         break;
       }
@@ -385,6 +412,7 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
       case EditFieldKind::Radio: {
+        if (field.buttonRows) return PlaceButtonRows(parent, which, sizer);
         std::vector<VyrEditRadioGroup::Box> boxes;
         for (const EditRadioSection& section : field.sections) {
           boxes.push_back({section.caption, static_cast<size_t>(std::max(section.buttons, 0))});
@@ -454,6 +482,31 @@ class VyrEditFormView : public VyrEditDialogView {
         break;
       }
     }
+  }
+
+  // A radio group whose buttons each open the line of the control after it
+  // that the button's words name.
+  void PlaceButtonRows(wxWindow* parent, size_t which, wxSizer* sizer) {
+    EditFormPage* page = bound_[which].page;
+    const int32_t index = bound_[which].index;
+    const EditField& field = page->Field(index);
+    auto group = std::make_unique<VyrEditRadioGroup>(parent, std::string(), field.items, -1,
+                                                     [this, which](int n) { Clicked(bound_[which], n); });
+    bound_[which].controls.assign(group->Buttons().begin(), group->Buttons().end());
+    bound_[which].radio = group.get();
+    wxFlexGridSizer* grid = new wxFlexGridSizer(2, 2, columnGap / 4);
+    grid->AddGrowableCol(1, 1);
+    Line(sizer, field)->Add(grid, 1, wxEXPAND | wxALL, 1);
+    for (size_t n = 0; n < field.items.size(); ++n) {
+      grid->Add(group->Buttons()[n], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+      wxBoxSizer* cell = new wxBoxSizer(wxVERTICAL);
+      grid->Add(cell, 1, wxEXPAND);
+      line_ = nullptr;
+      bound_.push_back(Bound{page, index + 1 + static_cast<int32_t>(n), {}});
+      Place(parent, bound_.size() - 1, cell);
+    }
+    line_ = nullptr;
+    radioGroups_.push_back(std::move(group));
   }
 
   // The control's state into the model (button: the radio button clicked),
@@ -586,6 +639,6 @@ VyrEditDialogView* VyrEditMakeFormView(wxWindow* parent, EditFormDialog& model) 
   return new VyrEditFormView(parent, model);
 }
 
-VyrEditDialogView* VyrEditMakePageView(wxWindow* parent, EditDialogModel& model, EditFormPage& page) {
-  return new VyrEditFormView(parent, model, page);
+VyrEditDialogView* VyrEditMakePageView(wxWindow* parent, EditDialogModel& model, EditFormPage& page, bool hasCancel) {
+  return new VyrEditFormView(parent, model, page, hasCancel);
 }

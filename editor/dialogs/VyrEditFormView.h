@@ -12,4 +12,5 @@ class EditFormPage;
 
 VyrEditDialogView* VyrEditMakeFormView(wxWindow* parent, EditFormDialog& model);
 // The same view over a dialog that keeps all its controls on one page.
-VyrEditDialogView* VyrEditMakePageView(wxWindow* parent, EditDialogModel& model, EditFormPage& page);
+VyrEditDialogView* VyrEditMakePageView(wxWindow* parent, EditDialogModel& model, EditFormPage& page,
+                                       bool hasCancel = true);

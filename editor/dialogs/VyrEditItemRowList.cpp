@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "editor/app/VyrEditWxPixmap.h"
@@ -18,8 +19,7 @@ namespace {
 constexpr int iconSide = 32;
 // The first column's room for the icon beyond its widest text.
 constexpr int32_t iconColumnExtra = 48;
-const char* const noItemsText = "There are no items on this tile";
-const std::vector<std::string> headings = {"Item Reference", "Unique ID", "Tile Position", "Description"};
+const std::vector<std::string> headings(std::begin(EditItemRowHeadings), std::end(EditItemRowHeadings));
 // Four rows and the header at least, wide enough for the columns of a few items.
 const wxSize listSize(560, 220);
 
@@ -30,7 +30,7 @@ VyrEditItemRowList::VyrEditItemRowList(wxWindow* parent) : CCheckListCtrl(parent
   alwaysShowSelection = true;
   SetRowHighlight(2);
   EnableColumnDrag(false);
-  emptyText = noItemsText;
+  emptyText = EditItemRowsEmptyText;
 }
 
 void VyrEditItemRowList::ShowRows(const std::vector<EditItemRow>& rows, int32_t selected) {

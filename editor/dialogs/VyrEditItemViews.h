@@ -1,15 +1,10 @@
-// The views of Tile Contents, Select Level and the item property dialogs,
-// built in code over their models.
+// The views of Tile Contents and Select Level, built in code over their
+// models, and of every dialog whose controls stand on one page of its own.
 #pragma once
 
 #include "editor/dialogs/VyrEditDialogView.h"
 
-VyrEditDialogView* VyrEditMakeFloorTriggerView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeTileContentsView(wxWindow* parent, EditDialogModel& model);
 VyrEditDialogView* VyrEditMakeLevelSelectView(wxWindow* parent, EditDialogModel& model);
-// Every item dialog that keeps its controls on one page (CDlgEditItemTable).
-VyrEditDialogView* VyrEditMakeItemTableView(wxWindow* parent, EditDialogModel& model);
-VyrEditDialogView* VyrEditMakeWallView(wxWindow* parent, EditDialogModel& model);
-VyrEditDialogView* VyrEditMakeWallRelayView(wxWindow* parent, EditDialogModel& model);
-VyrEditDialogView* VyrEditMakeWallCounterView(wxWindow* parent, EditDialogModel& model);
-VyrEditDialogView* VyrEditMakeWallMirrorView(wxWindow* parent, EditDialogModel& model);
+// A model that is an EditPageOwner, in the shared form view.
+VyrEditDialogView* VyrEditMakePageOwnerView(wxWindow* parent, EditDialogModel& model);

@@ -20,6 +20,21 @@ VyrEditRadioGroup::VyrEditRadioGroup(wxWindow* parent, const std::string& captio
                                      const std::vector<std::string>& labels, int columns,
                                      std::function<void(int)> clicked, std::vector<Box> boxes) {
   VYR_TRACE(caption);
+  if (columns < 0) {
+    for (size_t n = 0; n < labels.size(); ++n) {
+      wxRadioButton* button = new wxRadioButton(parent, wxID_ANY, wxString::FromUTF8(labels[n]), wxDefaultPosition,
+                                                wxDefaultSize, n == 0 ? wxRB_GROUP : 0);
+      const int index = static_cast<int>(n);
+      button->Bind(wxEVT_RADIOBUTTON, [clicked, index](wxCommandEvent&) { clicked(index); });
+      buttons_.push_back(button);
+    }
+    wxRadioButton* none = new wxRadioButton(parent, wxID_ANY, "");
+    none->Hide();
+    frames_.push_back({nullptr, 0, labels.size(), none});
+    sizer_ = nullptr;
+    Show(-1);
+    return;
+  }
   if (boxes.empty()) boxes.push_back({caption, labels.size()});
   sizer_ = boxes.size() > 1 ? new wxBoxSizer(wxHORIZONTAL) : nullptr;
   size_t first = 0;

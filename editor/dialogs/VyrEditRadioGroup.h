@@ -21,7 +21,8 @@ class VyrEditRadioGroup {
   using Box = std::pair<std::string, size_t>;
 
   // clicked receives the index of the button the user checked. No boxes:
-  // all the buttons in one under the caption.
+  // all the buttons in one under the caption. Columns below 0: no box and
+  // no sizer, the caller places the buttons.
   VyrEditRadioGroup(wxWindow* parent, const std::string& caption, const std::vector<std::string>& labels,
                     int columns, std::function<void(int)> clicked, std::vector<Box> boxes = {});
 

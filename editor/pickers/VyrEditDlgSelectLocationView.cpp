@@ -1,9 +1,10 @@
+#include "editor/pickers/VyrEditDlgSelectLocationView.h"
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include "editor/app/VyrEditWxPixmap.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
-#include "editor/pickers/VyrEditDlgSelectLocationView.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -89,20 +89,24 @@ class SelectLocationView : public VyrEditDialogView {
     picture_ = new LevelPicture(this, model, [this] { ShowModel(); }, [this] { DoubleClicked(); });
     Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { DoubleClicked(); });
     outer->Add(picture_, 0, wxALL, 6);
+    // The picture, then Change Level beside OK and Cancel: the dialog shows
+    // nothing else.
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-    where_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(240, -1));
-    row->Add(where_, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    wxButton* change = new wxButton(this, wxID_ANY, "Change Level");
-    auto changeLevel = [this] {
-      location_.OnSelectLocationLevel();
-      picture_->UpdateLevelView();
-      ShowModel();
-    };
-    change->Bind(wxEVT_BUTTON, [changeLevel](wxCommandEvent&) { changeLevel(); });
-    buttons_["Change Level"] = changeLevel;
-    row->Add(change, 0, wxALL, 4);
+    for (EditField& field : model.page.fields) {
+      if (field.kind != EditFieldKind::Button) continue;
+      wxButton* button = new wxButton(this, wxID_ANY, VyrEditWx(field.label));
+      auto pressed = [this, &field] {
+        if (field.changed) field.changed();
+        picture_->UpdateLevelView();
+        ShowModel();
+      };
+      button->Bind(wxEVT_BUTTON, [pressed](wxCommandEvent&) { pressed(); });
+      buttons_[field.label] = pressed;
+      row->Add(button, 0, wxALL, 4);
+    }
+    row->AddStretchSpacer();
+    row->Add(MakeButtons(true), 0, wxALL, 4);
     outer->Add(row, 0, wxEXPAND);
-    outer->Add(MakeButtons(true), 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizerAndFit(outer);
     ShowModel();
     picture_->SetFocus();
@@ -149,17 +153,10 @@ class SelectLocationView : public VyrEditDialogView {
     picture_->GetEventHandler()->ProcessEvent(event);
   }
 
-  void ShowModel() {
-    char text[64];
-    snprintf(text, sizeof(text), "Level %d, tile %d, %d", location_.level, location_.x - LevelBorder,
-             location_.y - LevelBorder);
-    where_->SetLabel(text);
-    picture_->Refresh();
-  }
+  void ShowModel() { picture_->Refresh(); }
 
   CDlgSelectLocation& location_;
   LevelPicture* picture_ = nullptr;
-  wxStaticText* where_ = nullptr;
 };
 
 }  // namespace

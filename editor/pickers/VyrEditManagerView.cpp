@@ -32,21 +32,27 @@ class VyrEditManagerView : public CDlgSelectView {
 
  protected:
   void AddSideButtons(wxSizer* side) override {
-    std::map<std::string, wxStaticBoxSizer*> groups;
+    // The buttons of a group in a box under its caption; those of no
+    // group in a row of their own.
+    std::map<std::string, std::pair<wxSizer*, wxWindow*>> groups;
     for (const EditManagerButton& button : manager_.managerButtons) {
-      wxStaticBoxSizer*& group = groups[button.group];
-      if (group == nullptr) {
-        group = new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8(button.group));
+      std::pair<wxSizer*, wxWindow*>& group = groups[button.group];
+      if (group.first == nullptr && button.group.empty()) {
+        group = {new wxBoxSizer(wxHORIZONTAL), this};
+        side->Add(group.first, 0, wxEXPAND | wxALL, 4);
+      } else if (group.first == nullptr) {
+        wxStaticBoxSizer* box = new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8(button.group));
         // Wide enough for its caption, which two buttons may not be.
-        const int captionWidth = group->GetStaticBox()->GetTextExtent(wxString::FromUTF8(button.group)).x;
-        group->SetMinSize(wxSize(captionWidth + 24, -1));
-        side->Add(group, 0, wxEXPAND | wxALL, 4);
+        const int captionWidth = box->GetStaticBox()->GetTextExtent(wxString::FromUTF8(button.group)).x;
+        box->SetMinSize(wxSize(captionWidth + 24, -1));
+        side->Add(box, 0, wxEXPAND | wxALL, 4);
+        group = {box, box->GetStaticBox()};
       }
-      wxButton* control = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(button.label));
+      wxButton* control = new wxButton(group.second, wxID_ANY, wxString::FromUTF8(button.label));
       const std::string name = button.name;
       control->Bind(wxEVT_BUTTON, [this, name](wxCommandEvent&) { Press(name); });
       buttons_[name] = [this, name] { Press(name); };
-      group->Add(control, 0, wxALL, 4);
+      group.first->Add(control, 0, wxALL, 4);
       controls_[name] = control;
     }
     side->AddStretchSpacer();

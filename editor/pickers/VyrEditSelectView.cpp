@@ -63,13 +63,23 @@ void CDlgSelectView::Build() {
   columns->Add(notebook_, 1, wxEXPAND | wxALL, 6);
 
   wxBoxSizer* side = new wxBoxSizer(wxVERTICAL);
-  std::vector<wxSizer*> rows;
+  std::vector<std::pair<wxSizer*, wxWindow*>> rows;
+  // Neighbouring fields of one group share a box under its caption.
+  wxStaticBoxSizer* box = nullptr;
   for (const SelectField& field : picker_.fields) {
+    if (field.group.empty()) {
+      box = nullptr;
+    } else if (box == nullptr || box->GetStaticBox()->GetLabel() != wxString::FromUTF8(field.group)) {
+      box = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8(field.group));
+      side->Add(box, 0, wxEXPAND | wxALL, 4);
+    }
+    wxWindow* parent = box != nullptr ? static_cast<wxWindow*>(box->GetStaticBox()) : this;
     const bool beside = field.besideOf >= 0 && static_cast<size_t>(field.besideOf) < rows.size();
-    wxSizer* row = beside ? rows[static_cast<size_t>(field.besideOf)] : new wxBoxSizer(wxHORIZONTAL);
-    if (!beside) side->Add(row, 0, wxEXPAND | wxALL, 2);
+    std::pair<wxSizer*, wxWindow*> row =
+        beside ? rows[static_cast<size_t>(field.besideOf)] : std::make_pair(new wxBoxSizer(wxHORIZONTAL), parent);
+    if (!beside) (box != nullptr ? static_cast<wxSizer*>(box) : side)->Add(row.first, 0, wxEXPAND | wxALL, 2);
     rows.push_back(row);
-    boxes_.push_back(AddFieldTo(this, row, field.label, true));
+    boxes_.push_back(AddFieldTo(row.second, row.first, field.label, true));
   }
   for (size_t i = 0; i < picker_.previews.size(); ++i) {
     wxStaticBoxSizer* group = new wxStaticBoxSizer(wxVERTICAL, this, picker_.previews[i].caption);
@@ -96,10 +106,14 @@ void CDlgSelectView::Build() {
 void CDlgSelectView::AddSideButtons(wxSizer* side) {
   std::vector<std::string> extra = picker_.Buttons();
   if (!extra.empty()) {
-    wxStaticBoxSizer* group =
-        new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8(picker_.ButtonsCaption()));
+    // In a box under their caption, or in a row of their own without one.
+    const std::string caption = picker_.ButtonsCaption();
+    wxStaticBoxSizer* box =
+        caption.empty() ? nullptr : new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8(caption));
+    wxSizer* group = box != nullptr ? static_cast<wxSizer*>(box) : new wxBoxSizer(wxHORIZONTAL);
+    wxWindow* parent = box != nullptr ? static_cast<wxWindow*>(box->GetStaticBox()) : this;
     for (const std::string& label : extra) {
-      wxButton* button = new wxButton(group->GetStaticBox(), wxID_ANY, wxString::FromUTF8(label));
+      wxButton* button = new wxButton(parent, wxID_ANY, wxString::FromUTF8(label));
       button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { PressExtra(label); });
       buttons_[label] = [this, label] { PressExtra(label); };
       extraButtons_[label] = button;

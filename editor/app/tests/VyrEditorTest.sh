@@ -390,10 +390,10 @@ pickers)
     "pick sound 1 SOUND_OTHER_CLICK" "press Play" "press Stop" "choose SOUND_OTHER_ZAP" "press OK" \
     "pick wallset 1 WALLSET_TOWER" dstate "snap $work/wallset.png" "press OK" \
     "pick character 2 CHARACTER_ARDEN" dstate "snap $work/character.png" "press OK" \
-    "pick text 2 20 %MEMBER_LEADER%\\B\\THIRD" dstate "set Line 1: = ABC" "press OK" \
-    "pick text 1 6 X" "set Line 1: = %MEMBER_LEADER%" "press OK" "press Cancel" \
-    "pick uniqueid SOUND_OTHER_CLICK" dstate "snap $work/uniqueid.png" "set Unique ID: =" "press OK" \
-    "press Cancel" views
+    "pick text 2 20 %MEMBER_LEADER%\\B\\THIRD" dstate "set Line 1 = ABC" "press OK" \
+    "pick text 1 6 X" "set Line 1 = %MEMBER_LEADER%" "press OK" "press Cancel" \
+    "pick uniqueid SOUND_OTHER_CLICK" dstate "snap $work/uniqueid.png" "set Unique ID to use =" "press OK" \
+    escape views
   has "picked ok DOOR_WOODEN"
   has "field Type: Door"
   [ "$(grep -c '^picked ok DOOR_WOODEN' "$work/out.txt")" -eq 2 ] || fail "the double click did not choose"
@@ -404,7 +404,7 @@ pickers)
   has "picked ok SOUND_OTHER_ZAP"
   has "picked ok WALLSET_TOWER"
   has "picked ok ABC\B\THIRD"
-  has "field Line 3: THIRD (disabled)"
+  has "field Line 3 THIRD (disabled)"
   has "picked cancel X"
   said "Select Text - Line too long"
   has "picked ok SOUND_OTHER_CLICK_2"
@@ -451,20 +451,20 @@ items)
   # show, gains a target through Select Location (a double click ends it as
   # OK) and Select Item, and a refused OK changes nothing.
   edit 0 "open $sample" \
-    "item creak_trigger" dstate "snap $work/trigger.png" "set Probability (%): = 101" "press OK" \
+    "item creak_trigger" dstate "snap $work/trigger.png" "set Probability (%) = 101" "press OK" \
     "expect The probability of the trigger operating must be between 0 and 100." "press Cancel" \
-    "item creak_trigger" "set Delay (1/6s): = 12" "set Disable Self = 1" "set Action = Toggle" \
+    "item creak_trigger" "set Delay (1/6s) = 12" "set Disable Self = 1" "set Action = Toggle" \
     "press A 2" dstate "snap $work/location.png" "set Tile = 9 7" dclick dstate "snap $work/select.png" \
     "choose creak_words" "press OK" dstate "press OK" "command 32814"
   has "dialog Edit Floor Item (Trigger) - creak_trigger (FLOORITEM_TRIGGER)"
-  has "field Operated By: PARTY"
-  has "field Target 1: creak_counter (WALLITEM_COUNTER)"
+  has "field Operated By PARTY"
+  has "field Target 1 creak_counter (WALLITEM_COUNTER)"
   has "radio Action Activate"
   has "radio Operated On trigger only"
   has "radio Operated Bys Direction Any"
   has "item creak_trigger cancel"
   has "item creak_trigger ok"
-  has "field Target 2: creak_words (FLOORITEM_TEXT)"
+  has "field Target 2 creak_words (FLOORITEM_TEXT)"
   has "location 13 12 0 shown 0"
   # The sample's first level at the largest tile that fits the frame.
   grep -Eqx 'picture [0-9]+ x [0-9]+ tile [1-9][0-9]*' "$work/out.txt" || { cat "$work/out.txt"; fail "no picture"; }
@@ -509,7 +509,7 @@ objects)
   # Edit waits for a type the module added.
   edit 0 "open $sample" "command 32808" "choose DOOR_WOODEN" dstate "snap $work/objects.png" "press Clone" \
     "tab Bitmaps" "press Front: ..." "choose BITMAP_WALL_ALCOVE_FRONT" "press OK" \
-    "press Display Name: ..." "set Line 1: = Oak gate" "press OK" dstate "snap $work/objectdoor.png" \
+    "press Display Name ..." "set Line 1 = Oak gate" "press OK" dstate "snap $work/objectdoor.png" \
     "tab Convert" "tab Fire" "snap $work/objectconvert.png" "press OK" dstate "press OK" \
     "choose DOOR_OAK_GATE" dstate escape dstate "press Cancel" closebox "command 32814"
   has "dialog New Objects"
@@ -518,8 +518,8 @@ objects)
   has "button Edit (disabled)"
   has "dialog Edit Door Object - <New Object>"
   has "field Front: BITMAP_WALL_ALCOVE_FRONT"
-  has "field Display Name: Oak gate"
-  has "field Suggested: DOOR_OAK_GATE"
+  has "field Display Name Oak gate"
+  has "field Suggested Unique ID DOOR_OAK_GATE"
   has "button Delete"
   # Escape runs Edit; the close box ends the manager as OK does.
   has "dialog Edit Door Object - DOOR_OAK_GATE"
@@ -582,7 +582,7 @@ resources)
     "command 32830" "choose SPELL_DU_NI_NEM" dstate "snap $work/spells.png" "press OK" views
   has "dialog Edit Sound - <New Sound>"
   has "field File Name: Sounds/door chime.wav"
-  has "field Suggested: SOUND_DOOR_CHIME"
+  has "field Suggested Unique ID SOUND_DOOR_CHIME"
   has "button Edit"
   has "button Replace Sound (disabled)"
   has "field Name: n/a"
@@ -712,8 +712,8 @@ walldialogs)
   # and a shop stock beside it, whose refused OK shows both messages.
   sed -i '/^creak_relay/a screen\tWALLITEM_INFO_SCREEN\t9\t6\t0\tNORTH\tBITMAPS=(BITMAP_ICON_CHEST,NULL,NULL,NULL,NULL)\tTIMEOUT=(120,ACTION_LIGHT,NULL,NULL,40)\tOPTIONS=(FADE_IN:3,FADE_OUT:7,SHOW_MOUSE:TRUE)\nstock\tWALLITEM_SHOP_STOCK\t8\t6\t0\tNORTH\tOBJECT=(FOOD_BREAD)\tVALUE_BUY=(10)\tVALUE_HAGGLE=(8)\tVALUE_SELL=(5)\tNUMBER_IN_STOCK=(-1)' "$sample"
   edit 0 "open $sample" \
-    "item creak_relay" dstate "snap $work/relay.png" "set Parameter 1 = Party:" "set Party 1: = MEMBERS" \
-    "set Operation: = GREATER_THAN" "set Number 2: = 2" dstate "press OK" \
+    "item creak_relay" dstate "snap $work/relay.png" "set Parameter 1 = Party:" "set Party 1 = MEMBERS" \
+    "set Operation: = GREATER_THAN" "set Number 2 = 2" dstate "press OK" \
     "item screen" dstate "snap $work/screen.png" "press Cancel" \
     "item stock" "set Value (Buy) = 0" "set Stock Level = -5" dstate "snap $work/stock.png" "press OK" \
     "expect Stock purchase value must be 1 or more." \
@@ -723,19 +723,20 @@ walldialogs)
     "item creak_shooter" dstate "snap $work/shooter.png" "press Cancel" "command 32814"
   has "dialog Edit Wall Item (Relay) - creak_relay (WALLITEM_RELAY)"
   has "radio Parameter 1 Party:"
-  has "choice Party 1: MEMBERS"
-  has "choice Operation: GREATER_THAN"
+  has "combo Party 1 MEMBERS"
+  has "combo Operation: GREATER_THAN"
   has "item creak_relay ok"
   has "dialog Edit Wall Item (Info Screen) - screen (WALLITEM_INFO_SCREEN)"
   has "item screen cancel"
   has "item stock cancel"
   # Checking the mirror's box opens its empty rows to A and no D; clearing
   # the switch's box closes every row and trigger control but Store Item.
-  has "target 1 A"
-  has "target 1 E-"
+  has "button A 1"
+  has "button D 1 (disabled)"
+  has "button A 1 E (disabled)"
   has "check Store Item 0"
   has "radio Action Toggle (disabled)"
-  has "field Holds: CHARACTER_BRYN"
+  has "field Holds CHARACTER_BRYN"
   has "dialog Edit Wall Item (Shooter) - creak_shooter (WALLITEM_SHOOTER)"
   line=$(grep "^creak_relay" "$sample")
   case "$line" in *"CONDITION=(PARTY:MEMBERS,GREATER_THAN,NUMBER:2)"*) ;; *) fail "saved $line" ;; esac

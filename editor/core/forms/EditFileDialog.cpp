@@ -9,8 +9,10 @@ VYR_TRACE_MODULE("EditFileDialog")
 EditFileDialog::EditFileDialog(const char* viewName, const std::string& caption, EditFileRequest request,
                                const std::string& fileGroup)
     : EditFormDialog(viewName, caption, caption), request_(std::move(request)) {
+  // In a box of its own the row is unlabelled; scripts name it alike.
   own.BeginGroup(fileGroup);
-  fileName = own.AddReference("File Name:", [this] { OnFileOpen(); });
+  fileName = own.AddReference(fileGroup.empty() ? "File Name:" : "", [this] { OnFileOpen(); });
+  own.Field(fileName).name = "File Name:";
   own.EndGroup();
 }
 

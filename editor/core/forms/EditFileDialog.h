@@ -1,5 +1,5 @@
 // An editor of a module record whose resource lies in a file (a bitmap, a
-// sound): the "File Name:" row whose "..." runs the file-open dialog, the
+// sound): the file's row whose "..." runs the file-open dialog, the
 // preview made again from each chosen file, and the checks that a file is
 // chosen and holds bytes.
 #pragma once
@@ -12,7 +12,8 @@
 class EditFileDialog : public EditFormDialog {
  public:
   // The file row comes first among the dialog's own controls.
-  // The file's row stands in a box under fileGroup, unless that is empty.
+  // The file's row stands unlabelled in a box under fileGroup, or beside
+  // "File Name:" when that is empty.
   EditFileDialog(const char* viewName, const std::string& caption, EditFileRequest request,
                  const std::string& fileGroup = std::string());
   // The file-open dialog, starting at the file named now; a chosen file is

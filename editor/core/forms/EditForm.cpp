@@ -44,6 +44,8 @@ int32_t EditFormPage::Add(EditFieldKind kind, const std::string& label) {
   field.kind = kind;
   field.label = label;
   field.group = group_;
+  field.newColumn = columnPending_;
+  columnPending_ = false;
   fields.push_back(std::move(field));
   return static_cast<int32_t>(fields.size()) - 1;
 }
@@ -105,6 +107,14 @@ void EditFormPage::ShowPicture(int32_t index, BitmapDefinition* bitmap, uint32_t
   EditField& field = Field(index);
   field.picture = bitmap;
   field.label = EditPreviewCaption(bitmap, PlatformRect{0, 0, field.pictureWidth, field.pictureHeight}, time);
+}
+
+int32_t EditFormPage::Boxed(int32_t index, const std::string& caption) {
+  EditField& field = Field(index);
+  field.group = caption;
+  field.name = caption;
+  field.label.clear();
+  return index;
 }
 
 int32_t EditFormPage::FindField(const std::string& label) const {

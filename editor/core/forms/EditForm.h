@@ -62,11 +62,17 @@ struct EditField {
   // Radio: the boxes its buttons stand in, one choice across them all;
   // empty: one box under the label, or none for an empty label.
   std::vector<EditRadioSection> sections;
+  // Radio: each button opens the line of one of the controls that follow,
+  // in order, which its words name.
+  bool buttonRows = false;
   // The test hook's name of a control whose label repeats; empty: the label.
   std::string name;
   // The caption of the box the control is drawn in, with the controls next
   // to it of the same group; empty for none.
   std::string group;
+  // The control opens a new column to the right of the controls before it,
+  // so that a page too tall for the screen stands in columns side by side.
+  bool newColumn = false;
   // Picture: the bitmap drawn fitted into a frame of this size (none: an
   // empty frame); the label is the frame's caption.
   BitmapDefinition* picture = nullptr;
@@ -98,6 +104,11 @@ class EditFormPage {
   // boxed together under the caption.
   void BeginGroup(const std::string& caption) { group_ = caption; }
   void EndGroup() { group_.clear(); }
+  // The next control added opens a new column beside the ones before.
+  void NextColumn() { columnPending_ = true; }
+  // The control stands unlabelled in a box the caption titles; scripts
+  // reach it by the caption. Returns the index.
+  int32_t Boxed(int32_t index, const std::string& caption);
 
   EditField& Field(int32_t index) { return fields[static_cast<size_t>(index)]; }
   const EditField& Field(int32_t index) const { return fields[static_cast<size_t>(index)]; }
@@ -143,7 +154,19 @@ class EditFormPage {
 
   int32_t Add(EditFieldKind kind, const std::string& label);
   std::string group_;
+  bool columnPending_ = false;
   Reading reading_ = Reading::Any;
+};
+
+// A dialog of behaviour of its own whose controls all stand on one page,
+// shown in the shared form view, or in a view of its own that draws what
+// the page lists (a list of rows or a picture where the page has one).
+class EditPageOwner {
+ public:
+  virtual ~EditPageOwner() = default;
+  virtual EditFormPage& Page() = 0;
+  // Whether the dialog has a Cancel button beside OK.
+  virtual bool HasCancel() const { return true; }
 };
 
 // A page that edits one record.

@@ -20,13 +20,6 @@ const uint8_t positionAt[EditTilePositionCount] = {
     TilePositionNorthwest, TilePositionNorth,     TilePositionNortheast, TilePositionWest,  TilePositionCentre,
     TilePositionEast,      TilePositionSouthwest, TilePositionSouth,     TilePositionSoutheast};
 
-int32_t PositionButton(uint8_t position) {
-  for (int32_t button = 0; button < EditTilePositionCount; ++button) {
-    if (positionAt[button] == position) return button;
-  }
-  return -1;
-}
-
 int32_t CodeButton(const std::vector<int32_t>& codes, int32_t value) {
   for (size_t button = 0; button < codes.size(); ++button) {
     if (codes[button] == value) return static_cast<int32_t>(button);
@@ -35,6 +28,26 @@ int32_t CodeButton(const std::vector<int32_t>& codes, int32_t value) {
 }
 
 }  // namespace
+
+int32_t EditAddTilePosition(EditFormPage& page, const bool* allowed) {
+  const int32_t radio =
+      page.AddRadio("Tile Position", std::vector<std::string>(positionLabels, positionLabels + EditTilePositionCount));
+  EditField& field = page.Field(radio);
+  field.across = 3;
+  for (uint8_t position : positionAt) field.buttonsEnabled.push_back(allowed[position]);
+  return radio;
+}
+
+int32_t EditTilePositionButton(int32_t position) {
+  for (int32_t button = 0; button < EditTilePositionCount; ++button) {
+    if (positionAt[button] == position) return button;
+  }
+  return -1;
+}
+
+int32_t EditTilePositionOf(int32_t button) {
+  return button >= 0 && button < EditTilePositionCount ? positionAt[button] : -1;
+}
 
 int32_t EditItemFieldTable::AddRow(EditItemFieldRow row) {
   rows_.push_back(std::move(row));
@@ -141,16 +154,18 @@ int32_t EditItemFieldTable::AddLocation(const std::string& label, EditItemGetLoc
 int32_t EditItemFieldTable::AddTilePosition(const bool* allowed) {
   EditItemFieldRow row;
   row.kind = EditItemFieldKind::TilePosition;
-  row.control = page_.AddRadio("Tile Position",
-                               std::vector<std::string>(positionLabels, positionLabels + EditTilePositionCount));
-  EditField& field = page_.Field(row.control);
-  field.across = 3;
-  for (uint8_t position : positionAt) field.buttonsEnabled.push_back(allowed[position]);
+  row.control = EditAddTilePosition(page_, allowed);
   return AddRow(std::move(row));
 }
 
 void EditItemFieldTable::AddRule(std::function<bool()> passes, std::string message, bool goOn) {
   rules_.push_back({std::move(passes), std::move(message), goOn});
+}
+
+int32_t EditItemFieldTable::Boxed(int32_t row) {
+  const int32_t control = rows_[static_cast<size_t>(row)].control;
+  page_.Boxed(control, page_.Field(control).label);
+  return row;
 }
 
 void EditItemFieldTable::SetPicker(int32_t row, std::function<void()> pick) {
@@ -219,7 +234,7 @@ void EditItemFieldTable::SetRow(EditItemFieldRow& row, ItemRecord& item) {
       row.location = row.getLocation(item);
       break;
     case EditItemFieldKind::TilePosition:
-      control.choice = PositionButton(item.position);
+      control.choice = EditTilePositionButton(item.position);
       break;
   }
 }

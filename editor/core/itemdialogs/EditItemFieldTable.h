@@ -110,6 +110,9 @@ class EditItemFieldTable {
   // may be chosen.
   int32_t AddTilePosition(const bool* allowed);
   void AddRule(std::function<bool()> passes, std::string message, bool goOn = false);
+  // The row's control stands unlabelled in a box its caption titles;
+  // scripts still reach it by the caption. Returns the row.
+  int32_t Boxed(int32_t row);
 
   // What a reference row's "..." does instead of its picker (an item that
   // is found by location, say).
@@ -161,9 +164,10 @@ class EditItemFieldTable {
 // An item dialog whose controls all lie on one page: the table's rows,
 // and whatever else the dialog adds to the page. OK reads and checks the
 // rows, then Write; Cancel writes nothing.
-class CDlgEditItemTable : public CDlgEditItem {
+class CDlgEditItemTable : public CDlgEditItem, public EditPageOwner {
  public:
   CDlgEditItemTable(const EditItemDialogSetup& setup, const char* title, const char* messageCaption);
+  EditFormPage& Page() override { return page; }
 
   void OnInitDialog() override;
   bool OnOK() override;
@@ -179,6 +183,13 @@ class CDlgEditItemTable : public CDlgEditItem {
   // Writes the rows back; dialogs that rebuild a record first do so here.
   virtual void Write() { table.GetValues(*item); }
 };
+
+// The nine tile positions as a picture of the tile, row by row, on the
+// page; allowed says which may be chosen. The button of a position and the
+// position of a button, -1 for none.
+int32_t EditAddTilePosition(EditFormPage& page, const bool* allowed);
+int32_t EditTilePositionButton(int32_t position);
+int32_t EditTilePositionOf(int32_t button);
 
 // The stored bytes through the item's kind: little helpers for the tables.
 template <typename Data, typename Field>

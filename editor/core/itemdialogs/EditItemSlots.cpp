@@ -29,7 +29,8 @@ void EditItemSlots::AddControls(EditFormPage& page, const std::string& caption) 
   page.BeginGroup(caption);
   for (int32_t slot = 0; slot < count; ++slot) {
     const std::string number = std::to_string(slot + 1);
-    const int32_t box = page.AddText(number + ":");
+    // The box is named by its group; E, A and D stand beside it.
+    const int32_t box = page.AddText(std::string());
     if (slot == 0) first_ = box;
     page.Field(box).readOnly = true;
     page.Field(box).name = caption + " " + number;

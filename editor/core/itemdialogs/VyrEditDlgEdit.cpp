@@ -45,6 +45,24 @@ uint8_t NewItemPosition(const ObjectDefinition& object, bool wallTile) {
 
 }  // namespace
 
+CDlgEdit::CDlgEdit() {
+  page.Field(page.AddList(std::string())).name = "Items";
+  bindings.Press(page.AddButton("Add", nullptr), [this] { OnButtonAdd(); });
+  const struct {
+    const char* label;
+    void (CDlgEdit::*pressed)();
+    bool CDlgEdit::*enabled;
+  } buttons[] = {{"Edit", &CDlgEdit::OnButtonEdit, &CDlgEdit::editEnabled},
+                 {"Delete", &CDlgEdit::OnButtonDelete, &CDlgEdit::editEnabled},
+                 {"Move Up", &CDlgEdit::OnButtonUp, &CDlgEdit::upEnabled},
+                 {"Move Down", &CDlgEdit::OnButtonDown, &CDlgEdit::downEnabled}};
+  for (const auto& button : buttons) {
+    const int32_t control =
+        bindings.Press(page.AddButton(button.label, nullptr), [this, button] { (this->*button.pressed)(); });
+    bindings.Enabling(control, [this, button] { return this->*button.enabled; });
+  }
+}
+
 void CDlgEdit::OnInitDialog() {
   VYR_TRACE(x, y, level);
   DoListCtrl(0);

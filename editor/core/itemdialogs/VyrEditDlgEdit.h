@@ -7,14 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/forms/EditFormBindings.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 
 class VyrData;
 class VyrModule;
 
-class CDlgEdit : public EditDialogModel {
+class CDlgEdit : public EditDialogModel, public EditPageOwner {
  public:
+  // The list of the tile's items and the buttons that change them; its
+  // view draws them.
+  CDlgEdit();
   const char* ViewName() const override { return "CDlgEdit"; }
+  EditFormPage& Page() override { return page; }
+  bool HasCancel() const override { return false; }
   std::string Caption() const override { return "Tile Contents"; }
   void OnInitDialog() override;
   // Closing and Escape keep every change: the dialog has no Cancel.
@@ -41,6 +47,9 @@ class CDlgEdit : public EditDialogModel {
   bool editEnabled = false;  // "Edit" and "Delete"
   bool upEnabled = false;
   bool downEnabled = false;
+
+  EditFormPage page;
+  EditFormBindings bindings{page};
 
  private:
   void Select(int32_t row);

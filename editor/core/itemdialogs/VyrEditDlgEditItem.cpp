@@ -79,6 +79,28 @@ void EditTargetRows::OnEditItemDelete(int row) {
 
 void EditTargetRows::Show(int row) { SetEditBoxValueItem(texts[row], targets[row]); }
 
+void EditTargetRows::AddTo(EditFormPage& page, EditFormBindings& bindings, const std::string& caption,
+                           const ItemRecord& own, std::function<bool(int)> addEnabled,
+                           std::function<bool(int)> deleteEnabled) {
+  page.BeginGroup(caption);
+  for (int row = 0; row < TriggerTargetCount; ++row) {
+    const std::string number = std::to_string(row + 1);
+    const int32_t box = bindings.Shows(page.AddText(std::string()), &texts[row]);
+    page.Field(box).readOnly = true;
+    page.Field(box).name = "Target " + number;
+    const int32_t add = bindings.Press(page.AddButton("A", nullptr), [this, row, &own] { OnEditItemAdd(row, own); });
+    page.Field(add).beside = true;
+    page.Field(add).name = "A " + number;
+    bindings.Words(add, [this, row] { return AddLabel(row); });
+    bindings.Enabling(add, [addEnabled, row] { return addEnabled(row); });
+    const int32_t remove = bindings.Press(page.AddButton("D", nullptr), [this, row] { OnEditItemDelete(row); });
+    page.Field(remove).beside = true;
+    page.Field(remove).name = "D " + number;
+    bindings.Enabling(remove, [deleteEnabled, row] { return deleteEnabled(row); });
+  }
+  page.EndGroup();
+}
+
 TriggerRecord* EditRebuildTrigger(const TriggerRecord* old) {
   VYR_TRACE(old);
   TriggerRecord* trigger = nullptr;

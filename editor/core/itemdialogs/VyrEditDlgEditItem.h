@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "editor/core/forms/EditFormBindings.h"
 #include "editor/core/itemdialogs/EditItemDispatch.h"
 #include "module/VyrModuleTriggerRecords.h"
 
@@ -36,6 +38,17 @@ class CDlgEditItem : public EditDialogModel {
   const char* title_;
 };
 
+// An item dialog of rules of its own whose controls stand on one page,
+// bound to the members those rules work on.
+class CDlgEditItemPage : public CDlgEditItem, public EditPageOwner {
+ public:
+  using CDlgEditItem::CDlgEditItem;
+  EditFormPage& Page() override { return page; }
+
+  EditFormPage page;
+  EditFormBindings bindings{page};
+};
+
 // The eight target rows: each shows its item ("NULL" for none); its A
 // button reads "E" while it holds one, and its D button empties it.
 class EditTargetRows {
@@ -52,6 +65,11 @@ class EditTargetRows {
   // Select Item there.
   void OnEditItemAdd(int row, const ItemRecord& own);
   void OnEditItemDelete(int row);
+  // The rows on a page in a box under the caption: each its box ("Target N"
+  // to scripts), its A / E button ("A N") and its D button ("D N"), usable
+  // as the dialog says.
+  void AddTo(EditFormPage& page, EditFormBindings& bindings, const std::string& caption, const ItemRecord& own,
+             std::function<bool(int)> addEnabled, std::function<bool(int)> deleteEnabled);
 
   ItemRecord* targets[TriggerTargetCount] = {};
   std::string texts[TriggerTargetCount];

@@ -16,6 +16,6 @@ CDlgEditItemFloorDamage::CDlgEditItemFloorDamage(const EditItemDialogSetup& setu
                  EditItemField(&ItemRecord::Floor, &FloorItemData::subState),
                  EditItemStore(&ItemRecord::Floor, &FloorItemData::subState));
   page.Field(table.Row(type).control).across = 4;
-  table.AddNumber("Damage", false, EditTenths, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
-                  EditItemStore(&ItemRecord::Floor, &FloorItemData::strength));
+  table.Boxed(table.AddNumber("Damage", false, EditTenths, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
+                              EditItemStore(&ItemRecord::Floor, &FloorItemData::strength)));
 }

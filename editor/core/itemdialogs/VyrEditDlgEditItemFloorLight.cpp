@@ -10,6 +10,6 @@ CDlgEditItemFloorLight::CDlgEditItemFloorLight(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item", "Edit Floor Item") {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
-  table.AddNumber("Strength", false, 1, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
-                  EditItemStore(&ItemRecord::Floor, &FloorItemData::strength));
+  table.Boxed(table.AddNumber("Strength", false, 1, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
+                              EditItemStore(&ItemRecord::Floor, &FloorItemData::strength)));
 }

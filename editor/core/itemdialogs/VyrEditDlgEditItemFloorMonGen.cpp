@@ -16,21 +16,21 @@ constexpr int32_t groupSizes = 4;
 CDlgEditItemFloorMonGen::CDlgEditItemFloorMonGen(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Monster Generator)", "Edit Monster Generator") {
   VYR_TRACE(setup.item);
-  monster = table.AddReference("Monster", EditItemReferenceKind::Object, ObjectPickerMonsters,
-                               EditItemField(&ItemRecord::Floor, &FloorItemData::linkedObject),
-                               EditItemStore(&ItemRecord::Floor, &FloorItemData::linkedObject));
-  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
-                     EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
-                     EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));
-  table.AddNumber("Recharge In", true, 1,
-                  EditItemUnsigned16(EditItemField(&ItemRecord::Floor, &FloorItemData::rechargeTime)),
-                  EditItemStore(&ItemRecord::Floor, &FloorItemData::rechargeTime));
-  const int32_t health =
+  monster = table.Boxed(table.AddReference("Monster", EditItemReferenceKind::Object, ObjectPickerMonsters,
+                                           EditItemField(&ItemRecord::Floor, &FloorItemData::linkedObject),
+                                           EditItemStore(&ItemRecord::Floor, &FloorItemData::linkedObject)));
+  table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
+                                 EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
+                                 EditItemStore(&ItemRecord::Floor, &FloorItemData::sound)));
+  table.Boxed(table.AddNumber("Recharge In", true, 1,
+                              EditItemUnsigned16(EditItemField(&ItemRecord::Floor, &FloorItemData::rechargeTime)),
+                              EditItemStore(&ItemRecord::Floor, &FloorItemData::rechargeTime)));
+  const int32_t health = table.Boxed(
       table.AddNumber("Health", true, EditTenths, EditItemField(&ItemRecord::Floor, &FloorItemData::generatorHealth),
-                      EditItemStore(&ItemRecord::Floor, &FloorItemData::generatorHealth));
-  table.AddNumber("Total", true, 1,
-                  EditItemUnsigned16(EditItemField(&ItemRecord::Floor, &FloorItemData::generatorTotal)),
-                  EditItemStore(&ItemRecord::Floor, &FloorItemData::generatorTotal));
+                      EditItemStore(&ItemRecord::Floor, &FloorItemData::generatorHealth)));
+  table.Boxed(table.AddNumber("Total", true, 1,
+                              EditItemUnsigned16(EditItemField(&ItemRecord::Floor, &FloorItemData::generatorTotal)),
+                              EditItemStore(&ItemRecord::Floor, &FloorItemData::generatorTotal)));
   numbers = table.AddBits("Numbers", {"1", "2", "3", "4"}, groupSizes,
                           EditItemField(&ItemRecord::Floor, &FloorItemData::generatorNumbers),
                           EditItemStore(&ItemRecord::Floor, &FloorItemData::generatorNumbers));

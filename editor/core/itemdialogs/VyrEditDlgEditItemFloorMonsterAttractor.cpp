@@ -10,7 +10,7 @@ CDlgEditItemFloorMonsterAttractor::CDlgEditItemFloorMonsterAttractor(const EditI
     : CDlgEditItemTable(setup, "Edit Floor Item (Monster Attractor)", "Edit Floor Item (Monster Attractor)") {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
-  table.AddReference("Monster", EditItemReferenceKind::Object, ObjectPickerMonsters,
-                     EditItemField(&ItemRecord::Floor, &FloorItemData::linkedObject),
-                     EditItemStore(&ItemRecord::Floor, &FloorItemData::linkedObject));
+  table.Boxed(table.AddReference("Monster", EditItemReferenceKind::Object, ObjectPickerMonsters,
+                                 EditItemField(&ItemRecord::Floor, &FloorItemData::linkedObject),
+                                 EditItemStore(&ItemRecord::Floor, &FloorItemData::linkedObject)));
 }

@@ -11,8 +11,8 @@ CDlgEditItemFloorSecret::CDlgEditItemFloorSecret(const EditItemDialogSetup& setu
     : CDlgEditItemTable(setup, "Edit Floor Item (Secret)", "Edit Floor Secret") {
   VYR_TRACE(setup.item);
   const int32_t description =
-      table.AddText("Description", SecretDescriptionSize.lines, SecretDescriptionSize.lineChars,
-                    [](ItemRecord& item) -> char*& { return item.Floor()->text; });
+      table.Boxed(table.AddText("Description", SecretDescriptionSize.lines, SecretDescriptionSize.lineChars,
+                                [](ItemRecord& item) -> char*& { return item.Floor()->text; }));
   page.BeginGroup("Discovery");
   table.AddText("Text:", SecretDiscoverySize.lines, SecretDiscoverySize.lineChars,
                 [](ItemRecord& item) -> char*& { return item.Floor()->discoveryText; });
@@ -20,8 +20,8 @@ CDlgEditItemFloorSecret::CDlgEditItemFloorSecret(const EditItemDialogSetup& setu
                      EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
                      EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));
   page.EndGroup();
-  table.AddNumber("Number", false, 1, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
-                  EditItemStore(&ItemRecord::Floor, &FloorItemData::strength));
+  table.Boxed(table.AddNumber("Number", false, 1, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
+                              EditItemStore(&ItemRecord::Floor, &FloorItemData::strength)));
   table.AddRule([this, description] { return !table.Text(description).empty(); },
                 "Please enter some description text for this item.");
 }

@@ -9,8 +9,8 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemFloorShopCounter")
 CDlgEditItemFloorShopCounter::CDlgEditItemFloorShopCounter(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Shop Counter)", "Edit Shop Front") {
   VYR_TRACE(setup.item);
-  const int32_t shop = table.AddReference("Shop", EditItemReferenceKind::Item, 0,
-                                          EditItemField(&ItemRecord::Floor, &FloorItemData::shop),
-                                          EditItemStore(&ItemRecord::Floor, &FloorItemData::shop));
+  const int32_t shop = table.Boxed(table.AddReference("Shop", EditItemReferenceKind::Item, 0,
+                                                      EditItemField(&ItemRecord::Floor, &FloorItemData::shop),
+                                                      EditItemStore(&ItemRecord::Floor, &FloorItemData::shop)));
   EditShopReference(table, shop, *item, "Shop counter must be associated with a shop.");
 }

@@ -9,9 +9,11 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemFloorSound")
 CDlgEditItemFloorSound::CDlgEditItemFloorSound(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Sound)", "Edit Floor Item (Sound)") {
   VYR_TRACE(setup.item);
-  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
-                     EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
-                     EditItemStore(&ItemRecord::Floor, &FloorItemData::sound));
+  table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
+                                 EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
+                                 EditItemStore(&ItemRecord::Floor, &FloorItemData::sound)));
+  page.BeginGroup("Properties");
   table.AddCheck("Loop", EditItemField(&ItemRecord::Floor, &FloorItemData::soundLoops),
                  EditItemStore(&ItemRecord::Floor, &FloorItemData::soundLoops));
+  page.EndGroup();
 }

@@ -54,8 +54,8 @@ CDlgEditItemFloorTeleporter::CDlgEditItemFloorTeleporter(const EditItemDialogSet
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
   const int32_t probability =
-      table.AddNumber("Probability (%)", false, 1, TeleporterField(&TeleporterRecord::probability),
-                      TeleporterStore(&TeleporterRecord::probability));
+      table.Boxed(table.AddNumber("Probability (%)", false, 1, TeleporterField(&TeleporterRecord::probability),
+                                  TeleporterStore(&TeleporterRecord::probability)));
   // One choice in two boxes: the turns of the party, then the directions it faces.
   const int32_t rotation =
       table.AddCodes(std::string(), {"None", "Right", "180 degrees", "Left", "North", "East", "South", "West"},
@@ -64,11 +64,11 @@ CDlgEditItemFloorTeleporter::CDlgEditItemFloorTeleporter(const EditItemDialogSet
   EditField& turns = page.Field(table.Row(rotation).control);
   turns.sections = {{"Rotation", 4}, {"Destination", 4}};
   turns.name = "Rotation / Destination";
-  const int32_t operatedBy =
-      table.AddReference("Operated By", EditItemReferenceKind::Object, ObjectPickerFloorOperatedBy,
-                         TeleporterField(&TeleporterRecord::operatedBy), TeleporterStore(&TeleporterRecord::operatedBy));
-  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
-                     TeleporterField(&TeleporterRecord::sound), TeleporterStore(&TeleporterRecord::sound));
+  const int32_t operatedBy = table.Boxed(table.AddReference(
+      "Operated By", EditItemReferenceKind::Object, ObjectPickerFloorOperatedBy,
+      TeleporterField(&TeleporterRecord::operatedBy), TeleporterStore(&TeleporterRecord::operatedBy)));
+  table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
+                                 TeleporterField(&TeleporterRecord::sound), TeleporterStore(&TeleporterRecord::sound)));
   destination = table.AddLocation("Select Location", &Destination, &StoreDestination);
   table.AddRule(
       [this, probability] { return table.Number(probability) >= 0 && table.Number(probability) <= 100; },

@@ -33,7 +33,38 @@ int32_t DirectionRow(uint8_t direction) {
 
 }  // namespace
 
-CDlgEditItemFloorTrigger::CDlgEditItemFloorTrigger(const EditItemDialogSetup& setup) : CDlgEditItem(setup, floorTriggerTitle) {}
+CDlgEditItemFloorTrigger::CDlgEditItemFloorTrigger(const EditItemDialogSetup& setup)
+    : CDlgEditItemPage(setup, floorTriggerTitle) {
+  page.Field(bindings.Choice(page.AddRadio("State", {"Active", "Inactive"}), &state)).across = 2;
+  const int32_t operatedByBox =
+      page.Boxed(bindings.Press(page.AddReference(std::string(), nullptr), [this] { OnOperatedBy(); }), "Operated By");
+  bindings.Shows(operatedByBox, &operatedByText);
+  // On or over the trigger goes on in the operated-by box.
+  page.BeginGroup("Operated By");
+  const int32_t on = bindings.Choice(
+      page.AddRadio(std::string(), {"On trigger only", "Over trigger only", "On and over trigger"}), &onOver);
+  page.Field(on).name = "Operated";
+  page.EndGroup();
+  page.Field(bindings.Choice(
+                 page.AddRadio("Action", {"None", "Activate", "Deactivate", "Toggle", "Release", "Destroy"}), &action))
+      .across = 3;
+  const int32_t soundBox =
+      page.Boxed(bindings.Press(page.AddReference(std::string(), nullptr), [this] { OnSound(); }), "Sound");
+  bindings.Shows(soundBox, &soundText);
+  page.NextColumn();
+  targets.AddTo(
+      page, bindings, "Targets", *item, [](int) { return true; },
+      [this](int row) { return targets.DeleteEnabled(row); });
+  bindings.Text(page.Boxed(page.AddNumber(std::string(), true), "Probability (%)"), &probability);
+  bindings.Text(page.Boxed(page.AddNumber(std::string(), true), "Delay (1/6s)"), &delay);
+  page.BeginGroup("Other Options");
+  bindings.Check(page.AddCheck("Disable Self"), &disableSelf);
+  bindings.Check(page.AddCheck("Constant Weight"), &constantWeight);
+  page.EndGroup();
+  page.Field(bindings.Choice(page.AddRadio("Operated Bys Direction", {"North", "East", "South", "West", "Any"}),
+                             &direction))
+      .across = 5;
+}
 
 std::unique_ptr<EditDialogModel> CDlgEditItemFloorTrigger::Make(const EditItemDialogSetup& setup) {
   return std::make_unique<CDlgEditItemFloorTrigger>(setup);
@@ -59,6 +90,7 @@ void CDlgEditItemFloorTrigger::OnInitDialog() {
   targets.Load(floor->trigger);
   SetEditBoxValueObject(operatedByText, operatedBy);
   SetEditBoxValueSound(soundText, sound);
+  bindings.Show();
 }
 
 void CDlgEditItemFloorTrigger::OnOperatedBy() { SelectObject(&operatedByText, operatedBy, ObjectPickerFloorOperatedBy); }

@@ -12,7 +12,7 @@
 struct ObjectDefinition;
 struct SoundDefinition;
 
-class CDlgEditItemFloorTrigger : public CDlgEditItem {
+class CDlgEditItemFloorTrigger : public CDlgEditItemPage {
  public:
   explicit CDlgEditItemFloorTrigger(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);

@@ -9,8 +9,8 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemFloorWallset")
 CDlgEditItemFloorWallset::CDlgEditItemFloorWallset(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Floor Item (Wallset)", "Edit Floor Item (Wallset)") {
   VYR_TRACE(setup.item);
-  table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,
-                     EditItemField(&ItemRecord::Floor, &FloorItemData::wallset),
-                     EditItemStore(&ItemRecord::Floor, &FloorItemData::wallset));
+  table.Boxed(table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,
+                                 EditItemField(&ItemRecord::Floor, &FloorItemData::wallset),
+                                 EditItemStore(&ItemRecord::Floor, &FloorItemData::wallset)));
   EditAddFloorState(table, "State", "Visible", "Invisible");
 }

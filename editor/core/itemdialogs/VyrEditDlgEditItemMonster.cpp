@@ -11,8 +11,9 @@ CDlgEditItemMonster::CDlgEditItemMonster(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Monster Item", "Edit Monster") {
   VYR_TRACE(setup.item);
   // Health is kept in tenths, but a stored 1 (just alive) shows as 1.
-  health = table.AddNumber("Health", true, EditTenths, EditItemField(&ItemRecord::Monster, &MonsterItemData::health),
-                           EditItemStore(&ItemRecord::Monster, &MonsterItemData::health));
+  health = table.Boxed(table.AddNumber("Health", true, EditTenths,
+                                       EditItemField(&ItemRecord::Monster, &MonsterItemData::health),
+                                       EditItemStore(&ItemRecord::Monster, &MonsterItemData::health)));
   table.Row(health).keepOne = true;
   table.AddTilePosition(allowed);
   slots.AddControls(page, "Carried Items");

@@ -24,12 +24,13 @@ CDlgEditItemStandard::CDlgEditItemStandard(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Standard Item", "Edit Standard Item") {
   VYR_TRACE(setup.item);
   runes = EditAddStandardRows(table, allowed);
-  table.AddNumber("Charge", true, 1, EditItemUnsigned16(EditItemField(&ItemRecord::Standard, &StandardItemData::charge)),
-                  EditItemStore(&ItemRecord::Standard, &StandardItemData::charge));
-  table.AddNumber("Lifetime", true, 1,
-                  EditItemUnsigned16(EditItemField(&ItemRecord::Standard, &StandardItemData::lifetime)),
-                  EditItemStore(&ItemRecord::Standard, &StandardItemData::lifetime));
-  text = table.AddText("Additional Descriptive Text", ItemTextSize.lines, ItemTextSize.lineChars,
-                       [](ItemRecord& item) -> char*& { return item.Standard()->text; });
+  table.Boxed(table.AddNumber("Charge", true, 1,
+                              EditItemUnsigned16(EditItemField(&ItemRecord::Standard, &StandardItemData::charge)),
+                              EditItemStore(&ItemRecord::Standard, &StandardItemData::charge)));
+  table.Boxed(table.AddNumber("Lifetime", true, 1,
+                              EditItemUnsigned16(EditItemField(&ItemRecord::Standard, &StandardItemData::lifetime)),
+                              EditItemStore(&ItemRecord::Standard, &StandardItemData::lifetime)));
+  text = table.Boxed(table.AddText("Additional Descriptive Text", ItemTextSize.lines, ItemTextSize.lineChars,
+                                   [](ItemRecord& item) -> char*& { return item.Standard()->text; }));
   table.Row(text).emptyIsNone = true;
 }

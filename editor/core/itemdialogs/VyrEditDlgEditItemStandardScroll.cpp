@@ -10,7 +10,7 @@ CDlgEditItemStandardScroll::CDlgEditItemStandardScroll(const EditItemDialogSetup
     : CDlgEditItemTable(setup, "Edit Standard Item (Scroll)", "Edit Scroll") {
   VYR_TRACE(setup.item);
   EditAddStandardRows(table, allowed);
-  text = table.AddText("Scroll Text", ScrollTextSize.lines, ScrollTextSize.lineChars,
-                       [](ItemRecord& item) -> char*& { return item.Standard()->text; });
+  text = table.Boxed(table.AddText("Scroll Text", ScrollTextSize.lines, ScrollTextSize.lineChars,
+                                   [](ItemRecord& item) -> char*& { return item.Standard()->text; }));
   table.AddRule([this] { return !table.Text(text).empty(); }, "Please enter some text for the scroll.");
 }

@@ -118,45 +118,24 @@ void CDlgNewBitmap::GetValues() {
   VYR_REPLACE_TEXT(record_.path, FileName(), VyrCategoryBitmap);
 }
 
-CDlgNewAnimationFrames::CDlgNewAnimationFrames(int32_t first, CDlgNewAnimation& owner)
-    : EditRecordPage("Frames " + std::to_string(first + 1) + " to " + std::to_string(first + frameCount)),
-      first(first) {
-  for (int32_t i = 0; i < frameCount; ++i) {
-    const int32_t frame = first + i;
-    boxes[i] = AddReference("Frame " + std::to_string(frame + 1) + ":",
-                            [&owner, frame] { owner.SelectBitmapEx(frame); });
-    durations[i] = AddNumber("Duration " + std::to_string(frame + 1) + ":", true);
+CDlgNewAnimation::CDlgNewAnimation(ModuleBitmapRecord& record)
+    : EditFormDialog("CDlgNewAnimation", "Edit Animation", "Edit Animation"), record_(record) {
+  // Two columns of sixteen rows: each frame's bitmap, its "..." and its
+  // duration, unlabelled; scripts name them by frame.
+  for (int32_t frame = 0; frame < ModuleAnimationFrameCount; ++frame) {
+    if (frame == ModuleAnimationFrameCount / 2) own.NextColumn();
+    const std::string number = std::to_string(frame + 1);
+    boxes_[frame] = own.AddReference(std::string(), [this, frame] { SelectBitmapEx(frame); });
+    own.Field(boxes_[frame]).name = "Frame " + number;
+    durations_[frame] = own.AddNumber(std::string(), true);
+    own.Field(durations_[frame]).name = "Duration " + number;
+    own.Field(durations_[frame]).beside = true;
   }
 }
 
-void CDlgNewAnimationFrames::SetValues(ModuleBitmapRecord&) {}
+EditField& CDlgNewAnimation::FrameText(int32_t frame) { return own.Field(boxes_[frame]); }
 
-CDlgNewAnimation::CDlgNewAnimation(ModuleBitmapRecord& record)
-    : EditFormDialog("CDlgNewAnimation", "Edit Animation", "Edit Animation"),
-      record_(record),
-      frames1_(0, *this),
-      frames2_(CDlgNewAnimationFrames::frameCount, *this),
-      frames3_(2 * CDlgNewAnimationFrames::frameCount, *this),
-      frames4_(3 * CDlgNewAnimationFrames::frameCount, *this) {
-  static_assert(4 * CDlgNewAnimationFrames::frameCount == ModuleAnimationFrameCount);
-  for (CDlgNewAnimationFrames* page : {&frames1_, &frames2_, &frames3_, &frames4_}) pages_.AddPage(*page);
-  sheet = &pages_;
-}
-
-CDlgNewAnimationFrames& CDlgNewAnimation::PageOf(int32_t frame) {
-  CDlgNewAnimationFrames* pages[] = {&frames1_, &frames2_, &frames3_, &frames4_};
-  return *pages[frame / CDlgNewAnimationFrames::frameCount];
-}
-
-EditField& CDlgNewAnimation::FrameText(int32_t frame) {
-  CDlgNewAnimationFrames& page = PageOf(frame);
-  return page.Field(page.boxes[frame - page.first]);
-}
-
-EditField& CDlgNewAnimation::FrameDuration(int32_t frame) {
-  CDlgNewAnimationFrames& page = PageOf(frame);
-  return page.Field(page.durations[frame - page.first]);
-}
+EditField& CDlgNewAnimation::FrameDuration(int32_t frame) { return own.Field(durations_[frame]); }
 
 void CDlgNewAnimation::SetValues() {
   VYR_TRACE(record_.uniqueId);
@@ -184,10 +163,6 @@ void CDlgNewAnimation::SelectBitmapEx(int32_t frame) {
 
 bool CDlgNewAnimation::CheckValues() {
   VYR_TRACE();
-  // The durations are read before the rules; the sheet's pass keeps this reading.
-  for (CDlgNewAnimationFrames* page : {&frames1_, &frames2_, &frames3_, &frames4_}) {
-    if (!page->TakeNumbers()) return false;
-  }
   int32_t filled = 0;
   int32_t total = 0;
   for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {

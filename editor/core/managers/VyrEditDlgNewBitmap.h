@@ -11,8 +11,6 @@
 #include "editor/core/forms/EditForm.h"
 #include "module/VyrModuleResourceRecords.h"
 
-class CDlgNewAnimation;
-
 class CDlgNewBitmap : public EditFileDialog {
  public:
   explicit CDlgNewBitmap(ModuleBitmapRecord& record);
@@ -40,19 +38,6 @@ class CDlgNewBitmap : public EditFileDialog {
   ModuleBitmapRecord& record_;
 };
 
-// Eight frames of the animation, from the first given.
-class CDlgNewAnimationFrames : public EditRecordPage<ModuleBitmapRecord> {
- public:
-  static constexpr int32_t frameCount = 8;
-  CDlgNewAnimationFrames(int32_t first, CDlgNewAnimation& owner);
-  void SetValues(ModuleBitmapRecord& record) override;
-  void GetValues(ModuleBitmapRecord&) override {}
-
-  int32_t first;
-  int32_t boxes[frameCount];
-  int32_t durations[frameCount];
-};
-
 class CDlgNewAnimation : public EditFormDialog {
  public:
   explicit CDlgNewAnimation(ModuleBitmapRecord& record);
@@ -74,12 +59,8 @@ class CDlgNewAnimation : public EditFormDialog {
   void GetValues() override;
 
  private:
-  CDlgNewAnimationFrames& PageOf(int32_t frame);
-
   ModuleBitmapRecord& record_;
-  CDlgNewAnimationFrames frames1_;
-  CDlgNewAnimationFrames frames2_;
-  CDlgNewAnimationFrames frames3_;
-  CDlgNewAnimationFrames frames4_;
-  EditRecordSheet<ModuleBitmapRecord> pages_;
+  // Each frame's box and, beside it, its duration.
+  int32_t boxes_[ModuleAnimationFrameCount];
+  int32_t durations_[ModuleAnimationFrameCount];
 };

@@ -31,10 +31,11 @@ CDlgNewMethod::CDlgNewMethod(ModuleMethodRecord& record)
     : EditFormDialog("CDlgNewMethod", "Edit Method", "Edit Method"), record_(record) {
   name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, EditNameLines, methodNameLength); });
   actions.AddTo(own);
-  type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});
-  own.BeginGroup("Experience Level");
-  minimum = own.AddNumber("Minimum:", true);
-  own.EndGroup();
+  // The experience type stands in no box; the level's box names its minimum.
+  type = own.AddRadio(std::string(), {"Fighter", "Ninja", "Priest", "Wizard"});
+  own.Field(type).name = "Experience Type";
+  own.Field(type).across = 4;
+  minimum = own.Boxed(own.AddNumber(std::string(), true), "Experience Level");
   strength = own.AddNumber("Strength:", false);
   energy = own.AddNumber("Energy:", false);
   time = own.AddNumber("Time:", true);

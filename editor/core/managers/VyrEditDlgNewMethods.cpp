@@ -38,9 +38,9 @@ void CopyValues(const ModuleMethodRecord& record, MethodDefinition& method) {
 }  // namespace
 
 CDlgNewMethods::CDlgNewMethods(VyrData& data, VyrModule& module) : data(data), module(module) {
-  AddButton(EditGroupModify, EditButtonClone, "Clone", [this] { OnButtonClone(); });
-  AddButton(EditGroupModify, EditButtonEdit, "Edit", [this] { OnButtonEdit(); });
-  AddButton(EditGroupModify, EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
+  AddButton(std::string(), EditButtonClone, "Clone", [this] { OnButtonClone(); });
+  AddButton(std::string(), EditButtonEdit, "Edit", [this] { OnButtonEdit(); });
+  AddButton(std::string(), EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgNewMethods::MakeSheet() {

@@ -126,7 +126,9 @@ CDlgNewPlaylist::CDlgNewPlaylist(ModuleSoundRecord& record)
     : EditFormDialog("CDlgNewPlaylist", "Edit Playlist", "Edit Playlist"), record_(record) {
   own.BeginGroup("Frames");
   for (int32_t frame = 0; frame < ModulePlaylistCapacity; ++frame) {
-    boxes[frame] = own.AddReference("Frame " + std::to_string(frame + 1) + ":", [this, frame] { SelectSoundEx(frame); });
+    // The frames stand in order, named by their box.
+    boxes[frame] = own.AddReference(std::string(), [this, frame] { SelectSoundEx(frame); });
+    own.Field(boxes[frame]).name = "Frame " + std::to_string(frame + 1);
   }
   own.EndGroup();
 }

@@ -27,31 +27,38 @@ int16_t SoundNo(const SoundDefinition* sound) {
 
 }  // namespace
 
-CDlgNewSpellPowers::CDlgNewSpellPowers(const std::string& caption, SoundDefinition** sounds)
-    : EditRecordPage(caption) {
+CDlgNewSpell::CDlgNewSpell(ModuleSpellRecord& record)
+    : EditFormDialog("CDlgNewSpell", "Edit Spell", "Edit Spell"), record_(record) {
+  // One dialog in two columns: name, class, action and cast sounds; failed
+  // sounds and recovery times.
+  name = own.Boxed(
+      own.AddReference(std::string(),
+                       [this] { VyrEditCommon::SelectText(own.Field(name).text, EditNameLines, spellNameLength); }),
+      "Name");
+  type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});
+  own.Field(type).across = 4;
+  own.BeginGroup("Action");
+  actions.AddTo(own);
+  own.EndGroup();
+  AddPowers("Cast Spell Sounds", castSounds, cast);
+  own.NextColumn();
+  AddPowers("Failed Spell Sounds", failedSounds, failed);
+  AddPowers("Recovery Time After Casting", nullptr, times);
+}
+
+void CDlgNewSpell::AddPowers(const std::string& caption, SoundDefinition** sounds, int32_t* rows) {
+  own.BeginGroup(caption);
   for (int32_t power = 0; power < SpellSoundCount; ++power) {
     const std::string label = std::string(powers[power]) + ":";
     if (sounds == nullptr) {
-      rows[power] = AddNumber(label, false);
+      rows[power] = own.AddNumber(label, false);
       continue;
     }
-    rows[power] = AddReference(label, [this, sounds, power] {
-      SelectSound(&Field(rows[power]).text, sounds[power], SoundPickerAll);
+    rows[power] = own.AddReference(label, [this, sounds, rows, power] {
+      SelectSound(&own.Field(rows[power]).text, sounds[power], SoundPickerAll);
     });
   }
-}
-
-CDlgNewSpell::CDlgNewSpell(ModuleSpellRecord& record)
-    : EditFormDialog("CDlgNewSpell", "Edit Spell", "Edit Spell"),
-      cast("Cast Spell Sounds", castSounds),
-      failed("Failed Spell Sounds", failedSounds),
-      times("Recovery Time After Casting", nullptr),
-      record_(record) {
-  name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, EditNameLines, spellNameLength); });
-  type = own.AddRadio("Experience Type", {"Fighter", "Ninja", "Priest", "Wizard"});
-  actions.AddTo(own);
-  for (CDlgNewSpellPowers* page : {&cast, &failed, &times}) pages_.AddPage(*page);
-  sheet = &pages_;
+  own.EndGroup();
 }
 
 void CDlgNewSpell::SetValues() {
@@ -62,17 +69,15 @@ void CDlgNewSpell::SetValues() {
   for (int32_t power = 0; power < SpellSoundCount; ++power) {
     castSounds[power] = EditSoundRecord(record_.castSounds[power]);
     failedSounds[power] = EditSoundRecord(record_.failureSounds[power]);
-    SetEditBoxValueSound(cast.Field(cast.rows[power]).text, castSounds[power]);
-    SetEditBoxValueSound(failed.Field(failed.rows[power]).text, failedSounds[power]);
-    times.SetNumber(times.rows[power], record_.times[power]);
+    SetEditBoxValueSound(own.Field(cast[power]).text, castSounds[power]);
+    SetEditBoxValueSound(own.Field(failed[power]).text, failedSounds[power]);
+    own.SetNumber(times[power], record_.times[power]);
   }
   caption = EditRecordCaption("Edit Spell", "New Method", record_.uniqueId);
 }
 
 bool CDlgNewSpell::CheckValues() {
   VYR_TRACE();
-  // The times are read before the rules; the sheet's pass keeps this reading.
-  if (!times.TakeNumbers()) return false;
   const bool named = !own.Field(name).text.empty();
   if (!named) own.Warn(textNoSpellName);
   return actions.CheckValues() && named;
@@ -87,6 +92,6 @@ void CDlgNewSpell::GetValues() {
   for (int32_t power = 0; power < SpellSoundCount; ++power) {
     record_.castSounds[power] = SoundNo(castSounds[power]);
     record_.failureSounds[power] = SoundNo(failedSounds[power]);
-    record_.times[power] = static_cast<int16_t>(times.Number(times.rows[power]));
+    record_.times[power] = static_cast<int16_t>(own.Number(times[power]));
   }
 }

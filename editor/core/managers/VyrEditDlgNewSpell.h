@@ -12,16 +12,6 @@
 
 struct SoundDefinition;
 
-// One row per power rune (XA to VAS): sound pickers, or recovery times.
-class CDlgNewSpellPowers : public EditRecordPage<ModuleSpellRecord> {
- public:
-  // With sounds, each row's "..." picks into the sound of its power.
-  CDlgNewSpellPowers(const std::string& caption, SoundDefinition** sounds);
-  void SetValues(ModuleSpellRecord&) override {}
-  void GetValues(ModuleSpellRecord&) override {}
-  int32_t rows[SpellSoundCount];
-};
-
 class CDlgNewSpell : public EditFormDialog {
  public:
   explicit CDlgNewSpell(ModuleSpellRecord& record);
@@ -32,9 +22,10 @@ class CDlgNewSpell : public EditFormDialog {
 
   int32_t name;
   int32_t type;
-  CDlgNewSpellPowers cast;
-  CDlgNewSpellPowers failed;
-  CDlgNewSpellPowers times;
+  // One row per power rune, XA to VAS.
+  int32_t cast[SpellSoundCount];
+  int32_t failed[SpellSoundCount];
+  int32_t times[SpellSoundCount];
 
  protected:
   void SetValues() override;
@@ -42,6 +33,9 @@ class CDlgNewSpell : public EditFormDialog {
   void GetValues() override;
 
  private:
+  // The rows of the power runes in a box: sound pickers into the sounds,
+  // or recovery times without them.
+  void AddPowers(const std::string& caption, SoundDefinition** sounds, int32_t* rows);
+
   ModuleSpellRecord& record_;
-  EditRecordSheet<ModuleSpellRecord> pages_;
 };

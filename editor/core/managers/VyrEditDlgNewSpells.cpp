@@ -33,11 +33,11 @@ void FreeSpellRecord(ModuleSpellRecord* record) {
 }  // namespace
 
 CDlgNewSpells::CDlgNewSpells(VyrData& data, VyrModule& module) : data(data), module(module) {
-  fields = {{"Name:", EditTextNotApplicable}, {"Runes:", ""}};
-  AddButton(EditGroupModify, buttonAdd, "Add", [this] { OnButtonAddEx(nullptr); });
-  AddButton(EditGroupModify, buttonReplace, "Replace", [this] { OnButtonAddEx(current); });
-  AddButton(EditGroupModify, EditButtonEdit, "Edit", [this] { OnButtonEditEx(); });
-  AddButton(EditGroupModify, EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
+  fields = {{"Name:", EditTextNotApplicable, -1, "Properties"}, {"Runes:", "", -1, "Properties"}};
+  AddButton(std::string(), buttonAdd, "Add", [this] { OnButtonAddEx(nullptr); });
+  AddButton(std::string(), buttonReplace, "Replace", [this] { OnButtonAddEx(current); });
+  AddButton(std::string(), EditButtonEdit, "Edit", [this] { OnButtonEditEx(); });
+  AddButton(std::string(), EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgNewSpells::MakeSheet() {

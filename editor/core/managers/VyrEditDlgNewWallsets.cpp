@@ -50,9 +50,9 @@ CDlgNewWallsets::CDlgNewWallsets(VyrData& data, VyrModule& module) : data(data),
   previews.resize(1);
   previews[0].caption = "Preview";
   previews[0].frame = PlatformRect{0, 0, 224, 160};
-  AddButton(EditGroupModify, EditButtonClone, "Clone", [this] { OnButtonClone(); });
-  AddButton(EditGroupModify, EditButtonEdit, "Edit", [this] { OnButtonEditEx(); });
-  AddButton(EditGroupModify, EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
+  AddButton(std::string(), EditButtonClone, "Clone", [this] { OnButtonClone(); });
+  AddButton(std::string(), EditButtonEdit, "Edit", [this] { OnButtonEditEx(); });
+  AddButton(std::string(), EditButtonDelete, "Delete", [this] { OnButtonDelete(); });
 }
 
 utilTrackedPtr<CDlgSelectFilledSheet> CDlgNewWallsets::MakeSheet() {

@@ -76,66 +76,73 @@ bool Outside(int32_t value, int32_t low, int32_t high) { return value < low || v
 
 CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
     : EditFormDialog("CDlgEditCharacter", captionCharacter, captionCharacter), character_(character) {
-  name = EditAddTextRow(general, "Name:", nameText, EditNameLines, nameChars);
-  title = EditAddTextRow(general, "Title:", titleText, EditNameLines, titleChars);
-  mirror = general.AddReference("Mirror:", [this] {
-    SelectBitmap(&general.Field(mirror).text, mirrorBitmap, BitmapPickerRecommended, portraitWidth, portraitHeight, true);
+  // Three columns side by side: names, pictures and methods; statistics
+  // and levels; hidden attributes and the rest.
+  name = EditAddTextRow(own, "Name:", nameText, EditNameLines, nameChars);
+  title = EditAddTextRow(own, "Title:", titleText, EditNameLines, titleChars);
+  mirror = own.AddReference("Mirror:", [this] {
+    SelectBitmap(&own.Field(mirror).text, mirrorBitmap, BitmapPickerRecommended, portraitWidth, portraitHeight, true);
   });
-  party = general.AddReference("Party:", [this] {
-    SelectBitmap(&general.Field(party).text, partyBitmap, BitmapPickerRecommended, portraitWidth, portraitHeight, true);
+  party = own.AddReference("Party:", [this] {
+    SelectBitmap(&own.Field(party).text, partyBitmap, BitmapPickerRecommended, portraitWidth, portraitHeight, true);
   });
-  weapon = general.AddReference("Weapon:", [this] {
-    SelectBitmap(&general.Field(weapon).text, weaponBitmap, BitmapPickerRecommended, handSize, handSize, true);
+  weapon = own.AddReference("Weapon:", [this] {
+    SelectBitmap(&own.Field(weapon).text, weaponBitmap, BitmapPickerRecommended, handSize, handSize, true);
   });
-  mouse = general.AddReference("Mouse:", [this] {
-    SelectBitmap(&general.Field(mouse).text, mouseBitmap, BitmapPickerRecommended, handSize, handSize, true);
+  mouse = own.AddReference("Mouse:", [this] {
+    SelectBitmap(&own.Field(mouse).text, mouseBitmap, BitmapPickerRecommended, handSize, handSize, true);
   });
-  general.BeginGroup("Attack Methods");
+  own.BeginGroup("Attack Methods");
   for (int32_t n = 0; n < CharacterMethodCount; ++n) {
-    methods[n] = general.AddReference("Type " + std::to_string(n + 1) + ":", [this, n] {
-      SelectMethod(&general.Field(methods[n]).text, methodRecords[n], methodMode);
+    methods[n] = own.AddReference("Type " + std::to_string(n + 1) + ":", [this, n] {
+      SelectMethod(&own.Field(methods[n]).text, methodRecords[n], methodMode);
     });
   }
-  general.EndGroup();
-  bones = general.AddReference("Bones:", [this] { SelectObject(&general.Field(bones).text, bonesObject, ObjectPickerBones); });
-  for (int32_t& stat : stats) stat = statistics.AddNumber("", false);
-  for (int32_t& attribute : attributes) attribute = statistics.AddNumber("", false);
-  other.BeginGroup("Hidden Attributes (%)");
-  for (int32_t n = 0; n < HiddenRateCount; ++n) hidden[n] = other.AddNumber(hiddenLabels[n], false);
-  other.BeginGroup("Other");
-  food = other.AddNumber("Food:", false);
-  water = other.AddNumber("Water:", false);
-  poison = other.AddNumber("Poison:", false);
-  injuries = other.AddNumber("Injuries:", false);
-  other.EndGroup();
+  own.EndGroup();
+  bones = own.AddReference("Bones:", [this] { SelectObject(&own.Field(bones).text, bonesObject, ObjectPickerBones); });
+  gender = own.AddRadio("Gender", {"Male", "Female"});
+  own.Field(gender).across = 2;
+  own.NextColumn();
+  for (int32_t& stat : stats) stat = own.AddNumber("", false);
+  for (int32_t& attribute : attributes) attribute = own.AddNumber("", false);
+  // Each level's name stands beside it.
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
-    levels[skill] = statistics.AddText("");
-    statistics.Field(levels[skill]).changed = [this, skill] { OnChangeLevel(skill); };
-    levelNames[skill] = statistics.AddText("");
-    statistics.Field(levelNames[skill]).readOnly = true;
+    levels[skill] = own.AddText("");
+    own.Field(levels[skill]).changed = [this, skill] { OnChangeLevel(skill); };
+    levelNames[skill] = own.AddText("");
+    own.Field(levelNames[skill]).readOnly = true;
+    own.Field(levelNames[skill]).beside = true;
   }
-  gender = general.AddRadio("Gender", {"Male", "Female"});
-  pages_.pages = {&general, &statistics, &other};
-  sheet = &pages_;
+  own.NextColumn();
+  own.BeginGroup("Hidden Attributes (%)");
+  for (int32_t n = 0; n < HiddenRateCount; ++n) hidden[n] = own.AddNumber(hiddenLabels[n], false);
+  own.BeginGroup("Other");
+  food = own.AddNumber("Food:", false);
+  water = own.AddNumber("Water:", false);
+  poison = own.AddNumber("Poison:", false);
+  injuries = own.AddNumber("Injuries:", false);
+  own.EndGroup();
 }
 
 void CDlgEditCharacter::SetValues() {
   VYR_TRACE(character_.uniqueId);
   const char* const statFallbacks[9] = {"Health:",   "Stamina:",  "Mana:",       "Strength:", "Dexterity:",
                                         "Wisdom:",   "Vitality:", "Anti-Magic:", "Anti-Fire:"};
-  for (int32_t n = 0; n < 3; ++n) statistics.Field(stats[n]).label = Label(module, statLabelStrings[n], statFallbacks[n]);
+  for (int32_t n = 0; n < 3; ++n) own.Field(stats[n]).label = Label(module, statLabelStrings[n], statFallbacks[n]);
   for (int32_t n = 0; n < 6; ++n) {
-    statistics.Field(attributes[n]).label = Label(module, statLabelStrings[3 + n], statFallbacks[3 + n]);
+    own.Field(attributes[n]).label = Label(module, statLabelStrings[3 + n], statFallbacks[3 + n]);
   }
   const char* const skillFallbacks[SkillCount] = {"Fighter:", "Ninja:", "Priest:", "Wizard:"};
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
-    statistics.Field(levels[skill]).label = Label(module, TextSkillFighter + skill, skillFallbacks[skill]);
-    statistics.Field(levelNames[skill]).label = statistics.Field(levels[skill]).label.substr(0, statistics.Field(levels[skill]).label.size() - 1) + " Level:";
+    own.Field(levels[skill]).label = Label(module, TextSkillFighter + skill, skillFallbacks[skill]);
+    // The name beside the level is named for the test hook.
+    own.Field(levelNames[skill]).name =
+        own.Field(levels[skill]).label.substr(0, own.Field(levels[skill]).label.size() - 1) + " Level";
   }
   nameText = utilTextOrEmpty(character_.name);
   titleText = utilTextOrEmpty(character_.title);
-  general.Field(name).text = nameText;
-  general.Field(title).text = titleText;
+  own.Field(name).text = nameText;
+  own.Field(title).text = titleText;
   const auto portrait = [](int16_t uniqueId) {
     return uniqueId >= 0 ? EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(EditUniqueIDText(uniqueId))) : nullptr;
   };
@@ -143,49 +150,46 @@ void CDlgEditCharacter::SetValues() {
   partyBitmap = portrait(character_.partyPortraitBitmap);
   weaponBitmap = EditBitmapRecord(character_.handWeaponBitmap);
   mouseBitmap = EditBitmapRecord(character_.handMouseBitmap);
-  SetEditBoxValueBitmap(general.Field(mirror).text, mirrorBitmap);
-  SetEditBoxValueBitmap(general.Field(party).text, partyBitmap);
-  SetEditBoxValueBitmap(general.Field(weapon).text, weaponBitmap);
-  SetEditBoxValueBitmap(general.Field(mouse).text, mouseBitmap);
+  SetEditBoxValueBitmap(own.Field(mirror).text, mirrorBitmap);
+  SetEditBoxValueBitmap(own.Field(party).text, partyBitmap);
+  SetEditBoxValueBitmap(own.Field(weapon).text, weaponBitmap);
+  SetEditBoxValueBitmap(own.Field(mouse).text, mouseBitmap);
   for (int32_t n = 0; n < CharacterMethodCount; ++n) {
     methodRecords[n] = EditMethodRecord(character_.methods[n]);
-    SetEditBoxValueMethod(general.Field(methods[n]).text, methodRecords[n]);
+    SetEditBoxValueMethod(own.Field(methods[n]).text, methodRecords[n]);
   }
   bonesObject = EditObjectRecord(character_.bones);
-  SetEditBoxValueObject(general.Field(bones).text, bonesObject);
-  for (int32_t n = 0; n < 3; ++n) statistics.SetNumber(stats[n], character_.*statFields[n] / EditTenths);
-  for (int32_t n = 0; n < AttributeCount; ++n) statistics.SetNumber(attributes[n], character_.*BaseAttributes[n] / EditTenths);
-  for (int32_t n = 0; n < HiddenRateCount; ++n) other.SetNumber(hidden[n], character_.*HiddenRates[n]);
-  other.SetNumber(food, character_.food);
-  other.SetNumber(water, character_.water);
-  other.SetNumber(poison, character_.poison);
-  other.SetNumber(injuries, character_.injuries);
+  SetEditBoxValueObject(own.Field(bones).text, bonesObject);
+  for (int32_t n = 0; n < 3; ++n) own.SetNumber(stats[n], character_.*statFields[n] / EditTenths);
+  for (int32_t n = 0; n < AttributeCount; ++n) own.SetNumber(attributes[n], character_.*BaseAttributes[n] / EditTenths);
+  for (int32_t n = 0; n < HiddenRateCount; ++n) own.SetNumber(hidden[n], character_.*HiddenRates[n]);
+  own.SetNumber(food, character_.food);
+  own.SetNumber(water, character_.water);
+  own.SetNumber(poison, character_.poison);
+  own.SetNumber(injuries, character_.injuries);
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
     const double level = data != nullptr ? SMTGetExp(*data, character_.experience[skill]) : 0.0;
     // One decimal, cut rather than rounded.
-    statistics.Field(levels[skill]).text = utilFormat("%3.1f", static_cast<int32_t>(level * EditTenths) * 0.1);
+    own.Field(levels[skill]).text = utilFormat("%3.1f", static_cast<int32_t>(level * EditTenths) * 0.1);
     OnChangeLevel(skill);
   }
-  general.Field(gender).choice = character_.female != 0 ? 1 : 0;
+  own.Field(gender).choice = character_.female != 0 ? 1 : 0;
   caption = "Edit Character - " + std::string(character_.uniqueId >= 0 ? EditUniqueIDText(character_.uniqueId)
                                                                          : "<New Character>");
 }
 
 void CDlgEditCharacter::OnChangeLevel(int32_t skill) {
-  const std::string& text = statistics.Field(levels[skill]).text;
+  const std::string& text = own.Field(levels[skill]).text;
   double level = strtod(text.c_str(), nullptr);
   if (text != utilFormat("%3.1f", level)) level = -1;
   levelValues[skill] = level;
-  GetExperienceLevelText(statistics.Field(levelNames[skill]).text, static_cast<int32_t>(level));
+  GetExperienceLevelText(own.Field(levelNames[skill]).text, static_cast<int32_t>(level));
 }
 
 bool CDlgEditCharacter::OnOK() {
   VYR_TRACE();
-  // The framework's number check, tab by tab, before any of the rules.
-  for (EditFormPage* page : pages_.pages) {
-    if (!page->TakeNumbers()) return false;
-  }
-  if (!CheckValues()) return false;
+  // The framework's number check before any of the rules.
+  if (!own.TakeNumbers() || !CheckValues()) return false;
   GetValues();
   return true;
 }
@@ -195,7 +199,7 @@ bool CDlgEditCharacter::CheckValues() {
   bool passed = true;
   const auto rule = [this, &passed](bool fails, const char* message) {
     if (!fails) return;
-    general.Warn(message);
+    own.Warn(message);
     passed = false;
   };
   rule(mirrorBitmap == nullptr, messageNoMirrorPortrait);
@@ -206,17 +210,18 @@ bool CDlgEditCharacter::CheckValues() {
   for (double level : levelValues) levelOutside = levelOutside || level < 0 || level > levelMax;
   rule(levelOutside, messageLevels);
   bool statOutside = false;
-  for (int32_t stat : stats) statOutside = statOutside || Outside(statistics.Number(stat), 0, statMax);
+  for (int32_t stat : stats) statOutside = statOutside || Outside(own.Number(stat), 0, statMax);
   rule(statOutside, messageStats);
   bool attributeOutside = false;
-  for (int32_t attribute : attributes) attributeOutside = attributeOutside || Outside(statistics.Number(attribute), 0, attributeMax);
+  for (int32_t attribute : attributes)
+    attributeOutside = attributeOutside || Outside(own.Number(attribute), 0, attributeMax);
   rule(attributeOutside, messageAttributes);
   bool hiddenOutside = false;
-  for (int32_t rate : hidden) hiddenOutside = hiddenOutside || Outside(other.Number(rate), hiddenMin, hiddenMax);
+  for (int32_t rate : hidden) hiddenOutside = hiddenOutside || Outside(own.Number(rate), hiddenMin, hiddenMax);
   rule(hiddenOutside, messageHidden);
-  rule(Outside(other.Number(food), -1, foodMax) || Outside(other.Number(water), -1, foodMax), messageFood);
-  rule(other.Number(poison) < 0, messagePoison);
-  rule(Outside(other.Number(injuries), 0, injuriesMax), utilFormat(messageInjuries, injuriesMax).c_str());
+  rule(Outside(own.Number(food), -1, foodMax) || Outside(own.Number(water), -1, foodMax), messageFood);
+  rule(own.Number(poison) < 0, messagePoison);
+  rule(Outside(own.Number(injuries), 0, injuriesMax), utilFormat(messageInjuries, injuriesMax).c_str());
   return passed;
 }
 
@@ -232,15 +237,15 @@ void CDlgEditCharacter::GetValues() {
     character_.methods[n] = methodRecords[n] != nullptr ? data->GetMethodNo(methodRecords[n]) : -1;
   }
   character_.bones = bonesObject != nullptr ? data->GetObjectNo(bonesObject) : -1;
-  for (int32_t n = 0; n < 3; ++n) character_.*statFields[n] = statistics.Number(stats[n]) * EditTenths;
-  for (int32_t n = 0; n < AttributeCount; ++n) character_.*BaseAttributes[n] = statistics.Number(attributes[n]) * EditTenths;
-  for (int32_t n = 0; n < HiddenRateCount; ++n) character_.*HiddenRates[n] = other.Number(hidden[n]);
+  for (int32_t n = 0; n < 3; ++n) character_.*statFields[n] = own.Number(stats[n]) * EditTenths;
+  for (int32_t n = 0; n < AttributeCount; ++n) character_.*BaseAttributes[n] = own.Number(attributes[n]) * EditTenths;
+  for (int32_t n = 0; n < HiddenRateCount; ++n) character_.*HiddenRates[n] = own.Number(hidden[n]);
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
     character_.experience[skill] = VyrConvertText::CTConvLogExp(levelValues[skill], data->experience);
   }
-  character_.female = general.Field(gender).choice == 1 ? 1 : 0;
-  character_.food = other.Number(food);
-  character_.water = other.Number(water);
-  character_.poison = other.Number(poison);
-  character_.injuries = other.Number(injuries);
+  character_.female = own.Field(gender).choice == 1 ? 1 : 0;
+  character_.food = own.Number(food);
+  character_.water = own.Number(water);
+  character_.poison = own.Number(poison);
+  character_.injuries = own.Number(injuries);
 }

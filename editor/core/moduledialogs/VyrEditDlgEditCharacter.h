@@ -42,10 +42,6 @@ class CDlgEditCharacter : public EditFormDialog {
   MethodDefinition* methodRecords[CharacterMethodCount] = {};
   ObjectDefinition* bonesObject = nullptr;
   double levelValues[SkillCount] = {};
-  // Three tabs, so the dialog fits the screen.
-  EditFormPage general{"  General  "};
-  EditFormPage statistics{"  Statistics  "};
-  EditFormPage other{"  Other  "};
 
  protected:
   void SetValues() override;
@@ -54,5 +50,4 @@ class CDlgEditCharacter : public EditFormDialog {
 
  private:
   CharacterRecord& character_;
-  EditFormSheet pages_;
 };

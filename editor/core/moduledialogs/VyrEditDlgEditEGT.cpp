@@ -10,7 +10,8 @@ VYR_TRACE_MODULE("VyrEditDlgEditEGT")
 
 CDlgEditEGT::CDlgEditEGT(EndGameText& text, bool firstTime)
     : EditFormDialog("CDlgEditEGT", "Edit End Game Text", "Edit End Game Text"), text_(text), firstTime_(firstTime) {
-  list = own.AddList("Pages:");
+  list = own.AddList(std::string());
+  own.Field(list).name = "Pages";
   own.Field(list).changed = [this] { OnSelchange(); };
   own.Field(list).doubleClicked = [this] { OnEditPage(); };
   add = own.AddButton("Add Page", [this] { OnAddPage(); });

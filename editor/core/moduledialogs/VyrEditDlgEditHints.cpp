@@ -76,13 +76,14 @@ CDlgEditHints::CDlgEditHints(int32_t kind, HintRecord**& hints, int32_t& count, 
       hints_(hints),
       count_(count),
       intro_(intro) {
-  list = own.AddList("Hints:");
+  list = own.AddList(std::string());
+  own.Field(list).name = "Hints";
   own.Field(list).changed = [this] { OnSelchangeEditHintsList(); };
   own.Field(list).doubleClicked = [this] { OnButtonEdit(false); };
   own.AddButton("Add", [this] { OnButtonAdd(); });
   editButton_ = own.AddButton("Edit", [this] { OnButtonEdit(false); });
   deleteButton_ = own.AddButton("Delete", [this] { OnButtonDelete(); });
-  shown = own.AddText(kind == EditHintMonster ? "Hint Text" : "Hint Title");
+  shown = own.Boxed(own.AddText(std::string()), kind == EditHintMonster ? "Hint Text" : "Hint Title");
   own.Field(shown).readOnly = true;
   escapeButton = "Edit";
   closeConfirms = true;
@@ -250,9 +251,11 @@ CDlgEditHintPaged::CDlgEditHintPaged(bool object_, HintRecord& hint)
   } else {
     location = own.AddButton("Select Location", [this] { SelectLocation(x, y, level); });
   }
-  radius = own.AddNumber("Radius:", true);
+  // The location hint's radius stands in a box of its own.
+  radius = objectHint ? own.AddNumber("Radius:", true) : own.Boxed(own.AddNumber(std::string(), true), "Radius");
   title = EditAddTextRow(own, "Title:", titleText, hintTitleLines, lineChars);
-  pages = own.AddList("Pages:");
+  pages = own.AddList(std::string());
+  own.Field(pages).name = "Pages";
   own.Field(pages).changed = [this] { OnSelchange(); };
   own.Field(pages).doubleClicked = [this] { OnEdit(); };
   addButton = own.AddButton("Add", [this] { OnAdd(); });

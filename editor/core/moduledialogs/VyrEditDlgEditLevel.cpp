@@ -100,7 +100,9 @@ CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
   offsetY = own.AddNumber("Length:", false);
   own.Field(offsetY).name = "Offset Length:";
   own.BeginGroup("Wallset");
-  wallset = own.AddReference("Wallset:", [this] { OnWallset(); });
+  // The box names it; the test hook keeps its old name.
+  wallset = own.AddReference(std::string(), [this] { OnWallset(); });
+  own.Field(wallset).name = "Wallset:";
   own.BeginGroup("Light Levels");
   ambient = own.AddNumber("Ambient:", false);
   minimum = own.AddNumber("Minimum:", false);

@@ -26,73 +26,79 @@ constexpr int32_t endEscape = 2;
 
 CDlgEditMain::CDlgEditMain(EditMainData& values)
     : EditFormDialog("CDlgEditMain", "Edit Main Data", "Edit Main Data"), values_(values) {
-  name = EditAddTextRow(general, "Name:", values_.name, mainTextLines, mainTextChars);
-  author = EditAddTextRow(general, "Author:", values_.author, mainTextLines, mainTextChars);
-  date = EditAddTextRow(general, "Date:", values_.date, mainTextLines, mainTextChars);
-  endCondition = general.AddRadio("End Game Conditions", {"None", "Fuse Umbrak", "Escape"});
-  general.Field(endCondition).changed = [this] { values_.endOfGame = general.Field(endCondition).choice; };
+  name = EditAddTextRow(own, "Name:", values_.name, mainTextLines, mainTextChars);
+  author = EditAddTextRow(own, "Author:", values_.author, mainTextLines, mainTextChars);
+  date = EditAddTextRow(own, "Date:", values_.date, mainTextLines, mainTextChars);
+  endCondition = own.AddRadio("End Game Conditions", {"None", "Fuse Umbrak", "Escape"});
+  own.Field(endCondition).across = 3;
+  own.Field(endCondition).changed = [this] { values_.endOfGame = own.Field(endCondition).choice; };
   entranceFacing = AddLocationGroup("Entrance", [this] { OnEntranceLocation(); });
-  general.Field(entranceFacing).changed = [this] {
-    values_.entranceFacing = static_cast<uint8_t>(general.Field(entranceFacing).choice);
+  own.Field(entranceFacing).changed = [this] {
+    values_.entranceFacing = static_cast<uint8_t>(own.Field(entranceFacing).choice);
   };
   importFacing = AddLocationGroup("Import", [this] { OnImportLocation(); });
-  general.Field(importFacing).changed = [this] {
-    values_.importTo.facing = static_cast<uint8_t>(general.Field(importFacing).choice);
+  own.Field(importFacing).changed = [this] {
+    values_.importTo.facing = static_cast<uint8_t>(own.Field(importFacing).choice);
   };
-  restrictRunes = rules.AddCheck("Restrict Runes");
-  restrictSaves = rules.AddCheck("Restrict Saves");
-  autoEquip = rules.AddCheck("Auto Equip");
+  own.NextColumn();
+  own.BeginGroup("Other");
+  restrictRunes = own.AddCheck("Restrict Runes");
+  restrictSaves = own.AddCheck("Restrict Saves");
+  autoEquip = own.AddCheck("Auto Equip");
+  own.EndGroup();
   const auto switches = [this] {
-    values_.restrictRunes = rules.Field(restrictRunes).checked ? 1 : 0;
-    values_.restrictSaves = rules.Field(restrictSaves).checked ? 1 : 0;
-    values_.autoEquip = rules.Field(autoEquip).checked ? 1 : 0;
+    values_.restrictRunes = own.Field(restrictRunes).checked ? 1 : 0;
+    values_.restrictSaves = own.Field(restrictSaves).checked ? 1 : 0;
+    values_.autoEquip = own.Field(autoEquip).checked ? 1 : 0;
   };
-  for (int32_t box : {restrictRunes, restrictSaves, autoEquip}) rules.Field(box).changed = switches;
-  partySize = rules.AddRadio("Maximum Party Size", {"1", "2", "3", "4"});
-  rules.Field(partySize).changed = [this] { values_.maxPartySize = rules.Field(partySize).choice + 1; };
-  maxTime = rules.AddNumber("Maximum Time:", false);
-  reincarnateStats = rules.AddRadio("Reincarnated Stats", reincarnation);
-  rules.Field(reincarnateStats).changed = [this] { values_.reincarnateStats = rules.Field(reincarnateStats).choice + 1; };
-  reincarnateAttrs = rules.AddRadio("Reincarnated Attributes", reincarnation);
-  rules.Field(reincarnateAttrs).changed = [this] { values_.reincarnateAttrs = rules.Field(reincarnateAttrs).choice + 1; };
-  pages_.pages = {&general, &rules};
-  sheet = &pages_;
+  for (int32_t box : {restrictRunes, restrictSaves, autoEquip}) own.Field(box).changed = switches;
+  partySize = own.AddRadio("Maximum Party Size", {"1", "2", "3", "4"});
+  own.Field(partySize).across = 4;
+  own.Field(partySize).changed = [this] { values_.maxPartySize = own.Field(partySize).choice + 1; };
+  maxTime = own.Boxed(own.AddNumber(std::string(), false), "Maximum Time");
+  reincarnateStats = own.AddRadio("Reincarnated Stats", reincarnation);
+  own.Field(reincarnateStats).across = 3;
+  own.Field(reincarnateStats).changed = [this] { values_.reincarnateStats = own.Field(reincarnateStats).choice + 1; };
+  reincarnateAttrs = own.AddRadio("Reincarnated Attributes", reincarnation);
+  own.Field(reincarnateAttrs).across = 3;
+  own.Field(reincarnateAttrs).changed = [this] { values_.reincarnateAttrs = own.Field(reincarnateAttrs).choice + 1; };
 }
 
 int32_t CDlgEditMain::AddLocationGroup(const std::string& place, std::function<void()> select) {
   // Both buttons read the same, so each has a name for the test hook.
   const std::string group = place + " Location";
-  general.BeginGroup(group);
-  const int32_t button = general.AddButton("Select Location", std::move(select));
-  general.Field(button).name = "Select " + group;
-  const int32_t facing = general.AddRadio(std::string(), facingCaptions);
-  general.Field(facing).name = group;
-  general.EndGroup();
+  own.BeginGroup(group);
+  const int32_t button = own.AddButton("Select Location", std::move(select));
+  own.Field(button).name = "Select " + group;
+  const int32_t facing = own.AddRadio(std::string(), facingCaptions);
+  own.Field(facing).name = group;
+  own.Field(facing).across = 2;
+  own.EndGroup();
   return facing;
 }
 
 void CDlgEditMain::SetValues() {
   VYR_TRACE();
-  general.Field(name).text = values_.name;
-  general.Field(author).text = values_.author;
-  general.Field(date).text = values_.date;
-  general.Field(entranceFacing).choice = values_.entranceFacing;
-  general.Field(importFacing).choice = values_.importTo.facing;
-  rules.Field(partySize).choice = values_.maxPartySize - 1;
-  rules.Field(reincarnateStats).choice = values_.reincarnateStats - 1;
-  rules.Field(reincarnateAttrs).choice = values_.reincarnateAttrs - 1;
+  own.Field(name).text = values_.name;
+  own.Field(author).text = values_.author;
+  own.Field(date).text = values_.date;
+  own.Field(entranceFacing).choice = values_.entranceFacing;
+  own.Field(importFacing).choice = values_.importTo.facing;
+  own.Field(partySize).choice = values_.maxPartySize - 1;
+  own.Field(reincarnateStats).choice = values_.reincarnateStats - 1;
+  own.Field(reincarnateAttrs).choice = values_.reincarnateAttrs - 1;
   // Any value but the fuse and the escape shows "None".
   const int32_t end = values_.endOfGame;
-  general.Field(endCondition).choice = end == endFuse || end == endEscape ? end : endNone;
-  rules.Field(restrictRunes).checked = values_.restrictRunes != 0;
-  rules.Field(restrictSaves).checked = values_.restrictSaves != 0;
-  rules.Field(autoEquip).checked = values_.autoEquip != 0;
-  rules.SetNumber(maxTime, values_.maxTime);
+  own.Field(endCondition).choice = end == endFuse || end == endEscape ? end : endNone;
+  own.Field(restrictRunes).checked = values_.restrictRunes != 0;
+  own.Field(restrictSaves).checked = values_.restrictSaves != 0;
+  own.Field(autoEquip).checked = values_.autoEquip != 0;
+  own.SetNumber(maxTime, values_.maxTime);
 }
 
 void CDlgEditMain::GetValues() {
   VYR_TRACE();
-  values_.maxTime = rules.Number(maxTime);
+  values_.maxTime = own.Number(maxTime);
 }
 
 void CDlgEditMain::OnEntranceLocation() {

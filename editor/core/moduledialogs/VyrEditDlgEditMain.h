@@ -25,9 +25,6 @@ class CDlgEditMain : public EditFormDialog {
   int32_t partySize;
   int32_t maxTime;
   int32_t reincarnateStats, reincarnateAttrs;
-  // Two tabs, so the dialog fits the screen: names, end and places; rules.
-  EditFormPage general{"  General  "};
-  EditFormPage rules{"  Rules  "};
 
  protected:
   void SetValues() override;
@@ -39,7 +36,6 @@ class CDlgEditMain : public EditFormDialog {
   int32_t AddLocationGroup(const std::string& place, std::function<void()> select);
 
   EditMainData& values_;
-  EditFormSheet pages_;
 };
 
 // Edit Description: the title, body and credit of the module, on a copy.

@@ -9,7 +9,9 @@ VYR_TRACE_MODULE("VyrEditDlgEditParty")
 
 CDlgEditParty::CDlgEditParty() : EditFormDialog("CDlgEditParty", "Edit Party", "Edit Party") {
   for (int32_t slot = 0; slot < PartySlotCount; ++slot) {
-    members[slot] = own.AddReference("Member " + std::to_string(slot + 1) + ":", [this, slot] { SelectCharacter(slot); });
+    // The slots stand in the party's order, unlabelled; scripts name them.
+    members[slot] = own.AddReference(std::string(), [this, slot] { SelectCharacter(slot); });
+    own.Field(members[slot]).name = "Member " + std::to_string(slot + 1);
   }
 }
 

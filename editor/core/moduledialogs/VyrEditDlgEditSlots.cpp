@@ -255,16 +255,17 @@ const std::vector<EditSlotTab>& EditTextStringTabs() {
         }
         return levels;
       }(),
-      PlainTab("  Characters  ", {{"Reincarnated:", TextCharacterReincarnated},
-                                  {"Spell Unknown:", TextSpellUnknown},
-                                  {"Resurrected:", TextCharacterResurrected},
-                                  {"Spell Fizzles:", TextSpellFizzles},
-                                  {"Joined Party:", TextCharacterJoinedParty},
-                                  {"Spell Flask:", TextSpellFlask},
-                                  {"Left Party:", TextCharacterLeftParty},
-                                  {"Spell Practice:", TextSpellPractice},
-                                  {"Level Up:", TextCharacterLevelUp},
-                                  {"Level Down:", TextCharacterLevelDown}}),
+      // Level Down stands under Level Up, its right neighbour's place empty.
+      PlacedTab("  Characters  ", {{"Reincarnated:", TextCharacterReincarnated, 0},
+                                   {"Spell Unknown:", TextSpellUnknown, 1},
+                                   {"Resurrected:", TextCharacterResurrected, 2},
+                                   {"Spell Fizzles:", TextSpellFizzles, 3},
+                                   {"Joined Party:", TextCharacterJoinedParty, 4},
+                                   {"Spell Flask:", TextSpellFlask, 5},
+                                   {"Left Party:", TextCharacterLeftParty, 6},
+                                   {"Spell Practice:", TextSpellPractice, 7},
+                                   {"Level Up:", TextCharacterLevelUp, 8},
+                                   {"Level Down:", TextCharacterLevelDown, 10}}),
   };
   return tabs;
 }

@@ -30,10 +30,17 @@ bool EditUniqueIDWritable(const std::string& id) {
   return id != noneNull && id != noneMinus && id.find_first_of(separators) == std::string::npos;
 }
 
+CDlgEditUniqueID::CDlgEditUniqueID() {
+  const int32_t offered = bindings.Shows(page.Boxed(page.AddText(std::string()), "Suggested Unique ID"), &suggestion);
+  page.Field(offered).readOnly = true;
+  bindings.Text(page.Boxed(page.AddText(std::string()), "Unique ID to use"), &idToUse);
+}
+
 void CDlgEditUniqueID::OnInitDialog() {
   VYR_TRACE(suggestion);
   suggestion = VyrEditCommon::SuggestUniqueID(suggestion);
   idToUse = suggestion;
+  bindings.Show();
 }
 
 bool CDlgEditUniqueID::OnOK() {

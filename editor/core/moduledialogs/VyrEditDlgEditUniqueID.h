@@ -7,10 +7,15 @@
 #include <string>
 
 #include "editor/core/EditDialogs.h"
+#include "editor/core/forms/EditFormBindings.h"
 
-class CDlgEditUniqueID : public EditDialogModel {
+class CDlgEditUniqueID : public EditDialogModel, public EditPageOwner {
  public:
+  // The suggestion and the ID to use, each unlabelled in its box.
+  CDlgEditUniqueID();
   const char* ViewName() const override { return "CDlgEditUniqueID"; }
+  EditFormPage& Page() override { return page; }
+  bool HasCancel() const override { return false; }
   std::string Caption() const override { return "Select New Unique ID"; }
   void OnInitDialog() override;
   bool OnOK() override;
@@ -18,6 +23,9 @@ class CDlgEditUniqueID : public EditDialogModel {
 
   std::string suggestion;  // the opener's proposal, then the free suggestion
   std::string idToUse;
+
+  EditFormPage page;
+  EditFormBindings bindings{page};
 };
 
 // Whether the dungeon text can read the ID back as one unique ID.

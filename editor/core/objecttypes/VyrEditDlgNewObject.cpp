@@ -67,11 +67,15 @@ CDlgNewObject::CDlgNewObject(const NewObjectKindInfo& kindInfo, ModuleObjectReco
     : EditFormDialog(kindInfo.viewName, Title(kindInfo, record.definition.uniqueId), kindInfo.nameCaption),
       info(kindInfo),
       record_(record) {
-  clones = own.AddText("Clones:");
+  // Clones on the left, the display name on the right.
+  clones = own.Boxed(own.AddText(std::string()), "Clones");
   own.Field(clones).readOnly = true;
-  displayName = own.AddReference("Display Name:", [this] {
-    VyrEditCommon::SelectText(own.Field(displayName).text, EditNameLines, info.nameLimit);
-  });
+  own.NextColumn();
+  displayName =
+      own.Boxed(own.AddReference(
+                    std::string(),
+                    [this] { VyrEditCommon::SelectText(own.Field(displayName).text, EditNameLines, info.nameLimit); }),
+                "Display Name");
   switch (info.kind) {
     case ObjectKindMonster:
       AddMonsterPages(pages);

@@ -81,8 +81,9 @@ class CDlgNewObjectMonsterStats : public CDlgNewObjectPage {
     attackRange = AddNumber("Attack range:", false);
     poisonousness = AddNumber("Poisonousness:", false);
     fearfulness = AddNumber("Fearfulness:", false);
-    EndGroup();
+    // The flags go on among the other properties.
     for (const StatCheck& check : statChecks) checks.push_back(AddCheck(check.label));
+    EndGroup();
   }
 
   void SetValues(ModuleObjectRecord& record) override {

@@ -115,16 +115,22 @@ class CDlgNewObjectStandardShape : public CDlgNewObjectPage {
  public:
   CDlgNewObjectStandardShape() : CDlgNewObjectPage("Shape") {
     size = AddRadio("Object Size", {"Tiny", "Small", "Medium", "Large", "Huge"});
+    Field(size).across = 5;
     for (const ShapeBox& box : shapeBoxes) {
       if (box.group != nullptr) BeginGroup(box.group);
       fits.push_back(AddCheck(box.label));
     }
     EndGroup();
-    container = AddRadio("Object Can Contain Other Objects?",
-                         {"None", "Tiny", "Small", "Medium", "Large", "Huge", "Arrows", "Darts", "Rocks", "Stars",
-                          "Daggers", "Keys", "Scrolls", "Flasks", "Coins", "Gems", "Valuables"});
-    // The contents of placed items are as long as the capacity.
+    // The capacity stands in the container's box; the contents of placed
+    // items are as long as it.
+    BeginGroup("Object Can Contain Other Objects?");
+    container =
+        AddRadio(std::string(), {"None", "Tiny", "Small", "Medium", "Large", "Huge", "Arrows", "Darts", "Rocks",
+                                 "Stars", "Daggers", "Keys", "Scrolls", "Flasks", "Coins", "Gems", "Valuables"});
+    Field(container).name = "Object Can Contain Other Objects?";
+    Field(container).across = 6;
     capacity = AddNumber("Capacity:", true);
+    EndGroup();
   }
 
   void SetValues(ModuleObjectRecord& record) override {

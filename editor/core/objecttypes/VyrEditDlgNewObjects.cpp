@@ -77,7 +77,7 @@ std::string NewObjectProposal(const std::string& sourceId, const std::string& na
 
 CDlgNewObjects::CDlgNewObjects() {
   mode = ObjectPickerAllButOpBys;
-  fields = {{"Name:", ""}, {"Type:", ""}};
+  fields = {{"Name:", "", -1, "Properties"}, {"Type:", "", -1, "Properties"}};
   escapeButton = "Edit";
   closeConfirms = true;
   hasCancel = false;

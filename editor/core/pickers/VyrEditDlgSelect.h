@@ -26,6 +26,9 @@ struct SelectField {
   std::string value;
   // The field whose line the box stands on, after it; -1: a line of its own.
   int32_t besideOf = -1;
+  // The caption of the box it stands in with the fields next to it of the
+  // same group; empty for none.
+  std::string group;
 };
 
 // A framed picture of the dialog: its group caption and what it shows.
@@ -52,7 +55,7 @@ class CDlgSelect : public EditDialogModel {
   // Buttons beyond OK and Cancel, by their labels, and their action.
   virtual std::vector<std::string> Buttons() const { return {}; }
   virtual void OnButton(const std::string&) {}
-  // The caption of the group of those buttons.
+  // The caption of the group of those buttons; empty: they stand in no box.
   virtual std::string ButtonsCaption() const { return "Preview"; }
   // A double click on an entry: as OK.
   virtual void OnDblclk() { RequestOk(); }

@@ -29,6 +29,14 @@ void Outline(EditPixmap& target, int32_t left, int32_t top, int32_t right, int32
 
 }  // namespace
 
+CDlgSelectLocation::CDlgSelectLocation() {
+  // The frame has no caption: the picture alone shows the level.
+  const int32_t frame = page.AddPicture(0, 0);
+  page.Field(frame).label.clear();
+  page.Field(frame).name = "Tile";
+  page.AddButton("Change Level", [this] { OnSelectLocationLevel(); });
+}
+
 void CDlgSelectLocation::OnInitDialog() {
   VYR_TRACE(x, y, level);
   shownLevel = level;
@@ -124,6 +132,10 @@ void CDlgSelectLocation::OnSelectLocationLevel() {
     shownLevel = static_cast<uint8_t>(chosen);
   }
 }
+
+const char* const EditItemRowHeadings[EditItemRowColumnCount] = {"Item Reference", "Unique ID", "Tile Position",
+                                                                 "Description"};
+const char* const EditItemRowsEmptyText = "There are no items on this tile";
 
 const char* EditTilePositionName(int32_t position) {
   return position >= 0 && position < static_cast<int32_t>(std::size(positionNames)) ? positionNames[position]

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/core/EditDialogs.h"
+#include "editor/core/forms/EditForm.h"
 #include "editor/core/media/EditPixmap.h"
 
 struct ItemRecord;
@@ -15,9 +16,12 @@ struct ItemRecord;
 // The frame holds the shown level as the map view draws it, at the largest
 // tile size whose tiles and 36-pixel margins fit, centred; frame pixels
 // count from the frame's top-left corner.
-class CDlgSelectLocation : public EditDialogModel {
+class CDlgSelectLocation : public EditDialogModel, public EditPageOwner {
  public:
+  // The frame of the picture and "Change Level"; its view draws them.
+  CDlgSelectLocation();
   const char* ViewName() const override { return "CDlgSelectLocation"; }
+  EditFormPage& Page() override { return page; }
   std::string Caption() const override { return "Select Location"; }
   void OnInitDialog() override;
 
@@ -58,6 +62,8 @@ class CDlgSelectLocation : public EditDialogModel {
   int32_t pictureHeight = 0;
   int32_t tileSize = 0;
 
+  EditFormPage page;
+
  private:
   int32_t PictureLeft() const { return (frameWidth - pictureWidth) / 2; }
   int32_t PictureTop() const { return (frameHeight - pictureHeight) / 2; }
@@ -71,6 +77,11 @@ struct EditItemRow {
   std::string position;     // "Tile Position"
   std::string description;  // "Description"
 };
+
+// The headings of those rows' columns, and what their list shows empty.
+constexpr int EditItemRowColumnCount = 4;
+extern const char* const EditItemRowHeadings[EditItemRowColumnCount];
+extern const char* const EditItemRowsEmptyText;
 
 // The name of a TilePosition, "-" for any other value.
 const char* EditTilePositionName(int32_t position);

@@ -15,6 +15,28 @@ const char separator = '\\';
 
 }  // namespace
 
+CDlgSelectText::CDlgSelectText() {
+  page.BeginGroup("Raw Text");
+  for (int32_t line = 0; line < SelectTextLineCount; ++line) {
+    const std::string number = std::to_string(line + 1);
+    const int32_t box = bindings.Shows(page.AddText(std::string()), &lines[line]);
+    page.Field(box).name = "Line " + number;
+    page.Field(box).changed = [this, line, box] {
+      OnChangeSelectString(line, page.Field(box).text);
+      bindings.Show();
+    };
+    bindings.Enabling(box, [this, line] { return LineEnabled(line); });
+    const int32_t length = bindings.Shows(page.AddText(std::string()), &lengths[line]);
+    page.Field(length).readOnly = true;
+    page.Field(length).beside = true;
+    page.Field(length).name = "Length " + number;
+  }
+  page.BeginGroup("Notes");
+  page.AddLabel("Placeholders count at the longest text they stand for:");
+  page.AddLabel("%MEMBER_LEADER% counts 7 characters, the longest party member name.");
+  page.EndGroup();
+}
+
 std::string CDlgSelectText::Caption() const {
   if (maxLines == 1) return utilFormat("Select Text: 1 Line Only Of %i Characters Or Fewer", maxChars);
   return utilFormat("Select Text: Up To %i Lines, Each Of %i Characters Or Fewer", static_cast<int>(maxLines),
@@ -47,6 +69,7 @@ void CDlgSelectText::OnInitDialog() {
     lengths[line].clear();
     if (LineEnabled(line)) OnChangeSelectString(line, lines[line]);
   }
+  bindings.Show();
 }
 
 void CDlgSelectText::OnChangeSelectString(int32_t line, const std::string& value) {

@@ -8,15 +8,20 @@
 #include <string>
 
 #include "editor/core/EditDialogs.h"
+#include "editor/core/forms/EditFormBindings.h"
 
 class VyrData;
 class VyrModule;
 
 constexpr int SelectTextLineCount = 12;
 
-class CDlgSelectText : public EditDialogModel {
+class CDlgSelectText : public EditDialogModel, public EditPageOwner {
  public:
+  // The lines in the "Raw Text" box, each unlabelled with its length
+  // beside it ("Line N" and "Length N" to scripts), and the notes.
+  CDlgSelectText();
   const char* ViewName() const override { return "CDlgSelectText"; }
+  EditFormPage& Page() override { return page; }
   std::string Caption() const override;
   void OnInitDialog() override;
   bool OnOK() override;
@@ -36,4 +41,7 @@ class CDlgSelectText : public EditDialogModel {
 
   std::string lines[SelectTextLineCount];
   std::string lengths[SelectTextLineCount];
+
+  EditFormPage page;
+  EditFormBindings bindings{page};
 };

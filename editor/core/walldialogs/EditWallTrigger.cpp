@@ -43,6 +43,47 @@ void EditWallTrigger::Load(const TriggerRecord* trigger) {
   SetEditBoxValueSound(soundText, sound);
 }
 
+namespace {
+
+void Enable(EditFormBindings& bindings, int32_t control, const EditWallTrigger::Enabled& enabled) {
+  if (enabled) bindings.Enabling(control, enabled);
+}
+
+}  // namespace
+
+void EditWallTrigger::AddOperatedBy(EditFormPage& page, EditFormBindings& bindings, Enabled enabled) {
+  const int32_t box =
+      page.Boxed(bindings.Press(page.AddReference(std::string(), nullptr), [this] { OnOperatedBy(); }), "Operated By");
+  bindings.Shows(box, &operatedByText);
+  Enable(bindings, box, enabled);
+}
+
+void EditWallTrigger::AddAction(EditFormPage& page, EditFormBindings& bindings, const std::string& caption,
+                                Enabled enabled) {
+  const int32_t radio = bindings.Choice(
+      page.AddRadio(caption, {"None", "Activate", "Deactivate", "Toggle", "Release", "Destroy"}), &action);
+  page.Field(radio).across = 3;
+  Enable(bindings, radio, enabled);
+}
+
+void EditWallTrigger::AddSound(EditFormPage& page, EditFormBindings& bindings, Enabled enabled) {
+  const int32_t box =
+      page.Boxed(bindings.Press(page.AddReference(std::string(), nullptr), [this] { OnSound(); }), "Sound");
+  bindings.Shows(box, &soundText);
+  Enable(bindings, box, enabled);
+}
+
+void EditWallTrigger::AddProbabilityAndDelay(EditFormPage& page, EditFormBindings& bindings, Enabled enabled) {
+  Enable(bindings, bindings.Text(page.Boxed(page.AddNumber(std::string(), true), "Probability (%)"), &probability),
+         enabled);
+  Enable(bindings, bindings.Text(page.Boxed(page.AddNumber(std::string(), true), "Delay (1/6s)"), &delay), enabled);
+}
+
+void EditWallTrigger::AddOption(EditFormPage& page, EditFormBindings& bindings, const std::string& label, bool* member,
+                                Enabled enabled) {
+  Enable(bindings, bindings.Check(page.AddCheck(label), member), enabled);
+}
+
 bool EditWallTrigger::ReadNumbers() {
   return EditCheckInteger(EditTriggerCaption, probability, true, &probabilityValue) &&
          EditCheckInteger(EditTriggerCaption, delay, true, &delayValue);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "editor/core/itemdialogs/VyrEditDlgEditItem.h"
@@ -41,6 +42,17 @@ class EditWallTrigger {
   // The "..." buttons.
   void OnOperatedBy();
   void OnSound();
+
+  // The trigger's controls on a dialog's page, bound to the members;
+  // usable while enabled says so (none: always).
+  using Enabled = std::function<bool()>;
+  void AddOperatedBy(EditFormPage& page, EditFormBindings& bindings, Enabled enabled);
+  void AddAction(EditFormPage& page, EditFormBindings& bindings, const std::string& caption, Enabled enabled);
+  void AddSound(EditFormPage& page, EditFormBindings& bindings, Enabled enabled);
+  void AddProbabilityAndDelay(EditFormPage& page, EditFormBindings& bindings, Enabled enabled);
+  // A check box of the trigger's options.
+  void AddOption(EditFormPage& page, EditFormBindings& bindings, const std::string& label, bool* member,
+                 Enabled enabled);
 
   int32_t action = -1;  // TriggerOperation, -1 none checked
   EditTargetRows targets;

@@ -1,6 +1,7 @@
 #include "editor/core/walldialogs/VyrEditDlgEditItemWall.h"
 
 #include "data/VyrData.h"
+#include "editor/core/itemdialogs/EditItemFieldTable.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -13,8 +14,30 @@ const char* const wallItemTitle = "Edit Wall Item";
 }  // namespace
 
 CDlgEditItemWall::CDlgEditItemWall(const EditItemDialogSetup& setup)
-    : CDlgEditItem(setup, wallItemTitle),
-      trigger(EditShowsOperatedBy | EditShowsSound | EditShowsConstantWeight | EditShowsItemOptions) {}
+    : CDlgEditItemPage(setup, wallItemTitle),
+      trigger(EditShowsOperatedBy | EditShowsSound | EditShowsConstantWeight | EditShowsItemOptions) {
+  const EditWallTrigger::Enabled enabled = [this] { return TriggerControlsEnabled(); };
+  bindings.Choice(
+      EditAddTilePosition(page, allowed), [this] { return EditTilePositionButton(position); },
+      [this](int32_t button) { position = EditTilePositionOf(button); });
+  page.Field(bindings.Choice(page.AddRadio("State", {"Visible", "Invisible"}), &state)).across = 2;
+  bindings.Check(page.AddCheck("Item Is A Trigger?"), &isTrigger);
+  trigger.AddOperatedBy(page, bindings, enabled);
+  trigger.AddAction(page, bindings, "Action", enabled);
+  trigger.AddSound(page, bindings, enabled);
+  page.NextColumn();
+  trigger.targets.AddTo(
+      page, bindings, "Targets", *item, [this](int row) { return AddEnabled(row); },
+      [this](int row) { return DeleteEnabled(row); });
+  trigger.AddProbabilityAndDelay(page, bindings, enabled);
+  page.BeginGroup("Other Options");
+  trigger.AddOption(page, bindings, "Destroy Item", &trigger.destroyItem, enabled);
+  trigger.AddOption(page, bindings, "Store Item", &trigger.storeItem, nullptr);
+  trigger.AddOption(page, bindings, "Constant Weight", &trigger.constantWeight, enabled);
+  trigger.AddOption(page, bindings, "Disable Self", &trigger.disableSelf, enabled);
+  trigger.AddOption(page, bindings, "Alternate State", &alternateState, enabled);
+  page.EndGroup();
+}
 
 std::unique_ptr<EditDialogModel> CDlgEditItemWall::Make(const EditItemDialogSetup& setup) {
   return std::make_unique<CDlgEditItemWall>(setup);
@@ -28,6 +51,7 @@ void CDlgEditItemWall::OnInitDialog() {
   isTrigger = wall->trigger != nullptr;
   alternateState = isTrigger && wall->switched != 0;
   trigger.Load(wall->trigger);
+  bindings.Show();
 }
 
 bool CDlgEditItemWall::OnOK() {

@@ -6,7 +6,7 @@
 
 #include "editor/core/walldialogs/EditWallTrigger.h"
 
-class CDlgEditItemWall : public CDlgEditItem {
+class CDlgEditItemWall : public CDlgEditItemPage {
  public:
   explicit CDlgEditItemWall(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);

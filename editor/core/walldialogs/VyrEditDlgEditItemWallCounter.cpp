@@ -7,7 +7,16 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallCounter")
 
 CDlgEditItemWallCounter::CDlgEditItemWallCounter(const EditItemDialogSetup& setup)
-    : CDlgEditItem(setup, "Edit Wall Item (Counter)") {}
+    : CDlgEditItemPage(setup, "Edit Wall Item (Counter)") {
+  bindings.Text(page.Boxed(page.AddNumber(std::string(), false), "Count"), &count);
+  trigger.AddAction(page, bindings, "Action", nullptr);
+  trigger.AddProbabilityAndDelay(page, bindings, nullptr);
+  trigger.AddOption(page, bindings, "Disable Self", &trigger.disableSelf, nullptr);
+  page.NextColumn();
+  trigger.targets.AddTo(
+      page, bindings, "Targets", *item, [](int) { return true; },
+      [this](int row) { return trigger.targets.DeleteEnabled(row); });
+}
 
 std::unique_ptr<EditDialogModel> CDlgEditItemWallCounter::Make(const EditItemDialogSetup& setup) {
   return std::make_unique<CDlgEditItemWallCounter>(setup);
@@ -18,6 +27,7 @@ void CDlgEditItemWallCounter::OnInitDialog() {
   const TriggerRecord* stored = item->Wall()->trigger;
   count = std::to_string(stored != nullptr ? stored->count : 0);
   trigger.Load(stored);
+  bindings.Show();
 }
 
 bool CDlgEditItemWallCounter::OnOK() {

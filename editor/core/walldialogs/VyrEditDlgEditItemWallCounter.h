@@ -6,7 +6,7 @@
 
 #include "editor/core/walldialogs/EditWallTrigger.h"
 
-class CDlgEditItemWallCounter : public CDlgEditItem {
+class CDlgEditItemWallCounter : public CDlgEditItemPage {
  public:
   explicit CDlgEditItemWallCounter(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);

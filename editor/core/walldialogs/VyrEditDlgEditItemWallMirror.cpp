@@ -2,6 +2,7 @@
 
 #include "data/VyrData.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/itemdialogs/EditItemFieldTable.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrModule.h"
@@ -10,7 +11,29 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallMirror")
 
 CDlgEditItemWallMirror::CDlgEditItemWallMirror(const EditItemDialogSetup& setup)
-    : CDlgEditItem(setup, "Edit Wall Item (Mirror)") {}
+    : CDlgEditItemPage(setup, "Edit Wall Item (Mirror)") {
+  const EditWallTrigger::Enabled enabled = [this] { return isTrigger; };
+  bindings.Choice(
+      EditAddTilePosition(page, allowed), [this] { return EditTilePositionButton(position); },
+      [this](int32_t button) { position = EditTilePositionOf(button); });
+  page.Field(bindings.Choice(page.AddRadio("State", {"Visible", "Invisible"}), &state)).across = 2;
+  const int32_t held = page.Boxed(
+      bindings.Press(page.AddReference(std::string(), nullptr), [this] { OnEditItemHoldsBrowse(); }), "Holds");
+  bindings.Shows(held, &holdsText);
+  bindings.Check(page.AddCheck("Item Is A Trigger?"), &isTrigger);
+  trigger.AddAction(page, bindings, "Action", enabled);
+  trigger.AddSound(page, bindings, enabled);
+  page.NextColumn();
+  page.BeginGroup("Other Options");
+  trigger.AddOption(page, bindings, "Disable Self", &trigger.disableSelf, enabled);
+  trigger.AddOption(page, bindings, "Constant Weight", &trigger.constantWeight, enabled);
+  trigger.AddOption(page, bindings, "Alternate State", &alternateState, enabled);
+  page.EndGroup();
+  trigger.AddProbabilityAndDelay(page, bindings, enabled);
+  trigger.targets.AddTo(
+      page, bindings, "Targets", *item, [this](int row) { return AddEnabled(row); },
+      [this](int row) { return DeleteEnabled(row); });
+}
 
 std::unique_ptr<EditDialogModel> CDlgEditItemWallMirror::Make(const EditItemDialogSetup& setup) {
   return std::make_unique<CDlgEditItemWallMirror>(setup);
@@ -28,6 +51,7 @@ void CDlgEditItemWallMirror::OnInitDialog() {
   isTrigger = wall->trigger != nullptr;
   alternateState = isTrigger && wall->switched != 0;
   trigger.Load(wall->trigger);
+  bindings.Show();
 }
 
 void CDlgEditItemWallMirror::OnEditItemHoldsBrowse() {

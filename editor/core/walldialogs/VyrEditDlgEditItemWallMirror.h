@@ -9,7 +9,7 @@
 
 struct CharacterRecord;
 
-class CDlgEditItemWallMirror : public CDlgEditItem {
+class CDlgEditItemWallMirror : public CDlgEditItemPage {
  public:
   explicit CDlgEditItemWallMirror(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);

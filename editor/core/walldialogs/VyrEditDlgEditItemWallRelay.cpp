@@ -92,7 +92,53 @@ const char* const CDlgEditItemWallRelay::alterLabels[RelayAlterLocationCount] = 
     "Move North",   "Move East",   "Move South",     "Move West"};
 
 CDlgEditItemWallRelay::CDlgEditItemWallRelay(const EditItemDialogSetup& setup)
-    : CDlgEditItem(setup, "Edit Wall Item (Relay)") {}
+    : CDlgEditItemPage(setup, "Edit Wall Item (Relay)") {
+  AddParameter(0);
+  const int32_t operator_ = bindings.Choice(page.AddCombo("Operation:", {}), &operation.choice);
+  bindings.Lines(operator_, &operation.lines);
+  AddParameter(1);
+  const int32_t alter =
+      bindings.Choice(page.AddRadio("Alter Triggered Actions Target Location?",
+                                    std::vector<std::string>(alterLabels, alterLabels + RelayAlterLocationCount)),
+                      &alterLocation);
+  page.Field(alter).across = 4;
+  page.NextColumn();
+  trigger.AddAction(page, bindings, "Action", nullptr);
+  trigger.targets.AddTo(
+      page, bindings, "Targets", *item, [](int) { return true; },
+      [this](int row) { return trigger.targets.DeleteEnabled(row); });
+  trigger.AddProbabilityAndDelay(page, bindings, nullptr);
+  trigger.AddOption(page, bindings, "Disable Self", &trigger.disableSelf, nullptr);
+}
+
+void CDlgEditItemWallRelay::AddParameter(int index) {
+  RelayParameter& parameter = parameters[index];
+  const std::string n = std::to_string(index + 1);
+  const int32_t kind = bindings.Choice(
+      page.AddRadio(std::string(), std::vector<std::string>(kindLabels, kindLabels + RelayParameterKindCount)),
+      &parameter.kind);
+  page.Field(kind).name = "Parameter " + n;
+  page.Field(kind).buttonRows = true;
+  page.Field(bindings.Text(page.AddText(std::string()), &parameter.number)).name = "Number " + n;
+  const int32_t valueItem =
+      bindings.Press(page.AddReference(std::string(), nullptr), [this, index] { OnParameterItem(index); });
+  bindings.Shows(valueItem, &parameter.itemText);
+  page.Field(valueItem).name = "Item " + n;
+  const struct {
+    EditCodeCombo& combo;
+    const char* name;
+  } combos[] = {
+      {parameter.triggering, "Triggering "}, {parameter.party, "Party "}, {parameter.character, "Character "}};
+  for (const auto& combo : combos) {
+    const int32_t control = bindings.Choice(page.AddCombo(std::string(), {}), &combo.combo.choice);
+    bindings.Lines(control, &combo.combo.lines);
+    page.Field(control).name = combo.name + n;
+  }
+  const int32_t object =
+      bindings.Press(page.AddReference(std::string(), nullptr), [this, index] { OnParameterObject(index); });
+  bindings.Shows(object, &parameter.objectText);
+  page.Field(object).name = "Object " + n;
+}
 
 std::unique_ptr<EditDialogModel> CDlgEditItemWallRelay::Make(const EditItemDialogSetup& setup) {
   return std::make_unique<CDlgEditItemWallRelay>(setup);
@@ -120,6 +166,7 @@ void CDlgEditItemWallRelay::OnInitDialog() {
     SetComboByCode(operation, data->operatorKeywords, OperatorKeywordCount, 0);
   }
   for (RelayParameter& parameter : parameters) Show(parameter);
+  bindings.Show();
 }
 
 void CDlgEditItemWallRelay::LoadParameter(RelayParameter& parameter, uint8_t kind, int32_t value) {

@@ -50,7 +50,7 @@ struct RelayParameter {
 
 constexpr int RelayAlterLocationCount = 16;
 
-class CDlgEditItemWallRelay : public CDlgEditItem {
+class CDlgEditItemWallRelay : public CDlgEditItemPage {
  public:
   explicit CDlgEditItemWallRelay(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);
@@ -77,4 +77,7 @@ class CDlgEditItemWallRelay : public CDlgEditItem {
   // naming what is missing, when a list has no selection.
   bool StoreParameter(int index, uint8_t& kind, int32_t& value) const;
   void Show(RelayParameter& parameter);
+  // A parameter's kind, each of its buttons opening the line of the value
+  // it chooses.
+  void AddParameter(int index);
 };

@@ -23,19 +23,19 @@ CDlgEditItemWallShooter::CDlgEditItemWallShooter(const EditItemDialogSetup& setu
         return item.Wall()->shooterType < shooterDouble ? item.Wall()->shooterType : shooterDouble;
       },
       EditItemStore(&ItemRecord::Wall, &WallItemData::shooterType));
-  const int32_t shoots = table.AddReference("Shoots", EditItemReferenceKind::Object, selectShootable,
-                                            EditItemField(&ItemRecord::Wall, &WallItemData::shoots),
-                                            EditItemStore(&ItemRecord::Wall, &WallItemData::shoots));
+  const int32_t shoots = table.Boxed(table.AddReference("Shoots", EditItemReferenceKind::Object, selectShootable,
+                                                        EditItemField(&ItemRecord::Wall, &WallItemData::shoots),
+                                                        EditItemStore(&ItemRecord::Wall, &WallItemData::shoots)));
   const int32_t strength =
-      table.AddNumber("Strength", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterStrength),
-                      EditItemStore(&ItemRecord::Wall, &WallItemData::shooterStrength));
-  table.AddNumber("Charge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterCharge),
-                  EditItemStore(&ItemRecord::Wall, &WallItemData::shooterCharge));
-  table.AddNumber("Recharge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterRechargeTime),
-                  EditItemStore(&ItemRecord::Wall, &WallItemData::shooterRechargeTime));
-  table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
-                     EditItemField(&ItemRecord::Wall, &WallItemData::sound),
-                     EditItemStore(&ItemRecord::Wall, &WallItemData::sound));
+      table.Boxed(table.AddNumber("Strength", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterStrength),
+                                  EditItemStore(&ItemRecord::Wall, &WallItemData::shooterStrength)));
+  table.Boxed(table.AddNumber("Charge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterCharge),
+                              EditItemStore(&ItemRecord::Wall, &WallItemData::shooterCharge)));
+  table.Boxed(table.AddNumber("Recharge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterRechargeTime),
+                              EditItemStore(&ItemRecord::Wall, &WallItemData::shooterRechargeTime)));
+  table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
+                                 EditItemField(&ItemRecord::Wall, &WallItemData::sound),
+                                 EditItemStore(&ItemRecord::Wall, &WallItemData::sound)));
   table.AddRule([this, shoots] { return table.Target(shoots) != nullptr; }, "A Shooter must shoot something.", true);
   // The reader takes strengths of 1 to 100 only.
   table.AddRule([this, strength] { return table.Number(strength) >= 1 && table.Number(strength) <= 100; },

@@ -8,10 +8,10 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemWallShopFront")
 CDlgEditItemWallShopFront::CDlgEditItemWallShopFront(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Wall Item (Shop Front)", "Edit Shop Front") {
   VYR_TRACE(setup.item);
-  table.AddTilePosition(allowed);
   EditAddWallState(table, "Visible", "Invisible");
-  const int32_t shop =
-      table.AddReference("Shop", EditItemReferenceKind::Item, 0, EditItemField(&ItemRecord::Wall, &WallItemData::shop),
-                         EditItemStore(&ItemRecord::Wall, &WallItemData::shop));
+  table.AddTilePosition(allowed);
+  const int32_t shop = table.Boxed(table.AddReference("Shop", EditItemReferenceKind::Item, 0,
+                                                      EditItemField(&ItemRecord::Wall, &WallItemData::shop),
+                                                      EditItemStore(&ItemRecord::Wall, &WallItemData::shop)));
   EditShopReference(table, shop, *item, "Shop front must be associated with a shop.");
 }

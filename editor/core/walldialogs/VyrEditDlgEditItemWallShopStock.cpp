@@ -9,9 +9,9 @@ CDlgEditItemWallShopStock::CDlgEditItemWallShopStock(const EditItemDialogSetup& 
     : CDlgEditItemTable(setup, "Edit Wall Item (Shop Stock)", "Edit Shop Stock") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Visible", "Invisible");
-  table.AddReference("Stock Object", EditItemReferenceKind::Object, ObjectPickerStandard,
-                     EditItemField(&ItemRecord::Wall, &WallItemData::shopObject),
-                     EditItemStore(&ItemRecord::Wall, &WallItemData::shopObject));
+  table.Boxed(table.AddReference("Stock Object", EditItemReferenceKind::Object, ObjectPickerStandard,
+                                 EditItemField(&ItemRecord::Wall, &WallItemData::shopObject),
+                                 EditItemStore(&ItemRecord::Wall, &WallItemData::shopObject)));
   const int32_t buy =
       table.AddNumber("Value (Buy)", false, 1, EditItemField(&ItemRecord::Wall, &WallItemData::valueBuy),
                       EditItemStore(&ItemRecord::Wall, &WallItemData::valueBuy));

@@ -16,8 +16,8 @@ constexpr uint8_t speechInfo = 3;
 CDlgEditItemWallSpeech::CDlgEditItemWallSpeech(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Wall Item (Speech)", "Edit Wall Speech") {
   VYR_TRACE(setup.item);
-  const int32_t text = table.AddText("Text", SpeechSize.lines, SpeechSize.lineChars,
-                                     [](ItemRecord& item) -> char*& { return item.Wall()->text; });
+  const int32_t text = table.Boxed(table.AddText("Text", SpeechSize.lines, SpeechSize.lineChars,
+                                                 [](ItemRecord& item) -> char*& { return item.Wall()->text; }));
   // Any type but System and Info speaks as the party.
   table.AddCodes(
       "Type", {"Party", "Info", "System"}, {speechParty, speechInfo, speechSystem},

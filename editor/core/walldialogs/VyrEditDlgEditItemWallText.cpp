@@ -17,7 +17,7 @@ CDlgEditItemWallText::CDlgEditItemWallText(const EditItemDialogSetup& setup)
   VYR_TRACE(setup.item);
   table.AddTilePosition(allowed);
   EditAddWallState(table, "Visible", "Invisible");
-  const int32_t text = table.AddText("Text", WallTextSize.lines, wallTextChars,
-                                     [](ItemRecord& item) -> char*& { return item.Wall()->text; });
+  const int32_t text = table.Boxed(table.AddText("Text", WallTextSize.lines, wallTextChars,
+                                                 [](ItemRecord& item) -> char*& { return item.Wall()->text; }));
   table.AddRule([this, text] { return !table.Text(text).empty(); }, "Please enter some text for this item.");
 }

@@ -9,7 +9,7 @@ CDlgEditItemWallWallset::CDlgEditItemWallWallset(const EditItemDialogSetup& setu
     : CDlgEditItemTable(setup, "Edit Wall Item (Wallset)", "Edit Wall Wallset") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Visible", "Invisible");
-  table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,
-                     EditItemField(&ItemRecord::Wall, &WallItemData::wallset),
-                     EditItemStore(&ItemRecord::Wall, &WallItemData::wallset));
+  table.Boxed(table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,
+                                 EditItemField(&ItemRecord::Wall, &WallItemData::wallset),
+                                 EditItemStore(&ItemRecord::Wall, &WallItemData::wallset)));
 }

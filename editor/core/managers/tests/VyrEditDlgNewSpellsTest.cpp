@@ -81,7 +81,7 @@ TEST_F(NewSpellsTest, ANewSpellKeepsNoActionAndStaysUnderItsCombination) {
   ASSERT_TRUE(manager.Choose("SPELL_KE"));
   Answer<CDlgNewSpell>([](CDlgNewSpell& editor) {
     editor.own.Field(editor.name).text = "Spark";
-    editor.times.Field(editor.times.rows[5]).text = "70000";
+    editor.own.Field(editor.times[5]).text = "70000";
     return EditDialogResult::Ok;
   });
   manager.Press("Add");
@@ -135,7 +135,7 @@ TEST_F(NewSpellsTest, ATimeThatIsNoNumberIsToldOnce) {
   manager.OnInitDialog();
   ASSERT_TRUE(manager.Choose("SPELL_SY_UG"));
   Answer<CDlgNewSpell>([](CDlgNewSpell& editor) {
-    editor.times.Field(editor.times.rows[2]).text = "soon";
+    editor.own.Field(editor.times[2]).text = "soon";
     return EditDialogResult::Ok;
   });
   manager.Press("Add");

@@ -41,7 +41,7 @@ TEST_F(CharactersDialogsTest, ValuesAtTheirLimitsPassAndBeyondThemGetTheirMessag
     Answer<CDlgEditCharacter>([&test](CDlgEditCharacter& dialog) {
       Type(dialog, test.box, test.fails);
       if (std::string(test.box) == "Fighter:") {
-        EXPECT_EQ(dialog.statistics.Field(dialog.levelNames[0]).text, "*** INVALID ***");
+        EXPECT_EQ(dialog.own.Field(dialog.levelNames[0]).text, "*** INVALID ***");
       }
       return EditDialogResult::Ok;
     });

@@ -148,9 +148,9 @@ TEST_F(SettingsDialogsTest, MainDataSetsTheEntranceThroughSelectLocation) {
   const std::string before = Saved();
   // Radio clicks and a chosen place, then Cancel: nothing changes.
   Answer<CDlgEditMain>([](CDlgEditMain& dialog) {
-    dialog.general.Field(dialog.endCondition).choice = 2;
-    dialog.general.Field(dialog.endCondition).changed();
-    Press(dialog.general, "Select Entrance Location");
+    dialog.own.Field(dialog.endCondition).choice = 2;
+    dialog.own.Field(dialog.endCondition).changed();
+    Press(dialog.own, "Select Entrance Location");
     return EditDialogResult::Cancel;
   });
   Answer<CDlgSelectLocation>([](CDlgSelectLocation& picker) {
@@ -163,7 +163,7 @@ TEST_F(SettingsDialogsTest, MainDataSetsTheEntranceThroughSelectLocation) {
 
   // The picker cancelled keeps the old entrance.
   Answer<CDlgEditMain>([](CDlgEditMain& dialog) {
-    Press(dialog.general, "Select Entrance Location");
+    Press(dialog.own, "Select Entrance Location");
     return EditDialogResult::Ok;
   });
   Answer<CDlgSelectLocation>([](CDlgSelectLocation&) { return EditDialogResult::Cancel; });
@@ -171,14 +171,14 @@ TEST_F(SettingsDialogsTest, MainDataSetsTheEntranceThroughSelectLocation) {
   EXPECT_EQ(SavedLines("ENTRANCE=").front(), "ENTRANCE=(3,2,0,EAST)");
 
   Answer<CDlgEditMain>([](CDlgEditMain& dialog) {
-    EXPECT_EQ(dialog.general.Field(dialog.endCondition).choice, 0);
-    EXPECT_EQ(dialog.rules.Field(dialog.partySize).choice, 3);
-    dialog.general.Field(dialog.endCondition).choice = 2;
-    dialog.general.Field(dialog.endCondition).changed();
-    dialog.general.Field(dialog.entranceFacing).choice = 2;
-    dialog.general.Field(dialog.entranceFacing).changed();
-    Press(dialog.general, "Select Entrance Location");
-    dialog.rules.Field(dialog.maxTime).text = "3600";
+    EXPECT_EQ(dialog.own.Field(dialog.endCondition).choice, 0);
+    EXPECT_EQ(dialog.own.Field(dialog.partySize).choice, 3);
+    dialog.own.Field(dialog.endCondition).choice = 2;
+    dialog.own.Field(dialog.endCondition).changed();
+    dialog.own.Field(dialog.entranceFacing).choice = 2;
+    dialog.own.Field(dialog.entranceFacing).changed();
+    Press(dialog.own, "Select Entrance Location");
+    dialog.own.Field(dialog.maxTime).text = "3600";
     return EditDialogResult::Ok;
   });
   Answer<CDlgSelectLocation>([](CDlgSelectLocation& picker) {
@@ -193,7 +193,7 @@ TEST_F(SettingsDialogsTest, MainDataSetsTheEntranceThroughSelectLocation) {
   EXPECT_EQ(SavedLines("MAX_TIME="), (std::vector<std::string>{"MAX_TIME=(3600)"}));
   // Reopened, the escape shows as such.
   Answer<CDlgEditMain>([](CDlgEditMain& dialog) {
-    EXPECT_EQ(dialog.general.Field(dialog.endCondition).choice, 2);
+    EXPECT_EQ(dialog.own.Field(dialog.endCondition).choice, 2);
     return EditDialogResult::Cancel;
   });
   view->OnSetupMain();
@@ -242,9 +242,9 @@ TEST_F(SettingsDialogsTest, PartyMembersMoveToTheFrontAndCancelRestoresPartyAndP
   };
   // Arden out, Bryn in slot 2 and Dorek in slot 4, then Cancel.
   const auto fill = [](CDlgEditParty& dialog) {
-    Press(dialog.own, "Member 1:");
-    Press(dialog.own, "Member 2:");
-    Press(dialog.own, "Member 4:");
+    Press(dialog.own, "Member 1");
+    Press(dialog.own, "Member 2");
+    Press(dialog.own, "Member 4");
   };
   Answer<CDlgEditParty>([fill](CDlgEditParty& dialog) {
     fill(dialog);
@@ -276,8 +276,8 @@ TEST_F(SettingsDialogsTest, PartyMembersMoveToTheFrontAndCancelRestoresPartyAndP
 
   // Every slot emptied: no party is written.
   Answer<CDlgEditParty>([](CDlgEditParty& dialog) {
-    Press(dialog.own, "Member 1:");
-    Press(dialog.own, "Member 2:");
+    Press(dialog.own, "Member 1");
+    Press(dialog.own, "Member 2");
     return EditDialogResult::Ok;
   });
   choose(nullptr);
@@ -299,7 +299,7 @@ TEST_F(SettingsDialogsTest, AFullPoolGrowsSoNoFormerMemberIsLost) {
   }
   const int16_t count = module.characterCount;
   Answer<CDlgEditParty>([](CDlgEditParty& dialog) {
-    Press(dialog.own, "Member 1:");
+    Press(dialog.own, "Member 1");
     return EditDialogResult::Ok;
   });
   Answer<CDlgSelectCharacter>([](CDlgSelectCharacter& picker) {
