@@ -86,7 +86,7 @@ void SMTCharacter(const VyrModule& module, std::string& out, const CharacterReco
 
 void SMTCharacters(VyrModule& module, std::string& out) {
   VYR_TRACE(module.characterCount);
-  SMTPrintHeader(out, "Characters");
+  SMTPrintHeader(out, SectionCharacters);
   SMTForEachEntry(module.characters, module.characterCount,
                   [&](const CharacterRecord& character) { SMTCharacter(module, out, character); });
   for (const CharacterRecord* member : module.party.members) {
@@ -97,7 +97,7 @@ void SMTCharacters(VyrModule& module, std::string& out) {
 
 void SMTParty(VyrModule& module, std::string& out) {
   VYR_TRACE();
-  SMTPrintHeader(out, "Party");
+  SMTPrintHeader(out, SectionParty);
   for (const CharacterRecord* member : module.party.members) {
     if (member != nullptr) SMTWriteLine(out, SMTIdText(module, member->uniqueId));
   }

@@ -34,9 +34,9 @@ void WritePages(std::string& out, const HintRecord& hint, int width) {
 }
 
 void WriteEndGameText(VyrModule& module, std::string& out, EndGameTextKind kind,
-                      const char* title) {
-  VYR_TRACE(title);
-  SMTPrintHeader(out, title);
+                      DungeonSection section) {
+  VYR_TRACE(section);
+  SMTPrintHeader(out, section);
   const EndGameText& text = module.endGameTexts[kind];
   for (int32_t line = 0; text.lines != nullptr && line < text.count; ++line) {
     SMTWriteLine(out, "TEXT=(" + SMTFreeText(text.lines[line]) + ")");
@@ -48,7 +48,7 @@ void WriteEndGameText(VyrModule& module, std::string& out, EndGameTextKind kind,
 
 void SMTHintOracleCreatures(VyrModule& module, std::string& out) {
   VYR_TRACE(module.creatureHintCount);
-  SMTPrintHeader(out, "Hint Oracle - Monsters");
+  SMTPrintHeader(out, SectionHintMonsters);
   const HintRecord& intro = module.creatureIntroHint;
   SMTWriteLine(out, SMTOptionLine("TITLE", introWidth, SMTFreeText(intro.title)));
   SMTWriteLine(out, SMTOptionLine("TEXT", introWidth, Page(intro, 0)));
@@ -64,7 +64,7 @@ void SMTHintOracleCreatures(VyrModule& module, std::string& out) {
 
 void SMTHintOracleLocations(VyrModule& module, std::string& out) {
   VYR_TRACE(module.locationHintCount);
-  SMTPrintHeader(out, "Hint Oracle - Locations");
+  SMTPrintHeader(out, SectionHintLocations);
   SMTForEachEntry(module.locationHints, module.locationHintCount, [&](const LocationHint& hint) {
     SMTWriteLine(out, utilFormat("LOCATION=(%i,%i,%i)", SMTPlaceCoordinate(hint.x), SMTPlaceCoordinate(hint.y),
                                  SMTPlaceLevel(hint.level)) +
@@ -75,7 +75,7 @@ void SMTHintOracleLocations(VyrModule& module, std::string& out) {
 
 void SMTHintOracleObjects(VyrModule& module, std::string& out) {
   VYR_TRACE(module.objectHintCount);
-  SMTPrintHeader(out, "Hint Oracle - Objects");
+  SMTPrintHeader(out, SectionHintObjects);
   SMTForEachEntry(module.objectHints, module.objectHintCount, [&](const ObjectHint& hint) {
     SMTWriteLine(out,
                  "OBJECT=(" + SMTSafeId(module, SMTRef::Object, hint.object) + ")" + Radius(hint));
@@ -84,17 +84,17 @@ void SMTHintOracleObjects(VyrModule& module, std::string& out) {
 }
 
 void SMTEndGameTextWinFirstTime(VyrModule& module, std::string& out) {
-  WriteEndGameText(module, out, EndGameWinFirstTime, "End Game Text - Win First Time");
+  WriteEndGameText(module, out, EndGameWinFirstTime, SectionEndGameWinFirstTime);
 }
 
 void SMTEndGameTextWinRepeat(VyrModule& module, std::string& out) {
-  WriteEndGameText(module, out, EndGameWinRepeat, "End Game Text - Win Repeat");
+  WriteEndGameText(module, out, EndGameWinRepeat, SectionEndGameWinRepeat);
 }
 
 void SMTEndGameTextLoseDead(VyrModule& module, std::string& out) {
-  WriteEndGameText(module, out, EndGameLoseDead, "End Game Text - Lose Dead");
+  WriteEndGameText(module, out, EndGameLoseDead, SectionEndGameLoseDead);
 }
 
 void SMTEndGameTextLoseTime(VyrModule& module, std::string& out) {
-  WriteEndGameText(module, out, EndGameLoseTime, "End Game Text - Lose Time");
+  WriteEndGameText(module, out, EndGameLoseTime, SectionEndGameLoseTime);
 }

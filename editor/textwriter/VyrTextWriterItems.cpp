@@ -234,7 +234,7 @@ std::vector<bool> ItemsOnlyNamersKeep(VyrModule& module) {
 
 void SMTDungeonItems(VyrModule& module, std::string& out) {
   VYR_TRACE(module.levelCount);
-  SMTPrintHeader(out, "Items");
+  SMTPrintHeader(out, SectionItems);
   SMTItemWalk walk;
   walk.KeepNamedItems(ItemsOnlyNamersKeep(module));
   WriteLevels(module, out, walk);

@@ -46,7 +46,7 @@ void WriteLevel(VyrModule& module, std::string& out, int number) {
 
 void SMTDungeonLayout(VyrModule& module, std::string& out) {
   VYR_TRACE(module.levelCount);
-  SMTPrintHeader(out, "Layout");
+  SMTPrintHeader(out, SectionLayout);
   for (int number = 0; module.levels != nullptr && number < module.levelCount; ++number) {
     SMTWriteLine(out, "");
     SMTWriteLine(out, utilFormat("; Level %i", number));

@@ -496,7 +496,7 @@ void SMTObject(const VyrModule& module, std::string& out, const ModuleObjectReco
 
 void SMTObjects(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedObjectCount);
-  SMTPrintHeader(out, "New - Objects");
+  SMTPrintHeader(out, SectionNewObjects);
   // Standard objects first, then every other kind.
   for (const bool standardPass : {true, false}) {
     SMTForEachEntry(module.addedObjects, module.addedObjectCount,

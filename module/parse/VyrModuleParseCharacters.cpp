@@ -16,8 +16,8 @@ VYR_TRACE_MODULE("VyrModuleParseCharacters")
 
 namespace {
 
-constexpr const char* prefixCharacters = "[Characters]";
-constexpr const char* prefixParty = "[Party]";
+constexpr const char* prefixCharacters = SectionHeaders[SectionCharacters];
+constexpr const char* prefixParty = SectionHeaders[SectionParty];
 constexpr const char* messageInvalidPortrait = "Invalid bitmap for %s. Expecting size 64x58.";
 constexpr const char* messageTooManyTiles =
     "Too many portraits for %s. Expecting a total of %i or fewer.";

@@ -11,13 +11,13 @@ VYR_TRACE_MODULE("VyrModuleParseEndGame")
 
 namespace {
 
-constexpr const char* prefixWinFirstTime = "[End Game Text - Win First Time]";
-constexpr const char* prefixWinRepeat = "[End Game Text - Win Repeat]";
-constexpr const char* prefixLoseDead = "[End Game Text - Lose Dead]";
-constexpr const char* prefixLoseTime = "[End Game Text - Lose Time]";
-constexpr const char* prefixMonsters = "[Hint Oracle - Monsters]";
-constexpr const char* prefixLocations = "[Hint Oracle - Locations]";
-constexpr const char* prefixHintObjects = "[Hint Oracle - Objects]";
+constexpr const char* prefixWinFirstTime = SectionHeaders[SectionEndGameWinFirstTime];
+constexpr const char* prefixWinRepeat = SectionHeaders[SectionEndGameWinRepeat];
+constexpr const char* prefixLoseDead = SectionHeaders[SectionEndGameLoseDead];
+constexpr const char* prefixLoseTime = SectionHeaders[SectionEndGameLoseTime];
+constexpr const char* prefixMonsters = SectionHeaders[SectionHintMonsters];
+constexpr const char* prefixLocations = SectionHeaders[SectionHintLocations];
+constexpr const char* prefixHintObjects = SectionHeaders[SectionHintObjects];
 
 constexpr const char* messageLocationPages =
     "Dungeon location hint \"%s\" may only have 10 or fewer pages of text.";

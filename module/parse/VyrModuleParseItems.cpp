@@ -20,6 +20,7 @@ VYR_TRACE_MODULE("VyrModuleParseItems")
 
 namespace {
 
+// The compile log's name of the section, not its header.
 constexpr const char* prefixItems = "[Dungeon Items]";
 constexpr const char* messageNotUnique = "Item identifier not unique.";
 constexpr const char* messageCannotPlace =

@@ -15,6 +15,7 @@ VYR_TRACE_MODULE("VyrModuleParseLayout")
 
 namespace {
 
+// The compile log's name of the section, not its header.
 constexpr const char* prefixLayout = "[Dungeon Layout]";
 constexpr const char* messageUnsupportedCharacter =
     "Layout row \"%s\" contains unsupported character \"%c\". Expecting row to contain 0s and or "
@@ -129,7 +130,7 @@ void Temp_Populate(VyrModule* module, LevelRecord* level, int y, const char* row
 
 void ParseDungeonLayout(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
-  if (ParseAlreadyDefined(module, SectionLayout, "[Dungeon Layout]")) return;
+  if (ParseAlreadyDefined(module, SectionLayout, prefixLayout)) return;
   VyrConvertText* converter = module->converter;
   std::vector<LevelRecord*> levels;
   while (!converter->IsEndOfSection(reader) &&

@@ -1,4 +1,4 @@
-// "[Main Data]", "[Description]" and "[Text Strings]": the module's own
+// "[Main Data]", SectionHeaders[SectionDescription] and SectionHeaders[SectionTextStrings]: the module's own
 // settings and texts.
 #include <cstring>
 #include <iterator>
@@ -13,9 +13,10 @@ VYR_TRACE_MODULE("VyrModuleParseMain")
 
 namespace {
 
+// The compile log's name of the section, not its header.
 constexpr const char* prefixMainData = "[MainData]";
-constexpr const char* prefixDescription = "[Description]";
-constexpr const char* prefixTextStrings = "[Text Strings]";
+constexpr const char* prefixDescription = SectionHeaders[SectionDescription];
+constexpr const char* prefixTextStrings = SectionHeaders[SectionTextStrings];
 
 enum MainKey {
   KeyName,

@@ -17,7 +17,7 @@ VYR_TRACE_MODULE("VyrModuleParseObjects")
 
 namespace {
 
-constexpr const char* prefixObjects = "[New - Objects]";
+constexpr const char* prefixObjects = SectionHeaders[SectionNewObjects];
 
 constexpr const char* messageCannotClone =
     "Object identifier \"%s\" can't be cloned. Expecting object of type DOOR, WALL, FLOOR  "
