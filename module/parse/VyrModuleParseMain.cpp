@@ -1,4 +1,4 @@
-// "[Main Data]", SectionHeaders[SectionDescription] and SectionHeaders[SectionTextStrings]: the module's own
+// "[Main Data]", "[Description]" and "[Text Strings]": the module's own
 // settings and texts.
 #include <cstring>
 #include <iterator>
