@@ -4,7 +4,7 @@ JOBS  ?= $(shell nproc)
 # Clang's runtimes (libFuzzer, its sanitizers) are only recommended by clang,
 # which the install below leaves out, so they are named.
 PACKAGES := cmake g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
-            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libgtk-3-dev pkg-config libx11-dev xvfb xauth openbox \
+            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libgtk-3-dev pkg-config libx11-dev libxtst-dev xvfb xauth openbox \
             fonts-dejavu-core ninja-build
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON

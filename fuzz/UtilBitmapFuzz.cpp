@@ -18,8 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (dib == nullptr) return 0;
   const size_t width = static_cast<size_t>(utilBitmapDIBGetWidth(dib));
   const size_t height = static_cast<size_t>(utilBitmapDIBGetHeight(dib));
-  // Pixels come from the input bytes, at least one bit each.
-  if (width * height > 8 * size) __builtin_trap();
+  // Uncompressed pixels come from the input bytes, at least one bit each;
+  // a run-length image is held to its limit instead.
+  const unsigned char* packed = reinterpret_cast<const unsigned char*>(dib);
+  const uint32_t compression =
+      packed[16] | packed[17] << 8 | packed[18] << 16 | uint32_t(packed[19]) << 24;
+  if (compression == utilBitmapCompressionRunLength8 ||
+      compression == utilBitmapCompressionRunLength4) {
+    const size_t most = static_cast<size_t>(utilBitmapRunLengthMaxSide);
+    if (width > most || height > most) __builtin_trap();
+  } else if (width * height > 8 * size) {
+    __builtin_trap();
+  }
   std::vector<uint32_t> pixels(width * height);
   utilBitmapDIBToPixels(dib, pixels.data());
   utilBitmapDIBDelete(&dib);

@@ -361,6 +361,16 @@ ObjectDefinition* VyrModule::ItemObject(int16_t item) const {
   return data->objects.records[object];
 }
 
+WallsetDefinition* VyrModule::LevelWallset(uint8_t level) const {
+  const auto& wallsets = data->wallsets;
+  int number = 0;
+  if (levels != nullptr && level < levelCount && levels[level] != nullptr) {
+    number = levels[level]->wallset;
+  }
+  if (number < 0 || number >= wallsets.count) number = 0;
+  return number < wallsets.count ? wallsets.records[number] : nullptr;
+}
+
 int16_t VyrModule::FirstItemOnTile(uint8_t x, uint8_t y, uint8_t level) const {
   if (levels == nullptr || level >= levelCount) return 0;
   const LevelRecord* record = levels[level];

@@ -370,6 +370,9 @@ class VyrModule {
   // --- Helpers shared by the module's parts ----------------------------------
   // The item's object definition, null for a free slot or an unknown object.
   ObjectDefinition* ItemObject(int16_t item) const;
+  // The wallset the level is drawn with: its own, or the first wallset when
+  // it names none or the level is missing.
+  WallsetDefinition* LevelWallset(uint8_t level) const;
   // The cell's first item, 0 outside the levels.
   int16_t FirstItemOnTile(uint8_t x, uint8_t y, uint8_t level) const;
   // The next item of a chain walk: 0 at the end, at a free slot, at a number

@@ -240,6 +240,8 @@ void VyrModule::AddModuleBitmap(ModuleBitmapRecord* record) {
   BitmapDefinition* bitmap = nullptr;
   if (record->add) {
     bitmap = data->CreateNewBitmap(record->uniqueId);
+    // A full catalogue gives no record to load into; the load would write
+    // through a null record, so this is reported and the bitmap left out.
     if (bitmap == nullptr) {
       WriteToErrorLogCritical(messageBitmapNotAdded);
       return;

@@ -100,7 +100,9 @@ int32_t CountOnCounter(VyrModule& module, int16_t counter, int flag, bool take,
         const int32_t value = stock ? wall->valueSell : wall->valueBuy;
         if (module.items[goods].object == wall->shopObject) {
           total += value;
-          if (!take) break;
+          // Only taking ends the look at fittings for these goods: a count
+          // goes on, and a later fitting may count what they hold.
+          if (!take) continue;
           const uint8_t goodsPosition = module.items[goods].position;
           int count = 0;
           int16_t* contents = stock ? Contents(module, goods, count) : nullptr;

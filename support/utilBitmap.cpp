@@ -1,5 +1,6 @@
 #include "support/utilBitmap.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "support/utilMemory.h"
@@ -64,21 +65,33 @@ struct InfoHeader {
   uint16_t planes = 0;
   uint16_t bitsPerPixel = 0;
   uint32_t compression = utilBitmapCompressionNone;
+  uint32_t imageSize = 0;
   uint32_t xResolution = 0;
   uint32_t yResolution = 0;
   uint32_t coloursUsed = 0;
   uint32_t coloursImportant = 0;
 };
 
+bool RunLength(uint32_t compression) {
+  return compression == utilBitmapCompressionRunLength8 ||
+         compression == utilBitmapCompressionRunLength4;
+}
+
 bool Acceptable(const InfoHeader& h) {
   switch (h.bitsPerPixel) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: return false;
   }
-  bool bitFields = h.compression == utilBitmapCompressionBitFields &&
-                   (h.bitsPerPixel == 16 || h.bitsPerPixel == 32);
-  if (h.compression != utilBitmapCompressionNone && !bitFields) return false;
-  return h.width > 0 && h.height != 0 && h.height != INT32_MIN;
+  const bool bitFields = h.compression == utilBitmapCompressionBitFields &&
+                         (h.bitsPerPixel == 16 || h.bitsPerPixel == 32);
+  const bool runLength = (h.compression == utilBitmapCompressionRunLength8 && h.bitsPerPixel == 8) ||
+                         (h.compression == utilBitmapCompressionRunLength4 && h.bitsPerPixel == 4);
+  if (h.compression != utilBitmapCompressionNone && !bitFields && !runLength) return false;
+  if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN) return false;
+  // Uncompressed rows are bounded by the bytes that hold them; runs are not.
+  return !runLength ||
+         (h.width <= utilBitmapRunLengthMaxSide && h.height >= -utilBitmapRunLengthMaxSide &&
+          h.height <= utilBitmapRunLengthMaxSide);
 }
 
 uint64_t RowSize(uint32_t bitsPerPixel, int32_t width) {
@@ -116,6 +129,64 @@ struct Channel {
   uint32_t top = 0;
 };
 
+// The colour of a table index; black beyond the table.
+uint32_t TableColour(const unsigned char* table, uint32_t colours, uint32_t index) {
+  if (index >= colours) return 0;
+  const unsigned char* e = table + 4 * index;
+  return (e[2] << 16) | (e[1] << 8) | e[0];
+}
+
+// An 8-bit or 4-bit run-length stream of size bytes: runs of one index (two
+// alternating ones at 4 bits), literal indexes padded to 16 bits, and the
+// escapes end of line, end of image and move. Pixels past a row's end are
+// dropped; the stream ends at its last byte whatever it says.
+void DecodeRunLength(const unsigned char* bits, uint64_t size, bool four, int32_t width,
+                     int32_t height, const unsigned char* table, uint32_t colours,
+                     uint32_t* pixels) {
+  const uint32_t columns = static_cast<uint32_t>(width);
+  const uint32_t rows = AbsoluteHeight(height);
+  std::fill(pixels, pixels + static_cast<size_t>(columns) * rows, 0u);
+  uint32_t x = 0, y = 0;  // y counts rows as stored
+  auto put = [&](uint32_t index) {
+    if (x >= columns) return;
+    const uint32_t row = height < 0 ? y : rows - 1 - y;
+    pixels[static_cast<size_t>(row) * columns + x] = TableColour(table, colours, index);
+    ++x;
+  };
+  auto nibble = [four](unsigned char byte, uint32_t i) -> uint32_t {
+    if (!four) return byte;
+    return i % 2 == 0 ? byte >> 4 : byte & 0x0Fu;
+  };
+  uint64_t at = 0;
+  while (at + 2 <= size && y < rows) {
+    const uint32_t count = bits[at], value = bits[at + 1];
+    at += 2;
+    if (count > 0) {
+      for (uint32_t i = 0; i < count && x < columns; ++i) put(nibble(static_cast<unsigned char>(value), i));
+      continue;
+    }
+    if (value == 0) {
+      x = 0;
+      ++y;
+    } else if (value == 1) {
+      return;
+    } else if (value == 2) {
+      if (at + 2 > size) return;
+      x = std::min(x + bits[at], columns);
+      y += bits[at + 1];
+      at += 2;
+    } else {
+      const uint64_t bytes = four ? (value + 1) / 2 : value;
+      for (uint32_t i = 0; i < value; ++i) {
+        const uint64_t byte = at + (four ? i / 2 : i);
+        if (byte >= size) return;
+        put(nibble(bits[byte], i));
+      }
+      at += (bytes + 1) & ~uint64_t{1};
+    }
+  }
+}
+
 }  // namespace
 
 unsigned char* utilBitmapDIBReadHeader(const void* image, uint32_t length, uint32_t* offset) {
@@ -146,7 +217,7 @@ unsigned char* utilBitmapDIBReadHeader(const void* image, uint32_t length, uint3
     h.planes = in.U16();
     h.bitsPerPixel = in.U16();
     h.compression = in.U32();
-    in.U32();  // the image size: recomputed from the rows below
+    h.imageSize = in.U32();
     h.xResolution = in.U32();
     h.yResolution = in.U32();
     h.coloursUsed = in.U32();
@@ -183,9 +254,18 @@ unsigned char* utilBitmapDIBReadHeader(const void* image, uint32_t length, uint3
       filePixelOffset >= headersEnd ? filePixelOffset : tableStart + tableEntries * entrySize;
   const uint64_t rowSize = RowSize(h.bitsPerPixel, h.width);
   const uint32_t rows = AbsoluteHeight(h.height);
-  if (rows > available / rowSize) return nullptr;
-  const uint64_t imageSize = rowSize * rows;
-  if (pixelStart + imageSize > available) return nullptr;
+  if (pixelStart > available) return nullptr;
+  const uint64_t present = available - pixelStart;
+  // The header's image size holds unless it is 0. Bytes it claims past the
+  // end of the image are not there to keep (a read past the end), and an
+  // uncompressed image keeps at least its rows, which drawing reads whole.
+  uint64_t imageSize = 0;
+  if (RunLength(h.compression)) {
+    imageSize = std::min(h.imageSize != 0 ? h.imageSize : rowSize * rows, present);
+  } else {
+    if (rows > present / rowSize) return nullptr;
+    imageSize = std::max(rowSize * rows, std::min<uint64_t>(h.imageSize, present));
+  }
 
   const size_t blockSize =
       utilBitmapInfoHeaderSize + (bitFields ? maskBytes : 0) + 4 * static_cast<size_t>(colourCount);
@@ -261,9 +341,15 @@ bool utilBitmapDIBToPixels(const utilBitmapDIB* dib, uint32_t* pixels) {
   const int32_t height = static_cast<int32_t>(GetU32(d + atHeight));
   const uint16_t depth = GetU16(d + atBitsPerPixel);
   const uint32_t colours = GetU32(d + atColoursUsed);
-  const bool bitFields = GetU32(d + atCompression) == utilBitmapCompressionBitFields;
+  const uint32_t compression = GetU32(d + atCompression);
+  const bool bitFields = compression == utilBitmapCompressionBitFields;
   const unsigned char* table = d + utilBitmapInfoHeaderSize + (bitFields ? maskBytes : 0);
   const unsigned char* bits = d + PackedHeaderBytes(d);
+  if (RunLength(compression)) {
+    DecodeRunLength(bits, GetU32(d + atImageSize), compression == utilBitmapCompressionRunLength4,
+                    width, height, table, colours, pixels);
+    return true;
+  }
 
   uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
   if (bitFields) {
@@ -287,10 +373,7 @@ bool utilBitmapDIBToPixels(const utilBitmapDIB* dib, uint32_t* pixels) {
         case 1: case 4: case 8: {
           const size_t bit = static_cast<size_t>(x) * depth;
           const uint32_t index = (row[bit / 8] >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
-          if (index < colours) {
-            const unsigned char* e = table + 4 * index;
-            pixel = (e[2] << 16) | (e[1] << 8) | e[0];
-          }
+          pixel = TableColour(table, colours, index);
           break;
         }
         case 16: {

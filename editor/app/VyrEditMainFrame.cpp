@@ -86,10 +86,17 @@ void CMainFrame::KeepLeastSize() {
   splitter_->SetMinimumPaneSize(shortest);
   leastClient_ = wxSize(2 * shortest + splitter_->GetSashSize(), shortest);
   SetMinClientSize(leastClient_);
-  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    event.Skip();
+  // In place of the frame's own layout, which fills the client area with
+  // the splitter whatever its size.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
     const wxSize least = ClientToWindowSize(leastClient_);
     if (least != GetMinSize()) SetMinSize(least);
+    // A window manager that does not keep to the size hints, or none at
+    // all, may make the frame smaller still: the splitter keeps its least
+    // size, cut off at the frame's edge, rather than have the toolkit lay
+    // its scroll bars out shorter than they can be drawn.
+    const wxSize client = GetClientSize();
+    splitter_->SetSize(0, 0, std::max(client.x, leastClient_.x), std::max(client.y, leastClient_.y));
   });
 }
 

@@ -28,6 +28,7 @@
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
 #include "editor/app/VyrEditView.h"
+#include "editor/app/VyrEditXRequests.h"
 #include "editor/core/app/VyrEditCommands.h"
 #include "editor/dialogs/VyrEditDlgFind.h"
 #include "editor/resources/VyrEditMenus.h"
@@ -54,17 +55,21 @@ const KeyName modifierNames[] = {{"Ctrl+", wxMOD_CONTROL}, {"Shift+", wxMOD_SHIF
 
 // One notch of a mouse wheel.
 constexpr int wheelNotch = 120;
+// The wheel turns this far into the map view, in parts of its width and height.
+constexpr int wheelInset = 8;
 
 // How long a snap lets the windows draw first, and how often it looks, in ms.
 constexpr int snapSettle = 300;
 constexpr int snapPoll = 10;
+// How long a window manager may take to resize the main window, in milliseconds.
+constexpr int resizeWait = 5000;
 // How long a signal may take to end the editor, in milliseconds.
 constexpr int signalWait = 20000;
 
 // What a person does to the main window and the modeless dialogs, which
 // the window system refuses while a modal dialog is up.
 const char* const mainWindowVerbs[] = {"open",  "new",  "command",     "key",       "hover", "click",
-                                       "rclick", "wheel", "menu", "verify-open", "find-open", "frame"};
+                                       "rclick", "wheel", "menu", "verify-open", "find-open", "frame", "wmframe"};
 
 bool ForMainWindow(const std::string& verb) {
   return std::find(std::begin(mainWindowVerbs), std::end(mainWindowVerbs), verb) != std::end(mainWindowVerbs);
@@ -138,6 +143,15 @@ void VyrEditScript::OnIdle(wxIdleEvent& event) {
     snapFile_.clear();
     return;
   }
+  if (resizeUntil_ != 0) {
+    // The window manager answers in its own time.
+    if (app_->mainFrame->GetSize() == resizeFrom_ && wxGetLocalTimeMillis() < resizeUntil_) {
+      event.RequestMore();
+      wxMilliSleep(snapPoll);
+      return;
+    }
+    resizeUntil_ = 0;
+  }
   if (signalledAt_ != 0) {
     // The signal ends the editor; nothing more runs meanwhile.
     if (wxGetLocalTimeMillis() - signalledAt_ < signalWait) {
@@ -184,11 +198,18 @@ void VyrEditScript::Run(const std::string& line) {
     Mouse(verb, x, y);
   } else if (verb == "wheel") {
     Wheel(rest);
-  } else if (verb == "frame") {
+  } else if (verb == "frame" || verb == "wmframe") {
     int width = 0;
     int height = 0;
     if (sscanf(rest.c_str(), "%d %d", &width, &height) != 2) return Fail("no WIDTH HEIGHT: " + line);
-    SizeFrame(width, height);
+    if (verb == "frame") {
+      SizeFrame(width, height);
+    } else if (ResizeThroughWindowManager(app_->mainFrame->GetTitle(), width, height)) {
+      resizeFrom_ = app_->mainFrame->GetSize();
+      resizeUntil_ = wxGetLocalTimeMillis() + resizeWait;
+    } else {
+      Fail("no main window for the window manager to resize");
+    }
   } else if (verb == "menu") {
     OpenMenu(rest);
   } else if (verb == "answer") {
@@ -343,13 +364,16 @@ void VyrEditScript::Wheel(const std::string& words) {
   int delta = 0;
   char axis[16] = "";
   if (sscanf(words.c_str(), "%d %15s", &delta, axis) < 1) return Fail("no DELTA: wheel " + words);
-  CVyrEditView* view = app_->mapView;
-  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-  wheel.m_wheelRotation = delta;
-  wheel.m_wheelDelta = wheelNotch;
-  wheel.m_wheelAxis = strcmp(axis, "sideways") == 0 ? wxMOUSE_WHEEL_HORIZONTAL : wxMOUSE_WHEEL_VERTICAL;
-  wheel.SetEventObject(view);
-  view->ProcessWindowEvent(wheel);
+  if (delta % wheelNotch != 0) return Fail("not whole notches: wheel " + words);
+  // Through the X server, as a person's hand turns it: only such a turn
+  // reaches the toolkit's own scrolling once the map view passes it on.
+  // Near the view's top left corner, clear of the compile log an open shows
+  // in the middle of the main window.
+  const wxRect view = app_->mapView->GetScreenRect();
+  const wxPoint at(view.x + view.width / wheelInset, view.y + view.height / wheelInset);
+  if (!TurnWheelThroughServer(at, delta / wheelNotch, strcmp(axis, "sideways") == 0)) {
+    Fail("the X server turns no wheel");
+  }
 }
 
 void VyrEditScript::Snap(const std::string& file) {

@@ -13,8 +13,13 @@
 //                     other goes to the map view
 //   hover X Y, click X Y, rclick X Y
 //   frame WIDTH HEIGHT  sizes the main window as a drag of its edge would
-//   wheel DELTA [sideways]  a turn of the mouse wheel over the map view,
-//                     DELTA in 120ths of a notch, up or left positive
+//   wmframe WIDTH HEIGHT  asks the window manager to size the main window,
+//                     as its own resize would; it keeps to the size hints.
+//                     The script goes on once the size changed (at most 5 s)
+//   wheel DELTA [sideways]  a turn of the mouse wheel over the map view
+//                     near its top left corner, through the X server as a
+//                     hand's turn, in whole notches of 120, up or left
+//                     positive
 //   menu NAME         opens the menu bar's menu NAME ("File") as a person
 //                     would, Alt and its letter through the window system,
 //                     and leaves it open: only a person or a signal ends it
@@ -120,6 +125,10 @@ class VyrEditScript {
   // A picture to take once the windows have drawn.
   std::string snapFile_;
   wxLongLong snapAt_;
+  // A resize asked of the window manager: the frame's size before it, and
+  // how long the script waits for the size to change.
+  wxSize resizeFrom_;
+  wxLongLong resizeUntil_ = 0;
   // When a signal was sent, 0 before.
   wxLongLong signalledAt_ = 0;
   // Set by wait: the script leaves the loop idle.

@@ -327,4 +327,6 @@ void CVyrEditView::OnMouseWheel(wxMouseEvent& event) {
   const wxPoint start = GetViewStart();
   Scroll(start.x, start.y - event.GetWheelRotation() / mapScrollStep);
   Refresh();
+  // Then the scroll view's own wheel handling, which scrolls by its lines.
+  event.Skip();
 }

@@ -55,12 +55,10 @@ bool EditReadInteger(const std::string& text, int32_t* value) {
 bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value) {
   VYR_TRACE(caption, text, positive);
   int32_t parsed = 0;
-  if (!EditReadInteger(text, &parsed)) {
-    EditCurrentPrompt().Message(caption, messageInteger, EditPromptIcon::Warning, EditPromptButtons::Ok);
-    return false;
-  }
-  if (positive && parsed < 0) {
-    EditCurrentPrompt().Message(caption, messagePositive, EditPromptIcon::Warning, EditPromptButtons::Ok);
+  // The box's sign chooses the message, whatever the text holds.
+  if (!EditReadInteger(text, &parsed) || (positive && parsed < 0)) {
+    EditCurrentPrompt().Message(caption, positive ? messagePositive : messageInteger, EditPromptIcon::Warning,
+                                EditPromptButtons::Ok);
     return false;
   }
   *value = parsed;

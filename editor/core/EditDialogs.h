@@ -57,10 +57,10 @@ class EditDialogs {
 void EditSetDialogs(EditDialogs* dialogs);
 EditDialogs& EditCurrentDialogs();
 
-// Numeric edit fields. The text read as a whole integer into value; on
-// failure "Please enter an integer." (or "Please enter a positive
-// integer." when positive is set and the value is below 0) as a warning
-// under the caption, value unchanged, and false.
+// Numeric edit fields. The text read as a whole integer into value; a text
+// that is no whole number of the box's sign gives "Please enter an
+// integer." (or "Please enter a positive integer." in a box where positive
+// is set) as a warning under the caption, value unchanged, and false.
 bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value);
 // The same reading without a message: false, value unchanged, when the
 // text is no whole integer.

@@ -298,6 +298,8 @@ int32_t ActionKillMonster(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level,
   for (int16_t& carried : item->Monster()->carried) {
     const int16_t object = carried;
     if (object == 0) continue;
+    // Cleared before the drop, not after: the drop's reactions may reach this
+    // monster again, and a slot still full would drop its object twice.
     carried = 0;
     if (module.ItemObject(object) != nullptr) {
       DropBeside(module, object, monsterPosition, dropped, x, y, level);

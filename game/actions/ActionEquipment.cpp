@@ -51,11 +51,14 @@ bool IsSlot(const CharacterRecord* member, int32_t slot) {
   return member != nullptr && GameModule != nullptr && slot >= 0 && slot < CharacterSlotCount;
 }
 
-// A container holds other objects in its content places: its kind is not
-// NONE and it has places.
+// A container's kind is not NONE, whether or not it has places.
 bool IsContainer(const ObjectDefinition* type) {
-  return type != nullptr && type->kind == ObjectKindStandard && type->containerKind != 0 &&
-         type->capacity > 0;
+  return type != nullptr && type->kind == ObjectKindStandard && type->containerKind != 0;
+}
+
+// Where an item may be held by reference: a container with places.
+bool HasContentPlaces(const ObjectDefinition* type) {
+  return IsContainer(type) && type->capacity > 0;
 }
 
 // The content places of a container item, null with a count of 0 for any
@@ -147,8 +150,10 @@ bool ReloadPass(VyrModule& module, CharacterRecord* member, int32_t hand,
                 const ReloadChoice& choice, int pass) {
   VYR_TRACE(member, hand, pass);
   for (int32_t place = SlotSheath; place <= SlotSheathLast; ++place) {
-    int count = 0;
-    if (int16_t* contents = ContentPlaces(module, member->slots[place], count)) {
+    // A container is never taken itself, even one without places.
+    if (IsContainer(module.ItemObject(member->slots[place]))) {
+      int count = 0;
+      int16_t* contents = ContentPlaces(module, member->slots[place], count);
       for (int i = 0; i < count; ++i) {
         const int16_t item = contents[i];
         if (!choice.Takes(module, item, pass)) continue;
@@ -348,7 +353,7 @@ CharacterRecord* GetMemberFromItemPos(int16_t* place) {
 bool GetMemberFromItemPosCheckItemPos(int16_t* slot, int16_t* place) {
   if (slot == place) return true;
   if (slot == nullptr) return false;
-  return FindNestedContentPlace(*slot, IsContainer,
+  return FindNestedContentPlace(*slot, HasContentPlaces,
                                 [place](const int16_t* content) { return content == place; });
 }
 

@@ -222,6 +222,8 @@ int32_t ActionClimbDown() {
   uint8_t y = party.y;
   StepInDirection(party.facing, x, y);
   if (!FindVisiblePit(x, y, party.level, [] { return true; })) return 0;
+  // A landing outside the lower level's inner cells is refused: carried there
+  // as it is, the party would stand inside the solid border.
   const WorldPlace landing = CellOnNextLevel(x, y, party.level, LevelBelow);
   if (landing.x == 0 || !KillMonstersBelow(landing)) return 0;
   ChangePartyLocation(landing.x, landing.y, landing.level, party.facing, party.facing, true);

@@ -137,7 +137,7 @@ int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap,
   if (!FileReadAll(path, &bytes, &size, VyrCategoryBitmapBytes)) {
     if (converter != nullptr) converter->ErrorCantOpenFile(path);
     HostTerminalError(TerminalCannotOpen, path);
-    return 1;
+    return 0;
   }
   VYR_FREE(bitmap->packedBytes, VyrCategoryBitmapBytes);
   bitmap->packedSize = 0;

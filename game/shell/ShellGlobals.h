@@ -43,9 +43,6 @@ struct ShellValues {
   char* DungeonFilePath = nullptr;   // the dungeon file to play
   char* PlaybackFilePath = nullptr;  // the "PLAYBACK" recording
   char* SaveFilePath = nullptr;      // the saved game to load or write
-  // DungeonFilePath names a compiled module this run loaded or wrote: the
-  // only file the hall of fame may be stored into.
-  bool DungeonFileCompiledHere = false;
 
   // The compile results after a compile, the countdown during a terminal
   // error; a backslash starts a new line of the font.

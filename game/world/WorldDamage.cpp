@@ -17,6 +17,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
+#include "game/world/WorldTileWalk.h"
 #include "module/GameGlobals.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
@@ -723,10 +724,10 @@ void DamageTile(uint8_t x, uint8_t y, uint8_t level, int32_t amount, int32_t kin
   if (module == nullptr) return;
   const int32_t monsterAmount =
       std::max(Scaled(amount, module->damageDealtFactor, 100), MonsterLeastDamage);
-  int steps = 0;
-  for (int16_t item = module->FirstItemOnTile(x, y, level); item != 0;) {
-    // What a blow converts or kills leaves the tile; its successor is read first.
-    const int16_t next = module->NextOnChain(item, steps);
+  // What a blow converts or kills leaves the tile, and what that sets off
+  // may take others with it (the next one too): the chain is walked as it
+  // stood.
+  WalkTileSnapshot(x, y, level, [&](int16_t item) {
     ObjectDefinition* type = module->ItemObject(item);
     switch (type != nullptr ? type->kind : 0) {
       case ObjectKindMonster:
@@ -741,8 +742,8 @@ void DamageTile(uint8_t x, uint8_t y, uint8_t level, int32_t amount, int32_t kin
       default:
         break;
     }
-    item = next;
-  }
+    return true;
+  });
   PartyRecord& party = module->party;
   if (party.x != x || party.y != y || party.level != level || kind == DamageWamni) return;
   if (kind == DamagePoisonBlob) {

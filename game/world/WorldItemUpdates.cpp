@@ -213,10 +213,7 @@ bool IsEnabledStock(const VyrModule& module, int16_t item) {
 
 void ChooseShownStock(VyrModule& module, WallItemData& front, uint8_t x, uint8_t y,
                       uint8_t level) {
-  const ObjectDefinition* shownType = module.ItemObject(front.shop);
-  const bool showsOne = shownType != nullptr && shownType->kind == ObjectKindWall &&
-                        module.items[front.shop].data != nullptr;
-  if (showsOne && module.items[front.shop].Wall()->inactive == 0) return;
+  if (IsEnabledStock(module, front.shop)) return;
   VYR_TRACE(front.shop, x, y, level);
   int steps = 0;
   for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;

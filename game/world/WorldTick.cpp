@@ -224,14 +224,7 @@ void DrainMapping(PartyRecord& party) {
 
 WallsetDefinition* WallsetOfPartysLevel(const VyrModule& module) {
   VYR_TRACE();
-  const auto& wallsets = module.data->wallsets;
-  int number = 0;
-  const uint8_t level = module.party.level;
-  if (module.levels != nullptr && level < module.levelCount && module.levels[level] != nullptr) {
-    number = module.levels[level]->wallset;
-  }
-  if (number < 0 || number >= wallsets.count) number = 0;
-  return number < wallsets.count ? wallsets.records[number] : nullptr;
+  return module.LevelWallset(module.party.level);
 }
 
 void UpdateDungeon() {

@@ -36,8 +36,9 @@ constexpr int32_t hiddenRateDefault = 100;
 // The four empty slots every pool ends with.
 constexpr int poolSpareSlots = 4;
 
-bool NextBegins(utilFileConfig* reader, const char* key) {
-  const char* token = reader->PeekNextString();
+// A look-ahead at a line cut short reports the missing token.
+bool NextBegins(VyrConvertText* converter, utilFileConfig* reader, const char* key) {
+  const char* token = converter->PeekNextString(reader);
   return token != nullptr && strncmp(token, key, strlen(key)) == 0;
 }
 
@@ -56,7 +57,7 @@ CharacterRecord* ParseCharacter(VyrModule* module, utilFileConfig* reader, int p
   ParseSetText(character->name, converter->CTOptionString(OptionKey::Name, converter->GetNextString(reader)),
                VyrCategoryCharacter);
   const char* title = "";
-  if (NextBegins(reader, OptionKey::Title)) {
+  if (NextBegins(converter, reader, OptionKey::Title)) {
     title = converter->CTOptionString(OptionKey::Title, converter->GetNextString(reader));
     if (strcmp(title, noTitle) == 0) title = "";
   }
@@ -76,10 +77,10 @@ CharacterRecord* ParseCharacter(VyrModule* module, utilFileConfig* reader, int p
     rates[i] = &(character->*HiddenRates[i]);
     *rates[i] = hiddenRateDefault;
   }
-  if (NextBegins(reader, OptionKey::Hidden)) converter->CTCharHidden(converter->GetNextString(reader), rates);
+  if (NextBegins(converter, reader, OptionKey::Hidden)) converter->CTCharHidden(converter->GetNextString(reader), rates);
   character->food = -1;
   character->water = -1;
-  if (NextBegins(reader, OptionKey::Other)) {
+  if (NextBegins(converter, reader, OptionKey::Other)) {
     converter->CTCharOther(converter->GetNextString(reader), &character->food, &character->water,
                            &character->poison, &character->injuries);
   }
@@ -167,8 +168,9 @@ void ParseParty(VyrModule* module, utilFileConfig* reader) {
   int placed = 0;
   while (!converter->IsEndOfSection(reader)) {
     if (placed == PartySlotCount) {
-      converter->GetNextLine(reader);
+      // Reported at the last line read, before the surplus one is read.
       ParseCritical(module, "%s", messageTooManyMembers);
+      converter->GetNextLine(reader);
       continue;
     }
     const int16_t index = module->GetCharFromUniqueID(converter->GetNextLineString(reader), true);

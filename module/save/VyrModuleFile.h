@@ -107,6 +107,7 @@ enum class VersionedField {
   MemberRuneCounts,            // before: four decimal digits
   MemberReloadTimer,           // before: 0
   MemberHiddenRates,           // before: 100 each
+  MemberHandsMethodsBones,     // before: the defaults
   ItemPlace,                   // before: x, y and level 0
   ItemRandomValue,             // before: the value drawn when the item's data is made
   ItemIdentifier,              // before: none

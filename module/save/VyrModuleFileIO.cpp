@@ -72,6 +72,7 @@ constexpr int storedFrom[] = {
     35,  // MemberRuneCounts
     39,  // MemberReloadTimer
     38,  // MemberHiddenRates
+    35,  // MemberHandsMethodsBones
     40,  // ItemPlace
     46,  // ItemRandomValue
     38,  // ItemIdentifier

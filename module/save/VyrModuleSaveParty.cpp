@@ -348,27 +348,29 @@ bool VyrModule::ReadPartyMember(utilMemBlock& block, int version, CharacterRecor
   }
   c.bones = c.handWeaponBitmap = c.handMouseBitmap = -1;
   for (int16_t& method : c.methods) method = -1;
-  const char* weapon = block.ReadString();
-  const char* mouse = block.ReadString();
-  const char* methods[CharacterMethodCount];
-  for (const char*& method : methods) method = block.ReadString();
-  const char* bones = block.ReadString();
-  if (resolve) {
-    c.handWeaponBitmap = converter->GetBitmapFromUniqueID(weapon);
-    c.handMouseBitmap = converter->GetBitmapFromUniqueID(mouse);
-    for (int i = 0; i < CharacterMethodCount; ++i) {
-      c.methods[i] = converter->GetMethodFromUniqueID(methods[i]);
-    }
-    c.bones = converter->GetObjectFromUniqueID(bones);
-  } else {
-    for (int i = 0; i < characterCount && characters != nullptr; ++i) {
-      const CharacterRecord* pooled = characters[i];
-      if (pooled == nullptr) continue;
-      c.handWeaponBitmap = pooled->handWeaponBitmap;
-      c.handMouseBitmap = pooled->handMouseBitmap;
-      memcpy(c.methods, pooled->methods, sizeof c.methods);
-      c.bones = pooled->bones;
-      break;
+  if (stored(VersionedField::MemberHandsMethodsBones)) {
+    const char* weapon = block.ReadString();
+    const char* mouse = block.ReadString();
+    const char* methods[CharacterMethodCount];
+    for (const char*& method : methods) method = block.ReadString();
+    const char* bones = block.ReadString();
+    if (resolve) {
+      c.handWeaponBitmap = converter->GetBitmapFromUniqueID(weapon);
+      c.handMouseBitmap = converter->GetBitmapFromUniqueID(mouse);
+      for (int i = 0; i < CharacterMethodCount; ++i) {
+        c.methods[i] = converter->GetMethodFromUniqueID(methods[i]);
+      }
+      c.bones = converter->GetObjectFromUniqueID(bones);
+    } else {
+      for (int i = 0; i < characterCount && characters != nullptr; ++i) {
+        const CharacterRecord* pooled = characters[i];
+        if (pooled == nullptr) continue;
+        c.handWeaponBitmap = pooled->handWeaponBitmap;
+        c.handMouseBitmap = pooled->handMouseBitmap;
+        memcpy(c.methods, pooled->methods, sizeof c.methods);
+        c.bones = pooled->bones;
+        break;
+      }
     }
   }
   ApplyCharacterDefaults(c);

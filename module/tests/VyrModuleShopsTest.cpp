@@ -20,9 +20,10 @@ class VyrModuleShopsTest : public VyrPartyFixture {
     stockKind = MakeObject(ObjectKindWall, FlagShopStock);
   }
 
-  // A currency fitting paying in a new coin type worth the value.
-  ObjectDefinition* AddCurrency(int32_t value) {
-    ObjectDefinition* coin = MakeStandard();
+  // A currency fitting paying in a new coin type worth the value, with
+  // places for other coins when it is a purse.
+  ObjectDefinition* AddCurrency(int32_t value, int32_t capacity = 0) {
+    ObjectDefinition* coin = MakeStandard(0, capacity);
     coin->flags[FlagCoins] = 1;
     const int16_t fitting = Place(coinKind, 12, 12);
     module->items[fitting].Wall()->shopObject = data->GetObjectNo(coin);
@@ -46,6 +47,16 @@ class VyrModuleShopsTest : public VyrPartyFixture {
       if (item != counter) kinds.push_back(module->ItemObject(item));
     }
     return kinds;
+  }
+
+  // Destroys everything on the cell but the item kept.
+  void Clear(uint8_t cellX, uint8_t cellY, int16_t kept) {
+    for (int16_t item : Chain(cellX, cellY)) {
+      if (item == kept) continue;
+      uint8_t x = cellX, y = cellY, level = 0;
+      module->RemoveItemFromTile(item, x, y, level);
+      module->DestroyItem(item, true);
+    }
   }
 
   int16_t shop;
@@ -155,15 +166,8 @@ TEST_F(VyrModuleShopsTest, CoinPlacesByNumberOfCurrencies) {
     EXPECT_EQ(module->items[coin].Standard()->pixelX, drawX % c.xModulo + c.xOffset);
     EXPECT_EQ(module->items[coin].Standard()->pixelY, drawY % c.yModulo + c.yOffset);
     // Clear this case's shop for the next one.
-    for (int16_t item : Chain(12, 12)) {
-      if (item == shop) continue;
-      uint8_t x = 12, y = 12, level = 0;
-      module->RemoveItemFromTile(item, x, y, level);
-      module->DestroyItem(item, true);
-    }
-    uint8_t x = 10, y = 9, level = 0;
-    module->RemoveItemFromTile(purse, x, y, level);
-    module->DestroyItem(purse, true);
+    Clear(12, 12, shop);
+    Clear(10, 9, counter);
   }
 }
 
@@ -248,6 +252,38 @@ TEST_F(VyrModuleShopsTest, CurrencyIsCountedAndTakenButPursesStay) {
   EXPECT_EQ(module->GetCurrencyOnShopCounter(counter, true, nullptr), 30);
   EXPECT_EQ(OnCounter(), (std::vector<const ObjectDefinition*>{purseKind}));
   EXPECT_EQ(module->items[purse].Standard()->contents[0], 0);
+}
+
+// Counting without taking looks at every fitting for each of the goods, so
+// what a purse or bag holds counts whatever the fittings' order.
+TEST_F(VyrModuleShopsTest, ACountWithoutTakingSeesTheContentsInEitherOrder) {
+  for (const bool holderFirst : {true, false}) {
+    SCOPED_TRACE(holderFirst ? "the holder's fitting first" : "the contents' fitting first");
+    Clear(12, 12, shop);
+    Clear(10, 9, counter);
+    ObjectDefinition* purse = nullptr;
+    ObjectDefinition* coin = nullptr;
+    ObjectDefinition* bag = MakeStandard(0, 1);
+    ObjectDefinition* sword = MakeStandard();
+    if (holderFirst) {
+      purse = AddCurrency(10, 2);
+      coin = AddCurrency(1);
+      AddStock(bag, 5, 0);
+      AddStock(sword, 30, 0);
+    } else {
+      coin = AddCurrency(1);
+      purse = AddCurrency(10, 2);
+      AddStock(sword, 30, 0);
+      AddStock(bag, 5, 0);
+    }
+    const int16_t held = Place(purse, 10, 9);
+    module->items[held].Standard()->contents[0] = NewItem(coin);
+    module->items[held].Standard()->contents[1] = NewItem(coin);
+    const int16_t filled = Place(bag, 10, 9);
+    module->items[filled].Standard()->contents[0] = NewItem(sword);
+    EXPECT_EQ(module->GetCurrencyOnShopCounter(counter, false, nullptr), 12);
+    EXPECT_EQ(module->GetStockOnShopCounter(counter, false, nullptr), 35);
+  }
 }
 
 TEST_F(VyrModuleShopsTest, AClosedShopOrInactiveFittingsCountNothing) {

@@ -12,8 +12,6 @@ namespace {
 
 const char* const NoLevels = "No levels found in dungeon.";
 const char* const TooManyLevels = "Found %i levels in dungeon. Expecting 255 levels or fewer.";
-const char* const LevelWithoutWallset =
-    "Level %i has no wallset. Expecting every level to have a wallset.";
 const char* const UndefinedIdentifier = "Item identifier %s is referenced but not defined.";
 const char* const HeldInLoop =
     "Item is held by itself or by one of the items it holds. Expecting every item to be held in "
@@ -128,15 +126,6 @@ void VyrModule::VerifyDungeonLayout() {
   } else {
     // A level byte of 255 means none, so only 255 levels can be stored.
     if (levelCount > 255) VerifyReport(true, TooManyLevels, static_cast<int>(levelCount));
-    for (int level = 0; level < levelCount; ++level) {
-      const LevelRecord* record = levels[level];
-      if (record == nullptr) continue;
-      const int16_t wallset = record->wallset;
-      if (wallset < 0 || wallset >= data->wallsets.count ||
-          data->wallsets.records[wallset] == nullptr) {
-        VerifyReport(true, LevelWithoutWallset, level);
-      }
-    }
   }
 
   for (int slot = 0; slot < ItemTableSize; ++slot) {

@@ -5,6 +5,7 @@
 
 #include "support/utilBitmap.h"
 #include "support/utilMemory.h"
+#include "support/tests/RunLengthBmp.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct Bmp {
   int32_t height = 1;
   uint16_t bitsPerPixel = 24;
   uint32_t compression = utilBitmapCompressionNone;
+  uint32_t imageSize = 0;
   uint32_t coloursUsed = 0;
   std::vector<uint32_t> masks;  // after a 40-byte header, inside a longer one
   std::vector<uint32_t> table;  // 0x00RRGGBB
@@ -46,7 +48,7 @@ struct Bmp {
       u16(1);
       u16(bitsPerPixel);
       u32(compression);
-      u32(0);
+      u32(imageSize);
       u32(2835);
       u32(2835);
       u32(coloursUsed);
@@ -199,6 +201,113 @@ TEST(utilBitmap, DecodesEachDepth) {
   EXPECT_EQ(utilMemoryCountBlocks(0), blocksBefore);
 }
 
+// Run-length images as a paint program writes them, and streams that end
+// early or say more than the image holds.
+TEST(utilBitmap, DecodesRunLengthImages) {
+  struct Case {
+    const char* name;
+    uint16_t bitsPerPixel;
+    int32_t width, height;
+    Bytes stream;
+    std::vector<uint32_t> pixels;  // top row first
+  };
+  constexpr uint32_t k = 0;  // never reached: black
+  const Case cases[] = {
+      {"8 bit runs, bottom row first", 8, 3, 2, {2, 1, 1, 2, 0, 0, 3, 3, 0, 1},
+       {3, 3, 3, 1, 1, 2}},
+      {"8 bit literal, padded to 16 bits", 8, 4, 1, {0, 3, 4, 5, 6, 0, 1, 7, 0, 1}, {4, 5, 6, 7}},
+      {"8 bit move right and up", 8, 4, 3, {1, 1, 0, 2, 2, 1, 1, 2, 0, 1}, {k, k, k, k, k, k, k, 2, 1, k, k, k}},
+      {"8 bit end of image leaves the rest black", 8, 2, 2, {1, 5, 0, 1, 2, 6}, {k, k, 5, k}},
+      {"8 bit run past the row is cut", 8, 2, 2, {5, 1, 0, 0, 1, 2}, {2, k, 1, 1}},
+      {"8 bit literal past the row is cut", 8, 2, 1, {0, 3, 1, 2, 3, 0, 0, 0}, {1, 2}},
+      {"8 bit stream cut inside a literal", 8, 3, 1, {0, 4, 1, 2}, {1, 2, k}},
+      {"8 bit stream cut inside a move", 8, 3, 1, {1, 1, 0, 2, 1}, {1, k, k}},
+      {"8 bit index beyond the table", 8, 2, 1, {1, 200, 1, 1}, {k, 1}},
+      {"4 bit runs alternate their two indexes", 4, 5, 1, {5, 0x12, 0, 1}, {1, 2, 1, 2, 1}},
+      {"4 bit literal, padded to 16 bits", 4, 5, 1, {0, 5, 0x34, 0x56, 0x70, 0, 0, 1}, {3, 4, 5, 6, 7}},
+      {"4 bit literal cut by the stream", 4, 4, 1, {0, 4, 0x12}, {1, 2, k, k}},
+  };
+  int blocksBefore = utilMemoryCountBlocks(0);
+  for (const Case& c : cases) {
+    Bmp bmp;
+    bmp.bitsPerPixel = c.bitsPerPixel;
+    bmp.compression =
+        c.bitsPerPixel == 8 ? utilBitmapCompressionRunLength8 : utilBitmapCompressionRunLength4;
+    bmp.width = c.width, bmp.height = c.height;
+    bmp.imageSize = static_cast<uint32_t>(c.stream.size());
+    // Colour i is i times 0x010101, colour 0 a colour of its own.
+    bmp.coloursUsed = 8;
+    for (uint32_t i = 0; i < 8; ++i) bmp.table.push_back(i == 0 ? 0x123456 : i * 0x010101);
+    bmp.rows = c.stream;
+    Decoded d = Decode(bmp.Build());
+    ASSERT_TRUE(d.ok) << c.name;
+    EXPECT_EQ(d.width, c.width) << c.name;
+    EXPECT_EQ(d.height, c.height) << c.name;
+    std::vector<uint32_t> expected;
+    for (uint32_t index : c.pixels) expected.push_back(index * 0x010101);
+    EXPECT_EQ(d.pixels, expected) << c.name;
+  }
+  EXPECT_EQ(utilMemoryCountBlocks(0), blocksBefore);
+}
+
+// A picture written run-length compressed by a paint program's rules comes
+// back pixel for pixel: runs longer than one count, literals odd and even,
+// single pixels, at either depth.
+TEST(utilBitmap, RunLengthPicturesComeBackWhole) {
+  std::vector<std::vector<uint32_t>> picture(7, std::vector<uint32_t>(301));
+  for (size_t y = 0; y < picture.size(); ++y) {
+    for (size_t x = 0; x < picture[y].size(); ++x) {
+      const size_t band = x < 280 ? y : (x * 7 + y) % 5;  // long runs, then a busy stretch
+      picture[y][x] = 0x0F0A05 * static_cast<uint32_t>(band % 16);
+    }
+  }
+  for (const bool four : {false, true}) {
+    Decoded d = Decode(RunLengthBmp(picture, four));
+    ASSERT_TRUE(d.ok) << four;
+    ASSERT_EQ(d.width, 301);
+    ASSERT_EQ(d.height, 7);
+    std::vector<uint32_t> expected;
+    for (const auto& row : picture) expected.insert(expected.end(), row.begin(), row.end());
+    EXPECT_EQ(d.pixels, expected) << (four ? "4 bits" : "8 bits");
+  }
+}
+
+// The image size kept in the packed bitmap is the header's unless it is 0;
+// what it claims past the end of the image is not there to keep, and an
+// uncompressed image keeps its rows whatever its header says.
+TEST(utilBitmap, KeepsTheHeadersImageSize) {
+  struct Case {
+    const char* name;
+    uint32_t compression;
+    uint32_t imageSize;
+    size_t bytesGiven;
+    uint32_t kept;
+  };
+  const Case cases[] = {
+      {"uncompressed, size given", utilBitmapCompressionNone, 10, 12, 10},
+      {"uncompressed, size 0: the rows'", utilBitmapCompressionNone, 0, 12, 8},
+      {"uncompressed, size past the end", utilBitmapCompressionNone, 40, 12, 12},
+      {"uncompressed, size short of the rows", utilBitmapCompressionNone, 3, 12, 8},
+      {"run-length, size given", utilBitmapCompressionRunLength8, 4, 12, 4},
+      {"run-length, size 0: the rows', within the image", utilBitmapCompressionRunLength8, 0, 6, 6},
+      {"run-length, size past the end", utilBitmapCompressionRunLength8, 40, 12, 12},
+  };
+  for (const Case& c : cases) {
+    Bmp bmp;
+    bmp.fileHeader = false;
+    bmp.width = 2, bmp.height = 2, bmp.bitsPerPixel = 8, bmp.coloursUsed = 2;
+    bmp.table = {0, 0xFFFFFF};
+    bmp.compression = c.compression;
+    bmp.imageSize = c.imageSize;
+    bmp.rows.assign(c.bytesGiven, 0);
+    const Bytes image = bmp.Build();
+    utilBitmapDIB* dib = utilBitmapDIBReadBitmapInfo(image.data(), static_cast<uint32_t>(image.size()));
+    ASSERT_NE(dib, nullptr) << c.name;
+    EXPECT_EQ(Field(dib, 20), c.kept) << c.name;
+    utilBitmapDIBDelete(&dib);
+  }
+}
+
 TEST(utilBitmap, PackedLayout) {
   // 8 bits with no colour count: 256 colours, a 1024-byte table.
   Bmp eight;
@@ -297,7 +406,15 @@ TEST(utilBitmap, RefusesDamagedImages) {
       {"negative width", [](Bmp& b) { b.width = -2; }},
       {"zero width", [](Bmp& b) { b.width = 0; }},
       {"2 bits per pixel", [](Bmp& b) { b.bitsPerPixel = 2; }},
-      {"run-length packed", [](Bmp& b) { b.compression = 1; }},
+      {"8-bit run-length on 4 bits", [](Bmp& b) { b.compression = 1, b.bitsPerPixel = 4; }},
+      {"4-bit run-length on 8 bits", [](Bmp& b) { b.compression = 2; }},
+      {"unknown compression", [](Bmp& b) { b.compression = 4; }},
+      {"run-length wider than a picture may be",
+       [](Bmp& b) { b.compression = 1, b.width = utilBitmapRunLengthMaxSide + 1; }},
+      {"run-length higher than a picture may be",
+       [](Bmp& b) { b.compression = 1, b.height = -utilBitmapRunLengthMaxSide - 1; }},
+      {"run-length pixels past the end",
+       [](Bmp& b) { b.compression = 1, b.pixelOffset = 14 + 40 + 8 + 9; }},
       {"bit fields on 8 bits", [](Bmp& b) { b.compression = utilBitmapCompressionBitFields; }},
       {"unknown header size", [](Bmp& b) { b.headerSize = 20; }},
       {"pixel offset past the end", [](Bmp& b) { b.pixelOffset = 14 + 40 + 8 + 1; }},

@@ -22,7 +22,8 @@ int RunRecdump(const VyrToolArguments& arguments);
 const VyrToolCommand recdumpCommand(
     "recdump", "FILE",
     "prints the head of the game recording FILE (module, saved game, random state) and its "
-    "events with their times; a file that ends inside an event ends the list with a note",
+    "events with their times; an event the file ends inside is listed as the game plays it, "
+    "its missing bytes 0, and a note ends the list",
     RunRecdump);
 
 std::string EventText(const RecordingEvent& event) {

@@ -580,11 +580,12 @@ resources)
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{sound,sounds,bitmap,bitmaps,spells}.png "$VYR_SNAP_DIR/"
   ;;
 mapview)
-  # The wheel scrolls the map by its rows; a sideways wheel or touchpad
-  # leaves them to the window's own sideways scrolling.
+  # A notch of the wheel scrolls the map by 15 rows of 8 pixels, and then
+  # the window's own scrolling takes it on by 3 more; a sideways wheel or
+  # touchpad is the window's own sideways scrolling alone.
   wide 60 "$work/run/Modules/Wide.txt"
   edit 0 "open $work/run/Modules/Wide.txt" state "wheel -240" state "wheel -240 sideways" state "wheel 120" state
-  [ "$(sed -n 's/^view //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 0 30 0 30 0 15 " ] ||
+  [ "$(sed -n 's/^view //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 0 36 6 36 6 18 " ] ||
     { grep '^view' "$work/out.txt"; fail "the wheel scrolled $(grep -c '^view' "$work/out.txt") times wrongly"; }
   # A level of 200 by 200 tiles is too large at the default scale, and
   # says so; at the smallest scale it is drawn.
@@ -798,9 +799,19 @@ everycommand)
   (cd "$work" && "$tool" compile "$sample" --data "$installed" > compile.txt 2>&1) || { cat "$work/compile.txt"; fail "the saved text does not compile"; }
   ;;
 minimum)
+  # With no window manager, as with one that does not keep to the size
+  # hints, the X server sizes the main window as asked, however low: its
+  # panes keep their least size, cut off at its edge, and the toolkit has
+  # nothing to complain of (run fails on it).
+  # (The toolkit may size it up to its hints again after the first.)
+  edit 0 "open $sample" "wmframe 1024 128" state "wmframe 1024 40" "snap $work/bare.png" state "wmframe 1024 768" state
+  frames=$(sed -n 's/^frame //p' "$work/out.txt" | tr '\n' ' ')
+  read -r lowW lowH tinyW tinyH backW backH <<< "$frames"
+  [ "$lowH" -lt 768 ] && [ "$tinyH" -lt 128 ] && [ "$backW $backH" = "1024 768" ] ||
+    fail "the X server did not size the window as asked: $frames"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work/bare.png" "$VYR_SNAP_DIR/"
   # Sized smaller than its parts need, as a drag of its edge would, the
-  # main window keeps the least size at which each part is drawn: the
-  # toolkit has nothing to complain of (run fails on it).
+  # main window keeps the least size at which each part is drawn.
   managed
   edit 0 "open $sample" "frame 1024 128" "snap $work/low.png" state "frame 60 40" "snap $work/tiny.png" state \
     "frame 1024 768" "snap $work/back.png" state
@@ -810,6 +821,17 @@ minimum)
     fail "the window took a size below its least: $frames"
   [ "$backW $backH" = "1024 768" ] || fail "the window did not grow again: $frames"
   [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{low,tiny}.png "$VYR_SNAP_DIR/"
+  # The same asked of the window manager, which keeps to the window's size
+  # hints alone, with a dungeon open. Its sizes leave out the border it
+  # draws, which the frame's own include.
+  edit 0 "open $sample" "wmframe 1024 128" "snap $work/wmlow.png" state "wmframe 60 40" "snap $work/wmtiny.png" state \
+    "wmframe 1024 768" state
+  frames=$(sed -n 's/^frame //p' "$work/out.txt" | tr '\n' ' ')
+  read -r lowW lowH tinyW tinyH backW backH <<< "$frames"
+  [ "$lowW" -eq "$backW" ] && [ "$lowH" -gt 128 ] && [ "$tinyW" -gt 60 ] && [ "$tinyH" -eq "$lowH" ] ||
+    fail "the window manager gave a size below the least: $frames"
+  [ "$backW" -ge 1024 ] && [ "$backH" -ge 768 ] || fail "the window did not grow again: $frames"
+  [ -n "${VYR_SNAP_DIR:-}" ] && cp "$work"/{wmlow,wmtiny}.png "$VYR_SNAP_DIR/"
   ;;
 underdialog)
   # A script ending under dialogs closes them, innermost first, before the

@@ -1,7 +1,6 @@
 #include "editor/core/checks/EditObjectTypeDelete.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,6 @@ const char* const textMethod =
 const char* const textSpell =
     "Spell %s references the object type\nyou are trying to delete.\n\nPlease delete this spell before "
     "attempting to delete\nthis object.";
-const char* const textCharacter =
-    "Character %s references the object type\nyou are trying to delete.\n\nPlease delete this character before "
-    "attempting to delete\nthis object.";
 const char* const textObjectHint =
     "An object hint (\"%s\") references the object type\nyou are trying to delete.\n\nPlease delete this hint "
     "before attempting to delete\nthis object.";
@@ -47,12 +43,6 @@ bool Names(const std::vector<EditReference>& references, int16_t object) {
   return std::any_of(references.begin(), references.end(), [object](const EditReference& reference) {
     return reference.kind == EditReferenceKind::Object && reference.number == object;
   });
-}
-
-// A party member made in the editor may have no unique ID; its name then.
-std::string CharacterName(const CharacterRecord& character) {
-  if (character.uniqueId != -1 || character.name == nullptr) return EditUniqueIDName(character.uniqueId);
-  return character.name;
 }
 
 class Refusals {
@@ -100,14 +90,8 @@ bool OnDeleteCheckObjectType(const VyrData& data, VyrModule& module, int16_t obj
   }
   CheckActions(data.methods, object, textMethod, out);
   CheckActions(data.spells, object, textSpell, out);
-  std::vector<const CharacterRecord*> characters(std::begin(module.party.members), std::end(module.party.members));
-  for (int n = 0; module.characters != nullptr && n < module.characterCount; ++n) {
-    characters.push_back(module.characters[n]);
-  }
-  for (const CharacterRecord* character : characters) {
-    if (character == nullptr || !Names(EditCharacterReferences(*character), object)) continue;
-    out.Show(utilFormat(textCharacter, CharacterName(*character).c_str()));
-  }
+  // A character's bones are left naming the emptied slot, which every
+  // reader takes for none and the verifier reports.
   for (int n = 0; module.objectHints != nullptr && n < module.objectHintCount; ++n) {
     const ObjectHint* hint = module.objectHints[n];
     if (hint == nullptr || hint->object != object) continue;

@@ -94,16 +94,6 @@ std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object, 
   return out.Take();
 }
 
-std::vector<EditReference> EditCharacterReferences(const CharacterRecord& character) {
-  VYR_TRACE(character.uniqueId);
-  References out;
-  out.Add(EditReferenceKind::Object, character.bones);
-  out.Add(EditReferenceKind::Bitmap, character.handWeaponBitmap);
-  out.Add(EditReferenceKind::Bitmap, character.handMouseBitmap);
-  out.AddAll(EditReferenceKind::Method, character.methods);
-  return out.Take();
-}
-
 std::vector<EditReference> EditItemReferences(const VyrModule& module, int16_t item, EditReferenceReach reach) {
   VYR_TRACE(item);
   References out;

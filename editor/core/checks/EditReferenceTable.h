@@ -8,7 +8,6 @@
 #include <vector>
 
 class VyrModule;
-struct CharacterRecord;
 struct ObjectDefinition;
 
 enum class EditReferenceKind { Object, Bitmap, Method, Sound, Action, Wallset, Character };
@@ -35,5 +34,3 @@ std::vector<EditReference> EditObjectReferences(const ObjectDefinition& object,
 std::vector<EditReference> EditItemReferences(const VyrModule& module, int16_t item,
                                               EditReferenceReach reach = EditReferenceReach::Everything);
 
-// The bones, hand bitmaps and attack methods of a character.
-std::vector<EditReference> EditCharacterReferences(const CharacterRecord& character);

@@ -17,7 +17,7 @@ VYR_TRACE_MODULE("EditResourceUses")
 namespace {
 
 // Bitmaps and animations: [animation][use].
-enum BitmapUse { UseFrame, UseDungeon, UseIcon, UseInventory, UseGraphics, UseWallset, UseCharacter, BitmapUseCount };
+enum BitmapUse { UseFrame, UseDungeon, UseIcon, UseInventory, UseGraphics, UseCharacter, BitmapUseCount };
 const char* const bitmapTexts[2][BitmapUseCount] = {
     {"This bitmap is currently being used as a frame in\nthe animation \"%s\".\n\nPlease remove the reference to "
      "this bitmap before\nattempting to delete it.",
@@ -29,8 +29,6 @@ const char* const bitmapTexts[2][BitmapUseCount] = {
      "reference to this bitmap before\nattempting to delete it.",
      "This bitmap is currently being used in the graphics\nsettings of the dungeon (entry %i).\n\nPlease remove the "
      "reference to this bitmap before\nattempting to delete it.",
-     "This bitmap is currently being used in\nthe wallset \"%s\".\n\nPlease remove the reference to this bitmap "
-     "before\nattempting to delete it.",
      "This bitmap is currently being used by\nthe character \"%s\".\n\nPlease remove the reference to this bitmap "
      "before\nattempting to delete it."},
     {"This animation is currently being used as a frame in\nthe animation \"%s\".\n\nPlease remove the reference "
@@ -43,8 +41,6 @@ const char* const bitmapTexts[2][BitmapUseCount] = {
      "reference to this animation before\nattempting to delete it.",
      "This animation is currently being used in the graphics\nsettings of the dungeon (entry %i).\n\nPlease remove "
      "the reference to this animation before\nattempting to delete it.",
-     "This animation is currently being used in\nthe wallset \"%s\".\n\nPlease remove the reference to this "
-     "animation before\nattempting to delete it.",
      "This animation is currently being used by\nthe character \"%s\".\n\nPlease remove the reference to this "
      "animation before\nattempting to delete it."},
 };
@@ -211,31 +207,27 @@ std::vector<std::string> EditBitmapUses(const BitmapDefinition& bitmap, int16_t 
     if (object == nullptr) continue;
     bool dungeon = false;
     for (const auto& bitmaps : object->bitmaps) dungeon = dungeon || Holds(bitmaps, number);
-    const bool icon = object->icon == number || object->alternateIcon == number || Holds(object->mapIcons, number);
+    const bool icon = object->icon == number || object->alternateIcon == number;
     const bool inventory = object->inventoryView == number || object->alternateInventoryView == number;
     if (dungeon) uses.push_back(utilFormat(texts[UseDungeon], Name(object->uniqueId)));
     if (icon) uses.push_back(utilFormat(texts[UseIcon], Name(object->uniqueId)));
     if (inventory) uses.push_back(utilFormat(texts[UseInventory], Name(object->uniqueId)));
   }
+  // Other numbers that name the bitmap (wallsets, the characters' hands, the
+  // object types' map icons) are left to name its emptied slot, which every
+  // reader takes for none. These two would not be:
+  // a graphics setting holds the bitmap's record itself, which the delete
+  // frees: the setting would point at freed memory;
   const BitmapDefinition* record = TableRecord(data->bitmaps, number);
   for (int32_t i = 0; module != nullptr && record != nullptr && i < GraphicsCount; ++i) {
     if (module->graphics[i] == record) uses.push_back(utilFormat(texts[UseGraphics], i));
   }
-  for (int32_t i = 0; i < data->wallsets.count; ++i) {
-    const WallsetDefinition* wallset = data->wallsets.records[i];
-    if (wallset == nullptr) continue;
-    const bool named = Holds(wallset->mainWalls, number) || Holds(wallset->alternateWalls, number) ||
-                       wallset->window == number || Holds(wallset->roofs, number) ||
-                       Holds(wallset->floors, number) || wallset->shadeBitmap == number ||
-                       wallset->mapIconWalls == number || wallset->mapIconFloors == number ||
-                       wallset->fontBitmap == number;
-    if (named) uses.push_back(utilFormat(texts[UseWallset], Name(wallset->uniqueId)));
-  }
+  // a portrait names the bitmap by its unique ID, which the delete removes:
+  // the character would be saved with an empty name in its place.
   for (const CharacterRecord* character : Characters(module)) {
-    const bool hand = character->handWeaponBitmap == number || character->handMouseBitmap == number;
     const bool portrait = bitmap.uniqueId >= 0 && (character->mirrorPortraitBitmap == bitmap.uniqueId ||
                                                    character->partyPortraitBitmap == bitmap.uniqueId);
-    if (hand || portrait) uses.push_back(utilFormat(texts[UseCharacter], Name(character->uniqueId)));
+    if (portrait) uses.push_back(utilFormat(texts[UseCharacter], Name(character->uniqueId)));
   }
   return uses;
 }

@@ -10,9 +10,10 @@
 
 struct BitmapDefinition;
 
-// A bitmap or an animation (worded as one): frames of animations, every
-// bitmap field of the object types, the module's graphics settings, the
-// wallsets and the characters of the pool and the party.
+// A bitmap or an animation (worded as one): frames of animations, the
+// object types' dungeon graphics, icons and inventory views, the module's
+// graphics settings and the portraits of the characters of the pool and
+// the party.
 std::vector<std::string> EditBitmapUses(const BitmapDefinition& bitmap, int16_t number);
 // A sound or a playlist (worded as one): the object types (their sounds and
 // conversions), every sound field of the items, the attack methods, the

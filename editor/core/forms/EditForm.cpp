@@ -11,6 +11,34 @@ const char* const referenceNone = "NULL";
 
 }  // namespace
 
+// One press of OK: every page of the dialog, the notebooks inside them
+// included, reads its numbers once. A dialog whose own rules need a page's
+// numbers reads them first; the sheet's pass then keeps that reading, so
+// one mistake gives one message.
+class EditFormPress {
+ public:
+  EditFormPress(EditFormPage& own, EditFormSheet* sheet) {
+    Add(own);
+    if (sheet != nullptr) AddAll(*sheet);
+    for (EditFormPage* page : pages_) page->reading_ = EditFormPage::Reading::Open;
+  }
+  ~EditFormPress() {
+    for (EditFormPage* page : pages_) page->reading_ = EditFormPage::Reading::Any;
+  }
+  EditFormPress(const EditFormPress&) = delete;
+  EditFormPress& operator=(const EditFormPress&) = delete;
+
+ private:
+  void Add(EditFormPage& page) {
+    pages_.push_back(&page);
+    if (page.innerSheet != nullptr) AddAll(*page.innerSheet);
+  }
+  void AddAll(EditFormSheet& sheet) {
+    for (EditFormPage* page : sheet.pages) Add(*page);
+  }
+  std::vector<EditFormPage*> pages_;
+};
+
 int32_t EditFormPage::Add(EditFieldKind kind, const std::string& label) {
   EditField field;
   field.kind = kind;
@@ -88,11 +116,17 @@ int32_t EditFormPage::FindField(const std::string& label) const {
 
 bool EditFormPage::TakeNumbers() {
   VYR_TRACE(caption);
+  if (reading_ == Reading::Passed || reading_ == Reading::Failed) return reading_ == Reading::Passed;
+  bool passed = true;
   for (EditField& field : fields) {
     if (field.kind != EditFieldKind::Number) continue;
-    if (!EditCheckInteger(messageCaption, field.text, field.positive, &field.number)) return false;
+    if (!EditCheckInteger(messageCaption, field.text, field.positive, &field.number)) {
+      passed = false;
+      break;
+    }
   }
-  return true;
+  if (reading_ == Reading::Open) reading_ = passed ? Reading::Passed : Reading::Failed;
+  return passed;
 }
 
 bool EditFormPage::Check() {
@@ -136,6 +170,7 @@ void EditFormDialog::OnInitDialog() {
 
 bool EditFormDialog::OnOK() {
   VYR_TRACE(viewName_);
+  const EditFormPress press(own, sheet);
   bool passed = own.TakeNumbers() && CheckValues();
   if (sheet != nullptr && !sheet->CheckValues()) passed = false;
   if (!passed) return false;

@@ -115,7 +115,8 @@ class EditFormPage {
 
   // The numeric boxes read, in order; the first that does not hold a
   // whole number (of the right sign) shows the framework's message and
-  // fails the page.
+  // fails the page. Within one press of OK a page is read once: a later
+  // call gives the first one's result without a message.
   bool TakeNumbers();
   // TakeNumbers, then the page's rules.
   bool Check();
@@ -137,8 +138,12 @@ class EditFormPage {
   EditFormSheet* innerSheet = nullptr;
 
  private:
+  friend class EditFormPress;
+  enum class Reading { Any, Open, Passed, Failed };
+
   int32_t Add(EditFieldKind kind, const std::string& label);
   std::string group_;
+  Reading reading_ = Reading::Any;
 };
 
 // A page that edits one record.

@@ -184,7 +184,7 @@ void CDlgNewAnimation::SelectBitmapEx(int32_t frame) {
 
 bool CDlgNewAnimation::CheckValues() {
   VYR_TRACE();
-  // The durations are read here, before the sheet's own pass.
+  // The durations are read before the rules; the sheet's pass keeps this reading.
   for (CDlgNewAnimationFrames* page : {&frames1_, &frames2_, &frames3_, &frames4_}) {
     if (!page->TakeNumbers()) return false;
   }

@@ -71,7 +71,7 @@ void CDlgNewSpell::SetValues() {
 
 bool CDlgNewSpell::CheckValues() {
   VYR_TRACE();
-  // The times are read here, before the sheet's own pass.
+  // The times are read before the rules; the sheet's pass keeps this reading.
   if (!times.TakeNumbers()) return false;
   const bool named = !own.Field(name).text.empty();
   if (!named) own.Warn(textNoSpellName);

@@ -69,7 +69,10 @@ void CDlgNewWallsets::OnSelchange(const std::string& text) {
   currentRecord = nullptr;
   for (const char* name : {EditButtonClone, EditButtonEdit, EditButtonDelete}) EnableButton(name, false);
   if (!SelectLineIsNone(text)) current = EditWallsetRecord(VyrEditCommon::GetWallsetFromUniqueID(text));
-  SetPreview(0, current != nullptr ? EditBitmapRecord(current->mainWalls[frontSlot - WallsetSlotMain]) : nullptr);
+  // The caption measures the front wall as drawn once at time 0.
+  BitmapDefinition* front =
+      current != nullptr ? EditBitmapRecord(current->mainWalls[frontSlot - WallsetSlotMain]) : nullptr;
+  SetPreview(0, front, front, 0);
   if (current == nullptr) return;
   const int16_t id = current->uniqueId;
   if (id != -1) {

@@ -155,6 +155,9 @@ void EditMapModel::OnEditDelete() {
   }
   RemoveModuleChanged();
   ChangeLevelView();
+  // The tile pane would go on listing the destroyed items until the pointer
+  // left the tile: it is drawn again from the emptied tile.
+  ChangeTileView();
 }
 
 void EditMapModel::OnEditEdit() {

@@ -89,21 +89,22 @@ void EditResizeLevelMaps(LevelRecord& level, int32_t storedWidth, int32_t stored
 
 CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
     : EditFormDialog("CDlgEditLevel", captionEditLevel, captionEditLevel), level_(level), number_(number) {
+  // Every number is signed: a text's offset of -5 shows and keeps as it is.
   own.BeginGroup("Size");
-  width = own.AddNumber("Width:", true);
-  length = own.AddNumber("Length:", true);
+  width = own.AddNumber("Width:", false);
+  length = own.AddNumber("Length:", false);
   own.BeginGroup("Offset");
   // They read as the size's boxes do, so each has a name for the test hook.
-  offsetX = own.AddNumber("Width:", true);
+  offsetX = own.AddNumber("Width:", false);
   own.Field(offsetX).name = "Offset Width:";
-  offsetY = own.AddNumber("Length:", true);
+  offsetY = own.AddNumber("Length:", false);
   own.Field(offsetY).name = "Offset Length:";
   own.BeginGroup("Wallset");
   wallset = own.AddReference("Wallset:", [this] { OnWallset(); });
   own.BeginGroup("Light Levels");
-  ambient = own.AddNumber("Ambient:", true);
-  minimum = own.AddNumber("Minimum:", true);
-  maximum = own.AddNumber("Maximum:", true);
+  ambient = own.AddNumber("Ambient:", false);
+  minimum = own.AddNumber("Minimum:", false);
+  maximum = own.AddNumber("Maximum:", false);
   own.BeginGroup("Item Identifiers");
   prefix = own.AddText("Prefix For New Items:");
   own.AddButton("Apply To Existing Items", [this] { OnApplyToExistingItems(); });

@@ -29,22 +29,39 @@ constexpr int32_t randomMaximum = 1000;
 // A frame of one pixel a cell shows open cells as grey pixels.
 constexpr uint32_t singlePixelOpen = EditRgb(180, 180, 180);
 
-enum Parm { ParmWidth, ParmLength, ParmBranching, ParmTwisting, ParmLooping, ParmRooms, ParmRoomSize, ParmCount };
-
 }  // namespace
+
+std::vector<const char*> EditRandomLevelFaults(const int32_t parms[EditRandomParmCount]) {
+  VYR_TRACE();
+  std::vector<const char*> faults;
+  const auto rule = [&faults](bool holds, const char* message) {
+    if (!holds) faults.push_back(message);
+  };
+  const auto inRange = [](int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; };
+  rule(inRange(parms[EditRandomWidth], EditLevelMinTiles, EditLevelMaxTiles) &&
+           inRange(parms[EditRandomLength], EditLevelMinTiles, EditLevelMaxTiles),
+       EditLevelSizeMessage);
+  rule(inRange(parms[EditRandomBranching], 0, percentMax) && inRange(parms[EditRandomTwisting], 0, percentMax) &&
+           inRange(parms[EditRandomLooping], 0, percentMax),
+       messageCharacteristics);
+  rule(parms[EditRandomRooms] >= 0, messageRooms);
+  rule(parms[EditRandomRoomSize] >= startRoomSize, messageRoomSize);
+  return faults;
+}
 
 CDlgEditLevelRandom::CDlgEditLevelRandom(LevelRecord& level, int32_t number)
     : EditFormDialog("CDlgEditLevelRandom", captionRandom, captionRandom), level_(level), number_(number) {
+  // The seven numbers are signed: -1 rooms is the rooms' rule's to refuse.
   own.BeginGroup("Size");
-  width = own.AddNumber("Width:", true);
-  length = own.AddNumber("Length:", true);
+  width = own.AddNumber("Width:", false);
+  length = own.AddNumber("Length:", false);
   own.BeginGroup("Characteristics (%)");
-  branching = own.AddNumber("Branching:", true);
-  twisting = own.AddNumber("Twisting:", true);
-  looping = own.AddNumber("Looping:", true);
+  branching = own.AddNumber("Branching:", false);
+  twisting = own.AddNumber("Twisting:", false);
+  looping = own.AddNumber("Looping:", false);
   own.BeginGroup("Additional Rooms");
-  rooms = own.AddNumber("Number:", true);
-  roomSize = own.AddNumber("Average Size:", true);
+  rooms = own.AddNumber("Number:", false);
+  roomSize = own.AddNumber("Average Size:", false);
   own.EndGroup();
   own.AddButton("Generate Again", [this] { OnGenerate(); });
 }
@@ -62,47 +79,21 @@ void CDlgEditLevelRandom::SetValues() {
   caption = utilFormat("Add Random Level - %i", number_);
 }
 
-bool CDlgEditLevelRandom::ReadQuietly(int32_t values[ParmCount]) const {
-  const int32_t fields[ParmCount] = {width, length, branching, twisting, looping, rooms, roomSize};
-  for (int32_t n = 0; n < ParmCount; ++n) {
-    if (!EditReadInteger(own.Field(fields[n]).text, &values[n])) return false;
-  }
-  return true;
-}
-
 bool CDlgEditLevelRandom::CheckParms(bool showMessages) {
   VYR_TRACE(showMessages);
-  int32_t values[ParmCount] = {};
-  if (showMessages) {
-    if (!own.TakeNumbers()) return false;
-    const int32_t fields[ParmCount] = {width, length, branching, twisting, looping, rooms, roomSize};
-    for (int32_t n = 0; n < ParmCount; ++n) values[n] = own.Number(fields[n]);
-  } else if (!ReadQuietly(values)) {
-    return false;
+  const int32_t fields[EditRandomParmCount] = {width, length, branching, twisting, looping, rooms, roomSize};
+  int32_t parms[EditRandomParmCount] = {};
+  for (int32_t n = 0; n < EditRandomParmCount; ++n) parms[n] = own.Number(fields[n]);
+  const std::vector<const char*> faults = EditRandomLevelFaults(parms);
+  for (size_t n = 0; showMessages && n < faults.size(); ++n) {
+    EditCurrentPrompt().Message(captionRandom, faults[n], EditPromptIcon::Information, EditPromptButtons::Ok);
   }
-  bool passed = true;
-  const auto rule = [&passed, showMessages](bool holds, const char* message) {
-    if (holds) return;
-    passed = false;
-    if (showMessages) {
-      EditCurrentPrompt().Message(captionRandom, message, EditPromptIcon::Information, EditPromptButtons::Ok);
-    }
-  };
-  const auto inRange = [](int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; };
-  rule(inRange(values[ParmWidth], EditLevelMinTiles, EditLevelMaxTiles) &&
-           inRange(values[ParmLength], EditLevelMinTiles, EditLevelMaxTiles),
-       EditLevelSizeMessage);
-  rule(inRange(values[ParmBranching], 0, percentMax) && inRange(values[ParmTwisting], 0, percentMax) &&
-           inRange(values[ParmLooping], 0, percentMax),
-       messageCharacteristics);
-  rule(values[ParmRooms] >= 0, messageRooms);
-  rule(values[ParmRoomSize] >= startRoomSize, messageRoomSize);
-  return passed;
+  return faults.empty();
 }
 
 void CDlgEditLevelRandom::OnGenerate() {
   VYR_TRACE(number_);
-  if (!CheckParms(true)) return;
+  if (!own.TakeNumbers() || !CheckParms(true)) return;
   const int32_t inner = own.Number(width);
   const int32_t innerLength = own.Number(length);
   utilTrackedPtr<VyrMaze> maze(VYR_NEW(VyrMaze, static_cast<uint8_t>(inner), static_cast<uint8_t>(innerLength),
@@ -140,7 +131,9 @@ void CDlgEditLevelRandom::DrawPreview(EditPixmap& picture) {
   const int32_t frameHeight = picture.Height();
   EditDrawRectangle(picture, 0, 0, frameWidth, frameHeight, EditPaletteColour(EditPenWhite),
                     EditPalette(EditPenWhite).width, EditPaletteColour(EditBrushBlack));
-  if (!CheckParms(false)) return;
+  // The maze the record holds, at its own size, whatever the boxes say: a
+  // failed check leaves the previous maze in the record and in view, and
+  // numbers read since the maze was made may not be its size.
   const int32_t inner = level_.width - 2 * LevelBorder;
   const int32_t innerLength = level_.height - 2 * LevelBorder;
   if (inner <= 0 || innerLength <= 0) return;

@@ -8,18 +8,36 @@
 
 #include "editor/core/forms/EditForm.h"
 
+#include <vector>
+
 class EditPixmap;
 struct LevelRecord;
+
+// The numbers of a random level, in the order the rules test them.
+enum EditRandomLevelParm {
+  EditRandomWidth,
+  EditRandomLength,
+  EditRandomBranching,
+  EditRandomTwisting,
+  EditRandomLooping,
+  EditRandomRooms,
+  EditRandomRoomSize,
+  EditRandomParmCount
+};
+// The rules the numbers must keep, each tested in turn: the message of
+// every rule that fails, in order; none when the numbers make a maze.
+std::vector<const char*> EditRandomLevelFaults(const int32_t parms[EditRandomParmCount]);
 
 class CDlgEditLevelRandom : public EditFormDialog {
  public:
   CDlgEditLevelRandom(LevelRecord& level, int32_t number);
 
-  // Whether the numbers typed are usable; each failing rule shown when asked.
+  // Whether the numbers last read from the boxes are usable; each failing
+  // rule shown when asked.
   bool CheckParms(bool showMessages);
   // "Generate Again" (and the first generation when the dialog opens).
   void OnGenerate();
-  // The preview: the frame with the open cells of the record, centred.
+  // The preview: the frame with the open cells of the record's maze, centred.
   void DrawPreview(EditPixmap& picture);
   // Whether the record's inner cell (counted from 0 inside the border) is open.
   bool OpenCell(int32_t x, int32_t y) const;
@@ -33,9 +51,6 @@ class CDlgEditLevelRandom : public EditFormDialog {
   void GetValues() override {}
 
  private:
-  // The boxes read without the framework's messages; false when one is no number.
-  bool ReadQuietly(int32_t values[7]) const;
-
   LevelRecord& level_;
   int32_t number_;
 };

@@ -6,6 +6,8 @@
 #include "data/UniqueIDTable.h"
 #include "data/VyrData.h"
 #include "editor/core/itemdialogs/EditContainerCapacity.h"
+#include "editor/core/forms/EditDialogTexts.h"
+#include "editor/core/media/EditPreviewCaption.h"
 #include "editor/core/checks/EditObjectTypeDelete.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
@@ -82,6 +84,7 @@ CDlgNewObjects::CDlgNewObjects() {
 }
 
 bool CDlgNewObjects::ButtonEnabled(const std::string& label) const {
+  if (awaitingSelection_) return false;
   return label == "Clone" ? choice != nullptr : added != nullptr;
 }
 
@@ -98,6 +101,7 @@ void CDlgNewObjects::OnButton(const std::string& label) {
 
 void CDlgNewObjects::OnSelchange(const std::string& text) {
   VYR_TRACE(text);
+  awaitingSelection_ = false;
   CDlgSelectObject::OnSelchange(text);
   // The picker shows the kind first; here the name comes first.
   std::swap(fields[0].value, fields[1].value);
@@ -179,6 +183,14 @@ void CDlgNewObjects::OnButtonClone() {
   choice = data->objects.records[data->objects.count - 1];
   ObjectUsed(choice, true);
   RePopulate(EditUniqueIDName(choice->uniqueId));
+  // The lists show the clone selected, but it is not taken up as the
+  // selection: the texts stay as the edit left them and no button acts
+  // until the user selects an entry again.
+  added = nullptr;
+  fields[0].value = EditTextNotApplicable;
+  fields[1].value = EditTextNotApplicable;
+  previews[0].caption = EditPreviewCaption(nullptr, previews[0].frame, 0);
+  awaitingSelection_ = true;
 }
 
 void CDlgNewObjects::OnButtonDelete() {

@@ -39,6 +39,9 @@ class CDlgNewObjects : public CDlgSelectObject {
  private:
   // The lists filled again, the entry of the name selected.
   void RePopulate(const std::string& name);
+
+  // After a clone no button acts until the user selects an entry again.
+  bool awaitingSelection_ = false;
 };
 
 // "DOOR_WOODEN" and "Iron gate" give "DOOR_IRON_GATE".

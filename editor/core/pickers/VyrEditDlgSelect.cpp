@@ -38,9 +38,9 @@ void CDlgSelect::OnTabChange(int32_t page) {
   if (sheet_ != nullptr) sheet_->SetActivePage(page);
 }
 
-void CDlgSelect::SetPreview(size_t preview, BitmapDefinition* bitmap, BitmapDefinition* measured) {
+void CDlgSelect::SetPreview(size_t preview, BitmapDefinition* bitmap, BitmapDefinition* measured, uint32_t time) {
   if (preview >= previews.size()) return;
   SelectPreview& shown = previews[preview];
   shown.bitmap = bitmap;
-  shown.caption = EditPreviewCaption(measured, shown.frame, tick);
+  shown.caption = EditPreviewCaption(measured, shown.frame, time);
 }

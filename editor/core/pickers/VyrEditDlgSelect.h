@@ -74,10 +74,11 @@ class CDlgSelect : public EditDialogModel {
   virtual std::string CurrentName() const = 0;
   virtual void OnSelchange(const std::string& text) = 0;
   // "Preview (n%)" for the bitmap fitted into the preview's frame at the
-  // current tick, "Preview" without one. The caption may measure another
-  // bitmap than the one drawn.
-  void SetPreview(size_t preview, BitmapDefinition* bitmap) { SetPreview(preview, bitmap, bitmap); }
-  void SetPreview(size_t preview, BitmapDefinition* bitmap, BitmapDefinition* measured);
+  // current tick, "Preview" without one.
+  void SetPreview(size_t preview, BitmapDefinition* bitmap) { SetPreview(preview, bitmap, bitmap, tick); }
+  // The same measured at the time given, of a bitmap that may be another
+  // than the one drawn.
+  void SetPreview(size_t preview, BitmapDefinition* bitmap, BitmapDefinition* measured, uint32_t time);
 
  private:
   utilTrackedPtr<CDlgSelectFilledSheet> sheet_;

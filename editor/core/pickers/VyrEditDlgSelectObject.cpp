@@ -163,14 +163,16 @@ void CDlgSelectObject::OnSelchange(const std::string& text) {
                         ? kindTexts[choice->kind - ObjectKindMonster]
                         : "";
   fields[1].value = utilTextOrEmpty(choice->name);
+  // The caption measures the bitmap as drawn once at time 0: an animation's
+  // frames may differ in size.
   const int16_t* dungeon = choice->bitmaps[BitmapsMain];
   if (choice->kind == ObjectKindFloor) {
     BitmapDefinition* front = EditBitmapRecord(dungeon[FloorViewSlots[1][FloorViewFront]]);
-    SetPreview(0, front);
+    SetPreview(0, front, front, 0);
   } else {
     // The caption measures the first slot even when the second is drawn.
     BitmapDefinition* first = EditBitmapRecord(dungeon[0]);
-    SetPreview(0, first != nullptr ? first : EditBitmapRecord(dungeon[1]), first);
+    SetPreview(0, first != nullptr ? first : EditBitmapRecord(dungeon[1]), first, 0);
   }
   previews[1].bitmap = EditBitmapRecord(choice->icon);
 }

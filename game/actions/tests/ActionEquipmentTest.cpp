@@ -179,6 +179,7 @@ TEST_F(ActionEquipment, StowingTakesTheFirstPlaceInItsOrder) {
   ObjectDefinition* bag = Container(ShapeLeftHand | ShapeRightHand, 2, 4);
   bag->size = 3;  // too big for another bag
   ObjectDefinition* quiver = Container(ShapeSheath, 6, 2);
+  ObjectDefinition* placeless = Container(ShapeLeftHand | ShapeRightHand, 2, 0);
   ObjectDefinition* gem = Thing(0, 0, 1);
   ObjectDefinition* rock = Thing(0);
   Start();
@@ -208,6 +209,9 @@ TEST_F(ActionEquipment, StowingTakesTheFirstPlaceInItsOrder) {
   // A container never goes to the action hand.
   EXPECT_EQ(stow(bag, false), (std::vector<int32_t>{4, 13, 14, 15, 16, 17}));
   empty();
+  // Its kind makes it a container, places or none.
+  EXPECT_EQ(stow(placeless, false), (std::vector<int32_t>{4, 13, 14, 15, 16, 17}));
+  empty();
   // A container in places 0 to 12 swallows what fits it first.
   member->slots[SlotSheath] = NewItem(quiver);
   int count = 0;
@@ -232,6 +236,7 @@ TEST_F(ActionEquipment, AnEmptyHandIsRefilledFromTheSheathAndMissilePlaces) {
   Wield(dagger, Slot("ACTION_THROW"));
   ObjectDefinition* stone = Thing(ShapeMissile);
   ObjectDefinition* quiver = Container(ShapeSheath, 6, 2);
+  ObjectDefinition* placeless = Container(ShapeSheath, 6, 0);
   Start();
   enum Refill { Left, Action, None };
   struct Case {
@@ -275,6 +280,13 @@ TEST_F(ActionEquipment, AnEmptyHandIsRefilledFromTheSheathAndMissilePlaces) {
        Action,
        bow},
       {"nothing to take", bow, nullptr, {nullptr, nullptr, nullptr, nullptr}, false, None, nullptr},
+      {"a container without places is passed over, not taken",
+       bow,
+       nullptr,
+       {placeless, nullptr, nullptr, nullptr},
+       false,
+       None,
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -14,6 +14,7 @@
 #include "platform/PlatformSnapshot.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
+#include "support/tests/RunLengthBmp.h"
 
 // The colours of the pictures; '.' is the transparent colour.
 inline const std::map<char, uint32_t>& MediaPalette() {
@@ -61,6 +62,17 @@ inline std::vector<unsigned char> MediaBmp(const std::vector<std::string>& rows)
     }
   }
   return surface.EncodeBMP();
+}
+
+// The same picture run-length compressed, at 8 bits a pixel or 4.
+inline std::vector<unsigned char> MediaRunLengthBmp(const std::vector<std::string>& rows,
+                                                    bool four) {
+  std::vector<std::vector<uint32_t>> pixels;
+  for (const std::string& row : rows) {
+    pixels.emplace_back();
+    for (char letter : row) pixels.back().push_back(MediaPalette().at(letter));
+  }
+  return RunLengthBmp(pixels, four);
 }
 
 class MediaFixture : public ::testing::Test {

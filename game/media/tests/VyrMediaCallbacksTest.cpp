@@ -84,32 +84,37 @@ TEST_F(VyrMediaCallbacksTest, ATileOfAnotherSizeIsTerminalErrorNine) {
 
 TEST_F(VyrMediaCallbacksTest, ABitmapFileOfAnotherSizeIsOneCriticalMessageAndKeepsItsBytes) {
   OpenLog();
-  for (int width : {4, 5}) {
-    SCOPED_TRACE(width);
+  struct Case {
+    const char* id;
+    std::vector<unsigned char> image;
+    std::vector<std::string> criticals;
+  };
+  const Case cases[] = {
+      {"BITMAP_RIGHT", Bmp(4, 3, 'r'), {}},
+      {"BITMAP_WIDE",
+       Bmp(5, 3, 'r'),
+       {"Bitmap size mismatch for \"BITMAP_WIDE\". Given 4,3. Expecting 5,3.\n"}},
+      {"BITMAP_PACKED", MediaRunLengthBmp({"rrgg", "rrgg", "rrgg"}, false), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
     host.Clear();
-    BitmapDefinition* bitmap =
-        MakeBitmap({"gggg", "gggg", "gggg"}, 1, width == 4 ? "BITMAP_RIGHT" : "BITMAP_WIDE");
-    const std::vector<unsigned char> image = Bmp(width, 3, 'r');
-    EXPECT_EQ(Vyr::LoadBitmapFromFile(convert, bitmap, File("bitmap.bmp", image).c_str()), 0);
+    BitmapDefinition* bitmap = MakeBitmap({"gggg", "gggg", "gggg"}, 1, c.id);
+    EXPECT_EQ(Vyr::LoadBitmapFromFile(convert, bitmap, File("bitmap.bmp", c.image).c_str()), 0);
     ASSERT_NE(bitmap->plainBytes, nullptr);
-    EXPECT_EQ(bitmap->plainSize, static_cast<int32_t>(image.size()));
+    EXPECT_EQ(bitmap->plainSize, static_cast<int32_t>(c.image.size()));
     EXPECT_EQ(bitmap->packedBytes, nullptr);
-    if (width == 4) {
-      EXPECT_TRUE(Criticals().empty());
-    } else {
-      EXPECT_EQ(Criticals(),
-                std::vector<std::string>{
-                    "Bitmap size mismatch for \"BITMAP_WIDE\". Given 4,3. Expecting 5,3.\n"});
-    }
+    EXPECT_EQ(Criticals(), c.criticals);
   }
   EXPECT_TRUE(terminalErrors.empty());
 }
 
-TEST_F(VyrMediaCallbacksTest, AMissingBitmapFileIsReportedAndFails) {
+// The terminal error ends the game; the callback itself answers 0.
+TEST_F(VyrMediaCallbacksTest, AMissingBitmapFileIsReportedAndEndsTheGame) {
   OpenLog();
   BitmapDefinition* bitmap = MakeBitmap({"g"});
   const std::string path = testing::TempDir() + "/no such bitmap.bmp";
-  EXPECT_EQ(Vyr::LoadBitmapFromFile(convert, bitmap, path.c_str()), 1);
+  EXPECT_EQ(Vyr::LoadBitmapFromFile(convert, bitmap, path.c_str()), 0);
   EXPECT_EQ(Criticals().size(), 1u);
   ASSERT_EQ(terminalErrors.size(), 1u);
   EXPECT_EQ(terminalErrors[0].number, 1);

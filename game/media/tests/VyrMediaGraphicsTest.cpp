@@ -215,6 +215,16 @@ TEST_F(VyrMediaGraphicsTest, TilesFromBmpAndPng) {
   EXPECT_EQ(bmp->tile->colourKey, graphics.ColourTable[0]);
   EXPECT_EQ(bmp->surface, nullptr);
 
+  // Run-length compressed, as paint programs may save a picture.
+  const std::vector<std::string> busy = {"rrrrgbyc", "kkwkkwwm", "oooooooo"};
+  for (const bool four : {false, true}) {
+    MediaSurface* packed = nullptr;
+    EXPECT_EQ(LoadTile(&packed, MediaRunLengthBmp(busy, four)), MediaTileOk) << four;
+    EXPECT_EQ(width, 8);
+    EXPECT_EQ(height, 3);
+    EXPECT_EQ(Picture(packed), busy) << four;
+  }
+
   MediaSurface* png = nullptr;
   EXPECT_EQ(LoadTile(&png, RedPng(2, {255, 128, 0, 64})), MediaTileOk);
   EXPECT_EQ(AlphaRow(png, 0), (std::vector<int>{255, 128}));

@@ -23,17 +23,18 @@ constexpr int32_t mirrorPieces[ViewBandPieces + 1] = {0,  5,  4,  3,  2,  1,  8,
                                                       10, 9,  14, 13, 12, 19, 18, 17, 16, 15};
 
 // The rows, farthest first: their first and last piece, and the bitmap
-// rows they take, as the ceiling's (a band from top to bottom) and the
-// floor's (counted up from the bitmap's height).
+// rows they take, as the ceiling's (counted down from its top) and the
+// floor's (counted up from its bottom). The far rows reach the edge of a
+// bitmap higher than the pieces need.
 struct BandRow {
   int32_t firstPiece, lastPiece;
-  int32_t ceilingTop, ceilingBottom;  // -1: the bitmap's height
-  int32_t floorTop, floorBottom;      // subtracted from the bitmap's height
+  int32_t ceilingTop, ceilingBottom;  // toHeight: the bitmap's height
+  int32_t floorTop, floorBottom;      // above the bitmap's bottom; toTop: row 0
 };
-constexpr int32_t toHeight = -1;
+constexpr int32_t toHeight = -1, toTop = -1;
 constexpr BandRow bandRows[] = {
-    {15, 19, 58, toHeight, 0, 140}, {1, 5, 50, 58, 140, 120},  {6, 8, 40, 50, 120, 90},
-    {9, 11, 18, 40, 90, 32},        {12, 14, 0, 18, 32, 0},
+    {15, 19, 58, toHeight, toTop, 140}, {1, 5, 50, 58, 140, 120}, {6, 8, 40, 50, 120, 90},
+    {9, 11, 18, 40, 90, 32},            {12, 14, 0, 18, 32, 0},
 };
 
 // The ceiling's or the floor's bitmaps and pieces of a wallset.
@@ -51,8 +52,8 @@ struct BandKind {
       *top = row.ceilingTop;
       *bottom = row.ceilingBottom == toHeight ? height : row.ceilingBottom;
     } else {
-      *top = height - row.floorBottom;
-      *bottom = height - row.floorTop;
+      *top = row.floorTop == toTop ? 0 : height - row.floorTop;
+      *bottom = height - row.floorBottom;
     }
   }
 };

@@ -33,11 +33,9 @@ ViewShot::~ViewShot() {
 WallsetDefinition* ViewShot::PartysLevelWallset() const {
   const VyrData* data = HostData();
   const VyrModule* module = HostModule();
-  if (data == nullptr || module == nullptr || module->party.level >= module->levelCount) {
-    return nullptr;
-  }
-  const int16_t number = module->levels[module->party.level]->wallset;
-  return number >= 0 && number < data->wallsets.count ? data->wallsets.records[number] : nullptr;
+  if (data == nullptr || module == nullptr) return nullptr;
+  // As the game draws it: a level without a wallset takes the first.
+  return module->LevelWallset(module->party.level);
 }
 
 void ViewShot::Prepare() {

@@ -83,6 +83,8 @@ void KeyPressed(PlatformWindow* window, uint32_t key) {
 int32_t OnWMKeyUp(PlatformWindow*, uint32_t key) {
   VYR_TRACE(key);
   if (key == KeyCtrl) {
+    // Recorded, so that a playback does not keep Ctrl down and take a later
+    // S, Q or P for Ctrl+S, Ctrl+Q or Ctrl+P.
     RecordCtrlRelease();
     Keyboard.CtrlDown = false;
   }

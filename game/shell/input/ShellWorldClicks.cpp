@@ -316,33 +316,29 @@ void ClickOnDungeonItem(uint8_t x, uint8_t y, uint8_t level, uint8_t side, bool*
   *reacted = false;
   VyrModule* module = GameModule;
   if (module == nullptr) return;
-  int steps = 0;
-  for (int16_t item = module->FirstItemOnTile(x, y, level); item > 0;) {
+  // A click may take items off the tile, the one after it too (an alcove
+  // hands over what follows it): the chain is walked as it stood.
+  WalkTileSnapshot(x, y, level, [&](int16_t item) {
     const ItemRecord& record = module->items[item];
-    if (record.object < 0) break;
-    // A click may take the item off the tile: the chain goes on from its
-    // successor as it was.
-    const int16_t next = module->NextOnChain(item, steps);
     const ObjectDefinition* type = module->ItemObject(item);
-    if (type != nullptr && record.data != nullptr) {
-      switch (type->kind) {
-        case ObjectKindWall:
-          if (record.position == side && record.Wall()->inactive == 0) {
-            ClickOnWallItem(x, y, level, side, item, handled);
-          }
-          break;
-        case ObjectKindFloor:
-          if (record.Floor()->inactive == 0) ClickOnFloorItem(item, x, y, level, reacted);
-          break;
-        case ObjectKindMonster:
-          ClickOnMonsterItem(item, x, y, level, reacted);
-          break;
-        default:
-          break;
-      }
+    if (type == nullptr || record.data == nullptr) return true;
+    switch (type->kind) {
+      case ObjectKindWall:
+        if (record.position == side && record.Wall()->inactive == 0) {
+          ClickOnWallItem(x, y, level, side, item, handled);
+        }
+        break;
+      case ObjectKindFloor:
+        if (record.Floor()->inactive == 0) ClickOnFloorItem(item, x, y, level, reacted);
+        break;
+      case ObjectKindMonster:
+        ClickOnMonsterItem(item, x, y, level, reacted);
+        break;
+      default:
+        break;
     }
-    item = next;
-  }
+    return true;
+  });
 }
 
 void ClickOnWallItem(uint8_t x, uint8_t y, uint8_t level, uint8_t side, int16_t item,

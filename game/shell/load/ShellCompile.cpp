@@ -22,19 +22,15 @@ int SaveCompiledModule() {
   VYR_TRACE();
   const char* path = Shell.DungeonFilePath;
   if (path == nullptr || GameModule == nullptr) return -1;
-  Shell.DungeonFileCompiledHere = false;
   if (!IsFileText(path)) {
     // The hall of fame is written into the compiled file when a game is won.
     if (FileIsReadOnly(path)) TerminalError(TerminalReadOnly, path);
-    Shell.DungeonFileCompiledHere = true;
     return -1;
   }
   if (GameSettings.test) return -1;
   SetOwnedText(&Shell.DungeonFilePath, CompiledModulePath(path).c_str());
   if (GameModule->compileCriticals > 0) return -1;
-  const int result = GameModule->SaveModuleFile(Shell.DungeonFilePath);
-  Shell.DungeonFileCompiledHere = result == 0;
-  return result;
+  return GameModule->SaveModuleFile(Shell.DungeonFilePath);
 }
 
 }  // namespace

@@ -156,7 +156,9 @@ void DrawMapCell(MediaSurface* map, const LevelRecord& record, int32_t level, in
       static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(level));
   // The cell's wallset: a wallset-changing item's, else the level's.
   WallsetDefinition* wallset = GetTileWallset(first);
-  if (wallset == HostCurrentWallset()) wallset = Wallset(record.wallset);
+  if (wallset == HostCurrentWallset()) {
+    wallset = GameModule->LevelWallset(static_cast<uint8_t>(level));
+  }
   if (wallset != nullptr) {
     DrawOnMap(map, IsOpen(record, x, y) ? wallset->mapIconFloors : wallset->mapIconWalls, px, py,
               BlitModeNormal, 0);

@@ -83,20 +83,19 @@ bool RecordingModulePathAllowed(const std::string& path) {
   return normal.find('\0') == std::string::npos;
 }
 
-uint8_t RecordingReader::RecordGetByte() {
-  const uint8_t* byte = RecordGetBytes(1);
-  return byte != nullptr ? *byte : 0;
-}
+uint8_t RecordingReader::RecordGetByte() { return static_cast<uint8_t>(RecordGetNumber(1)); }
 
-uint32_t RecordingReader::RecordGetWord() {
-  const uint8_t* b = RecordGetBytes(2);
-  return b != nullptr ? (uint32_t{b[0]} << 8) | b[1] : 0;
-}
+uint32_t RecordingReader::RecordGetWord() { return RecordGetNumber(2); }
 
-uint32_t RecordingReader::RecordGetLong() {
-  const uint8_t* b = RecordGetBytes(4);
-  return b != nullptr ? (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3]
-                      : 0;
+uint32_t RecordingReader::RecordGetLong() { return RecordGetNumber(4); }
+
+uint32_t RecordingReader::RecordGetNumber(size_t width) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < width; ++i) {
+    const uint8_t* byte = RecordGetBytes(1);
+    value = (value << 8) | (byte != nullptr ? *byte : 0u);
+  }
+  return value;
 }
 
 const uint8_t* RecordingReader::RecordGetBytes(size_t n) {
@@ -118,6 +117,7 @@ bool RecordingReader::ReadHead(RecordingHead* head, std::string* reason) {
     return false;
   }
   head->modulePath.assign(reinterpret_cast<const char*>(path), pathLength);
+  // Refused, not played: the game would write beside and into that file.
   if (!RecordingModulePathAllowed(head->modulePath)) {
     *reason = "the module is not a file under Modules/";
     return false;
@@ -141,11 +141,8 @@ bool RecordingReader::NextEvent(RecordingEvent* event) {
   *event = RecordingEvent();
   event->code = RecordGetByte();
   const CodeShape shape = ShapeOf(event->code);
-  // An event the file ends inside is dropped whole.
-  if (shape.timeBytes + shape.payloadBytes > size_ - offset_) {
-    failed_ = true;
-    return false;
-  }
+  // An event the file ends inside is read with the bytes there are, the
+  // missing ones 0; the failure flag then ends the events at the next read.
   if (shape.timeBytes == 2) event->difference = RecordGetWord();
   if (shape.timeBytes == 1) event->difference = RecordGetByte();
   if (event->code >= RecordingFrameShort) event->difference = event->code - RecordingFrameShort;

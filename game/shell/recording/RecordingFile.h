@@ -20,6 +20,8 @@ enum RecordingCode : uint8_t {
   RecordingMouseMoveShort = 6,
   RecordingFrame = 7,
   // The Ctrl key went up: no time and no payload. Older files never hold it.
+  // Without it Ctrl stayed down through a whole playback once pressed, so a
+  // recorded Ctrl+P and a later S replayed as Ctrl+S.
   RecordingCtrlReleased = 8,
   // 16 + the difference (0 to 239): a frame in one byte.
   RecordingFrameShort = 16,
@@ -55,7 +57,10 @@ struct RecordingHead {
 };
 
 // A module path a recording may name: relative, under "Modules/" (either
-// separator), with no "..".
+// separator), with no "..". The recorded path becomes the dungeon file the
+// game compiles beside and stores a won game's hall of fame into, so a
+// recording naming any other place could make the game write outside its
+// installation.
 bool RecordingModulePathAllowed(const std::string& path);
 
 class RecordingReader {
@@ -63,7 +68,8 @@ class RecordingReader {
   // The bytes are not copied and must outlive the reader.
   RecordingReader(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
 
-  // Past the end each answers 0 and sets the failure flag for good.
+  // A number the file ends inside is made of the bytes there are, the
+  // missing ones read as 0, and sets the failure flag for good.
   uint8_t RecordGetByte();
   uint32_t RecordGetWord();
   uint32_t RecordGetLong();
@@ -74,14 +80,18 @@ class RecordingReader {
   // its saved game is longer than what is left, or its module path is not
   // allowed.
   bool ReadHead(RecordingHead* head, std::string* reason);
-  // The next event; false at the end of the file, and for an event the
-  // file ends inside (it is dropped).
+  // The next event; false at the end of the file. An event the file ends
+  // inside is answered with its missing bytes 0, and the read after it is
+  // false.
   bool NextEvent(RecordingEvent* event);
 
   bool Failed() const { return failed_; }
   size_t Offset() const { return offset_; }
 
  private:
+  // width bytes, most significant first.
+  uint32_t RecordGetNumber(size_t width);
+
   const uint8_t* bytes_;
   size_t size_;
   size_t offset_ = 0;

@@ -102,6 +102,10 @@ bool BuildHead(const char* path, std::string* head) {
 }
 
 // The game goes on from the saved game just written, as the playback's will.
+// Going on from memory instead would leave the recorder in other state than
+// its playback: a load resets what a saved game does not carry (the light
+// level, the tick counter, the item stamps, the recomputed members), so the
+// two games would part at once.
 void LoadBackSavedGame() {
   VYR_TRACE();
   LD(RecordingTempFile, true);

@@ -191,7 +191,7 @@ void DrawMakeNew() {
   }
   std::string skills;
   for (int skill = 0; skill < SkillCount && GameData != nullptr; ++skill) {
-    if (member->experience[skill] < GameData->experience[0].points) continue;
+    if (member->experience[skill] < GameData->experience[1].points) continue;
     skills = utilFormat("%s%s %s\\", skills.c_str(), GetLevelString(member->levels[skill]),
                         GetString(1 + skill));
   }
@@ -199,11 +199,12 @@ void DrawMakeNew() {
 }
 
 std::string NextScreenshotPath() {
-  for (int32_t n = 0; n < screenshotCount; ++n) {
-    const std::string path = utilFormat("%s/VYR_%04i.bmp", screensFolder, n);
-    if (!FileExists(path.c_str())) return path;
+  int32_t n = 0;
+  while (n < screenshotCount - 1 &&
+         FileExists(utilFormat("%s/VYR_%04i.bmp", screensFolder, n).c_str())) {
+    ++n;
   }
-  return "";
+  return utilFormat("%s/VYR_%04i.bmp", screensFolder, n);
 }
 
 std::string ScreenshotMessage(int32_t state, const std::string& path) {
@@ -224,9 +225,7 @@ std::string SaveScreenshot() {
   VyrMediaGraphics* graphics = Shell.GameGraphics;
   if (graphics == nullptr) return "";
   mkdir(screensFolder, 0777);
-  // With every name taken the screenshot is not taken: none is overwritten.
   const std::string path = NextScreenshotPath();
-  if (path.empty()) return "";
   MediaSurface* shot = graphics->BackBuffer;
   if (GameSettings.screenshotsNormal && graphics->GameAreaSurface != nullptr) {
     shot = graphics->GameAreaSurface;

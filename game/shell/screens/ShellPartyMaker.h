@@ -24,7 +24,8 @@ int32_t PartyMakerSlotWidth();
 // Saves the game area (or the screen) as the next numbered screenshot:
 // the file written, empty when none was.
 std::string SaveScreenshot();
-// The next free "Screens/VYR_%04i.bmp"; empty when all 10000 are taken.
+// The next free "Screens/VYR_%04i.bmp"; the last, VYR_9999, when all are
+// taken.
 std::string NextScreenshotPath();
 // The message shown for a screenshot in the state; empty where none is.
 std::string ScreenshotMessage(int32_t state, const std::string& path);

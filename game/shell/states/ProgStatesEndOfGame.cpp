@@ -52,18 +52,19 @@ bool HallOfFameEmpty() {
 
 bool StoreHallOfFame() {
   VYR_TRACE(Shell.DungeonFilePath);
-  // Only a compiled module this run loaded or wrote is the module's own
-  // file: a text, a test game's source, or an older compile left behind
-  // after critical errors is never written over.
+  // A test game's dungeon file is the author's text: it is never written
+  // over, and the store is left out.
   if (GameModule == nullptr || Shell.DungeonFilePath == nullptr || GameSettings.test ||
-      !Shell.DungeonFileCompiledHere || IsFileText(Shell.DungeonFilePath)) {
+      IsFileText(Shell.DungeonFilePath)) {
     return false;
   }
   HighScoreEntry kept[HighScoreCount] = {};
   for (int i = 0; i < HighScoreCount; ++i) {
     GameModule->CopyHSTableEntry(kept[i], GameModule->highScores[i]);
   }
-  // A fresh copy of the module whose only change is the new table.
+  // A fresh copy of the module whose only change is the new table. After a
+  // compile with critical errors this is the compiled file of an earlier
+  // compile, or none, which the load makes a terminal error.
   LD(Shell.DungeonFilePath, false);
   for (int i = 0; i < HighScoreCount; ++i) {
     GameModule->CopyHSTableEntry(GameModule->highScores[i], kept[i]);

@@ -35,9 +35,10 @@ BitmapDefinition* UtilityBitmap(int32_t which);
 void DrawUtilityBitmap(int32_t which);
 // Fades to black, then changes the state.
 void FadeToState(int32_t state);
-// The won game's hall of fame goes into the module file: the module is
-// loaded afresh and written back with the new table. Only a compiled module
-// this run loaded or wrote is written; false when nothing was stored.
+// The won game's hall of fame goes into the module file: the compiled
+// module DungeonFilePath names is loaded afresh (a missing one is a
+// terminal error) and written back with the new table. A test game's text
+// is never written; false when nothing was stored.
 bool StoreHallOfFame();
 // Whether the loaded module's hall of fame has no entry (true without one).
 bool HallOfFameEmpty();

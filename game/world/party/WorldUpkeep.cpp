@@ -150,8 +150,9 @@ void CarriedLight(const VyrModule& module, int64_t& light, int64_t& dark) {
 }
 
 // The light an item on the floor gives: glowing spells and clouds when the
-// setting asks for them, and active luminous floor items.
-int64_t Brightness(const ObjectDefinition* type, const ItemRecord& record, bool fireballLight) {
+// setting asks for them, and active luminous floor items. A cloud's share
+// keeps its fraction until the distance divides it.
+double Brightness(const ObjectDefinition* type, const ItemRecord& record, bool fireballLight) {
   if (record.data == nullptr) return 0;
   if (type->kind == ObjectKindFloor) {
     const FloorItemData* floor = record.Floor();
@@ -160,13 +161,13 @@ int64_t Brightness(const ObjectDefinition* type, const ItemRecord& record, bool 
   }
   if (!fireballLight) return 0;
   if (type->kind == ObjectKindSpell) {
-    const int64_t glow = record.Spell()->power;
+    const double glow = record.Spell()->power;
     if (type->subType == 1) return 2 * glow;
     if (type->subType == 2) return glow;
   } else if (type->kind == ObjectKindCloud) {
-    const int64_t strength = record.Cloud()->strength;
-    if (type->subType == 1) return strength * 3 / 2;
-    if (type->subType == 2) return strength * 3 / 4;
+    const double strength = record.Cloud()->strength;
+    if (type->subType == 1) return 1.5 * strength;
+    if (type->subType == 2) return 0.75 * strength;
   }
   return 0;
 }
@@ -210,7 +211,7 @@ int64_t NearbyLight(VyrModule& module, const LevelRecord& record, bool fireballL
         if (module.items[item].object == -1) break;
         const ObjectDefinition* type = module.ItemObject(item);
         if (type == nullptr) continue;
-        const int64_t brightness = Brightness(type, module.items[item], fireballLight);
+        const double brightness = Brightness(type, module.items[item], fireballLight);
         if (brightness == 0) continue;
         int64_t dx = 2 * std::abs(party.x - x);
         int64_t dy = 2 * std::abs(party.y - y);
@@ -218,7 +219,7 @@ int64_t NearbyLight(VyrModule& module, const LevelRecord& record, bool fireballL
         const double distance = std::sqrt(static_cast<double>(dx * dx + dy * dy));
         if (PathExists(nullptr, static_cast<uint8_t>(x), static_cast<uint8_t>(y), party.x,
                        party.y, party.level, false, static_cast<int32_t>(distance + 1))) {
-          light += static_cast<int64_t>(2.0 * static_cast<double>(brightness) / (distance + 2));
+          light += static_cast<int64_t>(2.0 * brightness / (distance + 2));
         }
       }
     }

@@ -435,6 +435,25 @@ TEST_F(WorldDamage, ATileBlowHurtsItsMonstersAtLeastTenAndMakesTheirHitNoise) {
   EXPECT_EQ(HealthOf(monster), 980);
 }
 
+// A crate the blow breaks opens a pit: the walker after it falls through,
+// and the flyer after the walker, still on the tile, takes the blow too.
+TEST_F(WorldDamage, ATileBlowReachesWhatStaysAfterItsFirstVictimsLeave) {
+  AddLevel(20, 20);
+  ObjectDefinition* pit = MakeObject(ObjectKindFloor, RoleDefinition(ObjectRole::Pit).indices[0]);
+  ObjectDefinition* crate = MakeObject(ObjectKindFloor);
+  crate->conversions[ConvertDeath].newObject = data->GetObjectNo(pit);
+  const int16_t breaking = Place(crate, 7, 7, 0, TilePositionCentre);
+  module->items[breaking].Floor()->strength = 1;
+  const int16_t walker = Monster(2000);
+  const int16_t flyer = Monster(2000);
+  module->ItemObject(flyer)->flying = true;
+  Start();
+  DamageTile(7, 7, 0, 100, DamagePhysical, nullptr);
+  EXPECT_EQ(Chain(7, 7, 1), std::vector<int16_t>{walker});
+  EXPECT_EQ(HealthOf(walker), 2000 - 300) << "the fall alone";
+  EXPECT_EQ(HealthOf(flyer), 1900);
+}
+
 TEST_F(WorldDamage, FireBlastsAClosedDoorOnlyAboveItsFireStrength) {
   ObjectDefinition* door = MakeObject(ObjectKindDoor);
   door->fireStrength = 40;

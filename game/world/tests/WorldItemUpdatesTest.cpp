@@ -320,6 +320,12 @@ TEST_F(WorldItemUpdates, AShopFrontShowsTheFirstEnabledStockWhenItsOwnIsGone) {
   WallData(first).inactive = 1;
   UpdateItemWall(sign, front, 11, 9, 0);
   EXPECT_EQ(WallData(sign).shop, second);
+  // An enabled wall item that is not stock is no stock shown.
+  const int16_t plain = Place(TypeWith(ObjectKindWall, ObjectRole::WallAction), 11, 9, 0,
+                              TilePositionSouth);
+  WallData(sign).shop = plain;
+  UpdateItemWall(sign, front, 11, 9, 0);
+  EXPECT_EQ(WallData(sign).shop, second);
 }
 
 TEST_F(WorldItemUpdates, CloudsFadeAndThePoisonousHurtEverySixthTick) {

@@ -389,7 +389,8 @@ void ShowItem(VyrModule& module, int16_t item, const Cell& at) {
   if (at.x == 0) return;
   const int16_t object = record.object;
   if (floor && HasRole(GameData, type, ObjectRole::Damager)) {
-    DamageTile(at.x, at.y, at.level, record.Floor()->strength, record.Floor()->subState, type);
+    DamageTile(at.x, at.y, at.level, record.Floor()->strength, record.Floor()->subState,
+               nullptr);
   }
   if (floor && HasRole(GameData, type, ObjectRole::Pit) && ObjectUnchanged(module, item, object)) {
     ApplyPit(module, item, at);

@@ -93,13 +93,33 @@ TEST_F(VyrModuleParseCharactersTest, APortraitOfTheWrongSizeIsReportedAndLeftUns
   EXPECT_EQ(0, module->moduleTileCount);
 }
 
+// The optional TITLE, HIDDEN and OTHER are looked for through the token
+// stream, which reports a token that is not there.
+TEST_F(VyrModuleParseCharactersTest, ALineCutShortReportsEachMissingToken) {
+  Compile("[Characters]\nARDEN\tNAME=(Arden)\n");
+  ASSERT_EQ(5, module->characterCount);
+  Messages missing;
+  for (const std::string& line : Lines(VyrErrorLogCritical)) {
+    if (line.find("Could not get parameter") != std::string::npos) missing.push_back(line);
+  }
+  // TITLE looked for, GENDER, STATS, EXP, ATTRS taken, HIDDEN and OTHER
+  // looked for, BITMAPS, METHODS and BONES taken.
+  Messages expected;
+  for (int parameter : {3, 3, 4, 5, 6, 7, 7, 7, 8, 9}) {
+    expected.push_back("2: Could not get parameter " + std::to_string(parameter) +
+                       " on line number 2. Line begins with \"ARDEN\tNAME=(Arden)\"");
+  }
+  EXPECT_EQ(expected, missing);
+}
+
 TEST_F(VyrModuleParseCharactersTest, APartyTakesFourMembersOutOfThePool) {
   std::string text = "[Characters]\n";
   for (const char* id : {"A", "B", "C", "D", "E", "F"}) text += Character(id);
   text += "[Party]\nB\nA\nC\nD\nE\nF\n";
   Compile(text);
-  EXPECT_EQ((Messages{"13: Too many party members specified. Expecting 4 or fewer.",
-                      "14: Too many party members specified. Expecting 4 or fewer."}),
+  // Each is reported before its line is read: at the line read last.
+  EXPECT_EQ((Messages{"12: Too many party members specified. Expecting 4 or fewer.",
+                      "13: Too many party members specified. Expecting 4 or fewer."}),
             Lines(VyrErrorLogCritical));
   EXPECT_EQ(1, module->party.hasLeader);
   EXPECT_STREQ("B", IdText(module->party.members[0]->uniqueId));

@@ -315,6 +315,14 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
     }
   }
 
+  // A character's two hand bitmaps, three methods and bones, from 35 on.
+  static void WriteOldHandsMethodsBones(utilMemBlock& block, int version) {
+    if (version < 35) return;
+    for (const char* text : {"BITMAP_A", "BITMAP_B", "METHOD_A", "METHOD_A", "METHOD_A", "ROCK"}) {
+      block.WriteString(text);
+    }
+  }
+
   // A pool of one character, health 50, every number after the attributes 7.
   static void WriteOldPool(utilMemBlock& block, int version) {
     block.WriteInt(1);
@@ -329,12 +337,7 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
     if (version >= 38) {
       for (int i = 0; i < 10; ++i) block.WriteInt(7);
     }
-    if (version >= 35) {
-      for (const char* text : {"BITMAP_A", "BITMAP_B", "METHOD_A", "METHOD_A", "METHOD_A",
-                               "ROCK"}) {
-        block.WriteString(text);
-      }
-    }
+    WriteOldHandsMethodsBones(block, version);
     WriteOldPortraits(block, version);
     block.SetPosition(0);
   }
@@ -434,7 +437,8 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
   }
 
   // A party of one member in slot 0, its leader; every timer the version stores
-  // is 5. Files before 35 store the rune counts as decimal digits.
+  // is 5. Files before 35 store the rune counts as decimal digits, and no hand
+  // bitmaps, methods or bones.
   static void WriteOldParty(utilMemBlock& block, int version, int32_t runeDigits = 1234) {
     for (int8_t value : {3, 4, 1, 2}) block.WriteByte(value);
     for (int index : {0, 0, -1}) WriteMemberIndex(block, version, false, index);
@@ -491,9 +495,7 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
     if (version >= 38) {
       for (int k = 0; k < 6; ++k) block.WriteInt(7);
     }
-    for (const char* text : {"BITMAP_A", "BITMAP_B", "METHOD_A", "METHOD_A", "METHOD_A", "ROCK"}) {
-      block.WriteString(text);
-    }
+    WriteOldHandsMethodsBones(block, version);
     for (int k = 0; k < 30; ++k) block.WriteShort(0);
     for (int k = 0; k < ScoreInputCount; ++k) block.WriteInt(k);
     WriteOldPortraits(block, version);

@@ -95,6 +95,8 @@ class VyrModuleOldFileLoadTest : public VyrModuleOldFileFixture {
     EXPECT_EQ(Number("CHEST"), module->items[9].object);
     ASSERT_NE(nullptr, module->party.members[0]);
     EXPECT_STREQ("Ann", module->party.members[0]->name);
+    // Members store their bones from 35; older ones take the default.
+    EXPECT_EQ(Number(version >= 35 ? "ROCK" : "MISC_BONES"), module->party.members[0]->bones);
     EXPECT_EQ(1, module->characterCount);
   }
 };

@@ -14,6 +14,7 @@ namespace {
 class VyrModuleOldVersionTest : public VyrModuleOldFileFixture {};
 
 TEST_F(VyrModuleOldVersionTest, PartyOfEveryVersionBoundary) {
+  VyrConvertText& c = *data->converter;
   ObjectDefinition* footprints = Named(*data, "FLOORITEM_FOOTPRINTS", ObjectKindFloor, {});
   for (int version : {22, 28, 29, 34, 35, 37, 38, 39, 40, 41, 43, 44, 46, 47}) {
     SCOPED_TRACE(version);
@@ -48,7 +49,12 @@ TEST_F(VyrModuleOldVersionTest, PartyOfEveryVersionBoundary) {
     EXPECT_EQ(0x1234, ann.runeCounts);
     EXPECT_EQ(version >= 39 ? 8 : 0, ann.reloadTimer);
     EXPECT_EQ(version >= 38 ? 7 : 100, ann.recoveryAsleep);
-    EXPECT_EQ(Number("ROCK"), ann.bones);
+    const bool own = version >= 35;
+    EXPECT_EQ(c.GetBitmapFromUniqueID(own ? "BITMAP_A" : "BITMAP_ICON_PARTY_HAND"),
+              ann.handWeaponBitmap);
+    EXPECT_EQ(own ? c.GetBitmapFromUniqueID("BITMAP_B") : -1, ann.handMouseBitmap);
+    EXPECT_EQ(c.GetMethodFromUniqueID(own ? "METHOD_A" : "ATTACK_METHOD_KICK"), ann.methods[1]);
+    EXPECT_EQ(Number(own ? "ROCK" : "MISC_BONES"), ann.bones);
     EXPECT_EQ(ScoreInputCount - 1, ann.scoreInputs[ScoreInputCount - 1]);
   }
 }

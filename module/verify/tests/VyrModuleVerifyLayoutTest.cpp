@@ -257,13 +257,13 @@ TEST_F(VyrModuleVerifyLayoutTest, MoreLevelsThanALevelByteCanNameAreCritical) {
             (Lines{C(0, "Found 256 levels in dungeon. Expecting 255 levels or fewer.")}));
 }
 
-TEST_F(VyrModuleVerifyLayoutTest, LevelWithoutWallsetIsCritical) {
+// The game draws a level that names no wallset with the first one.
+TEST_F(VyrModuleVerifyLayoutTest, ALevelWithoutAWallsetIsNoFinding) {
   AddLevel(20, 20);
   AddLevel(20, 20);
   module->levels[1]->wallset = -1;
   module->VerifyDungeonLayout();
-  EXPECT_EQ(Findings(),
-            (Lines{C(0, "Level 1 has no wallset. Expecting every level to have a wallset.")}));
+  EXPECT_EQ(Findings(), Lines{});
 }
 
 TEST_F(VyrModuleVerifyLayoutTest, ItemsInALoopOfHoldersAreCriticalAndWalkedOnce) {

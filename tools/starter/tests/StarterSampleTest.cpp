@@ -66,15 +66,15 @@ TEST_F(StarterSampleTest, EveryHintOfTheSampleAppliesWhereThePartyCanStand) {
 }
 
 // The default wallset is made after the text is read, so a layout without
-// a wallset section of its own can name none: its one fault.
+// a wallset section of its own can name none; the game then draws the level
+// with the first wallset, and the text compiles.
 TEST_F(StarterSampleTest, ALayoutAndEmptyItemsCompileOnDefaults) {
   CompileText(
       "[Layout]\nWALLSET=(NULL)\nLIGHT_LEVEL=(500)\nOFFSET=(0,0)\nSIZE=(3,3)\n111\n101\n111\n"
       "[Items]\n");
-  EXPECT_EQ(std::vector<std::string>{
-                "0: Level 0 has no wallset. Expecting every level to have a wallset."},
-            Messages(VyrErrorLogCritical));
-  EXPECT_EQ(1, module->compileCriticals);
+  EXPECT_EQ(std::vector<std::string>{}, Messages(VyrErrorLogCritical));
+  EXPECT_EQ(0, module->compileCriticals);
+  EXPECT_EQ(-1, module->levels[0]->wallset);
 }
 
 TEST_F(StarterSampleTest, AnEmptyTextGivesTheDefaultsWarningsAndNoLayoutOrItems) {

@@ -22,6 +22,16 @@ class EditFormTest : public EditDialogsFixture {
   EditFormSampleRecord record;
 };
 
+// A dialog whose own rules need a page's numbers, and so read them before
+// the sheet's pass does.
+class CountReadingSample : public CDlgFormSample {
+ public:
+  using CDlgFormSample::CDlgFormSample;
+
+ protected:
+  bool CheckValues() override { return pages.general.TakeNumbers(); }
+};
+
 TEST_F(EditFormTest, EveryPageIsSetCheckedAndWrittenBack) {
   record.name = "Crate";
   record.count = 4;
@@ -68,14 +78,17 @@ TEST_F(EditFormTest, NumericBoxesRefuseWhatIsNoNumberOfTheirSign) {
     Texts messages;
   };
   const Case cases[] = {
-      {"abc", "0", {"Please enter an integer."}},
+      // The count's box is unsigned, the offset's signed: each box's
+      // message is its sign's, whatever its text holds.
+      {"abc", "0", {"Please enter a positive integer."}},
       {"-3", "0", {"Please enter a positive integer."}},
-      {"3x", "-4", {"Please enter an integer."}},
-      {"", "0", {"Please enter an integer."}},
+      {"3x", "-4", {"Please enter a positive integer."}},
+      {"", "0", {"Please enter a positive integer."}},
       {"12", "-4", {}},
-      {"99999999999", "0", {"Please enter an integer."}},
+      {"12", "-4x", {"Please enter an integer."}},
+      {"99999999999", "0", {"Please enter a positive integer."}},
       // A failed parse fails its page; the other page still checks.
-      {"x", "y", {"Please enter an integer.", "Please enter an integer."}},
+      {"x", "y", {"Please enter a positive integer.", "Please enter an integer."}},
   };
   for (const Case& test : cases) {
     prompt.shown.clear();
@@ -88,6 +101,24 @@ TEST_F(EditFormTest, NumericBoxesRefuseWhatIsNoNumberOfTheirSign) {
     EXPECT_EQ(prompt.Texts(), test.messages) << test.count;
     EXPECT_EQ(edited.count, test.messages.empty() ? 12 : 1) << test.count;
   }
+}
+
+TEST_F(EditFormTest, ABoxReadByTheDialogAndByItsSheetIsToldOfOnce) {
+  CountReadingSample dialog(record, false);
+  Open(dialog);
+  CDlgFormSampleGeneral& general = dialog.pages.general;
+  general.Field(general.count).text = "many";
+  EXPECT_FALSE(dialog.OnOK());
+  EXPECT_EQ(prompt.Texts(), (Texts{"Please enter a positive integer."}));
+  // Each press reads the boxes anew.
+  prompt.shown.clear();
+  general.Field(general.count).text = "3";
+  EXPECT_TRUE(dialog.OnOK());
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(record.count, 3);
+  general.Field(general.count).text = "-3";
+  EXPECT_FALSE(dialog.OnOK());
+  EXPECT_EQ(prompt.Texts(), (Texts{"Please enter a positive integer."}));
 }
 
 TEST_F(EditFormTest, RadioGroupMayHaveNoButtonChecked) {

@@ -6,6 +6,7 @@
 #include "data/VyrData.h"
 #include "editor/core/managers/VyrEditDlgNewBitmap.h"
 #include "editor/core/managers/tests/EditResourceFixture.h"
+#include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
 #include "module/tests/NewTestRecord.h"
 
@@ -145,6 +146,23 @@ TEST_F(NewBitmapsTest, AnAnimationClosesUpItsFramesAndAddsUpTheirEnds) {
   EXPECT_EQ(module->addedAnimations[1]->frameEnds[31], 32767);
 }
 
+// One mistake, one message: the durations read before the rules are not
+// read again for the message to show twice.
+TEST_F(NewBitmapsTest, ADurationThatIsNoNumberIsToldOnce) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  Answer<CDlgNewAnimation>([](CDlgNewAnimation& editor) {
+    editor.frames[0] = EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID("BITMAP_FLOOR"));
+    editor.frames[20] = EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID("BITMAP_DOOR"));
+    editor.FrameDuration(20).text = "long";
+    return EditDialogResult::Ok;
+  });
+  manager.Press("Add Animation");
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Please enter a positive integer."}));
+  EXPECT_EQ(prompt.shown[0].caption, "Edit Animation");
+  EXPECT_EQ(module->addedAnimationCount, 0);
+}
+
 TEST_F(NewBitmapsTest, AReplacedBuiltInBitmapComesBackWhenItsReplacementGoes) {
   CDlgNewBitmaps manager(*data, *module);
   manager.OnInitDialog();
@@ -184,6 +202,55 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
   // A field past the first fifteen dungeon graphics counts as well.
   torch->bitmaps[3][7] = number;
   module->graphics[GraphicsMiscStart] = added;
+  CharacterRecord* hero = NewTestCharacter();
+  hero->uniqueId = Id("HERO");
+  hero->mirrorPortraitBitmap = added->uniqueId;
+  hero->handWeaponBitmap = -1;
+  hero->handMouseBitmap = -1;
+  module->party.members[2] = hero;
+  prompt.shown.clear();
+
+  manager.Press("Delete");
+  const std::vector<std::string> texts = prompt.Texts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0],
+            "This bitmap is currently being used as a dungeon graphic in\nthe object \"TORCH\".\n\n"
+            "Please remove the reference to this bitmap before\nattempting to delete it.");
+  EXPECT_EQ(texts[1],
+            "This bitmap is currently being used as an icon graphic in\nthe object \"TORCH\".\n\n"
+            "Please remove the reference to this bitmap before\nattempting to delete it.");
+  EXPECT_NE(texts[2].find("graphics\nsettings of the dungeon (entry 138)"), std::string::npos);
+  EXPECT_NE(texts[3].find("the character \"HERO\""), std::string::npos);
+  EXPECT_EQ(texts[4], "This bitmap has not been deleted.");
+  EXPECT_EQ(prompt.shown[4].icon, EditPromptIcon::Information);
+  EXPECT_EQ(prompt.shown[0].caption, "Delete Bitmap");
+  EXPECT_EQ(module->addedBitmaps[0]->uniqueId, added->uniqueId);
+  EXPECT_EQ(manager.current, added);
+
+  // Free of every use it goes, and its ID with it.
+  torch->icon = -1;
+  torch->bitmaps[3][7] = -1;
+  module->graphics[GraphicsMiscStart] = nullptr;
+  hero->mirrorPortraitBitmap = -1;
+  prompt.shown.clear();
+  manager.Press("Delete");
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(module->addedBitmaps[0], nullptr);
+  EXPECT_EQ(VyrEditCommon::GetUIDFromString("BITMAP_RUNE"), -1);
+  EXPECT_EQ(manager.current, nullptr);
+}
+
+// A wallset, a character's hand and an object type's map icon name a
+// bitmap by its number: they do not keep it, and are then saved as naming
+// none.
+TEST_F(NewBitmapsTest, NumbersOutsideTheObjectTypesDoNotKeepTheBitmap) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  BitmapDefinition* added = AddBitmap(manager, PictureFile("rune.png", 32, 32, green));
+  const int16_t number = Number(added);
+  ObjectDefinition* torch = MakeObject(ObjectKindStandard);
+  torch->uniqueId = Id("TORCH");
+  torch->mapIcons[0] = number;
   WallsetDefinition* wallset = data->CreateNewWallset(Id("WALLSET_RUNES"));
   for (int16_t& wall : wallset->mainWalls) wall = -1;
   wallset->fontBitmap = number;
@@ -195,35 +262,13 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
   prompt.shown.clear();
 
   manager.Press("Delete");
-  const std::vector<std::string> texts = prompt.Texts();
-  ASSERT_EQ(texts.size(), 6u);
-  EXPECT_EQ(texts[0],
-            "This bitmap is currently being used as a dungeon graphic in\nthe object \"TORCH\".\n\n"
-            "Please remove the reference to this bitmap before\nattempting to delete it.");
-  EXPECT_EQ(texts[1],
-            "This bitmap is currently being used as an icon graphic in\nthe object \"TORCH\".\n\n"
-            "Please remove the reference to this bitmap before\nattempting to delete it.");
-  EXPECT_NE(texts[2].find("graphics\nsettings of the dungeon (entry 138)"), std::string::npos);
-  EXPECT_NE(texts[3].find("the wallset \"WALLSET_RUNES\""), std::string::npos);
-  EXPECT_NE(texts[4].find("the character \"HERO\""), std::string::npos);
-  EXPECT_EQ(texts[5], "This bitmap has not been deleted.");
-  EXPECT_EQ(prompt.shown[5].icon, EditPromptIcon::Information);
-  EXPECT_EQ(prompt.shown[0].caption, "Delete Bitmap");
-  EXPECT_EQ(module->addedBitmaps[0]->uniqueId, added->uniqueId);
-  EXPECT_EQ(manager.current, added);
-
-  // Free of every use it goes, and its ID with it.
-  torch->icon = -1;
-  torch->bitmaps[3][7] = -1;
-  module->graphics[GraphicsMiscStart] = nullptr;
-  wallset->fontBitmap = -1;
-  hero->handWeaponBitmap = -1;
-  prompt.shown.clear();
-  manager.Press("Delete");
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts()[0];
   EXPECT_EQ(module->addedBitmaps[0], nullptr);
-  EXPECT_EQ(VyrEditCommon::GetUIDFromString("BITMAP_RUNE"), -1);
-  EXPECT_EQ(manager.current, nullptr);
+  EXPECT_EQ(data->bitmaps.records[number], nullptr);
+  EXPECT_EQ(EditBitmapRecord(wallset->fontBitmap), nullptr);
+  std::string characters;
+  SMTCharacters(*module, characters);
+  EXPECT_NE(characters.find("HAND_WEAPON:NULL"), std::string::npos) << characters;
 }
 
 TEST_F(NewBitmapsTest, AnAnimationFrameIsAUseAndEditReloadsTheFile) {

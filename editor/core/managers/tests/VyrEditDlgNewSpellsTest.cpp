@@ -128,6 +128,22 @@ TEST_F(NewSpellsTest, EditSpellWantsANameAndAnAction) {
   EXPECT_EQ(module->addedSpellCount, 0);
 }
 
+// One mistake, one message: the times read before the rules are not read
+// again for the message to show twice, nor are the rules' messages shown.
+TEST_F(NewSpellsTest, ATimeThatIsNoNumberIsToldOnce) {
+  CDlgNewSpells manager(*data, *module);
+  manager.OnInitDialog();
+  ASSERT_TRUE(manager.Choose("SPELL_SY_UG"));
+  Answer<CDlgNewSpell>([](CDlgNewSpell& editor) {
+    editor.times.Field(editor.times.rows[2]).text = "soon";
+    return EditDialogResult::Ok;
+  });
+  manager.Press("Add");
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Please enter an integer."}));
+  EXPECT_EQ(prompt.shown[0].caption, "Edit Spell");
+  EXPECT_EQ(module->addedSpellCount, 0);
+}
+
 TEST_F(NewSpellsTest, AReplacedSpellComesBackUnderItsOwnName) {
   CDlgNewSpells manager(*data, *module);
   manager.OnInitDialog();

@@ -529,6 +529,18 @@ TEST_F(EditPileCommandsTest, DeleteDestroysTheTileItemsAndEditRunsTileContents) 
   EXPECT_TRUE(Chain(At(4, 2)).empty());
   EXPECT_EQ(Item("gate"), 0);
   EXPECT_EQ(Item("hinge"), 0);
+  // The tile pane shows the emptied tile at once, as a new look at it would.
+  const auto pane = [this] {
+    std::vector<uint32_t> pixels{static_cast<uint32_t>(view->tilePictureWidth),
+                                 static_cast<uint32_t>(view->tilePictureHeight)};
+    for (int32_t y = 0; y < view->tilePicture.Height(); ++y) {
+      for (int32_t x = 0; x < view->tilePicture.Width(); ++x) pixels.push_back(view->tilePicture.GetPixel(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<uint32_t> shown = pane();
+  view->ChangeTileView();
+  EXPECT_TRUE(shown == pane());
 }
 
 // A relay that reads a counter's value and a shop front of a shop, on the

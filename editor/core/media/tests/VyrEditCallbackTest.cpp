@@ -7,6 +7,7 @@
 #include "editor/core/tests/EditCoreFixture.h"
 #include "platform/PlatformSnapshot.h"
 #include "support/VyrErrorLog.h"
+#include "support/tests/RunLengthBmp.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
@@ -79,6 +80,27 @@ TEST_F(VyrEditCallbackTest, APngAndABmpOfOnePictureGiveTheSamePixels) {
   media->DeleteTile(&fromPng);
   media->DeleteTile(&fromBmp);
   EXPECT_EQ(fromPng, nullptr);
+
+  // Run-length compressed at either depth, as paint programs may save it.
+  std::vector<std::vector<uint32_t>> rows(32, std::vector<uint32_t>(64));
+  for (int32_t y = 0; y < 32; ++y) {
+    for (int32_t x = 0; x < 64; ++x) rows[y][x] = source.GetPixel(x, y) & 0xFFFFFF;
+  }
+  for (const bool four : {false, true}) {
+    const std::string packed = Bytes(RunLengthBmp(rows, four));
+    EditPixmap* fromPacked = nullptr;
+    ASSERT_EQ(media->LoadBitmapFromMemory(&fromPacked, packed.size(),
+                                          reinterpret_cast<const uint8_t*>(packed.data()), &width, &height),
+              EditImageOk);
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 32);
+    for (int32_t y = 0; y < 32; ++y) {
+      for (int32_t x = 0; x < 64; ++x) {
+        ASSERT_EQ(fromPacked->GetPixel(x, y), source.GetPixel(x, y)) << four << " " << x << "," << y;
+      }
+    }
+    media->DeleteTile(&fromPacked);
+  }
 }
 
 // A one-bit picture of one row, width pixels wide: its rows fit in a few bytes.

@@ -55,6 +55,28 @@ TEST_F(LevelDialogsTest, SizeAndLightRulesRefuseWithTheirMessages) {
   EXPECT_EQ(view->modified, 1);
 }
 
+// The numbers are signed: a text's OFFSET=(-5,0) shows as -5 and OK keeps
+// it; a box that holds no number gets the signed box's message.
+TEST_F(LevelDialogsTest, EveryNumberIsSignedAndAnOffsetOfMinusFiveIsKept) {
+  LevelRecord& level = *view->module->levels[0];
+  level.offsetX = 0;
+  Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
+    EXPECT_EQ(dialog.own.Field(dialog.offsetX).text, "-5");
+    dialog.own.Field(dialog.ambient).text = "40";
+    return EditDialogResult::Ok;
+  });
+  view->OnLevelsEdit();
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts()[0];
+  EXPECT_EQ(level.offsetX, 0);
+  EXPECT_EQ(level.lightAmbient, 40);
+  for (const char* box : {"Width:", "Length:", "Offset Width:", "Offset Length:", "Ambient:", "Minimum:", "Maximum:"}) {
+    prompt.shown.clear();
+    Answer<CDlgEditLevel>(Typed({{box, "abc"}}));
+    view->OnLevelsEdit();
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Please enter an integer."})) << box;
+  }
+}
+
 TEST_F(LevelDialogsTest, NoWallsetChosenEmptiesTheBoxAndOkAsksForOne) {
   const std::string before = Saved();
   Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
@@ -126,6 +148,23 @@ TEST_F(LevelDialogsTest, TheSameSeedMakesTheSameMazeAndAShrinkKeepsTheBorderSoli
   }
 }
 
+// The preview shows the record's maze: one grey pixel for each open cell
+// when the frame leaves one pixel a cell.
+void ExpectMazeShown(CDlgEditLevelRandom& dialog, const char* when) {
+  EditPixmap picture;
+  picture.Make(33, 33);
+  dialog.DrawPreview(picture);
+  int32_t open = 0;
+  for (int32_t y = 0; y < 32; ++y) {
+    for (int32_t x = 0; x < 32; ++x) {
+      const bool grey = picture.GetPixel(x, y) == EditRgb(180, 180, 180);
+      if (grey) ++open;
+      EXPECT_EQ(grey, dialog.OpenCell(x, y)) << when << ": " << x << "," << y;
+    }
+  }
+  EXPECT_GT(open, 0) << when;
+}
+
 TEST_F(LevelDialogsTest, RandomParametersAreCheckedAndOkKeepsTheLastMaze) {
   Answer<CDlgEditLevelRandom>([this](CDlgEditLevelRandom& dialog) {
     dialog.own.Field(dialog.branching).text = "101";
@@ -134,27 +173,71 @@ TEST_F(LevelDialogsTest, RandomParametersAreCheckedAndOkKeepsTheLastMaze) {
     EXPECT_EQ(dialog.generations, 1);
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Characteristics must be between 0 and 100%.",
                                                         "Average room size must be 4 or more."}));
+    // A failed check leaves the previous maze in the record and in view.
+    ExpectMazeShown(dialog, "after the failed check");
+    dialog.own.Field(dialog.branching).text = "5x";
+    ExpectMazeShown(dialog, "while a box holds no number");
     dialog.own.Field(dialog.branching).text = "50";
     dialog.own.Field(dialog.roomSize).text = "4";
     dialog.own.Field(dialog.width).text = "10";
     // The boxes pass the check; the preview draws the maze of the record,
-    // still 32 by 32, one grey pixel for each open cell.
-    EditPixmap picture;
-    picture.Make(33, 33);
-    dialog.DrawPreview(picture);
-    int32_t open = 0;
-    for (int32_t y = 0; y < 32; ++y) {
-      for (int32_t x = 0; x < 32; ++x) {
-        const bool grey = picture.GetPixel(x, y) == EditRgb(180, 180, 180);
-        if (grey) ++open;
-        EXPECT_EQ(grey, dialog.OpenCell(x, y)) << x << "," << y;
-      }
-    }
-    EXPECT_GT(open, 0);
+    // still 32 by 32.
+    ExpectMazeShown(dialog, "with a size typed");
     return EditDialogResult::Ok;
   });
   view->OnLevelsAddRandom();
   EXPECT_EQ(view->module->levels[view->module->levelCount - 1]->width, 42);
+}
+
+// The seven numbers are signed, so their own rules tell what is wrong.
+TEST_F(LevelDialogsTest, RandomNumbersAreSignedAndTheirRulesRefuse) {
+  struct Case {
+    const char* box;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Number:", "-1", "Number of rooms must be 0 or more."},
+      {"Branching:", "-1", "Characteristics must be between 0 and 100%."},
+      {"Width:", "-3", "Level must be between 1 and 200 tiles in size."},
+      {"Average Size:", "-4", "Average room size must be 4 or more."},
+      {"Looping:", "x", "Please enter an integer."},
+  };
+  for (const Case& c : cases) {
+    prompt.shown.clear();
+    Answer<CDlgEditLevelRandom>([&c](CDlgEditLevelRandom& dialog) {
+      dialog.own.Field(dialog.own.FindField(c.box)).text = c.text;
+      Press(dialog.own, "Generate Again");
+      EXPECT_EQ(dialog.generations, 1) << c.box;
+      return EditDialogResult::Cancel;
+    });
+    view->OnLevelsAddRandom();
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{c.message})) << c.box;
+  }
+  // Generate Again reads the boxes each time it is pressed.
+  Answer<CDlgEditLevelRandom>([](CDlgEditLevelRandom& dialog) {
+    dialog.own.Field(dialog.width).text = "x";
+    Press(dialog.own, "Generate Again");
+    dialog.own.Field(dialog.width).text = "12";
+    Press(dialog.own, "Generate Again");
+    EXPECT_EQ(dialog.generations, 2);
+    return EditDialogResult::Ok;
+  });
+  view->OnLevelsAddRandom();
+  EXPECT_EQ(view->module->levels[view->module->levelCount - 1]->width, 22);
+}
+
+// The rules without the dialog, as a maze's maker outside it checks them.
+TEST_F(LevelDialogsTest, RandomLevelRulesAreAPlainFunction) {
+  const int32_t good[EditRandomParmCount] = {32, 32, 85, 100, 75, 0, 4};
+  EXPECT_TRUE(EditRandomLevelFaults(good).empty());
+  const int32_t bad[EditRandomParmCount] = {201, 32, 85, 101, 75, -1, 3};
+  const std::vector<const char*> found = EditRandomLevelFaults(bad);
+  const std::vector<std::string> faults(found.begin(), found.end());
+  EXPECT_EQ(faults, (std::vector<std::string>{"Level must be between 1 and 200 tiles in size.",
+                                              "Characteristics must be between 0 and 100%.",
+                                              "Number of rooms must be 0 or more.",
+                                              "Average room size must be 4 or more."}));
 }
 
 TEST_F(LevelDialogsTest, ApplyRenumbersWithThePrefixStoredInTheRecord) {

@@ -146,7 +146,7 @@ TEST_F(NewObjectEditorTest, DoorStrengthsAreWholePercentages) {
       {"101", false, "Please enter an integer between 0 and 100."},
       {"300", false, "Please enter an integer between 0 and 100."},
       {"-1", false, "Please enter a positive integer."},
-      {"abc", false, "Please enter an integer."},
+      {"abc", false, "Please enter a positive integer."},
   };
   for (const Case& c : cases) {
     prompt.shown.clear();

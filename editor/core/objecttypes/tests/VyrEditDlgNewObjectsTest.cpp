@@ -195,6 +195,26 @@ TEST_F(NewObjectsManagerTest, DeleteShowsEveryReferenceThenRefuses) {
   Place(gate, 5, 6);
   Place(gate, 7, 8);
   monster->bodyParts[2] = number;
+  ASSERT_TRUE(manager.Choose("DOOR_IRON_GATE"));
+  manager.OnButtonDelete();
+  const Strings texts = prompt.Texts();
+  ASSERT_EQ(texts.size(), 4u);
+  // Item slots are handed out from the top, and checked from the bottom.
+  EXPECT_NE(texts[0].find("Item location: 2,3,0"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[1].find("Item location: 0,1,0"), std::string::npos) << texts[1];
+  EXPECT_EQ(texts[2].substr(0, 19), "Object MONSTER_RAT ");
+  EXPECT_EQ(texts[3], "This object has not been deleted.");
+  EXPECT_EQ(prompt.shown[3].icon, EditPromptIcon::Information);
+  EXPECT_EQ(prompt.shown[0].caption, "Delete Object");
+  EXPECT_EQ(data->objects.records[number], gate);
+  EXPECT_NE(module->addedObjects[0], nullptr);
+}
+
+// A character's bones name a type by its number: they do not keep it, and
+// are then saved as naming none.
+TEST_F(NewObjectsManagerTest, ACharactersBonesDoNotKeepTheType) {
+  ObjectDefinition* gate = Clone("DOOR_WOODEN", "Iron gate");
+  const int16_t number = Number(gate);
   CharacterRecord* hero = NewTestCharacter();
   hero->uniqueId = Id("CHARACTER_HERO");
   hero->bones = number;
@@ -203,18 +223,27 @@ TEST_F(NewObjectsManagerTest, DeleteShowsEveryReferenceThenRefuses) {
   module->characterCount = 1;
   ASSERT_TRUE(manager.Choose("DOOR_IRON_GATE"));
   manager.OnButtonDelete();
-  const Strings texts = prompt.Texts();
-  ASSERT_EQ(texts.size(), 5u);
-  // Item slots are handed out from the top, and checked from the bottom.
-  EXPECT_NE(texts[0].find("Item location: 2,3,0"), std::string::npos) << texts[0];
-  EXPECT_NE(texts[1].find("Item location: 0,1,0"), std::string::npos) << texts[1];
-  EXPECT_EQ(texts[2].substr(0, 19), "Object MONSTER_RAT ");
-  EXPECT_EQ(texts[3].substr(0, 25), "Character CHARACTER_HERO ");
-  EXPECT_EQ(texts[4], "This object has not been deleted.");
-  EXPECT_EQ(prompt.shown[4].icon, EditPromptIcon::Information);
-  EXPECT_EQ(prompt.shown[0].caption, "Delete Object");
-  EXPECT_EQ(data->objects.records[number], gate);
-  EXPECT_NE(module->addedObjects[0], nullptr);
+  EXPECT_EQ(prompt.Texts(), Strings{});
+  EXPECT_EQ(data->objects.records[number], nullptr);
+  std::string characters;
+  SMTCharacters(*module, characters);
+  EXPECT_NE(characters.find("BONES=(NULL)"), std::string::npos) << characters;
+}
+
+// After a clone the lists show it selected, but nothing is taken up until
+// the user selects an entry again.
+TEST_F(NewObjectsManagerTest, AfterACloneNoButtonActsUntilAnEntryIsSelected) {
+  ObjectDefinition* gate = Clone("DOOR_WOODEN", "Iron gate");
+  EXPECT_EQ(manager.choice, gate);
+  EXPECT_EQ(manager.added, nullptr);
+  EXPECT_EQ(manager.fields[0].value, "n/a");
+  EXPECT_EQ(manager.fields[1].value, "n/a");
+  EXPECT_EQ(manager.previews[0].caption, "Preview");
+  for (const char* button : {"Clone", "Edit", "Delete"}) EXPECT_FALSE(manager.ButtonEnabled(button)) << button;
+  ASSERT_TRUE(manager.Choose("DOOR_IRON_GATE"));
+  EXPECT_EQ(manager.fields[0].value, "Iron gate");
+  EXPECT_NE(manager.added, nullptr);
+  for (const char* button : {"Clone", "Edit", "Delete"}) EXPECT_TRUE(manager.ButtonEnabled(button)) << button;
 }
 
 TEST_F(NewObjectsManagerTest, DeleteOfAnUnusedTypeLeavesAnEmptySlotThatSaveSkips) {

@@ -223,9 +223,13 @@ TEST_F(TextDialogsTest, IntegerFieldsRefuseWhatIsNotAWholeNumber) {
   EXPECT_FALSE(EditCheckInteger("Door", "", false, &value));
   EXPECT_FALSE(EditCheckInteger("Door", "-1", true, &value));
   EXPECT_FALSE(EditCheckInteger("Door", "99999999999", false, &value));
+  // An unsigned box answers any text that is no number of its sign alike.
+  EXPECT_FALSE(EditCheckInteger("Door", "12a", true, &value));
+  EXPECT_FALSE(EditCheckInteger("Door", "", true, &value));
   EXPECT_EQ(value, -12);
   EXPECT_EQ(prompt.Texts(), (Texts{"Please enter an integer.", "Please enter an integer.",
-                                   "Please enter a positive integer.", "Please enter an integer."}));
+                                   "Please enter a positive integer.", "Please enter an integer.",
+                                   "Please enter a positive integer.", "Please enter a positive integer."}));
   EXPECT_EQ(prompt.shown[0].caption, "Door");
   EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Warning);
 }

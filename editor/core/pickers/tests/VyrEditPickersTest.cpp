@@ -6,6 +6,8 @@
 
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataInit.h"
+#include "editor/core/managers/VyrEditDlgNewWallsets.h"
+#include "editor/core/objecttypes/VyrEditDlgNewObjects.h"
 #include "editor/core/pickers/VyrEditDlgSelectAction.h"
 #include "editor/core/pickers/VyrEditDlgSelectBitmap.h"
 #include "editor/core/pickers/VyrEditDlgSelectCharacter.h"
@@ -225,6 +227,54 @@ TEST_F(PickersTest, BitmapPreviewCaptionGivesTheReduction) {
   EXPECT_EQ(dialog.choice, nullptr);
   EXPECT_EQ(dialog.previews[0].caption, "Preview");
   for (const SelectField& field : dialog.fields) EXPECT_EQ(field.value, "n/a");
+}
+
+// An animation whose second frame is twice its first's size: an object's
+// preview, and a wallset's in its manager, are measured as drawn at time 0;
+// a bitmap's and a wallset's in their pickers at the running tick.
+TEST_F(PickersTest, PreviewCaptionsMeasureTheFrameOfTheirTime) {
+  constexpr int wallFront1 = 13;
+  const BitmapDefinition* small = Sized("BITMAP_SMALL", 40, 40, 1);
+  const BitmapDefinition* big = Sized("BITMAP_BIG", 80, 80, 1);
+  BitmapDefinition* animation = Sized("ANIM_GROW", 40, 40, 1);
+  animation->animation = 1;
+  animation->frameCount = 2;
+  animation->frames[0] = Number(small);
+  animation->frames[1] = Number(big);
+  animation->frameEnds[0] = 1;
+  animation->frameEnds[1] = 2;
+  Object(ObjectKindDoor, "DOOR_GROW")->bitmaps[BitmapsMain][0] = Number(animation);
+  WallsetDefinition* wallset = data->CreateNewWallset(Id("WALLSET_GROW"));
+  for (int16_t& wall : wallset->mainWalls) wall = -1;
+  wallset->mainWalls[wallFront1] = Number(animation);
+
+  CDlgSelectObject objectPicker;
+  objectPicker.mode = 1;
+  CDlgNewObjects objects;
+  objects.data = data.get();
+  objects.module = module.get();
+  CDlgNewWallsets wallsets(*data, *module);
+  CDlgSelectBitmap bitmapPicker;
+  CDlgSelectWallset wallsetPicker;
+  wallsetPicker.data = data.get();
+  wallsetPicker.module = module.get();
+  struct Case {
+    CDlgSelect* dialog;
+    const char* name;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {&objectPicker, "DOOR_GROW", "Preview (100%)"}, {&objects, "DOOR_GROW", "Preview (100%)"},
+      {&wallsets, "WALLSET_GROW", "Preview (100%)"},  {&bitmapPicker, "ANIM_GROW", "Preview (50%)"},
+      {&wallsetPicker, "WALLSET_GROW", "Preview (50%)"},
+  };
+  for (const Case& c : cases) {
+    c.dialog->previews[0].frame = PlatformRect{0, 0, 40, 40};
+    c.dialog->OnInitDialog();
+    c.dialog->tick = 1;
+    ASSERT_TRUE(c.dialog->Choose(c.name)) << c.dialog->ViewName();
+    EXPECT_EQ(c.dialog->previews[0].caption, c.caption) << c.dialog->ViewName();
+  }
 }
 
 TEST_F(PickersTest, ActionsAndMethodsStandOnTheTabsOfTheirUse) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -52,7 +53,13 @@ class ViewFixture : public MediaCatalogueFixture {
     compiled.reset(utilNewTracked<VyrModule>("ViewFixture", "Load", __LINE__, data.get(),
                                              uint8_t{1}));
     modulePointer = compiled.get();
-    ASSERT_EQ(compiled->LoadModule(path.c_str()), 0);
+    // The text's FILE paths name files beside it, as an installation's name
+    // files in its folder, where the game runs.
+    const std::filesystem::path startFolder = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(path).parent_path());
+    const int loaded = compiled->LoadModule(path.c_str());
+    std::filesystem::current_path(startFolder);
+    ASSERT_EQ(loaded, 0);
     ASSERT_EQ(compiled->compileCriticals, 0);
     shot.emplace();
     shot->Prepare();

@@ -56,6 +56,9 @@ TEST_F(VyrMediaViewGoldenTest, WallFittings) {
   Expect("fittings-mirror-empty", At(10, 1, 0, north),
          [&] { Wall("c_bryn").mirrorCharacter = -1; });
   Expect("fittings-wallset", At(26, 3, 0, north));
+  // The room whose rows of tiles take turns between a tall and a tiled floor.
+  Expect("fittings-floor-rows", At(2, 4, 1, north));
+  Expect("fittings-floor-rows-step", At(2, 3, 1, north));
 }
 
 TEST_F(VyrMediaViewGoldenTest, ShopFronts) {

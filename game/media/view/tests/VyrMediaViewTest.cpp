@@ -12,6 +12,7 @@
 #include "game/media/view/VyrMediaDistance.h"
 #include "game/media/VyrMediaPrepare.h"
 #include "game/media/view/VyrMediaView.h"
+#include "game/media/tests/MediaFixture.h"
 #include "game/media/view/tests/ViewFixture.h"
 
 namespace {
@@ -312,6 +313,105 @@ TEST_F(VyrMediaViewTest, ARowOfMixedWallsetsIsDrawnPieceByPiece) {
   }
 }
 
+// Each row of floor pieces draws its own rows of its floor bitmap, counted
+// from the bitmap's bottom (the far row beyond them from its top), mirrored
+// as its own first piece says. The fittings' test floors end at the view's
+// bottom and are one colour a row, with a pale stripe near their left edge:
+// the tall floor (200 rows, from view row 72) and the tiled one (140 rows,
+// given for every facing, so never mirrored).
+TEST_F(VyrMediaViewTest, EachFloorRowDrawsItsOwnRowsOfItsFloor) {
+  LoadFittings();
+  WallsetDefinition* tall = Wallset("WALLSET_TALL");
+  WallsetDefinition* tiles = Wallset("WALLSET_TILES");
+  constexpr uint32_t stripe = 0xF0F0F0;
+  // The bitmaps' colours in the rows the table gives each row of pieces:
+  // far (tall only), pieces 1-5, 6-8, 9-11 and 12-14.
+  constexpr uint32_t tallFar = 0x305070, tall1 = 0x4070A0, tall6 = 0x5090C0, tall9 = 0x60B0E0,
+                     tall12 = 0x80D0F8;
+  constexpr uint32_t tiles1 = 0x704020, tiles6 = 0x906030, tiles9 = 0xB08040, tiles12 = 0xD0A060;
+  const uint32_t none = graphics.ColourTable[1] & PlatformColourMask;
+  struct Band {
+    int32_t top, bottom;  // view rows
+    uint32_t colour;      // at the view's centre
+    char stripe;          // on the left, the right (mirrored), or '-': not looked at
+  };
+  struct Case {
+    const char* name;
+    WallsetDefinition* rows[4];  // tiles 1-5, 6-8, 9-11, 12-14
+    WallsetDefinition* tile3;    // the far row's middle tile, when it differs
+    bool odd;                    // the party's place: single floors unmirrored
+    std::vector<Band> bands;
+  };
+  const Case cases[] = {
+      {"a floor higher than its pieces",
+       {tall, tall, tall, tall},
+       nullptr,
+       true,
+       {{72, 132, tallFar, 'L'},
+        {132, 152, tall1, 'L'},
+        {152, 182, tall6, 'L'},
+        {182, 240, tall9, 'L'},
+        {240, 272, tall12, 'L'}}},
+      {"another floor in each row, each row mirrored by its own",
+       {tall, tiles, tall, tiles},
+       nullptr,
+       false,
+       {{72, 132, tallFar, 'R'},
+        {132, 152, tall1, 'R'},
+        {152, 182, tiles6, 'L'},
+        {182, 240, tall9, 'R'},
+        {240, 272, tiles12, 'L'}}},
+      {"a near row without floor shows none",
+       {tiles, tall, nullptr, tall},
+       nullptr,
+       true,
+       {{72, 132, none, '-'},
+        {132, 152, tiles1, 'L'},
+        {152, 182, tall6, 'L'},
+        {182, 240, none, '-'},
+        {240, 272, tall12, 'L'}}},
+      {"a mixed far row is drawn piece by piece, the nearer rows whole",
+       {tall, tall, tiles, tall},
+       tiles,
+       true,
+       {{72, 132, none, '-'},
+        {132, 152, tiles1, '-'},
+        {152, 182, tall6, 'L'},
+        {182, 240, tiles9, 'L'},
+        {240, 272, tall12, 'L'}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WallsetDefinition* wallsets[ViewPositionTiles + 1] = {};
+    for (int32_t tile = 1; tile <= ViewPositionTiles; ++tile) {
+      wallsets[tile] = c.rows[tile <= 5 ? 0 : tile <= 8 ? 1 : tile <= 11 ? 2 : 3];
+    }
+    if (c.tile3 != nullptr) wallsets[3] = c.tile3;
+    compiled->party.x = 2;
+    compiled->party.y = c.odd ? 3 : 4;
+    compiled->party.facing = north;
+    graphics.SurfaceFill(graphics.ViewSurface, 1);
+    DrawDungeonFloor(wallsets);
+    MediaShow(graphics.ViewSurface, std::string("floor-rows-") + (c.odd ? "odd-" : "even-") +
+                                        std::to_string(&c - cases));
+    for (const Band& band : c.bands) {
+      const bool left = band.stripe == 'L';
+      for (int32_t y = band.top; y < band.bottom; ++y) {
+        const bool right = ViewPixel(ViewWidth / 2, y) == band.colour &&
+                           (band.stripe == '-' ||
+                            (ViewPixel(16, y) == (left ? stripe : band.colour) &&
+                             ViewPixel(ViewWidth - 1 - 16, y) == (left ? band.colour : stripe)));
+        if (!right) {
+          ADD_FAILURE() << "view rows " << band.top << " to " << band.bottom << ": row " << y
+                        << " is not " << std::hex << band.colour << " with its stripe "
+                        << band.stripe;
+          break;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(VyrMediaViewTest, TheLastWallsetChangingItemOfACellWins) {
   LoadFittings();
   const int16_t first = compiled->FirstItemOnTile(26 + LevelBorder, 2 + LevelBorder, 0);
@@ -421,6 +521,16 @@ TEST_F(VyrMediaViewTest, PreparationsAreMadeOnceAndKeyWindowsByColour8) {
   BitmapDefinition* door = compiled->graphicsMisc()[3];
   ASSERT_NE(door, nullptr);
   EXPECT_EQ(SlotSurface(door, 0)->Pixels()->colourKey, graphics.ColourTable[8]);
+}
+
+// As the game draws it, a level that names no wallset shows the first one.
+TEST_F(VyrMediaViewTest, ALevelWithoutAWallsetIsDrawnWithTheFirst) {
+  LoadSample();
+  const ViewShotScene scene = At(15, 11, 0, west);
+  compiled->levels[0]->wallset = 0;
+  const uint64_t first = Shot(scene, "first-wallset");
+  compiled->levels[0]->wallset = -1;
+  EXPECT_EQ(Shot(scene, "no-wallset"), first);
 }
 
 TEST_F(VyrMediaViewTest, APlaceOffTheLevelsIsNotDrawn) {

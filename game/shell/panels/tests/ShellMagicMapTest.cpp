@@ -2,6 +2,7 @@
 
 #include "game/shell/tests/ShellSampleFixture.h"
 #include "game/world/WorldState.h"
+#include "game/world/WorldTick.h"
 
 namespace {
 
@@ -87,6 +88,20 @@ TEST_F(ShellMagicMapSampleTest, MovingDoorsAndObjectsOffTheCornersHaveNoIcon) {
   GameModule->AddItemToTile(bow, party.x, party.y, party.level, TilePositionCentre, false);
   draw(party.x, party.y);
   EXPECT_FALSE(MapShows(doorIcon));
+}
+
+// As the game draws the view, a level that names no wallset is mapped with
+// the first one.
+TEST_F(ShellMagicMapSampleTest, ALevelWithoutAWallsetIsMappedWithTheFirst) {
+  PartyRecord& party = GameModule->party;
+  GameModule->levels[party.level]->wallset = -1;
+  World.CurrentWallset = WallsetOfPartysLevel(*GameModule);
+  const WallsetDefinition* first = GameData->wallsets.records[0];
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(World.CurrentWallset, first);
+  log.clear();
+  DrawMagicMap(party.x, party.y, party.level, party.facing, 100, 100, 3, false, false);
+  EXPECT_TRUE(MapShows(first->mapIconFloors));
 }
 
 TEST_F(ShellMagicMapSampleTest, ARadiusOfSevenIsShownAtHalfSize) {

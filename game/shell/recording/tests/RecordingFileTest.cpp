@@ -128,7 +128,7 @@ TEST(RecordingFileTest, Codes8To15AreOneByteEventsWithNothingAfterThem) {
   }
 }
 
-TEST(RecordingFileTest, ADamagedHeadIsRefusedAndAnEventCutShortIsDropped) {
+TEST(RecordingFileTest, ADamagedHeadIsRefusedAndAnEventCutShortIsStillRead) {
   const Bytes saved{1, 2, 3, 4, 5};
   const Bytes whole = File("Modules/Sample.VYR", saved, 5);
   const Bytes keyEvent{0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x41};
@@ -152,7 +152,7 @@ TEST(RecordingFileTest, ADamagedHeadIsRefusedAndAnEventCutShortIsDropped) {
        "the file ends inside its head", 0},
       {"empty", Bytes{}, "the file ends inside its head", 0},
       {"cut inside an event", File("Modules/Sample.VYR", saved, 5, {0x20, 0x00, 0x00, 0x10}), "",
-       1},
+       2},
       {"a whole key event", File("Modules/Sample.VYR", saved, 5, keyEvent), "", 1},
       {"a backslash path", File("Modules\\Deeper\\x.VYR", saved, 5), "", 0},
   };
@@ -168,6 +168,48 @@ TEST(RecordingFileTest, ADamagedHeadIsRefusedAndAnEventCutShortIsDropped) {
     while (reader.NextEvent(&e)) ++events;
     EXPECT_EQ(c.events, events) << c.name;
     EXPECT_LE(reader.Offset(), c.file.size()) << c.name;
+  }
+}
+
+// An event the file ends inside is read with the bytes there are, the
+// missing ones 0, and is the last: the read after it finds nothing.
+TEST(RecordingFileTest, AnEventCutShortReadsItsMissingBytesAsZero) {
+  const struct {
+    const char* name;
+    Bytes event;
+    RecordingEvent read;
+  } cases[] = {
+      {"a key cut inside its time", {0x00, 0x01}, {RecordingKeyPressed, 0x100, 0, 0, 0}},
+      {"a key cut inside its code", {0x00, 0x00, 0x10, 0x00, 0x00, 0x01},
+       {RecordingKeyPressed, 16, 0x100, 0, 0}},
+      {"a frame cut inside its time", {0x07, 0x01}, {RecordingFrame, 0x100, 0, 0, 0}},
+      {"a move cut inside y", {0x05, 0x00, 0x20, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00},
+       {RecordingMouseMove, 32, 0, 5, 0}},
+      {"a short move cut inside x", {0x06, 0x09, 0x00, 0x00, 0x01},
+       {RecordingMouseMoveShort, 9, 0, 0x100, 0}},
+      {"a button with no time", {0x02}, {RecordingLButtonDown, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes events{0x20};  // a whole frame first
+    events.insert(events.end(), c.event.begin(), c.event.end());
+    const Bytes file = File("Modules/Sample.VYR", Bytes{}, 0, events);
+    RecordingReader reader(file.data(), file.size());
+    RecordingHead head;
+    std::string reason;
+    ASSERT_TRUE(reader.ReadHead(&head, &reason)) << reason;
+    RecordingEvent e;
+    ASSERT_TRUE(reader.NextEvent(&e));
+    EXPECT_EQ(0x20, e.code);
+    ASSERT_TRUE(reader.NextEvent(&e));
+    EXPECT_EQ(c.read.code, e.code);
+    EXPECT_EQ(c.read.difference, e.difference);
+    EXPECT_EQ(c.read.key, e.key);
+    EXPECT_EQ(c.read.x, e.x);
+    EXPECT_EQ(c.read.y, e.y);
+    EXPECT_TRUE(reader.Failed());
+    EXPECT_FALSE(reader.NextEvent(&e));
+    EXPECT_EQ(file.size(), reader.Offset());
   }
 }
 

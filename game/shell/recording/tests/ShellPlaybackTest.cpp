@@ -107,7 +107,7 @@ TEST_F(ShellPlaybackTest, ARecordingStoppedByCtrlREndsWithTheRAndPlaysBackWithou
   EXPECT_FALSE(Exists("VyrRecording_Sample_0001.rec"));
 }
 
-TEST_F(ShellPlaybackTest, ADamagedRecordingIsRefusedOrEndsAtItsLastWholeEvent) {
+TEST_F(ShellPlaybackTest, ADamagedRecordingIsRefusedOrEndsAfterTheEventItIsCutInside) {
   GameRun run = Start(std::string(roadToRecording) + "wait 40\nexit\n", "VYR_EXIT_AFTER=20000",
                       "Modules/Sample.txt");
   ASSERT_EQ(0, run.exitCode) << run.errors;
@@ -143,6 +143,28 @@ TEST_F(ShellPlaybackTest, ADamagedRecordingIsRefusedOrEndsAtItsLastWholeEvent) {
     }
     EXPECT_EQ(std::string::npos, run.errors.find("ERROR: AddressSanitizer")) << c.name;
   }
+
+  // A frame the file ends inside runs, its missing time byte 0: the game
+  // ends as after the whole frame of 256 ms, a tick later than without it.
+  const struct {
+    const char* name;
+    std::string file;
+  } endings[] = {
+      {"whole", good},
+      {"a frame cut inside its time", good + std::string("\x07\x01", 2)},
+      {"the same frame whole", good + std::string("\x07\x01\x00", 3)},
+  };
+  std::string states[3];
+  for (int i = 0; i < 3; ++i) {
+    folder.Write("damaged.rec", endings[i].file);
+    run = Play("damaged.rec");
+    ASSERT_EQ(0, run.exitCode) << endings[i].name << "\n" << run.errors;
+    EXPECT_EQ("50\n", Read("snap/progstate.txt")) << endings[i].name;
+    states[i] = Read("snap/state.sav");
+    ASSERT_FALSE(states[i].empty()) << endings[i].name;
+  }
+  EXPECT_TRUE(states[1] == states[2]);
+  EXPECT_FALSE(states[1] == states[0]);
 }
 
 }  // namespace

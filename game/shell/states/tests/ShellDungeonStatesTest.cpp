@@ -438,6 +438,39 @@ TEST_F(ShellDungeonStatesTest, AClickedFittingGoesOnToItsTrigger) {
   EXPECT_TRUE(IsItemOnTile(bones, x, y, level));
 }
 
+// The alcove hands over the key that follows it on the tile: the switch
+// after the key on the same face still takes the click.
+TEST_F(ShellDungeonStatesTest, TakingTheKeyFromTheAlcoveStillWorksTheSwitchAfterIt) {
+  const int16_t alcove = Named("guard_alcove"), key = Named("iron_key");
+  const int16_t counter = Named("creak_counter");
+  TriggerRecord* counting = GameModule->items[counter].Wall()->trigger;
+  ASSERT_NE(counting, nullptr);
+  counting->count = 100;
+  uint8_t x = 0, y = 0, level = 0;
+  GameModule->GetItemXYZ(alcove, x, y, level, 0, 0, 0, false);
+  ASSERT_EQ(GameModule->items[alcove].next, key);
+  const int16_t lever = NewItem("WALLITEM_SWITCH");
+  GameModule->AddItemToTile(lever, x, y, level, TilePositionWest, false);
+  ASSERT_EQ(GameModule->items[key].next, lever);
+  TriggerRecord* trigger = NewTestTrigger();
+  *trigger = *counting;
+  trigger->operation = TriggerActivate;
+  trigger->constantWeight = 0;
+  trigger->delay = 0;
+  trigger->probability = 100;
+  trigger->sound = -1;
+  ItemFields::SetDefaultCondition(*trigger);
+  for (int16_t& target : trigger->targets) target = 0;
+  trigger->targets[0] = counter;
+  trigger->operatedBy = GameData->GetObjectNo(GameData->specialObjects[SpecialObjectMouse]);
+  GameModule->items[lever].Wall()->trigger = trigger;
+
+  PlaceParty(13, 2, 1);  // east, facing the guard's alcove
+  ClickView(Front().itemX, Front().itemY - Front().y);
+  EXPECT_EQ(Hand(), key);
+  EXPECT_EQ(counting->count, 99) << "the switch was worked";
+}
+
 TEST_F(ShellDungeonStatesTest, AMirrorSeatsItsChampionUntilTheChoice) {
   PlaceParty(2, 1, 0);  // north, facing Bryn's mirror
   const ViewWall front = Front();

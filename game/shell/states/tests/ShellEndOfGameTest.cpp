@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,8 +13,10 @@
 #include "data/VyrData.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/media/view/VyrMediaView.h"
 #include "game/media/view/VyrMediaSubTiles.h"
+#include "game/shell/load/ShellCompile.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/screens/ShellOracle.h"
@@ -80,6 +83,12 @@ TEST(ShellStatsTexts, JourneyFiguresAsTheReportWritesThem) {
   }
 }
 
+std::string ScreenshotName(int n) {
+  char name[32];
+  snprintf(name, sizeof name, "Screens/VYR_%04i.bmp", n);
+  return name;
+}
+
 TEST(ShellScreenshots, TheNextFreeNameIsTakenAndTheMessageOnlyInPlay) {
   TempFolder folder;
   const auto previous = std::filesystem::current_path();
@@ -87,11 +96,27 @@ TEST(ShellScreenshots, TheNextFreeNameIsTakenAndTheMessageOnlyInPlay) {
   folder.Write("Screens/VYR_0000.bmp", "x");
   folder.Write("Screens/VYR_0001.bmp", "x");
   EXPECT_EQ(NextScreenshotPath(), "Screens/VYR_0002.bmp");
+  // With every name taken the last one is written over.
+  for (int n = 2; n < 10000; ++n) folder.Write(ScreenshotName(n), "x");
+  EXPECT_EQ(NextScreenshotPath(), "Screens/VYR_9999.bmp");
   std::filesystem::current_path(previous);
   EXPECT_EQ(ScreenshotMessage(StateEntrace, "Screens/VYR_0002.bmp"), "");
   EXPECT_EQ(ScreenshotMessage(StateInDungeon, "Screens/VYR_0002.bmp"),
             "PRINTED SCREEN TO: SCREENS/VYR_0002.BMP");
   EXPECT_EQ(ScreenshotMessage(StateSaved, "a"), "PRINTED SCREEN TO: A");
+}
+
+TEST_F(ShellEndOfGameTest, TheTenThousandthScreenshotIsWrittenOverTheLastWithItsMessage) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  for (int n = 0; n < 10000; ++n) installation.Folder().Write(ScreenshotName(n), "x");
+  Shell.CurrentProgState = StateInDungeon;
+  EXPECT_EQ(SaveScreenshot(), "Screens/VYR_9999.bmp");
+  EXPECT_EQ(TempFolder::Read(installation / "Screens/VYR_9999.bmp").substr(0, 2), "BM");
+  EXPECT_EQ(TempFolder::Read(installation / "Screens/VYR_9998.bmp"), "x");
+  const MessageSlot& last = MessageQueue.slots[MessageSlotCount - 1];
+  ASSERT_NE(last.text, nullptr);
+  EXPECT_STREQ(last.text, "PRINTED SCREEN TO: SCREENS/VYR_9999.BMP");
 }
 
 TEST_F(ShellEndOfGameTest, StatisticsListsComeBackReversedThroughASave) {
@@ -150,7 +175,7 @@ TEST_F(ShellEndOfGameTest, AMissingSavedGameIsAQuestNotBegun) {
 TEST_F(ShellEndOfGameTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
   ShellInstallation installation;
   LoadSample(installation, 7);
-  EXPECT_TRUE(Shell.DungeonFileCompiledHere);
+  EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.VYR");
   World.EndGameResult = EndGameWon;
   GameModule->party.gameId = 4242;
   CalculateMonstersKilled();
@@ -229,12 +254,60 @@ TEST_F(ShellEndOfGameTest, TheStatisticsEndFreesTheListOfSecrets) {
   EXPECT_EQ(Shell.CurrentProgState, StateEOGSaveInit);
 }
 
+// The sample with a switch aimed at no item: a critical error, yet playable.
+std::string SampleWithACriticalError() {
+  std::string text = TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt");
+  const std::string aimed = "TARGET=(door_south)\tOPTIONS=(DELAY:10)";
+  const size_t at = text.find(aimed);
+  if (at != std::string::npos) text.replace(at, aimed.size(), "TARGET=(nothing)\tOPTIONS=(DELAY:10)");
+  return text;
+}
+
+// A place in the hall of fame for game 4242.
+void WinAPlace() {
+  World.EndGameResult = EndGameWon;
+  GameModule->party.gameId = 4242;
+  CalculateMonstersKilled();
+  CalculateSecretsFound();
+  CalculateHighScores();
+  FreeSecretItemList();
+}
+
+// After critical errors no compiled file was written, yet the store reloads
+// the compiled file's name: a missing one ends the game, and one an earlier
+// compile left takes the new hall of fame.
+TEST_F(ShellEndOfGameTest, AfterCriticalErrorsTheStoreReloadsTheCompiledFileItNames) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  const std::string broken = SampleWithACriticalError();
+  ASSERT_NE(broken, TempFolder::Read(installation / "Modules/Sample.txt"));
+  installation.Folder().Write("Modules/Sample.txt", broken);
+  const std::string older = TempFolder::Read(installation / "Modules/Sample.VYR");
+  ASSERT_FALSE(older.empty());
+  std::filesystem::remove(installation / "Modules/Sample.VYR");
+  CompileDungeonText("Modules/Sample.txt");
+  ASSERT_GT(GameModule->compileCriticals, 0);
+  EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.VYR");
+  EXPECT_FALSE(std::filesystem::exists(installation / "Modules/Sample.VYR"));
+  WinAPlace();
+  EXPECT_EXIT(StoreHallOfFame(), ::testing::ExitedWithCode(1),
+              "Can't open file:\nModules/Sample.VYR");
+
+  installation.Folder().Write("Modules/Sample.VYR", older);
+  ASSERT_TRUE(StoreHallOfFame());
+  EXPECT_EQ(GameModule->compileCriticals, 0) << "the older compile's module";
+  EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
+  LD("Modules/Sample.VYR", false);
+  EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
+  EXPECT_EQ(TempFolder::Read(installation / "Modules/Sample.txt"), broken);
+}
+
 TEST_F(ShellEndOfGameTest, ATestGameLeavesItsTextUntouched) {
   ShellInstallation installation;
   GameSettings.test = true;
   LoadSample(installation, 7);
   const std::string before = TempFolder::Read(installation / "Modules/Sample.txt");
-  EXPECT_FALSE(Shell.DungeonFileCompiledHere);
+  EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.txt");
   EXPECT_FALSE(StoreHallOfFame());
   EXPECT_EQ(TempFolder::Read(installation / "Modules/Sample.txt"), before);
 }

@@ -12,6 +12,8 @@
 #include "game/shell/screens/ShellMenuScreens.h"
 #include "game/shell/screens/ShellMenus.h"
 #include "game/shell/panels/ShellModuleGraphics.h"
+#include "game/shell/panels/ShellTexts.h"
+#include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/screens/ShellOracle.h"
 #include "game/shell/screens/ShellPartyMaker.h"
 #include "game/shell/tests/ShellSampleFixture.h"
@@ -116,6 +118,38 @@ TEST_F(ShellUtilityStatesTest, ASmallerPartySizeClosesTheLaterSlotsAndTheAddButt
   DrawMakeNew();
   EXPECT_EQ(CaptionColour("ADD"), MenuColourDisabled);
   Discovery.PartySlots[1] = -1;
+  FreeSaveMenuItems();
+  FreeSavePortraits();
+  FreeSaveFiles();
+}
+
+// A class shows once its experience reaches the first level, as on the
+// character sheet: one point short of it shows nothing.
+TEST_F(ShellUtilityStatesTest, TheViewedChampionListsTheClassesItHasReachedTheFirstLevelIn) {
+  FindSaveFiles();
+  const int32_t row = Discovery.PartySlots[0];
+  ASSERT_NE(row, -1);
+  CharacterRecord* member = ImportRowMember(row);
+  ASSERT_NE(member, nullptr);
+  const int32_t first = GameData->experience[1].points;
+  ASSERT_GT(first, 0);
+  const int32_t experience[SkillCount] = {first, first - 1, 0, first * 4};
+  for (int skill = 0; skill < SkillCount; ++skill) {
+    member->experience[skill] = experience[skill];
+    member->levels[skill] = skill == 3 ? 3 : 1;
+  }
+  const std::string expected = std::string(GetLevelString(1)) + " " + GetString(1) + "\\" +
+                               GetLevelString(3) + " " + GetString(4) + "\\";
+  PartyMakerRow = row;
+  log.clear();
+  DrawMakeNew();
+  const ScreenPoint e = ScreenLayout.PartyEditor;
+  std::string skills;
+  for (const MediaDrawCall& call : Drawn(MediaDrawKind::Text)) {
+    if (call.x == e.x + 155 && call.y == e.y + 78) skills = call.text;
+  }
+  EXPECT_EQ(skills, expected);
+  PartyMakerRow = -1;
   FreeSaveMenuItems();
   FreeSavePortraits();
   FreeSaveFiles();

@@ -207,4 +207,24 @@ TEST_F(WorldNearbyLight, ASourceAPathJoinsLightsByItsDistance) {
   EXPECT_EQ(Light(), 255);
 }
 
+// A cloud's brightness keeps its half or quarter until the distance divides
+// it: one diagonal step away, 2B / (sqrt 8 + 2).
+TEST_F(WorldNearbyLight, ACloudsBrightnessKeepsItsFractionToTheDivision) {
+  struct Case {
+    int32_t kind;
+    int16_t strength;
+    int32_t added;
+  };
+  const Case cases[] = {{1, 5, 3}, {2, 10, 3}, {1, 4, 2}, {2, 4, 1}, {3, 50, 0}};
+  module->items[glowstone].Floor()->inactive = 1;
+  ObjectDefinition* cloudType = MakeObject(ObjectKindCloud);
+  const int16_t cloud = Place(cloudType, 11, 11, 0, TilePositionCentre);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " strength " << c.strength);
+    cloudType->subType = c.kind;
+    module->items[cloud].Cloud()->strength = c.strength;
+    EXPECT_EQ(Light(), 255 + c.added);
+  }
+}
+
 }  // namespace

@@ -366,9 +366,10 @@ TEST_F(WorldItemShown, ShowingAnExitEndsTheGameByEscape) {
 }
 
 TEST_F(WorldItemShown, ADamagerHurtsWhatStandsOnItAndATextSpeaksOnlyToThePartyThere) {
+  CharacterRecord* member = AddSturdy(0);
   Start();
-  const int16_t damager =
-      Place(TypeWith(ObjectKindFloor, ObjectRole::Damager), 12, 12, 0, TilePositionCentre);
+  ObjectDefinition* spikes = TypeWith(ObjectKindFloor, ObjectRole::Damager);
+  const int16_t damager = Place(spikes, 12, 12, 0, TilePositionCentre);
   FloorData(damager).strength = 30;
   FloorData(damager).subState = DamagePhysical;
   FloorData(damager).inactive = 1;
@@ -378,6 +379,18 @@ TEST_F(WorldItemShown, ADamagerHurtsWhatStandsOnItAndATextSpeaksOnlyToThePartyTh
   EXPECT_EQ(module->items[victim].Monster()->health, before);
   TriggerItemInvisible(damager, TriggerActivate);
   EXPECT_EQ(module->items[victim].Monster()->health, before - 30);
+  // The party hurt there has no attacker to count: the statistics name no
+  // monster for the floor's type.
+  const uint8_t partyX = module->party.x, partyY = module->party.y;
+  module->party.x = module->party.y = 12;
+  const int32_t health = member->health;
+  TriggerItemInvisible(damager, TriggerActivate);
+  EXPECT_LT(member->health, health);
+  for (const MonsterStat* node = module->party.monsterStats; node != nullptr; node = node->next) {
+    EXPECT_NE(node->object, ObjectNumber(spikes));
+  }
+  module->party.x = partyX;
+  module->party.y = partyY;
 
   const int16_t words =
       Place(TypeWith(ObjectKindFloor, ObjectRole::FloorText), 12, 12, 0, TilePositionCentre);
