@@ -46,7 +46,7 @@ constexpr int noneInText = -1;
 constexpr uint8_t noneStored = 255;
 constexpr uint8_t highestCoordinate = ConvertPlaceRange.most;
 constexpr uint8_t smallestLevelSize = 1;
-constexpr uint8_t highestLevelSize = 200;
+constexpr uint8_t highestLevelSize = ConvertLevelSideMost;
 constexpr int partyLocationParts = 4;
 
 // A coordinate as stored: -1 none, otherwise moved past the border. Only

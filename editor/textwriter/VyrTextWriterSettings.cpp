@@ -1,8 +1,8 @@
 // The sections every module writes: its main data, description and text
-// strings, and the sounds and bitmaps its screens use. Each assignment
-// section is a table of key groups over a run of the module's slots, so one
-// loop writes them all in the order of the module's arrays.
-#include <iterator>
+// strings, and the sounds and bitmaps its screens use. The text strings and
+// each audio section are a table of key groups over a run of the module's
+// slots; each graphics section is written from its keys' rows. Either way
+// one loop writes a section in the order of the module's arrays.
 #include <string>
 #include <utility>
 

@@ -15,7 +15,11 @@
 
 VYR_TRACE_MODULE("VyrEditDlgEditLevel")
 
-const char* const EditLevelSizeMessage = "Level must be between 1 and 200 tiles in size.";
+namespace {
+const std::string levelSizeText =
+    utilFormat("Level must be between %i and %i tiles in size.", EditLevelMinTiles, EditLevelMaxTiles);
+}  // namespace
+const char* const EditLevelSizeMessage = levelSizeText.c_str();
 
 namespace {
 
