@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -139,8 +140,13 @@ std::string CompileLogWriter::When() const {
 }
 
 void CompileLogWriter::Write(const std::string& text) {
+  if (stagedOpen_) {
+    if (!staged_.Write(text.data(), text.size())) failed_ = true;
+    return;
+  }
   if (file_ == nullptr) return;
   if (fwrite(text.data(), 1, text.size(), file_) != text.size() || fflush(file_) != 0) {
+    if (!failed_) error_ = errno;
     failed_ = true;
   }
 }
@@ -168,6 +174,14 @@ bool CompileLogWriter::Open(const char* path) {
   if (file_ != nullptr) fclose(file_);
   file_ = nullptr;
   failed_ = false;
+  error_ = 0;
+  stagedFinished_ = false;
+  if (staged) {
+    stagedOpen_ = path != nullptr && staged_.Open(path);
+    if (!stagedOpen_) error_ = path != nullptr ? staged_.Error() : 0;
+    Write(CompileLogOpening(When().c_str()));
+    return stagedOpen_;
+  }
   struct stat status {};
   const bool regularOrNone = path != nullptr && (stat(path, &status) != 0 || S_ISREG(status.st_mode));
   if (regularOrNone) unfinished_.Started(path);
@@ -180,15 +194,34 @@ bool CompileLogWriter::Open(const char* path) {
 void CompileLogWriter::Line(VyrModule* module, int32_t severity, int32_t line, int32_t item,
                             const char* text) {
   VYR_TRACE(severity, line, item);
-  if (file_ != nullptr) Write(CompileLogLine(module, severity, line, item, text));
+  if (IsOpen()) Write(CompileLogLine(module, severity, line, item, text));
 }
 
 bool CompileLogWriter::Close(int32_t warnings, int32_t criticals) {
   VYR_TRACE(warnings, criticals);
-  if (file_ == nullptr) return false;
+  if (!IsOpen()) return false;
   Write(CompileLogClosing(warnings, criticals, When().c_str()));
-  if (fclose(file_) != 0) failed_ = true;
+  if (stagedOpen_) {
+    stagedOpen_ = false;
+    stagedFinished_ = staged_.Finish();
+    if (!stagedFinished_) error_ = staged_.Error();
+    return stagedFinished_;
+  }
+  if (fclose(file_) != 0) {
+    if (!failed_) error_ = errno;
+    failed_ = true;
+  }
   file_ = nullptr;
   unfinished_.Finished();
   return !failed_;
+}
+
+bool CompileLogWriter::Place() {
+  VYR_TRACE();
+  if (!stagedFinished_) return true;
+  stagedFinished_ = false;
+  utilSafeFile* const log[] = {&staged_};
+  if (utilSafeFilePlaceAll(log, 1)) return true;
+  error_ = staged_.Error();
+  return false;
 }

@@ -30,9 +30,13 @@ std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* w
 // The results shown after a compile; a backslash starts a new line.
 std::string CompileResultsText(int32_t warnings, int32_t criticals);
 
-// The log file of one compile. It is written as the compile goes, each line
-// flushed at once, so that the lines before a crash are kept; a run ended by
-// a signal removes it unfinished.
+// The log file of one compile. In place (the game's way) it is written as
+// the compile goes, each line flushed at once, so that the lines before a
+// crash are kept; a run ended by a signal removes it unfinished. Staged (the
+// tools' way) it is an output like their others: written to a temporary
+// file beside it (beside a link's target), finished by Close and put in
+// place only by Place, once the run's other writes are done; until then the
+// file that was there stays as it was.
 class CompileLogWriter {
  public:
   CompileLogWriter() = default;
@@ -43,15 +47,23 @@ class CompileLogWriter {
   // Creates the file (an old one is replaced) and writes the opening; false
   // when it cannot be created, and nothing is written for this compile.
   bool Open(const char* path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return file_ != nullptr || stagedOpen_; }
   // Nothing happens while no file is open. module places item messages.
   void Line(VyrModule* module, int32_t severity, int32_t line, int32_t item, const char* text);
   // Writes the summary and closes; false when no file was open or any
   // write failed.
   bool Close(int32_t warnings, int32_t criticals);
+  // Staged: puts the log Close finished in place, with SIGINT and SIGTERM
+  // held; true when there was none to place. A log never placed is removed
+  // with the writer or the next Open.
+  bool Place();
+  // The system's error number of the step that failed, 0 when none.
+  int Error() const { return error_; }
 
   // Stamps this text instead of the local time (tests).
   const char* fixedTime = nullptr;
+  // Written staged from the next Open on.
+  bool staged = false;
 
  private:
   void Write(const std::string& text);
@@ -59,5 +71,9 @@ class CompileLogWriter {
 
   FILE* file_ = nullptr;
   utilUnfinishedFile unfinished_;
+  utilSafeFile staged_;
+  bool stagedOpen_ = false;
+  bool stagedFinished_ = false;
   bool failed_ = false;
+  int error_ = 0;
 };

@@ -148,7 +148,8 @@ int utilB::LM(unsigned char** payload, uint32_t* size, const char* path) {
   VYR_TRACE(payload, size, path);
   *payload = nullptr;
   *size = 0;
-  OpenFile file(fopen(path, "rb"));
+  // Only a regular file: a save slot that is a FIFO hung the game.
+  OpenFile file(FileOpenRegular(path));
   if (file == nullptr) return utilBCannotOpen;
   long fileSize = -1;
   if (fseek(file.get(), 0, SEEK_END) == 0) fileSize = ftell(file.get());

@@ -73,7 +73,8 @@ class utilB {
   static int WriteMemoryToFile(unsigned char* payload, uint32_t size, const char* path);
   static bool WriteMemoryTo(utilSafeFile& file, unsigned char* payload, uint32_t size);
   // Reads and unscrambles a file's payload into a new tracked buffer
-  // (category 0) that the caller frees. Returns a load result.
+  // (category 0) that the caller frees. Returns a load result; anything but
+  // a regular file cannot be opened, and is not waited on.
   static int LM(unsigned char** payload, uint32_t* size, const char* path);
   // Loads the file into the bundle. Returns a load result; on any failure
   // the bundle stays as it was.

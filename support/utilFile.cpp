@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -40,20 +41,18 @@ bool IsRealFolder(const std::string& path, const dirent* entry) {
 
 bool FileExists(const char* path) {
   VYR_TRACE(path);
-  FILE* file = fopen(path, "r");
-  if (file == nullptr) return false;
-  fclose(file);
-  return true;
+  // Asked of the file system, not by opening it: opening a FIFO waits for a
+  // writer, so a save slot that is one hung the game for good.
+  return access(path, R_OK) == 0;
 }
 
 uint32_t FileSize(const char* path) {
   VYR_TRACE(path);
-  FILE* file = fopen(path, "rb");
+  // Only a regular file has a size; a FIFO is not waited on.
+  FILE* file = FileOpenRegular(path);
   if (file == nullptr) return 0;
   long size = -1;
-  struct stat status;
-  const bool folder = fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
-  if (!folder && fseek(file, 0, SEEK_END) == 0) size = ftell(file);
+  if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
   fclose(file);
   return size < 0 ? 0 : static_cast<uint32_t>(size);
 }
@@ -100,33 +99,50 @@ bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCa
   return file != nullptr && ReadToEnd(file.get(), bytes, size, category, limit);
 }
 
+FILE* FileOpenRegular(const char* path) {
+  VYR_TRACE(path);
+  // Looked at before it is opened, and opened without waiting: a FIFO
+  // would wait for a writer, a device may never end.
+  if (path == nullptr || !FileIsRegular(path)) return nullptr;
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status;
+  FILE* file = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(fd, "rb") : nullptr;
+  if (file == nullptr) close(fd);
+  return file;
+}
+
 bool FileReadAllRegular(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
                         uint32_t limit) {
   VYR_TRACE(path, category, limit);
   *bytes = nullptr;
   *size = 0;
-  // Looked at before it is opened, and opened without waiting: a FIFO
-  // would wait for a writer, a device may never end.
-  if (!FileIsRegular(path)) return false;
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat status;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(fd);
-    return false;
-  }
-  std::unique_ptr<FILE, utilFileCloser> file(fdopen(fd, "rb"));
-  if (file == nullptr) {
-    close(fd);
-    return false;
-  }
-  return ReadToEnd(file.get(), bytes, size, category, limit);
+  std::unique_ptr<FILE, utilFileCloser> file(FileOpenRegular(path));
+  return file != nullptr && ReadToEnd(file.get(), bytes, size, category, limit);
 }
 
 bool FileIsRegular(const char* path) {
   VYR_TRACE(path);
   struct stat status;
   return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+FileKind FileKindOf(const char* path, bool* link) {
+  VYR_TRACE(path);
+  if (link != nullptr) *link = false;
+  struct stat status;
+  if (lstat(path, &status) != 0) return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
+  const bool linked = S_ISLNK(status.st_mode);
+  if (link != nullptr) *link = linked;
+  if (linked && stat(path, &status) != 0) {
+    if (errno == ELOOP) return FileKind::LinkLoop;
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::LinkToNothing : FileKind::Unknown;
+  }
+  if (S_ISREG(status.st_mode)) return FileKind::Regular;
+  if (S_ISDIR(status.st_mode)) return FileKind::Folder;
+  if (S_ISFIFO(status.st_mode)) return FileKind::Fifo;
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return FileKind::Device;
+  return S_ISSOCK(status.st_mode) ? FileKind::Socket : FileKind::Other;
 }
 
 bool FileReadAllText(const char* path, std::string* text) {

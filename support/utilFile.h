@@ -13,8 +13,9 @@ struct utilFileCloser {
   void operator()(FILE* file) const { fclose(file); }
 };
 
+// Whether the file is there to be read; asked without opening it.
 bool FileExists(const char* path);
-// 0 when the file cannot be opened.
+// 0 when the file cannot be opened or is no regular file.
 uint32_t FileSize(const char* path);
 // False for a path that does not exist.
 bool FileIsReadOnly(const char* path);
@@ -31,8 +32,16 @@ bool FileReadAll(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCa
 // link to one) is refused without waiting on it or reading it.
 bool FileReadAllRegular(const char* path, uint8_t** bytes, uint32_t* size, utilMemoryCategory category,
                         uint32_t limit = UINT32_MAX);
+// A regular file opened for binary reading without waiting on it; null for
+// anything else (a FIFO, a device, a socket, a folder, or a link to one).
+FILE* FileOpenRegular(const char* path);
 // Whether path names a regular file (following links).
 bool FileIsRegular(const char* path);
+// What stands at a path, links followed, told apart before anything opens
+// it: Unknown when the system does not say (no permission to look).
+enum class FileKind { Missing, Regular, Folder, Fifo, Device, Socket, Other, LinkToNothing, LinkLoop, Unknown };
+// *link (may be null): the path itself is a symbolic link.
+FileKind FileKindOf(const char* path, bool* link = nullptr);
 // The same into a string, for texts that are read whole.
 bool FileReadAllText(const char* path, std::string* text);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "support/utilFile.h"
 #include "support/utilMemory.h"
 #include "support/utilText.h"
 
@@ -29,7 +30,18 @@ int utilFileConfig::Open(const char* path, const char* delimiterSet) {
   if (file != nullptr) return 0;
   if (path == nullptr) return 1;
   // Binary: the reader ends lines itself, so a CR LF file reads like an LF one.
-  file = fopen(path, "rb");
+  return Start(fopen(path, "rb"), delimiterSet);
+}
+
+int utilFileConfig::OpenRegular(const char* path, const char* delimiterSet) {
+  VYR_TRACE(path, delimiterSet);
+  if (file != nullptr) return 0;
+  return Start(FileOpenRegular(path), delimiterSet);
+}
+
+int utilFileConfig::Start(FILE* opened, const char* delimiterSet) {
+  VYR_TRACE(opened, delimiterSet);
+  file = opened;
   if (file == nullptr) return 1;
   VYR_STRALLOC(delimiters, utilTextOrEmpty(delimiterSet), 0);
   tabMode = delimiters != nullptr && strcmp(delimiters, "\t") == 0;

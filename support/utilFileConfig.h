@@ -23,6 +23,10 @@ class utilFileConfig {
   // 0 on success (or when a file is already open: nothing changes), 1 when
   // the path cannot be opened. A delimiter set of exactly "\t" selects tab mode.
   int Open(const char* path, const char* delimiters);
+  // The same for a file that must be a regular file (a config.txt, a
+  // dungeon text): anything else, a FIFO above all, is refused (1) without
+  // waiting on it.
+  int OpenRegular(const char* path, const char* delimiters);
   void Close();
 
   // Token count of the next line that is not skipped (0 for a line of
@@ -44,6 +48,8 @@ class utilFileConfig {
   int32_t GetStringNumber() const { return currentToken; }
 
  private:
+  // Takes the opened file (null: 1) and starts reading it.
+  int Start(FILE* opened, const char* delimiters);
   bool ReadNextLine(char* buffer);
   void AllocateStrings(const char* line);
   void FreeTokens();

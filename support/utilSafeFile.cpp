@@ -34,6 +34,8 @@ TemporarySlot slots[slotCount];
 // Set when the temporaries were removed: the process is ending.
 std::atomic<bool> ending{false};
 std::atomic<unsigned> temporariesMade{0};
+// The error of the last utilSafeFile this thread opened, once it failed.
+thread_local int lastError = 0;
 
 // The slot now holding path, or -1 when none is free.
 int List(const std::string& path) {
@@ -209,6 +211,7 @@ void utilSafeFile::Discard() {
 bool utilSafeFile::Fail(int error) {
   VYR_TRACE(error);
   if (error_ == 0) error_ = error != 0 ? error : EIO;
+  lastError = error_;
   Discard();
   return false;
 }
@@ -218,6 +221,7 @@ bool utilSafeFile::Open(const char* path) {
   Discard();
   failed_ = false;
   error_ = 0;
+  lastError = 0;
   if (!utilWriteTarget(path, &path_)) return Fail(errno);
   const int fd = temporary_.Create(path_);
   if (fd < 0) return Fail(errno);
@@ -236,6 +240,7 @@ bool utilSafeFile::Write(const void* bytes, size_t n) {
   if (n > 0 && fwrite(bytes, 1, n, file_) != n) {
     failed_ = true;
     if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+    lastError = error_;
   }
   return !failed_;
 }
@@ -261,6 +266,8 @@ bool utilSafeFile::Place() {
   finished_ = false;
   return true;
 }
+
+int utilSafeFileLastError() { return lastError; }
 
 bool utilSafeFilePlaceAll(utilSafeFile* const* files, size_t count) {
   VYR_TRACE(static_cast<int>(count));

@@ -124,6 +124,11 @@ class utilSafeFile {
   int error_ = 0;
 };
 
+// The system's error number of the step that failed in the last utilSafeFile
+// this thread opened (as Error gives it), 0 when none failed: for the
+// callers whose write goes through layers that answer only yes or no.
+int utilSafeFileLastError();
+
 // Places every finished file (Finish) with SIGINT and SIGTERM held, so that
 // such a signal takes effect only after the last rename. False, after
 // placing none or the files before it, when one cannot be placed.

@@ -132,7 +132,7 @@ int Vyr::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap,
   VYR_TRACE(converter, bitmap, path);
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
-  if (!FileReadAll(path, &bytes, &size, VyrCategoryBitmapBytes)) {
+  if (!FileReadAllRegular(path, &bytes, &size, VyrCategoryBitmapBytes)) {
     if (converter != nullptr) converter->ErrorCantOpenFile(path);
     HostTerminalError(TerminalCannotOpen, path);
     return 0;

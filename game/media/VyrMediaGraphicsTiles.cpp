@@ -56,7 +56,8 @@ int VyrMediaGraphics::LoadTileFromFile(MediaSurface** out, const char* path, int
   VYR_TRACE(out, path, halfTransparent, swatch);
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
-  if (!FileReadAll(path, &bytes, &size, VyrCategoryBitmapBytes)) return MediaTileCannotOpen;
+  // Only a regular file: a portrait or colour set that is a FIFO hung the game.
+  if (!FileReadAllRegular(path, &bytes, &size, VyrCategoryBitmapBytes)) return MediaTileCannotOpen;
   const int result = LoadTileFromMemory(out, size, bytes, width, height, halfTransparent, swatch);
   VYR_FREE(bytes, VyrCategoryBitmapBytes);
   return result;

@@ -179,7 +179,8 @@ int InitFile() {
   SetOwnedText(&Shell.DungeonFilePath, nullptr);
   SetOwnedText(&Shell.PlaybackFilePath, nullptr);
   utilFileConfig file;
-  if (file.Open(ConfigFileName, "\t") != 0) TerminalError(TerminalCannotOpen, ConfigFileName);
+  // Only a regular file: a config.txt that is a FIFO hung the game.
+  if (file.OpenRegular(ConfigFileName, "\t") != 0) TerminalError(TerminalCannotOpen, ConfigFileName);
   while (file.GetNextLine() != -1) {
     const char* key = file.GetNextString();
     const char* value = file.GetNextString();

@@ -43,6 +43,8 @@ struct ShellValues {
   char* DungeonFilePath = nullptr;   // the dungeon file to play
   char* PlaybackFilePath = nullptr;  // the "PLAYBACK" recording
   char* SaveFilePath = nullptr;      // the saved game to load or write
+  // The last save into SaveFilePath failed: the saved screen tells so.
+  bool SaveFailed = false;
 
   // The compile results after a compile, the countdown during a terminal
   // error; a backslash starts a new line of the font.

@@ -149,7 +149,8 @@ uint8_t ParseDungeonTextFile(VyrModule* module, const char* path) {
   VYR_TRACE(path);
   VyrConvertText* converter = module->converter;
   utilFileConfig reader;
-  if (reader.Open(path, "\t") != 0) {
+  // Only a regular file: a text that is a FIFO hung the game and the editor.
+  if (reader.OpenRegular(path, "\t") != 0) {
     module->ErrorCantOpenFile(path);
     module->compileCriticals = module->ErrorLogGetCriticals();
     return 1;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "module/VyrModuleCompileLog.h"
 #include "module/tests/VyrModuleFixture.h"
@@ -122,6 +123,51 @@ TEST(VyrCompileLogWriter, WritesThroughLinksIntoRegularFilesOnly) {
     EXPECT_FALSE(writer.Open(path.c_str())) << path;
     EXPECT_FALSE(writer.Close(0, 0));
   }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// Staged, as the tools write it, the log that was there (here through a
+// link) stays as it was until Place: a run that ends before removes only
+// its own temporary file beside the link's target.
+TEST(VyrCompileLogWriter, StagedTheLogGoesInPlaceOnlyWhenPlaced) {
+  TempFolder folder;
+  const std::string target = folder.Write("logs/Pit.log", "old");
+  const std::string link = folder.Path() + "/Pit.log";
+  ASSERT_EQ(0, symlink(target.c_str(), link.c_str()));
+  const auto besideTarget = [&folder] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/logs")) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  };
+  {
+    CompileLogWriter writer;
+    writer.staged = true;
+    ASSERT_TRUE(writer.Open(link.c_str()));
+    writer.Line(nullptr, 0, 0, 0, "a line");
+    EXPECT_TRUE(writer.Close(0, 0));
+    EXPECT_EQ(TempFolder::Read(target), "old");
+    EXPECT_EQ(besideTarget().size(), 2u);  // the log and its temporary
+  }
+  EXPECT_EQ(TempFolder::Read(target), "old");
+  EXPECT_EQ(besideTarget(), std::vector<std::string>{"Pit.log"});
+
+  CompileLogWriter writer;
+  writer.staged = true;
+  ASSERT_TRUE(writer.Open(link.c_str()));
+  EXPECT_TRUE(writer.Close(0, 0));
+  EXPECT_TRUE(writer.Place());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(0u, TempFolder::Read(target).find("VYR V"));
+  EXPECT_EQ(besideTarget(), std::vector<std::string>{"Pit.log"});
+  EXPECT_TRUE(writer.Place());  // nothing more to place
+  // A FIFO is refused as an output, with the system's reason.
+  const std::string fifo = folder.Path() + "/Fifo.log";
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0666));
+  EXPECT_FALSE(writer.Open(fifo.c_str()));
+  EXPECT_NE(writer.Error(), 0);
+  EXPECT_FALSE(writer.Close(0, 0));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 

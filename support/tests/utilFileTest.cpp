@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "support/tests/TempFolder.h"
+#include "support/tests/TestFifo.h"
+#include "support/utilB.h"
 #include "support/utilFile.h"
+#include "support/utilFileConfig.h"
 
 namespace {
 
@@ -95,6 +98,84 @@ TEST(utilFile, AFolderHasNoBytesAndDoesNotRead) {
   EXPECT_EQ(bytes, nullptr);
   EXPECT_EQ(size, 0u);
   EXPECT_EQ(utilMemoryCountBlocks(5), 0);
+}
+
+// Mended: FileExists and the readers opened a FIFO (a save slot, a
+// config.txt, a portrait) and waited for a writer for good. A FIFO, or a
+// link to one, is there, but holds nothing any reader takes.
+TEST(utilFile, NoReaderWaitsOnAFifo) {
+  TempFolder folder;
+  const struct {
+    const char* reader;
+    bool (*answer)(const char* path);
+    bool expected;
+  } readers[] = {
+      {"FileExists", [](const char* path) { return FileExists(path); }, true},
+      {"FileSize", [](const char* path) { return FileSize(path) != 0; }, false},
+      {"FileOpenRegular",
+       [](const char* path) {
+         FILE* file = FileOpenRegular(path);
+         if (file != nullptr) fclose(file);
+         return file != nullptr;
+       },
+       false},
+      {"FileReadAllRegular",
+       [](const char* path) {
+         uint8_t* bytes = nullptr;
+         uint32_t size = 0;
+         const bool read = FileReadAllRegular(path, &bytes, &size, 5);
+         utilFree(bytes, 5);
+         return read;
+       },
+       false},
+      {"utilB::Create", [](const char* path) { return utilB().Create(path) != utilBCannotOpen; }, false},
+      {"utilFileConfig::OpenRegular",
+       [](const char* path) { return utilFileConfig().OpenRegular(path, "\t") == 0; }, false},
+  };
+  for (const auto& r : readers) {
+    for (const bool linked : {false, true}) {
+      SCOPED_TRACE(std::string(r.reader) + (linked ? " through a link" : ""));
+      const std::string path = folder / "slot.SV0";
+      const std::string link = folder / "link.SV0";
+      TestFifo fifo(path);
+      ASSERT_TRUE(fifo.Made());
+      if (linked) {
+        ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+      }
+      EXPECT_EQ(r.answer((linked ? link : path).c_str()), r.expected);
+      EXPECT_FALSE(fifo.Rescued());
+      unlink(link.c_str());
+      unlink(path.c_str());
+    }
+  }
+}
+
+// What stands at a path, told without opening it: each kind a save or a
+// reader must refuse by name.
+TEST(utilFile, KindOfWhatStandsAtAPath) {
+  TempFolder folder;
+  const std::string file = folder.Write("a.txt", "12345");
+  ASSERT_EQ(mkdir((folder / "dir").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    const char* linkTo;  // null: made above, or nothing there
+    FileKind kind;
+  } cases[] = {{"a.txt", nullptr, FileKind::Regular},      {"dir", nullptr, FileKind::Folder},
+               {"fifo", nullptr, FileKind::Fifo},          {"none", nullptr, FileKind::Missing},
+               {"none/deeper", nullptr, FileKind::Missing}, {"to-file", "a.txt", FileKind::Regular},
+               {"to-dir", "dir", FileKind::Folder},        {"to-fifo", "fifo", FileKind::Fifo},
+               {"to-null", "/dev/null", FileKind::Device}, {"to-nothing", "gone", FileKind::LinkToNothing},
+               {"loop", "loop", FileKind::LinkLoop}};
+  for (const auto& c : cases) {
+    const std::string path = folder / c.name;
+    if (c.linkTo != nullptr) {
+      ASSERT_EQ(symlink(c.linkTo, path.c_str()), 0) << c.name;
+    }
+    bool link = true;
+    EXPECT_EQ(FileKindOf(path.c_str(), &link), c.kind) << c.name;
+    EXPECT_EQ(link, c.linkTo != nullptr) << c.name;
+  }
 }
 
 TEST(utilFile, SuffixMatching) {

@@ -186,6 +186,10 @@ void FillKindProperties(Resolver& r, const StarterObjectLine& line, ObjectDefini
       d.flip = static_cast<int16_t>(r.Number(line, "flip", -1, 9999));
       d.fearfulness = r.Number(line, "fearfulness", 0, 100);
       d.flying = r.Number(line, "flying", 0, 1) != 0;
+      d.ghostly = r.Number(line, "ghostly", 0, 1) != 0;
+      d.invincible = static_cast<uint8_t>(r.Number(line, "invincible", 0, 1));
+      d.evadesFlyingItems = static_cast<uint8_t>(r.Number(line, "evades", 0, 1));
+      d.softBody = static_cast<uint8_t>(r.Number(line, "soft_body", 0, 1));
       d.attacksMonsters = static_cast<uint8_t>(r.Number(line, "attacks_monsters", 0, 1));
       d.viewRange = static_cast<uint8_t>(r.Number(line, "viewrange", 0, 255));
       d.attackRange = static_cast<uint8_t>(r.Number(line, "attackrange", 0, 255));

@@ -22,7 +22,9 @@ struct KindName {
 
 const KindName kinds[] = {
     {"SPECIAL", StarterObjectKind::Special, ""},
-    {"MONSTER", StarterObjectKind::Monster, " number health movement viewrange attackrange height attacks_party attacks_monsters flying fearfulness jiggle flip damaged "},
+    {"MONSTER", StarterObjectKind::Monster,
+     " number health movement viewrange attackrange height attacks_party attacks_monsters flying ghostly invincible "
+     "evades soft_body fearfulness jiggle flip damaged "},
     {"DOOR", StarterObjectKind::Door, " style state bash fire missiles_pass "},
     {"FLOOR", StarterObjectKind::Floor, " group strength ceiling "},
     {"WALL", StarterObjectKind::Wall, " group mirror view view_alt "},

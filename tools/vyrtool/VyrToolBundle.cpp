@@ -81,7 +81,7 @@ int Extract(const VyrToolArguments& arguments) {
     return VyrToolError(bundleCommand, path, "block \"" + name + "\" does not unpack: damaged, or not packed data");
   }
   if (!utilSafeFileWriteAll(out.c_str(), block->GetStart(), block->GetLength())) {
-    return VyrToolError(bundleCommand, out, "cannot be written");
+    return VyrToolError(bundleCommand, out, VyrToolCannotBeWritten());
   }
   return VyrToolDone;
 }
@@ -140,7 +140,7 @@ int CreateBundle(const VyrToolArguments& arguments) {
     if (source.pack && !block.Pack()) return VyrToolError(bundleCommand, source.path, "cannot be packed");
     bundle.AddBlock(block, source.name.c_str());
   }
-  if (bundle.SaveToFile(out.c_str()) != 0) return VyrToolError(bundleCommand, out, "cannot be written");
+  if (bundle.SaveToFile(out.c_str()) != 0) return VyrToolError(bundleCommand, out, VyrToolCannotBeWritten());
   return VyrToolDone;
 }
 

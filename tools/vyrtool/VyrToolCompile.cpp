@@ -45,7 +45,7 @@ int RunCompile(const VyrToolArguments& arguments) {
   }
   const std::string logPath = CompileLogPath(text.c_str());
   const std::string compiled = CompiledModulePath(text.c_str());
-  // The log is opened as a plain file: one that is the text by a link would empty it.
+  // The log and the module are outputs apart from the text and what it names.
   const int apart = VyrToolOutputsApart(compileCommand, VyrToolDungeonOutputs(text, false),
                                         VyrToolWithInstallation({text}, folder));
   if (apart != VyrToolDone) return apart;
@@ -61,17 +61,19 @@ int RunCompile(const VyrToolArguments& arguments) {
   RandSetSeed(seed);
   // A load that fails is the game's terminal error, which ends vyrtool.
   const ShellCompileResult result = CompileDungeonText(text.c_str());
-  if (!result.log.written) return VyrToolError(compileCommand, logPath, "cannot be written");
+  if (!result.log.written) return VyrToolError(compileCommand, logPath, VyrToolCannotBeWritten(result.log.error));
   // The counts in the log summary's words: on the error line of a failed
   // compile, their lines joined, else on standard output once the module is
-  // written.
+  // written. The log goes in place last, once the module is.
   const std::string counts = CompileLogCounts(result.log.warnings, result.log.criticals);
   if (result.log.criticals > 0) {
+    if (!VyrToolPlaceCompileLog(compileCommand, text)) return VyrToolFailed;
     std::string line = counts.substr(0, counts.size() - 1);
     line.replace(line.find('\n'), 1, ", ");
     return VyrToolCriticalErrors(compileCommand, text, line + " (see " + logPath + ")");
   }
-  if (result.saved != 0) return VyrToolError(compileCommand, compiled, "cannot be written");
+  if (result.saved != 0) return VyrToolError(compileCommand, compiled, VyrToolCannotBeWritten(result.saveError));
+  if (!VyrToolPlaceCompileLog(compileCommand, text)) return VyrToolFailed;
   fputs(counts.c_str(), stdout);
   return VyrToolDone;
 }

@@ -31,8 +31,29 @@ void CountCriticals(int32_t warnings, int32_t criticals) {
   criticalCount += criticals;
 }
 
+// Slots are bound by name to records of one installation file each; an
+// unbound slot names the file its record is missing from.
+struct UnboundSlots {
+  int count = 0;
+  bool inFile[InitStepCount] = {};
+
+  // The first file in the order of the steps, and how many have any.
+  int FirstFile() const {
+    for (int step = 0; step < InitStepCount; ++step) {
+      if (inFile[step]) return step;
+    }
+    return -1;
+  }
+  int Files() const {
+    int files = 0;
+    for (const bool in : inFile) files += in ? 1 : 0;
+    return files;
+  }
+};
+
 template <typename Record>
-int ReportSlots(const char* title, Record* const* slots, const char* const* names, int count) {
+void ReportSlots(const char* title, Record* const* slots, const char* const* names, int count, int step,
+                 UnboundSlots& unbound) {
   VYR_TRACE(title, count);
   int bound = 0;
   for (int i = 0; i < count; ++i) bound += slots[i] != nullptr ? 1 : 0;
@@ -40,8 +61,14 @@ int ReportSlots(const char* title, Record* const* slots, const char* const* name
   for (int i = 0; i < count; ++i) {
     if (slots[i] == nullptr) printf("  unbound: %s\n", names[i]);
   }
-  return count - bound;
+  unbound.count += count - bound;
+  if (bound < count) unbound.inFile[step] = true;
 }
+
+// The steps whose files hold the slots' records: the tiles, sounds and
+// intro elements of Init.dat, the pointers among the 32 x 32 icons of
+// Graphics1.dat, the actions and object types of Objects.dat.
+constexpr int initStep = 0, iconsStep = 1, objectsStep = InitStepCount - 1;
 
 // The installation file each bitmap and sound came from: the tables'
 // lengths after each step.
@@ -122,7 +149,9 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   const int read =
       VyrToolOptions(datacheckCommand).Word("DIR", VyrToolPath(&folder)).Flag("--media", &withMedia).Read(arguments);
   if (read != VyrToolDone) return read;
-  if (!VyrToolInputFolder(datacheckCommand, folder) || !VyrToolHasInstallation(datacheckCommand, folder, false)) {
+  // A file of the installation that is a folder or a FIFO is one of its
+  // bad files, in the order they are checked.
+  if (!VyrToolInputFolder(datacheckCommand, folder) || !VyrToolInstallationThere(datacheckCommand, folder, false)) {
     return VyrToolFailed;
   }
   VyrDataCallbacks callbacks = withMedia ? VyrToolMedia::Callbacks() : VyrDataNullHost::Callbacks();
@@ -160,13 +189,14 @@ int RunDatacheck(const VyrToolArguments& arguments) {
          data->bitmaps.count, data->sounds.count);
   printf("actions %d\nmethods %d\nobjects %d\nspells %d\n", data->actions.count, data->methods.count,
          data->objects.count, data->spells.count);
-  int unbound = 0;
-  unbound += ReportSlots("action slots", data->actionSlots, ActionSlotNames, ActionSlotCount);
-  unbound += ReportSlots("special objects", data->specialObjects, SpecialObjectNames, SpecialObjectCount);
-  unbound += ReportSlots("tiles", data->wellKnownTiles, WellKnownTileNames, WellKnownTileCount);
-  unbound += ReportSlots("sounds", data->wellKnownSounds, WellKnownSoundNames, WellKnownSoundCount);
-  unbound += ReportSlots("intro elements", data->introElements, IntroElementNames, IntroElementCount);
-  unbound += ReportSlots("mouse pointers", data->mousePointers, MousePointerNames, MousePointerCount);
+  UnboundSlots unbound;
+  ReportSlots("action slots", data->actionSlots, ActionSlotNames, ActionSlotCount, objectsStep, unbound);
+  ReportSlots("special objects", data->specialObjects, SpecialObjectNames, SpecialObjectCount, objectsStep,
+              unbound);
+  ReportSlots("tiles", data->wellKnownTiles, WellKnownTileNames, WellKnownTileCount, initStep, unbound);
+  ReportSlots("sounds", data->wellKnownSounds, WellKnownSoundNames, WellKnownSoundCount, initStep, unbound);
+  ReportSlots("intro elements", data->introElements, IntroElementNames, IntroElementCount, initStep, unbound);
+  ReportSlots("mouse pointers", data->mousePointers, MousePointerNames, MousePointerCount, iconsStep, unbound);
   printf("critical messages %d\n", criticalCount);
   if (failedSteps > 0) {
     // One line, as every other failure: the first bad file, and how many there are.
@@ -184,10 +214,14 @@ int RunDatacheck(const VyrToolArguments& arguments) {
                           what);
     }
   }
-  if (unbound > 0 || criticalCount > 0) {
-    return VyrToolError(datacheckCommand, folder,
-                        std::to_string(unbound) + " slots unbound, " + std::to_string(criticalCount) +
-                            " critical messages");
+  if (unbound.count > 0 || criticalCount > 0) {
+    std::string what =
+        std::to_string(unbound.count) + " slots unbound, " + std::to_string(criticalCount) + " critical messages";
+    // The file the first unbound slot's record is missing from, when one is.
+    const int first = unbound.FirstFile();
+    if (first < 0) return VyrToolError(datacheckCommand, folder, what);
+    if (unbound.Files() > 1) what += "; the first of " + std::to_string(unbound.Files()) + " files";
+    return VyrToolError(datacheckCommand, InitPath(folder.c_str(), InitSteps[first].file), what);
   }
   return VyrToolDone;
 }

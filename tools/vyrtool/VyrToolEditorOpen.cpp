@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrTextWriter.h"
@@ -63,13 +64,13 @@ int VyrToolCheckWrittenAgain(const VyrToolCommand& command, VyrToolEditorDungeon
   // text's name ends in .txt.
   utilTemporaryFile reread;
   const int reserved = reread.Create(out, ".txt");
-  if (reserved < 0) return VyrToolError(command, out, "cannot be written");
+  if (reserved < 0) return VyrToolError(command, out, VyrToolCannotBeWritten(errno));
   close(reserved);
   const bool written = utilSafeFileWriteAll(reread.Path().c_str(), text.data(), text.size());
   VyrToolEditorDungeon again;
   const bool read = written && VyrToolOpenAsEditor(command, again, folder, reread.Path(), seed, true);
   reread.Remove();
-  if (!written) return VyrToolError(command, out, "cannot be written");
+  if (!written) return VyrToolError(command, out, VyrToolCannotBeWritten());
   if (!read) return VyrToolFailed;
   const int32_t criticals = again.module->compileCriticals;
   if (criticals <= dungeon.module->compileCriticals) return VyrToolDone;
@@ -84,7 +85,7 @@ int VyrToolWriteDungeon(const VyrToolCommand& command, VyrToolEditorDungeon& dun
                         std::vector<int16_t> exclusions) {
   VYR_TRACE(out, static_cast<int>(exclusions.size()));
   if (SaveModuleText(*dungeon.module, out.c_str(), static_cast<int32_t>(exclusions.size()), exclusions.data()) != 0) {
-    return VyrToolError(command, out, "cannot be written");
+    return VyrToolError(command, out, VyrToolCannotBeWritten());
   }
   dungeon.findings.Print();
   if (dungeon.findings.criticals > 0) VyrToolNoteByteOrderMark(command, dungeon.text);

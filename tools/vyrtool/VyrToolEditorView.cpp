@@ -92,7 +92,7 @@ int VyrToolEditorView::Open(const std::string& folder, const std::string& text, 
 int VyrToolWritePicture(const VyrToolCommand& command, const EditPixmap& picture, const std::string& out, bool hash) {
   VYR_TRACE(out, hash);
   if (picture.Width() == 0 || picture.Height() == 0) return VyrToolError(command, out, "the picture is empty");
-  if (!PlatformSurfaceSavePNG(picture, out.c_str())) return VyrToolError(command, out, "cannot be written");
+  if (!PlatformSurfaceSavePNG(picture, out.c_str())) return VyrToolError(command, out, VyrToolCannotBeWritten());
   if (hash) printf("%016" PRIx64 "\n", SurfaceHash24(picture));
   return VyrToolDone;
 }

@@ -38,7 +38,7 @@ int RunExportLevel(const VyrToolArguments& arguments) {
   VyrToolEditorView view(exportLevelCommand);
   const int opened = view.Open(folder, in, out, level);
   if (opened != VyrToolDone) return opened;
-  if (!EditExportLevel(level, out.c_str())) return VyrToolError(exportLevelCommand, out, "cannot be written");
+  if (!EditExportLevel(level, out.c_str())) return VyrToolError(exportLevelCommand, out, VyrToolCannotBeWritten());
   return VyrToolDone;
 }
 

@@ -39,11 +39,19 @@ PathKind KindOf(const std::string& path) {
 
 // What a path that is neither a regular file nor a folder names, in words.
 std::string SpecialKind(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return "gone";
-  if (S_ISFIFO(status.st_mode)) return "a FIFO";
-  if (S_ISSOCK(status.st_mode)) return "a socket";
-  return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device" : "neither file nor folder";
+  switch (FileKindOf(path.c_str())) {
+    case FileKind::Fifo:
+      return "a FIFO";
+    case FileKind::Socket:
+      return "a socket";
+    case FileKind::Device:
+      return "a device";
+    case FileKind::Missing:
+    case FileKind::LinkToNothing:
+      return "gone";
+    default:
+      return "neither file nor folder";
+  }
 }
 
 // The folder a path names a file in; "." for a bare name.
@@ -53,8 +61,15 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Whether the path leads into a loop of symbolic links, which no open
+// follows to its end.
+bool InLinkLoop(const std::string& path) { return FileKindOf(path.c_str()) == FileKind::LinkLoop; }
+
+constexpr const char* linkLoop = "a loop of symbolic links";
+
 // Words for a file that could not be opened.
 std::string CannotOpen(const std::string& path) {
+  if (InLinkLoop(path)) return linkLoop;
   switch (KindOf(path)) {
     case PathKind::Missing:
       return "no such file";
@@ -215,6 +230,13 @@ bool VyrToolReportTerminalError(const VyrToolCommand& command, const std::string
   return true;
 }
 
+std::string VyrToolCannotBeWritten(int error) {
+  VYR_TRACE(error);
+  return error != 0 ? std::string("cannot be written: ") + strerror(error) : "cannot be written";
+}
+
+std::string VyrToolCannotBeWritten() { return VyrToolCannotBeWritten(utilSafeFileLastError()); }
+
 int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what) {
   VYR_TRACE(command.name, file, what);
   if (file.empty()) {
@@ -271,6 +293,10 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
       return false;
     default:
       break;
+  }
+  if (InLinkLoop(path)) {
+    VyrToolError(command, path, std::string("cannot be written: ") + linkLoop);
+    return false;
   }
   // A link is written through to its target, which must be there.
   std::string target;
@@ -395,7 +421,12 @@ bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& fo
     VyrToolError(command, path, CannotOpen(path));
     return false;
   }
-  if (KindOf(InitPath(folder.c_str(), InitFileInit)) == PathKind::File) return true;
+  return VyrToolInstallationThere(command, folder, dataOption);
+}
+
+bool VyrToolInstallationThere(const VyrToolCommand& command, const std::string& folder, bool dataOption) {
+  VYR_TRACE(command.name, folder, dataOption);
+  if (KindOf(InitPath(folder.c_str(), InitFileInit)) != PathKind::Missing) return true;
   VyrToolError(command, "", "no installation in \"" + folder + "\": no " + InitFileInit +
                                 (dataOption ? "; use --data DIR" : ""));
   return false;

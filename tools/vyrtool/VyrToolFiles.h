@@ -12,6 +12,12 @@
 class VyrData;
 class VyrModule;
 
+// "cannot be written", and the system's reason when one is known ("cannot
+// be written: File too large"): the given error number, or that of the last
+// safe file opened, which every output is written through.
+std::string VyrToolCannotBeWritten(int error);
+std::string VyrToolCannotBeWritten();
+
 // Prints the line and returns the exit code of a failed run.
 int VyrToolError(const VyrToolCommand& command, const std::string& file, const std::string& what);
 // The text with every control character shown as an escape (\n, \r, \t,
@@ -76,6 +82,9 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
 // Whether folder holds an installation at all, whose files that are there
 // are regular files; if not, says so.
 bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption);
+// Only whether folder holds an installation: something stands at its first
+// file's name; if not, says so.
+bool VyrToolInstallationThere(const VyrToolCommand& command, const std::string& folder, bool dataOption);
 // Prints the error of a text with critical errors and returns the exit code
 // of a failed run. A text that starts with a byte-order mark, which the
 // compile reads as part of its first line and its message quotes unseen,

@@ -278,8 +278,9 @@ int RunHudshot(const VyrToolArguments& arguments) {
   drawing.draw(options);
   const PlatformSurface& picture = *graphics->BackBuffer->Pixels();
   if (!PlatformSurfaceSavePNG(picture, options.out.c_str())) {
-    return VyrToolError(hudshotCommand, options.out, "cannot be written");
+    return VyrToolError(hudshotCommand, options.out, VyrToolCannotBeWritten());
   }
+  if (!VyrToolPlaceCompileLog(hudshotCommand, module)) return VyrToolFailed;
   printf("hash %016" PRIx64 "\n", SurfaceHash24(picture));
   return VyrToolDone;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/shell/ShellConfig.h"
+#include "game/shell/load/ShellCompile.h"
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/load/ShellLoad.h"
@@ -93,11 +94,19 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   if (!InitSecondary()) return VyrToolFailed;
   // The game keeps a module with critical errors from play and writes no compiled module of it.
   if (GameModule->compileCriticals > 0) {
+    if (!VyrToolPlaceCompileLog(loadgameCommand, options.module)) return VyrToolFailed;
     return VyrToolCriticalErrors(loadgameCommand, options.module,
                                  std::to_string(GameModule->compileCriticals) + " critical errors (see " +
                                      CompileLogPath(options.module.c_str()) + ")");
   }
+  // The game plays on without the compiled module it could not write; the
+  // command names it.
+  const ShellCompileResult load = LastDungeonFileLoad();
+  if (load.saved > 0) {
+    return VyrToolError(loadgameCommand, Shell.DungeonFilePath, VyrToolCannotBeWritten(load.saveError));
+  }
   if (options.newGame) InitNewGameFromSettings();
+  if (!VyrToolPlaceCompileLog(loadgameCommand, options.module)) return VyrToolFailed;
   PrintLoad();
   return VyrToolDone;
 }

@@ -42,12 +42,14 @@ VyrToolShell::VyrToolShell(const VyrToolCommand& command, const std::string& fil
   ShellHooks = ShellTestHookValues();
   ShellHooks.frameMs = 1;
   InstallShellHosts();
+  SetCompileLogStaged(true);
 }
 
 VyrToolShell::~VyrToolShell() {
   VYR_TRACE();
   if (Shell.MainWindow != nullptr) Vyr_DeInit(true);
   RemoveShellHosts();
+  SetCompileLogStaged(false);
   SetTerminalErrorReporter(nullptr);
   currentShell = nullptr;
 }
@@ -71,6 +73,13 @@ bool VyrToolShell::Open() {
   Shell.MainWindow = VYR_NEW(PlatformWindow);
   if (Vyr_Init()) return true;
   VyrToolError(command_, "", "the game's back ends cannot be made");
+  return false;
+}
+
+bool VyrToolPlaceCompileLog(const VyrToolCommand& command, const std::string& dungeon) {
+  VYR_TRACE(command.name, dungeon);
+  if (PlaceCompileLog()) return true;
+  VyrToolError(command, CompileLogPath(dungeon.c_str()), VyrToolCannotBeWritten(CompileLogPlaceError()));
   return false;
 }
 

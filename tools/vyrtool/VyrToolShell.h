@@ -32,6 +32,13 @@ class VyrToolShell {
   std::string file_;
 };
 
+// Puts the compile log of the dungeon (a text) in place, as the command's
+// last write; false after the line naming the log when it cannot be. The
+// game's compile under a VyrToolShell writes its log staged: until then
+// the log that was there stays as it was, and a run that ends before
+// removes the new one.
+bool VyrToolPlaceCompileLog(const VyrToolCommand& command, const std::string& dungeon);
+
 // The files the game's load of a dungeon writes beside it: a text's compile
 // log and, but in a test game, its compiled module; none for a compiled one.
 std::vector<std::string> VyrToolDungeonOutputs(const std::string& dungeon, bool test);

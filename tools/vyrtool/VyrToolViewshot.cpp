@@ -206,7 +206,7 @@ int RunViewshot(const VyrToolArguments& arguments) {
   if (VyrToolReportTerminalError(viewshotCommand, options.module)) return VyrToolFailed;
   if (!drawn) return VyrToolError(viewshotCommand, options.module, "the place is not on a level");
   if (!options.out.empty() && !PlatformSurfaceSavePNG(shot.Lit(), options.out.c_str())) {
-    return VyrToolError(viewshotCommand, options.out, "cannot be written");
+    return VyrToolError(viewshotCommand, options.out, VyrToolCannotBeWritten());
   }
   printf("hash %016" PRIx64 "\n", SurfaceHash24(shot.Lit()));
   return VyrToolDone;

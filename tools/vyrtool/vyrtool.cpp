@@ -2,6 +2,7 @@
 // the system's files without a display.
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -139,8 +140,11 @@ int main(int argc, char** argv) {
   }
   const int exitCode = command->run(VyrToolArguments(argv + 2, argv + argc));
   // What a command printed counts only once it reached its reader.
-  if (exitCode == VyrToolDone && (fflush(stdout) != 0 || ferror(stdout) != 0)) {
-    fprintf(stderr, "vyrtool %s: standard output: cannot be written\n", command->name);
+  errno = 0;
+  const bool flushed = fflush(stdout) == 0;
+  const int error = errno;
+  if (exitCode == VyrToolDone && (!flushed || ferror(stdout) != 0)) {
+    VyrToolError(*command, "standard output", VyrToolCannotBeWritten(flushed ? 0 : error));
     return VyrToolFailed;
   }
   return exitCode;

@@ -40,12 +40,13 @@ display=":$(head -1 "$work/display")"
 # launch SYMBOLIZE: the editor on script.txt in the case's folder. It draws
 # nothing through OpenGL, so the toolkit is kept from loading it, and the
 # toolkit's file dialogs keep their settings in memory, not in the desktop's.
+# With limit=SECONDS a run that has not ended by then is ended (status 124).
 # The sanitizers name the functions of a report only with SYMBOLIZE 1:
 # finding the names costs an editor run more than the rest of its leak check.
 # The editor takes the place of the shell that calls it, so it is called in
 # a subshell of its own: "(launch 0) &" has the editor's process number.
 launch() {
-  cd "$work/run" && exec env DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
+  cd "$work/run" && exec ${limit:+timeout -k 5 "$limit"} env DISPLAY="$display" XDG_CONFIG_HOME="$work/config" \
     VYREDITOR_SCRIPT="${script-$work/script.txt}" SDL_AUDIODRIVER="${audio:-dummy}" GDK_GL=disable \
     GSETTINGS_BACKEND=memory LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor"
 }
@@ -283,18 +284,39 @@ save)
   has "title Vyrhold Editor V$version [Castle.txt]"
   cmp -s "$work/first.txt" "$work/run/Modules/Castle.bak" || fail "the backup is not the first write"
   cmp -s "$castle" "$work/run/Modules/Castle.bak" && fail "the second write changed nothing"
-  # A target that cannot be written: the message, the mark and the old file stay.
+  # A target that is no file (a folder, a FIFO, a link to a device) is
+  # refused before anything is written, naming it and why: the message, the
+  # mark and the old file stay, and the editor waits on nothing (a run that
+  # hangs is ended).
   mkdir "$work/run/Modules/Blocked.txt"
+  mkfifo "$work/run/Modules/Pipe.txt"
+  ln -s /dev/zero "$work/run/Modules/Zero.txt"
   cp "$castle" "$work/second.txt"
-  edit 0 "open $castle" "click $tile" "answer $work/run/Modules/Blocked.txt" "command 32815" state \
-    "answer Cancel" close state
-  said "Vyr Editor - Save File: Could not save file."
+  for target in "Blocked.txt:a folder" "Pipe.txt:a FIFO" "Zero.txt:a symbolic link to a device"; do
+    limit=120 edit 0 "open $castle" "click $tile" "answer $work/run/Modules/${target%%:*}" "command 32815" state \
+      "answer Cancel" close state
+    # The message's three lines: what, the file, why.
+    said "Vyr Editor - Save File: Cannot save the dungeon to"
+    said "\"$work/run/Modules/${target%%:*}\":"
+    grep -qxF "it is ${target#*:}." "$work/err.txt" || fail "not said: it is ${target#*:}."
+    has "title Vyrhold Editor V$version [Castle.txt *]"
+    cmp -s "$castle" "$work/second.txt" || fail "the refused save touched the file"
+    said "Vyr Editor: Changes to the dungeon have not been saved."$'\n\n'"Do you want to save the changes?"
+    said "answered Cancel"
+    [ "$(grep -c '^title' "$work/out.txt")" -eq 2 ] || fail "Cancel did not keep the window"
+  done
+  [ -d "$work/run/Modules/Blocked.txt" ] && [ -p "$work/run/Modules/Pipe.txt" ] && [ -L "$work/run/Modules/Zero.txt" ] ||
+    fail "a refused target changed"
+  # A backup that cannot be made stops the save, naming the backup.
+  rm "$work/run/Modules/Castle.bak"
+  mkfifo "$work/run/Modules/Castle.bak"
+  limit=120 edit 0 "open $castle" "click $tile" "command 32814" state "answer Cancel" close state
+  said "Vyr Editor - Save File: Cannot make the backup"
+  said "\"$work/run/Modules/Castle.bak\":"
+  grep -qxF "it is a FIFO." "$work/err.txt" || fail "not said: it is a FIFO."
   has "title Vyrhold Editor V$version [Castle.txt *]"
-  [ -d "$work/run/Modules/Blocked.txt" ] || fail "the blocked target went"
-  cmp -s "$castle" "$work/second.txt" || fail "the failed save touched the file"
-  said "Vyr Editor: Changes to the dungeon have not been saved."$'\n\n'"Do you want to save the changes?"
-  said "answered Cancel"
-  [ "$(grep -c '^title' "$work/out.txt")" -eq 2 ] || fail "Cancel did not keep the window"
+  cmp -s "$castle" "$work/second.txt" || fail "the save without a backup touched the file"
+  [ -p "$work/run/Modules/Castle.bak" ] || fail "the backup's FIFO changed"
   ;;
 splash)
   # The splash takes the first key and the first click; later ones arrive.

@@ -39,8 +39,11 @@ const char* const titleNew = "%s [New Dungeon%s]";
 const char* const titleNamed = "%s [%s%s]";
 const char* const modifiedMark = " *";
 
-void ShowSaveFailure() {
-  EditCurrentPrompt().Message(captionSave, textCannotSave, EditPromptIcon::Error, EditPromptButtons::Ok);
+// A refusal names the file and the reason; a write that failed has the
+// plain words.
+void ShowSaveFailure(const std::string& refusal) {
+  EditCurrentPrompt().Message(captionSave, refusal.empty() ? textCannotSave : refusal, EditPromptIcon::Error,
+                              EditPromptButtons::Ok);
 }
 
 void SetModuleDate(VyrModule& module) {
@@ -104,8 +107,9 @@ bool EditMapModel::SaveFile() {
   Busy busy(*this);
   if (module == nullptr) return true;
   if (path == EditNewDungeonPath) return SaveFileAs();
-  if (EditWriteDungeon(*module, path.c_str(), itemPile.count, itemPile.items) != 0) {
-    ShowSaveFailure();
+  std::string refusal;
+  if (EditWriteDungeon(*module, path.c_str(), itemPile.count, itemPile.items, &refusal) != 0) {
+    ShowSaveFailure(refusal);
     return false;
   }
   modified = 0;
@@ -118,8 +122,9 @@ bool EditMapModel::SaveFileAs() {
   const std::string name = EditCurrentPrompt().AskFile(EditSaveRequest(path));
   if (name.empty()) return false;
   Busy busy(*this);
-  if (EditWriteDungeon(*module, name.c_str(), itemPile.count, itemPile.items) != 0) {
-    ShowSaveFailure();
+  std::string refusal;
+  if (EditWriteDungeon(*module, name.c_str(), itemPile.count, itemPile.items, &refusal) != 0) {
+    ShowSaveFailure(refusal);
     return false;
   }
   path = name;

@@ -22,12 +22,30 @@ EditFileRequest EditExportRequest();
 
 // "Castle.TXT" backs up to "Castle.bak"; any other name gains ".bak".
 std::string EditBackupName(const std::string& path);
-// Copies the file, when there is one, to its backup name. The copy is
-// written whole or not at all, so a failed copy leaves an older backup whole.
-void MakeBackup(const char* path);
-// Backs up the file and writes the module over it, leaving out the listed
-// items: 0 written, 1 not written.
-int EditWriteDungeon(VyrModule& module, const char* path, int32_t excludedCount, int16_t* excluded);
+// The most a dungeon text can be, far above what the writer makes of the
+// largest dungeon (255 levels of 200 x 200 cells, 20000 items, 10000
+// unique IDs): the backup copies no more.
+constexpr uint64_t EditDungeonTextLimit = 256u << 20;
+// What stands at path that is no file to read or write, in words ("a
+// FIFO", "a symbolic link to a device"); empty when it is a regular file,
+// a link to one, or nothing is there.
+std::string EditNotAFile(const std::string& path);
+// The message that refuses a save to path before anything is written,
+// naming it and the reason; empty when the save can go on.
+std::string EditSaveRefusal(const std::string& path);
+// Copies the file, when there is one, to its backup name, reading it only
+// when it is a regular file, without waiting, and no more than a dungeon
+// text can be. The copy is written whole or not at all, so a failed copy
+// leaves an older backup whole. Empty when done (or nothing to back up),
+// else the message naming the backup and why it cannot be made.
+std::string MakeBackup(const char* path);
+// Refuses a path that is no file (EditSaveRefusal), backs up the file and
+// writes the module over it, leaving out the listed items: 0 written, 1 not
+// written. *refusal holds the message of a refusal or of a backup that
+// cannot be made, and then nothing was written; empty when the write
+// itself failed.
+int EditWriteDungeon(VyrModule& module, const char* path, int32_t excludedCount, int16_t* excluded,
+                     std::string* refusal);
 
 // Export Level: the level of the context's module in the style of the
 // magic map, as a 24-bit BMP file; false when the file cannot be written,

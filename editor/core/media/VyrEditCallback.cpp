@@ -82,7 +82,7 @@ int VyrEditCallback::LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinit
   VYR_TRACE(converter, bitmap, path);
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
-  if (!FileReadAll(path, &bytes, &size, VyrCategoryBitmapBytes)) {
+  if (!FileReadAllRegular(path, &bytes, &size, VyrCategoryBitmapBytes)) {
     DisplayError(utilFormat(textCannotFindFile, path));
     return EditImageBad;
   }

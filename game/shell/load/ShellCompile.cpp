@@ -8,11 +8,14 @@
 #include "module/GameTerminalErrors.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellCompile")
 
 namespace {
+
+ShellCompileResult lastLoad;
 
 // After the load: a compiled module file must be writable, the hall of fame
 // goes into it; a compile outside a test game names the compiled file in
@@ -47,8 +50,12 @@ ShellCompileResult LoadDungeonFile() {
   result.log = LastCompileLog();
   if (IsFileText(Shell.DungeonFilePath) && !GameSettings.test) BootStep("SAVING VYR MODULE...");
   result.saved = SaveCompiledModule();
+  if (result.saved > 0) result.saveError = utilSafeFileLastError();
+  lastLoad = result;
   return result;
 }
+
+ShellCompileResult LastDungeonFileLoad() { return lastLoad; }
 
 ShellCompileResult CompileDungeonText(const char* path) {
   VYR_TRACE(path);

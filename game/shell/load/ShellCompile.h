@@ -18,6 +18,8 @@ struct ShellCompileResult {
   // The compiled module's write result: 0 written, -1 nothing to write
   // (critical errors), else the module's error.
   int saved = -1;
+  // The system's error number when the write failed, 0 when none is known.
+  int saveError = 0;
 };
 
 // The game's load of its dungeon file, for start-up and the tools alike: LD
@@ -29,6 +31,8 @@ struct ShellCompileResult {
 // game's terminal error, and so is a compiled module file that is read-only
 // (the hall of fame is written into it).
 ShellCompileResult LoadDungeonFile();
+// What the last LoadDungeonFile gave.
+ShellCompileResult LastDungeonFileLoad();
 // Makes the text the dungeon and loads it so: the compile alone, which
 // without critical errors writes the compiled module beside the text
 // (FILE.VYR).

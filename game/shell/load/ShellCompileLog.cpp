@@ -18,6 +18,15 @@ CompileLogSummary LastCompileLog() { return last; }
 
 void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
 
+void SetCompileLogStaged(bool staged) { writer.staged = staged; }
+
+bool PlaceCompileLog() {
+  VYR_TRACE();
+  return writer.Place();
+}
+
+int CompileLogPlaceError() { return writer.Error(); }
+
 namespace Vyr {
 
 void OpenErrorLog(const char* path) {
@@ -35,6 +44,7 @@ void CloseErrorLog(int32_t warnings, int32_t criticals) {
   last.warnings = warnings;
   last.criticals = criticals;
   last.written = writer.Close(warnings, criticals);
+  last.error = writer.Error();
   Shell.ResultsText = CompileResultsText(warnings, criticals);
 }
 

@@ -23,8 +23,17 @@ struct CompileLogSummary {
   int32_t warnings = 0;
   int32_t criticals = 0;
   bool written = false;  // the log was written whole
+  int error = 0;         // the system's error number when it was not
 };
 CompileLogSummary LastCompileLog();
 
 // Stamps this text instead of the local time (tests); null: the clock.
 void SetCompileLogTime(const char* fixedTime);
+// Staged, the log of the next compiles is written beside its place and put
+// there only by PlaceCompileLog (the tools, whose runs change nothing before
+// their work is done); in place, as the game writes it, otherwise.
+void SetCompileLogStaged(bool staged);
+// Puts the last compile's staged log in place; true when it was, or when
+// there is none. Its error number, when not: CompileLogPlaceError.
+bool PlaceCompileLog();
+int CompileLogPlaceError();

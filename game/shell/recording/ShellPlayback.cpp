@@ -90,7 +90,7 @@ void PlaybackInit() {
   const char* path = Shell.PlaybackFilePath;
   if (path == nullptr || *path == '\0') return;
   ClosePlaybackFile();
-  if (!FileReadAll(path, &PlaybackIn.bytes, &PlaybackIn.size, playbackCategory)) {
+  if (!FileReadAllRegular(path, &PlaybackIn.bytes, &PlaybackIn.size, playbackCategory)) {
     RecordingUnusable(path);
   }
   PlaybackIn.reader = RecordingReader(PlaybackIn.bytes, PlaybackIn.size);

@@ -158,7 +158,7 @@ void DrawMenuSaved() {
   VYR_TRACE();
   const ScreenPoint at = MenuOrigin(MenuPlacementView);
   DrawMenuTypeOne(Back(), at.x, at.y);
-  DrawMenuTextMain(Back(), at.x, at.y, "GAME SAVED");
+  DrawMenuTextMain(Back(), at.x, at.y, Shell.SaveFailed ? "GAME NOT SAVED" : "GAME SAVED");
   DrawMenuTextButton(Back(), at.x, at.y, MenuButtonSingle, "OK", true);
 }
 

@@ -101,10 +101,12 @@ void ProgStateSavingInit() {
 
 void ProgStateSaving() {
   VYR_TRACE();
+  Shell.SaveFailed = true;
   if (GameModule != nullptr) {
     // The count stored includes this save, whether or not it succeeds.
     ++GameModule->party.counters[CounterGameSaves];
-    GameModule->SaveGameFile(Shell.SaveFilePath);
+    // A save that failed was told as saved: its result now picks the words.
+    Shell.SaveFailed = GameModule->SaveGameFile(Shell.SaveFilePath) != 0;
   }
   ChangeProgState(StateSaved);
 }

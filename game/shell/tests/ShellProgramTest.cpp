@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,25 @@ TEST_F(ShellProgramTest, ABrokenInstallationEndsBeforeAnyScreen) {
   EXPECT_EQ(1, run.exitCode);
   EXPECT_NE(std::string::npos, run.errors.find(unreadable + "Data/Sounds.dat" + terminate))
       << run.errors;
+  // Mended: a config.txt or installation file that was a FIFO was waited on
+  // for good; each is a file that cannot be read (a game that waits is ended).
+  std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data/Sounds.dat",
+                        folder / "Data/Sounds.dat",
+                        std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::rename(folder / "config.txt", folder / "config.kept");
+  ASSERT_EQ(mkfifo((folder / "config.txt").c_str(), 0644), 0);
+  run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3 timeout -k 5 60");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_NE(std::string::npos, run.errors.find("Can't open file:\nconfig.txt" + terminate)) << run.errors;
+  std::filesystem::remove(folder / "config.txt");
+  std::filesystem::rename(folder / "config.kept", folder / "config.txt");
+  std::filesystem::rename(folder / "Data/Sounds.dat", folder / "Sounds.dat");
+  ASSERT_EQ(mkfifo((folder / "Data/Sounds.dat").c_str(), 0644), 0);
+  run = Start("VYR_FRAME_MS=16 VYR_EXIT_AFTER=3 timeout -k 5 60");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_NE(std::string::npos, run.errors.find(unreadable + "Data/Sounds.dat" + terminate)) << run.errors;
+  std::filesystem::remove(folder / "Data/Sounds.dat");
+  std::filesystem::rename(folder / "Sounds.dat", folder / "Data/Sounds.dat");
   // No configuration.
   std::filesystem::remove(folder / "config.txt");
   std::filesystem::copy(std::string(VYR_TEST_INSTALLATION) + "/Data/Sounds.dat",

@@ -5,8 +5,12 @@
 // VYR_TEST_IMAGES=DIR they are also copied to DIR/road-NAME.png).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/PlatformSnapshot.h"
@@ -165,6 +169,60 @@ TEST_F(ShellRoadTest, AMissingPlaybackFileStopsTheLoading) {
   EXPECT_NE(run.errors.find("Can't load recording file:\nnone.rec"), std::string::npos)
       << run.errors;
   EXPECT_EQ(ProgState(), "666\n");
+}
+
+// Mended: a save slot that is a FIFO (or a link to one) hung the game in
+// the search for saved games, and a save that could not be written was
+// told as saved. Each slot that is no file the game can write stays as it
+// was, and the box says the game was not saved.
+TEST_F(ShellRoadTest, ASaveIntoASlotThatIsNoFileIsNeitherWaitedOnNorToldAsSaved) {
+  AddSample();
+  Compile("Modules/Sample.txt");
+  const std::string slot = folder / "Modules/Sample.SV0";
+  const std::string fifo = folder / "pipe";
+  const std::string place = folder / "place";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_directory(place);
+  const struct {
+    const char* kind;
+    std::function<void()> make;
+    const char* linkTo;  // null: no link
+  } slots[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(slot.c_str(), 0644), 0); }, nullptr},
+      {"a link to a FIFO", nullptr, "pipe"},
+      {"a link to nothing", nullptr, "nowhere"},
+      {"a link to a folder", nullptr, "place"},
+      {"a link to a device", nullptr, "/dev/null"},
+      {"a folder", [&] { std::filesystem::create_directory(slot); }, nullptr},
+  };
+  const std::string road = "state 12\nkey 13\nstate 50\nwait 5\n";
+  // Ctrl+S, SAVE GAME, the name "A" and Return.
+  const std::string save = "key 17\nkey 83\nkeyup 83\nkeyup 17\nstate 100\nmove 118 291\nldown\nlup\n"
+                           "state 107\nkey 65\nkey 13\nstate 112\nwait 3\nexit\n";
+  for (const auto& s : slots) {
+    SCOPED_TRACE(s.kind);
+    std::filesystem::remove_all(slot);
+    if (s.linkTo != nullptr) {
+      ASSERT_EQ(symlink(s.linkTo, slot.c_str()), 0);
+    } else {
+      s.make();
+    }
+    struct stat before {};
+    ASSERT_EQ(lstat(slot.c_str(), &before), 0);
+    // A game that waits on the slot is ended, and fails the case.
+    const GameRun run = Start(road + save, "Modules/Sample.VYR", "timeout -k 5 120");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ProgState(), "112\n");
+    ExpectFrame("save-failed");
+    struct stat after {};
+    ASSERT_EQ(lstat(slot.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    if (s.linkTo != nullptr) {
+      EXPECT_EQ(std::filesystem::read_symlink(slot), s.linkTo);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(place));
 }
 
 // The dump of a module or saved game in the installation.

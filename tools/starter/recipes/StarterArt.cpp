@@ -171,3 +171,31 @@ double StarterWidthAtDepth(double depth) {
   double inverse = 1.0 / planeWidths[plane] + (1.0 / planeWidths[plane + 1] - 1.0 / planeWidths[plane]) * f;
   return 1.0 / inverse;
 }
+
+bool StarterMirrorMetal(const std::string& name, StarterColour* metal) {
+  if (name.empty() || name == "gold") *metal = StarterPalette::gold;
+  else if (name == "silver") *metal = StarterRgb(206, 212, 224);
+  else if (name == "copper") *metal = StarterRgb(196, 112, 60);
+  else return false;
+  return true;
+}
+
+void StarterDrawGlow(StarterImage& image, double rx, double ry, double roughness, uint64_t seed,
+                     const std::vector<StarterColour>& colours) {
+  VYR_TRACE(rx, ry);
+  const double cx = image.Width() / 2.0;
+  const double cy = image.Height() / 2.0;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const double dx = (x + 0.5 - cx) / rx;
+      const double dy = (y + 0.5 - cy) / ry;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      const double n = StarterFractalNoise(x / 8.0, y / 8.0, seed, 4);
+      const double v = 1.0 - r + (n - 0.5) * roughness;
+      if (v < 0.12) continue;
+      const double t = std::clamp((v - 0.12) / 0.7, 0.0, 1.0) * (colours.size() - 1);
+      const size_t i = std::min(static_cast<size_t>(t), colours.size() - 2);
+      image.Set(x, y, StarterMixColour(colours[i], colours[i + 1], t - i));
+    }
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/starter/StarterImage.h"
 
@@ -42,6 +43,15 @@ void StarterDrawPanel(StarterImage& image, int x, int y, int w, int h, StarterCo
 void StarterDrawStoneSlab(StarterImage& image, int x, int y, int w, int h, uint64_t seed);
 // A sheet of parchment with darker, uneven edges.
 void StarterDrawParchment(StarterImage& image, int x, int y, int w, int h, uint64_t seed);
+// A soft, ragged ball of light or smoke centred in the picture, fading
+// into transparency: radii rx and ry, the colours from its rim to its
+// heart (two or more).
+void StarterDrawGlow(StarterImage& image, double rx, double ry, double roughness, uint64_t seed,
+                     const std::vector<StarterColour>& colours);
+// The frame of a mirror by its metal: gold ("" or "gold") for the mirror
+// that offers both choices, "silver" for one that only resurrects, "copper"
+// for one that only reincarnates. False for another name.
+bool StarterMirrorMetal(const std::string& name, StarterColour* metal);
 // A labelled button: raised when up, sunken and darker when pressed.
 void StarterDrawButton(StarterImage& image, int x, int y, int w, int h, const std::string& label,
                        bool pressed, uint64_t seed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "support/utilTrace.h"
 #include "tools/starter/recipes/StarterArt.h"
@@ -401,6 +402,186 @@ const Face faces[] = {
      StarterRgb(36, 48, 40), false, false},
 };
 
+// A ghostly wisp: a pale green-blue glow with dark eye hollows and a
+// mouth, trailing a tail; the same from every side. Attacking, it flares
+// and its mouth gapes.
+void DrawWisp(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  const bool attack = view == View::Attack;
+  StarterImage tail(image.Width(), image.Height(), StarterKey);
+  for (int y = static_cast<int>(h * 0.5); y < image.Height(); ++y) {
+    const double t = (y - h * 0.5) / (h * 0.5);
+    const double sway = std::sin(t * 5.0) * w * 0.06 * t;
+    const double half = w * 0.16 * (1.0 - t);
+    tail.FillRect(static_cast<int>(w / 2 + sway - half), y, static_cast<int>(2 * half + 1), 1,
+                  StarterMixColour(StarterRgb(150, 230, 210), StarterRgb(40, 90, 100), t));
+  }
+  image.Blit(tail, 0, 0, StarterKey);
+  StarterImage glow(static_cast<int>(w), static_cast<int>(h * 0.8), StarterKey);
+  const double size = attack ? 0.44 : 0.36;
+  StarterDrawGlow(glow, w * size, h * size, 0.6, seed,
+                  {StarterRgb(40, 110, 120), StarterRgb(120, 220, 200), StarterRgb(230, 255, 245)});
+  image.Blit(glow, 0, 0, StarterKey);
+  const double eyes = h * 0.34;
+  image.FillEllipse(w / 2 - w * 0.1, eyes, w * 0.06, h * 0.07, StarterRgb(20, 50, 60));
+  image.FillEllipse(w / 2 + w * 0.1, eyes, w * 0.06, h * 0.07, StarterRgb(20, 50, 60));
+  image.FillEllipse(w / 2, h * 0.5, w * (attack ? 0.1 : 0.05), h * (attack ? 0.1 : 0.04), StarterRgb(20, 50, 60));
+}
+
+// A bat with its wings spread: from the front a furry face with ears and
+// red eyes, from behind the ears alone, from the side a wing raised above
+// the body. Attacking, the wings are up and the fangs bared.
+void DrawBat(StarterImage& image, View view) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  const StarterColour wing = StarterRgb(70, 52, 48);
+  const StarterColour fur = StarterRgb(104, 72, 52);
+  const double cx = w / 2;
+  const double cy = h * 0.5;
+  const double lift = view == View::Attack ? -h * 0.3 : 0.0;
+  if (view == View::Side) {
+    image.FillPolygon({{cx - w * 0.1, cy}, {cx + w * 0.12, h * 0.02}, {cx + w * 0.2, h * 0.3}, {cx + w * 0.1, cy}},
+                      wing);
+    image.FillEllipse(cx, cy + h * 0.05, w * 0.14, h * 0.16, fur);
+    image.FillEllipse(cx + w * 0.14, cy - h * 0.05, w * 0.07, h * 0.12, fur);
+    image.FillPolygon({{cx + w * 0.12, cy - h * 0.15}, {cx + w * 0.15, cy - h * 0.4}, {cx + w * 0.18, cy - h * 0.14}},
+                      fur);
+    Eyes(image, cx + w * 0.14, cy - h * 0.07, w * 0.03, std::max(1.0, w * 0.015), StarterRgb(230, 40, 30), view);
+    return;
+  }
+  for (int side = -1; side <= 1; side += 2) {
+    std::vector<StarterPoint> span = {{cx, cy - h * 0.1}, {cx + side * w * 0.48, cy - h * 0.35 + lift}};
+    for (int scallop = 3; scallop >= 0; --scallop) {
+      const double x = cx + side * w * 0.12 * (scallop + 0.5);
+      span.push_back({x, cy + h * 0.25 + lift * scallop / 4.0});
+      span.push_back({x - side * w * 0.06, cy + h * 0.1 + lift * scallop / 4.0});
+    }
+    image.FillPolygon(span, wing);
+  }
+  image.FillEllipse(cx, cy + h * 0.05, w * 0.1, h * 0.2, fur);
+  for (int side = -1; side <= 1; side += 2) {
+    image.FillPolygon({{cx + side * w * 0.02, cy - h * 0.2}, {cx + side * w * 0.07, cy - h * 0.5},
+                       {cx + side * w * 0.09, cy - h * 0.15}},
+                      fur);
+  }
+  image.FillEllipse(cx, cy - h * 0.14, w * 0.08, h * 0.14, fur);
+  if (view == View::Back) return;
+  Eyes(image, cx, cy - h * 0.18, w * 0.035, std::max(1.0, w * 0.015), StarterRgb(230, 40, 30), view);
+  if (view == View::Attack) {
+    image.FillEllipse(cx, cy - h * 0.04, w * 0.04, h * 0.06, StarterRgb(40, 10, 10));
+    for (int side = -1; side <= 1; side += 2) {
+      image.Line(cx + side * w * 0.02, cy - h * 0.08, cx + side * w * 0.02, cy, 1.0, StarterRgb(250, 250, 240));
+    }
+  }
+}
+
+// A great worm that lives under a mound of earth: only the tip of it shows
+// until it rears up out of the mound, a ringed, fleshy body with a round
+// mouth full of teeth. From the side its back arches out of the mound.
+void DrawBurrower(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  const StarterColour flesh = StarterRgb(196, 130, 128);
+  const StarterColour fold = StarterRgb(140, 84, 86);
+  const double r0 = w * 0.17;
+  if (view == View::Side) {
+    // The arch, ring by ring from its tail end to its head end.
+    const int rings = 16;
+    for (int ring = 0; ring < rings; ++ring) {
+      const double t = ring / (rings - 1.0);
+      const double x = w * (0.22 + 0.56 * t);
+      const double y = h * 0.84 - std::sin(t * StarterPi) * h * 0.5;
+      const double r = r0 * (0.75 + 0.25 * t);
+      image.FillEllipse(x, y, r * 0.4, r * 0.8, fold);
+      image.FillEllipse(x - r * 0.06, y - r * 0.04, r * 0.32, r * 0.74, flesh);
+    }
+  } else {
+    const bool reared = view == View::Attack;
+    const int rings = reared ? 9 : 4;
+    for (int ring = 0; ring < rings; ++ring) {
+      const double y = h * 0.8 - ring / 8.0 * h * 0.72;
+      const double r = r0 * (1.0 - 0.035 * ring);
+      image.FillEllipse(w / 2, y, r, r * 0.55, fold);
+      image.FillEllipse(w / 2, y - r * 0.08, r * 0.94, r * 0.42, flesh);
+    }
+    if (view != View::Back) {
+      const double top = h * 0.8 - (rings - 1) / 8.0 * h * 0.72;
+      const double r = r0 * (1.0 - 0.035 * (rings - 1)) * (reared ? 0.8 : 0.6);
+      image.FillEllipse(w / 2, top, r, r * 0.6, StarterRgb(60, 16, 20));
+      for (int tooth = 0; tooth < 10; ++tooth) {
+        const double angle = tooth * StarterPi / 5;
+        image.FillEllipse(w / 2 + std::cos(angle) * r * 0.8, top + std::sin(angle) * r * 0.45,
+                          std::max(1.0, r * 0.08), std::max(1.0, r * 0.08), StarterRgb(240, 236, 210));
+      }
+    }
+  }
+  // The mound it lives under, in front of its body.
+  image.FillEllipse(w / 2, h * 0.92, w * 0.46, h * 0.14, StarterRgb(92, 70, 48));
+  image.FillEllipse(w / 2, h * 0.95, w * 0.5, h * 0.08, StarterRgb(70, 52, 36));
+  image.Texture(0, 0, image.Width(), image.Height(), 4.0, 0.2, seed, StarterKey);
+}
+
+// How far inside a shape of fire a point lies: 1 on the shape's spine,
+// falling to 0 at its rim.
+double EllipseHeat(double x, double y, double cx, double cy, double rx, double ry) {
+  const double dx = (x - cx) / rx;
+  const double dy = (y - cy) / ry;
+  return 1.0 - std::sqrt(dx * dx + dy * dy);
+}
+
+// The same for a limb from (x0, y0), radius r0, tapering to (x1, y1).
+double LimbHeat(double x, double y, double x0, double y0, double x1, double y1, double r0) {
+  const double dx = x1 - x0;
+  const double dy = y1 - y0;
+  const double t = std::clamp(((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  const double r = r0 * (1.0 - 0.75 * t);
+  return 1.0 - std::hypot(x - (x0 + dx * t), y - (y0 + dy * t)) / r;
+}
+
+// A spirit of fire that dwells in a fire pit: a figure of flame, head,
+// body and arms, ragged and licking upwards at every edge, with white-hot
+// eyes; attacking, it rises higher, its arms raised.
+void DrawFlameSpirit(StarterImage& image, View view, uint64_t seed) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  const bool attack = view == View::Attack;
+  const double headY = attack ? h * 0.16 : h * 0.26;
+  const double shoulderY = headY + h * 0.14;
+  const double handY = attack ? h * 0.06 : shoulderY + h * 0.2;
+  const StarterColour ramp[] = {StarterRgb(150, 24, 6), StarterRgb(230, 80, 14), StarterRgb(255, 180, 50),
+                                StarterRgb(255, 246, 190)};
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const double px = x + 0.5;
+      const double py = y + 0.5;
+      double heat = std::max(EllipseHeat(px, py, w / 2, headY, w * 0.14, h * 0.09),
+                             EllipseHeat(px, py, w / 2, h * 0.72, w * 0.3, h - shoulderY));
+      for (int side = -1; side <= 1; side += 2) {
+        heat = std::max(heat, LimbHeat(px, py, w / 2 + side * w * 0.16, shoulderY + h * 0.04,
+                                       w / 2 + side * w * 0.44, handY, w * 0.09));
+      }
+      // Flames flicker upwards: the noise is stretched tall, and its pull
+      // reaches above the figure.
+      const double n = StarterFractalNoise(px / 7.0, py / 20.0, seed, 3);
+      const double v = heat + (n - 0.45) * 0.7;
+      if (v < 0.05) continue;
+      const double t = std::clamp(v / 0.8, 0.0, 1.0) * 3.0;
+      const int i = std::min(static_cast<int>(t), 2);
+      image.Set(x, y, StarterMixColour(ramp[i], ramp[i + 1], t - i));
+    }
+  }
+  if (view == View::Back) return;
+  image.FillEllipse(w / 2 - w * 0.055, headY, w * 0.03, h * 0.016, StarterRgb(255, 255, 255));
+  image.FillEllipse(w / 2 + w * 0.055, headY, w * 0.03, h * 0.016, StarterRgb(255, 255, 255));
+  image.FillEllipse(w / 2 - w * 0.055, headY, w * 0.012, h * 0.01, StarterRgb(120, 20, 0));
+  image.FillEllipse(w / 2 + w * 0.055, headY, w * 0.012, h * 0.01, StarterRgb(120, 20, 0));
+}
+
 }  // namespace
 
 bool StarterRecipeMonster(StarterRecipe& recipe) {
@@ -422,6 +603,14 @@ bool StarterRecipeMonster(StarterRecipe& recipe) {
     DrawGolem(recipe.image, view, recipe.seed);
   } else if (name == "warden") {
     DrawWarden(recipe.image, view, recipe.seed);
+  } else if (name == "wisp") {
+    DrawWisp(recipe.image, view, recipe.seed);
+  } else if (name == "bat") {
+    DrawBat(recipe.image, view);
+  } else if (name == "burrower") {
+    DrawBurrower(recipe.image, view, recipe.seed);
+  } else if (name == "flame") {
+    DrawFlameSpirit(recipe.image, view, recipe.seed);
   } else if (name == "lord_hesk") {
     DrawLord(recipe.image, StarterRgb(150, 30, 30), StarterRgb(255, 200, 60), recipe.seed);
   } else if (name == "lord_sylth") {

@@ -382,19 +382,98 @@ void DrawExit(StarterImage& image, uint64_t seed) {
 }
 
 // Like the haze, but silver and streaked across: a haze that turns spells
-// aside.
-void DrawHaze(StarterImage& image, uint64_t seed, bool mirror) {
-  VYR_TRACE(mirror);
+// aside, its streaks along the diagonal it turns them by.
+void DrawHaze(StarterImage& image, uint64_t seed, bool mirror, bool otherDiagonal) {
+  VYR_TRACE(mirror, otherDiagonal);
   const StarterColour dark = mirror ? StarterRgb(150, 160, 180) : StarterRgb(80, 110, 200);
   const StarterColour bright = mirror ? StarterRgb(250, 252, 255) : StarterRgb(190, 210, 255);
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < image.Width(); ++x) {
       double n = StarterFractalNoise(x / 6.0, y / 6.0, seed, 3);
-      if (mirror) n += 0.12 * std::sin((x + y) * 0.35);
+      if (mirror) n += 0.12 * std::sin((otherDiagonal ? x - y : x + y) * 0.35);
       const double threshold = mirror ? 0.62 : 0.55;
       if (n > threshold) image.Set(x, y, StarterMixColour(dark, bright, std::min(1.0, (n - threshold) * 2.0)));
     }
   }
+}
+
+// A pit of glowing embers in a stone ring, flames licking up out of it:
+// the ring's centre lies rimHeight / 2 above the picture's foot.
+void DrawFirePit(StarterImage& image, int rimHeight, uint64_t seed) {
+  VYR_TRACE(rimHeight);
+  const double w = image.Width();
+  const double h = image.Height();
+  const double cy = h - rimHeight / 2.0;
+  const double ry = rimHeight / 2.0;
+  image.FillEllipse(w / 2, cy, w / 2, ry, StarterRgb(84, 74, 66));
+  image.FillEllipse(w / 2, cy + 1, w / 2 - w / 14, ry - ry / 3, StarterRgb(90, 20, 8));
+  for (int y = static_cast<int>(cy - ry); y < h; ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.Get(x, y) != StarterRgb(90, 20, 8)) continue;
+      const double n = StarterFractalNoise(x / 5.0, y / 3.0, seed, 3);
+      const double glow = std::clamp(n * 1.6 - 0.4, 0.0, 1.0);
+      image.Set(x, y, StarterMixColour(StarterRgb(120, 24, 6), StarterRgb(255, 190, 60), glow));
+    }
+  }
+  // Flames: tongues that rise from the embers, thinning and reddening.
+  const double flameTop = 2;
+  for (int y = 0; y < static_cast<int>(cy); ++y) {
+    const double up = (cy - y) / (cy - flameTop);
+    for (int x = 0; x < image.Width(); ++x) {
+      const double across = (x + 0.5 - w / 2) / (w / 2 - 8);
+      if (std::fabs(across) >= 1.0) continue;
+      const double n = StarterFractalNoise(x / 7.0, y / 11.0, seed ^ 0xf1U, 3);
+      const double reach = (1.0 - across * across) * (0.55 + 0.9 * n);
+      if (up > reach) continue;
+      const double heat = 1.0 - up / reach;
+      image.Set(x, y, StarterMixColour(StarterRgb(210, 50, 10), StarterRgb(255, 236, 140), heat * heat));
+    }
+  }
+}
+
+// A great round stone, lit from the top left, resting on the floor.
+void DrawBoulder(StarterImage& image, uint64_t seed) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const double dx = (x + 0.5 - w / 2) / (w / 2 - 2);
+      const double dy = (y + 0.5 - h * 0.54) / (h * 0.46 - 1);
+      const double n = StarterFractalNoise(x / 9.0, y / 9.0, seed, 4);
+      if (dx * dx + dy * dy > 1.0 - 0.18 * (n - 0.5) || y >= h - 1) continue;
+      const double nz = std::sqrt(std::max(0.0, 1.0 - dx * dx - dy * dy));
+      const double light = std::clamp(0.35 + 0.75 * (-0.5 * dx - 0.6 * dy + 0.6 * nz), 0.2, 1.2);
+      image.Set(x, y, StarterScaleColour(StarterRgb(138, 128, 114), light * (0.85 + 0.3 * n)));
+    }
+  }
+  // Two jagged cracks across its face.
+  const StarterPoint cracks[2][4] = {{{0.32, 0.22}, {0.4, 0.36}, {0.36, 0.48}, {0.44, 0.62}},
+                                      {{0.62, 0.3}, {0.56, 0.42}, {0.64, 0.52}, {0.6, 0.7}}};
+  for (const auto& crack : cracks) {
+    for (int i = 0; i + 1 < 4; ++i) {
+      image.Line(w * crack[i].x, h * crack[i].y, w * crack[i + 1].x, h * crack[i + 1].y, std::max(1.0, w / 80),
+                 StarterRgb(58, 52, 46));
+    }
+  }
+}
+
+// A ring of warm golden light round an eight-pointed star on the floor:
+// where the party may save its game.
+void DrawSavePlace(StarterImage& image) {
+  VYR_TRACE();
+  const double w = image.Width();
+  const double h = image.Height();
+  image.Ring(w / 2, h / 2, w / 2 - 2, h / 2 - 2, std::max(3.0, h * 0.2), StarterRgb(150, 100, 20));
+  image.Ring(w / 2, h / 2, w / 2 - 3, h / 2 - 3, std::max(2.0, h * 0.1), StarterRgb(250, 210, 90));
+  std::vector<StarterPoint> star;
+  for (int i = 0; i < 16; ++i) {
+    const double angle = i * StarterPi / 8;
+    const double reach = i % 2 == 0 ? 0.62 : 0.26;
+    star.push_back({w / 2 + std::cos(angle) * (w / 2) * reach, h / 2 + std::sin(angle) * (h / 2) * reach});
+  }
+  image.FillPolygon(star, StarterRgb(255, 236, 150));
+  image.FillEllipse(w / 2, h / 2, w * 0.06, h * 0.12, StarterRgb(255, 255, 230));
 }
 
 }  // namespace
@@ -425,8 +504,21 @@ bool StarterRecipeFloorItem(StarterRecipe& recipe) {
     DrawExit(image, recipe.seed);
     return true;
   }
-  if (kind == "haze" || kind == "haze_mirror") {
-    DrawHaze(image, recipe.seed, kind == "haze_mirror");
+  if (kind == "haze" || kind == "haze_mirror" || kind == "haze_mirror_b") {
+    DrawHaze(image, recipe.seed, kind != "haze", kind == "haze_mirror_b");
+    return true;
+  }
+  if (kind == "fire_pit") {
+    DrawFirePit(image, recipe.H() * 43 / 100, recipe.seed);
+    return true;
+  }
+  if (kind == "boulder") {
+    DrawBoulder(image, recipe.seed);
+    image.Texture(0, 0, recipe.W(), recipe.H(), 4.0, 0.15, recipe.seed, StarterKey);
+    return true;
+  }
+  if (kind == "save_place") {
+    DrawSavePlace(image);
     return true;
   }
   if (kind == "pit" || kind == "stairs_down") {
@@ -550,6 +642,162 @@ bool StarterRecipeFloorItem(StarterRecipe& recipe) {
   return false;
 }
 
+namespace {
+
+// A wooden ladder fixed to the wall: two rails and rungs from the top of
+// the picture to its foot. Where it enters the dark of a shaft, from the
+// row darkFrom on towards darkTo, it fades into that dark.
+void DrawLadder(StarterImage& image, int top, int bottom, double darkFrom, double darkTo, uint64_t seed) {
+  VYR_TRACE(top, bottom);
+  const int w = image.Width();
+  const int rail = std::max(3, w / 12);
+  const int left = w / 5;
+  const int right = w - w / 5 - rail;
+  auto shade = [&](int y, StarterColour colour) {
+    const double t = std::clamp((y - darkFrom) / (darkTo - darkFrom), 0.0, 1.0);
+    return StarterScaleColour(colour, 1.0 - 0.92 * t);
+  };
+  const int pitch = std::max(6, image.Height() / 10);
+  for (int y = top + pitch / 2; y < bottom; y += pitch) {
+    for (int x = left + rail; x < right; ++x) {
+      for (int dy = 0; dy < std::max(2, rail * 2 / 3); ++dy) {
+        image.Set(x, y + dy, shade(y, StarterScaleColour(StarterWoodAt(x * 1.0, dy * 3.0, seed), 0.85)));
+      }
+    }
+  }
+  for (const int x0 : {left, right}) {
+    for (int y = top; y < bottom; ++y) {
+      for (int dx = 0; dx < rail; ++dx) {
+        const double across = dx / static_cast<double>(rail);
+        const double light = across < 0.35 ? 1.1 : across > 0.75 ? 0.7 : 0.95;
+        image.Set(x0 + dx, y, shade(y, StarterScaleColour(StarterWoodAt(dx * 3.0, y * 1.0, seed), light)));
+      }
+    }
+  }
+}
+
+// A dark square mouth cut into the wall, with a stone lintel and jambs.
+void DrawShaftMouth(StarterImage& image, int x, int y, int w, int h, bool openBelow, uint64_t seed) {
+  VYR_TRACE(x, y, w, h);
+  const int rim = std::max(3, w / 14);
+  for (int py = 0; py < h; ++py) {
+    for (int px = 0; px < w; ++px) {
+      image.Set(x + px, y + py, StarterStoneAt((x + px) * 2.0, (y + py) * 2.0, seed ^ 0x5aU, false));
+    }
+  }
+  // Deepest where the shaft leads: up for a ladder up, down for one down.
+  const int innerTop = openBelow ? y + rim : y;
+  const int innerBottom = openBelow ? y + h : y + h - rim;
+  for (int py = innerTop; py < innerBottom; ++py) {
+    const double t = (py - innerTop) / static_cast<double>(std::max(1, innerBottom - innerTop));
+    const double dark = openBelow ? 0.35 * (1.0 - t) : 0.35 * t;
+    image.FillRect(x + rim, py, w - 2 * rim, 1, StarterScaleColour(StarterRgb(60, 52, 46), dark));
+  }
+  image.Bevel(x, y, w, h, 2, StarterRgb(176, 166, 150), StarterRgb(58, 52, 46));
+}
+
+// An iron sconce: a plate on the wall, an arm and a cup; lit, a torch
+// stands in the cup and burns.
+void DrawSconce(StarterImage& image, bool lit, uint64_t seed) {
+  VYR_TRACE(lit);
+  const double w = image.Width();
+  const double h = image.Height();
+  const double cupY = h * 0.56;
+  if (lit) {
+    image.FillRect(static_cast<int>(w / 2 - w * 0.07), static_cast<int>(h * 0.24), static_cast<int>(w * 0.14),
+                   static_cast<int>(cupY - h * 0.2), StarterPalette::wood);
+    image.FillRect(static_cast<int>(w / 2 - w * 0.09), static_cast<int>(h * 0.22), static_cast<int>(w * 0.18),
+                   static_cast<int>(h * 0.05), StarterRgb(60, 40, 24));
+    // A flame in three layers, each a drop that tapers upwards.
+    const StarterColour layers[] = {StarterRgb(220, 70, 20), StarterRgb(250, 170, 40), StarterRgb(255, 246, 190)};
+    for (int i = 0; i < 3; ++i) {
+      const double scale = 1.0 - 0.28 * i;
+      const double base = h * 0.2;
+      const double radius = w * 0.2 * scale;
+      const double tip = base - h * 0.2 * scale - radius;
+      const double lean = w * 0.03 * (StarterFractalNoise(i, 0.5, seed, 2) - 0.5);
+      image.FillEllipse(w / 2, base - radius * 0.3, radius, radius * 1.1, layers[i]);
+      image.FillPolygon({{w / 2 - radius, base - radius * 0.4}, {w / 2 + lean, std::max(0.0, tip)},
+                         {w / 2 + radius, base - radius * 0.4}},
+                        layers[i]);
+    }
+  }
+  image.FillRect(static_cast<int>(w / 2 - w * 0.14), static_cast<int>(h * 0.66), static_cast<int>(w * 0.28),
+                 static_cast<int>(h * 0.26), StarterPalette::ironDark);
+  image.Bevel(static_cast<int>(w / 2 - w * 0.14), static_cast<int>(h * 0.66), static_cast<int>(w * 0.28),
+              static_cast<int>(h * 0.26), 1, StarterPalette::iron, StarterPalette::shadow);
+  image.Line(w / 2, h * 0.78, w / 2, cupY, std::max(2.0, w * 0.1), StarterPalette::iron);
+  image.FillPolygon({{w * 0.22, cupY - h * 0.06}, {w * 0.78, cupY - h * 0.06}, {w * 0.62, cupY + h * 0.04},
+                     {w * 0.38, cupY + h * 0.04}},
+                    StarterRgb(120, 122, 132));
+  image.FillRect(static_cast<int>(w * 0.22), static_cast<int>(cupY - h * 0.07), static_cast<int>(w * 0.56), 2,
+                 StarterRgb(170, 172, 182));
+}
+
+// A resurrection altar: a niche with a stone slab at its foot, where remains
+// are laid, and a carved sun glowing pale blue at its back.
+void DrawAltar(StarterImage& image, uint64_t seed) {
+  VYR_TRACE();
+  const int w = image.Width();
+  const int h = image.Height();
+  const StarterColour back = StarterRgb(30, 34, 48);
+  image.FillEllipse(w / 2.0, h * 0.36, (w - 12) / 2.0, h * 0.32, back);
+  image.Gradient(6, static_cast<int>(h * 0.36), w - 12, static_cast<int>(h * 0.52), back, StarterRgb(52, 60, 80), true);
+  for (int ring = 6; ring > 0; --ring) {
+    image.FillEllipse(w / 2.0, h * 0.4, ring * w * 0.04, ring * h * 0.055,
+                      StarterMixColour(StarterRgb(200, 230, 255), back, ring / 7.0));
+  }
+  for (int ray = 0; ray < 12; ++ray) {
+    const double angle = ray * StarterPi / 6;
+    image.Line(w / 2.0 + std::cos(angle) * w * 0.1, h * 0.4 + std::sin(angle) * h * 0.14,
+               w / 2.0 + std::cos(angle) * w * 0.17, h * 0.4 + std::sin(angle) * h * 0.24, std::max(1.0, w / 80.0),
+               StarterRgb(150, 190, 240));
+  }
+  // The slab: its top where the view lays what the alcove holds.
+  const int slabTop = h * 86 / 100;
+  StarterDrawStoneSlab(image, 0, slabTop, w, h - slabTop, seed);
+  image.FillRect(0, slabTop - 3, w, 4, StarterRgb(190, 182, 168));
+  image.Texture(0, 0, w, slabTop, 6.0, 0.2, seed, StarterKey);
+}
+
+// A round brass button on an iron plate with an arrow: to the right for
+// the next of a shop's goods, to the left for the one before.
+void DrawShopButton(StarterImage& image, bool next) {
+  VYR_TRACE(next);
+  const double w = image.Width();
+  const double h = image.Height();
+  image.FillRect(2, 2, static_cast<int>(w) - 4, static_cast<int>(h) - 4, StarterPalette::ironDark);
+  image.Bevel(2, 2, static_cast<int>(w) - 4, static_cast<int>(h) - 4, 2, StarterPalette::iron, StarterPalette::shadow);
+  image.FillEllipse(w / 2, h / 2, w * 0.34, h * 0.34, StarterRgb(150, 110, 40));
+  image.FillEllipse(w / 2 - 1, h / 2 - 1, w * 0.3, h * 0.3, StarterPalette::gold);
+  const double dir = next ? 1.0 : -1.0;
+  image.FillPolygon({{w / 2 + dir * w * 0.18, h / 2}, {w / 2 - dir * w * 0.1, h / 2 - h * 0.16},
+                     {w / 2 - dir * w * 0.1, h / 2 + h * 0.16}},
+                    StarterRgb(60, 36, 16));
+}
+
+// A red board with white letters, hung while the goods shown are sold out.
+void DrawSoldOut(StarterImage& image, uint64_t seed) {
+  VYR_TRACE();
+  const int w = image.Width();
+  const int h = image.Height();
+  StarterDrawPanel(image, 0, 0, w, h, StarterRgb(150, 30, 26), seed);
+  image.FrameRect(3, 3, w - 6, h - 6, 1, StarterRgb(240, 200, 180));
+  StarterDrawTextCentred(image, w / 2, h / 2, "SOLD OUT", 2, StarterPalette::text);
+}
+
+// How wide the front design is that a side view squeezes.
+int SideViewSource(const std::string& kind, const StarterRecipe& recipe) {
+  if (kind == "alcove" || kind == "text" || kind == "shop_front" || kind == "altar") return recipe.W() * 8 / 3;
+  if (kind == "ladder_up" || kind == "ladder_down" || kind == "shop_next" || kind == "shop_previous") {
+    return recipe.W() * 12 / 5;
+  }
+  if (kind == "sconce") return recipe.W() * 2;
+  return recipe.H() * 3 / 4;
+}
+
+}  // namespace
+
 bool StarterRecipeWallItem(StarterRecipe& recipe) {
   VYR_TRACE(recipe.asset.uniqueId);
   const std::string& kind = recipe.Arg(0);
@@ -559,10 +807,7 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
   if (view != "front" && view != "side" && view != "front_on" && view != "side_on") return false;
   // Side views are the front design squeezed into the narrower picture,
   // shorter towards the far edge.
-  int frontWidth = side ? recipe.H() * 3 / 4 : recipe.W();
-  if (kind == "alcove" || kind == "text" || kind == "shop_front") {
-    frontWidth = side ? recipe.W() * 8 / 3 : recipe.W();
-  }
+  const int frontWidth = side ? SideViewSource(kind, recipe) : recipe.W();
   StarterImage front(frontWidth, recipe.H(), StarterKey);
   int w = front.Width();
   int h = front.Height();
@@ -587,7 +832,9 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
       front.FillRect(w / 8, y, w * 3 / 4 - (line % 2) * w / 6, 6, StarterRgb(40, 36, 34));
     }
   } else if (kind == "mirror") {
-    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, StarterPalette::gold);
+    StarterColour metal;
+    if (!StarterMirrorMetal(recipe.Arg(2), &metal)) return false;
+    front.FillEllipse(w / 2.0, h / 2.0, w / 2.0, h / 2.0, metal);
     front.Texture(0, 0, w, h, 3.0, 0.3, seed, StarterKey);
     // The glass is pure black: the game paints a champion's portrait there.
     front.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 8, h / 2.0 - 8, StarterPalette::black);
@@ -613,6 +860,30 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
   } else if (kind == "shop_sign") {
     StarterDrawPanel(front, 0, 0, w, h, StarterPalette::wood, seed);
     front.FrameRect(4, 4, w - 8, h - 8, 2, StarterPalette::gold);
+  } else if (kind == "ladder_up") {
+    // Up into a shaft high in the wall.
+    const int mouth = h * 30 / 100;
+    DrawShaftMouth(front, 0, 0, w, mouth, false, seed);
+    DrawLadder(front, 3, h, mouth * 0.85, 0.0, seed);
+  } else if (kind == "ladder_down") {
+    // Down into a shaft at the foot of the wall: its top, the rails ending
+    // in round caps, stands out of it.
+    const int mouth = h * 52 / 100;
+    DrawShaftMouth(front, 0, mouth, w, h - mouth, true, seed);
+    const int top = h * 30 / 100;
+    DrawLadder(front, top, h, mouth + (h - mouth) * 0.2, h, seed);
+    const int rail = std::max(3, w / 12);
+    for (const int x : {w / 5, w - w / 5 - rail}) {
+      front.FillEllipse(x + rail / 2.0, top, rail * 0.7, rail * 0.7, StarterScaleColour(StarterPalette::wood, 1.1));
+    }
+  } else if (kind == "sconce") {
+    DrawSconce(front, on, seed);
+  } else if (kind == "altar") {
+    DrawAltar(front, seed);
+  } else if (kind == "shop_next" || kind == "shop_previous") {
+    DrawShopButton(front, kind == "shop_next");
+  } else if (kind == "sold_out") {
+    DrawSoldOut(front, seed);
   } else {
     return false;
   }

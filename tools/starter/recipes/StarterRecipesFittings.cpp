@@ -287,10 +287,10 @@ void DrawGenerator(StarterImage& image, uint64_t seed) {
   image.Line(15, 13, 17, 17, 1, StarterRgb(60, 50, 40));
 }
 
-// Dark glass in a gold oval frame.
-void DrawMirror(StarterImage& image, uint64_t seed) {
+// Dark glass in an oval frame of the mirror's metal.
+void DrawMirror(StarterImage& image, uint64_t seed, StarterColour metal) {
   DrawWallPatch(image, seed, false);
-  image.FillEllipse(16, 16, 9, 12, StarterPalette::gold);
+  image.FillEllipse(16, 16, 9, 12, metal);
   image.FillEllipse(16, 16, 6.5, 9.5, StarterRgb(16, 18, 30));
   image.Line(12, 11, 14, 9, 1.2, StarterRgb(160, 170, 200));
 }
@@ -356,6 +356,80 @@ void DrawSecret(StarterImage& image, uint64_t seed) {
   StarterDrawTextCentred(image, 16, 16, "?", 3, StarterPalette::gold);
 }
 
+// A wall fitting on its patch of wall, the view's own front picture in
+// small: one as tall as the icon from its top, a smaller one centred.
+void DrawOnWall(StarterRecipe& recipe, const std::string& kind, const std::string& view, int width, int height) {
+  DrawWallPatch(recipe.image, recipe.seed, false);
+  StarterImage picture(width, height, StarterKey);
+  StarterSmallPicture(recipe, StarterRecipeWallItem, {kind, view}, &picture);
+  const int top = height >= iconSize ? iconInset : 16 - height / 2;
+  recipe.image.Blit(picture, 16 - width / 2, top, StarterKey);
+}
+
+// Two quavers beamed together: music a trigger starts.
+void DrawMusic(StarterImage& image, uint64_t seed) {
+  DrawWallPatch(image, seed, false);
+  const StarterColour ink = StarterRgb(250, 246, 230);
+  image.FillEllipse(11, 22, 4, 3, ink);
+  image.FillEllipse(22, 19, 4, 3, ink);
+  image.FillRect(14, 8, 2, 14, ink);
+  image.FillRect(25, 5, 2, 14, ink);
+  image.Line(14, 8, 26, 5, 3, ink);
+}
+
+// A red ring struck through: the fitting forbids what the picture in it
+// shows.
+void DrawForbidden(StarterImage& image) {
+  const StarterColour red = StarterRgb(220, 40, 30);
+  image.Ring(16, 16, 12, 12, 3, red);
+  image.Line(8, 8, 24, 24, 3, red);
+}
+
+// Saving forbidden: the sheet's blue save box, struck through.
+void DrawNoSave(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  image.FillRect(10, 10, 12, 12, StarterRgb(60, 90, 200));
+  image.FillRect(12, 10, 8, 4, StarterRgb(200, 210, 230));
+  DrawForbidden(image);
+}
+
+// Sleep forbidden: a sleeper's Z, struck through.
+void DrawNoSleep(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  StarterDrawTextCentred(image, 16, 16, "Z", 2, StarterRgb(240, 240, 255));
+  DrawForbidden(image);
+}
+
+// No extra monster here: a monster's two eyes, struck through.
+void DrawKeepClear(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  image.FillEllipse(16, 17, 8, 6, StarterRgb(70, 110, 60));
+  image.FillEllipse(13, 16, 2, 2, StarterRgb(250, 220, 60));
+  image.FillEllipse(19, 16, 2, 2, StarterRgb(250, 220, 60));
+  DrawForbidden(image);
+}
+
+// A violet arrow turning back on itself: spells that cross the tile go
+// back the way they came.
+void DrawSpellReverser(StarterImage& image, uint64_t seed) {
+  DrawFloorPatch(image, seed);
+  const StarterColour violet = StarterRgb(200, 140, 255);
+  for (double a = 0; a <= StarterPi; a += 0.05) {
+    image.FillEllipse(16 + std::cos(a) * 8, 14 - std::sin(a) * 8, 1.6, 1.6, violet);
+  }
+  image.Line(24, 14, 24, 25, 3, violet);
+  image.FillPolygon({{4, 14}, {12, 14}, {8, 22}}, violet);
+}
+
+// A plate with an iron weight standing on it: a plate that keeps its
+// state by what lies on it.
+void DrawWeightPlate(StarterImage& image, uint64_t seed) {
+  DrawPlate(image, seed);
+  image.FillPolygon({{11, 22}, {21, 22}, {19, 12}, {13, 12}}, StarterPalette::ironDark);
+  image.FillRect(14, 9, 4, 3, StarterPalette::iron);
+  image.FillRect(12, 12, 8, 1, StarterPalette::iron);
+}
+
 }  // namespace
 
 bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
@@ -412,7 +486,9 @@ bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
   } else if (name == "generator") {
     DrawGenerator(image, seed);
   } else if (name == "mirror") {
-    DrawMirror(image, seed);
+    StarterColour metal;
+    if (!StarterMirrorMetal(recipe.Arg(1), &metal)) return false;
+    DrawMirror(image, seed, metal);
   } else if (name == "shooter") {
     DrawShooter(image, seed);
   } else if (name == "relay") {
@@ -427,6 +503,46 @@ bool StarterRecipeFittingIcon(StarterRecipe& recipe) {
     image.Blit(fitting, 2, 30 - fitting.Height(), StarterKey);
   } else if (name == "holder" || name == "barrier" || name == "hole") {
     DrawOnFloor(recipe, name, name == "holder" ? 12 : 16);
+  } else if (name == "ladder_up" || name == "ladder_down") {
+    DrawOnWall(recipe, name, "front", 14, iconSize);
+  } else if (name == "sconce") {
+    DrawOnWall(recipe, name, "front_on", 14, iconSize);
+  } else if (name == "altar") {
+    DrawOnWall(recipe, name, "front", 26, 18);
+  } else if (name == "shop_next" || name == "shop_previous") {
+    DrawOnWall(recipe, name, "front", 20, 20);
+  } else if (name == "hidden_lever") {
+    // The lever, every other pixel left out: it comes and goes.
+    DrawSwitch(image, seed);
+    for (int y = 7; y < 28; ++y) {
+      for (int x = 9; x < 28; ++x) {
+        if ((x + y) % 2 != 0) continue;
+        image.Set(x, y, StarterStoneAt((x - iconInset) * 5.0, (y - iconInset) * 5.0, seed, false));
+      }
+    }
+  } else if (name == "music") {
+    DrawMusic(image, seed);
+  } else if (name == "fire_pit") {
+    DrawFloorPatch(image, seed);
+    StarterImage pit(iconSize - 2, 20, StarterKey);
+    StarterSmallPicture(recipe, StarterRecipeFloorItem, {name, "1"}, &pit);
+    image.Blit(pit, iconInset + 1, 6, StarterKey);
+  } else if (name == "boulder") {
+    StarterImage boulder(iconSize, 24, StarterKey);
+    StarterSmallPicture(recipe, StarterRecipeFloorItem, {name, "1"}, &boulder);
+    image.Blit(boulder, iconInset, 30 - boulder.Height(), StarterKey);
+  } else if (name == "save_place") {
+    DrawOnFloor(recipe, name, 16);
+  } else if (name == "no_save") {
+    DrawNoSave(image, seed);
+  } else if (name == "no_sleep") {
+    DrawNoSleep(image, seed);
+  } else if (name == "keep_clear") {
+    DrawKeepClear(image, seed);
+  } else if (name == "spell_reverser") {
+    DrawSpellReverser(image, seed);
+  } else if (name == "weight_plate") {
+    DrawWeightPlate(image, seed);
   } else if (name == "invisible_wall") {
     DrawInvisibleWall(image);
     return true;

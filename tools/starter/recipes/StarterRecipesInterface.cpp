@@ -109,8 +109,11 @@ void DrawPointingHand(StarterImage& image, StarterColour skin) {
 }
 
 // The pictures the character sheet shows a carried object in: an unrolled
-// scroll, a map sheet with the map's square (112 x 112 at 56, 14), and the
-// rune book (false when its spells do not fit).
+// scroll, a map sheet with the map's square (112 x 112 at 56, 14), a map
+// sheet with the square at 32, 6 for the maps drawn there (with a row of
+// boxes below it round the four mapping runes, which the sheet writes at
+// 40, 70, 100 and 130, 128, or a compass beside it for the party's maps),
+// and the rune book (false when its spells do not fit).
 bool DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed) {
   VYR_TRACE();
   const int w = image.Width(), h = image.Height();
@@ -130,6 +133,24 @@ bool DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed
     for (int corner = 0; corner < 4; ++corner) {
       const int x = corner % 2 == 0 ? 36 : 176, y = corner / 2 == 0 ? 14 : 114;
       image.FrameRect(x, y, 16, 16, 1, StarterScaleColour(StarterPalette::parchment, 0.6));
+    }
+    return true;
+  }
+  if (name == "map_party" || name == "map_rune") {
+    StarterDrawParchment(image, 8, 2, w - 16, h - 4, seed);
+    image.FillRect(30, 4, 116, 116, StarterPalette::ink);
+    image.Bevel(28, 2, 120, 120, 2, StarterPalette::leather, StarterPalette::shadow);
+    const StarterColour line = StarterScaleColour(StarterPalette::parchment, 0.6);
+    if (name == "map_rune") {
+      for (int box = 0; box < 4; ++box) image.FrameRect(36 + 30 * box, 125, 16, 17, 1, line);
+    } else {
+      // A compass rose, its north point red.
+      const double cx = 188, cy = 60;
+      image.Ring(cx, cy, 22, 22, 1.5, line);
+      image.FillPolygon({{cx, cy - 28}, {cx + 5, cy}, {cx - 5, cy}}, StarterRgb(190, 40, 30));
+      image.FillPolygon({{cx, cy + 28}, {cx + 5, cy}, {cx - 5, cy}}, line);
+      image.FillPolygon({{cx - 28, cy}, {cx, cy - 5}, {cx, cy + 5}}, line);
+      image.FillPolygon({{cx + 28, cy}, {cx, cy - 5}, {cx, cy + 5}}, line);
     }
     return true;
   }
@@ -155,12 +176,14 @@ void DrawChampionFigure(StarterImage& image, double cx, double top, StarterColou
                     light);
 }
 
-// One half of the mirror screen's choice: an oval of dark glass in a gold
-// frame with the champion inside, and the choice's name below.
-void DrawMirrorChoice(StarterImage& image, int x, int w, const std::string& label, bool reborn) {
+// One half of the mirror screen's choice: an oval of dark glass in a frame
+// of the mirror's metal with the champion inside, and the choice's name
+// below.
+void DrawMirrorChoice(StarterImage& image, int x, int w, const std::string& label, bool reborn,
+                      StarterColour metal) {
   VYR_TRACE(x, w, label, reborn);
   const double cx = x + w / 2.0, cy = 50;
-  image.FillEllipse(cx, cy, 34, 44, StarterPalette::gold);
+  image.FillEllipse(cx, cy, 34, 44, metal);
   image.FillEllipse(cx, cy, 30, 40, StarterRgb(14, 22, 34));
   image.FillEllipse(cx - 8, cy - 16, 10, 14, StarterRgb(30, 44, 62));
   const StarterColour light = reborn ? StarterRgb(150, 220, 170) : StarterRgb(220, 226, 240);
@@ -184,8 +207,19 @@ void DrawMirrorView(StarterImage& image, uint64_t seed) {
   VYR_TRACE();
   const int w = image.Width(), h = image.Height();
   image.FillRect(114, 6, 2, 110, StarterPalette::panelDark);
-  DrawMirrorChoice(image, 4, 107, "RESURRECT", false);
-  DrawMirrorChoice(image, 119, 107, "REINCARNATE", true);
+  DrawMirrorChoice(image, 4, 107, "RESURRECT", false, StarterPalette::gold);
+  DrawMirrorChoice(image, 119, 107, "REINCARNATE", true, StarterPalette::gold);
+  StarterDrawButton(image, 4, 124, w - 8, h - 128, "CANCEL", false, seed);
+}
+
+// The screen of a mirror that offers one choice: the whole width above row
+// 120 takes it, cancel below.
+void DrawMirrorOneChoiceView(StarterImage& image, bool reborn, uint64_t seed) {
+  VYR_TRACE(reborn);
+  const int w = image.Width(), h = image.Height();
+  StarterColour metal = StarterPalette::gold;
+  StarterMirrorMetal(reborn ? "copper" : "silver", &metal);
+  DrawMirrorChoice(image, 4, w - 8, reborn ? "REINCARNATE" : "RESURRECT", reborn, metal);
   StarterDrawButton(image, 4, 124, w - 8, h - 128, "CANCEL", false, seed);
 }
 
@@ -711,7 +745,7 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
   if (part == "view") {
     const std::string& name = recipe.Arg(1);
     StarterDrawPanel(image, 0, 0, w, h, StarterRgb(46, 40, 34), recipe.seed);
-    if (name == "scroll" || name == "map" || name == "rune_book") {
+    if (name == "scroll" || name == "map" || name == "map_party" || name == "map_rune" || name == "rune_book") {
       return DrawSpecialView(image, name, recipe.seed);
     }
     if (name == "container") {
@@ -725,6 +759,10 @@ bool StarterRecipeInventory(StarterRecipe& recipe) {
     if (name == "mirror" || name == "mirror_name") {
       if (name == "mirror") DrawMirrorView(image, recipe.seed);
       else DrawMirrorNameView(image, recipe.seed);
+      return true;
+    }
+    if (name == "mirror_resurrect" || name == "mirror_reincarnate") {
+      DrawMirrorOneChoiceView(image, name == "mirror_reincarnate", recipe.seed);
       return true;
     }
     if (name == "poisoned") image.FrameRect(4, 4, w - 8, h - 8, 3, StarterRgb(70, 160, 40));

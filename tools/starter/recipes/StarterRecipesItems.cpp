@@ -64,6 +64,72 @@ void DrawFlask(StarterImage& image, double x, double y, double w, double h, Star
   image.FillEllipse(cx - bodyR * 0.4, bodyY - bodyR * 0.4, bodyR * 0.18, bodyR * 0.25, StarterRgb(240, 250, 255));
 }
 
+// A boot seen from the side, its toe to the right, with a second one
+// behind it in shadow.
+void DrawBoots(StarterImage& image, double x, double y, double w, double h, StarterColour leather,
+               bool winged) {
+  VYR_TRACE(winged);
+  for (int pair = 1; pair >= 0; --pair) {
+    const double ox = x + pair * w * 0.16;
+    const double oy = y - pair * h * 0.06;
+    const StarterColour colour = pair == 1 ? StarterScaleColour(leather, 0.6) : leather;
+    image.FillRect(static_cast<int>(ox + w * 0.12), static_cast<int>(oy + h * 0.08), static_cast<int>(w * 0.3),
+                   static_cast<int>(h * 0.7), colour);
+    image.FillEllipse(ox + w * 0.46, oy + h * 0.78, w * 0.34, h * 0.18, colour);
+    image.FillRect(static_cast<int>(ox + w * 0.12), static_cast<int>(oy + h * 0.9), static_cast<int>(w * 0.66),
+                   static_cast<int>(std::max(1.0, h * 0.08)), StarterScaleColour(colour, 0.5));
+  }
+  if (winged) {
+    // Small white wings at the heel: boots that carry their wearer faster.
+    for (int feather = 0; feather < 3; ++feather) {
+      image.Line(x + w * 0.12, y + h * (0.3 + 0.08 * feather), x - w * 0.0 + 1, y + h * (0.12 + 0.1 * feather),
+                 std::max(1.0, h * 0.07), StarterRgb(240, 244, 255));
+    }
+  } else {
+    // Iron toe caps and a buckled strap: boots made to carry loads.
+    image.FillEllipse(x + w * 0.7, y + h * 0.8, w * 0.12, h * 0.14, StarterPalette::iron);
+    image.FillRect(static_cast<int>(x + w * 0.1), static_cast<int>(y + h * 0.4), static_cast<int>(w * 0.34),
+                   static_cast<int>(std::max(1.0, h * 0.1)), StarterPalette::ironDark);
+    image.FillRect(static_cast<int>(x + w * 0.3), static_cast<int>(y + h * 0.38),
+                   static_cast<int>(std::max(1.0, w * 0.06)), static_cast<int>(std::max(2.0, h * 0.14)),
+                   StarterPalette::gold);
+  }
+}
+
+// A sheet of a map: the magic map's red route and blue mark; a large map
+// lies on a second sheet, a party map shows the party's red arrow, a rune
+// map a row of the mapping runes' violet marks.
+void DrawMapSheet(StarterImage& image, double x, double y, double w, double h, bool large, char mark) {
+  VYR_TRACE(large, mark);
+  const double s = std::min(w, h);
+  if (large) {
+    image.FillRect(static_cast<int>(x + w * 0.2), static_cast<int>(y), static_cast<int>(w * 0.8),
+                   static_cast<int>(h * 0.8), StarterRgb(200, 180, 134));
+  }
+  const double sx = x;
+  const double sy = large ? y + h * 0.2 : y + h * 0.1;
+  const double sw = large ? w * 0.8 : w;
+  const double sh = large ? h * 0.8 : h * 0.8;
+  image.FillRect(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw), static_cast<int>(sh),
+                 StarterPalette::parchment);
+  image.FrameRect(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw), static_cast<int>(sh), 1,
+                  StarterRgb(170, 140, 96));
+  const StarterColour route = StarterRgb(200, 40, 40);
+  image.Line(sx + sw * 0.15, sy + sh * 0.8, sx + sw * 0.4, sy + sh * 0.35, std::max(1.0, s / 14), route);
+  image.Line(sx + sw * 0.4, sy + sh * 0.35, sx + sw * 0.8, sy + sh * 0.6, std::max(1.0, s / 14), route);
+  if (mark == 'p') {
+    const double cx = sx + sw * 0.55, cy = sy + sh * 0.55;
+    image.FillPolygon({{cx, cy - sh * 0.3}, {cx + sw * 0.14, cy + sh * 0.1}, {cx - sw * 0.14, cy + sh * 0.1}},
+                      StarterRgb(210, 30, 30));
+  } else if (mark == 'r') {
+    for (int rune = 0; rune < 4; ++rune) {
+      image.FillEllipse(sx + sw * (0.2 + 0.2 * rune), sy + sh * 0.85, s * 0.06, s * 0.06, StarterRgb(140, 60, 200));
+    }
+  } else {
+    image.FillEllipse(sx + sw * 0.8, sy + sh * 0.6, s * 0.08, s * 0.08, StarterRgb(40, 40, 160));
+  }
+}
+
 bool DrawThing(StarterImage& image, const std::string& name, double x, double y, double w, double h,
                uint64_t seed) {
   VYR_TRACE();
@@ -224,6 +290,67 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
     image.FillEllipse(cx, cy, w * 0.45, h * 0.45, StarterRgb(190, 150, 40));
     image.FillEllipse(cx - w * 0.03, cy - h * 0.03, w * 0.36, h * 0.36, StarterPalette::gold);
     image.Ring(cx, cy, w * 0.26, h * 0.26, std::max(1.0, s / 16), StarterRgb(190, 150, 40));
+  } else if (name == "axe" || name == "axe_turned") {
+    // A hand axe: a wooden haft and a broad iron head, its edge to one
+    // side; turned over, to the other, as it tumbles through the air.
+    const double side = name == "axe" ? -1.0 : 1.0;
+    axis.Segment(image, 0.04, 0.92, std::max(1.5, axis.thick * 0.14), StarterPalette::wood);
+    StarterPoint back = axis.At(0.8, -side * axis.thick * 0.12);
+    StarterPoint edgeA = axis.At(0.66, side * axis.thick * 0.46);
+    StarterPoint edgeB = axis.At(0.98, side * axis.thick * 0.46);
+    StarterPoint neck = axis.At(0.9, -side * axis.thick * 0.12);
+    image.FillPolygon({back, edgeA, edgeB, neck}, StarterRgb(170, 176, 190));
+    image.Line(edgeA.x, edgeA.y, edgeB.x, edgeB.y, std::max(1.0, axis.thick * 0.06), StarterRgb(230, 236, 248));
+    axis.Segment(image, 0.06, 0.26, std::max(1.5, axis.thick * 0.16), StarterPalette::leather);
+  } else if (name == "wand") {
+    // A dark rod bound with gold, a red stone at its tip.
+    axis.Segment(image, 0.04, 0.86, std::max(1.5, axis.thick * 0.22), StarterRgb(52, 34, 30));
+    for (double t : {0.2, 0.5, 0.8}) {
+      axis.Across(image, t, axis.thick * 0.14, std::max(1.0, axis.thick * 0.1), StarterPalette::gold);
+    }
+    StarterPoint tip = axis.At(0.9, 0.0);
+    image.FillEllipse(tip.x, tip.y, s * 0.16, s * 0.16, StarterRgb(220, 40, 60));
+    image.FillEllipse(tip.x - s * 0.04, tip.y - s * 0.05, s * 0.05, s * 0.05, StarterRgb(255, 200, 210));
+  } else if (name == "scroll_creatures") {
+    // The scroll sealed with a red wax seal stamped with a claw.
+    DrawThing(image, "scroll", x, y, w, h, seed);
+    image.FillEllipse(cx, cy, s * 0.2, s * 0.2, StarterRgb(170, 20, 24));
+    for (int claw = -1; claw <= 1; ++claw) {
+      image.Line(cx + claw * s * 0.07, cy - s * 0.1, cx + claw * s * 0.05, cy + s * 0.1, std::max(1.0, s / 16),
+                 StarterRgb(250, 200, 190));
+    }
+  } else if (name == "boots_speed") {
+    DrawBoots(image, x, y, w, h, StarterRgb(60, 130, 150), true);
+  } else if (name == "boots_load") {
+    DrawBoots(image, x, y, w, h, StarterRgb(120, 80, 46), false);
+  } else if (name == "ruby") {
+    // A cut ruby: a table facet on top, the crown's facets catching light.
+    const std::vector<StarterPoint> outline = {{x + w * 0.2, y + h * 0.1}, {x + w * 0.8, y + h * 0.1},
+                                               {x + w, y + h * 0.38},       {x + w / 2, y + h},
+                                               {x, y + h * 0.38}};
+    image.FillPolygon(outline, StarterRgb(180, 16, 36));
+    image.FillPolygon({{x + w * 0.3, y + h * 0.12}, {x + w * 0.7, y + h * 0.12}, {x + w * 0.62, y + h * 0.36},
+                       {x + w * 0.38, y + h * 0.36}},
+                      StarterRgb(240, 80, 100));
+    image.FillPolygon({{x + w * 0.38, y + h * 0.36}, {x + w * 0.62, y + h * 0.36}, {x + w / 2, y + h * 0.95}},
+                      StarterRgb(130, 8, 24));
+    image.FillEllipse(x + w * 0.4, y + h * 0.2, s * 0.06, s * 0.06, StarterRgb(255, 230, 235));
+  } else if (name == "goblet") {
+    // A gold cup on a stem and a round foot, a red stone in its bowl.
+    const StarterColour deep = StarterRgb(180, 132, 40);
+    image.FillPolygon({{x + w * 0.08, y + h * 0.04}, {x + w * 0.92, y + h * 0.04}, {x + w * 0.7, y + h * 0.46},
+                       {x + w * 0.3, y + h * 0.46}},
+                      StarterPalette::gold);
+    image.FillEllipse(cx, y + h * 0.06, w * 0.42, h * 0.05 + 0.5, deep);
+    image.FillRect(static_cast<int>(cx - w * 0.07), static_cast<int>(y + h * 0.44),
+                   static_cast<int>(std::max(1.0, w * 0.14)), static_cast<int>(h * 0.4), deep);
+    image.FillEllipse(cx, y + h * 0.9, w * 0.34, h * 0.09, StarterPalette::gold);
+    image.FillEllipse(cx, y + h * 0.26, s * 0.09, s * 0.09, StarterRgb(200, 30, 40));
+  } else if (name == "map_large" || name == "map_party" || name == "map_party_large" || name == "map_rune" ||
+             name == "map_rune_large") {
+    const bool large = name.size() > 6 && name.compare(name.size() - 6, 6, "_large") == 0;
+    const char mark = name.compare(0, 9, "map_party") == 0 ? 'p' : name.compare(0, 8, "map_rune") == 0 ? 'r' : 'm';
+    DrawMapSheet(image, x, y, w, h, large, mark);
   } else if (name == "bones") {
     StarterColour bone = StarterRgb(226, 220, 196);
     image.Line(x + w * 0.1, y + h * 0.85, x + w * 0.7, y + h * 0.3, std::max(1.5, s * 0.12), bone);
@@ -239,27 +366,6 @@ bool DrawThing(StarterImage& image, const std::string& name, double x, double y,
   }
   (void)seed;
   return true;
-}
-
-// A soft, ragged ball of light or smoke fading into transparency.
-void DrawGlow(StarterImage& image, double rx, double ry, double roughness, uint64_t seed,
-              const std::vector<StarterColour>& colours) {
-  VYR_TRACE();
-  double cx = image.Width() / 2.0;
-  double cy = image.Height() / 2.0;
-  for (int y = 0; y < image.Height(); ++y) {
-    for (int x = 0; x < image.Width(); ++x) {
-      double dx = (x + 0.5 - cx) / rx;
-      double dy = (y + 0.5 - cy) / ry;
-      double r = std::sqrt(dx * dx + dy * dy);
-      double n = StarterFractalNoise(x / 8.0, y / 8.0, seed, 4);
-      double v = 1.0 - r + (n - 0.5) * roughness;
-      if (v < 0.12) continue;
-      double t = std::clamp((v - 0.12) / 0.7, 0.0, 1.0) * (colours.size() - 1);
-      size_t i = std::min(static_cast<size_t>(t), colours.size() - 2);
-      image.Set(x, y, StarterMixColour(colours[i], colours[i + 1], t - i));
-    }
-  }
 }
 
 // The party: three champions side by side, heads and shoulders, the
@@ -286,7 +392,7 @@ void DrawForceWave(StarterImage& image, bool outwards, uint64_t seed) {
   const double h = image.Height();
   const StarterColour ring = outwards ? StarterRgb(120, 200, 255) : StarterRgb(255, 190, 90);
   const StarterColour arrow = outwards ? StarterRgb(230, 250, 255) : StarterRgb(255, 245, 210);
-  DrawGlow(image, w * 0.18, h * 0.18, 0.3, seed, {StarterScaleColour(ring, 0.5), ring, arrow});
+  StarterDrawGlow(image, w * 0.18, h * 0.18, 0.3, seed, {StarterScaleColour(ring, 0.5), ring, arrow});
   image.Ring(w / 2, h / 2, w * 0.3, h * 0.3, std::max(1.5, w * 0.05), ring);
   for (int i = 0; i < 4; ++i) {
     const double angle = i * StarterPi / 2 + StarterPi / 4;
@@ -318,11 +424,11 @@ bool StarterRecipeSpell(StarterRecipe& recipe) {
   double w = recipe.W();
   double h = recipe.H();
   if (kind == "fireball") {
-    DrawGlow(image, w * 0.45, h * 0.45, 0.7, recipe.seed,
+    StarterDrawGlow(image, w * 0.45, h * 0.45, 0.7, recipe.seed,
              {StarterRgb(140, 20, 0), StarterRgb(240, 100, 10), StarterRgb(255, 220, 80), StarterRgb(255, 255, 220)});
   } else if (kind == "lightning_from" || kind == "open_door") {
     bool lightning = kind == "lightning_from";
-    DrawGlow(image, w * 0.3, h * 0.3, 0.4, recipe.seed,
+    StarterDrawGlow(image, w * 0.3, h * 0.3, 0.4, recipe.seed,
              lightning ? std::initializer_list<StarterColour>{StarterRgb(40, 60, 200), StarterRgb(160, 200, 255), StarterRgb(255, 255, 255)}
                        : std::initializer_list<StarterColour>{StarterRgb(120, 60, 160), StarterRgb(220, 180, 255), StarterRgb(255, 255, 255)});
     for (int i = 0; i < 8; ++i) {
@@ -344,21 +450,29 @@ bool StarterRecipeSpell(StarterRecipe& recipe) {
       }
     }
   } else if (kind == "poison_blob") {
-    DrawGlow(image, w * 0.42, h * 0.38, 0.5, recipe.seed,
+    StarterDrawGlow(image, w * 0.42, h * 0.38, 0.5, recipe.seed,
              {StarterRgb(20, 70, 10), StarterRgb(70, 170, 30), StarterRgb(190, 250, 90)});
   } else if (kind == "poison_cloud") {
     // A billowing yellow-green puff, rougher and wider than the blob.
-    DrawGlow(image, w * 0.46, h * 0.36, 1.3, recipe.seed,
+    StarterDrawGlow(image, w * 0.46, h * 0.36, 1.3, recipe.seed,
              {StarterRgb(60, 80, 20), StarterRgb(140, 170, 40), StarterRgb(210, 230, 110)});
   } else if (kind == "wamni") {
     // A violet orb with a dark heart and a ring about it, the colours of
     // the cloud it bursts into.
-    DrawGlow(image, w * 0.36, h * 0.36, 0.5, recipe.seed,
+    StarterDrawGlow(image, w * 0.36, h * 0.36, 0.5, recipe.seed,
              {StarterRgb(50, 10, 70), StarterRgb(140, 40, 200), StarterRgb(230, 160, 255)});
     image.FillEllipse(w / 2, h / 2, w * 0.1, h * 0.1, StarterRgb(30, 0, 40));
     image.Ring(w / 2, h / 2, w * 0.44, h * 0.16, std::max(1.0, w * 0.03), StarterRgb(240, 200, 255));
   } else if (kind == "push" || kind == "pull") {
     DrawForceWave(image, kind == "push", recipe.seed);
+  } else if (kind == "haze") {
+    // A swirl of the blue haze it leaves where it lands.
+    StarterDrawGlow(image, w * 0.4, h * 0.4, 0.9, recipe.seed,
+             {StarterRgb(40, 60, 150), StarterRgb(90, 130, 220), StarterRgb(200, 220, 255)});
+    for (double a = 0; a < 3 * StarterPi; a += 0.06) {
+      const double r = w * 0.04 + a * w * 0.04;
+      image.FillEllipse(w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r, 1.0, 1.0, StarterRgb(235, 242, 255));
+    }
   } else {
     return false;
   }
@@ -381,7 +495,7 @@ bool StarterRecipeCloud(StarterRecipe& recipe) {
     return false;
   }
   if (recipe.Arg(1) != "inside") {
-    DrawGlow(recipe.image, recipe.W() * 0.48, recipe.H() * 0.48, roughness, recipe.seed, ramp);
+    StarterDrawGlow(recipe.image, recipe.W() * 0.48, recipe.H() * 0.48, roughness, recipe.seed, ramp);
     return true;
   }
   // Standing in the cloud: wisps tiled over the whole view, thicker the
@@ -410,9 +524,11 @@ bool StarterRecipeIcon(StarterRecipe& recipe) {
   StarterImage& image = recipe.image;
   const std::string& name = recipe.Arg(0);
   if (name.compare(0, 8, "monster_") == 0) {
-    // A monster's icon is its front view in small.
+    // A monster's icon is its front view in small, or the view the recipe
+    // names where the front shows too little of it.
     StarterImage small(28, 28, StarterKey);
-    if (!StarterSmallPicture(recipe, StarterRecipeMonster, {name.substr(8), "front"}, &small)) return false;
+    const std::string view = recipe.Arg(1).empty() ? "front" : recipe.Arg(1);
+    if (!StarterSmallPicture(recipe, StarterRecipeMonster, {name.substr(8), view}, &small)) return false;
     image.Blit(small, 2, 2, StarterKey);
   } else if (name.compare(0, 5, "kind_") == 0) {
     static const struct {

@@ -2,9 +2,12 @@
 // it. It is built once for this program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <utility>
 
 #include "data/convert/VyrConvertText.h"
@@ -218,7 +221,45 @@ TEST_F(StarterInstallTest, EveryThingAChampionCanWearOrHoldComesOffAgain) {
     ++worn;
     EXPECT_NE(object->shape & ShapeRemovable, 0) << IdText(object->uniqueId);
   }
-  EXPECT_EQ(worn, 11);
+  EXPECT_EQ(worn, 15);
+}
+
+// A dungeon text cannot give a type a role: an author has only the roles of
+// the installation's types, which clones keep. So every role the game acts
+// on has a type here, but for the few README names, which have no effect in
+// play.
+TEST_F(StarterInstallTest, EveryRoleTheGameActsOnHasATypeToCloneFrom) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  const std::set<ObjectRole> withoutType = {ObjectRole::Discoverable, ObjectRole::Light, ObjectRole::AnyTile};
+  for (int r = 0; r < ObjectRoleCount; ++r) {
+    const ObjectRole role = static_cast<ObjectRole>(r);
+    bool found = false;
+    for (int16_t number = 0; number < data->objects.count && !found; ++number) {
+      found = HasRole(data.get(), data->objects.records[number], role);
+    }
+    EXPECT_EQ(found, withoutType.count(role) == 0) << RoleDefinition(role).name;
+  }
+}
+
+// The character sheet shows a scroll, a map, a creature scroll or a spell
+// book over the thing's own view picture, of the sub-view's size.
+TEST_F(StarterInstallTest, EveryThingTheSheetShowsInItsOwnViewHasThatPicture) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  const ObjectRole shownInView[] = {ObjectRole::Scroll, ObjectRole::MappingDevice, ObjectRole::CreatureScroll,
+                                    ObjectRole::SpellBook};
+  int shown = 0;
+  for (int16_t number = 0; number < data->objects.count; ++number) {
+    const ObjectDefinition* type = data->objects.records[number];
+    const bool inView = std::any_of(std::begin(shownInView), std::end(shownInView),
+                                    [&](ObjectRole role) { return HasRole(data.get(), type, role); });
+    if (!inView) continue;
+    ++shown;
+    ASSERT_GE(type->inventoryView, 0) << IdText(type->uniqueId);
+    const BitmapDefinition* view = data->bitmaps.records[type->inventoryView];
+    EXPECT_EQ(view->widths[0], 230) << IdText(type->uniqueId);
+    EXPECT_EQ(view->heights[0], 146) << IdText(type->uniqueId);
+  }
+  EXPECT_EQ(shown, 9);
 }
 
 TEST_F(StarterInstallTest, WithoutTheSoundsFileOnlyTheTwoEarlySoundsExist) {

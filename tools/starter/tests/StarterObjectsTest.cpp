@@ -7,6 +7,7 @@
 #include "data/ObjectRoles.h"
 #include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterObjects.h"
+#include "tools/starter/StarterViewGeometry.h"
 
 namespace {
 
@@ -172,6 +173,27 @@ TEST(StarterObjects, BuiltInListRefersOnlyToWhatTheInstallationHolds) {
       }
     }
   }
+}
+
+// A ladder is fixed to the wall from the floor to the ceiling: its front
+// picture, centred on the fitting's row of the face one tile ahead and moved
+// by its wall offset, covers that face's rows exactly.
+TEST(StarterObjects, LaddersReachFromTheFloorToTheCeilingOfTheFaceAhead) {
+  const StarterWallRecord& ahead = StarterGeometry().walls[StarterWallFaces];
+  std::map<std::string, const StarterAsset*> assets;
+  for (const StarterAsset& asset : StarterInventory()) assets[asset.uniqueId] = &asset;
+  int ladders = 0;
+  for (const StarterObjectLine& line : StarterObjects()) {
+    if (line.uniqueId.rfind("WALLITEM_LADDER_", 0) != 0) continue;
+    ++ladders;
+    ASSERT_FALSE(line.pictures.empty()) << line.uniqueId;
+    ASSERT_EQ(line.pictures[0].first, 0) << line.uniqueId;
+    const StarterAsset& front = *assets.at(line.pictures[0].second);
+    const int top = ahead.itemY + front.y - front.height / 2;
+    EXPECT_EQ(top, ahead.y) << line.uniqueId;
+    EXPECT_EQ(top + front.height, ahead.y + ahead.height) << line.uniqueId;
+  }
+  EXPECT_EQ(ladders, 2);
 }
 
 TEST(StarterObjects, HoldsTheTypesTheSystemNamesAndOneOfEveryRole) {

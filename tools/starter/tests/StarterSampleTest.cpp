@@ -3,6 +3,7 @@
 // would leave in the compile log, not even a warning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,54 @@ TEST_F(StarterSampleTest, ALayoutAndEmptyItemsCompileOnDefaults) {
   EXPECT_EQ(std::vector<std::string>{}, Messages(VyrErrorLogCritical));
   EXPECT_EQ(0, module->compileCriticals);
   EXPECT_EQ(-1, module->levels[0]->wallset);
+}
+
+// The checks the compiler makes of ladders and of the fire-pit monster are
+// met by the installation's types alone: two stacked levels, the party
+// above, and the items of each case.
+TEST_F(StarterSampleTest, TheInstallationsTypesMeetTheChecksOfLaddersAndFirePits) {
+  struct Case {
+    const char* items;
+    std::vector<std::string> warnings;
+    std::vector<std::string> criticals;
+  };
+  const Case cases[] = {
+      {"down\tWALLITEM_LADDER_DOWN\t1\t0\t0\tSOUTH\nup\tWALLITEM_LADDER_UP\t1\t0\t1\tSOUTH\n", {}, {}},
+      {"down\tWALLITEM_LADDER_DOWN\t1\t0\t0\tSOUTH\n",
+       {"0: Ladder down does not have a matching ladder up. Expecting ladder up at 1,0,1."},
+       {}},
+      {"up\tWALLITEM_LADDER_UP\t1\t0\t0\tSOUTH\n",
+       {},
+       {"0: This ladder is on the highest level and therefore do not lead anywhere. Expecting no ladders up on "
+        "level 0."}},
+      {"pit\tFLOORITEM_FIRE_PIT\t1\t1\t1\nspirit\tMONSTER_FLAME\t1\t1\t1\tCENTRE\tHEALTH=(200)\n", {}, {}},
+      {"spirit\tMONSTER_FLAME\t1\t1\t1\tCENTRE\tHEALTH=(200)\n",
+       {"0: Ozmorth does not have a pit. Expecting fire pit on same tile."},
+       {}},
+  };
+  const std::string head =
+      "[Main Data]\nNAME=(Roles)\nAUTHOR=(-)\nDATE=(2026)\nENTRANCE=(1,1,0,NORTH)\nIMPORT_TO=(1,1,0,NORTH)\n"
+      "END_OF_GAME=(NONE)\nRESTRICT_RUNES=(FALSE)\nRESTRICT_SAVES=(FALSE)\nMAX_PARTY_SIZE=(4)\nAUTO_EQUIP=(TRUE)\n"
+      "MAX_TIME=(0)\nREINCARNATE_STATS=(NO_CHANGE)\nREINCARNATE_ATTRS=(SMALL_INCREASE)\n[Layout]\n";
+  const std::string level = "WALLSET=(NULL)\nLIGHT_LEVEL=(500)\nOFFSET=(0,0)\nSIZE=(3,3)\n000\n010\n000\n";
+  // What every text of these cases gets for what it leaves out.
+  const std::vector<std::string> ignored = {"successfully", "No mirror characters", "has no wallset"};
+  auto relevant = [&](const std::vector<std::string>& messages) {
+    std::vector<std::string> kept;
+    for (const std::string& message : messages) {
+      const bool ignore = std::any_of(ignored.begin(), ignored.end(), [&](const std::string& part) {
+        return message.find(part) != std::string::npos;
+      });
+      if (!ignore) kept.push_back(message);
+    }
+    return kept;
+  };
+  for (const Case& c : cases) {
+    module.reset();  // the catalogue forgets what the last text added
+    CompileText(head + level + level + "[Items]\n" + c.items);
+    EXPECT_EQ(c.criticals, relevant(Messages(VyrErrorLogCritical))) << c.items;
+    EXPECT_EQ(c.warnings, relevant(Messages(VyrErrorLogWarning))) << c.items;
+  }
 }
 
 TEST_F(StarterSampleTest, AnEmptyTextGivesTheDefaultsWarningsAndNoLayoutOrItems) {

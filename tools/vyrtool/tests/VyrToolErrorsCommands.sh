@@ -1,7 +1,8 @@
 #!/bin/bash
 # The first lane of VyrToolErrorsTest.sh, which sources it in a folder of
-# its own: each command's usage, its arguments and options, and the inputs
-# it reads (missing, empty, random, cut short, of another version).
+# its own: each command's usage, its arguments and options, the inputs it
+# reads (missing, empty, random, cut short, of another version), and the
+# reason a write fails.
 
 # --- Usage and help -----------------------------------------------------------
 # Without arguments, and help.
@@ -41,7 +42,7 @@ check 2 "vyrtool bundle: SUBCOMMAND frobnicate: must be list, extract or create"
 check 2 "vyrtool bundle: --id: given more than once" bundle create new.dat --id X --id Y A=hdr.bin
 check 2 "vyrtool bundle: --id: its value TEXT is missing" bundle create new.dat A=hdr.bin --id
 check 2 "vyrtool bundle: --unpack: given more than once" bundle extract Sample.VYR PTY pty.out --unpack --unpack
-STDOUT=/dev/full check 1 "standard output" bundle list Sample.VYR
+STDOUT=/dev/full check 1 "standard output: cannot be written: No space left on device" bundle list Sample.VYR
 
 # compile
 check 1 nothere.txt compile nothere.txt --data "$installed"
@@ -91,7 +92,7 @@ REPORT=1 check 1 "inst-random/Data/Sounds.dat: checksum does not match" datachec
 check 2 "vyrtool datacheck: --media: given more than once" datacheck "$installed" --media --media
 check 2 "vyrtool datacheck: --sound: no such option" datacheck "$installed" --sound
 check 2 'vyrtool datacheck: "": one argument too many' datacheck /dev/null ""
-STDOUT=/dev/full check 1 "standard output" datacheck "$installed"
+STDOUT=/dev/full check 1 "standard output: cannot be written: No space left on device" datacheck "$installed"
 
 # resave
 check 1 nothere.txt resave nothere.txt new.txt --data "$installed"
@@ -219,6 +220,37 @@ check 1 "vyrtool render-level: $ro/level.png: cannot be written" render-level Sa
 check 1 "vyrtool resave: $ro/out.txt: cannot be written" resave Sample.txt $ro/out.txt --data "$installed"
 check 1 "vyrtool bundle: $ro/hdr.out: cannot be written" bundle extract Sample.VYR HDR $ro/hdr.out
 check 1 "vyrtool starter-preview: $ro: cannot be written" starter-preview $ro
+
+# A write that fails says why, in the system's words: under a size limit
+# of 1 KiB (ulimit -f 1) each output, written through a temporary file,
+# fails, and nothing is left. compile and loadgame fail at the compiled
+# module, or compile at the log of a text with many findings, and then
+# write neither.
+limited="$work/limited"
+printf '#!/bin/bash\nulimit -f 1\nexec "%s" "$@"\n' "$tool" > "$limited"
+chmod +x "$limited"
+cp Sample.txt Limited.txt
+mkdir -p inst-text/Modules
+ln -s "$installed/Data" inst-text/Data
+cp Sample.txt inst-text/Modules/
+too_large="cannot be written: File too large"
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  tool=$limited check 1 "$named: $too_large" $arguments
+done <<ROWS
+vyrtool render-level: big.png|render-level Sample.txt 0 big.png --data $installed
+vyrtool export-level: big.bmp|export-level Sample.txt 0 big.bmp --data $installed
+vyrtool resave: big.txt|resave Sample.txt big.txt --data $installed
+vyrtool viewshot: big.png|viewshot Sample.txt --data $installed --at 3,2,0,EAST --out big.png
+vyrtool hudshot: $PWD/big.png|hudshot inst-saved Modules/Sample.SV0 big.png --draw party
+vyrtool sim: big.SV0|sim Sample.txt --data $installed --ticks 1 --seed 1 --save big.SV0
+vyrtool bundle: big.dat|bundle create big.dat A=Sample.txt
+vyrtool compile: Limited.VYR|compile Limited.txt --data $installed
+vyrtool compile: empty.log|compile empty.txt --data $installed
+vyrtool loadgame: Modules/Sample.VYR|loadgame inst-text Modules/Sample.txt
+ROWS
+temporaries=$(find . -name '.vyrtmp-*')
+[ -z "$temporaries" ] || fail "temporary files left: $temporaries"
 
 # An empty path names nothing (nor the current folder): a usage error
 # naming its argument, before any work. "" in a row stands for it.

@@ -2,7 +2,8 @@
 # The second lane of VyrToolErrorsTest.sh, which sources it in a folder of
 # its own: the files around a command (folders mkdata writes, an output that
 # is an input, inputs that are not regular files, the files a dungeon text
-# names, control characters and long names, packed blocks, damaged
+# names and the compile log among them, links in a loop, control
+# characters and long names, packed blocks, damaged
 # installation files, an installation's modules that fail to load, the
 # module beside a saved game).
 
@@ -83,10 +84,13 @@ vyrtool dump: /dev/null: not a regular file (a device)|dump /dev/null --data $in
 vyrtool recdump: fifo.VYR: not a regular file (a FIFO)|recdump fifo.VYR
 vyrtool bundle: /dev/zero: not a regular file (a device)|bundle create new.dat A=/dev/zero
 vyrtool compile: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)|compile Sample.txt --data inst-fifo
-vyrtool datacheck: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)|datacheck inst-fifo
 vyrtool hudshot: Modules/Piped.VYR: not a regular file (a FIFO)|hudshot inst-piped Modules/Piped.SV0 shot.png --draw sheet
 vyrtool loadgame: Modules/Piped.VYR: not a regular file (a FIFO)|loadgame inst-piped Modules/Piped.VYR
 ROWS
+# datacheck reports what the other files hold, and names the FIFO among
+# its bad files in the order it loads them.
+REPORT=1 TIMEOUT=20 check 1 "vyrtool datacheck: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)" \
+  datacheck inst-fifo
 # Read whole, /dev/zero would fill the memory before a longer end.
 TIMEOUT=3 check 1 "vyrtool recdump: /dev/zero: not a regular file (a device)" recdump /dev/zero
 if ! command -v python3 > /dev/null; then
@@ -133,6 +137,14 @@ check 1 'vyrtool render-level: dangling.png: cannot be written: a symbolic link 
   render-level Sample.txt 0 dangling.png --data "$installed"
 [ -L dangling.png ] || fail "the link to nothing was replaced"
 
+# A link that leads into a loop of links is named as one, as an output and
+# as an input.
+ln -s loop.png loop.png
+ln -s loop.txt loop.txt
+check 1 "vyrtool render-level: loop.png: cannot be written: a loop of symbolic links" \
+  render-level Sample.txt 0 loop.png --data "$installed"
+check 1 "vyrtool compile: loop.txt: a loop of symbolic links" compile loop.txt --data "$installed"
+
 # --- Files a dungeon text names -----------------------------------------------
 # The pictures and sounds a text's [New - Bitmaps] and [New - Sounds] lines
 # name are inputs too: an output among them is wrong usage naming both,
@@ -162,6 +174,32 @@ vyrtool resave: gem.bmp: $apart gem.bmp|resave Gem.txt gem.bmp --data $installed
 vyrtool viewshot: gem.bmp: $apart gem.bmp|viewshot Gem.txt --data $installed --at 3,2,0,EAST --out gem.bmp
 vyrtool sim: gem.bmp: $apart gem.bmp|sim Gem.txt --data $installed --ticks 1 --seed 1 --save gem.bmp
 vyrtool compile: Self.VYR: $apart Self.VYR|compile Self.txt --data $installed
+ROWS
+# The compile log is such an output: a text that names its own log, or the
+# file its log links to (a symbolic or a hard link), is refused before any
+# log is written, and the log that was there stays, as do the link and the
+# file; so for the compiles of loadgame and hudshot.
+echo "the author's" > SelfLog.log
+text SelfLog.txt SelfLog.log
+echo "notes" > notes.txt
+text Noted.txt notes.txt
+cp Noted.txt Hard.txt
+ln -s notes.txt Noted.log
+ln notes.txt Hard.log
+for name in Self Own; do
+  text inst-own/Modules/$name.txt Modules/$name.log
+  echo "the author's" > inst-own/Modules/$name.log
+done
+cp inst-own/Modules/Sample.SV0 inst-own/Modules/Own.SV0
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  check 2 "$named" $arguments
+done <<ROWS
+vyrtool compile: SelfLog.log: $apart SelfLog.log|compile SelfLog.txt --data $installed
+vyrtool compile: Noted.log: $apart notes.txt|compile Noted.txt --data $installed
+vyrtool compile: Hard.log: $apart notes.txt|compile Hard.txt --data $installed
+vyrtool loadgame: Modules/Self.log: $apart Modules/Self.log|loadgame inst-own Modules/Self.txt --test
+Modules/Own.log: $apart Modules/Own.log|hudshot inst-own Modules/Own.SV0 shot.png --draw sheet
 ROWS
 TIMEOUT=20 check 1 'vyrtool resave: Fifo.txt: 2 critical errors, the first: Could not open bitmap file "named-fifo.bmp".' \
   resave Fifo.txt out.txt --data "$installed"
@@ -287,10 +325,22 @@ not a bundle (result 3); the first of 2 bad files" datacheck inst-two-bad
 damaged_installation inst-folder
 rm inst-folder/Data/Objects.dat
 mkdir inst-folder/Data/Objects.dat
-for command in "datacheck inst-folder" "compile Sample.txt --data inst-folder"; do
-  # shellcheck disable=SC2086
-  check 1 "vyrtool ${command%% *}: inst-folder/Data/Objects.dat: not a file (a folder)" $command
-done
+check 1 "vyrtool compile: inst-folder/Data/Objects.dat: not a file (a folder)" compile Sample.txt --data inst-folder
+REPORT=1 check 1 "vyrtool datacheck: inst-folder/Data/Objects.dat: not a file (a folder)" datacheck inst-folder
+# A folder or FIFO beside a damaged file: datacheck names the first in the
+# order it loads them, and how many are bad.
+damaged_installation inst-special-two
+rm inst-special-two/Data/Graphics3.dat inst-special-two/Data/Sounds.dat
+cp inst-damaged-Graphics3/Data/Graphics3.dat inst-special-two/Data/
+mkfifo inst-special-two/Data/Sounds.dat
+REPORT=1 TIMEOUT=20 check 1 "vyrtool datacheck: inst-special-two/Data/Graphics3.dat: checksum does not match: \
+damaged, cut short or not a bundle (result 3); the first of 2 bad files" datacheck inst-special-two
+damaged_installation inst-special-first
+rm inst-special-first/Data/Graphics2.dat inst-special-first/Data/Objects.dat
+mkdir inst-special-first/Data/Graphics2.dat
+mkfifo inst-special-first/Data/Objects.dat
+REPORT=1 TIMEOUT=20 check 1 "vyrtool datacheck: inst-special-first/Data/Graphics2.dat: not a file (a folder) \
+(result 1); the first of 2 bad files" datacheck inst-special-first
 # Damage behind a valid checksum names its file too: an Init.dat whose
 # unique-ID list has its first two IDs out of the order its sorted part
 # claims, which the loader refuses, ...
@@ -327,6 +377,18 @@ rm g5.BM6 g5.ANM
 REPORT=1 check 1 "vyrtool datacheck: inst-wide-bitmap/Data/Graphics5.dat: 1 terminal errors, 0 sounds that do not \
 decode; the first: terminal error 9: Loading dungeon object Dimensions invalid Given $bitmap_wider," \
   datacheck inst-wide-bitmap --media
+# ... and a Graphics1.dat whose first bitmap, a mouse pointer, has lost its
+# unique ID: the slot left unbound names the file.
+damaged_installation inst-pointer
+rm inst-pointer/Data/Graphics1.dat
+"$tool" bundle extract "$installed/Data/Graphics1.dat" BMC g1.BMC || exit 1
+# The bitmap count, then the first one's identifier index.
+put_byte g1.BMC 4 255
+put_byte g1.BMC 5 255
+"$tool" bundle create inst-pointer/Data/Graphics1.dat --id VYRDATA BMC=g1.BMC || exit 1
+rm g1.BMC
+REPORT=1 check 1 "vyrtool datacheck: inst-pointer/Data/Graphics1.dat: 1 slots unbound, 0 critical messages" \
+  datacheck inst-pointer
 # An Init.dat whose checksum matches but whose first tile claims to be a
 # pixel wider than its image: the game's media raise a terminal error, and
 # the editor's media show a message box, while it loads.

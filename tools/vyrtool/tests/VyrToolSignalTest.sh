@@ -96,5 +96,13 @@ row INT under_way dump Big.txt "${data[@]}"
 for signal in INT TERM; do
   row $signal under_way sim Unending.txt "${data[@]}" --ticks 2000000000 --seed 1 --save game.SV0
 done
+# The log is written beside its place and put there last: a compile ended
+# by a signal leaves a log that links to a file of the author's, and that
+# file, as they were.
+echo "the author's" > notes.txt
+ln -s notes.txt Big.log
+row TERM under_way compile Big.txt "${data[@]}"
+[ -L Big.log ] && [ "$(cat notes.txt)" = "the author's" ] ||
+  fail "vyrtool compile Big.txt (SIGTERM): the log's link or the file it links to changed"
 
 end_of_rows

@@ -14,12 +14,14 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/checks/EditErrorLog.h"
+#include "editor/core/map/VyrEditFiles.h"
 #include "editor/core/map/VyrEditMapGeometry.h"
 #include "editor/core/tests/EditCoreFixture.h"
 #include "editor/core/tests/EditMapModelFixture.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "module/VyrModule.h"
 #include "support/tests/TempFolder.h"
+#include "support/tests/TestFifo.h"
 #include "support/utilVersion.h"
 
 namespace {
@@ -72,6 +74,16 @@ TEST_F(EditMapModelTest, FilesThatCannotBeOpenedLeaveNoDungeon) {
   EXPECT_EQ(prompt.shown[0].caption, "Vyr Editor - Error");
   EXPECT_EQ(view->ViewMessage().size(), 7u);
   EXPECT_STREQ(view->ViewMessage()[0].text, "Select \"File \\ Open\" to select a dungeon to edit.");
+
+  // Mended: a text that was a FIFO was waited on for good.
+  const TestFifo fifo(folder / "Pipe.txt");
+  ASSERT_TRUE(fifo.Made());
+  prompt.shown.clear();
+  prompt.files = {folder / "Pipe.txt"};
+  view->OnFileOpen();
+  EXPECT_EQ(view->module, nullptr);
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Could not open requested file."});
+  EXPECT_FALSE(fifo.Rescued());
 }
 
 TEST_F(EditMapModelTest, ANewDungeonSavesThroughSaveAsAndBacksUpEverySave) {
@@ -113,20 +125,17 @@ TEST_F(EditMapModelTest, AFailedSaveKeepsTheChangesMarkAndTheFile) {
   EXPECT_EQ(view->path, sample);
   EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION " [Sample.txt *]");
 
-  // A file that cannot be replaced: a folder in its place, or read-only.
+  // A file that cannot be replaced: read-only.
   const std::string original = TempFolder::Read(sample);
-  std::vector<std::string> blocked = {folder / "Blocked.txt"};
-  std::filesystem::create_directory(blocked[0]);
   if (geteuid() != 0) {  // the superuser may write anything
     chmod(sample.c_str(), 0444);
-    blocked.push_back(sample);
-  }
-  for (const std::string& target : blocked) {
-    view->path = target;
+    view->path = sample;
     prompt.shown.clear();
-    EXPECT_FALSE(view->SaveFile()) << target;
+    EXPECT_FALSE(view->SaveFile());
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Could not save file."});
     EXPECT_EQ(view->modified, 1);
+    chmod(sample.c_str(), 0644);
+    view->path = sample;
   }
   EXPECT_EQ(TempFolder::Read(sample), original);
 
@@ -135,6 +144,93 @@ TEST_F(EditMapModelTest, AFailedSaveKeepsTheChangesMarkAndTheFile) {
   prompt.files = {folder / "missing/Other.txt"};
   EXPECT_FALSE(view->CheckForUnsavedChanges());
   EXPECT_NE(view->module, nullptr);
+}
+
+// Mended: Save As onto a FIFO hung the editor in the backup's read, onto a
+// link to /dev/zero filled its memory and lost the dungeon; a folder was
+// "Could not save file." after the backup. Save and Save As refuse what is
+// no file with one message naming it and why, before anything is written;
+// the dungeon stays open with its changes and its path.
+TEST_F(EditMapModelTest, SaveAndSaveAsRefuseWhatIsNoFileBeforeAnythingIsWritten) {
+  Open(sample);
+  ChangeSomething();
+  const TestFifo fifo(folder / "pipe");
+  ASSERT_TRUE(fifo.Made());
+  std::filesystem::create_directory(folder / "place");
+  const struct {
+    const char* name;
+    const char* linkTo;  // null: made below
+    const char* reason;
+  } targets[] = {
+      {"Pipe.txt", "pipe", "it is a symbolic link to a FIFO"},
+      {"Zero.txt", "/dev/zero", "it is a symbolic link to a device"},
+      {"Place.txt", "place", "it is a symbolic link to a folder"},
+      {"Nowhere.txt", "gone.txt", "it is a symbolic link to \"gone.txt\", which does not exist"},
+      {"Folder.txt", nullptr, "it is a folder"},
+      {"pipe", nullptr, "it is a FIFO"},
+  };
+  std::filesystem::create_directory(folder / "Folder.txt");
+  for (const auto& t : targets) {
+    const std::string target = folder / t.name;
+    if (t.linkTo != nullptr) {
+      ASSERT_EQ(symlink(t.linkTo, target.c_str()), 0) << t.name;
+    }
+  }
+  for (const bool saveAs : {true, false}) {
+    for (const auto& t : targets) {
+      SCOPED_TRACE(std::string(t.name) + (saveAs ? " by Save As" : " by Save"));
+      const std::string target = folder / t.name;
+      prompt.shown.clear();
+      view->path = saveAs ? sample : target;
+      prompt.files = {target};
+      EXPECT_FALSE(saveAs ? view->SaveFileAs() : view->SaveFile());
+      EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Cannot save the dungeon to\n\"" + target + "\":\n" +
+                                                         t.reason + "."});
+      EXPECT_EQ(prompt.shown[0].caption, "Vyr Editor - Save File");
+      EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Error);
+      EXPECT_EQ(view->modified, 1);
+      EXPECT_EQ(view->path, saveAs ? sample : target);
+      EXPECT_FALSE(std::filesystem::exists(EditBackupName(target)));
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "place"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "Folder.txt"));
+  EXPECT_FALSE(fifo.Rescued());
+  EXPECT_NE(view->module, nullptr);
+}
+
+// Mended: a backup that could not be made was passed over in silence. It
+// now stops the save, naming the backup; the file and the backup's place
+// stay as they were, the dungeon open with its changes.
+TEST_F(EditMapModelTest, ABackupThatCannotBeMadeStopsTheSave) {
+  Open(sample);
+  ChangeSomething();
+  const std::string original = TempFolder::Read(sample);
+  const std::string backup = EditBackupName(sample);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  } backups[] = {
+      {"a link to nothing", [&] { symlink("gone.bak", backup.c_str()); },
+       "it is a symbolic link to \"gone.bak\", which does not exist"},
+      {"a FIFO", [&] { mkfifo(backup.c_str(), 0644); }, "it is a FIFO"},
+      {"a folder", [&] { std::filesystem::create_directory(backup); }, "it is a folder"},
+  };
+  for (const auto& b : backups) {
+    SCOPED_TRACE(b.what);
+    std::filesystem::remove_all(backup);
+    b.make();
+    prompt.shown.clear();
+    EXPECT_FALSE(view->SaveFile());
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Cannot make the backup\n\"" + backup + "\":\n" + b.reason +
+                                                       ".\n\nThe dungeon was not saved."});
+    EXPECT_EQ(view->modified, 1);
+    EXPECT_EQ(TempFolder::Read(sample), original);
+  }
+  std::filesystem::remove_all(backup);
+  EXPECT_TRUE(view->SaveFile());
+  EXPECT_EQ(TempFolder::Read(backup), original);
 }
 
 // A key that a release trigger keeps lies on no tile until the plate hands

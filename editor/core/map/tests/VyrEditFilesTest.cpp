@@ -1,13 +1,16 @@
 #include "editor/core/map/VyrEditFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "editor/core/tests/EditCoreFixture.h"
 #include "support/tests/TempFolder.h"
+#include "support/tests/TestFifo.h"
 
 namespace {
 
@@ -34,24 +37,84 @@ TEST(VyrEditFilesTest, ATextBacksUpInPlaceOfItsExtensionAnythingElseGainsOne) {
 
 TEST(VyrEditFilesTest, TheBackupCopiesAnExistingFileWholeOrNotAtAll) {
   TempFolder folder;
-  MakeBackup((folder / "none.txt").c_str());
+  EXPECT_EQ(MakeBackup((folder / "none.txt").c_str()), "");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));  // nothing to back up
 
   const std::string text = folder.Write("Castle.txt", std::string(25000, 'x') + "end");
-  MakeBackup(text.c_str());
+  EXPECT_EQ(MakeBackup(text.c_str()), "");
   EXPECT_EQ(TempFolder::Read(folder / "Castle.bak"), TempFolder::Read(text));
+}
 
-  // A backup that cannot be written leaves what stands in its place.
-  const std::string other = folder.Write("Other.txt", "new");
-  std::filesystem::create_directory(folder / "Other.bak");
-  MakeBackup(other.c_str());
-  EXPECT_TRUE(std::filesystem::is_directory(folder / "Other.bak"));
+std::string BackupMessage(const std::string& backup, const std::string& reason) {
+  return "Cannot make the backup\n\"" + backup + "\":\n" + reason + ".\n\nThe dungeon was not saved.";
+}
+
+// Mended: a backup that could not be made was passed over in silence (and
+// the save went on without one), and the file to copy was read whatever it
+// was: a FIFO hung the editor, a link to /dev/zero filled its memory. The
+// message names the backup and why; what stands there stays as it was.
+TEST(VyrEditFilesTest, ABackupThatCannotBeMadeNamesTheBackupAndWhy) {
+  TempFolder folder;
+  const std::string text = folder.Write("Castle.txt", "new");
+  const std::string backup = folder / "Castle.bak";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(backup); }, "it is a folder"},
+      {"a FIFO", [&] { mkfifo(backup.c_str(), 0644); }, "it is a FIFO"},
+      {"a link to nothing", [&] { symlink("nowhere.bak", backup.c_str()); },
+       "it is a symbolic link to \"nowhere.bak\", which does not exist"},
+      {"a link to a folder", [&] { symlink(folder.Path().c_str(), backup.c_str()); },
+       "it is a symbolic link to a folder"},
+      {"a link to a device", [&] { symlink("/dev/null", backup.c_str()); }, "it is a symbolic link to a device"},
+      {"a loop of links", [&] { symlink("Castle.bak", backup.c_str()); }, "it is a loop of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(backup);
+    c.make();
+    struct stat before {};
+    ASSERT_EQ(lstat(backup.c_str(), &before), 0);
+    EXPECT_EQ(MakeBackup(text.c_str()), BackupMessage(backup, c.reason));
+    struct stat after {};
+    ASSERT_EQ(lstat(backup.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
+  std::filesystem::remove_all(backup);
   if (geteuid() != 0) {  // the superuser may write anything
-    const std::string kept = folder.Write("Kept.bak", "older");
+    const std::string kept = folder.Write("Castle.bak", "older");
     chmod(kept.c_str(), 0444);
-    MakeBackup(folder.Write("Kept.txt", "newer").c_str());
+    EXPECT_EQ(MakeBackup(text.c_str()), BackupMessage(backup, "Permission denied"));
     EXPECT_EQ(TempFolder::Read(kept), "older");
   }
+}
+
+TEST(VyrEditFilesTest, TheFileToCopyIsReadOnlyWhenItIsADungeonTextsFile) {
+  TempFolder folder;
+  const TestFifo fifo(folder / "Pipe.txt");
+  ASSERT_TRUE(fifo.Made());
+  ASSERT_EQ(symlink("/dev/zero", (folder / "Zero.txt").c_str()), 0);
+  const std::string huge = folder / "Huge.txt";
+  const int fd = open(huge.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, static_cast<off_t>(EditDungeonTextLimit + 1)), 0);  // sparse: no room taken
+  close(fd);
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {{"Pipe.txt", "the file it copies is a FIFO"},
+               {"Zero.txt", "the file it copies is a symbolic link to a device"},
+               {"Huge.txt", "the file it copies is larger than a dungeon text can be"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = folder / c.file;
+    EXPECT_EQ(MakeBackup(path.c_str()), BackupMessage(EditBackupName(path), c.reason));
+    EXPECT_FALSE(std::filesystem::exists(EditBackupName(path)));
+  }
+  EXPECT_FALSE(fifo.Rescued());
 }
 
 TEST(VyrEditFilesTest, TheDialogsStartInModulesAndSaveAsOffersTheNamedFile) {

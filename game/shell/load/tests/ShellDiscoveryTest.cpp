@@ -17,6 +17,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSurface.h"
+#include "support/tests/TestFifo.h"
 #include "support/utilMaths.h"
 
 namespace {
@@ -213,6 +214,39 @@ TEST_F(ShellDiscoveryTest, PortraitsAndColourSetsOfTheirOwnSizes) {
   EXPECT_EQ(MenuLines(), (std::vector<std::string>{"-/", "RED"}));
   FreeColsFiles();
   EXPECT_EQ(Discovery.ColourFileList.count, 0);
+}
+
+// Mended: a saved game, portrait or colour set that was a FIFO was opened
+// and waited on for good. Each is passed over like a file that cannot be
+// read, at once.
+TEST_F(ShellDiscoveryTest, FifosAmongTheFilesAreNeitherWaitedOnNorListed) {
+  WriteSave("Modules/Sample.SV5", GameModule->name, "OURS");
+  WritePicture("Portraits/Hero.bmp", 64, 58);
+  WritePicture("Colours/Red.bmp", 48, 50);
+  const TempFolder& folder = installation->Folder();
+  const TestFifo slot(folder / "Modules/Sample.SV1");
+  const TestFifo party(folder / "Modules/Pipe.SV0");
+  const TestFifo portrait(folder / "Portraits/Pipe.bmp");
+  const TestFifo colours(folder / "Colours/Pipe.bmp");
+  for (const TestFifo* fifo : {&slot, &party, &portrait, &colours}) ASSERT_TRUE(fifo->Made());
+
+  FindDungeonSaves();
+  EXPECT_EQ(Discovery.SaveSlotLabels[1], nullptr);
+  EXPECT_EQ(Discovery.OnlySaveSlot, 5);
+  FindSaveFiles();
+  const std::string dungeon = GameModule->name;
+  const std::string member = GameModule->party.members[0]->name;
+  EXPECT_EQ(MenuLines(), (std::vector<std::string>{"-" + dungeon, "-DEFAULT PARTY", member, "-OURS", member}));
+  FreeSaveMenuItems();
+  FreeSavePortraits();
+  FreeSaveFiles();
+  FindPortFiles();
+  EXPECT_EQ(MenuLines(), (std::vector<std::string>{"-/", " HERO"}));
+  FreePortFiles();
+  FindColsFiles();
+  EXPECT_EQ(MenuLines(), (std::vector<std::string>{"-/", "RED"}));
+  FreeColsFiles();
+  for (const TestFifo* fifo : {&slot, &party, &portrait, &colours}) EXPECT_FALSE(fifo->Rescued());
 }
 
 TEST_F(ShellDiscoveryTest, TheStarterPortraitsAndColourSetsAreAllListed) {

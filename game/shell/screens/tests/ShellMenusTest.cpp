@@ -24,6 +24,7 @@
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"
 #include "platform/tests/GoldenHashes.h"
+#include "support/utilVersion.h"
 
 namespace {
 
@@ -151,6 +152,23 @@ TEST_F(ShellMenusTest, TheScreensOfTheGame) {
   Clear();
   DrawMenuCantResume();
   Expect("cant-resume");
+
+  // A save that failed says so in the same box.
+  for (const bool failed : {false, true}) {
+    Shell.SaveFailed = failed;
+    std::vector<MediaDrawCall> log;
+    MediaDrawLogSet(&log);
+    Clear();
+    DrawMenuSaved();
+    MediaDrawLogSet(nullptr);
+    std::vector<std::string> texts;
+    for (const MediaDrawCall& call : log) {
+      if (call.kind == MediaDrawKind::Text) texts.push_back(call.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"V" VYR_VERSION, failed ? "GAME NOT SAVED" : "GAME SAVED", "OK"}));
+    Expect(failed ? "save-failed" : "saved");
+  }
+  Shell.SaveFailed = false;
 }
 
 TEST_F(ShellMenusTest, TheGameMenuSaysWhereSavingIsAllowed) {
