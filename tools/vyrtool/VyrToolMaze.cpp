@@ -42,12 +42,16 @@ int RunMaze(const VyrToolArguments& arguments) {
   int32_t values[EditRandomParmCount] = {};
   uint32_t seed = 0;
   VyrToolOptions options(mazeCommand);
-  for (int i = 0; i < EditRandomParmCount; ++i) options.Word(names[i], VyrToolInteger(INT32_MIN, INT32_MAX, &values[i]));
+  for (int i = 0; i < EditRandomParmCount; ++i) {
+    options.Word(names[i], VyrToolInteger(INT32_MIN, INT32_MAX, &values[i]));
+  }
   const int read = options.Seed(&seed, VyrToolOptions::Required).Read(arguments);
   if (read != VyrToolDone) return read;
   // The editor's own rules, each that fails in its words, on one line.
   std::string faults;
-  for (const char* fault : EditRandomLevelFaults(values)) faults += (faults.empty() ? "" : " ") + std::string(fault);
+  for (const char* fault : EditRandomLevelFaults(values)) {
+    faults += (faults.empty() ? "" : " ") + std::string(fault);
+  }
   if (!faults.empty()) return VyrToolUsageError(mazeCommand, faults);
   if (values[EditRandomRooms] > mostRooms) {
     return VyrToolError(mazeCommand, "", "ROOMS " + std::to_string(values[EditRandomRooms]) +

@@ -16,6 +16,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditLevel")
 
 namespace {
+// The message names the range the size's rule keeps.
 const std::string levelSizeText =
     utilFormat("Level must be between %i and %i tiles in size.", EditLevelMinTiles, EditLevelMaxTiles);
 }  // namespace
