@@ -192,7 +192,10 @@ void VyrModule::SetItemRequiresUpdate(int16_t item) {
       }
       break;
     case ObjectKindWall:
-      if (HasFlag(*object, FlagShooter) || IsShopFront(object)) record.requiresUpdate = 1;
+      // The shop itself chooses the stock its fronts show.
+      if (HasAnyFlag(*object, {FlagShooter, FlagShop}) || IsShopFront(object)) {
+        record.requiresUpdate = 1;
+      }
       break;
     case ObjectKindStandard: {
       const StandardItemData* standard = record.Standard();

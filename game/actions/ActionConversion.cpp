@@ -17,6 +17,7 @@
 #include "game/world/WorldNumbers.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -127,12 +128,12 @@ void Refresh(VyrModule& module, int16_t item, int16_t* handSlot) {
 // party falls unless it levitates.
 void OpenPit(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
-  int steps = 0;
-  for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;) {
-    const int16_t next = module.NextOnChain(item, steps);
+  // What a fall sets off below may take the next item away: the chain is
+  // walked as it stood.
+  WalkTileSnapshot(x, y, level, [&](int16_t item) {
     FallThroughPit(item, x, y, level);
-    item = next;
-  }
+    return true;
+  });
   const PartyRecord& party = module.party;
   if (party.x != x || party.y != y || party.level != level || party.levitationTimer != 0) return;
   PartyFallsIntoPit();

@@ -16,6 +16,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldTick.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -189,21 +190,20 @@ int8_t StopAtMonsters(VyrModule& module, const ObjectDefinition* door, int8_t st
   }
   VYR_TRACE(state, tallest->height);
   const int32_t height = tallest->height;
-  int steps = 0;
-  for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;) {
-    // A struck monster may leave the tile; its successor is read first.
-    const int16_t next = module.NextOnChain(item, steps);
+  // A struck monster may leave the tile, and where it goes may take the
+  // next one away: the chain is walked as it stood.
+  WalkTileSnapshot(x, y, level, [&](int16_t item) {
     const ObjectDefinition* type = module.ItemObject(item);
     if (type != nullptr && type->kind == ObjectKindMonster && type->height == height &&
         module.items[item].data != nullptr) {
       StrikeMonster(module, door, item, x, y, level);
     }
-    item = next;
-  }
+    return true;
+  });
   return static_cast<int8_t>(state - DoorYieldsToMonsters);
 }
 
-// --- Shop fronts -------------------------------------------------------------------
+// --- Shops -------------------------------------------------------------------------
 
 bool IsEnabledStock(const VyrModule& module, int16_t item) {
   const ObjectDefinition* type = module.ItemObject(item);
@@ -211,15 +211,17 @@ bool IsEnabledStock(const VyrModule& module, int16_t item) {
          module.items[item].Wall()->inactive == 0;
 }
 
-void ChooseShownStock(VyrModule& module, WallItemData& front, uint8_t x, uint8_t y,
+// The shop is the item that shows a stock item: its fronts, buttons and
+// counters name the shop, and the shop names the stock of its own tile.
+void ChooseShownStock(VyrModule& module, WallItemData& shop, uint8_t x, uint8_t y,
                       uint8_t level) {
-  if (IsEnabledStock(module, front.shop)) return;
-  VYR_TRACE(front.shop, x, y, level);
+  if (IsEnabledStock(module, shop.shop)) return;
+  VYR_TRACE(shop.shop, x, y, level);
   int steps = 0;
   for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;
        item = module.NextOnChain(item, steps)) {
     if (IsEnabledStock(module, item)) {
-      front.shop = item;
+      shop.shop = item;
       return;
     }
   }
@@ -415,7 +417,9 @@ void UpdateItemWall(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, 
   if (HasRole(GameData, type, ObjectRole::Shooter) && wall->shooterRecharge > 0) {
     --wall->shooterRecharge;
   }
-  if (HasRole(GameData, type, ObjectRole::ShopFront)) {
+  // Only the shop chooses: a front's own field is the link to its shop,
+  // which stock chosen into it would lose.
+  if (HasRole(GameData, type, ObjectRole::Shop)) {
     ChooseShownStock(*GameModule, *wall, x, y, level);
   }
 }

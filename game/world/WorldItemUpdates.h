@@ -1,6 +1,6 @@
 // The per-kind updates of items that ask for one each tick: doors open and
-// close, hazes and footprints fade, generators and shooters recharge, shop
-// fronts pick what they show, clouds drift and hurt, flying objects and
+// close, hazes and footprints fade, generators and shooters recharge, shops
+// pick the stock their fronts show, clouds drift and hurt, flying objects and
 // spells move, timed objects expire; and the two constant-weight trigger
 // checks. Items are item numbers; carried objects lie on the party's tile.
 #pragma once

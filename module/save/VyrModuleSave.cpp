@@ -64,6 +64,9 @@ int VyrModule::SaveGameFile(const char* path) {
   bundle.AddBlock(state, ModuleFileText::BlockState);
   bundle.SetIdentifier(ModuleFileText::SaveIdentifier);
   const int result = bundle.SaveToFile(path);
-  loadedFromSave = 1;
+  // Only a game that is in the file counts as saved: marked after a failed
+  // write, the game offered to restart from a slot that does not hold it and
+  // ended in a terminal error when the player took the offer.
+  if (result == 0) loadedFromSave = 1;
   return result;
 }

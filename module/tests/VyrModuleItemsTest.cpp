@@ -144,6 +144,7 @@ TEST_F(VyrModuleItemsTest, RequiresUpdateByKindAndState) {
   ObjectDefinition* haze = MakeObject(ObjectKindFloor, FlagHaze);
   ObjectDefinition* shooter = MakeObject(ObjectKindWall, FlagShooter);
   ObjectDefinition* front = MakeObject(ObjectKindWall, FlagShopFrontName);
+  ObjectDefinition* shop = MakeObject(ObjectKindWall, FlagShop);
   ObjectDefinition* turning = MakeObject(ObjectKindStandard);
   turning->conversions[ConvertWest].newObject = 0;
   ObjectDefinition* spell = MakeObject(ObjectKindSpell);
@@ -153,8 +154,8 @@ TEST_F(VyrModuleItemsTest, RequiresUpdateByKindAndState) {
     ObjectDefinition* object;
     int expected;
   } cases[] = {{monster, 1}, {door, 1},  {spell, 1},   {cloud, 1}, {generator, 1},
-               {haze, 1},    {plate, 0}, {shooter, 1}, {front, 1}, {lever, 0},
-               {chest, 1},   {rock, 0},  {turning, 1}};
+               {haze, 1},    {plate, 0}, {shooter, 1}, {front, 1}, {shop, 1},
+               {lever, 0},   {chest, 1}, {rock, 0},    {turning, 1}};
   for (const auto& c : cases) {
     const int16_t item = module->CreateNewItem(c.object);
     EXPECT_EQ(module->items[item].requiresUpdate, c.expected)

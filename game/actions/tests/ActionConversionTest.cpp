@@ -10,7 +10,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionHits.h"
 #include "game/world/WorldFloorItems.h"
-#include "game/world/tests/ActionFixture.h"
+#include "game/world/tests/WorldTriggerFixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int32_t RecordConverted(const ActionArguments& a) {
   return 10;
 }
 
-class ActionConversion : public ActionFixture {
+class ActionConversion : public WorldTriggerFixture {
  protected:
   ActionConversion() {
     seen = ActionArguments{};
@@ -381,6 +381,24 @@ TEST_F(ActionConversionPit, APitDropsWhatRestsAndWalksOneLevelDownButNotALevitat
   ConvertItemToSomething(pit, nullptr, 12, 10, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(worldHost.progState, InDungeonState);
   EXPECT_TRUE(Logged("MakeSoundXYZ").empty());
+}
+
+// The first stone to fall presses a plate below that destroys the next
+// stone up on the pit's tile: the stone after that one falls all the same.
+TEST_F(ActionConversionPit, AStoneTakenAwayByAFallDoesNotHoldUpTheRest) {
+  module->party.x = 12;
+  const int16_t first = Place(stone, 10, 10, 0);
+  const int16_t taken = Place(stone, 10, 10, 0);
+  const int16_t last = Place(stone, 10, 10, 0);
+  const int16_t plate = Place(TypeWith(ObjectKindFloor, ObjectRole::TriggerFloor), 10, 10, 1);
+  TriggerRecord* trigger = Wire(plate, TriggerDestroyTargets, {taken});
+  trigger->operatedBy = ObjectNumber(stone);
+  trigger->on = 1;
+  Start();
+  const int16_t hole = ConvertItemToSomething(pit, nullptr, 10, 10, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(module->items[taken].object, -1);
+  EXPECT_EQ(Chain(10, 10), std::vector<int16_t>{hole});
+  EXPECT_EQ(Chain(10, 10, 1), (std::vector<int16_t>{plate, first, last}));
 }
 
 TEST_F(ActionConversionPit, ThePartyFallsUnlessItLevitates) {

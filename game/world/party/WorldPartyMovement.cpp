@@ -15,6 +15,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -226,18 +227,20 @@ void ChangePartyLocation(uint8_t x, uint8_t y, uint8_t level, uint8_t facing,
   // A party arriving from nowhere (x 0, as a new game's does) left no tile.
   const bool leftATile = oldX != 0;
   const uint8_t fromBehind = static_cast<uint8_t>((moveDirection + 2) % Directions);
-  int steps = 0;
-  for (int16_t item = leftATile ? module->FirstItemOnTile(oldX, oldY, oldLevel) : 0; item != 0;) {
-    const int16_t next = module->NextOnChain(item, steps);
-    ObjectDefinition* type = module->ItemObject(item);
-    const ItemRecord& record = module->items[item];
-    const TriggerRecord* trigger = FittingTrigger(item);
-    if (IsEnabledFloor(record, type) && trigger != nullptr && trigger->constantWeight != 0) {
-      UpdateItemFloorCheckConstWeightTrigger(item, oldX, oldY, oldLevel);
-    } else if (FliesAtParty(record, type)) {
-      CheckPartyTileHitObject(item, type, fromBehind);
-    }
-    item = next;
+  // A plate the party leaves may hand over or destroy the item after it:
+  // the chain is walked as it stood.
+  if (leftATile) {
+    WalkTileSnapshot(oldX, oldY, oldLevel, [&](int16_t item) {
+      ObjectDefinition* type = module->ItemObject(item);
+      const ItemRecord& record = module->items[item];
+      const TriggerRecord* trigger = FittingTrigger(item);
+      if (IsEnabledFloor(record, type) && trigger != nullptr && trigger->constantWeight != 0) {
+        UpdateItemFloorCheckConstWeightTrigger(item, oldX, oldY, oldLevel);
+      } else if (FliesAtParty(record, type)) {
+        CheckPartyTileHitObject(item, type, fromBehind);
+      }
+      return true;
+    });
   }
 
   if (leftATile) module->SetWallState(oldX, oldY, oldLevel);
@@ -275,11 +278,10 @@ void CheckPartyTile(bool moved, bool sameLevel, uint8_t x, uint8_t y, uint8_t le
   VyrModule* module = GameModule;
   if (module == nullptr) return;
   PartyRecord& party = module->party;
-  int steps = 0;
-  for (int16_t item = module->FirstItemOnTile(x, y, level); item != 0;) {
+  // What the party works here may take the next item away: the chain is
+  // walked as it stood.
+  WalkTileSnapshot(x, y, level, [&](int16_t item) {
     ItemRecord& record = module->items[item];
-    if (record.object == -1) break;
-    const int16_t next = module->NextOnChain(item, steps);
     ObjectDefinition* type = module->ItemObject(item);
     const bool floor = type != nullptr && type->kind == ObjectKindFloor && record.data != nullptr;
     const bool enabled = IsEnabledFloor(record, type);
@@ -300,7 +302,7 @@ void CheckPartyTile(bool moved, bool sameLevel, uint8_t x, uint8_t y, uint8_t le
       }
     } else if (enabled && HasRole(GameData, type, ObjectRole::Pit) && party.levitationTimer == 0) {
       PartyFallsIntoPit();
-      return;
+      return false;
     } else if (enabled && HasRole(GameData, type, ObjectRole::Teleporter) && moved) {
       TeleportParty(item);
     } else if (enabled && HasRole(GameData, type, ObjectRole::Damager)) {
@@ -315,8 +317,8 @@ void CheckPartyTile(bool moved, bool sameLevel, uint8_t x, uint8_t y, uint8_t le
     if (module->ItemObject(item) == type && FliesAtParty(record, type)) {
       CheckPartyTileHitObject(item, type, moveDirection);
     }
-    item = next;
-  }
+    return true;
+  });
 }
 
 void PartyFallsIntoPit() {
@@ -386,9 +388,9 @@ void CheckForActivatingObject() {
   VyrModule* module = GameModule;
   if (module == nullptr) return;
   PartyRecord& party = module->party;
-  int steps = 0;
-  for (int16_t item = module->FirstItemOnTile(party.x, party.y, party.level); item != 0;) {
-    const int16_t next = module->NextOnChain(item, steps);
+  // A plate's firing may take the next item away: the chain is walked as it
+  // stood.
+  WalkTileSnapshot(party.x, party.y, party.level, [&](int16_t item) {
     const ObjectDefinition* type = module->ItemObject(item);
     const TriggerRecord* trigger = FittingTrigger(item);
     if (trigger != nullptr && IsEnabledFloor(module->items[item], type) &&
@@ -402,8 +404,8 @@ void CheckForActivatingObject() {
         FirePlate(*module, item, *trigger, held, &party.mouseItem);
       }
     }
-    item = next;
-  }
+    return true;
+  });
 }
 
 void CloseTempMenu() {

@@ -1,5 +1,5 @@
 // The per-kind item updates: doors moving, striking and falling apart,
-// fading hazes, footprints and clouds, recharging fittings, shop fronts,
+// fading hazes, footprints and clouds, recharging fittings, shops,
 // spells and objects in flight, facing and expiry conversions, and the
 // constant-weight plates and alcoves.
 #include <gtest/gtest.h>
@@ -205,6 +205,24 @@ TEST_F(WorldItemUpdates, AMonsterHurtBadlyByADoorHurriesWhenItCannotBePushed) {
   }
 }
 
+// The first troll struck is pushed onto a plate that destroys the troll
+// after it: the third, behind the one taken away, is struck all the same.
+TEST_F(WorldItemUpdates, ATrollTakenAwayByAPushDoesNotShieldTheRest) {
+  Start();
+  ObjectDefinition* troll = LikeStarter(ObjectKindMonster, "MONSTER_TROLL");
+  const int16_t pushed = Monster(troll, 100, 100);
+  const int16_t taken = Monster(troll, 1000, 1000);
+  const int16_t last = Monster(troll, 1000, 1000);
+  const int16_t plate = Place(TypeWith(ObjectKindFloor, ObjectRole::TriggerFloor), 12, 11);
+  TriggerRecord* trigger = Wire(plate, TriggerDestroyTargets, {taken});
+  trigger->operatedBy = ObjectNumber(troll);
+  trigger->on = 1;
+  UpdateDoor(Door(10));
+  EXPECT_EQ(Chain(12, 11), (std::vector<int16_t>{plate, pushed}));
+  EXPECT_EQ(module->items[taken].object, -1);
+  EXPECT_EQ(module->items[last].Monster()->health, 979);
+}
+
 TEST_F(WorldItemUpdates, APillarOrATableHoldsADoorWhereItStands) {
   struct Case {
     ObjectRole role;
@@ -303,29 +321,56 @@ TEST_F(WorldItemUpdates, TracesFadeAndFittingsRecharge) {
   EXPECT_EQ(WallData(gun).shooterRecharge, 0);
 }
 
-TEST_F(WorldItemUpdates, AShopFrontShowsTheFirstEnabledStockWhenItsOwnIsGone) {
+TEST_F(WorldItemUpdates, AShopShowsTheFirstEnabledStockOfItsTileWhenItsOwnIsGone) {
   Start();
+  ObjectDefinition* shopType = TypeWith(ObjectKindWall, ObjectRole::Shop);
   ObjectDefinition* front = TypeWith(ObjectKindWall, ObjectRole::ShopFrontName);
   ObjectDefinition* stock = TypeWith(ObjectKindWall, ObjectRole::ShopStock);
+  const int16_t shop = Place(shopType, 11, 9, 0, TilePositionSouth);
   const int16_t sign = Place(front, 11, 9, 0, TilePositionSouth);
+  WallData(sign).shop = shop;
   const int16_t sold = Place(stock, 11, 9, 0, TilePositionSouth);
   const int16_t first = Place(stock, 11, 9, 0, TilePositionSouth);
   const int16_t second = Place(stock, 11, 9, 0, TilePositionSouth);
   WallData(sold).inactive = 1;
-  UpdateItemWall(sign, front, 11, 9, 0);
-  EXPECT_EQ(WallData(sign).shop, first);
+  UpdateItemWall(shop, shopType, 11, 9, 0);
+  EXPECT_EQ(WallData(shop).shop, first);
   WallData(second).inactive = 0;
-  UpdateItemWall(sign, front, 11, 9, 0);
-  EXPECT_EQ(WallData(sign).shop, first);
+  UpdateItemWall(shop, shopType, 11, 9, 0);
+  EXPECT_EQ(WallData(shop).shop, first);
   WallData(first).inactive = 1;
-  UpdateItemWall(sign, front, 11, 9, 0);
-  EXPECT_EQ(WallData(sign).shop, second);
+  UpdateItemWall(shop, shopType, 11, 9, 0);
+  EXPECT_EQ(WallData(shop).shop, second);
   // An enabled wall item that is not stock is no stock shown.
   const int16_t plain = Place(TypeWith(ObjectKindWall, ObjectRole::WallAction), 11, 9, 0,
                               TilePositionSouth);
-  WallData(sign).shop = plain;
+  WallData(shop).shop = plain;
+  UpdateItemWall(shop, shopType, 11, 9, 0);
+  EXPECT_EQ(WallData(shop).shop, second);
+  // A front on the shop's tile keeps naming its shop.
   UpdateItemWall(sign, front, 11, 9, 0);
-  EXPECT_EQ(WallData(sign).shop, second);
+  EXPECT_EQ(WallData(sign).shop, shop);
+}
+
+TEST_F(WorldItemUpdates, FromTheFirstTickTheShopsFrontsShowItsFirstEnabledStock) {
+  ObjectDefinition* stock = TypeWith(ObjectKindWall, ObjectRole::ShopStock);
+  const int16_t shop =
+      Place(TypeWith(ObjectKindWall, ObjectRole::Shop), 11, 9, 0, TilePositionSouth);
+  const int16_t sold = Place(stock, 11, 9, 0, TilePositionSouth);
+  const int16_t offered = Place(stock, 11, 9, 0, TilePositionSouth);
+  WallData(sold).inactive = 1;
+  const int16_t picture =
+      Place(TypeWith(ObjectKindWall, ObjectRole::ShopFrontPicture), 12, 9, 0, TilePositionSouth);
+  const int16_t next =
+      Place(TypeWith(ObjectKindWall, ObjectRole::ShopNext), 12, 9, 0, TilePositionSouth);
+  WallData(picture).shop = shop;
+  WallData(next).shop = shop;
+  EXPECT_EQ(WallData(shop).shop, 0);  // as a loaded dungeon has it
+  Start();
+  runner.Step();
+  EXPECT_EQ(WallData(shop).shop, offered);
+  EXPECT_EQ(WallData(picture).shop, shop);
+  EXPECT_EQ(WallData(next).shop, shop);
 }
 
 TEST_F(WorldItemUpdates, CloudsFadeAndThePoisonousHurtEverySixthTick) {

@@ -286,6 +286,18 @@ TEST_F(VyrModuleLoadTest, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(1, module->SaveModuleFile((folder / "missing/Test.VYR").c_str()));
 }
 
+TEST_F(VyrModuleLoadTest, OnlyAGameThatWasWrittenCountsAsSaved) {
+  BuildScene();
+  ASSERT_EQ(0, module->loadedFromSave);
+  EXPECT_EQ(1, module->SaveGameFile((folder / "missing/Game.SAV").c_str()));
+  EXPECT_EQ(0, module->loadedFromSave);
+  SaveGame(*module, "Game.SAV");
+  EXPECT_EQ(1, module->loadedFromSave);
+  // A later failed save keeps the mark of the earlier one.
+  EXPECT_EQ(1, module->SaveGameFile((folder / "missing/Game.SAV").c_str()));
+  EXPECT_EQ(1, module->loadedFromSave);
+}
+
 TEST_F(VyrModuleLoadTest, TextNamesAndVersionsOfIdentifiers) {
   for (const char* name : {"a.txt", "Dungeon.TxT", "x.TXT", "txt"}) EXPECT_TRUE(IsFileText(name)) << name;
   for (const char* name : {"a.VYR", "tx", "", "a.txt.bak"}) EXPECT_FALSE(IsFileText(name)) << name;

@@ -295,4 +295,64 @@ TEST_F(WorldPartyMovement, AnObjectInTheMouseHandWorksAnOverPlateOnAClick) {
   EXPECT_EQ(DoorData(door).state, 1);
 }
 
+// A plate hands the party the stone after it, as the party leaves it or
+// arrives on it: the stone flying behind that one still meets the party.
+TEST_F(WorldPartyMovement, AStoneHandedOverByAPlateDoesNotHideTheOneFlyingAfterIt) {
+  struct Case {
+    const char* what;
+    uint8_t plateY;
+    bool constantWeight;
+  };
+  const Case cases[] = {
+      {"leaving a weighed plate", 10, true},
+      {"arriving on a plate", 9, false},
+  };
+  Four();
+  ObjectDefinition* stone = MakeStandard();
+  ObjectDefinition* plateType = TypeWith(ObjectKindFloor, ObjectRole::TriggerFloor);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int16_t plate = Place(plateType, 10, c.plateY);
+    const int16_t handed = Place(stone, 10, c.plateY);
+    TriggerRecord* trigger = Wire(plate, TriggerRelease, {handed});
+    trigger->operatedBy = ObjectNumber(Wildcard(SpecialObjectParty));
+    trigger->constantWeight = c.constantWeight ? 1 : 0;
+    trigger->weightState = c.constantWeight ? 1 : 0;
+    const int16_t flying = Place(stone, 10, c.plateY, 0, TilePositionNorthwest);
+    module->items[flying].Standard()->rangeLeft = 5;
+    module->items[flying].Standard()->impact = 50;
+    Start();
+    MovePartyForward();
+    EXPECT_EQ(module->party.mouseItem, handed);
+    EXPECT_EQ(Healths(), (std::vector<int32_t>{5950, 6000, 6000, 6000}));
+    ClearTile(10, c.plateY);
+    ClearTile(10, 9);
+    module->party.mouseItem = 0;
+    module->party.y = 10;
+    members[0]->health = 6000;
+  }
+}
+
+// A click with the key in hand works a plate that destroys the fitting after
+// it: the plate after that one still fires.
+TEST_F(WorldPartyMovement, AFittingDestroyedByAClickedPlateDoesNotHideThePlateAfterIt) {
+  Four();
+  ObjectDefinition* key = MakeStandard();
+  ObjectDefinition* plateType = TypeWith(ObjectKindFloor, ObjectRole::TriggerFloor);
+  const int16_t door = Place(MakeObject(ObjectKindDoor), 14, 14, 0, TilePositionCentre);
+  const int16_t destroying = Place(plateType, 10, 10);
+  const int16_t taken = Place(plateType, 10, 10);
+  const int16_t opening = Place(plateType, 10, 10);
+  for (TriggerRecord* trigger :
+       {Wire(destroying, TriggerDestroyTargets, {taken}), Wire(opening, TriggerToggle, {door})}) {
+    trigger->operatedBy = ObjectNumber(key);
+    trigger->over = 1;
+  }
+  Start();
+  module->party.mouseItem = NewItem(key);
+  CheckForActivatingObject();
+  EXPECT_EQ(module->items[taken].object, -1);
+  EXPECT_EQ(DoorData(door).state, 1);
+}
+
 }  // namespace
