@@ -2,10 +2,11 @@
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
 # Clang's runtimes (libFuzzer, its sanitizers) are only recommended by clang,
-# which the install below leaves out, so they are named.
+# which the install below leaves out, so they are named; time gives
+# bench/FrameCpu.sh its /usr/bin/time, python3 the errors test its socket.
 PACKAGES := cmake g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
             libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libgtk-3-dev pkg-config libx11-dev libxtst-dev xvfb xauth openbox \
-            fonts-dejavu-core ninja-build
+            fonts-dejavu-core ninja-build time python3
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 # The sanitizer build of the tests and the soak. -Og compiles in two thirds

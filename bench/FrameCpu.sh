@@ -19,6 +19,7 @@ seconds=${2:-20}
 game=$build/bin/Vyr
 [ -x "$game" ] || { echo "no game at $game (make build first)" >&2; exit 1; }
 [ -d "$build/install/Data" ] || { echo "no installation in $build/install" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "no /usr/bin/time (package time; make build installs it)" >&2; exit 1; }
 
 work=$(mktemp -d)
 xpid=

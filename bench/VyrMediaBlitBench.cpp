@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchGoal.h"
+#include "data/VyrDataColourKey.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMaths.h"
@@ -21,7 +22,7 @@ VYR_TRACE_MODULE("VyrMediaBlitBench")
 namespace {
 
 constexpr int32_t viewWidth = 448, viewHeight = 272;
-constexpr uint32_t transparent = 0xFF00FF;
+constexpr uint32_t transparent = DataColourKey;
 // The five distance sizes of a six-slot bitmap, with their shades.
 constexpr float slotFactors[] = {0.816f, 0.667f, 0.544f, 0.444f, 0.363f};
 constexpr int32_t slotShades[] = {25, 51, 76, 102, 153};

@@ -45,3 +45,5 @@ struct VyrDataCallbacks {
 // do not.
 constexpr const char* BitmapSizeMismatchText =
     "Bitmap size mismatch for \"%s\". Given %i,%i. Expecting %i,%i.";
+// The same of a tile: the unique ID, the record's size, then the image's.
+constexpr const char* TileSizeMismatchText = "Dimensions invalid for tile:\n%s\nGiven %i,%i\nShould be %i,%i?";

@@ -18,3 +18,7 @@ enum TerminalErrorCode : int32_t {
   TerminalRecording = 15,
   TerminalCorrupt = 1392,
 };
+
+// The caption of the game's terminal errors' message boxes, its crash
+// report's too.
+constexpr const char* TerminalErrorCaption = "Vyrhold - Terminal Error";

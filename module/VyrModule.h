@@ -11,6 +11,7 @@
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataRecords.h"
+#include "module/VyrModuleGraphicsKeys.h"
 #include "module/VyrModuleItemRecords.h"
 #include "module/VyrModuleRecords.h"
 #include "module/VyrModuleResourceRecords.h"
@@ -58,22 +59,21 @@ enum AudioPartySound {
 constexpr int AudioRuneCount = 25;  // runes 1 to 24, then BACK
 constexpr int AudioMiscCount = 14;
 
-// The bitmap assignments: eight consecutive ranges of one array.
-constexpr int GraphicsCount = 150;
-constexpr int GraphicsMenusStart = 0;
-constexpr int GraphicsFontsStart = 11;
-constexpr int GraphicsEntranceStart = 56;
-constexpr int GraphicsUtilityStart = 64;
-constexpr int GraphicsInterfaceStart = 74;
-constexpr int GraphicsInventoryStart = 98;
-constexpr int GraphicsInventoryBoxesStart = 113;
-constexpr int GraphicsMiscStart = 138;
-static_assert(GraphicsMiscStart + 12 == GraphicsCount,
-              "a compiled module stores the 150 bitmap slots in this order, the twelve misc ones last");
+// The bitmap assignments: eight consecutive ranges of one array, one slot
+// per row of the graphics keys.
+constexpr int GraphicsCount = GraphicsSlotTotal();
+constexpr int GraphicsMenusStart = GraphicsStart(SectionGraphicsMenus);
+constexpr int GraphicsFontsStart = GraphicsStart(SectionGraphicsFonts);
+constexpr int GraphicsEntranceStart = GraphicsStart(SectionGraphicsEntrance);
+constexpr int GraphicsUtilityStart = GraphicsStart(SectionGraphicsUtility);
+constexpr int GraphicsInterfaceStart = GraphicsStart(SectionGraphicsInterface);
+constexpr int GraphicsInventoryStart = GraphicsStart(SectionGraphicsInventory);
+constexpr int GraphicsInventoryBoxesStart = GraphicsStart(SectionGraphicsInventoryBoxes);
+constexpr int GraphicsMiscStart = GraphicsStart(SectionGraphicsMisc);
 
 constexpr int ModuleTileCapacity = 10000;
 constexpr int HighScoreMethodNameCount = CharacterMethodCount;
-constexpr int SectionCount = 33;
+constexpr int SectionCount = DungeonSectionCount;
 // The largest text, terminator included, that a shown text may fill.
 constexpr size_t TextSubstituteCapacity = 10000;
 

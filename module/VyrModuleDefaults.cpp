@@ -1,5 +1,4 @@
 #include <cstring>
-#include <string>
 
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
@@ -65,99 +64,6 @@ const char* const DefaultTextStrings[TextStringCount] = {
     "%s NEEDS AN EMPTY FLASK IN HAND FOR POTION.",
     "%s NEEDS MORE PRACTICE WITH THIS %s SPELL.",
 };
-
-// A graphics key whose default does not follow its section's naming rule;
-// a null bitmap leaves the slot empty.
-struct KeyedName {
-  const char* key;
-  const char* name;
-};
-// The section's rule: prefix, key, suffix.
-struct GraphicsRule {
-  int start;
-  const char* const* keys;
-  int count;
-  const char* prefix;
-  const char* suffix;
-  const KeyedName* exceptions;
-  int exceptionCount;
-};
-
-const KeyedName UtilityExceptions[] = {
-    {"DESCRIPTION", "BITMAP_UTILITY_BANNER"},
-    {"SCORES", "BITMAP_UTILITY_BANNER"},
-    {"GREAT_HALL", "BITMAP_UTILITY_BANNER"},
-};
-const KeyedName EntranceExceptions[] = {{"FOREGROUND", nullptr}};
-const KeyedName InterfaceExceptions[] = {
-    {"BACKGROUND", nullptr},
-    {"CHAR_COLS_1", "BITMAP_INTERF_CHAR_COLOURS_GREEN"},
-    {"CHAR_COLS_2", "BITMAP_INTERF_CHAR_COLOURS_YELLOW"},
-    {"CHAR_COLS_3", "BITMAP_INTERF_CHAR_COLOURS_RED"},
-    {"CHAR_COLS_4", "BITMAP_INTERF_CHAR_COLOURS_BLUE"},
-};
-const KeyedName MiscDefaults[] = {
-    {"MOUSE_POINTER", nullptr},
-    {"DU_ALTAR_EXPLOSION", "BITMAP_CLOUD_FIREBALL"},
-    {"DU_ALTAR_LIGHTNING", "BITMAP_SPELL_LIGHTNING2"},
-    {"SPELL_WINDOW_DOOR", "BITMAP_SPELL_WINDOW_DOOR"},
-    {"FUSE_FUSE", "BITMAP_CLOUD_WAMNI"},
-    {"FUSE_EXPLOSION", "BITMAP_CLOUD_FIREBALL"},
-    {"FUSE_LORD_HESK", "BITMAP_MONSTER_LORD_HESK_FRONT"},
-    {"FUSE_LORD_SYLTH", "BITMAP_MONSTER_LORD_SYLTH_FRONT"},
-    {"FUSE_LORD_UMBRAK", "BITMAP_MONSTER_LORD_UMBRAK_FRONT"},
-    {"THE_END_WIN", "BITMAP_THEEND"},
-    {"THE_END_LOSE_DEAD", "BITMAP_THEEND"},
-    {"THE_END_LOSE_TIME", "BITMAP_THEEND"},
-};
-
-// The colour of each MAIN_COL_ key of the fonts (written without the prefix).
-const KeyedName FontColours[GraphicsFontColourKeyCount] = {
-    {"MENU_NORMAL", "WHITE"},
-    {"MENU_SELECTED", "YELLOW"},
-    {"MENU_SEPARATOR", "GREY"},
-    {"MENU_VERSION", "GREY"},
-    {"MENU_BUTTON_ACTIVE", "WHITE"},
-    {"MENU_BUTTON_INACTIVE", "GREY"},
-    {"DESCRIPTION", "BLACK"},
-    {"GAME_STATUS", "CYAN"},
-    {"OBJECT_NAME", "CYAN"},
-    {"MESSAGE_SYSTEM", "WHITE"},
-    {"MESSAGE_INFO", "CYAN"},
-    {"WEAPON_CHAR", "BLACK"},
-    {"WEAPON_METHOD", "CYAN"},
-    {"WEAPON_INFO", "CYAN"},
-    {"RUNE_CHAR", "BLACK"},
-    {"RUNE_AVAILABLE", "CYAN"},
-    {"RUNE_UNAVAILABLE", "CYAN_VERY_DARK"},
-    {"RUNE_INVERSE", "BLACK"},
-    {"DAMAGE", "WHITE"},
-    {"CHAR_NAME_NORMAL", "ORANGE"},
-    {"CHAR_NAME_LEADER", "YELLOW"},
-    {"CHAR_NAME_DEAD", "GREY_LIGHT"},
-    {"STATS_NAME", "GREY_LIGHT"},
-    {"STATS_VALUE_NORMAL", "GREY_LIGHT"},
-    {"STATS_VALUE_DAMAGE", "RED"},
-    {"STATS_VALUE_BOOST", "GREEN"},
-    {"LOAD_NORMAL", "GREY_LIGHT"},
-    {"LOAD_HEAVY", "YELLOW"},
-    {"LOAD_VERY_HEAVY", "RED"},
-    {"MAP_ACTIVE", "RED"},
-    {"MAP_INACTIVE", "BLACK"},
-    {"BOOK_ACTIVE", "GREY_DARK"},
-    {"BOOK_ACTIVE_SHADOW", "GREY_LIGHT"},
-    {"BOOK_INACTIVE", "GREY_VERY_LIGHT"},
-    {"SHOP_DESCRIPTION", "WHITE"},
-    {"SCORES_NAME", "BLACK"},
-    {"SCORES_POSITIVE", "BLACK"},
-    {"SCORES_NEGATIVE", "RED"},
-    {"SECRETS_SUMMARY", "BLACK"},
-    {"SECRETS_FOUND", "BLACK"},
-    {"SECRETS_HIDDEN", "GREY"},
-    {"MONSTERS_KILLED", "BLACK"},
-};
-const char* const FontColourKeyPrefix = "MAIN_COL_";
-const char* const FontColourBitmapPrefix = "BITMAP_FONT_MAIN_COLOUR_";
 
 // A main element's alternate lies this many slots further on.
 constexpr int WallsetAlternateShift = WallsetSlotAlternate - WallsetSlotMain;
@@ -252,30 +158,12 @@ static void SetText(char*& field, const char* text) {
   VYR_STRALLOC(field, text, VyrCategoryModuleText);
 }
 
-// Fills a graphics section by its rule.
-static void FillGraphics(VyrModule& module, const GraphicsRule& rule) {
-  for (int k = 0; k < rule.count; ++k) {
-    const char* key = rule.keys[k];
-    std::string name = std::string(rule.prefix) + key + rule.suffix;
-    const char* bitmap = name.c_str();
-    for (int e = 0; e < rule.exceptionCount; ++e) {
-      if (strcmp(rule.exceptions[e].key, key) == 0) bitmap = rule.exceptions[e].name;
-    }
-    module.graphics[rule.start + k] = DefaultBitmap(module.data, bitmap);
-  }
-}
-
-template <size_t Count>
-static GraphicsRule Rule(int start, const char* const (&keys)[Count], const char* prefix,
-                         const char* suffix, const KeyedName* exceptions = nullptr,
-                         int exceptionCount = 0) {
-  return GraphicsRule{start,  keys,       static_cast<int>(Count), prefix,
-                      suffix, exceptions, exceptionCount};
-}
-
-template <size_t Count>
-static int CountOf(const KeyedName (&)[Count]) {
-  return static_cast<int>(Count);
+// Fills a graphics section with each row's default.
+static void FillGraphics(VyrModule& module, DungeonSection section) {
+  const GraphicsSectionKeys& keys = GraphicsKeysOf(section);
+  BitmapDefinition** slots = module.graphics + GraphicsStart(section);
+  for (int k = 0; k < keys.count; ++k) slots[k] = DefaultBitmap(module.data, keys.keys[k].byDefault);
+  module.sectionDefined[section] = 1;
 }
 
 void VyrModule::DungeonIONewMainData() {
@@ -335,67 +223,42 @@ void VyrModule::DungeonIONewAudioMisc() {
 
 void VyrModule::DungeonIONewGraphicsMenus() {
   VYR_TRACE();
-  FillGraphics(*this, Rule(GraphicsMenusStart, GraphicsMenusKeys, "BITMAP_MENU_", ""));
-  sectionDefined[SectionGraphicsMenus] = 1;
+  FillGraphics(*this, SectionGraphicsMenus);
 }
 
 void VyrModule::DungeonIONewGraphicsFonts() {
   VYR_TRACE();
-  const size_t prefixLength = strlen(FontColourKeyPrefix);
-  for (int k = 0; k < GraphicsFontsKeyCount; ++k) {
-    const char* key = GraphicsFontsKeys[k];
-    std::string bitmap = std::string("BITMAP_FONT_") + key;
-    if (strncmp(key, FontColourKeyPrefix, prefixLength) == 0) {
-      for (const KeyedName& colour : FontColours) {
-        if (strcmp(colour.key, key + prefixLength) == 0) {
-          bitmap = std::string(FontColourBitmapPrefix) + colour.name;
-        }
-      }
-    }
-    graphics[GraphicsFontsStart + k] = DefaultBitmap(data, bitmap.c_str());
-  }
-  sectionDefined[SectionGraphicsFonts] = 1;
+  FillGraphics(*this, SectionGraphicsFonts);
 }
 
 void VyrModule::DungeonIONewGraphicsUtility() {
   VYR_TRACE();
-  FillGraphics(*this, Rule(GraphicsUtilityStart, GraphicsUtilityKeys, "BITMAP_UTILITY_", "",
-                           UtilityExceptions, CountOf(UtilityExceptions)));
-  sectionDefined[SectionGraphicsUtility] = 1;
+  FillGraphics(*this, SectionGraphicsUtility);
 }
 
 void VyrModule::DungeonIONewGraphicsEntrance() {
   VYR_TRACE();
-  FillGraphics(*this, Rule(GraphicsEntranceStart, GraphicsEntranceKeys, "BITMAP_ENTRANCE_", "_QZ",
-                           EntranceExceptions, CountOf(EntranceExceptions)));
-  sectionDefined[SectionGraphicsEntrance] = 1;
+  FillGraphics(*this, SectionGraphicsEntrance);
 }
 
 void VyrModule::DungeonIONewGraphicsInterface() {
   VYR_TRACE();
-  FillGraphics(*this, Rule(GraphicsInterfaceStart, GraphicsInterfaceKeys, "BITMAP_INTERF_", "",
-                           InterfaceExceptions, CountOf(InterfaceExceptions)));
-  sectionDefined[SectionGraphicsInterface] = 1;
+  FillGraphics(*this, SectionGraphicsInterface);
 }
 
 void VyrModule::DungeonIONewGraphicsInvent() {
   VYR_TRACE();
-  FillGraphics(*this, Rule(GraphicsInventoryStart, GraphicsInventoryKeys, "BITMAP_INVENTORY_", ""));
-  sectionDefined[SectionGraphicsInventory] = 1;
+  FillGraphics(*this, SectionGraphicsInventory);
 }
 
 void VyrModule::DungeonIONewGraphicsInventBoxes() {
   VYR_TRACE();
-  FillGraphics(*this, Rule(GraphicsInventoryBoxesStart, GraphicsInventoryBoxesKeys,
-                           "BITMAP_INVENTORY_BOX_", ""));
-  sectionDefined[SectionGraphicsInventoryBoxes] = 1;
+  FillGraphics(*this, SectionGraphicsInventoryBoxes);
 }
 
 void VyrModule::DungeonIONewGraphicsMisc() {
   VYR_TRACE();
-  FillGraphics(*this, Rule(GraphicsMiscStart, GraphicsMiscKeys, "", "", MiscDefaults,
-                           CountOf(MiscDefaults)));
-  sectionDefined[SectionGraphicsMisc] = 1;
+  FillGraphics(*this, SectionGraphicsMisc);
 }
 
 int16_t VyrModule::DefaultWallsetBitmap(int slot) {

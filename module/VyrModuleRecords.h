@@ -158,7 +158,7 @@ struct CharacterRecord {
   int32_t antiMagicMax;
   int32_t antiFireMax;
   int32_t experience[SkillCount];
-  int32_t food;  // -1 to 30000
+  int32_t food;  // -1 to FoodAndWaterMost
   int32_t water;
   int32_t shieldFire;
   int32_t shieldSpell;

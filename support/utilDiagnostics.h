@@ -14,6 +14,14 @@ constexpr const char* utilDiagnosticsFolderVariable = "VYR_DIAGS_DIR";
 // Where the closing messages of both programs ask for the report to be sent.
 constexpr const char* utilSupportAddress = "the Vyr project's issue tracker";
 
+// The paragraphs the game's and the editor's crash messages share, as
+// literals, so that each message is joined with them where it is written;
+// the second takes the support address.
+#define VYR_CRASH_DETAILS_WRITTEN "Details of the error have been written to the diagnostic file\n\n"
+#define VYR_CRASH_PLEASE_SEND                                       \
+  "Please send this file together with a brief description of\n" \
+  "what happened before the exception to %s\n\nThankyou!"
+
 // Each program names itself for the report's heading and may hand in how it
 // hides its window and shows the closing message (stderr when it does not).
 struct utilDiagnosticsHost {

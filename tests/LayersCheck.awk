@@ -268,10 +268,25 @@ BEGIN {
     outside[path] = 1
     next
   }
-  if (match($0, /include[ \t]*<[^>]*>/)) {
-    included = substr($0, RSTART, RLENGTH)
-    sub(/^include[ \t]*</, "", included)
-    sub(/>$/, "", included)
+  # Only "#include" with the name right after it, quoted or in angle
+  # brackets, is read: a comment or a macro before the name, or
+  # #include_next, would hide what is included.
+  text = substr($0, colon + 1)
+  text = substr(text, index(text, ":") + 1)
+  if (!match(text, /^[ \t]*#[ \t]*include[ \t]*("[^"]*"|<[^>]*>)/)) {
+    complain(path ":" number ": an include the check cannot read; write #include \"FILE\" or <FILE>")
+    next
+  }
+  included = substr(text, RSTART, RLENGTH)
+  angled = included ~ />$/
+  sub(/^[ \t]*#[ \t]*include[ \t]*["<]/, "", included)
+  sub(/[">]$/, "", included)
+  # A name is read as written: through . or .. it could reach any layer.
+  if (included ~ /(^|\/)\.\.?(\/|$)/) {
+    complain(path ":" number ": \"" included "\" names its file through . or ..")
+    next
+  }
+  if (angled) {
     library = outsideLibrary(included)
     to = layerOf(included)
     if (library != "")
@@ -283,10 +298,6 @@ BEGIN {
                "tests/StandardHeaders.txt and no outside library of ARCHITECTURE.md's table")
     next
   }
-  match($0, /include[ \t]*"[^"]*"/)
-  included = substr($0, RSTART, RLENGTH)
-  sub(/^include[ \t]*"/, "", included)
-  sub(/"$/, "", included)
   to = layerOf(included)
   if (to != "") {
     checkLayer(path, number, from, to, included)

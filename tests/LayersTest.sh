@@ -10,8 +10,11 @@
 # through them what those name; any other header in angle brackets is one
 # of the C, C++ and POSIX headers of StandardHeaders.txt. Planted includes
 # of a higher layer, of a library the layer may not use or the table does
-# not list and of what a narrower row leaves out must fail too, so that a
-# check that reads nothing cannot pass.
+# not list, of what a narrower row leaves out, of a library outside the one
+# file it is allowed in, and includes the check cannot read as written
+# (through . or .., behind a comment or a macro, #include_next), in a file
+# of any C or C++ name, must fail too, so that a check that reads nothing
+# cannot pass.
 # Usage: LayersTest.sh SOURCE
 set -u
 source=$1
@@ -19,20 +22,23 @@ source=$1
 
 # The sources under ROOT, NUL-separated, from ROOT: in a checkout those git
 # keeps or would add (build folders are ignored), else every one but those
-# of build folders (with a CMakeCache.txt) and hidden ones.
+# of build folders (with a CMakeCache.txt) and hidden ones. Every name a C
+# or C++ source or header may have counts, so that none is passed over.
+patterns=('*.c' '*.cc' '*.cpp' '*.cxx' '*.c++' '*.h' '*.hh' '*.hpp' '*.hxx' '*.h++' '*.inc' '*.inl'
+  '*.ipp' '*.tcc' '*.tpp' '*.cpp.in' '*.h.in')
 sources() {
   local root=$1 dir folders=()
   if git -C "$root" rev-parse --show-prefix > /dev/null 2>&1; then
-    git -C "$root" ls-files -z --cached --others --exclude-standard -- \
-      '*.cpp' '*.h' '*.c' '*.cpp.in' '*.h.in'
+    git -C "$root" ls-files -z --cached --others --exclude-standard -- "${patterns[@]}"
     return
   fi
   for dir in "$root"/*/; do
     [ -f "$dir/CMakeCache.txt" ] || folders+=("$(basename "$dir")")
   done
   [ ${#folders[@]} -gt 0 ] || return 0
-  (cd "$root" && find "${folders[@]}" -name '.*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \
-    -o -name '*.c' -o -name '*.cpp.in' -o -name '*.h.in' \) -print0)
+  local names=() pattern
+  for pattern in "${patterns[@]}"; do names+=(${names[0]+-o} -name "$pattern"); done
+  (cd "$root" && find "${folders[@]}" -name '.*' -prune -o -type f \( "${names[@]}" \) -print0)
 }
 
 # check_layers ROOT: prints each include the tables of ROOT/ARCHITECTURE.md
@@ -40,8 +46,7 @@ sources() {
 check_layers() {
   local root=$1
   sources "$root" |
-    (cd "$root" && xargs -0 -r grep -s -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' \
-      /dev/null) |
+    (cd "$root" && xargs -0 -r grep -s -Hn '^[[:space:]]*#[[:space:]]*include' /dev/null) |
     awk -v root="$root/" -v table="$root/ARCHITECTURE.md" \
       -v standard="$(dirname "$0")/StandardHeaders.txt" -f "$(dirname "$0")/LayersCheck.awk"
 }
@@ -114,4 +119,33 @@ for planted in editor/core/Planted.cpp tools/starter/Planted.cpp; do
 done
 grep -q 'Planted.cpp:1: ' "$work/planted.txt" &&
   fail "an include the narrower table allows, or one of a test, is refused: $(cat "$work/planted.txt")"
+
+# The libraries allowed in one file only, elsewhere in the layer that may
+# use them; and includes that hide what they include: through .., behind
+# a comment or a macro, include_next, and any in a header or source of
+# another name.
+rm -r "$work/planted/editor" "$work/planted/tools"
+mkdir -p "$work/planted/editor/app" "$work/planted/platform/tests" "$work/planted/support"
+printf '#include <gtk/gtk.h>\n#include <X11/Xlib.h>\n' > "$work/planted/editor/app/VyrEditMainFrame.cpp"
+printf '#include <X11/Xlib.h>\n' > "$work/planted/platform/PlatformKeys.cpp"
+printf '#include <gtk/gtk.h>\n' > "$work/planted/editor/app/VyrEditModalDialog.cpp"
+printf '#include <X11/Xlib.h>\n' > "$work/planted/editor/app/VyrEditScreenGrab.cpp"
+printf '#include <X11/Xlib.h>\n' > "$work/planted/platform/tests/PlatformWindowX11Test.cpp"
+hidden=('#include "support/../game/shell/ShellGlobals.h"' '#include /* the shell */ "game/shell/ShellGlobals.h"'
+  '#include_next <cstdio>' '#define SHELL "game/shell/ShellGlobals.h"' '#include SHELL'
+  '# include "./utilText.h"')
+printf '#include "support/utilText.h"\n' > "$work/planted/support/utilText.h"
+printf '%s\n' "${hidden[@]}" > "$work/planted/support/Planted.cpp"
+for name in Planted.inc Planted.hpp; do
+  printf '#include "support/utilText.h"\n#include "game/shell/ShellGlobals.h"\n' > "$work/planted/support/$name"
+done
+check_layers "$work/planted" > "$work/planted.txt" && fail "planted includes of one file's libraries and hidden includes pass"
+for line in editor/app/VyrEditMainFrame.cpp:1 editor/app/VyrEditMainFrame.cpp:2 platform/PlatformKeys.cpp:1 \
+  support/Planted.cpp:1 support/Planted.cpp:2 support/Planted.cpp:3 support/Planted.cpp:5 support/Planted.cpp:6 \
+  support/Planted.inc:2 support/Planted.hpp:2; do
+  grep -q "^$line: " "$work/planted.txt" || fail "the planted $line is not named: $(cat "$work/planted.txt")"
+done
+grep -q -e 'VyrEditModalDialog.cpp:' -e 'VyrEditScreenGrab.cpp:' -e 'PlatformWindowX11Test.cpp:' \
+  -e 'Planted.cpp:4: ' -e 'Planted.inc:1: ' -e 'Planted.hpp:1: ' -e 'utilText.h:' "$work/planted.txt" &&
+  fail "a library in its one file, a plain #define or an include of the layer is refused: $(cat "$work/planted.txt")"
 echo "ok"

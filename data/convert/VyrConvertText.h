@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/VyrDataFoodWater.h"
 #include "data/VyrDataInjuries.h"
 
 class VyrData;
@@ -46,15 +47,18 @@ struct ConvertRange {
   int32_t least;
   int32_t most;
 };
+// The most inner cells a level has a side: the dungeon text's, the editor's
+// and vyrtool's limit.
+constexpr int32_t ConvertLevelSideMost = 200;
 // A coordinate of a LOCATION, a DESTINATION or a party's place, and its level.
-constexpr ConvertRange ConvertPlaceRange = {0, 200};
+constexpr ConvertRange ConvertPlaceRange = {0, ConvertLevelSideMost};
 // A character's STATS (whole points), ATTRS, HIDDEN rates and OTHER values.
 constexpr ConvertRange ConvertHealthRange = {1, 999};
 constexpr ConvertRange ConvertStaminaRange = {1, 999};
 constexpr ConvertRange ConvertManaRange = {0, 999};
 constexpr ConvertRange ConvertAttributeRange = {1, 255};
 constexpr ConvertRange ConvertRateRange = {1, 9999};
-constexpr ConvertRange ConvertFoodRange = {-1, 30000};
+constexpr ConvertRange ConvertFoodRange = {-1, FoodAndWaterMost};
 constexpr ConvertRange ConvertInjuryRange = {0, InjuryAll};
 
 // The options of a wall, hidden or floor trigger, handed on to the trigger

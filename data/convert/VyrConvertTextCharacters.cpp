@@ -3,6 +3,7 @@
 // fractional experience levels turned into points.
 #include <iterator>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertOptionList.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrDataRecords.h"
@@ -47,7 +48,7 @@ constexpr int highestLevel = ExperienceLevelCount - 1;
 void VyrConvertText::CTCharStats(const char* token, int32_t* health, int32_t* stamina,
                                  int32_t* mana) {
   VYR_TRACE(token);
-  if (!SplitExactly("STATS", token, 3, messageStats)) return;
+  if (!SplitExactly(OptionKey::Stats, token, 3, messageStats)) return;
   *health = CTIntegerRange(values[0], ConvertHealthRange.least, ConvertHealthRange.most) * tenths;
   *stamina = CTIntegerRange(values[1], ConvertStaminaRange.least, ConvertStaminaRange.most) * tenths;
   *mana = CTIntegerRange(values[2], ConvertManaRange.least, ConvertManaRange.most) * tenths;
@@ -56,7 +57,7 @@ void VyrConvertText::CTCharStats(const char* token, int32_t* health, int32_t* st
 void VyrConvertText::CTCharExp(const char* token, const ExperienceLevel* table,
                                int32_t experience[ConvertSkillCount]) {
   VYR_TRACE(token, table);
-  if (!SplitExactly("EXP", token, ConvertSkillCount, messageExp)) return;
+  if (!SplitExactly(OptionKey::Exp, token, ConvertSkillCount, messageExp)) return;
   for (int i = 0; i < ConvertSkillCount; ++i) experience[i] = CTExperience(values[i], table);
 }
 
@@ -94,20 +95,20 @@ void VyrConvertText::CharacterSix(const char* name, const char* token, int lowes
 void VyrConvertText::CTCharAttrs(const char* token,
                                  int32_t* const attributes[ConvertCharacterAttributeCount]) {
   VYR_TRACE(token);
-  CharacterSix("ATTRS", token, ConvertAttributeRange.least, ConvertAttributeRange.most, tenths, messageAttrs,
+  CharacterSix(OptionKey::Attrs, token, ConvertAttributeRange.least, ConvertAttributeRange.most, tenths, messageAttrs,
                attributes);
 }
 
 void VyrConvertText::CTCharHidden(const char* token,
                                   int32_t* const rates[ConvertCharacterAttributeCount]) {
   VYR_TRACE(token);
-  CharacterSix("HIDDEN", token, ConvertRateRange.least, ConvertRateRange.most, 1, messageHidden, rates);
+  CharacterSix(OptionKey::Hidden, token, ConvertRateRange.least, ConvertRateRange.most, 1, messageHidden, rates);
 }
 
 void VyrConvertText::CTCharOther(const char* token, int32_t* food, int32_t* water, int32_t* poison,
                                  int32_t* injuries) {
   VYR_TRACE(token);
-  if (!SplitExactly("OTHER", token, 4, messageOther)) return;
+  if (!SplitExactly(OptionKey::Other, token, 4, messageOther)) return;
   *food = CTIntegerRange(values[0], ConvertFoodRange.least, ConvertFoodRange.most);
   *water = CTIntegerRange(values[1], ConvertFoodRange.least, ConvertFoodRange.most);
   *poison = CTIntegerPositive(values[2]);
@@ -118,7 +119,7 @@ void VyrConvertText::CTCharBitmaps(const char* token, int16_t* mirrorPortrait,
                                    int16_t* partyPortrait, int16_t* handWeapon,
                                    int16_t* handMouse) {
   VYR_TRACE(token);
-  int count = CTOptionParseStrings("BITMAPS", token);
+  int count = CTOptionParseStrings(OptionKey::Bitmaps, token);
   if (count != 3 && count != 4) {
     ReportCritical(messageBitmaps, token);
     return;

@@ -3,6 +3,7 @@
 // party, a character, or an object definition.
 #include <cstring>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertModuleQueries.h"
 #include "data/convert/ConvertTextWords.h"
 #include "data/convert/VyrConvertText.h"
@@ -60,7 +61,7 @@ bool VyrConvertText::ConditionKeywordCode(const ConditionKeyword* table, int cou
 void VyrConvertText::CTCondition(const char* token, ConvertModuleQueries& module,
                                  ConvertCondition* condition) {
   VYR_TRACE(token);
-  if (!SplitExactly("CONDITION", token, 3, messageCondition)) return;
+  if (!SplitExactly(OptionKey::Condition, token, 3, messageCondition)) return;
   // No operand conversion splits an attribute, so the three values stay.
   CTConditionType(values[0], module, &condition->kindA, &condition->valueA);
   condition->operation = CTConditionOperation(values[1]);

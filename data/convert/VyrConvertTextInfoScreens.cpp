@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertOptionList.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/convert/VyrConvertTextNumbers.h"
@@ -28,7 +29,6 @@ constexpr const char* messageOptions =
     "Info screen timeout parameters \"%s\" not supported.  Expecting 3 parameters, for example "
     "OPTIONS=(FADE_IN:xxx,FADE_OUT:xxx,SHOW_MOUSE:xxx).";
 
-constexpr const char* pluralName = "BITMAPS";
 constexpr int screenParameters = 5;
 constexpr int screenOptions = 3;
 
@@ -37,7 +37,7 @@ constexpr int screenOptions = 3;
 void VyrConvertText::CTInfoScreenBitmaps(const char* token,
                                          int16_t bitmaps[ConvertInfoScreenBitmapCount]) {
   VYR_TRACE(token);
-  const char* name = strncmp(token, pluralName, strlen(pluralName)) == 0 ? pluralName : "BITMAP";
+  const char* name = strncmp(token, OptionKey::Bitmaps, strlen(OptionKey::Bitmaps)) == 0 ? OptionKey::Bitmaps : OptionKey::Bitmap;
   int count = CTOptionParseStrings(name, token);
   if (count == ConvertInfoScreenBitmapCount) {
     BitmapValues(0, ConvertInfoScreenBitmapCount, bitmaps);
@@ -52,7 +52,7 @@ void VyrConvertText::CTInfoScreenBitmaps(const char* token,
 void VyrConvertText::CTInfoScreenTimeout(const char* token, int16_t* timeout, int16_t* action,
                                          int16_t* object1, int16_t* object2, int32_t* strength) {
   VYR_TRACE(token);
-  if (!SplitExactly("TIMEOUT", token, screenParameters, messageTimeout)) return;
+  if (!SplitExactly(OptionKey::Timeout, token, screenParameters, messageTimeout)) return;
   *timeout = ConvertClampShort(CTInteger(values[0]));
   *action = GetActionFromUniqueID(values[1]);
   *object1 = GetObjectFromUniqueID(values[2]);
@@ -63,7 +63,7 @@ void VyrConvertText::CTInfoScreenTimeout(const char* token, int16_t* timeout, in
 void VyrConvertText::CTInfoScreenButton(const char* token, int16_t* bitmap, int16_t* action,
                                         int16_t* object1, int16_t* object2, int32_t* strength) {
   VYR_TRACE(token);
-  if (!SplitExactly("BUTTON", token, screenParameters, messageButton)) return;
+  if (!SplitExactly(OptionKey::Button, token, screenParameters, messageButton)) return;
   *bitmap = GetBitmapFromUniqueID(values[0]);
   *action = GetActionFromUniqueID(values[1]);
   *object1 = GetObjectFromUniqueID(values[2]);
@@ -74,7 +74,7 @@ void VyrConvertText::CTInfoScreenButton(const char* token, int16_t* bitmap, int1
 void VyrConvertText::CTInfoScreenOptions(const char* token, uint8_t* showMouse, int16_t* fadeIn,
                                          int16_t* fadeOut) {
   VYR_TRACE(token);
-  if (!SplitExactly("OPTIONS", token, screenOptions, messageOptions)) return;
+  if (!SplitExactly(OptionKey::Options, token, screenOptions, messageOptions)) return;
   *showMouse = 0;
   *fadeIn = 0;
   *fadeOut = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/VyrConvertText.h"
 #include "support/utilTrace.h"
 
@@ -48,7 +49,6 @@ constexpr const char* messageActionTypeUnknown =
 constexpr const char* messageActionTypeCount =
     "Method type \"%s\" not supported. Expecting single type e.g. TYPE=(xxx).";
 
-constexpr const char* typeName = "TYPE";
 
 constexpr ConvertKeyword trueFalseWords[] = {{"TRUE", 1}, {"FALSE", 0}};
 constexpr ConvertKeyword directionWords[] = {{"NORTH", 0}, {"EAST", 1}, {"SOUTH", 2}, {"WEST", 3}};
@@ -136,19 +136,19 @@ uint8_t VyrConvertText::CTReincarnateType(const char* text) {
 
 uint8_t VyrConvertText::CTShooterDouble(const char* token) {
   VYR_TRACE(token);
-  return KeywordCode(shooterWords, std::size(shooterWords), CTOptionString(typeName, token),
+  return KeywordCode(shooterWords, std::size(shooterWords), CTOptionString(OptionKey::Type, token),
                      messageShooterDouble, token, 3);
 }
 
 uint8_t VyrConvertText::CTSpeechType(const char* token) {
   VYR_TRACE(token);
-  return KeywordCode(speechWords, std::size(speechWords), CTOptionString(typeName, token),
+  return KeywordCode(speechWords, std::size(speechWords), CTOptionString(OptionKey::Type, token),
                      messageSpeechType, token, 1);
 }
 
 uint8_t VyrConvertText::CTDamageType(const char* token) {
   VYR_TRACE(token);
-  if (CTOptionParseStrings(typeName, token) != 1) {
+  if (CTOptionParseStrings(OptionKey::Type, token) != 1) {
     ReportCritical("%s", messageDamageTypeCount);
     return damageFallback;
   }
@@ -169,7 +169,7 @@ void VyrConvertText::CTSoundScope(const char* name, const char* token, uint8_t* 
 
 void VyrConvertText::CTActionType(const char* token, uint8_t* type) {
   VYR_TRACE(token, type);
-  if (CTOptionParseStrings(typeName, token) != 1) {
+  if (CTOptionParseStrings(OptionKey::Type, token) != 1) {
     ReportCritical(messageActionTypeCount, token);
     return;
   }

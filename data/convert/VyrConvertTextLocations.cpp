@@ -4,6 +4,7 @@
 // none.
 #include <cstring>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertModuleQueries.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/convert/VyrConvertTextNumbers.h"
@@ -38,10 +39,6 @@ constexpr const char* messageBitmapPosition =
     "Bitmap position \"%s\" not supported. Expecting 2 numeric strings for bitmaps x and y "
     "on-screen or relative position. e.g. POSITION=(0,0).";
 
-constexpr const char* destinationName = "DESTINATION";
-constexpr const char* locationName = "LOCATION";
-constexpr const char* offsetName = "OFFSET";
-constexpr const char* sizeName = "SIZE";
 constexpr const char* positionName = "POSITION";
 
 constexpr int border = 5;
@@ -49,7 +46,7 @@ constexpr int noneInText = -1;
 constexpr uint8_t noneStored = 255;
 constexpr uint8_t highestCoordinate = ConvertPlaceRange.most;
 constexpr uint8_t smallestLevelSize = 1;
-constexpr uint8_t highestLevelSize = 200;
+constexpr uint8_t highestLevelSize = ConvertLevelSideMost;
 constexpr int partyLocationParts = 4;
 
 // A coordinate as stored: -1 none, otherwise moved past the border. Only
@@ -75,12 +72,12 @@ void VyrConvertText::ConvertPlace(const char* name, const char* token, const cha
 
 void VyrConvertText::CTDestination(const char* token, uint8_t* x, uint8_t* y, uint8_t* level) {
   VYR_TRACE(token);
-  ConvertPlace(destinationName, token, messageDestination, x, y, level);
+  ConvertPlace(OptionKey::Destination, token, messageDestination, x, y, level);
 }
 
 void VyrConvertText::CTLocation(const char* token, uint8_t* x, uint8_t* y, uint8_t* level) {
   VYR_TRACE(token);
-  ConvertPlace(locationName, token, messageLocation, x, y, level);
+  ConvertPlace(OptionKey::Location, token, messageLocation, x, y, level);
 }
 
 void VyrConvertText::CTPartyLocation(const char* text, uint8_t* x, uint8_t* y, uint8_t* level,
@@ -141,7 +138,7 @@ bool VyrConvertText::CTDungeonCoordinates(utilFileConfig* file, const ConvertMod
 
 void VyrConvertText::CTLevelOffset(const char* token, int16_t* x, int16_t* y) {
   VYR_TRACE(token);
-  if (CTOptionParseStrings(offsetName, token) != 2) {
+  if (CTOptionParseStrings(OptionKey::Offset, token) != 2) {
     ReportCritical(messageLevelOffset, token);
     return;
   }
@@ -151,7 +148,7 @@ void VyrConvertText::CTLevelOffset(const char* token, int16_t* x, int16_t* y) {
 
 void VyrConvertText::CTLevelSize(const char* token, uint8_t* width, uint8_t* height) {
   VYR_TRACE(token);
-  if (CTOptionParseStrings(sizeName, token) != 2) {
+  if (CTOptionParseStrings(OptionKey::Size, token) != 2) {
     ReportCritical(messageLevelSize, token);
     // The smallest level that still has its border, never a level without one.
     *width = smallestLevelSize + 2 * border;
@@ -164,7 +161,7 @@ void VyrConvertText::CTLevelSize(const char* token, uint8_t* width, uint8_t* hei
 
 void VyrConvertText::CTBitmapSize(const char* token, int16_t* width, int16_t* height) {
   VYR_TRACE(token);
-  if (CTOptionParseStrings(sizeName, token) != 2) {
+  if (CTOptionParseStrings(OptionKey::Size, token) != 2) {
     ReportCritical(messageBitmapSize, token);
     return;
   }

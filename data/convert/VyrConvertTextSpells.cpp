@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertOptionList.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/convert/VyrConvertTextNumbers.h"
@@ -118,7 +119,7 @@ void VyrConvertText::MethodList(const char* name, const char* token,
 
 void VyrConvertText::CTMethods(const char* token, int16_t methods[ConvertMethodCount]) {
   VYR_TRACE(token);
-  MethodList("METHODS", token, methods);
+  MethodList(OptionKey::Methods, token, methods);
 }
 
 void VyrConvertText::CTMethodsClose(const char* token, int16_t methods[ConvertMethodCount]) {

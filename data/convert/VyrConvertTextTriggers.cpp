@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertModuleQueries.h"
 #include "data/convert/ConvertTextWords.h"
 #include "data/convert/VyrConvertText.h"
@@ -62,13 +63,6 @@ constexpr const char* messageDoorStrength =
 constexpr const char* messageHealth =
     "Expecting single numeric value for health. e.g. HEALTH=(100).";
 
-constexpr const char* targetName = "TARGET";
-constexpr const char* opByName = "OPBY";
-constexpr const char* numbersName = "NUMBERS";
-constexpr const char* carryingName = "CARRYING";
-constexpr const char* holdsName = "HOLDS";
-constexpr const char* strengthName = "STRENGTH";
-constexpr const char* healthName = "HEALTH";
 
 constexpr const char* soundPrefix = "SOUND:";
 constexpr const char* soundNone = "SOUND:NULL";
@@ -275,7 +269,7 @@ void VyrConvertText::CTOptionMonGen(const char* name, const char* token, int16_t
 
 uint8_t VyrConvertText::CTOptionMonGenNumbers(const char* token) {
   VYR_TRACE(token);
-  int count = CTOptionParseStrings(numbersName, token);
+  int count = CTOptionParseStrings(OptionKey::Numbers, token);
   if (count < 1 || count > highestMonsterNumber) {
     ReportCritical(messageMonGenNumbers, token);
     return 0;
@@ -301,7 +295,7 @@ void VyrConvertText::CTTargets(const char* token, ConvertModuleQueries& module,
                                int16_t targets[ConvertTargetCount]) {
   VYR_TRACE(token);
   for (int i = 0; i < ConvertTargetCount; ++i) targets[i] = 0;
-  int count = CTOptionParseStrings(targetName, token);
+  int count = CTOptionParseStrings(OptionKey::Target, token);
   if (count < 1 || count > ConvertTargetCount) {
     ReportCritical("%s", messageTargets);
     return;
@@ -311,7 +305,7 @@ void VyrConvertText::CTTargets(const char* token, ConvertModuleQueries& module,
 
 void VyrConvertText::CTOpBy(const char* token, int16_t* operatedBy, uint8_t* on, uint8_t* over) {
   VYR_TRACE(token);
-  int count = CTOptionParseStrings(opByName, token);
+  int count = CTOptionParseStrings(OptionKey::OpBy, token);
   if (count < 1 || count > 2) {
     ReportCritical(messageOperationString, token);
     return;
@@ -330,7 +324,7 @@ void VyrConvertText::CTOpBy(const char* token, int16_t* operatedBy, uint8_t* on,
 void VyrConvertText::CTOptionCarrying(const char* token, ConvertModuleQueries& module,
                                       int16_t carried[ConvertCarriedCount]) {
   VYR_TRACE(token);
-  int count = CTOptionParseStrings(carryingName, token);
+  int count = CTOptionParseStrings(OptionKey::Carrying, token);
   if (count < 1 || count > ConvertCarriedCount) {
     ReportCritical("%s", messageCarrying);
     return;
@@ -343,7 +337,7 @@ void VyrConvertText::CTOptionHolds(const char* token, ConvertModuleQueries& modu
                                    int16_t* contents) {
   VYR_TRACE(token, capacity);
   int most = capacity < ConvertHeldCount ? capacity : ConvertHeldCount;
-  int count = CTOptionParseStrings(holdsName, token);
+  int count = CTOptionParseStrings(OptionKey::Holds, token);
   if (count < 1 || count > most) {
     ReportCritical(messageHolds, most);
     return;
@@ -354,7 +348,7 @@ void VyrConvertText::CTOptionHolds(const char* token, ConvertModuleQueries& modu
 
 void VyrConvertText::CTDoorStrength(const char* token, uint8_t* bash, uint8_t* fire) {
   VYR_TRACE(token);
-  int count = SplitOptionList(strengthName, token);
+  int count = SplitOptionList(OptionKey::Strength, token);
   for (int i = 0; i < count; ++i) {
     const char* value = values[i];
     const char* rest = nullptr;
@@ -370,7 +364,7 @@ void VyrConvertText::CTDoorStrength(const char* token, uint8_t* bash, uint8_t* f
 
 int32_t VyrConvertText::CTOptionHealth(const char* token) {
   VYR_TRACE(token);
-  if (CTOptionParseStrings(healthName, token) != 1) {
+  if (CTOptionParseStrings(OptionKey::Health, token) != 1) {
     ReportCritical("%s", messageHealth);
     return 0;
   }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "data/VyrDataColourKey.h"
 #include "editor/core/app/VyrEditCommands.h"
 #include "support/utilTrace.h"
 #include "support/utilVersion.h"
@@ -65,7 +66,7 @@ wxBitmap FromRows(const char* const* rows, int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const char key = static_cast<int>(strlen(rows[y])) > x ? rows[y][x] : '.';
-      image.SetRGB(x, y, 255, 0, 255);
+      image.SetRGB(x, y, DataColourKeyRed, DataColourKeyGreen, DataColourKeyBlue);
       image.SetAlpha(x, y, wxIMAGE_ALPHA_TRANSPARENT);
       for (const InkColour& ink : inks) {
         if (ink.key != key) continue;

@@ -5,6 +5,7 @@
 
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
+#include "data/VyrDataFoodWater.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleParse.h"
@@ -28,7 +29,7 @@ constexpr const char* itemPrefixFormat = "ref%02i";
 constexpr int32_t testStatistic = 9990;
 constexpr int32_t testAttribute = 2550;
 constexpr int32_t testHiddenRate = 100;
-constexpr int32_t testFoodAndWater = 30000;
+constexpr int32_t testFoodAndWater = FoodAndWaterMost;
 
 // The one level: 32 by 32 inner cells, all solid but the first.
 constexpr int newLevelInner = 32;

@@ -21,12 +21,6 @@ constexpr size_t titleWidth = commentWidth - 2;
 
 std::string StarLine() { return "/" + std::string(commentWidth - 2, '*') + "/"; }
 
-std::string TitleLine(const char* title) {
-  std::string line = std::string("/* ") + title;
-  if (line.size() < titleWidth) line.append(titleWidth - line.size(), ' ');
-  return line + "*/";
-}
-
 struct Section {
   bool (*present)(const VyrModule& module);
   void (*write)(VyrModule& module, std::string& out);
@@ -122,12 +116,20 @@ void SMTPrintLine(std::string& out, std::string line) {
   SMTWriteLine(out, line);
 }
 
-void SMTPrintHeader(std::string& out, const char* title) {
-  VYR_TRACE(title);
+std::string SMTTitleLine(const char* title) {
+  std::string line = std::string("/* ") + title;
+  if (line.size() < titleWidth) line.append(titleWidth - line.size(), ' ');
+  return line + "*/";
+}
+
+void SMTPrintHeader(std::string& out, DungeonSection section) {
+  VYR_TRACE(section);
+  const std::string header = SectionHeaders[section];
   SMTWriteLine(out, StarLine());
-  SMTWriteLine(out, TitleLine(title));
+  // The title box names the section without its brackets.
+  SMTWriteLine(out, SMTTitleLine(header.substr(1, header.size() - 2).c_str()));
   SMTWriteLine(out, StarLine());
-  SMTWriteLine(out, std::string("[") + title + "]");
+  SMTWriteLine(out, header);
 }
 
 std::string SMTModuleText(VyrModule& module) {
@@ -135,7 +137,7 @@ std::string SMTModuleText(VyrModule& module) {
   NamingScope naming(module);
   std::string out;
   SMTWriteLine(out, StarLine());
-  SMTWriteLine(out, TitleLine(bannerTitle));
+  SMTWriteLine(out, SMTTitleLine(bannerTitle));
   SMTWriteLine(out, StarLine());
   for (const Section& section : sections) {
     if (section.present(module)) section.write(module, out);

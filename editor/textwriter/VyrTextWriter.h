@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "module/parse/VyrModuleSectionKeys.h"
+
 class VyrModule;
 
 // Writes the module to path, leaving out the listed items (the editor's
@@ -22,8 +24,10 @@ std::string SMTModuleText(VyrModule& module);
 // An item line loses its trailing tabs; other table lines keep them.
 void SMTPrintLine(std::string& out, std::string line);
 void SMTWriteLine(std::string& out, const std::string& line);
-// The comment block and the bracketed title that open every section.
-void SMTPrintHeader(std::string& out, const char* title);
+// The comment block and the section's header that open every section.
+void SMTPrintHeader(std::string& out, DungeonSection section);
+// A comment line holding the title, its "*/" in the last two columns.
+std::string SMTTitleLine(const char* title);
 
 // The section writers in the order of the file; each writes its header.
 void SMTMainData(VyrModule& module, std::string& out);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "data/convert/ConvertOptionKeys.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
@@ -46,39 +47,40 @@ void SMTCharacter(const VyrModule& module, std::string& out, const CharacterReco
   VYR_TRACE(character.uniqueId);
   std::string line = SMTIdText(module, character.uniqueId) + "\t";
   SMTPad(line, nameColumn);
-  line += "NAME=(" + SMTFreeText(character.name) + ")\t";
+  line += SMTOption(OptionKey::Name, SMTFreeText(character.name));
   SMTPad(line, titleColumn);
   const std::string title = SMTFreeText(character.title);
-  if (!title.empty()) line += "TITLE=(" + title + ")\t";
+  if (!title.empty()) line += SMTOption(OptionKey::Title, title);
   SMTPad(line, genderColumn);
-  line += character.female != 0 ? "GENDER=(F)\t" : "GENDER=(M)\t";
-  line += utilFormat("STATS=(%i,%i,%i)\t", SMTWithin(character.health / EditTenths, ConvertHealthRange),
-                     SMTWithin(character.stamina / EditTenths, ConvertStaminaRange),
-                     SMTWithin(character.mana / EditTenths, ConvertManaRange));
+  line += SMTOption(OptionKey::Gender, character.female != 0 ? "F" : "M");
+  line += SMTOption(OptionKey::Stats, utilFormat("%i,%i,%i", SMTWithin(character.health / EditTenths, ConvertHealthRange),
+                                                 SMTWithin(character.stamina / EditTenths, ConvertStaminaRange),
+                                                 SMTWithin(character.mana / EditTenths, ConvertManaRange)));
   SMTPad(line, expColumn);
   const VyrData& data = *module.data;
-  line +=
-      utilFormat("EXP=(%3.1f,%3.1f,%3.1f,%3.1f)\t", SMTGetExp(data, character.experience[0]),
-                 SMTGetExp(data, character.experience[1]), SMTGetExp(data, character.experience[2]),
-                 SMTGetExp(data, character.experience[3]));
+  line += SMTOption(OptionKey::Exp,
+                    utilFormat("%3.1f,%3.1f,%3.1f,%3.1f", SMTGetExp(data, character.experience[0]),
+                               SMTGetExp(data, character.experience[1]), SMTGetExp(data, character.experience[2]),
+                               SMTGetExp(data, character.experience[3])));
   SMTPad(line, attrsColumn);
-  line += "ATTRS=(" + Values(character, BaseAttributes, EditTenths, ConvertAttributeRange) + ")\t";
+  line += SMTOption(OptionKey::Attrs, Values(character, BaseAttributes, EditTenths, ConvertAttributeRange));
   SMTPad(line, hiddenColumn);
-  line += "HIDDEN=(" + Values(character, HiddenRates, 1, ConvertRateRange) + ")\t";
-  line += utilFormat("OTHER=(%i,%i,%i,%i)\t", SMTWithin(character.food, ConvertFoodRange),
-                     SMTWithin(character.water, ConvertFoodRange), character.poison,
-                     SMTWithin(character.injuries, ConvertInjuryRange));
-  line += "BITMAPS=(PORTRAIT_MIRROR:" + Portrait(module, character.mirrorPortraitBitmap) +
-          ",PORTRAIT_PARTY:" + Portrait(module, character.partyPortraitBitmap) +
-          ",HAND_WEAPON:" + SMTSafeId(module, SMTRef::Bitmap, character.handWeaponBitmap) +
-          ",HAND_MOUSE:" + SMTSafeId(module, SMTRef::Bitmap, character.handMouseBitmap) + ")\t";
+  line += SMTOption(OptionKey::Hidden, Values(character, HiddenRates, 1, ConvertRateRange));
+  line += SMTOption(OptionKey::Other, utilFormat("%i,%i,%i,%i", SMTWithin(character.food, ConvertFoodRange),
+                                                 SMTWithin(character.water, ConvertFoodRange), character.poison,
+                                                 SMTWithin(character.injuries, ConvertInjuryRange)));
+  line += SMTOption(OptionKey::Bitmaps, "PORTRAIT_MIRROR:" + Portrait(module, character.mirrorPortraitBitmap) +
+                                            ",PORTRAIT_PARTY:" + Portrait(module, character.partyPortraitBitmap) +
+                                            ",HAND_WEAPON:" + SMTSafeId(module, SMTRef::Bitmap, character.handWeaponBitmap) +
+                                            ",HAND_MOUSE:" + SMTSafeId(module, SMTRef::Bitmap, character.handMouseBitmap));
   std::string methods;
   for (int i = 0; i < CharacterMethodCount; ++i) {
     if (i > 0) methods += ',';
     methods += SMTSafeId(module, SMTRef::Method, character.methods[i]);
   }
-  line += "METHODS=(" + methods + ")\t";
-  line += "BONES=(" + SMTSafeId(module, SMTRef::Object, character.bones) + ")";
+  line += SMTOption(OptionKey::Methods, methods);
+  // The last option of the line has no tab after it.
+  line += SMTOptionLine(OptionKey::Bones, 0, SMTSafeId(module, SMTRef::Object, character.bones));
   SMTWriteLine(out, line);
 }
 
@@ -86,7 +88,7 @@ void SMTCharacter(const VyrModule& module, std::string& out, const CharacterReco
 
 void SMTCharacters(VyrModule& module, std::string& out) {
   VYR_TRACE(module.characterCount);
-  SMTPrintHeader(out, "Characters");
+  SMTPrintHeader(out, SectionCharacters);
   SMTForEachEntry(module.characters, module.characterCount,
                   [&](const CharacterRecord& character) { SMTCharacter(module, out, character); });
   for (const CharacterRecord* member : module.party.members) {
@@ -97,7 +99,7 @@ void SMTCharacters(VyrModule& module, std::string& out) {
 
 void SMTParty(VyrModule& module, std::string& out) {
   VYR_TRACE();
-  SMTPrintHeader(out, "Party");
+  SMTPrintHeader(out, SectionParty);
   for (const CharacterRecord* member : module.party.members) {
     if (member != nullptr) SMTWriteLine(out, SMTIdText(module, member->uniqueId));
   }

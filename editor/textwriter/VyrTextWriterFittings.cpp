@@ -1,5 +1,6 @@
 // Wall and floor items of [Items]: the first behaviour of the object type
 // that is set decides what follows the item's state.
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
@@ -18,10 +19,6 @@ constexpr int generatorGroupSizes = 4;
 constexpr uint8_t highestGroupMask = 15;
 
 enum SpeechType : uint8_t { SpeechSystem = 2, SpeechInfo = 3 };
-
-std::string Option(const char* key, const std::string& value) {
-  return std::string(key) + "=(" + value + ")\t";
-}
 
 std::string Id(const VyrModule& module, SMTRef kind, int16_t number) {
   return SMTSafeId(module, kind, number);
@@ -47,20 +44,20 @@ void InfoScreen(const VyrModule& module, std::string& line, const WallItemData& 
     if (i > 0) bitmaps += ',';
     bitmaps += Id(module, SMTRef::Bitmap, wall.screenBitmaps[i]);
   }
-  line += Option("BITMAPS", bitmaps);
+  line += SMTOption(OptionKey::Bitmaps, bitmaps);
   // A screen without a time-out still runs exit 0 when clicked, so its
   // action is kept with the duration -1.
   if (wall.timeout != -1 || !ExitZeroIsNew(wall)) {
-    line += Option("TIMEOUT", std::to_string(wall.timeout) + "," + ActionSlot(module, wall, 0) + "," +
+    line += SMTOption(OptionKey::Timeout, std::to_string(wall.timeout) + "," + ActionSlot(module, wall, 0) + "," +
                                   std::to_string(wall.actionStrengths[0]));
   }
   for (int button = 1; button < WallActionSlotCount; ++button) {
     if (wall.buttonBitmaps[button] == -1) continue;
-    line += Option("BUTTON", Id(module, SMTRef::Bitmap, wall.buttonBitmaps[button]) + "," +
+    line += SMTOption(OptionKey::Button, Id(module, SMTRef::Bitmap, wall.buttonBitmaps[button]) + "," +
                                  ActionSlot(module, wall, button) + "," +
                                  std::to_string(wall.actionStrengths[button]));
   }
-  line += Option("OPTIONS", utilFormat("FADE_IN:%i,FADE_OUT:%i,SHOW_MOUSE:", wall.fadeIn, wall.fadeOut) +
+  line += SMTOption(OptionKey::Options, utilFormat("FADE_IN:%i,FADE_OUT:%i,SHOW_MOUSE:", wall.fadeIn, wall.fadeOut) +
                                 SMTTrueFalse(wall.showMouse));
 }
 
@@ -84,56 +81,56 @@ void WallRole(const VyrModule& module, std::string& line, const ObjectDefinition
   VYR_TRACE(object.uniqueId);
   const TriggerRecord* trigger = wall.trigger;
   if (HasFlag(object, FlagWallText)) {
-    line += Option("TEXT", SMTFreeText(wall.text));
+    line += SMTOption(OptionKey::Text, SMTFreeText(wall.text));
   } else if (HasFlag(object, FlagSpeech)) {
-    line += wall.speechType == SpeechSystem ? "TYPE=(SYSTEM)\t"
-            : wall.speechType == SpeechInfo ? "TYPE=(INFO)\t"
-                                            : "TYPE=(PARTY)\t";
-    line += Option("TEXT", SMTFreeText(wall.text));
+    line += SMTOption(OptionKey::Type, wall.speechType == SpeechSystem ? "SYSTEM"
+                                       : wall.speechType == SpeechInfo ? "INFO"
+                                                                       : "PARTY");
+    line += SMTOption(OptionKey::Text, SMTFreeText(wall.text));
   } else if (HasFlag(object, FlagInformationScreen)) {
     InfoScreen(module, line, wall);
   } else if (HasFlag(object, FlagMirror)) {
-    line += Option("HOLDS", Id(module, SMTRef::Character, wall.mirrorCharacter));
+    line += SMTOption(OptionKey::Holds, Id(module, SMTRef::Character, wall.mirrorCharacter));
     if (trigger != nullptr) WallTrigger(module, line, *trigger, wall.switched);
   } else if (HasFlag(object, FlagRelay)) {
     if (trigger == nullptr) return;
     SMTDungeonItemCondition(module, line, *trigger);
     HiddenTrigger(module, line, *trigger);
   } else if (HasFlag(object, FlagWallAction)) {
-    line += Option("ACTION", ActionSlot(module, wall, 0));
-    line += Option("STRENGTH", std::to_string(wall.actionStrengths[0]));
+    line += SMTOption(OptionKey::Action, ActionSlot(module, wall, 0));
+    line += SMTOption(OptionKey::Strength, std::to_string(wall.actionStrengths[0]));
   } else if (HasFlag(object, FlagCounter)) {
     if (trigger == nullptr) return;
-    line += Option("COUNT", std::to_string(trigger->count));
+    line += SMTOption(OptionKey::Count, std::to_string(trigger->count));
     HiddenTrigger(module, line, *trigger);
   } else if (HasFlag(object, FlagShooter)) {
-    line += wall.shooterType == ShooterDouble  ? "TYPE=(DOUBLE)\t"
-            : wall.shooterType == ShooterLeft  ? "TYPE=(LEFT)\t"
-            : wall.shooterType == ShooterRight ? "TYPE=(RIGHT)\t"
-                                               : "TYPE=(SINGLE)\t";
-    line += Option("SHOOTS", Id(module, SMTRef::Object, wall.shoots));
-    line += Option("STRENGTH", std::to_string(wall.shooterStrength));
+    line += SMTOption(OptionKey::Type, wall.shooterType == ShooterDouble  ? "DOUBLE"
+                                       : wall.shooterType == ShooterLeft  ? "LEFT"
+                                       : wall.shooterType == ShooterRight ? "RIGHT"
+                                                                          : "SINGLE");
+    line += SMTOption(OptionKey::Shoots, Id(module, SMTRef::Object, wall.shoots));
+    line += SMTOption(OptionKey::Strength, std::to_string(wall.shooterStrength));
     SMTDungeonItemShooterOptions(module, line, wall.shooterCharge, wall.sound,
                                  wall.shooterRechargeTime);
   } else if (HasFlag(object, FlagSoundFitting) || HasFlag(object, FlagScopedWallSound)) {
-    line += Option("SOUND", Id(module, SMTRef::Sound, wall.sound));
-    line += Option("LOOP", SMTTrueFalse(wall.soundLoops));
-    line += wall.soundScopeLevel != 0 ? "SCOPE=(LEVEL)\t" : "SCOPE=(DUNGEON)\t";
+    line += SMTOption(OptionKey::Sound, Id(module, SMTRef::Sound, wall.sound));
+    line += SMTOption(OptionKey::Loop, SMTTrueFalse(wall.soundLoops));
+    line += SMTOption(OptionKey::Scope, wall.soundScopeLevel != 0 ? "LEVEL" : "DUNGEON");
   } else if (HasFlag(object, FlagWallsetChange)) {
-    line += Option("WALLSET", Id(module, SMTRef::Wallset, wall.wallset));
+    line += SMTOption(OptionKey::Wallset, Id(module, SMTRef::Wallset, wall.wallset));
   } else if (HasFlag(object, FlagShop)) {
     // The shop itself has nothing more to say.
   } else if (HasFlag(object, FlagShopStock)) {
-    line += Option("OBJECT", Id(module, SMTRef::Object, wall.shopObject));
-    line += Option("VALUE_BUY", std::to_string(wall.valueBuy));
-    line += Option("VALUE_HAGGLE", std::to_string(wall.valueHaggle));
-    line += Option("VALUE_SELL", std::to_string(wall.valueSell));
-    line += Option("NUMBER_IN_STOCK", std::to_string(wall.numberInStock));
+    line += SMTOption(OptionKey::Object, Id(module, SMTRef::Object, wall.shopObject));
+    line += SMTOption(OptionKey::ValueBuy, std::to_string(wall.valueBuy));
+    line += SMTOption(OptionKey::ValueHaggle, std::to_string(wall.valueHaggle));
+    line += SMTOption(OptionKey::ValueSell, std::to_string(wall.valueSell));
+    line += SMTOption(OptionKey::NumberInStock, std::to_string(wall.numberInStock));
   } else if (HasFlag(object, FlagShopCurrency)) {
-    line += Option("OBJECT", Id(module, SMTRef::Object, wall.shopObject));
-    line += Option("VALUE", std::to_string(wall.valueBuy));
+    line += SMTOption(OptionKey::Object, Id(module, SMTRef::Object, wall.shopObject));
+    line += SMTOption(OptionKey::Value, std::to_string(wall.valueBuy));
   } else if (IsShopFront(&object)) {
-    line += Option("SHOP", Id(module, SMTRef::Item, wall.shop));
+    line += SMTOption(OptionKey::Shop, Id(module, SMTRef::Item, wall.shop));
   } else if (trigger != nullptr) {
     SMTDungeonItemOpBy(module, line, *trigger);
     WallTrigger(module, line, *trigger, wall.switched);
@@ -152,34 +149,35 @@ std::string GroupSizes(uint8_t mask) {
 
 void Generator(const VyrModule& module, std::string& line, const FloorItemData& floor) {
   VYR_TRACE(floor.generatorNumbers);
-  line += Option("GENERATES", Id(module, SMTRef::Object, floor.linkedObject));
+  line += SMTOption(OptionKey::Generates, Id(module, SMTRef::Object, floor.linkedObject));
   if (floor.generatorNumbers != 0 && floor.generatorNumbers <= highestGroupMask) {
-    line += Option("NUMBERS", GroupSizes(floor.generatorNumbers));
+    line += SMTOption(OptionKey::Numbers, GroupSizes(floor.generatorNumbers));
   }
-  line += Option("TOTAL", std::to_string(floor.generatorTotal));
-  line += Option("HEALTH", std::to_string(floor.generatorHealth / EditTenths));
+  line += SMTOption(OptionKey::Total, std::to_string(floor.generatorTotal));
+  line += SMTOption(OptionKey::Health, std::to_string(floor.generatorHealth / EditTenths));
   if (floor.rechargeTime <= 0 && floor.sound == -1) return;
   const std::string recharge = "RECHARGE_TIME:" + std::to_string(floor.rechargeTime);
   const std::string sound = "SOUND:" + Id(module, SMTRef::Sound, floor.sound);
   if (floor.sound == -1) {
-    line += Option("OPTIONS", recharge);
+    line += SMTOption(OptionKey::Options, recharge);
   } else if (floor.rechargeTime != 0) {
-    line += Option("OPTIONS", recharge + "," + sound);
+    line += SMTOption(OptionKey::Options, recharge + "," + sound);
   } else {
-    line += Option("OPTIONS", sound);
+    line += SMTOption(OptionKey::Options, sound);
   }
 }
 
-const char* DamageWord(uint8_t type) {
+// The TYPE option of a damager, none for a kind without a word.
+std::string DamageType(uint8_t type) {
   switch (type) {
     case FloorDamageHealth:
-      return "TYPE=(HEALTH)\t";
+      return SMTOption(OptionKey::Type, "HEALTH");
     case FloorDamageStamina:
-      return "TYPE=(STAMINA)\t";
+      return SMTOption(OptionKey::Type, "STAMINA");
     case FloorDamageMana:
-      return "TYPE=(MANA)\t";
+      return SMTOption(OptionKey::Type, "MANA");
     case FloorDamagePoison:
-      return "TYPE=(POISON)\t";
+      return SMTOption(OptionKey::Type, "POISON");
     default:
       return "";
   }
@@ -187,8 +185,8 @@ const char* DamageWord(uint8_t type) {
 
 void Teleporter(const VyrModule& module, std::string& line, const TeleporterRecord& teleporter) {
   VYR_TRACE(teleporter.destX, teleporter.destY, teleporter.destLevel);
-  line += Option("OPBY", Id(module, SMTRef::Object, teleporter.operatedBy));
-  line += Option("DESTINATION", utilFormat("%i,%i,%i", SMTPlaceCoordinate(teleporter.destX),
+  line += SMTOption(OptionKey::OpBy, Id(module, SMTRef::Object, teleporter.operatedBy));
+  line += SMTOption(OptionKey::Destination, utilFormat("%i,%i,%i", SMTPlaceCoordinate(teleporter.destX),
                                            SMTPlaceCoordinate(teleporter.destY), SMTPlaceLevel(teleporter.destLevel)));
   SMTDungeonItemTeleporterOptions(module, line, teleporter);
 }
@@ -199,17 +197,17 @@ void FloorRole(const VyrModule& module, std::string& line, const ObjectDefinitio
   if (HasFlag(object, FlagMonsterGenerator)) {
     Generator(module, line, floor);
   } else if (HasFlag(object, FlagFloorText)) {
-    line += Option("TEXT", SMTFreeText(floor.text));
+    line += SMTOption(OptionKey::Text, SMTFreeText(floor.text));
   } else if (HasFlag(object, FlagSecret)) {
-    line += Option("NUMBER", std::to_string(floor.strength));
-    line += Option("DESCRIPTION_TEXT", SMTFreeText(floor.text));
-    line += Option("DISCOVERY_TEXT", SMTFreeText(floor.discoveryText));
-    line += Option("DISCOVERY_SOUND", Id(module, SMTRef::Sound, floor.sound));
+    line += SMTOption(OptionKey::Number, std::to_string(floor.strength));
+    line += SMTOption(OptionKey::DescriptionText, SMTFreeText(floor.text));
+    line += SMTOption(OptionKey::DiscoveryText, SMTFreeText(floor.discoveryText));
+    line += SMTOption(OptionKey::DiscoverySound, Id(module, SMTRef::Sound, floor.sound));
   } else if (HasFlag(object, FlagDamager)) {
-    line += DamageWord(floor.subState);
-    line += Option("DAMAGE", std::to_string(floor.strength / EditTenths));
+    line += DamageType(floor.subState);
+    line += SMTOption(OptionKey::Damage, std::to_string(floor.strength / EditTenths));
   } else if (HasFlag(object, FlagStrengthFitting)) {
-    line += Option("STRENGTH", std::to_string(floor.strength));
+    line += SMTOption(OptionKey::Strength, std::to_string(floor.strength));
   } else if (HasFlag(object, FlagFloorTrigger)) {
     if (floor.trigger == nullptr) return;
     SMTDungeonItemOpBy(module, line, *floor.trigger);
@@ -219,33 +217,33 @@ void FloorRole(const VyrModule& module, std::string& line, const ObjectDefinitio
   } else if (HasFlag(object, FlagTeleporter)) {
     if (floor.teleporter != nullptr) Teleporter(module, line, *floor.teleporter);
   } else if (HasFlag(object, FlagSoundFitting)) {
-    line += Option("SOUND", Id(module, SMTRef::Sound, floor.sound));
-    line += Option("LOOP", SMTTrueFalse(floor.soundLoops));
+    line += SMTOption(OptionKey::Sound, Id(module, SMTRef::Sound, floor.sound));
+    line += SMTOption(OptionKey::Loop, SMTTrueFalse(floor.soundLoops));
   } else if (HasFlag(object, FlagWallsetChange)) {
-    line += Option("WALLSET", Id(module, SMTRef::Wallset, floor.wallset));
+    line += SMTOption(OptionKey::Wallset, Id(module, SMTRef::Wallset, floor.wallset));
   } else if (HasFlag(object, FlagShopCounter) || HasFlag(object, FlagShopCounter2)) {
-    line += Option("SHOP", Id(module, SMTRef::Item, floor.shop));
+    line += SMTOption(OptionKey::Shop, Id(module, SMTRef::Item, floor.shop));
   } else if (HasFlag(object, FlagPillar) || HasFlag(object, FlagTable)) {
     // Without the option the reader gives the type's strength, so a 0 is
     // written when that is not 0.
     if (floor.strength != 0 || object.defaultStrength != 0) {
-      line += Option("STRENGTH", std::to_string(floor.strength));
+      line += SMTOption(OptionKey::Strength, std::to_string(floor.strength));
     }
   } else if (HasFlag(object, FlagMonsterAttractor)) {
-    if (floor.linkedObject != -1) line += Option("ATTRACTS", Id(module, SMTRef::Object, floor.linkedObject));
+    if (floor.linkedObject != -1) line += SMTOption(OptionKey::Attracts, Id(module, SMTRef::Object, floor.linkedObject));
   }
 }
 
 // The word of a floor item's state byte, by what the state means for its kind.
 const char* FloorState(const ObjectDefinition& object) {
-  if (HasFlag(object, FlagPit)) return "STATE=(CLOSED)\t";
+  if (HasFlag(object, FlagPit)) return "CLOSED";
   const ObjectFlag inactiveKinds[] = {FlagTeleporter,       FlagDamager,
                                       FlagStrengthFitting,  FlagMonsterAttractor,
                                       FlagFloorTrigger,     FlagMonsterGenerator};
   for (const ObjectFlag flag : inactiveKinds) {
-    if (HasFlag(object, flag)) return "STATE=(INACTIVE)\t";
+    if (HasFlag(object, flag)) return "INACTIVE";
   }
-  return "STATE=(INVISIBLE)\t";
+  return "INVISIBLE";
 }
 
 }  // namespace
@@ -255,7 +253,9 @@ void SMTDungeonItemWall(const VyrModule& module, std::string& line, int16_t item
   const ObjectDefinition& object = *module.ItemObject(item);
   const WallItemData& wall = *module.items[item].Wall();
   line += SMTGetPosition(position);
-  if (wall.inactive != 0) line += HasFlag(object, FlagShooter) ? "STATE=(INACTIVE)\t" : "STATE=(INVISIBLE)\t";
+  if (wall.inactive != 0) {
+    line += SMTOption(OptionKey::State, HasFlag(object, FlagShooter) ? "INACTIVE" : "INVISIBLE");
+  }
   WallRole(module, line, object, wall);
 }
 
@@ -264,6 +264,6 @@ void SMTDungeonItemFloor(const VyrModule& module, std::string& line, int16_t ite
   const ObjectDefinition& object = *module.ItemObject(item);
   const FloorItemData& floor = *module.items[item].Floor();
   line += SMTNoPosition;
-  if (floor.inactive != 0) line += FloorState(object);
+  if (floor.inactive != 0) line += SMTOption(OptionKey::State, FloorState(object));
   FloorRole(module, line, object, floor);
 }

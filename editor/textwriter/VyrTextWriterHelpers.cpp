@@ -90,6 +90,10 @@ std::string SMTOptionLine(const char* key, int width, const std::string& value) 
   return line + "=(" + value + ")";
 }
 
+std::string SMTOption(const char* key, const std::string& value) {
+  return std::string(key) + "=(" + value + ")\t";
+}
+
 double SMTGetExp(const VyrData& data, int32_t points) {
   VYR_TRACE(points);
   if (points == 0) return 0.0;

@@ -2,6 +2,7 @@
 // option lines, each hint ended by a blank line of its own.
 #include <string>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
@@ -22,24 +23,27 @@ std::string Page(const HintRecord& hint, int page) {
   return SMTFreeText(hint.pages != nullptr ? hint.pages[page] : nullptr);
 }
 
-std::string Radius(const HintRecord& hint) { return utilFormat("\tRADIUS=(%i)", hint.radius); }
+// The radius after the option that begins the line and its tab.
+std::string Radius(const HintRecord& hint) {
+  return SMTOptionLine(OptionKey::Radius, 0, std::to_string(hint.radius));
+}
 
 // A hint's title and pages under its first line, then the blank line that ends it.
 void WritePages(std::string& out, const HintRecord& hint, int width) {
-  SMTWriteLine(out, SMTOptionLine("TITLE", width, SMTFreeText(hint.title)));
+  SMTWriteLine(out, SMTOptionLine(OptionKey::Title, width, SMTFreeText(hint.title)));
   for (int page = 0; hint.pages != nullptr && page < hint.pageCount; ++page) {
-    SMTWriteLine(out, SMTOptionLine("TEXT", width, Page(hint, page)));
+    SMTWriteLine(out, SMTOptionLine(OptionKey::Text, width, Page(hint, page)));
   }
   SMTWriteLine(out, "");
 }
 
 void WriteEndGameText(VyrModule& module, std::string& out, EndGameTextKind kind,
-                      const char* title) {
-  VYR_TRACE(title);
-  SMTPrintHeader(out, title);
+                      DungeonSection section) {
+  VYR_TRACE(section);
+  SMTPrintHeader(out, section);
   const EndGameText& text = module.endGameTexts[kind];
   for (int32_t line = 0; text.lines != nullptr && line < text.count; ++line) {
-    SMTWriteLine(out, "TEXT=(" + SMTFreeText(text.lines[line]) + ")");
+    SMTWriteLine(out, SMTOptionLine(OptionKey::Text, 0, SMTFreeText(text.lines[line])));
   }
   SMTWriteLine(out, "");
 }
@@ -48,26 +52,25 @@ void WriteEndGameText(VyrModule& module, std::string& out, EndGameTextKind kind,
 
 void SMTHintOracleCreatures(VyrModule& module, std::string& out) {
   VYR_TRACE(module.creatureHintCount);
-  SMTPrintHeader(out, "Hint Oracle - Monsters");
+  SMTPrintHeader(out, SectionHintMonsters);
   const HintRecord& intro = module.creatureIntroHint;
-  SMTWriteLine(out, SMTOptionLine("TITLE", introWidth, SMTFreeText(intro.title)));
-  SMTWriteLine(out, SMTOptionLine("TEXT", introWidth, Page(intro, 0)));
+  SMTWriteLine(out, SMTOptionLine(OptionKey::Title, introWidth, SMTFreeText(intro.title)));
+  SMTWriteLine(out, SMTOptionLine(OptionKey::Text, introWidth, Page(intro, 0)));
   SMTWriteLine(out, "");
   SMTForEachEntry(module.creatureHints, module.creatureHintCount, [&](const MonsterHint& hint) {
-    SMTWriteLine(out,
-                 "MONSTER=(" + SMTSafeId(module, SMTRef::Object, hint.object) + ")" + Radius(hint));
+    SMTWriteLine(out, SMTOption(OptionKey::Monster, SMTSafeId(module, SMTRef::Object, hint.object)) + Radius(hint));
     // A monster hint has its one page and no title.
-    SMTWriteLine(out, SMTOptionLine("TEXT", monsterWidth, Page(hint, 0)));
+    SMTWriteLine(out, SMTOptionLine(OptionKey::Text, monsterWidth, Page(hint, 0)));
     SMTWriteLine(out, "");
   });
 }
 
 void SMTHintOracleLocations(VyrModule& module, std::string& out) {
   VYR_TRACE(module.locationHintCount);
-  SMTPrintHeader(out, "Hint Oracle - Locations");
+  SMTPrintHeader(out, SectionHintLocations);
   SMTForEachEntry(module.locationHints, module.locationHintCount, [&](const LocationHint& hint) {
-    SMTWriteLine(out, utilFormat("LOCATION=(%i,%i,%i)", SMTPlaceCoordinate(hint.x), SMTPlaceCoordinate(hint.y),
-                                 SMTPlaceLevel(hint.level)) +
+    SMTWriteLine(out, SMTOption(OptionKey::Location, utilFormat("%i,%i,%i", SMTPlaceCoordinate(hint.x),
+                                                                SMTPlaceCoordinate(hint.y), SMTPlaceLevel(hint.level))) +
                           Radius(hint));
     WritePages(out, hint, locationWidth);
   });
@@ -75,26 +78,25 @@ void SMTHintOracleLocations(VyrModule& module, std::string& out) {
 
 void SMTHintOracleObjects(VyrModule& module, std::string& out) {
   VYR_TRACE(module.objectHintCount);
-  SMTPrintHeader(out, "Hint Oracle - Objects");
+  SMTPrintHeader(out, SectionHintObjects);
   SMTForEachEntry(module.objectHints, module.objectHintCount, [&](const ObjectHint& hint) {
-    SMTWriteLine(out,
-                 "OBJECT=(" + SMTSafeId(module, SMTRef::Object, hint.object) + ")" + Radius(hint));
+    SMTWriteLine(out, SMTOption(OptionKey::Object, SMTSafeId(module, SMTRef::Object, hint.object)) + Radius(hint));
     WritePages(out, hint, objectWidth);
   });
 }
 
 void SMTEndGameTextWinFirstTime(VyrModule& module, std::string& out) {
-  WriteEndGameText(module, out, EndGameWinFirstTime, "End Game Text - Win First Time");
+  WriteEndGameText(module, out, EndGameWinFirstTime, SectionEndGameWinFirstTime);
 }
 
 void SMTEndGameTextWinRepeat(VyrModule& module, std::string& out) {
-  WriteEndGameText(module, out, EndGameWinRepeat, "End Game Text - Win Repeat");
+  WriteEndGameText(module, out, EndGameWinRepeat, SectionEndGameWinRepeat);
 }
 
 void SMTEndGameTextLoseDead(VyrModule& module, std::string& out) {
-  WriteEndGameText(module, out, EndGameLoseDead, "End Game Text - Lose Dead");
+  WriteEndGameText(module, out, EndGameLoseDead, SectionEndGameLoseDead);
 }
 
 void SMTEndGameTextLoseTime(VyrModule& module, std::string& out) {
-  WriteEndGameText(module, out, EndGameLoseTime, "End Game Text - Lose Time");
+  WriteEndGameText(module, out, EndGameLoseTime, SectionEndGameLoseTime);
 }

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
@@ -57,21 +58,21 @@ void AppendHeldList(const VyrModule& module, std::string& line, const char* key,
     list += SMTSafeId(module, SMTRef::Item, item);
     if (IsPlacedItem(module, item)) held.push_back(item);
   }
-  if (!list.empty()) line += std::string(key) + "=(" + list + ")\t";
+  if (!list.empty()) line += SMTOption(key, list);
 }
 
 void SMTDungeonItemDoor(std::string& line, const DoorItemData& door) {
   VYR_TRACE(door.state, door.bashStrength, door.fireStrength);
   line += SMTNoPosition;
   if (door.state == DoorStateOpen) {
-    line += "STATE=(OPEN)\t";
+    line += SMTOption(OptionKey::State, "OPEN");
   } else if (door.state == DoorStateClosed) {
-    line += "STATE=(CLOSED)\t";
+    line += SMTOption(OptionKey::State, "CLOSED");
   } else if (door.state == DoorStateHacked) {
-    line += "STATE=(HACKED)\t";
+    line += SMTOption(OptionKey::State, "HACKED");
   }
   if (door.bashStrength != DoorFullStrength || door.fireStrength != DoorFullStrength) {
-    line += utilFormat("STRENGTH=(BASH:%i,FIRE:%i)\t", door.bashStrength, door.fireStrength);
+    line += SMTOption(OptionKey::Strength, utilFormat("BASH:%i,FIRE:%i", door.bashStrength, door.fireStrength));
   }
 }
 
@@ -81,8 +82,8 @@ void SMTDungeonItemMonster(const VyrModule& module, std::string& line, const Ite
   const MonsterItemData& monster = *record.Monster();
   line += SMTGetPosition(position);
   const int32_t health = monster.health < healthScale ? smallestHealth : monster.health / healthScale;
-  line += utilFormat("HEALTH=(%i)\t", health);
-  AppendHeldList(module, line, "CARRYING", monster.carried, MonsterCarriedCount, held);
+  line += SMTOption(OptionKey::Health, std::to_string(health));
+  AppendHeldList(module, line, OptionKey::Carrying, monster.carried, MonsterCarriedCount, held);
 }
 
 void SMTDungeonItemStandard(const VyrModule& module, std::string& line, const ItemRecord& record,
@@ -91,12 +92,12 @@ void SMTDungeonItemStandard(const VyrModule& module, std::string& line, const It
   const StandardItemData& standard = *record.Standard();
   line += SMTGetPosition(position);
   if (object.containerKind != 0 && standard.contents != nullptr && object.capacity > 0) {
-    AppendHeldList(module, line, "HOLDS", standard.contents, object.capacity, held);
+    AppendHeldList(module, line, OptionKey::Holds, standard.contents, object.capacity, held);
   }
-  if (standard.charge != 0) line += utilFormat("CHARGE=(%i)\t", standard.charge);
-  if (standard.lifetime != 0) line += utilFormat("LIFETIME=(%i)\t", standard.lifetime);
-  if (standard.text != nullptr) line += "TEXT=(" + SMTFreeText(standard.text) + ")\t";
-  if ((standard.runes & runeMask) != 0) line += "RUNES=(" + SMTGetRuneGroups(standard.runes) + ")\t";
+  if (standard.charge != 0) line += SMTOption(OptionKey::Charge, std::to_string(standard.charge));
+  if (standard.lifetime != 0) line += SMTOption(OptionKey::Lifetime, std::to_string(standard.lifetime));
+  if (standard.text != nullptr) line += SMTOption(OptionKey::Text, SMTFreeText(standard.text));
+  if ((standard.runes & runeMask) != 0) line += SMTOption(OptionKey::Runes, SMTGetRuneGroups(standard.runes));
 }
 
 }  // namespace
@@ -234,7 +235,7 @@ std::vector<bool> ItemsOnlyNamersKeep(VyrModule& module) {
 
 void SMTDungeonItems(VyrModule& module, std::string& out) {
   VYR_TRACE(module.levelCount);
-  SMTPrintHeader(out, "Items");
+  SMTPrintHeader(out, SectionItems);
   SMTItemWalk walk;
   walk.KeepNamedItems(ItemsOnlyNamersKeep(module));
   WriteLevels(module, out, walk);

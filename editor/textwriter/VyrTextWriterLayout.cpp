@@ -2,6 +2,7 @@
 // inside the five-cell border every level is stored with.
 #include <string>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
@@ -22,14 +23,14 @@ void WriteLevel(VyrModule& module, std::string& out, int number) {
   auto option = [&out](const char* key, const std::string& value) {
     SMTWriteLine(out, SMTOptionLine(key, keyWidth, value));
   };
-  option("WALLSET", SMTSafeId(module, SMTRef::Wallset, level.wallset));
-  option("LIGHT_AMBIENT", std::to_string(level.lightAmbient));
-  option("LIGHT_MINIMUM", std::to_string(level.lightMinimum));
-  option("LIGHT_MAXIMUM", std::to_string(level.lightMaximum));
-  option("OFFSET", utilFormat("%i,%i", level.offsetX - LevelBorder, level.offsetY - LevelBorder));
-  option("SIZE", utilFormat("%i,%i", level.width - 2 * LevelBorder, level.height - 2 * LevelBorder));
-  option("ITEM_PREFIX", SMTFreeText(level.itemPrefix));
-  option("DESCRIPTION", SMTFreeText(level.description));
+  option(OptionKey::Wallset, SMTSafeId(module, SMTRef::Wallset, level.wallset));
+  option(OptionKey::LightAmbient, std::to_string(level.lightAmbient));
+  option(OptionKey::LightMinimum, std::to_string(level.lightMinimum));
+  option(OptionKey::LightMaximum, std::to_string(level.lightMaximum));
+  option(OptionKey::Offset, utilFormat("%i,%i", level.offsetX - LevelBorder, level.offsetY - LevelBorder));
+  option(OptionKey::Size, utilFormat("%i,%i", level.width - 2 * LevelBorder, level.height - 2 * LevelBorder));
+  option(OptionKey::ItemPrefix, SMTFreeText(level.itemPrefix));
+  option(OptionKey::Description, SMTFreeText(level.description));
   if (level.width <= 2 * LevelBorder || level.height <= 2 * LevelBorder) return;
   for (int y = LevelBorder; y < level.height - LevelBorder; ++y) {
     std::string row;
@@ -46,7 +47,7 @@ void WriteLevel(VyrModule& module, std::string& out, int number) {
 
 void SMTDungeonLayout(VyrModule& module, std::string& out) {
   VYR_TRACE(module.levelCount);
-  SMTPrintHeader(out, "Layout");
+  SMTPrintHeader(out, SectionLayout);
   for (int number = 0; module.levels != nullptr && number < module.levelCount; ++number) {
     SMTWriteLine(out, "");
     SMTWriteLine(out, utilFormat("; Level %i", number));

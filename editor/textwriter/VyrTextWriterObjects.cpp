@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriter.h"
@@ -460,7 +461,7 @@ void SMTObject(const VyrModule& module, std::string& out, const ModuleObjectReco
   VYR_TRACE(type.uniqueId, record.baseObject);
   std::string line = "ADD\t\t" + SMTIdText(module, type.uniqueId) + "\t";
   SMTPad(line, SMTFirstOptionColumn);
-  line += "CLONES=(" + SMTSafeId(module, SMTRef::Object, record.baseObject) + ")\t";
+  line += SMTOption(OptionKey::Clones, SMTSafeId(module, SMTRef::Object, record.baseObject));
   SMTPad(line, afterClonesColumn);
   const SMTObjectPair pair(module, type, BaseOf(module, record.baseObject));
   SMTObjectCommon(pair, line);
@@ -496,7 +497,7 @@ void SMTObject(const VyrModule& module, std::string& out, const ModuleObjectReco
 
 void SMTObjects(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedObjectCount);
-  SMTPrintHeader(out, "New - Objects");
+  SMTPrintHeader(out, SectionNewObjects);
   // Standard objects first, then every other kind.
   for (const bool standardPass : {true, false}) {
     SMTForEachEntry(module.addedObjects, module.addedObjectCount,

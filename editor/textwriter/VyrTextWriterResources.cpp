@@ -113,7 +113,7 @@ void WriteWallset(const VyrModule& module, std::string& out, const ModuleWallset
 
 void SMTSounds(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedSoundCount);
-  SMTPrintHeader(out, "New - Sounds");
+  SMTPrintHeader(out, SectionNewSounds);
   SMTForEachEntry(module.addedSounds, module.addedSoundCount, [&](const ModuleSoundRecord& sound) {
     std::string line = LineStart(module, sound.add, sound.uniqueId, Leading::Wide);
     line += FileOption(sound.path);
@@ -126,7 +126,7 @@ void SMTSounds(VyrModule& module, std::string& out) {
 
 void SMTPlaylists(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedPlaylistCount);
-  SMTPrintHeader(out, "New - Playlists");
+  SMTPrintHeader(out, SectionNewPlaylists);
   SMTForEachEntry(
       module.addedPlaylists, module.addedPlaylistCount, [&](const ModuleSoundRecord& list) {
         const int count = std::clamp<int>(list.playlistLength, 0, ModulePlaylistCapacity);
@@ -139,7 +139,7 @@ void SMTPlaylists(VyrModule& module, std::string& out) {
 
 void SMTBitmaps(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedBitmapCount);
-  SMTPrintHeader(out, "New - Bitmaps");
+  SMTPrintHeader(out, SectionNewBitmaps);
   SMTForEachEntry(
       module.addedBitmaps, module.addedBitmapCount, [&](const ModuleBitmapRecord& bitmap) {
         std::string line = LineStart(module, bitmap.add, bitmap.uniqueId, Leading::Wide);
@@ -156,7 +156,7 @@ void SMTBitmaps(VyrModule& module, std::string& out) {
 
 void SMTAnimations(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedAnimationCount);
-  SMTPrintHeader(out, "New - Animations");
+  SMTPrintHeader(out, SectionNewAnimations);
   SMTForEachEntry(
       module.addedAnimations, module.addedAnimationCount, [&](const ModuleBitmapRecord& animation) {
         std::string line = LineStart(module, animation.add, animation.uniqueId, Leading::Wide);
@@ -177,7 +177,7 @@ void SMTAnimations(VyrModule& module, std::string& out) {
 
 void SMTWallSets(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedWallsetCount);
-  SMTPrintHeader(out, "New - Wallsets");
+  SMTPrintHeader(out, SectionNewWallsets);
   // Each wallset ends with its blank line, which also ends the section.
   SMTForEachEntry(module.addedWallsets, module.addedWallsetCount,
                   [&](const ModuleWallsetRecord& wallset) { WriteWallset(module, out, wallset); });
@@ -185,7 +185,7 @@ void SMTWallSets(VyrModule& module, std::string& out) {
 
 void SMTMethods(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedMethodCount);
-  SMTPrintHeader(out, "New - Methods");
+  SMTPrintHeader(out, SectionNewMethods);
   SMTForEachEntry(
       module.addedMethods, module.addedMethodCount, [&](const ModuleMethodRecord& method) {
         // A module only adds methods.
@@ -207,7 +207,7 @@ void SMTMethods(VyrModule& module, std::string& out) {
 
 void SMTSpells(VyrModule& module, std::string& out) {
   VYR_TRACE(module.addedSpellCount);
-  SMTPrintHeader(out, "New - Spells");
+  SMTPrintHeader(out, SectionNewSpells);
   SMTForEachEntry(module.addedSpells, module.addedSpellCount, [&](const ModuleSpellRecord& spell) {
     std::string line = LineStart(module, spell.add, spell.uniqueId, Leading::Narrow);
     line += "NAME=(" + SMTFreeText(spell.name) + ")\t";

@@ -1,8 +1,8 @@
 // The sections every module writes: its main data, description and text
-// strings, and the sounds and bitmaps its screens use. Each assignment
-// section is a table of key groups over a run of the module's slots, so one
-// loop writes them all in the order of the module's arrays.
-#include <iterator>
+// strings, and the sounds and bitmaps its screens use. The text strings and
+// each audio section are a table of key groups over a run of the module's
+// slots; each graphics section is written from its keys' rows. Either way
+// one loop writes a section in the order of the module's arrays.
 #include <string>
 #include <utility>
 
@@ -43,18 +43,6 @@ constexpr KeyGroup audioRuneGroups[] = {
 };
 constexpr KeyGroup audioMiscGroups[] = {{0, AudioMiscCount, 17, false}};
 
-constexpr KeyGroup menusGroups[] = {{0, 5, 12, true}, {5, 6, 17, false}};
-constexpr KeyGroup fontsGroups[] = {
-    {0, GraphicsFontsKeyCount - GraphicsFontColourKeyCount, 6, true},
-    {GraphicsFontsKeyCount - GraphicsFontColourKeyCount, GraphicsFontColourKeyCount, 29, false},
-};
-constexpr KeyGroup utilityGroups[] = {{0, GraphicsUtilityKeyCount, 18, false}};
-constexpr KeyGroup entranceGroups[] = {{0, GraphicsEntranceKeyCount, 13, false}};
-constexpr KeyGroup interfaceGroups[] = {{0, GraphicsInterfaceKeyCount, 28, false}};
-constexpr KeyGroup inventoryGroups[] = {{0, GraphicsInventoryKeyCount, 17, false}};
-constexpr KeyGroup inventoryBoxesGroups[] = {{0, GraphicsInventoryBoxesKeyCount, 23, false}};
-constexpr KeyGroup miscGroups[] = {{0, GraphicsMiscKeyCount, 18, false}};
-
 // Whether the groups follow one another from slot 0 to the last of count slots.
 template <size_t Count>
 constexpr bool Covers(const KeyGroup (&groups)[Count], int count) {
@@ -69,63 +57,58 @@ static_assert(Covers(textStringGroups, TextStringKeyCount));
 static_assert(Covers(audioPartyGroups, AudioPartyKeyCount));
 static_assert(Covers(audioRuneGroups, AudioRuneKeyCount));
 static_assert(Covers(audioMiscGroups, AudioMiscKeyCount));
-static_assert(Covers(menusGroups, GraphicsMenusKeyCount));
-static_assert(Covers(fontsGroups, GraphicsFontsKeyCount));
-static_assert(Covers(utilityGroups, GraphicsUtilityKeyCount));
-static_assert(Covers(entranceGroups, GraphicsEntranceKeyCount));
-static_assert(Covers(interfaceGroups, GraphicsInterfaceKeyCount));
-static_assert(Covers(inventoryGroups, GraphicsInventoryKeyCount));
-static_assert(Covers(inventoryBoxesGroups, GraphicsInventoryBoxesKeyCount));
-static_assert(Covers(miscGroups, GraphicsMiscKeyCount));
 
-bool EverySlotWritten(int) { return true; }
-
-// A section of key groups: the value of slot i comes from valueOf(i); the
-// line of a slot for which written(i) is false is left out.
-template <size_t Count, typename ValueOf, typename Written = bool (*)(int)>
-void WriteKeyGroups(std::string& out, const char* title, const char* const* keys,
-                    const KeyGroup (&groups)[Count], ValueOf valueOf,
-                    Written written = EverySlotWritten) {
-  VYR_TRACE(title);
-  SMTPrintHeader(out, title);
+// A section of key groups: the value of slot i comes from valueOf(i).
+template <size_t Count, typename ValueOf>
+void WriteKeyGroups(std::string& out, DungeonSection section, const char* const* keys,
+                    const KeyGroup (&groups)[Count], ValueOf valueOf) {
+  VYR_TRACE(section);
+  SMTPrintHeader(out, section);
   for (const KeyGroup& group : groups) {
     for (int slot = group.first; slot < group.first + group.count; ++slot) {
-      if (written(slot)) SMTWriteLine(out, SMTOptionLine(keys[slot], group.width, valueOf(slot)));
+      SMTWriteLine(out, SMTOptionLine(keys[slot], group.width, valueOf(slot)));
     }
     if (group.blankAfter) SMTWriteLine(out, "");
   }
   SMTWriteLine(out, "");
 }
 
-template <size_t Count, typename Written = bool (*)(int)>
-void WriteGraphics(VyrModule& module, std::string& out, const char* title, const char* const* keys,
-                   const KeyGroup (&groups)[Count], int start, Written written = EverySlotWritten) {
-  WriteKeyGroups(
-      out, title, keys, groups,
-      [&](int slot) { return SMTSafeBitmap(module, module.graphics[start + slot]); }, written);
-}
-
-// The reader wants a picture for every interface key it meets, and takes a
-// group of damage bars as there when one of its keys is: so an empty bar
-// beside a set one of its group is left out, and the text reads back
-// without a critical error, as it did before it was saved.
-bool InterfaceKeyWritten(const VyrModule& module, int slot) {
-  BitmapDefinition* const* bars = module.graphics + GraphicsInterfaceStart;
+// The reader wants a picture for every key it meets, and takes a group of
+// keys reported as one (the interface's damage bars) as there when one of
+// them is: so an empty key beside a set one of its group is left out, and
+// the text reads back without a critical error, as it did before it was
+// saved.
+bool GraphicsKeyWritten(const VyrModule& module, const GraphicsSectionKeys& keys,
+                        BitmapDefinition* const* slots, int index) {
+  const char* group = keys.keys[index].reportedAs;
   const std::string empty = SMTSafeBitmap(module, nullptr);
-  for (const int first : GraphicsInterfaceDamageGroups) {
-    const int end = first + GraphicsInterfaceDamageGroupSize;
-    if (slot < first || slot >= end || SMTSafeBitmap(module, bars[slot]) != empty) continue;
-    for (int member = first; member < end; ++member) {
-      if (SMTSafeBitmap(module, bars[member]) != empty) return false;
-    }
+  if (group == nullptr || SMTSafeBitmap(module, slots[index]) != empty) return true;
+  for (int k = 0; k < keys.count; ++k) {
+    if (keys.keys[k].reportedAs == group && SMTSafeBitmap(module, slots[k]) != empty) return false;
   }
   return true;
 }
 
+// A graphics section, each key at its row's dot width.
+void WriteGraphics(VyrModule& module, std::string& out, DungeonSection section) {
+  VYR_TRACE(section);
+  const GraphicsSectionKeys& keys = GraphicsKeysOf(section);
+  BitmapDefinition* const* slots = module.graphics + GraphicsStart(section);
+  SMTPrintHeader(out, section);
+  for (int k = 0; k < keys.count; ++k) {
+    const GraphicsKey& key = keys.keys[k];
+    if (GraphicsKeyWritten(module, keys, slots, k)) {
+      SMTWriteLine(out, SMTOptionLine(key.key, key.column, SMTSafeBitmap(module, slots[k])));
+    }
+    if (key.blankAfter) SMTWriteLine(out, "");
+  }
+  SMTWriteLine(out, "");
+}
+
 template <size_t Count>
-void WriteSounds(VyrModule& module, std::string& out, const char* title, const char* const* keys,
+void WriteSounds(VyrModule& module, std::string& out, DungeonSection section, const char* const* keys,
                  const KeyGroup (&groups)[Count], SoundDefinition* const* sounds) {
-  WriteKeyGroups(out, title, keys, groups,
+  WriteKeyGroups(out, section, keys, groups,
                  [&](int slot) { return SMTSafeSound(module, sounds[slot]); });
 }
 
@@ -158,7 +141,7 @@ std::string NameWithQuest(const VyrModule& module) {
 
 void SMTMainData(VyrModule& module, std::string& out) {
   VYR_TRACE(module.questNumber);
-  SMTPrintHeader(out, "Main Data");
+  SMTPrintHeader(out, SectionMainData);
   const PartyRecord& party = module.party;
   const ImportLocation& import = module.importTo;
   const std::pair<const char*, std::string> options[] = {
@@ -183,7 +166,7 @@ void SMTMainData(VyrModule& module, std::string& out) {
 
 void SMTDescription(VyrModule& module, std::string& out) {
   VYR_TRACE();
-  SMTPrintHeader(out, "Description");
+  SMTPrintHeader(out, SectionDescription);
   SMTWriteLine(out, SMTOptionLine("TITLE", descriptionWidth, SMTFreeText(module.title)));
   SMTWriteLine(out, SMTOptionLine("BODY", descriptionWidth, SMTFreeText(module.body)));
   SMTWriteLine(out, SMTOptionLine("CREDIT", descriptionWidth, SMTFreeText(module.credit)));
@@ -192,21 +175,21 @@ void SMTDescription(VyrModule& module, std::string& out) {
 
 void SMTTextStrings(VyrModule& module, std::string& out) {
   VYR_TRACE();
-  WriteKeyGroups(out, "Text Strings", TextStringKeys, textStringGroups,
+  WriteKeyGroups(out, SectionTextStrings, TextStringKeys, textStringGroups,
                  [&](int slot) { return SMTFreeText(module.textStrings[slot]); });
 }
 
 void SMTAudioParty(VyrModule& module, std::string& out) {
-  WriteSounds(module, out, "Audio - Party", AudioPartyKeys, audioPartyGroups, module.audioParty);
+  WriteSounds(module, out, SectionAudioParty, AudioPartyKeys, audioPartyGroups, module.audioParty);
 }
 
 void SMTAudioRunes(VyrModule& module, std::string& out) {
-  WriteSounds(module, out, "Audio - Runes", AudioRuneKeys, audioRuneGroups, module.audioRunes);
+  WriteSounds(module, out, SectionAudioRunes, AudioRuneKeys, audioRuneGroups, module.audioRunes);
 }
 
 void SMTAudioMisc(VyrModule& module, std::string& out) {
   VYR_TRACE(module.entranceLoops, module.entranceDoorLoops);
-  WriteKeyGroups(out, "Audio - Misc", AudioMiscKeys, audioMiscGroups, [&](int slot) {
+  WriteKeyGroups(out, SectionAudioMisc, AudioMiscKeys, audioMiscGroups, [&](int slot) {
     std::string value = SMTSafeSound(module, module.audioMisc[slot]);
     // The two entrance sounds say whether they loop.
     if (slot == AudioMiscEntrance) value += std::string(",") + SMTTrueFalse(module.entranceLoops);
@@ -217,41 +200,11 @@ void SMTAudioMisc(VyrModule& module, std::string& out) {
   });
 }
 
-void SMTGraphicsMenus(VyrModule& module, std::string& out) {
-  WriteGraphics(module, out, "Graphics - Menus", GraphicsMenusKeys, menusGroups,
-                GraphicsMenusStart);
-}
-
-void SMTGraphicsFonts(VyrModule& module, std::string& out) {
-  WriteGraphics(module, out, "Graphics - Fonts", GraphicsFontsKeys, fontsGroups,
-                GraphicsFontsStart);
-}
-
-void SMTGraphicsutility(VyrModule& module, std::string& out) {
-  WriteGraphics(module, out, "Graphics - Utility", GraphicsUtilityKeys, utilityGroups,
-                GraphicsUtilityStart);
-}
-
-void SMTGraphicsEntrance(VyrModule& module, std::string& out) {
-  WriteGraphics(module, out, "Graphics - Entrance", GraphicsEntranceKeys, entranceGroups,
-                GraphicsEntranceStart);
-}
-
-void SMTGraphicsInterface(VyrModule& module, std::string& out) {
-  WriteGraphics(module, out, "Graphics - Interface", GraphicsInterfaceKeys, interfaceGroups,
-                GraphicsInterfaceStart, [&](int slot) { return InterfaceKeyWritten(module, slot); });
-}
-
-void SMTGraphicsInvent(VyrModule& module, std::string& out) {
-  WriteGraphics(module, out, "Graphics - Inventory", GraphicsInventoryKeys, inventoryGroups,
-                GraphicsInventoryStart);
-}
-
-void SMTGraphicsInventBoxes(VyrModule& module, std::string& out) {
-  WriteGraphics(module, out, "Graphics - Inventory Boxes", GraphicsInventoryBoxesKeys,
-                inventoryBoxesGroups, GraphicsInventoryBoxesStart);
-}
-
-void SMTGraphicsMisc(VyrModule& module, std::string& out) {
-  WriteGraphics(module, out, "Graphics - Misc", GraphicsMiscKeys, miscGroups, GraphicsMiscStart);
-}
+void SMTGraphicsMenus(VyrModule& module, std::string& out) { WriteGraphics(module, out, SectionGraphicsMenus); }
+void SMTGraphicsFonts(VyrModule& module, std::string& out) { WriteGraphics(module, out, SectionGraphicsFonts); }
+void SMTGraphicsutility(VyrModule& module, std::string& out) { WriteGraphics(module, out, SectionGraphicsUtility); }
+void SMTGraphicsEntrance(VyrModule& module, std::string& out) { WriteGraphics(module, out, SectionGraphicsEntrance); }
+void SMTGraphicsInterface(VyrModule& module, std::string& out) { WriteGraphics(module, out, SectionGraphicsInterface); }
+void SMTGraphicsInvent(VyrModule& module, std::string& out) { WriteGraphics(module, out, SectionGraphicsInventory); }
+void SMTGraphicsInventBoxes(VyrModule& module, std::string& out) { WriteGraphics(module, out, SectionGraphicsInventoryBoxes); }
+void SMTGraphicsMisc(VyrModule& module, std::string& out) { WriteGraphics(module, out, SectionGraphicsMisc); }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
@@ -34,12 +35,12 @@ using OptionEntries = std::vector<std::string>;
 
 void AppendOptions(std::string& line, const OptionEntries& entries) {
   if (entries.empty()) return;
-  line += "OPTIONS=(";
+  std::string value;
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (i > 0) line += ',';
-    line += entries[i];
+    if (i > 0) value += ',';
+    value += entries[i];
   }
-  line += ")\t";
+  line += SMTOption(OptionKey::Options, value);
 }
 
 void AddFlag(OptionEntries& entries, uint8_t flag, const char* word) {
@@ -97,20 +98,19 @@ int16_t Narrow(int32_t value, int16_t none) {
 
 void SMTDungeonItemOpBy(const VyrModule& module, std::string& line, const TriggerRecord& trigger) {
   VYR_TRACE(trigger.operatedBy, trigger.on, trigger.over);
-  line += "OPBY=(" + SMTSafeId(module, SMTRef::Object, trigger.operatedBy);
+  std::string value = SMTSafeId(module, SMTRef::Object, trigger.operatedBy);
   if (trigger.on == 0 && trigger.over == 1) {
-    line += ",OVER_ONLY";
+    value += ",OVER_ONLY";
   } else if (trigger.on == 1 && trigger.over == 1) {
-    line += ",ON_AND_OVER";
+    value += ",ON_AND_OVER";
   }
-  line += ")\t";
+  line += SMTOption(OptionKey::OpBy, value);
 }
 
 void SMTDungeonItemAction(std::string& line, const TriggerRecord& trigger) {
   VYR_TRACE(trigger.operation);
   const bool listed = trigger.operation < std::size(operationWords);
-  line += std::string("ACTION=(") + (listed ? operationWords[trigger.operation] : operationUnknown) +
-          ")\t";
+  line += SMTOption(OptionKey::Action, listed ? operationWords[trigger.operation] : operationUnknown);
 }
 
 void SMTDungeonItemTargets(const VyrModule& module, std::string& line, const int16_t* targets) {
@@ -121,7 +121,7 @@ void SMTDungeonItemTargets(const VyrModule& module, std::string& line, const int
     if (!list.empty()) list += ',';
     list += SMTSafeId(module, SMTRef::Item, targets[i]);
   }
-  line += "TARGET=(" + (list.empty() ? std::string("NULL") : list) + ")\t";
+  line += SMTOption(OptionKey::Target, list.empty() ? std::string("NULL") : list);
 }
 
 void SMTDungeonItemWallTriggerOptions(const VyrModule& module, std::string& line,
@@ -203,13 +203,13 @@ void SMTDungeonItemCondition(const VyrModule& module, std::string& line,
                              const TriggerRecord& trigger) {
   VYR_TRACE(trigger.conditionKindA, trigger.conditionOperator, trigger.conditionKindB);
   if (ItemFields::IsDefaultCondition(trigger)) return;
-  line += "CONDITION=(";
-  SMTDungeonItemConditionType(module, line, trigger.conditionKindA, trigger.conditionValueA);
-  line += ',';
-  SMTDungeonItemConditionOperation(module, line, trigger.conditionOperator);
-  line += ',';
-  SMTDungeonItemConditionType(module, line, trigger.conditionKindB, trigger.conditionValueB);
-  line += ")\t";
+  std::string value;
+  SMTDungeonItemConditionType(module, value, trigger.conditionKindA, trigger.conditionValueA);
+  value += ',';
+  SMTDungeonItemConditionOperation(module, value, trigger.conditionOperator);
+  value += ',';
+  SMTDungeonItemConditionType(module, value, trigger.conditionKindB, trigger.conditionValueB);
+  line += SMTOption(OptionKey::Condition, value);
 }
 
 void SMTDungeonItemConditionType(const VyrModule& module, std::string& line, uint8_t type,

@@ -6,6 +6,7 @@
 
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
+#include "data/VyrDataFoodWater.h"
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionHits.h"
@@ -55,9 +56,10 @@ constexpr int32_t RaisedLeastHealthMax = 250;
 constexpr int32_t RaisedLeastHealth = 10;
 // The spread of the raised values around the power, in percent.
 constexpr int32_t RaisedSpread = 25;
-// Food and water below this are refilled to it and a little more.
+// Food and water below this are refilled to it and a little more: up to
+// a quarter of the most.
 constexpr int32_t HungerLine = 7500;
-constexpr int64_t RefillScale = 30000;
+constexpr int64_t RefillScale = FoodAndWaterMost;
 constexpr int64_t RefillDivisor = 400;
 
 // The member remains name (party place + 1); null for anything else.

@@ -30,6 +30,18 @@ struct MediaSettings {
   int32_t musicLevel = 5;      // "MUSIC_LEVEL"
 };
 
+// The program states media tells apart, numbered as the shell's, which
+// ties them to its own.
+enum MediaProgState : int32_t {
+  MediaInDungeonState = 50,
+  MediaSleepState = 54,
+  MediaAltarLightningState = 59,
+  MediaAltarExplodeState = 60,
+  MediaFallDownPitState = 61,
+  MediaFuseEndingState = 64,
+  MediaEscapeEndingState = 65,
+};
+
 using MediaPathExistsFunction = bool (*)(ObjectDefinition* monster, uint8_t fromX, uint8_t fromY,
                                          uint8_t toX, uint8_t toY, uint8_t level, bool missile,
                                          int32_t extra);

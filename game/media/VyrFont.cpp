@@ -34,7 +34,7 @@ constexpr int32_t memberVariantBase = 18;
 constexpr int32_t stripHeight = 28;
 constexpr int32_t stripSampleWidth = 38;
 constexpr int32_t stripSamples = 4;
-constexpr int stripFrameBitmap = 16;  // of the module's interface bitmaps
+constexpr int stripFrameBitmap = GraphicsKeyIndex(SectionGraphicsInterface, "CHAR_POSITIONS");
 
 }  // namespace
 

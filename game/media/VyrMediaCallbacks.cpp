@@ -24,8 +24,6 @@ namespace {
 const char* const swatchId = "TILE_SWATCH";
 const char* const textFileDimensions =
     "Dimensions invalid for file:\n%s\nGiven %i,%i\nShould be %i,%i?";
-const char* const textTileDimensions =
-    "Dimensions invalid for tile:\n%s\nGiven %i,%i\nShould be %i,%i?";
 
 // The unique-ID text of a record; empty for none.
 const char* UniqueIDText(int16_t uniqueId) {
@@ -106,7 +104,7 @@ int Vyr::LoadTileFromMemory(VyrConvertText* converter, TileDefinition* tile, int
   const int result = graphics->LoadTileFromMemory(
       FreshTileSurface(*graphics, tile), static_cast<uint32_t>(std::max(size, 0)), bytes, &width,
       &height, TileHalfTransparent(tile), IsSwatch(tile));
-  CheckTileSize(tile, width, height, textTileDimensions, UniqueIDText(tile->uniqueId));
+  CheckTileSize(tile, width, height, TileSizeMismatchText, UniqueIDText(tile->uniqueId));
   return result;
 }
 

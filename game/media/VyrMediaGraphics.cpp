@@ -1,5 +1,6 @@
 #include "game/media/VyrMediaGraphics.h"
 
+#include "module/GameTerminalErrors.h"
 #include "platform/JkPNG.h"
 #include "platform/PlatformScreen.h"
 #include "platform/PlatformSystem.h"
@@ -15,7 +16,6 @@ namespace {
 const char* const textScreenFailed = "Failed to create screen.";
 const char* const textWindowFailed = "Failed to create window.";
 const char* const textErrorTitle = "Error";
-const char* const textTerminalTitle = "Vyrhold - Terminal Error";
 const char* const textNoMode =
     "VYR requires a 16, 24 or 32 bit palette DirectX mode\nto be available on your graphics card.";
 const char* const textModeFailed =
@@ -144,7 +144,7 @@ bool VyrMediaGraphics::StartFullScreen(int32_t bestWidth, int32_t bestHeight, in
     }
   }
   if (window != nullptr) window->Hide();
-  PlatformMessageBox(textTerminalTitle,
+  PlatformMessageBox(TerminalErrorCaption,
                      utilFormat(textModeFailed, screenWidth, screenHeight, screenDepth, bestWidth,
                                 bestHeight, bestDepth)
                          .c_str());

@@ -42,7 +42,8 @@ std::string Substituted(const std::string& line) {
 // Repaints the strip below the lines from the interface background.
 void RepaintStrip(VyrMediaGraphics* graphics, int32_t mx, int32_t my) {
   VyrModule* module = HostModule();
-  BitmapDefinition* background = module != nullptr ? module->graphicsInterface()[0] : nullptr;
+  constexpr int backgroundKey = GraphicsKeyIndex(SectionGraphicsInterface, "BACKGROUND");
+  BitmapDefinition* background = module != nullptr ? module->graphicsInterface()[backgroundKey] : nullptr;
   if (background == nullptr) return;
   const int32_t gameAreaX = HostViewOriginX();
   const int32_t gameAreaY = HostViewOriginY() - ViewBelowGameArea;

@@ -23,11 +23,11 @@ namespace {
 constexpr int seeThroughColour = 8;
 
 // The window spell's door picture among the module's further bitmaps.
-constexpr int spellWindowDoor = 3;
+constexpr int spellWindowDoor = GraphicsKeyIndex(SectionGraphicsMisc, "SPELL_WINDOW_DOOR");
 // Entries of the module's font bitmaps.
-constexpr int mainFont = 0;
-constexpr int firstColourFont = 3;
-constexpr int lastColourFont = 44;
+constexpr int mainFont = GraphicsKeyIndex(SectionGraphicsFonts, "MAIN");
+constexpr int firstColourFont = GraphicsKeyIndex(SectionGraphicsFonts, "MAIN_COL_MENU_NORMAL");
+constexpr int lastColourFont = GraphicsKeyIndex(SectionGraphicsFonts, "MAIN_COL_MONSTERS_KILLED");
 // The first four colour bitmaps give these variants; the rest follow from 26 on.
 constexpr int32_t firstColourVariants[] = {22, 23, 25, 24};
 constexpr int32_t furtherColourVariant = 26;

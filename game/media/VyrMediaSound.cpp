@@ -14,8 +14,6 @@ VYR_TRACE_MODULE("VyrMediaSound")
 
 namespace {
 
-// While the party sleeps every sound is heard at half its volume.
-constexpr int32_t progStateSleep = 54;
 constexpr int32_t fullLevel = 7;
 // Within this distance a sound is heard only along an open path, else as
 // if it were farther.
@@ -83,7 +81,8 @@ double PositionalVolume(const PartyRecord& party, double x, double y, uint8_t le
   }
   double volume = distance <= fullVolumeDistance ? 1.0 : (1.0 - 0.1 * distance) / distance;
   if (volume < 0) volume = 0;
-  if (HostProgState() == progStateSleep) volume /= 2;
+  // While the party sleeps every sound is heard at half its volume.
+  if (HostProgState() == MediaSleepState) volume /= 2;
   // How far the sound lies ahead of the party and to its right.
   double ahead = 0, right = 0;
   switch (party.facing) {

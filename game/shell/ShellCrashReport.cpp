@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/shell/ShellGlobals.h"
+#include "module/GameTerminalErrors.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSystem.h"
 #include "platform/PlatformWindow.h"
@@ -19,19 +20,15 @@ VYR_TRACE_MODULE("ShellCrashReport")
 namespace {
 
 const char* const programName = "VYR";
-const char* const messageTitle = "Vyrhold - Terminal Error";
 
 // The message's lines; a quoted name stands on its own line.
 const char* const linesDetected = "%s exception.\n\n";
 const char* const linesConfiguration =
     "This may be a result of an error in your configuration file or\n"
     "that VYR has not been installed correctly.\n";
-const char* const linesWritten =
-    "Details of the error have been written to the diagnostic file\n\n";
+const char* const linesWritten = VYR_CRASH_DETAILS_WRITTEN;
 const char* const linesFoundIn = "\n\nwhich can be found in your VYR directory.\n\n";
-const char* const linesPleaseSend =
-    "Please send this file together with a brief description of\n"
-    "what happened before the exception to %s\n\nThankyou!";
+const char* const linesPleaseSend = VYR_CRASH_PLEASE_SEND;
 const char* const linesTextModule =
     "This may be a result of an error in your dungeon text file.\n"
     "Please check the log file\n\n";
@@ -72,7 +69,7 @@ void HideWindow() {
   if (Shell.MainWindow != nullptr) Shell.MainWindow->Hide();
 }
 
-void ShowCrashMessage(const char* text) { PlatformMessageBox(messageTitle, text); }
+void ShowCrashMessage(const char* text) { PlatformMessageBox(TerminalErrorCaption, text); }
 
 }  // namespace
 

@@ -45,6 +45,18 @@ static_assert(SameState(MenuState, StateMenu));
 static_assert(SameState(EndOfGameState, StateEndOfGameLoseText));
 static_assert(SameState(QuitCreditsState, StateQuitCredits));
 
+// So does the media.
+constexpr bool SameMediaState(MediaProgState media, ProgStateNumber shell) {
+  return static_cast<int32_t>(media) == static_cast<int32_t>(shell);
+}
+static_assert(SameMediaState(MediaInDungeonState, StateInDungeon));
+static_assert(SameMediaState(MediaSleepState, StateSleep));
+static_assert(SameMediaState(MediaAltarLightningState, StateDUAltarLightning));
+static_assert(SameMediaState(MediaAltarExplodeState, StateDUAltarExplode));
+static_assert(SameMediaState(MediaFallDownPitState, StateFallDownPit));
+static_assert(SameMediaState(MediaFuseEndingState, StateEndGameFuseUmbrak));
+static_assert(SameMediaState(MediaEscapeEndingState, StateEndGameEscape));
+
 int8_t* Buffer(uint8_t* buffer) { return reinterpret_cast<int8_t*>(buffer); }
 
 class ShellWorldHost : public WorldHost {

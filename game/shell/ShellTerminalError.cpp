@@ -27,7 +27,6 @@ VYR_TRACE_MODULE("ShellTerminalError")
 namespace {
 
 const char* const textHeading = "Critical Error - Terminating Program\n\n";
-const char* const textTitle = "Vyrhold - Terminal Error";
 const char* const textTerminateNow = "\n\nAttempting to terminate now.";
 const char* const textCountdown = "ATTEMPTING TO TERMINATE IN %2i SECONDS";
 
@@ -126,7 +125,9 @@ void DisplayTerminalError(const std::string& message) {
   if (reporter != nullptr) reporter(message);
   if (GameData != nullptr && Media.BootFont != nullptr) {
     // Nobody sees a headless screen: the message goes to standard error too.
-    if (PlatformHeadless() && reporter == nullptr) fprintf(stderr, "%s\n%s\n", textTitle, message.c_str());
+    if (PlatformHeadless() && reporter == nullptr) {
+      fprintf(stderr, "%s\n%s\n", TerminalErrorCaption, message.c_str());
+    }
     ChangeProgState(StateTerminalError);
     for (int32_t seconds = countdownSeconds; seconds >= 0; --seconds) {
       Shell.ResultsText = TerminalCountdownText(message, seconds);
@@ -135,7 +136,7 @@ void DisplayTerminalError(const std::string& message) {
     }
   } else {
     if (Shell.MainWindow != nullptr) Shell.MainWindow->Hide();
-    if (reporter == nullptr) PlatformMessageBox(textTitle, (message + textTerminateNow).c_str());
+    if (reporter == nullptr) PlatformMessageBox(TerminalErrorCaption, (message + textTerminateNow).c_str());
   }
   EndProgram();
 }

@@ -7,6 +7,7 @@
 
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
+#include "data/VyrDataFoodWater.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEnding.h"
 #include "game/actions/ActionEquipment.h"
@@ -62,7 +63,6 @@ constexpr int32_t StepStamina = 2;
 constexpr int32_t StepFood = 9;
 constexpr int32_t StepWater = 6;
 constexpr int32_t HiddenRateScale = 10000;
-constexpr int32_t FoodAndWaterMost = 30000;
 constexpr int32_t AttributeMost = 2550;
 
 // Fire heals a type that fire heals by a tenth, and stuns it.

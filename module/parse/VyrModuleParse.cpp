@@ -29,53 +29,58 @@ constexpr const char* messageUnrecognisedHeader =
 constexpr const char* highScoreName = "KAELUM";
 constexpr const char* highScoreNoMethod = "NULL";
 
+// The wallsets' section under its older header.
+constexpr const char* oldWallsetsHeader = "[Wall Sets]";
+
 struct SectionHeader {
-  const char* header;
-  int section;
+  DungeonSection section;
   SectionParser parser;  // null: the section's body is passed over
+  const char* header = nullptr;  // null: the section's own
 };
 
 // In the order in which a header is compared.
 constexpr SectionHeader sectionHeaders[] = {
-    {"[Main Data]", SectionMainData, ParseMainData},
-    {"[New - Sounds]", SectionNewSounds, ParseSounds},
-    {"[New - Playlists]", SectionNewPlaylists, ParsePlaylists},
-    {"[New - Bitmaps]", SectionNewBitmaps, ParseBitmaps},
-    {"[New - Animations]", SectionNewAnimations, ParseAnimations},
-    {"[New - Wallsets]", SectionNewWallsets, ParseWallsets},
-    {"[Wall Sets]", SectionNewWallsets, ParseWallsets},
-    {"[New - Methods]", SectionNewMethods, ParseMethods},
-    {"[New - Spells]", SectionNewSpells, ParseSpells},
-    {"[New - Objects]", SectionNewObjects, ParseObjects},
-    {"[Description]", SectionDescription, ParseDescription},
-    {"[Text Strings]", SectionTextStrings, ParseTextStrings},
-    {"[Audio - Party]", SectionAudioParty, ParseAudioParty},
-    {"[Audio - Runes]", SectionAudioRunes, ParseAudioRunes},
-    {"[Audio - Misc]", SectionAudioMisc, ParseAudioMisc},
-    {"[Graphics - Menus]", SectionGraphicsMenus, ParseGraphicsMenus},
-    {"[Graphics - Fonts]", SectionGraphicsFonts, ParseGraphicsFonts},
-    {"[Graphics - Utility]", SectionGraphicsUtility, ParseGraphicsUtility},
-    {"[Graphics - Entrance]", SectionGraphicsEntrance, ParseGraphicsEntrance},
-    {"[Graphics - Interface]", SectionGraphicsInterface, ParseGraphicsInterface},
-    {"[Graphics - Inventory]", SectionGraphicsInventory, ParseGraphicsInvent},
-    {"[Graphics - Inventory Boxes]", SectionGraphicsInventoryBoxes, ParseGraphicsInventBoxes},
-    {"[Graphics - Misc]", SectionGraphicsMisc, ParseGraphicsMisc},
-    {"[Characters]", SectionCharacters, ParseCharacters},
-    {"[Party]", SectionParty, ParseParty},
-    {"[Layout]", SectionLayout, ParseDungeonLayout},
-    {"[Items]", SectionItems, ParseDungeonItems},
-    {"[Hint Oracle - Monsters]", SectionHintMonsters, ParseHintOracleCreatures},
-    {"[Hint Oracle - Locations]", SectionHintLocations, ParseLocations},
-    {"[Hint Oracle - Objects]", SectionHintObjects, ParseHintOracleObjects},
-    {"[End Game Text - Win First Time]", SectionEndGameWinFirstTime, ParseEndGameTextWinFirstTime},
-    {"[End Game Text - Win Repeat]", SectionEndGameWinRepeat, ParseEndGameTextWinRepeat},
-    {"[End Game Text - Lose Dead]", SectionEndGameLoseDead, ParseEndGameTextLoseDead},
-    {"[End Game Text - Lose Time]", SectionEndGameLoseTime, ParseEndGameTextLoseTime},
+    {SectionMainData, ParseMainData},
+    {SectionNewSounds, ParseSounds},
+    {SectionNewPlaylists, ParsePlaylists},
+    {SectionNewBitmaps, ParseBitmaps},
+    {SectionNewAnimations, ParseAnimations},
+    {SectionNewWallsets, ParseWallsets},
+    {SectionNewWallsets, ParseWallsets, oldWallsetsHeader},
+    {SectionNewMethods, ParseMethods},
+    {SectionNewSpells, ParseSpells},
+    {SectionNewObjects, ParseObjects},
+    {SectionDescription, ParseDescription},
+    {SectionTextStrings, ParseTextStrings},
+    {SectionAudioParty, ParseAudioParty},
+    {SectionAudioRunes, ParseAudioRunes},
+    {SectionAudioMisc, ParseAudioMisc},
+    {SectionGraphicsMenus, ParseGraphicsMenus},
+    {SectionGraphicsFonts, ParseGraphicsFonts},
+    {SectionGraphicsUtility, ParseGraphicsUtility},
+    {SectionGraphicsEntrance, ParseGraphicsEntrance},
+    {SectionGraphicsInterface, ParseGraphicsInterface},
+    {SectionGraphicsInventory, ParseGraphicsInvent},
+    {SectionGraphicsInventoryBoxes, ParseGraphicsInventBoxes},
+    {SectionGraphicsMisc, ParseGraphicsMisc},
+    {SectionCharacters, ParseCharacters},
+    {SectionParty, ParseParty},
+    {SectionLayout, ParseDungeonLayout},
+    {SectionItems, ParseDungeonItems},
+    {SectionHintMonsters, ParseHintOracleCreatures},
+    {SectionHintLocations, ParseLocations},
+    {SectionHintObjects, ParseHintOracleObjects},
+    {SectionEndGameWinFirstTime, ParseEndGameTextWinFirstTime},
+    {SectionEndGameWinRepeat, ParseEndGameTextWinRepeat},
+    {SectionEndGameLoseDead, ParseEndGameTextLoseDead},
+    {SectionEndGameLoseTime, ParseEndGameTextLoseTime},
 };
+static_assert(std::size(sectionHeaders) == DungeonSectionCount + 1, "every section, and the older header");
 
 const SectionHeader* FindHeader(const char* token) {
   for (const SectionHeader& entry : sectionHeaders) {
-    if (strcasecmp(entry.header, token) == 0) return &entry;
+    const char* header = entry.header != nullptr ? entry.header : SectionHeaders[entry.section];
+    if (strcasecmp(header, token) == 0) return &entry;
   }
   return nullptr;
 }

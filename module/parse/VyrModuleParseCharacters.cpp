@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrCharacterFields.h"
@@ -16,19 +17,14 @@ VYR_TRACE_MODULE("VyrModuleParseCharacters")
 
 namespace {
 
-constexpr const char* prefixCharacters = "[Characters]";
-constexpr const char* prefixParty = "[Party]";
+constexpr const char* prefixCharacters = SectionHeaders[SectionCharacters];
+constexpr const char* prefixParty = SectionHeaders[SectionParty];
 constexpr const char* messageInvalidPortrait = "Invalid bitmap for %s. Expecting size 64x58.";
 constexpr const char* messageTooManyTiles =
     "Too many portraits for %s. Expecting a total of %i or fewer.";
 constexpr const char* messageTooManyMembers =
     "Too many party members specified. Expecting 4 or fewer.";
 
-constexpr const char* keyName = "NAME";
-constexpr const char* keyGender = "GENDER";
-constexpr const char* keyHidden = "HIDDEN";
-constexpr const char* keyOther = "OTHER";
-constexpr const char* keyBones = "BONES";
 constexpr const char* noTitle = "-";
 constexpr const char* female = "F";
 
@@ -58,16 +54,16 @@ CharacterRecord* ParseCharacter(VyrModule* module, utilFileConfig* reader, int p
   const std::string id = converter->GetNextString(reader);
   character->uniqueId = converter->AddUniqueID(id.c_str(), -1);
   character->poolIndex = static_cast<int16_t>(poolIndex);
-  ParseSetText(character->name, converter->CTOptionString(keyName, converter->GetNextString(reader)),
+  ParseSetText(character->name, converter->CTOptionString(OptionKey::Name, converter->GetNextString(reader)),
                VyrCategoryCharacter);
   const char* title = "";
-  if (NextBegins(converter, reader, keyTitle)) {
-    title = converter->CTOptionString(keyTitle, converter->GetNextString(reader));
+  if (NextBegins(converter, reader, OptionKey::Title)) {
+    title = converter->CTOptionString(OptionKey::Title, converter->GetNextString(reader));
     if (strcmp(title, noTitle) == 0) title = "";
   }
   ParseSetText(character->title, title, VyrCategoryCharacter);
   character->female =
-      strcmp(converter->CTOptionString(keyGender, converter->GetNextString(reader)), female) == 0;
+      strcmp(converter->CTOptionString(OptionKey::Gender, converter->GetNextString(reader)), female) == 0;
   converter->CTCharStats(converter->GetNextString(reader), &character->health, &character->stamina,
                          &character->mana);
   converter->CTCharExp(converter->GetNextString(reader), module->data->experience,
@@ -81,10 +77,10 @@ CharacterRecord* ParseCharacter(VyrModule* module, utilFileConfig* reader, int p
     rates[i] = &(character->*HiddenRates[i]);
     *rates[i] = hiddenRateDefault;
   }
-  if (NextBegins(converter, reader, keyHidden)) converter->CTCharHidden(converter->GetNextString(reader), rates);
+  if (NextBegins(converter, reader, OptionKey::Hidden)) converter->CTCharHidden(converter->GetNextString(reader), rates);
   character->food = -1;
   character->water = -1;
-  if (NextBegins(converter, reader, keyOther)) {
+  if (NextBegins(converter, reader, OptionKey::Other)) {
     converter->CTCharOther(converter->GetNextString(reader), &character->food, &character->water,
                            &character->poison, &character->injuries);
   }
@@ -103,7 +99,7 @@ CharacterRecord* ParseCharacter(VyrModule* module, utilFileConfig* reader, int p
   for (int16_t& method : character->methods) method = -1;
   converter->CTMethods(converter->GetNextString(reader), character->methods);
   character->bones = converter->GetObjectFromUniqueID(
-      converter->CTOptionString(keyBones, converter->GetNextString(reader)));
+      converter->CTOptionString(OptionKey::Bones, converter->GetNextString(reader)));
   converter->EndOfLine(reader);
 
   character->healthMax = character->health;

@@ -13,14 +13,6 @@
 
 class utilFileConfig;
 
-// Keys and words that several sections read.
-constexpr const char* keyHolds = "HOLDS";
-constexpr const char* keyObject = "OBJECT";
-constexpr const char* keyState = "STATE";
-constexpr const char* keyStrength = "STRENGTH";
-constexpr const char* keyText = "TEXT";
-constexpr const char* keyTitle = "TITLE";
-constexpr const char* keyWallset = "WALLSET";
 constexpr const char* wordAdd = "ADD";
 
 // Whether the token begins with the key.

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/VyrConvertText.h"
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleParse.h"
@@ -11,21 +12,19 @@ VYR_TRACE_MODULE("VyrModuleParseEndGame")
 
 namespace {
 
-constexpr const char* prefixWinFirstTime = "[End Game Text - Win First Time]";
-constexpr const char* prefixWinRepeat = "[End Game Text - Win Repeat]";
-constexpr const char* prefixLoseDead = "[End Game Text - Lose Dead]";
-constexpr const char* prefixLoseTime = "[End Game Text - Lose Time]";
-constexpr const char* prefixMonsters = "[Hint Oracle - Monsters]";
-constexpr const char* prefixLocations = "[Hint Oracle - Locations]";
-constexpr const char* prefixHintObjects = "[Hint Oracle - Objects]";
+constexpr const char* prefixWinFirstTime = SectionHeaders[SectionEndGameWinFirstTime];
+constexpr const char* prefixWinRepeat = SectionHeaders[SectionEndGameWinRepeat];
+constexpr const char* prefixLoseDead = SectionHeaders[SectionEndGameLoseDead];
+constexpr const char* prefixLoseTime = SectionHeaders[SectionEndGameLoseTime];
+constexpr const char* prefixMonsters = SectionHeaders[SectionHintMonsters];
+constexpr const char* prefixLocations = SectionHeaders[SectionHintLocations];
+constexpr const char* prefixHintObjects = SectionHeaders[SectionHintObjects];
 
 constexpr const char* messageLocationPages =
     "Dungeon location hint \"%s\" may only have 10 or fewer pages of text.";
 constexpr const char* messageObjectPages =
     "Dungeon object hint \"%s\" may only have 10 or fewer pages of text.";
 
-constexpr const char* keyRadius = "RADIUS";
-constexpr const char* keyMonster = "MONSTER";
 
 void ParseEndGameText(VyrModule* module, utilFileConfig* reader, int section, const char* prefix,
                       EndGameText& list) {
@@ -36,7 +35,7 @@ void ParseEndGameText(VyrModule* module, utilFileConfig* reader, int section, co
   while (!converter->IsEndOfSection(reader) &&
          ParseRoomForEntry(module, reader, prefix, static_cast<int>(lines.size()))) {
     const char* token = converter->GetNextLineString(reader);
-    const char* line = converter->CTOptionString(keyText, token);
+    const char* line = converter->CTOptionString(OptionKey::Text, token);
     lines.push_back(ParseCopyText(line, VyrCategoryModuleText));
   }
   list.lines = PARSE_MOVE_TO_ARRAY(lines, VyrCategoryModuleText);
@@ -82,12 +81,12 @@ void ParsePagedHints(VyrModule* module, utilFileConfig* reader, int section, con
       converter->CTLocation(converter->GetNextString(reader), &hint->x, &hint->y, &hint->level);
     } else {
       hint->object = converter->GetObjectFromUniqueID(
-          converter->CTOptionString(keyObject, converter->GetNextString(reader)));
+          converter->CTOptionString(OptionKey::Object, converter->GetNextString(reader)));
     }
-    hint->radius = converter->CTOptionByte(keyRadius, converter->GetNextString(reader));
-    hint->title = NextLineText(module, reader, keyTitle);
+    hint->radius = converter->CTOptionByte(OptionKey::Radius, converter->GetNextString(reader));
+    hint->title = NextLineText(module, reader, OptionKey::Title);
     while (!converter->IsEndOfText(reader)) {
-      char* page = NextLineText(module, reader, keyText);
+      char* page = NextLineText(module, reader, OptionKey::Text);
       if (hint->pageCount < LocationHintPageCount) {
         hint->pages[hint->pageCount++] = page;
       } else {
@@ -132,10 +131,10 @@ void ParseHintOracleCreatures(VyrModule* module, utilFileConfig* reader) {
   if (ParseAlreadyDefined(module, SectionHintMonsters, prefixMonsters)) return;
   VyrConvertText* converter = module->converter;
   HintRecord& intro = module->creatureIntroHint;
-  intro.title = NextLineText(module, reader, keyTitle);
+  intro.title = NextLineText(module, reader, OptionKey::Title);
   VYR_MALLOC(intro.pages, sizeof(char*) * IntroHintPageCount, VyrCategoryHint);
   memset(intro.pages, 0, sizeof(char*) * IntroHintPageCount);
-  intro.pages[0] = NextLineText(module, reader, keyText);
+  intro.pages[0] = NextLineText(module, reader, OptionKey::Text);
 
   std::vector<HintRecord*> list;
   while (!converter->IsEndOfSection(reader) &&
@@ -144,9 +143,9 @@ void ParseHintOracleCreatures(VyrModule* module, utilFileConfig* reader) {
     list.push_back(hint);
     converter->GetNextLine(reader);
     hint->object = converter->GetObjectFromUniqueID(
-        converter->CTOptionString(keyMonster, converter->GetNextString(reader)));
-    hint->radius = converter->CTOptionByte(keyRadius, converter->GetNextString(reader));
-    hint->pages[0] = NextLineText(module, reader, keyText);
+        converter->CTOptionString(OptionKey::Monster, converter->GetNextString(reader)));
+    hint->radius = converter->CTOptionByte(OptionKey::Radius, converter->GetNextString(reader));
+    hint->pages[0] = NextLineText(module, reader, OptionKey::Text);
   }
   module->creatureHints = PARSE_MOVE_TO_ARRAY(list, VyrCategoryHint);
   module->creatureHintCount = static_cast<int32_t>(list.size());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
@@ -17,34 +18,11 @@ VYR_TRACE_MODULE("VyrModuleParseItemFittings")
 
 namespace {
 
-constexpr const char* conditionAlways = "CONDITION=(NUMBER:1,EQUALS,NUMBER:1)";
-constexpr const char* operatedByAll = "OPBY=(ALL)";
+// The condition and operated-by of a trigger whose line gives none.
+constexpr const char* conditionAlways = "NUMBER:1,EQUALS,NUMBER:1";
+constexpr const char* operatedByAll = "ALL";
 constexpr const char* directionAny = "ANY";
 
-constexpr const char* keyTimeout = "TIMEOUT";
-constexpr const char* keyButton = "BUTTON";
-constexpr const char* keyOptions = "OPTIONS";
-constexpr const char* keyCondition = "CONDITION";
-constexpr const char* keyDelay = "DELAY";
-constexpr const char* keyCount = "COUNT";
-constexpr const char* keyShoots = "SHOOTS";
-constexpr const char* keySound = "SOUND";
-constexpr const char* keyLoop = "LOOP";
-constexpr const char* keyScope = "SCOPE";
-constexpr const char* keyValueBuy = "VALUE_BUY";
-constexpr const char* keyValueHaggle = "VALUE_HAGGLE";
-constexpr const char* keyValueSell = "VALUE_SELL";
-constexpr const char* keyNumberInStock = "NUMBER_IN_STOCK";
-constexpr const char* keyValue = "VALUE";
-constexpr const char* keyShop = "SHOP";
-constexpr const char* keyGenerates = "GENERATES";
-constexpr const char* keyTotal = "TOTAL";
-constexpr const char* keyDamage = "DAMAGE";
-constexpr const char* keyNumber = "NUMBER";
-constexpr const char* keyDescriptionText = "DESCRIPTION_TEXT";
-constexpr const char* keyDiscoveryText = "DISCOVERY_TEXT";
-constexpr const char* keyDiscoverySound = "DISCOVERY_SOUND";
-constexpr const char* keyAttracts = "ATTRACTS";
 
 constexpr int16_t shooterStrengthLowest = 1;
 constexpr int16_t shooterStrengthHighest = 100;
@@ -97,8 +75,8 @@ void MeasureWallText(VyrModule* module, int16_t item, const char* text,
 // ACTION=(...), TARGET=(...) and the options of a trigger whose condition
 // and operated-by texts the caller has; reads to the end of the line.
 struct TriggerLine {
-  std::string condition = conditionAlways;
-  std::string operatedBy = operatedByAll;
+  std::string condition = std::string(OptionKey::Condition) + "=(" + conditionAlways + ")";
+  std::string operatedBy = std::string(OptionKey::OpBy) + "=(" + operatedByAll + ")";
   std::string action;
   int16_t targets[ConvertTargetCount] = {};
   ConvertTriggerOptions options{};
@@ -126,11 +104,11 @@ void ReadActionAndTargets(VyrModule* module, utilFileConfig* reader,
 void ReadHiddenTriggerTail(VyrModule* module, utilFileConfig* reader, TriggerLine& line) {
   VYR_TRACE(line.count);
   VyrConvertText* converter = module->converter;
-  if (ItemNextBegins(reader, keyDelay)) {
-    line.options.delay = converter->CTOptionShort(keyDelay, converter->GetNextString(reader));
+  if (ItemNextBegins(reader, OptionKey::Delay)) {
+    line.options.delay = converter->CTOptionShort(OptionKey::Delay, converter->GetNextString(reader));
   }
-  if (ItemNextBegins(reader, keyOptions)) {
-    converter->CTOptionHiddenTrigger(keyOptions, converter->GetNextString(reader), &line.options);
+  if (ItemNextBegins(reader, OptionKey::Options)) {
+    converter->CTOptionHiddenTrigger(OptionKey::Options, converter->GetNextString(reader), &line.options);
   }
 }
 
@@ -141,8 +119,8 @@ TriggerRecord* ReadWallTrigger(VyrModule* module, utilFileConfig* reader,
   VYR_TRACE(line.count);
   VyrConvertText* converter = module->converter;
   ReadActionAndTargets(module, reader, queries, line);
-  if (ItemNextBegins(reader, keyOptions)) {
-    converter->CTOptionWallTrigger(keyOptions, converter->GetNextString(reader), &line.options);
+  if (ItemNextBegins(reader, OptionKey::Options)) {
+    converter->CTOptionWallTrigger(OptionKey::Options, converter->GetNextString(reader), &line.options);
   }
   converter->EndOfLine(reader);
   *switched = line.options.state;
@@ -164,11 +142,11 @@ void ReadInfoScreen(VyrModule* module, utilFileConfig* reader, WallItemData* wal
   int button = 1;
   while (reader->HasMoreStrings()) {
     const char* token = converter->GetNextString(reader);
-    if (strncmp(token, keyTimeout, strlen(keyTimeout)) == 0) {
+    if (strncmp(token, OptionKey::Timeout, strlen(OptionKey::Timeout)) == 0) {
       converter->CTInfoScreenTimeout(token, &wall->timeout, &wall->actions[0],
                                      &wall->actionObjectsA[0], &wall->actionObjectsB[0],
                                      &wall->actionStrengths[0]);
-    } else if (strncmp(token, keyButton, strlen(keyButton)) == 0 &&
+    } else if (strncmp(token, OptionKey::Button, strlen(OptionKey::Button)) == 0 &&
                button < WallActionSlotCount) {
       converter->CTInfoScreenButton(token, &wall->buttonBitmaps[button], &wall->actions[button],
                                     &wall->actionObjectsA[button], &wall->actionObjectsB[button],
@@ -187,18 +165,18 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
   VyrConvertText* converter = module->converter;
   const int16_t click = ClickSound(module->data);
   if (HasFlag(*object, FlagWallText)) {
-    ParseSetText(wall->text, NextOption(converter, reader, keyText).c_str(), VyrCategoryItemData);
+    ParseSetText(wall->text, NextOption(converter, reader, OptionKey::Text).c_str(), VyrCategoryItemData);
     converter->EndOfLine(reader);
     MeasureWallText(module, item, wall->text, wall->textState);
   } else if (HasFlag(*object, FlagSpeech)) {
     wall->speechType = converter->CTSpeechType(converter->GetNextString(reader));
-    ParseSetText(wall->text, NextOption(converter, reader, keyText).c_str(), VyrCategoryItemData);
+    ParseSetText(wall->text, NextOption(converter, reader, OptionKey::Text).c_str(), VyrCategoryItemData);
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagInformationScreen)) {
     ReadInfoScreen(module, reader, wall);
   } else if (HasFlag(*object, FlagMirror)) {
     wall->mirrorCharacter =
-        module->GetCharFromUniqueID(NextOption(converter, reader, keyHolds).c_str(), true);
+        module->GetCharFromUniqueID(NextOption(converter, reader, OptionKey::Holds).c_str(), true);
     if (reader->HasMoreStrings()) {
       TriggerLine line;
       line.options = TriggerDefaults(click);
@@ -207,7 +185,7 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
   } else if (HasFlag(*object, FlagRelay)) {
     TriggerLine line;
     line.options = TriggerDefaults(-1);
-    if (ItemNextBegins(reader, keyCondition)) line.condition = converter->GetNextString(reader);
+    if (ItemNextBegins(reader, OptionKey::Condition)) line.condition = converter->GetNextString(reader);
     ReadActionAndTargets(module, reader, queries, line);
     ReadHiddenTriggerTail(module, reader, line);
     converter->EndOfLine(reader);
@@ -215,12 +193,12 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
   } else if (HasFlag(*object, FlagWallAction)) {
     converter->CTAction(converter->GetNextString(reader), &wall->actions[0],
                         &wall->actionObjectsA[0], &wall->actionObjectsB[0]);
-    wall->actionStrengths[0] = NextPositive(converter, reader, keyStrength);
+    wall->actionStrengths[0] = NextPositive(converter, reader, OptionKey::Strength);
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagCounter)) {
     TriggerLine line;
     line.options = TriggerDefaults(-1);
-    line.count = converter->CTOptionInteger(keyCount, converter->GetNextString(reader));
+    line.count = converter->CTOptionInteger(OptionKey::Count, converter->GetNextString(reader));
     ReadActionAndTargets(module, reader, queries, line);
     ReadHiddenTriggerTail(module, reader, line);
     converter->EndOfLine(reader);
@@ -228,46 +206,46 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
   } else if (HasFlag(*object, FlagShooter)) {
     wall->shooterType = converter->CTShooterDouble(converter->GetNextString(reader));
     wall->shoots =
-        converter->GetObjectFromUniqueID(NextOption(converter, reader, keyShoots).c_str());
+        converter->GetObjectFromUniqueID(NextOption(converter, reader, OptionKey::Shoots).c_str());
     wall->shooterStrength = converter->CTOptionShortRange(
-        keyStrength, converter->GetNextString(reader), shooterStrengthLowest,
+        OptionKey::Strength, converter->GetNextString(reader), shooterStrengthLowest,
         shooterStrengthHighest);
     wall->shooterCharge = 0;
     wall->shooterRechargeTime = 0;
     wall->sound = -1;
-    if (ItemNextBegins(reader, keyOptions)) {
-      converter->CTOptionShooter(keyOptions, converter->GetNextString(reader),
+    if (ItemNextBegins(reader, OptionKey::Options)) {
+      converter->CTOptionShooter(OptionKey::Options, converter->GetNextString(reader),
                                  &wall->shooterCharge, &wall->sound, &wall->shooterRechargeTime);
     }
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagSoundFitting) || HasFlag(*object, FlagScopedWallSound)) {
-    wall->sound = converter->GetSoundFromUniqueID(NextOption(converter, reader, keySound).c_str());
-    wall->soundLoops = converter->CTTrueFalse(NextOption(converter, reader, keyLoop).c_str());
-    converter->CTSoundScope(keyScope, converter->GetNextString(reader), &wall->soundScopeLevel);
+    wall->sound = converter->GetSoundFromUniqueID(NextOption(converter, reader, OptionKey::Sound).c_str());
+    wall->soundLoops = converter->CTTrueFalse(NextOption(converter, reader, OptionKey::Loop).c_str());
+    converter->CTSoundScope(OptionKey::Scope, converter->GetNextString(reader), &wall->soundScopeLevel);
     converter->EndOfLine(reader);
     wall->soundBuffer = 255;
   } else if (HasFlag(*object, FlagWallsetChange)) {
     wall->wallset =
-        converter->GetWallsetFromUniqueID(NextOption(converter, reader, keyWallset).c_str());
+        converter->GetWallsetFromUniqueID(NextOption(converter, reader, OptionKey::Wallset).c_str());
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagShopStock)) {
     wall->shopObject =
-        converter->GetObjectFromUniqueID(NextOption(converter, reader, keyObject).c_str());
-    wall->valueBuy = NextPositive(converter, reader, keyValueBuy);
-    wall->valueHaggle = ItemNextBegins(reader, keyValueHaggle)
-                            ? NextPositive(converter, reader, keyValueHaggle)
+        converter->GetObjectFromUniqueID(NextOption(converter, reader, OptionKey::Object).c_str());
+    wall->valueBuy = NextPositive(converter, reader, OptionKey::ValueBuy);
+    wall->valueHaggle = ItemNextBegins(reader, OptionKey::ValueHaggle)
+                            ? NextPositive(converter, reader, OptionKey::ValueHaggle)
                             : wall->valueBuy;
-    wall->valueSell = NextPositive(converter, reader, keyValueSell);
+    wall->valueSell = NextPositive(converter, reader, OptionKey::ValueSell);
     wall->numberInStock =
-        converter->CTShort(NextOption(converter, reader, keyNumberInStock).c_str());
+        converter->CTShort(NextOption(converter, reader, OptionKey::NumberInStock).c_str());
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagShopCurrency)) {
     wall->shopObject =
-        converter->GetObjectFromUniqueID(NextOption(converter, reader, keyObject).c_str());
-    wall->valueBuy = NextPositive(converter, reader, keyValue);
+        converter->GetObjectFromUniqueID(NextOption(converter, reader, OptionKey::Object).c_str());
+    wall->valueBuy = NextPositive(converter, reader, OptionKey::Value);
     converter->EndOfLine(reader);
   } else if (IsShopFront(object)) {
-    wall->shop = ItemNumberOrNone(queries, NextOption(converter, reader, keyShop).c_str());
+    wall->shop = ItemNumberOrNone(queries, NextOption(converter, reader, OptionKey::Shop).c_str());
     converter->EndOfLine(reader);
   } else if (reader->HasMoreStrings()) {
     TriggerLine line;
@@ -283,38 +261,38 @@ void ReadFloorRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQu
   VyrConvertText* converter = module->converter;
   if (HasFlag(*object, FlagMonsterGenerator)) {
     floor->linkedObject =
-        converter->GetObjectFromUniqueID(NextOption(converter, reader, keyGenerates).c_str());
+        converter->GetObjectFromUniqueID(NextOption(converter, reader, OptionKey::Generates).c_str());
     floor->generatorNumbers = converter->CTOptionMonGenNumbers(converter->GetNextString(reader));
     floor->generatorTotal =
-        converter->CTShortPositive(NextOption(converter, reader, keyTotal).c_str());
+        converter->CTShortPositive(NextOption(converter, reader, OptionKey::Total).c_str());
     floor->generatorHealth = converter->CTOptionHealth(converter->GetNextString(reader));
     floor->rechargeTime = 0;
     floor->sound = -1;
-    if (ItemNextBegins(reader, keyOptions)) {
-      converter->CTOptionMonGen(keyOptions, converter->GetNextString(reader), &floor->rechargeTime,
+    if (ItemNextBegins(reader, OptionKey::Options)) {
+      converter->CTOptionMonGen(OptionKey::Options, converter->GetNextString(reader), &floor->rechargeTime,
                                 &floor->sound);
     }
     floor->generatorRecharge = 0;
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagFloorText)) {
-    ParseSetText(floor->text, NextOption(converter, reader, keyText).c_str(), VyrCategoryItemData);
+    ParseSetText(floor->text, NextOption(converter, reader, OptionKey::Text).c_str(), VyrCategoryItemData);
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagDamager)) {
     floor->subState = converter->CTDamageType(converter->GetNextString(reader));
     floor->strength =
-        converter->CTInteger(NextOption(converter, reader, keyDamage).c_str()) * damageScale;
+        converter->CTInteger(NextOption(converter, reader, OptionKey::Damage).c_str()) * damageScale;
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagStrengthFitting)) {
-    floor->strength = converter->CTInteger(NextOption(converter, reader, keyStrength).c_str());
+    floor->strength = converter->CTInteger(NextOption(converter, reader, OptionKey::Strength).c_str());
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagSecret)) {
-    floor->strength = converter->CTInteger(NextOption(converter, reader, keyNumber).c_str());
-    ParseSetText(floor->text, NextOption(converter, reader, keyDescriptionText).c_str(),
+    floor->strength = converter->CTInteger(NextOption(converter, reader, OptionKey::Number).c_str());
+    ParseSetText(floor->text, NextOption(converter, reader, OptionKey::DescriptionText).c_str(),
                  VyrCategoryItemData);
-    ParseSetText(floor->discoveryText, NextOption(converter, reader, keyDiscoveryText).c_str(),
+    ParseSetText(floor->discoveryText, NextOption(converter, reader, OptionKey::DiscoveryText).c_str(),
                  VyrCategoryItemData);
     floor->sound =
-        converter->GetSoundFromUniqueID(NextOption(converter, reader, keyDiscoverySound).c_str());
+        converter->GetSoundFromUniqueID(NextOption(converter, reader, OptionKey::DiscoverySound).c_str());
     floor->subState = 0;
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagFloorTrigger)) {
@@ -322,8 +300,8 @@ void ReadFloorRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQu
     line.options = TriggerDefaults(-1);
     line.operatedBy = converter->GetNextString(reader);
     ReadActionAndTargets(module, reader, queries, line);
-    if (ItemNextBegins(reader, keyOptions)) {
-      converter->CTOptionFloorTrigger(keyOptions, converter->GetNextString(reader), &line.options);
+    if (ItemNextBegins(reader, OptionKey::Options)) {
+      converter->CTOptionFloorTrigger(OptionKey::Options, converter->GetNextString(reader), &line.options);
     }
     converter->EndOfLine(reader);
     floor->trigger = BuildTrigger(module, queries, line);
@@ -334,34 +312,34 @@ void ReadFloorRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQu
     int16_t sound = -1;
     uint8_t rotation = 0;
     uint8_t probability = 100;
-    if (ItemNextBegins(reader, keyOptions)) {
-      converter->CTOptionTeleporter(keyOptions, converter->GetNextString(reader), &sound,
+    if (ItemNextBegins(reader, OptionKey::Options)) {
+      converter->CTOptionTeleporter(OptionKey::Options, converter->GetNextString(reader), &sound,
                                     &rotation, &probability);
     }
     converter->EndOfLine(reader);
     floor->teleporter = CreateNewTeleporter(module, sound, operatedBy.c_str(), rotation,
                                             probability, x, y, level);
   } else if (HasFlag(*object, FlagSoundFitting)) {
-    floor->sound = converter->GetSoundFromUniqueID(NextOption(converter, reader, keySound).c_str());
-    floor->soundLoops = converter->CTTrueFalse(NextOption(converter, reader, keyLoop).c_str());
+    floor->sound = converter->GetSoundFromUniqueID(NextOption(converter, reader, OptionKey::Sound).c_str());
+    floor->soundLoops = converter->CTTrueFalse(NextOption(converter, reader, OptionKey::Loop).c_str());
     converter->EndOfLine(reader);
     floor->soundBuffer = 255;
   } else if (HasFlag(*object, FlagWallsetChange)) {
     floor->wallset =
-        converter->GetWallsetFromUniqueID(NextOption(converter, reader, keyWallset).c_str());
+        converter->GetWallsetFromUniqueID(NextOption(converter, reader, OptionKey::Wallset).c_str());
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagShopCounter) || HasFlag(*object, FlagShopCounter2)) {
-    floor->shop = ItemNumberOrNone(queries, NextOption(converter, reader, keyShop).c_str());
+    floor->shop = ItemNumberOrNone(queries, NextOption(converter, reader, OptionKey::Shop).c_str());
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagPillar) || HasFlag(*object, FlagTable)) {
-    if (ItemNextBegins(reader, keyStrength)) {
-      floor->strength = converter->CTInteger(NextOption(converter, reader, keyStrength).c_str());
+    if (ItemNextBegins(reader, OptionKey::Strength)) {
+      floor->strength = converter->CTInteger(NextOption(converter, reader, OptionKey::Strength).c_str());
     }
     converter->EndOfLine(reader);
   } else if (HasFlag(*object, FlagMonsterAttractor)) {
-    if (ItemNextBegins(reader, keyAttracts)) {
+    if (ItemNextBegins(reader, OptionKey::Attracts)) {
       floor->linkedObject =
-          converter->GetObjectFromUniqueID(NextOption(converter, reader, keyAttracts).c_str());
+          converter->GetObjectFromUniqueID(NextOption(converter, reader, OptionKey::Attracts).c_str());
     }
   } else {
     converter->EndOfLine(reader);
@@ -379,8 +357,8 @@ void ParseDungeonItemWall(VyrModule* module, utilFileConfig* reader,
   uint8_t x = 0, y = 0, level = 0;
   ReadItemPlace(module, reader, queries, item, x, y, level);
   const uint8_t position = converter->CTTilePos(converter->GetNextString(reader));
-  if (ItemNextBegins(reader, keyState)) {
-    wall->inactive = converter->CTInvisible(NextOption(converter, reader, keyState).c_str());
+  if (ItemNextBegins(reader, OptionKey::State)) {
+    wall->inactive = converter->CTInvisible(NextOption(converter, reader, OptionKey::State).c_str());
   }
   ReadWallRole(module, reader, queries, item, object, wall);
   module->AddItemToTile(item, x, y, level, position, false);
@@ -394,8 +372,8 @@ void ParseDungeonItemFloor(VyrModule* module, utilFileConfig* reader,
   FloorItemData* floor = module->items[item].Floor();
   uint8_t x = 0, y = 0, level = 0;
   ReadItemPlace(module, reader, queries, item, x, y, level);
-  if (ItemNextBegins(reader, keyState)) {
-    floor->inactive = converter->CTInvisible(NextOption(converter, reader, keyState).c_str());
+  if (ItemNextBegins(reader, OptionKey::State)) {
+    floor->inactive = converter->CTInvisible(NextOption(converter, reader, OptionKey::State).c_str());
   }
   ReadFloorRole(module, reader, queries, object, floor);
   if (x != CoordinateNone && y != CoordinateNone && level < module->levelCount) {

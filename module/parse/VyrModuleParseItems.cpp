@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
@@ -20,6 +21,7 @@ VYR_TRACE_MODULE("VyrModuleParseItems")
 
 namespace {
 
+// The compile log's name of the section, not its header.
 constexpr const char* prefixItems = "[Dungeon Items]";
 constexpr const char* messageNotUnique = "Item identifier not unique.";
 constexpr const char* messageCannotPlace =
@@ -43,11 +45,6 @@ constexpr const char* messageAction =
     "Action \"%s\" not supported. Expecting NULL, ACTIVATE, DEACTIVATE, TOGGLE, RELEASE or "
     "DESTROY.";
 
-constexpr const char* keyRunes = "RUNES";
-constexpr const char* keyCharge = "CHARGE";
-constexpr const char* keyLifetime = "LIFETIME";
-constexpr const char* keyAction = "ACTION";
-constexpr const char* keyOpBy = "OPBY";
 
 constexpr int identifierTableBits = 15;
 constexpr int16_t chargeLowest = 1;
@@ -203,9 +200,9 @@ void ParseDungeonItemDoor(VyrModule* module, utilFileConfig* reader,
   door->fireStrength = DoorFullStrength;
   while (reader->HasMoreStrings()) {
     const char* token = converter->GetNextString(reader);
-    if (Begins(token, keyState)) {
-      door->state = converter->CTDoorState(converter->CTOptionString(keyState, token));
-    } else if (Begins(token, keyStrength)) {
+    if (Begins(token, OptionKey::State)) {
+      door->state = converter->CTDoorState(converter->CTOptionString(OptionKey::State, token));
+    } else if (Begins(token, OptionKey::Strength)) {
       converter->CTDoorStrength(token, &door->bashStrength, &door->fireStrength);
     } else {
       ParseCritical(module, messageDoorOption, token);
@@ -241,25 +238,25 @@ void ParseDungeonItemStandard(VyrModule* module, utilFileConfig* reader,
     for (int i = 0; i < capacity; ++i) standard->contents[i] = 0;
     while (reader->HasMoreStrings()) {
       const char* token = converter->GetNextString(reader);
-      if (Begins(token, keyHolds)) {
+      if (Begins(token, OptionKey::Holds)) {
         // Without room for contents nothing is held; the converter reports the list.
         int16_t none[ConvertHeldCount] = {};
         converter->CTOptionHolds(token, queries, capacity,
                                  capacity > 0 ? standard->contents : none);
-      } else if (Begins(token, keyRunes)) {
-        standard->runes = converter->CTOptionRunes(keyRunes, token);
+      } else if (Begins(token, OptionKey::Runes)) {
+        standard->runes = converter->CTOptionRunes(OptionKey::Runes, token);
       } else {
         ParseCritical(module, messageChestOption, token);
       }
     }
   } else if (HasFlag(*object, FlagScroll)) {
     ParseSetText(standard->text,
-                 converter->CTOptionString(keyText, converter->GetNextString(reader)),
+                 converter->CTOptionString(OptionKey::Text, converter->GetNextString(reader)),
                  VyrCategoryItemData);
     while (reader->HasMoreStrings()) {
       const char* token = converter->GetNextString(reader);
-      if (Begins(token, keyRunes)) {
-        standard->runes = converter->CTOptionRunes(keyRunes, token);
+      if (Begins(token, OptionKey::Runes)) {
+        standard->runes = converter->CTOptionRunes(OptionKey::Runes, token);
       } else {
         ParseCritical(module, messageScrollOption, token);
       }
@@ -267,14 +264,14 @@ void ParseDungeonItemStandard(VyrModule* module, utilFileConfig* reader,
   } else {
     while (reader->HasMoreStrings()) {
       const char* token = converter->GetNextString(reader);
-      if (Begins(token, keyCharge)) {
-        standard->charge = converter->CTOptionShortRange(keyCharge, token, chargeLowest, chargeHighest);
-      } else if (Begins(token, keyLifetime)) {
-        standard->lifetime = converter->CTOptionShort(keyLifetime, token);
-      } else if (Begins(token, keyRunes)) {
-        standard->runes = converter->CTOptionRunes(keyRunes, token);
-      } else if (Begins(token, keyText)) {
-        ParseSetText(standard->text, converter->CTOptionString(keyText, token), VyrCategoryItemData);
+      if (Begins(token, OptionKey::Charge)) {
+        standard->charge = converter->CTOptionShortRange(OptionKey::Charge, token, chargeLowest, chargeHighest);
+      } else if (Begins(token, OptionKey::Lifetime)) {
+        standard->lifetime = converter->CTOptionShort(OptionKey::Lifetime, token);
+      } else if (Begins(token, OptionKey::Runes)) {
+        standard->runes = converter->CTOptionRunes(OptionKey::Runes, token);
+      } else if (Begins(token, OptionKey::Text)) {
+        ParseSetText(standard->text, converter->CTOptionString(OptionKey::Text, token), VyrCategoryItemData);
       } else {
         ParseCritical(module, messageStandardOption, token);
       }
@@ -330,7 +327,7 @@ TriggerRecord* CreateNewTrigger(VyrModule* module, VyrModuleConvertQueries& quer
     ParseCritical(module, messageDirection, directionText.c_str());
   }
   trigger->operation = TriggerNull;
-  const std::string operation = converter->CTOptionString(keyAction, actionText.c_str());
+  const std::string operation = converter->CTOptionString(OptionKey::Action, actionText.c_str());
   if (!FindKeyword(operations, operation.c_str(), &trigger->operation)) {
     ParseCritical(module, messageAction, operation.c_str());
   }
@@ -348,7 +345,7 @@ TeleporterRecord* CreateNewTeleporter(VyrModule* module, int16_t sound, const ch
   teleporter->sound = sound;
   teleporter->rotation = rotation;
   teleporter->operatedBy =
-      converter->GetObjectFromUniqueID(converter->CTOptionString(keyOpBy, operatedBy));
+      converter->GetObjectFromUniqueID(converter->CTOptionString(OptionKey::OpBy, operatedBy));
   teleporter->probability = probability;
   teleporter->destX = destX;
   teleporter->destY = destY;

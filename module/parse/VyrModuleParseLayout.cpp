@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/VyrConvertText.h"
 #include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
@@ -15,6 +16,7 @@ VYR_TRACE_MODULE("VyrModuleParseLayout")
 
 namespace {
 
+// The compile log's name of the section, not its header.
 constexpr const char* prefixLayout = "[Dungeon Layout]";
 constexpr const char* messageUnsupportedCharacter =
     "Layout row \"%s\" contains unsupported character \"%c\". Expecting row to contain 0s and or "
@@ -23,12 +25,6 @@ constexpr const char* messageShortRow =
     "Layout row \"%s\" is short: it has %i of the level's %i cells. The cells it leaves out stay "
     "solid.";
 
-constexpr const char* keyLightLevel = "LIGHT_LEVEL";
-constexpr const char* keyLightAmbient = "LIGHT_AMBIENT";
-constexpr const char* keyLightMinimum = "LIGHT_MINIMUM";
-constexpr const char* keyLightMaximum = "LIGHT_MAXIMUM";
-constexpr const char* keyItemPrefix = "ITEM_PREFIX";
-constexpr const char* keyDescription = "DESCRIPTION";
 constexpr const char* itemPrefixFormat = "ref%02i";
 
 constexpr int16_t lightLowest = 0;
@@ -55,23 +51,23 @@ LevelRecord* ParseLevel(VyrModule* module, utilFileConfig* reader, int number) {
   memset(level, 0, sizeof(LevelRecord));
 
   level->wallset = converter->GetWallsetFromUniqueID(
-      converter->CTOptionString(keyWallset, converter->GetNextLineString(reader)));
+      converter->CTOptionString(OptionKey::Wallset, converter->GetNextLineString(reader)));
   const char* token = converter->GetNextLineString(reader);
-  if (Begins(token, keyLightLevel)) {
-    level->lightAmbient = Light(converter, keyLightLevel, token);
+  if (Begins(token, OptionKey::LightLevel)) {
+    level->lightAmbient = Light(converter, OptionKey::LightLevel, token);
     level->lightMinimum = lightLevelMinimum;
     level->lightMaximum = lightHighest;
   } else {
-    level->lightAmbient = Light(converter, keyLightAmbient, token);
-    level->lightMinimum = Light(converter, keyLightMinimum, converter->GetNextLineString(reader));
-    level->lightMaximum = Light(converter, keyLightMaximum, converter->GetNextLineString(reader));
+    level->lightAmbient = Light(converter, OptionKey::LightAmbient, token);
+    level->lightMinimum = Light(converter, OptionKey::LightMinimum, converter->GetNextLineString(reader));
+    level->lightMaximum = Light(converter, OptionKey::LightMaximum, converter->GetNextLineString(reader));
   }
   converter->CTLevelOffset(converter->GetNextLineString(reader), &level->offsetX, &level->offsetY);
   converter->CTLevelSize(converter->GetNextLineString(reader), &level->width, &level->height);
 
   token = converter->GetNextLineString(reader);
-  if (Begins(token, keyItemPrefix)) {
-    ParseSetText(level->itemPrefix, converter->CTOptionString(keyItemPrefix, token),
+  if (Begins(token, OptionKey::ItemPrefix)) {
+    ParseSetText(level->itemPrefix, converter->CTOptionString(OptionKey::ItemPrefix, token),
                  VyrCategoryLevel);
     token = converter->GetNextLineString(reader);
   } else {
@@ -79,8 +75,8 @@ LevelRecord* ParseLevel(VyrModule* module, utilFileConfig* reader, int number) {
     snprintf(prefix, sizeof prefix, itemPrefixFormat, number);
     ParseSetText(level->itemPrefix, prefix, VyrCategoryLevel);
   }
-  if (Begins(token, keyDescription)) {
-    ParseSetText(level->description, converter->CTOptionString(keyDescription, token),
+  if (Begins(token, OptionKey::Description)) {
+    ParseSetText(level->description, converter->CTOptionString(OptionKey::Description, token),
                  VyrCategoryLevel);
     token = converter->GetNextLineString(reader);
   } else {
@@ -129,7 +125,7 @@ void Temp_Populate(VyrModule* module, LevelRecord* level, int y, const char* row
 
 void ParseDungeonLayout(VyrModule* module, utilFileConfig* reader) {
   VYR_TRACE(reader);
-  if (ParseAlreadyDefined(module, SectionLayout, "[Dungeon Layout]")) return;
+  if (ParseAlreadyDefined(module, SectionLayout, prefixLayout)) return;
   VyrConvertText* converter = module->converter;
   std::vector<LevelRecord*> levels;
   while (!converter->IsEndOfSection(reader) &&

@@ -13,9 +13,10 @@ VYR_TRACE_MODULE("VyrModuleParseMain")
 
 namespace {
 
+// The compile log's name of the section, not its header.
 constexpr const char* prefixMainData = "[MainData]";
-constexpr const char* prefixDescription = "[Description]";
-constexpr const char* prefixTextStrings = "[Text Strings]";
+constexpr const char* prefixDescription = SectionHeaders[SectionDescription];
+constexpr const char* prefixTextStrings = SectionHeaders[SectionTextStrings];
 
 enum MainKey {
   KeyName,

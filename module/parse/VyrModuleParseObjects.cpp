@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
@@ -17,7 +18,7 @@ VYR_TRACE_MODULE("VyrModuleParseObjects")
 
 namespace {
 
-constexpr const char* prefixObjects = "[New - Objects]";
+constexpr const char* prefixObjects = SectionHeaders[SectionNewObjects];
 
 constexpr const char* messageCannotClone =
     "Object identifier \"%s\" can't be cloned. Expecting object of type DOOR, WALL, FLOOR  "
@@ -53,7 +54,6 @@ constexpr const char* messageCloud =
     "Unknown cloud attribute identifier \"%s\". Expecting string of form NAME=(xxx), ICONS=(xxx), "
     "MAP_ICONS=(xxx), BITMAPS=(xxx) or PROPERTIES=(xxx).";
 
-constexpr const char* keyClones = "CLONES";
 
 // Where the monster's three kinds of method begin among its nine.
 constexpr int methodsClose = 0;
@@ -297,7 +297,7 @@ bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectR
   const char* newId = converter->GetNextString(reader);
   const int16_t uniqueId = converter->AddUniqueID(newId, -1);
   const int16_t base = converter->GetObjectFromUniqueID(
-      converter->CTOptionString(keyClones, converter->GetNextString(reader)));
+      converter->CTOptionString(OptionKey::Clones, converter->GetNextString(reader)));
   if (base < 0) return false;
   const ObjectDefinition* original = module->data->objects.records[base];
   record->baseObject = base;

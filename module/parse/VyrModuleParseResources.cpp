@@ -20,13 +20,13 @@ VYR_TRACE_MODULE("VyrModuleParseResources")
 
 namespace {
 
-constexpr const char* prefixSounds = "[New - Sounds]";
-constexpr const char* prefixPlaylists = "[New - Playlists]";
-constexpr const char* prefixBitmaps = "[New - Bitmaps]";
-constexpr const char* prefixAnimations = "[New - Animations]";
-constexpr const char* prefixWallsets = "[New - Wallsets]";
-constexpr const char* prefixMethods = "[New - Methods]";
-constexpr const char* prefixSpells = "[New - Spells]";
+constexpr const char* prefixSounds = SectionHeaders[SectionNewSounds];
+constexpr const char* prefixPlaylists = SectionHeaders[SectionNewPlaylists];
+constexpr const char* prefixBitmaps = SectionHeaders[SectionNewBitmaps];
+constexpr const char* prefixAnimations = SectionHeaders[SectionNewAnimations];
+constexpr const char* prefixWallsets = SectionHeaders[SectionNewWallsets];
+constexpr const char* prefixMethods = SectionHeaders[SectionNewMethods];
+constexpr const char* prefixSpells = SectionHeaders[SectionNewSpells];
 
 constexpr const char* messageAddOrReplace =
     "Unknown add / replace identifier \"%s\". Expecting either ADD or REPLACE.";

@@ -1,6 +1,6 @@
-// The sections of a dungeon text and the keys of the assignment sections, in
-// the order of the module's slots. The section parsers, the defaults of
-// missing sections and the text writer all read them from here.
+// The sections of a dungeon text and the keys of the audio sections, in the
+// order of the module's slots. The section parsers, the defaults of missing
+// sections and the text writer all read them from here.
 #pragma once
 
 // Section numbers: the index of each section's read flag.
@@ -41,8 +41,43 @@ enum DungeonSection {
   DungeonSectionCount = 33,
 };
 
-// Each section's header, by section number.
-extern const char* const SectionHeaders[DungeonSectionCount];
+// Each section's header, by section number: the one place a header is
+// spelt (the compile log's list of headers aside, which is a message).
+inline constexpr const char* SectionHeaders[DungeonSectionCount] = {
+    "[Main Data]",
+    "[New - Sounds]",
+    "[New - Playlists]",
+    "[New - Bitmaps]",
+    "[New - Animations]",
+    "[New - Wallsets]",
+    "[New - Methods]",
+    "[New - Spells]",
+    "[New - Objects]",
+    "[Description]",
+    "[Text Strings]",
+    "[Audio - Party]",
+    "[Audio - Runes]",
+    "[Audio - Misc]",
+    "[Graphics - Menus]",
+    "[Graphics - Fonts]",
+    "[Graphics - Utility]",
+    "[Graphics - Entrance]",
+    "[Graphics - Interface]",
+    "[Graphics - Inventory]",
+    "[Graphics - Inventory Boxes]",
+    "[Graphics - Misc]",
+    "[End Game Text - Win First Time]",
+    "[End Game Text - Win Repeat]",
+    "[End Game Text - Lose Dead]",
+    "[End Game Text - Lose Time]",
+    "[Hint Oracle - Monsters]",
+    "[Hint Oracle - Locations]",
+    "[Hint Oracle - Objects]",
+    "[Layout]",
+    "[Characters]",
+    "[Party]",
+    "[Items]",
+};
 
 // [Main Data]: a quest module's name begins with this prefix and four
 // digits of its quest number.
@@ -63,37 +98,14 @@ struct WallsetPairKey {
 constexpr int WallsetPairKeyCount = 11;
 extern const WallsetPairKey WallsetPairKeys[WallsetPairKeyCount];
 
-// Keys of the assignment sections, in slot order.
+// Keys of the audio sections, in slot order; the graphics keys are rows of
+// module/VyrModuleGraphicsKeys.h.
 constexpr int AudioPartyKeyCount = 9;
 constexpr int AudioRuneKeyCount = 25;
 constexpr int AudioMiscKeyCount = 14;
-constexpr int GraphicsMenusKeyCount = 11;
-constexpr int GraphicsFontsKeyCount = 45;
-constexpr int GraphicsFontColourKeyCount = 42;  // the MAIN_COL_ keys that end the fonts
-constexpr int GraphicsEntranceKeyCount = 8;
-constexpr int GraphicsUtilityKeyCount = 10;
-constexpr int GraphicsInterfaceKeyCount = 24;
-constexpr int GraphicsInventoryKeyCount = 15;
-constexpr int GraphicsInventoryBoxesKeyCount = 25;
-constexpr int GraphicsMiscKeyCount = 12;
-
 extern const char* const AudioPartyKeys[AudioPartyKeyCount];
 extern const char* const AudioRuneKeys[AudioRuneKeyCount];
 extern const char* const AudioMiscKeys[AudioMiscKeyCount];
-extern const char* const GraphicsMenusKeys[GraphicsMenusKeyCount];
-extern const char* const GraphicsFontsKeys[GraphicsFontsKeyCount];
-extern const char* const GraphicsEntranceKeys[GraphicsEntranceKeyCount];
-extern const char* const GraphicsUtilityKeys[GraphicsUtilityKeyCount];
-extern const char* const GraphicsInterfaceKeys[GraphicsInterfaceKeyCount];
-extern const char* const GraphicsInventoryKeys[GraphicsInventoryKeyCount];
-extern const char* const GraphicsInventoryBoxesKeys[GraphicsInventoryBoxesKeyCount];
-extern const char* const GraphicsMiscKeys[GraphicsMiscKeyCount];
-
-// [Graphics - Interface] looks for each group of three damage bars as one
-// key: the stats' (CHAR_STATS_DAMAGE_) and the portrait's
-// (CHAR_PORTRAIT_DAMAGE_), by the slot of their first key.
-constexpr int GraphicsInterfaceDamageGroupSize = 3;
-constexpr int GraphicsInterfaceDamageGroups[] = {8, 12};
 
 // Slots of [Audio - Misc] with a loop flag.
 constexpr int AudioMiscEntrance = 1;

@@ -10,36 +10,23 @@ VYR_TRACE_MODULE("VyrModuleSaveOptions")
 
 namespace {
 
-// The graphics ranges in the order the file holds them.
-struct GraphicsRange {
-  int start;
-  int count;
-};
-constexpr GraphicsRange storedGraphics[] = {
-    {GraphicsMenusStart, GraphicsEntranceStart - GraphicsMenusStart},  // Menus and Fonts
-    {GraphicsUtilityStart, GraphicsInterfaceStart - GraphicsUtilityStart},
-    {GraphicsEntranceStart, GraphicsUtilityStart - GraphicsEntranceStart},
-    {GraphicsInterfaceStart, GraphicsCount - GraphicsInterfaceStart},  // to Misc
-};
-// Graphics slots stored from another version than the usual one.
-struct GraphicsSlotsFrom {
-  int first;
-  int count;
-  int version;
-};
-constexpr int graphicsUsualVersion = 35;
-constexpr GraphicsSlotsFrom graphicsStoredFrom[] = {
-    {GraphicsEntranceStart, 7, 22},        // BACKGROUND to SWITCH_QUIT
-    {GraphicsInterfaceStart, 8, 22},       // BACKGROUND to CHAR_STATS
-    {GraphicsInterfaceStart + 11, 1, 22},  // CHAR_PORTRAIT
-    {GraphicsInterfaceStart + 15, 1, 22},  // CHAR_DEAD
-    {GraphicsInterfaceStart + 20, 4, 33},  // CHAR_COLS_1 to CHAR_COLS_4
-    {GraphicsMenusStart + 9, 2, 39},       // BUTTON_CHECK_UP, BUTTON_CHECK_DOWN
-    {GraphicsFontsStart + 37, 1, 39},      // MAIN_COL_SHOP_DESCRIPTION
-    {GraphicsEntranceStart + 7, 1, 39},    // SWITCH_SCROLL
-};
-// Texts of slots that later versions dropped: count texts after the slot,
-// in files from the first version until the version that dropped them.
+// Every slot is stored by the current version: a new key is stored from a
+// new one.
+static_assert(GraphicsSlotsStoredBy(ModuleFileVersion) == GraphicsCount);
+
+// The graphics slots in the order the file holds them: section by section
+// in the text's order, each section's slots in order.
+template <typename Visit>
+void ForEachStoredGraphicsSlot(Visit visit) {
+  for (int section = SectionGraphicsMenus; section <= SectionGraphicsMisc; ++section) {
+    const int start = GraphicsStart(static_cast<DungeonSection>(section));
+    const int count = GraphicsKeysOf(static_cast<DungeonSection>(section)).count;
+    for (int slot = start; slot < start + count; ++slot) visit(slot);
+  }
+}
+
+// Texts of slots that later versions dropped: count texts after the key's
+// slot, in files from the first version until the version that dropped them.
 struct DroppedGraphicsTexts {
   int afterSlot;
   int from;
@@ -47,12 +34,12 @@ struct DroppedGraphicsTexts {
   int count;
 };
 constexpr DroppedGraphicsTexts droppedGraphicsTexts[] = {
-    {GraphicsFontsStart, 35, 41, 1},            // after MAIN
-    {GraphicsUtilityStart + 8, 35, 44, 2},      // after SCORES
-    {GraphicsInterfaceStart + 23, 33, 35, 10},  // after CHAR_COLS_4
-    {GraphicsInventoryStart + 4, 35, 39, 1},    // after ICON_SOUND
-    {GraphicsInventoryStart + 8, 35, 39, 2},    // after VIEW_ITEM
-    {GraphicsMiscStart, 35, 39, 2},             // after MOUSE_POINTER
+    {GraphicsSlot(SectionGraphicsFonts, "MAIN"), 35, 41, 1},
+    {GraphicsSlot(SectionGraphicsUtility, "SCORES"), 35, 44, 2},
+    {GraphicsSlot(SectionGraphicsInterface, "CHAR_COLS_4"), 33, 35, 10},
+    {GraphicsSlot(SectionGraphicsInventory, "ICON_SOUND"), 35, 39, 1},
+    {GraphicsSlot(SectionGraphicsInventory, "VIEW_ITEM"), 35, 39, 2},
+    {GraphicsSlot(SectionGraphicsMisc, "MOUSE_POINTER"), 35, 39, 2},
 };
 // audioMisc in the file: 0 and 1, the entrance loop flag, 2 and 3, the door
 // loop flag, then the rest.
@@ -62,20 +49,6 @@ constexpr int audioMiscSecondLoop = 4;
 constexpr int32_t oldMaxPartySize = 4;
 constexpr int32_t oldReincarnateStats = 5;
 constexpr int32_t oldReincarnateAttrs = 6;
-
-int GraphicsSlotStoredFrom(int slot) {
-  for (const GraphicsSlotsFrom& range : graphicsStoredFrom) {
-    if (slot >= range.first && slot < range.first + range.count) return range.version;
-  }
-  return graphicsUsualVersion;
-}
-
-bool EveryGraphicsSlotStored(int version) {
-  for (int slot = 0; slot < GraphicsCount; ++slot) {
-    if (GraphicsSlotStoredFrom(slot) > version) return false;
-  }
-  return true;
-}
 
 // Skips the dropped texts the version holds after the slot.
 void SkipDroppedTexts(utilMemBlock& block, int version, int slot) {
@@ -285,11 +258,8 @@ void VyrModule::WriteOptions(utilMemBlock& block) {
   soundUids(audioMisc, audioMiscFirstLoop, audioMiscSecondLoop);
   block.WriteBool(entranceDoorLoops != 0);
   soundUids(audioMisc, audioMiscSecondLoop, AudioMiscCount);
-  for (const GraphicsRange& range : storedGraphics) {
-    for (int i = range.start; i < range.start + range.count; ++i) {
-      WriteUid(block, *data, UidOfRecord(graphics[i]), ModuleFileText::None);
-    }
-  }
+  ForEachStoredGraphicsSlot(
+      [&](int slot) { WriteUid(block, *data, UidOfRecord(graphics[slot]), ModuleFileText::None); });
   for (const char* text : {author, date, title, body, credit}) block.WriteString(utilTextOrEmpty(text));
   block.WriteInt(endOfGame);
   for (const EndGameText& text : endGameTexts) {
@@ -347,7 +317,7 @@ bool VyrModule::DIOLO(utilMemBlock& block, int version) {
     entranceDoorLoops = loopFlag() ? 1 : 0;
     sounds(audioMisc, audioMiscSecondLoop, AudioMiscCount);
   }
-  if (!EveryGraphicsSlotStored(version)) {
+  if (GraphicsSlotsStoredBy(version) < GraphicsCount) {
     DungeonIONewGraphicsMenus();
     DungeonIONewGraphicsFonts();
     DungeonIONewGraphicsUtility();
@@ -357,20 +327,20 @@ bool VyrModule::DIOLO(utilMemBlock& block, int version) {
     DungeonIONewGraphicsInventBoxes();
     DungeonIONewGraphicsMisc();
   }
-  for (const GraphicsRange& range : storedGraphics) {
-    for (int i = range.start; i < range.start + range.count; ++i) {
-      // Older modules keep their wallsets between Inventory Boxes and Misc.
-      if (i == GraphicsMiscStart && !stored(VersionedField::WallsetList) &&
-          !ReadWallsetList(block, version)) {
-        return false;
-      }
-      if (GraphicsSlotStoredFrom(i) <= version) {
-        graphics[i] =
-            RecordOfNumber(data->bitmaps, converter->GetBitmapFromUniqueID(block.ReadString()));
-      }
-      SkipDroppedTexts(block, version, i);
+  bool read = true;
+  ForEachStoredGraphicsSlot([&](int slot) {
+    // Older modules keep their wallsets between Inventory Boxes and Misc.
+    if (slot == GraphicsMiscStart && !stored(VersionedField::WallsetList) && read) {
+      read = ReadWallsetList(block, version);
     }
-  }
+    if (!read) return;
+    if (GraphicsKeyOfSlot(slot).storedFrom <= version) {
+      graphics[slot] =
+          RecordOfNumber(data->bitmaps, converter->GetBitmapFromUniqueID(block.ReadString()));
+    }
+    SkipDroppedTexts(block, version, slot);
+  });
+  if (!read) return false;
   for (char** text : {&author, &date, &title, &body, &credit}) {
     ReplaceText(*text, VyrCategoryModuleText);
     if (!ReadTextCopy(block, *text, VyrCategoryModuleText)) return false;

@@ -10,6 +10,7 @@
 #include "module/VyrModuleCompileLog.h"
 #include "module/tests/VyrModuleFixture.h"
 #include "support/tests/TempFolder.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("VyrModuleCompileLogTest")
 
@@ -60,7 +61,7 @@ TEST_F(VyrModuleCompileLogTest, TextIsWrittenAsItIs) {
 
 TEST(VyrCompileLogTexts, OpeningSummaryAndResults) {
   // The calendar text brings its own new line, so an empty line follows.
-  EXPECT_EQ("VYR V0.49 Error Log\nStarts: NOW\n\n" + std::string(32, '-') + "\n",
+  EXPECT_EQ("VYR V" VYR_VERSION " Error Log\nStarts: NOW\n\n" + std::string(32, '-') + "\n",
             CompileLogOpening("NOW\n"));
   const std::string rule = "\n" + std::string(30, '-') + "\n";
   EXPECT_EQ(rule + "Summary\n\nCritical Errors: 0\nWarnings       : 2\n" + rule + "Ends: LATER\n",
@@ -85,7 +86,7 @@ TEST_F(VyrModuleCompileLogTest, TheWriterKeepsEachLineAsItIsWritten) {
   ASSERT_TRUE(writer.Open(path.c_str()));
   writer.Line(module.get(), 1, 3, 0, "Odd %s");
   const std::string opening =
-      "VYR V0.49 Error Log\nStarts: Mon Jan  1 10:00:00 2024\n\n" + std::string(32, '-') + "\n";
+      "VYR V" VYR_VERSION " Error Log\nStarts: Mon Jan  1 10:00:00 2024\n\n" + std::string(32, '-') + "\n";
   // On disk before the close: a crash would keep it.
   EXPECT_EQ(opening + "Warning (line 3): Odd %s\n", TempFolder::Read(path));
   EXPECT_TRUE(writer.Close(1, 0));

@@ -3,6 +3,7 @@
 // the glyph shapes of multi-colour fonts.
 #pragma once
 
+#include "data/VyrDataColourKey.h"
 #include "tools/starter/StarterImage.h"
 
 constexpr int StarterSwatchCount = 18;
@@ -30,4 +31,4 @@ enum StarterSwatchIndex {
 
 StarterColour StarterSwatchColour(int index);
 // Shorthands used by every recipe.
-constexpr StarterColour StarterKey = StarterRgb(255, 0, 255);
+constexpr StarterColour StarterKey = StarterRgb(DataColourKeyRed, DataColourKeyGreen, DataColourKeyBlue);

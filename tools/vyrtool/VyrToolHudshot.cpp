@@ -28,6 +28,7 @@
 #include "game/shell/panels/ShellPanels.h"
 #include "game/shell/screens/ShellScreenViews.h"
 #include "game/shell/ShellStartup.h"
+#include "game/world/WorldHost.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -151,7 +152,7 @@ const Drawing drawings[] = {
      }},
     {"messages", StateInDungeon,
      [](const HudshotOptions& o) {
-       for (const std::string& message : o.messages) AddMessage(message.c_str(), 31);
+       for (const std::string& message : o.messages) AddMessage(message.c_str(), MessageColourSystem);
        MessageQueue.scroll = 0;
        DrawMessageQueue();
      }},

@@ -1,10 +1,12 @@
 // vyrtool maze WIDTH LENGTH BRANCHING TWISTING LOOPING ROOMS ROOMSIZE --seed N:
 // prints the random maze the editor's Add Random Level makes from the same
-// parameters and generator state, as the rows of a level's layout.
+// parameters and generator state, as the rows of a level's layout; the
+// parameters are checked by the dialog's own rules.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "editor/core/moduledialogs/VyrEditDlgEditLevelRandom.h"
 #include "editor/textwriter/VyrMaze.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
@@ -20,14 +22,6 @@ namespace {
 constexpr char openCell = '1';
 constexpr char wallCell = '0';
 
-// The checks of the editor's parameters, with its words.
-constexpr int mostSide = 200;
-constexpr int mostPercent = 100;
-constexpr int leastRoomSize = 4;
-constexpr const char* sizeText = "Level must be between 1 and 200 tiles in size.";
-constexpr const char* percentText = "Characteristics must be between 0 and 100%.";
-constexpr const char* roomsText = "Number of rooms must be 0 or more.";
-constexpr const char* roomSizeText = "Average room size must be 4 or more.";
 // Each room searches the whole level for its place, so a maze of many rooms
 // takes long: the command makes no more than this many.
 constexpr int mostRooms = 1000;
@@ -43,40 +37,34 @@ const VyrToolCommand mazeCommand(
 
 int RunMaze(const VyrToolArguments& arguments) {
   VYR_TRACE();
-  // Each parameter with its range and the editor's words for a value outside it.
-  struct Parameter {
-    const char* name;
-    int least;
-    int most;
-    const char* outside;
-  };
-  static constexpr Parameter parameters[7] = {
-      {"WIDTH", 1, mostSide, sizeText},
-      {"LENGTH", 1, mostSide, sizeText},
-      {"BRANCHING", 0, mostPercent, percentText},
-      {"TWISTING", 0, mostPercent, percentText},
-      {"LOOPING", 0, mostPercent, percentText},
-      {"ROOMS", 0, INT32_MAX, roomsText},
-      {"ROOMSIZE", leastRoomSize, INT32_MAX, roomSizeText},
-  };
-  int values[7] = {};
+  static constexpr const char* names[EditRandomParmCount] = {"WIDTH",   "LENGTH", "BRANCHING", "TWISTING",
+                                                              "LOOPING", "ROOMS",  "ROOMSIZE"};
+  int32_t values[EditRandomParmCount] = {};
   uint32_t seed = 0;
   VyrToolOptions options(mazeCommand);
-  for (int i = 0; i < 7; ++i) {
-    const Parameter& parameter = parameters[i];
-    options.Word(parameter.name, VyrToolInteger(parameter.least, parameter.most, &values[i], parameter.outside));
+  for (int i = 0; i < EditRandomParmCount; ++i) {
+    options.Word(names[i], VyrToolInteger(INT32_MIN, INT32_MAX, &values[i]));
   }
   const int read = options.Seed(&seed, VyrToolOptions::Required).Read(arguments);
   if (read != VyrToolDone) return read;
-  if (values[5] > mostRooms) {
-    return VyrToolError(mazeCommand, "", "ROOMS " + std::to_string(values[5]) + ": more rooms than the " +
-                                             std::to_string(mostRooms) + " this command makes");
+  // The editor's own rules, each that fails in its words, on one line.
+  std::string faults;
+  for (const char* fault : EditRandomLevelFaults(values)) {
+    faults += (faults.empty() ? "" : " ") + std::string(fault);
   }
-  const int width = values[0];
-  const int length = values[1];
+  if (!faults.empty()) return VyrToolUsageError(mazeCommand, faults);
+  if (values[EditRandomRooms] > mostRooms) {
+    return VyrToolError(mazeCommand, "", "ROOMS " + std::to_string(values[EditRandomRooms]) +
+                                             ": more rooms than the " + std::to_string(mostRooms) +
+                                             " this command makes");
+  }
+  const int width = values[EditRandomWidth];
+  const int length = values[EditRandomLength];
   RandSetSeed(seed);
   utilTrackedPtr<VyrMaze> maze(VYR_NEW(VyrMaze, static_cast<uint8_t>(width), static_cast<uint8_t>(length),
-                                       values[2], values[3], values[4], values[5], values[6]));
+                                       values[EditRandomBranching], values[EditRandomTwisting],
+                                       values[EditRandomLooping], values[EditRandomRooms],
+                                       values[EditRandomRoomSize]));
   std::string row;
   for (int y = 0; y < length; ++y) {
     row.clear();

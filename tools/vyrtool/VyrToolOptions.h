@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "data/convert/VyrConvertText.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 
-// The largest level has 200 inner cells a side: a place's X and Y in the
-// text's coordinates run from 0 to this.
-constexpr int VyrToolLargestCoordinate = 199;
+// A place's X and Y in the text's coordinates run from 0 to one less than
+// the largest level's side.
+constexpr int VyrToolLargestCoordinate = ConvertLevelSideMost - 1;
 
 // Takes the text of one value into its place; returns what is wrong with
 // it ("must be 0 or more"), empty when it was taken.

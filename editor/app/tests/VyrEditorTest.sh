@@ -1,6 +1,6 @@
 #!/bin/bash
 # The editor itself under a virtual X server, driven by VYREDITOR_SCRIPT:
-# VyrEditorTest.sh CASE EDITOR VYRTOOL INSTALLATION CONTENT SUPPRESSIONS.
+# VyrEditorTest.sh CASE EDITOR VYRTOOL INSTALLATION CONTENT SUPPRESSIONS VERSION.
 # Each case runs in its own folder beside the installation's data, with its
 # own settings folder.
 set -u
@@ -10,6 +10,7 @@ tool="$3"
 installed="$4"
 content="$5"
 suppressions="$6"
+version="$7"  # the programs' version, from the build
 FAIL_CONTEXT="$case"
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
 xvfb=""
@@ -247,9 +248,9 @@ settings)
 open)
   "$tool" render-level "$sample" 0 "$work/level.png" --data "$installed" > /dev/null 2>&1 || fail "render-level"
   edit 0 "open $sample" state "click $tile" state "answer $work/level.bmp" "command 32844"
-  has "title Vyrhold Editor V0.49 [Sample.txt]"
+  has "title Vyrhold Editor V$version [Sample.txt]"
   has "map $(size "$work/level.png")"
-  has "title Vyrhold Editor V0.49 [Sample.txt *]"
+  has "title Vyrhold Editor V$version [Sample.txt *]"
   has "modified 1"
   has "command 32814 1 0"
   # The sample compiles clean, so opening it shows no findings.
@@ -259,7 +260,7 @@ open)
   # The recent file opens again; the tile pane takes the keys only where its
   # picture does not fit; the map view's own commands go with its focus.
   edit 0 "command 57616" "hover $tile" "key Down" "key End" state "command 57680" state "command 57681" state
-  has "title Vyrhold Editor V0.49 [Sample.txt]"
+  has "title Vyrhold Editor V$version [Sample.txt]"
   has "pane 0 0"
   [ "$(sed -n 's/^command 32831 //p' "$work/out.txt" | tr '\n' ' ')" = "1 0 0 0 1 0 " ] || fail "Lose Dead with the panes"
   # The exported level: 14 pixels a tile, rows of whole words, bottom up.
@@ -272,15 +273,15 @@ save)
   castle="$work/run/Modules/Castle.txt"
   # A name without extension gains the dialog's.
   edit 0 new state "answer ${castle%.txt}" "command 32814" state
-  has "title Vyrhold Editor V0.49 [New Dungeon]"
-  has "title Vyrhold Editor V0.49 [Castle.txt]"
+  has "title Vyrhold Editor V$version [New Dungeon]"
+  has "title Vyrhold Editor V$version [Castle.txt]"
   said "Save Vyr text file: $castle"
   [ -s "$castle" ] || fail "the new dungeon was not saved"
   [ ! -e "$work/run/Modules/Castle.bak" ] || fail "a backup of nothing"
   cp "$castle" "$work/first.txt"
   # A named dungeon saves without asking and backs up the file it replaces.
   edit 0 "open $castle" "click $tile" "command 32814" state
-  has "title Vyrhold Editor V0.49 [Castle.txt]"
+  has "title Vyrhold Editor V$version [Castle.txt]"
   cmp -s "$work/first.txt" "$work/run/Modules/Castle.bak" || fail "the backup is not the first write"
   cmp -s "$castle" "$work/run/Modules/Castle.bak" && fail "the second write changed nothing"
   # A target that is no file (a folder, a FIFO, a link to a device) is
@@ -298,7 +299,7 @@ save)
     said "Vyr Editor - Save File: Cannot save the dungeon to"
     said "\"$work/run/Modules/${target%%:*}\":"
     grep -qxF "it is ${target#*:}." "$work/err.txt" || fail "not said: it is ${target#*:}."
-    has "title Vyrhold Editor V0.49 [Castle.txt *]"
+    has "title Vyrhold Editor V$version [Castle.txt *]"
     cmp -s "$castle" "$work/second.txt" || fail "the refused save touched the file"
     said "Vyr Editor: Changes to the dungeon have not been saved."$'\n\n'"Do you want to save the changes?"
     said "answered Cancel"
@@ -313,7 +314,7 @@ save)
   said "Vyr Editor - Save File: Cannot make the backup"
   said "\"$work/run/Modules/Castle.bak\":"
   grep -qxF "it is a FIFO." "$work/err.txt" || fail "not said: it is a FIFO."
-  has "title Vyrhold Editor V0.49 [Castle.txt *]"
+  has "title Vyrhold Editor V$version [Castle.txt *]"
   cmp -s "$castle" "$work/second.txt" || fail "the save without a backup touched the file"
   [ -p "$work/run/Modules/Castle.bak" ] || fail "the backup's FIFO changed"
   ;;
@@ -365,7 +366,7 @@ commands)
     "command 32837" state "answer Yes" "command 32779" state
   [ "$(sed -n 's/^level //p' "$work/out.txt" | tr '\n' ' ')" = "0 4 3 3 " ] || { cat "$work/out.txt"; fail "levels"; }
   has "dialog Edit Level - 4"
-  has "title Vyrhold Editor V0.49 [Four.txt *]"
+  has "title Vyrhold Editor V$version [Four.txt *]"
   # Cut the bread, save, and paste it back elsewhere; a door on a wall asks.
   edit 0 "open $work/run/Modules/Four.txt" "hover 80 80" "command 57635" "answer $work/run/Modules/Cut.txt" \
     "command 32815" "hover 120 80" "command 57637" state "hover 180 120" "command 57634" "hover 276 212" \
@@ -626,14 +627,14 @@ titlemark)
   edit 0 "open $sample" "hover $tile" "command 32810" "press OK" "command 32793" "press Cancel" state \
     "command 32801" "press OK" state
   [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
-    "title Vyrhold Editor V0.49 [Sample.txt]|title Vyrhold Editor V0.49 [Sample.txt *]|" ] ||
+    "title Vyrhold Editor V$version [Sample.txt]|title Vyrhold Editor V$version [Sample.txt *]|" ] ||
     { grep '^title' "$work/out.txt"; fail "titles"; }
   edit 0 "open $sample" "command 32806" closebox state
-  [ "$(grep '^title' "$work/out.txt")" = "title Vyrhold Editor V0.49 [Sample.txt *]" ] || fail "the manager left no mark"
+  [ "$(grep '^title' "$work/out.txt")" = "title Vyrhold Editor V$version [Sample.txt *]" ] || fail "the manager left no mark"
   # Edit Characters' close box ends it as OK, with or without a choice.
   edit 0 "open $sample" "command 32798" closebox state "command 32798" "choose CHARACTER_ARDEN" closebox state
   [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
-    "title Vyrhold Editor V0.49 [Sample.txt *]|title Vyrhold Editor V0.49 [Sample.txt *]|" ] ||
+    "title Vyrhold Editor V$version [Sample.txt *]|title Vyrhold Editor V$version [Sample.txt *]|" ] ||
     { grep '^title\|^dialog' "$work/out.txt"; fail "the characters' close box did not close them"; }
   ;;
 nosound)
@@ -652,7 +653,7 @@ crash)
   report=$(ls "$work/run"/Diags-*.txt 2> /dev/null | head -1)
   [ -n "$report" ] || fail "no diagnostics file"
   grep -q "^Stack Dump:" "$report" || fail "no stack in $(cat "$report")"
-  grep -q "^Vyr Editor (V0.49) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
+  grep -q "^Vyr Editor (V$version) Diagnostic file - " "$report" || fail "heading of $(cat "$report")"
   ;;
 signal | interrupt)
   # Each signal ends the editor at once, with or without unsaved changes: no
@@ -872,13 +873,13 @@ underdialog)
   for line in "${refused[@]}" "open $sample"; do said "script: refused under a modal dialog: $line"; done
   grep -q "Sanitizer\|runtime error" "$work/err.txt" && { cat "$work/err.txt"; fail "a report"; }
   has "dialog Edit Character - <New Character>"
-  has "title Vyrhold Editor V0.49 [Sample.txt]"
+  has "title Vyrhold Editor V$version [Sample.txt]"
   # A menu's key runs its command, the frame's accelerators and the menus'
   # own shortcuts alike; Return goes to the map view.
   edit 0 "open $sample" "click $tile" state "key Ctrl+S" state "key Return" state "key Ctrl+N" state
   [ "$(sed -n 's/^modified //p' "$work/out.txt" | tr '\n' ' ')" = "1 0 0 0 " ] || { cat "$work/out.txt"; fail "Ctrl+S did not save"; }
   [ "$(sed -n 's/^keys //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 1 1 " ] || { cat "$work/out.txt"; fail "keys"; }
-  has "title Vyrhold Editor V0.49 [New Dungeon]"
+  has "title Vyrhold Editor V$version [New Dungeon]"
   ;;
 *)
   fail "no such case"

@@ -17,11 +17,10 @@ const char* const messageFormat =
     "Vyr Editor has detected %.200s exception.\n\n"
     "This may be a result of an error in the file you are editing or\n"
     "that Vyr has not been installed correctly.\n"
-    "Details of the error have been written to the diagnostic file\n\n"
+    VYR_CRASH_DETAILS_WRITTEN
     "           \"%.1000s\"\n\n"
     "which can be found in your Vyr directory.\n\n"
-    "Please send this file together with a brief description of\n"
-    "what happened before the exception to %s\n\nThankyou!";
+    VYR_CRASH_PLEASE_SEND;
 
 // Made before any crash: nothing may be allocated while the report is written.
 char message[4096];

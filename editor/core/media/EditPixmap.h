@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
+#include "data/VyrDataColourKey.h"
 #include "platform/PlatformSurface.h"
 
 // Red 255, green 0, blue 255: never copied by the transparent blits.
-constexpr uint32_t EditMagenta = 0xFF00FF;
+constexpr uint32_t EditMagenta = DataColourKey;
 
 // The largest picture the editor makes: a side of 8192 pixels, 32 megapixels.
 constexpr int32_t EditPixmapMaxSide = 8192;

@@ -15,7 +15,6 @@ VYR_TRACE_MODULE("VyrEditCallback")
 
 namespace {
 
-const char* const textTileDimensions = "Dimensions invalid for tile:\n%s\nGiven %i,%i\nShould be %i,%i?";
 const char* const textCannotFindFile = "Can't find file: %s";
 
 struct CallbackContext {
@@ -66,7 +65,7 @@ int VyrEditCallback::LoadTileFromMemory(VyrConvertText* converter, TileDefinitio
   const int result =
       context.media->LoadTileFromMemory(image, size > 0 ? static_cast<uint32_t>(size) : 0, bytes, &width, &height);
   if (width != tile->width || height != tile->height) {
-    DisplayError(utilFormat(textTileDimensions, EditUniqueIDText(CatalogueOf(converter), tile->uniqueId), tile->width,
+    DisplayError(utilFormat(TileSizeMismatchText, EditUniqueIDText(CatalogueOf(converter), tile->uniqueId), tile->width,
                             tile->height, width, height));
   }
   return result;

@@ -4,6 +4,7 @@
 
 #include "data/convert/VyrConvertText.h"
 #include "data/ObjectDefinitionFlags.h"
+#include "data/VyrDataFoodWater.h"
 #include "data/VyrDataInjuries.h"
 #include "data/VyrData.h"
 #include "editor/core/forms/EditFormTextRow.h"
@@ -33,7 +34,7 @@ const char* const messageStats = "Character stats must be\nbetween 0 and 999 inc
 const char* const messageAttributes = "Character attributes must be\nbetween 0 and 255 inclusive.";
 const char* const messageHidden = "Character hidden attributes must be\nbetween 1 and 9999 inclusive.";
 const char* const messageFood =
-    "Character food and water attributes must be\nbetween 0 and 30000 inclusive, or -1 for a random value.";
+    "Character food and water attributes must be\nbetween 0 and %i inclusive, or -1 for a random value.";
 const char* const messagePoison = "Character poison attribute must be 0 or greater.";
 const char* const messageInjuries = "Character injuries attribute must be\nbetween 0 and %i inclusive.";
 
@@ -48,7 +49,6 @@ constexpr int32_t statMax = 999;
 constexpr int32_t attributeMax = 255;
 constexpr int32_t hiddenMin = 1;
 constexpr int32_t hiddenMax = 9999;
-constexpr int32_t foodMax = 30000;
 constexpr int32_t injuriesMax = InjuryAll;
 
 // The text strings the statistic and attribute labels are made from, in
@@ -219,7 +219,8 @@ bool CDlgEditCharacter::CheckValues() {
   bool hiddenOutside = false;
   for (int32_t rate : hidden) hiddenOutside = hiddenOutside || Outside(own.Number(rate), hiddenMin, hiddenMax);
   rule(hiddenOutside, messageHidden);
-  rule(Outside(own.Number(food), -1, foodMax) || Outside(own.Number(water), -1, foodMax), messageFood);
+  rule(Outside(own.Number(food), -1, FoodAndWaterMost) || Outside(own.Number(water), -1, FoodAndWaterMost),
+       utilFormat(messageFood, FoodAndWaterMost).c_str());
   rule(own.Number(poison) < 0, messagePoison);
   rule(Outside(own.Number(injuries), 0, injuriesMax), utilFormat(messageInjuries, injuriesMax).c_str());
   return passed;

@@ -15,7 +15,12 @@
 
 VYR_TRACE_MODULE("VyrEditDlgEditLevel")
 
-const char* const EditLevelSizeMessage = "Level must be between 1 and 200 tiles in size.";
+namespace {
+// The message names the range the size's rule keeps.
+const std::string levelSizeText =
+    utilFormat("Level must be between %i and %i tiles in size.", EditLevelMinTiles, EditLevelMaxTiles);
+}  // namespace
+const char* const EditLevelSizeMessage = levelSizeText.c_str();
 
 namespace {
 

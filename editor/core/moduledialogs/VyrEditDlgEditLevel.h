@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/convert/VyrConvertText.h"
 #include "editor/core/forms/EditForm.h"
 
 struct LevelRecord;
@@ -48,9 +49,9 @@ class CDlgEditLevel : public EditFormDialog {
 // top-left corner; then the five border rows and columns made solid.
 void EditResizeLevelMaps(LevelRecord& level, int32_t storedWidth, int32_t storedHeight);
 
-// A level's size in tiles: 1 to 200.
+// A level's size in tiles: 1 to the dungeon text's most.
 constexpr int32_t EditLevelMinTiles = 1;
-constexpr int32_t EditLevelMaxTiles = 200;
+constexpr int32_t EditLevelMaxTiles = ConvertLevelSideMost;
 extern const char* const EditLevelSizeMessage;
 
 // The dialogs as the Levels commands open them; true on OK.

@@ -62,9 +62,9 @@ EditSlotTab PlainTab(const char* caption, std::initializer_list<std::pair<const 
   return tab;
 }
 
-constexpr int32_t fontColoursFirst = GraphicsFontsStart + 3;
-constexpr int32_t fontColours2First = fontColoursFirst + 19;
-constexpr int32_t boxIconsFirst = GraphicsInventoryBoxesStart + 4;
+constexpr int32_t fontColoursFirst = GraphicsSlot(SectionGraphicsFonts, "MAIN_COL_MENU_NORMAL");
+constexpr int32_t fontColours2First = GraphicsSlot(SectionGraphicsFonts, "MAIN_COL_CHAR_NAME_NORMAL");
+constexpr int32_t boxIconsFirst = GraphicsSlot(SectionGraphicsInventoryBoxes, "ICON_EYE_NORMAL");
 constexpr int32_t fontColourSize = 12;
 constexpr int32_t boxBorderSize = 36;
 constexpr int32_t boxIconSize = 32;

@@ -53,10 +53,8 @@ TEST_F(VyrTextWriterTest, BannerAndHeadersAreEightyColumnsWide) {
   EXPECT_EQ(lines[6], "[Main Data]");
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(lines[i].size(), 80u) << i;
 
-  std::string out;
   const std::string longTitle(76, 'T');
-  SMTPrintHeader(out, longTitle.c_str());
-  EXPECT_EQ(TextLines(out)[1], "/* " + longTitle + "*/");
+  EXPECT_EQ(SMTTitleLine(longTitle.c_str()), "/* " + longTitle + "*/");
 }
 
 TEST_F(VyrTextWriterTest, SectionsInTheirOrderEachEndingInABlankLine) {

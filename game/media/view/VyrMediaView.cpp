@@ -30,7 +30,8 @@ constexpr int32_t stepX[4] = {0, 1, 0, -1};
 constexpr int32_t stepY[4] = {-1, 0, 1, 0};
 
 // Program states in which the party's own tile is always drawn.
-constexpr int32_t ownTileStates[] = {50, 59, 60, 61, 64, 65};
+constexpr int32_t ownTileStates[] = {MediaInDungeonState,   MediaAltarLightningState, MediaAltarExplodeState,
+                                     MediaFallDownPitState, MediaFuseEndingState,     MediaEscapeEndingState};
 
 constexpr int32_t darkBandLight = 16;
 constexpr int16_t darkBandAlpha = 128;

@@ -16,6 +16,7 @@
 #include "game/shell/panels/ShellModuleSounds.h"
 #include "game/shell/input/ShellMouse.h"
 #include "game/shell/panels/ShellPanelDrawing.h"
+#include "game/shell/panels/ShellTexts.h"
 #include "game/world/WorldHost.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"
@@ -31,7 +32,7 @@ constexpr int32_t BoxSize = 32;
 constexpr int32_t HandFittedSlots = 13;  // the slots 0-12 take only what fits them
 constexpr int32_t SlottedCapacity = 8;
 constexpr int32_t FoodBonus = 0, WaterBonus = 1;
-constexpr const char* CannotSleepText = "THE PARTY CANNOT SLEEP HERE";
+constexpr int CannotSleepString = 100;
 // Free-form containers: how far inside the area a drop must be, how far
 // for a pick, the drop's stored offsets and the drawn icon's box.
 constexpr int32_t DropInset = 28, PickInset = 12;
@@ -157,7 +158,7 @@ bool SleepPrevented(VyrModule& module) {
 void Sleep(VyrModule& module) {
   VYR_TRACE();
   if (SleepPrevented(module)) {
-    AddMessage(CannotSleepText, MessageColourAction);
+    AddMessage(GetString(CannotSleepString), MessageColourAction);
     return;
   }
   const PartyRecord& party = module.party;

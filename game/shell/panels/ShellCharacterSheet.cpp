@@ -6,6 +6,7 @@
 
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
+#include "data/VyrDataFoodWater.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -33,7 +34,6 @@ constexpr int ReincarnationColour = 43;
 constexpr int StatsNameColour = 44, StatsNormalColour = 45, StatsDamageColour = 46,
               StatsBoostColour = 47;
 constexpr int LoadNormalColour = 48, LoadHeavyColour = 49, LoadVeryHeavyColour = 50;
-constexpr int32_t FullMeal = 30000;
 constexpr int32_t ContainerBoxes = 8;
 constexpr float BarShadow = 128.0f;
 constexpr int LoadString = 104, WeightString = 105, WeightUnitString = 106;
@@ -111,7 +111,7 @@ BitmapDefinition* BarFor(int32_t length, InventoryGraphic shortest) {
 
 void DrawBar(int32_t amount, InventoryGraphic longest, int32_t px, int32_t py) {
   const int32_t length =
-      static_cast<int32_t>(int64_t{BitmapWidth(InventoryBitmap(longest))} * amount / FullMeal);
+      static_cast<int32_t>(int64_t{BitmapWidth(InventoryBitmap(longest))} * amount / FoodAndWaterMost);
   if (length <= 0) return;
   BitmapDefinition* bar = BarFor(length, static_cast<InventoryGraphic>(longest + 2));
   if (bar == nullptr) return;
@@ -123,7 +123,7 @@ void DrawBar(int32_t amount, InventoryGraphic longest, int32_t px, int32_t py) {
 
 bool ShortOf(int32_t amount, InventoryGraphic longest) {
   return BitmapWidth(InventoryBitmap(static_cast<InventoryGraphic>(longest + 1))) >=
-         static_cast<int32_t>(int64_t{BitmapWidth(InventoryBitmap(longest))} * amount / FullMeal);
+         static_cast<int32_t>(int64_t{BitmapWidth(InventoryBitmap(longest))} * amount / FoodAndWaterMost);
 }
 
 // The six power letters by an object's power.

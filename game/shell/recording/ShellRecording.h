@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 
-// The colour of the messages of recording and playback.
-constexpr int32_t RecordingMessageColour = 31;
+#include "game/world/WorldHost.h"
+
+// The colour of the messages of recording and playback: the system's.
+constexpr int32_t RecordingMessageColour = MessageColourSystem;
 
 extern bool PlaybackActive;  // events come from the recording, not the user
 extern bool PlaybackPaused;  // and Esc has halted them

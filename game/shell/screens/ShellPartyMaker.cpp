@@ -22,6 +22,7 @@
 #include "game/shell/panels/ShellModuleGraphics.h"
 #include "game/shell/input/ShellMouse.h"
 #include "game/shell/panels/ShellTexts.h"
+#include "game/world/WorldHost.h"
 #include "module/GameGlobals.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
@@ -40,12 +41,13 @@ namespace {
 constexpr int32_t slotGap = 14;
 constexpr int32_t faceWidth = 64, faceHeight = 58;
 constexpr int32_t barWidth = 8, barHeight = 50;
-constexpr int32_t effectivenessColour = 31;
+constexpr int32_t effectivenessColour = MessageColourSystem;
 constexpr int32_t nameColour = 43;
 constexpr int32_t titleColour = 41;
 constexpr int32_t labelColour = 44;
 constexpr int32_t valueColour = 45;
-constexpr int32_t screenshotColour = 31;
+constexpr int32_t screenshotColour = MessageColourSystem;
+constexpr int printedScreenString = 500;
 constexpr int32_t screenshotCount = 10000;
 const char* const screensFolder = "Screens";
 
@@ -208,13 +210,16 @@ std::string NextScreenshotPath() {
 }
 
 std::string ScreenshotMessage(int32_t state, const std::string& path) {
-  static const int32_t messageStates[] = {50, 51, 52, 53, 56, 57, 58, 59, 60,
-                                          62, 63, 64, 65, 100, 107, 108, 112};
+  static const int32_t messageStates[] = {
+      StateInDungeon,     StateInCharacter,      StateInMirror,       StateInReincarnate, StatePauseDungeon,
+      StatePauseCharacter, StatePauseSleep,      StateDUAltarLightning, StateDUAltarExplode, StateConsumeFood,
+      StateConsumeWater,  StateEndGameFuseUmbrak, StateEndGameEscape, StateMenu,          StateSavingDisplay,
+      StateSavingInit,    StateSaved};
   if (std::find(std::begin(messageStates), std::end(messageStates), state) ==
       std::end(messageStates)) {
     return "";
   }
-  std::string text = utilFormat("PRINTED SCREEN TO: %s", path.c_str());
+  std::string text = utilFormat(GetString(printedScreenString), path.c_str());
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(toupper(c)); });
   return text;

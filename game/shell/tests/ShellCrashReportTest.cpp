@@ -8,6 +8,7 @@
 #include "game/shell/tests/ShellFixture.h"
 #include "support/tests/DiagnosticsCapture.h"
 #include "support/utilTrace.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("ShellCrashReportTest")
 
@@ -86,7 +87,7 @@ TEST_F(ShellCrashReportTest, TheReportHeadingNamesTheVersionTimeAndFault) {
   when.tm_hour = 10;
   when.tm_wday = 1;
   EXPECT_STREQ(
-      "VYR (V0.49) Diagnostic file - Mon Jan  1 10:00:00 2024\n\n"
+      "VYR (V" VYR_VERSION ") Diagnostic file - Mon Jan  1 10:00:00 2024\n\n"
       "Error:\n  a recursion exception.\n\n",
       CrashReportHeading("a recursion", when));
 }
@@ -108,7 +109,7 @@ TEST_F(ShellCrashReportTest, ACrashWritesTheReportAndShowsTheMessage) {
       "Vyrhold - Terminal Error\nVYR has detected an access violation exception.(.*\n)*"
       "           \"Modules/Pit.LOG\"");
   const std::string report = capture.Report();
-  EXPECT_EQ(0u, report.find("VYR (V0.49) Diagnostic file - ")) << report;
+  EXPECT_EQ(0u, report.find("VYR (V" VYR_VERSION ") Diagnostic file - ")) << report;
   EXPECT_NE(std::string::npos,
             report.find("\n\nError:\n  an access violation exception.\n\nStack Dump:\n"
                         "  ShellCrashReportTest.CrashIn(string \"the pit\");\n"))

@@ -6,69 +6,48 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "data/convert/VyrConvertText.h"
-#include "module/parse/VyrModuleSectionKeys.h"
+#include "module/VyrModuleGraphicsKeys.h"
 #include "module/tests/VyrModuleFileFixture.h"
 
 namespace oldfile {
 
-// The graphics sections in the order the file holds them.
+// The graphics sections in the order the file holds them: the text's order.
 struct Section {
+  DungeonSection section;
   int start;
-  const char* const* keys;
+  const GraphicsKey* keys;
   int count;
 };
-inline const Section fileSections[] = {
-    {GraphicsMenusStart, GraphicsMenusKeys, GraphicsMenusKeyCount},
-    {GraphicsFontsStart, GraphicsFontsKeys, GraphicsFontsKeyCount},
-    {GraphicsUtilityStart, GraphicsUtilityKeys, GraphicsUtilityKeyCount},
-    {GraphicsEntranceStart, GraphicsEntranceKeys, GraphicsEntranceKeyCount},
-    {GraphicsInterfaceStart, GraphicsInterfaceKeys, GraphicsInterfaceKeyCount},
-    {GraphicsInventoryStart, GraphicsInventoryKeys, GraphicsInventoryKeyCount},
-    {GraphicsInventoryBoxesStart, GraphicsInventoryBoxesKeys, GraphicsInventoryBoxesKeyCount},
-    {GraphicsMiscStart, GraphicsMiscKeys, GraphicsMiscKeyCount},
-};
-
-inline int SlotOf(int start, const char* key) {
-  for (const Section& section : fileSections) {
-    if (section.start != start) continue;
-    for (int k = 0; k < section.count; ++k) {
-      if (strcmp(section.keys[k], key) == 0) return start + k;
-    }
+inline std::vector<Section> FileSections() {
+  std::vector<Section> sections;
+  for (int s = SectionGraphicsMenus; s <= SectionGraphicsMisc; ++s) {
+    const DungeonSection section = static_cast<DungeonSection>(s);
+    sections.push_back({section, GraphicsStart(section), GraphicsKeysOf(section).keys,
+                        GraphicsKeysOf(section).count});
   }
-  ADD_FAILURE() << key;
-  return 0;
+  return sections;
 }
+inline const std::vector<Section> fileSections = FileSections();
 
-// The first version that stores the slot, by its section and key.
-inline int StoredFrom(const Section& section, int k) {
-  const std::string key = section.keys[k];
-  const int slot = section.start + k;
-  if (section.start == GraphicsEntranceStart) return key == "SWITCH_SCROLL" ? 39 : 22;
-  if (section.start == GraphicsInterfaceStart) {
-    if (key.rfind("CHAR_COLS_", 0) == 0) return 33;
-    const bool first = slot <= SlotOf(GraphicsInterfaceStart, "CHAR_STATS");
-    return first || key == "CHAR_PORTRAIT" || key == "CHAR_DEAD" ? 22 : 35;
-  }
-  if (section.start == GraphicsMenusStart && key.rfind("BUTTON_CHECK_", 0) == 0) return 39;
-  if (key == "MAIN_COL_SHOP_DESCRIPTION") return 39;
-  return 35;
-}
+// The first version that stores the slot.
+inline int StoredFrom(const Section& section, int k) { return section.keys[k].storedFrom; }
 
 // Texts of dropped slots: after the key, in the versions first to last.
 struct Dropped {
-  int start;
+  DungeonSection section;
   const char* key;
   int first, last, count;
 };
 inline const Dropped droppedTexts[] = {
-    {GraphicsFontsStart, "MAIN", 35, 40, 1},
-    {GraphicsUtilityStart, "SCORES", 35, 43, 2},
-    {GraphicsInterfaceStart, "CHAR_COLS_4", 33, 34, 10},
-    {GraphicsInventoryStart, "ICON_SOUND", 35, 38, 1},
-    {GraphicsInventoryStart, "VIEW_ITEM", 35, 38, 2},
-    {GraphicsMiscStart, "MOUSE_POINTER", 35, 38, 2},
+    {SectionGraphicsFonts, "MAIN", 35, 40, 1},
+    {SectionGraphicsUtility, "SCORES", 35, 43, 2},
+    {SectionGraphicsInterface, "CHAR_COLS_4", 33, 34, 10},
+    {SectionGraphicsInventory, "ICON_SOUND", 35, 38, 1},
+    {SectionGraphicsInventory, "VIEW_ITEM", 35, 38, 2},
+    {SectionGraphicsMisc, "MOUSE_POINTER", 35, 38, 2},
 };
 
 // The bitmap a test file stores in a slot: the two alternate, so a slot read
@@ -581,7 +560,7 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
           block.WriteString(oldfile::StoredBitmap(section.start + k));
         }
         for (const oldfile::Dropped& dropped : oldfile::droppedTexts) {
-          if (dropped.start == section.start && strcmp(dropped.key, section.keys[k]) == 0 &&
+          if (dropped.section == section.section && strcmp(dropped.key, section.keys[k].key) == 0 &&
               version >= dropped.first && version <= dropped.last) {
             for (int t = 0; t < dropped.count; ++t) block.WriteString("DROPPED");
           }

@@ -149,7 +149,7 @@ TEST_F(VyrModuleOldOptionsTest, GraphicsSlotsOfEveryVersionBoundary) {
     for (const Section& section : fileSections) {
       for (int k = 0; k < section.count; ++k) {
         const int slot = section.start + k;
-        SCOPED_TRACE(section.keys[k]);
+        SCOPED_TRACE(section.keys[k].key);
         if (version >= StoredFrom(section, k)) {
           EXPECT_EQ(loaded.Bitmap(StoredBitmap(slot)), m.graphics[slot]);
         } else {
@@ -161,32 +161,43 @@ TEST_F(VyrModuleOldOptionsTest, GraphicsSlotsOfEveryVersionBoundary) {
   }
 }
 
+// The files already written fix how many slots each version holds: a row
+// whose stored-from version changes, or a new key stored from an old
+// version, would misread them.
+TEST(VyrModuleGraphicsKeysHistory, SlotsEachVersionHolds) {
+  const struct {
+    int version;
+    int slots;
+  } cases[] = {{21, 0}, {22, 17}, {32, 17}, {33, 21}, {34, 21}, {35, 146}, {38, 146}, {39, 150}, {49, 150}};
+  for (const auto& c : cases) EXPECT_EQ(c.slots, GraphicsSlotsStoredBy(c.version)) << c.version;
+}
+
 TEST_F(VyrModuleOldOptionsTest, SlotsAnOldVersionLacksTakeTheirDefaults) {
   struct Case {
     int version;
-    int start;
+    DungeonSection section;
     const char* key;
     const char* bitmap;  // null: none
   };
   const Case cases[] = {
-      {38, GraphicsMenusStart, "BUTTON_CHECK_UP", "BITMAP_MENU_BUTTON_CHECK_UP"},
-      {34, GraphicsMenusStart, "STYLE_INFO", "BITMAP_MENU_STYLE_INFO"},
-      {34, GraphicsFontsStart, "MAIN", "BITMAP_FONT_MAIN"},
-      {38, GraphicsFontsStart, "MAIN_COL_SHOP_DESCRIPTION", "BITMAP_FONT_MAIN_COLOUR_WHITE"},
-      {34, GraphicsUtilityStart, "GREAT_HALL", "BITMAP_UTILITY_BANNER"},
-      {38, GraphicsEntranceStart, "SWITCH_SCROLL", "BITMAP_ENTRANCE_SWITCH_SCROLL_QZ"},
-      {34, GraphicsInterfaceStart, "CHAR_STATS_DAMAGE_MANA",
+      {38, SectionGraphicsMenus, "BUTTON_CHECK_UP", "BITMAP_MENU_BUTTON_CHECK_UP"},
+      {34, SectionGraphicsMenus, "STYLE_INFO", "BITMAP_MENU_STYLE_INFO"},
+      {34, SectionGraphicsFonts, "MAIN", "BITMAP_FONT_MAIN"},
+      {38, SectionGraphicsFonts, "MAIN_COL_SHOP_DESCRIPTION", "BITMAP_FONT_MAIN_COLOUR_WHITE"},
+      {34, SectionGraphicsUtility, "GREAT_HALL", "BITMAP_UTILITY_BANNER"},
+      {38, SectionGraphicsEntrance, "SWITCH_SCROLL", "BITMAP_ENTRANCE_SWITCH_SCROLL_QZ"},
+      {34, SectionGraphicsInterface, "CHAR_STATS_DAMAGE_MANA",
        "BITMAP_INTERF_CHAR_STATS_DAMAGE_MANA"},
-      {32, GraphicsInterfaceStart, "CHAR_COLS_1", "BITMAP_INTERF_CHAR_COLOURS_GREEN"},
-      {34, GraphicsInventoryStart, "ICON_SOUND", "BITMAP_INVENTORY_ICON_SOUND"},
-      {34, GraphicsMiscStart, "MOUSE_POINTER", nullptr},
-      {34, GraphicsMiscStart, "THE_END_LOSE_TIME", "BITMAP_THEEND"},
+      {32, SectionGraphicsInterface, "CHAR_COLS_1", "BITMAP_INTERF_CHAR_COLOURS_GREEN"},
+      {34, SectionGraphicsInventory, "ICON_SOUND", "BITMAP_INVENTORY_ICON_SOUND"},
+      {34, SectionGraphicsMisc, "MOUSE_POINTER", nullptr},
+      {34, SectionGraphicsMisc, "THE_END_LOSE_TIME", "BITMAP_THEEND"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     Module loaded = FreshWithDefaults();
     VyrModule& m = *loaded.module;
-    const int slot = SlotOf(c.start, c.key);
+    const int slot = GraphicsSlot(c.section, c.key);
     m.graphics[slot] = loaded.Bitmap("BITMAP_A");
     ASSERT_TRUE(ReadOptions(m, c.version));
     ASSERT_NE(nullptr, c.bitmap == nullptr ? loaded.Bitmap("BITMAP_A") : loaded.Bitmap(c.bitmap));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "module/VyrModuleDefaults.h"
+#include "module/VyrModuleGraphicsKeys.h"
 #include "module/parse/VyrModuleSectionKeys.h"
 #include "support/VyrErrorLog.h"
 #include "tools/starter/StarterInventory.h"
@@ -22,25 +23,6 @@ std::map<std::string, const StarterAsset*> ById() {
   for (const StarterAsset& asset : StarterInventory()) byId[asset.uniqueId] = &asset;
   return byId;
 }
-
-// An assignment section of pictures: its keys fill the module's slots from start on.
-struct PictureSection {
-  DungeonSection section;
-  const char* const* keys;
-  int count;
-  int start;
-};
-const PictureSection pictureSections[] = {
-    {SectionGraphicsMenus, GraphicsMenusKeys, GraphicsMenusKeyCount, GraphicsMenusStart},
-    {SectionGraphicsFonts, GraphicsFontsKeys, GraphicsFontsKeyCount, GraphicsFontsStart},
-    {SectionGraphicsEntrance, GraphicsEntranceKeys, GraphicsEntranceKeyCount, GraphicsEntranceStart},
-    {SectionGraphicsUtility, GraphicsUtilityKeys, GraphicsUtilityKeyCount, GraphicsUtilityStart},
-    {SectionGraphicsInterface, GraphicsInterfaceKeys, GraphicsInterfaceKeyCount, GraphicsInterfaceStart},
-    {SectionGraphicsInventory, GraphicsInventoryKeys, GraphicsInventoryKeyCount, GraphicsInventoryStart},
-    {SectionGraphicsInventoryBoxes, GraphicsInventoryBoxesKeys, GraphicsInventoryBoxesKeyCount,
-     GraphicsInventoryBoxesStart},
-    {SectionGraphicsMisc, GraphicsMiscKeys, GraphicsMiscKeyCount, GraphicsMiscStart},
-};
 
 const char* const checkedWallset = "WALLSET_CHECKED";
 
@@ -59,11 +41,11 @@ class StarterDefaultsTest : public StarterCompileFixture {
   // choose none.
   std::string PictureSectionsText() const {
     std::string text;
-    for (const PictureSection& s : pictureSections) {
+    for (const GraphicsSectionKeys& s : GraphicsSections) {
       text += std::string(SectionHeaders[s.section]) + "\n";
       for (int k = 0; k < s.count; ++k) {
-        const BitmapDefinition* bitmap = module->graphics[s.start + k];
-        text += std::string(s.keys[k]) + "=(" + (bitmap != nullptr ? IdText(bitmap->uniqueId) : "NULL") + ")\n";
+        const BitmapDefinition* bitmap = module->graphics[GraphicsStart(s.section) + k];
+        text += std::string(s.keys[k].key) + "=(" + (bitmap != nullptr ? IdText(bitmap->uniqueId) : "NULL") + ")\n";
       }
     }
     return text;
@@ -106,7 +88,7 @@ TEST_F(StarterDefaultsTest, TheDefaultPicturesAndWallsetPassTheChecksOfTheirOwnS
   CompileText(text);
   EXPECT_EQ(std::vector<std::string>{}, Messages(VyrErrorLogCritical)) << text;
   EXPECT_EQ(0, module->compileCriticals);
-  for (const PictureSection& s : pictureSections) {
+  for (const GraphicsSectionKeys& s : GraphicsSections) {
     EXPECT_NE(module->sectionDefined[s.section], 0) << SectionHeaders[s.section];
   }
 }

@@ -1,15 +1,19 @@
 #!/bin/bash
 # vyrtool compile: the log of a text with faults of every kind matches the
-# golden log word for word (times and the folder masked), the counts are
-# given on the error line in the log's words and the exit code says there
-# were critical errors.
+# golden log word for word (times, the folder and the programs' version,
+# which the build hands in, masked), the counts are given on the error line
+# in the log's words and the exit code says there were critical errors.
 set -u
 tool="$1"
 installed="$2"
 data="$3"
+version="$4"
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
 
-mask() { sed -e "s|$work|DIR|g" -e 's/^Starts: .*/Starts: TIME/' -e 's/^Ends: .*/Ends: TIME/' "$1"; }
+mask() {
+  sed -e "s|$work|DIR|g" -e 's/^Starts: .*/Starts: TIME/' -e 's/^Ends: .*/Ends: TIME/' \
+    -e "1s/^VYR V$version Error Log\$/VYR VERSION Error Log/" "$1"
+}
 
 cp "$data/CompileGolden.txt" "$work/"
 "$tool" compile "$work/CompileGolden.txt" --data "$installed" > "$work/out.txt" 2> "$work/err.txt"

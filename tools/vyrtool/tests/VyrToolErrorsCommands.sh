@@ -138,7 +138,6 @@ vyrtool viewshot: --at 3,2,0,UP: FACING must be NORTH, EAST, SOUTH or WEST|views
 vyrtool viewshot: --at 3,2,0: must be X,Y,LEVEL,FACING|viewshot Sample.txt --data $installed --at 3,2,0
 vyrtool viewshot: --set BOGUS=YES: SWITCH must be one of TRANSPARENCY, CACHE,|viewshot Sample.txt --data $installed --at 3,2,0,EAST --set BOGUS=YES
 vyrtool viewshot: --at X,Y,LEVEL,FACING is missing (usage: vyrtool viewshot|viewshot Sample.txt --data $installed
-vyrtool maze: WIDTH 201: Level must be between 1 and 200 tiles in size.|maze 201 10 50 50 50 0 4 --seed 1
 vyrtool maze: --seed N is missing|maze 10 10 50 50 50 0 4
 vyrtool sim: --ticks -1: must be 0 or more|sim Sample.txt --data $installed --ticks -1 --seed 1
 vyrtool hudshot: --member 4: must be from 0 to 3|hudshot $installed Modules/Sample.SV0 out.png --draw sheet --member 4
@@ -173,6 +172,13 @@ for option in "--light 1021:0 to 1020" "--light -1:0 to 1020" "--wake 76:0 to 75
   check 2 "vyrtool viewshot: ${option%%:*}: must be from ${option#*:}" viewshot Sample.txt --data "$installed" \
     --at 3,2,0,EAST ${option%%:*}
 done
+
+# maze: numbers Add Random Level's rules refuse are wrong usage, told in
+# the dialog's words, every failing rule on the one line.
+check 2 "vyrtool maze: Level must be between 1 and 200 tiles in size." maze 201 10 50 50 50 0 4 --seed 1
+check 2 "vyrtool maze: Characteristics must be between 0 and 100%. Number of rooms must be 0 or more." \
+  maze 10 10 50 101 50 -1 4 --seed 1
+check 2 "vyrtool maze: Average room size must be 4 or more." maze 10 10 50 50 50 0 3 --seed 1
 
 # maze: more rooms than it makes.
 check 1 "vyrtool maze: ROOMS 1000000: more rooms than the 1000 this command makes" maze 200 200 50 50 50 1000000 4 --seed 1

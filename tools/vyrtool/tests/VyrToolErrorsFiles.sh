@@ -93,7 +93,11 @@ REPORT=1 TIMEOUT=20 check 1 "vyrtool datacheck: inst-fifo/Data/Sounds.dat: not a
   datacheck inst-fifo
 # Read whole, /dev/zero would fill the memory before a longer end.
 TIMEOUT=3 check 1 "vyrtool recdump: /dev/zero: not a regular file (a device)" recdump /dev/zero
-if python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("socket.txt")' 2> /dev/null; then
+if ! command -v python3 > /dev/null; then
+  fail "python3, which makes the socket, is not installed (make test installs it)"
+elif ! python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("socket.txt")'; then
+  fail "python3 could not make the socket socket.txt"
+else
   TIMEOUT=20 check 1 "vyrtool compile: socket.txt: not a regular file (a socket)" compile socket.txt --data "$installed"
 fi
 

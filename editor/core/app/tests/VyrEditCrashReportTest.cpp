@@ -8,6 +8,7 @@
 
 #include "support/tests/DiagnosticsCapture.h"
 #include "support/utilTrace.h"
+#include "support/utilVersion.h"
 
 VYR_TRACE_MODULE("VyrEditCrashReportTest")
 
@@ -21,7 +22,7 @@ TEST(VyrEditCrashReportTest, TheHeadingNamesTheEditorItsVersionTheTimeAndTheFaul
   when.tm_hour = 10;
   when.tm_wday = 1;
   EXPECT_STREQ(
-      "Vyr Editor (V0.49) Diagnostic file - Mon Jan  1 10:00:00 2024\n\n"
+      "Vyr Editor (V" VYR_VERSION ") Diagnostic file - Mon Jan  1 10:00:00 2024\n\n"
       "Error:\n  an access violation exception.\n\n",
       EditCrashReportHeading("an access violation", when));
 }
@@ -54,7 +55,7 @@ TEST(VyrEditCrashReportTest, ACrashWritesTheReportAndShowsTheMessage) {
       ::testing::KilledBySignal(SIGSEGV),
       "Vyrhold Editor - Terminal Error: Vyr Editor has detected an access violation exception.");
   const std::string report = capture.Report();
-  EXPECT_EQ(0u, report.find("Vyr Editor (V0.49) Diagnostic file - ")) << report;
+  EXPECT_EQ(0u, report.find("Vyr Editor (V" VYR_VERSION ") Diagnostic file - ")) << report;
   EXPECT_NE(std::string::npos, report.find("\n\nError:\n  an access violation exception.\n\nStack Dump:\n"
                                            "  VyrEditCrashReportTest.CrashIn(string \"the map\");\n"))
       << report;

@@ -18,6 +18,7 @@
 #include "editor/core/moduledialogs/EditModuleDialogTable.h"
 #include "editor/core/tests/EditMapModelFixture.h"
 #include "support/VyrErrorLog.h"
+#include "support/utilVersion.h"
 
 namespace {
 
@@ -615,7 +616,7 @@ TEST_F(EditSetupCommandsTest, MainDataWritesBackOnlyWhenConfirmed) {
   view->OnSetupMain();
   EXPECT_EQ(view->module->name, name);
   EXPECT_EQ(view->module->party.x, entranceX);
-  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Five.txt]");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION " [Five.txt]");
 
   auto pixels = [this] {
     std::vector<uint32_t> all;
@@ -635,7 +636,7 @@ TEST_F(EditSetupCommandsTest, MainDataWritesBackOnlyWhenConfirmed) {
   EXPECT_STREQ(view->module->name, "RENAMED");
   EXPECT_EQ(view->module->party.x, At(5, 3).x);
   EXPECT_EQ(view->module->party.y, At(5, 3).y);
-  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Five.txt *]");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION " [Five.txt *]");
   EXPECT_NE(pixels(), before);  // the party stands elsewhere
 
   view->OnSetupDescription();

@@ -22,16 +22,17 @@
 #include "module/VyrModule.h"
 #include "support/tests/TempFolder.h"
 #include "support/tests/TestFifo.h"
+#include "support/utilVersion.h"
 
 namespace {
 
 TEST_F(EditMapModelTest, OpeningNamesTheFileInTheTitleAndDrawsTheFirstLevel) {
-  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION);
   prompt.files = {sample};
   view->OnFileOpen();
   ASSERT_NE(view->module, nullptr);
   EXPECT_EQ(prompt.requests.at(0).title, "Open Vyr text file");
-  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Sample.txt]");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION " [Sample.txt]");
   EXPECT_EQ(view->recentFiles, std::vector<std::string>{sample});
   EXPECT_EQ(view->modified, 0);
   const LevelRecord* level = view->module->levels[0];
@@ -58,7 +59,7 @@ TEST_F(EditMapModelTest, OpeningNamesTheFileInTheTitleAndDrawsTheFirstLevel) {
   EXPECT_TRUE(Solid(open));
   EXPECT_EQ(view->modified, 1);
   EXPECT_EQ(view->titleUpdates, 1);
-  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Sample.txt *]");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION " [Sample.txt *]");
 }
 
 TEST_F(EditMapModelTest, FilesThatCannotBeOpenedLeaveNoDungeon) {
@@ -89,7 +90,7 @@ TEST_F(EditMapModelTest, ANewDungeonSavesThroughSaveAsAndBacksUpEverySave) {
   view->OnFileNew();
   ASSERT_NE(view->module, nullptr);
   EXPECT_EQ(view->path, "NewDungeon.txt");
-  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [New Dungeon]");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION " [New Dungeon]");
   const std::string date = view->module->date;
   EXPECT_EQ(date.substr(date.size() - 5, 1), " ");  // "MONTH YEAR"
 
@@ -100,7 +101,7 @@ TEST_F(EditMapModelTest, ANewDungeonSavesThroughSaveAsAndBacksUpEverySave) {
   EXPECT_EQ(prompt.requests[0].title, "Save Vyr text file");
   EXPECT_TRUE(prompt.requests[0].save);
   EXPECT_EQ(view->path, castle);
-  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Castle.txt]");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION " [Castle.txt]");
   EXPECT_FALSE(std::filesystem::exists(folder / "Castle.bak"));  // nothing to back up yet
   const std::string first = TempFolder::Read(castle);
 
@@ -122,7 +123,7 @@ TEST_F(EditMapModelTest, AFailedSaveKeepsTheChangesMarkAndTheFile) {
   EXPECT_EQ(prompt.shown[0].caption, "Vyr Editor - Save File");
   EXPECT_EQ(prompt.shown[0].icon, EditPromptIcon::Error);
   EXPECT_EQ(view->path, sample);
-  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V0.49 [Sample.txt *]");
+  EXPECT_EQ(view->TitleText(), "Vyrhold Editor V" VYR_VERSION " [Sample.txt *]");
 
   // A file that cannot be replaced: read-only.
   const std::string original = TempFolder::Read(sample);

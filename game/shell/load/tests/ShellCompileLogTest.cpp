@@ -5,6 +5,7 @@
 #include "game/shell/load/ShellCompileLog.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "module/VyrModuleCompileLog.h"
+#include "support/utilVersion.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(ShellCompileLogTest, TheLogIsWrittenBesideTheTextAndTheResultsAreBuilt) {
   Vyr::CloseErrorLog(1, 1);
   const std::string dashes32(32, '-');
   const std::string dashes30(30, '-');
-  EXPECT_EQ("VYR V0.49 Error Log\nStarts: Mon Jan  1 10:00:00 2024\n\n" + dashes32 + "\n" +
+  EXPECT_EQ("VYR V" VYR_VERSION " Error Log\nStarts: Mon Jan  1 10:00:00 2024\n\n" + dashes32 + "\n" +
                 "---- Reading file \"Pit.txt\" ----\n"
                 "Warning (line 12): Unknown key %s\n"
                 "*** CRITICAL ERROR : No party\n"

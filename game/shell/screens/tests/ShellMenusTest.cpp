@@ -24,6 +24,7 @@
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"
 #include "platform/tests/GoldenHashes.h"
+#include "support/utilVersion.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(ShellMenusTest, TheScreensOfTheGame) {
     for (const MediaDrawCall& call : log) {
       if (call.kind == MediaDrawKind::Text) texts.push_back(call.text);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"V0.49", failed ? "GAME NOT SAVED" : "GAME SAVED", "OK"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"V" VYR_VERSION, failed ? "GAME NOT SAVED" : "GAME SAVED", "OK"}));
     Expect(failed ? "save-failed" : "saved");
   }
   Shell.SaveFailed = false;
