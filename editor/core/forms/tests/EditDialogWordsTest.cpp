@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editor/core/checks/EditVerifyRows.h"
-#include "editor/core/itemdialogs/EditItemDispatch.h"
+#include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "editor/core/itemdialogs/EditItemFieldTable.h"
 #include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/core/managers/EditResourceManager.h"
@@ -250,14 +250,14 @@ class EditDialogWordsTest : public EditAllKindsFixture<EditDialogsFixture> {
  protected:
   // The dialog of the first item on a tile that the dispatcher gives it.
   std::unique_ptr<EditDialogModel> ItemDialog(const char* dialog) {
-    const EditItemDialogFactory factory = EditFindItemDialog(dialog);
-    EXPECT_NE(factory, nullptr) << dialog;
-    for (int16_t number = 1; factory != nullptr && number < ItemTableSize; ++number) {
+    const EditItemDialogRow* row = EditFindItemDialog(dialog);
+    EXPECT_NE(row, nullptr) << dialog;
+    for (int16_t number = 1; row != nullptr && number < ItemTableSize; ++number) {
       const ItemRecord& item = module->items[number];
       if (item.object == -1 || item.x == 0) continue;
       choice = EditChooseItemDialog(*module, number, item.x, item.y, item.level, false);
-      if (choice.dialog == nullptr || strcmp(choice.dialog, dialog) != 0) continue;
-      return factory(EditItemDialogSetup{data.get(), module.get(), number, item.x, item.y, item.level, choice.allowed});
+      if (choice.row != row) continue;
+      return row->make(EditItemDialogSetup{data.get(), module.get(), number, item.x, item.y, item.level, choice.allowed, row});
     }
     ADD_FAILURE() << "no item for " << dialog;
     return nullptr;
