@@ -192,42 +192,6 @@ std::string Listed(const std::vector<Shown>& shown) {
   return text.str();
 }
 
-const char* const itemDialogs[] = {
-    "CDlgEditItemDoor",
-    "CDlgEditItemMonster",
-    "CDlgEditItemFloor",
-    "CDlgEditItemFloorPit",
-    "CDlgEditItemFloorDamage",
-    "CDlgEditItemFloorLight",
-    "CDlgEditItemFloorMonGen",
-    "CDlgEditItemFloorMonsterAttractor",
-    "CDlgEditItemFloorSecret",
-    "CDlgEditItemFloorShopCounter",
-    "CDlgEditItemFloorSound",
-    "CDlgEditItemFloorTeleporter",
-    "CDlgEditItemFloorText",
-    "CDlgEditItemFloorWallset",
-    "CDlgEditItemFloorTrigger",
-    "CDlgEditItemStandard",
-    "CDlgEditItemStandardScroll",
-    "CDlgEditItemStandardChest",
-    "CDlgEditItemWall",
-    "CDlgEditItemWallText",
-    "CDlgEditItemWallSpeech",
-    "CDlgEditItemWallMirror",
-    "CDlgEditItemWallAction",
-    "CDlgEditItemWallInfoScreen",
-    "CDlgEditItemWallRelay",
-    "CDlgEditItemWallSound",
-    "CDlgEditItemWallWallset",
-    "CDlgEditItemWallCounter",
-    "CDlgEditItemWallShooter",
-    "CDlgEditItemWallShop",
-    "CDlgEditItemWallShopCurrency",
-    "CDlgEditItemWallShopFront",
-    "CDlgEditItemWallShopStock",
-};
-
 // A control of a dialog's list; a run of equal controls is one row, and
 // "again N" repeats the dialog's last N controls (a row of boxes and
 // buttons) so many times.
@@ -380,7 +344,11 @@ class EditDialogWordsTest : public EditAllKindsFixture<EditDialogsFixture> {
            return picker;
          }},
     };
-    for (const char* dialog : itemDialogs) dialogs[dialog] = [this, dialog] { return ItemDialog(dialog); };
+    // Every item dialog of the table, so that a new one needs its list.
+    for (const EditItemDialogRow& row : EditItemDialogTable()) {
+      const char* dialog = row.dialog;
+      dialogs[dialog] = [this, dialog] { return ItemDialog(dialog); };
+    }
     dialogs["tile contents"] = [] { return std::make_unique<CDlgEdit>(); };
     dialogs["select location"] = [] { return std::make_unique<CDlgSelectLocation>(); };
     return dialogs;
