@@ -60,7 +60,7 @@ inline constexpr char CDlgNewObjectStandard[] = "CDlgNewObjectStandard";
 inline constexpr char CDlgNewObjectSpell[] = "CDlgNewObjectSpell";
 inline constexpr char CDlgNewObjectCloud[] = "CDlgNewObjectCloud";
 
-// The pickers, and the new unique ID's.
+// The pickers, Select New Unique ID among them.
 inline constexpr char CDlgSelectObject[] = "CDlgSelectObject";
 inline constexpr char CDlgSelectBitmap[] = "CDlgSelectBitmap";
 inline constexpr char CDlgSelectAction[] = "CDlgSelectAction";

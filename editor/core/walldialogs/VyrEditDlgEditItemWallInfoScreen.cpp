@@ -104,7 +104,8 @@ void CDlgEditItemWallInfoScreenSheet::AddControlPages() {
 }
 
 CDlgEditItemWallInfoScreen::CDlgEditItemWallInfoScreen(const EditItemDialogSetup& setup)
-    : EditFormDialog(setup.row->dialog, EditItemTitle(*setup.module, setup.module->items[setup.item], setup.row->Title()),
+    : EditFormDialog(setup.row->dialog,
+                     EditItemTitle(*setup.module, setup.module->items[setup.item], setup.row->Title()),
                      setup.row->Title()),
       item(&setup.module->items[setup.item]) {
   data = setup.data;
