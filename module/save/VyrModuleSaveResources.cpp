@@ -10,6 +10,10 @@
 
 VYR_TRACE_MODULE("VyrModuleSaveResources")
 
+// A module's own object types are read by the catalogue's object reader,
+// which refuses versions past its own: the two move together.
+static_assert(ObjectRecordVersion == ModuleFileVersion);
+
 namespace {
 
 // The wallset record's slots as the file holds them.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/core/EditDialogs.h"
@@ -22,6 +23,9 @@ class CDlgSelectFilledSheet : public CDlgSelectSheet {
 };
 
 struct SelectField {
+  SelectField() = default;
+  SelectField(std::string label, std::string value, int32_t besideOf = -1, std::string group = {})
+      : label(std::move(label)), value(std::move(value)), besideOf(besideOf), group(std::move(group)) {}
   std::string label;
   std::string value;
   // The field whose line the box stands on, after it; -1: a line of its own.

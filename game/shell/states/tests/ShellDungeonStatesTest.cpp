@@ -83,6 +83,21 @@ class ShellDungeonStatesTest : public ShellSampleFixture {
     return 0;
   }
 
+  // A new trigger that counts the sample's counter down at once, each time.
+  TriggerRecord* CountingDown(int16_t counter) {
+    TriggerRecord* trigger = NewTestTrigger();
+    *trigger = *GameModule->items[counter].Wall()->trigger;
+    trigger->operation = TriggerActivate;
+    trigger->constantWeight = 0;
+    trigger->delay = 0;
+    trigger->probability = 100;
+    trigger->sound = -1;
+    ItemFields::SetDefaultCondition(*trigger);
+    for (int16_t& target : trigger->targets) target = 0;
+    trigger->targets[0] = counter;
+    return trigger;
+  }
+
   int32_t border = 0;
 };
 
@@ -347,16 +362,7 @@ TEST_F(ShellDungeonStatesTest, AClickedFittingGoesOnToItsTrigger) {
   TriggerRecord* counting = GameModule->items[counter].Wall()->trigger;
   ASSERT_NE(counting, nullptr);
   counting->count = 100;
-  TriggerRecord* trigger = NewTestTrigger();
-  *trigger = *counting;
-  trigger->operation = TriggerActivate;
-  trigger->constantWeight = 0;
-  trigger->delay = 0;
-  trigger->probability = 100;
-  trigger->sound = -1;
-  ItemFields::SetDefaultCondition(*trigger);
-  for (int16_t& target : trigger->targets) target = 0;
-  trigger->targets[0] = counter;
+  TriggerRecord* trigger = CountingDown(counter);
   GameModule->items[alcove].Wall()->trigger = trigger;
   ObjectDefinition* type = GameModule->ItemObject(alcove);
   const int16_t keyType = GameData->GetObjectNo(Type("MISC_KEY_IRON"));
@@ -452,16 +458,7 @@ TEST_F(ShellDungeonStatesTest, TakingTheKeyFromTheAlcoveStillWorksTheSwitchAfter
   const int16_t lever = NewItem("WALLITEM_SWITCH");
   GameModule->AddItemToTile(lever, x, y, level, TilePositionWest, false);
   ASSERT_EQ(GameModule->items[key].next, lever);
-  TriggerRecord* trigger = NewTestTrigger();
-  *trigger = *counting;
-  trigger->operation = TriggerActivate;
-  trigger->constantWeight = 0;
-  trigger->delay = 0;
-  trigger->probability = 100;
-  trigger->sound = -1;
-  ItemFields::SetDefaultCondition(*trigger);
-  for (int16_t& target : trigger->targets) target = 0;
-  trigger->targets[0] = counter;
+  TriggerRecord* trigger = CountingDown(counter);
   trigger->operatedBy = GameData->GetObjectNo(GameData->specialObjects[SpecialObjectMouse]);
   GameModule->items[lever].Wall()->trigger = trigger;
 
