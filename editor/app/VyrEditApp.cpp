@@ -24,15 +24,9 @@
 
 VYR_TRACE_MODULE("VyrEditApp")
 
+// The program's main is VyrEditMain.cpp's, apart from the windows' library
+// that the tests link.
 wxIMPLEMENT_APP_NO_MAIN(CVyrEditApp);
-
-int main(int argc, char** argv) {
-  VYR_TRACE(argc);
-  // Before the toolkit or anything else can start a thread.
-  VyrEditHoldSignals();
-  wxDISABLE_DEBUG_SUPPORT();
-  return wxEntry(argc, argv);
-}
 
 namespace {
 

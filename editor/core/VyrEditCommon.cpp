@@ -5,7 +5,7 @@
 
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
-#include "editor/core/itemdialogs/EditItemDispatch.h"
+#include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/media/EditTextPainter.h"
 #include "editor/core/map/VyrEditUsedMarks.h"
@@ -161,10 +161,9 @@ bool EditItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool nested) {
   VyrModule* module = EditCommonContext.module;
   if (module == nullptr || module->ItemObject(item) == nullptr) return false;
   const EditItemDialogChoice choice = EditChooseItemDialog(*module, item, x, y, level, nested);
-  const EditItemDialogFactory factory = EditFindItemDialog(choice.dialog);
-  if (factory == nullptr) return false;
-  const EditItemDialogSetup setup{EditCommonContext.data, module, item, x, y, level, choice.allowed};
-  std::unique_ptr<EditDialogModel> dialog = factory(setup);
+  if (choice.row == nullptr) return false;
+  const EditItemDialogSetup setup{EditCommonContext.data, module, item, x, y, level, choice.allowed, choice.row};
+  std::unique_ptr<EditDialogModel> dialog = choice.row->make(setup);
   if (EditCurrentDialogs().Run(*dialog) == EditDialogResult::Cancel) return false;
   ItemUsed(item);
   return true;

@@ -1,4 +1,6 @@
-// The registry of the dialogs' views.
+// The registry of the dialogs' views, by the names of the core's dialogs
+// (EditDialogNames.h, EditItemDialogTable.h); a form that no row names has
+// the shared form view. VyrEditPickerViewsTest ties the two.
 #include "editor/core/forms/EditForm.h"
 #include "editor/core/pickers/VyrEditDlgSelect.h"
 #include "editor/dialogs/VyrEditDialogView.h"
@@ -19,6 +21,11 @@ VyrEditViewFactory Factory() {
   return [](wxWindow* parent, EditDialogModel& model) -> VyrEditDialogView* {
     return new View(parent, dynamic_cast<Model&>(model));
   };
+}
+
+// The shared form view, named for a form that no other view shows.
+VyrEditDialogView* FormView(wxWindow* parent, EditDialogModel& model) {
+  return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));
 }
 
 }  // namespace
@@ -64,14 +71,12 @@ const std::map<std::string, VyrEditViewFactory>& VyrEditDialogViews() {
       {"CDlgNewMethods", VyrEditMakeManagerView},
       {"CDlgNewSpells", VyrEditMakeManagerView},
       {"CDlgNewWallsets", VyrEditMakeManagerView},
-      {"CDlgFormSample",
-       [](wxWindow* parent, EditDialogModel& model) {
-         return VyrEditMakeFormView(parent, dynamic_cast<EditFormDialog&>(model));
-       }},
+      {"CDlgFormSample", FormView},
       {"CDlgEditItemWall", VyrEditMakePageOwnerView},
       {"CDlgEditItemWallRelay", VyrEditMakePageOwnerView},
       {"CDlgEditItemWallCounter", VyrEditMakePageOwnerView},
       {"CDlgEditItemWallMirror", VyrEditMakePageOwnerView},
+      {"CDlgEditItemWallInfoScreen", FormView},
       {"CDlgEditItemWallShop", VyrEditMakePageOwnerView},
       {"CDlgEditItemWallShopCurrency", VyrEditMakePageOwnerView},
       {"CDlgEditItemWallShopFront", VyrEditMakePageOwnerView},

@@ -1,5 +1,6 @@
 #include "editor/core/forms/EditFormSample.h"
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "support/utilTrace.h"
@@ -81,7 +82,7 @@ CDlgFormSampleSheet::CDlgFormSampleSheet() {
 }
 
 CDlgFormSample::CDlgFormSample(EditFormSampleRecord& record, bool editButton)
-    : EditFormDialog("CDlgFormSample", "Sample Form", "Sample"), record_(record) {
+    : EditFormDialog(EditDialogName::CDlgFormSample, "Sample Form", "Sample"), record_(record) {
   own.AddLabel("A record of the test hook.");
   if (editButton) {
     own.AddButton("Edit", [this] { ++edits; });

@@ -1,6 +1,7 @@
 // Which property dialog edits an item: chosen by the object type's kind and
-// then by the first of its type flags that is set, with the tile positions
-// the dialog may offer. EditItem (VyrEditCommon.h) runs the choice.
+// then by the first of the kind's rows (EditItemDialogTable.h) whose type
+// flags match, with the tile positions the dialog may offer. EditItem
+// (VyrEditCommon.h) runs the choice.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +11,12 @@
 
 class VyrData;
 class VyrModule;
+struct EditItemDialogRow;
 
 constexpr int EditTilePositionCount = 9;
 
 struct EditItemDialogChoice {
-  const char* dialog = nullptr;  // the dialog's class; null for spells, clouds and unknown types
-  int32_t resource = 0;
-  const char* caption = "";
-  bool givesTile = false;  // monster and container dialogs are told x, y and level
+  const EditItemDialogRow* row = nullptr;  // the dialog's row; null for spells, clouds and unknown types
   bool allowed[EditTilePositionCount] = {};
 };
 
@@ -35,9 +34,7 @@ struct EditItemDialogSetup {
   uint8_t y;
   uint8_t level;
   const bool* allowed;  // EditTilePositionCount flags
+  const EditItemDialogRow* row;  // the dialog's own: its class and title
 };
 
 using EditItemDialogFactory = std::unique_ptr<EditDialogModel> (*)(const EditItemDialogSetup& setup);
-
-// The factory of the item dialog of that class; null while it is not built.
-EditItemDialogFactory EditFindItemDialog(const char* dialog);

@@ -2,6 +2,7 @@
 
 #include "data/VyrData.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
@@ -393,9 +394,9 @@ void EditItemFieldTable::Pick(int32_t index) {
   if (afterChange) afterChange();
 }
 
-CDlgEditItemTable::CDlgEditItemTable(const EditItemDialogSetup& setup, const char* title, const char* messageCaption)
-    : CDlgEditItem(setup, title) {
-  page.messageCaption = messageCaption;
+CDlgEditItemTable::CDlgEditItemTable(const EditItemDialogSetup& setup, const char* messageCaption)
+    : CDlgEditItem(setup) {
+  page.messageCaption = messageCaption != nullptr ? messageCaption : row_.Title();
 }
 
 void CDlgEditItemTable::OnInitDialog() {

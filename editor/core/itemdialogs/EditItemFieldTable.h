@@ -163,10 +163,11 @@ class EditItemFieldTable {
 
 // An item dialog whose controls all lie on one page: the table's rows,
 // and whatever else the dialog adds to the page. OK reads and checks the
-// rows, then Write; Cancel writes nothing.
+// rows, then Write; Cancel writes nothing. Its rules' messages stand under
+// the message caption, or under its title's text when none is given.
 class CDlgEditItemTable : public CDlgEditItem, public EditPageOwner {
  public:
-  CDlgEditItemTable(const EditItemDialogSetup& setup, const char* title, const char* messageCaption);
+  explicit CDlgEditItemTable(const EditItemDialogSetup& setup, const char* messageCaption = nullptr);
   EditFormPage& Page() override { return page; }
 
   void OnInitDialog() override;

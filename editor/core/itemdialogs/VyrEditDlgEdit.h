@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/forms/EditFormBindings.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 
@@ -18,7 +19,7 @@ class CDlgEdit : public EditDialogModel, public EditPageOwner {
   // The list of the tile's items and the buttons that change them; its
   // view draws them.
   CDlgEdit();
-  const char* ViewName() const override { return "CDlgEdit"; }
+  const char* ViewName() const override { return EditDialogName::CDlgEdit; }
   EditFormPage& Page() override { return page; }
   bool HasCancel() const override { return false; }
   std::string Caption() const override { return "Tile Contents"; }

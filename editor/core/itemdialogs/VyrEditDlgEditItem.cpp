@@ -1,6 +1,7 @@
 #include "editor/core/itemdialogs/VyrEditDlgEditItem.h"
 
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "editor/textwriter/VyrEditStartRecords.h"
@@ -9,18 +10,20 @@
 
 VYR_TRACE_MODULE("VyrEditDlgEditItem")
 
-CDlgEditItem::CDlgEditItem(const EditItemDialogSetup& setup, const char* title)
+CDlgEditItem::CDlgEditItem(const EditItemDialogSetup& setup)
     : data(setup.data),
       module(setup.module),
       item(&setup.module->items[setup.item]),
       x(setup.x),
       y(setup.y),
       level(setup.level),
-      title_(title) {
+      row_(*setup.row) {
   for (int position = 0; position < EditTilePositionCount; ++position) allowed[position] = setup.allowed[position];
 }
 
-std::string CDlgEditItem::Caption() const { return EditItemTitle(*module, *item, title_); }
+const char* CDlgEditItem::ViewName() const { return row_.dialog; }
+
+std::string CDlgEditItem::Caption() const { return EditItemTitle(*module, *item, row_.Title()); }
 
 std::string EditItemTitle(const VyrModule& module, const ItemRecord& item, const char* title) {
   std::string caption = title;

@@ -1,7 +1,8 @@
 // What every item dialog shares: the catalogue, the module and the item it
 // edits, the tile for the dialogs told it, the tile positions it may offer,
-// and its window title. The eight target rows and the rebuilding of a
-// trigger serve every trigger dialog.
+// and its class and window title, from its row of the item dialogs' table.
+// The eight target rows and the rebuilding of a trigger serve every trigger
+// dialog.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,10 @@ std::string EditItemTitle(const VyrModule& module, const ItemRecord& item, const
 
 class CDlgEditItem : public EditDialogModel {
  public:
-  // title: the dialog's title text, which the title extends by the item's
-  // identifier and its object type's unique ID.
-  CDlgEditItem(const EditItemDialogSetup& setup, const char* title);
+  explicit CDlgEditItem(const EditItemDialogSetup& setup);
+  const char* ViewName() const override;
+  // The row's title text, extended by the item's identifier and its object
+  // type's unique ID.
   std::string Caption() const override;
 
   VyrData* data;
@@ -34,8 +36,8 @@ class CDlgEditItem : public EditDialogModel {
   uint8_t level;
   bool allowed[EditTilePositionCount] = {};
 
- private:
-  const char* title_;
+ protected:
+  const EditItemDialogRow& row_;
 };
 
 // An item dialog of rules of its own whose controls stand on one page,

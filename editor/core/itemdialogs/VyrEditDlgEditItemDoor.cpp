@@ -7,7 +7,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemDoor")
 
 CDlgEditItemDoor::CDlgEditItemDoor(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Door Item", "Edit Door") {
+    : CDlgEditItemTable(setup, "Edit Door") {
   VYR_TRACE(setup.item);
   // A door between its states (opening, closing) checks no button and keeps its byte.
   const int32_t state = table.AddCodes("State", {"Opened", "Closed", "Hacked"}, {DoorStateOpen, DoorStateClosed, DoorStateHacked},

@@ -11,7 +11,7 @@ int32_t EditAddFloorState(EditItemFieldTable& table, const char* caption, const 
 }
 
 CDlgEditItemFloor::CDlgEditItemFloor(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item", "Edit Floor Item") {
+    : CDlgEditItemTable(setup) {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Visible", "Invisible");
 }

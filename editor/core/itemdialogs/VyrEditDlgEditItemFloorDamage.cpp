@@ -8,7 +8,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorDamage")
 
 CDlgEditItemFloorDamage::CDlgEditItemFloorDamage(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Damager)", "Edit Floor Item (Damager)") {
+    : CDlgEditItemTable(setup) {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
   const int32_t type = table.AddCodes("Type", {"Health", "Stamina", "Mana", "Poison"},

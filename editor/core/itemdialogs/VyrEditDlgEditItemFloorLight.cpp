@@ -7,7 +7,7 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemFloorLight")
 
 // The light's title is the plain floor item's.
 CDlgEditItemFloorLight::CDlgEditItemFloorLight(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item", "Edit Floor Item") {
+    : CDlgEditItemTable(setup) {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
   table.Boxed(table.AddNumber("Strength", false, 1, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),

@@ -14,7 +14,7 @@ constexpr int32_t groupSizes = 4;
 }  // namespace
 
 CDlgEditItemFloorMonGen::CDlgEditItemFloorMonGen(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Monster Generator)", "Edit Monster Generator") {
+    : CDlgEditItemTable(setup, "Edit Monster Generator") {
   VYR_TRACE(setup.item);
   monster = table.Boxed(table.AddReference("Monster", EditItemReferenceKind::Object, ObjectPickerMonsters,
                                            EditItemField(&ItemRecord::Floor, &FloorItemData::linkedObject),

@@ -7,7 +7,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorMonsterAttractor")
 
 CDlgEditItemFloorMonsterAttractor::CDlgEditItemFloorMonsterAttractor(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Monster Attractor)", "Edit Floor Item (Monster Attractor)") {
+    : CDlgEditItemTable(setup) {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
   table.Boxed(table.AddReference("Monster", EditItemReferenceKind::Object, ObjectPickerMonsters,

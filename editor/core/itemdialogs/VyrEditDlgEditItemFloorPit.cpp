@@ -5,7 +5,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorPit")
 
 CDlgEditItemFloorPit::CDlgEditItemFloorPit(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Pit)", "Edit Floor Item (Pit)") {
+    : CDlgEditItemTable(setup) {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Opened", "Closed");
 }

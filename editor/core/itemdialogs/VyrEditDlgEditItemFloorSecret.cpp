@@ -8,7 +8,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorSecret")
 
 CDlgEditItemFloorSecret::CDlgEditItemFloorSecret(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Secret)", "Edit Floor Secret") {
+    : CDlgEditItemTable(setup, "Edit Floor Secret") {
   VYR_TRACE(setup.item);
   const int32_t description =
       table.Boxed(table.AddText("Description", SecretDescriptionSize.lines, SecretDescriptionSize.lineChars,

@@ -7,7 +7,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorShopCounter")
 
 CDlgEditItemFloorShopCounter::CDlgEditItemFloorShopCounter(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Shop Counter)", "Edit Shop Front") {
+    : CDlgEditItemTable(setup, "Edit Shop Front") {
   VYR_TRACE(setup.item);
   const int32_t shop = table.Boxed(table.AddReference("Shop", EditItemReferenceKind::Item, 0,
                                                       EditItemField(&ItemRecord::Floor, &FloorItemData::shop),

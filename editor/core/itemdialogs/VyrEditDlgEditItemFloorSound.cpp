@@ -7,7 +7,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorSound")
 
 CDlgEditItemFloorSound::CDlgEditItemFloorSound(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Sound)", "Edit Floor Item (Sound)") {
+    : CDlgEditItemTable(setup) {
   VYR_TRACE(setup.item);
   table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                                  EditItemField(&ItemRecord::Floor, &FloorItemData::sound),

@@ -50,7 +50,7 @@ void StoreDestination(ItemRecord& item, const EditItemLocation& location) {
 }  // namespace
 
 CDlgEditItemFloorTeleporter::CDlgEditItemFloorTeleporter(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Teleporter)", "Edit Teleporter") {
+    : CDlgEditItemTable(setup, "Edit Teleporter") {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Active", "Inactive");
   const int32_t probability =

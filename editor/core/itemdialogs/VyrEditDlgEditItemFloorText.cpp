@@ -7,7 +7,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorText")
 
 CDlgEditItemFloorText::CDlgEditItemFloorText(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Text)", "Edit Floor Text") {
+    : CDlgEditItemTable(setup, "Edit Floor Text") {
   VYR_TRACE(setup.item);
   EditAddFloorState(table, "State", "Visible", "Invisible");
   const int32_t text = table.Boxed(table.AddText("Text", FloorTextSize.lines, FloorTextSize.lineChars,

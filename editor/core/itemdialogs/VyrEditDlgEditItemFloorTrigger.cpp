@@ -12,7 +12,6 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemFloorTrigger")
 
 namespace {
 
-const char* const floorTriggerTitle = "Edit Floor Item (Trigger)";
 const char* const captionRules = "Edit Trigger";
 const char* const textProbability = "The probability of the trigger operating must be between 0 and 100.";
 const char* const textOperatedBy = "A trigger must be operated by something.";
@@ -34,7 +33,7 @@ int32_t DirectionRow(uint8_t direction) {
 }  // namespace
 
 CDlgEditItemFloorTrigger::CDlgEditItemFloorTrigger(const EditItemDialogSetup& setup)
-    : CDlgEditItemPage(setup, floorTriggerTitle) {
+    : CDlgEditItemPage(setup) {
   page.Field(bindings.Choice(page.AddRadio("State", {"Active", "Inactive"}), &state)).across = 2;
   const int32_t operatedByBox =
       page.Boxed(bindings.Press(page.AddReference(std::string(), nullptr), [this] { OnOperatedBy(); }), "Operated By");

@@ -17,7 +17,6 @@ class CDlgEditItemFloorTrigger : public CDlgEditItemPage {
   explicit CDlgEditItemFloorTrigger(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);
 
-  const char* ViewName() const override { return "CDlgEditItemFloorTrigger"; }
   void OnInitDialog() override;
   bool OnOK() override;
 

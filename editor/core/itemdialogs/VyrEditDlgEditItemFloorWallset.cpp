@@ -7,7 +7,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemFloorWallset")
 
 CDlgEditItemFloorWallset::CDlgEditItemFloorWallset(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Floor Item (Wallset)", "Edit Floor Item (Wallset)") {
+    : CDlgEditItemTable(setup) {
   VYR_TRACE(setup.item);
   table.Boxed(table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,
                                  EditItemField(&ItemRecord::Floor, &FloorItemData::wallset),

@@ -11,7 +11,6 @@ int32_t EditAddFloorState(EditItemFieldTable& table, const char* caption, const 
   class Class : public CDlgEditItemTable {                           \
    public:                                                           \
     explicit Class(const EditItemDialogSetup& setup);                \
-    const char* ViewName() const override { return #Class; }         \
   }
 
 VYR_ITEM_TABLE_DIALOG(CDlgEditItemFloor);
@@ -33,7 +32,6 @@ VYR_ITEM_TABLE_DIALOG(CDlgEditItemDoor);
 class CDlgEditItemFloorMonGen : public CDlgEditItemTable {
  public:
   explicit CDlgEditItemFloorMonGen(const EditItemDialogSetup& setup);
-  const char* ViewName() const override { return "CDlgEditItemFloorMonGen"; }
   void SetEnabledWindows();
 
   int32_t monster;
@@ -45,7 +43,6 @@ class CDlgEditItemFloorMonGen : public CDlgEditItemTable {
 class CDlgEditItemFloorTeleporter : public CDlgEditItemTable {
  public:
   explicit CDlgEditItemFloorTeleporter(const EditItemDialogSetup& setup);
-  const char* ViewName() const override { return "CDlgEditItemFloorTeleporter"; }
 
   int32_t destination;
 

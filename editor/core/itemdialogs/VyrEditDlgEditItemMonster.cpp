@@ -8,7 +8,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemMonster")
 
 CDlgEditItemMonster::CDlgEditItemMonster(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Monster Item", "Edit Monster") {
+    : CDlgEditItemTable(setup, "Edit Monster") {
   VYR_TRACE(setup.item);
   // Health is kept in tenths, but a stored 1 (just alive) shows as 1.
   health = table.Boxed(table.AddNumber("Health", true, EditTenths,

@@ -8,7 +8,6 @@
 class CDlgEditItemMonster : public CDlgEditItemTable {
  public:
   explicit CDlgEditItemMonster(const EditItemDialogSetup& setup);
-  const char* ViewName() const override { return "CDlgEditItemMonster"; }
   void OnCancel() override;
 
   int32_t health;

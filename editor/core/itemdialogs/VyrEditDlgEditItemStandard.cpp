@@ -21,7 +21,7 @@ int32_t EditAddStandardRows(EditItemFieldTable& table, const bool* allowed) {
 }
 
 CDlgEditItemStandard::CDlgEditItemStandard(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Standard Item", "Edit Standard Item") {
+    : CDlgEditItemTable(setup) {
   VYR_TRACE(setup.item);
   runes = EditAddStandardRows(table, allowed);
   table.Boxed(table.AddNumber("Charge", true, 1,

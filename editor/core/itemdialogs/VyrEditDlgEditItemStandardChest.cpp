@@ -16,7 +16,7 @@ int32_t EditContainerPickerMode(int32_t containerKind) {
 }
 
 CDlgEditItemStandardChest::CDlgEditItemStandardChest(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Standard Item (Container)", "Edit Container") {
+    : CDlgEditItemTable(setup, "Edit Container") {
   VYR_TRACE(setup.item);
   EditAddStandardRows(table, allowed);
   slots.AddControls(page, "Held Items");

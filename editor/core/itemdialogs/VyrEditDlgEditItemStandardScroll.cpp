@@ -7,7 +7,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemStandardScroll")
 
 CDlgEditItemStandardScroll::CDlgEditItemStandardScroll(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Standard Item (Scroll)", "Edit Scroll") {
+    : CDlgEditItemTable(setup, "Edit Scroll") {
   VYR_TRACE(setup.item);
   EditAddStandardRows(table, allowed);
   text = table.Boxed(table.AddText("Scroll Text", ScrollTextSize.lines, ScrollTextSize.lineChars,

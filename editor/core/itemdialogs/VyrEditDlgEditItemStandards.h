@@ -11,7 +11,6 @@ int32_t EditAddStandardRows(EditItemFieldTable& table, const bool* allowed);
 class CDlgEditItemStandard : public CDlgEditItemTable {
  public:
   explicit CDlgEditItemStandard(const EditItemDialogSetup& setup);
-  const char* ViewName() const override { return "CDlgEditItemStandard"; }
   int32_t runes;
   int32_t text;
 };
@@ -19,7 +18,6 @@ class CDlgEditItemStandard : public CDlgEditItemTable {
 class CDlgEditItemStandardScroll : public CDlgEditItemTable {
  public:
   explicit CDlgEditItemStandardScroll(const EditItemDialogSetup& setup);
-  const char* ViewName() const override { return "CDlgEditItemStandardScroll"; }
   int32_t text;
 };
 
@@ -28,7 +26,6 @@ class CDlgEditItemStandardScroll : public CDlgEditItemTable {
 class CDlgEditItemStandardChest : public CDlgEditItemTable {
  public:
   explicit CDlgEditItemStandardChest(const EditItemDialogSetup& setup);
-  const char* ViewName() const override { return "CDlgEditItemStandardChest"; }
   void OnCancel() override;
 
   EditItemSlots slots;

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "editor/core/media/VyrEditCallback.h"
 #include "editor/core/VyrEditCommon.h"
@@ -50,7 +51,7 @@ EditFileRequest BitmapFileRequest() {
 }  // namespace
 
 CDlgNewBitmap::CDlgNewBitmap(ModuleBitmapRecord& record)
-    : EditFileDialog("CDlgNewBitmap", "Edit Bitmap", BitmapFileRequest()), record_(record) {
+    : EditFileDialog(EditDialogName::CDlgNewBitmap, "Edit Bitmap", BitmapFileRequest()), record_(record) {
   width = own.AddNumber("Width:", true);
   height = own.AddNumber("Height:", true);
   own.Field(width).readOnly = true;
@@ -119,7 +120,7 @@ void CDlgNewBitmap::GetValues() {
 }
 
 CDlgNewAnimation::CDlgNewAnimation(ModuleBitmapRecord& record)
-    : EditFormDialog("CDlgNewAnimation", "Edit Animation", "Edit Animation"), record_(record) {
+    : EditFormDialog(EditDialogName::CDlgNewAnimation, "Edit Animation", "Edit Animation"), record_(record) {
   // Two columns of sixteen rows: each frame's bitmap, its "..." and its
   // duration, unlabelled; scripts name them by frame.
   for (int32_t frame = 0; frame < ModuleAnimationFrameCount; ++frame) {

@@ -4,6 +4,7 @@
 // reaches the module and the catalogue at once.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditAddedResourceManager.h"
 #include "module/VyrModuleResourceRecords.h"
 
@@ -15,7 +16,7 @@ struct EditModuleDialog;
 class CDlgNewBitmaps : public EditAddedResourceManager<BitmapDefinition, ModuleBitmapRecord> {
  public:
   CDlgNewBitmaps(VyrData& data, VyrModule& module);
-  const char* ViewName() const override { return "CDlgNewBitmaps"; }
+  const char* ViewName() const override { return EditDialogName::CDlgNewBitmaps; }
   std::string Caption() const override { return "Add / Replace Graphics"; }
 
   // A new bitmap or animation (replaced none) or one in place of the

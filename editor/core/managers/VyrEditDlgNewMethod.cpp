@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
@@ -28,7 +29,7 @@ constexpr int32_t typeLast = 4;
 }  // namespace
 
 CDlgNewMethod::CDlgNewMethod(ModuleMethodRecord& record)
-    : EditFormDialog("CDlgNewMethod", "Edit Method", "Edit Method"), record_(record) {
+    : EditFormDialog(EditDialogName::CDlgNewMethod, "Edit Method", "Edit Method"), record_(record) {
   name = own.AddReference("Name:", [this] { VyrEditCommon::SelectText(own.Field(name).text, EditNameLines, methodNameLength); });
   actions.AddTo(own);
   // The experience type stands in no box; the level's box names its minimum.

@@ -3,6 +3,7 @@
 // reaches the module and the catalogue at once.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "module/VyrModuleResourceRecords.h"
 
@@ -14,7 +15,7 @@ struct MethodDefinition;
 class CDlgNewMethods : public EditResourceManager {
  public:
   CDlgNewMethods(VyrData& data, VyrModule& module);
-  const char* ViewName() const override { return "CDlgNewMethods"; }
+  const char* ViewName() const override { return EditDialogName::CDlgNewMethods; }
   std::string Caption() const override { return "New Attack Methods"; }
 
   void OnButtonClone();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "editor/core/media/VyrEditCallback.h"
 #include "editor/core/VyrEditCommon.h"
@@ -50,7 +51,8 @@ EditFileRequest SoundFileRequest() {
 }  // namespace
 
 CDlgNewSound::CDlgNewSound(ModuleSoundRecord& record)
-    : EditFileDialog("CDlgNewSound", "Edit Sound", SoundFileRequest(), "Sound File Name"), record_(record) {
+    : EditFileDialog(EditDialogName::CDlgNewSound, "Edit Sound", SoundFileRequest(), "Sound File Name"),
+      record_(record) {
   own.BeginGroup("Properties");
   buffers = own.AddNumber("Buffers:", true);
   own.BeginGroup("Preview");
@@ -123,7 +125,7 @@ void CDlgNewSound::GetValues() {
 }
 
 CDlgNewPlaylist::CDlgNewPlaylist(ModuleSoundRecord& record)
-    : EditFormDialog("CDlgNewPlaylist", "Edit Playlist", "Edit Playlist"), record_(record) {
+    : EditFormDialog(EditDialogName::CDlgNewPlaylist, "Edit Playlist", "Edit Playlist"), record_(record) {
   own.BeginGroup("Frames");
   for (int32_t frame = 0; frame < ModulePlaylistCapacity; ++frame) {
     // The frames stand in order, named by their box.

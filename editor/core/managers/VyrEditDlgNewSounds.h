@@ -4,6 +4,7 @@
 // reaches the module and the catalogue at once.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditAddedResourceManager.h"
 #include "module/VyrModuleResourceRecords.h"
 
@@ -15,7 +16,7 @@ struct SoundDefinition;
 class CDlgNewSounds : public EditAddedResourceManager<SoundDefinition, ModuleSoundRecord> {
  public:
   CDlgNewSounds(VyrData& data, VyrModule& module);
-  const char* ViewName() const override { return "CDlgNewSounds"; }
+  const char* ViewName() const override { return EditDialogName::CDlgNewSounds; }
   std::string Caption() const override { return "Add / Replace Audio"; }
   bool OnTimer() override;
   void OnClose() override;

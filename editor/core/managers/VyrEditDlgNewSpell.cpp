@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
@@ -28,7 +29,7 @@ int16_t SoundNo(const SoundDefinition* sound) {
 }  // namespace
 
 CDlgNewSpell::CDlgNewSpell(ModuleSpellRecord& record)
-    : EditFormDialog("CDlgNewSpell", "Edit Spell", "Edit Spell"), record_(record) {
+    : EditFormDialog(EditDialogName::CDlgNewSpell, "Edit Spell", "Edit Spell"), record_(record) {
   // One dialog in two columns: name, class, action and cast sounds; failed
   // sounds and recovery times.
   name = own.Boxed(

@@ -3,6 +3,7 @@
 // place of a built-in spell, edits and deletes the module's spells.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "module/VyrModuleResourceRecords.h"
 
@@ -14,7 +15,7 @@ struct SpellDefinition;
 class CDlgNewSpells : public EditResourceManager {
  public:
   CDlgNewSpells(VyrData& data, VyrModule& module);
-  const char* ViewName() const override { return "CDlgNewSpells"; }
+  const char* ViewName() const override { return EditDialogName::CDlgNewSpells; }
   std::string Caption() const override { return "New Spells"; }
 
   void OnButtonAddEx(SpellDefinition* replaced);

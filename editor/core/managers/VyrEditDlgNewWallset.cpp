@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
@@ -146,7 +147,7 @@ void CDlgNewWallsetPage::SelectBitmapEx(size_t index) {
 }
 
 CDlgNewWallset::CDlgNewWallset(ModuleWallsetRecord& record)
-    : EditFormDialog("CDlgNewWallset", "Edit Wallset", "Edit Wallset"), record_(record) {
+    : EditFormDialog(EditDialogName::CDlgNewWallset, "Edit Wallset", "Edit Wallset"), record_(record) {
   for (CDlgNewWallsetPage* page : {&front, &left, &side, &floor, &roof, &other}) pages_.AddPage(*page);
   sheet = &pages_;
 }

@@ -3,6 +3,7 @@
 // module's. Every change reaches the module and the catalogue at once.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
 #include "module/VyrModuleResourceRecords.h"
 
@@ -14,7 +15,7 @@ struct WallsetDefinition;
 class CDlgNewWallsets : public EditResourceManager {
  public:
   CDlgNewWallsets(VyrData& data, VyrModule& module);
-  const char* ViewName() const override { return "CDlgNewWallsets"; }
+  const char* ViewName() const override { return EditDialogName::CDlgNewWallsets; }
   std::string Caption() const override { return "New Wallsets"; }
 
   void OnButtonClone();

@@ -3,6 +3,7 @@
 // cancelled. Main Data and Description work on copies written back on OK;
 // the other dialogs change the module themselves.
 #include "editor/core/app/VyrEditCommands.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/map/EditMapModel.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
@@ -24,29 +25,29 @@ constexpr int32_t currentLevelMark = -2;
 // The dialog each command runs: command, resource, class, redraw after OK,
 // hint list, end-game text list, level.
 const EditModuleDialog moduleDialogs[] = {
-    {EditCmdSetupTextStrings, 273, "CDlgEditTextStrings", false, noList, noList, noList},
-    {EditCmdSetupAudio, 217, "CDlgEditAudio", false, noList, noList, noList},
-    {EditCmdSetupGraphics, 219, "CDlgEditGraphics", false, noList, noList, noList},
-    {EditCmdEditParty, 155, "CDlgEditParty", false, noList, noList, noList},
-    {EditCmdSetupHintMonster, 156, "CDlgEditHints", false, hintsMonster, noList, noList},
-    {EditCmdSetupHintLocation, 156, "CDlgEditHints", false, hintsLocation, noList, noList},
-    {EditCmdSetupHintObject, 156, "CDlgEditHints", false, hintsObject, noList, noList},
-    {EditCmdSetupEgtFt, 148, "CDlgEditEGT", false, noList, EndGameWinFirstTime, noList},
-    {EditCmdSetupEgtR, 148, "CDlgEditEGT", false, noList, EndGameWinRepeat, noList},
-    {EditCmdSetupEgtLoseDead, 148, "CDlgEditEGT", false, noList, EndGameLoseDead, noList},
-    {EditCmdSetupEgtLoseTime, 148, "CDlgEditEGT", false, noList, EndGameLoseTime, noList},
-    {EditCmdSetupCharacters, 152, "CDlgEditCharacters", false, noList, noList, noList},
-    {EditCmdResourceBitmaps, 161, "CDlgNewBitmaps", false, noList, noList, noList},
-    {EditCmdResourceSounds, 164, "CDlgNewSounds", false, noList, noList, noList},
-    {EditCmdResourceSpells, 245, "CDlgNewSpells", false, noList, noList, noList},
-    {EditCmdResourceObjects, 168, "CDlgNewObjects", false, noList, noList, noList},
-    {EditCmdResourceWallsets, 166, "CDlgNewWallsets", false, noList, noList, noList},
-    {EditCmdResourceMethods, 207, "CDlgNewMethods", false, noList, noList, noList},
-    {EditCmdAddRandomDoors, 204, "CDlgRandomDoors", true, noList, noList, currentLevelMark},
-    {EditCmdAddRandomWalls, 206, "CDlgRandomWalls", true, noList, noList, currentLevelMark},
-    {EditCmdAddRandomFloors, 205, "CDlgRandomFloors", true, noList, noList, currentLevelMark},
-    {EditCmdAddRandomMonsters, 202, "CDlgRandomMonsters", true, noList, noList, currentLevelMark},
-    {EditCmdAddRandomStandards, 203, "CDlgRandomStandards", true, noList, noList, currentLevelMark},
+    {EditCmdSetupTextStrings, 273, EditDialogName::CDlgEditTextStrings, false, noList, noList, noList},
+    {EditCmdSetupAudio, 217, EditDialogName::CDlgEditAudio, false, noList, noList, noList},
+    {EditCmdSetupGraphics, 219, EditDialogName::CDlgEditGraphics, false, noList, noList, noList},
+    {EditCmdEditParty, 155, EditDialogName::CDlgEditParty, false, noList, noList, noList},
+    {EditCmdSetupHintMonster, 156, EditDialogName::CDlgEditHints, false, hintsMonster, noList, noList},
+    {EditCmdSetupHintLocation, 156, EditDialogName::CDlgEditHints, false, hintsLocation, noList, noList},
+    {EditCmdSetupHintObject, 156, EditDialogName::CDlgEditHints, false, hintsObject, noList, noList},
+    {EditCmdSetupEgtFt, 148, EditDialogName::CDlgEditEGT, false, noList, EndGameWinFirstTime, noList},
+    {EditCmdSetupEgtR, 148, EditDialogName::CDlgEditEGT, false, noList, EndGameWinRepeat, noList},
+    {EditCmdSetupEgtLoseDead, 148, EditDialogName::CDlgEditEGT, false, noList, EndGameLoseDead, noList},
+    {EditCmdSetupEgtLoseTime, 148, EditDialogName::CDlgEditEGT, false, noList, EndGameLoseTime, noList},
+    {EditCmdSetupCharacters, 152, EditDialogName::CDlgEditCharacters, false, noList, noList, noList},
+    {EditCmdResourceBitmaps, 161, EditDialogName::CDlgNewBitmaps, false, noList, noList, noList},
+    {EditCmdResourceSounds, 164, EditDialogName::CDlgNewSounds, false, noList, noList, noList},
+    {EditCmdResourceSpells, 245, EditDialogName::CDlgNewSpells, false, noList, noList, noList},
+    {EditCmdResourceObjects, 168, EditDialogName::CDlgNewObjects, false, noList, noList, noList},
+    {EditCmdResourceWallsets, 166, EditDialogName::CDlgNewWallsets, false, noList, noList, noList},
+    {EditCmdResourceMethods, 207, EditDialogName::CDlgNewMethods, false, noList, noList, noList},
+    {EditCmdAddRandomDoors, 204, EditDialogName::CDlgRandomDoors, true, noList, noList, currentLevelMark},
+    {EditCmdAddRandomWalls, 206, EditDialogName::CDlgRandomWalls, true, noList, noList, currentLevelMark},
+    {EditCmdAddRandomFloors, 205, EditDialogName::CDlgRandomFloors, true, noList, noList, currentLevelMark},
+    {EditCmdAddRandomMonsters, 202, EditDialogName::CDlgRandomMonsters, true, noList, noList, currentLevelMark},
+    {EditCmdAddRandomStandards, 203, EditDialogName::CDlgRandomStandards, true, noList, noList, currentLevelMark},
 };
 
 void StoreText(char*& field, const std::string& text) {

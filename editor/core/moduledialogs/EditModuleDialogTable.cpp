@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditCharacters.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditEGT.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditHints.h"
@@ -21,24 +22,24 @@ VYR_TRACE_MODULE("EditModuleDialogTable")
 const std::vector<EditModuleDialogEntry>& EditModuleDialogTable() {
   VYR_TRACE();
   static const std::vector<EditModuleDialogEntry> table = {
-      {"CDlgEditTextStrings", &EditRunTextStrings},
-      {"CDlgEditAudio", &EditRunAudio},
-      {"CDlgEditGraphics", &EditRunGraphics},
-      {"CDlgEditParty", &EditRunParty},
-      {"CDlgEditHints", &EditRunHints},
-      {"CDlgEditEGT", &EditRunEndGameText},
-      {"CDlgEditCharacters", &EditRunCharacters},
-      {"CDlgRandomDoors", &EditRunRandom},
-      {"CDlgRandomWalls", &EditRunRandom},
-      {"CDlgRandomFloors", &EditRunRandom},
-      {"CDlgRandomMonsters", &EditRunRandom},
-      {"CDlgRandomStandards", &EditRunRandom},
-      {"CDlgNewObjects", &RunNewObjects},
-      {"CDlgNewBitmaps", &EditRunNewBitmaps},
-      {"CDlgNewSounds", &EditRunNewSounds},
-      {"CDlgNewMethods", &EditRunNewMethods},
-      {"CDlgNewSpells", &EditRunNewSpells},
-      {"CDlgNewWallsets", &EditRunNewWallsets},
+      {EditDialogName::CDlgEditTextStrings, &EditRunTextStrings},
+      {EditDialogName::CDlgEditAudio, &EditRunAudio},
+      {EditDialogName::CDlgEditGraphics, &EditRunGraphics},
+      {EditDialogName::CDlgEditParty, &EditRunParty},
+      {EditDialogName::CDlgEditHints, &EditRunHints},
+      {EditDialogName::CDlgEditEGT, &EditRunEndGameText},
+      {EditDialogName::CDlgEditCharacters, &EditRunCharacters},
+      {EditDialogName::CDlgRandomDoors, &EditRunRandom},
+      {EditDialogName::CDlgRandomWalls, &EditRunRandom},
+      {EditDialogName::CDlgRandomFloors, &EditRunRandom},
+      {EditDialogName::CDlgRandomMonsters, &EditRunRandom},
+      {EditDialogName::CDlgRandomStandards, &EditRunRandom},
+      {EditDialogName::CDlgNewObjects, &RunNewObjects},
+      {EditDialogName::CDlgNewBitmaps, &EditRunNewBitmaps},
+      {EditDialogName::CDlgNewSounds, &EditRunNewSounds},
+      {EditDialogName::CDlgNewMethods, &EditRunNewMethods},
+      {EditDialogName::CDlgNewSpells, &EditRunNewSpells},
+      {EditDialogName::CDlgNewWallsets, &EditRunNewWallsets},
   };
   return table;
 }

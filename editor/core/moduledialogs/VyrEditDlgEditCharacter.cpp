@@ -7,6 +7,7 @@
 #include "data/VyrDataFoodWater.h"
 #include "data/VyrDataInjuries.h"
 #include "data/VyrData.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/forms/EditFormTextRow.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
@@ -75,7 +76,7 @@ bool Outside(int32_t value, int32_t low, int32_t high) { return value < low || v
 }  // namespace
 
 CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
-    : EditFormDialog("CDlgEditCharacter", captionCharacter, captionCharacter), character_(character) {
+    : EditFormDialog(EditDialogName::CDlgEditCharacter, captionCharacter, captionCharacter), character_(character) {
   // Three columns side by side: names, pictures and methods; statistics
   // and levels; hidden attributes and the rest.
   name = EditAddTextRow(own, "Name:", nameText, EditNameLines, nameChars);

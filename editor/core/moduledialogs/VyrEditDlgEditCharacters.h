@@ -4,13 +4,14 @@
 // character and about the party; the dialog has no Cancel and ends by OK.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/pickers/VyrEditDlgSelectCharacter.h"
 
 class CDlgEditCharacters : public CDlgSelectCharacter {
  public:
   CDlgEditCharacters();
-  const char* ViewName() const override { return "CDlgEditCharacters"; }
+  const char* ViewName() const override { return EditDialogName::CDlgEditCharacters; }
   std::string Caption() const override { return "Edit Characters"; }
   std::vector<std::string> Buttons() const override { return {"Add", "Edit", "Delete"}; }
   void OnButton(const std::string& label) override;

@@ -1,5 +1,6 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditEGT.h"
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleTextSizes.h"
@@ -9,7 +10,9 @@
 VYR_TRACE_MODULE("VyrEditDlgEditEGT")
 
 CDlgEditEGT::CDlgEditEGT(EndGameText& text, bool firstTime)
-    : EditFormDialog("CDlgEditEGT", "Edit End Game Text", "Edit End Game Text"), text_(text), firstTime_(firstTime) {
+    : EditFormDialog(EditDialogName::CDlgEditEGT, "Edit End Game Text", "Edit End Game Text"),
+      text_(text),
+      firstTime_(firstTime) {
   list = own.AddList(std::string());
   own.Field(list).name = "Pages";
   own.Field(list).changed = [this] { OnSelchange(); };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/forms/EditFormTextRow.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
@@ -71,7 +72,7 @@ int32_t Selected(const EditField& list) {
 }  // namespace
 
 CDlgEditHints::CDlgEditHints(int32_t kind, HintRecord**& hints, int32_t& count, HintRecord* intro)
-    : EditFormDialog("CDlgEditHints", "Edit Hints", "Edit Hints"),
+    : EditFormDialog(EditDialogName::CDlgEditHints, "Edit Hints", "Edit Hints"),
       kind_(kind),
       hints_(hints),
       count_(count),
@@ -241,7 +242,7 @@ void CDlgEditHints::OnButtonDelete() {
 }
 
 CDlgEditHintPaged::CDlgEditHintPaged(bool object_, HintRecord& hint)
-    : EditFormDialog(object_ ? "CDlgEditHintObject" : "CDlgEditHintLocation",
+    : EditFormDialog(object_ ? EditDialogName::CDlgEditHintObject : EditDialogName::CDlgEditHintLocation,
                      object_ ? "Edit Object Hint" : "Edit Location Hint",
                      object_ ? "Edit Object Hint" : "Edit Location Hint"),
       objectHint(object_),
@@ -349,7 +350,7 @@ bool CDlgEditHintPaged::OnOK() {
 }
 
 CDlgEditHintMonster::CDlgEditHintMonster()
-    : EditFormDialog("CDlgEditHintMonster", "Edit Monster Hint", "Edit Monster Hint") {
+    : EditFormDialog(EditDialogName::CDlgEditHintMonster, "Edit Monster Hint", "Edit Monster Hint") {
   type = own.AddReference("Monster:", [this] { SelectObject(&own.Field(type).text, monster, monsterMode); });
   radius = own.AddNumber("Radius:", true);
   text = EditAddTextRow(own, "Text:", pageText, hintPageLines, lineChars);
@@ -374,7 +375,8 @@ bool CDlgEditHintMonster::CheckValues() {
 }
 
 CDlgEditHintMonsterX::CDlgEditHintMonsterX()
-    : EditFormDialog("CDlgEditHintMonsterX", "Edit Monster Hint Introduction", "Edit Monster Hint Introduction") {
+    : EditFormDialog(EditDialogName::CDlgEditHintMonsterX, "Edit Monster Hint Introduction",
+                     "Edit Monster Hint Introduction") {
   title = EditAddTextRow(own, "Title:", titleText, hintTitleLines, lineChars);
   text = EditAddTextRow(own, "Text:", pageText, hintPageLines, lineChars);
 }

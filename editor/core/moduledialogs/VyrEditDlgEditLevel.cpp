@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditDlgSelectSound.h"
 #include "editor/core/pickers/VyrEditReferences.h"
@@ -93,7 +94,9 @@ void EditResizeLevelMaps(LevelRecord& level, int32_t storedWidth, int32_t stored
 }
 
 CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
-    : EditFormDialog("CDlgEditLevel", captionEditLevel, captionEditLevel), level_(level), number_(number) {
+    : EditFormDialog(EditDialogName::CDlgEditLevel, captionEditLevel, captionEditLevel),
+      level_(level),
+      number_(number) {
   // Every number is signed: a text's offset of -5 shows and keeps as it is.
   own.BeginGroup("Size");
   width = own.AddNumber("Width:", false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/media/EditPalette.h"
 #include "editor/core/media/EditPixmap.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditLevel.h"
@@ -50,7 +51,9 @@ std::vector<const char*> EditRandomLevelFaults(const int32_t parms[EditRandomPar
 }
 
 CDlgEditLevelRandom::CDlgEditLevelRandom(LevelRecord& level, int32_t number)
-    : EditFormDialog("CDlgEditLevelRandom", captionRandom, captionRandom), level_(level), number_(number) {
+    : EditFormDialog(EditDialogName::CDlgEditLevelRandom, captionRandom, captionRandom),
+      level_(level),
+      number_(number) {
   // The seven numbers are signed: -1 rooms is the rooms' rule's to refuse.
   own.BeginGroup("Size");
   width = own.AddNumber("Width:", false);

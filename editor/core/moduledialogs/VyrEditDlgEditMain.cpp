@@ -1,5 +1,6 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditMain.h"
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/forms/EditFormTextRow.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/pickers/VyrEditPickers.h"
@@ -25,7 +26,7 @@ constexpr int32_t endEscape = 2;
 }  // namespace
 
 CDlgEditMain::CDlgEditMain(EditMainData& values)
-    : EditFormDialog("CDlgEditMain", "Edit Main Data", "Edit Main Data"), values_(values) {
+    : EditFormDialog(EditDialogName::CDlgEditMain, "Edit Main Data", "Edit Main Data"), values_(values) {
   name = EditAddTextRow(own, "Name:", values_.name, mainTextLines, mainTextChars);
   author = EditAddTextRow(own, "Author:", values_.author, mainTextLines, mainTextChars);
   date = EditAddTextRow(own, "Date:", values_.date, mainTextLines, mainTextChars);
@@ -112,7 +113,7 @@ void CDlgEditMain::OnImportLocation() {
 }
 
 CDlgEditDescription::CDlgEditDescription(EditDescriptionData& values)
-    : EditFormDialog("CDlgEditDescription", "Edit Description", "Edit Description"), values_(values) {
+    : EditFormDialog(EditDialogName::CDlgEditDescription, "Edit Description", "Edit Description"), values_(values) {
   own.BeginGroup("Text");
   title = EditAddTextRow(own, "Title:", values_.title, DungeonTitleSize.lines, DungeonTitleSize.lineChars);
   body = EditAddTextRow(own, "Body:", values_.body, DungeonBodySize.lines, DungeonBodySize.lineChars);

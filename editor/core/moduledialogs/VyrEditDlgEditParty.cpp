@@ -1,5 +1,6 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditParty.h"
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrModule.h"
@@ -7,7 +8,7 @@
 
 VYR_TRACE_MODULE("VyrEditDlgEditParty")
 
-CDlgEditParty::CDlgEditParty() : EditFormDialog("CDlgEditParty", "Edit Party", "Edit Party") {
+CDlgEditParty::CDlgEditParty() : EditFormDialog(EditDialogName::CDlgEditParty, "Edit Party", "Edit Party") {
   for (int32_t slot = 0; slot < PartySlotCount; ++slot) {
     // The slots stand in the party's order, unlabelled; scripts name them.
     members[slot] = own.AddReference(std::string(), [this, slot] { SelectCharacter(slot); });

@@ -1,5 +1,6 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditSlots.h"
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrModule.h"
@@ -375,16 +376,17 @@ void CDlgEditSlots::GetValues() {
 }
 
 bool EditRunAudio(VyrData& data, VyrModule& module, const EditModuleDialog&) {
-  CDlgEditSlots dialog("CDlgEditAudio", "Edit Audio", EditSlotKind::Sound, EditAudioTabs());
+  CDlgEditSlots dialog(EditDialogName::CDlgEditAudio, "Edit Audio", EditSlotKind::Sound, EditAudioTabs());
   return RunSlots(dialog, data, module);
 }
 
 bool EditRunGraphics(VyrData& data, VyrModule& module, const EditModuleDialog&) {
-  CDlgEditSlots dialog("CDlgEditGraphics", "Edit Graphics", EditSlotKind::Bitmap, EditGraphicsTabs());
+  CDlgEditSlots dialog(EditDialogName::CDlgEditGraphics, "Edit Graphics", EditSlotKind::Bitmap, EditGraphicsTabs());
   return RunSlots(dialog, data, module);
 }
 
 bool EditRunTextStrings(VyrData& data, VyrModule& module, const EditModuleDialog&) {
-  CDlgEditSlots dialog("CDlgEditTextStrings", "Edit Text Strings", EditSlotKind::Text, EditTextStringTabs());
+  CDlgEditSlots dialog(EditDialogName::CDlgEditTextStrings, "Edit Text Strings", EditSlotKind::Text,
+                       EditTextStringTabs());
   return RunSlots(dialog, data, module);
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/EditDialogs.h"
 #include "editor/core/forms/EditFormBindings.h"
 
@@ -13,7 +14,7 @@ class CDlgEditUniqueID : public EditDialogModel, public EditPageOwner {
  public:
   // The suggestion and the ID to use, each unlabelled in its box.
   CDlgEditUniqueID();
-  const char* ViewName() const override { return "CDlgEditUniqueID"; }
+  const char* ViewName() const override { return EditDialogName::CDlgEditUniqueID; }
   EditFormPage& Page() override { return page; }
   bool HasCancel() const override { return false; }
   std::string Caption() const override { return "Select New Unique ID"; }

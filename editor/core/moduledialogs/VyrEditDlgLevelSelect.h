@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/EditDialogs.h"
 #include "editor/core/map/VyrEditLevelMap.h"
 
@@ -15,7 +16,7 @@ class VyrModule;
 
 class CDlgLevelSelect : public EditDialogModel {
  public:
-  const char* ViewName() const override { return "CDlgLevelSelect"; }
+  const char* ViewName() const override { return EditDialogName::CDlgLevelSelect; }
   std::string Caption() const override { return "Select Level"; }
   // The tile size, one thumbnail and one row per level.
   void OnInitDialog() override;

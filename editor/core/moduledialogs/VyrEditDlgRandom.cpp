@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
@@ -42,13 +43,13 @@ struct RandomKindInfo {
 
 const RandomKindInfo& Info(EditRandomKind kind) {
   static const RandomKindInfo kinds[] = {
-      {"CDlgRandomMonsters", "Add Random Monsters", "Monsters To Select From", 5,
+      {EditDialogName::CDlgRandomMonsters, "Add Random Monsters", "Monsters To Select From", 5,
        "At least one monster type must be specified.", "Add Random Monsters"},
-      {"CDlgRandomStandards", "Add Random Standard Items", "Standard Items To Select From", 3,
+      {EditDialogName::CDlgRandomStandards, "Add Random Standard Items", "Standard Items To Select From", 3,
        "At least one standard item type must be specified.", "Add Random Standards"},
-      {"CDlgRandomFloors", "Add Random Floor Items", "Floor Items To Select From", 4,
+      {EditDialogName::CDlgRandomFloors, "Add Random Floor Items", "Floor Items To Select From", 4,
        "At least one floor item type must be specified.", "Add Random Floors"},
-      {"CDlgRandomWalls", "Add Random Wall Items", "Wall Items To Select From", 2,
+      {EditDialogName::CDlgRandomWalls, "Add Random Wall Items", "Wall Items To Select From", 2,
        "At least one wall item type must be specified.", "Add Random Walls"},
   };
   return kinds[static_cast<int>(kind)];
@@ -151,7 +152,7 @@ bool CDlgRandom::OnOK() {
 }
 
 CDlgRandomDoors::CDlgRandomDoors(int32_t level)
-    : EditFormDialog("CDlgRandomDoors", captionDoors, captionDoors), level_(level) {
+    : EditFormDialog(EditDialogName::CDlgRandomDoors, captionDoors, captionDoors), level_(level) {
   total = own.AddNumber("Total:", false);
   door = own.AddReference("Door:", [this] { SelectObject(&own.Field(door).text, doorType, doorMode); });
   frame = own.AddReference("Frame:", [this] { SelectObject(&own.Field(frame).text, frameType, floorMode); });
@@ -193,10 +194,10 @@ bool EditRunRandom(VyrData& data, VyrModule& module, const EditModuleDialog& dia
   const struct {
     const char* name;
     EditRandomKind kind;
-  } kinds[] = {{"CDlgRandomMonsters", EditRandomKind::Monsters},
-               {"CDlgRandomStandards", EditRandomKind::Standards},
-               {"CDlgRandomFloors", EditRandomKind::Floors},
-               {"CDlgRandomWalls", EditRandomKind::Walls}};
+  } kinds[] = {{EditDialogName::CDlgRandomMonsters, EditRandomKind::Monsters},
+               {EditDialogName::CDlgRandomStandards, EditRandomKind::Standards},
+               {EditDialogName::CDlgRandomFloors, EditRandomKind::Floors},
+               {EditDialogName::CDlgRandomWalls, EditRandomKind::Walls}};
   for (const auto& entry : kinds) {
     if (strcmp(entry.name, dialog.name) != 0) continue;
     CDlgRandom random(entry.kind, dialog.level);

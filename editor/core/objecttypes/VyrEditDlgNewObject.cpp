@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "data/VyrDataRecords.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/objecttypes/VyrEditDlgNewObjectConvert.h"
 #include "editor/core/pickers/VyrEditPickers.h"
@@ -19,13 +20,13 @@ constexpr int32_t nameLimit = 40;
 constexpr int32_t standardNameLimit = 14;
 
 const NewObjectKindInfo kinds[] = {
-    {ObjectKindMonster, "CDlgNewObjectMonster", "Monster", "Edit Monster", nameLimit},
-    {ObjectKindDoor, "CDlgNewObjectDoor", "Door", "Edit Door", nameLimit},
-    {ObjectKindFloor, "CDlgNewObjectFloor", "Floor", "Edit Floor Object", nameLimit},
-    {ObjectKindWall, "CDlgNewObjectWall", "Wall", "Edit Wall Object", nameLimit},
-    {ObjectKindStandard, "CDlgNewObjectStandard", "Standard", "Edit Standard Object", standardNameLimit},
-    {ObjectKindSpell, "CDlgNewObjectSpell", "Spell", "Edit Spell", nameLimit},
-    {ObjectKindCloud, "CDlgNewObjectCloud", "Cloud", "Edit Cloud Object", nameLimit},
+    {ObjectKindMonster, EditDialogName::CDlgNewObjectMonster, "Monster", "Edit Monster", nameLimit},
+    {ObjectKindDoor, EditDialogName::CDlgNewObjectDoor, "Door", "Edit Door", nameLimit},
+    {ObjectKindFloor, EditDialogName::CDlgNewObjectFloor, "Floor", "Edit Floor Object", nameLimit},
+    {ObjectKindWall, EditDialogName::CDlgNewObjectWall, "Wall", "Edit Wall Object", nameLimit},
+    {ObjectKindStandard, EditDialogName::CDlgNewObjectStandard, "Standard", "Edit Standard Object", standardNameLimit},
+    {ObjectKindSpell, EditDialogName::CDlgNewObjectSpell, "Spell", "Edit Spell", nameLimit},
+    {ObjectKindCloud, EditDialogName::CDlgNewObjectCloud, "Cloud", "Edit Cloud Object", nameLimit},
 };
 
 constexpr int32_t hazeWidth = 96;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/moduledialogs/EditModuleDialogTable.h"
 #include "editor/core/pickers/VyrEditDlgSelectObject.h"
 
@@ -15,7 +16,7 @@ struct ModuleObjectRecord;
 class CDlgNewObjects : public CDlgSelectObject {
  public:
   CDlgNewObjects();
-  const char* ViewName() const override { return "CDlgNewObjects"; }
+  const char* ViewName() const override { return EditDialogName::CDlgNewObjects; }
   std::string Caption() const override { return "New Objects"; }
   std::vector<std::string> Buttons() const override { return {"Clone", "Edit", "Delete"}; }
   std::string ButtonsCaption() const override { return std::string(); }

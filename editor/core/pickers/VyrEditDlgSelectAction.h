@@ -5,6 +5,7 @@
 // or one.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditDlgSelect.h"
 
 class VyrData;
@@ -33,7 +34,7 @@ class CDlgSelectActionSheet : public CDlgSelectFilledSheet {
 
 class CDlgSelectAction : public CDlgSelect {
  public:
-  const char* ViewName() const override { return "CDlgSelectAction"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectAction; }
   std::string Caption() const override { return "Select Action"; }
 
   VyrData* data = nullptr;
@@ -48,7 +49,7 @@ class CDlgSelectAction : public CDlgSelect {
 
 class CDlgSelectMethod : public CDlgSelect {
  public:
-  const char* ViewName() const override { return "CDlgSelectMethod"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectMethod; }
   std::string Caption() const override { return "Select Method"; }
 
   VyrData* data = nullptr;

@@ -3,6 +3,7 @@
 // size the caller recommends; with the choice's properties and preview.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditDlgSelect.h"
 
 class VyrData;
@@ -36,7 +37,7 @@ class CDlgSelectBitmapSheet : public CDlgSelectFilledSheet {
 class CDlgSelectBitmap : public CDlgSelect {
  public:
   CDlgSelectBitmap();
-  const char* ViewName() const override { return "CDlgSelectBitmap"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectBitmap; }
   std::string Caption() const override { return "Select Bitmap"; }
 
   VyrData* data = nullptr;

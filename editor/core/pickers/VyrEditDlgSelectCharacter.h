@@ -4,6 +4,7 @@
 // chosen character's statistics and portrait. Nothing in the module changes.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditDlgSelect.h"
 
 class VyrData;
@@ -28,7 +29,7 @@ class CDlgSelectCharacterSheet : public CDlgSelectFilledSheet {
 class CDlgSelectCharacter : public CDlgSelect {
  public:
   CDlgSelectCharacter();
-  const char* ViewName() const override { return "CDlgSelectCharacter"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectCharacter; }
   std::string Caption() const override { return "Select Unused Character"; }
   void OnInitDialog() override;
   bool OnTimer() override;

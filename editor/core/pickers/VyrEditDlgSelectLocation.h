@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/EditDialogs.h"
 #include "editor/core/forms/EditForm.h"
 #include "editor/core/media/EditPixmap.h"
@@ -20,7 +21,7 @@ class CDlgSelectLocation : public EditDialogModel, public EditPageOwner {
  public:
   // The frame of the picture and "Change Level"; its view draws them.
   CDlgSelectLocation();
-  const char* ViewName() const override { return "CDlgSelectLocation"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectLocation; }
   EditFormPage& Page() override { return page; }
   std::string Caption() const override { return "Select Location"; }
   void OnInitDialog() override;
@@ -90,7 +91,7 @@ std::vector<EditItemRow> EditTileRows(int32_t x, int32_t y, int32_t level);
 
 class CDlgSelectItem : public EditDialogModel {
  public:
-  const char* ViewName() const override { return "CDlgSelectItem"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectItem; }
   std::string Caption() const override { return "Select Item"; }
   void OnInitDialog() override;
   // The row became focused and selected: its item is the choice.

@@ -4,6 +4,7 @@
 // standard types are listed (what fits a container, ammunition, bones).
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditDlgSelect.h"
 
 class VyrData;
@@ -42,7 +43,7 @@ class CDlgSelectObjectSheet : public CDlgSelectFilledSheet {
 class CDlgSelectObject : public CDlgSelect {
  public:
   CDlgSelectObject();
-  const char* ViewName() const override { return "CDlgSelectObject"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectObject; }
   std::string Caption() const override { return "Select Object"; }
 
   VyrData* data = nullptr;

@@ -3,6 +3,7 @@
 // front wall. A wallset must be chosen: its list has no null line.
 #pragma once
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/pickers/VyrEditDlgSelect.h"
 
 class VyrData;
@@ -20,7 +21,7 @@ class CDlgSelectSoundSheet : public CDlgSelectFilledSheet {
 
 class CDlgSelectSound : public CDlgSelect {
  public:
-  const char* ViewName() const override { return "CDlgSelectSound"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectSound; }
   std::string Caption() const override { return "Select Audio"; }
   bool OnTimer() override;
   std::vector<std::string> Buttons() const override { return {"Play", "Stop"}; }
@@ -47,7 +48,7 @@ class CDlgSelectWallsetSheet : public CDlgSelectFilledSheet {
 class CDlgSelectWallset : public CDlgSelect {
  public:
   CDlgSelectWallset();
-  const char* ViewName() const override { return "CDlgSelectWallset"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectWallset; }
   std::string Caption() const override { return "Select Wallset"; }
 
   VyrData* data = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/EditDialogs.h"
 #include "editor/core/forms/EditFormBindings.h"
 
@@ -20,7 +21,7 @@ class CDlgSelectText : public EditDialogModel, public EditPageOwner {
   // The lines in the "Raw Text" box, each unlabelled with its length
   // beside it ("Line N" and "Length N" to scripts), and the notes.
   CDlgSelectText();
-  const char* ViewName() const override { return "CDlgSelectText"; }
+  const char* ViewName() const override { return EditDialogName::CDlgSelectText; }
   EditFormPage& Page() override { return page; }
   std::string Caption() const override;
   void OnInitDialog() override;

@@ -1,7 +1,8 @@
-// The editor's core with a scripted dialog runner: each dialog opened runs
-// its OnInitDialog, then the next queued answer acts on the model and says
-// OK or Cancel. OK goes through the model's OnOK; when that refuses, the
-// dialog is cancelled as if Escape followed.
+// The editor's core with a scripted dialog runner: each dialog opened must
+// go by a name of the tables of dialogs; it runs its OnInitDialog, then the
+// next queued answer acts on the model and says OK or Cancel. OK goes
+// through the model's OnOK; when that refuses, the dialog is cancelled as
+// if Escape followed.
 #pragma once
 
 #include <deque>
@@ -9,14 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/EditDialogs.h"
+#include "editor/core/forms/EditForm.h"
 #include "editor/core/pickers/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditCoreFixture.h"
+
+// The dialog goes by a name of the tables of dialogs (EditDialogNames.h),
+// and one they leave to the shared form view is a form, so that a window
+// finds a view for it.
+inline void ExpectListedDialog(const EditDialogModel& model) {
+  const EditDialogClass* listed = EditFindDialogClass(model.ViewName());
+  EXPECT_NE(listed, nullptr) << model.ViewName() << " is named in no table of dialogs";
+  if (listed == nullptr || listed->view != EditDialogView::Form) return;
+  EXPECT_NE(dynamic_cast<const EditFormDialog*>(&model), nullptr)
+      << model.ViewName() << " is left to the shared form view but is no form";
+}
 
 class EditTestDialogs : public EditDialogs {
  public:
   using Answer = std::function<EditDialogResult(EditDialogModel&)>;
   EditDialogResult Run(EditDialogModel& model) override {
+    ExpectListedDialog(model);
     model.OnInitDialog();
     opened.push_back(model.ViewName());
     captions.push_back(model.Caption());

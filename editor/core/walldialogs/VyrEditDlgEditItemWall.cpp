@@ -7,14 +7,8 @@
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemWall")
 
-namespace {
-
-const char* const wallItemTitle = "Edit Wall Item";
-
-}  // namespace
-
 CDlgEditItemWall::CDlgEditItemWall(const EditItemDialogSetup& setup)
-    : CDlgEditItemPage(setup, wallItemTitle),
+    : CDlgEditItemPage(setup),
       trigger(EditShowsOperatedBy | EditShowsSound | EditShowsConstantWeight | EditShowsItemOptions) {
   const EditWallTrigger::Enabled enabled = [this] { return TriggerControlsEnabled(); };
   bindings.Choice(

@@ -11,7 +11,6 @@ class CDlgEditItemWall : public CDlgEditItemPage {
   explicit CDlgEditItemWall(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);
 
-  const char* ViewName() const override { return "CDlgEditItemWall"; }
   void OnInitDialog() override;
   bool OnOK() override;
 

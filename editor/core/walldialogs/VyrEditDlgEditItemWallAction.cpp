@@ -10,7 +10,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallAction")
 
 CDlgEditItemWallAction::CDlgEditItemWallAction(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Action)", EditCaptionAction) {
+    : CDlgEditItemTable(setup, EditCaptionAction) {
   VYR_TRACE(setup.item);
   actionField = page.AddReference("Action:", [this] { OnAction(); });
   objects[0] = table.AddReference(

@@ -7,7 +7,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallCounter")
 
 CDlgEditItemWallCounter::CDlgEditItemWallCounter(const EditItemDialogSetup& setup)
-    : CDlgEditItemPage(setup, "Edit Wall Item (Counter)") {
+    : CDlgEditItemPage(setup) {
   bindings.Text(page.Boxed(page.AddNumber(std::string(), false), "Count"), &count);
   trigger.AddAction(page, bindings, "Action", nullptr);
   trigger.AddProbabilityAndDelay(page, bindings, nullptr);

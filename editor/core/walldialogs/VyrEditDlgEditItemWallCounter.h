@@ -11,7 +11,6 @@ class CDlgEditItemWallCounter : public CDlgEditItemPage {
   explicit CDlgEditItemWallCounter(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);
 
-  const char* ViewName() const override { return "CDlgEditItemWallCounter"; }
   void OnInitDialog() override;
   bool OnOK() override;
 

@@ -3,6 +3,7 @@
 #include "data/VyrData.h"
 #include "editor/core/forms/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "editor/core/itemdialogs/VyrEditDlgEditItem.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
@@ -13,7 +14,6 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemWallInfoScreen")
 
 namespace {
 
-const char* const infoScreenTitle = "Edit Wall Item (Info Screen)";
 const char* const captionScreen = "Edit Info Screen";
 const char* const textActionRequired = "An action is required.";
 
@@ -104,8 +104,9 @@ void CDlgEditItemWallInfoScreenSheet::AddControlPages() {
 }
 
 CDlgEditItemWallInfoScreen::CDlgEditItemWallInfoScreen(const EditItemDialogSetup& setup)
-    : EditFormDialog("CDlgEditItemWallInfoScreen", EditItemTitle(*setup.module, setup.module->items[setup.item], infoScreenTitle),
-                     infoScreenTitle),
+    : EditFormDialog(setup.row->dialog,
+                     EditItemTitle(*setup.module, setup.module->items[setup.item], setup.row->Title()),
+                     setup.row->Title()),
       item(&setup.module->items[setup.item]) {
   data = setup.data;
   module = setup.module;

@@ -11,7 +11,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallMirror")
 
 CDlgEditItemWallMirror::CDlgEditItemWallMirror(const EditItemDialogSetup& setup)
-    : CDlgEditItemPage(setup, "Edit Wall Item (Mirror)") {
+    : CDlgEditItemPage(setup) {
   const EditWallTrigger::Enabled enabled = [this] { return isTrigger; };
   bindings.Choice(
       EditAddTilePosition(page, allowed), [this] { return EditTilePositionButton(position); },

@@ -14,7 +14,6 @@ class CDlgEditItemWallMirror : public CDlgEditItemPage {
   explicit CDlgEditItemWallMirror(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);
 
-  const char* ViewName() const override { return "CDlgEditItemWallMirror"; }
   void OnInitDialog() override;
   bool OnOK() override;
 

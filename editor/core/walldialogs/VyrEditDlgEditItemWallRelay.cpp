@@ -92,7 +92,7 @@ const char* const CDlgEditItemWallRelay::alterLabels[RelayAlterLocationCount] = 
     "Move North",   "Move East",   "Move South",     "Move West"};
 
 CDlgEditItemWallRelay::CDlgEditItemWallRelay(const EditItemDialogSetup& setup)
-    : CDlgEditItemPage(setup, "Edit Wall Item (Relay)") {
+    : CDlgEditItemPage(setup) {
   AddParameter(0);
   const int32_t operator_ = bindings.Choice(page.AddCombo("Operation:", {}), &operation.choice);
   bindings.Lines(operator_, &operation.lines);

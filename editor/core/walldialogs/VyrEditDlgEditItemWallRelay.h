@@ -55,7 +55,6 @@ class CDlgEditItemWallRelay : public CDlgEditItemPage {
   explicit CDlgEditItemWallRelay(const EditItemDialogSetup& setup);
   static std::unique_ptr<EditDialogModel> Make(const EditItemDialogSetup& setup);
 
-  const char* ViewName() const override { return "CDlgEditItemWallRelay"; }
   void OnInitDialog() override;
   bool OnOK() override;
 

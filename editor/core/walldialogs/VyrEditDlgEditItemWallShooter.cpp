@@ -13,7 +13,7 @@ constexpr int32_t shooterDouble = 3;
 }  // namespace
 
 CDlgEditItemWallShooter::CDlgEditItemWallShooter(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Shooter)", "Edit Shooter") {
+    : CDlgEditItemTable(setup, "Edit Shooter") {
   VYR_TRACE(setup.item);
   table.AddTilePosition(allowed);
   // A type past the four opens as Double, and is stored as such.

@@ -10,7 +10,7 @@ int32_t EditAddWallState(EditItemFieldTable& table, const char* zero, const char
 }
 
 CDlgEditItemWallShop::CDlgEditItemWallShop(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Shop)", "Edit Shop") {
+    : CDlgEditItemTable(setup, "Edit Shop") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Open", "Closed");
 }

@@ -6,7 +6,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallShopCurrency")
 
 CDlgEditItemWallShopCurrency::CDlgEditItemWallShopCurrency(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Shop Currency)", "Edit Shop Currency") {
+    : CDlgEditItemTable(setup, "Edit Shop Currency") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Accepted", "Not accepted");
   table.Boxed(table.AddReference("Currency Object", EditItemReferenceKind::Object, ObjectPickerStandard,

@@ -6,7 +6,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallShopFront")
 
 CDlgEditItemWallShopFront::CDlgEditItemWallShopFront(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Shop Front)", "Edit Shop Front") {
+    : CDlgEditItemTable(setup, "Edit Shop Front") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Visible", "Invisible");
   table.AddTilePosition(allowed);

@@ -6,7 +6,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallShopStock")
 
 CDlgEditItemWallShopStock::CDlgEditItemWallShopStock(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Shop Stock)", "Edit Shop Stock") {
+    : CDlgEditItemTable(setup, "Edit Shop Stock") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Visible", "Invisible");
   table.Boxed(table.AddReference("Stock Object", EditItemReferenceKind::Object, ObjectPickerStandard,

@@ -6,7 +6,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallSound")
 
 CDlgEditItemWallSound::CDlgEditItemWallSound(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Sound)", "Edit Wall Sound") {
+    : CDlgEditItemTable(setup, "Edit Wall Sound") {
   VYR_TRACE(setup.item);
   table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                                  EditItemField(&ItemRecord::Wall, &WallItemData::sound),

@@ -14,7 +14,7 @@ constexpr uint8_t speechInfo = 3;
 }  // namespace
 
 CDlgEditItemWallSpeech::CDlgEditItemWallSpeech(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Speech)", "Edit Wall Speech") {
+    : CDlgEditItemTable(setup, "Edit Wall Speech") {
   VYR_TRACE(setup.item);
   const int32_t text = table.Boxed(table.AddText("Text", SpeechSize.lines, SpeechSize.lineChars,
                                                  [](ItemRecord& item) -> char*& { return item.Wall()->text; }));

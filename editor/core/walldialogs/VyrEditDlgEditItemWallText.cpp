@@ -13,7 +13,7 @@ constexpr int32_t wallTextChars = 15;
 }  // namespace
 
 CDlgEditItemWallText::CDlgEditItemWallText(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Text)", "Edit Wall Text") {
+    : CDlgEditItemTable(setup, "Edit Wall Text") {
   VYR_TRACE(setup.item);
   table.AddTilePosition(allowed);
   EditAddWallState(table, "Visible", "Invisible");

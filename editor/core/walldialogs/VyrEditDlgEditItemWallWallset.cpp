@@ -6,7 +6,7 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallWallset")
 
 CDlgEditItemWallWallset::CDlgEditItemWallWallset(const EditItemDialogSetup& setup)
-    : CDlgEditItemTable(setup, "Edit Wall Item (Wallset)", "Edit Wall Wallset") {
+    : CDlgEditItemTable(setup, "Edit Wall Wallset") {
   VYR_TRACE(setup.item);
   EditAddWallState(table, "Visible", "Invisible");
   table.Boxed(table.AddReference("Wallset", EditItemReferenceKind::Wallset, WallsetPickerAll,

@@ -14,7 +14,6 @@ int32_t EditAddWallState(EditItemFieldTable& table, const char* zero, const char
   class Class : public CDlgEditItemTable {                   \
    public:                                                   \
     explicit Class(const EditItemDialogSetup& setup);        \
-    const char* ViewName() const override { return #Class; } \
   }
 
 VYR_WALL_TABLE_DIALOG(CDlgEditItemWallShop);
@@ -34,7 +33,6 @@ VYR_WALL_TABLE_DIALOG(CDlgEditItemWallWallset);
 class CDlgEditItemWallAction : public CDlgEditItemTable {
  public:
   explicit CDlgEditItemWallAction(const EditItemDialogSetup& setup);
-  const char* ViewName() const override { return "CDlgEditItemWallAction"; }
   void OnAction();
 
   ActionDefinition* action = nullptr;

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/checks/EditVerifyRows.h"
-#include "editor/core/itemdialogs/EditItemDispatch.h"
+#include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "editor/core/itemdialogs/EditItemFieldTable.h"
 #include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/core/managers/EditResourceManager.h"
@@ -191,42 +192,6 @@ std::string Listed(const std::vector<Shown>& shown) {
   return text.str();
 }
 
-const char* const itemDialogs[] = {
-    "CDlgEditItemDoor",
-    "CDlgEditItemMonster",
-    "CDlgEditItemFloor",
-    "CDlgEditItemFloorPit",
-    "CDlgEditItemFloorDamage",
-    "CDlgEditItemFloorLight",
-    "CDlgEditItemFloorMonGen",
-    "CDlgEditItemFloorMonsterAttractor",
-    "CDlgEditItemFloorSecret",
-    "CDlgEditItemFloorShopCounter",
-    "CDlgEditItemFloorSound",
-    "CDlgEditItemFloorTeleporter",
-    "CDlgEditItemFloorText",
-    "CDlgEditItemFloorWallset",
-    "CDlgEditItemFloorTrigger",
-    "CDlgEditItemStandard",
-    "CDlgEditItemStandardScroll",
-    "CDlgEditItemStandardChest",
-    "CDlgEditItemWall",
-    "CDlgEditItemWallText",
-    "CDlgEditItemWallSpeech",
-    "CDlgEditItemWallMirror",
-    "CDlgEditItemWallAction",
-    "CDlgEditItemWallInfoScreen",
-    "CDlgEditItemWallRelay",
-    "CDlgEditItemWallSound",
-    "CDlgEditItemWallWallset",
-    "CDlgEditItemWallCounter",
-    "CDlgEditItemWallShooter",
-    "CDlgEditItemWallShop",
-    "CDlgEditItemWallShopCurrency",
-    "CDlgEditItemWallShopFront",
-    "CDlgEditItemWallShopStock",
-};
-
 // A control of a dialog's list; a run of equal controls is one row, and
 // "again N" repeats the dialog's last N controls (a row of boxes and
 // buttons) so many times.
@@ -250,14 +215,15 @@ class EditDialogWordsTest : public EditAllKindsFixture<EditDialogsFixture> {
  protected:
   // The dialog of the first item on a tile that the dispatcher gives it.
   std::unique_ptr<EditDialogModel> ItemDialog(const char* dialog) {
-    const EditItemDialogFactory factory = EditFindItemDialog(dialog);
-    EXPECT_NE(factory, nullptr) << dialog;
-    for (int16_t number = 1; factory != nullptr && number < ItemTableSize; ++number) {
+    const EditItemDialogRow* row = EditFindItemDialog(dialog);
+    EXPECT_NE(row, nullptr) << dialog;
+    for (int16_t number = 1; row != nullptr && number < ItemTableSize; ++number) {
       const ItemRecord& item = module->items[number];
       if (item.object == -1 || item.x == 0) continue;
       choice = EditChooseItemDialog(*module, number, item.x, item.y, item.level, false);
-      if (choice.dialog == nullptr || strcmp(choice.dialog, dialog) != 0) continue;
-      return factory(EditItemDialogSetup{data.get(), module.get(), number, item.x, item.y, item.level, choice.allowed});
+      if (choice.row != row) continue;
+      return row->make(
+          EditItemDialogSetup{data.get(), module.get(), number, item.x, item.y, item.level, choice.allowed, row});
     }
     ADD_FAILURE() << "no item for " << dialog;
     return nullptr;
@@ -282,6 +248,112 @@ class EditDialogWordsTest : public EditAllKindsFixture<EditDialogsFixture> {
     return picker;
   }
 
+  // Every dialog by the name its list goes by, made afresh.
+  using Maker = std::function<std::unique_ptr<EditDialogModel>()>;
+  std::map<std::string, Maker> Dialogs() {
+    std::map<std::string, Maker> dialogs = {
+        {"main", [this] { return Form(std::make_unique<CDlgEditMain>(mainData)); }},
+        {"description", [this] { return Form(std::make_unique<CDlgEditDescription>(description)); }},
+        {"party", [this] { return Form(std::make_unique<CDlgEditParty>()); }},
+        {"text strings",
+         [this] {
+           return Form(std::make_unique<CDlgEditSlots>(EditDialogName::CDlgEditTextStrings, "Edit Text Strings",
+                                                       EditSlotKind::Text, EditTextStringTabs()));
+         }},
+        {"audio",
+         [this] {
+           return Form(std::make_unique<CDlgEditSlots>(EditDialogName::CDlgEditAudio, "Edit Audio", EditSlotKind::Sound,
+                                                       EditAudioTabs()));
+         }},
+        {"graphics",
+         [this] {
+           return Form(std::make_unique<CDlgEditSlots>(EditDialogName::CDlgEditGraphics, "Edit Graphics",
+                                                       EditSlotKind::Bitmap, EditGraphicsTabs()));
+         }},
+        {"characters",
+         [this] {
+           auto manager = std::make_unique<CDlgEditCharacters>();
+           manager->data = data.get();
+           manager->module = module.get();
+           return manager;
+         }},
+        {"character", [this] { return Form(std::make_unique<CDlgEditCharacter>(character)); }},
+        {"location hints",
+         [this] { return Form(std::make_unique<CDlgEditHints>(EditHintLocation, hints, hintCount, nullptr)); }},
+        {"monster hints",
+         [this] { return Form(std::make_unique<CDlgEditHints>(EditHintMonster, hints, hintCount, &hint)); }},
+        {"object hints",
+         [this] { return Form(std::make_unique<CDlgEditHints>(EditHintObject, hints, hintCount, nullptr)); }},
+        {"location hint", [this] { return Form(std::make_unique<CDlgEditHintPaged>(false, hint)); }},
+        {"object hint", [this] { return Form(std::make_unique<CDlgEditHintPaged>(true, hint)); }},
+        {"monster hint", [this] { return Form(std::make_unique<CDlgEditHintMonster>()); }},
+        {"monster introduction", [this] { return Form(std::make_unique<CDlgEditHintMonsterX>()); }},
+        {"end game text", [this] { return Form(std::make_unique<CDlgEditEGT>(endText, true)); }},
+        {"level", [this] { return Form(std::make_unique<CDlgEditLevel>(*module->levels[0], 0)); }},
+        {"random level", [this] { return Form(std::make_unique<CDlgEditLevelRandom>(*module->levels[0], 0)); }},
+        {"random monsters", [this] { return Form(std::make_unique<CDlgRandom>(EditRandomKind::Monsters, 0)); }},
+        {"random standards", [this] { return Form(std::make_unique<CDlgRandom>(EditRandomKind::Standards, 0)); }},
+        {"random floors", [this] { return Form(std::make_unique<CDlgRandom>(EditRandomKind::Floors, 0)); }},
+        {"random walls", [this] { return Form(std::make_unique<CDlgRandom>(EditRandomKind::Walls, 0)); }},
+        {"random doors", [this] { return Form(std::make_unique<CDlgRandomDoors>(0)); }},
+        {"unique id", [] { return std::make_unique<CDlgEditUniqueID>(); }},
+        {"objects",
+         [this] {
+           auto manager = std::make_unique<CDlgNewObjects>();
+           manager->data = data.get();
+           manager->module = module.get();
+           return manager;
+         }},
+        {"monster type", [this] { return ObjectEditor(ObjectKindMonster); }},
+        {"door type", [this] { return ObjectEditor(ObjectKindDoor); }},
+        {"floor type", [this] { return ObjectEditor(ObjectKindFloor); }},
+        {"wall type", [this] { return ObjectEditor(ObjectKindWall); }},
+        {"standard type", [this] { return ObjectEditor(ObjectKindStandard); }},
+        {"spell type", [this] { return ObjectEditor(ObjectKindSpell); }},
+        {"cloud type", [this] { return ObjectEditor(ObjectKindCloud); }},
+        {"bitmaps", [this] { return std::make_unique<CDlgNewBitmaps>(*data, *module); }},
+        {"bitmap", [this] { return Form(std::make_unique<CDlgNewBitmap>(bitmapRecord)); }},
+        {"animation", [this] { return Form(std::make_unique<CDlgNewAnimation>(animationRecord)); }},
+        {"methods", [this] { return std::make_unique<CDlgNewMethods>(*data, *module); }},
+        {"method", [this] { return Form(std::make_unique<CDlgNewMethod>(methodRecord)); }},
+        {"sounds", [this] { return std::make_unique<CDlgNewSounds>(*data, *module); }},
+        {"sound", [this] { return Form(std::make_unique<CDlgNewSound>(soundRecord)); }},
+        {"playlist", [this] { return Form(std::make_unique<CDlgNewPlaylist>(playlistRecord)); }},
+        {"spells", [this] { return std::make_unique<CDlgNewSpells>(*data, *module); }},
+        {"spell", [this] { return Form(std::make_unique<CDlgNewSpell>(spellRecord)); }},
+        {"wallsets", [this] { return std::make_unique<CDlgNewWallsets>(*data, *module); }},
+        {"wallset", [this] { return Form(std::make_unique<CDlgNewWallset>(wallsetRecord)); }},
+        {"select object", [this] { return Picker<CDlgSelectObject>(); }},
+        {"select bitmap", [this] { return Picker<CDlgSelectBitmap>(); }},
+        {"select action", [this] { return Picker<CDlgSelectAction>(); }},
+        {"select method", [this] { return Picker<CDlgSelectMethod>(); }},
+        {"select sound", [this] { return Picker<CDlgSelectSound>(); }},
+        {"select wallset", [this] { return Picker<CDlgSelectWallset>(); }},
+        {"select character",
+         [this] {
+           auto picker = std::make_unique<CDlgSelectCharacter>();
+           picker->data = data.get();
+           picker->module = module.get();
+           return picker;
+         }},
+        {"select text",
+         [this] {
+           auto picker = std::make_unique<CDlgSelectText>();
+           picker->data = data.get();
+           picker->module = module.get();
+           return picker;
+         }},
+    };
+    // Every item dialog of the table, so that a new one needs its list.
+    for (const EditItemDialogRow& row : EditItemDialogTable()) {
+      const char* dialog = row.dialog;
+      dialogs[dialog] = [this, dialog] { return ItemDialog(dialog); };
+    }
+    dialogs["tile contents"] = [] { return std::make_unique<CDlgEdit>(); };
+    dialogs["select location"] = [] { return std::make_unique<CDlgSelectLocation>(); };
+    return dialogs;
+  }
+
   EditItemDialogChoice choice;
   EditMainData mainData{};
   EditDescriptionData description{};
@@ -301,103 +373,18 @@ class EditDialogWordsTest : public EditAllKindsFixture<EditDialogsFixture> {
   EndGameText endText{};
 };
 
+// Every dialog goes by a name of the tables of dialogs, and one they leave
+// to the shared form view is a form.
+TEST_F(EditDialogWordsTest, EveryDialogIsNamedInTheTablesOfDialogs) {
+  for (const auto& [name, make] : Dialogs()) {
+    const std::unique_ptr<EditDialogModel> dialog = make();
+    ASSERT_NE(dialog, nullptr) << name;
+    ExpectListedDialog(*dialog);
+  }
+}
+
 TEST_F(EditDialogWordsTest, EveryDialogShowsWhatItsListNames) {
-  std::map<std::string, std::function<std::unique_ptr<EditDialogModel>()>> dialogs = {
-      {"main", [this] { return Form(std::make_unique<CDlgEditMain>(mainData)); }},
-      {"description", [this] { return Form(std::make_unique<CDlgEditDescription>(description)); }},
-      {"party", [this] { return Form(std::make_unique<CDlgEditParty>()); }},
-      {"text strings",
-       [this] {
-         return Form(std::make_unique<CDlgEditSlots>("CDlgEditTextStrings", "Edit Text Strings", EditSlotKind::Text,
-                                                     EditTextStringTabs()));
-       }},
-      {"audio",
-       [this] {
-         return Form(
-             std::make_unique<CDlgEditSlots>("CDlgEditAudio", "Edit Audio", EditSlotKind::Sound, EditAudioTabs()));
-       }},
-      {"graphics",
-       [this] {
-         return Form(std::make_unique<CDlgEditSlots>("CDlgEditGraphics", "Edit Graphics", EditSlotKind::Bitmap,
-                                                     EditGraphicsTabs()));
-       }},
-      {"characters",
-       [this] {
-         auto manager = std::make_unique<CDlgEditCharacters>();
-         manager->data = data.get();
-         manager->module = module.get();
-         return manager;
-       }},
-      {"character", [this] { return Form(std::make_unique<CDlgEditCharacter>(character)); }},
-      {"location hints",
-       [this] { return Form(std::make_unique<CDlgEditHints>(EditHintLocation, hints, hintCount, nullptr)); }},
-      {"monster hints",
-       [this] { return Form(std::make_unique<CDlgEditHints>(EditHintMonster, hints, hintCount, &hint)); }},
-      {"object hints",
-       [this] { return Form(std::make_unique<CDlgEditHints>(EditHintObject, hints, hintCount, nullptr)); }},
-      {"location hint", [this] { return Form(std::make_unique<CDlgEditHintPaged>(false, hint)); }},
-      {"object hint", [this] { return Form(std::make_unique<CDlgEditHintPaged>(true, hint)); }},
-      {"monster hint", [this] { return Form(std::make_unique<CDlgEditHintMonster>()); }},
-      {"monster introduction", [this] { return Form(std::make_unique<CDlgEditHintMonsterX>()); }},
-      {"end game text", [this] { return Form(std::make_unique<CDlgEditEGT>(endText, true)); }},
-      {"level", [this] { return Form(std::make_unique<CDlgEditLevel>(*module->levels[0], 0)); }},
-      {"random level", [this] { return Form(std::make_unique<CDlgEditLevelRandom>(*module->levels[0], 0)); }},
-      {"random monsters", [this] { return Form(std::make_unique<CDlgRandom>(EditRandomKind::Monsters, 0)); }},
-      {"random standards", [this] { return Form(std::make_unique<CDlgRandom>(EditRandomKind::Standards, 0)); }},
-      {"random floors", [this] { return Form(std::make_unique<CDlgRandom>(EditRandomKind::Floors, 0)); }},
-      {"random walls", [this] { return Form(std::make_unique<CDlgRandom>(EditRandomKind::Walls, 0)); }},
-      {"random doors", [this] { return Form(std::make_unique<CDlgRandomDoors>(0)); }},
-      {"unique id", [] { return std::make_unique<CDlgEditUniqueID>(); }},
-      {"objects",
-       [this] {
-         auto manager = std::make_unique<CDlgNewObjects>();
-         manager->data = data.get();
-         manager->module = module.get();
-         return manager;
-       }},
-      {"monster type", [this] { return ObjectEditor(ObjectKindMonster); }},
-      {"door type", [this] { return ObjectEditor(ObjectKindDoor); }},
-      {"floor type", [this] { return ObjectEditor(ObjectKindFloor); }},
-      {"wall type", [this] { return ObjectEditor(ObjectKindWall); }},
-      {"standard type", [this] { return ObjectEditor(ObjectKindStandard); }},
-      {"spell type", [this] { return ObjectEditor(ObjectKindSpell); }},
-      {"cloud type", [this] { return ObjectEditor(ObjectKindCloud); }},
-      {"bitmaps", [this] { return std::make_unique<CDlgNewBitmaps>(*data, *module); }},
-      {"bitmap", [this] { return Form(std::make_unique<CDlgNewBitmap>(bitmapRecord)); }},
-      {"animation", [this] { return Form(std::make_unique<CDlgNewAnimation>(animationRecord)); }},
-      {"methods", [this] { return std::make_unique<CDlgNewMethods>(*data, *module); }},
-      {"method", [this] { return Form(std::make_unique<CDlgNewMethod>(methodRecord)); }},
-      {"sounds", [this] { return std::make_unique<CDlgNewSounds>(*data, *module); }},
-      {"sound", [this] { return Form(std::make_unique<CDlgNewSound>(soundRecord)); }},
-      {"playlist", [this] { return Form(std::make_unique<CDlgNewPlaylist>(playlistRecord)); }},
-      {"spells", [this] { return std::make_unique<CDlgNewSpells>(*data, *module); }},
-      {"spell", [this] { return Form(std::make_unique<CDlgNewSpell>(spellRecord)); }},
-      {"wallsets", [this] { return std::make_unique<CDlgNewWallsets>(*data, *module); }},
-      {"wallset", [this] { return Form(std::make_unique<CDlgNewWallset>(wallsetRecord)); }},
-      {"select object", [this] { return Picker<CDlgSelectObject>(); }},
-      {"select bitmap", [this] { return Picker<CDlgSelectBitmap>(); }},
-      {"select action", [this] { return Picker<CDlgSelectAction>(); }},
-      {"select method", [this] { return Picker<CDlgSelectMethod>(); }},
-      {"select sound", [this] { return Picker<CDlgSelectSound>(); }},
-      {"select wallset", [this] { return Picker<CDlgSelectWallset>(); }},
-      {"select character",
-       [this] {
-         auto picker = std::make_unique<CDlgSelectCharacter>();
-         picker->data = data.get();
-         picker->module = module.get();
-         return picker;
-       }},
-      {"select text",
-       [this] {
-         auto picker = std::make_unique<CDlgSelectText>();
-         picker->data = data.get();
-         picker->module = module.get();
-         return picker;
-       }},
-  };
-  for (const char* dialog : itemDialogs) dialogs[dialog] = [this, dialog] { return ItemDialog(dialog); };
-  dialogs["tile contents"] = [] { return std::make_unique<CDlgEdit>(); };
-  dialogs["select location"] = [] { return std::make_unique<CDlgSelectLocation>(); };
+  const std::map<std::string, Maker> dialogs = Dialogs();
   // The dialogs of one list and their buttons alone.
   std::map<std::string, std::function<std::vector<Shown>()>> lists = {
       {"select item", [] { return ListOf(EditItemRowHeadings); }},

@@ -1,14 +1,12 @@
-// The item dialogs are named in two tables kept by hand: the dispatcher's
-// rows, which choose a dialog by the object type, and the makers by class
-// name. Every dialog the dispatcher chooses has a maker, and every maker is
-// chosen by some object type, so that a row missing from either is found.
+// The item dialogs' table: every row is chosen by some object type, and
+// the dialog its maker makes names itself and titles itself by the row, so
+// that a row and its model cannot drift apart.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "editor/core/itemdialogs/EditItemDialogTable.h"
-#include "editor/core/itemdialogs/EditItemDispatch.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 
 namespace {
@@ -17,19 +15,26 @@ class EditItemDialogTableTest : public EditDialogsFixture {
  protected:
   EditItemDialogTableTest() { AddLevel(20, 20); }
 
-  // The dialog chosen for an item of the object type, when there is one.
+  // The row chosen for an item of the object type, when there is one.
   void Choose(ObjectDefinition* object) {
     const int16_t item = Place(object, 6, 6);
     const EditItemDialogChoice choice = EditChooseItemDialog(*module, item, 6, 6, 0, false);
-    if (choice.dialog == nullptr) return;
-    EXPECT_NE(EditFindItemDialog(choice.dialog), nullptr) << choice.dialog << " has no maker";
-    chosen.insert(choice.dialog);
+    if (choice.row == nullptr) return;
+    chosen.insert(choice.row->dialog);
+    if (made.count(choice.row->dialog) != 0) return;
+    made.insert(choice.row->dialog);
+    const EditItemDialogSetup setup{data.get(), module.get(), item, 6, 6, 0, choice.allowed, choice.row};
+    std::unique_ptr<EditDialogModel> dialog = choice.row->make(setup);
+    ASSERT_NE(dialog, nullptr) << choice.row->dialog;
+    EXPECT_STREQ(dialog->ViewName(), choice.row->dialog);
+    EXPECT_EQ(dialog->Caption(), choice.row->Title()) << choice.row->dialog;
   }
 
   std::set<std::string> chosen;
+  std::set<std::string> made;
 };
 
-TEST_F(EditItemDialogTableTest, EveryChosenDialogHasAMakerAndEveryMakerIsChosen) {
+TEST_F(EditItemDialogTableTest, EveryRowIsChosenAndItsDialogNamesAndTitlesItselfByIt) {
   for (ObjectKind kind : {ObjectKindFloor, ObjectKindWall, ObjectKindMonster, ObjectKindDoor, ObjectKindStandard}) {
     Choose(MakeObject(kind));
     for (int flag = 0; flag < ObjectFlagCount; ++flag) Choose(MakeObject(kind, flag));
@@ -37,9 +42,13 @@ TEST_F(EditItemDialogTableTest, EveryChosenDialogHasAMakerAndEveryMakerIsChosen)
   ObjectDefinition* chest = MakeObject(ObjectKindStandard);
   chest->containerKind = 2;
   Choose(chest);
-  for (const EditItemDialogEntry& entry : EditItemDialogTable()) {
-    EXPECT_EQ(chosen.count(entry.dialog), 1u) << entry.dialog << " is chosen by no object type";
+  std::set<std::string> names;
+  for (const EditItemDialogRow& row : EditItemDialogTable()) {
+    EXPECT_EQ(chosen.count(row.dialog), 1u) << row.dialog << " is chosen by no object type";
+    EXPECT_TRUE(names.insert(row.dialog).second) << row.dialog << " has two rows";
+    EXPECT_EQ(EditFindItemDialog(row.dialog), &row);
   }
+  EXPECT_EQ(EditFindItemDialog("CDlgEditItemNone"), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/itemdialogs/EditItemDispatch.h"
+#include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "editor/core/tests/EditDialogsFixture.h"
 
 namespace {
@@ -17,6 +17,11 @@ class EditItemDispatchTest : public EditDialogsFixture {
     if (wall) SetSolid(6, 6, 0, 1);
     const int16_t item = Place(object, 6, 6);
     return EditChooseItemDialog(*module, item, 6, 6, 0, nested);
+  }
+
+  // The chosen dialog's class, empty for none.
+  static std::string Dialog(const EditItemDialogChoice& choice) {
+    return choice.row != nullptr ? choice.row->dialog : "";
   }
 
   static std::vector<int> Allowed(const EditItemDialogChoice& choice) {
@@ -53,24 +58,24 @@ TEST_F(EditItemDispatchTest, FloorRowsEachChosenByTheirFlag) {
   };
   for (const FlagRow& row : rows) {
     const EditItemDialogChoice choice = Choose(MakeObject(ObjectKindFloor, row.flag));
-    EXPECT_STREQ(choice.dialog, row.dialog) << row.flag;
-    EXPECT_EQ(choice.resource, row.resource) << row.flag;
+    EXPECT_EQ(Dialog(choice), row.dialog) << row.flag;
+    EXPECT_EQ(choice.row->resource, row.resource) << row.flag;
     EXPECT_TRUE(Allowed(choice).empty());
   }
-  EXPECT_STREQ(Choose(MakeObject(ObjectKindFloor)).dialog, "CDlgEditItemFloor");
-  EXPECT_STREQ(Choose(MakeObject(ObjectKindFloor, FlagFloorTrigger)).caption, "Edit Floor Item (Trigger)");
+  EXPECT_EQ(Dialog(Choose(MakeObject(ObjectKindFloor))), "CDlgEditItemFloor");
+  EXPECT_STREQ(Choose(MakeObject(ObjectKindFloor, FlagFloorTrigger)).row->caption, "Edit Floor Item (Trigger)");
 }
 
 TEST_F(EditItemDispatchTest, TheFirstSetFlagWins) {
   ObjectDefinition* both = MakeObject(ObjectKindFloor, FlagTeleporter);
   both->flags[FlagFloorTrigger] = 1;
-  EXPECT_STREQ(Choose(both).dialog, "CDlgEditItemFloorTrigger");
+  EXPECT_EQ(Dialog(Choose(both)), "CDlgEditItemFloorTrigger");
   ObjectDefinition* generator = MakeObject(ObjectKindFloor, FlagPit);
   for (int flag : {FlagMonsterGenerator, FlagFloorTrigger, FlagTeleporter, FlagSecret}) generator->flags[flag] = 1;
-  EXPECT_STREQ(Choose(generator).dialog, "CDlgEditItemFloorMonGen");
+  EXPECT_EQ(Dialog(Choose(generator)), "CDlgEditItemFloorMonGen");
   ObjectDefinition* textRelay = MakeObject(ObjectKindWall, FlagRelay);
   textRelay->flags[FlagWallText] = 1;
-  EXPECT_STREQ(Choose(textRelay).dialog, "CDlgEditItemWallText");
+  EXPECT_EQ(Dialog(Choose(textRelay)), "CDlgEditItemWallText");
 }
 
 TEST_F(EditItemDispatchTest, WallRowsAndTheirPositions) {
@@ -99,12 +104,12 @@ TEST_F(EditItemDispatchTest, WallRowsAndTheirPositions) {
   };
   for (const auto& row : rows) {
     const EditItemDialogChoice choice = Choose(MakeObject(ObjectKindWall, row.flag), false, true);
-    EXPECT_STREQ(choice.dialog, row.dialog) << row.flag;
+    EXPECT_EQ(Dialog(choice), row.dialog) << row.flag;
     EXPECT_EQ(Allowed(choice), row.sides ? sides : std::vector<int>{}) << row.flag;
   }
   const EditItemDialogChoice plain = Choose(MakeObject(ObjectKindWall), false, true);
-  EXPECT_STREQ(plain.dialog, "CDlgEditItemWall");
-  EXPECT_EQ(plain.resource, 193);
+  EXPECT_EQ(Dialog(plain), "CDlgEditItemWall");
+  EXPECT_EQ(plain.row->resource, 193);
   EXPECT_EQ(Allowed(plain), sides);
 }
 
@@ -114,24 +119,24 @@ TEST_F(EditItemDispatchTest, MonsterPositionsFollowTheNumberPerTile) {
     ObjectDefinition* monster = MakeObject(ObjectKindMonster);
     monster->numberPerTile = static_cast<uint8_t>(number);
     const EditItemDialogChoice choice = Choose(monster);
-    EXPECT_STREQ(choice.dialog, "CDlgEditItemMonster");
-    EXPECT_TRUE(choice.givesTile);
+    EXPECT_EQ(Dialog(choice), "CDlgEditItemMonster");
+    EXPECT_TRUE(choice.row->givesTile);
     EXPECT_EQ(Allowed(choice), expected[number - 1]) << number;
   }
-  EXPECT_STREQ(Choose(MakeObject(ObjectKindDoor)).dialog, "CDlgEditItemDoor");
+  EXPECT_EQ(Dialog(Choose(MakeObject(ObjectKindDoor))), "CDlgEditItemDoor");
 }
 
 TEST_F(EditItemDispatchTest, StandardItemsByShapeAndTile) {
   ObjectDefinition* chest = MakeObject(ObjectKindStandard, FlagScroll);
   chest->containerKind = 2;
   const EditItemDialogChoice container = Choose(chest);
-  EXPECT_STREQ(container.dialog, "CDlgEditItemStandardChest");
-  EXPECT_TRUE(container.givesTile);
+  EXPECT_EQ(Dialog(container), "CDlgEditItemStandardChest");
+  EXPECT_TRUE(container.row->givesTile);
   const EditItemDialogChoice scroll = Choose(MakeObject(ObjectKindStandard, FlagScroll));
-  EXPECT_STREQ(scroll.dialog, "CDlgEditItemStandardScroll");
-  EXPECT_FALSE(scroll.givesTile);
+  EXPECT_EQ(Dialog(scroll), "CDlgEditItemStandardScroll");
+  EXPECT_FALSE(scroll.row->givesTile);
   ObjectDefinition* plain = MakeObject(ObjectKindStandard);
-  EXPECT_STREQ(Choose(plain).dialog, "CDlgEditItemStandard");
+  EXPECT_EQ(Dialog(Choose(plain)), "CDlgEditItemStandard");
   EXPECT_EQ(Allowed(Choose(plain)), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(Allowed(Choose(plain, true)), (std::vector<int>{8}));
   EXPECT_EQ(Allowed(Choose(plain, false, true)), (std::vector<int>{4, 5, 6, 7}));
@@ -140,7 +145,7 @@ TEST_F(EditItemDispatchTest, StandardItemsByShapeAndTile) {
 TEST_F(EditItemDispatchTest, SpellsAndCloudsOpenNothing) {
   for (ObjectKind kind : {ObjectKindSpell, ObjectKindCloud}) {
     const int16_t item = Place(MakeObject(kind), 6, 6);
-    EXPECT_EQ(EditChooseItemDialog(*module, item, 6, 6, 0, false).dialog, nullptr);
+    EXPECT_EQ(EditChooseItemDialog(*module, item, 6, 6, 0, false).row, nullptr);
     EXPECT_FALSE(EditItem(item, 6, 6, 0, false));
   }
   EXPECT_TRUE(dialogs.opened.empty());

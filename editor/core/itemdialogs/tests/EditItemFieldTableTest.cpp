@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "editor/core/itemdialogs/EditItemFieldTable.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/pickers/VyrEditDlgSelectObject.h"
@@ -17,9 +18,12 @@ using Names = std::vector<std::string>;
 
 // A dialog over a floor item with a row of each kind and three rules: the
 // first two go on, the third ends the checks.
+const EditItemDialogRow sampleRow{
+    ObjectKindFloor, {}, "SampleTable", 0, "Edit Sample", nullptr, EditItemPositions::None, false, nullptr};
+
 class SampleTable : public CDlgEditItemTable {
  public:
-  explicit SampleTable(const EditItemDialogSetup& setup) : CDlgEditItemTable(setup, "Edit Sample", "Sample") {
+  explicit SampleTable(const EditItemDialogSetup& setup) : CDlgEditItemTable(setup, "Sample") {
     state = table.AddState("State", "Visible", "Invisible", EditItemField(&ItemRecord::Floor, &FloorItemData::inactive),
                            EditItemStore(&ItemRecord::Floor, &FloorItemData::inactive));
     codes = table.AddCodes("Type", {"Health", "Poison"}, {10, 7},
@@ -50,7 +54,6 @@ class SampleTable : public CDlgEditItemTable {
     table.AddRule([this] { return !table.Text(text).empty(); }, "Enter a text.");
     table.AddRule([this] { return ++lastRuleTests > 0; }, "Never shown.");
   }
-  const char* ViewName() const override { return "SampleTable"; }
 
   int32_t state, codes, damage, health, loop, numbers, monster, shop, text, discovery, place;
   int lastRuleTests = 0;
@@ -77,7 +80,7 @@ class EditItemFieldTableTest : public EditDialogsFixture {
   }
 
   std::unique_ptr<SampleTable> Open() {
-    const EditItemDialogSetup setup{data.get(), module.get(), item, 5, 6, 0, allowed};
+    const EditItemDialogSetup setup{data.get(), module.get(), item, 5, 6, 0, allowed, &sampleRow};
     auto dialog = std::make_unique<SampleTable>(setup);
     dialog->OnInitDialog();
     return dialog;
