@@ -20,7 +20,9 @@ TEST(VyrEditPickerViewsTest, EveryViewNamesADialogAndEveryDialogHasAView) {
   std::set<std::string> dialogs;
   for (const EditDialogClass& dialog : EditDialogClasses()) {
     EXPECT_TRUE(dialogs.insert(dialog.name).second) << dialog.name << " is listed twice";
-    if (dialog.view == EditDialogView::Own) EXPECT_EQ(views.count(dialog.name), 1u) << dialog.name << " has no view";
+    if (dialog.view == EditDialogView::Own) {
+      EXPECT_EQ(views.count(dialog.name), 1u) << dialog.name << " has no view";
+    }
   }
   for (const std::string& view : views) EXPECT_EQ(dialogs.count(view), 1u) << view << " names no dialog of the core";
 }
