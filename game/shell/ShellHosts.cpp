@@ -26,10 +26,12 @@ VYR_TRACE_MODULE("ShellHosts")
 
 namespace {
 
-// The world names the states it enters or tells apart with numbers of its
-// own, as it may not include the shell's; they are the shell's states.
-constexpr bool SameState(WorldProgState world, ProgStateNumber shell) {
-  return static_cast<int32_t>(world) == static_cast<int32_t>(shell);
+// The world and the media name the states they enter or tell apart with
+// numbers of their own, as they may not include the shell's; they are the
+// shell's states.
+template <typename OwnState>
+constexpr bool SameState(OwnState own, ProgStateNumber shell) {
+  return static_cast<int32_t>(own) == static_cast<int32_t>(shell);
 }
 static_assert(SameState(InDungeonState, StateInDungeon));
 static_assert(SameState(CharacterSheetState, StateInCharacter));
@@ -45,17 +47,13 @@ static_assert(SameState(MenuState, StateMenu));
 static_assert(SameState(EndOfGameState, StateEndOfGameLoseText));
 static_assert(SameState(QuitCreditsState, StateQuitCredits));
 
-// So does the media.
-constexpr bool SameMediaState(MediaProgState media, ProgStateNumber shell) {
-  return static_cast<int32_t>(media) == static_cast<int32_t>(shell);
-}
-static_assert(SameMediaState(MediaInDungeonState, StateInDungeon));
-static_assert(SameMediaState(MediaSleepState, StateSleep));
-static_assert(SameMediaState(MediaAltarLightningState, StateDUAltarLightning));
-static_assert(SameMediaState(MediaAltarExplodeState, StateDUAltarExplode));
-static_assert(SameMediaState(MediaFallDownPitState, StateFallDownPit));
-static_assert(SameMediaState(MediaFuseEndingState, StateEndGameFuseUmbrak));
-static_assert(SameMediaState(MediaEscapeEndingState, StateEndGameEscape));
+static_assert(SameState(MediaInDungeonState, StateInDungeon));
+static_assert(SameState(MediaSleepState, StateSleep));
+static_assert(SameState(MediaAltarLightningState, StateDUAltarLightning));
+static_assert(SameState(MediaAltarExplodeState, StateDUAltarExplode));
+static_assert(SameState(MediaFallDownPitState, StateFallDownPit));
+static_assert(SameState(MediaFuseEndingState, StateEndGameFuseUmbrak));
+static_assert(SameState(MediaEscapeEndingState, StateEndGameEscape));
 
 int8_t* Buffer(uint8_t* buffer) { return reinterpret_cast<int8_t*>(buffer); }
 

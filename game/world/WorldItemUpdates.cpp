@@ -205,22 +205,16 @@ int8_t StopAtMonsters(VyrModule& module, const ObjectDefinition* door, int8_t st
 
 // --- Shops -------------------------------------------------------------------------
 
-bool IsEnabledStock(const VyrModule& module, int16_t item) {
-  const ObjectDefinition* type = module.ItemObject(item);
-  return HasRole(GameData, type, ObjectRole::ShopStock) && module.items[item].data != nullptr &&
-         module.items[item].Wall()->inactive == 0;
-}
-
 // The shop is the item that shows a stock item: its fronts, buttons and
 // counters name the shop, and the shop names the stock of its own tile.
 void ChooseShownStock(VyrModule& module, WallItemData& shop, uint8_t x, uint8_t y,
                       uint8_t level) {
-  if (IsEnabledStock(module, shop.shop)) return;
+  if (IsEnabledShopStock(module, shop.shop)) return;
   VYR_TRACE(shop.shop, x, y, level);
   int steps = 0;
   for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;
        item = module.NextOnChain(item, steps)) {
-    if (IsEnabledStock(module, item)) {
+    if (IsEnabledShopStock(module, item)) {
       shop.shop = item;
       return;
     }
@@ -347,6 +341,12 @@ bool SettleWeight(VyrModule& module, int16_t item, TriggerRecord& trigger, bool 
 }
 
 }  // namespace
+
+bool IsEnabledShopStock(const VyrModule& module, int16_t item) {
+  const ObjectDefinition* type = module.ItemObject(item);
+  return HasRole(GameData, type, ObjectRole::ShopStock) && module.items[item].data != nullptr &&
+         module.items[item].Wall()->inactive == 0;
+}
 
 void UpdateItemDoor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);

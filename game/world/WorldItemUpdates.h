@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct ObjectDefinition;
+class VyrModule;
 
 void UpdateItemDoor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level);
 void UpdateItemFloor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level);
@@ -17,6 +18,9 @@ void UpdateItemCloud(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y,
 // container or monster slot); null when it lies on a tile.
 void UpdateItemStdSpell(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, uint8_t level,
                         int16_t* holder);
+// True when the item is a shop's stock item that is not disabled: one a
+// shop front may show and its buttons step to.
+bool IsEnabledShopStock(const VyrModule& module, int16_t item);
 // True when the trigger changed state and fired.
 bool UpdateItemFloorCheckConstWeightTrigger(int16_t item, uint8_t x, uint8_t y, uint8_t level);
 bool UpdateItemWallCheckConstWeightTrigger(int16_t item, uint8_t x, uint8_t y, uint8_t level);

@@ -14,6 +14,7 @@
 #include "game/shell/panels/ShellModuleSounds.h"
 #include "game/shell/input/ShellMouse.h"
 #include "game/world/WorldFloorItems.h"
+#include "game/world/WorldItemUpdates.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/party/WorldRoster.h"
@@ -182,12 +183,6 @@ void ClickOnLadder(VyrModule& module, bool down) {
   ++party.counters[down ? CounterLaddersDescended : CounterLaddersAscended];
 }
 
-bool IsShopStock(const VyrModule& module, int16_t item) {
-  const ItemRecord& record = module.items[item];
-  return HasRole(GameData, module.ItemObject(item), ObjectRole::ShopStock) &&
-         record.data != nullptr && record.Wall()->inactive == 0;
-}
-
 // The shop's selection steps to the next (or previous) stock item of its
 // tile, wrapping around the chain.
 void StepShop(VyrModule& module, int16_t button, bool next) {
@@ -206,7 +201,7 @@ void StepShop(VyrModule& module, int16_t button, bool next) {
       passed = true;
       continue;
     }
-    if (!IsShopStock(module, at)) continue;
+    if (!IsEnabledShopStock(module, at)) continue;
     if (first == 0) first = at;
     last = at;
     if (!passed) before = at;
