@@ -17,6 +17,7 @@ CDlgEditItemFloorDamage::CDlgEditItemFloorDamage(const EditItemDialogSetup& setu
                  EditItemStore(&ItemRecord::Floor, &FloorItemData::subState));
   page.Field(table.Row(type).control).across = 4;
   // Kept in tenths: a larger damage would not fit its 32 bits.
-  table.Boxed(table.AddNumber("Damage", false, EditRangeTenths, EditTenths, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
+  table.Boxed(table.AddNumber("Damage", false, EditRangeTenths, EditTenths,
+                              EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
                               EditItemStore(&ItemRecord::Floor, &FloorItemData::strength)));
 }

@@ -35,7 +35,8 @@ CDlgEditItemWallShooter::CDlgEditItemWallShooter(const EditItemDialogSetup& setu
   table.Boxed(table.AddNumber("Charge", true, EditRangeShortPositive, 1,
                               EditItemField(&ItemRecord::Wall, &WallItemData::shooterCharge),
                               EditItemStore(&ItemRecord::Wall, &WallItemData::shooterCharge)));
-  table.Boxed(table.AddNumber("Recharge", true, EditRangeShortPositive, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterRechargeTime),
+  table.Boxed(table.AddNumber("Recharge", true, EditRangeShortPositive, 1,
+                              EditItemField(&ItemRecord::Wall, &WallItemData::shooterRechargeTime),
                               EditItemStore(&ItemRecord::Wall, &WallItemData::shooterRechargeTime)));
   table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                                  EditItemField(&ItemRecord::Wall, &WallItemData::sound),

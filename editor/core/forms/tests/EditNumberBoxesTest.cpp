@@ -196,7 +196,8 @@ std::vector<NumberBox> Table() {
   for (const char* dialog : {"lever_all", "relay_plain", "counter", "mirror_lever"}) {
     for (const NumberBox& box : TriggerBoxes(dialog)) table.push_back(box);
   }
-  for (const char* label : {"Blunt:", "Sharp:", "Fireball:", "Lightning:", "Wam Ni:", "Poison Cloud:", "Poison Blob:"}) {
+  for (const char* label :
+       {"Blunt:", "Sharp:", "Fireball:", "Lightning:", "Wam Ni:", "Poison Cloud:", "Poison Blob:"}) {
     table.push_back(Box("monster type", "Stats", label, false, 0, 9999, {damagedBy}, {damagedBy}));
   }
   for (const char* power : {"XA:", "QE:", "ZU:", "IX:", "MOR:", "VAS:"}) {
