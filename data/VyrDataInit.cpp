@@ -492,7 +492,7 @@ bool InitReadObjects(VyrData& data, utilMemBlock& block) {
 
 namespace {
 
-// The blocks each step's file holds, in the order of InitSteps and of reading.
+// The blocks each step's file holds, in the order they are read.
 const BlockStep initBlocks[] = {
     {"UID", true, InitReadUniqueIDs}, {"TIL", true, InitReadTiles}, {"ITF", true, InitReadInterfaces}};
 const BlockStep pointerBlocks[] = {
@@ -519,55 +519,57 @@ constexpr FileBlocks Blocks(const BlockStep (&steps)[Count]) {
   return {steps, static_cast<int>(Count)};
 }
 
+// In the order of InitSteps.
 const FileBlocks stepBlocks[InitStepCount] = {Blocks(initBlocks),      Blocks(pointerBlocks),
                                               Blocks(viewBlocks),      Blocks(oneSlotBlocks),
                                               Blocks(threeSlotBlocks), Blocks(sixSlotBlocks),
                                               Blocks(soundBlocks),     Blocks(objectBlocks)};
 
-int ReadStepFile(VyrData& data, const char* path, int step) {
-  return ReadFile(data, path, stepBlocks[step].steps, stepBlocks[step].count);
+template <size_t Count>
+int ReadBlocks(VyrData& data, const char* path, const BlockStep (&steps)[Count]) {
+  return ReadFile(data, path, steps, static_cast<int>(Count));
 }
 
 }  // namespace
 
 int DF1(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadStepFile(data, path, 0);
+  return ReadBlocks(data, path, initBlocks);
 }
 
 int DF2a(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadStepFile(data, path, 1);
+  return ReadBlocks(data, path, pointerBlocks);
 }
 
 int DF2b(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadStepFile(data, path, 2);
+  return ReadBlocks(data, path, viewBlocks);
 }
 
 int DF2c(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadStepFile(data, path, 3);
+  return ReadBlocks(data, path, oneSlotBlocks);
 }
 
 int DF2d(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadStepFile(data, path, 4);
+  return ReadBlocks(data, path, threeSlotBlocks);
 }
 
 int DF2e(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadStepFile(data, path, 5);
+  return ReadBlocks(data, path, sixSlotBlocks);
 }
 
 int DF3(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadStepFile(data, path, 6);
+  return ReadBlocks(data, path, soundBlocks);
 }
 
 int DF4(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadStepFile(data, path, 7);
+  return ReadBlocks(data, path, objectBlocks);
 }
 
 bool InitFileHoldsBlocks(int step, const char* path) {
