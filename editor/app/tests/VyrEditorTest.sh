@@ -187,6 +187,13 @@ managed() {
   fail "the window manager did not start"
 }
 has() { grep -qxF -- "$1" "$work/out.txt" || { cat "$work/out.txt"; fail "no line: $1"; }; }
+# once LINE: the line shows once, and no more.
+once() { [ "$(grep -cxF -- "$1" "$work/out.txt")" -eq 1 ] || { cat "$work/out.txt"; fail "not once: $1"; }; }
+# onpage CAPTION LINE: dstate showed the line among the controls of the page.
+onpage() {
+  sed -n "/^page $1\( (active)\)\?\$/,/^page /p" "$work/out.txt" | grep -qxF -- "$2" ||
+    { cat "$work/out.txt"; fail "not on page '$1': $2"; }
+}
 said() { grep -qF -- "$1" "$work/err.txt" || { cat "$work/err.txt"; fail "not said: $1"; }; }
 # size PNG: "WIDTH HEIGHT" of the picture.
 size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'; }
@@ -892,20 +899,20 @@ scriptend)
   # button page took an action.
   limit=120 edit 0 "open $sample" "item screen" "tab Button 3" "press Action: ..." "choose ACTION_LIGHT" \
     "press OK" dstate "press Cancel" "item creak_trigger" "press A 2"
-  [ "$(grep -c '^field Action: ACTION_LIGHT$' "$work/out.txt")" -eq 1 ] &&
-    sed -n '/^page  Button 3  (active)$/,/^page /p' "$work/out.txt" | grep -qx "field Action: ACTION_LIGHT" ||
-    { cat "$work/out.txt"; fail "the action went to another page than Button 3"; }
+  once "field Action: ACTION_LIGHT"
+  onpage " Button 3 " "field Action: ACTION_LIGHT"
   has "item creak_trigger cancel"
   # A standard object's editor under its manager, after the Equip page of
   # Convert took a strength and an action.
   limit=120 edit 0 "open $sample" "command 32808" "choose WEAPON_SWORD_VORPAL" "press Clone" "tab Convert" \
     "tab Equip" "set Strength: = 7" "press Action: ..." "choose ACTION_LIGHT" "press OK" dstate
-  [ "$(grep -c '^field Strength: 7$' "$work/out.txt")" -eq 1 ] &&
-    [ "$(grep -c '^field Action: ACTION_LIGHT$' "$work/out.txt")" -eq 1 ] &&
-    [ "$(sed -n '/^page   Equip  $/,/^page /p' "$work/out.txt" | grep -cx "field Strength: 7\|field Action: ACTION_LIGHT")" -eq 2 ] ||
-    { cat "$work/out.txt"; fail "the strength or the action went to another page than Equip"; }
+  for line in "field Strength: 7" "field Action: ACTION_LIGHT"; do
+    once "$line"
+    onpage "  Equip  " "$line"
+  done
   # A picker over a picker, the outer one's tab chosen by its title.
-  limit=120 edit 0 "open $sample" "pick object 1 DOOR_WOODEN" "tab Monsters" dstate "pick bitmap 3 BITMAP_PORTRAIT_ARDEN"
+  limit=120 edit 0 "open $sample" "pick object 1 DOOR_WOODEN" "tab Monsters" dstate \
+    "pick bitmap 3 BITMAP_PORTRAIT_ARDEN"
   grep -qx "tab\*   Monsters  | .*" "$work/out.txt" || { cat "$work/out.txt"; fail "the picker's tab"; }
   has "picked cancel BITMAP_PORTRAIT_ARDEN"
   has "picked cancel DOOR_WOODEN"
