@@ -891,9 +891,11 @@ underdialog)
 scriptend)
   # A script that ends under dialogs over dialogs ends them all, innermost
   # first, each back in the code that showed it before the next, and then
-  # the editor; a run that hangs is ended. Where pages repeat a label, set
-  # and press take the page in sight's control; tab finds a tab by its
-  # title without the blanks around it, in a sheet and in a picker.
+  # the editor; a run that hangs is ended. In the sanitizer build (make
+  # test) a dialog's code running on in freed memory fails the run too.
+  # Where pages repeat a label, set and press take the page in sight's
+  # control; tab finds a tab by its title without the blanks around it, in
+  # a sheet and in a picker.
   sed -i '/^creak_relay/a screen\tWALLITEM_INFO_SCREEN\t9\t6\t0\tNORTH' "$sample"
   # An item's dialog under Select Location, after the info screen's third
   # button page took an action.
