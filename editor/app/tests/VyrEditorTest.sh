@@ -888,7 +888,7 @@ underdialog)
   [ "$(sed -n 's/^keys //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 1 1 " ] || { cat "$work/out.txt"; fail "keys"; }
   has "title Vyrhold Editor V$version [New Dungeon]"
   ;;
-scriptend)
+scriptpages)
   # A script that ends under dialogs over dialogs ends them all, innermost
   # first, each back in the code that showed it before the next, and then
   # the editor; a run that hangs is ended. In the sanitizer build (make
@@ -918,11 +918,14 @@ scriptend)
   grep -qx "tab\*   Monsters  | .*" "$work/out.txt" || { cat "$work/out.txt"; fail "the picker's tab"; }
   has "picked cancel BITMAP_PORTRAIT_ARDEN"
   has "picked cancel DOOR_WOODEN"
-  # An animation's frame picker under the animation and the bitmaps.
+  ;;
+scriptend)
+  # As in scriptpages, a script ends under dialogs: an animation's frame
+  # picker under the animation and the bitmaps; the toolkit's own file
+  # dialog under a bitmap under the bitmaps; its own question under an
+  # item's dialog.
   limit=120 edit 0 "open $sample" "command 32805" "press Add Animation" "press Frame 1 ..." dstate
   has "dialog Select Bitmap"
-  # The toolkit's own file dialog under a bitmap under the bitmaps, and its
-  # own question under an item's dialog.
   limit=120 edit 0 "open $sample" "command 32805" "press Add Bitmap" native "press File Name: ..."
   said "Open bitmap file: Cancel"
   limit=120 edit 0 "open $sample" "item creak_trigger" "set Probability (%) = 101" native "press OK"
