@@ -199,7 +199,7 @@ void LargeTickOverPass(benchmark::State& state) {
                                 {"MONSTER_BEETLE", "MISC_TORCH", "MISC_TORCH"},
                                 {"HEALTH=(40)", "", ""}};
   const std::string sections =
-      BenchSampleSection("[Main Data]") + BenchSampleSection("[New - Wallsets]");
+      BenchSampleSection(SectionMainData) + BenchSampleSection(SectionNewWallsets);
   TickOverPass(state, BenchDungeonText(sections, shape), false, 30);
 }
 
