@@ -79,6 +79,6 @@ blow() {
     --script "$work/$1.script" > "$work/$1.txt" || fail "run $1"
   fields "$1" wisp | awk '{print $3}'
 }
-[ "$(blow zap sim_wand ATTACK_METHOD_ZAP)" -lt 400 ] || fail "the wand's zap did not hurt the wisp"
+[ "$(blow zap sim_wand ATTACK_METHOD_WAND)" -lt 400 ] || fail "the wand's zap did not hurt the wisp"
 [ "$(blow thrust sim_dagger ATTACK_METHOD_THRUST)" -eq 400 ] || fail "the dagger's thrust hurt the wisp"
 echo "ok"
