@@ -1,7 +1,7 @@
 #!/bin/bash
 # Missiles, spells and kills played headless on the starter installation:
 # a ninja's throw, a shot from a quiver, a spell on a beetle and on a
-# salamander, and a beetle killed with what it carries.
+# salamander, a beetle killed with what it carries, and blows at a wisp.
 set -u
 tool="$1"
 installed="$2"
@@ -67,4 +67,18 @@ run kill '@1 tile 11 7 0 1000 5'
 grep -q "beetle_2" "$work/kill.txt" && fail "beetle_2 still lives"
 coins=$(grep -cE '^item #[0-9]* coin_[123] MISC_COIN_GOLD at 11,7,0,2 ' "$work/kill.txt")
 [ "$coins" -eq 3 ] || fail "not three coins in the beetle's corner"
+
+# A wisp ahead of the party takes only magic blows: the wand's zap hurts it,
+# a thrust of the dagger passes through. Nin is made nimble enough never to
+# miss, so that only the kind of blow decides.
+sed 's/ATTRS=(40,50,/ATTRS=(40,255,/' "$data/Missiles.txt" > "$work/Wisp.txt"
+printf 'wisp\tMONSTER_WISP\t3\t2\t0\tCENTRE\tHEALTH=(40)\nsim_wand\tMISC_WAND\t2\t1\t0\tSOUTHWEST\n' >> "$work/Wisp.txt"
+blow() {
+  printf '@1 mouse %s\n@1 swap 0 5\n@1 attack 0 %s\n' "$2" "$3" > "$work/$1.script"
+  "$tool" sim "$work/Wisp.txt" --data "$installed" --ticks 1 --seed 7 \
+    --script "$work/$1.script" > "$work/$1.txt" || fail "run $1"
+  fields "$1" wisp | awk '{print $3}'
+}
+[ "$(blow zap sim_wand ATTACK_METHOD_WAND)" -lt 400 ] || fail "the wand's zap did not hurt the wisp"
+[ "$(blow thrust sim_dagger ATTACK_METHOD_THRUST)" -eq 400 ] || fail "the dagger's thrust hurt the wisp"
 echo "ok"

@@ -786,6 +786,42 @@ void DrawSoldOut(StarterImage& image, uint64_t seed) {
   StarterDrawTextCentred(image, w / 2, h / 2, "SOLD OUT", 2, StarterPalette::text);
 }
 
+// The word a shop sign carries in its top band, and the band's colour.
+struct ShopSignWord {
+  const char* arg;
+  const char* text;
+  StarterColour band;
+};
+constexpr ShopSignWord shopSignWords[] = {
+    {"buy", "BUY", StarterRgb(36, 84, 44)},
+    {"sell", "SELL", StarterRgb(112, 34, 28)},
+};
+
+// A board in a gold frame. The game lays the goods' name or a price in
+// coins across its middle; the price and the selling sign share the board,
+// so each says in its top band which of the two prices it shows: what the
+// shop asks ("buy") or what it pays ("sell"). No word: the plain board.
+bool DrawShopSign(StarterImage& image, const std::string& arg, uint64_t seed) {
+  VYR_TRACE(arg);
+  const int w = image.Width();
+  const int h = image.Height();
+  StarterDrawPanel(image, 0, 0, w, h, StarterPalette::wood, seed);
+  image.FrameRect(4, 4, w - 8, h - 8, 2, StarterPalette::gold);
+  if (arg.empty()) return true;
+  const ShopSignWord* word = nullptr;
+  for (const ShopSignWord& candidate : shopSignWords) {
+    if (arg == candidate.arg) word = &candidate;
+  }
+  if (word == nullptr) return false;
+  // The band ends above the coins, which stand a third of the board high
+  // on its middle.
+  const int top = 6, bottom = h / 3;
+  image.FillRect(6, top, w - 12, bottom - top, word->band);
+  image.FillRect(6, bottom - 1, w - 12, 1, StarterPalette::gold);
+  StarterDrawTextCentred(image, w / 2, (top + bottom) / 2, word->text, 1, StarterPalette::text);
+  return true;
+}
+
 // How wide the front design is that a side view squeezes.
 int SideViewSource(const std::string& kind, const StarterRecipe& recipe) {
   if (kind == "alcove" || kind == "text" || kind == "shop_front" || kind == "altar") return recipe.W() * 8 / 3;
@@ -793,6 +829,8 @@ int SideViewSource(const std::string& kind, const StarterRecipe& recipe) {
     return recipe.W() * 12 / 5;
   }
   if (kind == "sconce") return recipe.W() * 2;
+  // A sign's word keeps its letters whole: the design is not stretched.
+  if (kind == "shop_sign" && !recipe.Arg(2).empty()) return recipe.W();
   return recipe.H() * 3 / 4;
 }
 
@@ -858,8 +896,7 @@ bool StarterRecipeWallItem(StarterRecipe& recipe) {
     }
     front.Texture(0, 0, w, h, 3.0, 0.25, seed, StarterKey);
   } else if (kind == "shop_sign") {
-    StarterDrawPanel(front, 0, 0, w, h, StarterPalette::wood, seed);
-    front.FrameRect(4, 4, w - 8, h - 8, 2, StarterPalette::gold);
+    if (!DrawShopSign(front, recipe.Arg(2), seed)) return false;
   } else if (kind == "ladder_up") {
     // Up into a shaft high in the wall.
     const int mouth = h * 30 / 100;

@@ -112,8 +112,8 @@ void DrawPointingHand(StarterImage& image, StarterColour skin) {
 // scroll, a map sheet with the map's square (112 x 112 at 56, 14), a map
 // sheet with the square at 32, 6 for the maps drawn there (with a row of
 // boxes below it round the four mapping runes, which the sheet writes at
-// 40, 70, 100 and 130, 128, or a compass beside it for the party's maps),
-// and the rune book (false when its spells do not fit).
+// 40, 70, 100 and 130, 128, or an arrow marked AHEAD beside it for the
+// party's maps), and the rune book (false when its spells do not fit).
 bool DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed) {
   VYR_TRACE();
   const int w = image.Width(), h = image.Height();
@@ -144,13 +144,13 @@ bool DrawSpecialView(StarterImage& image, const std::string& name, uint64_t seed
     if (name == "map_rune") {
       for (int box = 0; box < 4; ++box) image.FrameRect(36 + 30 * box, 125, 16, 17, 1, line);
     } else {
-      // A compass rose, its north point red.
-      const double cx = 188, cy = 60;
-      image.Ring(cx, cy, 22, 22, 1.5, line);
-      image.FillPolygon({{cx, cy - 28}, {cx + 5, cy}, {cx - 5, cy}}, StarterRgb(190, 40, 30));
-      image.FillPolygon({{cx, cy + 28}, {cx + 5, cy}, {cx - 5, cy}}, line);
-      image.FillPolygon({{cx - 28, cy}, {cx, cy - 5}, {cx, cy + 5}}, line);
-      image.FillPolygon({{cx + 28, cy}, {cx, cy - 5}, {cx, cy + 5}}, line);
+      // The map turns with the party, so no compass point stays true beside
+      // it: only that what lies ahead is up. A red arrow points there.
+      const double cx = 186;
+      const StarterColour red = StarterRgb(190, 40, 30);
+      image.FillPolygon({{cx, 30}, {cx + 14, 50}, {cx - 14, 50}}, red);
+      image.FillRect(static_cast<int>(cx) - 4, 50, 9, 26, red);
+      StarterDrawTextCentred(image, static_cast<int>(cx), 90, "AHEAD", 2, StarterPalette::ink);
     }
     return true;
   }

@@ -187,6 +187,46 @@ TEST_F(StarterInstallTest, TheTypesOfLightFlasksAndMagicCarryTheirRoles) {
   EXPECT_FALSE(HasFlag(type("FLASK_POTION_HOV"), RoleDefinition(ObjectRole::Flask).indices[0]));
 }
 
+// A torch burns down by its charge while held; a lifetime would count down
+// beside it, burning or not, and take the torch away first.
+TEST_F(StarterInstallTest, TorchesLastUntilTheyBurnDown) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  int torches = 0;
+  for (int16_t number = 0; number < data->objects.count; ++number) {
+    const ObjectDefinition* type = data->objects.records[number];
+    if (type == nullptr || !HasRole(data.get(), type, ObjectRole::Torch)) continue;
+    ++torches;
+    EXPECT_GT(type->defaultCharge, 0) << IdText(type->uniqueId);
+    EXPECT_EQ(type->defaultLifetime, 0) << IdText(type->uniqueId);
+  }
+  EXPECT_GT(torches, 0);
+}
+
+// Ghostly monsters (the wisp) take no blow but a magic or a ghost one: some
+// thing a champion holds must strike with one, or nothing in hand hurts them.
+TEST_F(StarterInstallTest, SomeThingInHandStrikesGhostlyMonsters) {
+  ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
+  const std::set<std::string> spiritBlows = {"ACTION_DAMAGE_BYPARTYALL_MAGIC", "ACTION_DAMAGE_BYPARTYFRONT_MAGIC",
+                                             "ACTION_DAMAGE_BYPARTYALL_GHOST", "ACTION_DAMAGE_BYPARTYFRONT_GHOST"};
+  std::set<std::string> ghostly, strikers;
+  for (int16_t number = 0; number < data->objects.count; ++number) {
+    const ObjectDefinition* type = data->objects.records[number];
+    if (type == nullptr) continue;
+    if (type->kind == ObjectKindMonster && type->ghostly) ghostly.insert(IdText(type->uniqueId));
+    if (type->kind != ObjectKindStandard) continue;
+    for (int16_t method : type->methods) {
+      if (method < 0 || method >= data->methods.count) continue;
+      const int16_t action = data->methods.records[method]->action;
+      if (action >= 0 && action < data->actions.count &&
+          spiritBlows.count(IdText(data->actions.records[action]->uniqueId)) == 1) {
+        strikers.insert(IdText(type->uniqueId));
+      }
+    }
+  }
+  EXPECT_EQ(ghostly, std::set<std::string>{"MONSTER_WISP"});
+  EXPECT_EQ(strikers, std::set<std::string>{"MISC_WAND"});
+}
+
 // The mirror screen and the reincarnation screen show nothing but the
 // mirror type's two inventory views.
 TEST_F(StarterInstallTest, EveryMirrorTypeHasItsChoiceAndNamePictures) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectRoles.h"
 #include "tools/starter/tests/StarterCompileFixture.h"
 
 namespace {
@@ -64,6 +65,21 @@ TEST_F(StarterSampleTest, EveryHintOfTheSampleAppliesWhereThePartyCanStand) {
     const ObjectHint& hint = *module->objectHints[i];
     EXPECT_GT(openCellsWhere([&] { return module->ObjectHintApplies(hint); }), 0) << hint.title;
   }
+}
+
+// A torch of the sample burns until its charge is spent: a lifetime of its
+// own would take it away first, even from the floor where it waits.
+TEST_F(StarterSampleTest, TheSamplesTorchesLastUntilTheyBurnDown) {
+  Compile(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt");
+  ASSERT_EQ(0, module->compileCriticals);
+  int torches = 0;
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    const ObjectDefinition* type = module->ItemObject(item);
+    if (type == nullptr || !HasRole(data.get(), type, ObjectRole::Torch)) continue;
+    ++torches;
+    EXPECT_EQ(module->items[item].Standard()->lifetime, 0) << item;
+  }
+  EXPECT_GT(torches, 0);
 }
 
 // The default wallset is made after the text is read, so a layout without

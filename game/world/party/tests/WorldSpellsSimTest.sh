@@ -38,7 +38,8 @@ grep -q '^member 0 CHARACTER_ARDEN .* 364 495 11 .* 19962 19978 ' "$work/asleep.
   fail "asleep: stamina 495, food 19962, water 19978"
 
 # The light of the level, a torch of the starter installation at its
-# default charge, the light spell's timer and a glowstone behind a wall.
+# default charge and burning down, the light spell's timer and a glowstone
+# behind a wall.
 sim light100 1 < /dev/null
 has light100 "LightLevel 255"
 sim light300 1 's/LIGHT_LEVEL=(100)/LIGHT_LEVEL=(300)/' < /dev/null
@@ -47,6 +48,17 @@ printf '@1 mouse hand_torch\n@1 swap 0 5\n' | sim torch 1
 has torch "LightLevel 408"
 printf '@1 mouse hand_torch\n@1 swap 0 5\n' | sim burnt 90
 has burnt "LightLevel 402"
+# A torch made in play takes its type's defaults and, held, lasts until its
+# charge is spent: 3 of its 100 burn at each upkeep (every 90th tick), so it
+# burns on at 31 past tick 2000, and the 34th upkeep (tick 3060) spends the
+# last.
+made='@1 action ACTION_CREATE_NEW_IN_MOUSE typeA=MISC_TORCH power=100
+@1 swap 0 5'
+printf '%s\n' "$made" | sim lasting 2100
+grep -q '^item #[0-9]* - MISC_TORCH .*next=#[0-9]*: -*[0-9]* -*[0-9]* 0 31 ' "$work/lasting.out" ||
+  fail "lasting: the new torch does not burn on at 31"
+printf '%s\n' "$made" | sim spent 3100
+grep -q ' - MISC_TORCH ' "$work/spent.out" && fail "spent: the new torch burns on"
 printf '@1 action ACTION_LIGHT power=100\n' | sim spell 1
 has spell "LightLevel 386"
 walled='s/^0111111111111110$/0111101111111110/
