@@ -2,7 +2,8 @@
 // floor, measured in the same run): on the sample dungeon, and on a large
 // generated one of 16 levels of 200 by 200 with 1,000 monsters and 2,000
 // torches. The host plays nothing. A sample tick must allocate nothing:
-// no operator new and no tracked block that outlives it.
+// no operator new and no tracked block that outlives it, the party's
+// statistics nodes for a kind first counted aside.
 //
 // The tick visits every inner cell of every level column by column; on the
 // large dungeon that walk over 640,000 cells, which lie row by row in
@@ -25,7 +26,7 @@
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
-#include "support/tests/AllocationCount.h"
+#include "game/world/tests/allocations/TickAllocationCount.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 #include "tools/starter/StarterInstall.h"
@@ -137,7 +138,7 @@ void TickOverPass(benchmark::State& state, const std::string& text, bool countAl
     sum += ColumnSweep(*game->module);
     sweepTime += Seconds(start);
 
-    const AllocationCount count;
+    const TickAllocationCount count;
     start = std::chrono::steady_clock::now();
     UpdateMovement();
     UpdateDungeon();

@@ -11,14 +11,14 @@
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
-#include "support/tests/AllocationCount.h"
+#include "game/world/tests/allocations/TickAllocationCount.h"
 #include "support/utilMemory.h"
 
 namespace {
 
 // The benchmark's count: the sample's monsters step onto its damaging
-// floor, whose blow walks the cell, a few hundred times, the first within
-// 300 ticks.
+// floor, whose blow walks the cell and hurts them, a few hundred times, the
+// first within 300 ticks.
 constexpr int Ticks = 20000;
 
 TEST(WorldTickAllocations, ASampleTickAllocatesNothing) {
@@ -38,7 +38,7 @@ TEST(WorldTickAllocations, ASampleTickAllocatesNothing) {
   long allocations = 0;
   int firstTick = -1;
   for (int tick = 0; tick < Ticks; ++tick) {
-    const AllocationCount count;
+    const TickAllocationCount count;
     UpdateMovement();
     UpdateDungeon();
     const long made = count.Since();
