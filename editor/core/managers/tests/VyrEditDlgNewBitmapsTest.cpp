@@ -29,7 +29,9 @@ class NewBitmapsTest : public EditResourceFixture {
   // A wallset of the catalogue that names no bitmap.
   WallsetDefinition* NoBitmapWallset(const char* id) {
     WallsetDefinition* wallset = data->CreateNewWallset(Id(id));
-    for (int16_t* bitmaps : {wallset->mainWalls, wallset->alternateWalls}) std::fill_n(bitmaps, WallsetElementCount, -1);
+    for (int16_t* bitmaps : {wallset->mainWalls, wallset->alternateWalls}) {
+      std::fill_n(bitmaps, WallsetElementCount, -1);
+    }
     std::fill(std::begin(wallset->roofs), std::end(wallset->roofs), -1);
     std::fill(std::begin(wallset->floors), std::end(wallset->floors), -1);
     wallset->window = wallset->shadeBitmap = wallset->fontBitmap = -1;
