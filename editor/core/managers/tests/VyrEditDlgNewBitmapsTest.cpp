@@ -253,7 +253,8 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
   EXPECT_EQ(texts[1],
             "This bitmap is currently being used as an icon graphic in\nthe object \"TORCH\".\n\n"
             "Please remove the reference to this bitmap before\nattempting to delete it.");
-  EXPECT_NE(texts[2].find("graphics\nsettings of the dungeon (entry 138)"), std::string::npos);
+  const std::string entry = "(entry " + std::to_string(GraphicsMiscStart) + ")";
+  EXPECT_NE(texts[2].find("graphics\nsettings of the dungeon " + entry), std::string::npos) << texts[2];
   EXPECT_EQ(texts[3],
             "This bitmap is currently being used in\nthe wallset \"WALLSET_RUNES\".\n\n"
             "Please remove the reference to this bitmap before\nattempting to delete it.");
