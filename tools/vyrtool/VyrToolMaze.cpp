@@ -12,7 +12,6 @@
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
-#include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
 
 VYR_TRACE_MODULE("VyrToolMaze")
@@ -21,10 +20,6 @@ namespace {
 
 constexpr char openCell = '1';
 constexpr char wallCell = '0';
-
-// Each room searches the whole level for its place, so a maze of many rooms
-// takes long: the command makes no more than this many.
-constexpr int mostRooms = 1000;
 
 int RunMaze(const VyrToolArguments& arguments);
 
@@ -53,11 +48,6 @@ int RunMaze(const VyrToolArguments& arguments) {
     faults += (faults.empty() ? "" : " ") + std::string(fault);
   }
   if (!faults.empty()) return VyrToolUsageError(mazeCommand, faults);
-  if (values[EditRandomRooms] > mostRooms) {
-    return VyrToolError(mazeCommand, "", "ROOMS " + std::to_string(values[EditRandomRooms]) +
-                                             ": more rooms than the " + std::to_string(mostRooms) +
-                                             " this command makes");
-  }
   const int width = values[EditRandomWidth];
   const int length = values[EditRandomLength];
   RandSetSeed(seed);

@@ -15,6 +15,41 @@ bool IsOptionName(const std::string& argument) { return argument.rfind("--", 0) 
 // An empty argument shows as such, so that the line still shows what was given.
 std::string ShownArgument(const std::string& text) { return text.empty() ? "\"\"" : text; }
 
+// Decimal digits after an optional minus sign, of any length.
+bool IsWholeNumber(const std::string& text) {
+  const size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
+  return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// The whole number's value when it lies from least to most.
+bool WholeNumberWithin(const std::string& text, long long least, long long most, long long* value) {
+  const bool negative = text[0] == '-';
+  const size_t first = text.find_first_not_of('0', negative ? 1 : 0);
+  if (first == std::string::npos) {
+    *value = 0;
+    return least <= 0 && 0 <= most;
+  }
+  // Eighteen digits fit a long long; more lie beyond any range asked for.
+  if (text.size() - first > 18) return false;
+  const long long magnitude = std::stoll(text.substr(first));
+  *value = negative ? -magnitude : magnitude;
+  return *value >= least && *value <= most;
+}
+
+// What is wrong with a text that is no whole number from least to most: a
+// word is told it is no number, and a number beyond an int's reach both
+// ends of the range (the range alone, "-2147483648 or more", would read as
+// if 4294967296 were fine).
+std::string IntegerFault(const std::string& text, long long least, long long most, const std::string& range) {
+  const bool whole = least == INT_MIN && most == INT_MAX;
+  if (!IsWholeNumber(text)) return std::string("must be a whole number") + (whole ? "" : ", " + range);
+  long long number = 0;
+  if (!WholeNumberWithin(text, INT_MIN, INT_MAX, &number)) {
+    return "must be from " + std::to_string(least) + " to " + std::to_string(most);
+  }
+  return "must be " + range;
+}
+
 }  // namespace
 
 VyrToolReader VyrToolText(std::string* value) {
@@ -46,35 +81,28 @@ VyrToolReader VyrToolInteger(int least, int most, int* value) {
 VyrToolReader VyrToolInteger(int least, int most, int* value, const char* outside) {
   return [least, most, value, outside](const std::string& text) {
     if (VyrToolParseInt(text, least, most, value)) return std::string();
-    // Words of the reader's own are for a number out of range; text that
-    // is no number is told the range.
+    // Words of the reader's own are for a number out of range.
     int number = 0;
     if (outside != nullptr && VyrToolParseInt(text, INT_MIN, INT_MAX, &number)) return std::string(outside);
-    return "must be " + VyrToolRange(least, most);
+    return IntegerFault(text, least, most, VyrToolRange(least, most));
   };
 }
 
 VyrToolReader VyrToolSeed(uint32_t* seed) {
   return [seed](const std::string& text) {
-    if (!text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos) {
-      const unsigned long long value = std::stoull(text);
-      if (value <= UINT32_MAX) {
-        *seed = static_cast<uint32_t>(value);
-        return std::string();
-      }
+    long long value = 0;
+    if (IsWholeNumber(text) && WholeNumberWithin(text, 0, UINT32_MAX, &value)) {
+      *seed = static_cast<uint32_t>(value);
+      return std::string();
     }
-    return "must be from 0 to " + std::to_string(UINT32_MAX);
+    const std::string range = "from 0 to " + std::to_string(UINT32_MAX);
+    return IsWholeNumber(text) ? "must be " + range : "must be a whole number, " + range;
   };
 }
 
 bool VyrToolParseInt(const std::string& text, int least, int most, int* value) {
-  const size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
-  if (text.size() == digits || text.size() > digits + 10 ||
-      text.find_first_not_of("0123456789", digits) != std::string::npos) {
-    return false;
-  }
-  const long long number = std::stoll(text);
-  if (number < least || number > most) return false;
+  long long number = 0;
+  if (!IsWholeNumber(text) || !WholeNumberWithin(text, least, most, &number)) return false;
   *value = static_cast<int>(number);
   return true;
 }

@@ -636,13 +636,20 @@ titlemark)
   [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
     "title Vyrhold Editor V$version [Sample.txt]|title Vyrhold Editor V$version [Sample.txt *]|" ] ||
     { grep '^title' "$work/out.txt"; fail "titles"; }
-  edit 0 "open $sample" "command 32806" closebox state
-  [ "$(grep '^title' "$work/out.txt")" = "title Vyrhold Editor V$version [Sample.txt *]" ] || fail "the manager left no mark"
-  # Edit Characters' close box ends it as OK, with or without a choice.
-  edit 0 "open $sample" "command 32798" closebox state "command 32798" "choose CHARACTER_ARDEN" closebox state
+  # A resource manager and Edit Characters mark it only when the dungeon
+  # changed in them: closed as opened, or after a refused delete, no mark.
+  edit 0 "open $sample" "command 32806" closebox state "command 32798" "choose CHARACTER_DOREK" "answer No" \
+    "press Delete" "expect This character has not been deleted." closebox state
   [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
-    "title Vyrhold Editor V$version [Sample.txt *]|title Vyrhold Editor V$version [Sample.txt *]|" ] ||
-    { grep '^title\|^dialog' "$work/out.txt"; fail "the characters' close box did not close them"; }
+    "title Vyrhold Editor V$version [Sample.txt]|title Vyrhold Editor V$version [Sample.txt]|" ] ||
+    { grep '^title\|^dialog' "$work/out.txt"; fail "a manager that changed nothing left a mark"; }
+  # Edit Characters' close box ends it as OK, with or without a choice; a
+  # character deleted in it marks the title.
+  edit 0 "open $sample" "command 32798" closebox state "command 32798" "choose CHARACTER_DOREK" "answer Yes" \
+    "press Delete" closebox state
+  [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
+    "title Vyrhold Editor V$version [Sample.txt]|title Vyrhold Editor V$version [Sample.txt *]|" ] ||
+    { grep '^title\|^dialog' "$work/out.txt"; fail "the characters' close box did not close them, or left no mark"; }
   ;;
 nosound)
   # Without a sound device the audio error is shown once; the editor then

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/map/EditMapModel.h"
@@ -30,6 +31,10 @@ const char* const textTriggerLines =
     "item object: %s\n\tTarget item location: %i,%i,%i\n\n";
 const char* const textOnlyTarget =
     "The targeted item is the only target for the trigger.\n\nDo you wish to delete this trigger now?";
+const char* const textShopPart =
+    "An item on level %i belongs to a shop you are trying to delete.\n\n\tItem reference: %s\n\tItem object: "
+    "%s\n\tItem location: %i,%i,%i\n\tShop item reference: %s\n\nPlease delete this item before attempting to "
+    "delete\nthe shop.";
 const char* const textOneOfSeveral =
     "The targeted item is the one of several targets for the trigger.\n\nDo you wish to remove this this target "
     "from the trigger now?";
@@ -80,11 +85,22 @@ void MarkChanged() {
 // Resolves what names the item, then takes it off its tile and destroys
 // it; false (and the item kept) when something still names it.
 bool DeleteReferencedItem(int16_t item, int32_t x, int32_t y, int32_t level) {
-  if (!OnDeleteCrossReferences(item)) return false;
+  if (!OnDeleteCheckShops({item}, captionDelete) || !OnDeleteCrossReferences(item)) return false;
   EditUnlinkItem(Module(), item, x, y, level);
   EditDestroyItem(Module(), item);
   MarkChanged();
   return true;
+}
+
+// The shop a shop front or counter names; 0 for any other item.
+int16_t ShopOf(const VyrModule& module, int16_t item) {
+  const ObjectDefinition* object = module.ItemObject(item);
+  const ItemRecord& record = module.items[item];
+  if (object == nullptr || record.data == nullptr) return 0;
+  if (object->kind == ObjectKindWall && IsShopFront(object)) return record.Wall()->shop;
+  const bool counter = HasFlag(*object, FlagShopCounter) || HasFlag(*object, FlagShopCounter2);
+  if (object->kind == ObjectKindFloor && counter) return record.Floor()->shop;
+  return 0;
 }
 
 int CountTargets(const TriggerRecord& trigger) {
@@ -93,6 +109,25 @@ int CountTargets(const TriggerRecord& trigger) {
 }
 
 }  // namespace
+
+bool OnDeleteCheckShops(const std::vector<int16_t>& going, const char* caption) {
+  VYR_TRACE(going.size(), caption);
+  VyrModule* module = EditCommonContext.module;
+  if (module == nullptr) return true;
+  const auto among = [&going](int16_t item) { return std::find(going.begin(), going.end(), item) != going.end(); };
+  bool result = true;
+  for (int32_t level = 0; level < module->levelCount; ++level) {
+    EditForEachItem(*module, level, false, [&](int16_t item, int32_t x, int32_t y) {
+      const int16_t shop = ShopOf(*module, item);
+      if (shop == 0 || among(item) || !among(shop)) return;
+      const std::string text = Format(textShopPart, level, Identifier(item), ObjectName(item), x - LevelBorder,
+                                      y - LevelBorder, level, Identifier(shop));
+      EditCurrentPrompt().Message(caption, text, EditPromptIcon::Warning, EditPromptButtons::Ok);
+      result = false;
+    });
+  }
+  return result;
+}
 
 bool OnDeleteCrossReferences(int16_t item) {
   VYR_TRACE(item);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct ObjectDefinition;
 struct TriggerRecord;
@@ -25,3 +26,11 @@ bool OnDeleteCheckItem(int16_t item, const ObjectDefinition& object, int32_t x, 
 
 bool OnDeleteCheckTrigger(int16_t item, const ObjectDefinition& object, TriggerRecord& trigger, int32_t x,
                           int32_t y, int32_t level, int16_t deletedItem, int32_t deletedLevel);
+
+// Not among the references the checks above look for: a shop front or
+// counter names its shop, and one left while its shop goes would be saved
+// with no shop, so that a dungeon that compiled would no longer compile.
+// Every front and counter on a tile of the context's module that is not
+// going itself while its shop is among the items going is shown under the
+// caption; true when there was none. Nothing is asked or changed.
+bool OnDeleteCheckShops(const std::vector<int16_t>& going, const char* caption);

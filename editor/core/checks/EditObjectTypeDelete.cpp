@@ -6,6 +6,7 @@
 
 #include "editor/core/EditPrompt.h"
 #include "editor/core/checks/EditReferenceTable.h"
+#include "editor/core/checks/EditResourceUses.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
@@ -31,6 +32,9 @@ const char* const textMethod =
 const char* const textSpell =
     "Spell %s references the object type\nyou are trying to delete.\n\nPlease delete this spell before "
     "attempting to delete\nthis object.";
+const char* const textCharacter =
+    "Character %s uses the object type you are\ntrying to delete as its bones.\n\nPlease give this character "
+    "other bones before attempting\nto delete this object.";
 const char* const textObjectHint =
     "An object hint (\"%s\") references the object type\nyou are trying to delete.\n\nPlease delete this hint "
     "before attempting to delete\nthis object.";
@@ -90,8 +94,12 @@ bool OnDeleteCheckObjectType(const VyrData& data, VyrModule& module, int16_t obj
   }
   CheckActions(data.methods, object, textMethod, out);
   CheckActions(data.spells, object, textSpell, out);
-  // A character's bones are left naming the emptied slot, which every
-  // reader takes for none and the verifier reports.
+  // Not among the references the delete looks for, but a character left
+  // with no bones makes a dungeon that compiled no longer compile (a pool
+  // character), or drop nothing when it dies (a member of the party).
+  for (const CharacterRecord* character : EditCharacters(&module)) {
+    if (character->bones == object) out.Show(utilFormat(textCharacter, EditUniqueIDName(character->uniqueId).c_str()));
+  }
   for (int n = 0; module.objectHints != nullptr && n < module.objectHintCount; ++n) {
     const ObjectHint* hint = module.objectHints[n];
     if (hint == nullptr || hint->object != object) continue;

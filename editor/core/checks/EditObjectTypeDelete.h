@@ -1,5 +1,5 @@
 // Before an added object type is deleted: everything that names it is
-// shown, one message per item, type, method, spell and hint,
+// shown, one message per item, type, method, spell, character and hint,
 // then that nothing was deleted.
 #pragma once
 

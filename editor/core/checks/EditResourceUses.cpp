@@ -17,7 +17,7 @@ VYR_TRACE_MODULE("EditResourceUses")
 namespace {
 
 // Bitmaps and animations: [animation][use].
-enum BitmapUse { UseFrame, UseDungeon, UseIcon, UseInventory, UseGraphics, UseCharacter, BitmapUseCount };
+enum BitmapUse { UseFrame, UseDungeon, UseIcon, UseInventory, UseGraphics, UseWallset, UseCharacter, BitmapUseCount };
 const char* const bitmapTexts[2][BitmapUseCount] = {
     {"This bitmap is currently being used as a frame in\nthe animation \"%s\".\n\nPlease remove the reference to "
      "this bitmap before\nattempting to delete it.",
@@ -29,6 +29,8 @@ const char* const bitmapTexts[2][BitmapUseCount] = {
      "reference to this bitmap before\nattempting to delete it.",
      "This bitmap is currently being used in the graphics\nsettings of the dungeon (entry %i).\n\nPlease remove the "
      "reference to this bitmap before\nattempting to delete it.",
+     "This bitmap is currently being used in\nthe wallset \"%s\".\n\nPlease remove the reference to this bitmap "
+     "before\nattempting to delete it.",
      "This bitmap is currently being used by\nthe character \"%s\".\n\nPlease remove the reference to this bitmap "
      "before\nattempting to delete it."},
     {"This animation is currently being used as a frame in\nthe animation \"%s\".\n\nPlease remove the reference "
@@ -41,6 +43,8 @@ const char* const bitmapTexts[2][BitmapUseCount] = {
      "reference to this animation before\nattempting to delete it.",
      "This animation is currently being used in the graphics\nsettings of the dungeon (entry %i).\n\nPlease remove "
      "the reference to this animation before\nattempting to delete it.",
+     "This animation is currently being used in\nthe wallset \"%s\".\n\nPlease remove the reference to this "
+     "animation before\nattempting to delete it.",
      "This animation is currently being used by\nthe character \"%s\".\n\nPlease remove the reference to this "
      "animation before\nattempting to delete it."},
 };
@@ -147,19 +151,13 @@ void AddObjectUses(std::vector<std::string>& uses, const char* format, Test test
   }
 }
 
-// The pool's characters and the party's members, each once; none without a module.
-std::vector<const CharacterRecord*> Characters(const VyrModule* module) {
-  std::vector<const CharacterRecord*> characters;
-  if (module == nullptr) return characters;
-  for (int16_t i = 0; module->characters != nullptr && i < module->characterCount; ++i) {
-    if (module->characters[i] != nullptr) characters.push_back(module->characters[i]);
+// Whether the character stands in the pool, whose characters the compile
+// checks (the party's members it does not).
+bool InPool(const VyrModule& module, const CharacterRecord* character) {
+  for (int16_t i = 0; module.characters != nullptr && i < module.characterCount; ++i) {
+    if (module.characters[i] == character) return true;
   }
-  for (const CharacterRecord* member : module->party.members) {
-    if (member != nullptr && std::find(characters.begin(), characters.end(), member) == characters.end()) {
-      characters.push_back(member);
-    }
-  }
-  return characters;
+  return false;
 }
 
 // Every used item with its place: the level and the inner coordinates.
@@ -190,6 +188,20 @@ std::string ItemText(const char* format, const PlacedItem& placed) {
 
 }  // namespace
 
+std::vector<const CharacterRecord*> EditCharacters(const VyrModule* module) {
+  std::vector<const CharacterRecord*> characters;
+  if (module == nullptr) return characters;
+  for (int16_t i = 0; module->characters != nullptr && i < module->characterCount; ++i) {
+    if (module->characters[i] != nullptr) characters.push_back(module->characters[i]);
+  }
+  for (const CharacterRecord* member : module->party.members) {
+    if (member != nullptr && std::find(characters.begin(), characters.end(), member) == characters.end()) {
+      characters.push_back(member);
+    }
+  }
+  return characters;
+}
+
 std::vector<std::string> EditBitmapUses(const BitmapDefinition& bitmap, int16_t number) {
   VYR_TRACE(number);
   std::vector<std::string> uses;
@@ -213,21 +225,34 @@ std::vector<std::string> EditBitmapUses(const BitmapDefinition& bitmap, int16_t 
     if (icon) uses.push_back(utilFormat(texts[UseIcon], Name(object->uniqueId)));
     if (inventory) uses.push_back(utilFormat(texts[UseInventory], Name(object->uniqueId)));
   }
-  // Other numbers that name the bitmap (wallsets, the characters' hands, the
-  // object types' map icons) are left to name its emptied slot, which every
-  // reader takes for none. These two would not be:
+  // Other numbers that name the bitmap (the object types' map icons, a
+  // wallset's walls, floors, roofs, window and font, a character's mouse
+  // hand, an info screen's pictures) are left to name its emptied slot,
+  // which every reader takes for none. These would not be:
   // a graphics setting holds the bitmap's record itself, which the delete
   // frees: the setting would point at freed memory;
   const BitmapDefinition* record = TableRecord(data->bitmaps, number);
   for (int32_t i = 0; module != nullptr && record != nullptr && i < GraphicsCount; ++i) {
     if (module->graphics[i] == record) uses.push_back(utilFormat(texts[UseGraphics], i));
   }
+  // a wallset's shading and its two map icons, and a pool character's
+  // weapon hand, must name a bitmap: left with none, a dungeon that
+  // compiled no longer compiles;
+  for (int32_t i = 0; i < data->wallsets.count; ++i) {
+    const WallsetDefinition* wallset = data->wallsets.records[i];
+    if (wallset == nullptr) continue;
+    const bool needed =
+        wallset->shadeBitmap == number || wallset->mapIconWalls == number || wallset->mapIconFloors == number;
+    if (needed) uses.push_back(utilFormat(texts[UseWallset], Name(wallset->uniqueId)));
+  }
   // a portrait names the bitmap by its unique ID, which the delete removes:
   // the character would be saved with an empty name in its place.
-  for (const CharacterRecord* character : Characters(module)) {
+  for (const CharacterRecord* character : EditCharacters(module)) {
     const bool portrait = bitmap.uniqueId >= 0 && (character->mirrorPortraitBitmap == bitmap.uniqueId ||
                                                    character->partyPortraitBitmap == bitmap.uniqueId);
-    if (portrait) uses.push_back(utilFormat(texts[UseCharacter], Name(character->uniqueId)));
+    if (portrait || (InPool(*module, character) && character->handWeaponBitmap == number)) {
+      uses.push_back(utilFormat(texts[UseCharacter], Name(character->uniqueId)));
+    }
   }
   return uses;
 }
@@ -294,7 +319,7 @@ std::vector<std::string> EditMethodUses(int16_t number) {
   if (data == nullptr || number < 0) return uses;
   AddObjectUses(uses, textMethodObject,
                 [number](const ObjectDefinition& object) { return Holds(object.methods, number); });
-  for (const CharacterRecord* character : Characters(module)) {
+  for (const CharacterRecord* character : EditCharacters(module)) {
     if (Holds(character->methods, number)) uses.push_back(utilFormat(textMethodCharacter, Name(character->uniqueId)));
   }
   return uses;

@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
+class VyrModule;
 struct BitmapDefinition;
+struct CharacterRecord;
+
+// The pool's characters and the party's members, each once; none without a module.
+std::vector<const CharacterRecord*> EditCharacters(const VyrModule* module);
 
 // A bitmap or an animation (worded as one): frames of animations, the
 // object types' dungeon graphics, icons and inventory views, the module's
-// graphics settings and the portraits of the characters of the pool and
-// the party.
+// graphics settings, the wallsets' shading and map icons, the portraits of
+// the characters of the pool and the party and the weapon hands of the
+// pool's.
 std::vector<std::string> EditBitmapUses(const BitmapDefinition& bitmap, int16_t number);
 // A sound or a playlist (worded as one): the object types (their sounds and
 // conversions), every sound field of the items, the attack methods, the

@@ -18,6 +18,7 @@ namespace {
 
 const char* const captionDeleteItem = "Delete Item";
 const char* const textStillReferenced = "This item is referenced by others.\nDo you still wish to delete it?";
+const char* const textItemKept = "This item has not been deleted.";
 
 constexpr int32_t selectFloorTileContents = 27;
 constexpr int32_t selectWallTileContents = 28;
@@ -128,6 +129,12 @@ void CDlgEdit::OnButtonEdit() {
 void CDlgEdit::OnButtonDelete() {
   VYR_TRACE(currentItem);
   if (currentItem < 0) return;
+  // Fronts and counters left without their shop would make a dungeon that
+  // compiled no longer compile: no answer of the author's overrides that.
+  if (!OnDeleteCheckShops({currentItem}, captionDeleteItem)) {
+    EditCurrentPrompt().Message(captionDeleteItem, textItemKept, EditPromptIcon::Information, EditPromptButtons::Ok);
+    return;
+  }
   if (!OnDeleteCrossReferences(currentItem) &&
       EditCurrentPrompt().Message(captionDeleteItem, textStillReferenced, EditPromptIcon::Warning,
                                   EditPromptButtons::OkCancel) != EditPromptAnswer::Ok) {

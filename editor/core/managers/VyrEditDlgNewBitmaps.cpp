@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "editor/core/EditTextChange.h"
 #include "data/VyrData.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/forms/EditDialogTexts.h"
@@ -202,6 +203,5 @@ void CDlgNewBitmaps::OnButtonDelete() {
 bool EditRunNewBitmaps(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewBitmaps manager(data, module);
-  EditCurrentDialogs().Run(manager);
-  return true;
+  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/core/EditTextChange.h"
 #include "data/VyrData.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/forms/EditDialogTexts.h"
@@ -125,6 +126,5 @@ void CDlgNewMethods::OnButtonDelete() {
 bool EditRunNewMethods(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewMethods manager(data, module);
-  EditCurrentDialogs().Run(manager);
-  return true;
+  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
 }

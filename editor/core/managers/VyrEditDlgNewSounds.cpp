@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/core/EditTextChange.h"
 #include "data/VyrData.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/forms/EditDialogTexts.h"
@@ -160,6 +161,5 @@ void CDlgNewSounds::OnButtonDelete() {
 bool EditRunNewSounds(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewSounds manager(data, module);
-  EditCurrentDialogs().Run(manager);
-  return true;
+  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
 }

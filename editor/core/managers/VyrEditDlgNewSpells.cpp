@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/core/EditTextChange.h"
 #include "data/VyrData.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/forms/EditDialogTexts.h"
@@ -147,6 +148,5 @@ void CDlgNewSpells::OnButtonDelete() {
 bool EditRunNewSpells(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewSpells manager(data, module);
-  EditCurrentDialogs().Run(manager);
-  return true;
+  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/core/EditTextChange.h"
 #include "data/VyrData.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/forms/EditDialogTexts.h"
@@ -144,6 +145,5 @@ void CDlgNewWallsets::OnButtonDelete() {
 bool EditRunNewWallsets(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewWallsets manager(data, module);
-  EditCurrentDialogs().Run(manager);
-  return true;
+  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
 }

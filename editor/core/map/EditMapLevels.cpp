@@ -35,6 +35,12 @@ const char* const textOnlyLevel = "There must be at least one level in a dungeon
 const char* const textItemsLeft =
     "There are still some items left on this level. Do\nyou wish to continue and delete the items as well?";
 const char* const textLevelNotDeleted = "This level has not been deleted.";
+const char* const textEntranceOnLevel =
+    "The party starts on the level you are trying to delete.\n\nPlease move the party's starting location "
+    "before\nattempting to delete this level.";
+const char* const textImportOnLevel =
+    "The party is imported to the level you are trying to delete.\n\nPlease move the party's import location "
+    "before\nattempting to delete this level.";
 
 // A new level's wallset (the catalogue's first) and ambient light.
 constexpr int16_t newLevelWallset = 0;
@@ -261,10 +267,24 @@ bool EditMapModel::OnLevelsDeleteCheck() {
     EditCurrentPrompt().Message(captionDeleteLevel, textOnlyLevel, EditPromptIcon::Warning, EditPromptButtons::Ok);
     return false;
   }
+  const int32_t deleted = currentLevel;
+  // Not among what the check asks about, but the party's starting and import
+  // places name a level, and the shops of the level's fronts and counters
+  // elsewhere are items: left naming what went, a dungeon that compiled
+  // would no longer compile. Each is shown, and nothing is asked or changed.
+  bool named = false;
+  const auto show = [&named](const char* text) {
+    EditCurrentPrompt().Message(captionDeleteLevel, text, EditPromptIcon::Warning, EditPromptButtons::Ok);
+    named = true;
+  };
+  if (module->party.level == deleted) show(textEntranceOnLevel);
+  if (module->importTo.level == deleted) show(textImportOnLevel);
+  std::vector<int16_t> going;
+  EditForEachItem(*module, deleted, false, [&going](int16_t item, int32_t, int32_t) { going.push_back(item); });
+  if (!OnDeleteCheckShops(going, captionDeleteLevel) || named) return false;
   // Teleporters leading to the level and triggers aiming into it are asked
   // about, every tile even after a refusal.
   bool allowed = true;
-  const int32_t deleted = currentLevel;
   for (int32_t level = 0; level < module->levelCount; ++level) {
     if (level == deleted) continue;
     const LevelRecord* record = module->levels[level];
@@ -316,6 +336,12 @@ void EditMapModel::OnLevelsDelete() {
         --teleporter->destLevel;
       }
     });
+  }
+  // The party's places move with their levels, as the teleporters'
+  // destinations do: left, they would name another level, or one past the
+  // last, which the compile refuses.
+  for (uint8_t* level : {&module->party.level, &module->importTo.level}) {
+    if (*level > deleted) --*level;
   }
   if (currentLevel >= module->levelCount) currentLevel = module->levelCount - 1;
   RemoveModuleChanged();

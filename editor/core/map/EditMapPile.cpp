@@ -141,9 +141,10 @@ void EditMapModel::OnEditPaste() {
 void EditMapModel::OnEditDelete() {
   VYR_TRACE(hoveredX, hoveredY);
   if (!TileHovered()) return;
-  bool resolved = true;
-  for (int16_t item : EditCellItems(hoveredX, hoveredY, currentLevel)) {
-    if (module->ItemObject(item) != nullptr && !OnDeleteCrossReferences(item)) resolved = false;
+  const std::vector<int16_t> going = EditCellItems(hoveredX, hoveredY, currentLevel);
+  bool resolved = OnDeleteCheckShops(going, captionDeleteTile);
+  for (int16_t item : going) {
+    if (resolved && module->ItemObject(item) != nullptr && !OnDeleteCrossReferences(item)) resolved = false;
   }
   if (!resolved) {
     EditCurrentPrompt().Message(captionDeleteTile, textTileKept, EditPromptIcon::Information, EditPromptButtons::Ok);

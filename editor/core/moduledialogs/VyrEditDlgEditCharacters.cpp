@@ -1,5 +1,6 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditCharacters.h"
 
+#include "editor/core/EditTextChange.h"
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "editor/core/EditPrompt.h"
@@ -209,7 +210,6 @@ bool EditRunCharacters(VyrData& data, VyrModule& module, const EditModuleDialog&
   CDlgEditCharacters dialog;
   dialog.data = &data;
   dialog.module = &module;
-  EditCurrentDialogs().Run(dialog);
   // The dialog has changed the module whichever way it ended.
-  return true;
+  return EditRunChangesText(module, [&dialog] { EditCurrentDialogs().Run(dialog); });
 }

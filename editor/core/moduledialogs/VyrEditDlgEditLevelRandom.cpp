@@ -17,12 +17,15 @@ namespace {
 
 const char* const captionRandom = "Add Random Level";
 const char* const messageCharacteristics = "Characteristics must be between 0 and 100%.";
-const char* const messageRooms = "Number of rooms must be 0 or more.";
+const char* const messageRooms = "Number of rooms must be between 0 and 1000.";
 const char* const messageRoomSize = "Average room size must be 4 or more.";
 constexpr int32_t startBranching = 85;
 constexpr int32_t startTwisting = 100;
 constexpr int32_t startLooping = 75;
 constexpr int32_t startRoomSize = 4;
+// Each room searches the whole level for its place: ten million rooms left
+// the editor unresponsive for over a minute, so no more than this many.
+constexpr int32_t mostRooms = 1000;
 constexpr int32_t percentMax = 100;
 constexpr int32_t randomAmbient = 100;
 constexpr int32_t randomMinimum = 5;
@@ -45,7 +48,7 @@ std::vector<const char*> EditRandomLevelFaults(const int32_t parms[EditRandomPar
   rule(inRange(parms[EditRandomBranching], 0, percentMax) && inRange(parms[EditRandomTwisting], 0, percentMax) &&
            inRange(parms[EditRandomLooping], 0, percentMax),
        messageCharacteristics);
-  rule(parms[EditRandomRooms] >= 0, messageRooms);
+  rule(inRange(parms[EditRandomRooms], 0, mostRooms), messageRooms);
   rule(parms[EditRandomRoomSize] >= startRoomSize, messageRoomSize);
   return faults;
 }

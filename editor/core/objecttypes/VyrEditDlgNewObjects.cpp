@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "editor/core/EditTextChange.h"
 #include "data/UniqueIDTable.h"
 #include "data/VyrData.h"
 #include "editor/core/itemdialogs/EditContainerCapacity.h"
@@ -221,7 +222,6 @@ bool RunNewObjects(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   CDlgNewObjects dialog;
   dialog.data = &data;
   dialog.module = &module;
-  EditCurrentDialogs().Run(dialog);
   // Whatever ends the dialog, the changes made in it stay.
-  return true;
+  return EditRunChangesText(module, [&dialog] { EditCurrentDialogs().Run(dialog); });
 }

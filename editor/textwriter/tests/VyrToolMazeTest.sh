@@ -36,7 +36,8 @@ refused "Level must be between 1 and 200 tiles in size." 10 201 50 50 50 0 4 --s
 refused "Characteristics must be between 0 and 100%." 10 10 101 50 50 0 4 --seed 1
 refused "Characteristics must be between 0 and 100%." 10 10 50 -1 50 0 4 --seed 1
 refused "Characteristics must be between 0 and 100%." 10 10 50 50 200 0 4 --seed 1
-refused "Number of rooms must be 0 or more." 10 10 50 50 50 -2 4 --seed 1
+refused "Number of rooms must be between 0 and 1000." 10 10 50 50 50 -2 4 --seed 1
+refused "Number of rooms must be between 0 and 1000." 10 10 50 50 50 1001 4 --seed 1
 refused "Average room size must be 4 or more." 10 10 50 50 50 1 3 --seed 1
 refused "" 10 10 50 50 50 0 4
 refused "" 10 10 50 50 50 0 --seed 1

@@ -69,9 +69,11 @@ check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" compile Sam
 check 1 "no installation in \"empty-folder\"" compile Sample.txt --data empty-folder
 check 1 "inst-missing/Data/Sounds.dat: no such file" compile Sample.txt --data inst-missing
 check 1 "inst-cut/Data/Sounds.dat: checksum does not match" compile Sample.txt --data inst-cut
-for seed in nine -1 4294967296 99999999999; do
+for seed in -1 4294967296 99999999999; do
   check 2 "vyrtool compile: --seed $seed: must be from 0 to 4294967295" compile Sample.txt --seed $seed --data "$installed"
 done
+check 2 "vyrtool compile: --seed nine: must be a whole number, from 0 to 4294967295" \
+  compile Sample.txt --seed nine --data "$installed"
 
 # dump
 check 1 nothere.VYR dump nothere.VYR --data "$installed"
@@ -86,7 +88,7 @@ check 1 "future.VYR: not a compiled module of a version this system reads (resul
   dump future.VYR --data "$installed"
 check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" dump Sample.VYR
 check 1 "inst-random/Data/Sounds.dat: checksum does not match" dump Sample.VYR --data inst-random
-check 2 "vyrtool dump: --seed nine: must be from 0 to 4294967295" dump Sample.VYR --seed nine
+check 2 "vyrtool dump: --seed nine: must be a whole number, from 0 to 4294967295" dump Sample.VYR --seed nine
 check 0 "" dump Sample.VYR --data "$installed"
 
 # datacheck
@@ -142,7 +144,8 @@ vyrtool render-level: --scale x: must be a number above 0|render-level Sample.tx
 vyrtool render-level: LEVEL -1: must be 0 or more|render-level Sample.txt -1 out.png --data $installed
 vyrtool render-tile: X -1: must be from 0 to 199|render-tile Sample.txt 0 -1 0 out.png --data $installed
 vyrtool render-tile: Y 200: must be from 0 to 199|render-tile Sample.txt 0 1 200 out.png --data $installed
-vyrtool export-level: LEVEL x: must be 0 or more|export-level Sample.txt x out.bmp --data $installed
+vyrtool export-level: LEVEL x: must be a whole number, 0 or more|export-level Sample.txt x out.bmp --data $installed
+vyrtool export-level: LEVEL 99999999999: must be from 0 to 2147483647|export-level Sample.txt 99999999999 out.bmp --data $installed
 vyrtool viewshot: --at 3,2,0,UP: FACING must be NORTH, EAST, SOUTH or WEST|viewshot Sample.txt --data $installed --at 3,2,0,UP
 vyrtool viewshot: --at 3,2,0: must be X,Y,LEVEL,FACING|viewshot Sample.txt --data $installed --at 3,2,0
 vyrtool viewshot: --set BOGUS=YES: SWITCH must be one of TRANSPARENCY, CACHE,|viewshot Sample.txt --data $installed --at 3,2,0,EAST --set BOGUS=YES
@@ -159,7 +162,7 @@ vyrtool resave: third.txt: one argument too many|resave Sample.txt out.txt third
 vyrtool resave: --colour: no such option (see "vyrtool help resave")|resave Sample.txt out.txt --colour red
 vyrtool compile: --data: its value DIR is missing|compile Sample.txt --data
 vyrtool compile: --seed: given more than once|compile Sample.txt --seed 1 --seed 2
-vyrtool loadgame: --seed x: must be from 0 to 4294967295|loadgame $installed Modules/Sample.txt --seed x
+vyrtool loadgame: --seed x: must be a whole number, from 0 to 4294967295|loadgame $installed Modules/Sample.txt --seed x
 ROWS
 
 # The commands that open a text as the editor does: a text with critical
@@ -185,13 +188,19 @@ done
 # maze: numbers Add Random Level's rules refuse are wrong usage, told in
 # the dialog's words, every failing rule on the one line.
 check 2 "vyrtool maze: Level must be between 1 and 200 tiles in size." maze 201 10 50 50 50 0 4 --seed 1
-check 2 "vyrtool maze: Characteristics must be between 0 and 100%. Number of rooms must be 0 or more." \
+check 2 "vyrtool maze: Characteristics must be between 0 and 100%. Number of rooms must be between 0 and 1000." \
   maze 10 10 50 101 50 -1 4 --seed 1
 check 2 "vyrtool maze: Average room size must be 4 or more." maze 10 10 50 50 50 0 3 --seed 1
-
-# maze: more rooms than it makes.
-check 1 "vyrtool maze: ROOMS 1000000: more rooms than the 1000 this command makes" maze 200 200 50 50 50 1000000 4 --seed 1
-check 1 "vyrtool maze: ROOMS 2147483647" maze 10 10 50 50 50 2147483647 4 --seed 1
+# Each room searches the whole level: more than 1000 would keep the
+# command, and the dialog, busy for minutes.
+for rooms in 1001 1000000 2147483647; do
+  check 2 "vyrtool maze: Number of rooms must be between 0 and 1000." maze 200 200 50 50 50 $rooms 4 --seed 1
+done
+# A text that is no number, and a number no int holds, are told so.
+check 2 "vyrtool maze: TWISTING abc: must be a whole number" maze 5 5 85 abc 75 0 4 --seed 1
+for number in 4294967296 -2147483649 99999999999999999999; do
+  check 2 "vyrtool maze: TWISTING $number: must be from -2147483648 to 2147483647" maze 5 5 85 $number 75 0 4 --seed 1
+done
 
 # recdump
 check 1 "vyrtool recdump: nothere.rec: no such file" recdump nothere.rec

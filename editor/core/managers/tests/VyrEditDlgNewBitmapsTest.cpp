@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/VyrData.h"
 #include "editor/core/managers/VyrEditDlgNewBitmap.h"
 #include "editor/core/managers/tests/EditResourceFixture.h"
@@ -23,6 +26,31 @@ class NewBitmapsTest : public EditResourceFixture {
     data->DataDefinitionFix();
   }
   BitmapDefinition* Named(const char* id) { return EditBitmapRecord(VyrEditCommon::GetBitmapFromUniqueID(id)); }
+  // A wallset of the catalogue that names no bitmap.
+  WallsetDefinition* NoBitmapWallset(const char* id) {
+    WallsetDefinition* wallset = data->CreateNewWallset(Id(id));
+    for (int16_t* bitmaps : {wallset->mainWalls, wallset->alternateWalls}) {
+      std::fill_n(bitmaps, WallsetElementCount, -1);
+    }
+    std::fill(std::begin(wallset->roofs), std::end(wallset->roofs), -1);
+    std::fill(std::begin(wallset->floors), std::end(wallset->floors), -1);
+    wallset->window = wallset->shadeBitmap = wallset->fontBitmap = -1;
+    wallset->mapIconWalls = wallset->mapIconFloors = -1;
+    return wallset;
+  }
+  // A character appended to the pool, with no hands.
+  CharacterRecord* PoolCharacter(const char* id) {
+    CharacterRecord** grown = nullptr;
+    Allocate(grown, sizeof(CharacterRecord*) * (module->characterCount + 1), VyrCategoryCharacter);
+    for (int16_t i = 0; i < module->characterCount; ++i) grown[i] = module->characters[i];
+    utilFree(module->characters, VyrCategoryCharacter);
+    module->characters = grown;
+    CharacterRecord* character = NewTestCharacter();
+    character->uniqueId = Id(id);
+    character->handWeaponBitmap = character->handMouseBitmap = -1;
+    module->characters[module->characterCount++] = character;
+    return character;
+  }
   // A new module bitmap from a picture file, its ID accepted.
   BitmapDefinition* AddBitmap(CDlgNewBitmaps& manager, const std::string& file) {
     PickFile<CDlgNewBitmap>(file, "File Name:");
@@ -229,11 +257,17 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
   hero->handWeaponBitmap = -1;
   hero->handMouseBitmap = -1;
   module->party.members[2] = hero;
+  // A wallset's map icon and a pool character's weapon hand must name a
+  // bitmap, or the dungeon no longer compiles.
+  WallsetDefinition* wallset = NoBitmapWallset("WALLSET_RUNES");
+  wallset->mapIconFloors = number;
+  CharacterRecord* keeper = PoolCharacter("KEEPER");
+  keeper->handWeaponBitmap = number;
   prompt.shown.clear();
 
   manager.Press("Delete");
   const std::vector<std::string> texts = prompt.Texts();
-  ASSERT_EQ(texts.size(), 5u);
+  ASSERT_EQ(texts.size(), 7u);
   EXPECT_EQ(texts[0],
             "This bitmap is currently being used as a dungeon graphic in\nthe object \"TORCH\".\n\n"
             "Please remove the reference to this bitmap before\nattempting to delete it.");
@@ -242,9 +276,14 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
             "Please remove the reference to this bitmap before\nattempting to delete it.");
   const std::string entry = "(entry " + std::to_string(GraphicsMiscStart) + ")";
   EXPECT_NE(texts[2].find("graphics\nsettings of the dungeon " + entry), std::string::npos) << texts[2];
-  EXPECT_NE(texts[3].find("the character \"HERO\""), std::string::npos);
-  EXPECT_EQ(texts[4], "This bitmap has not been deleted.");
-  EXPECT_EQ(prompt.shown[4].icon, EditPromptIcon::Information);
+  EXPECT_EQ(texts[3],
+            "This bitmap is currently being used in\nthe wallset \"WALLSET_RUNES\".\n\n"
+            "Please remove the reference to this bitmap before\nattempting to delete it.");
+  // The pool's characters first, then the party's members.
+  EXPECT_NE(texts[4].find("the character \"KEEPER\""), std::string::npos);
+  EXPECT_NE(texts[5].find("the character \"HERO\""), std::string::npos);
+  EXPECT_EQ(texts[6], "This bitmap has not been deleted.");
+  EXPECT_EQ(prompt.shown[6].icon, EditPromptIcon::Information);
   EXPECT_EQ(prompt.shown[0].caption, "Delete Bitmap");
   EXPECT_EQ(module->addedBitmaps[0]->uniqueId, added->uniqueId);
   EXPECT_EQ(manager.current, added);
@@ -254,6 +293,8 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
   torch->bitmaps[3][7] = -1;
   module->graphics[GraphicsMiscStart] = nullptr;
   hero->mirrorPortraitBitmap = -1;
+  wallset->mapIconFloors = -1;
+  keeper->handWeaponBitmap = -1;
   prompt.shown.clear();
   manager.Press("Delete");
   EXPECT_TRUE(prompt.shown.empty());
@@ -262,10 +303,10 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
   EXPECT_EQ(manager.current, nullptr);
 }
 
-// A wallset, a character's hand and an object type's map icon name a
-// bitmap by its number: they do not keep it, and are then saved as naming
-// none.
-TEST_F(NewBitmapsTest, NumbersOutsideTheObjectTypesDoNotKeepTheBitmap) {
+// An object type's map icon, a wallset's walls and font, a character's
+// mouse hand and a party member's weapon hand name a bitmap by its number
+// and may name none: they do not keep it, and are then saved as naming none.
+TEST_F(NewBitmapsTest, NumbersThatMayNameNoneDoNotKeepTheBitmap) {
   CDlgNewBitmaps manager(*data, *module);
   manager.OnInitDialog();
   BitmapDefinition* added = AddBitmap(manager, PictureFile("rune.png", 32, 32, green));
@@ -273,14 +314,15 @@ TEST_F(NewBitmapsTest, NumbersOutsideTheObjectTypesDoNotKeepTheBitmap) {
   ObjectDefinition* torch = MakeObject(ObjectKindStandard);
   torch->uniqueId = Id("TORCH");
   torch->mapIcons[0] = number;
-  WallsetDefinition* wallset = data->CreateNewWallset(Id("WALLSET_RUNES"));
-  for (int16_t& wall : wallset->mainWalls) wall = -1;
-  wallset->fontBitmap = number;
+  WallsetDefinition* wallset = NoBitmapWallset("WALLSET_RUNES");
+  wallset->mainWalls[3] = wallset->floors[0] = wallset->window = wallset->fontBitmap = number;
   CharacterRecord* hero = NewTestCharacter();
   hero->uniqueId = Id("HERO");
   hero->handWeaponBitmap = number;
   hero->handMouseBitmap = -1;
   module->party.members[2] = hero;
+  CharacterRecord* keeper = PoolCharacter("KEEPER");
+  keeper->handMouseBitmap = number;
   prompt.shown.clear();
 
   manager.Press("Delete");
@@ -291,6 +333,7 @@ TEST_F(NewBitmapsTest, NumbersOutsideTheObjectTypesDoNotKeepTheBitmap) {
   std::string characters;
   SMTCharacters(*module, characters);
   EXPECT_NE(characters.find("HAND_WEAPON:NULL"), std::string::npos) << characters;
+  EXPECT_NE(characters.find("HAND_MOUSE:NULL"), std::string::npos) << characters;
 }
 
 TEST_F(NewBitmapsTest, AnAnimationFrameIsAUseAndEditReloadsTheFile) {

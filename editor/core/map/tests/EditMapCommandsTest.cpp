@@ -577,9 +577,9 @@ TEST_F(EditPileCommandsTest, ADeletedItemIsNamedByNothingAndNotByTheCopyInItsSlo
   };
   const auto relayValue = [this](VyrModule& module) { return module.ItemTrigger(Item("relay"))->conditionValueA; };
   const auto frontShop = [this](VyrModule& module) { return int32_t{module.items[Item("front")].Wall()->shop}; };
+  // A shop its front names is not deleted (EditDeleteCompilesTest).
   const Case cases[] = {
       {"counter", At(1, 0), Gone::Deleted, relayValue},
-      {"shop", At(3, 0), Gone::Deleted, frontShop},
       {"counter", At(1, 0), Gone::CutThenPileDropped, relayValue},
       {"shop", At(3, 0), Gone::CutThenPileDropped, frontShop},
   };

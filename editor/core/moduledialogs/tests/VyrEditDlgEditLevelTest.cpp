@@ -3,6 +3,8 @@
 // border after a resize, renumbered identifiers and the generated maze.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "editor/core/media/EditPixmap.h"
 #include "editor/core/pickers/VyrEditDlgSelectSound.h"
 #include "editor/core/tests/EditModuleDialogsFixture.h"
@@ -197,7 +199,10 @@ TEST_F(LevelDialogsTest, RandomNumbersAreSignedAndTheirRulesRefuse) {
     const char* message;
   };
   const Case cases[] = {
-      {"Number:", "-1", "Number of rooms must be 0 or more."},
+      {"Number:", "-1", "Number of rooms must be between 0 and 1000."},
+      // Each room searches the whole level: more would freeze the editor.
+      {"Number:", "1001", "Number of rooms must be between 0 and 1000."},
+      {"Number:", "2000000000", "Number of rooms must be between 0 and 1000."},
       {"Branching:", "-1", "Characteristics must be between 0 and 100%."},
       {"Width:", "-3", "Level must be between 1 and 200 tiles in size."},
       {"Average Size:", "-4", "Average room size must be 4 or more."},
@@ -231,13 +236,21 @@ TEST_F(LevelDialogsTest, RandomNumbersAreSignedAndTheirRulesRefuse) {
 TEST_F(LevelDialogsTest, RandomLevelRulesAreAPlainFunction) {
   const int32_t good[EditRandomParmCount] = {32, 32, 85, 100, 75, 0, 4};
   EXPECT_TRUE(EditRandomLevelFaults(good).empty());
+  const int32_t most[EditRandomParmCount] = {200, 200, 85, 100, 75, 1000, 4};
+  EXPECT_TRUE(EditRandomLevelFaults(most).empty());
   const int32_t bad[EditRandomParmCount] = {201, 32, 85, 101, 75, -1, 3};
   const std::vector<const char*> found = EditRandomLevelFaults(bad);
   const std::vector<std::string> faults(found.begin(), found.end());
   EXPECT_EQ(faults, (std::vector<std::string>{"Level must be between 1 and 200 tiles in size.",
                                               "Characteristics must be between 0 and 100%.",
-                                              "Number of rooms must be 0 or more.",
+                                              "Number of rooms must be between 0 and 1000.",
                                               "Average room size must be 4 or more."}));
+  for (int32_t rooms : {1001, 10000000, INT32_MAX}) {
+    const int32_t many[EditRandomParmCount] = {32, 32, 85, 100, 75, rooms, 4};
+    const std::vector<const char*> refused = EditRandomLevelFaults(many);
+    ASSERT_EQ(refused.size(), 1u) << rooms;
+    EXPECT_STREQ(refused[0], "Number of rooms must be between 0 and 1000.") << rooms;
+  }
 }
 
 TEST_F(LevelDialogsTest, ApplyRenumbersWithThePrefixStoredInTheRecord) {

@@ -210,24 +210,41 @@ TEST_F(NewObjectsManagerTest, DeleteShowsEveryReferenceThenRefuses) {
   EXPECT_NE(module->addedObjects[0], nullptr);
 }
 
-// A character's bones name a type by its number: they do not keep it, and
-// are then saved as naming none.
-TEST_F(NewObjectsManagerTest, ACharactersBonesDoNotKeepTheType) {
-  ObjectDefinition* gate = Clone("DOOR_WOODEN", "Iron gate");
-  const int16_t number = Number(gate);
-  CharacterRecord* hero = NewTestCharacter();
-  hero->uniqueId = Id("CHARACTER_HERO");
-  hero->bones = number;
+// A character left with no bones would make the dungeon fail its compile
+// (a pool character) or drop nothing when it dies (a party member): the
+// bones of both keep the type, each named once, and nothing is deleted.
+TEST_F(NewObjectsManagerTest, ACharactersBonesKeepTheType) {
+  ObjectDefinition* bones = Clone("MISC_KEY", "Old bones");
+  const int16_t number = Number(bones);
+  CharacterRecord* pooled = NewTestCharacter();
+  pooled->uniqueId = Id("CHARACTER_HERO");
+  pooled->bones = number;
   Allocate(module->characters, sizeof(CharacterRecord*), VyrCategoryCharacter);
-  module->characters[0] = hero;
+  module->characters[0] = pooled;
   module->characterCount = 1;
-  ASSERT_TRUE(manager.Choose("DOOR_IRON_GATE"));
+  CharacterRecord* member = NewTestCharacter();
+  member->uniqueId = Id("CHARACTER_GUIDE");
+  member->bones = number;
+  module->party.members[1] = member;
+  ASSERT_TRUE(manager.Choose("MISC_OLD_BONES"));
+  manager.OnButtonDelete();
+  const Strings texts = prompt.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0],
+            "Character CHARACTER_HERO uses the object type you are\ntrying to delete as its bones.\n\n"
+            "Please give this character other bones before attempting\nto delete this object.");
+  EXPECT_EQ(texts[1].substr(0, 26), "Character CHARACTER_GUIDE ");
+  EXPECT_EQ(texts[2], "This object has not been deleted.");
+  EXPECT_EQ(data->objects.records[number], bones);
+  ASSERT_NE(module->addedObjects[0], nullptr);
+
+  // With other bones the type goes.
+  pooled->bones = member->bones = Number(key);
+  prompt.shown.clear();
+  ASSERT_TRUE(manager.Choose("MISC_OLD_BONES"));
   manager.OnButtonDelete();
   EXPECT_EQ(prompt.Texts(), Strings{});
   EXPECT_EQ(data->objects.records[number], nullptr);
-  std::string characters;
-  SMTCharacters(*module, characters);
-  EXPECT_NE(characters.find("BONES=(NULL)"), std::string::npos) << characters;
 }
 
 // After a clone the lists show it selected, but nothing is taken up until
@@ -307,7 +324,17 @@ TEST_F(NewObjectsManagerTest, EscapeRunsEditAndTheCloseBoxConfirms) {
   EXPECT_EQ(manager.escapeButton, "Edit");
   EXPECT_TRUE(manager.closeConfirms);
   EXPECT_FALSE(manager.hasCancel);
-  EXPECT_EQ(RunNewObjects(*data, *module, EditModuleDialog{}), true) << "changes made in it stay";
+  // Closed without a change, the dungeon is as it was; a change made in it
+  // stays however it ends.
+  EXPECT_FALSE(RunNewObjects(*data, *module, EditModuleDialog{}));
+  Answer<CDlgNewObjects>([this](CDlgNewObjects& opened) {
+    EXPECT_TRUE(opened.Choose("DOOR_WOODEN"));
+    Name("Iron gate");
+    AcceptId();
+    opened.OnButtonClone();
+    return EditDialogResult::Cancel;
+  });
+  EXPECT_TRUE(RunNewObjects(*data, *module, EditModuleDialog{}));
   EXPECT_EQ(EditFindModuleDialog("CDlgNewObjects"), &RunNewObjects);
 }
 
