@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/weakref.h>
@@ -19,8 +20,24 @@ namespace {
 
 std::vector<VyrEditDialogView*> openViews;
 constexpr int dialogLabelWidth = 90;
+// What a tab takes beside its caption's text (32 pixels in the toolkit's
+// default theme), and the tab row beside its tabs.
+constexpr int tabPadding = 34;
+constexpr int tabRowEnds = 8;
 
 }  // namespace
+
+wxRect VyrEditScreenArea(const wxWindow& window) {
+  // A window not yet shown has no screen of its own: the first one's.
+  const int shown = wxDisplay::GetFromWindow(&window);
+  return wxDisplay(shown == wxNOT_FOUND ? 0U : static_cast<unsigned>(shown)).GetClientArea();
+}
+
+int VyrEditTabRowWidth(const wxWindow& notebook, const std::vector<wxString>& captions) {
+  int width = tabRowEnds;
+  for (const wxString& caption : captions) width += notebook.GetTextExtent(caption).GetWidth() + tabPadding;
+  return width;
+}
 
 VyrEditDialogView::VyrEditDialogView(wxWindow* parent, EditDialogModel& model)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(model.Caption()), wxDefaultPosition, wxDefaultSize,
