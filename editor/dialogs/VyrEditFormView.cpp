@@ -45,6 +45,9 @@ std::string Utf8(const wxString& text) { return text.utf8_string(); }
 // The test hook's handle of a control: its name when its label repeats.
 std::string Handle(const EditField& field) { return field.name.empty() ? field.label : field.name; }
 
+// Where a reference row's "..." stands among its windows.
+constexpr size_t pickControl = 1;
+
 // A reference row's button, by the row's label, for the test hook.
 std::string PickButtonLabel(const EditField& field) { return Handle(field) + " ..."; }
 
@@ -222,6 +225,10 @@ class VyrEditFormView : public VyrEditDialogView {
           break;
         case EditFieldKind::Picture:
           printf("picture %s%s\n", field.label.c_str(), field.picture != nullptr ? "" : " (empty)");
+          break;
+        case EditFieldKind::Reference:
+          printf("field %s %s%s\n", Handle(field).c_str(), field.text.c_str(), disabled);
+          printf("button %s%s\n", PickButtonLabel(field).c_str(), ControlEnabled(field, pickControl) ? "" : " (disabled)");
           break;
         default:
           printf("field %s %s%s\n", Handle(field).c_str(), field.text.c_str(), disabled);
@@ -492,6 +499,7 @@ class VyrEditFormView : public VyrEditDialogView {
         buttons_[PickButtonLabel(field)] = [this, which] { Pressed(bound_[which]); };
         row->Add(box, 1, wxEXPAND);
         row->Add(pick, 0, wxLEFT, 2);
+        // The box, then the button at pickControl.
         controls = {box, pick};
         break;
       }
@@ -629,9 +637,20 @@ class VyrEditFormView : public VyrEditDialogView {
     ShowModel();
   }
 
+  // Whether the control of the field's windows in place n may be used: a
+  // radio group's button as its own enabling says, a reference row's "..."
+  // as its pick's, each within the field's.
+  static bool ControlEnabled(const EditField& field, size_t n) {
+    if (!field.enabled) return false;
+    if (field.kind == EditFieldKind::Radio && n < field.buttonsEnabled.size()) return field.buttonsEnabled[n];
+    if (field.kind == EditFieldKind::Reference && n == pickControl) return field.pickEnabled;
+    return true;
+  }
+
   void Pressed(Bound& bound) {
     VYR_TRACE(bound.Field().label);
-    if (!bound.Field().enabled || !bound.Field().changed) return;
+    const size_t button = bound.Field().kind == EditFieldKind::Reference ? pickControl : 0;
+    if (!ControlEnabled(bound.Field(), button) || !bound.Field().changed) return;
     bound.Field().changed();
     ShowModel();
     FollowOkRequest();
@@ -657,10 +676,7 @@ class VyrEditFormView : public VyrEditDialogView {
     showing_ = true;
     for (Bound& bound : bound_) {
       const EditField& field = bound.Field();
-      for (size_t n = 0; n < bound.controls.size(); ++n) {
-        const bool button = field.kind == EditFieldKind::Radio && n < field.buttonsEnabled.size();
-        bound.controls[n]->Enable(field.enabled && (!button || field.buttonsEnabled[n]));
-      }
+      for (size_t n = 0; n < bound.controls.size(); ++n) bound.controls[n]->Enable(ControlEnabled(field, n));
       switch (field.kind) {
         case EditFieldKind::Text:
         case EditFieldKind::Number:

@@ -734,12 +734,17 @@ walldialogs)
   has "item screen cancel"
   has "item stock cancel"
   # Checking the mirror's box opens its empty rows to A and no D; clearing
-  # the switch's box closes every row and trigger control but Store Item.
+  # the switch's box closes every row and trigger control but Store Item,
+  # and of its references the "..." buttons, not the boxes.
   has "button A 1"
   has "button D 1 (disabled)"
   has "button A 1 E (disabled)"
   has "check Store Item 0"
   has "radio Action Toggle (disabled)"
+  has "field Operated By HAND"
+  has "button Operated By ... (disabled)"
+  has "field Sound SOUND_OTHER_CLICK"
+  has "button Sound ... (disabled)"
   has "field Holds CHARACTER_BRYN"
   has "dialog Edit Wall Item (Shooter) - creak_shooter (WALLITEM_SHOOTER)"
   line=$(grep "^creak_relay" "$sample")
