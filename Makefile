@@ -19,10 +19,20 @@ generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: deps build data test bench soak fuzz run editor clean
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Two makes started together on a fresh machine would both run the package
+# manager, and the second would stop on its lock (the manager waits for its
+# install lock but not for its index update). So the check and the install
+# run under one lock of our own, and the check is made again once it is held:
+# the other make may have installed everything meanwhile.
+DEPS_LOCK ?= /tmp/vyr-make-deps.lock
+missing_packages = missing=""; for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
-	done; \
+	done
+
+deps:
+	@$(missing_packages); [ -z "$$missing" ] && exit 0; \
+	exec 9>>"$(DEPS_LOCK)" && flock 9 || exit 1; \
+	$(missing_packages); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && \

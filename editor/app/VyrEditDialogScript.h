@@ -7,8 +7,10 @@
 //   choose ID            the open dialog's list entry of the unique ID
 //   set LABEL = VALUE    the open dialog's edit box of the label, or of the
 //                        name a control without one has (its box's caption,
-//                        "Target 1", "Line 1" ...)
-//   press LABEL          the open dialog's button (OK, Cancel, Play ...)
+//                        "Target 1", "Line 1" ...); where pages repeat the
+//                        label, the one on the page in sight, else the first
+//   press LABEL          the open dialog's button (OK, Cancel, Play ...), as
+//                        set finds it
 //   dclick               a double click on the selected entry
 //   dstate               what the open dialog shows, on stdout
 //   views                the names of every dialog view
@@ -20,8 +22,8 @@
 //                        list or a combo box (by the button's or line's text)
 //   press LABEL ...      the "..." button of a reference row
 //   escape, closebox     the Escape key, the title bar's close box
-//   tab CAPTION          the embedded sheet's tab of the caption (without the
-//                        blanks around it)
+//   tab CAPTION          the embedded sheet's or the picker's tab of the
+//                        caption (without the blanks around it)
 //   sight                brings each page of the open dialog (the modal one
 //                        on top, else each modeless one shown) to the front
 //                        in turn and prints "unseen WHAT" for each control

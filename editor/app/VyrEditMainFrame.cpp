@@ -13,7 +13,6 @@
 
 #include "editor/app/VyrEditApp.h"
 #include "editor/app/VyrEditIds.h"
-#include "editor/app/VyrEditModalDialog.h"
 #include "editor/app/VyrEditScript.h"
 #include "editor/app/VyrEditShutdown.h"
 #include "editor/app/VyrEditSplash.h"
@@ -278,14 +277,6 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   // A signal's shutdown destroys the window itself once its loop has ended.
   if (VyrEditShuttingDown()) {
     if (event.CanVeto()) event.Veto();
-    return;
-  }
-  // A test script may close the window under a modal dialog: the dialogs
-  // end first, innermost first, and the window closes once none is left.
-  if (wxDialog* dialog = InnermostModalDialog()) {
-    EndModalDialog(dialog);
-    const bool force = !event.CanVeto();
-    CallAfter([this, force] { Close(force); });
     return;
   }
   if (event.CanVeto() && !app_->mapView->CheckForUnsavedChanges()) {

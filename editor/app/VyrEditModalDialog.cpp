@@ -100,3 +100,15 @@ bool EndToolkitOwnWindows() {
   g_list_free_full(windows, g_object_unref);
   return ended;
 }
+
+bool EndModalWindowsStep() {
+  VYR_TRACE();
+  // What the toolkit shows of its own is innermost of all. The toolkit's
+  // loops end innermost first: a dialog ended before the one inside it has
+  // returned would leave its own loop running.
+  if (EndToolkitOwnWindows() || InnermostModalDialogEnding()) return true;
+  wxDialog* dialog = InnermostModalDialog();
+  if (dialog == nullptr) return false;
+  EndModalDialog(dialog);
+  return true;
+}

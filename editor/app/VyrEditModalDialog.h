@@ -36,3 +36,8 @@ void EndModalDialog(wxDialog* dialog);
 // file dialog's before it replaces a file), each as Escape would. False
 // when there was none.
 bool EndToolkitOwnWindows();
+// One step of ending everything modal that is up, innermost first, each
+// back in the code that showed it before the next ends: what the toolkit
+// shows of its own, else a wait while the dialog last ended has not
+// returned, else the innermost dialog ended. False once nothing is left.
+bool EndModalWindowsStep();

@@ -131,7 +131,8 @@ void VyrEditScript::ShowMenu(wxWindow& owner, wxMenu& menu) {
 
 void VyrEditScript::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (finished_ || waiting_ || app_->mainFrame == nullptr) return;
+  if (closed_ || waiting_ || app_->mainFrame == nullptr) return;
+  if (finished_) return EndStep(event);
   if (!snapFile_.empty()) {
     // The windows draw themselves while the loop turns; the picture waits for that.
     event.RequestMore();
@@ -161,16 +162,37 @@ void VyrEditScript::OnIdle(wxIdleEvent& event) {
     }
     Fail("the editor is still open after the signal");
     Finish();
+    event.RequestMore();
     return;
   }
   if (VyrEditShuttingDown()) return;
-  if (next_ >= lines_.size()) {
-    Finish();
+  // A dialog that has ended returns to the code that showed it before the
+  // next line runs, as it would before a person's next click.
+  if (InnermostModalDialogEnding()) {
+    event.RequestMore();
     return;
   }
-  const std::string line = lines_[next_++];
-  Run(line);
+  if (next_ >= lines_.size()) {
+    Finish();
+  } else {
+    const std::string line = lines_[next_++];
+    Run(line);
+  }
   event.RequestMore();
+}
+
+void VyrEditScript::EndStep(wxIdleEvent& event) {
+  // Each dialog lives on the stack of the code that showed it, with the
+  // main window as its parent: the window goes only once every dialog has
+  // ended and returned there, innermost first.
+  event.RequestMore();
+  if (EndModalWindowsStep()) {
+    wxMilliSleep(snapPoll);
+    return;
+  }
+  VYR_TRACE();
+  closed_ = true;
+  app_->mainFrame->Close(true);
 }
 
 void VyrEditScript::Run(const std::string& line) {
@@ -492,7 +514,6 @@ void VyrEditScript::Signal(const std::string& name) {
 
 void VyrEditScript::Finish() {
   VYR_TRACE();
+  // The idle time from now on ends the open dialogs and then the editor.
   finished_ = true;
-  // The open dialogs end first, innermost first (the main window's close sees to it).
-  app_->mainFrame->Close(true);
 }

@@ -22,7 +22,8 @@
 //                     positive
 //   menu NAME         opens the menu bar's menu NAME ("File") as a person
 //                     would, Alt and its letter through the window system,
-//                     and leaves it open: only a person or a signal ends it
+//                     and leaves it open: only a person, a signal or the
+//                     script's end ends it
 //   answer TEXT       the reply to the next question (OK, Cancel, Yes, No)
 //                     or file dialog (a path, or Cancel)
 //   expect TEXT       a message box showed TEXT after the one the last
@@ -46,14 +47,17 @@
 //                     own, until something outside (a signal) ends it
 //   native            from here on message boxes, file dialogs and
 //                     context menus are shown as without a script, the
-//                     queued answers left for later: only a person or a
-//                     signal ends them
+//                     queued answers left for later: only a person, a
+//                     signal or the script's end ends them
 //   crash             a fault, for the crash report
 //   and the dialog commands of VyrEditDialogScript.h.
 // A person cannot reach the main window under a modal dialog: open, new,
 // command, key, the mouse and the modeless dialogs' rows are then refused
-// as a script failure. When the script ends the open dialogs end,
-// innermost first, and then the editor closes without asking.
+// as a script failure. A line waits until a dialog ended has returned to
+// the code that showed it. When the script ends the open dialogs end,
+// innermost first, each back in the code that showed it before the next
+// (the toolkit's menus, questions and file dialogs among them), and then
+// the editor closes without asking.
 #pragma once
 
 #include <wx/event.h>
@@ -114,11 +118,16 @@ class VyrEditScript {
   void Close();
   void Signal(const std::string& name);
   void Finish();
+  // One step of the end: the next open dialog ended, or the editor closed
+  // once none is left.
+  void EndStep(wxIdleEvent& event);
 
   CVyrEditApp* app_ = nullptr;
   std::vector<std::string> lines_;
   size_t next_ = 0;
   bool finished_ = false;
+  // The main window was told to close.
+  bool closed_ = false;
   bool failed_ = false;
   std::deque<std::string> answers_;
   std::vector<std::string> messages_;

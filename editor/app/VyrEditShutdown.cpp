@@ -4,7 +4,6 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 #include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/evtloopsrc.h>
 #include <wx/timer.h>
 
@@ -120,12 +119,7 @@ void VyrEditShutdown::Begin() {
 
 void VyrEditShutdown::Step() {
   VYR_TRACE();
-  // What the toolkit shows of its own is innermost of all.
-  if (EndToolkitOwnWindows() || InnermostModalDialogEnding()) return;
-  if (wxDialog* dialog = InnermostModalDialog()) {
-    EndModalDialog(dialog);
-    return;
-  }
+  if (EndModalWindowsStep()) return;
   steps_->Stop();
   // Before the main loop has started the application sees Begun() instead.
   wxTheApp->ExitMainLoop();

@@ -86,6 +86,12 @@ void VyrEditDialogView::FollowOkRequest() {
   if (model_.OkRequested()) Confirm();
 }
 
+bool VyrEditDialogView::TabTitled(const std::string& title, const std::string& caption) {
+  const size_t first = title.find_first_not_of(' ');
+  if (first == std::string::npos) return caption.empty();
+  return title.compare(first, title.find_last_not_of(' ') + 1 - first, caption) == 0;
+}
+
 wxStaticText* VyrEditDialogView::MakeLabel(wxWindow* parent, const std::string& label) {
   // Labels line up at one width; a longer one takes the room it needs.
   wxStaticText* text = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(label));

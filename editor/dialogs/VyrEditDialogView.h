@@ -39,7 +39,7 @@ class VyrEditDialogView : public wxDialog {
   virtual bool ScriptDoubleClick() { return false; }
   // Brings the embedded sheet's tab of the caption to the front.
   virtual bool ScriptTab(const std::string&) { return false; }
-  bool ScriptPress(const std::string& label);
+  virtual bool ScriptPress(const std::string& label);
   virtual void ScriptState() const;
   // The dialog's title and its size on screen, on stdout.
   void PrintHeading() const;
@@ -57,6 +57,8 @@ class VyrEditDialogView : public wxDialog {
   virtual void OnCloseBox() { Cancel(); }
   // After a user action: a double click may have asked for OK.
   void FollowOkRequest();
+  // The tab's title is the caption, but for the blanks around it.
+  static bool TabTitled(const std::string& title, const std::string& caption);
   wxTextCtrl* AddField(wxWindow* parent, wxSizer* sizer, const std::string& label, bool readOnly);
   // A box's label: one width for all, or wider where its text needs it.
   static wxStaticText* MakeLabel(wxWindow* parent, const std::string& label);

@@ -51,6 +51,14 @@ constexpr size_t pickControl = 1;
 // A reference row's button, by the row's label, for the test hook.
 std::string PickButtonLabel(const EditField& field) { return Handle(field) + " ..."; }
 
+// The test hook's handle of a button: its own, or a reference row's; none
+// for a control of another kind.
+std::string PressHandle(const EditField& field) {
+  if (field.kind == EditFieldKind::Button) return Handle(field);
+  if (field.kind == EditFieldKind::Reference) return PickButtonLabel(field);
+  return std::string();
+}
+
 class VyrEditFormView : public VyrEditDialogView {
  public:
   VyrEditFormView(wxWindow* parent, EditFormDialog& model)
@@ -116,7 +124,7 @@ class VyrEditFormView : public VyrEditDialogView {
   }
 
   bool ScriptSet(const std::string& label, const std::string& value) override {
-    Bound* bound = Find(label);
+    Bound* bound = Find(label, Handle);
     if (bound == nullptr) return false;
     EditField& field = bound->Field();
     switch (field.kind) {
@@ -164,21 +172,25 @@ class VyrEditFormView : public VyrEditDialogView {
     return false;
   }
 
+  bool ScriptPress(const std::string& label) override {
+    Bound* bound = label.empty() ? nullptr : Find(label, PressHandle);
+    if (bound == nullptr) return VyrEditDialogView::ScriptPress(label);
+    Pressed(*bound);
+    return true;
+  }
+
   bool ScriptTab(const std::string& caption) override {
     if (notebook_ == nullptr) return false;
-    // Tab titles may carry blanks around them.
     for (size_t n = 0; n < sheet_->pages.size(); ++n) {
-      const std::string& title = sheet_->pages[n]->caption;
-      if (title != caption && title != "  " + caption + "  ") continue;
+      if (!TabTitled(sheet_->pages[n]->caption, caption)) continue;
       notebook_->SetSelection(n);
       return true;
     }
     // A page's own notebook.
-    for (const auto& [inner, notebook] : inner_) {
-      for (size_t n = 0; n < inner->pages.size(); ++n) {
-        const std::string& title = inner->pages[n]->caption;
-        if (title != caption && title != "  " + caption + "  ") continue;
-        notebook->SetSelection(n);
+    for (const InnerSheet& inner : inner_) {
+      for (size_t n = 0; n < inner.sheet->pages.size(); ++n) {
+        if (!TabTitled(inner.sheet->pages[n]->caption, caption)) continue;
+        inner.notebook->SetSelection(n);
         return true;
       }
     }
@@ -270,11 +282,39 @@ class VyrEditFormView : public VyrEditDialogView {
     return pages[static_cast<size_t>(sheet_->activePage)] == page;
   }
 
-  Bound* Find(const std::string& label) {
-    for (Bound& bound : bound_) {
-      if (Handle(bound.Field()) == label) return &bound;
+  // A notebook of a page's own pages, and the page it stands on.
+  struct InnerSheet {
+    const EditFormPage* owner;
+    EditFormSheet* sheet;
+    wxNotebook* notebook;
+  };
+
+  // The page is in sight: the dialog's own, or the page in front of its
+  // notebook, whose own page is in sight.
+  bool Shown(const EditFormPage* page) const {
+    if (page == &own_) return true;
+    auto inFront = [page](const EditFormSheet& sheet, const wxNotebook& notebook) {
+      const int selection = notebook.GetSelection();
+      return selection >= 0 && static_cast<size_t>(selection) < sheet.pages.size() &&
+             sheet.pages[static_cast<size_t>(selection)] == page;
+    };
+    if (sheet_ != nullptr && inFront(*sheet_, *notebook_)) return true;
+    for (const InnerSheet& inner : inner_) {
+      if (inFront(*inner.sheet, *inner.notebook)) return Shown(inner.owner);
     }
-    return nullptr;
+    return false;
+  }
+
+  // The control of the test hook's handle: the one in sight where pages
+  // repeat a label (a person reaches no other), else the first of all.
+  Bound* Find(const std::string& label, std::string (*handleOf)(const EditField&)) {
+    Bound* first = nullptr;
+    for (Bound& bound : bound_) {
+      if (handleOf(bound.Field()) != label) continue;
+      if (Shown(bound.page)) return &bound;
+      if (first == nullptr) first = &bound;
+    }
+    return first;
   }
 
   // Builds the page's controls into the sizer. A page taller than the
@@ -293,7 +333,7 @@ class VyrEditFormView : public VyrEditDialogView {
     } else {
       PlaceColumns(blocks, FlowColumns(blocks, heightLimit), sizer);
     }
-    if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, *page.innerSheet, sizer);
+    if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, page, sizer);
   }
 
   // A part of a page that stays whole in one column: a group's box with
@@ -418,7 +458,8 @@ class VyrEditFormView : public VyrEditDialogView {
   }
 
   // The notebook of a page's own pages.
-  void BuildInner(wxWindow* parent, EditFormSheet& inner, wxSizer* sizer) {
+  void BuildInner(wxWindow* parent, const EditFormPage& owner, wxSizer* sizer) {
+    EditFormSheet& inner = *owner.innerSheet;
     wxNotebook* notebook = new wxNotebook(parent, wxID_ANY);
     for (EditFormPage* page : inner.pages) {
       wxPanel* panel = new wxPanel(notebook);
@@ -437,7 +478,7 @@ class VyrEditFormView : public VyrEditDialogView {
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&inner](wxBookCtrlEvent& event) {
       if (event.GetSelection() >= 0) inner.activePage = event.GetSelection();
     });
-    inner_.push_back({&inner, notebook});
+    inner_.push_back({&owner, &inner, notebook});
     sizer->Add(notebook, 1, wxEXPAND | wxALL, 4);
   }
 
@@ -496,7 +537,6 @@ class VyrEditFormView : public VyrEditDialogView {
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), wxTE_READONLY);
         wxButton* pick = new wxButton(parent, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         pick->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
-        buttons_[PickButtonLabel(field)] = [this, which] { Pressed(bound_[which]); };
         row->Add(box, 1, wxEXPAND);
         row->Add(pick, 0, wxLEFT, 2);
         // The box, then the button at pickControl.
@@ -549,7 +589,6 @@ class VyrEditFormView : public VyrEditDialogView {
                                         field.beside ? wxSize(30, -1) : wxDefaultSize,
                                         field.beside ? wxBU_EXACTFIT : 0);
         button->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
-        buttons_[Handle(field)] = [this, which] { Pressed(bound_[which]); };
         Line(sizer, field)->Add(button, 0, wxALL, 1);
         controls.push_back(button);
         break;
@@ -734,7 +773,7 @@ class VyrEditFormView : public VyrEditDialogView {
   wxTimer timer_;
   std::vector<Bound> bound_;
   std::vector<std::unique_ptr<VyrEditRadioGroup>> radioGroups_;
-  std::vector<std::pair<EditFormSheet*, wxNotebook*>> inner_;
+  std::vector<InnerSheet> inner_;
   bool showing_ = false;
   // The time of the pictures of a dialog without a preview timer.
   const uint32_t stillTick_ = 0;

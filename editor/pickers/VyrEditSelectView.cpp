@@ -174,6 +174,17 @@ bool CDlgSelectView::ScriptDoubleClick() {
   return true;
 }
 
+bool CDlgSelectView::ScriptTab(const std::string& caption) {
+  const CDlgSelectSheet& sheet = *picker_.Sheet();
+  for (size_t i = 0; i < sheet.shown.size(); ++i) {
+    if (!TabTitled(sheet.pages[sheet.shown[i]].caption, caption)) continue;
+    // As a click on the tab: the picker follows through the notebook's event.
+    notebook_->SetSelection(i);
+    return true;
+  }
+  return false;
+}
+
 void CDlgSelectView::ScriptState() const {
   VyrEditDialogView::ScriptState();
   for (const auto& [label, button] : extraButtons_) {

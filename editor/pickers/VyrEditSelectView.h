@@ -28,6 +28,7 @@ class CDlgSelectView : public VyrEditDialogView {
 
   bool ScriptChoose(const std::string& name) override;
   bool ScriptDoubleClick() override;
+  bool ScriptTab(const std::string& caption) override;
   void ScriptState() const override;
 
  protected:

@@ -54,8 +54,9 @@ launch() {
     GSETTINGS_BACKEND=memory LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0:symbolize=$1" "$editor"
 }
 # toolkit: the window toolkit's complaints in the editor's output, such as
-# a control laid out smaller than it can be drawn.
-toolkit() { grep -E "Gtk-(CRITICAL|WARNING)" "$work/err.txt"; }
+# a control laid out smaller than it can be drawn, a window destroyed under
+# its own modal loop, or a check of the toolkit's that failed.
+toolkit() { grep -E "(Gtk|GLib|GLib-GObject|Gdk)-(CRITICAL|WARNING)|toolkit assertion" "$work/err.txt"; }
 # run CODE LINE...: runs the editor on the script of the lines and checks
 # its exit code and that the window toolkit had nothing to complain of; its
 # output is in out.txt and err.txt. A run that ends with a sanitizer's
@@ -145,8 +146,7 @@ ended() {
     fail "SIG$signals: the editor still runs $seconds s after the signal ($what)"
   fi
   wait "$launched" || { cat "$work/err.txt"; fail "SIG$signals: the editor ended badly ($what)"; }
-  grep -E "(Gtk|GLib|GLib-GObject|Gdk)-(CRITICAL|WARNING)|toolkit assertion" "$work/err.txt" &&
-    fail "SIG$signals: the toolkit's complaints above ($what)"
+  toolkit && fail "SIG$signals: the toolkit's complaints above ($what)"
   ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signals: a crash report ($what)"
   cmp -s "$sample" "$work/before.txt" || fail "SIG$signals: the dungeon's file changed ($what)"
   [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signals: a backup was made ($what)"
@@ -190,6 +190,13 @@ managed() {
   fail "the window manager did not start"
 }
 has() { grep -qxF -- "$1" "$work/out.txt" || { cat "$work/out.txt"; fail "no line: $1"; }; }
+# once LINE: the line shows once, and no more.
+once() { [ "$(grep -cxF -- "$1" "$work/out.txt")" -eq 1 ] || { cat "$work/out.txt"; fail "not once: $1"; }; }
+# onpage CAPTION LINE: dstate showed the line among the controls of the page.
+onpage() {
+  sed -n "/^page $1\( (active)\)\?\$/,/^page /p" "$work/out.txt" | grep -qxF -- "$2" ||
+    { cat "$work/out.txt"; fail "not on page '$1': $2"; }
+}
 said() { grep -qF -- "$1" "$work/err.txt" || { cat "$work/err.txt"; fail "not said: $1"; }; }
 # size PNG: "WIDTH HEIGHT" of the picture.
 size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'; }
@@ -984,6 +991,50 @@ underdialog)
   [ "$(sed -n 's/^modified //p' "$work/out.txt" | tr '\n' ' ')" = "1 0 0 0 " ] || { cat "$work/out.txt"; fail "Ctrl+S did not save"; }
   [ "$(sed -n 's/^keys //p' "$work/out.txt" | tr '\n' ' ')" = "0 0 1 1 " ] || { cat "$work/out.txt"; fail "keys"; }
   has "title Vyrhold Editor V$version [New Dungeon]"
+  ;;
+scriptpages)
+  # A script that ends under dialogs over dialogs ends them all, innermost
+  # first, each back in the code that showed it before the next, and then
+  # the editor; a run that hangs is ended. In the sanitizer build (make
+  # test) a dialog's code running on in freed memory fails the run too.
+  # Where pages repeat a label, set and press take the page in sight's
+  # control; tab finds a tab by its title without the blanks around it, in
+  # a sheet and in a picker.
+  sed -i '/^creak_relay/a screen\tWALLITEM_INFO_SCREEN\t9\t6\t0\tNORTH' "$sample"
+  # An item's dialog under Select Location, after the info screen's third
+  # button page took an action.
+  limit=120 edit 0 "open $sample" "item screen" "tab Button 3" "press Action: ..." "choose ACTION_LIGHT" \
+    "press OK" dstate "press Cancel" "item creak_trigger" "press A 2"
+  once "field Action: ACTION_LIGHT"
+  onpage " Button 3 " "field Action: ACTION_LIGHT"
+  has "item creak_trigger cancel"
+  # A standard object's editor under its manager, after the Equip page of
+  # Convert took a strength and an action.
+  limit=120 edit 0 "open $sample" "command 32808" "choose WEAPON_SWORD_VORPAL" "press Clone" "tab Convert" \
+    "tab Equip" "set Strength: = 7" "press Action: ..." "choose ACTION_LIGHT" "press OK" dstate
+  for line in "field Strength: 7" "field Action: ACTION_LIGHT"; do
+    once "$line"
+    onpage "  Equip  " "$line"
+  done
+  # A picker over a picker, the outer one's tab chosen by its title.
+  limit=120 edit 0 "open $sample" "pick object 1 DOOR_WOODEN" "tab Monsters" dstate \
+    "pick bitmap 3 BITMAP_PORTRAIT_ARDEN"
+  grep -qx "tab\*   Monsters  | .*" "$work/out.txt" || { cat "$work/out.txt"; fail "the picker's tab"; }
+  has "picked cancel BITMAP_PORTRAIT_ARDEN"
+  has "picked cancel DOOR_WOODEN"
+  ;;
+scriptend)
+  # As in scriptpages, a script ends under dialogs: an animation's frame
+  # picker under the animation and the bitmaps; the toolkit's own file
+  # dialog under a bitmap under the bitmaps; its own question under an
+  # item's dialog.
+  limit=120 edit 0 "open $sample" "command 32805" "press Add Animation" "press Frame 1 ..." dstate
+  has "dialog Select Bitmap"
+  limit=120 edit 0 "open $sample" "command 32805" "press Add Bitmap" native "press File Name: ..."
+  said "Open bitmap file: Cancel"
+  limit=120 edit 0 "open $sample" "item creak_trigger" "set Probability (%) = 101" native "press OK"
+  said "The probability of the trigger operating must be between 0 and 100."
+  has "item creak_trigger cancel"
   ;;
 *)
   fail "no such case"

@@ -4,6 +4,7 @@
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleGraphicsKeys.h"
 #include "module/parse/VyrModuleSectionKeys.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -26,22 +27,44 @@ struct SizedLabel {
   int32_t height;
 };
 
-// A tab of bitmap rows whose slots follow each other from first.
-EditSlotTab BitmapTab(const char* caption, int32_t first, std::initializer_list<SizedLabel> rows) {
+// A bitmap row: the graphics key of its slot, its label and the picker's
+// recommended size (-1: none; the key's checked size is another fact).
+struct KeyedLabel {
+  const char* key;
+  const char* label;
+  int32_t width;
+  int32_t height;
+};
+
+// The slot of the section's key; -1 when the section has no such key, so
+// that a label whose key is gone fails the tables' test.
+int32_t GraphicsKeySlot(DungeonSection section, const char* key) {
+  const int index = GraphicsKeyIndex(section, key);
+  return index < 0 ? -1 : GraphicsStart(section) + index;
+}
+
+// A tab of bitmap rows of one section, each tied to its key.
+EditSlotTab GraphicsTab(const char* caption, DungeonSection section, std::initializer_list<KeyedLabel> rows) {
   EditSlotTab tab{caption, {}};
-  int32_t slot = first;
-  for (const SizedLabel& row : rows) {
+  for (const KeyedLabel& row : rows) {
     const bool sized = row.width >= 0;
-    tab.rows.push_back({row.label, slot++, sized ? BitmapPickerRecommended : bitmapModeAll, row.width, row.height});
+    tab.rows.push_back({row.label, GraphicsKeySlot(section, row.key), sized ? BitmapPickerRecommended : bitmapModeAll,
+                        row.width, row.height});
   }
   return tab;
 }
 
-// A tab of bitmap rows that all expect one size.
-EditSlotTab SameSizeTab(const char* caption, int32_t first, int32_t size, std::initializer_list<const char*> labels) {
+// A tab of bitmap rows of one section that all expect one size.
+struct KeyLabel {
+  const char* key;
+  const char* label;
+};
+EditSlotTab SameSizeTab(const char* caption, DungeonSection section, int32_t size,
+                        std::initializer_list<KeyLabel> rows) {
   EditSlotTab tab{caption, {}};
-  int32_t slot = first;
-  for (const char* label : labels) tab.rows.push_back({label, slot++, BitmapPickerRecommended, size, size});
+  for (const KeyLabel& row : rows) {
+    tab.rows.push_back({row.label, GraphicsKeySlot(section, row.key), BitmapPickerRecommended, size, size});
+  }
   return tab;
 }
 
@@ -63,9 +86,6 @@ EditSlotTab PlainTab(const char* caption, std::initializer_list<std::pair<const 
   return tab;
 }
 
-constexpr int32_t fontColoursFirst = GraphicsSlot(SectionGraphicsFonts, "MAIN_COL_MENU_NORMAL");
-constexpr int32_t fontColours2First = GraphicsSlot(SectionGraphicsFonts, "MAIN_COL_CHAR_NAME_NORMAL");
-constexpr int32_t boxIconsFirst = GraphicsSlot(SectionGraphicsInventoryBoxes, "ICON_EYE_NORMAL");
 constexpr int32_t fontColourSize = 12;
 constexpr int32_t boxBorderSize = 36;
 constexpr int32_t boxIconSize = 32;
@@ -120,113 +140,168 @@ const std::vector<EditSlotTab>& EditAudioTabs() {
 
 const std::vector<EditSlotTab>& EditGraphicsTabs() {
   static const std::vector<EditSlotTab> tabs = {
-      BitmapTab("  Menus  ", GraphicsMenusStart,
-                {{"Style Info:", 448, 124},
-                 {"Style Empty:", 448, 272},
-                 {"Style Single:", 448, 272},
-                 {"Style Double:", 448, 272},
-                 {"Style Save:", 448, 272},
-                 {"Button Small Up:", 194, 54},
-                 {"Button Small Down:", 194, 54},
-                 {"Button Large Up:", 406, 54},
-                 {"Button Large Down:", 406, 54},
-                 {"Button Check Up:", 14, 14},
-                 {"Button Check Down:", 14, 14}}),
-      BitmapTab("  Fonts  ", GraphicsFontsStart, {{"Main:", 384, 36}, {"Scroll:", 384, 36}, {"Hint:", 576, 60}}),
-      SameSizeTab("  Font Colours 1  ", fontColoursFirst, fontColourSize,
-                  {"Menu Normal:", "Menu Selected:", "Menu Separator:", "Menu Version:", "Menu Button Active:",
-                   "Menu Button Inactive:", "Description:", "Game Status:", "Object Name:", "Message System:",
-                   "Message Info:", "Weapon Char:", "Weapon Method:", "Weapon Info:", "Rune Char:",
-                   "Rune Available:", "Rune Unavailable:", "Rune Inverse:", "Damage:"}),
-      SameSizeTab("  Font Colours 2  ", fontColours2First, fontColourSize,
-                  {"Char Name Normal:", "Char Name Leader:", "Char Name Dead:", "Stats Name:",
-                   "Stats Value Normal:", "Stats Value Damage:", "Stats Value Boost:", "Load Normal:",
-                   "Load Heavy:", "Load Very Heavy:", "Map Active:", "Map Inactive:", "Book Active:",
-                   "Book Active Shadow:", "Book Inactive:", "Shop Description:", "Scores Name:",
-                   "Scores Positive:", "Scores Negative:", "Secrets Summary:", "Secrets Found:",
-                   "Secrets Hidden:", "Monsters Killed:"}),
+      GraphicsTab("  Menus  ", SectionGraphicsMenus,
+                  {{"STYLE_INFO", "Style Info:", 448, 124},
+                   {"STYLE_EMPTY", "Style Empty:", 448, 272},
+                   {"STYLE_SINGLE", "Style Single:", 448, 272},
+                   {"STYLE_DOUBLE", "Style Double:", 448, 272},
+                   {"STYLE_SAVE", "Style Save:", 448, 272},
+                   {"BUTTON_SMALL_UP", "Button Small Up:", 194, 54},
+                   {"BUTTON_SMALL_DOWN", "Button Small Down:", 194, 54},
+                   {"BUTTON_LARGE_UP", "Button Large Up:", 406, 54},
+                   {"BUTTON_LARGE_DOWN", "Button Large Down:", 406, 54},
+                   {"BUTTON_CHECK_UP", "Button Check Up:", 14, 14},
+                   {"BUTTON_CHECK_DOWN", "Button Check Down:", 14, 14}}),
+      GraphicsTab("  Fonts  ", SectionGraphicsFonts,
+                  {{"MAIN", "Main:", 384, 36},
+                   {"SCROLL", "Scroll:", 384, 36},
+                   {"HINT", "Hint:", 576, 60}}),
+      SameSizeTab("  Font Colours 1  ", SectionGraphicsFonts, fontColourSize,
+                  {{"MAIN_COL_MENU_NORMAL", "Menu Normal:"},
+                   {"MAIN_COL_MENU_SELECTED", "Menu Selected:"},
+                   {"MAIN_COL_MENU_SEPARATOR", "Menu Separator:"},
+                   {"MAIN_COL_MENU_VERSION", "Menu Version:"},
+                   {"MAIN_COL_MENU_BUTTON_ACTIVE", "Menu Button Active:"},
+                   {"MAIN_COL_MENU_BUTTON_INACTIVE", "Menu Button Inactive:"},
+                   {"MAIN_COL_DESCRIPTION", "Description:"},
+                   {"MAIN_COL_GAME_STATUS", "Game Status:"},
+                   {"MAIN_COL_OBJECT_NAME", "Object Name:"},
+                   {"MAIN_COL_MESSAGE_SYSTEM", "Message System:"},
+                   {"MAIN_COL_MESSAGE_INFO", "Message Info:"},
+                   {"MAIN_COL_WEAPON_CHAR", "Weapon Char:"},
+                   {"MAIN_COL_WEAPON_METHOD", "Weapon Method:"},
+                   {"MAIN_COL_WEAPON_INFO", "Weapon Info:"},
+                   {"MAIN_COL_RUNE_CHAR", "Rune Char:"},
+                   {"MAIN_COL_RUNE_AVAILABLE", "Rune Available:"},
+                   {"MAIN_COL_RUNE_UNAVAILABLE", "Rune Unavailable:"},
+                   {"MAIN_COL_RUNE_INVERSE", "Rune Inverse:"},
+                   {"MAIN_COL_DAMAGE", "Damage:"}}),
+      SameSizeTab("  Font Colours 2  ", SectionGraphicsFonts, fontColourSize,
+                  {{"MAIN_COL_CHAR_NAME_NORMAL", "Char Name Normal:"},
+                   {"MAIN_COL_CHAR_NAME_LEADER", "Char Name Leader:"},
+                   {"MAIN_COL_CHAR_NAME_DEAD", "Char Name Dead:"},
+                   {"MAIN_COL_STATS_NAME", "Stats Name:"},
+                   {"MAIN_COL_STATS_VALUE_NORMAL", "Stats Value Normal:"},
+                   {"MAIN_COL_STATS_VALUE_DAMAGE", "Stats Value Damage:"},
+                   {"MAIN_COL_STATS_VALUE_BOOST", "Stats Value Boost:"},
+                   {"MAIN_COL_LOAD_NORMAL", "Load Normal:"},
+                   {"MAIN_COL_LOAD_HEAVY", "Load Heavy:"},
+                   {"MAIN_COL_LOAD_VERY_HEAVY", "Load Very Heavy:"},
+                   {"MAIN_COL_MAP_ACTIVE", "Map Active:"},
+                   {"MAIN_COL_MAP_INACTIVE", "Map Inactive:"},
+                   {"MAIN_COL_BOOK_ACTIVE", "Book Active:"},
+                   {"MAIN_COL_BOOK_ACTIVE_SHADOW", "Book Active Shadow:"},
+                   {"MAIN_COL_BOOK_INACTIVE", "Book Inactive:"},
+                   {"MAIN_COL_SHOP_DESCRIPTION", "Shop Description:"},
+                   {"MAIN_COL_SCORES_NAME", "Scores Name:"},
+                   {"MAIN_COL_SCORES_POSITIVE", "Scores Positive:"},
+                   {"MAIN_COL_SCORES_NEGATIVE", "Scores Negative:"},
+                   {"MAIN_COL_SECRETS_SUMMARY", "Secrets Summary:"},
+                   {"MAIN_COL_SECRETS_FOUND", "Secrets Found:"},
+                   {"MAIN_COL_SECRETS_HIDDEN", "Secrets Hidden:"},
+                   {"MAIN_COL_MONSTERS_KILLED", "Monsters Killed:"}}),
       // The Utility tab comes first although its slots follow the Entrance's.
-      BitmapTab("  Utility  ", GraphicsUtilityStart,
-                {{"Tablet:", 640, 400},
-                 {"Tablet Description:", 128, 80},
-                 {"Tablet Make New:", 128, 80},
-                 {"Tablet Oracle:", 128, 80},
-                 {"Tablet Entrance:", 128, 80},
-                 {"Description:", 640, 400},
-                 {"Make New:", 640, 400},
-                 {"Oracle:", 640, 400},
-                 {"Scores:", 640, 400},
-                 {"Great Hall:", 640, 400}}),
-      BitmapTab("  Entrance  ", GraphicsEntranceStart,
-                {{"Background:", 640, 400},
-                 {"Foreground:", 640, 400},
-                 {"Door 1:", 210, 322},
-                 {"Door 2:", 256, 322},
-                 {"Switch Enter:", 24, 24},
-                 {"Switch Resume:", 24, 24},
-                 {"Switch Quit:", 24, 24},
-                 {"Switch Scroll:", 74, 16}}),
-      BitmapTab("  Interface  ", GraphicsInterfaceStart,
-                {{"Background:", 640, 400},
-                 {"Arrows Up:", 174, 90},
-                 {"Arrows Down:", 174, 90},
-                 {"Weapon Boxes:", 174, 90},
-                 {"Weapon Ready:", 174, 90},
-                 {"Weapon Hit:", 174, 90},
-                 {"Rune Selector:", 174, 66},
-                 {"Char Stats:", 134, 58},
-                 {"Char Stats Health:", 86, 14},
-                 {"Char Stats Stamina:", 86, 14},
-                 {"Char Stats Mana:", 86, 14},
-                 {"Char Portrait:", 134, 58},
-                 {"Char Portrait Health:", 64, 58},
-                 {"Char Portrait Stamina:", 64, 58},
-                 {"Char Portrait Mana:", 64, 58},
-                 {"Char Dead:", 134, 58},
-                 {"Char Positions:", 152, 28},
-                 {"Char Shield Fire:", 134, 58},
-                 {"Char Shield Spell:", 134, 58},
-                 {"Char Shield Monster:", 134, 58},
-                 {"Char Cols 1:", 48, 50},
-                 {"Char Cols 2:", 48, 50},
-                 {"Char Cols 3:", 48, 50},
-                 {"Char Cols 4:", 48, 50}}),
-      BitmapTab("  Inventory  ", GraphicsInventoryStart,
-                {{"Background:", 448, 272},
-                 {"Icon Exit:", 18, 18},
-                 {"Icon Sleep:", 38, 22},
-                 {"Icon Save:", 18, 18},
-                 {"Icon Sound:", 22, 22},
-                 {"View Food/Water:", 230, 146},
-                 {"View Poisoned:", 230, 146},
-                 {"View Stats:", 230, 146},
-                 {"View Item:", 230, 146},
-                 {"Bar Food Long:", 188, 12},
-                 {"Bar Food Medium:", 62, 12},
-                 {"Bar Food Short:", 31, 12},
-                 {"Bar Water Long:", 188, 12},
-                 {"Bar Water Medium:", 62, 12},
-                 {"Bar Water Short:", 31, 12}}),
-      SameSizeTab("  Box Borders  ", GraphicsInventoryBoxesStart, boxBorderSize,
-                  {"Plain:", "Highlight:", "Damage:", "Boost:"}),
-      SameSizeTab("  Box Icons  ", boxIconsFirst, boxIconSize,
-                  {"Eye Normal:", "Eye Looking:", "Mouth Open:", "Mouth Middle:", "Mouth Closed:", "Head:",
-                   "Body:", "Hand Left:", "Hand Right:", "Legs:", "Feet:", "Head Injured:", "Body Injured:",
-                   "Hand Left Injured:", "Hand Right Injured:", "Legs Injured:", "Feet Injured:", "Neck:",
-                   "Pouch:", "Sheath:", "Backpack:"}),
-      BitmapTab("  Misc  ", GraphicsMiscStart,
-                {{"Mouse Pointer:", 32, 32},
-                 {"DU Altar Explosion:", -1, -1},
-                 {"DU Altar Lightning:", -1, -1},
-                 {"Spell Window Door:", -1, -1},
-                 {"Fuse Fuse:", -1, -1},
-                 {"Fuse Explosion:", -1, -1},
-                 {"Fuse Lord Hesk:", -1, -1},
-                 {"Fuse Lord Sylth:", -1, -1},
-                 {"Fuse Lord Umbrak:", -1, -1},
-                 {"The End Win:", 160, 28},
-                 {"The End Lose Dead:", 160, 28},
-                 {"The End Lose Time:", 160, 28}}),
+      GraphicsTab("  Utility  ", SectionGraphicsUtility,
+                  {{"TABLET", "Tablet:", 640, 400},
+                   {"TABLET_DESCRIPTION", "Tablet Description:", 128, 80},
+                   {"TABLET_MAKENEW", "Tablet Make New:", 128, 80},
+                   {"TABLET_ORACLE", "Tablet Oracle:", 128, 80},
+                   {"TABLET_ENTRANCE", "Tablet Entrance:", 128, 80},
+                   {"DESCRIPTION", "Description:", 640, 400},
+                   {"MAKENEW", "Make New:", 640, 400},
+                   {"ORACLE", "Oracle:", 640, 400},
+                   {"SCORES", "Scores:", 640, 400},
+                   {"GREAT_HALL", "Great Hall:", 640, 400}}),
+      GraphicsTab("  Entrance  ", SectionGraphicsEntrance,
+                  {{"BACKGROUND", "Background:", 640, 400},
+                   {"FOREGROUND", "Foreground:", 640, 400},
+                   {"DOOR_LEFT", "Door 1:", 210, 322},
+                   {"DOOR_RIGHT", "Door 2:", 256, 322},
+                   {"SWITCH_ENTER", "Switch Enter:", 24, 24},
+                   {"SWITCH_RESUME", "Switch Resume:", 24, 24},
+                   {"SWITCH_QUIT", "Switch Quit:", 24, 24},
+                   {"SWITCH_SCROLL", "Switch Scroll:", 74, 16}}),
+      GraphicsTab("  Interface  ", SectionGraphicsInterface,
+                  {{"BACKGROUND", "Background:", 640, 400},
+                   {"ARROWS_UP", "Arrows Up:", 174, 90},
+                   {"ARROWS_DOWN", "Arrows Down:", 174, 90},
+                   {"WEAPON_BOXES", "Weapon Boxes:", 174, 90},
+                   {"WEAPON_READY", "Weapon Ready:", 174, 90},
+                   {"WEAPON_HIT", "Weapon Hit:", 174, 90},
+                   {"RUNE_SELECTOR", "Rune Selector:", 174, 66},
+                   {"CHAR_STATS", "Char Stats:", 134, 58},
+                   {"CHAR_STATS_DAMAGE_HEALTH", "Char Stats Health:", 86, 14},
+                   {"CHAR_STATS_DAMAGE_STAMINA", "Char Stats Stamina:", 86, 14},
+                   {"CHAR_STATS_DAMAGE_MANA", "Char Stats Mana:", 86, 14},
+                   {"CHAR_PORTRAIT", "Char Portrait:", 134, 58},
+                   {"CHAR_PORTRAIT_DAMAGE_HEALTH", "Char Portrait Health:", 64, 58},
+                   {"CHAR_PORTRAIT_DAMAGE_STAMINA", "Char Portrait Stamina:", 64, 58},
+                   {"CHAR_PORTRAIT_DAMAGE_MANA", "Char Portrait Mana:", 64, 58},
+                   {"CHAR_DEAD", "Char Dead:", 134, 58},
+                   {"CHAR_POSITIONS", "Char Positions:", 152, 28},
+                   {"CHAR_SHIELD_FIRE", "Char Shield Fire:", 134, 58},
+                   {"CHAR_SHIELD_SPELL", "Char Shield Spell:", 134, 58},
+                   {"CHAR_SHIELD_MONSTER", "Char Shield Monster:", 134, 58},
+                   {"CHAR_COLS_1", "Char Cols 1:", 48, 50},
+                   {"CHAR_COLS_2", "Char Cols 2:", 48, 50},
+                   {"CHAR_COLS_3", "Char Cols 3:", 48, 50},
+                   {"CHAR_COLS_4", "Char Cols 4:", 48, 50}}),
+      GraphicsTab("  Inventory  ", SectionGraphicsInventory,
+                  {{"BACKGROUND", "Background:", 448, 272},
+                   {"ICON_EXIT", "Icon Exit:", 18, 18},
+                   {"ICON_SLEEP", "Icon Sleep:", 38, 22},
+                   {"ICON_SAVE", "Icon Save:", 18, 18},
+                   {"ICON_SOUND", "Icon Sound:", 22, 22},
+                   {"VIEW_FOOD_WATER", "View Food/Water:", 230, 146},
+                   {"VIEW_POISONED", "View Poisoned:", 230, 146},
+                   {"VIEW_STATS", "View Stats:", 230, 146},
+                   {"VIEW_ITEM", "View Item:", 230, 146},
+                   {"BAR_FOOD_LONG", "Bar Food Long:", 188, 12},
+                   {"BAR_FOOD_MEDIUM", "Bar Food Medium:", 62, 12},
+                   {"BAR_FOOD_SHORT", "Bar Food Short:", 31, 12},
+                   {"BAR_WATER_LONG", "Bar Water Long:", 188, 12},
+                   {"BAR_WATER_MEDIUM", "Bar Water Medium:", 62, 12},
+                   {"BAR_WATER_SHORT", "Bar Water Short:", 31, 12}}),
+      SameSizeTab("  Box Borders  ", SectionGraphicsInventoryBoxes, boxBorderSize,
+                  {{"BORDER_PLAIN", "Plain:"},
+                   {"BORDER_HIGHLIGHT", "Highlight:"},
+                   {"BORDER_DAMAGE", "Damage:"},
+                   {"BORDER_BOOST", "Boost:"}}),
+      SameSizeTab("  Box Icons  ", SectionGraphicsInventoryBoxes, boxIconSize,
+                  {{"ICON_EYE_NORMAL", "Eye Normal:"},
+                   {"ICON_EYE_LOOKING", "Eye Looking:"},
+                   {"ICON_MOUTH_OPEN", "Mouth Open:"},
+                   {"ICON_MOUTH_MIDDLE", "Mouth Middle:"},
+                   {"ICON_MOUTH_CLOSED", "Mouth Closed:"},
+                   {"ICON_HEAD", "Head:"},
+                   {"ICON_BODY", "Body:"},
+                   {"ICON_HAND_LEFT", "Hand Left:"},
+                   {"ICON_HAND_RIGHT", "Hand Right:"},
+                   {"ICON_LEGS", "Legs:"},
+                   {"ICON_FEET", "Feet:"},
+                   {"ICON_HEAD_INJURED", "Head Injured:"},
+                   {"ICON_BODY_INJURED", "Body Injured:"},
+                   {"ICON_HAND_LEFT_INJURED", "Hand Left Injured:"},
+                   {"ICON_HAND_RIGHT_INJURED", "Hand Right Injured:"},
+                   {"ICON_LEGS_INJURED", "Legs Injured:"},
+                   {"ICON_FEET_INJURED", "Feet Injured:"},
+                   {"ICON_NECK", "Neck:"},
+                   {"ICON_POUCH", "Pouch:"},
+                   {"ICON_SHEATH", "Sheath:"},
+                   {"ICON_BACKPACK", "Backpack:"}}),
+      GraphicsTab("  Misc  ", SectionGraphicsMisc,
+                  {{"MOUSE_POINTER", "Mouse Pointer:", 32, 32},
+                   {"DU_ALTAR_EXPLOSION", "DU Altar Explosion:", -1, -1},
+                   {"DU_ALTAR_LIGHTNING", "DU Altar Lightning:", -1, -1},
+                   {"SPELL_WINDOW_DOOR", "Spell Window Door:", -1, -1},
+                   {"FUSE_FUSE", "Fuse Fuse:", -1, -1},
+                   {"FUSE_EXPLOSION", "Fuse Explosion:", -1, -1},
+                   {"FUSE_LORD_HESK", "Fuse Lord Hesk:", -1, -1},
+                   {"FUSE_LORD_SYLTH", "Fuse Lord Sylth:", -1, -1},
+                   {"FUSE_LORD_UMBRAK", "Fuse Lord Umbrak:", -1, -1},
+                   {"THE_END_WIN", "The End Win:", 160, 28},
+                   {"THE_END_LOSE_DEAD", "The End Lose Dead:", 160, 28},
+                   {"THE_END_LOSE_TIME", "The End Lose Time:", 160, 28}}),
   };
   return tabs;
 }

@@ -14,6 +14,13 @@ VYR_TRACE_MODULE("VyrModuleLoadTest")
 
 namespace {
 
+// The identifiers of this build's version and of the next one, which no
+// build before it may accept.
+std::string Identifier(const char* prefix, int version) { return prefix + std::to_string(version); }
+const std::string currentModule = Identifier(ModuleFileText::ModulePrefix, ModuleFileVersion);
+const std::string currentSave = Identifier(ModuleFileText::SavePrefix, ModuleFileVersion);
+const std::string nextModule = Identifier(ModuleFileText::ModulePrefix, ModuleFileVersion + 1);
+
 std::vector<std::string> SortedLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -198,11 +205,12 @@ TEST_F(VyrModuleLoadTest, WrongTypeVersionOrChecksumIsRefused) {
   EXPECT_EQ(8, loaded.module->LoadSavedGame(modulePath.c_str()));
   EXPECT_EQ(1, loaded.module->LoadModule((folder / "Missing.VYR").c_str()));
 
-  for (const char* identifier : {"VYRMV50", "VYRMV21", "VYRMV23", "VYRMV34", "VYRMV490"}) {
+  for (const std::string& identifier : {nextModule, std::string("VYRMV21"), std::string("VYRMV23"),
+                                        std::string("VYRMV34"), currentModule + "0"}) {
     SCOPED_TRACE(identifier);
     utilB bundle;
     ASSERT_EQ(0, bundle.Create(modulePath.c_str()));
-    bundle.SetIdentifier(identifier);
+    bundle.SetIdentifier(identifier.c_str());
     const std::string path = folder / "Other.VYR";
     ASSERT_EQ(0, bundle.SaveToFile(path.c_str()));
     EXPECT_EQ(8, loaded.module->LoadModule(path.c_str()));
@@ -315,15 +323,17 @@ TEST_F(VyrModuleLoadTest, TextNamesAndVersionsOfIdentifiers) {
     EXPECT_EQ(FilePathWithEnding(e.path, e.ending), e.named) << utilTextOrEmpty(e.path);
   }
   struct Case {
-    const char* identifier;
+    std::string identifier;
     int version;
   };
+  const std::string number = std::to_string(ModuleFileVersion);
   for (const Case& c : {Case{"VYRSV22", 22}, Case{"VYRMV41", 41}, Case{"VYRSV41", 41},
-                        Case{"VYRMV49", 49}, Case{"VYRMV36", 36}, Case{"VYRMV490", -1},
-                        Case{"VYRMV50", -1}, Case{"VYRMV21", -1}, Case{"VYRMV23", -1},
-                        Case{"VYRMV34", -1}, Case{"VYRXV49", -1}, Case{"vyrmv49", -1}}) {
-    EXPECT_EQ(c.version, GetFileVersion(c.identifier)) << c.identifier;
-    EXPECT_EQ(c.version >= 22, IsFileVersionSupported(c.identifier)) << c.identifier;
+                        Case{currentModule, ModuleFileVersion}, Case{currentSave, ModuleFileVersion},
+                        Case{"VYRMV36", 36}, Case{currentModule + "0", -1}, Case{nextModule, -1},
+                        Case{"VYRMV21", -1}, Case{"VYRMV23", -1}, Case{"VYRMV34", -1},
+                        Case{"VYRXV" + number, -1}, Case{"vyrmv" + number, -1}}) {
+    EXPECT_EQ(c.version, GetFileVersion(c.identifier.c_str())) << c.identifier;
+    EXPECT_EQ(c.version >= 22, IsFileVersionSupported(c.identifier.c_str())) << c.identifier;
   }
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "data/VyrDataActionFlags.h"
+#include "module/VyrModuleGraphicsKeys.h"
 #include "module/parse/VyrModuleSectionKeys.h"
 #include "module/tests/NewTestRecord.h"
 #include "module/verify/tests/VyrVerifyFixture.h"
@@ -109,17 +110,22 @@ TEST_F(VyrModuleVerifySectionsTest, DefaultsNameTheInstallationResources) {
     const char* id;
     std::vector<int> slots;
   } bitmaps[] = {
-      {"BITMAP_MENU_BUTTON_CHECK_DOWN", {10}},
-      {"BITMAP_FONT_HINT", {13}},
-      {"BITMAP_FONT_MAIN_COLOUR_CYAN_VERY_DARK", {30}},   // MAIN_COL_RUNE_UNAVAILABLE
-      {"BITMAP_FONT_MAIN_COLOUR_GREY_VERY_LIGHT", {47}},  // MAIN_COL_BOOK_INACTIVE
-      {"BITMAP_ENTRANCE_DOOR_LEFT_QZ", {58}},
-      {"BITMAP_UTILITY_BANNER", {69, 72, 73}},
-      {"BITMAP_INTERF_CHAR_COLOURS_BLUE", {97}},
-      {"BITMAP_INVENTORY_BAR_WATER_SHORT", {112}},
-      {"BITMAP_INVENTORY_BOX_ICON_BACKPACK", {137}},
-      {"BITMAP_CLOUD_FIREBALL", {139, 143}},
-      {"BITMAP_THEEND", {147, 148, 149}},
+      {"BITMAP_MENU_BUTTON_CHECK_DOWN", {GraphicsSlot(SectionGraphicsMenus, "BUTTON_CHECK_DOWN")}},
+      {"BITMAP_FONT_HINT", {GraphicsSlot(SectionGraphicsFonts, "HINT")}},
+      {"BITMAP_FONT_MAIN_COLOUR_CYAN_VERY_DARK", {GraphicsSlot(SectionGraphicsFonts, "MAIN_COL_RUNE_UNAVAILABLE")}},
+      {"BITMAP_FONT_MAIN_COLOUR_GREY_VERY_LIGHT", {GraphicsSlot(SectionGraphicsFonts, "MAIN_COL_BOOK_INACTIVE")}},
+      {"BITMAP_ENTRANCE_DOOR_LEFT_QZ", {GraphicsSlot(SectionGraphicsEntrance, "DOOR_LEFT")}},
+      {"BITMAP_UTILITY_BANNER",
+       {GraphicsSlot(SectionGraphicsUtility, "DESCRIPTION"), GraphicsSlot(SectionGraphicsUtility, "SCORES"),
+        GraphicsSlot(SectionGraphicsUtility, "GREAT_HALL")}},
+      {"BITMAP_INTERF_CHAR_COLOURS_BLUE", {GraphicsSlot(SectionGraphicsInterface, "CHAR_COLS_4")}},
+      {"BITMAP_INVENTORY_BAR_WATER_SHORT", {GraphicsSlot(SectionGraphicsInventory, "BAR_WATER_SHORT")}},
+      {"BITMAP_INVENTORY_BOX_ICON_BACKPACK", {GraphicsSlot(SectionGraphicsInventoryBoxes, "ICON_BACKPACK")}},
+      {"BITMAP_CLOUD_FIREBALL",
+       {GraphicsSlot(SectionGraphicsMisc, "DU_ALTAR_EXPLOSION"), GraphicsSlot(SectionGraphicsMisc, "FUSE_EXPLOSION")}},
+      {"BITMAP_THEEND",
+       {GraphicsSlot(SectionGraphicsMisc, "THE_END_WIN"), GraphicsSlot(SectionGraphicsMisc, "THE_END_LOSE_DEAD"),
+        GraphicsSlot(SectionGraphicsMisc, "THE_END_LOSE_TIME")}},
   };
   for (const auto& bitmap : bitmaps) MakeBitmap(bitmap.id, 1, 1);
   const int16_t far = MakeBitmap("BITMAP_WALL_FAR3", 1, 1);

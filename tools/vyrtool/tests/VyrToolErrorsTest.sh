@@ -23,10 +23,15 @@ cp "$content/Modules/Sample.txt" .
 awk '/^\[/ { skip = ($0 == "[Audio - Misc]") } !skip' Sample.txt > Warned.txt
 printf '\xef\xbb\xbf' | cat - Sample.txt > Marked.txt
 "$tool" compile Sample.txt --data "$installed" > /dev/null || { echo "FAIL: the sample does not compile"; exit 1; }
+# The compiled files' version of this build, and the next one, which it
+# must refuse.
+module_id=$("$tool" bundle list Sample.VYR | sed -n 's/^identifier //p')
+version=${module_id#VYRMV}
+next_version=$((version + 1))
 cp Sample.txt Blocked.txt
 mkdir Blocked.log blocked folder folder.txt empty-folder
 printf 'x' > hdr.bin
-"$tool" bundle create future.VYR --id VYRMV50 HDR=hdr.bin || exit 1
+"$tool" bundle create future.VYR --id VYRMV$next_version HDR=hdr.bin || exit 1
 : > empty.txt
 : > empty.VYR
 head -c 4000 /dev/urandom > random.VYR
@@ -48,7 +53,7 @@ mkdir -p mkdata-blocked/Data/Sounds.dat
 mkdir -p inst-bad/Modules
 ln -s "$installed/Data" inst-bad/Data
 cp empty.txt future.VYR inst-bad/Modules/
-"$tool" bundle create inst-bad/Modules/future.SV0 --id VYRSV50 HDR=hdr.bin || exit 1
+"$tool" bundle create inst-bad/Modules/future.SV0 --id VYRSV$next_version HDR=hdr.bin || exit 1
 # A folder that takes no new file: read-only, or for root, to whom that
 # means nothing, a folder of the kernel's.
 mkdir unwritable && chmod a-w unwritable
@@ -73,9 +78,9 @@ wider=$((width + 1))
 printf "\\$(printf %o $((wider % 256)))\\$(printf %o $((wider / 256)))" |
   dd of=module.PTY bs=1 seek=$((at + size)) conv=notrunc 2> /dev/null
 head -c $((at + size + 20)) module.PTY > module.cut
-"$tool" bundle create wide.VYR --id VYRMV49 HDR=module.hdr PTY=module.PTY:packed MOD=module.MOD:packed \
+"$tool" bundle create wide.VYR --id "$module_id" HDR=module.hdr PTY=module.PTY:packed MOD=module.MOD:packed \
   SAV=module.SAV:packed || exit 1
-"$tool" bundle create widecut.VYR --id VYRMV49 HDR=module.hdr PTY=module.cut:packed MOD=module.MOD:packed \
+"$tool" bundle create widecut.VYR --id "$module_id" HDR=module.hdr PTY=module.cut:packed MOD=module.MOD:packed \
   SAV=module.SAV:packed || exit 1
 rm module.*
 # An installation with a saved game of the sample, and of each of those

@@ -219,7 +219,8 @@ TEST_F(NewBitmapsTest, DeleteShowsEveryUseOfTheBitmapAndKeepsIt) {
   EXPECT_EQ(texts[1],
             "This bitmap is currently being used as an icon graphic in\nthe object \"TORCH\".\n\n"
             "Please remove the reference to this bitmap before\nattempting to delete it.");
-  EXPECT_NE(texts[2].find("graphics\nsettings of the dungeon (entry 138)"), std::string::npos);
+  const std::string entry = "(entry " + std::to_string(GraphicsMiscStart) + ")";
+  EXPECT_NE(texts[2].find("graphics\nsettings of the dungeon " + entry), std::string::npos) << texts[2];
   EXPECT_NE(texts[3].find("the character \"HERO\""), std::string::npos);
   EXPECT_EQ(texts[4], "This bitmap has not been deleted.");
   EXPECT_EQ(prompt.shown[4].icon, EditPromptIcon::Information);

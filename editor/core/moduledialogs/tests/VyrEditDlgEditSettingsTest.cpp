@@ -44,9 +44,11 @@ CharacterRecord* PoolCharacter(VyrModule& module, const char* id) {
 
 using SettingsDialogsTest = EditModuleDialogsTest;
 
+// Every slot has one row. The graphics rows are tied to their keys, so a
+// key without a label, or a label whose key is gone (slot -1), fails here;
+// the counts of the other tables are their pages' own.
 TEST(EditSlotTables, TabsShowTheirRowsOverDistinctSlots) {
   EXPECT_EQ(RowCounts(EditAudioTabs()), (Counts{9, 25, 14}));
-  EXPECT_EQ(RowCounts(EditGraphicsTabs()), (Counts{11, 3, 19, 23, 10, 8, 24, 15, 4, 21, 12}));
   EXPECT_EQ(RowCounts(EditTextStringTabs()), (Counts{13, 16, 10}));
   const struct {
     const std::vector<EditSlotTab>& tabs;
@@ -57,7 +59,10 @@ TEST(EditSlotTables, TabsShowTheirRowsOverDistinctSlots) {
   for (const auto& table : tables) {
     std::vector<int> seen(static_cast<size_t>(table.slots), 0);
     for (const EditSlotTab& tab : table.tabs) {
-      for (const EditSlotRow& row : tab.rows) ++seen.at(static_cast<size_t>(row.slot));
+      for (const EditSlotRow& row : tab.rows) {
+        ASSERT_TRUE(row.slot >= 0 && row.slot < table.slots) << tab.caption << row.label << " " << row.slot;
+        ++seen[static_cast<size_t>(row.slot)];
+      }
     }
     EXPECT_EQ(seen, std::vector<int>(static_cast<size_t>(table.slots), 1));
   }
