@@ -24,13 +24,17 @@ constexpr int dialogLabelWidth = 90;
 // default theme), and the tab row beside its tabs.
 constexpr int tabPadding = 34;
 constexpr int tabRowEnds = 8;
+// A laptop's screen, the smallest the dialogs are laid out for.
+constexpr int smallScreenWidth = 1366;
+constexpr int smallScreenHeight = 768;
 
 }  // namespace
 
-wxRect VyrEditScreenArea(const wxWindow& window) {
+wxSize VyrEditDialogRoom(const wxWindow& window) {
   // A window not yet shown has no screen of its own: the first one's.
   const int shown = wxDisplay::GetFromWindow(&window);
-  return wxDisplay(shown == wxNOT_FOUND ? 0U : static_cast<unsigned>(shown)).GetClientArea();
+  const wxRect area = wxDisplay(shown == wxNOT_FOUND ? 0U : static_cast<unsigned>(shown)).GetClientArea();
+  return wxSize(std::min(area.width, smallScreenWidth), std::min(area.height, smallScreenHeight));
 }
 
 int VyrEditTabRowWidth(const wxWindow& notebook, const std::vector<wxString>& captions) {

@@ -21,8 +21,10 @@ inline wxString VyrEditWx(const std::string& text) { return wxString::FromUTF8(t
 // The width a vertical scroll bar takes beside a scrolled panel.
 constexpr int VyrEditScrollBarRoom = 24;
 
-// The work area of the screen the window shows on.
-wxRect VyrEditScreenArea(const wxWindow& window);
+// The room a dialog lays itself out in: the work area of the screen it
+// shows on, no larger than a laptop's screen of 1366 x 768, so that a
+// dialog is the same on every screen at least that large.
+wxSize VyrEditDialogRoom(const wxWindow& window);
 // The width of a notebook's tab row that shows each caption whole.
 int VyrEditTabRowWidth(const wxWindow& notebook, const std::vector<wxString>& captions);
 

@@ -77,12 +77,12 @@ class VyrEditFormView : public VyrEditDialogView {
     wxBoxSizer* ownSizer = new wxBoxSizer(wxVERTICAL);
     // Every control in sight: a page flows into columns rather than grow
     // past the screen's height.
-    const wxRect screen = VyrEditScreenArea(*this);
-    Build(this, own_, ownSizer, sheet_ == nullptr ? screen.height - windowRoom : INT_MAX);
+    const wxSize room = VyrEditDialogRoom(*this);
+    Build(this, own_, ownSizer, sheet_ == nullptr ? room.GetHeight() - windowRoom : INT_MAX);
     outer->Add(ownSizer, 0, wxEXPAND | wxALL, 4);
     if (sheet_ != nullptr) {
       notebook_ = new wxNotebook(this, wxID_ANY);
-      const int pageHeightLimit = screen.height - windowRoom - tabRowHeight - ownSizer->GetMinSize().GetHeight();
+      const int pageHeightLimit = room.GetHeight() - windowRoom - tabRowHeight - ownSizer->GetMinSize().GetHeight();
       int widestPage = 0;
       for (EditFormPage* page : sheet_->pages) {
         // A page taller than the screen allows, which no columns can help,
@@ -102,7 +102,7 @@ class VyrEditFormView : public VyrEditDialogView {
       }
       // Wide enough for its widest page and every tab title, as far as the
       // screen allows.
-      const int tabsWidth = std::min(TabRowWidth(notebook_, *sheet_), screen.width - notebookRoom);
+      const int tabsWidth = std::min(TabRowWidth(notebook_, *sheet_), room.GetWidth() - notebookRoom);
       notebook_->SetMinSize(wxSize(std::max(widestPage, tabsWidth), -1));
       notebook_->SetSelection(static_cast<size_t>(sheet_->activePage));
       notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
@@ -473,7 +473,7 @@ class VyrEditFormView : public VyrEditDialogView {
     // Wide enough for every tab title where the screen allows it.
     notebook->SetInitialSize();
     const wxSize pages = notebook->GetEffectiveMinSize();
-    const int tabsWidth = std::min(TabRowWidth(notebook, inner), VyrEditScreenArea(*this).width - 2 * notebookRoom);
+    const int tabsWidth = std::min(TabRowWidth(notebook, inner), VyrEditDialogRoom(*this).GetWidth() - 2 * notebookRoom);
     notebook->SetMinSize(wxSize(std::max(pages.GetWidth(), tabsWidth), pages.GetHeight()));
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&inner](wxBookCtrlEvent& event) {
       if (event.GetSelection() >= 0) inner.activePage = event.GetSelection();

@@ -101,7 +101,7 @@ void CDlgSelectView::Build() {
   for (int32_t page : sheet.shown) captions.push_back(wxString::FromUTF8(sheet.pages[page].caption));
   const int allTabs = VyrEditTabRowWidth(*notebook_, captions);
   int width = std::max(listSize.x, WidestTab(notebook_, sheet) + tabRowRoom);
-  if (allTabs + side->GetMinSize().GetWidth() + sideRoom <= VyrEditScreenArea(*this).width) {
+  if (allTabs + side->GetMinSize().GetWidth() + sideRoom <= VyrEditDialogRoom(*this).GetWidth()) {
     width = std::max(width, allTabs);
   }
   notebook_->SetMinSize(wxSize(width, listSize.y));

@@ -907,9 +907,11 @@ insight)
     FLOORITEM_SHOP_COUNTER_BUY" "$wall:WALLITEM_SPEECH WALLITEM_ACTION WALLITEM_INFO_SCREEN WALLITEM_SOUND
     WALLITEM_WALLSET WALLITEM_SHOP WALLITEM_SHOP_CURRENCY WALLITEM_SHOP_FRONT_NAME WALLITEM_SHOP_STOCK"; do
     look "hover ${where%%:*}" "command 32810"
+    # The picker of the tile's kind once.
+    look "press Add"
+    steps+=("press Cancel")
     for object in ${where#*:}; do
-      look "press Add"
-      look "choose $object" "press OK"
+      look "press Add" "choose $object" "press OK"
       steps+=("press Cancel")
     done
     steps+=("press OK")
