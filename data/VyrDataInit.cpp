@@ -490,59 +490,98 @@ bool InitReadObjects(VyrData& data, utilMemBlock& block) {
   return true;
 }
 
+namespace {
+
+// The blocks each step's file holds, in the order they are read.
+const BlockStep initBlocks[] = {
+    {"UID", true, InitReadUniqueIDs}, {"TIL", true, InitReadTiles}, {"ITF", true, InitReadInterfaces}};
+const BlockStep pointerBlocks[] = {
+    {"BMC", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BMC); }}};
+const BlockStep viewBlocks[] = {
+    {"BMV", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BMV); }}};
+const BlockStep oneSlotBlocks[] = {
+    {"BM1", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM1); }}};
+const BlockStep threeSlotBlocks[] = {
+    {"BM3", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM3); }}};
+const BlockStep sixSlotBlocks[] = {
+    {"BM6", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM6); }},
+    {"ANM", true, InitReadAnimations}};
+const BlockStep soundBlocks[] = {{"SND", false, InitReadSounds}};
+const BlockStep objectBlocks[] = {{"RST", true, InitReadObjects}};
+
+struct FileBlocks {
+  const BlockStep* steps;
+  int count;
+};
+
+template <size_t Count>
+constexpr FileBlocks Blocks(const BlockStep (&steps)[Count]) {
+  return {steps, static_cast<int>(Count)};
+}
+
+// In the order of InitSteps.
+const FileBlocks stepBlocks[InitStepCount] = {Blocks(initBlocks),      Blocks(pointerBlocks),
+                                              Blocks(viewBlocks),      Blocks(oneSlotBlocks),
+                                              Blocks(threeSlotBlocks), Blocks(sixSlotBlocks),
+                                              Blocks(soundBlocks),     Blocks(objectBlocks)};
+
+template <size_t Count>
+int ReadBlocks(VyrData& data, const char* path, const BlockStep (&steps)[Count]) {
+  return ReadFile(data, path, steps, static_cast<int>(Count));
+}
+
+}  // namespace
+
 int DF1(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  static const BlockStep steps[] = {
-      {"UID", true, InitReadUniqueIDs}, {"TIL", true, InitReadTiles}, {"ITF", true, InitReadInterfaces}};
-  return ReadFile(data, path, steps, 3);
+  return ReadBlocks(data, path, initBlocks);
 }
 
 int DF2a(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  static const BlockStep steps[] = {
-      {"BMC", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BMC); }}};
-  return ReadFile(data, path, steps, 1);
+  return ReadBlocks(data, path, pointerBlocks);
 }
 
 int DF2b(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  static const BlockStep steps[] = {
-      {"BMV", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BMV); }}};
-  return ReadFile(data, path, steps, 1);
+  return ReadBlocks(data, path, viewBlocks);
 }
 
 int DF2c(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  static const BlockStep steps[] = {
-      {"BM1", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM1); }}};
-  return ReadFile(data, path, steps, 1);
+  return ReadBlocks(data, path, oneSlotBlocks);
 }
 
 int DF2d(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  static const BlockStep steps[] = {
-      {"BM3", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM3); }}};
-  return ReadFile(data, path, steps, 1);
+  return ReadBlocks(data, path, threeSlotBlocks);
 }
 
 int DF2e(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  static const BlockStep steps[] = {
-      {"BM6", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM6); }},
-      {"ANM", true, InitReadAnimations}};
-  return ReadFile(data, path, steps, 2);
+  return ReadBlocks(data, path, sixSlotBlocks);
 }
 
 int DF3(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  static const BlockStep steps[] = {{"SND", false, InitReadSounds}};
-  return ReadFile(data, path, steps, 1);
+  return ReadBlocks(data, path, soundBlocks);
 }
 
 int DF4(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  static const BlockStep steps[] = {{"RST", true, InitReadObjects}};
-  return ReadFile(data, path, steps, 1);
+  return ReadBlocks(data, path, objectBlocks);
+}
+
+bool InitFileHoldsBlocks(int step, const char* path) {
+  VYR_TRACE(step, path);
+  utilB bundle;
+  if (step < 0 || step >= InitStepCount || bundle.Create(path) != utilBLoaded) return false;
+  const FileBlocks& blocks = stepBlocks[step];
+  for (int i = 0; i < blocks.count; ++i) {
+    utilMemBlock* block = bundle.FindBlock(blocks.steps[i].name);
+    if (block == nullptr || (blocks.steps[i].packed && !block->Expand())) return false;
+  }
+  return true;
 }
 
 namespace {

@@ -56,6 +56,11 @@ int DF2e(VyrData& data, const char* path);
 int DF3(VyrData& data, const char* path);
 int DF4(VyrData& data, const char* path);
 
+// Whether the file at path loads as a bundle holding every block the step
+// (an index of InitSteps) reads, each packed one unpacking: what the step
+// needs of its file alone, whatever the earlier steps gave the catalogue.
+bool InitFileHoldsBlocks(int step, const char* path);
+
 // The readers of one block each, already unpacked. False when the block
 // ends early or holds a count, size or number outside what the catalogue
 // can take; the records read up to then stay (the file readers drop them).

@@ -1,12 +1,9 @@
 #include "tools/starter/StarterChampionPictures.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <vector>
 
 #include "support/utilTrace.h"
-#include "tools/starter/StarterInstall.h"
+#include "tools/starter/StarterInventory.h"
 #include "tools/starter/StarterStagedFiles.h"
 #include "tools/starter/recipes/StarterRecipes.h"
 
@@ -37,8 +34,7 @@ const LoosePicture pictures[] = {
 
 bool StarterWriteChampionPictures(StarterStagedFiles& staged, const std::string& folder, std::string* error) {
   VYR_TRACE(folder);
-  if (!StarterMakeFolder(folder + "/Portraits", error) ||
-      !StarterMakeFolder(folder + "/Colours", error)) {
+  if (!staged.MakeFolder(folder + "/Portraits", error) || !staged.MakeFolder(folder + "/Colours", error)) {
     return false;
   }
   for (const LoosePicture& picture : pictures) {

@@ -1,9 +1,6 @@
 #include "tools/starter/StarterInstall.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <map>
 
 #include "data/convert/VyrConvertText.h"
@@ -245,13 +242,6 @@ bool WriteFirstSevenFiles(StarterStagedFiles& staged, const std::string& folder,
 
 }  // namespace
 
-bool StarterMakeFolder(const std::string& path, std::string* error) {
-  VYR_TRACE(path);
-  if (mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
-  *error = "cannot create folder " + path;
-  return false;
-}
-
 bool StarterUniqueIDs(std::vector<std::string>* ids, std::string* error) {
   VYR_TRACE();
   ids->clear();
@@ -288,8 +278,8 @@ bool StarterWriteInstallation(const std::string& folder, std::string* error) {
   error->clear();
   std::vector<std::string> ids;
   StarterStagedFiles staged;
-  if (!StarterUniqueIDs(&ids, error) || !StarterMakeFolder(folder, error) ||
-      !StarterMakeFolder(InitPath(folder.c_str(), "Data"), error) ||
+  if (!StarterUniqueIDs(&ids, error) || !staged.MakeFolder(folder, error) ||
+      !staged.MakeFolder(InitPath(folder.c_str(), "Data"), error) ||
       !WriteFirstSevenFiles(staged, folder, ids, error)) {
     return false;
   }

@@ -19,9 +19,6 @@ bool StarterWriteInstallation(const std::string& folder, std::string* error);
 // Every file that writes, relative to the folder.
 std::vector<std::string> StarterInstallationFiles();
 
-// Makes the folder unless it is there; false with a message when it cannot.
-bool StarterMakeFolder(const std::string& path, std::string* error);
-
 // Every unique ID of the installation, in ascending byte order: the
 // inventory's, the 225 actions' and the object list's.
 bool StarterUniqueIDs(std::vector<std::string>* ids, std::string* error);

@@ -43,7 +43,10 @@ bool StarterStagedFiles::PlaceAll(std::string* error) {
   VYR_TRACE(static_cast<int>(files_.size()));
   std::vector<utilSafeFile*> files;
   for (utilSafeFile& file : files_) files.push_back(&file);
-  if (utilSafeFilePlaceAll(files.data(), files.size())) return true;
+  if (utilSafeFilePlaceAll(files.data(), files.size())) {
+    folders_.Keep();
+    return true;
+  }
   for (size_t i = 0; i < files_.size(); ++i) {
     if (files_[i].Error() != 0) *error = CannotWrite(paths_[i], files_[i].Error());
   }

@@ -26,6 +26,11 @@ struct VyrToolCommand {
 };
 
 const std::vector<const VyrToolCommand*>& VyrToolCommands();
+// Writes text to standard output. The reason of its first failed write is
+// kept for the run's end, which tells it: a text larger than the stream's
+// buffer goes out in one write, which leaves the last flush nothing to fail
+// on.
+void VyrToolPrint(const std::string& text);
 // Prints "usage: vyrtool NAME USAGE" to stderr and returns VyrToolWrongUsage.
 int VyrToolUsageError(const VyrToolCommand& command);
 // Prints "vyrtool NAME: WHAT" (what is wrong with the arguments) to stderr,

@@ -5,6 +5,7 @@
 // module is saved as the game saves it, as FILE.VYR.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/shell/ShellStartup.h"
 #include "game/shell/load/ShellCompile.h"
@@ -45,14 +46,12 @@ int RunCompile(const VyrToolArguments& arguments) {
   }
   const std::string logPath = CompileLogPath(text.c_str());
   const std::string compiled = CompiledModulePath(text.c_str());
-  // The log and the module are outputs apart from the text and what it names.
-  const int apart = VyrToolOutputsApart(compileCommand, VyrToolDungeonOutputs(text, false),
-                                        VyrToolWithInstallation({text}, folder));
+  // The log and the module are outputs apart from the text, what it names
+  // and each other.
+  const std::vector<std::string> outputs = VyrToolDungeonOutputs(text, false);
+  const int apart = VyrToolOutputsApart(compileCommand, outputs, VyrToolWithInstallation({text}, folder));
   if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(compileCommand, text) || !VyrToolOutputFile(compileCommand, logPath) ||
-      !VyrToolOutputFile(compileCommand, compiled)) {
-    return VyrToolFailed;
-  }
+  if (!VyrToolInputFile(compileCommand, text) || !VyrToolOutputFiles(compileCommand, outputs)) return VyrToolFailed;
 
   VyrToolShell shell(compileCommand, text);
   if (!shell.Open()) return VyrToolFailed;

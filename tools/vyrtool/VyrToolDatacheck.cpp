@@ -175,12 +175,14 @@ int RunDatacheck(const VyrToolArguments& arguments) {
     fault.After(step.file, false);
     if (result == 0) continue;
     // After a bad file the later ones may fail for want of what it holds;
-    // only damage of their own counts them bad.
+    // only damage of their own counts them bad: a bundle that does not load,
+    // or lacks a block its step reads (another file under this one's name).
+    const std::string path = InitPath(folder.c_str(), step.file);
     if (++failedSteps == 1) {
-      firstBad = InitPath(folder.c_str(), step.file);
+      firstBad = path;
       firstProblem = VyrToolInstallationStepProblem(folder, step.file, result);
       ++badFiles;
-    } else if (!VyrToolBundleProblem(InitPath(folder.c_str(), step.file)).empty()) {
+    } else if (!InitFileHoldsBlocks(k, path.c_str())) {
       ++badFiles;
     }
   }

@@ -53,8 +53,7 @@ int RunDump(const VyrToolArguments& arguments) {
   if (!VyrToolLoadDungeon(dumpCommand, *module, file.c_str(), nullptr) || media.TerminalErrors() > 0) {
     return VyrToolFailed;
   }
-  const std::string dump = DumpModule(*module);
-  fwrite(dump.data(), 1, dump.size(), stdout);
+  VyrToolPrint(DumpModule(*module));
   return VyrToolDone;
 }
 

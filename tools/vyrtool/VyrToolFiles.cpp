@@ -61,9 +61,20 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Whether the path leads into a loop of symbolic links, which no open
-// follows to its end.
-bool InLinkLoop(const std::string& path) { return FileKindOf(path.c_str()) == FileKind::LinkLoop; }
+// The first leading part of the path (the whole at the latest) that is a
+// loop of symbolic links, which no open follows to its end; empty when the
+// path leads into none.
+std::string LinkLoopIn(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0 || errno != ELOOP) return "";
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (stat(part.c_str(), &status) != 0 && errno == ELOOP) return part;
+  }
+  return path;
+}
+
+bool InLinkLoop(const std::string& path) { return !LinkLoopIn(path).empty(); }
 
 constexpr const char* linkLoop = "a loop of symbolic links";
 
@@ -191,6 +202,29 @@ std::string FullPath(const std::string& path) {
   return getcwd(here, sizeof here) != nullptr ? std::string(here) + "/" + path : path;
 }
 
+// Nothing stands at the path, not even a link.
+bool NothingAt(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) != 0;
+}
+
+// Where a new file of that path would be made: its folder's real path and
+// its name; the path made full when its folder is not there.
+std::string NewFileAt(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  char folder[PATH_MAX];
+  if (realpath(FolderOf(path).c_str(), folder) == nullptr) return FullPath(path);
+  return std::string(folder) + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+// Whether two outputs are one file: the same file by whatever names and
+// links, or, when neither is there yet, the same new file.
+bool OneOutput(const std::string& first, const std::string& second) {
+  if (first.empty() || second.empty()) return false;
+  if (FileIsSameFile(first.c_str(), second.c_str())) return true;
+  return NothingAt(first) && NothingAt(second) && NewFileAt(first) == NewFileAt(second);
+}
+
 // Asked before the compile reads a file the text names: one of the outputs
 // is wrong usage, which ends the run at once, before anything is written
 // (a compile log under way is removed, as when a signal ends the run).
@@ -268,6 +302,11 @@ bool VyrToolInputFile(const VyrToolCommand& command, const std::string& path) {
 
 bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path) {
   VYR_TRACE(command.name, path);
+  const std::string loop = LinkLoopIn(path);
+  if (!loop.empty()) {
+    VyrToolError(command, loop, linkLoop);
+    return false;
+  }
   switch (KindOf(path)) {
     case PathKind::Folder:
       return true;
@@ -340,9 +379,15 @@ bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& given
       VyrToolError(command, path, "cannot be made: nothing can be made in \"" + FolderOf(path) + "\"");
       return false;
     default:
-      VyrToolError(command, path, "not a folder");
-      return false;
+      break;
   }
+  const std::string loop = LinkLoopIn(path);
+  if (!loop.empty()) {
+    VyrToolError(command, loop, std::string("cannot be written: ") + linkLoop);
+  } else {
+    VyrToolError(command, path, "not a folder");
+  }
+  return false;
 }
 
 bool VyrToolOutputTree(const VyrToolCommand& command, const std::string& folder,
@@ -364,6 +409,14 @@ bool VyrToolOutputTree(const VyrToolCommand& command, const std::string& folder,
   return true;
 }
 
+bool VyrToolOutputFiles(const VyrToolCommand& command, const std::vector<std::string>& paths) {
+  VYR_TRACE(command.name, static_cast<int>(paths.size()));
+  for (const std::string& path : paths) {
+    if (!VyrToolOutputFile(command, path)) return false;
+  }
+  return true;
+}
+
 int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::string>& outputs,
                         const std::vector<std::string>& inputs) {
   VYR_TRACE(command.name, static_cast<int>(outputs.size()), static_cast<int>(inputs.size()));
@@ -372,6 +425,15 @@ int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::st
   checkedFullOutputs.clear();
   for (const std::string& output : outputs) checkedFullOutputs.push_back(FullPath(output));
   SetResourceFileCheck(NamedFileApart);
+  // Two outputs that are one file: the later write would replace the
+  // earlier, and the run would report both written.
+  for (size_t later = 1; later < outputs.size(); ++later) {
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      if (!OneOutput(outputs[earlier], outputs[later])) continue;
+      return VyrToolUsageError(command, outputs[later] + ": the output is the same file as the output " +
+                                            outputs[earlier]);
+    }
+  }
   for (const std::string& output : outputs) {
     for (const std::string& input : inputs) {
       if (FileIsSameFile(output.c_str(), input.c_str())) {
@@ -426,6 +488,13 @@ bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& fo
 
 bool VyrToolInstallationThere(const VyrToolCommand& command, const std::string& folder, bool dataOption) {
   VYR_TRACE(command.name, folder, dataOption);
+  // A loop of links in the place of the folder or of its Data folder is
+  // named as one; a file of it that is one is named as it is read.
+  const std::string loop = LinkLoopIn(InitPath(folder.c_str(), "Data"));
+  if (!loop.empty()) {
+    VyrToolError(command, loop, linkLoop);
+    return false;
+  }
   if (KindOf(InitPath(folder.c_str(), InitFileInit)) != PathKind::Missing) return true;
   VyrToolError(command, "", "no installation in \"" + folder + "\": no " + InitFileInit +
                                 (dataOption ? "; use --data DIR" : ""));

@@ -36,6 +36,8 @@ bool VyrToolInputFolder(const VyrToolCommand& command, const std::string& path);
 // folder exists and takes the file (tried the way the file will be
 // written), so that a run does not fail after its work for want of it.
 bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path);
+// VyrToolOutputFile for each path, up to the first it refuses.
+bool VyrToolOutputFiles(const VyrToolCommand& command, const std::vector<std::string>& paths);
 // A folder to write into: a folder that takes new files, or a name that
 // can become one.
 bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& path);
@@ -47,8 +49,10 @@ bool VyrToolOutputTree(const VyrToolCommand& command, const std::string& folder,
 
 // Wrong usage when an output is the same file as one of the inputs, by
 // whatever path (another name, a hard or symbolic link): the run would
-// lose the input. An output that is not there yet is none. VyrToolDone,
-// or VyrToolWrongUsage once it has named both; nothing is read before.
+// lose the input. An output that is not there yet is none. So too when two
+// outputs are one file (or, not there yet, one path): one would be lost
+// under the other. VyrToolDone, or VyrToolWrongUsage once it has named
+// both; nothing is read before.
 // The outputs are kept: a file a dungeon text names that is one of them
 // ends the run the same way as the compile comes to read it, before any
 // output is written.

@@ -241,12 +241,14 @@ int RunHudshot(const VyrToolArguments& arguments) {
 
   std::string module;
   if (!VyrToolSavedGameModule(hudshotCommand, options.save, &module)) return VyrToolFailed;
-  // The game's load of a saved game compiles a text module as a test game.
-  std::vector<std::string> outputs = VyrToolDungeonOutputs(module, true);
+  // The game's load of a saved game compiles a text module as a test game,
+  // whose log is an output tried as the picture is.
+  const std::vector<std::string> logs = VyrToolDungeonOutputs(module, true);
+  std::vector<std::string> outputs = logs;
   outputs.push_back(options.out);
   const int apart = VyrToolOutputsApart(hudshotCommand, outputs, VyrToolWithInstallation({options.save, module}, ""));
   if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(hudshotCommand, module)) return VyrToolFailed;
+  if (!VyrToolInputFile(hudshotCommand, module) || !VyrToolOutputFiles(hudshotCommand, logs)) return VyrToolFailed;
 
   // The start-up loads the module; a terminal error of that names it.
   VyrToolShell shell(hudshotCommand, module);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/shell/ShellConfig.h"
 #include "game/shell/load/ShellCompile.h"
@@ -55,8 +56,7 @@ void PrintLoad() {
   printf("bitmaps %d, after pruning %d\n", LastPrune.bitmapsBefore, LastPrune.bitmapsAfter);
   printf("dungeon %s\nsave %s\n", Shell.DungeonFilePath, Shell.SaveFilePath);
   for (const char* slot : Discovery.SaveSlotPaths) printf("slot %s\n", slot);
-  const std::string dump = DumpModule(*GameModule);
-  fwrite(dump.data(), 1, dump.size(), stdout);
+  VyrToolPrint(DumpModule(*GameModule));
 }
 
 int RunLoadgame(const VyrToolArguments& arguments) {
@@ -78,10 +78,14 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   if (chdir(options.folder.c_str()) != 0) {
     return VyrToolError(loadgameCommand, options.folder, "cannot be entered");
   }
-  const int apart = VyrToolOutputsApart(loadgameCommand, VyrToolDungeonOutputs(options.module, options.test),
-                                        VyrToolWithInstallation({options.module}, ""));
+  // The log and the compiled module a text's load writes are tried as
+  // every output is, before the work.
+  const std::vector<std::string> outputs = VyrToolDungeonOutputs(options.module, options.test);
+  const int apart = VyrToolOutputsApart(loadgameCommand, outputs, VyrToolWithInstallation({options.module}, ""));
   if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(loadgameCommand, options.module)) return VyrToolFailed;
+  if (!VyrToolInputFile(loadgameCommand, options.module) || !VyrToolOutputFiles(loadgameCommand, outputs)) {
+    return VyrToolFailed;
+  }
 
   VyrToolShell shell(loadgameCommand, options.module);
   if (!shell.Open()) return VyrToolFailed;

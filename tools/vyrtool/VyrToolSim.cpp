@@ -53,11 +53,9 @@ void PrintRun(const WorldRecordingHost& host, const WorldRunner& runner, VyrModu
   for (const auto& count : host.counts) printf("calls %s %d\n", count.first.c_str(), count.second);
   printf("state:\nsteps %d\n", runner.Steps());
   if (!runner.Ended().empty()) printf("ended %s\n", runner.Ended().c_str());
-  const std::string state = DumpWorldState();
-  fwrite(state.data(), 1, state.size(), stdout);
+  VyrToolPrint(DumpWorldState());
   printf("module:\n");
-  const std::string dump = DumpModule(module);
-  fwrite(dump.data(), 1, dump.size(), stdout);
+  VyrToolPrint(DumpModule(module));
 }
 
 int RunSim(const VyrToolArguments& arguments) {

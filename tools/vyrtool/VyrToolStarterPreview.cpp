@@ -1,14 +1,15 @@
 // vyrtool starter-preview OUTDIR: every picture of the starter inventory as
 // a BMP file and every sound as a WAV file, for a person to look at.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterInventory.h"
+#include "tools/starter/StarterMadeFiles.h"
 #include "tools/starter/recipes/StarterRecipes.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
@@ -31,30 +32,33 @@ int RunStarterPreview(const VyrToolArguments& arguments) {
   const int read = VyrToolOptions(starterPreviewCommand).Word("OUTDIR", VyrToolPath(&folder)).Read(arguments);
   if (read != VyrToolDone) return read;
   if (!VyrToolOutputFolder(starterPreviewCommand, folder)) return VyrToolFailed;
-  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-    return VyrToolError(starterPreviewCommand, folder, "cannot be made");
-  }
   const std::vector<StarterAsset>& inventory = StarterInventory();
   if (inventory.empty()) {
     return VyrToolError(starterPreviewCommand, "", "the built-in starter inventory does not parse");
   }
+  // A run that fails leaves no folder or file it made: the first file that
+  // cannot be made ends it, as every later one would be removed again.
+  StarterMadeFiles made;
+  std::string error;
+  if (!made.MakeFolder(folder, &error)) return VyrToolError(starterPreviewCommand, "", error);
   int pictures = 0;
   int sounds = 0;
-  int failures = 0;
   for (const StarterAsset& asset : inventory) {
     if (!asset.IsPicture() && !(asset.IsSound() && asset.playlist.empty())) continue;
-    std::vector<uint8_t> bytes = StarterAssetFile(asset);
-    std::string path = folder + "/" + asset.uniqueId + (asset.IsSound() ? ".wav" : ".bmp");
-    if (bytes.empty() || !utilSafeFileWriteAll(path.c_str(), bytes.data(), bytes.size())) {
-      VyrToolError(starterPreviewCommand, path,
-                   "cannot be made (" + asset.uniqueId + ", line " + std::to_string(asset.line) + ")");
-      ++failures;
-      continue;
+    const std::vector<uint8_t> bytes = StarterAssetFile(asset);
+    const std::string path = folder + "/" + asset.uniqueId + (asset.IsSound() ? ".wav" : ".bmp");
+    const std::string cannotBeMade = "cannot be made (" + asset.uniqueId + ", line " + std::to_string(asset.line) + ")";
+    if (bytes.empty()) return VyrToolError(starterPreviewCommand, path, cannotBeMade + ": its recipe gives nothing");
+    made.WillWrite(path);
+    if (!utilSafeFileWriteAll(path.c_str(), bytes.data(), bytes.size())) {
+      const int reason = utilSafeFileLastError();
+      return VyrToolError(starterPreviewCommand, path, cannotBeMade + ": " + strerror(reason != 0 ? reason : EIO));
     }
     ++(asset.IsSound() ? sounds : pictures);
   }
+  made.Keep();
   printf("%d pictures and %d sounds written to %s\n", pictures, sounds, folder.c_str());
-  return failures == 0 ? VyrToolDone : VyrToolFailed;
+  return VyrToolDone;
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ const VyrToolCommand* FindCommand(const char* name) {
   return nullptr;
 }
 
+// The reason of the first write to standard output that failed; 0 when none is known.
+int standardOutputError = 0;
+
 int PrintCommandHelp(const VyrToolCommand& command) {
   printf("usage: vyrtool %s %s\n  %s\n", command.name, command.usage, command.summary);
   return VyrToolDone;
@@ -97,7 +100,29 @@ void EndOnTerminationSignals() {
   signal(SIGXFSZ, SIG_IGN);
 }
 
+// The exit code of a run that ended with exitCode: what a command printed
+// counts only once it reached its reader.
+int Delivered(const VyrToolCommand& command, int exitCode) {
+  VYR_TRACE(command.name, exitCode);
+  errno = 0;
+  const bool flushed = fflush(stdout) == 0;
+  if (!flushed && standardOutputError == 0) standardOutputError = errno;
+  if (exitCode == VyrToolDone && (!flushed || ferror(stdout) != 0)) {
+    VyrToolError(command, "standard output", VyrToolCannotBeWritten(standardOutputError));
+    return VyrToolFailed;
+  }
+  return exitCode;
+}
+
 }  // namespace
+
+void VyrToolPrint(const std::string& text) {
+  VYR_TRACE(static_cast<int>(text.size()));
+  errno = 0;
+  if (fwrite(text.data(), 1, text.size(), stdout) != text.size() && standardOutputError == 0) {
+    standardOutputError = errno;
+  }
+}
 
 VyrToolCommand::VyrToolCommand(const char* name_, const char* usage_, const char* summary_,
                                int (*run_)(const VyrToolArguments&))
@@ -129,23 +154,14 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: vyrtool COMMAND [ARGUMENTS] (see \"vyrtool help\")\n");
     return VyrToolWrongUsage;
   }
-  if (IsHelpOption(argv[1])) return RunHelp({});
+  if (IsHelpOption(argv[1])) return Delivered(helpCommand, RunHelp({}));
   const VyrToolCommand* command = FindCommand(argv[1]);
   if (command == nullptr) {
     fprintf(stderr, "vyrtool: unknown command \"%s\" (see \"vyrtool help\")\n", VyrToolVisible(argv[1]).c_str());
     return VyrToolWrongUsage;
   }
   for (int i = 2; i < argc; ++i) {
-    if (IsHelpOption(argv[i])) return PrintCommandHelp(*command);
+    if (IsHelpOption(argv[i])) return Delivered(*command, PrintCommandHelp(*command));
   }
-  const int exitCode = command->run(VyrToolArguments(argv + 2, argv + argc));
-  // What a command printed counts only once it reached its reader.
-  errno = 0;
-  const bool flushed = fflush(stdout) == 0;
-  const int error = errno;
-  if (exitCode == VyrToolDone && (!flushed || ferror(stdout) != 0)) {
-    VyrToolError(*command, "standard output", VyrToolCannotBeWritten(flushed ? 0 : error));
-    return VyrToolFailed;
-  }
-  return exitCode;
+  return Delivered(*command, command->run(VyrToolArguments(argv + 2, argv + argc)));
 }

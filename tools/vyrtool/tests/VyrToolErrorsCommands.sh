@@ -20,6 +20,16 @@ check 2 "vyrtool help: unknown command \"extra\"" help extra
 check 2 "vyrtool help: dump: one argument too many" help compile dump
 check 2 "vyrtool help: extra-word: one argument too many" help compile extra-word
 
+# Standard output that takes nothing: the run fails with the reason, help
+# too, and so does a printout that goes out in one write larger than the
+# stream's buffer, here and under a size limit.
+full="standard output: cannot be written: No space left on device"
+STDOUT=/dev/full check 1 "vyrtool help: $full" --help
+STDOUT=/dev/full check 1 "vyrtool dump: $full" dump --help
+STDOUT=/dev/full check 1 "vyrtool dump: $full" dump Sample.VYR --data "$installed"
+STDOUT=/dev/full check 1 "vyrtool sim: $full" sim Sample.VYR --data "$installed" --ticks 1 --seed 1
+STDOUT=/dev/full check 1 "vyrtool loadgame: $full" loadgame inst-saved Modules/Sample.VYR --test
+
 # bundle
 check 1 nothere.dat bundle list nothere.dat
 check 1 folder bundle list folder
@@ -74,7 +84,6 @@ check 1 "cut.dat: checksum does not match" dump cut.dat --data "$installed"
 check 1 "cut.VYR: checksum does not match" dump cut.VYR --data "$installed"
 check 1 "future.VYR: not a compiled module of a version this system reads (result 8)" \
   dump future.VYR --data "$installed"
-STDOUT=/dev/full check 1 "standard output: cannot be written" dump Sample.VYR --data "$installed"
 check 1 "no installation in \".\": no Data/Init.dat; use --data DIR" dump Sample.VYR
 check 1 "inst-random/Data/Sounds.dat: checksum does not match" dump Sample.VYR --data inst-random
 check 2 "vyrtool dump: --seed nine: must be from 0 to 4294967295" dump Sample.VYR --seed nine
@@ -249,6 +258,16 @@ vyrtool compile: Limited.VYR|compile Limited.txt --data $installed
 vyrtool compile: empty.log|compile empty.txt --data $installed
 vyrtool loadgame: Modules/Sample.VYR|loadgame inst-text Modules/Sample.txt
 ROWS
+STDOUT=row.dump tool=$limited check 1 "vyrtool dump: standard output: $too_large" dump Sample.VYR --data "$installed"
+# mkdata and starter-preview leave no folder or file they made: mkdata's
+# new folder, or the Data folder it makes in one that was there, and the
+# preview's folder with the pictures that fitted.
+mkdir limited-old
+tool=$limited check 1 "vyrtool mkdata: cannot write limited-new/Data/Init.dat: File too large" mkdata limited-new
+tool=$limited check 1 "vyrtool mkdata: cannot write limited-old/Data/Init.dat: File too large" mkdata limited-old
+tool=$limited check 1 ": File too large" starter-preview limited-preview
+grep -qx "vyrtool starter-preview: limited-preview/[A-Z_]*\.bmp: cannot be made ([A-Z_]*, line [0-9]*): File too large" \
+  row.err || fail "starter-preview under a size limit names the picture and why: $(cat row.err)"
 temporaries=$(find . -name '.vyrtmp-*')
 [ -z "$temporaries" ] || fail "temporary files left: $temporaries"
 

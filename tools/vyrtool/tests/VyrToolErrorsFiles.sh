@@ -57,6 +57,63 @@ inst-own/Data/Sounds.dat: $apart Data/Sounds.dat|hudshot inst-own Modules/Sample
 vyrtool loadgame: Modules/Linked.log: $apart Modules/Linked.txt|loadgame inst-own Modules/Linked.txt --test
 ROWS
 
+# Two outputs that are one file, by the same path, a symbolic or a hard
+# link: one would be written over the other, so that too is wrong usage
+# naming both. The compile log and compiled module of a text count, and
+# hudshot's log of a saved game's text module (Drawn, whose log links to
+# the picture to be written; Fresh, with no log yet).
+for name in Twin Pair; do cp Sample.txt $name.txt && cp Sample.VYR $name.VYR; done
+ln -s Twin.VYR Twin.log
+ln Pair.VYR Pair.log
+echo "the author's" > author.txt
+for name in Twin Drawn Fresh; do
+  cp Sample.txt inst-own/Modules/$name.txt
+  cp inst-own/Modules/Sample.SV0 inst-own/Modules/$name.SV0
+done
+cp Sample.VYR inst-own/Modules/Twin.VYR
+ln -s Twin.VYR inst-own/Modules/Twin.log
+ln -s ../../author.txt inst-own/Modules/Drawn.log
+outputs="the output is the same file as the output"
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  check 2 "$named" $arguments
+done <<ROWS
+vyrtool compile: Twin.VYR: $outputs Twin.log|compile Twin.txt --data $installed
+vyrtool compile: Pair.VYR: $outputs Pair.log|compile Pair.txt --data $installed
+vyrtool loadgame: Modules/Twin.VYR: $outputs Modules/Twin.log|loadgame inst-own Modules/Twin.txt
+/author.txt: $outputs Modules/Drawn.log|hudshot inst-own Modules/Drawn.SV0 author.txt --draw sheet
+inst-own/Modules/Fresh.log: $outputs Modules/Fresh.log|hudshot inst-own Modules/Fresh.SV0 inst-own/Modules/Fresh.log --draw sheet
+ROWS
+[ "$(cat author.txt)" = "the author's" ] || fail "the file a log links to was written"
+
+# The compile log of loadgame and hudshot, and the compiled module of
+# loadgame, are tried before the work as every output is: a device, a link
+# to nothing, a loop of links or a folder in the place of one is named.
+for name in Zero Nowhere Loop Folder Module; do
+  cp Sample.txt inst-own/Modules/$name.txt
+  cp inst-own/Modules/Sample.SV0 inst-own/Modules/$name.SV0
+done
+ln -s /dev/zero inst-own/Modules/Zero.log
+ln -s Gone.log inst-own/Modules/Nowhere.log
+ln -s Loop.log inst-own/Modules/Loop.log
+mkdir inst-own/Modules/Folder.log
+ln -s /dev/zero inst-own/Modules/Module.VYR
+unwritten="cannot be written"
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  TIMEOUT=20 check 1 "$named" $arguments
+done <<ROWS
+vyrtool loadgame: Modules/Zero.log: $unwritten: not a regular file (a device)|loadgame inst-own Modules/Zero.txt
+vyrtool hudshot: Modules/Zero.log: $unwritten: not a regular file (a device)|hudshot inst-own Modules/Zero.SV0 shot.png --draw sheet
+vyrtool loadgame: Modules/Nowhere.log: $unwritten: a symbolic link to "Gone.log", which does not exist|loadgame inst-own Modules/Nowhere.txt --test
+vyrtool hudshot: Modules/Nowhere.log: $unwritten: a symbolic link to "Gone.log", which does not exist|hudshot inst-own Modules/Nowhere.SV0 shot.png --draw sheet
+vyrtool loadgame: Modules/Loop.log: $unwritten: a loop of symbolic links|loadgame inst-own Modules/Loop.txt
+vyrtool hudshot: Modules/Loop.log: $unwritten: a loop of symbolic links|hudshot inst-own Modules/Loop.SV0 shot.png --draw sheet
+vyrtool loadgame: Modules/Folder.log: $unwritten: a folder of that name is in the way|loadgame inst-own Modules/Folder.txt
+vyrtool hudshot: Modules/Folder.log: $unwritten: a folder of that name is in the way|hudshot inst-own Modules/Folder.SV0 shot.png --draw sheet
+vyrtool loadgame: Modules/Module.VYR: $unwritten: not a regular file (a device)|loadgame inst-own Modules/Module.txt
+ROWS
+
 # --- Inputs that are not regular files --------------------------------------
 # A device, a FIFO or a socket, or a link to one, is never opened: each is
 # named before any work, and the rows end should that regress.
@@ -138,12 +195,29 @@ check 1 'vyrtool render-level: dangling.png: cannot be written: a symbolic link 
 [ -L dangling.png ] || fail "the link to nothing was replaced"
 
 # A link that leads into a loop of links is named as one, as an output and
-# as an input.
+# as an input, a file or a folder (the loop itself, where a path leads
+# through one).
 ln -s loop.png loop.png
 ln -s loop.txt loop.txt
+ln -s lp.inst lp.inst
+mkdir -p inst-loop
+ln -s Data inst-loop/Data
 check 1 "vyrtool render-level: loop.png: cannot be written: a loop of symbolic links" \
   render-level Sample.txt 0 loop.png --data "$installed"
 check 1 "vyrtool compile: loop.txt: a loop of symbolic links" compile loop.txt --data "$installed"
+loop="a loop of symbolic links"
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  check 1 "$named" $arguments
+done <<ROWS
+vyrtool mkdata: lp.inst: cannot be written: $loop|mkdata lp.inst
+vyrtool starter-preview: lp.inst: cannot be written: $loop|starter-preview lp.inst/deeper
+vyrtool datacheck: lp.inst: $loop|datacheck lp.inst
+vyrtool loadgame: lp.inst: $loop|loadgame lp.inst Modules/Sample.txt
+vyrtool hudshot: lp.inst: $loop|hudshot lp.inst Modules/Sample.SV0 shot.png --draw sheet
+vyrtool compile: lp.inst: $loop|compile Sample.txt --data lp.inst
+vyrtool dump: inst-loop/Data: $loop|dump Sample.VYR --data inst-loop
+ROWS
 
 # --- Files a dungeon text names -----------------------------------------------
 # The pictures and sounds a text's [New - Bitmaps] and [New - Sounds] lines
@@ -321,6 +395,14 @@ rm inst-two-bad/Data/Sounds.dat inst-two-bad/Data/Graphics3.dat
 cp inst-damaged-Graphics3/Data/Graphics3.dat inst-two-bad/Data/
 REPORT=1 check 1 "vyrtool datacheck: inst-two-bad/Data/Graphics3.dat: checksum does not match: damaged, cut short or \
 not a bundle (result 3); the first of 2 bad files" datacheck inst-two-bad
+# Two files that each fail by themselves, bundles that lack the block their
+# step reads (another installation file under their names), count both.
+damaged_installation inst-swapped
+rm inst-swapped/Data/Sounds.dat inst-swapped/Data/Objects.dat
+cp "$installed/Data/Graphics3.dat" inst-swapped/Data/Sounds.dat
+cp "$installed/Data/Init.dat" inst-swapped/Data/Objects.dat
+REPORT=1 check 1 "vyrtool datacheck: inst-swapped/Data/Sounds.dat: damaged: its records do not hold together \
+(result 3); the first of 2 bad files" datacheck inst-swapped
 # A folder in the place of an installation file is named as one.
 damaged_installation inst-folder
 rm inst-folder/Data/Objects.dat
@@ -359,6 +441,8 @@ for block in TIL ITF; do "$tool" bundle extract "$installed/Data/Init.dat" $bloc
 rm init.UID init.swapped init.TIL init.ITF
 unsorted="Data/Init.dat: damaged: its records do not hold together"
 REPORT=1 check 1 "vyrtool datacheck: inst-unsorted/$unsorted" datacheck inst-unsorted
+# Every later file fails for want of its unique IDs, and none counts.
+! grep -q "bad files" row.err || fail "datacheck inst-unsorted counted files bad for want of Init.dat: $(cat row.err)"
 check 1 "vyrtool compile: inst-unsorted/$unsorted" compile Sample.txt --data inst-unsorted
 check 1 "vyrtool hudshot: Data/Init.dat: terminal error: File corrupt:" \
   hudshot inst-unsorted Modules/Sample.SV0 shot.png --draw sheet
