@@ -123,8 +123,9 @@ class Looker {
       int natural = 0;
       gtk_widget_get_preferred_width(title, nullptr, &natural);
       titles += natural;
-      const Area area = Place(title);
-      if (gtk_widget_get_child_visible(title) && gtk_widget_get_mapped(title) && row.Holds(area)) {
+      const bool shown = gtk_widget_get_child_visible(title) && gtk_widget_get_mapped(title);
+      const Area area = shown ? Place(title) : Area{};
+      if (shown && row.Holds(area)) {
         if (lastEnd >= 0 && padding == 0) padding = area.x - lastEnd;
         lastEnd = area.x + area.width;
       } else {
