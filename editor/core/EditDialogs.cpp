@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditDialogs")
@@ -52,13 +53,31 @@ bool EditReadInteger(const std::string& text, int32_t* value) {
   return whole;
 }
 
+std::string EditRangeText(const EditNumberRange& range) {
+  if (range.gap <= range.least || range.gap >= range.most) {
+    return utilFormat("Please enter an integer between %i and %i.", range.least, range.most);
+  }
+  const int32_t gap = static_cast<int32_t>(range.gap);
+  return utilFormat("Please enter an integer between %i and %i or between %i and %i.", range.least, gap - 1, gap + 1,
+                    range.most);
+}
+
 bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value) {
+  return EditCheckInteger(caption, text, positive, positive ? EditRangePositive : EditRangeWhole, value);
+}
+
+bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive,
+                      const EditNumberRange& range, int32_t* value) {
   VYR_TRACE(caption, text, positive);
   int32_t parsed = 0;
   // The box's sign chooses the message, whatever the text holds.
   if (!EditReadInteger(text, &parsed) || (positive && parsed < 0)) {
     EditCurrentPrompt().Message(caption, positive ? messagePositive : messageInteger, EditPromptIcon::Warning,
                                 EditPromptButtons::Ok);
+    return false;
+  }
+  if (!range.Holds(parsed)) {
+    EditCurrentPrompt().Message(caption, EditRangeText(range), EditPromptIcon::Warning, EditPromptButtons::Ok);
     return false;
   }
   *value = parsed;

@@ -57,11 +57,44 @@ class EditDialogs {
 void EditSetDialogs(EditDialogs* dialogs);
 EditDialogs& EditCurrentDialogs();
 
+// What a numeric box takes: what its member holds as the box shows it and
+// what the dungeon text reader takes back, so that a value the box accepts
+// is the value stored, saved and compiled. A gap is one value inside the
+// bounds that the reader refuses all the same (none when it is outside).
+struct EditNumberRange {
+  int32_t least = INT32_MIN;
+  int32_t most = INT32_MAX;
+  int64_t gap = INT64_MIN;
+
+  bool Holds(int32_t value) const { return value >= least && value <= most && value != gap; }
+};
+
+// The whole of a 32-bit member (a signed box), or its values from 0 (an
+// unsigned box, or a member the reader takes from 0).
+constexpr EditNumberRange EditRangeWhole{};
+constexpr EditNumberRange EditRangePositive{0, INT32_MAX};
+// A 16-bit member as the reader takes it: a sign and 32767 at most (it
+// refuses -32768), or from 0 only.
+constexpr EditNumberRange EditRangeShort{-32767, 32767};
+constexpr EditNumberRange EditRangeShortPositive{0, 32767};
+constexpr EditNumberRange EditRangeByte{0, 255};
+// A 32-bit member kept at ten times the shown value (health, damage).
+constexpr EditNumberRange EditRangeTenths{INT32_MIN / 10, INT32_MAX / 10};
+constexpr EditNumberRange EditRangeTenthsPositive{0, INT32_MAX / 10};
+
+// The editor's one message for a number outside its box's range, in the
+// words of the framework's range check: "Please enter an integer between
+// 1 and 15." (a gap names the two ranges either side of it).
+std::string EditRangeText(const EditNumberRange& range);
+
 // Numeric edit fields. The text read as a whole integer into value; a text
 // that is no whole number of the box's sign gives "Please enter an
 // integer." (or "Please enter a positive integer." in a box where positive
-// is set) as a warning under the caption, value unchanged, and false.
+// is set), a number outside the range the range's text, as one warning
+// under the caption, value unchanged, and false.
 bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive, int32_t* value);
+bool EditCheckInteger(const std::string& caption, const std::string& text, bool positive,
+                      const EditNumberRange& range, int32_t* value);
 // The same reading without a message: false, value unchanged, when the
 // text is no whole integer.
 bool EditReadInteger(const std::string& text, int32_t* value);

@@ -37,5 +37,8 @@ RandomContentMessage RandomDoors(VyrModule& module, int level, int total, Locati
                                  int typeCount, const int16_t* objects);
 // Groups of monsters of one type each, one group per free cell, each
 // monster with a health spread around the given average (whole points).
+// The average's tenths, spread by half again, stay within 32 bits up to
+// RandomHealthMost.
+constexpr int RandomHealthMost = 1000000;
 RandomContentMessage RandomMonsters(VyrModule& module, int level, int total, LocationWeights& weights,
                                     int typeCount, const int16_t* objects, int health);

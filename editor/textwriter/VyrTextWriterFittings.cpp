@@ -154,7 +154,10 @@ void Generator(const VyrModule& module, std::string& line, const FloorItemData& 
     line += SMTOption(OptionKey::Numbers, GroupSizes(floor.generatorNumbers));
   }
   line += SMTOption(OptionKey::Total, std::to_string(floor.generatorTotal));
-  line += SMTOption(OptionKey::Health, std::to_string(floor.generatorHealth / EditTenths));
+  // The reader keeps HEALTH=(1) as a stored 1: written as its tenth, 0,
+  // the health would not come back.
+  const int32_t health = floor.generatorHealth == 1 ? 1 : floor.generatorHealth / EditTenths;
+  line += SMTOption(OptionKey::Health, std::to_string(health));
   if (floor.rechargeTime <= 0 && floor.sound == -1) return;
   const std::string recharge = "RECHARGE_TIME:" + std::to_string(floor.rechargeTime);
   const std::string sound = "SOUND:" + Id(module, SMTRef::Sound, floor.sound);

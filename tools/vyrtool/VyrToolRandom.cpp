@@ -31,9 +31,9 @@ constexpr KindName kindNames[] = {{"standards", Kind::Standards}, {"walls", Kind
                                   {"monsters", Kind::Monsters}};
 
 // The editor's default health of new monsters, in whole points, and the
-// most this takes: their tenths, spread by half again, stay within 32 bits.
+// most the operation takes.
 constexpr int defaultHealth = 100;
-constexpr int mostHealth = 1000000;
+constexpr int mostHealth = RandomHealthMost;
 constexpr const char* noObject = "NULL";
 
 int RunRandom(const VyrToolArguments& arguments);

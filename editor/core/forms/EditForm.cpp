@@ -57,8 +57,13 @@ int32_t EditFormPage::AddText(const std::string& label, int32_t lines) {
 }
 
 int32_t EditFormPage::AddNumber(const std::string& label, bool positive) {
+  return AddNumber(label, positive, positive ? EditRangePositive : EditRangeWhole);
+}
+
+int32_t EditFormPage::AddNumber(const std::string& label, bool positive, const EditNumberRange& range) {
   const int32_t index = Add(EditFieldKind::Number, label);
   Field(index).positive = positive;
+  Field(index).range = range;
   Field(index).text = "0";
   return index;
 }
@@ -129,8 +134,11 @@ bool EditFormPage::TakeNumbers() {
   if (reading_ == Reading::Passed || reading_ == Reading::Failed) return reading_ == Reading::Passed;
   bool passed = true;
   for (EditField& field : fields) {
-    if (field.kind != EditFieldKind::Number) continue;
-    if (!EditCheckInteger(messageCaption, field.text, field.positive, &field.number)) {
+    if (field.kind != EditFieldKind::Number || field.readOnly) continue;
+    // A box that holds no number keeps the dialog open with nothing
+    // written: going on to OK with the box's old value would throw away
+    // what the author typed without a word.
+    if (!EditCheckInteger(messageCaption, field.text, field.positive, field.range, &field.number)) {
       passed = false;
       break;
     }

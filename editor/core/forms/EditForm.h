@@ -37,9 +37,11 @@ struct EditField {
   // The label beside the control; the text of a check box or button.
   std::string label;
   // Text, Number, Reference: the box's text. Number: an unsigned box
-  // refuses negative values ("Please enter a positive integer.").
+  // refuses negative values ("Please enter a positive integer."), every box
+  // a value outside its range; a read-only box only shows.
   std::string text;
   bool positive = false;
+  EditNumberRange range;
   bool readOnly = false;
   int32_t lines = 1;  // Text: more than one makes a box of several lines
   int32_t number = 0;  // Number: the value last read
@@ -91,7 +93,10 @@ class EditFormPage {
   // Controls by role, in the order the view lays them out; each gives the
   // index by which the page reaches it.
   int32_t AddText(const std::string& label, int32_t lines = 1);
+  // A number box takes the whole 32-bit range of its sign unless a range
+  // is given.
   int32_t AddNumber(const std::string& label, bool positive);
+  int32_t AddNumber(const std::string& label, bool positive, const EditNumberRange& range);
   int32_t AddCheck(const std::string& label);
   int32_t AddRadio(const std::string& label, std::vector<std::string> buttons);
   // A read-only box showing a reference ("NULL" for none) beside a "..."
@@ -128,8 +133,8 @@ class EditFormPage {
   void ShowPicture(int32_t index, BitmapDefinition* bitmap, uint32_t time = 0);
 
   // The numeric boxes read, in order; the first that does not hold a
-  // whole number (of the right sign) shows the framework's message and
-  // fails the page. Within one press of OK a page is read once: a later
+  // whole number of the right sign within its range shows its one message
+  // and fails the page. Within one press of OK a page is read once: a later
   // call gives the first one's result without a message.
   bool TakeNumbers();
   // TakeNumbers, then the page's rules.

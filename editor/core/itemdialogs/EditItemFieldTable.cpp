@@ -80,9 +80,15 @@ int32_t EditItemFieldTable::AddCodes(const std::string& caption, std::vector<std
 
 int32_t EditItemFieldTable::AddNumber(const std::string& caption, bool positive, int32_t scale, EditItemGet get,
                                       EditItemSet set) {
+  return AddNumber(caption, positive, positive ? EditRangePositive : EditRangeWhole, scale, std::move(get),
+                   std::move(set));
+}
+
+int32_t EditItemFieldTable::AddNumber(const std::string& caption, bool positive, const EditNumberRange& range,
+                                      int32_t scale, EditItemGet get, EditItemSet set) {
   EditItemFieldRow row;
   row.kind = EditItemFieldKind::Number;
-  row.control = page_.AddNumber(caption, positive);
+  row.control = page_.AddNumber(caption, positive, range);
   row.scale = scale;
   row.get = std::move(get);
   row.set = std::move(set);

@@ -90,9 +90,12 @@ class EditItemFieldTable {
                    EditItemSet set);
   int32_t AddCodes(const std::string& caption, std::vector<std::string> buttons, std::vector<int32_t> codes,
                    EditItemGet get, EditItemSet set);
-  // positive: an unsigned box. The setter gets the stored value and keeps
-  // the bits its field holds.
+  // positive: an unsigned box; range: the shown values it takes (the
+  // whole 32-bit range of its sign unless given), so that the setter,
+  // which gets the stored value, keeps it exactly.
   int32_t AddNumber(const std::string& caption, bool positive, int32_t scale, EditItemGet get, EditItemSet set);
+  int32_t AddNumber(const std::string& caption, bool positive, const EditNumberRange& range, int32_t scale,
+                    EditItemGet get, EditItemSet set);
   int32_t AddCheck(const std::string& label, EditItemGet get, EditItemSet set);
   // Check boxes, bit n for the n-th label; perLine boxes on a line.
   int32_t AddBits(const std::string& caption, std::vector<std::string> labels, int32_t perLine, EditItemGet get,
@@ -202,8 +205,9 @@ EditItemSet EditItemStore(Data* (ItemRecord::*data)() const, Field Data::*field)
   return [data, field](ItemRecord& item, int32_t value) { (item.*data)()->*field = static_cast<Field>(value); };
 }
 
-// A signed 16-bit field in an unsigned box: shown as its unsigned value,
-// so that OK, which keeps the low 16 bits, stores a negative one unchanged.
+// A signed 16-bit field in an unsigned box: shown as its unsigned value
+// (a stored -1 as 65535), so that the box, which takes 0 to 65535 and
+// stores their low 16 bits, keeps a negative one unchanged.
 inline EditItemGet EditItemUnsigned16(EditItemGet get) {
   return [get](const ItemRecord& item) { return static_cast<int32_t>(static_cast<uint16_t>(get(item))); };
 }

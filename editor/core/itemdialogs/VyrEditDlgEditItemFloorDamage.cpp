@@ -16,6 +16,8 @@ CDlgEditItemFloorDamage::CDlgEditItemFloorDamage(const EditItemDialogSetup& setu
                  EditItemField(&ItemRecord::Floor, &FloorItemData::subState),
                  EditItemStore(&ItemRecord::Floor, &FloorItemData::subState));
   page.Field(table.Row(type).control).across = 4;
-  table.Boxed(table.AddNumber("Damage", false, EditTenths, EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
+  // Kept in tenths: a larger damage would not fit its 32 bits.
+  table.Boxed(table.AddNumber("Damage", false, EditRangeTenths, EditTenths,
+                              EditItemField(&ItemRecord::Floor, &FloorItemData::strength),
                               EditItemStore(&ItemRecord::Floor, &FloorItemData::strength)));
 }

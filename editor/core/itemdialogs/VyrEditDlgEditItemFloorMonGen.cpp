@@ -22,13 +22,19 @@ CDlgEditItemFloorMonGen::CDlgEditItemFloorMonGen(const EditItemDialogSetup& setu
   table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                                  EditItemField(&ItemRecord::Floor, &FloorItemData::sound),
                                  EditItemStore(&ItemRecord::Floor, &FloorItemData::sound)));
-  table.Boxed(table.AddNumber("Recharge In", true, 1,
+  // A value the box accepted must be the value stored and compiled: the
+  // reader takes a recharge time and a total of 0 to 32767, where keeping
+  // the low 16 bits of a larger one would store another.
+  table.Boxed(table.AddNumber("Recharge In", true, EditRangeShortPositive, 1,
                               EditItemUnsigned16(EditItemField(&ItemRecord::Floor, &FloorItemData::rechargeTime)),
                               EditItemStore(&ItemRecord::Floor, &FloorItemData::rechargeTime)));
+  // Kept in tenths, but a 1 stays 1 as the reader keeps HEALTH=(1): stored
+  // as ten it would come back from the saved text as 0.
   const int32_t health = table.Boxed(
       table.AddNumber("Health", true, EditTenths, EditItemField(&ItemRecord::Floor, &FloorItemData::generatorHealth),
                       EditItemStore(&ItemRecord::Floor, &FloorItemData::generatorHealth)));
-  table.Boxed(table.AddNumber("Total", true, 1,
+  table.Row(health).keepOne = true;
+  table.Boxed(table.AddNumber("Total", true, EditRangeShortPositive, 1,
                               EditItemUnsigned16(EditItemField(&ItemRecord::Floor, &FloorItemData::generatorTotal)),
                               EditItemStore(&ItemRecord::Floor, &FloorItemData::generatorTotal)));
   numbers = table.AddBits("Numbers", {"1", "2", "3", "4"}, groupSizes,
@@ -47,6 +53,9 @@ CDlgEditItemFloorMonGen::CDlgEditItemFloorMonGen(const EditItemDialogSetup& setu
       "A monster generator must generate some monsters.", true);
   table.AddRule([this, health] { return table.Number(health) != 0; },
                 "Generated monsters must have a health greater than zero.");
+  // Ten times a larger health would not fit its 32 bits.
+  table.AddRule([this, health] { return table.Number(health) <= EditRangeTenthsPositive.most; },
+                EditRangeText({1, EditRangeTenthsPositive.most}));
 }
 
 // The boxes a type allows: none without a type, then up to its number

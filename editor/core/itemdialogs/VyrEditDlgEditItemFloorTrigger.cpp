@@ -55,7 +55,7 @@ CDlgEditItemFloorTrigger::CDlgEditItemFloorTrigger(const EditItemDialogSetup& se
       page, bindings, "Targets", *item, [](int) { return true; },
       [this](int row) { return targets.DeleteEnabled(row); });
   bindings.Text(page.Boxed(page.AddNumber(std::string(), true), "Probability (%)"), &probability);
-  bindings.Text(page.Boxed(page.AddNumber(std::string(), true), "Delay (1/6s)"), &delay);
+  bindings.Text(page.Boxed(page.AddNumber(std::string(), true, EditRangeShortPositive), "Delay (1/6s)"), &delay);
   page.BeginGroup("Other Options");
   bindings.Check(page.AddCheck("Disable Self"), &disableSelf);
   bindings.Check(page.AddCheck("Constant Weight"), &constantWeight);
@@ -100,8 +100,11 @@ bool CDlgEditItemFloorTrigger::OnOK() {
   VYR_TRACE(item->number);
   int32_t probabilityValue = 0;
   int32_t delayValue = 0;
+  // A delay the box accepted must be the delay stored and compiled: the
+  // reader takes 0 to 32767, where keeping the low 16 bits of a larger one
+  // would store another. The probability's rule bounds it.
   if (!EditCheckInteger(captionRules, probability, true, &probabilityValue) ||
-      !EditCheckInteger(captionRules, delay, true, &delayValue)) {
+      !EditCheckInteger(captionRules, delay, true, EditRangeShortPositive, &delayValue)) {
     return false;
   }
   bool passed = true;
@@ -120,8 +123,8 @@ bool CDlgEditItemFloorTrigger::OnOK() {
   TriggerRecord* trigger = EditRebuildTrigger(floor->trigger);
   trigger->constantWeight = constantWeight ? 1 : 0;
   trigger->disableSelf = disableSelf ? 1 : 0;
-  trigger->delay = static_cast<int16_t>(delayValue & 0xFFFF);
-  trigger->probability = static_cast<uint8_t>(probabilityValue & 0xFF);
+  trigger->delay = static_cast<int16_t>(delayValue);
+  trigger->probability = static_cast<uint8_t>(probabilityValue);
   trigger->direction = direction == directionRowAny ? static_cast<uint8_t>(DirectionAny)
                                                     : static_cast<uint8_t>(direction < 0 ? 0 : direction);
   trigger->operation = static_cast<uint8_t>(action < 0 ? 0 : action);

@@ -19,6 +19,9 @@ CDlgEditItemMonster::CDlgEditItemMonster(const EditItemDialogSetup& setup)
   slots.AddControls(page, "Carried Items");
   slots.mode = ObjectPickerStandard;
   table.AddRule([this] { return table.Number(health) != 0; }, "Monsters must have a health greater than zero.");
+  // Ten times a larger health would not fit its 32 bits.
+  table.AddRule([this] { return table.Number(health) <= EditRangeTenthsPositive.most; },
+                EditRangeText({1, EditRangeTenthsPositive.most}));
 }
 
 void CDlgEditItemMonster::SetValues() { slots.Load(item->Monster()->carried, MonsterCarriedCount, x, y, level); }

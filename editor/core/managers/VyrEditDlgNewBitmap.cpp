@@ -52,12 +52,16 @@ EditFileRequest BitmapFileRequest() {
 
 CDlgNewBitmap::CDlgNewBitmap(ModuleBitmapRecord& record)
     : EditFileDialog(EditDialogName::CDlgNewBitmap, "Edit Bitmap", BitmapFileRequest()), record_(record) {
+  // The size boxes show the file's real size; nothing typed reaches the
+  // record.
   width = own.AddNumber("Width:", true);
   height = own.AddNumber("Height:", true);
   own.Field(width).readOnly = true;
   own.Field(height).readOnly = true;
-  x = own.AddNumber("X Offset:", false);
-  y = own.AddNumber("Y Offset:", false);
+  // A position the box accepted must be the position stored and compiled:
+  // it is 16 bits, which would keep only the low part of a larger one.
+  x = own.AddNumber("X Offset:", false, EditRangeShort);
+  y = own.AddNumber("Y Offset:", false, EditRangeShort);
   transparent = own.AddCheck("Transparent");
   shaded = own.AddCheck("Shaded");
   scalings = own.AddRadio("Scalings", {"1", "3", "6"});
@@ -77,8 +81,7 @@ void CDlgNewBitmap::ReleasePreview() {
 
 void CDlgNewBitmap::SetValues() {
   VYR_TRACE(record_.uniqueId);
-  own.SetNumber(width, record_.width);
-  own.SetNumber(height, record_.height);
+  ShowSize(record_.width, record_.height);
   own.SetNumber(x, record_.x);
   own.SetNumber(y, record_.y);
   own.Field(transparent).checked = record_.transparent != 0;
@@ -96,9 +99,15 @@ void CDlgNewBitmap::UpdatePreview() {
   ReleasePreview();
   preview.widths[0] = preview.heights[0] = 0;
   if (EditFileHasBytes(FileName())) VyrEditCallback::LoadBitmapFromFile(nullptr, &preview, FileName().c_str());
-  own.SetNumber(width, preview.widths[0]);
-  own.SetNumber(height, preview.heights[0]);
+  ShowSize(preview.widths[0], preview.heights[0]);
   own.ShowPicture(picture, &preview);
+}
+
+void CDlgNewBitmap::ShowSize(int16_t shownWidth, int16_t shownHeight) {
+  shownWidth_ = shownWidth;
+  shownHeight_ = shownHeight;
+  own.SetNumber(width, shownWidth);
+  own.SetNumber(height, shownHeight);
 }
 
 bool CDlgNewBitmap::CheckValues() {
@@ -108,8 +117,8 @@ bool CDlgNewBitmap::CheckValues() {
 
 void CDlgNewBitmap::GetValues() {
   VYR_TRACE();
-  record_.width = static_cast<int16_t>(own.Number(width));
-  record_.height = static_cast<int16_t>(own.Number(height));
+  record_.width = shownWidth_;
+  record_.height = shownHeight_;
   record_.x = static_cast<int16_t>(own.Number(x));
   record_.y = static_cast<int16_t>(own.Number(y));
   record_.transparent = own.Field(transparent).checked ? 1 : 0;
@@ -128,7 +137,8 @@ CDlgNewAnimation::CDlgNewAnimation(ModuleBitmapRecord& record)
     const std::string number = std::to_string(frame + 1);
     boxes_[frame] = own.AddReference(std::string(), [this, frame] { SelectBitmapEx(frame); });
     own.Field(boxes_[frame]).name = "Frame " + number;
-    durations_[frame] = own.AddNumber(std::string(), true);
+    // Each duration fits the 16-bit end times; OK checks their sum.
+    durations_[frame] = own.AddNumber(std::string(), true, EditRangeShortPositive);
     own.Field(durations_[frame]).name = "Duration " + number;
     own.Field(durations_[frame]).beside = true;
   }

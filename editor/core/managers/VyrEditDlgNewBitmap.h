@@ -35,7 +35,11 @@ class CDlgNewBitmap : public EditFileDialog {
 
  private:
   void ReleasePreview();
+  // The size the read-only boxes show: the record's, then the file's.
+  void ShowSize(int16_t shownWidth, int16_t shownHeight);
   ModuleBitmapRecord& record_;
+  int16_t shownWidth_ = 0;
+  int16_t shownHeight_ = 0;
 };
 
 class CDlgNewAnimation : public EditFormDialog {

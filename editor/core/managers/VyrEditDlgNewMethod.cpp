@@ -37,11 +37,14 @@ CDlgNewMethod::CDlgNewMethod(ModuleMethodRecord& record)
   own.Field(type).name = "Experience Type";
   own.Field(type).across = 4;
   minimum = own.Boxed(own.AddNumber(std::string(), true), "Experience Level");
-  strength = own.AddNumber("Strength:", false);
-  energy = own.AddNumber("Energy:", false);
-  time = own.AddNumber("Time:", true);
-  charges = own.AddNumber("Charges:", false);
-  mana = own.AddNumber("Mana:", false);
+  // A value a box accepted must be the value stored and compiled: the
+  // reader takes the strength from 0 and the 16-bit values as 16 bits,
+  // whose low part alone a larger one would keep.
+  strength = own.AddNumber("Strength:", false, EditRangePositive);
+  energy = own.AddNumber("Energy:", false, EditRangeShort);
+  time = own.AddNumber("Time:", true, EditRangeShortPositive);
+  charges = own.AddNumber("Charges:", false, EditRangeShort);
+  mana = own.AddNumber("Mana:", false, EditRangeShort);
   successBox =
       own.AddReference("Success:", [this] { SelectSound(&own.Field(successBox).text, successSound, SoundPickerAll); });
   failureBox =

@@ -19,12 +19,10 @@ namespace {
 
 const char* const textNoSoundFile = "You must select a sound file for this sound";
 const char* const textEmptySoundFile = "The sound file appears to be empty";
-const char* const textBuffers = "Please enter an integer between 1 and 15.";
 const char* const textTooFewSounds = "A playlist must have at least two sounds";
 
 // The reader takes 1 to 15 buffers; 0 would leave the ID without a sound.
-constexpr int32_t buffersLeast = 1;
-constexpr int32_t buffersMost = 15;
+constexpr EditNumberRange buffersRange{1, 15};
 // The picker's mode that offers sounds only.
 constexpr int32_t soundsOnly = 2;
 
@@ -103,8 +101,8 @@ bool CDlgNewSound::CheckValues() {
   VYR_TRACE();
   OnButtonStop();
   if (!CheckFile(textNoSoundFile, textEmptySoundFile)) return false;
-  if (own.Number(buffers) < buffersLeast || own.Number(buffers) > buffersMost) {
-    own.Warn(textBuffers);
+  if (!buffersRange.Holds(own.Number(buffers))) {
+    own.Warn(EditRangeText(buffersRange));
     return false;
   }
   return true;

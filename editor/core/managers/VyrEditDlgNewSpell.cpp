@@ -52,7 +52,10 @@ void CDlgNewSpell::AddPowers(const std::string& caption, SoundDefinition** sound
   for (int32_t power = 0; power < SpellSoundCount; ++power) {
     const std::string label = std::string(powers[power]) + ":";
     if (sounds == nullptr) {
-      rows[power] = own.AddNumber(label, false);
+      // A recovery time the box accepted must be the time stored and
+      // compiled: the reader takes 0 to 32767, where keeping the low 16
+      // bits of a larger one would store another.
+      rows[power] = own.AddNumber(label, false, EditRangeShortPositive);
       continue;
     }
     rows[power] = own.AddReference(label, [this, sounds, rows, power] {

@@ -115,7 +115,7 @@ CDlgNewWallsetPage::CDlgNewWallsetPage(const char* caption) : EditRecordPage(cap
     const size_t index = rows.size();
     rows.push_back({&row, AddReference(row.label, [this, index] { SelectBitmapEx(index); }), nullptr});
     if (row.name != nullptr) Field(rows.back().box).name = row.name;
-    if (row.slot == WallsetSlotShadeBitmap) percentage = AddNumber("Percentage:", true);
+    if (row.slot == WallsetSlotShadeBitmap) percentage = AddNumber("Percentage:", true, EditRangeByte);
   }
   EndGroup();
 }
@@ -135,7 +135,8 @@ void CDlgNewWallsetPage::GetValues(ModuleWallsetRecord& record) {
   for (const Row& row : rows) {
     record.slots[row.row->slot] = data != nullptr && row.chosen != nullptr ? data->GetBitmapNo(row.chosen) : -1;
   }
-  // Kept as a byte: 300 is stored as 44.
+  // Kept as a byte, which would hold only the low part of a larger
+  // percentage than its box takes.
   if (percentage >= 0) record.slots[WallsetSlotShadePercent] = static_cast<uint8_t>(Number(percentage));
 }
 

@@ -34,6 +34,9 @@ constexpr uint32_t hintPageLines = HintTextSize.lines;
 constexpr int32_t lineChars = HintTextSize.lineChars;
 constexpr int32_t monsterMode = 5;
 constexpr int32_t objectMode = 33;
+// A radius the box accepted must be the radius stored and compiled: it is
+// kept in a byte, which would hold only the low part of a larger one.
+constexpr EditNumberRange radiusRange = EditRangeByte;
 
 // A monster hint and the introduction hold their one text in the first
 // slot and keep no page count; the other hints count their pages.
@@ -253,7 +256,8 @@ CDlgEditHintPaged::CDlgEditHintPaged(bool object_, HintRecord& hint)
     location = own.AddButton("Select Location", [this] { SelectLocation(x, y, level); });
   }
   // The location hint's radius stands in a box of its own.
-  radius = objectHint ? own.AddNumber("Radius:", true) : own.Boxed(own.AddNumber(std::string(), true), "Radius");
+  radius = objectHint ? own.AddNumber("Radius:", true, radiusRange)
+                      : own.Boxed(own.AddNumber(std::string(), true, radiusRange), "Radius");
   title = EditAddTextRow(own, "Title:", titleText, hintTitleLines, lineChars);
   pages = own.AddList(std::string());
   own.Field(pages).name = "Pages";
@@ -352,7 +356,7 @@ bool CDlgEditHintPaged::OnOK() {
 CDlgEditHintMonster::CDlgEditHintMonster()
     : EditFormDialog(EditDialogName::CDlgEditHintMonster, "Edit Monster Hint", "Edit Monster Hint") {
   type = own.AddReference("Monster:", [this] { SelectObject(&own.Field(type).text, monster, monsterMode); });
-  radius = own.AddNumber("Radius:", true);
+  radius = own.AddNumber("Radius:", true, radiusRange);
   text = EditAddTextRow(own, "Text:", pageText, hintPageLines, lineChars);
 }
 

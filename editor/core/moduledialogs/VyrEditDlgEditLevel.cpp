@@ -29,6 +29,10 @@ const char* const captionEditLevel = "Edit Level";
 const char* const messageLight = "Light level must be between 1 and 1000.";
 const char* const messageWallset = "A wallset must be specified.";
 constexpr int32_t lightMax = 1000;
+// An offset the box accepted must be the offset stored and compiled: it is
+// kept in 16 bits with the border added, and the reader takes -32767 to
+// 32767 before adding it, where a wider one would come back another.
+constexpr EditNumberRange offsetRange{EditRangeShort.least, EditRangeShort.most - LevelBorder};
 
 void Inform(const std::string& text) {
   EditCurrentPrompt().Message(captionEditLevel, text, EditPromptIcon::Information, EditPromptButtons::Ok);
@@ -103,9 +107,9 @@ CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
   length = own.AddNumber("Length:", false);
   own.BeginGroup("Offset");
   // They read as the size's boxes do, so each has a name for the test hook.
-  offsetX = own.AddNumber("Width:", false);
+  offsetX = own.AddNumber("Width:", false, offsetRange);
   own.Field(offsetX).name = "Offset Width:";
-  offsetY = own.AddNumber("Length:", false);
+  offsetY = own.AddNumber("Length:", false, offsetRange);
   own.Field(offsetY).name = "Offset Length:";
   own.BeginGroup("Wallset");
   // The box names it; the test hook keeps its old name.
@@ -182,14 +186,16 @@ bool CDlgEditLevel::ShrinkCutsOffItems(int32_t storedWidth, int32_t storedHeight
 bool CDlgEditLevel::CheckValues() {
   VYR_TRACE(number_);
   bool passed = true;
-  const int32_t storedWidth = own.Number(width) + 2 * LevelBorder;
-  const int32_t storedHeight = own.Number(length) + 2 * LevelBorder;
+  // Wide enough for any number typed.
+  const int64_t storedWidth = int64_t{own.Number(width)} + 2 * LevelBorder;
+  const int64_t storedHeight = int64_t{own.Number(length)} + 2 * LevelBorder;
   if (storedWidth != level_.width || storedHeight != level_.height) {
     if (storedWidth <= 2 * LevelBorder || storedHeight <= 2 * LevelBorder || storedWidth > EditLevelMaxTiles + 2 * LevelBorder ||
         storedHeight > EditLevelMaxTiles + 2 * LevelBorder) {
       Inform(EditLevelSizeMessage);
       passed = false;
-    } else if (IsExisting() && ShrinkCutsOffItems(storedWidth, storedHeight)) {
+    } else if (IsExisting() &&
+               ShrinkCutsOffItems(static_cast<int32_t>(storedWidth), static_cast<int32_t>(storedHeight))) {
       passed = false;
     }
   }

@@ -120,6 +120,9 @@ bool CDlgRandom::OnOK() {
   rule(weights[0] > weightMax || weights[1] > weightMax || weights[2] > weightMax, messageWeightLarge);
   rule(weights[0] == 0 && weights[1] == 0 && weights[2] == 0, messageWeightAllZero);
   if (health >= 0) rule(own.Number(health) <= 0, messageHealth);
+  // Ten times a larger health, spread by half again, would not fit the
+  // monsters' 32 bits.
+  if (health >= 0) rule(own.Number(health) > RandomHealthMost, EditRangeText({1, RandomHealthMost}).c_str());
   std::vector<int16_t> list;
   for (ObjectDefinition* type : types) {
     if (type != nullptr) list.push_back(ObjectNumber(*data, type));

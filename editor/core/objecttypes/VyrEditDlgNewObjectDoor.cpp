@@ -2,7 +2,6 @@
 // type open, stop missiles and start out.
 #include "editor/core/objecttypes/VyrEditDlgNewObject.h"
 #include "editor/core/objecttypes/VyrEditDlgNewObjectConvert.h"
-#include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgNewObjectDoor")
@@ -15,6 +14,7 @@ constexpr int32_t doorWidth = 192;
 constexpr int32_t doorHeight = 176;
 // The states a new door starts in, by the radio buttons' order.
 constexpr uint8_t doorStates[] = {8, 0, 255};
+constexpr EditNumberRange strengthRange{0, DoorFullStrength};
 
 class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
  public:
@@ -23,9 +23,11 @@ class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
                      {"Up", "Down", "Up and Down", "Left", "Right", "Left and Right", "Quarters", "Fade"});
     blocks = AddCheck("Blocks Missiles");
     state = AddRadio("Default State", {"Opened", "Closed", "Hacked"});
+    // A byte would keep only the low part of a larger number, which the
+    // text reader then refuses: the reader takes 0 to 100.
     BeginGroup("Default Strength (%)");
-    bash = AddNumber("Bash:", true);
-    fire = AddNumber("Fire:", true);
+    bash = AddNumber("Bash:", true, strengthRange);
+    fire = AddNumber("Fire:", true, strengthRange);
     EndGroup();
   }
 
@@ -40,15 +42,6 @@ class CDlgNewObjectDoorOther : public CDlgNewObjectPage {
     }
     SetNumber(bash, door.bashStrength);
     SetNumber(fire, door.fireStrength);
-  }
-
-  // A byte would keep only the low part of a larger number, which the
-  // text reader then refuses.
-  bool CheckValues() override {
-    VYR_TRACE();
-    if (Number(bash) <= DoorFullStrength && Number(fire) <= DoorFullStrength) return true;
-    Warn(utilFormat("Please enter an integer between 0 and %i.", DoorFullStrength));
-    return false;
   }
 
   void GetValues(ModuleObjectRecord& record) override {

@@ -16,6 +16,11 @@ namespace {
 constexpr int32_t objectModeStandard = 3;
 constexpr int32_t methodModeMonster = 5;
 constexpr int32_t damageLimit = 9999;
+// A value a box accepted must be the value stored and compiled, where
+// cutting a larger one to the width of its member would store another:
+// the reader takes movement times of -1 (immobile) to 9999, ranges and
+// body part counts of a byte, and poisonousness and fearfulness from 0.
+constexpr EditNumberRange timeRange{-1, 9999};
 constexpr uint8_t perTileCounts[] = {1, 2, 4};
 
 const std::vector<std::string> typeLabels = {"Type 1:", "Type 2:", "Type 3:"};
@@ -66,21 +71,22 @@ class CDlgNewObjectMonsterStats : public CDlgNewObjectPage {
     Field(number).across = 3;
     Field(height).across = 4;
     BeginGroup("Movement rates");
-    movement = AddNumber("Movement:", false);
-    jiggle = AddNumber("Jiggle:", false);
-    flip = AddNumber("Flip:", false);
+    movement = AddNumber("Movement:", false, timeRange);
+    jiggle = AddNumber("Jiggle:", false, timeRange);
+    flip = AddNumber("Flip:", false, timeRange);
     for (size_t n = 0; n < std::size(damageBoxes); ++n) {
       BeginGroup(n < weaponDamageBoxes ? "Damaged by weapons (% of attack strength)"
                                        : "Damaged by magic (% of attack strength)");
       damage.push_back(AddNumber(damageBoxes[n].label, false));
     }
     BeginGroup("Default Values");
-    health = AddNumber("Health:", false);
+    // Kept in tenths: a larger health would not fit its 32 bits.
+    health = AddNumber("Health:", false, EditRangeTenths);
     BeginGroup("Other properties");
-    viewRange = AddNumber("View range:", false);
-    attackRange = AddNumber("Attack range:", false);
-    poisonousness = AddNumber("Poisonousness:", false);
-    fearfulness = AddNumber("Fearfulness:", false);
+    viewRange = AddNumber("View range:", false, EditRangeByte);
+    attackRange = AddNumber("Attack range:", false, EditRangeByte);
+    poisonousness = AddNumber("Poisonousness:", false, EditRangePositive);
+    fearfulness = AddNumber("Fearfulness:", false, EditRangePositive);
     // The flags go on among the other properties.
     for (const StatCheck& check : statChecks) checks.push_back(AddCheck(check.label));
     EndGroup();
@@ -197,6 +203,11 @@ class CDlgNewObjectMonsterBody : public CDlgNewObjectReferencePage {
     }
     if (Number(minimum) > Number(maximum)) {
       Warn("Minimum value must be less than or equal to maximum value.");
+      passed = false;
+    }
+    // Each count is kept in a byte; below 0 the rule above speaks.
+    if (passed && (Number(minimum) > EditRangeByte.most || Number(maximum) > EditRangeByte.most)) {
+      Warn(EditRangeText(EditRangeByte));
       passed = false;
     }
     return passed;

@@ -32,6 +32,8 @@ constexpr int32_t methodModeStandard = 4;
 // The type keeps its weight in tenths of a kilogram.
 constexpr double tenthsPerKilogram = 10.0;
 constexpr double roundingSlack = 1e-6;
+// The reader keeps a weight only below the 32-bit bound of its tenths.
+constexpr double weightMostKilograms = (INT32_MAX - 1) / tenthsPerKilogram;
 constexpr int runesPerRow = 6;
 
 // A bonus box: its label, the number it edits and the group it opens
@@ -129,6 +131,9 @@ class CDlgNewObjectStandardShape : public CDlgNewObjectPage {
                                  "Stars", "Daggers", "Keys", "Scrolls", "Flasks", "Coins", "Gems", "Valuables"});
     Field(container).name = "Object Can Contain Other Objects?";
     Field(container).across = 6;
+    // An unsigned box for a signed member: the text reader refuses a
+    // negative capacity, so a box that took one would make a text that
+    // does not compile.
     capacity = AddNumber("Capacity:", true);
     EndGroup();
   }
@@ -194,18 +199,21 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
     info2 = AddReference("Info 2:", [this] { PickInfo(info2, SecondInfoSize); });
     BeginGroup("Sounds");
     hit = AddReference("Hit:", [this] { SelectSound(&Field(hit).text, hitSound_, SoundPickerAll); });
+    // A value a box accepted must be the value stored and compiled: the
+    // defaults are 16 bits, which would keep only the low part of a larger
+    // one, and the reader takes the others from 0.
     BeginGroup("Default Values");
-    charge = AddNumber("Charge:", false);
-    lifetime = AddNumber("Lifetime:", false);
+    charge = AddNumber("Charge:", false, EditRangeShort);
+    lifetime = AddNumber("Lifetime:", false, EditRangeShort);
     BeginGroup("Aerodynamics");
-    drag = AddNumber("Drag:", false);
+    drag = AddNumber("Drag:", false, EditRangePositive);
     BeginGroup("Weight");
     weight = AddText("Kgs:");
     BeginGroup("Emitted Light level");
-    lightMin = AddNumber("Min:", false);
-    lightMax = AddNumber("Max:", false);
+    lightMin = AddNumber("Min:", false, EditRangePositive);
+    lightMax = AddNumber("Max:", false, EditRangePositive);
     BeginGroup("Armour");
-    defence = AddNumber("Defence:", false);
+    defence = AddNumber("Defence:", false, EditRangePositive);
     BeginGroup("Default Runes");
     // Four rows of six boxes of no text, as the dungeon text writes them;
     // named for the test hook.
@@ -235,20 +243,25 @@ class CDlgNewObjectStandardOther : public CDlgNewObjectPage {
     for (size_t n = 0; n < runes.size(); ++n) Field(runes[n]).checked = (type.defaultRunes & (1 << n)) != 0;
   }
 
-  // The weight box takes a decimal number of kilograms.
+  // The weight box takes a decimal number of kilograms, one message for
+  // a text that is none and one that names the range for a number beyond it.
   bool CheckValues() override {
     VYR_TRACE();
     const std::string& text = Field(weight).text;
     char* end = nullptr;
     const double kilograms = std::strtod(text.c_str(), &end);
     const bool whole = !text.empty() && end != nullptr && *end == '\0';
-    if (whole && std::isfinite(kilograms) && std::fabs(kilograms * tenthsPerKilogram) < 2147483647.0) {
-      // Toward zero, but a typed 2.3 is 23 tenths, not the 22.99... of its double.
-      weightTenths_ = static_cast<int32_t>(std::trunc(kilograms * tenthsPerKilogram + std::copysign(roundingSlack, kilograms)));
-      return true;
+    if (!whole || !std::isfinite(kilograms)) {
+      Warn("Please enter a number.");
+      return false;
     }
-    Warn("Please enter a number.");
-    return false;
+    if (std::fabs(kilograms * tenthsPerKilogram) >= INT32_MAX) {
+      Warn(utilFormat("Please enter a number between %.1f and %.1f.", -weightMostKilograms, weightMostKilograms));
+      return false;
+    }
+    // Toward zero, but a typed 2.3 is 23 tenths, not the 22.99... of its double.
+    weightTenths_ = static_cast<int32_t>(std::trunc(kilograms * tenthsPerKilogram + std::copysign(roundingSlack, kilograms)));
+    return true;
   }
 
   void GetValues(ModuleObjectRecord& record) override {

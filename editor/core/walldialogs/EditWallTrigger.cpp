@@ -82,7 +82,9 @@ void EditWallTrigger::AddSound(EditFormPage& page, EditFormBindings& bindings, E
 void EditWallTrigger::AddProbabilityAndDelay(EditFormPage& page, EditFormBindings& bindings, Enabled enabled) {
   Enable(bindings, bindings.Text(page.Boxed(page.AddNumber(std::string(), true), "Probability (%)"), &probability),
          enabled);
-  Enable(bindings, bindings.Text(page.Boxed(page.AddNumber(std::string(), true), "Delay (1/6s)"), &delay), enabled);
+  Enable(bindings,
+         bindings.Text(page.Boxed(page.AddNumber(std::string(), true, EditRangeShortPositive), "Delay (1/6s)"), &delay),
+         enabled);
 }
 
 void EditWallTrigger::AddOption(EditFormPage& page, EditFormBindings& bindings, const std::string& label, bool* member,
@@ -90,9 +92,12 @@ void EditWallTrigger::AddOption(EditFormPage& page, EditFormBindings& bindings, 
   Enable(bindings, bindings.Check(page.AddCheck(label), member), enabled);
 }
 
+// A delay the box accepted must be the delay stored and compiled: the
+// reader takes 0 to 32767, where keeping the low 16 bits of a larger one
+// would store another. The probability's rule bounds it.
 bool EditWallTrigger::ReadNumbers() {
   return EditCheckInteger(EditTriggerCaption, probability, true, &probabilityValue) &&
-         EditCheckInteger(EditTriggerCaption, delay, true, &delayValue);
+         EditCheckInteger(EditTriggerCaption, delay, true, EditRangeShortPositive, &delayValue);
 }
 
 bool EditWallTrigger::CheckProbability() const {
@@ -106,8 +111,8 @@ TriggerRecord* EditWallTrigger::Rebuild(const VyrData& data, const TriggerRecord
   VYR_TRACE(old, shows_);
   TriggerRecord* trigger = EditRebuildTrigger(old);
   trigger->disableSelf = disableSelf ? 1 : 0;
-  trigger->delay = static_cast<int16_t>(delayValue & 0xFFFF);
-  trigger->probability = static_cast<uint8_t>(probabilityValue & 0xFF);
+  trigger->delay = static_cast<int16_t>(delayValue);
+  trigger->probability = static_cast<uint8_t>(probabilityValue);
   trigger->operation = static_cast<uint8_t>(action < 0 ? 0 : action);
   targets.Store(*trigger);
   if (shows_ & EditShowsConstantWeight) trigger->constantWeight = constantWeight ? 1 : 0;

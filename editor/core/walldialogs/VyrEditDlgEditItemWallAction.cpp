@@ -21,8 +21,9 @@ CDlgEditItemWallAction::CDlgEditItemWallAction(const EditItemDialogSetup& setup)
       "Object 2:", EditItemReferenceKind::Object, ObjectPickerAll,
       [](const ItemRecord& item) { return int32_t{item.Wall()->actionObjectsB[0]}; },
       [](ItemRecord& item, int32_t value) { item.Wall()->actionObjectsB[0] = static_cast<int16_t>(value); });
+  // The reader takes a strength of 0 or more only.
   table.AddNumber(
-      "Strength:", false, 1, [](const ItemRecord& item) { return item.Wall()->actionStrengths[0]; },
+      "Strength:", false, EditRangePositive, 1, [](const ItemRecord& item) { return item.Wall()->actionStrengths[0]; },
       [](ItemRecord& item, int32_t value) { item.Wall()->actionStrengths[0] = value; });
 }
 

@@ -18,6 +18,11 @@ const char* const captionScreen = "Edit Info Screen";
 const char* const textActionRequired = "An action is required.";
 
 constexpr int32_t selectOneScaling = 2;
+// A value a box accepted must be the value stored and compiled, where
+// keeping the low 16 bits of a larger one would store another: the timeout
+// is 16 bits, and the reader takes fades of 0 to 32767 (it holds a larger
+// one at 32767).
+constexpr EditNumberRange timeoutRange{INT16_MIN, INT16_MAX};
 
 const char* const bitmapLabels[WallScreenBitmapCount] = {
     "Background:", "Foreground 1:", "Foreground 2:", "Foreground 3:", "Foreground 4:"};
@@ -42,7 +47,7 @@ CDlgEditItemWallInfoScreenPage::CDlgEditItemWallInfoScreenPage(int32_t slot)
       AddReference("Object 2:", [this] { SelectObject(&Field(objectFields[1]).text, objects[1], ObjectPickerAll); });
   strengthField = AddNumber("Strength:", false);
   if (slot == 0) {
-    extraField = AddNumber("Duration:", false);
+    extraField = AddNumber("Duration:", false, timeoutRange);
   } else {
     extraField = AddReference("Bitmap:", [this] { PickBitmap(Field(extraField).text, bitmap); });
   }
@@ -84,7 +89,7 @@ void CDlgEditItemWallInfoScreenPage::GetValues(ItemRecord& item) {
   VYR_TRACE(slot);
   WallItemData* wall = item.Wall();
   wall->actionStrengths[slot] = Number(strengthField);
-  if (slot == 0) wall->timeout = static_cast<int16_t>(Number(extraField) & 0xFFFF);
+  if (slot == 0) wall->timeout = static_cast<int16_t>(Number(extraField));
   wall->actions[slot] = data->GetActionNo(action);
   wall->actionObjectsA[slot] = data->GetObjectNo(objects[0]);
   wall->actionObjectsB[slot] = data->GetObjectNo(objects[1]);
@@ -120,8 +125,8 @@ CDlgEditItemWallInfoScreen::CDlgEditItemWallInfoScreen(const EditItemDialogSetup
   mouseField = own.AddCheck(std::string());
   own.Field(mouseField).beside = true;
   own.Field(mouseField).name = "Mouse:";
-  fadeInField = own.AddNumber("Fade In:", false);
-  fadeOutField = own.AddNumber("Fade Out:", false);
+  fadeInField = own.AddNumber("Fade In:", false, EditRangeShortPositive);
+  fadeOutField = own.AddNumber("Fade Out:", false, EditRangeShortPositive);
 }
 
 std::unique_ptr<EditDialogModel> CDlgEditItemWallInfoScreen::Make(const EditItemDialogSetup& setup) {
@@ -145,8 +150,8 @@ void CDlgEditItemWallInfoScreen::GetValues() {
   VYR_TRACE(item->number);
   pages.GetValues(*item);
   WallItemData* wall = item->Wall();
-  wall->fadeIn = static_cast<int16_t>(own.Number(fadeInField) & 0xFFFF);
-  wall->fadeOut = static_cast<int16_t>(own.Number(fadeOutField) & 0xFFFF);
+  wall->fadeIn = static_cast<int16_t>(own.Number(fadeInField));
+  wall->fadeOut = static_cast<int16_t>(own.Number(fadeOutField));
   wall->showMouse = own.Field(mouseField).checked ? 1 : 0;
   for (int n = 0; n < WallScreenBitmapCount; ++n) wall->screenBitmaps[n] = data->GetBitmapNo(bitmaps[n]);
 }

@@ -29,9 +29,14 @@ CDlgEditItemWallShooter::CDlgEditItemWallShooter(const EditItemDialogSetup& setu
   const int32_t strength =
       table.Boxed(table.AddNumber("Strength", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterStrength),
                                   EditItemStore(&ItemRecord::Wall, &WallItemData::shooterStrength)));
-  table.Boxed(table.AddNumber("Charge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterCharge),
+  // A value the box accepted must be the value stored and compiled: the
+  // reader takes a charge and a recharge time of 0 to 32767, where keeping
+  // the low 16 bits of a larger one would store another.
+  table.Boxed(table.AddNumber("Charge", true, EditRangeShortPositive, 1,
+                              EditItemField(&ItemRecord::Wall, &WallItemData::shooterCharge),
                               EditItemStore(&ItemRecord::Wall, &WallItemData::shooterCharge)));
-  table.Boxed(table.AddNumber("Recharge", true, 1, EditItemField(&ItemRecord::Wall, &WallItemData::shooterRechargeTime),
+  table.Boxed(table.AddNumber("Recharge", true, EditRangeShortPositive, 1,
+                              EditItemField(&ItemRecord::Wall, &WallItemData::shooterRechargeTime),
                               EditItemStore(&ItemRecord::Wall, &WallItemData::shooterRechargeTime)));
   table.Boxed(table.AddReference("Sound", EditItemReferenceKind::Sound, SoundPickerAll,
                                  EditItemField(&ItemRecord::Wall, &WallItemData::sound),

@@ -29,4 +29,8 @@ CDlgEditItemWallShopStock::CDlgEditItemWallShopStock(const EditItemDialogSetup& 
   table.AddRule([this, sell] { return table.Number(sell) >= 0; }, "Stock selling value must be 0 or more.", true);
   table.AddRule([this, level] { return table.Number(level) >= -1; },
                 "Stock level must be 0 or greater (or -1 for infinite stock).");
+  // The reader takes a 16-bit stock level, whose low part alone a larger
+  // one would keep.
+  table.AddRule([this, level] { return table.Number(level) <= EditRangeShort.most; },
+                EditRangeText({-1, EditRangeShort.most}));
 }

@@ -67,6 +67,27 @@ TEST_F(NewBitmapsTest, AddingAFileProposesItsNameAndSelectsTheNewBitmap) {
   EXPECT_EQ(prompt.requests.at(0).filters.at(0).pattern, "*.bmp;*.png");
 }
 
+// The size boxes only show the file's size: whatever stands in them, the
+// record takes the file's, without a word.
+TEST_F(NewBitmapsTest, TheSizeIsTheFilesWhateverItsBoxesHold) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  PickFile<CDlgNewBitmap>(PictureFile("tile.png", 64, 48, green), "File Name:", [](CDlgNewBitmap& editor) {
+    EXPECT_TRUE(editor.own.Field(editor.width).readOnly);
+    EXPECT_TRUE(editor.own.Field(editor.height).readOnly);
+    EXPECT_EQ(editor.own.Field(editor.width).text, "64");
+    editor.own.Field(editor.width).text = "99999";
+    editor.own.Field(editor.height).text = "tall";
+  });
+  AcceptID();
+  manager.Press("Add Bitmap");
+  ASSERT_EQ(module->addedBitmapCount, 1);
+  EXPECT_EQ(module->addedBitmaps[0]->width, 64);
+  EXPECT_EQ(module->addedBitmaps[0]->height, 48);
+  EXPECT_EQ(dialogs.refused, 0);
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
 TEST_F(NewBitmapsTest, EditBitmapPreviewsItsFileShrunkToFitTheFrame) {
   CDlgNewBitmaps manager(*data, *module);
   manager.OnInitDialog();

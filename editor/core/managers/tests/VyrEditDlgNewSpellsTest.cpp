@@ -81,7 +81,7 @@ TEST_F(NewSpellsTest, ANewSpellKeepsNoActionAndStaysUnderItsCombination) {
   ASSERT_TRUE(manager.Choose("SPELL_KE"));
   Answer<CDlgNewSpell>([](CDlgNewSpell& editor) {
     editor.own.Field(editor.name).text = "Spark";
-    editor.own.Field(editor.times[5]).text = "70000";
+    editor.own.Field(editor.times[5]).text = "32767";
     return EditDialogResult::Ok;
   });
   manager.Press("Add");
@@ -93,7 +93,7 @@ TEST_F(NewSpellsTest, ANewSpellKeepsNoActionAndStaysUnderItsCombination) {
   EXPECT_EQ(record->type, 4);
   EXPECT_EQ(record->action, VyrEditCommon::GetActionFromUniqueID("ACTION_NONE"));
   EXPECT_EQ(record->times[0], 30);
-  EXPECT_EQ(record->times[5], 4464);
+  EXPECT_EQ(record->times[5], 32767);
   EXPECT_EQ(record->castSounds[2], -1);
   // Selected by its ID on the Unused tab, where Edit and Delete apply.
   ASSERT_NE(manager.current, nullptr);

@@ -57,7 +57,7 @@ TEST_F(NewWallsetsTest, ACloneCopiesEverySlotAndIsSelectedByItsID) {
   EXPECT_TRUE(manager.ButtonEnabled("Clone"));
   EXPECT_FALSE(manager.ButtonEnabled("Edit"));
   const WallsetDefinition* clone = CloneStone(manager, [](CDlgNewWallset& editor) {
-    editor.other.Field(editor.other.percentage).text = "300";
+    editor.other.Field(editor.other.percentage).text = "255";
   });
   // WALLSET_STONE is taken: the dialog offers the next free one.
   EXPECT_EQ(proposals, std::vector<std::string>{"WALLSET_STONE_2"});
@@ -67,10 +67,10 @@ TEST_F(NewWallsetsTest, ACloneCopiesEverySlotAndIsSelectedByItsID) {
   EXPECT_EQ(record->slots[WallsetSlotRoofs + 2], font);
   // The alternate front walls are on no page and keep the cloned values.
   EXPECT_EQ(record->slots[WallsetSlotAlternate + front1], 7);
-  EXPECT_EQ(record->slots[WallsetSlotShadePercent], 44);
+  EXPECT_EQ(record->slots[WallsetSlotShadePercent], 255);
   ASSERT_NE(clone, nullptr);
   EXPECT_EQ(clone->uniqueId, record->slots[0]);
-  EXPECT_EQ(clone->shadePercent, 44);
+  EXPECT_EQ(clone->shadePercent, 255);
   EXPECT_EQ(clone->alternateWalls[0], 7);
   EXPECT_TRUE(manager.ButtonEnabled("Edit"));
   EXPECT_TRUE(manager.ButtonEnabled("Delete"));

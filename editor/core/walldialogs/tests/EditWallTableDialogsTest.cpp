@@ -138,9 +138,9 @@ TEST_F(WallTableDialogsTest, AnActionIsRequired) {
   ExpectRefused({"An action is required."});
   ASSERT_GT(prompt.shown.size(), 0u);
   EXPECT_EQ(prompt.shown[0].caption, "Edit Action");
-  Enter({{"Strength:", "-7"}});
+  Enter({{"Strength:", "7"}});
   EXPECT_TRUE(Edit("lamp"));
-  EXPECT_TRUE(Has(Line("lamp"), "ACTION=(ACTION_LIGHT,NULL,NULL)\tSTRENGTH=(-7)")) << Line("lamp");
+  EXPECT_TRUE(Has(Line("lamp"), "ACTION=(ACTION_LIGHT,NULL,NULL)\tSTRENGTH=(7)")) << Line("lamp");
 }
 
 TEST_F(WallTableDialogsTest, SoundAndWallsetTitlesAndValues) {
