@@ -9,22 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "module/parse/VyrModuleSectionKeys.h"
 #include "support/utilMaths.h"
 
 // One section of the sample dungeon, header included.
-inline std::string BenchSampleSection(const std::string& header) {
+inline std::string BenchSampleSection(DungeonSection section) {
   std::ifstream sample(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt");
   std::string line;
-  std::string section;
+  std::string lines;
   bool inside = false;
   while (std::getline(sample, line)) {
     if (!line.empty() && line[0] == '[') {
       if (inside) break;
-      inside = line == header;
+      inside = line == SectionHeaders[section];
     }
-    if (inside) section += line + "\n";
+    if (inside) lines += line + "\n";
   }
-  return section;
+  return lines;
 }
 
 struct BenchDungeonShape {
@@ -45,7 +46,7 @@ inline bool BenchIsFloor(const BenchDungeonShape& shape, int x, int y) {
 // WALLSET_TOWER among them), the layout and the items.
 inline std::string BenchDungeonText(const std::string& sections, const BenchDungeonShape& shape) {
   std::ostringstream text;
-  text << sections << "[Layout]\n";
+  text << sections << SectionHeaders[SectionLayout] << "\n";
   for (int level = 0; level < shape.levels; ++level) {
     text << "WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(700)\nOFFSET=(0,0)\nSIZE=(" << shape.size << ","
          << shape.size << ")\n";
@@ -56,7 +57,7 @@ inline std::string BenchDungeonText(const std::string& sections, const BenchDung
   }
   const char* corners[] = {"NORTHWEST", "NORTHEAST", "SOUTHWEST", "SOUTHEAST"};
   const int typeCount = static_cast<int>(shape.types.size());
-  text << "[Items]\n";
+  text << SectionHeaders[SectionItems] << "\n";
   RandSetSeed(2024);
   for (int i = 0; i < shape.itemCount; ++i) {
     int x = 0;

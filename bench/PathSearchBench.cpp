@@ -55,7 +55,7 @@ void PathOverPass(benchmark::State& state) {
   utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
   const BenchDungeonShape shape{1, LevelSize, 2000, {"MONSTER_BEETLE", "FOOD_BREAD"}, {"", ""}};
   const std::string sections =
-      BenchSampleSection("[Main Data]") + BenchSampleSection("[New - Wallsets]");
+      BenchSampleSection(SectionMainData) + BenchSampleSection(SectionNewWallsets);
   const std::string path = folder.Write("Open.txt", BenchDungeonText(sections, shape));
   if (InitAll(*data, folder.Path().c_str()) != 0 || module->LoadModule(path.c_str()) != 0) {
     state.SkipWithError("the dungeon does not load");

@@ -89,8 +89,8 @@ void CompileOverTokenise(benchmark::State& state) {
     state.SkipWithError("cannot load the installation");
     return;
   }
-  const std::string mainData = BenchSampleSection("[Main Data]");
-  const std::string wallsets = BenchSampleSection("[New - Wallsets]");
+  const std::string mainData = BenchSampleSection(SectionMainData);
+  const std::string wallsets = BenchSampleSection(SectionNewWallsets);
   if (mainData.empty() || wallsets.empty()) {
     state.SkipWithError("no main data or wallset section in the sample dungeon");
     return;

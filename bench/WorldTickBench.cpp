@@ -9,13 +9,10 @@
 // memory, is most of the tick.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "bench/BenchDungeon.h"
@@ -28,29 +25,12 @@
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "support/tests/AllocationCount.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 #include "tools/starter/StarterInstall.h"
 
 VYR_TRACE_MODULE("WorldTickBench")
-
-namespace {
-std::atomic<long> newCalls{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions; the compiler
-// cannot tell that the pair matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-  ++newCalls;
-  void* block = malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  return block;
-}
-void operator delete(void* block) noexcept { free(block); }
-void operator delete(void* block, size_t) noexcept { free(block); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -84,14 +64,6 @@ int64_t ColumnSweep(const VyrModule& module) {
     }
   }
   return heads;
-}
-
-int TrackedBlocks() {
-  int blocks = 0;
-  for (int category = 0; category < utilMemoryCategoryCount; ++category) {
-    blocks += utilMemoryCountBlocks(static_cast<utilMemoryCategory>(category));
-  }
-  return blocks;
 }
 
 struct Game {
@@ -165,13 +137,12 @@ void TickOverPass(benchmark::State& state, const std::string& text, bool countAl
     sum += ColumnSweep(*game->module);
     sweepTime += Seconds(start);
 
-    const long newBefore = newCalls;
-    const int blocksBefore = TrackedBlocks();
+    const AllocationCount count;
     start = std::chrono::steady_clock::now();
     UpdateMovement();
     UpdateDungeon();
     tickTime += Seconds(start);
-    allocations += (newCalls - newBefore) + (TrackedBlocks() - blocksBefore);
+    allocations += count.Since();
   }
   benchmark::DoNotOptimize(sum);
   const double rounds = static_cast<double>(state.iterations());
@@ -199,7 +170,7 @@ void LargeTickOverPass(benchmark::State& state) {
                                 {"MONSTER_BEETLE", "MISC_TORCH", "MISC_TORCH"},
                                 {"HEALTH=(40)", "", ""}};
   const std::string sections =
-      BenchSampleSection("[Main Data]") + BenchSampleSection("[New - Wallsets]");
+      BenchSampleSection(SectionMainData) + BenchSampleSection(SectionNewWallsets);
   TickOverPass(state, BenchDungeonText(sections, shape), false, 30);
 }
 

@@ -56,20 +56,26 @@ function(vyr_combine_sources target)
   endif()
 endfunction()
 
-# vyr_tests(name DEPS dep... [FOLDERS sub...] [DATA dir] [SHARDS n] [PROPERTIES key value...]):
+# vyr_tests(name DEPS dep... [FOLDERS sub...] [SOURCES file...] [DATA dir] [SHARDS n]
+#           [PROPERTIES key value...]):
 # one GoogleTest program from the tests/*.cpp of the folder and of its
-# subfolders named; VYR_TEST_DATA_DIR is DATA (default tests/data), relative
+# subfolders named, or from SOURCES alone (relative to the folder), for a
+# test that must be a program of its own; VYR_TEST_DATA_DIR is DATA (default tests/data), relative
 # to the folder. Its cases run as n ctest entries
 # name.0 ... name.<n-1> (default 1), each one process that runs every n-th
 # case, so that the entries run side by side; a failing case's name is in the
 # entry's output. PROPERTIES are set on each entry. Each entry's XML report
 # goes to gtest-reports/ of the build folder.
 function(vyr_tests name)
-  cmake_parse_arguments(ARG "" "SHARDS;DATA" "DEPS;PROPERTIES;FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;DATA" "DEPS;PROPERTIES;FOLDERS;SOURCES" ${ARGN})
   if(NOT VYR_TESTS)
     return()
   endif()
-  vyr_folder_sources(sources tests/*.cpp ${ARG_FOLDERS})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    vyr_folder_sources(sources tests/*.cpp ${ARG_FOLDERS})
+  endif()
   if(NOT sources)
     return()
   endif()

@@ -1,104 +1,131 @@
 #!/bin/bash
 # The names the dungeon text's readers and writer share are spelt in one
-# place each: a section's header only in module/parse/VyrModuleSectionKeys.h
-# (no code line of module/ or editor/textwriter/ holds a header, with or
-# without its brackets, as a literal of its own), and an option key of
-# data/convert/ConvertOptionKeys.h never as a literal that the readers and
-# writers of the sections that header serves define as a constant or hand
-# to a key function, or writes as "KEY=(" after code on its line (a
-# message's own line may quote one). The graphics keys need no check here: the code names
-# them through constexpr look-ups of module/VyrModuleGraphicsKeys.h, which
-# do not compile for a name the table lacks. A planted case of each must
-# fail, so that a check that reads nothing cannot pass.
-# Usage: NameHomesTest.sh SOURCE
+# place each. A section's header is spelt only in
+# module/parse/VyrModuleSectionKeys.h: no C or C++ file outside the tests'
+# folders spells one as a literal of its own (in the folders of the text's
+# readers and writers, module/, data/convert/ and editor/textwriter/, not
+# without its brackets either). An option key of
+# data/convert/ConvertOptionKeys.h is spelt nowhere it stands as a key in a
+# file that includes that header, directly or through a header that does:
+# the files are found by their includes, so a new reader or writer is read
+# with the rest. tests/NameHomesCheck.awk says where a name stands as a
+# header or a key, and what a message is: a literal that holds a blank or
+# ends with a full stop, or a header among other words, may quote any name.
+# The homes are not read, nor module/parse/VyrModuleSectionKeys.cpp, the
+# home of the audio sections' and text strings' keys ([Audio - Misc]'s
+# ENTRANCE is another key than [Main Data]'s). Names of other facts with
+# the same spelling stay out: vyrtool's placeholders and the special
+# objects' names are in files that include no key header, and a member's
+# word within a value is no key. The graphics keys need no check here: the
+# code names them through constexpr look-ups of module/VyrModuleGraphicsKeys.h,
+# which do not compile for a name the table lacks.
+# Each case of tests/NameHomesCases.txt is a test of its own: the case's
+# lines are planted in copies of their files, read in place of the tree's;
+# the lines it marks
+# "named" must be named and those marked "kept" not, so that a check that
+# reads nothing cannot pass, nor one that takes a message for a name.
+# Usage: NameHomesTest.sh SOURCE [CASE]
 set -u
 source=$1
-. "$(dirname "$0")/../support/tests/TestScript.sh"
+plant=${2-}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/tests/TestScript.sh"
+. "$here/SourceFiles.sh"
 
 headerHome=module/parse/VyrModuleSectionKeys.h
 keyHome=data/convert/ConvertOptionKeys.h
-# The readers and writers of the sections whose keys the key header holds.
-keyUsers=(module/parse/VyrModuleParseItems.cpp module/parse/VyrModuleParseItemFittings.cpp
-  module/parse/VyrModuleParseLayout.cpp module/parse/VyrModuleParseCharacters.cpp
-  module/parse/VyrModuleParseEndGame.cpp module/parse/VyrModuleParseCommon.h
-  data/convert/VyrConvertTextTriggers.cpp data/convert/VyrConvertTextInfoScreens.cpp
-  data/convert/VyrConvertTextKeywords.cpp data/convert/VyrConvertTextLocations.cpp
-  data/convert/VyrConvertTextConditions.cpp data/convert/VyrConvertTextCharacters.cpp
-  editor/textwriter/VyrTextWriterItems.cpp editor/textwriter/VyrTextWriterFittings.cpp
-  editor/textwriter/VyrTextWriterTriggers.cpp editor/textwriter/VyrTextWriterLayout.cpp
-  editor/textwriter/VyrTextWriterCharacters.cpp editor/textwriter/VyrTextWriterHints.cpp)
-# The functions that take a key as their first argument.
-keyFunctions='CT[A-Za-z]+|SplitExactly|SplitOptionList|CharacterSix|SMTOption|SMTOptionLine|option'
+homes=("$headerHome" "$keyHome" module/parse/VyrModuleSectionKeys.cpp)
+# Header names, of which a file that includes one may name a key.
+headerNames='\.(h|hh|hpp|hxx|h\+\+|inc|inl|ipp|tcc|tpp|h\.in)$'
 
-# Code lines of the files, as FILE:LINE:TEXT, comment lines left out.
-code_lines() {
-  grep -Hn '' "$@" /dev/null | grep -v '^[^:]*:[0-9]*:[[:space:]]*//'
-}
-
-# check_names ROOT: prints each name spelt outside its home as FILE:LINE:
-# and why, and fails when there is one.
+# check_names ROOT [OVERLAY]: prints each name spelt outside its home as
+# FILE:LINE: TEXT : why, and fails when there is one. A file of OVERLAY
+# (a folder of the same layout) is read in place of ROOT's, or beside them.
 check_names() {
-  local root=$1 failed=0 headers keys header found
+  local root=$1 overlay=${2-} count
   cd "$root" || return 1
-  mapfile -t headers < <(sed -n '/SectionHeaders\[DungeonSectionCount\] = {/,/^};/p' "$headerHome" |
-    grep -o '"\[[^"]*\]"' | tr -d '"')
-  if [ "${#headers[@]}" -ne "$(sed -n 's/.*DungeonSectionCount = \([0-9]*\),.*/\1/p' "$headerHome")" ]; then
+  sed -n '/SectionHeaders\[DungeonSectionCount\] = {/,/^};/p' "$headerHome" |
+    grep -o '"\[[^"]*\]"' | tr -d '"' > "$work/headers.txt"
+  count=$(sed -n 's/.*DungeonSectionCount = \([0-9]*\),.*/\1/p' "$headerHome")
+  if [ "$(wc -l < "$work/headers.txt")" -ne "$count" ]; then
     echo "$headerHome: not one header per section"
     return 1
   fi
-  local sources
-  mapfile -t sources < <(find module editor/textwriter -path '*/tests' -prune -o \
-    \( -name '*.cpp' -o -name '*.h' \) ! -path "$headerHome" -print | sort)
-  for header in "${headers[@]}"; do
-    printf '"%s"\n"%s"\n' "$header" "${header:1:${#header}-2}"
-  done > "$work/headers.txt"
-  found=$(code_lines "${sources[@]}" | grep -F -f "$work/headers.txt")
-  if [ -n "$found" ]; then
-    echo "$found" | sed "s|\$| : a section header spelt outside $headerHome|"
-    failed=1
-  fi
-  keys=$(grep -o '"[A-Z_0-9]*"' "$keyHome" | tr -d '"' | paste -sd'|')
-  if [ -z "$keys" ]; then
-    echo "$keyHome: no key"
+  sed -n 's/^inline constexpr char [A-Za-z0-9]*\[\] = "\([A-Z_0-9]*\)";$/\1/p' "$keyHome" > "$work/keys.txt"
+  if [ "$(grep -c '^inline constexpr' "$keyHome")" -ne "$(wc -l < "$work/keys.txt")" ]; then
+    echo "$keyHome: a key the check cannot read"
     return 1
   fi
-  found=$(code_lines "${keyUsers[@]}" |
-    grep -E -e "char\*? *(const)? *[A-Za-z_]+(\[\])? *= *\"($keys)\";" \
-      -e "\b($keyFunctions)\(\"($keys)\"" -e "^[^:]*:[0-9]*:[[:space:]]*[^[:space:]\"].*\"($keys)=\(")
-  if [ -n "$found" ]; then
-    echo "$found" | sed "s|\$| : a key of $keyHome spelt again|"
-    failed=1
-  fi
-  return $failed
+  printf '%s\n' "${homes[@]}" > "$work/homes.txt"
+  # The files to read, by their paths from ROOT or in OVERLAY.
+  : > "$work/overlaid.txt"
+  [ -z "$overlay" ] || (cd "$overlay" && find . -type f | sed 's|^\./||') > "$work/overlaid.txt"
+  { sources "$root" | tr '\0' '\n'; cat "$work/overlaid.txt"; } | grep -v -E '(^|/)tests/' | sort -u |
+    grep -v -x -F -f "$work/overlaid.txt" > "$work/paths.txt"
+  grep -v -E '(^|/)tests/' "$work/overlaid.txt" | sed "s|^|$overlay/|" >> "$work/paths.txt"
+  # The files that include the key home: through the headers that do, to
+  # the end of the chain.
+  tr '\n' '\0' < "$work/paths.txt" | xargs -0 -r grep -s -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+    sed -e "s|^$overlay/||" -e 's/^\([^:]*\):[^"]*"\([^"]*\)".*/\1 \2/' |
+    awk -v home="$keyHome" -v headerNames="$headerNames" '
+      { from[NR] = $1; to[NR] = $2 }
+      END {
+        reach[home] = 1
+        do {
+          grew = 0
+          for (i = 1; i <= NR; i++) {
+            if ((to[i] in reach) && from[i] ~ headerNames && !(from[i] in reach)) { reach[from[i]] = 1; grew = 1 }
+          }
+        } while (grew)
+        for (i = 1; i <= NR; i++) if (to[i] in reach) print from[i]
+      }' | sort -u > "$work/scoped.txt"
+  tr '\n' '\0' < "$work/paths.txt" |
+    xargs -0 awk -v headers="$work/headers.txt" -v keys="$work/keys.txt" -v scoped="$work/scoped.txt" \
+      -v homes="$work/homes.txt" -v textFolders='^(module|data/convert|editor/textwriter)/' \
+      -v overlay="${overlay:+$overlay/}" -f "$here/NameHomesCheck.awk"
 }
 
-(check_names "$source") > "$work/names.txt"
-status=$?
-cat "$work/names.txt"
-[ "$status" = 0 ] || fail "a name spelt outside its one home"
+# plant_case CASE: plants the case's lines at the end of copies of their
+# files (a file that is not there is made) and checks the tree with them.
+plant_case() {
+  local name=$1 case expect file line planted=$work/planted n=0
+  : > "$work/expected.txt"
+  while IFS=$'\t' read -r case expect file line; do
+    [ "$case" = "$name" ] || continue
+    if [ ! -f "$planted/$file" ]; then
+      mkdir -p "$planted/$(dirname "$file")"
+      if [ -f "$source/$file" ]; then cp "$source/$file" "$planted/$file"; else : > "$planted/$file"; fi
+    fi
+    printf '%s\n' "$line" >> "$planted/$file"
+    printf '%s %s:%s:\n' "$expect" "$file" "$(wc -l < "$planted/$file")" >> "$work/expected.txt"
+    n=$((n + 1))
+  done < "$here/NameHomesCases.txt"
+  [ "$n" -gt 0 ] || fail "no case $name in NameHomesCases.txt"
+  (check_names "$source" "$planted") > "$work/named.txt"
+  local status=$?
+  cat "$work/named.txt"
+  while read -r expect line; do
+    case $expect in
+      named) grep -q "^$line" "$work/named.txt" || fail "the planted $line is not named" ;;
+      kept) grep -q "^$line" "$work/named.txt" && fail "$line is named though it is no key's or header's place" ;;
+      *) fail "a row of $name marked neither named nor kept" ;;
+    esac
+  done < "$work/expected.txt"
+  # Only the planted lines are named, and the check fails when one is.
+  grep -v -F -f <(sed 's/^[a-z]* //' "$work/expected.txt") "$work/named.txt" && fail "more than the planted lines named"
+  if grep -q '^named ' "$work/expected.txt"; then
+    [ "$status" != 0 ] || fail "the check passes with a planted name"
+  else
+    [ "$status" = 0 ] || fail "the check fails with nothing planted that it names"
+  fi
+}
 
-# The planted cases: a header in the writer, one without its brackets in
-# the compiler, a key constant in the items' reader and a key handed to a
-# writer's function.
-planted=$work/planted
-mkdir -p "$planted/module/parse" "$planted/editor/textwriter" "$planted/data/convert"
-cp "$source/$headerHome" "$planted/$headerHome"
-cp "$source/$keyHome" "$planted/$keyHome"
-for file in "${keyUsers[@]}"; do
-  mkdir -p "$planted/$(dirname "$file")"
-  : > "$planted/$file"
-done
-printf '  SMTPrintTitle(out, "[Layout]");\n' > "$planted/editor/textwriter/Planted.cpp"
-printf '// "[Items]" in a comment is fine.\nconst char* prefix = "Graphics - Misc";\n' \
-  > "$planted/module/parse/Planted.cpp"
-printf 'constexpr const char* keyHaggle = "VALUE_HAGGLE";\n' > "$planted/module/parse/VyrModuleParseItemFittings.cpp"
-printf '  line += SMTOption("OPBY", value);\n  line += "TARGET=(" + list;\n' \
-  > "$planted/editor/textwriter/VyrTextWriterTriggers.cpp"
-(check_names "$planted") > "$work/planted.txt" && fail "planted names pass"
-for expected in "editor/textwriter/Planted.cpp:1:" "module/parse/Planted.cpp:2:" \
-  "module/parse/VyrModuleParseItemFittings.cpp:1:" "editor/textwriter/VyrTextWriterTriggers.cpp:1:" \
-  "editor/textwriter/VyrTextWriterTriggers.cpp:2:"; do
-  grep -q "^$expected" "$work/planted.txt" || fail "the planted $expected is not named: $(cat "$work/planted.txt")"
-done
-grep -q "^module/parse/Planted.cpp:1:" "$work/planted.txt" && fail "a comment is refused"
+if [ -n "$plant" ]; then
+  plant_case "$plant"
+else
+  (check_names "$source") > "$work/names.txt"
+  status=$?
+  cat "$work/names.txt"
+  [ "$status" = 0 ] || fail "a name spelt outside its one home"
+fi
 echo "ok"

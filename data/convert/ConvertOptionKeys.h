@@ -1,8 +1,11 @@
-// The option keys, KEY=(value), of the dungeon text's [Items] lines,
-// [Layout], [Characters], hints and end-game texts: their readers (in
-// module/parse/ and the converter) and the text writer's writers of those
-// sections use these constants, and tests/NameHomesCheck.sh keeps key
-// literals out of them.
+// The option keys, KEY=(value), of the dungeon text: [Main Data] and
+// [Description], the resource sections' lines, [New - Objects], the [Items]
+// lines, [Layout], [Characters], hints and end-game texts. Their readers
+// (module/parse/ and the converter) and the text writer take each key from
+// here, so that a key this list lacks does not compile, and
+// tests/NameHomesTest.sh fails a file that includes this header and spells
+// one of these keys again where a key goes. The words within a key's value
+// (FRONT, BLOCKS_MISSILES: ...) are their readers' own.
 #pragma once
 
 namespace OptionKey {
@@ -10,29 +13,90 @@ namespace OptionKey {
 inline constexpr char Action[] = "ACTION";
 inline constexpr char Attracts[] = "ATTRACTS";
 inline constexpr char Attrs[] = "ATTRS";
+inline constexpr char Author[] = "AUTHOR";
+inline constexpr char AutoEquip[] = "AUTO_EQUIP";
 inline constexpr char Bitmap[] = "BITMAP";
 inline constexpr char Bitmaps[] = "BITMAPS";
+inline constexpr char BitmapsAttackClose[] = "BITMAPS_ATTACK_CLOSE";
+inline constexpr char BitmapsAttackMovement[] = "BITMAPS_ATTACK_MOVEMENT";
+inline constexpr char BitmapsAttackRanged[] = "BITMAPS_ATTACK_RANGED";
+inline constexpr char BitmapsEast[] = "BITMAPS_EAST";
+inline constexpr char BitmapsNorth[] = "BITMAPS_NORTH";
+inline constexpr char BitmapsSouth[] = "BITMAPS_SOUTH";
+inline constexpr char BitmapsWest[] = "BITMAPS_WEST";
+inline constexpr char Body[] = "BODY";
 inline constexpr char Bones[] = "BONES";
+inline constexpr char BonusAttrs[] = "BONUS_ATTRS";
+inline constexpr char BonusExp[] = "BONUS_EXP";
+inline constexpr char BonusOther[] = "BONUS_OTHER";
+inline constexpr char BonusStats[] = "BONUS_STATS";
+inline constexpr char Buffers[] = "BUFFERS";
 inline constexpr char Button[] = "BUTTON";
 inline constexpr char Carrying[] = "CARRYING";
+inline constexpr char CastSounds[] = "CAST_SOUNDS";
 inline constexpr char Charge[] = "CHARGE";
+inline constexpr char ChargesUsed[] = "CHARGES_USED";
 inline constexpr char Clones[] = "CLONES";
 inline constexpr char Condition[] = "CONDITION";
+inline constexpr char ConvertBash[] = "CONVERT_BASH";
+inline constexpr char ConvertBreak[] = "CONVERT_BREAK";
+inline constexpr char ConvertClick1[] = "CONVERT_CLICK1";
+inline constexpr char ConvertClick2[] = "CONVERT_CLICK2";
+inline constexpr char ConvertClick3[] = "CONVERT_CLICK3";
+inline constexpr char ConvertClick4[] = "CONVERT_CLICK4";
+inline constexpr char ConvertClick5[] = "CONVERT_CLICK5";
+inline constexpr char ConvertClick6[] = "CONVERT_CLICK6";
+inline constexpr char ConvertClick7[] = "CONVERT_CLICK7";
+inline constexpr char ConvertClick8[] = "CONVERT_CLICK8";
+inline constexpr char ConvertCombine[] = "CONVERT_COMBINE";
+inline constexpr char ConvertConsume[] = "CONVERT_CONSUME";
+inline constexpr char ConvertDeath[] = "CONVERT_DEATH";
+inline constexpr char ConvertDestroy[] = "CONVERT_DESTROY";
+inline constexpr char ConvertEast[] = "CONVERT_EAST";
+inline constexpr char ConvertEquip[] = "CONVERT_EQUIP";
+inline constexpr char ConvertExamine[] = "CONVERT_EXAMINE";
+inline constexpr char ConvertExpire[] = "CONVERT_EXPIRE";
+inline constexpr char ConvertExplode[] = "CONVERT_EXPLODE";
+inline constexpr char ConvertFire[] = "CONVERT_FIRE";
+inline constexpr char ConvertNorth[] = "CONVERT_NORTH";
+inline constexpr char ConvertRust[] = "CONVERT_RUST";
+inline constexpr char ConvertSouth[] = "CONVERT_SOUTH";
+inline constexpr char ConvertSteal[] = "CONVERT_STEAL";
+inline constexpr char ConvertThrow[] = "CONVERT_THROW";
+inline constexpr char ConvertUnequip[] = "CONVERT_UNEQUIP";
+inline constexpr char ConvertUse[] = "CONVERT_USE";
+inline constexpr char ConvertWest[] = "CONVERT_WEST";
 inline constexpr char Count[] = "COUNT";
+inline constexpr char Credit[] = "CREDIT";
 inline constexpr char Damage[] = "DAMAGE";
+inline constexpr char DamagedBy[] = "DAMAGEDBY";
+inline constexpr char Date[] = "DATE";
+inline constexpr char DefaultRunes[] = "DEFAULT_RUNES";
 inline constexpr char Delay[] = "DELAY";
+inline constexpr char Delays[] = "DELAYS";
 inline constexpr char Description[] = "DESCRIPTION";
 inline constexpr char DescriptionText[] = "DESCRIPTION_TEXT";
 inline constexpr char Destination[] = "DESTINATION";
 inline constexpr char DiscoverySound[] = "DISCOVERY_SOUND";
 inline constexpr char DiscoveryText[] = "DISCOVERY_TEXT";
+inline constexpr char EndOfGame[] = "END_OF_GAME";
+inline constexpr char Energy[] = "ENERGY";
+inline constexpr char Entrance[] = "ENTRANCE";
 inline constexpr char Exp[] = "EXP";
+inline constexpr char FailSounds[] = "FAIL_SOUNDS";
+inline constexpr char File[] = "FILE";
+inline constexpr char Floor[] = "FLOOR";
+inline constexpr char Font[] = "FONT";
+inline constexpr char Frame[] = "FRAME";
 inline constexpr char Gender[] = "GENDER";
 inline constexpr char Generates[] = "GENERATES";
 inline constexpr char Health[] = "HEALTH";
 inline constexpr char Hidden[] = "HIDDEN";
 inline constexpr char Holds[] = "HOLDS";
+inline constexpr char Icons[] = "ICONS";
+inline constexpr char ImportTo[] = "IMPORT_TO";
 inline constexpr char ItemPrefix[] = "ITEM_PREFIX";
+inline constexpr char Level[] = "LEVEL";
 inline constexpr char Lifetime[] = "LIFETIME";
 inline constexpr char LightAmbient[] = "LIGHT_AMBIENT";
 inline constexpr char LightLevel[] = "LIGHT_LEVEL";
@@ -40,7 +104,16 @@ inline constexpr char LightMaximum[] = "LIGHT_MAXIMUM";
 inline constexpr char LightMinimum[] = "LIGHT_MINIMUM";
 inline constexpr char Location[] = "LOCATION";
 inline constexpr char Loop[] = "LOOP";
+inline constexpr char ManaUsed[] = "MANA_USED";
+inline constexpr char MapIconFloor[] = "MAP_ICON_FLOOR";
+inline constexpr char MapIconWall[] = "MAP_ICON_WALL";
+inline constexpr char MapIcons[] = "MAP_ICONS";
+inline constexpr char MaxPartySize[] = "MAX_PARTY_SIZE";
+inline constexpr char MaxTime[] = "MAX_TIME";
 inline constexpr char Methods[] = "METHODS";
+inline constexpr char MethodsClose[] = "METHODS_CLOSE";
+inline constexpr char MethodsMovement[] = "METHODS_MOVEMENT";
+inline constexpr char MethodsRanged[] = "METHODS_RANGED";
 inline constexpr char Monster[] = "MONSTER";
 inline constexpr char Name[] = "NAME";
 inline constexpr char Number[] = "NUMBER";
@@ -49,28 +122,57 @@ inline constexpr char Numbers[] = "NUMBERS";
 inline constexpr char Object[] = "OBJECT";
 inline constexpr char Offset[] = "OFFSET";
 inline constexpr char OpBy[] = "OPBY";
+inline constexpr char Opens[] = "OPENS";
 inline constexpr char Options[] = "OPTIONS";
 inline constexpr char Other[] = "OTHER";
+inline constexpr char Position[] = "POSITION";
+inline constexpr char Properties[] = "PROPERTIES";
 inline constexpr char Radius[] = "RADIUS";
+inline constexpr char ReincarnateAttrs[] = "REINCARNATE_ATTRS";
+inline constexpr char ReincarnateStats[] = "REINCARNATE_STATS";
+inline constexpr char RestrictRunes[] = "RESTRICT_RUNES";
+inline constexpr char RestrictSaves[] = "RESTRICT_SAVES";
+inline constexpr char Roof[] = "ROOF";
 inline constexpr char Runes[] = "RUNES";
+inline constexpr char Scalings[] = "SCALINGS";
 inline constexpr char Scope[] = "SCOPE";
+inline constexpr char Shade[] = "SHADE";
+inline constexpr char Shaded[] = "SHADED";
+inline constexpr char Shape[] = "SHAPE";
 inline constexpr char Shoots[] = "SHOOTS";
 inline constexpr char Shop[] = "SHOP";
 inline constexpr char Size[] = "SIZE";
 inline constexpr char Sound[] = "SOUND";
+inline constexpr char Sounds[] = "SOUNDS";
 inline constexpr char State[] = "STATE";
 inline constexpr char Stats[] = "STATS";
 inline constexpr char Strength[] = "STRENGTH";
 inline constexpr char Target[] = "TARGET";
 inline constexpr char Text[] = "TEXT";
+inline constexpr char TextInfo1[] = "TEXT_INFO1";
+inline constexpr char TextInfo2[] = "TEXT_INFO2";
+inline constexpr char Time[] = "TIME";
 inline constexpr char Timeout[] = "TIMEOUT";
 inline constexpr char Title[] = "TITLE";
 inline constexpr char Total[] = "TOTAL";
+inline constexpr char Transparent[] = "TRANSPARENT";
 inline constexpr char Type[] = "TYPE";
 inline constexpr char Value[] = "VALUE";
 inline constexpr char ValueBuy[] = "VALUE_BUY";
 inline constexpr char ValueHaggle[] = "VALUE_HAGGLE";
 inline constexpr char ValueSell[] = "VALUE_SELL";
+inline constexpr char WallFar3[] = "WALL_FAR3";
+inline constexpr char WallFront1[] = "WALL_FRONT1";
+inline constexpr char WallFront2[] = "WALL_FRONT2";
+inline constexpr char WallFront3[] = "WALL_FRONT3";
+inline constexpr char WallLeft1[] = "WALL_LEFT1";
+inline constexpr char WallLeft2[] = "WALL_LEFT2";
+inline constexpr char WallLeft3[] = "WALL_LEFT3";
+inline constexpr char WallSide0[] = "WALL_SIDE0";
+inline constexpr char WallSide1[] = "WALL_SIDE1";
+inline constexpr char WallSide2[] = "WALL_SIDE2";
+inline constexpr char WallSide3[] = "WALL_SIDE3";
 inline constexpr char Wallset[] = "WALLSET";
+inline constexpr char Window[] = "WINDOW";
 
 }  // namespace OptionKey

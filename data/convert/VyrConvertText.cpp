@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/VyrData.h"
+#include "data/convert/ConvertOptionKeys.h"
 #include "support/VyrErrorLog.h"
 #include "support/utilFileConfig.h"
 #include "support/utilMemory.h"
@@ -27,8 +28,6 @@ constexpr const char* messageSurplusParameter =
     "Found additional parameter \"%s\" on line number %i. Expecting only %i parameters. Line "
     "begins with \"%s\"";
 constexpr const char* messageEndOfSection = "Unexpected end of section.";
-
-constexpr const char* textBlockKeyword = "TEXT";
 
 const char* LineText(utilFileConfig* file) {
   const char* line = file->GetCurrentLine();
@@ -180,5 +179,5 @@ bool VyrConvertText::IsEndOfSection(utilFileConfig* file) {
 bool VyrConvertText::IsEndOfText(utilFileConfig* file) {
   VYR_TRACE(file);
   const char* next = file->PeekNextLine();
-  return next == nullptr || strncmp(next, textBlockKeyword, strlen(textBlockKeyword)) != 0;
+  return next == nullptr || strncmp(next, OptionKey::Text, strlen(OptionKey::Text)) != 0;
 }

@@ -39,8 +39,6 @@ constexpr const char* messageBitmapPosition =
     "Bitmap position \"%s\" not supported. Expecting 2 numeric strings for bitmaps x and y "
     "on-screen or relative position. e.g. POSITION=(0,0).";
 
-constexpr const char* positionName = "POSITION";
-
 constexpr int border = 5;
 constexpr int noneInText = -1;
 constexpr uint8_t noneStored = 255;
@@ -171,7 +169,7 @@ void VyrConvertText::CTBitmapSize(const char* token, int16_t* width, int16_t* he
 
 void VyrConvertText::CTBitmapPosition(const char* token, int16_t* x, int16_t* y) {
   VYR_TRACE(token);
-  if (CTOptionParseStrings(positionName, token) != 2) {
+  if (CTOptionParseStrings(OptionKey::Position, token) != 2) {
     ReportCritical(messageBitmapPosition, token);
     return;
   }

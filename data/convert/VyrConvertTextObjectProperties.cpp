@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertOptionList.h"
 #include "data/ObjectDefinition.h"
 #include "data/convert/VyrConvertText.h"
@@ -173,7 +174,7 @@ int32_t WeightInTenths(double weight) {
 
 void VyrConvertText::CTOptionCloneDoorStyle(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  int count = CTOptionParseStrings("OPENS", token);
+  int count = CTOptionParseStrings(OptionKey::Opens, token);
   if (count != 1) {
     ReportCritical(messageDoorStyleCount, count);
     return;
@@ -196,7 +197,8 @@ void VyrConvertText::CTOptionCloneDoorProperties(const char* token, ObjectDefini
        [&](const char* n) { definition->fireStrength = CTByteRange(n, 0, DoorFullStrength); }},
   };
   AddCodeOptions(options, doorStates, std::size(doorStates), &state);
-  ApplyOptionList("PROPERTIES", token, options.data(), options.size(), messageDoorProperties);
+  ApplyOptionList(OptionKey::Properties, token, options.data(), options.size(),
+                  messageDoorProperties);
   definition->doorDefaultState = static_cast<uint8_t>(state);
 }
 
@@ -212,7 +214,8 @@ void VyrConvertText::CTOptionCloneFloorProperties(const char* token, ObjectDefin
       {"MOVABLE:FALSE", [&](const char*) { definition->flags[FlagMovable] = 0; }},
       {"MOVABLE:TRUE", [&](const char*) { definition->flags[FlagMovable] = 1; }},
   };
-  ApplyOptionList("PROPERTIES", token, options, std::size(options), messageFloorProperties);
+  ApplyOptionList(OptionKey::Properties, token, options, std::size(options),
+                  messageFloorProperties);
 }
 
 void VyrConvertText::CTOptionCloneWallProperties(const char* token, ObjectDefinition* definition) {
@@ -223,7 +226,8 @@ void VyrConvertText::CTOptionCloneWallProperties(const char* token, ObjectDefini
        [&](const char* w) { definition->defaultWallset = GetWallsetFromUniqueID(w); }},
   };
   AddCodeOptions(options, mirrorTypes, std::size(mirrorTypes), &definition->style);
-  ApplyOptionList("PROPERTIES", token, options.data(), options.size(), messageWallProperties);
+  ApplyOptionList(OptionKey::Properties, token, options.data(), options.size(),
+                  messageWallProperties);
 }
 
 void VyrConvertText::CTOptionCloneStandardProperties(const char* token,
@@ -239,7 +243,8 @@ void VyrConvertText::CTOptionCloneStandardProperties(const char* token,
       {"LIGHTMIN:", [&](const char* n) { definition->lightMinimum = CTIntegerPositive(n); }},
       {"LIGHTMAX:", [&](const char* n) { definition->lightMaximum = CTIntegerPositive(n); }},
   };
-  ApplyOptionList("PROPERTIES", token, options, std::size(options), messageStandardProperties);
+  ApplyOptionList(OptionKey::Properties, token, options, std::size(options),
+                  messageStandardProperties);
 }
 
 void VyrConvertText::CTOptionCloneMonsterProperties(const char* token,
@@ -249,17 +254,18 @@ void VyrConvertText::CTOptionCloneMonsterProperties(const char* token,
       {"DEFAULT_HEALTH:",
        [&](const char* n) { definition->defaultStrength = Tenfold(ConvertLeadingInteger(n)); }},
   };
-  ApplyOptionList("PROPERTIES", token, options, std::size(options), messageMonsterProperties);
+  ApplyOptionList(OptionKey::Properties, token, options, std::size(options),
+                  messageMonsterProperties);
 }
 
 void VyrConvertText::CTOptionCloneCloudProperties(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  ApplyOptionList("PROPERTIES", token, nullptr, 0, messageCloudProperties);
+  ApplyOptionList(OptionKey::Properties, token, nullptr, 0, messageCloudProperties);
 }
 
 void VyrConvertText::CTOptionCloneSpellProperties(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  ApplyOptionList("PROPERTIES", token, nullptr, 0, messageSpellProperties);
+  ApplyOptionList(OptionKey::Properties, token, nullptr, 0, messageSpellProperties);
 }
 
 void VyrConvertText::CTOptionCloneMonsterDamagedBy(const char* token,
@@ -271,7 +277,7 @@ void VyrConvertText::CTOptionCloneMonsterDamagedBy(const char* token,
     options.push_back(
         {damageKeys[i], [this, factor](const char* n) { *factor = CTIntegerRange(n, 0, 9999); }});
   }
-  ApplyOptionList("DAMAGEDBY", token, options.data(), options.size(), messageDamagedBy);
+  ApplyOptionList(OptionKey::DamagedBy, token, options.data(), options.size(), messageDamagedBy);
 }
 
 void VyrConvertText::CTOptionCloneMonsterStats(const char* token, ObjectDefinition* definition) {
@@ -295,13 +301,13 @@ void VyrConvertText::CTOptionCloneMonsterStats(const char* token, ObjectDefiniti
       {"ATTACKS_PARTY:", [&](const char* b) { d.attacksParty = CTTrueFalse(b); }},
       {"ATTACKS_MONSTERS:", [&](const char* b) { d.attacksMonsters = CTTrueFalse(b); }},
   };
-  ApplyOptionList("STATS", token, options, std::size(options), messageMonsterStats);
+  ApplyOptionList(OptionKey::Stats, token, options, std::size(options), messageMonsterStats);
 }
 
 void VyrConvertText::CTOptionCloneMonsterBody(const char* token, ObjectDefinition* definition,
                                               ObjectRefTexts* texts) {
   VYR_TRACE(token, definition, texts);
-  if (CTOptionParseStrings("BODY", token) != bodyValues) {
+  if (CTOptionParseStrings(OptionKey::Body, token) != bodyValues) {
     ReportCritical("%s", messageMonsterBody);
     return;
   }
@@ -323,24 +329,24 @@ void VyrConvertText::CTShape(const char* token, ObjectDefinition* definition) {
   AddCodeOptions(options, containers, std::size(containers), &definition->containerKind);
   options.push_back(
       {"CAPACITY:", [&](const char* n) { definition->capacity = CTIntegerPositive(n); }});
-  ApplyOptionList("SHAPE", token, options.data(), options.size(), messageShape);
+  ApplyOptionList(OptionKey::Shape, token, options.data(), options.size(), messageShape);
 }
 
 void VyrConvertText::CTBonusStats(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  IntegersExactly("BONUS_STATS", token, bonusStatCount, messageBonusStats,
+  IntegersExactly(OptionKey::BonusStats, token, bonusStatCount, messageBonusStats,
                   &definition->bonuses[bonusStats]);
 }
 
 void VyrConvertText::CTBonusExp(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  IntegersExactly("BONUS_EXP", token, bonusExperienceCount, messageBonusExp,
+  IntegersExactly(OptionKey::BonusExp, token, bonusExperienceCount, messageBonusExp,
                   &definition->bonuses[bonusExperience]);
 }
 
 void VyrConvertText::CTBonusAttrs(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  IntegersExactly("BONUS_ATTRS", token, bonusAttributeCount, messageBonusAttrs,
+  IntegersExactly(OptionKey::BonusAttrs, token, bonusAttributeCount, messageBonusAttrs,
                   &definition->bonuses[bonusAttributes]);
 }
 
@@ -358,7 +364,7 @@ void VyrConvertText::CTBonusOther(const char* token, ObjectDefinition* definitio
     options.push_back(
         {furtherBonusKeys[i], [this, bonus](const char* n) { *bonus = CTInteger(n); }});
   }
-  ApplyOptionList("BONUS_OTHER", token, options.data(), options.size(), messageBonusOther);
+  ApplyOptionList(OptionKey::BonusOther, token, options.data(), options.size(), messageBonusOther);
 }
 
 void VyrConvertText::CTObjectConvert(const char* name, const char* token,

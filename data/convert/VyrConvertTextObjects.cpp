@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertOptionList.h"
 #include "data/ObjectDefinition.h"
 #include "data/convert/VyrConvertText.h"
@@ -100,7 +101,7 @@ constexpr int monsterMovementSlot = 10;
 
 void VyrConvertText::CTOptionCloneName(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  int count = CTOptionParseStrings("NAME", token);
+  int count = CTOptionParseStrings(OptionKey::Name, token);
   if (count != 1) {
     ReportCritical(messageNameCount, count);
     return;
@@ -124,24 +125,24 @@ void CloneTextInfo(VyrConvertText* converter, const char* name, const char* toke
 
 void VyrConvertText::CTOptionCloneTextInfo1(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  CloneTextInfo(this, "TEXT_INFO1", token, &definition->firstInfoText);
+  CloneTextInfo(this, OptionKey::TextInfo1, token, &definition->firstInfoText);
 }
 
 void VyrConvertText::CTOptionCloneTextInfo2(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  CloneTextInfo(this, "TEXT_INFO2", token, &definition->secondInfoText);
+  CloneTextInfo(this, OptionKey::TextInfo2, token, &definition->secondInfoText);
 }
 
 void VyrConvertText::CTOptionCloneIcons(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  if (!SplitExactly("ICONS", token, 2, messageIcons)) return;
+  if (!SplitExactly(OptionKey::Icons, token, 2, messageIcons)) return;
   definition->icon = GetBitmapFromUniqueID(values[0]);
   definition->alternateIcon = GetBitmapFromUniqueID(values[1]);
 }
 
 void VyrConvertText::CTMapIcons(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  if (SplitExactly("MAP_ICONS", token, ObjectMapIconCount, messageMapIcons)) {
+  if (SplitExactly(OptionKey::MapIcons, token, ObjectMapIconCount, messageMapIcons)) {
     BitmapValues(0, ObjectMapIconCount, definition->mapIcons);
   }
 }
@@ -196,7 +197,7 @@ void VyrConvertText::CTOptionCloneMonsterBitmaps(const char* token, ObjectDefini
       BitmapSlotOption(this, "SIDE:", {&set[2]}),
       BitmapSlotOption(this, "ATTACK:", {&set[3]}),
   };
-  ApplyOptionList("BITMAPS", token, options, std::size(options), messageMonsterBitmaps);
+  ApplyOptionList(OptionKey::Bitmaps, token, options, std::size(options), messageMonsterBitmaps);
 }
 
 void VyrConvertText::MonsterAttackBitmaps(const char* name, const char* token,
@@ -212,19 +213,19 @@ void VyrConvertText::MonsterAttackBitmaps(const char* name, const char* token,
 void VyrConvertText::CTOptionCloneMonsterBitmapsAttackClose(const char* token,
                                                             ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  MonsterAttackBitmaps("BITMAPS_ATTACK_CLOSE", token, definition, monsterCloseSlot);
+  MonsterAttackBitmaps(OptionKey::BitmapsAttackClose, token, definition, monsterCloseSlot);
 }
 
 void VyrConvertText::CTOptionCloneMonsterBitmapsAttackRanged(const char* token,
                                                              ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  MonsterAttackBitmaps("BITMAPS_ATTACK_RANGED", token, definition, monsterRangedSlot);
+  MonsterAttackBitmaps(OptionKey::BitmapsAttackRanged, token, definition, monsterRangedSlot);
 }
 
 void VyrConvertText::CTOptionCloneMonsterBitmapsAttackMovement(const char* token,
                                                                ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  MonsterAttackBitmaps("BITMAPS_ATTACK_MOVEMENT", token, definition, monsterMovementSlot);
+  MonsterAttackBitmaps(OptionKey::BitmapsAttackMovement, token, definition, monsterMovementSlot);
 }
 
 void VyrConvertText::CTOptionCloneDoorBitmaps(const char* token, ObjectDefinition* definition) {
@@ -232,7 +233,7 @@ void VyrConvertText::CTOptionCloneDoorBitmaps(const char* token, ObjectDefinitio
   const ConvertOption options[] = {
       BitmapSlotOption(this, "FRONT:", {&definition->bitmaps[BitmapsMain][0]}),
   };
-  ApplyOptionList("BITMAPS", token, options, std::size(options), messageDoorBitmaps);
+  ApplyOptionList(OptionKey::Bitmaps, token, options, std::size(options), messageDoorBitmaps);
 }
 
 void VyrConvertText::CTOptionCloneCloudBitmaps(const char* token, ObjectDefinition* definition) {
@@ -244,7 +245,7 @@ void VyrConvertText::CTOptionCloneCloudBitmaps(const char* token, ObjectDefiniti
       BitmapSlotOption(this, "HAZE_2:", {&set[2]}),
       BitmapSlotOption(this, "HAZE_3:", {&set[3]}),
   };
-  ApplyOptionList("BITMAPS", token, options, std::size(options), messageCloudBitmaps);
+  ApplyOptionList(OptionKey::Bitmaps, token, options, std::size(options), messageCloudBitmaps);
 }
 
 void VyrConvertText::CTOptionCloneSpellBitmaps(const char* token, ObjectDefinition* definition) {
@@ -255,7 +256,7 @@ void VyrConvertText::CTOptionCloneSpellBitmaps(const char* token, ObjectDefiniti
       BitmapSlotOption(this, "FLYING_TO:", {&set[2]}),
       BitmapSlotOption(this, "FLYING_SIDE:", {&set[3]}),
   };
-  ApplyOptionList("BITMAPS", token, options, std::size(options), messageSpellBitmaps);
+  ApplyOptionList(OptionKey::Bitmaps, token, options, std::size(options), messageSpellBitmaps);
 }
 
 void VyrConvertText::CTOptionCloneStandardBitmaps(const char* token, ObjectDefinition* definition) {
@@ -269,7 +270,7 @@ void VyrConvertText::CTOptionCloneStandardBitmaps(const char* token, ObjectDefin
       BitmapSlotOption(this, "DUNGEON:", {&set[0], &set[1], &set[2], &set[3]}),
       BitmapSlotOption(this, "INVENTORY_VIEW:", {&definition->inventoryView}),
   };
-  ApplyOptionList("BITMAPS", token, options, std::size(options), messageStandardBitmaps);
+  ApplyOptionList(OptionKey::Bitmaps, token, options, std::size(options), messageStandardBitmaps);
 }
 
 void VyrConvertText::CTOptionCloneWallBitmaps(const char* token, ObjectDefinition* definition) {
@@ -285,7 +286,7 @@ void VyrConvertText::CTOptionCloneWallBitmaps(const char* token, ObjectDefinitio
       BitmapSlotOption(this, "INVENTORY_VIEW:", {&definition->inventoryView}),
       BitmapSlotOption(this, "INVENTORY_VIEW_ALT:", {&definition->alternateInventoryView}),
   };
-  ApplyOptionList("BITMAPS", token, options, std::size(options), messageWallBitmaps);
+  ApplyOptionList(OptionKey::Bitmaps, token, options, std::size(options), messageWallBitmaps);
 }
 
 void VyrConvertText::CTOptionCloneFloorBitmaps(const char* token, ObjectDefinition* definition) {
@@ -298,7 +299,7 @@ void VyrConvertText::CTOptionCloneFloorBitmaps(const char* token, ObjectDefiniti
     options.push_back(BitmapSlotOption(this, sideKeys[k],
                                        {&set[row[FloorViewLeft]], &set[row[FloorViewRight]]}));
   }
-  ApplyOptionList("BITMAPS", token, options.data(), options.size(), messageFloorBitmaps);
+  ApplyOptionList(OptionKey::Bitmaps, token, options.data(), options.size(), messageFloorBitmaps);
 }
 
 void VyrConvertText::CTOptionCloneFloorBitmapsAsymmetric(const char* name, const char* token,
@@ -320,7 +321,7 @@ void VyrConvertText::CTOptionCloneDoorSound(const char* token, ObjectDefinition*
       HitSoundOptions(this, definition,
                       {SoundSlotOption(this, "OPEN:", &definition->sounds[0]),
                        SoundSlotOption(this, "OBSTRUCTED:", &definition->sounds[1])});
-  ApplyOptionList("SOUNDS", token, options.data(), options.size(), messageDoorSounds);
+  ApplyOptionList(OptionKey::Sounds, token, options.data(), options.size(), messageDoorSounds);
 }
 
 void VyrConvertText::CTOptionCloneMonsterSounds(const char* token, ObjectDefinition* definition) {
@@ -329,16 +330,16 @@ void VyrConvertText::CTOptionCloneMonsterSounds(const char* token, ObjectDefinit
       HitSoundOptions(this, definition,
                       {SoundSlotOption(this, "MOVE:", &definition->sounds[0]),
                        SoundSlotOption(this, "ATTACK:", &definition->sounds[1])});
-  ApplyOptionList("SOUNDS", token, options.data(), options.size(), messageMonsterSounds);
+  ApplyOptionList(OptionKey::Sounds, token, options.data(), options.size(), messageMonsterSounds);
 }
 
 void VyrConvertText::CTOptionCloneStandardSounds(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
   const ConvertOption options[] = {SoundSlotOption(this, "HIT:", &definition->sounds[0])};
-  ApplyOptionList("SOUNDS", token, options, std::size(options), messageStandardSounds);
+  ApplyOptionList(OptionKey::Sounds, token, options, std::size(options), messageStandardSounds);
 }
 
 void VyrConvertText::CTOptionCloneSpellSounds(const char* token, ObjectDefinition* definition) {
   VYR_TRACE(token, definition);
-  ApplyOptionList("SOUNDS", token, nullptr, 0, messageSpellSounds);
+  ApplyOptionList(OptionKey::Sounds, token, nullptr, 0, messageSpellSounds);
 }

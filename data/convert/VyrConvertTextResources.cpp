@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertOptionList.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/convert/VyrConvertTextNumbers.h"
@@ -53,7 +54,7 @@ void VyrConvertText::CTOptionAnimBitmaps(const char* bitmapsToken, const char* d
     frames[i] = -1;
     frameEnds[i] = unsetFrameEnd;
   }
-  int count = CTOptionParseStrings("BITMAPS", bitmapsToken);
+  int count = CTOptionParseStrings(OptionKey::Bitmaps, bitmapsToken);
   if (count >= 1 && count <= ConvertValueCount) {
     *frameCount = 0;
     for (int i = 0; i < count; ++i) {
@@ -65,7 +66,7 @@ void VyrConvertText::CTOptionAnimBitmaps(const char* bitmapsToken, const char* d
     ReportCritical("%s", messageAnimBitmaps);
   }
 
-  if (CTOptionParseStrings("DELAYS", delaysToken) != 2) {
+  if (CTOptionParseStrings(OptionKey::Delays, delaysToken) != 2) {
     ReportCritical("%s", messageAnimDelays);
     return;
   }
@@ -91,7 +92,7 @@ void VyrConvertText::CTOptionAnimBitmaps(const char* bitmapsToken, const char* d
 
 void VyrConvertText::CTOptionAnimFrames(const char* token, int16_t* bitmap, int16_t* duration) {
   VYR_TRACE(token);
-  if (CTOptionParseStrings("FRAME", token) != 2) {
+  if (CTOptionParseStrings(OptionKey::Frame, token) != 2) {
     ReportCritical("%s", messageAnimFrame);
     return;
   }
@@ -103,7 +104,7 @@ void VyrConvertText::CTOptionPlaylistSounds(const char* token, int16_t sounds[Co
                                             int16_t* count) {
   VYR_TRACE(token);
   for (int i = 0; i < ConvertPlaylistCount; ++i) sounds[i] = -1;
-  int found = CTOptionParseStrings("SOUNDS", token);
+  int found = CTOptionParseStrings(OptionKey::Sounds, token);
   if (found < 1 || found > ConvertPlaylistCount) {
     ReportCritical("%s", messagePlaylist);
     return;
@@ -131,7 +132,7 @@ void VyrConvertText::CTWallSetQuad(const char* name, const char* token, int16_t 
 
 void VyrConvertText::CTWallSetShade(const char* token, int16_t* bitmap, uint8_t* percent) {
   VYR_TRACE(token);
-  if (!SplitExactly("SHADE", token, 2, messageWallShade)) return;
+  if (!SplitExactly(OptionKey::Shade, token, 2, messageWallShade)) return;
   *bitmap = GetBitmapFromUniqueID(values[0]);
   *percent = CTByte(values[1]);
 }

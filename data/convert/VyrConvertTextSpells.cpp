@@ -77,7 +77,7 @@ int32_t DigitBits(int a, int first) {
 
 int32_t VyrConvertText::CTRunes(const char* token) {
   VYR_TRACE(token);
-  int count = CTOptionParseStrings("RUNES", token);
+  int count = CTOptionParseStrings(OptionKey::Runes, token);
   if (count >= static_cast<int>(std::size(runePositions)) + 1) {
     ReportCritical(messageRunes, token);
     return 0;
@@ -124,17 +124,17 @@ void VyrConvertText::CTMethods(const char* token, int16_t methods[ConvertMethodC
 
 void VyrConvertText::CTMethodsClose(const char* token, int16_t methods[ConvertMethodCount]) {
   VYR_TRACE(token);
-  MethodList("METHODS_CLOSE", token, methods);
+  MethodList(OptionKey::MethodsClose, token, methods);
 }
 
 void VyrConvertText::CTMethodsRanged(const char* token, int16_t methods[ConvertMethodCount]) {
   VYR_TRACE(token);
-  MethodList("METHODS_RANGED", token, methods);
+  MethodList(OptionKey::MethodsRanged, token, methods);
 }
 
 void VyrConvertText::CTMethodsMovement(const char* token, int16_t methods[ConvertMethodCount]) {
   VYR_TRACE(token);
-  MethodList("METHODS_MOVEMENT", token, methods);
+  MethodList(OptionKey::MethodsMovement, token, methods);
 }
 
 void VyrConvertText::CTMethodSounds(const char* token, int16_t* success, int16_t* failure) {
@@ -143,33 +143,33 @@ void VyrConvertText::CTMethodSounds(const char* token, int16_t* success, int16_t
       {"SUCCESS:", [&](const char* s) { *success = GetSoundFromUniqueID(s); }},
       {"FAILURE:", [&](const char* s) { *failure = GetSoundFromUniqueID(s); }},
   };
-  ApplyOptionList("SOUNDS", token, options, std::size(options), messageMethodSounds);
+  ApplyOptionList(OptionKey::Sounds, token, options, std::size(options), messageMethodSounds);
 }
 
 void VyrConvertText::CTSpellCastSounds(const char* token, int16_t sounds[ConvertSpellSoundCount]) {
   VYR_TRACE(token);
-  if (SplitExactly("CAST_SOUNDS", token, ConvertSpellSoundCount, messageSixSounds)) {
+  if (SplitExactly(OptionKey::CastSounds, token, ConvertSpellSoundCount, messageSixSounds)) {
     SoundValues(0, ConvertSpellSoundCount, sounds);
   }
 }
 
 void VyrConvertText::CTSpellFailSounds(const char* token, int16_t sounds[ConvertSpellSoundCount]) {
   VYR_TRACE(token);
-  if (SplitExactly("FAIL_SOUNDS", token, ConvertSpellSoundCount, messageSixSounds)) {
+  if (SplitExactly(OptionKey::FailSounds, token, ConvertSpellSoundCount, messageSixSounds)) {
     SoundValues(0, ConvertSpellSoundCount, sounds);
   }
 }
 
 void VyrConvertText::CTSpellTime(const char* token, int16_t times[ConvertSpellSoundCount]) {
   VYR_TRACE(token);
-  if (!SplitExactly("TIME", token, ConvertSpellSoundCount, messageSixIntegers)) return;
+  if (!SplitExactly(OptionKey::Time, token, ConvertSpellSoundCount, messageSixIntegers)) return;
   for (int i = 0; i < ConvertSpellSoundCount; ++i) times[i] = CTShortPositive(values[i]);
 }
 
 void VyrConvertText::CTAction(const char* token, int16_t* action, int16_t* object1,
                               int16_t* object2) {
   VYR_TRACE(token);
-  if (!SplitExactly("ACTION", token, 3, messageAction)) return;
+  if (!SplitExactly(OptionKey::Action, token, 3, messageAction)) return;
   *action = GetActionFromUniqueID(values[0]);
   *object1 = GetObjectFromUniqueID(values[1]);
   *object2 = GetObjectFromUniqueID(values[2]);
@@ -178,7 +178,7 @@ void VyrConvertText::CTAction(const char* token, int16_t* action, int16_t* objec
 void VyrConvertText::CTActionEx(const char* token, int16_t* action, char** object1,
                                 char** object2) {
   VYR_TRACE(token);
-  if (!SplitExactly("ACTION", token, 3, messageAction)) return;
+  if (!SplitExactly(OptionKey::Action, token, 3, messageAction)) return;
   *action = GetActionFromUniqueID(values[0]);
   KeepText(object1, values[1]);
   KeepText(object2, values[2]);

@@ -84,14 +84,18 @@ std::string SMTFreeText(const char* text) {
   return value;
 }
 
+std::string SMTKeyValue(const char* key, const std::string& value) {
+  return std::string(key) + "=(" + value + ")";
+}
+
 std::string SMTOptionLine(const char* key, int width, const std::string& value) {
   std::string line = key;
   if (static_cast<int>(line.size()) < width) line.append(static_cast<size_t>(width) - line.size(), '.');
-  return line + "=(" + value + ")";
+  return SMTKeyValue(line.c_str(), value);
 }
 
 std::string SMTOption(const char* key, const std::string& value) {
-  return std::string(key) + "=(" + value + ")\t";
+  return SMTKeyValue(key, value) + "\t";
 }
 
 double SMTGetExp(const VyrData& data, int32_t points) {

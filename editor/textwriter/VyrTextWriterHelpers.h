@@ -36,6 +36,8 @@ std::string SMTFreeText(const char* text);
 std::string SMTOptionLine(const char* key, int width, const std::string& value);
 // An option within a line, "KEY=(value)" and its tab.
 std::string SMTOption(const char* key, const std::string& value);
+// An option with nothing after it: "KEY=(value)".
+std::string SMTKeyValue(const char* key, const std::string& value);
 
 // Stored codes of fittings: a shooter's type, a damager's kind of damage.
 enum ShooterType : uint8_t { ShooterSingle = 0, ShooterLeft = 1, ShooterRight = 2, ShooterDouble = 3 };

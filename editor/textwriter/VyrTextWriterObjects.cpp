@@ -47,8 +47,9 @@ constexpr int standardDungeonViews = 4;
 
 constexpr int clickCount = 8;
 constexpr const char* clickKeys[clickCount] = {
-    "CONVERT_CLICK1", "CONVERT_CLICK2", "CONVERT_CLICK3", "CONVERT_CLICK4",
-    "CONVERT_CLICK5", "CONVERT_CLICK6", "CONVERT_CLICK7", "CONVERT_CLICK8",
+    OptionKey::ConvertClick1, OptionKey::ConvertClick2, OptionKey::ConvertClick3,
+    OptionKey::ConvertClick4, OptionKey::ConvertClick5, OptionKey::ConvertClick6,
+    OptionKey::ConvertClick7, OptionKey::ConvertClick8,
 };
 
 // By code.
@@ -98,14 +99,14 @@ struct Conversion {
   int slot;
 };
 constexpr Conversion standardConversions[] = {
-    {"CONVERT_USE", ConvertUse},         {"CONVERT_EQUIP", ConvertEquip},
-    {"CONVERT_UNEQUIP", ConvertUnequip}, {"CONVERT_BREAK", ConvertBreak},
-    {"CONVERT_THROW", ConvertThrow},     {"CONVERT_EXAMINE", ConvertExamine},
-    {"CONVERT_STEAL", ConvertSteal},     {"CONVERT_CONSUME", ConvertConsume},
-    {"CONVERT_RUST", ConvertRust},       {"CONVERT_EXPIRE", ConvertExpire},
-    {"CONVERT_COMBINE", ConvertCombine}, {"CONVERT_NORTH", ConvertNorth},
-    {"CONVERT_EAST", ConvertEast},       {"CONVERT_SOUTH", ConvertSouth},
-    {"CONVERT_WEST", ConvertWest},
+    {OptionKey::ConvertUse, ConvertUse},         {OptionKey::ConvertEquip, ConvertEquip},
+    {OptionKey::ConvertUnequip, ConvertUnequip}, {OptionKey::ConvertBreak, ConvertBreak},
+    {OptionKey::ConvertThrow, ConvertThrow},     {OptionKey::ConvertExamine, ConvertExamine},
+    {OptionKey::ConvertSteal, ConvertSteal},     {OptionKey::ConvertConsume, ConvertConsume},
+    {OptionKey::ConvertRust, ConvertRust},       {OptionKey::ConvertExpire, ConvertExpire},
+    {OptionKey::ConvertCombine, ConvertCombine}, {OptionKey::ConvertNorth, ConvertNorth},
+    {OptionKey::ConvertEast, ConvertEast},       {OptionKey::ConvertSouth, ConvertSouth},
+    {OptionKey::ConvertWest, ConvertWest},
 };
 
 // The word of a code from a table, the empty text for a code without one.
@@ -179,26 +180,27 @@ void InfoText(const SMTObjectPair& c, std::string& line, const char* key,
 void SMTObjectCommon(const SMTObjectPair& c, std::string& line) {
   VYR_TRACE(c.Type().uniqueId);
   const ObjectDefinition& type = c.Type();
-  SMTSingleOption(line, "NAME", {SMTFreeText(type.name), !SameText(type.name, c.Base().name)});
-  InfoText(c, line, "TEXT_INFO1", &ObjectDefinition::firstInfoText);
-  InfoText(c, line, "TEXT_INFO2", &ObjectDefinition::secondInfoText);
-  SMTFixedListOption(line, "ICONS",
+  SMTSingleOption(line, OptionKey::Name,
+                  {SMTFreeText(type.name), !SameText(type.name, c.Base().name)});
+  InfoText(c, line, OptionKey::TextInfo1, &ObjectDefinition::firstInfoText);
+  InfoText(c, line, OptionKey::TextInfo2, &ObjectDefinition::secondInfoText);
+  SMTFixedListOption(line, OptionKey::Icons,
                      {{nullptr, c.Ref(SMTRef::Bitmap, &ObjectDefinition::icon)},
                       {nullptr, c.Ref(SMTRef::Bitmap, &ObjectDefinition::alternateIcon)}});
-  SMTFixedListOption(line, "MAP_ICONS",
+  SMTFixedListOption(line, OptionKey::MapIcons,
                      RefRun(c, SMTRef::Bitmap, &ObjectDefinition::mapIcons, 0, ObjectMapIconCount));
 }
 
 void SMTObjectDoor(const SMTObjectPair& c, std::string& line) {
   VYR_TRACE(c.Type().uniqueId);
-  SMTFixedListOption(line, "BITMAPS", {{"FRONT", c.Bitmap(BitmapsMain, 0)}});
-  SMTGroupOption(line, "SOUNDS",
+  SMTFixedListOption(line, OptionKey::Bitmaps, {{"FRONT", c.Bitmap(BitmapsMain, 0)}});
+  SMTGroupOption(line, OptionKey::Sounds,
                  HitSounds(c, {SoundMember(c, "OPEN", 0), SoundMember(c, "OBSTRUCTED", 1)}));
   const SMTValue opens = c.Compare([](const ObjectDefinition& o) { return o.style; },
                                    [](int32_t style) { return WordOf(doorStyleWords, style); });
-  if (!opens.text.empty()) SMTSingleOption(line, "OPENS", opens);
-  SMTObjectConvert(c, line, "CONVERT_BASH", ConvertBash);
-  SMTObjectConvert(c, line, "CONVERT_FIRE", ConvertFire);
+  if (!opens.text.empty()) SMTSingleOption(line, OptionKey::Opens, opens);
+  SMTObjectConvert(c, line, OptionKey::ConvertBash, ConvertBash);
+  SMTObjectConvert(c, line, OptionKey::ConvertFire, ConvertFire);
   // The type keeps whether missiles pass, the text whether they are blocked.
   const SMTValue blocks = c.Compare([](const ObjectDefinition& o) { return o.shape != 0; },
                                     [](bool passes) { return std::string(SMTTrueFalse(!passes)); });
@@ -207,7 +209,7 @@ void SMTObjectDoor(const SMTObjectPair& c, std::string& line) {
       [](uint8_t code) {
         return std::string(code == doorClosed ? "CLOSED" : code == doorHacked ? "HACKED" : "OPEN");
       });
-  SMTGroupOption(line, "PROPERTIES",
+  SMTGroupOption(line, OptionKey::Properties,
                  {{"BLOCKS_MISSILES", blocks},
                   {"DEFAULT_STATE", state},
                   {"DEFAULT_STRENGTH_BASH", c.Number(&ObjectDefinition::bashStrength)},
@@ -217,26 +219,29 @@ void SMTObjectDoor(const SMTObjectPair& c, std::string& line) {
 
 void SMTObjectMonster(const SMTObjectPair& c, std::string& line) {
   VYR_TRACE(c.Type().uniqueId);
-  SMTFixedListOption(line, "BITMAPS",
+  SMTFixedListOption(line, OptionKey::Bitmaps,
                      {{"FRONT", c.Bitmap(BitmapsMain, 0)},
                       {"BACK", c.Bitmap(BitmapsMain, 1)},
                       {"SIDE", c.Bitmap(BitmapsMain, 2)},
                       {"ATTACK", c.Bitmap(BitmapsMain, 3)}});
-  SMTFixedListOption(line, "BITMAPS_ATTACK_CLOSE", BitmapRun(c, closeBitmaps, attackRunLength));
-  SMTFixedListOption(line, "BITMAPS_ATTACK_RANGED", BitmapRun(c, rangedBitmaps, attackRunLength));
-  SMTFixedListOption(line, "BITMAPS_ATTACK_MOVEMENT",
+  SMTFixedListOption(line, OptionKey::BitmapsAttackClose,
+                     BitmapRun(c, closeBitmaps, attackRunLength));
+  SMTFixedListOption(line, OptionKey::BitmapsAttackRanged,
+                     BitmapRun(c, rangedBitmaps, attackRunLength));
+  SMTFixedListOption(line, OptionKey::BitmapsAttackMovement,
                      BitmapRun(c, movementBitmaps, attackRunLength));
-  SMTGroupOption(line, "SOUNDS",
+  SMTGroupOption(line, OptionKey::Sounds,
                  HitSounds(c, {SoundMember(c, "MOVE", 0), SoundMember(c, "ATTACK", 1)}));
-  SMTFixedListOption(line, "METHODS_CLOSE", MethodRun(c, closeMethods, attackRunLength));
-  SMTFixedListOption(line, "METHODS_RANGED", MethodRun(c, rangedMethods, attackRunLength));
-  SMTFixedListOption(line, "METHODS_MOVEMENT", MethodRun(c, movementMethods, attackRunLength));
+  SMTFixedListOption(line, OptionKey::MethodsClose, MethodRun(c, closeMethods, attackRunLength));
+  SMTFixedListOption(line, OptionKey::MethodsRanged, MethodRun(c, rangedMethods, attackRunLength));
+  SMTFixedListOption(line, OptionKey::MethodsMovement,
+                     MethodRun(c, movementMethods, attackRunLength));
   SMTMembers damage;
   for (int i = 0; i < ObjectDamageFactorCount; ++i) {
     damage.push_back({damageNames[i], c.Number(&ObjectDefinition::damageFactors, i)});
   }
-  SMTGroupOption(line, "DAMAGEDBY", damage);
-  SMTGroupOption(line, "STATS",
+  SMTGroupOption(line, OptionKey::DamagedBy, damage);
+  SMTGroupOption(line, OptionKey::Stats,
                  {{"NUMBER", c.Number(&ObjectDefinition::numberPerTile)},
                   {"HEIGHT", c.Number(&ObjectDefinition::height)},
                   {"MOVEMENT", c.Number(&ObjectDefinition::movement)},
@@ -256,13 +261,13 @@ void SMTObjectMonster(const SMTObjectPair& c, std::string& line) {
   SMTMembers body = RefRun(c, SMTRef::Object, &ObjectDefinition::bodyParts, 0, ObjectBodyPartCount);
   body.push_back({nullptr, c.Number(&ObjectDefinition::bodyMinimum)});
   body.push_back({nullptr, c.Number(&ObjectDefinition::bodyMaximum)});
-  SMTFixedListOption(line, "BODY", body);
-  SMTObjectConvert(c, line, "CONVERT_DEATH", ConvertDeath);
+  SMTFixedListOption(line, OptionKey::Body, body);
+  SMTObjectConvert(c, line, OptionKey::ConvertDeath, ConvertDeath);
   Clicks(c, line);
   // The type keeps its health in tenths.
   const SMTValue health = c.Compare([](const ObjectDefinition& o) { return o.defaultStrength; },
                                     [](int32_t value) { return std::to_string(value / EditTenths); });
-  SMTGroupOption(line, "PROPERTIES", {{"DEFAULT_HEALTH", health}}, lastOnLine);
+  SMTGroupOption(line, OptionKey::Properties, {{"DEFAULT_HEALTH", health}}, lastOnLine);
 }
 
 // SHAPE: the size, each equip bit that differs, and the container with its capacity.
@@ -287,7 +292,7 @@ void Shape(const SMTObjectPair& c, std::string& line) {
   });
   members.insert(members.end(), container.begin(), container.end());
   // A change in a bit without a name still writes the option, empty.
-  SMTAppendGroup(line, "SHAPE", members, "\t");
+  SMTAppendGroup(line, OptionKey::Shape, members, "\t");
 }
 
 void SMTObjectStandard(const SMTObjectPair& c, std::string& line) {
@@ -310,11 +315,12 @@ void SMTObjectStandard(const SMTObjectPair& c, std::string& line) {
                {"FLYING_SIDE", c.Bitmap(BitmapsMain, 3)},
                inventory};
   }
-  SMTFixedListOption(line, "BITMAPS", bitmaps);
-  SMTFixedListOption(line, "METHODS", MethodRun(c, 0, standardMethodCount));
-  SMTFixedListOption(line, "BONUS_STATS", BonusRun(c, BonusStats, bonusStatCount));
-  SMTFixedListOption(line, "BONUS_EXP", BonusRun(c, BonusExperience, bonusExperienceCount));
-  SMTFixedListOption(line, "BONUS_ATTRS", BonusRun(c, BonusAttributes, bonusAttributeCount));
+  SMTFixedListOption(line, OptionKey::Bitmaps, bitmaps);
+  SMTFixedListOption(line, OptionKey::Methods, MethodRun(c, 0, standardMethodCount));
+  SMTFixedListOption(line, OptionKey::BonusStats, BonusRun(c, BonusStats, bonusStatCount));
+  SMTFixedListOption(line, OptionKey::BonusExp, BonusRun(c, BonusExperience, bonusExperienceCount));
+  SMTFixedListOption(line, OptionKey::BonusAttrs,
+                     BonusRun(c, BonusAttributes, bonusAttributeCount));
   SMTMembers other = {{"FOOD", c.Number(&ObjectDefinition::bonuses, BonusFood)},
                       {"WATER", c.Number(&ObjectDefinition::bonuses, BonusWater)},
                       {"POISON", c.Number(&ObjectDefinition::poison)},
@@ -322,19 +328,19 @@ void SMTObjectStandard(const SMTObjectPair& c, std::string& line) {
   for (int i = 0; i < ObjectFurtherBonusCount; ++i) {
     other.push_back({furtherBonusNames[i], c.Number(&ObjectDefinition::furtherBonuses, i)});
   }
-  SMTGroupOption(line, "BONUS_OTHER", other);
-  SMTGroupOption(line, "SOUNDS", {SoundMember(c, "HIT", 0)});
+  SMTGroupOption(line, OptionKey::BonusOther, other);
+  SMTGroupOption(line, OptionKey::Sounds, {SoundMember(c, "HIT", 0)});
   for (const Conversion& conversion : standardConversions) {
     SMTObjectConvert(c, line, conversion.key, conversion.slot);
   }
   Shape(c, line);
-  SMTSingleOption(line, "DEFAULT_RUNES",
+  SMTSingleOption(line, OptionKey::DefaultRunes,
                   c.Compare([](const ObjectDefinition& o) { return o.defaultRunes; },
                             [](int32_t runes) { return SMTGetRuneGroups(runes); }));
   // The type keeps its weight in tenths.
   const SMTValue weight = c.Compare([](const ObjectDefinition& o) { return o.weight; },
                                     [](int32_t value) { return utilFormat("%3.1f", value * 0.1); });
-  SMTGroupOption(line, "PROPERTIES",
+  SMTGroupOption(line, OptionKey::Properties,
                  {{"WEIGHT", weight},
                   {"DEFAULT_LIFETIME", c.Number(&ObjectDefinition::defaultLifetime)},
                   {"DEFAULT_CHARGE", c.Number(&ObjectDefinition::defaultCharge)},
@@ -358,13 +364,13 @@ void SMTObjectWall(const SMTObjectPair& c, std::string& line) {
                    c.Ref(SMTRef::Bitmap, &ObjectDefinition::alternateInventoryView)}})}) {
     bitmaps.insert(bitmaps.end(), part.begin(), part.end());
   }
-  SMTGroupOption(line, "BITMAPS", bitmaps);
+  SMTGroupOption(line, OptionKey::Bitmaps, bitmaps);
   Clicks(c, line);
   SMTValue mirror = c.Compare([](const ObjectDefinition& o) { return o.style; },
                               [](int32_t style) { return WordOf(mirrorTypeWords, style); });
   // A mirror type without a word is left out.
   mirror.differs = mirror.differs && !mirror.text.empty();
-  SMTGroupOption(line, "PROPERTIES",
+  SMTGroupOption(line, OptionKey::Properties,
                  {{"DEFAULT_WALLSET", c.Ref(SMTRef::Wallset, &ObjectDefinition::defaultWallset)},
                   {"FOUNTAIN_GULP", c.Ref(SMTRef::Sound, &ObjectDefinition::sounds, 0)},
                   {"MIRROR_TYPE", mirror}},
@@ -416,32 +422,32 @@ SMTMembers FloorFacingViews(const SMTObjectPair& c, int array) {
 
 void SMTObjectFloor(const SMTObjectPair& c, std::string& line) {
   VYR_TRACE(c.Type().uniqueId);
-  SMTFixedListOption(line, "BITMAPS", FloorMainViews(c));
-  SMTFixedListOption(line, "BITMAPS_NORTH", FloorFacingViews(c, BitmapsNorth));
-  SMTFixedListOption(line, "BITMAPS_EAST", FloorFacingViews(c, BitmapsEast));
-  SMTFixedListOption(line, "BITMAPS_SOUTH", FloorFacingViews(c, BitmapsSouth));
-  SMTFixedListOption(line, "BITMAPS_WEST", FloorFacingViews(c, BitmapsWest));
-  SMTGroupOption(line, "PROPERTIES",
+  SMTFixedListOption(line, OptionKey::Bitmaps, FloorMainViews(c));
+  SMTFixedListOption(line, OptionKey::BitmapsNorth, FloorFacingViews(c, BitmapsNorth));
+  SMTFixedListOption(line, OptionKey::BitmapsEast, FloorFacingViews(c, BitmapsEast));
+  SMTFixedListOption(line, OptionKey::BitmapsSouth, FloorFacingViews(c, BitmapsSouth));
+  SMTFixedListOption(line, OptionKey::BitmapsWest, FloorFacingViews(c, BitmapsWest));
+  SMTGroupOption(line, OptionKey::Properties,
                  {{"DEFAULT_STRENGTH", c.Number(&ObjectDefinition::defaultStrength)},
                   {"MOVABLE", c.Flag(FlagMovable)},
                   {"DEFAULT_WALLSET", c.Ref(SMTRef::Wallset, &ObjectDefinition::defaultWallset)},
                   {"CEILING", c.Ref(SMTRef::Object, &ObjectDefinition::ceilingObject)}});
-  SMTObjectConvert(c, line, "CONVERT_DESTROY", ConvertDeath);
+  SMTObjectConvert(c, line, OptionKey::ConvertDestroy, ConvertDeath);
   Clicks(c, line);
 }
 
 void SMTObjectSpell(const SMTObjectPair& c, std::string& line) {
   VYR_TRACE(c.Type().uniqueId);
-  SMTFixedListOption(line, "BITMAPS",
+  SMTFixedListOption(line, OptionKey::Bitmaps,
                      {{"FLYING_FROM", c.Bitmap(BitmapsMain, 1)},
                       {"FLYING_TO", c.Bitmap(BitmapsMain, 2)},
                       {"FLYING_SIDE", c.Bitmap(BitmapsMain, 3)}});
-  SMTObjectConvert(c, line, "CONVERT_EXPLODE", ConvertExplode);
+  SMTObjectConvert(c, line, OptionKey::ConvertExplode, ConvertExplode);
 }
 
 void SMTObjectCloud(const SMTObjectPair& c, std::string& line) {
   VYR_TRACE(c.Type().uniqueId);
-  SMTFixedListOption(line, "BITMAPS",
+  SMTFixedListOption(line, OptionKey::Bitmaps,
                      {{"FRONT", c.Bitmap(BitmapsMain, 0)},
                       {"HAZE_1", c.Bitmap(BitmapsMain, 1)},
                       {"HAZE_2", c.Bitmap(BitmapsMain, 2)},

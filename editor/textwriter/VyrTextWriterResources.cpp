@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleSectionKeys.h"
-#include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrTextWriterResources")
@@ -51,19 +51,22 @@ std::string LineStart(const VyrModule& module, uint8_t add, int16_t uniqueId, Le
 }
 
 std::string FileOption(const char* path) {
-  return "FILE=(" + (path != nullptr ? SMTFreeText(path) : std::string(noPath)) + ")\t";
+  return SMTOption(OptionKey::File, path != nullptr ? SMTFreeText(path) : std::string(noPath));
 }
 
 std::string Skill(uint8_t type) {
   const bool listed = type >= 1 && type <= std::size(skillWords);
-  return std::string("TYPE=(") + (listed ? skillWords[type - 1] : unknownSkill) + ")\t";
+  return SMTOption(OptionKey::Type, listed ? skillWords[type - 1] : unknownSkill);
 }
 
 std::string Action(const VyrModule& module, int16_t action, int16_t object1, int16_t object2) {
-  return "ACTION=(" + SMTSafeId(module, SMTRef::Action, action) + "," +
-         SMTSafeId(module, SMTRef::Object, object1) + "," +
-         SMTSafeId(module, SMTRef::Object, object2) + ")\t";
+  return SMTOption(OptionKey::Action, SMTSafeId(module, SMTRef::Action, action) + "," +
+                                          SMTSafeId(module, SMTRef::Object, object1) + "," +
+                                          SMTSafeId(module, SMTRef::Object, object2));
 }
+
+// Two numbers as "a,b".
+std::string Pair(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
 
 // The unique IDs of the list's entries, comma-separated.
 std::string IdList(const VyrModule& module, SMTRef kind, const int16_t* numbers, int count) {
@@ -84,7 +87,7 @@ std::string Runes(int32_t runes) {
     if (position > 0) words += ',';
     words += runeWords[position][code - 1];
   }
-  return "RUNES=(" + words + ")\t";
+  return SMTOption(OptionKey::Runes, words);
 }
 
 void WriteWallset(const VyrModule& module, std::string& out, const ModuleWallsetRecord& record) {
@@ -94,18 +97,18 @@ void WriteWallset(const VyrModule& module, std::string& out, const ModuleWallset
   auto option = [&](const char* key, const std::string& value) {
     SMTWriteLine(out, SMTOptionLine(key, wallsetWidth, value));
   };
-  SMTWriteLine(out, "NAME=(" + SMTIdText(module, slots[0]) + ")");
+  SMTWriteLine(out, SMTKeyValue(OptionKey::Name, SMTIdText(module, slots[0])));
   for (const WallsetPairKey& pair : WallsetPairKeys) {
     option(pair.key, bitmap(pair.main) + "," + bitmap(pair.alternate));
   }
-  option("WINDOW", bitmap(WallsetSlotWindow));
-  option("ROOF", IdList(module, SMTRef::Bitmap, slots + WallsetSlotRoofs, quadCount));
-  option("FLOOR", IdList(module, SMTRef::Bitmap, slots + WallsetSlotFloors, quadCount));
-  option("SHADE", bitmap(WallsetSlotShadeBitmap) + "," +
-                      std::to_string(static_cast<uint8_t>(slots[WallsetSlotShadePercent])));
-  option("FONT", bitmap(WallsetSlotFont));
-  option("MAP_ICON_WALL", bitmap(WallsetSlotMapIconWall));
-  option("MAP_ICON_FLOOR", bitmap(WallsetSlotMapIconFloor));
+  option(OptionKey::Window, bitmap(WallsetSlotWindow));
+  option(OptionKey::Roof, IdList(module, SMTRef::Bitmap, slots + WallsetSlotRoofs, quadCount));
+  option(OptionKey::Floor, IdList(module, SMTRef::Bitmap, slots + WallsetSlotFloors, quadCount));
+  const auto shadePercent = static_cast<uint8_t>(slots[WallsetSlotShadePercent]);
+  option(OptionKey::Shade, bitmap(WallsetSlotShadeBitmap) + "," + std::to_string(shadePercent));
+  option(OptionKey::Font, bitmap(WallsetSlotFont));
+  option(OptionKey::MapIconWall, bitmap(WallsetSlotMapIconWall));
+  option(OptionKey::MapIconFloor, bitmap(WallsetSlotMapIconFloor));
   SMTWriteLine(out, "");
 }
 
@@ -118,7 +121,7 @@ void SMTSounds(VyrModule& module, std::string& out) {
     std::string line = LineStart(module, sound.add, sound.uniqueId, Leading::Wide);
     line += FileOption(sound.path);
     SMTPad(line, afterFileColumn);
-    line += utilFormat("BUFFERS=(%i)\t", sound.bufferCount);
+    line += SMTOption(OptionKey::Buffers, std::to_string(sound.bufferCount));
     SMTWriteLine(out, line);
   });
   SMTWriteLine(out, "");
@@ -131,7 +134,8 @@ void SMTPlaylists(VyrModule& module, std::string& out) {
       module.addedPlaylists, module.addedPlaylistCount, [&](const ModuleSoundRecord& list) {
         const int count = std::clamp<int>(list.playlistLength, 0, ModulePlaylistCapacity);
         std::string line = LineStart(module, list.add, list.uniqueId, Leading::Wide);
-        line += "SOUNDS=(" + IdList(module, SMTRef::Sound, list.playlistSounds, count) + ")\t";
+        line +=
+            SMTOption(OptionKey::Sounds, IdList(module, SMTRef::Sound, list.playlistSounds, count));
         SMTWriteLine(out, line);
       });
   SMTWriteLine(out, "");
@@ -145,10 +149,11 @@ void SMTBitmaps(VyrModule& module, std::string& out) {
         std::string line = LineStart(module, bitmap.add, bitmap.uniqueId, Leading::Wide);
         line += FileOption(bitmap.path);
         SMTPad(line, afterFileColumn);
-        line += utilFormat("SIZE=(%i,%i)\tPOSITION=(%i,%i)\tSCALINGS=(%i)\t", bitmap.width,
-                           bitmap.height, bitmap.x, bitmap.y, bitmap.scalings);
-        line += std::string("TRANSPARENT=(") + SMTTrueFalse(bitmap.transparent) + ")\t";
-        line += std::string("SHADED=(") + SMTTrueFalse(bitmap.shaded) + ")";
+        line += SMTOption(OptionKey::Size, Pair(bitmap.width, bitmap.height));
+        line += SMTOption(OptionKey::Position, Pair(bitmap.x, bitmap.y));
+        line += SMTOption(OptionKey::Scalings, std::to_string(bitmap.scalings));
+        line += SMTOption(OptionKey::Transparent, SMTTrueFalse(bitmap.transparent));
+        line += SMTKeyValue(OptionKey::Shaded, SMTTrueFalse(bitmap.shaded));
         SMTWriteLine(out, line);
       });
   SMTWriteLine(out, "");
@@ -167,8 +172,9 @@ void SMTAnimations(VyrModule& module, std::string& out) {
           const int16_t end = animation.frameEnds[frame];
           const auto duration = static_cast<int16_t>(end - previousEnd);
           previousEnd = end;
-          line += "FRAME=(" + SMTSafeId(module, SMTRef::Bitmap, animation.frames[frame]) + "," +
-                  std::to_string(duration) + ")\t";
+          line += SMTOption(OptionKey::Frame,
+                            SMTSafeId(module, SMTRef::Bitmap, animation.frames[frame]) + "," +
+                                std::to_string(duration));
         }
         SMTWriteLine(out, line);
       });
@@ -190,16 +196,18 @@ void SMTMethods(VyrModule& module, std::string& out) {
       module.addedMethods, module.addedMethodCount, [&](const ModuleMethodRecord& method) {
         // A module only adds methods.
         std::string line = LineStart(module, 1, method.uniqueId, Leading::Wide);
-        line += "NAME=(" + SMTFreeText(method.name) + ")\t";
+        line += SMTOption(OptionKey::Name, SMTFreeText(method.name));
         line += Skill(method.type);
         line += Action(module, method.action, method.actionObject1, method.actionObject2);
-        line += utilFormat(
-            "STRENGTH=(%i)\tLEVEL=(%i)\tENERGY=(%i)\tTIME=(%i)\tCHARGES_USED=(%i)\t"
-            "MANA_USED=(%i)\t",
-            method.strength, method.level, method.energy, method.time, method.chargesUsed,
-            method.manaUsed);
-        line += "SOUNDS=(SUCCESS:" + SMTSafeId(module, SMTRef::Sound, method.successSound) +
-                ",FAILURE:" + SMTSafeId(module, SMTRef::Sound, method.failureSound) + ")\t";
+        line += SMTOption(OptionKey::Strength, std::to_string(method.strength));
+        line += SMTOption(OptionKey::Level, std::to_string(method.level));
+        line += SMTOption(OptionKey::Energy, std::to_string(method.energy));
+        line += SMTOption(OptionKey::Time, std::to_string(method.time));
+        line += SMTOption(OptionKey::ChargesUsed, std::to_string(method.chargesUsed));
+        line += SMTOption(OptionKey::ManaUsed, std::to_string(method.manaUsed));
+        line += SMTOption(OptionKey::Sounds,
+                          "SUCCESS:" + SMTSafeId(module, SMTRef::Sound, method.successSound) +
+                              ",FAILURE:" + SMTSafeId(module, SMTRef::Sound, method.failureSound));
         SMTWriteLine(out, line);
       });
   SMTWriteLine(out, "");
@@ -210,19 +218,19 @@ void SMTSpells(VyrModule& module, std::string& out) {
   SMTPrintHeader(out, SectionNewSpells);
   SMTForEachEntry(module.addedSpells, module.addedSpellCount, [&](const ModuleSpellRecord& spell) {
     std::string line = LineStart(module, spell.add, spell.uniqueId, Leading::Narrow);
-    line += "NAME=(" + SMTFreeText(spell.name) + ")\t";
+    line += SMTOption(OptionKey::Name, SMTFreeText(spell.name));
     line += Runes(spell.runes);
     line += Skill(spell.type);
     line += Action(module, spell.action, spell.actionObject1, spell.actionObject2);
-    line += "CAST_SOUNDS=(" +
-            IdList(module, SMTRef::Sound, spell.castSounds, SpellSoundCount) + ")\t";
-    line += "FAIL_SOUNDS=(" +
-            IdList(module, SMTRef::Sound, spell.failureSounds, SpellSoundCount) + ")\t";
+    line += SMTOption(OptionKey::CastSounds,
+                      IdList(module, SMTRef::Sound, spell.castSounds, SpellSoundCount));
+    line += SMTOption(OptionKey::FailSounds,
+                      IdList(module, SMTRef::Sound, spell.failureSounds, SpellSoundCount));
     std::string times;
     for (int i = 0; i < SpellSoundCount; ++i) {
       times += (i > 0 ? "," : "") + std::to_string(spell.times[i]);
     }
-    line += "TIME=(" + times + ")\t";
+    line += SMTOption(OptionKey::Time, times);
     SMTWriteLine(out, line);
   });
   SMTWriteLine(out, "");

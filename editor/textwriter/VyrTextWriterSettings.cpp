@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
@@ -145,19 +146,19 @@ void SMTMainData(VyrModule& module, std::string& out) {
   const PartyRecord& party = module.party;
   const ImportLocation& import = module.importTo;
   const std::pair<const char*, std::string> options[] = {
-      {"NAME", NameWithQuest(module)},
-      {"AUTHOR", SMTFreeText(module.author)},
-      {"DATE", SMTFreeText(module.date)},
-      {"ENTRANCE", Place(party.x, party.y, party.level, party.facing)},
-      {"IMPORT_TO", Place(import.x, import.y, import.level, import.facing)},
-      {"END_OF_GAME", EndOfGameWord(module.endOfGame)},
-      {"RESTRICT_RUNES", SMTTrueFalse(module.restrictRunes)},
-      {"RESTRICT_SAVES", SMTTrueFalse(module.restrictSaves)},
-      {"MAX_PARTY_SIZE", std::to_string(module.maxPartySize)},
-      {"AUTO_EQUIP", SMTTrueFalse(module.autoEquip)},
-      {"MAX_TIME", std::to_string(module.maxTime)},
-      {"REINCARNATE_STATS", SMTGetReincarnate(module.reincarnateStats)},
-      {"REINCARNATE_ATTRS", SMTGetReincarnate(module.reincarnateAttrs)},
+      {OptionKey::Name, NameWithQuest(module)},
+      {OptionKey::Author, SMTFreeText(module.author)},
+      {OptionKey::Date, SMTFreeText(module.date)},
+      {OptionKey::Entrance, Place(party.x, party.y, party.level, party.facing)},
+      {OptionKey::ImportTo, Place(import.x, import.y, import.level, import.facing)},
+      {OptionKey::EndOfGame, EndOfGameWord(module.endOfGame)},
+      {OptionKey::RestrictRunes, SMTTrueFalse(module.restrictRunes)},
+      {OptionKey::RestrictSaves, SMTTrueFalse(module.restrictSaves)},
+      {OptionKey::MaxPartySize, std::to_string(module.maxPartySize)},
+      {OptionKey::AutoEquip, SMTTrueFalse(module.autoEquip)},
+      {OptionKey::MaxTime, std::to_string(module.maxTime)},
+      {OptionKey::ReincarnateStats, SMTGetReincarnate(module.reincarnateStats)},
+      {OptionKey::ReincarnateAttrs, SMTGetReincarnate(module.reincarnateAttrs)},
   };
   for (const auto& [key, value] : options)
     SMTWriteLine(out, SMTOptionLine(key, mainDataWidth, value));
@@ -167,9 +168,9 @@ void SMTMainData(VyrModule& module, std::string& out) {
 void SMTDescription(VyrModule& module, std::string& out) {
   VYR_TRACE();
   SMTPrintHeader(out, SectionDescription);
-  SMTWriteLine(out, SMTOptionLine("TITLE", descriptionWidth, SMTFreeText(module.title)));
-  SMTWriteLine(out, SMTOptionLine("BODY", descriptionWidth, SMTFreeText(module.body)));
-  SMTWriteLine(out, SMTOptionLine("CREDIT", descriptionWidth, SMTFreeText(module.credit)));
+  SMTWriteLine(out, SMTOptionLine(OptionKey::Title, descriptionWidth, SMTFreeText(module.title)));
+  SMTWriteLine(out, SMTOptionLine(OptionKey::Body, descriptionWidth, SMTFreeText(module.body)));
+  SMTWriteLine(out, SMTOptionLine(OptionKey::Credit, descriptionWidth, SMTFreeText(module.credit)));
   SMTWriteLine(out, "");
 }
 

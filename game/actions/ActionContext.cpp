@@ -148,12 +148,18 @@ CharacterRecord* ActionMember(CharacterRecord* member) {
   return GameModule != nullptr ? GameModule->party.leader : nullptr;
 }
 
-int16_t ActionMonster(const ItemRecord* target) {
-  VYR_TRACE(target);
+ActionMonsterTarget ActionTargetMonster(const ItemRecord* target, int32_t power) {
+  VYR_TRACE(target, power);
+  ActionMonsterTarget found = {ActionPower(power), 0, nullptr};
   VyrModule* module = GameModule;
-  if (module == nullptr) return 0;
+  if (module == nullptr) return found;
   const ObjectDefinition* type = target != nullptr ? module->ItemObject(target->number) : nullptr;
-  if (type != nullptr && type->kind == ObjectKindMonster) return target->number;
-  CharacterRecord* leader = module->party.leader;
-  return leader != nullptr ? module->GetMonsterInFront(leader) : 0;
+  if (type != nullptr && type->kind == ObjectKindMonster) {
+    found.monster = target->number;
+  } else {
+    CharacterRecord* leader = module->party.leader;
+    found.monster = leader != nullptr ? module->GetMonsterInFront(leader) : 0;
+  }
+  if (found.monster != 0) found.data = module->items[found.monster].Monster();
+  return found;
 }

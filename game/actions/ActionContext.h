@@ -16,6 +16,7 @@
 struct ActionDefinition;
 struct CharacterRecord;
 struct ItemRecord;
+struct MonsterItemData;
 
 struct ActionContextValues {
   CharacterRecord* member;  // by or to whom
@@ -54,4 +55,14 @@ constexpr int RandomPowerRange = 100;
 // What a handler answers when it did what it was asked.
 constexpr int32_t ActionDone = 10;
 CharacterRecord* ActionMember(CharacterRecord* member);
-int16_t ActionMonster(const ItemRecord* target);
+
+// Where a handler that acts on a monster starts: the power, drawn before
+// anything can end the handler, so that one that finds no monster draws as
+// one that does; then the monster acted on (0 for none or without a module)
+// and its data (null then).
+struct ActionMonsterTarget {
+  int32_t power;
+  int16_t monster;
+  MonsterItemData* data;
+};
+ActionMonsterTarget ActionTargetMonster(const ItemRecord* target, int32_t power);

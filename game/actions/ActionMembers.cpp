@@ -141,13 +141,10 @@ int32_t ActionHealPartyWithMana(int32_t power) {
 
 int32_t ActionHealMonster(ItemRecord* target, int32_t power) {
   VYR_TRACE(target, power);
-  const int32_t drawn = ActionPower(power);
-  VyrModule* module = GameModule;
-  if (module == nullptr) return 0;
-  const int16_t monster = ActionMonster(target);
-  MonsterItemData* data = monster != 0 ? module->items[monster].Monster() : nullptr;
+  const ActionMonsterTarget found = ActionTargetMonster(target, power);
+  MonsterItemData* data = found.data;
   if (data == nullptr) return 0;
-  const int64_t healed = int64_t{data->health} + int64_t{drawn} * data->healthMax / Percent;
+  const int64_t healed = int64_t{data->health} + int64_t{found.power} * data->healthMax / Percent;
   const int64_t most = std::max<int64_t>(data->health, data->healthMax);
   data->health = utilSaturate(std::min(healed, most));
   return ActionDone;

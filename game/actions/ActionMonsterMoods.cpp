@@ -88,9 +88,10 @@ int32_t Teleport(ItemRecord* target, uint8_t x, uint8_t y, uint8_t level, int32_
                  bool onlyInDanger) {
   VYR_TRACE(target, x, y, level, power, onlyInDanger);
   VyrModule* module = GameModule;
-  power = ActionPower(power);
-  const int16_t monster = ActionMonster(target);
-  if (module == nullptr || monster == 0) return 0;
+  const ActionMonsterTarget found = ActionTargetMonster(target, power);
+  const int16_t monster = found.monster;
+  power = found.power;
+  if (monster == 0) return 0;
   ItemRecord& item = module->items[monster];
   const int16_t object = item.object;
   module->GetItemXYZ(monster, x, y, level, x, y, level, false);

@@ -191,14 +191,11 @@ int32_t ActionMappingWolk(int32_t power) {
 
 int32_t ActionInvisibleMonster(ItemRecord* target, int32_t power) {
   VYR_TRACE(target, power);
-  const int64_t drawn = ActionPower(power);
-  VyrModule* module = GameModule;
-  if (module == nullptr) return 0;
-  const int16_t monster = ActionMonster(target);
-  MonsterItemData* data = monster != 0 ? module->items[monster].Monster() : nullptr;
+  const ActionMonsterTarget found = ActionTargetMonster(target, power);
+  MonsterItemData* data = found.data;
   if (data == nullptr) return 0;
   data->invisibleTimer = static_cast<int16_t>(
-      std::min(int64_t{data->invisibleTimer} + drawn, MonsterInvisibilityCap));
+      std::min(int64_t{data->invisibleTimer} + found.power, MonsterInvisibilityCap));
   return ActionDone;
 }
 

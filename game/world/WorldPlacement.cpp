@@ -11,6 +11,7 @@
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldItemUpdates.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
@@ -352,21 +353,22 @@ void Vyr::RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level) 
   uint8_t atY = y;
   uint8_t atLevel = level;
   module->RemoveItemFromTile(item, atX, atY, atLevel);
-  int steps = 0;
-  for (int16_t other = module->FirstItemOnTile(x, y, level); other != 0;) {
-    const int16_t next = module->NextOnChain(other, steps);
+  // A re-check may take another fitting away: the chain is walked as it
+  // stood, so that every trigger after it is still re-checked.
+  WalkTileSnapshot(x, y, level, [&](int16_t other) {
     const ObjectDefinition* type = module->ItemObject(other);
     const TriggerRecord* trigger = FittingTrigger(other);
-    if (trigger != nullptr && trigger->constantWeight != 0 &&
-        IsEnabled(module->items[other], type)) {
-      if (type->kind == ObjectKindFloor) {
-        UpdateItemFloorCheckConstWeightTrigger(other, x, y, level);
-      } else {
-        UpdateItemWallCheckConstWeightTrigger(other, x, y, level);
-      }
+    if (trigger == nullptr || trigger->constantWeight == 0 ||
+        !IsEnabled(module->items[other], type)) {
+      return true;
     }
-    other = next;
-  }
+    if (type->kind == ObjectKindFloor) {
+      UpdateItemFloorCheckConstWeightTrigger(other, x, y, level);
+    } else {
+      UpdateItemWallCheckConstWeightTrigger(other, x, y, level);
+    }
+    return true;
+  });
 }
 
 bool FallThroughPit(int16_t item, uint8_t x, uint8_t y, uint8_t level) {

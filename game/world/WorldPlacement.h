@@ -14,7 +14,8 @@ namespace Vyr {
 // PlacementDepthCap (WorldDepthCaps.h).
 void AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t position);
 // Unlinks the item (from its real tile when not on the given one), then
-// re-checks the given tile's constant-weight triggers.
+// re-checks every enabled fitting of the given tile with a constant-weight
+// trigger, walking the chain as it stood after the unlink.
 void RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level);
 }  // namespace Vyr
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/VyrConvertText.h"
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleParse.h"
@@ -36,13 +37,14 @@ enum MainKey {
 };
 
 constexpr const char* mainKeys[MainKeyCount] = {
-    "NAME",           "AUTHOR",         "DATE",         "ENTRANCE",       "IMPORT_TO",
-    "END_OF_GAME",    "RESTRICT_RUNES", "RESTRICT_SAVES", "MAX_PARTY_SIZE", "AUTO_EQUIP",
-    "MAX_TIME",       "REINCARNATE_STATS", "REINCARNATE_ATTRS",
+    OptionKey::Name,          OptionKey::Author,        OptionKey::Date,
+    OptionKey::Entrance,      OptionKey::ImportTo,      OptionKey::EndOfGame,
+    OptionKey::RestrictRunes, OptionKey::RestrictSaves, OptionKey::MaxPartySize,
+    OptionKey::AutoEquip,     OptionKey::MaxTime,       OptionKey::ReincarnateStats,
+    OptionKey::ReincarnateAttrs,
 };
 
-constexpr const char* descriptionKeys[] = {"TITLE", "BODY", "CREDIT"};
-
+constexpr const char* descriptionKeys[] = {OptionKey::Title, OptionKey::Body, OptionKey::Credit};
 
 constexpr size_t questPrefixLength = std::char_traits<char>::length(QuestNamePrefix);
 constexpr size_t questDigits = QuestNameDigits;

@@ -107,112 +107,115 @@ void DefaultRunes(VyrConvertText* converter, const CloneOption& option, const ch
   record->definition.defaultRunes = converter->CTOptionRunes(option.key, token);
 }
 
-#define VYR_CLONE_COMMON                                        \
-  {"NAME", Plain<&VyrConvertText::CTOptionCloneName>, 0},       \
-      {"ICONS", Plain<&VyrConvertText::CTOptionCloneIcons>, 0}, \
-      {"MAP_ICONS", Plain<&VyrConvertText::CTMapIcons>, 0}
-#define VYR_CLONE_CLICKS                                                                     \
-  {"CONVERT_CLICK1", Conversion, ConvertClick1}, {"CONVERT_CLICK2", Conversion, ConvertClick1 + 1}, \
-      {"CONVERT_CLICK3", Conversion, ConvertClick1 + 2},                                     \
-      {"CONVERT_CLICK4", Conversion, ConvertClick1 + 3},                                     \
-      {"CONVERT_CLICK5", Conversion, ConvertClick1 + 4},                                     \
-      {"CONVERT_CLICK6", Conversion, ConvertClick1 + 5},                                     \
-      {"CONVERT_CLICK7", Conversion, ConvertClick1 + 6},                                     \
-      {"CONVERT_CLICK8", Conversion, ConvertClick1 + 7}
+#define VYR_CLONE_COMMON                                               \
+  {OptionKey::Name, Plain<&VyrConvertText::CTOptionCloneName>, 0},       \
+      {OptionKey::Icons, Plain<&VyrConvertText::CTOptionCloneIcons>, 0}, \
+      {OptionKey::MapIcons, Plain<&VyrConvertText::CTMapIcons>, 0}
+#define VYR_CLONE_CLICKS                                            \
+  {OptionKey::ConvertClick1, Conversion, ConvertClick1},            \
+      {OptionKey::ConvertClick2, Conversion, ConvertClick1 + 1},    \
+      {OptionKey::ConvertClick3, Conversion, ConvertClick1 + 2},    \
+      {OptionKey::ConvertClick4, Conversion, ConvertClick1 + 3},    \
+      {OptionKey::ConvertClick5, Conversion, ConvertClick1 + 4},    \
+      {OptionKey::ConvertClick6, Conversion, ConvertClick1 + 5},    \
+      {OptionKey::ConvertClick7, Conversion, ConvertClick1 + 6},    \
+      {OptionKey::ConvertClick8, Conversion, ConvertClick1 + 7}
 
 const CloneOption monsterOptions[] = {
     VYR_CLONE_COMMON,
-    {"BITMAPS", Plain<&VyrConvertText::CTOptionCloneMonsterBitmaps>, 0},
-    {"BITMAPS_ATTACK_CLOSE", Plain<&VyrConvertText::CTOptionCloneMonsterBitmapsAttackClose>, 0},
-    {"BITMAPS_ATTACK_RANGED", Plain<&VyrConvertText::CTOptionCloneMonsterBitmapsAttackRanged>, 0},
-    {"BITMAPS_ATTACK_MOVEMENT", Plain<&VyrConvertText::CTOptionCloneMonsterBitmapsAttackMovement>,
-     0},
-    {"SOUNDS", Plain<&VyrConvertText::CTOptionCloneMonsterSounds>, 0},
-    {"METHODS_CLOSE", Methods<&VyrConvertText::CTMethodsClose>, methodsClose},
-    {"METHODS_RANGED", Methods<&VyrConvertText::CTMethodsRanged>, methodsRanged},
-    {"METHODS_MOVEMENT", Methods<&VyrConvertText::CTMethodsMovement>, methodsMovement},
-    {"DAMAGEDBY", Plain<&VyrConvertText::CTOptionCloneMonsterDamagedBy>, 0},
-    {"STATS", Plain<&VyrConvertText::CTOptionCloneMonsterStats>, 0},
-    {"BODY", WithTexts<&VyrConvertText::CTOptionCloneMonsterBody>, 0},
-    {"CONVERT_DEATH", Conversion, ConvertDeath},
+    {OptionKey::Bitmaps, Plain<&VyrConvertText::CTOptionCloneMonsterBitmaps>, 0},
+    {OptionKey::BitmapsAttackClose,
+     Plain<&VyrConvertText::CTOptionCloneMonsterBitmapsAttackClose>, 0},
+    {OptionKey::BitmapsAttackRanged,
+     Plain<&VyrConvertText::CTOptionCloneMonsterBitmapsAttackRanged>, 0},
+    {OptionKey::BitmapsAttackMovement,
+     Plain<&VyrConvertText::CTOptionCloneMonsterBitmapsAttackMovement>, 0},
+    {OptionKey::Sounds, Plain<&VyrConvertText::CTOptionCloneMonsterSounds>, 0},
+    {OptionKey::MethodsClose, Methods<&VyrConvertText::CTMethodsClose>, methodsClose},
+    {OptionKey::MethodsRanged, Methods<&VyrConvertText::CTMethodsRanged>, methodsRanged},
+    {OptionKey::MethodsMovement, Methods<&VyrConvertText::CTMethodsMovement>, methodsMovement},
+    {OptionKey::DamagedBy, Plain<&VyrConvertText::CTOptionCloneMonsterDamagedBy>, 0},
+    {OptionKey::Stats, Plain<&VyrConvertText::CTOptionCloneMonsterStats>, 0},
+    {OptionKey::Body, WithTexts<&VyrConvertText::CTOptionCloneMonsterBody>, 0},
+    {OptionKey::ConvertDeath, Conversion, ConvertDeath},
     VYR_CLONE_CLICKS,
-    {"PROPERTIES", Plain<&VyrConvertText::CTOptionCloneMonsterProperties>, 0},
+    {OptionKey::Properties, Plain<&VyrConvertText::CTOptionCloneMonsterProperties>, 0},
 };
 
 const CloneOption doorOptions[] = {
     VYR_CLONE_COMMON,
-    {"BITMAPS", Plain<&VyrConvertText::CTOptionCloneDoorBitmaps>, 0},
-    {"SOUNDS", Plain<&VyrConvertText::CTOptionCloneDoorSound>, 0},
-    {"OPENS", Plain<&VyrConvertText::CTOptionCloneDoorStyle>, 0},
-    {"CONVERT_BASH", Conversion, ConvertBash},
-    {"CONVERT_FIRE", Conversion, ConvertFire},
-    {"PROPERTIES", Plain<&VyrConvertText::CTOptionCloneDoorProperties>, 0},
+    {OptionKey::Bitmaps, Plain<&VyrConvertText::CTOptionCloneDoorBitmaps>, 0},
+    {OptionKey::Sounds, Plain<&VyrConvertText::CTOptionCloneDoorSound>, 0},
+    {OptionKey::Opens, Plain<&VyrConvertText::CTOptionCloneDoorStyle>, 0},
+    {OptionKey::ConvertBash, Conversion, ConvertBash},
+    {OptionKey::ConvertFire, Conversion, ConvertFire},
+    {OptionKey::Properties, Plain<&VyrConvertText::CTOptionCloneDoorProperties>, 0},
 };
 
 const CloneOption floorOptions[] = {
     VYR_CLONE_COMMON,
-    {"BITMAPS", Plain<&VyrConvertText::CTOptionCloneFloorBitmaps>, 0},
-    {"BITMAPS_NORTH", FacingBitmaps, BitmapsNorth},
-    {"BITMAPS_EAST", FacingBitmaps, BitmapsEast},
-    {"BITMAPS_SOUTH", FacingBitmaps, BitmapsSouth},
-    {"BITMAPS_WEST", FacingBitmaps, BitmapsWest},
-    {"CONVERT_DESTROY", Conversion, ConvertDeath},
+    {OptionKey::Bitmaps, Plain<&VyrConvertText::CTOptionCloneFloorBitmaps>, 0},
+    {OptionKey::BitmapsNorth, FacingBitmaps, BitmapsNorth},
+    {OptionKey::BitmapsEast, FacingBitmaps, BitmapsEast},
+    {OptionKey::BitmapsSouth, FacingBitmaps, BitmapsSouth},
+    {OptionKey::BitmapsWest, FacingBitmaps, BitmapsWest},
+    {OptionKey::ConvertDestroy, Conversion, ConvertDeath},
     VYR_CLONE_CLICKS,
-    {"PROPERTIES", WithTexts<&VyrConvertText::CTOptionCloneFloorProperties>, 0},
+    {OptionKey::Properties, WithTexts<&VyrConvertText::CTOptionCloneFloorProperties>, 0},
 };
 
 const CloneOption wallOptions[] = {
     VYR_CLONE_COMMON,
-    {"BITMAPS", Plain<&VyrConvertText::CTOptionCloneWallBitmaps>, 0},
+    {OptionKey::Bitmaps, Plain<&VyrConvertText::CTOptionCloneWallBitmaps>, 0},
     VYR_CLONE_CLICKS,
-    {"PROPERTIES", Plain<&VyrConvertText::CTOptionCloneWallProperties>, 0},
+    {OptionKey::Properties, Plain<&VyrConvertText::CTOptionCloneWallProperties>, 0},
 };
 
 const CloneOption standardOptions[] = {
-    {"NAME", Plain<&VyrConvertText::CTOptionCloneName>, 0},
-    {"TEXT_INFO1", Plain<&VyrConvertText::CTOptionCloneTextInfo1>, 0},
-    {"TEXT_INFO2", Plain<&VyrConvertText::CTOptionCloneTextInfo2>, 0},
-    {"ICONS", Plain<&VyrConvertText::CTOptionCloneIcons>, 0},
-    {"MAP_ICONS", Plain<&VyrConvertText::CTMapIcons>, 0},
-    {"SOUNDS", Plain<&VyrConvertText::CTOptionCloneStandardSounds>, 0},
-    {"BITMAPS", Plain<&VyrConvertText::CTOptionCloneStandardBitmaps>, 0},
-    {"METHODS", Methods<&VyrConvertText::CTMethods>, methodsClose},
-    {"DEFAULT_RUNES", DefaultRunes, 0},
-    {"PROPERTIES", Plain<&VyrConvertText::CTOptionCloneStandardProperties>, 0},
-    {"BONUS_STATS", Plain<&VyrConvertText::CTBonusStats>, 0},
-    {"BONUS_EXP", Plain<&VyrConvertText::CTBonusExp>, 0},
-    {"BONUS_ATTRS", Plain<&VyrConvertText::CTBonusAttrs>, 0},
-    {"BONUS_OTHER", Plain<&VyrConvertText::CTBonusOther>, 0},
-    {"SHAPE", Plain<&VyrConvertText::CTShape>, 0},
-    {"CONVERT_USE", Conversion, ConvertUse},
-    {"CONVERT_COMBINE", Conversion, ConvertCombine},
-    {"CONVERT_EQUIP", Conversion, ConvertEquip},
-    {"CONVERT_UNEQUIP", Conversion, ConvertUnequip},
-    {"CONVERT_THROW", Conversion, ConvertThrow},
-    {"CONVERT_EXAMINE", Conversion, ConvertExamine},
-    {"CONVERT_STEAL", Conversion, ConvertSteal},
-    {"CONVERT_CONSUME", Conversion, ConvertConsume},
-    {"CONVERT_EXPIRE", Conversion, ConvertExpire},
-    {"CONVERT_RUST", Conversion, ConvertRust},
-    {"CONVERT_BREAK", Conversion, ConvertBreak},
-    {"CONVERT_NORTH", Conversion, ConvertNorth},
-    {"CONVERT_EAST", Conversion, ConvertEast},
-    {"CONVERT_SOUTH", Conversion, ConvertSouth},
-    {"CONVERT_WEST", Conversion, ConvertWest},
+    {OptionKey::Name, Plain<&VyrConvertText::CTOptionCloneName>, 0},
+    {OptionKey::TextInfo1, Plain<&VyrConvertText::CTOptionCloneTextInfo1>, 0},
+    {OptionKey::TextInfo2, Plain<&VyrConvertText::CTOptionCloneTextInfo2>, 0},
+    {OptionKey::Icons, Plain<&VyrConvertText::CTOptionCloneIcons>, 0},
+    {OptionKey::MapIcons, Plain<&VyrConvertText::CTMapIcons>, 0},
+    {OptionKey::Sounds, Plain<&VyrConvertText::CTOptionCloneStandardSounds>, 0},
+    {OptionKey::Bitmaps, Plain<&VyrConvertText::CTOptionCloneStandardBitmaps>, 0},
+    {OptionKey::Methods, Methods<&VyrConvertText::CTMethods>, methodsClose},
+    {OptionKey::DefaultRunes, DefaultRunes, 0},
+    {OptionKey::Properties, Plain<&VyrConvertText::CTOptionCloneStandardProperties>, 0},
+    {OptionKey::BonusStats, Plain<&VyrConvertText::CTBonusStats>, 0},
+    {OptionKey::BonusExp, Plain<&VyrConvertText::CTBonusExp>, 0},
+    {OptionKey::BonusAttrs, Plain<&VyrConvertText::CTBonusAttrs>, 0},
+    {OptionKey::BonusOther, Plain<&VyrConvertText::CTBonusOther>, 0},
+    {OptionKey::Shape, Plain<&VyrConvertText::CTShape>, 0},
+    {OptionKey::ConvertUse, Conversion, ConvertUse},
+    {OptionKey::ConvertCombine, Conversion, ConvertCombine},
+    {OptionKey::ConvertEquip, Conversion, ConvertEquip},
+    {OptionKey::ConvertUnequip, Conversion, ConvertUnequip},
+    {OptionKey::ConvertThrow, Conversion, ConvertThrow},
+    {OptionKey::ConvertExamine, Conversion, ConvertExamine},
+    {OptionKey::ConvertSteal, Conversion, ConvertSteal},
+    {OptionKey::ConvertConsume, Conversion, ConvertConsume},
+    {OptionKey::ConvertExpire, Conversion, ConvertExpire},
+    {OptionKey::ConvertRust, Conversion, ConvertRust},
+    {OptionKey::ConvertBreak, Conversion, ConvertBreak},
+    {OptionKey::ConvertNorth, Conversion, ConvertNorth},
+    {OptionKey::ConvertEast, Conversion, ConvertEast},
+    {OptionKey::ConvertSouth, Conversion, ConvertSouth},
+    {OptionKey::ConvertWest, Conversion, ConvertWest},
 };
 
 const CloneOption spellOptions[] = {
     VYR_CLONE_COMMON,
-    {"BITMAPS", Plain<&VyrConvertText::CTOptionCloneSpellBitmaps>, 0},
-    {"SOUNDS", Plain<&VyrConvertText::CTOptionCloneSpellSounds>, 0},
-    {"CONVERT_EXPLODE", Conversion, ConvertExplode},
-    {"PROPERTIES", Plain<&VyrConvertText::CTOptionCloneSpellProperties>, 0},
+    {OptionKey::Bitmaps, Plain<&VyrConvertText::CTOptionCloneSpellBitmaps>, 0},
+    {OptionKey::Sounds, Plain<&VyrConvertText::CTOptionCloneSpellSounds>, 0},
+    {OptionKey::ConvertExplode, Conversion, ConvertExplode},
+    {OptionKey::Properties, Plain<&VyrConvertText::CTOptionCloneSpellProperties>, 0},
 };
 
 const CloneOption cloudOptions[] = {
     VYR_CLONE_COMMON,
-    {"BITMAPS", Plain<&VyrConvertText::CTOptionCloneCloudBitmaps>, 0},
-    {"PROPERTIES", Plain<&VyrConvertText::CTOptionCloneCloudProperties>, 0},
+    {OptionKey::Bitmaps, Plain<&VyrConvertText::CTOptionCloneCloudBitmaps>, 0},
+    {OptionKey::Properties, Plain<&VyrConvertText::CTOptionCloneCloudProperties>, 0},
 };
 
 #undef VYR_CLONE_COMMON

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
@@ -43,7 +44,6 @@ constexpr const char* messageTooManyFrames =
     "stored.";
 
 constexpr const char* wordReplace = "REPLACE";
-constexpr const char* animationBitmapsForm = "BITMAPS";
 
 static_assert(ModuleAnimationFrameCount == ConvertFrameCount);
 static_assert(ModulePlaylistCapacity == ConvertPlaylistCount);
@@ -193,10 +193,11 @@ void ReadBitmapOptions(VyrModule* module, utilFileConfig* reader, ModuleBitmapRe
   VyrConvertText* converter = module->converter;
   while (reader->HasMoreStrings()) {
     const char* token = converter->GetNextString(reader);
-    if (converter->CTMatchIdentifier("TRANSPARENT", token)) {
-      record->transparent = converter->CTTrueFalse(converter->CTOptionString("TRANSPARENT", token));
-    } else if (converter->CTMatchIdentifier("SHADED", token)) {
-      record->shaded = converter->CTTrueFalse(converter->CTOptionString("SHADED", token));
+    if (converter->CTMatchIdentifier(OptionKey::Transparent, token)) {
+      record->transparent =
+          converter->CTTrueFalse(converter->CTOptionString(OptionKey::Transparent, token));
+    } else if (converter->CTMatchIdentifier(OptionKey::Shaded, token)) {
+      record->shaded = converter->CTTrueFalse(converter->CTOptionString(OptionKey::Shaded, token));
     } else {
       ParseCritical(module, messageBitmapOption, token);
     }
@@ -214,23 +215,23 @@ void ReadWallset(VyrModule* module, utilFileConfig* reader, ModuleWallsetRecord*
   slots[WallsetSlotAlternate] = 0;
   slots[WallsetSlotShadePercent] = 0;
   auto line = [&]() { return converter->GetNextLineString(reader); };
-  slots[0] = converter->AddUniqueID(converter->CTOptionString("NAME", line()), -1);
+  slots[0] = converter->AddUniqueID(converter->CTOptionString(OptionKey::Name, line()), -1);
   for (const WallsetPairKey& pair : WallsetPairKeys) {
     converter->CTWallSetPair(pair.key, line(), &slots[pair.main], &slots[pair.alternate]);
   }
   slots[WallsetSlotWindow] =
-      converter->GetBitmapFromUniqueID(converter->CTOptionString("WINDOW", line()));
-  converter->CTWallSetQuad("ROOF", line(), &slots[WallsetSlotRoofs]);
-  converter->CTWallSetQuad("FLOOR", line(), &slots[WallsetSlotFloors]);
+      converter->GetBitmapFromUniqueID(converter->CTOptionString(OptionKey::Window, line()));
+  converter->CTWallSetQuad(OptionKey::Roof, line(), &slots[WallsetSlotRoofs]);
+  converter->CTWallSetQuad(OptionKey::Floor, line(), &slots[WallsetSlotFloors]);
   uint8_t percent = 0;
   converter->CTWallSetShade(line(), &slots[WallsetSlotShadeBitmap], &percent);
   slots[WallsetSlotShadePercent] = percent;
   slots[WallsetSlotFont] =
-      converter->GetBitmapFromUniqueID(converter->CTOptionString("FONT", line()));
+      converter->GetBitmapFromUniqueID(converter->CTOptionString(OptionKey::Font, line()));
   slots[WallsetSlotMapIconWall] =
-      converter->GetBitmapFromUniqueID(converter->CTOptionString("MAP_ICON_WALL", line()));
+      converter->GetBitmapFromUniqueID(converter->CTOptionString(OptionKey::MapIconWall, line()));
   slots[WallsetSlotMapIconFloor] =
-      converter->GetBitmapFromUniqueID(converter->CTOptionString("MAP_ICON_FLOOR", line()));
+      converter->GetBitmapFromUniqueID(converter->CTOptionString(OptionKey::MapIconFloor, line()));
 }
 
 void ReadMethod(VyrModule* module, utilFileConfig* reader, ModuleMethodRecord* record) {
@@ -238,16 +239,17 @@ void ReadMethod(VyrModule* module, utilFileConfig* reader, ModuleMethodRecord* r
   VyrConvertText* converter = module->converter;
   ParseReadAddWord(module, reader);
   record->uniqueId = converter->AddUniqueID(converter->GetNextString(reader), -1);
-  record->name = ParseCopyText(NextValue(converter, reader, "NAME"), VyrCategoryMethod);
+  record->name = ParseCopyText(NextValue(converter, reader, OptionKey::Name), VyrCategoryMethod);
   converter->CTActionType(converter->GetNextString(reader), &record->type);
   converter->CTActionEx(converter->GetNextString(reader), &record->action,
                         &record->actionObject1Id, &record->actionObject2Id);
-  record->strength = converter->CTIntegerPositive(NextValue(converter, reader, "STRENGTH"));
-  record->level = converter->CTByteRange(NextValue(converter, reader, "LEVEL"), 0, 15);
-  record->energy = converter->CTShort(NextValue(converter, reader, "ENERGY"));
-  record->time = converter->CTShortPositive(NextValue(converter, reader, "TIME"));
-  record->chargesUsed = converter->CTShort(NextValue(converter, reader, "CHARGES_USED"));
-  record->manaUsed = converter->CTShort(NextValue(converter, reader, "MANA_USED"));
+  record->strength =
+      converter->CTIntegerPositive(NextValue(converter, reader, OptionKey::Strength));
+  record->level = converter->CTByteRange(NextValue(converter, reader, OptionKey::Level), 0, 15);
+  record->energy = converter->CTShort(NextValue(converter, reader, OptionKey::Energy));
+  record->time = converter->CTShortPositive(NextValue(converter, reader, OptionKey::Time));
+  record->chargesUsed = converter->CTShort(NextValue(converter, reader, OptionKey::ChargesUsed));
+  record->manaUsed = converter->CTShort(NextValue(converter, reader, OptionKey::ManaUsed));
   record->successSound = -1;
   record->failureSound = -1;
   converter->CTMethodSounds(converter->GetNextString(reader), &record->successSound,
@@ -271,8 +273,10 @@ void ParseSounds(VyrModule* module, utilFileConfig* reader) {
   ParseReplaceLines(
       module, reader, soundKind, module->addedSounds, module->addedSoundCount,
       [&](ModuleSoundRecord* record) {
-        record->path = ParseCopyText(NextValue(converter, reader, "FILE"), VyrCategorySound);
-        record->bufferCount = converter->CTByteRange(NextValue(converter, reader, "BUFFERS"), 1, 15);
+        record->path =
+            ParseCopyText(NextValue(converter, reader, OptionKey::File), VyrCategorySound);
+        record->bufferCount =
+            converter->CTByteRange(NextValue(converter, reader, OptionKey::Buffers), 1, 15);
         record->playlist = 0;
         converter->EndOfLine(reader);
       },
@@ -298,10 +302,12 @@ void ParseBitmaps(VyrModule* module, utilFileConfig* reader) {
   ParseReplaceLines(
       module, reader, bitmapKind, module->addedBitmaps, module->addedBitmapCount,
       [&](ModuleBitmapRecord* record) {
-        record->path = ParseCopyText(NextValue(converter, reader, "FILE"), VyrCategoryBitmap);
+        record->path =
+            ParseCopyText(NextValue(converter, reader, OptionKey::File), VyrCategoryBitmap);
         converter->CTBitmapSize(converter->GetNextString(reader), &record->width, &record->height);
         converter->CTBitmapPosition(converter->GetNextString(reader), &record->x, &record->y);
-        record->scalings = converter->CTByteRange(NextValue(converter, reader, "SCALINGS"), 1, 6);
+        record->scalings =
+            converter->CTByteRange(NextValue(converter, reader, OptionKey::Scalings), 1, 6);
         record->alwaysSet = 1;
         record->transparent = 0;
         record->shaded = 1;
@@ -320,7 +326,7 @@ void ParseAnimations(VyrModule* module, utilFileConfig* reader) {
       [&](ModuleBitmapRecord* record) {
         record->animation = 1;
         const char* first = converter->GetNextString(reader);
-        if (strncmp(first, animationBitmapsForm, strlen(animationBitmapsForm)) == 0) {
+        if (strncmp(first, OptionKey::Bitmaps, strlen(OptionKey::Bitmaps)) == 0) {
           const char* delays = converter->GetNextString(reader);
           converter->CTOptionAnimBitmaps(first, delays, record->frames, record->frameEnds,
                                          &record->frameCount);
@@ -367,7 +373,8 @@ void ParseSpells(VyrModule* module, utilFileConfig* reader) {
   ParseReplaceLines(
       module, reader, spellKind, module->addedSpells, module->addedSpellCount,
       [&](ModuleSpellRecord* record) {
-        record->name = ParseCopyText(NextValue(converter, reader, "NAME"), VyrCategorySpell);
+        record->name =
+            ParseCopyText(NextValue(converter, reader, OptionKey::Name), VyrCategorySpell);
         record->runes = converter->CTRunes(converter->GetNextString(reader));
         converter->CTActionType(converter->GetNextString(reader), &record->type);
         converter->CTActionEx(converter->GetNextString(reader), &record->action,

@@ -1,5 +1,6 @@
 #include "module/parse/VyrModuleSectionKeys.h"
 
+#include "data/convert/ConvertOptionKeys.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -28,10 +29,12 @@ const char* const TextStringKeys[TextStringKeyCount] = {
 };
 
 const WallsetPairKey WallsetPairKeys[WallsetPairKeyCount] = {
-    {"WALL_FRONT1", 14, 28}, {"WALL_FRONT2", 12, 26}, {"WALL_FRONT3", 10, 24},
-    {"WALL_LEFT1", 13, 27},  {"WALL_LEFT2", 11, 25},  {"WALL_LEFT3", 9, 23},
-    {"WALL_SIDE0", 7, 21},   {"WALL_SIDE1", 6, 20},   {"WALL_SIDE2", 5, 19},
-    {"WALL_SIDE3", 3, 17},   {"WALL_FAR3", 2, 16},
+    {OptionKey::WallFront1, 14, 28}, {OptionKey::WallFront2, 12, 26},
+    {OptionKey::WallFront3, 10, 24}, {OptionKey::WallLeft1, 13, 27},
+    {OptionKey::WallLeft2, 11, 25},  {OptionKey::WallLeft3, 9, 23},
+    {OptionKey::WallSide0, 7, 21},   {OptionKey::WallSide1, 6, 20},
+    {OptionKey::WallSide2, 5, 19},   {OptionKey::WallSide3, 3, 17},
+    {OptionKey::WallFar3, 2, 16},
 };
 
 const char* const AudioPartyKeys[AudioPartyKeyCount] = {

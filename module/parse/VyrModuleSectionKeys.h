@@ -88,8 +88,9 @@ constexpr int QuestNameDigits = 4;
 constexpr int TextStringKeyCount = 39;
 extern const char* const TextStringKeys[TextStringKeyCount];
 
-// [New - Wallsets]: the eleven wall elements, each a main and an alternate
-// bitmap slot of the wallset record.
+// [New - Wallsets]: the eleven wall elements, each its key (of
+// data/convert/ConvertOptionKeys.h) with a main and an alternate bitmap slot
+// of the wallset record.
 struct WallsetPairKey {
   const char* key;
   int main;

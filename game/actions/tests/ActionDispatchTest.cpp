@@ -9,6 +9,9 @@
 
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "game/actions/ActionMembers.h"
+#include "game/actions/ActionMonsterMoods.h"
+#include "game/actions/ActionPartyEffects.h"
 #include "game/world/tests/ActionFixture.h"
 #include "module/GameGlobals.h"
 
@@ -236,6 +239,37 @@ TEST_F(ActionDispatch, AMonstersAttackOnAMemberChargesTheMemberNothing) {
             10);
   EXPECT_EQ(member->busy, 0);
   EXPECT_EQ(member->mana, 500);
+}
+
+TEST_F(ActionDispatch, AHandlerActingOnAMonsterDrawsItsPowerWhetherItFindsOneOrNot) {
+  AddSturdy(0);  // a leader facing no monster
+  Start();
+  using Handler = int32_t (*)(ItemRecord* target);
+  struct Case {
+    const char* what;
+    Handler act;
+  };
+  const Case cases[] = {
+      {"heal", [](ItemRecord* target) { return ActionHealMonster(target, 0); }},
+      {"make invisible", [](ItemRecord* target) { return ActionInvisibleMonster(target, 0); }},
+      {"teleport",
+       [](ItemRecord* target) { return ActionTeleportMonster(target, 10, 10, 0, 0); }},
+      {"teleport in danger",
+       [](ItemRecord* target) { return ActionTeleportMonsterIfInDanger(target, 10, 10, 0, 0); }},
+  };
+  ItemRecord* notAMonster = &module->items[Place(MakeStandard(), 10, 10)];
+  VyrModule* const playing = module.get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // With no module loaded too.
+    for (VyrModule* played : {playing, static_cast<VyrModule*>(nullptr)}) {
+      GameModule = played;
+      const uint32_t seed = RandGetSeed();
+      EXPECT_EQ(c.act(notAMonster), 0);
+      EXPECT_EQ(DrawsSince(seed), 1);
+    }
+    GameModule = playing;
+  }
 }
 
 int backwardMoves = 0;

@@ -17,7 +17,7 @@ struct ViewShotScene {
   int32_t x = 0, y = 0, level = 0, facing = 0;
   int32_t light = 255;            // the world's light level
   int32_t wakingCountdown = 0;    // ticks since the party woke, counted down from 75
-  int32_t progState = 50;         // the program state: in the dungeon
+  int32_t progState = MediaInDungeonState;  // the program state
   int32_t windowTimer = 0;        // the window spell's time left
 };
 
@@ -50,7 +50,7 @@ class ViewShot {
   MediaHost before_;
   int32_t light_ = 255;
   int32_t wakingCountdown_ = 0;
-  int32_t progState_ = 50;
+  int32_t progState_ = MediaInDungeonState;
   WallsetDefinition* wallset_ = nullptr;
   PlatformSurface lit_;
 };

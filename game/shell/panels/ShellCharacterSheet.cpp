@@ -37,7 +37,6 @@ constexpr int LoadNormalColour = 48, LoadHeavyColour = 49, LoadVeryHeavyColour =
 constexpr int32_t ContainerBoxes = 8;
 constexpr float BarShadow = 128.0f;
 constexpr int LoadString = 104, WeightString = 105, WeightUnitString = 106;
-constexpr int HealthString = 30, FirstClassString = 1;
 
 // The worn place of each of the first slots: the location bit under which
 // an object there shows its alternate icon, its placeholder and its injury.
@@ -374,11 +373,9 @@ void DrawCharacterViewViewStats(CharacterRecord* member, int32_t x, int32_t y) {
                   x + 216, y + 108 + 14 * lines, colour);
     ++lines;
   }
-  // Strength, dexterity, wisdom, vitality, anti-magic, anti-fire.
-  const int names[AttributeCount] = {33, 35, 36, 34, 38, 37};
   std::string list;
   for (int k = 0; k < AttributeCount; ++k)
-    list += std::string(k > 0 ? "\\" : "") + GetString(names[k]);
+    list += std::string(k > 0 ? "\\" : "") + GetString(AttributeStrings[k]);
   DrawPanelText(list, x + 216, y + 164, StatsNameColour);
   DrawPanelText("/\\/\\/\\/\\/\\/", x + 384, y + 164, StatsNameColour);
   const int32_t values[AttributeCount] = {member->effStrength,  member->effDexterity,

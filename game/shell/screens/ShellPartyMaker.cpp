@@ -179,15 +179,15 @@ void DrawMakeNew() {
   if (!Mouse.ExaminePressed) {
     const int32_t values[] = {member->healthMax, member->staminaMax, member->manaMax};
     for (int line = 0; line < 3; ++line) {
-      DrawValueLine(30 + line, values[line], e.x + 23, e.x + 179, e.y + lineY[line]);
+      DrawValueLine(HealthString + line, values[line], e.x + 23, e.x + 179, e.y + lineY[line]);
     }
   } else {
-    static const int32_t leftTexts[] = {33, 35, 36}, rightTexts[] = {34, 38, 37};
-    static const int leftValues[] = {0, 1, 2}, rightValues[] = {3, 4, 5};
+    // The attributes in their order, three to a column.
     for (int line = 0; line < 3; ++line) {
-      DrawValueLine(leftTexts[line], member->*BaseAttributes[leftValues[line]], e.x + 23,
-                    e.x + 179, e.y + lineY[line]);
-      DrawValueLine(rightTexts[line], member->*BaseAttributes[rightValues[line]], e.x + 203,
+      const int left = line, right = 3 + line;
+      DrawValueLine(AttributeStrings[left], member->*BaseAttributes[left], e.x + 23, e.x + 179,
+                    e.y + lineY[line]);
+      DrawValueLine(AttributeStrings[right], member->*BaseAttributes[right], e.x + 203,
                     e.x + 375, e.y + lineY[line]);
     }
   }
@@ -195,7 +195,7 @@ void DrawMakeNew() {
   for (int skill = 0; skill < SkillCount && GameData != nullptr; ++skill) {
     if (member->experience[skill] < GameData->experience[1].points) continue;
     skills = utilFormat("%s%s %s\\", skills.c_str(), GetLevelString(member->levels[skill]),
-                        GetString(1 + skill));
+                        GetString(FirstClassString + skill));
   }
   GameText(skills, e.x + 155, e.y + 78, labelColour, FontAlignLeft);
 }

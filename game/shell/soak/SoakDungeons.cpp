@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "game/shell/soak/SoakFiles.h"
+#include "module/parse/VyrModuleSectionKeys.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -91,7 +92,8 @@ bool MakeMaze(uint32_t seed, const std::string& tool, const fs::path& folder, st
 bool MazeDungeonText(const std::string& newDungeon, const std::vector<std::string>& rows,
                      std::string* text, std::string* error) {
   VYR_TRACE(rows.size());
-  const size_t layout = newDungeon.find("\n[Layout]\n");
+  const size_t layout =
+      newDungeon.find(std::string("\n") + SectionHeaders[SectionLayout] + "\n");
   if (rows.empty() || layout == std::string::npos) {
     *error = "no maze rows or no layout";
     return false;

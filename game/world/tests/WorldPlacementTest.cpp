@@ -266,6 +266,46 @@ TEST_F(WorldPlacement, LiftingTheLastMatchingObjectFromAnAlcoveReleasesItAtOnce)
   EXPECT_EQ(DoorData(door).state, 15);
 }
 
+// The plate the test action takes off its cell, with the module's own
+// unlink and link, which re-check nothing.
+int16_t plateToMove = 0;
+
+int32_t MovePlateAway(const ActionArguments&) {
+  uint8_t x = 12, y = 12, level = 0;
+  GameModule->RemoveItemFromTile(plateToMove, x, y, level);
+  GameModule->AddItemToTile(plateToMove, 13, 12, 0, TilePositionCentre, false);
+  return 1;
+}
+
+TEST_F(WorldPlacement, TakingAnItemAwayRechecksEveryWeightPlateEvenWhenOneMovesAnother) {
+  Start();
+  const int slot = Slot("ACTION_LIGHT");
+  ActionHandlers[slot] = MovePlateAway;
+  const int16_t mover = ActionTarget(slot);
+  ObjectDefinition* plateType = TypeWith(ObjectKindFloor, ObjectRole::TriggerFloor);
+  // Three weight plates pressed by the rock; released, the first one moves
+  // the second off the cell.
+  std::vector<TriggerRecord*> triggers;
+  std::vector<int16_t> plates;
+  for (int n = 0; n < 3; ++n) {
+    plates.push_back(Place(plateType, 12, 12));
+    TriggerRecord* trigger =
+        Wire(plates.back(), TriggerDeactivate, {n == 0 ? mover : int16_t{0}});
+    trigger->operatedBy = ObjectNumber(rock);
+    trigger->constantWeight = 1;
+    trigger->weightState = 1;
+    triggers.push_back(trigger);
+  }
+  plateToMove = plates[1];
+  const int16_t pressing = Place(rock, 12, 12);
+  Vyr::RemoveItemFromTile(pressing, 12, 12, 0);
+  EXPECT_EQ(Chain(12, 12), (std::vector<int16_t>{plates[0], plates[2]}));
+  EXPECT_EQ(Chain(13, 12), std::vector<int16_t>{plates[1]});
+  EXPECT_EQ(triggers[0]->weightState, 0);
+  EXPECT_EQ(triggers[1]->weightState, 1);  // gone before its turn
+  EXPECT_EQ(triggers[2]->weightState, 0);
+}
+
 TEST_F(WorldPlacement, MovedSpellsMeetReflectorsAndNothingElseThere) {
   ObjectDefinition* spellType = MakeObject(ObjectKindSpell);
   ObjectDefinition* discoverable = TypeWith(ObjectKindFloor, ObjectRole::Discoverable);

@@ -32,4 +32,26 @@ TEST(ShellTextsTest, TheLoadedModulesTextsComeFirst) {
   GameModule = nullptr;
 }
 
+TEST(ShellTextsTest, TheChampionsValuesAreNamedByTheirOwnTexts) {
+  VyrData data(VyrDataNullHost::Callbacks());
+  VyrModule module(&data, 1);
+  module.DungeonIONewTextStrings();
+  GameModule = &module;
+  const char* const classes[] = {"FIGHTER", "NINJA", "PRIEST", "WIZARD"};
+  for (int skill = 0; skill < SkillCount; ++skill) {
+    EXPECT_STREQ(classes[skill], GetString(FirstClassString + skill));
+  }
+  const char* const statistics[StatisticCount] = {"HEALTH", "STAMINA", "MANA"};
+  for (int k = 0; k < StatisticCount; ++k) {
+    EXPECT_STREQ(statistics[k], GetString(HealthString + k));
+  }
+  // In the order of BaseAttributes.
+  const char* const attributes[AttributeCount] = {"STRENGTH", "DEXTERITY",  "WISDOM",
+                                                  "VITALITY", "ANTI-MAGIC", "ANTI-FIRE"};
+  for (int k = 0; k < AttributeCount; ++k) {
+    EXPECT_STREQ(attributes[k], GetString(AttributeStrings[k]));
+  }
+  GameModule = nullptr;
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // snapshot walk over a tile that they share.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/world/WorldDamage.h"
@@ -555,6 +557,67 @@ TEST_F(WorldTileWalkTest, VisitsEachItemOnceAsTheChainStoodAndWhileItIsThere) {
     return false;
   });
   EXPECT_EQ(visited, std::vector<int16_t>{a});
+}
+
+TEST_F(WorldTileWalkTest, AWalkInsideAVisitLeavesTheOuterWalksItemsAsTheyWere) {
+  Start();
+  const int16_t a = Place(rock, 10, 12);
+  const int16_t b = Place(rock, 10, 12);
+  const int16_t c = Place(rock, 10, 12);
+  const int16_t d = Place(rock, 11, 12);
+  const int16_t e = Place(rock, 11, 12);
+  std::vector<int16_t> visited;
+  WalkTileSnapshot(10, 12, 0, [&](int16_t item) {
+    visited.push_back(item);
+    if (item == a) {
+      WalkTileSnapshot(11, 12, 0, [&](int16_t inner) {
+        visited.push_back(inner);
+        return true;
+      });
+    }
+    return true;
+  });
+  EXPECT_EQ(visited, (std::vector<int16_t>{a, d, e, b, c}));
+}
+
+TEST_F(WorldTileWalkTest, WalksNestedPastTheSharedRoomStillVisitTheirOwnItems) {
+  Start();
+  // Every free slot on one cell, linked by hand: placing them one by one
+  // would walk the growing chain each time.
+  const int16_t object = ObjectNumber(rock);
+  int16_t* head = module->CellHead(10, 12, 0);
+  ASSERT_NE(head, nullptr);
+  ASSERT_EQ(*head, 0);
+  int16_t* link = head;
+  int count = 0;
+  for (int slot = 1; slot < ItemTableSize; ++slot) {
+    ItemRecord& record = module->items[slot];
+    if (record.object != -1) continue;
+    record.object = object;
+    record.next = 0;
+    *link = static_cast<int16_t>(slot);
+    link = &record.next;
+    ++count;
+  }
+  const int16_t first = *head;
+  const int16_t second = module->items[first].next;
+  const int depths = TileWalkSnapshotRoom / count + 2;
+  // Each walk visits its first item, walks again inside that visit, then
+  // visits its second item and stops.
+  std::vector<std::pair<int, int16_t>> visited;
+  std::function<void(int)> walk = [&](int depth) {
+    WalkTileSnapshot(10, 12, 0, [&](int16_t item) {
+      visited.emplace_back(depth, item);
+      if (item != first) return false;
+      if (depth + 1 < depths) walk(depth + 1);
+      return true;
+    });
+  };
+  walk(0);
+  std::vector<std::pair<int, int16_t>> expected;
+  for (int depth = 0; depth < depths; ++depth) expected.emplace_back(depth, first);
+  for (int depth = depths - 1; depth >= 0; --depth) expected.emplace_back(depth, second);
+  EXPECT_EQ(visited, expected);
 }
 
 }  // namespace
