@@ -1,11 +1,15 @@
 #include "editor/app/VyrEditDialogScript.h"
 
+#include <wx/dialog.h>
 #include <wx/event.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "editor/app/VyrEditInSight.h"
+#include "editor/app/VyrEditModalDialog.h"
+#include "editor/core/EditDialogNames.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/forms/EditForm.h"
@@ -130,6 +134,31 @@ bool Item(const std::string& identifier, std::string* problem) {
   return true;
 }
 
+// What the open dialog shows of its controls, page by page: the modal one
+// on top, else each modeless one shown.
+bool Sight(std::string* problem) {
+  VYR_TRACE();
+  std::vector<wxDialog*> dialogs;
+  if (wxDialog* modal = InnermostModalDialog()) {
+    dialogs.push_back(modal);
+  } else {
+    for (wxWindow* window : wxTopLevelWindows) {
+      wxDialog* dialog = dynamic_cast<wxDialog*>(window);
+      if (dialog != nullptr && dialog->IsShown()) dialogs.push_back(dialog);
+    }
+  }
+  if (dialogs.empty()) *problem = "no dialog for: sight";
+  for (wxDialog* dialog : dialogs) {
+    const VyrEditSight sight = VyrEditLookAt(*dialog);
+    for (const std::string& line : sight.unseen) printf("unseen %s\n", line.c_str());
+    const VyrEditDialogView* view = dynamic_cast<const VyrEditDialogView*>(dialog);
+    printf("sight %s %d %s\n", view != nullptr ? view->ModelName() : "-", sight.pages,
+           dialog->GetTitle().utf8_str().data());
+  }
+  fflush(stdout);
+  return true;
+}
+
 }  // namespace
 
 bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std::string* problem) {
@@ -139,6 +168,12 @@ bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std:
     return true;
   }
   if (verb == "item") return Item(rest, problem);
+  if (verb == "sight") return Sight(problem);
+  if (verb == "dialogs") {
+    for (const EditDialogClass& dialog : EditDialogClasses()) printf("class %s\n", dialog.name);
+    fflush(stdout);
+    return true;
+  }
   if (verb == "views") {
     for (const auto& view : VyrEditDialogViews()) printf("view %s\n", view.first.c_str());
     fflush(stdout);

@@ -24,6 +24,13 @@
 //   escape, closebox     the Escape key, the title bar's close box
 //   tab CAPTION          the embedded sheet's or the picker's tab of the
 //                        caption (without the blanks around it)
+//   sight                brings each page of the open dialog (the modal one
+//                        on top, else each modeless one shown) to the front
+//                        in turn and prints "unseen WHAT" for each control
+//                        or tab title the screen does not show whole, then
+//                        "sight CLASS PAGES TITLE" (CLASS "-" for a dialog
+//                        of no model: About, Find, Verify)
+//   dialogs              "class NAME" for every dialog class the editor has
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/weakref.h>
@@ -19,8 +20,28 @@ namespace {
 
 std::vector<VyrEditDialogView*> openViews;
 constexpr int dialogLabelWidth = 90;
+// What a tab takes beside its caption's text (32 pixels in the toolkit's
+// default theme), and the tab row beside its tabs.
+constexpr int tabPadding = 34;
+constexpr int tabRowEnds = 8;
+// A laptop's screen, the smallest the dialogs are laid out for.
+constexpr int smallScreenWidth = 1366;
+constexpr int smallScreenHeight = 768;
 
 }  // namespace
+
+wxSize VyrEditDialogRoom(const wxWindow& window) {
+  // A window not yet shown has no screen of its own: the first one's.
+  const int shown = wxDisplay::GetFromWindow(&window);
+  const wxRect area = wxDisplay(shown == wxNOT_FOUND ? 0U : static_cast<unsigned>(shown)).GetClientArea();
+  return wxSize(std::min(area.width, smallScreenWidth), std::min(area.height, smallScreenHeight));
+}
+
+int VyrEditTabRowWidth(const wxWindow& notebook, const std::vector<wxString>& captions) {
+  int width = tabRowEnds;
+  for (const wxString& caption : captions) width += notebook.GetTextExtent(caption).GetWidth() + tabPadding;
+  return width;
+}
 
 VyrEditDialogView::VyrEditDialogView(wxWindow* parent, EditDialogModel& model)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(model.Caption()), wxDefaultPosition, wxDefaultSize,

@@ -21,6 +21,13 @@ inline wxString VyrEditWx(const std::string& text) { return wxString::FromUTF8(t
 // The width a vertical scroll bar takes beside a scrolled panel.
 constexpr int VyrEditScrollBarRoom = 24;
 
+// The room a dialog lays itself out in: the work area of the screen it
+// shows on, no larger than a laptop's screen of 1366 x 768, so that a
+// dialog is the same on every screen at least that large.
+wxSize VyrEditDialogRoom(const wxWindow& window);
+// The width of a notebook's tab row that shows each caption whole.
+int VyrEditTabRowWidth(const wxWindow& notebook, const std::vector<wxString>& captions);
+
 class VyrEditDialogView : public wxDialog {
  public:
   VyrEditDialogView(wxWindow* parent, EditDialogModel& model);
@@ -38,6 +45,8 @@ class VyrEditDialogView : public wxDialog {
   virtual void ScriptState() const;
   // The dialog's title and its size on screen, on stdout.
   void PrintHeading() const;
+  // The class name of the dialog it shows.
+  const char* ModelName() const { return model_.ViewName(); }
   // Ends the dialog as its Cancel button does, the model's OnCancel first.
   void Cancel();
 

@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -28,12 +29,14 @@ VYR_TRACE_MODULE("VyrEditFormView")
 namespace {
 
 constexpr int formScrollStep = 12;
-constexpr int pageHeightLimit = 470;
-constexpr int tabWidth = 110;
-// What a tab needs beside its caption's text.
-constexpr int tabRoom = 40;
+// What a dialog needs on the screen beside its controls: its title bar,
+// the row of OK and Cancel and the margins around them.
+constexpr int windowRoom = 120;
+// The height of a sheet's tab row, and the width its notebook needs
+// beside it within the dialog.
+constexpr int tabRowHeight = 40;
+constexpr int notebookRoom = 24;
 constexpr int formLabelWidth = 110;
-constexpr int notebookWidthLimit = 620;
 // The room between two columns of controls.
 constexpr int columnGap = 16;
 
@@ -41,6 +44,9 @@ std::string Utf8(const wxString& text) { return text.utf8_string(); }
 
 // The test hook's handle of a control: its name when its label repeats.
 std::string Handle(const EditField& field) { return field.name.empty() ? field.label : field.name; }
+
+// Where a reference row's "..." stands among its windows.
+constexpr size_t pickControl = 1;
 
 // A reference row's button, by the row's label, for the test hook.
 std::string PickButtonLabel(const EditField& field) { return Handle(field) + " ..."; }
@@ -69,17 +75,22 @@ class VyrEditFormView : public VyrEditDialogView {
     const bool hasCancel = form_ != nullptr ? form_->hasCancel : pageHasCancel;
     wxBoxSizer* outer = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* ownSizer = new wxBoxSizer(wxVERTICAL);
-    Build(this, own_, ownSizer);
+    // Every control in sight: a page flows into columns rather than grow
+    // past the screen's height.
+    const wxSize room = VyrEditDialogRoom(*this);
+    Build(this, own_, ownSizer, sheet_ == nullptr ? room.GetHeight() - windowRoom : INT_MAX);
     outer->Add(ownSizer, 0, wxEXPAND | wxALL, 4);
     if (sheet_ != nullptr) {
       notebook_ = new wxNotebook(this, wxID_ANY);
+      const int pageHeightLimit = room.GetHeight() - windowRoom - tabRowHeight - ownSizer->GetMinSize().GetHeight();
       int widestPage = 0;
       for (EditFormPage* page : sheet_->pages) {
-        // Long pages scroll rather than grow past the screen.
+        // A page taller than the screen allows, which no columns can help,
+        // scrolls.
         wxScrolledWindow* panel = new wxScrolledWindow(notebook_);
         panel->SetScrollRate(0, formScrollStep);
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-        Build(panel, *page, sizer);
+        Build(panel, *page, sizer, pageHeightLimit);
         panel->SetSizer(sizer);
         // Its scrolled area holds the whole page from the start: laid out
         // in a smaller one first, a framed group's rows would get no height.
@@ -89,12 +100,9 @@ class VyrEditFormView : public VyrEditDialogView {
         widestPage = std::max(widestPage, needed.x + VyrEditScrollBarRoom);
         notebook_->AddPage(panel, VyrEditWx(page->caption));
       }
-      // Wide enough for its widest page and a good part of many tabs at once.
-      int tabsWidth = 0;
-      for (EditFormPage* page : sheet_->pages) {
-        tabsWidth += std::max(tabWidth, notebook_->GetTextExtent(VyrEditWx(page->caption)).GetWidth() + tabRoom);
-      }
-      tabsWidth = std::min(tabsWidth, notebookWidthLimit);
+      // Wide enough for its widest page and every tab title, as far as the
+      // screen allows.
+      const int tabsWidth = std::min(TabRowWidth(notebook_, *sheet_), room.GetWidth() - notebookRoom);
       notebook_->SetMinSize(wxSize(std::max(widestPage, tabsWidth), -1));
       notebook_->SetSelection(static_cast<size_t>(sheet_->activePage));
       notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
@@ -230,6 +238,10 @@ class VyrEditFormView : public VyrEditDialogView {
         case EditFieldKind::Picture:
           printf("picture %s%s\n", field.label.c_str(), field.picture != nullptr ? "" : " (empty)");
           break;
+        case EditFieldKind::Reference:
+          printf("field %s %s%s\n", Handle(field).c_str(), field.text.c_str(), disabled);
+          printf("button %s%s\n", PickButtonLabel(field).c_str(), ControlEnabled(field, pickControl) ? "" : " (disabled)");
+          break;
         default:
           printf("field %s %s%s\n", Handle(field).c_str(), field.text.c_str(), disabled);
       }
@@ -305,52 +317,128 @@ class VyrEditFormView : public VyrEditDialogView {
     return first;
   }
 
-  void Build(wxWindow* parent, EditFormPage& page, wxSizer* sizer) {
+  // Builds the page's controls into the sizer. A page taller than the
+  // height given flows into columns side by side, whole group boxes and
+  // lines in their order, unless it sets its own columns.
+  void Build(wxWindow* parent, EditFormPage& page, wxSizer* sizer, int heightLimit = INT_MAX) {
     VYR_TRACE(page.caption);
     if (page.columns > 1) return BuildColumns(parent, page, sizer);
-    // Neighbouring controls of one group share a box under its caption; a
-    // control beside another stays within the other's box.
+    const std::vector<Block> blocks = BuildBlocks(parent, page);
+    if (std::any_of(blocks.begin(), blocks.end(), [](const Block& block) { return block.newColumn; })) {
+      std::vector<size_t> starts;
+      for (size_t n = 0; n < blocks.size(); ++n) {
+        if (n == 0 || blocks[n].newColumn) starts.push_back(n);
+      }
+      PlaceColumns(blocks, starts, sizer);
+    } else {
+      PlaceColumns(blocks, FlowColumns(blocks, heightLimit), sizer);
+    }
+    if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, page, sizer);
+  }
+
+  // A part of a page that stays whole in one column: a group's box with
+  // its controls, or a line of controls outside any group.
+  struct Block {
+    wxSizer* sizer;
+    int border;
+    bool newColumn;
+    int Height() const { return sizer->GetMinSize().GetHeight() + 2 * border; }
+  };
+
+  // The page's controls, block by block. Neighbouring controls of one
+  // group share a box under its caption; a control beside another stays
+  // within the other's box and on its line.
+  std::vector<Block> BuildBlocks(wxWindow* parent, EditFormPage& page) {
+    std::vector<Block> blocks;
     wxStaticBoxSizer* box = nullptr;
     std::string boxed;
     line_ = nullptr;
-    // Columns side by side, each opened by a control that asks for one.
-    wxBoxSizer* across = nullptr;
-    wxSizer* column = sizer;
-    if (std::any_of(page.fields.begin(), page.fields.end(), [](const EditField& field) { return field.newColumn; })) {
-      across = new wxBoxSizer(wxHORIZONTAL);
-      sizer->Add(across, 0, wxEXPAND);
-      column = new wxBoxSizer(wxVERTICAL);
-      across->Add(column, 0, wxEXPAND);
-    }
     for (size_t n = 0; n < page.fields.size(); ++n) {
-      const std::string& group = page.fields[n].group;
-      if (page.fields[n].newColumn && across != nullptr && n > 0) {
-        column = new wxBoxSizer(wxVERTICAL);
-        across->Add(column, 0, wxEXPAND | wxLEFT, columnGap);
+      const EditField& field = page.fields[n];
+      const bool column = field.newColumn && n > 0;
+      if (column || field.group != boxed || blocks.empty()) {
         line_ = nullptr;
         box = nullptr;
-        boxed.clear();
-      }
-      if (group != boxed) {
-        line_ = nullptr;
-        box = nullptr;
-        boxed = group;
-        if (!group.empty()) {
-          box = new wxStaticBoxSizer(wxVERTICAL, parent, VyrEditWx(group));
-          column->Add(box, 0, wxEXPAND | wxALL, 3);
+        boxed = field.group;
+        if (!field.group.empty()) {
+          box = new wxStaticBoxSizer(wxVERTICAL, parent, VyrEditWx(field.group));
+          blocks.push_back(Block{box, 3, column});
         }
+      }
+      if (box == nullptr && (!field.beside || line_ == nullptr)) {
+        // A line of its own, which Line opens in it.
+        blocks.push_back(Block{new wxBoxSizer(wxVERTICAL), 0, column});
+        line_ = nullptr;
       }
       bound_.push_back(Bound{&page, static_cast<int32_t>(n), {}});
       if (box != nullptr) {
         Place(box->GetStaticBox(), bound_.size() - 1, box);
       } else {
-        Place(parent, bound_.size() - 1, column);
+        Place(parent, bound_.size() - 1, blocks.back().sizer);
       }
       // The controls a radio group's buttons stand beside are placed with it.
-      if (page.fields[n].kind == EditFieldKind::Radio && page.fields[n].buttonRows) n += page.fields[n].items.size();
+      if (field.kind == EditFieldKind::Radio && field.buttonRows) n += field.items.size();
     }
     line_ = nullptr;
-    if (page.innerSheet != nullptr && !page.innerSheet->pages.empty()) BuildInner(parent, page, sizer);
+    return blocks;
+  }
+
+  // Where each column begins: one column when the blocks fit the height,
+  // else the fewest columns that hold them, as even in height as their
+  // order allows.
+  static std::vector<size_t> FlowColumns(const std::vector<Block>& blocks, int heightLimit) {
+    std::vector<int> heights;
+    int total = 0;
+    int tallest = 0;
+    for (const Block& block : blocks) {
+      heights.push_back(block.Height());
+      total += heights.back();
+      tallest = std::max(tallest, heights.back());
+    }
+    if (total <= heightLimit || blocks.size() < 2) return {0};
+    // The columns filled in order, none past the height.
+    auto fill = [&heights](int height) {
+      std::vector<size_t> starts{0};
+      int used = 0;
+      for (size_t n = 0; n < heights.size(); ++n) {
+        if (n > 0 && used + heights[n] > height) {
+          starts.push_back(n);
+          used = 0;
+        }
+        used += heights[n];
+      }
+      return starts;
+    };
+    // A block taller than the limit takes a column of its own.
+    const size_t fewest = fill(std::max(heightLimit, tallest)).size();
+    int low = tallest;
+    int high = std::max(heightLimit, tallest);
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (fill(middle).size() <= fewest) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return fill(low);
+  }
+
+  // The blocks in columns side by side, each column opened at a start.
+  static void PlaceColumns(const std::vector<Block>& blocks, const std::vector<size_t>& starts, wxSizer* sizer) {
+    wxSizer* column = sizer;
+    wxBoxSizer* across = nullptr;
+    if (starts.size() > 1) {
+      across = new wxBoxSizer(wxHORIZONTAL);
+      sizer->Add(across, 0, wxEXPAND);
+    }
+    for (size_t n = 0; n < blocks.size(); ++n) {
+      if (across != nullptr && std::find(starts.begin(), starts.end(), n) != starts.end()) {
+        column = new wxBoxSizer(wxVERTICAL);
+        across->Add(column, 0, wxEXPAND | (n > 0 ? wxLEFT : 0), n > 0 ? columnGap : 0);
+      }
+      column->Add(blocks[n].sizer, 0, wxEXPAND | wxALL, blocks[n].border);
+    }
   }
 
   // A page of rows in columns, filled row by row, each column as wide as
@@ -382,12 +470,22 @@ class VyrEditFormView : public VyrEditDialogView {
     }
     // Sized for its pages now: made empty, it would keep the size of no
     // pages until its own page is first laid out, below the toolkit's least.
+    // Wide enough for every tab title where the screen allows it.
     notebook->SetInitialSize();
+    const wxSize pages = notebook->GetEffectiveMinSize();
+    const int tabsWidth = std::min(TabRowWidth(notebook, inner), VyrEditDialogRoom(*this).GetWidth() - 2 * notebookRoom);
+    notebook->SetMinSize(wxSize(std::max(pages.GetWidth(), tabsWidth), pages.GetHeight()));
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&inner](wxBookCtrlEvent& event) {
       if (event.GetSelection() >= 0) inner.activePage = event.GetSelection();
     });
     inner_.push_back({&owner, &inner, notebook});
     sizer->Add(notebook, 1, wxEXPAND | wxALL, 4);
+  }
+
+  static int TabRowWidth(const wxNotebook* notebook, const EditFormSheet& sheet) {
+    std::vector<wxString> captions;
+    for (const EditFormPage* page : sheet.pages) captions.push_back(VyrEditWx(page->caption));
+    return VyrEditTabRowWidth(*notebook, captions);
   }
 
   // The line of a control: a new one, or the line before for a control
@@ -441,6 +539,7 @@ class VyrEditFormView : public VyrEditDialogView {
         pick->Bind(wxEVT_BUTTON, [this, which](wxCommandEvent&) { Pressed(bound_[which]); });
         row->Add(box, 1, wxEXPAND);
         row->Add(pick, 0, wxLEFT, 2);
+        // The box, then the button at pickControl.
         controls = {box, pick};
         break;
       }
@@ -577,9 +676,20 @@ class VyrEditFormView : public VyrEditDialogView {
     ShowModel();
   }
 
+  // Whether the control of the field's windows in place n may be used: a
+  // radio group's button as its own enabling says, a reference row's "..."
+  // as its pick's, each within the field's.
+  static bool ControlEnabled(const EditField& field, size_t n) {
+    if (!field.enabled) return false;
+    if (field.kind == EditFieldKind::Radio && n < field.buttonsEnabled.size()) return field.buttonsEnabled[n];
+    if (field.kind == EditFieldKind::Reference && n == pickControl) return field.pickEnabled;
+    return true;
+  }
+
   void Pressed(Bound& bound) {
     VYR_TRACE(bound.Field().label);
-    if (!bound.Field().enabled || !bound.Field().changed) return;
+    const size_t button = bound.Field().kind == EditFieldKind::Reference ? pickControl : 0;
+    if (!ControlEnabled(bound.Field(), button) || !bound.Field().changed) return;
     bound.Field().changed();
     ShowModel();
     FollowOkRequest();
@@ -605,10 +715,7 @@ class VyrEditFormView : public VyrEditDialogView {
     showing_ = true;
     for (Bound& bound : bound_) {
       const EditField& field = bound.Field();
-      for (size_t n = 0; n < bound.controls.size(); ++n) {
-        const bool button = field.kind == EditFieldKind::Radio && n < field.buttonsEnabled.size();
-        bound.controls[n]->Enable(field.enabled && (!button || field.buttonsEnabled[n]));
-      }
+      for (size_t n = 0; n < bound.controls.size(); ++n) bound.controls[n]->Enable(ControlEnabled(field, n));
       switch (field.kind) {
         case EditFieldKind::Text:
         case EditFieldKind::Number:

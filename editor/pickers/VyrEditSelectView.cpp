@@ -20,6 +20,9 @@ const wxSize listSize(380, 380);
 // the tab's padding (74 pixels in the toolkit's default theme); narrower, the
 // toolkit cannot lay the row out.
 constexpr int tabRowRoom = 96;
+// The dialog's margins around the notebook and the side column, and its
+// window frame.
+constexpr int sideRoom = 40;
 
 int WidestTab(const wxNotebook* notebook, const CDlgSelectSheet& sheet) {
   int widest = 0;
@@ -59,7 +62,6 @@ void CDlgSelectView::Build() {
     picker_.OnTabChange(picker_.Sheet()->shown[event.GetSelection()]);
     Refill();
   });
-  notebook_->SetMinSize(wxSize(std::max(listSize.x, WidestTab(notebook_, sheet) + tabRowRoom), listSize.y));
   columns->Add(notebook_, 1, wxEXPAND | wxALL, 6);
 
   wxBoxSizer* side = new wxBoxSizer(wxVERTICAL);
@@ -93,6 +95,16 @@ void CDlgSelectView::Build() {
   }
   AddSideButtons(side);
   columns->Add(side, 0, wxEXPAND | wxALL, 6);
+  // Every tab title shows where the screen has room for the row beside the
+  // side column; else the list keeps its width and the row its arrows.
+  std::vector<wxString> captions;
+  for (int32_t page : sheet.shown) captions.push_back(wxString::FromUTF8(sheet.pages[page].caption));
+  const int allTabs = VyrEditTabRowWidth(*notebook_, captions);
+  int width = std::max(listSize.x, WidestTab(notebook_, sheet) + tabRowRoom);
+  if (allTabs + side->GetMinSize().GetWidth() + sideRoom <= VyrEditDialogRoom(*this).GetWidth()) {
+    width = std::max(width, allTabs);
+  }
+  notebook_->SetMinSize(wxSize(width, listSize.y));
   SetSizerAndFit(columns);
   Refill();
   timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {

@@ -24,8 +24,11 @@ settings="$work/config/Vellicor/Vyr Editor.conf"
 
 # One virtual X server serves the case's runs: it resets when the last
 # client goes, so each run meets a fresh server. It picks a free display
-# itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.txt" &
+# itself and writes its number once it takes connections. The dialogs are
+# looked at on a laptop's screen.
+screen=1280x1024x24
+[ "$case" = insight ] && screen=1366x768x24
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.txt" &
 xvfb=$!
 for _ in $(seq 400); do
   [ -s "$work/display" ] && break
@@ -745,12 +748,17 @@ walldialogs)
   has "item screen cancel"
   has "item stock cancel"
   # Checking the mirror's box opens its empty rows to A and no D; clearing
-  # the switch's box closes every row and trigger control but Store Item.
+  # the switch's box closes every row and trigger control but Store Item,
+  # and of its references the "..." buttons, not the boxes.
   has "button A 1"
   has "button D 1 (disabled)"
   has "button A 1 E (disabled)"
   has "check Store Item 0"
   has "radio Action Toggle (disabled)"
+  has "field Operated By HAND"
+  has "button Operated By ... (disabled)"
+  has "field Sound SOUND_OTHER_CLICK"
+  has "button Sound ... (disabled)"
   has "field Holds CHARACTER_BRYN"
   has "dialog Edit Wall Item (Shooter) - creak_shooter (WALLITEM_SHOOTER)"
   line=$(grep "^creak_relay" "$sample")
@@ -835,6 +843,104 @@ everycommand)
   grep "cancel$" "$work/out.txt" | grep -q "^item" || fail "no item dialog"
   grep -q "^item .* ok$" "$work/out.txt" && fail "a cancelled item dialog changed its item"
   (cd "$work" && "$tool" compile "$sample" --data "$installed" > compile.txt 2>&1) || { cat "$work/compile.txt"; fail "the saved text does not compile"; }
+  ;;
+insight)
+  # Every dialog, every page of it, on a screen of 1366 x 768 with a window
+  # manager: each control and each tab title shows whole without scrolling
+  # (a tab row wider than the screen may keep its arrows).
+  managed
+  steps=("open $sample")
+  look() { steps+=("$@" sight); }
+  # The Setup, Levels and Add Random commands' dialogs.
+  for command in 32793 32794 32856 32828 32829 32799 32803 32804 32831 32832 32777 32778 32780 32819 \
+    32820 32821 32822 32823 32824; do
+    look "command $command"
+    steps+=("press Cancel")
+  done
+  # The hints and each kind's editors.
+  look "command 32800"
+  look "set Hints = --- Monster Introduction ---" "press Edit"
+  look "press Cancel" "press Add"
+  steps+=("press Cancel" "press OK")
+  for command in 32801 32802; do
+    look "command $command" "press Edit"
+    steps+=("press Cancel" "press OK")
+  done
+  look "command 32798"
+  look "choose CHARACTER_ARDEN" "press Edit"
+  steps+=("press Cancel" "press OK")
+  # The managers and their editors.
+  look "command 32805"
+  look "press Add Bitmap"
+  look "press Cancel" "press Add Animation"
+  steps+=("press Cancel" closebox)
+  look "command 32806"
+  look "press Add Sound"
+  look "press Cancel" "press Add Playlist"
+  steps+=("press Cancel" closebox)
+  look "command 32808"
+  for object in DOOR_WOODEN MONSTER_BEETLE WALLITEM_SWITCH FLOORITEM_PLATE FOOD_BREAD SPELL_FIREBALL CLOUD_POISON; do
+    look "choose $object" "press Clone"
+    steps+=("press Cancel")
+  done
+  steps+=(closebox)
+  for manager in "32812:WALLSET_TOWER:Edit" "32825:ATTACK_METHOD_KICK:Clone" "32830:SPELL_DU_NI_NEM:Add"; do
+    IFS=: read -r command entry button <<< "$manager"
+    look "command $command"
+    look "choose $entry" "press $button"
+    steps+=("press Cancel" closebox)
+  done
+  # The pickers.
+  for kind in object bitmap action method sound wallset character; do
+    look "pick $kind 1"
+    steps+=("press Cancel")
+  done
+  look "pick text 3 40"
+  steps+=("press Cancel")
+  look "pick uniqueid OBJECT_NEW"
+  steps+=(escape)
+  # Every item dialog: the sample's items, one of each dialog, then new
+  # ones added to a tile, on the floor and on a wall; Select Location and
+  # Select Item from a target's row.
+  for item in hall_words mirror_bryn hall_bread hall_plate door_west door_west_frame guard_switch guard_chest \
+    beetle_2 creak_words creak_counter creak_relay creak_shooter nook_secret hole vault_scroll cave_damp \
+    nest_portal cave_nest; do
+    look "item $item"
+    steps+=("press Cancel")
+  done
+  # A wall tile of the first level beside the open tile, in map pixels.
+  wall="56 120"
+  for where in "$tile:FLOORITEM_ATTRACTOR FLOORITEM_SOUND FLOORITEM_WALLSET FLOORITEM_GLOWSTONE
+    FLOORITEM_SHOP_COUNTER_BUY" "$wall:WALLITEM_SPEECH WALLITEM_ACTION WALLITEM_INFO_SCREEN WALLITEM_SOUND
+    WALLITEM_WALLSET WALLITEM_SHOP WALLITEM_SHOP_CURRENCY WALLITEM_SHOP_FRONT_NAME WALLITEM_SHOP_STOCK"; do
+    look "hover ${where%%:*}" "command 32810"
+    # The picker of the tile's kind once.
+    look "press Add"
+    steps+=("press Cancel")
+    for object in ${where#*:}; do
+      look "press Add" "choose $object" "press OK"
+      steps+=("press Cancel")
+    done
+    steps+=("press OK")
+  done
+  steps+=("item creak_trigger")
+  look "press A 2"
+  look "set Tile = 9 7" dclick
+  steps+=("press Cancel" "press Cancel")
+  # Find, Verify and the About box.
+  look "command 32834"
+  look "choose FOOD_BREAD" "press OK"
+  look "command 32790"
+  look "command 57664"
+  steps+=(close)
+  look form
+  steps+=("press Cancel" dialogs)
+  edit 0 "${steps[@]}"
+  grep "^unseen" "$work/out.txt" && fail "controls or tab titles out of sight"
+  # Each dialog the editor has was looked at.
+  for class in $(sed -n 's/^class //p' "$work/out.txt"); do
+    grep -q "^sight $class " "$work/out.txt" || fail "$class was not looked at"
+  done
   ;;
 minimum)
   # With no window manager, as with one that does not keep to the size

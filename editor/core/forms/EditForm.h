@@ -51,6 +51,9 @@ struct EditField {
   // Radio: the buttons; List, Combo: the lines.
   std::vector<std::string> items;
   bool enabled = true;
+  // Reference: its "..." button may be pressed. The read-only box beside
+  // it, which no one types into, follows enabled alone.
+  bool pickEnabled = true;
   // The user changed it, pressed it (a reference row's "..." button).
   std::function<void()> changed;
   // List: a double click on a line.

@@ -60,6 +60,10 @@ void EditFormBindings::Enabling(int32_t control, std::function<bool()> enabled) 
   shows_.push_back([this, control, enabled] { page_.Field(control).enabled = enabled(); });
 }
 
+void EditFormBindings::PickEnabling(int32_t control, std::function<bool()> enabled) {
+  shows_.push_back([this, control, enabled] { page_.Field(control).pickEnabled = enabled(); });
+}
+
 void EditFormBindings::Show() {
   VYR_TRACE(page_.caption);
   for (const std::function<void()>& show : shows_) show();

@@ -33,6 +33,8 @@ class EditFormBindings {
   // The control's words, or whether it may be used, as the model says.
   void Words(int32_t control, std::function<std::string()> words);
   void Enabling(int32_t control, std::function<bool()> enabled);
+  // Whether a reference's "..." may be pressed, its box left as it is.
+  void PickEnabling(int32_t control, std::function<bool()> enabled);
 
   // Every member into its control.
   void Show();

@@ -49,13 +49,19 @@ void Enable(EditFormBindings& bindings, int32_t control, const EditWallTrigger::
   if (enabled) bindings.Enabling(control, enabled);
 }
 
+// A reference's "..." only: its read-only box shows what the trigger holds
+// whether or not the item is a trigger.
+void EnablePick(EditFormBindings& bindings, int32_t control, const EditWallTrigger::Enabled& enabled) {
+  if (enabled) bindings.PickEnabling(control, enabled);
+}
+
 }  // namespace
 
 void EditWallTrigger::AddOperatedBy(EditFormPage& page, EditFormBindings& bindings, Enabled enabled) {
   const int32_t box =
       page.Boxed(bindings.Press(page.AddReference(std::string(), nullptr), [this] { OnOperatedBy(); }), "Operated By");
   bindings.Shows(box, &operatedByText);
-  Enable(bindings, box, enabled);
+  EnablePick(bindings, box, enabled);
 }
 
 void EditWallTrigger::AddAction(EditFormPage& page, EditFormBindings& bindings, const std::string& caption,
@@ -70,7 +76,7 @@ void EditWallTrigger::AddSound(EditFormPage& page, EditFormBindings& bindings, E
   const int32_t box =
       page.Boxed(bindings.Press(page.AddReference(std::string(), nullptr), [this] { OnSound(); }), "Sound");
   bindings.Shows(box, &soundText);
-  Enable(bindings, box, enabled);
+  EnablePick(bindings, box, enabled);
 }
 
 void EditWallTrigger::AddProbabilityAndDelay(EditFormPage& page, EditFormBindings& bindings, Enabled enabled) {

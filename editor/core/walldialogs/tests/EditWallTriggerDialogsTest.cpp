@@ -16,6 +16,42 @@ namespace {
 using Texts = std::vector<std::string>;
 using WallItemTest = EditWallDialogsFixture;
 
+// "Item Is A Trigger?" cleared and checked again: the references' "..."
+// buttons follow it, their read-only boxes stay enabled with what they
+// show.
+template <typename Dialog>
+void ExpectTheSwitchLeavesTheReferenceBoxes(Dialog& dialog, const Texts& rows) {
+  EditFormPage& page = dialog.page;
+  EditField& trigger = page.Field(page.FindField("Item Is A Trigger?"));
+  Texts shown;
+  for (const std::string& row : rows) shown.push_back(page.Field(page.FindField(row)).text);
+  for (bool checked : {false, true}) {
+    trigger.checked = checked;
+    trigger.changed();
+    for (size_t n = 0; n < rows.size(); ++n) {
+      const EditField& reference = page.Field(page.FindField(rows[n]));
+      EXPECT_TRUE(reference.enabled) << rows[n] << (checked ? " checked" : " cleared");
+      EXPECT_EQ(reference.pickEnabled, checked) << rows[n];
+      EXPECT_EQ(reference.text, shown[n]) << rows[n];
+    }
+  }
+}
+
+TEST_F(WallItemTest, TheTriggerSwitchGreysOnlyTheReferencesButtons) {
+  Answer<CDlgEditItemWall>([](CDlgEditItemWall& dialog) {
+    ExpectTheSwitchLeavesTheReferenceBoxes(dialog, {"Operated By", "Sound"});
+    EXPECT_EQ(dialog.trigger.operatedByText, "PARTY");
+    return EditDialogResult::Cancel;
+  });
+  EXPECT_FALSE(Edit("lever"));
+  Answer<CDlgEditItemWallMirror>([](CDlgEditItemWallMirror& dialog) {
+    ExpectTheSwitchLeavesTheReferenceBoxes(dialog, {"Sound"});
+    return EditDialogResult::Cancel;
+  });
+  EXPECT_FALSE(Edit("mirror"));
+  EXPECT_EQ(Text(), saved);
+}
+
 TEST_F(WallItemTest, WithoutATriggerOnlyPositionAndStateAreWritten) {
   Answer<CDlgEditItemWall>([this](CDlgEditItemWall& dialog) {
     EXPECT_EQ(dialogs.captions.back(), "Edit Wall Item - alcove (WALLITEM_ALCOVE)");
