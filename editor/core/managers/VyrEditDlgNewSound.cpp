@@ -52,7 +52,7 @@ CDlgNewSound::CDlgNewSound(ModuleSoundRecord& record)
     : EditFileDialog(EditDialogName::CDlgNewSound, "Edit Sound", SoundFileRequest(), "Sound File Name"),
       record_(record) {
   own.BeginGroup("Properties");
-  buffers = own.AddNumber("Buffers:", true);
+  buffers = own.AddNumber("Buffers:", true, buffersRange);
   own.BeginGroup("Preview");
   own.AddButton("Play", [this] { OnButtonPlay(); });
   own.AddButton("Stop", [this] { OnButtonStop(); });
@@ -100,12 +100,7 @@ void CDlgNewSound::OnCancel() { OnButtonStop(); }
 bool CDlgNewSound::CheckValues() {
   VYR_TRACE();
   OnButtonStop();
-  if (!CheckFile(textNoSoundFile, textEmptySoundFile)) return false;
-  if (!buffersRange.Holds(own.Number(buffers))) {
-    own.Warn(EditRangeText(buffersRange));
-    return false;
-  }
-  return true;
+  return CheckFile(textNoSoundFile, textEmptySoundFile);
 }
 
 void CDlgNewSound::GetValues() {
