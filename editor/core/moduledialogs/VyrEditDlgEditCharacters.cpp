@@ -210,6 +210,7 @@ bool EditRunCharacters(VyrData& data, VyrModule& module, const EditModuleDialog&
   CDlgEditCharacters dialog;
   dialog.data = &data;
   dialog.module = &module;
-  // The dialog has changed the module whichever way it ended.
+  // Whatever ends the dialog, the changes made in it stay: it marks the
+  // dungeon changed only when its text is no longer the same.
   return EditRunChangesText(module, [&dialog] { EditCurrentDialogs().Run(dialog); });
 }
