@@ -204,7 +204,10 @@ std::vector<NumberBox> Table() {
     table.push_back(Box("spell", "", power, false, 0, 32767));
   }
   // The bonuses are whole numbers.
-  for (const char* bonus : {"Food:", "Water:", "Poison:", "Attack (%):", "Luck:"}) {
+  for (const char* bonus : {"Fighter:", "Ninja:", "Priest:", "Wizard:", "Health:", "Stamina:", "Mana:", "Strength:",
+                            "Dexterity:", "Wisdom:", "Vitality:", "Anti-Magic:", "Anti-Fire:", "Anti-Hunger:",
+                            "Anti-Thirst:", "Anti-Poison:", "Luck:", "Recovery Awake:", "Recovery Asleep:", "Food:",
+                            "Water:", "Poison:", "Attack (%):"}) {
     table.push_back(Box("standard type", "Bonuses", bonus, false, INT32_MIN, whole));
   }
   NumberBox health = Box("random monsters", "", "Health:", false, 1, 1000000,
