@@ -1,8 +1,12 @@
-// Every number box of the editor's dialogs in one table, on the fixture
-// text of every kind, opened as an author opens it: the least and the
-// largest value each box takes are kept through OK, Save and the compile of
-// the saved text, and shown again as they were typed; a value beyond them
-// is refused with one message and nothing is written.
+// The number boxes of the editor's dialogs in one table, a box that one
+// line of a dialog's code adds on several pages or rows once (the action
+// pages' strengths, the animation's durations). A level's size, the random
+// content's counts and weightings and most of a character's boxes, which
+// rules of their own bound, are tested with their dialogs. Each dialog is
+// opened on the fixture text of every kind as an author opens it: the least
+// and the largest value each box takes are kept through OK, Save and the
+// compile of the saved text, and shown again as they were typed; a value
+// beyond them is refused with one message and nothing is written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
