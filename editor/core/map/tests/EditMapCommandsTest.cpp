@@ -608,6 +608,40 @@ TEST_F(EditPileCommandsTest, ADeletedItemIsNamedByNothingAndNotByTheCopyInItsSlo
   }
 }
 
+// Two wall items on one tile, each the only target of a relay elsewhere.
+const char* const twoTargetsLevel = R"([Layout]
+WALLSET=(WALLSET_TOWER)
+LIGHT_LEVEL=(100)
+OFFSET=(0,0)
+SIZE=(8,3)
+ITEM_PREFIX=(aimed)
+DESCRIPTION=(Aimed)
+00000000
+11111111
+00000000
+[Items]
+first	WALLITEM_COUNTER	1	0	0	SOUTH	COUNT=(2)	ACTION=(ACTIVATE)	TARGET=(NULL)
+second	WALLITEM_COUNTER	1	0	0	SOUTH	COUNT=(2)	ACTION=(ACTIVATE)	TARGET=(NULL)
+to_first	WALLITEM_RELAY	2	0	0	SOUTH	ACTION=(ACTIVATE)	TARGET=(first)
+to_second	WALLITEM_RELAY	3	0	0	SOUTH	ACTION=(ACTIVATE)	TARGET=(second)
+)";
+
+TEST_F(EditPileCommandsTest, DeleteAsksAboutEveryItemOfTheTileEvenAfterARefusal) {
+  const std::string text = TempFolder::Read(sample);
+  Open(folder.Write("Aimed.txt", text.substr(0, text.find("[Layout]")) + twoTargetsLevel));
+  prompt.shown.clear();
+  prompt.answers = {EditPromptAnswer::No, EditPromptAnswer::No};
+  Hover(At(1, 0));
+  view->OnEditDelete();
+  const std::vector<std::string> texts = prompt.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NE(texts[0].find("Target item reference: first"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[1].find("Target item reference: second"), std::string::npos) << texts[1];
+  EXPECT_EQ(texts[2], "This tile has not been deleted.");
+  EXPECT_NE(Item("first"), 0);
+  EXPECT_NE(Item("second"), 0);
+}
+
 using EditSetupCommandsTest = EditMapCommandsTest;
 
 TEST_F(EditSetupCommandsTest, MainDataWritesBackOnlyWhenConfirmed) {
