@@ -20,7 +20,8 @@
 #   #define NAME "KEY"), as an argument of a call or a later element of a list
 #   (f("KEY", ...), f(a, "KEY"), {x, "KEY"}; not the value that follows a
 #   key's constant, SMTOption(OptionKey::Type, "HEALTH")), before a literal that goes on
-#   with "=" ("KEY" "=("), or in a comparison (== "KEY", "KEY" !=); and when
+#   with "=" ("KEY" "=("), or in a comparison (== "KEY", "KEY" !=), a
+#   literal that begins its line read after the line before's code; and when
 #   a literal that is no message writes it as KEY=( or KEY...=(.
 # A message is a literal that holds a blank or ends with a full stop: the
 # compile log's list of headers and the converter's examples
@@ -115,6 +116,9 @@ function check_keys(code,    k, s, mark, at, before, after, next_lit, word, rest
     mark = "\"@" k "@\""
     at = index(code, mark)
     before = substr(code, 1, at - 1)
+    # A literal that begins its line goes on from the line before: a list
+    # or a call's arguments, one a line.
+    if (before ~ /^[ \t]*$/) before = previous before
     after = substr(code, at + length(mark))
     if (s in keySet) {
       if (before ~ /[=!]=[ \t]*$/ || after ~ /^[ \t]*[=!]=/ ||
@@ -158,6 +162,7 @@ BEGIN {
 
 FNR == 1 {
   inBlock = 0
+  previous = ""
   name = FILENAME
   if (overlay != "" && index(name, overlay) == 1) name = substr(name, length(overlay) + 1)
 }
@@ -165,13 +170,20 @@ FNR == 1 {
 {
   if (name in homeSet) next
   raw = $0
+  code = raw
   # Only a line with a literal or a comment's edge can hold a name.
-  if (inBlock ? index(raw, "*/") == 0 : (index(raw, "\"") == 0 && index(raw, "/*") == 0)) next
-  if (!inBlock && raw ~ /^[ \t]*#[ \t]*include/) next
-  code = split_line(raw)
-  if (nlit == 0) next
-  check_headers(code)
-  if (name in scopedSet) check_keys(code)
+  if (inBlock ? index(raw, "*/") == 0 : (index(raw, "\"") == 0 && index(raw, "/*") == 0)) {
+    if (inBlock) code = ""
+    else sub(/\/\/.*/, "", code)
+  } else if (inBlock || raw !~ /^[ \t]*#[ \t]*include/) {
+    code = split_line(raw)
+    if (nlit > 0) {
+      check_headers(code)
+      if (name in scopedSet) check_keys(code)
+    }
+  }
+  # The code of the line, for a literal that begins the next.
+  previous = code
 }
 
 END { exit unread ? 2 : found }

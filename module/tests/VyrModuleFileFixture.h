@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "module/VyrModuleGraphicsKeys.h"
 #include "module/save/VyrModuleDump.h"
 #include "module/tests/VyrModuleFixture.h"
 #include "support/tests/TempFolder.h"
@@ -137,7 +138,7 @@ class VyrModuleFileFixture : public VyrModuleFixture {
     m.audioMisc[13] = data->sounds.records[Sound("SOUND_A")];
     m.entranceDoorLoops = 0;
     m.graphics[GraphicsUtilityStart] = data->bitmaps.records[0];
-    m.graphics[GraphicsEntranceStart + 1] = data->bitmaps.records[1];
+    m.graphics[GraphicsSlot(SectionGraphicsEntrance, "FOREGROUND")] = data->bitmaps.records[1];
     m.graphics[GraphicsCount - 1] = data->bitmaps.records[0];
     m.author = Copy("Someone", VyrCategoryModuleText);
     m.credit = Copy("Thanks", VyrCategoryModuleText);

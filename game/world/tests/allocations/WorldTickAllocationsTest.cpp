@@ -9,9 +9,9 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldTick.h"
+#include "game/world/tests/allocations/TickAllocationCount.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
-#include "game/world/tests/allocations/TickAllocationCount.h"
 #include "support/utilMemory.h"
 
 namespace {
