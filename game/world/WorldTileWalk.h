@@ -4,7 +4,9 @@
 // An item sent away and brought back, or one that a reaction appends to the
 // chain, is never visited a second time, so mutual teleporters and the like
 // cannot make the walk endless.
-// A walk allocates nothing, and a walk may run inside another one's visit.
+// A walk may run inside another one's visit; a walk allocates nothing
+// until walks nested that deep fill the room they share
+// (TileWalkSnapshotRoom).
 #pragma once
 
 #include <cstdint>

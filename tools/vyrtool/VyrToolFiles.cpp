@@ -78,6 +78,14 @@ bool InLinkLoop(const std::string& path) { return !LinkLoopIn(path).empty(); }
 
 constexpr const char* linkLoop = "a loop of symbolic links";
 
+// Words for a symbolic link whose target is not there; empty when the path
+// is none.
+std::string LinkToNothing(const std::string& path) {
+  char pointsAt[PATH_MAX] = {};
+  if (KindOf(path) != PathKind::Missing || readlink(path.c_str(), pointsAt, sizeof pointsAt - 1) <= 0) return "";
+  return "a symbolic link to \"" + std::string(pointsAt) + "\", which does not exist";
+}
+
 // Words for a file that could not be opened.
 std::string CannotOpen(const std::string& path) {
   if (InLinkLoop(path)) return linkLoop;
@@ -338,15 +346,10 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
     return false;
   }
   // A link is written through to its target, which must be there.
-  std::string target;
-  if (!utilWriteTarget(path, &target) && errno == ENOENT) {
-    char pointsAt[PATH_MAX] = {};
-    const ssize_t length = readlink(path.c_str(), pointsAt, sizeof pointsAt - 1);
-    if (length > 0) {
-      VyrToolError(command, path, "cannot be written: a symbolic link to \"" + std::string(pointsAt) +
-                                      "\", which does not exist");
-      return false;
-    }
+  const std::string toNothing = LinkToNothing(path);
+  if (!toNothing.empty()) {
+    VyrToolError(command, path, "cannot be written: " + toNothing);
+    return false;
   }
   const std::string folder = FolderOf(path);
   if (KindOf(folder) != PathKind::Folder) {
@@ -365,12 +368,18 @@ bool VyrToolOutputFolder(const VyrToolCommand& command, const std::string& given
   // A trailing slash names the folder itself.
   std::string path = given;
   while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const std::string toNothing = LinkToNothing(path);
   switch (KindOf(path)) {
     case PathKind::Folder:
       if (Writable(path + "/" + probeName)) return true;
       VyrToolError(command, path, "cannot be written: no file can be made in it");
       return false;
     case PathKind::Missing:
+      // A folder is not made through a link: mkdir finds the name taken.
+      if (!toNothing.empty()) {
+        VyrToolError(command, path, "cannot be made: " + toNothing);
+        return false;
+      }
       if (KindOf(FolderOf(path)) != PathKind::Folder) {
         VyrToolError(command, path, "cannot be made: no folder \"" + FolderOf(path) + "\"");
         return false;

@@ -40,7 +40,8 @@ bool WholeNumberWithin(const std::string& text, long long least, long long most,
 // word is told it is no number, and a number beyond an int's reach both
 // ends of the range (the range alone, "-2147483648 or more", would read as
 // if 4294967296 were fine).
-std::string IntegerFault(const std::string& text, long long least, long long most, const std::string& range) {
+std::string IntegerFault(const std::string& text, int least, int most) {
+  const std::string range = VyrToolRange(least, most);
   const bool whole = least == INT_MIN && most == INT_MAX;
   if (!IsWholeNumber(text)) return std::string("must be a whole number") + (whole ? "" : ", " + range);
   long long number = 0;
@@ -84,7 +85,7 @@ VyrToolReader VyrToolInteger(int least, int most, int* value, const char* outsid
     // Words of the reader's own are for a number out of range.
     int number = 0;
     if (outside != nullptr && VyrToolParseInt(text, INT_MIN, INT_MAX, &number)) return std::string(outside);
-    return IntegerFault(text, least, most, VyrToolRange(least, most));
+    return IntegerFault(text, least, most);
   };
 }
 

@@ -68,7 +68,8 @@ int RunHelp(const VyrToolArguments& arguments) {
          "  %d  the work was done\n"
          "  %d  the input was bad or the work failed (critical errors, unreadable or\n"
          "     unwritable files, no installation); no file that was there is changed\n"
-         "     but the compile log, which says what the critical errors are\n"
+         "     but the compile log, which says what the critical errors are (a run\n"
+         "     whose standard output failed may have written its files before)\n"
          "  %d  wrong usage\n"
          "Errors go to standard error, one line that names the file or the argument and\n"
          "says what is wrong.\n",

@@ -142,9 +142,12 @@ void EditMapModel::OnEditDelete() {
   VYR_TRACE(hoveredX, hoveredY);
   if (!TileHovered()) return;
   const std::vector<int16_t> going = EditCellItems(hoveredX, hoveredY, currentLevel);
-  bool resolved = OnDeleteCheckShops(going, captionDeleteTile);
+  // A shop still named elsewhere keeps the tile before anything is asked;
+  // otherwise every item is asked about, even after a refusal.
+  const bool shopsFree = OnDeleteCheckShops(going, captionDeleteTile);
+  bool resolved = shopsFree;
   for (int16_t item : going) {
-    if (resolved && module->ItemObject(item) != nullptr && !OnDeleteCrossReferences(item)) resolved = false;
+    if (shopsFree && module->ItemObject(item) != nullptr && !OnDeleteCrossReferences(item)) resolved = false;
   }
   if (!resolved) {
     EditCurrentPrompt().Message(captionDeleteTile, textTileKept, EditPromptIcon::Information, EditPromptButtons::Ok);

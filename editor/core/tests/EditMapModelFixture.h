@@ -39,6 +39,13 @@ struct Cell {
   int32_t y = -1;
 };
 
+// One level of a dungeon text's layout, 8 by 3 cells with the middle row
+// open, its items named and the level described by the prefix.
+inline std::string PlainLevel(const std::string& prefix) {
+  return "WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(100)\nOFFSET=(0,0)\nSIZE=(8,3)\nITEM_PREFIX=(" + prefix +
+         ")\nDESCRIPTION=(" + prefix + ")\n00000000\n11111111\n00000000\n";
+}
+
 class EditMapModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,6 +73,12 @@ class EditMapModelTest : public ::testing::Test {
     view->OnFileOpen();
     ASSERT_NE(view->module, nullptr) << file;
     prompt.shown.clear();
+  }
+  // The sample dungeon with the levels and items of the text (from its
+  // "[Layout]" on) in place of its own, written under the name and opened.
+  void OpenSampleWith(const std::string& levels, const std::string& name) {
+    const std::string text = TempFolder::Read(sample);
+    Open(folder.Write(name, text.substr(0, text.find("[Layout]")) + levels));
   }
   // A cell of the current level whose byte and items pass the test.
   Cell Find(const std::function<bool(bool solid, const std::vector<int32_t>& kinds)>& test) const {

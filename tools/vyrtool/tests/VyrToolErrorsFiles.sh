@@ -193,6 +193,14 @@ ROWS
 check 1 'vyrtool render-level: dangling.png: cannot be written: a symbolic link to "nowhere/out.png", which does not exist' \
   render-level Sample.txt 0 dangling.png --data "$installed"
 [ -L dangling.png ] || fail "the link to nothing was replaced"
+# So is an output folder that is one, or the Data folder of one.
+ln -s nowhere dangling.inst
+mkdir -p inst-dangling
+ln -s nowhere inst-dangling/Data
+linked_to_nothing='cannot be made: a symbolic link to "nowhere", which does not exist'
+check 1 "vyrtool starter-preview: dangling.inst: $linked_to_nothing" starter-preview dangling.inst
+check 1 "vyrtool mkdata: dangling.inst: $linked_to_nothing" mkdata dangling.inst
+check 1 "vyrtool mkdata: inst-dangling/Data: $linked_to_nothing" mkdata inst-dangling
 
 # A link that leads into a loop of links is named as one, as an output and
 # as an input, a file or a folder (the loop itself, where a path leads

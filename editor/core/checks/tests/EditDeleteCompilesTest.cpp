@@ -27,26 +27,7 @@ using Strings = std::vector<std::string>;
 
 // Two plain levels of one open row: a shop, its front and counter on the
 // first, another front of it on the second.
-const char* const shopLevels = R"([Layout]
-WALLSET=(WALLSET_TOWER)
-LIGHT_LEVEL=(100)
-OFFSET=(0,0)
-SIZE=(8,3)
-ITEM_PREFIX=(upper)
-DESCRIPTION=(Upper)
-00000000
-11111111
-00000000
-WALLSET=(WALLSET_TOWER)
-LIGHT_LEVEL=(100)
-OFFSET=(0,0)
-SIZE=(8,3)
-ITEM_PREFIX=(lower)
-DESCRIPTION=(Lower)
-00000000
-11111111
-00000000
-[Items]
+const std::string shopLevels = "[Layout]\n" + PlainLevel("upper") + PlainLevel("lower") + R"([Items]
 shop	WALLITEM_SHOP	3	0	0	SOUTH
 front	WALLITEM_SHOP_FRONT_PICTURE	4	0	0	SOUTH	SHOP=(shop)
 counter	FLOORITEM_SHOP_COUNTER_BUY	5	1	0	SHOP=(shop)
@@ -75,12 +56,6 @@ class DeleteCompilesTest : public EditModuleDialogsTest {
     const std::string saved = Save(name);
     EXPECT_EQ(Criticals(saved), 0) << TempFolder::Read(saved);
   }
-  // A sample dungeon with the levels and items of the text in place of its own.
-  void OpenSampleWith(const std::string& levels, const std::string& name) {
-    const std::string text = TempFolder::Read(sample);
-    Open(folder.Write(name, text.substr(0, text.find("[Layout]")) + levels));
-  }
-
   CharacterRecord& Pooled(const char* id) {
     for (int16_t i = 0; i < view->module->characterCount; ++i) {
       CharacterRecord* character = view->module->characters[i];
@@ -292,12 +267,8 @@ TEST_F(DeleteCompilesTest, AShopIsKeptWhileAFrontOrCounterElsewhereNamesIt) {
 
 // Three plain levels; the party starts and is imported on the last.
 TEST_F(DeleteCompilesTest, ThePartysLevelIsKeptAndLevelsBelowItRenumberIt) {
-  std::string levels;
-  for (const char* prefix : {"first", "second", "third"}) {
-    levels += std::string("WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(100)\nOFFSET=(0,0)\nSIZE=(8,3)\nITEM_PREFIX=(") +
-              prefix + ")\nDESCRIPTION=(" + prefix + ")\n00000000\n11111111\n00000000\n";
-  }
-  OpenSampleWith("[Layout]\n" + levels + "[Items]\n", "Levels.txt");
+  OpenSampleWith("[Layout]\n" + PlainLevel("first") + PlainLevel("second") + PlainLevel("third") + "[Items]\n",
+                 "Levels.txt");
   ASSERT_EQ(view->module->levelCount, 3);
   view->module->party.level = 2;
   view->module->party.y = LevelBorder + 1;

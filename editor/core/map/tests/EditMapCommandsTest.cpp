@@ -152,8 +152,7 @@ class EditMapCommandsTest : public EditMapModelTest {
     EditMapModelTest::SetUp();
     if (IsSkipped()) return;
     EditSetCommandDialogs(&dialogs);
-    const std::string text = TempFolder::Read(sample);
-    Open(folder.Write("Five.txt", text.substr(0, text.find("[Layout]")) + fiveLevels));
+    OpenSampleWith(fiveLevels, "Five.txt");
     ASSERT_EQ(view->module->levelCount, 5);
   }
   void TearDown() override {
@@ -546,17 +545,7 @@ TEST_F(EditPileCommandsTest, DeleteDestroysTheTileItemsAndEditRunsTileContents) 
 
 // A relay that reads a counter's value and a shop front of a shop, on the
 // walls of one corridor, and a door to copy.
-const char* const namingLevel = R"([Layout]
-WALLSET=(WALLSET_TOWER)
-LIGHT_LEVEL=(100)
-OFFSET=(0,0)
-SIZE=(8,3)
-ITEM_PREFIX=(named)
-DESCRIPTION=(Named)
-00000000
-11111111
-00000000
-[Items]
+const std::string namingLevel = "[Layout]\n" + PlainLevel("named") + R"([Items]
 counter	WALLITEM_COUNTER	1	0	0	SOUTH	COUNT=(2)	ACTION=(ACTIVATE)	TARGET=(NULL)
 relay	WALLITEM_RELAY	2	0	0	SOUTH	CONDITION=(VALUE:counter,EQUAL_TO,NUMBER:0)	ACTION=(ACTIVATE)	TARGET=(NULL)
 shop	WALLITEM_SHOP	3	0	0	SOUTH
@@ -606,6 +595,29 @@ TEST_F(EditPileCommandsTest, ADeletedItemIsNamedByNothingAndNotByTheCopyInItsSlo
     EXPECT_EQ(test.name(*view->module), 0);
     EXPECT_TRUE(prompt.shown.empty());
   }
+}
+
+// Two wall items on one tile, each the only target of a relay elsewhere.
+const std::string twoTargetsLevel = "[Layout]\n" + PlainLevel("aimed") + R"([Items]
+first	WALLITEM_COUNTER	1	0	0	SOUTH	COUNT=(2)	ACTION=(ACTIVATE)	TARGET=(NULL)
+second	WALLITEM_COUNTER	1	0	0	SOUTH	COUNT=(2)	ACTION=(ACTIVATE)	TARGET=(NULL)
+to_first	WALLITEM_RELAY	2	0	0	SOUTH	ACTION=(ACTIVATE)	TARGET=(first)
+to_second	WALLITEM_RELAY	3	0	0	SOUTH	ACTION=(ACTIVATE)	TARGET=(second)
+)";
+
+TEST_F(EditPileCommandsTest, DeleteAsksAboutEveryItemOfTheTileEvenAfterARefusal) {
+  OpenSampleWith(twoTargetsLevel, "Aimed.txt");
+  prompt.shown.clear();
+  prompt.answers = {EditPromptAnswer::No, EditPromptAnswer::No};
+  Hover(At(1, 0));
+  view->OnEditDelete();
+  const std::vector<std::string> texts = prompt.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NE(texts[0].find("Target item reference: first"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[1].find("Target item reference: second"), std::string::npos) << texts[1];
+  EXPECT_EQ(texts[2], "This tile has not been deleted.");
+  EXPECT_NE(Item("first"), 0);
+  EXPECT_NE(Item("second"), 0);
 }
 
 using EditSetupCommandsTest = EditMapCommandsTest;
