@@ -1,12 +1,14 @@
 // The map view's level commands: moving between levels, editing, adding,
 // verifying and finding, moving a level in the stack or its contents one
-// tile, and deleting it. Renumbering touches teleporter destinations and,
-// on delete, the items' recorded levels; nothing else that names a level.
+// tile, and deleting it. Whatever names a level follows it (EditLevelPlaces);
+// on delete the items' recorded levels are renumbered too.
 #include <cstring>
+#include <string>
 
 #include "data/convert/VyrConvertText.h"
 #include "editor/core/checks/EditDestroyItem.h"
 #include "editor/core/map/EditCommandDialogs.h"
+#include "editor/core/map/EditLevelPlaces.h"
 #include "editor/core/checks/EditDeleteChecks.h"
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/map/EditMapModel.h"
@@ -16,6 +18,8 @@
 #include "module/ItemExclusionScope.h"
 #include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
+#include "support/utilFormat.h"
+#include "support/utilText.h"
 
 VYR_TRACE_MODULE("EditMapLevels")
 
@@ -41,20 +45,16 @@ const char* const textEntranceOnLevel =
 const char* const textImportOnLevel =
     "The party is imported to the level you are trying to delete.\n\nPlease move the party's import location "
     "before\nattempting to delete this level.";
+const char* const textHintOnLevel =
+    "The hint \"%s\" is at %i,%i on the level you are trying to delete.\n\nPlease move the hint's location "
+    "before\nattempting to delete this level.";
+const char* const textPileTeleporterToLevel =
+    "The teleporter %s waiting to be pasted leads to the level you are trying to delete.\n\nPlease paste it, "
+    "or cut or copy another tile, before\nattempting to delete this level.";
 
 // A new level's wallset (the catalogue's first) and ambient light.
 constexpr int16_t newLevelWallset = 0;
 constexpr int16_t newLevelAmbient = 0;
-
-// Calls change(teleporter) for every teleporter on the inner cells of every level.
-void ForEachTeleporter(VyrModule& module, const std::function<void(TeleporterRecord&)>& change) {
-  for (int32_t level = 0; level < module.levelCount; ++level) {
-    EditForEachItem(module, level, true, [&module, &change](int16_t item, int32_t, int32_t) {
-      TeleporterRecord* teleporter = EditTeleporter(module, item);
-      if (teleporter != nullptr) change(*teleporter);
-    });
-  }
-}
 
 bool LevelHasItems(VyrModule& module, int32_t level) {
   bool found = false;
@@ -177,13 +177,7 @@ void EditMapModel::ShiftLevelStack(int32_t other) {
   LevelRecord* swapped = module->levels[moved];
   module->levels[moved] = module->levels[other];
   module->levels[other] = swapped;
-  ForEachTeleporter(*module, [moved, other](TeleporterRecord& teleporter) {
-    if (teleporter.destLevel == moved) {
-      teleporter.destLevel = static_cast<uint8_t>(other);
-    } else if (teleporter.destLevel == other) {
-      teleporter.destLevel = static_cast<uint8_t>(moved);
-    }
-  });
+  EditSwapLevelPlaces(*module, itemPile, moved, other);
   currentLevel = other;
   RemoveModuleChanged();
   ChangeLevelView();
@@ -245,17 +239,7 @@ void EditMapModel::ShiftLevelContents(int32_t dx, int32_t dy) {
   }
   ++CellMapsReplaced;
 
-  // Teleporters into the level follow its contents, but not off its edge.
-  const int32_t shifted = currentLevel;
-  ForEachTeleporter(*module, [=](TeleporterRecord& teleporter) {
-    if (teleporter.destLevel != shifted) return;
-    if ((dy < 0 && teleporter.destY > top) || (dy > 0 && teleporter.destY < bottom)) {
-      teleporter.destY = static_cast<uint8_t>(teleporter.destY + dy);
-    }
-    if ((dx < 0 && teleporter.destX > left) || (dx > 0 && teleporter.destX < right)) {
-      teleporter.destX = static_cast<uint8_t>(teleporter.destX + dx);
-    }
-  });
+  EditShiftLevelPlaces(*module, itemPile, currentLevel, dx, dy);
   RemoveModuleChanged();
   ChangeLevelView();
 }
@@ -269,16 +253,40 @@ bool EditMapModel::OnLevelsDeleteCheck() {
   }
   const int32_t deleted = currentLevel;
   // Not among what the check asks about, but the party's starting and import
-  // places name a level, and the shops of the level's fronts and counters
-  // elsewhere are items: left naming what went, a dungeon that compiled
-  // would no longer compile. Each is shown, and nothing is asked or changed.
+  // places, the location hints and the pile's teleporters name a level, and
+  // the shops of the level's fronts and counters elsewhere are items: left
+  // naming what went, a dungeon that compiled would no longer compile, or a
+  // place would name another level. Each is shown, and nothing is asked or
+  // changed.
   bool named = false;
-  const auto show = [&named](const char* text) {
+  const auto show = [&named](const std::string& text) {
     EditCurrentPrompt().Message(captionDeleteLevel, text, EditPromptIcon::Warning, EditPromptButtons::Ok);
     named = true;
   };
-  if (module->party.level == deleted) show(textEntranceOnLevel);
-  if (module->importTo.level == deleted) show(textImportOnLevel);
+  EditForEachLevelPlace(*module, itemPile, [this, deleted, &show](const EditLevelPlace& place) {
+    if (place.level != deleted) return;
+    switch (place.kind) {
+      case EditPlaceKind::PartyStart:
+        show(textEntranceOnLevel);
+        break;
+      case EditPlaceKind::PartyImport:
+        show(textImportOnLevel);
+        break;
+      case EditPlaceKind::LocationHint:
+        show(utilFormat(textHintOnLevel, utilTextOrEmpty(module->locationHints[place.owner]->title),
+                        place.x - LevelBorder, place.y - LevelBorder));
+        break;
+      case EditPlaceKind::PileTeleporter:
+        // One that leads to the pile's own tile is sent to where it is pasted.
+        if (place.x != itemPile.x || place.y != itemPile.y || place.level != itemPile.level) {
+          show(utilFormat(textPileTeleporterToLevel, utilTextOrEmpty(module->items[place.owner].identifier)));
+        }
+        break;
+      case EditPlaceKind::Teleporter:  // asked about below
+      case EditPlaceKind::PileSource:
+        break;
+    }
+  });
   std::vector<int16_t> going;
   EditForEachItem(*module, deleted, false, [&going](int16_t item, int32_t, int32_t) { going.push_back(item); });
   if (!OnDeleteCheckShops(going, captionDeleteLevel) || named) return false;
@@ -327,22 +335,13 @@ void EditMapModel::OnLevelsDelete() {
   module->levels = shrunk;
   module->levelCount = count;
 
-  for (int32_t level = 0; level < count; ++level) {
-    EditForEachItem(*module, level, false, [this, level, deleted](int16_t item, int32_t, int32_t) {
+  for (int32_t level = deleted; level < count; ++level) {
+    EditForEachItem(*module, level, false, [this](int16_t item, int32_t, int32_t) {
       ItemRecord& record = module->items[item];
-      if (level >= deleted && record.level > 0) --record.level;
-      TeleporterRecord* teleporter = EditTeleporter(*module, item);
-      if (teleporter != nullptr && teleporter->destLevel >= deleted && teleporter->destLevel > 0) {
-        --teleporter->destLevel;
-      }
+      if (record.level > 0) --record.level;
     });
   }
-  // The party's places move with their levels, as the teleporters'
-  // destinations do: left, they would name another level, or one past the
-  // last, which the compile refuses.
-  for (uint8_t* level : {&module->party.level, &module->importTo.level}) {
-    if (*level > deleted) --*level;
-  }
+  EditDeleteLevelPlaces(*module, itemPile, deleted);
   if (currentLevel >= module->levelCount) currentLevel = module->levelCount - 1;
   RemoveModuleChanged();
   ChangeLevelView();

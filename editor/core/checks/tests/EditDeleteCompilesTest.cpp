@@ -65,6 +65,11 @@ class DeleteCompilesTest : public EditModuleDialogsTest {
     return *view->module->characters[0];
   }
   CharacterRecord& Member(int32_t slot) { return *view->module->party.members[slot]; }
+  // The sample's location hints, which stand on its first two levels, moved
+  // onto the level, where they keep no other level from being deleted.
+  void HintsOnLevel(uint8_t level) {
+    for (int32_t i = 0; i < view->module->locationHintCount; ++i) view->module->locationHints[i]->level = level;
+  }
   int16_t Item(const char* identifier) const {
     for (int16_t item = 1; item < ItemTableSize; ++item) {
       const char* named = view->module->items[item].identifier;
@@ -237,8 +242,9 @@ TEST_F(DeleteCompilesTest, AShopIsKeptWhileAFrontOrCounterElsewhereNamesIt) {
   EXPECT_EQ(Item("shop"), shop);
 
   // The first level goes only with the front on the second that names its
-  // shop (the party waits on the second).
+  // shop (the party and the hints wait on the second).
   view->module->party.level = view->module->importTo.level = 1;
+  HintsOnLevel(1);
   prompt.shown.clear();
   view->currentLevel = 0;
   view->OnLevelsDelete();
@@ -265,7 +271,8 @@ TEST_F(DeleteCompilesTest, AShopIsKeptWhileAFrontOrCounterElsewhereNamesIt) {
   ExpectCompiles("ShopGone.txt");
 }
 
-// Three plain levels; the party starts and is imported on the last.
+// Three plain levels; the party starts and is imported on the last, the
+// hints stand on the second.
 TEST_F(DeleteCompilesTest, ThePartysLevelIsKeptAndLevelsBelowItRenumberIt) {
   OpenSampleWith("[Layout]\n" + PlainLevel("first") + PlainLevel("second") + PlainLevel("third") + "[Items]\n",
                  "Levels.txt");
@@ -274,6 +281,7 @@ TEST_F(DeleteCompilesTest, ThePartysLevelIsKeptAndLevelsBelowItRenumberIt) {
   view->module->party.y = LevelBorder + 1;
   view->module->importTo.level = 2;
   view->module->importTo.y = LevelBorder + 1;
+  HintsOnLevel(1);
 
   view->currentLevel = 2;
   view->OnLevelsDelete();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,158 @@ TEST_F(EditLevelCommandsTest, EachShiftMovesTheOpenTileOneStep) {
     EXPECT_EQ(open, expected);
     view->modified = 0;
   }
+}
+
+// The five levels with the party's places and location hints on them, and
+// a teleporter into the middle level beside the hint there.
+class LevelPlacesTest : public EditMapCommandsTest {
+ protected:
+  void SetUp() override {
+    EditMapCommandsTest::SetUp();
+    if (IsSkipped()) return;
+    std::string text = TempFolder::Read(sample);
+    ReplaceOnce(text, "ENTRANCE=(3,2,0,EAST)", "ENTRANCE=(1,2,3,EAST)");
+    ReplaceOnce(text, "IMPORT_TO=(3,2,0,EAST)", "IMPORT_TO=(4,4,2,WEST)");
+    const size_t hints = text.find("[Hint Oracle - Locations]");
+    text.replace(hints, text.find("[Hint Oracle - Objects]") - hints, R"([Hint Oracle - Locations]
+LOCATION=(1,1,0)	RADIUS=(1)
+TITLE=(THE GATE)
+TEXT=(Level 0.)
+LOCATION=(2,3,2)	RADIUS=(1)
+TITLE=(THE WELL)
+TEXT=(The middle level.)
+LOCATION=(7,4,2)	RADIUS=(1)
+TITLE=(THE LEDGE)
+TEXT=(Its east edge.)
+LOCATION=(3,1,3)	RADIUS=(1)
+TITLE=(THE STAIR)
+TEXT=(Level 3.)
+LOCATION=(0,0,4)	RADIUS=(1)
+TITLE=(THE SUMP)
+TEXT=(The last level.)
+)");
+    text = text.substr(0, text.find("[Layout]")) + fiveLevels +
+           "to_two\tFLOORITEM_TELEPORTER\t5\t1\t0\tOPBY=(PARTY)\tDESTINATION=(2,3,2)\n";
+    Open(folder.Write("Places.txt", text));
+    ASSERT_EQ(view->module->levelCount, 5);
+  }
+  static void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  // Every place the saved text names, in its order: the party's two, each
+  // teleporter by its identifier, then the location hints.
+  std::vector<std::string> SavedPlaces(const std::string& name) {
+    prompt.files = {folder / name};
+    EXPECT_TRUE(view->SaveFileAs());
+    const std::regex party(R"(^(ENTRANCE|IMPORT_TO)\.*=\((\d+,\d+,\d+),)");
+    const std::regex hint(R"(^LOCATION\.*=\((\d+,\d+,\d+)\))");
+    const std::regex teleporter(R"(^(\w+)\t.*DESTINATION=\((\d+,\d+,\d+)\))");
+    std::vector<std::string> places;
+    std::istringstream lines(TempFolder::Read(folder / name));
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch match;
+      if (std::regex_search(line, match, party) || std::regex_search(line, match, teleporter)) {
+        places.push_back(match[1].str() + " " + match[2].str());
+      } else if (std::regex_search(line, match, hint)) {
+        places.push_back("LOCATION " + match[1].str());
+      }
+    }
+    return places;
+  }
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(LevelPlacesTest, ThePartysPlacesAndTheHintsFollowTheirLevelAndCellsAsTheTeleportersDo) {
+  EXPECT_EQ(SavedPlaces("Opened.txt"),
+            (Strings{"ENTRANCE 1,2,3", "IMPORT_TO 4,4,2",
+                     "to_four 2,0,4", "to_one 3,3,1", "to_three 1,1,3", "to_two 2,3,2", "to_self 6,1,0",
+                     "LOCATION 1,1,0", "LOCATION 2,3,2", "LOCATION 7,4,2", "LOCATION 3,1,3", "LOCATION 0,0,4"}));
+
+  // The middle level's contents one cell east: what lies on its east edge stays.
+  ShowLevel(2);
+  view->OnLevelsShiftE();
+  EXPECT_EQ(SavedPlaces("Shifted.txt"),
+            (Strings{"ENTRANCE 1,2,3", "IMPORT_TO 5,4,2",
+                     "to_four 2,0,4", "to_one 3,3,1", "to_three 1,1,3", "to_two 3,3,2", "to_self 6,1,0",
+                     "LOCATION 1,1,0", "LOCATION 3,3,2", "LOCATION 7,4,2", "LOCATION 3,1,3", "LOCATION 0,0,4"}));
+
+  // Up the stack: it changes numbers with the level above.
+  view->OnLevelsShiftU();
+  ASSERT_EQ(view->currentLevel, 1);
+  EXPECT_EQ(SavedPlaces("Moved.txt"),
+            (Strings{"ENTRANCE 1,2,3", "IMPORT_TO 5,4,1",
+                     "to_four 2,0,4", "to_one 3,3,2", "to_three 1,1,3", "to_two 3,3,1", "to_self 6,1,0",
+                     "LOCATION 1,1,0", "LOCATION 3,3,1", "LOCATION 7,4,1", "LOCATION 3,1,3", "LOCATION 0,0,4"}));
+
+  // The party's import place and the hints on it keep it from being deleted.
+  prompt.shown.clear();
+  view->OnLevelsDelete();
+  EXPECT_EQ(prompt.Texts(),
+            (Strings{"The party is imported to the level you are trying to delete.\n\nPlease move the party's "
+                     "import location before\nattempting to delete this level.",
+                     "The hint \"THE WELL\" is at 3,3 on the level you are trying to delete.\n\nPlease move the "
+                     "hint's location before\nattempting to delete this level.",
+                     "The hint \"THE LEDGE\" is at 7,4 on the level you are trying to delete.\n\nPlease move the "
+                     "hint's location before\nattempting to delete this level.",
+                     "This level has not been deleted."}));
+  EXPECT_EQ(prompt.shown[1].caption, "Delete Level");
+  EXPECT_EQ(prompt.shown[1].icon, EditPromptIcon::Warning);
+  EXPECT_EQ(view->module->levelCount, 5);
+
+  // The level it passed, now between it and level 3, goes with the
+  // teleporter into it and its bread: what lay below moves up.
+  ShowLevel(2);
+  prompt.shown.clear();
+  prompt.answers = {EditPromptAnswer::Yes, EditPromptAnswer::Yes};
+  view->OnLevelsDelete();
+  ASSERT_EQ(view->module->levelCount, 4);
+  EXPECT_EQ(prompt.Texts().size(), 2u);
+  EXPECT_EQ(SavedPlaces("Deleted.txt"),
+            (Strings{"ENTRANCE 1,2,2", "IMPORT_TO 5,4,1",
+                     "to_four 2,0,3", "to_three 1,1,2", "to_two 3,3,1", "to_self 6,1,0",
+                     "LOCATION 1,1,0", "LOCATION 3,3,1", "LOCATION 7,4,1", "LOCATION 3,1,2", "LOCATION 0,0,3"}));
+}
+
+TEST_F(LevelPlacesTest, ATeleporterInThePileFollowsItsLevelAndKeepsItFromBeingDeleted) {
+  // Cut from level 0: one leading to level 3, one leading to its own tile.
+  ShowLevel(0);
+  Hover(At(3, 1));
+  view->OnEditCut();
+  ShowLevel(3);
+  view->OnLevelsShiftU();
+  view->OnLevelsShiftE();
+  ASSERT_EQ(view->currentLevel, 2);
+  prompt.shown.clear();
+  view->OnLevelsDelete();
+  EXPECT_EQ(prompt.Texts(),
+            (Strings{"The party starts on the level you are trying to delete.\n\nPlease move the party's starting "
+                     "location before\nattempting to delete this level.",
+                     "The hint \"THE STAIR\" is at 4,1 on the level you are trying to delete.\n\nPlease move the "
+                     "hint's location before\nattempting to delete this level.",
+                     "The teleporter to_three waiting to be pasted leads to the level you are trying to delete."
+                     "\n\nPlease paste it, or cut or copy another tile, before\nattempting to delete this level.",
+                     "This level has not been deleted."}));
+  ShowLevel(0);
+  Hover(At(3, 1));
+  prompt.answers = {EditPromptAnswer::Ok};  // a floor item onto a wall
+  view->OnEditPaste();
+
+  // Cut before its level moved down, the one leading to its own tile leads
+  // to where it is pasted (on the level that came up).
+  Hover(At(6, 1));
+  view->OnEditCut();
+  view->OnLevelsShiftD();
+  ShowLevel(0);
+  Hover(At(4, 3));
+  prompt.answers = {EditPromptAnswer::Ok};
+  view->OnEditPaste();
+  const Strings places = SavedPlaces("Pasted.txt");
+  ASSERT_EQ(places.size(), 12u);
+  EXPECT_EQ(Strings(places.begin() + 2, places.begin() + 7),
+            (Strings{"to_self 4,3,0", "to_four 2,0,4", "to_one 3,3,0", "to_three 2,1,2", "to_two 2,3,3"}));
 }
 
 TEST_F(EditLevelCommandsTest, AddingRunsTheDialogOnANewWallLevel) {
