@@ -452,7 +452,8 @@ TEST_F(LevelPlacesTest, ThePartysPlacesAndTheHintsFollowTheirLevelAndCellsAsTheT
 }
 
 TEST_F(LevelPlacesTest, ATeleporterInThePileFollowsItsLevelAndKeepsItFromBeingDeleted) {
-  // Cut from level 0: one leading to level 3, one leading to its own tile.
+  // Cut from level 0, the one leading to level 3 follows that level up the
+  // stack and east, and keeps it from being deleted.
   ShowLevel(0);
   Hover(At(3, 1));
   view->OnEditCut();
