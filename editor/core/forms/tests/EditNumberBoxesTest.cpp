@@ -125,6 +125,8 @@ std::vector<NumberBox> Table() {
       Box("shop_gold", "", "Value", false, 1, whole, {"Currency value must be 1 or more."}),
       Box("lamp_action", "", "Strength:", false, 0, whole),
       Box("counter", "", "Count", false, INT32_MIN, whole),
+      Box("relay_number", "", "Number 1", false, INT32_MIN, whole),
+      Box("relay_number", "", "Number 2", false, INT32_MIN, whole),
       Box("screen", "", "Fade In:", false, 0, 32767),
       Box("screen", "", "Fade Out:", false, 0, 32767),
       Box("screen", " Timeout ", "Strength:", false, INT32_MIN, whole),
