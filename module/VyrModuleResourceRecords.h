@@ -46,6 +46,10 @@ struct ModuleBitmapRecord {
   int16_t frameEnds[ModuleAnimationFrameCount];
 };
 
+// The end time of an animation's empty place: the place plus one, whatever
+// the frames before it last, as a dungeon text's animation is read.
+constexpr int16_t ModuleEmptyFrameEnd(int place) { return static_cast<int16_t>(place + 1); }
+
 // A wallset (category 15): slot 0 the unique-ID index, then the bitmaps.
 constexpr int ModuleWallsetSlotCount = 43;
 // The first main wall element; the alternates follow the fourteen elements.

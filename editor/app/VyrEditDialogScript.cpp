@@ -77,11 +77,17 @@ bool Pick(const std::string& rest, std::string* problem) {
     }
     Picked(SelectUnusedCharacter(&text, reference), text);
   } else if (kind == "text") {
-    std::istringstream limits(id);
+    // Both limits, then the text: all that follows them, none when nothing does.
+    std::istringstream limits(mode + " " + id);
+    int32_t lines = 0;
     int32_t chars = 0;
-    limits >> chars;
+    if (!(limits >> lines >> chars)) {
+      *problem = "no LINES CHARS: pick " + rest;
+      return true;
+    }
+    text.clear();
     std::getline(limits >> std::ws, text);
-    Picked(VyrEditCommon::SelectText(text, static_cast<uint32_t>(number), chars), text);
+    Picked(VyrEditCommon::SelectText(text, static_cast<uint32_t>(lines), chars), text);
   } else if (kind == "uniqueid") {
     std::string chosen;
     const int32_t added = EditNewUniqueID(mode, &chosen);

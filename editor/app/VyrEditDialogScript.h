@@ -2,7 +2,9 @@
 //   pick KIND MODE [ID]  runs a picker's wrapper on the reference ID (none
 //                        without) and prints "picked ok|cancel TEXT";
 //                        KIND: object bitmap action method sound wallset
-//                        character; "pick text LINES CHARS [TEXT]" and
+//                        character; "pick text LINES CHARS [TEXT]" (the
+//                        text all that follows the limits, none without;
+//                        a script failure without both limits) and
 //                        "pick uniqueid PROPOSAL" likewise
 //   choose ID            the open dialog's list entry of the unique ID
 //   set LABEL = VALUE    the open dialog's edit box of the label, or of the

@@ -75,6 +75,23 @@ bool ForMainWindow(const std::string& verb) {
   return std::find(std::begin(mainWindowVerbs), std::end(mainWindowVerbs), verb) != std::end(mainWindowVerbs);
 }
 
+// The commands whose argument names something (a key, a menu, a signal, a
+// tab, a button, a list entry, an item, a picker's reference): blanks after
+// the name are no part of it, as those before it are not. A value to set,
+// a text and an answer keep theirs, and so does a file's name.
+const char* const namingVerbs[] = {"key", "menu", "signal", "choose", "press", "tab", "item", "pick"};
+
+bool TakesName(const std::string& verb, const std::string& rest) {
+  if (std::find(std::begin(namingVerbs), std::end(namingVerbs), verb) == std::end(namingVerbs)) return false;
+  // "pick text LINES CHARS [TEXT]" ends in the text itself.
+  return verb != "pick" || rest.compare(0, 5, "text ") != 0;
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(" \t") + 1);
+  return text;
+}
+
 // A fault inside a traced call, so that the report has a stack to show.
 void CrashOnRequest(const char* why) {
   VYR_TRACE(why);
@@ -202,6 +219,7 @@ void VyrEditScript::Run(const std::string& line) {
   if (!(words >> verb) || verb[0] == '#') return;
   std::string rest;
   std::getline(words >> std::ws, rest);
+  if (TakesName(verb, rest)) rest = WithoutTrailingBlanks(rest);
   if (ForMainWindow(verb) && InnermostModalDialog() != nullptr) {
     return Fail("refused under a modal dialog: " + line);
   }

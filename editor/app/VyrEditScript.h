@@ -51,6 +51,9 @@
 //                     signal or the script's end ends them
 //   crash             a fault, for the crash report
 //   and the dialog commands of VyrEditDialogScript.h.
+// A command's argument begins after the blanks that follow its name; one
+// that names something (key, menu, signal, choose, press, tab, item, and
+// pick but for its text) also ends before the blanks at its end.
 // A person cannot reach the main window under a modal dialog: open, new,
 // command, key, the mouse and the modeless dialogs' rows are then refused
 // as a script failure. A line waits until a dialog ended has returned to

@@ -83,3 +83,15 @@ bool EditCheckInteger(const std::string& caption, const std::string& text, bool 
   *value = parsed;
   return true;
 }
+
+bool EditCheckLeadingInteger(const std::string& caption, const std::string& text, int32_t* value) {
+  VYR_TRACE(caption, text);
+  errno = 0;
+  const long long parsed = strtoll(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX) {
+    EditCurrentPrompt().Message(caption, messageInteger, EditPromptIcon::Warning, EditPromptButtons::Ok);
+    return false;
+  }
+  *value = static_cast<int32_t>(parsed);
+  return true;
+}

@@ -98,3 +98,8 @@ bool EditCheckInteger(const std::string& caption, const std::string& text, bool 
 // The same reading without a message: false, value unchanged, when the
 // text is no whole integer.
 bool EditReadInteger(const std::string& text, int32_t* value);
+// The lenient reading of a number kept as text: the decimal number the text
+// begins with (blanks and a sign before it allowed), 0 when it begins with
+// none, whatever follows. A number beyond 32 bits gives "Please enter an
+// integer." under the caption, value unchanged, and false.
+bool EditCheckLeadingInteger(const std::string& caption, const std::string& text, int32_t* value);

@@ -9,6 +9,7 @@
 #include "editor/core/EditPrompt.h"
 #include "editor/core/media/EditTextPainter.h"
 #include "editor/core/map/VyrEditUsedMarks.h"
+#include "editor/textwriter/VyrEditItems.h"
 #include "module/VyrModule.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -150,7 +151,7 @@ const char* EditUniqueIDText(int32_t uniqueId) { return EditUniqueIDText(EditCom
 
 int16_t EditCreateItem(VyrModule& module, ObjectDefinition* object) {
   VYR_TRACE();
-  const int16_t item = module.CreateNewItem(object);
+  const int16_t item = EditNewItem(module, object);
   if (item > 0) return item;
   EditCurrentPrompt().Message(captionAddItem, textTableFull, EditPromptIcon::Warning, EditPromptButtons::Ok);
   return 0;

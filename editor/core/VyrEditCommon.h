@@ -62,8 +62,8 @@ const char* EditUniqueIDText(const VyrData* data, int32_t uniqueId);
 // The same in the context's catalogue.
 const char* EditUniqueIDText(int32_t uniqueId);
 
-// A new item of the type in the module; 0 after telling the user the item
-// table is full.
+// A new item of the type in the module (EditNewItem); 0 after telling the
+// user the item table is full.
 int16_t EditCreateItem(VyrModule& module, ObjectDefinition* object);
 
 // Opens the property dialog of the item lying on the tile (or nested in

@@ -1,9 +1,12 @@
 #include "editor/textwriter/VyrEditItems.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -144,6 +147,21 @@ int16_t HighestFreeSlot(const VyrModule& module) {
 }
 
 }  // namespace
+
+int16_t EditNewItem(VyrModule& module, ObjectDefinition* object) {
+  VYR_TRACE(object);
+  const int16_t item = module.CreateNewItem(object);
+  if (item <= 0 || object->kind != ObjectKindStandard || module.items[item].data == nullptr) return item;
+  // Written as the type gave it, the line would not read back.
+  StandardItemData& standard = *module.items[item].Standard();
+  if (object->containerKind != 0 || HasFlag(*object, FlagScroll)) {
+    standard.charge = 0;
+    standard.lifetime = 0;
+  } else {
+    standard.charge = std::min(standard.charge, EditItemChargeMost);
+  }
+  return item;
+}
 
 void MoveItemUp(VyrModule& module, int16_t item, int x, int y, int level) {
   VYR_TRACE(item, x, y, level);

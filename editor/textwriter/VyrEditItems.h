@@ -1,11 +1,21 @@
-// What the editor does to items beyond the module's own operations: the
-// order of the items on a cell, and deep copies for its cut, copy and paste.
+// What the editor does to items beyond the module's own operations: new
+// items, the order of the items on a cell, and deep copies for its cut,
+// copy and paste.
 // Cells and levels are given as integers of which only the low byte counts.
 #pragma once
 
 #include <cstdint>
 
 class VyrModule;
+struct ObjectDefinition;
+
+// A new item of the type in the highest free slot, made as the module makes
+// it but for what a standard item takes from its type beyond what its line
+// in a dungeon text carries: a charge over 100 is 100, and a chest or a
+// scroll, whose lines carry neither, has no charge and no lifetime, as a
+// text gives them. So a new item is saved and compiled as it stands. The
+// slot, or -1 when the table is full or the type is not the catalogue's.
+int16_t EditNewItem(VyrModule& module, ObjectDefinition* object);
 
 // Swaps the item with the one after it on the cell's chain (towards the end).
 // Nothing happens when the cell does not hold it or it is the last.

@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
+#include "editor/textwriter/VyrEditItems.h"
 #include "editor/textwriter/VyrEditRandomLocations.h"
 #include "editor/textwriter/VyrEditStartRecords.h"
 #include "module/VyrModule.h"
@@ -67,7 +68,7 @@ bool HasFreeSlots(const VyrModule& module, int needed) {
 int16_t PlaceNewItem(VyrModule& module, int16_t object, uint8_t x, uint8_t y, uint8_t level,
                      uint8_t position) {
   VYR_TRACE(object, x, y, level, position);
-  const int16_t item = module.CreateNewItem(CatalogueObject(module, object));
+  const int16_t item = EditNewItem(module, CatalogueObject(module, object));
   if (item < 0) return item;
   module.AddItemToTile(item, x, y, level, position, false);
   EnsureValidIdentifier(module, item, x, y, level);
@@ -313,7 +314,7 @@ RandomContentMessage RandomMonsters(VyrModule& module, int level, int total, Loc
     const int n = RandNext() % number + 1;
     if (!HasFreeSlots(module, n)) return Placement::NoSlot;
     for (int member = 0; member < n; ++member) {
-      const int16_t item = module.CreateNewItem(CatalogueObject(module, object));
+      const int16_t item = EditNewItem(module, CatalogueObject(module, object));
       const uint8_t position = MonsterPosition(number, n, group, member);
       module.AddItemToTile(item, x, y, levelNumber, position, false);
       const int32_t spread = RandNormalSpread(healthTenths * health);

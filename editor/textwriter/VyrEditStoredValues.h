@@ -12,3 +12,6 @@ constexpr int32_t EditRuneCount = 24;
 // The sounds of being hit, from this sound slot of doors and monsters on.
 constexpr int EditFirstHitSound = 2;
 
+// The most charge a standard item's line in a dungeon text carries: its
+// reader takes 1 to 100, and 0 is written as none.
+constexpr int16_t EditItemChargeMost = 100;

@@ -164,7 +164,7 @@ void ReadAnimationFrames(VyrModule* module, utilFileConfig* reader, ModuleBitmap
   VyrConvertText* converter = module->converter;
   for (int i = 0; i < ModuleAnimationFrameCount; ++i) {
     record->frames[i] = -1;
-    record->frameEnds[i] = static_cast<int16_t>(i + 1);
+    record->frameEnds[i] = ModuleEmptyFrameEnd(i);
   }
   const char* token = first;
   int frame = 0;

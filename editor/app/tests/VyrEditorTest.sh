@@ -1031,6 +1031,23 @@ scriptpages)
   grep -qx "tab\*   Monsters  | .*" "$work/out.txt" || { cat "$work/out.txt"; fail "the picker's tab"; }
   has "picked cancel BITMAP_PORTRAIT_ARDEN"
   has "picked cancel DOOR_WOODEN"
+  # A name ends with its last word: the blanks after it are no part of it,
+  # as those before it are not. A picked text is all that follows its two
+  # limits, none when nothing does, its blanks kept.
+  edit 0 "open $sample" "pick object 1 DOOR_WOODEN   " "tab Doors   " "press Cancel   " \
+    "command 32808" "choose DOOR_WOODEN   " "press Clone   " "tab Bitmaps   " dstate "press Cancel" closebox \
+    "item creak_counter   " "press Cancel" \
+    "pick text 3 40" dstate "press Cancel" "pick text 2 20 KEEP  THE BLANKS  " "press OK"
+  has "picked cancel DOOR_WOODEN"
+  has "dialog Edit Door Object - <New Object>"
+  has "item creak_counter cancel"
+  has "field Line 1 "
+  has "picked cancel "
+  has "picked ok KEEP  THE BLANKS  "
+  # Without both limits the picker does not open: a script failure.
+  edit 2 "open $sample" "pick text 3"
+  said "script: no LINES CHARS: pick text 3"
+  grep -q "^picked\|^dialog" "$work/out.txt" && { cat "$work/out.txt"; fail "a picker without its limits opened"; }
   ;;
 scriptend)
   # As in scriptpages, a script ends under dialogs: an animation's frame

@@ -10,7 +10,7 @@ VYR_TRACE_MODULE("VyrEditDlgEditItemStandard")
 namespace {
 
 constexpr int32_t runesPerLine = 6;
-constexpr EditNumberRange chargeRange{0, 100};
+constexpr EditNumberRange chargeRange{0, EditItemChargeMost};
 constexpr EditNumberRange lifetimeRange{0, UINT16_MAX, INT16_MAX + 1};
 
 }  // namespace

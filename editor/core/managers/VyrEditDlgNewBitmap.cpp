@@ -185,9 +185,10 @@ bool CDlgNewAnimation::CheckValues() {
     own.Warn(textTooFewFrames);
     return false;
   }
-  // End times are 16-bit: a longer animation would wrap round. The empty
-  // places after the frames last 1 each.
-  if (total + (ModuleAnimationFrameCount - filled) > SHRT_MAX) {
+  // End times are 16-bit: a longer animation would wrap round. Only the
+  // frames count, as a dungeon text's animation is read: the empty places
+  // hold end times of their own (GetValues).
+  if (total > SHRT_MAX) {
     own.Warn(textTooLong);
     return false;
   }
@@ -198,21 +199,22 @@ void CDlgNewAnimation::GetValues() {
   VYR_TRACE();
   int16_t end = 0;
   int16_t count = 0;
+  // The filled frames closed up in their order; empty places follow. Each
+  // empty place ends at its place plus one, as a dungeon text's animation
+  // is read, not a tick after the place before it: counted on from the
+  // frames' end, an animation of frames lasting near 32767 in all would
+  // run past the 16-bit end times, and one confirmed unchanged would not
+  // be stored as it was read.
   for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
     record_.frames[i] = -1;
-    record_.frameEnds[i] = 1;
+    record_.frameEnds[i] = ModuleEmptyFrameEnd(i);
   }
-  // The filled frames closed up in their order; empty places follow.
   for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
     if (frames[i] == nullptr) continue;
     end = static_cast<int16_t>(end + FrameDuration(i).number);
     record_.frames[count] = data != nullptr ? data->GetBitmapNo(frames[i]) : -1;
     record_.frameEnds[count] = end;
     ++count;
-  }
-  for (int32_t i = count; i < ModuleAnimationFrameCount; ++i) {
-    end = static_cast<int16_t>(end + 1);
-    record_.frameEnds[i] = end;
   }
   record_.frameCount = count;
 }

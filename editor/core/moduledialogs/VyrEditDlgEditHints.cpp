@@ -1,6 +1,8 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditHints.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "data/VyrData.h"
 #include "editor/core/EditDialogNames.h"
@@ -209,7 +211,8 @@ void CDlgEditHints::OnButtonAdd() {
   VYR_STRALLOC(added->title, "", VyrCategoryHint);
   ReplacePages(*added, kind_ == EditHintMonster, {""});
   current = added;
-  // Only a cancelled dialog drops the new hint; an accepted one keeps what it was given.
+  // Only a cancelled dialog drops the new hint: its dialog refuses an OK
+  // with no text, so an accepted one has what it was given to keep.
   if (!OnButtonEdit(true)) {
     FreeHint(added, kind_ == EditHintMonster);
     current = previous;
@@ -334,7 +337,12 @@ bool CDlgEditHintPaged::OnOK() {
   };
   if (objectHint) rule(type == nullptr, messageNoObject);
   rule(titleText.empty(), messageNoTitle);
-  rule(own.Field(pages).items.empty(), messageNoText);
+  // One empty page is no text either, refused here as no page is: kept,
+  // it made a hint of an empty page; dropped once the dialog had closed,
+  // it would throw away the title and the place the author had just
+  // confirmed.
+  const std::vector<std::string>& texts = own.Field(pages).items;
+  rule(texts.empty() || (texts.size() == 1 && texts.front().empty()), messageNoText);
   if (!objectHint && x == 0) {
     EditCurrentPrompt().Message("Edit Hint", messageNoLocation, EditPromptIcon::Warning, EditPromptButtons::Ok);
     passed = false;

@@ -1,10 +1,9 @@
 #include "editor/core/walldialogs/VyrEditDlgEditItemWallRelay.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 #include "data/VyrData.h"
+#include "editor/core/EditDialogs.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
@@ -15,13 +14,6 @@
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallRelay")
 
 namespace {
-
-// The parameter's number: the decimal number the text begins with, 0 when
-// it begins with none.
-int32_t LeadingNumber(const std::string& text) {
-  const long long value = std::strtoll(text.c_str(), nullptr, 10);
-  return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
 
 void Populate(EditCodeCombo& combo, const ConditionKeyword* table, int count) {
   for (int entry = 0; entry < count; ++entry)
@@ -242,8 +234,11 @@ bool CDlgEditItemWallRelay::StoreParameter(int index, uint8_t& kind, int32_t& va
       value = data->GetObjectNo(parameter.object);
       return true;
     default:
-      value = LeadingNumber(parameter.number);
-      return true;
+      // The number the text begins with, 0 when none; but one beyond the
+      // 32-bit value is refused as the other number boxes refuse it: kept
+      // at the value's bound, it stored another number than the one typed,
+      // without a word.
+      return EditCheckLeadingInteger(EditTriggerCaption, parameter.number, &value);
   }
 }
 

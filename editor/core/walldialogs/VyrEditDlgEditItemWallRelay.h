@@ -72,8 +72,8 @@ class CDlgEditItemWallRelay : public CDlgEditItemPage {
 
  private:
   void LoadParameter(RelayParameter& parameter, uint8_t kind, int32_t value);
-  // The stored kind and value of the parameter; false, with a message
-  // naming what is missing, when a list has no selection.
+  // The stored kind and value of the parameter; false, with a message,
+  // when a list has no selection or the number lies beyond 32 bits.
   bool StoreParameter(int index, uint8_t& kind, int32_t& value) const;
   void Show(RelayParameter& parameter);
   // A parameter's kind, each of its buttons opening the line of the value

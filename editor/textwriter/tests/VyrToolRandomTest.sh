@@ -73,6 +73,19 @@ for kind in "standards --objects MISC_TORCH,FOOD_BREAD --weights 100,0,0" \
     fail "$kind: compiles with critical errors"
 done
 
+# Types whose default charge their items' line cannot carry: a wand's over
+# the 100 its reader takes, a chest's charge and lifetime, which its line
+# takes none of. The items placed carry what their line does, and compile.
+sed 's/^\[Audio - Party\]$/[New - Objects]\nADD\t\tWAND_LONG\t\tCLONES=(MISC_WAND)\tPROPERTIES=(DEFAULT_CHARGE:200)\nADD\t\tCHEST_CHARGED\t\tCLONES=(CONTAINER_CHEST)\tPROPERTIES=(DEFAULT_CHARGE:5,DEFAULT_LIFETIME:9)\n\n&/' \
+  "$work/maze.txt" > "$work/typed.txt"
+expect 0 standards "$work/typed.txt" "$work/c.txt" --level 0 --total 12 --weights 100,0,0 \
+  --objects WAND_LONG,CHEST_CHARGED --seed 7
+[ "$(items "$work/c.txt" | grep -c "WAND_LONG.*	CHARGE=(100)$")" -ge 1 ] || fail "no wand of charge 100: $(items "$work/c.txt")"
+items "$work/c.txt" | grep -q "CHEST_CHARGED" || fail "no chest placed: $(items "$work/c.txt")"
+items "$work/c.txt" | grep -q "CHEST_CHARGED.*=" && fail "a chest with options: $(items "$work/c.txt")"
+"$tool" compile "$work/c.txt" --data "$installed" --seed 1 | grep -qx "Critical Errors: 0" ||
+  fail "the charged types' items compile with critical errors"
+
 # Every floor kind, one at a time: its line reads back without a critical
 # error, or with the one naming what random content cannot choose or what
 # the one level of the dungeon does not allow.

@@ -125,6 +125,8 @@ std::vector<NumberBox> Table() {
       Box("shop_gold", "", "Value", false, 1, whole, {"Currency value must be 1 or more."}),
       Box("lamp_action", "", "Strength:", false, 0, whole),
       Box("counter", "", "Count", false, INT32_MIN, whole),
+      Box("relay_number", "", "Number 1", false, INT32_MIN, whole),
+      Box("relay_number", "", "Number 2", false, INT32_MIN, whole),
       Box("screen", "", "Fade In:", false, 0, 32767),
       Box("screen", "", "Fade Out:", false, 0, 32767),
       Box("screen", " Timeout ", "Strength:", false, INT32_MIN, whole),
@@ -177,8 +179,9 @@ std::vector<NumberBox> Table() {
       // Managers.
       Box("bitmap", "", "X Offset:", false, -32767, 32767),
       Box("bitmap", "", "Y Offset:", false, -32767, 32767),
-      // The other two frames last 150 and 50, the 29 empty places 1 each.
-      Box("animation", "", "Duration 1", true, 0, 32767 - 29 - 150 - 50, {},
+      // The other two frames last 150 and 50; the empty places count for
+      // nothing, as the reader counts them.
+      Box("animation", "", "Duration 1", true, 0, 32767 - 150 - 50, {},
           {"The frames of an animation may last at most 32767 in all."}),
       Box("method", "", "Experience Level", true, 0, 15, {}, {"Level must be between 0 and 15."}),
       Box("method", "", "Strength:", false, 0, whole),

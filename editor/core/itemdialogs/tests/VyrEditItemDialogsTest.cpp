@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/core/itemdialogs/VyrEditDlgEditItemFloors.h"
 #include "editor/core/itemdialogs/VyrEditDlgEditItemMonster.h"
 #include "editor/core/itemdialogs/VyrEditDlgEditItemStandards.h"
+#include "editor/core/moduledialogs/VyrEditDlgEditUniqueID.h"
+#include "editor/core/objecttypes/VyrEditDlgNewObject.h"
+#include "editor/core/objecttypes/VyrEditDlgNewObjects.h"
 #include "editor/core/pickers/VyrEditDlgSelectLocation.h"
 #include "editor/core/pickers/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditAllKindsFixture.h"
@@ -75,13 +79,17 @@ class VyrEditItemDialogsTest : public EditAllKindsFixture<EditDialogsFixture> {
 
   std::string Text() { return SMTModuleText(*module); }
 
-  // The module saved and opened again in its place: the catalogue takes one
-  // module at a time.
+  // The module saved and opened again in its place.
   void Reload() {
     const std::string path = folder.Path() + "/saved.txt";
     ASSERT_EQ(SaveModuleText(*module, path.c_str(), 0, nullptr), 0);
+    Load(path);
+  }
+  // The text opened in place of the module: the catalogue takes one module
+  // at a time.
+  void Load(const std::string& path) {
     module.reset();
-    module.reset(utilNewTracked<VyrModule>("test", "Reload", __LINE__, data.get(), uint8_t{0}));
+    module.reset(utilNewTracked<VyrModule>("test", "Load", __LINE__, data.get(), uint8_t{0}));
     ASSERT_EQ(module->LoadModule(path.c_str()), 0);
     EXPECT_EQ(module->compileCriticals, 0);
     CommonInit(data.get(), media, module.get(), nullptr);
@@ -538,6 +546,93 @@ TEST_F(VyrEditItemDialogsTest, AContainerWithANewItemIsSavedAsItReadsBack) {
   const std::string saved = Text();
   Reload();
   EXPECT_EQ(Text(), saved);
+}
+
+// A type may give its items what their line in a text cannot carry: a
+// default charge over 100 (its reader takes 1 to 100), or any charge or
+// lifetime of a chest or a scroll (their lines take none). Whether the type
+// comes from a text or from its own Charge box, an item of it placed on a
+// tile shows what it will be saved with, and the saved text compiles.
+TEST_F(VyrEditItemDialogsTest, AnItemPlacedFromItsTypeIsSavedAsItStands) {
+  std::string text = TempFolder::Read("allkinds.txt");
+  const std::string section = "[New - Objects]\n";
+  ASSERT_NE(text.find(section), std::string::npos);
+  text.insert(text.find(section) + section.size(),
+              "ADD\t\tWAND_LONG\t\tCLONES=(MISC_WAND)\tPROPERTIES=(DEFAULT_CHARGE:200)\n"
+              "ADD\t\tCHEST_CHARGED\t\tCLONES=(CONTAINER_CHEST)\tPROPERTIES=(DEFAULT_CHARGE:5,DEFAULT_LIFETIME:9)\n"
+              "ADD\t\tSCROLL_CHARGED\t\tCLONES=(MISC_SCROLL)\tPROPERTIES=(DEFAULT_CHARGE:-1)\n");
+  Load(folder.Write("charged.txt", text));
+  ASSERT_EQ(Type("WAND_LONG")->defaultCharge, 200);
+
+  CDlgNewObjects manager;
+  manager.data = data.get();
+  manager.module = module.get();
+  manager.OnInitDialog();
+  ASSERT_TRUE(manager.Choose("MISC_WAND"));
+  Answer<CDlgNewObject>([](CDlgNewObject& editor) {
+    for (EditFormPage* page : editor.pages.pages) {
+      if (page->caption == "Other") page->Field(page->FindField("Charge:")).text = "32767";
+    }
+    return EditDialogResult::Ok;
+  });
+  std::string boxed;
+  Answer<CDlgEditUniqueID>([&boxed](CDlgEditUniqueID& dialog) {
+    boxed = dialog.suggestion;
+    return EditDialogResult::Ok;
+  });
+  manager.OnButtonClone();
+  ASSERT_EQ(Type(boxed.c_str())->defaultCharge, 32767);
+
+  const struct {
+    std::string type;
+    int16_t charge;
+    const char* shown;  // in the item's Charge box; none for a chest or a scroll
+  } cases[] = {{"WAND_LONG", 100, "100"}, {boxed, 100, "100"}, {"CHEST_CHARGED", 0, nullptr},
+               {"SCROLL_CHARGED", 0, nullptr}, {"MISC_WAND", 50, "50"}};
+  const ItemRecord& cell = Item("scroll");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CDlgEdit tile;
+    tile.data = data.get();
+    tile.module = module.get();
+    tile.x = cell.x;
+    tile.y = cell.y;
+    tile.level = cell.level;
+    tile.OnInitDialog();
+    Pick(Type(c.type.c_str()));
+    dialogs.answers.push_back([&c](EditDialogModel& model) {
+      auto& dialog = dynamic_cast<CDlgEditItemTable&>(model);
+      const int32_t charge = dialog.page.FindField("Charge");
+      if (c.shown == nullptr) {
+        EXPECT_LT(charge, 0);
+      } else if (charge < 0) {
+        ADD_FAILURE() << "no Charge box";
+      } else {
+        EXPECT_EQ(dialog.page.Field(charge).text, c.shown);
+      }
+      if (dynamic_cast<CDlgEditItemStandardScroll*>(&dialog) != nullptr) {
+        dialog.table.Row(dialog.table.FindRow("Scroll Text")).text = "READ ME";
+      }
+      return EditDialogResult::Ok;
+    });
+    tile.OnButtonAdd();
+    EXPECT_TRUE(tile.changed);
+  }
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts().front();
+
+  Reload();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const int16_t type = data->GetObjectNo(Type(c.type.c_str()));
+    int found = 0;
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      if (module->items[item].object != type) continue;
+      ++found;
+      EXPECT_EQ(module->items[item].Standard()->charge, c.charge);
+      EXPECT_EQ(module->items[item].Standard()->lifetime, 0);
+    }
+    EXPECT_EQ(found, 1);
+  }
 }
 
 }  // namespace

@@ -181,18 +181,50 @@ TEST_F(NewBitmapsTest, AnAnimationClosesUpItsFramesAndAddsUpTheirEnds) {
   EXPECT_EQ(manager.current->frameCount, 3);
   EXPECT_EQ(manager.current->widths[0], 40);
 
-  // One frame is no animation; frames lasting too long in all are refused.
+  // The empty places end as a text's animation is read: at their place plus one.
+  for (int32_t place = 3; place < ModuleAnimationFrameCount; ++place) {
+    EXPECT_EQ(record->frameEnds[place], place + 1) << place;
+  }
+
+  // One frame is no animation; frames lasting too long in all are refused,
+  // the empty places not counted.
   AnimationOf({{0, "BITMAP_FLOOR"}}, {5});
   manager.Press("Add Animation");
-  AnimationOf({{0, "BITMAP_FLOOR"}, {1, "BITMAP_DOOR"}}, {30000, 2738});
+  AnimationOf({{0, "BITMAP_FLOOR"}, {1, "BITMAP_DOOR"}}, {30000, 2768});
   manager.Press("Add Animation");
-  AnimationOf({{0, "BITMAP_FLOOR"}, {1, "BITMAP_DOOR"}}, {30000, 2737});
+  AnimationOf({{0, "BITMAP_FLOOR"}, {1, "BITMAP_DOOR"}}, {30000, 2767});
   AcceptID();
   manager.Press("Add Animation");
   EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"An animation must have at least two frames",
                                                        "The frames of an animation may last at most 32767 in all."}));
   ASSERT_EQ(module->addedAnimationCount, 2);
-  EXPECT_EQ(module->addedAnimations[1]->frameEnds[31], 32767);
+  EXPECT_EQ(module->addedAnimations[1]->frameEnds[1], 32767);
+  EXPECT_EQ(module->addedAnimations[1]->frameEnds[31], 32);
+}
+
+// Three frames lasting 32767 in all, as a text may give them: Edit and OK
+// keep the animation as it was, the empty places' end times too.
+TEST_F(NewBitmapsTest, AnAnimationOfTheLongestFramesIsConfirmedUnchanged) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  AnimationOf({{0, "BITMAP_FLOOR"}, {1, "BITMAP_DOOR"}, {2, "BITMAP_FLOOR"}}, {32567, 150, 50});
+  AcceptID();
+  manager.Press("Add Animation");
+  ASSERT_EQ(module->addedAnimationCount, 1);
+  ModuleBitmapRecord& record = *module->addedAnimations[0];
+  EXPECT_EQ(record.frameEnds[2], 32767);
+  // As the reader leaves them.
+  for (int32_t place = 3; place < ModuleAnimationFrameCount; ++place) record.frameEnds[place] = place + 1;
+  const ModuleBitmapRecord before = record;
+  Answer<CDlgNewAnimation>([](CDlgNewAnimation& editor) {
+    EXPECT_EQ(editor.FrameDuration(0).text, "32567");
+    return EditDialogResult::Ok;
+  });
+  manager.Press("Edit");
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts().front();
+  EXPECT_EQ(record.frameCount, before.frameCount);
+  EXPECT_TRUE(std::equal(std::begin(record.frames), std::end(record.frames), std::begin(before.frames)));
+  EXPECT_TRUE(std::equal(std::begin(record.frameEnds), std::end(record.frameEnds), std::begin(before.frameEnds)));
 }
 
 // One mistake, one message: the durations read before the rules are not

@@ -8,7 +8,27 @@
 
 namespace {
 
-using HintDialogsTest = EditModuleDialogsTest;
+class HintDialogsTest : public EditModuleDialogsTest {
+ protected:
+  // The next text editor writes its first line, the others left empty.
+  void WritePage(const std::string& text) {
+    Answer<CDlgSelectText>([text](CDlgSelectText& dialog) {
+      for (int32_t line = 0; line < SelectTextLineCount; ++line) {
+        if (dialog.LineEnabled(line)) dialog.OnChangeSelectString(line, line == 0 ? text : "");
+      }
+      return EditDialogResult::Ok;
+    });
+  }
+  // The next location picker chooses the cell (4, 3) of level 1.
+  void PickCell() {
+    Answer<CDlgSelectLocation>([](CDlgSelectLocation& picker) {
+      picker.x = 4 + LevelBorder;
+      picker.y = 3 + LevelBorder;
+      picker.level = 1;
+      return EditDialogResult::Ok;
+    });
+  }
+};
 
 TEST_F(HintDialogsTest, ANewLocationHintIsDroppedOnlyWhenItsDialogIsCancelled) {
   VyrModule& module = *view->module;
@@ -24,7 +44,7 @@ TEST_F(HintDialogsTest, ANewLocationHintIsDroppedOnlyWhenItsDialogIsCancelled) {
   EXPECT_EQ(module.locationHintCount, count);
   EXPECT_EQ(Saved(), before);
 
-  // Title and pages but no place: refused under its own caption.
+  // Title and a page but no place: refused under its own caption.
   prompt.shown.clear();
   Answer<CDlgEditHints>([](CDlgEditHints& dialog) {
     Press(dialog.own, "Add");
@@ -32,15 +52,39 @@ TEST_F(HintDialogsTest, ANewLocationHintIsDroppedOnlyWhenItsDialogIsCancelled) {
   });
   Answer<CDlgEditHintPaged>([](CDlgEditHintPaged& dialog) {
     dialog.titleText = "THE CELLAR";
+    Press(dialog.own, "Edit");
     return EditDialogResult::Ok;
   });
+  WritePage("MIND THE STEPS");
   view->OnModuleDialog(EditCmdSetupHintLocation);
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_EQ(prompt.shown[0].text, "No location has been selected.");
   EXPECT_EQ(prompt.shown[0].caption, "Edit Hint");
   EXPECT_EQ(module.locationHintCount, count);
 
-  // Accepted with its one empty page, the hint stays.
+  // Title and place with the one empty page a new hint starts with: no
+  // text, refused as no page is, and nothing the author gave is dropped
+  // behind the dialog's back: it stays open.
+  prompt.shown.clear();
+  Answer<CDlgEditHints>([](CDlgEditHints& dialog) {
+    Press(dialog.own, "Add");
+    return EditDialogResult::Ok;
+  });
+  Answer<CDlgEditHintPaged>([](CDlgEditHintPaged& dialog) {
+    dialog.titleText = "THE CELLAR";
+    Press(dialog.own, "Select Location");
+    EXPECT_FALSE(dialog.own.Field(dialog.deleteButton).enabled);
+    return EditDialogResult::Ok;
+  });
+  PickCell();
+  view->OnModuleDialog(EditCmdSetupHintLocation);
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"This hint has no text."}));
+  EXPECT_EQ(prompt.shown[0].caption, "Edit Location Hint");
+  EXPECT_EQ(module.locationHintCount, count);
+  EXPECT_EQ(Saved(), before);
+
+  // Its page written, the hint is added and its name selected.
+  prompt.shown.clear();
   Answer<CDlgEditHints>([](CDlgEditHints& dialog) {
     Press(dialog.own, "Add");
     EXPECT_EQ(dialog.own.Field(dialog.list).items[static_cast<size_t>(dialog.own.Field(dialog.list).choice)],
@@ -50,19 +94,17 @@ TEST_F(HintDialogsTest, ANewLocationHintIsDroppedOnlyWhenItsDialogIsCancelled) {
   Answer<CDlgEditHintPaged>([](CDlgEditHintPaged& dialog) {
     dialog.titleText = "THE CELLAR";
     Press(dialog.own, "Select Location");
-    EXPECT_FALSE(dialog.own.Field(dialog.deleteButton).enabled);
+    Press(dialog.own, "Edit");
     return EditDialogResult::Ok;
   });
-  Answer<CDlgSelectLocation>([](CDlgSelectLocation& picker) {
-    picker.x = 4 + LevelBorder;
-    picker.y = 3 + LevelBorder;
-    picker.level = 1;
-    return EditDialogResult::Ok;
-  });
+  PickCell();
+  WritePage("MIND THE STEPS");
   view->OnModuleDialog(EditCmdSetupHintLocation);
+  EXPECT_TRUE(prompt.shown.empty());
   ASSERT_EQ(module.locationHintCount, count + 1);
   EXPECT_EQ(SavedLines("LOCATION=(4,3,1)").size(), 1u);
   EXPECT_NE(Saved().find("=(THE CELLAR)"), std::string::npos);
+  EXPECT_NE(Saved().find("=(MIND THE STEPS)"), std::string::npos);
 }
 
 TEST_F(HintDialogsTest, TheIntroductionStaysAndADeletedHintLeavesAnEmptyEntry) {
@@ -127,8 +169,8 @@ TEST_F(HintDialogsTest, AnObjectHintNeedsItsObjectTitleAndText) {
     return EditDialogResult::Ok;
   });
   view->OnModuleDialog(EditCmdSetupHintObject);
-  EXPECT_EQ(prompt.Texts(),
-            (std::vector<std::string>{"You must select an object for this hint.", "This hint has no title."}));
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"You must select an object for this hint.",
+                                                       "This hint has no title.", "This hint has no text."}));
 }
 
 }  // namespace

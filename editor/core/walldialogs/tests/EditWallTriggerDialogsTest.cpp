@@ -193,6 +193,31 @@ TEST_F(RelayTest, NumbersAreReadFromTheirStartAndAlterLocationIsSaved) {
   EXPECT_TRUE(Has(line, "ALTER_LOCATION:ROTATE_EAST")) << line;
 }
 
+// Read from their start all the same, but a number beyond what the
+// condition keeps is refused rather than kept at its bound.
+TEST_F(RelayTest, ANumberBeyondThirtyTwoBitsIsRefused) {
+  for (const char* typed : {"3000000000", "-2147483649", "99999999999999999999999", "2147483648abc"}) {
+    prompt.shown.clear();
+    dialogs.refused = 0;
+    Answer<CDlgEditItemWallRelay>([typed](CDlgEditItemWallRelay& dialog) {
+      dialog.parameters[1].number = typed;
+      return EditDialogResult::Ok;
+    });
+    EXPECT_FALSE(Edit("relay")) << typed;
+    ExpectRefused({"Please enter an integer."});
+  }
+  // Another kind chosen, the box's number is not kept, and not read.
+  Answer<CDlgEditItemWallRelay>([](CDlgEditItemWallRelay& dialog) {
+    dialog.parameters[0].number = "2147483647 and more";
+    dialog.parameters[1].kind = RelayParty;
+    dialog.parameters[1].party.SelectLine("MEMBERS");
+    dialog.parameters[1].number = "3000000000";
+    return EditDialogResult::Ok;
+  });
+  EXPECT_TRUE(Edit("relay"));
+  EXPECT_TRUE(Has(Line("relay"), "CONDITION=(NUMBER:2147483647,EQUAL_TO,PARTY:MEMBERS)")) << Line("relay");
+}
+
 TEST_F(RelayTest, PartyMembersGreaterThanTwo) {
   Answer<CDlgEditItemWallRelay>([](CDlgEditItemWallRelay& dialog) {
     dialog.parameters[0].kind = RelayParty;
