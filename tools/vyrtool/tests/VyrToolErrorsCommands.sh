@@ -347,3 +347,12 @@ for command in mkdata starter-preview; do
   check 1 "nothere/deeper: cannot be made: no folder \"nothere\"" $command nothere/deeper
 done
 check 1 "mkdata-blocked/Data/Sounds.dat: cannot be written" mkdata mkdata-blocked
+# Something in the way of one of starter-preview's files is named as for
+# every output: a FIFO, a link to nothing.
+mkdir preview-fifo preview-nowhere
+mkfifo preview-fifo/SOUND_ATTACK_HIT.wav
+ln -s nowhere preview-nowhere/TILE_SWATCH.bmp
+TIMEOUT=60 check 1 "vyrtool starter-preview: preview-fifo/SOUND_ATTACK_HIT.wav: cannot be written: not a regular \
+file (a FIFO)" starter-preview preview-fifo
+check 1 "vyrtool starter-preview: preview-nowhere/TILE_SWATCH.bmp: cannot be written: a symbolic link to \"nowhere\", \
+which does not exist" starter-preview preview-nowhere
