@@ -16,7 +16,32 @@ VYR_TRACE_MODULE("VyrDataInit")
 
 namespace {
 
-using BlockReader = bool (*)(VyrData& data, utilMemBlock& block);
+// The tables whose records other files name by number: the unique IDs of
+// Init.dat, the bitmaps of the graphics files (animations name them) and
+// the sounds of Init.dat and Sounds.dat (playlists and methods name them).
+// While a file is tried on its own after a file that fills one failed, that
+// table is open: what the failed file held is unknown, so a number into the
+// table is taken on trust as far as the table reaches.
+struct NamedTables {
+  bool uniqueIds = false;
+  bool bitmaps = false;
+  bool sounds = false;
+
+  void Add(const NamedTables& other) {
+    uniqueIds = uniqueIds || other.uniqueIds;
+    bitmaps = bitmaps || other.bitmaps;
+    sounds = sounds || other.sounds;
+  }
+};
+
+// How many records a number into the table may name: those it holds, or,
+// open, as many as it can hold.
+template <typename Table>
+int Named(const Table& table, bool open) {
+  return open ? Table::capacity : table.count;
+}
+
+using BlockReader = bool (*)(VyrData& data, utilMemBlock& block, const NamedTables& open);
 
 struct BlockStep {
   const char* name;
@@ -24,41 +49,11 @@ struct BlockStep {
   BlockReader read;
 };
 
-// What a failed step must put back besides the tables: the registry's
-// sorted length and the two sounds bound while the tiles are read.
-struct StepSnapshot {
-  int16_t sortedCount;
-  SoundDefinition* wellKnownSounds[WellKnownSoundCount];
-};
-
-// Loads the bundle and reads its blocks in order. A missing or malformed
-// block makes the file damaged: everything the step created goes again.
-int ReadFile(VyrData& data, const char* path, const BlockStep* steps, int stepCount) {
-  VYR_TRACE(path, stepCount);
-  utilB bundle;
-  const int result = bundle.Create(path);
-  if (result != utilBLoaded) return result;
-  StepSnapshot snapshot;
-  snapshot.sortedCount = data.uniqueIds.sortedCount;
-  memcpy(snapshot.wellKnownSounds, data.wellKnownSounds, sizeof snapshot.wellKnownSounds);
-  data.DataDefinitionFix();
-  for (int i = 0; i < stepCount; ++i) {
-    utilMemBlock* block = bundle.FindBlock(steps[i].name);
-    const bool read = block != nullptr && (!steps[i].packed || block->Expand()) && steps[i].read(data, *block);
-    if (!read) {
-      data.DataDefinitionRevert();
-      data.uniqueIds.sortedCount = std::min(snapshot.sortedCount, data.uniqueIds.count);
-      memcpy(data.wellKnownSounds, snapshot.wellKnownSounds, sizeof snapshot.wellKnownSounds);
-      return utilBCorrupt;
-    }
-  }
-  return utilBLoaded;
-}
-
 // A unique-ID index: -1 or one the registry holds.
-bool ReadUniqueIDIndex(const VyrData& data, utilMemBlock& block, int16_t* index) {
+bool ReadUniqueIDIndex(const VyrData& data, utilMemBlock& block, const NamedTables& open, int16_t* index) {
   *index = block.ReadShort();
-  return !block.Failed() && *index >= -1 && *index < data.uniqueIds.count;
+  const int named = open.uniqueIds ? UniqueIDCapacity : data.uniqueIds.count;
+  return !block.Failed() && *index >= -1 && *index < named;
 }
 
 // A count that fits the table from its current fill.
@@ -107,7 +102,9 @@ std::string InitPath(const char* folder, const char* file) {
   return path + file;
 }
 
-bool InitReadUniqueIDs(VyrData& data, utilMemBlock& block) {
+namespace {
+
+bool ReadUniqueIDBlock(VyrData& data, utilMemBlock& block, const NamedTables& /*open*/) {
   VYR_TRACE(&data, &block);
   UniqueIDTable& ids = data.uniqueIds;
   const int16_t count = block.ReadShort();
@@ -133,7 +130,7 @@ bool InitReadUniqueIDs(VyrData& data, utilMemBlock& block) {
   return true;
 }
 
-bool InitReadTiles(VyrData& data, utilMemBlock& block) {
+bool ReadTileBlock(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   const int32_t count = block.ReadInt();
   if (block.Failed() || !FitsTable(data.tiles, count)) return false;
@@ -141,7 +138,7 @@ bool InitReadTiles(VyrData& data, utilMemBlock& block) {
     int16_t uniqueId = 0;
     int32_t size = 0;
     const uint8_t* bytes = nullptr;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId) || !ReadSizedBytes(block, &size, &bytes)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId) || !ReadSizedBytes(block, &size, &bytes)) return false;
     int16_t values[6];
     for (int16_t& value : values) value = block.ReadShort();
     const bool transparent = block.ReadBool();
@@ -156,13 +153,13 @@ bool InitReadTiles(VyrData& data, utilMemBlock& block) {
   return ReadWellKnownSound(data, block, SoundSwoosh, 1) && ReadWellKnownSound(data, block, SoundClick, 2);
 }
 
-bool InitReadInterfaces(VyrData& data, utilMemBlock& block) {
+bool ReadInterfaceBlock(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   const int32_t count = block.ReadInt();
   if (block.Failed() || !FitsTable(data.interfaces, count)) return false;
   for (int32_t i = 0; i < count; ++i) {
     int16_t uniqueId = 0;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId)) return false;
     const int16_t x = block.ReadShort();
     const int16_t y = block.ReadShort();
     const int16_t column = block.ReadShort();
@@ -180,7 +177,7 @@ bool InitReadInterfaces(VyrData& data, utilMemBlock& block) {
   return true;
 }
 
-bool InitReadBitmaps(VyrData& data, utilMemBlock& block, InitBitmapBlock kind) {
+bool ReadBitmapBlock(VyrData& data, utilMemBlock& block, InitBitmapBlock kind, const NamedTables& open) {
   VYR_TRACE(&data, &block, static_cast<int>(kind));
   const int32_t count = block.ReadInt();
   if (block.Failed() || !FitsTable(data.bitmaps, count)) return false;
@@ -188,7 +185,7 @@ bool InitReadBitmaps(VyrData& data, utilMemBlock& block, InitBitmapBlock kind) {
     int16_t uniqueId = 0;
     int32_t size = 0;
     const uint8_t* bytes = nullptr;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId) || !ReadSizedBytes(block, &size, &bytes)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId) || !ReadSizedBytes(block, &size, &bytes)) return false;
     int16_t width = 32, height = 32, x = 0, y = 0;
     bool a = false, b = false;
     if (kind != InitBitmapBlock::BMC) {
@@ -222,13 +219,13 @@ bool InitReadBitmaps(VyrData& data, utilMemBlock& block, InitBitmapBlock kind) {
   return true;
 }
 
-bool InitReadAnimations(VyrData& data, utilMemBlock& block) {
+bool ReadAnimationBlock(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   const int32_t count = block.ReadInt();
   if (block.Failed() || !FitsTable(data.bitmaps, count)) return false;
   for (int32_t i = 0; i < count; ++i) {
     int16_t uniqueId = 0;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId)) return false;
     const int16_t frameCount = block.ReadShort();
     if (block.Failed() || frameCount < 0 || frameCount > BitmapFrameCapacity) return false;
     int16_t frames[BitmapFrameCapacity];
@@ -237,7 +234,7 @@ bool InitReadAnimations(VyrData& data, utilMemBlock& block) {
       frames[f] = block.ReadShort();
       ends[f] = block.ReadShort();
       // A frame names a bitmap that exists already (or none).
-      if (block.Failed() || !InRange(frames[f], data.bitmaps.count)) return false;
+      if (block.Failed() || !InRange(frames[f], Named(data.bitmaps, open.bitmaps))) return false;
     }
     BitmapDefinition* animation = data.CreateNewBitmap(uniqueId);
     if (animation == nullptr) return false;
@@ -248,8 +245,8 @@ bool InitReadAnimations(VyrData& data, utilMemBlock& block) {
       animation->frames[f] = given ? frames[f] : -1;
       animation->frameEnds[f] = given ? ends[f] : static_cast<int16_t>((f > 0 ? animation->frameEnds[f - 1] : 0) + 1);
     }
-    const BitmapDefinition* first =
-        frameCount > 0 && animation->frames[0] >= 0 ? data.bitmaps.records[animation->frames[0]] : nullptr;
+    // A frame taken on trust names no record here.
+    const BitmapDefinition* first = frameCount > 0 ? TableRecord(data.bitmaps, animation->frames[0]) : nullptr;
     if (first != nullptr) {
       animation->widths[0] = first->widths[0];
       animation->heights[0] = first->heights[0];
@@ -271,14 +268,14 @@ bool InitReadAnimations(VyrData& data, utilMemBlock& block) {
   return true;
 }
 
-bool InitReadSounds(VyrData& data, utilMemBlock& block) {
+bool ReadSoundBlock(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   const int32_t count = block.ReadInt();
   if (block.Failed() || !FitsTable(data.sounds, count)) return false;
   const int16_t first = data.sounds.count;
   for (int32_t i = 0; i < count; ++i) {
     int16_t uniqueId = 0;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId)) return false;
     const bool playlist = block.ReadBool();
     if (block.Failed()) return false;
     if (playlist) {
@@ -308,13 +305,11 @@ bool InitReadSounds(VyrData& data, utilMemBlock& block) {
   for (int s = first; s < data.sounds.count; ++s) {
     const SoundDefinition* sound = data.sounds.records[s];
     for (int e = 0; e < sound->playlistLength; ++e) {
-      if (!InRange(sound->playlistSounds[e], data.sounds.count)) return false;
+      if (!InRange(sound->playlistSounds[e], Named(data.sounds, open.sounds))) return false;
     }
   }
   return true;
 }
-
-namespace {
 
 void ReadViewGeometry(utilMemBlock& block, ViewGeometry& view) {
   VYR_TRACE(&block);
@@ -343,13 +338,13 @@ void CommitViewGeometry(ViewGeometry& target, const ViewGeometry& read) {
   target = read;
 }
 
-bool ReadActions(VyrData& data, utilMemBlock& block) {
+bool ReadActions(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   const int16_t count = block.ReadShort();
   if (block.Failed() || !FitsTable(data.actions, count)) return false;
   for (int i = 0; i < count; ++i) {
     int16_t uniqueId = 0;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId)) return false;
     uint8_t flags[ActionFlagCount];
     for (uint8_t& flag : flags) flag = block.ReadBool() ? 1 : 0;
     if (block.Failed()) return false;
@@ -360,13 +355,13 @@ bool ReadActions(VyrData& data, utilMemBlock& block) {
   return true;
 }
 
-bool ReadMethods(VyrData& data, utilMemBlock& block) {
+bool ReadMethods(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   const int16_t count = block.ReadShort();
   if (block.Failed() || !FitsTable(data.methods, count)) return false;
   for (int i = 0; i < count; ++i) {
     int16_t uniqueId = 0;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId)) return false;
     MethodDefinition m{};
     m.action = block.ReadShort();
     m.actionObject1 = block.ReadShort();
@@ -389,14 +384,14 @@ bool ReadMethods(VyrData& data, utilMemBlock& block) {
   return true;
 }
 
-bool ReadObjectDefinitions(VyrData& data, utilMemBlock& block) {
+bool ReadObjectDefinitions(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   const int16_t count = block.ReadShort();
   if (block.Failed() || !FitsTable(data.objects, count)) return false;
   const int16_t first = data.objects.count;
   for (int i = 0; i < count; ++i) {
     int16_t uniqueId = 0;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId)) return false;
     ObjectDefinition* object = data.CreateNewObject(uniqueId);
     if (object == nullptr || !RFMO(block, object, ObjectRecordVersion)) return false;
   }
@@ -407,13 +402,13 @@ bool ReadObjectDefinitions(VyrData& data, utilMemBlock& block) {
   return true;
 }
 
-bool ReadSpells(VyrData& data, utilMemBlock& block) {
+bool ReadSpells(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   const int16_t count = block.ReadShort();
   if (block.Failed() || !FitsTable(data.spells, count)) return false;
   for (int i = 0; i < count; ++i) {
     int16_t uniqueId = 0;
-    if (!ReadUniqueIDIndex(data, block, &uniqueId)) return false;
+    if (!ReadUniqueIDIndex(data, block, open, &uniqueId)) return false;
     const char* name = block.ReadString();
     const int32_t runes = block.ReadInt();
     const uint8_t type = static_cast<uint8_t>(block.ReadByte());
@@ -452,7 +447,7 @@ bool ReadMethodNames(VyrData& data, utilMemBlock& block, int16_t first) {
 
 // Methods and spells name actions, objects and sounds by number; each must
 // be one the catalogue holds.
-bool ReferencesHold(const VyrData& data, int16_t firstMethod, int16_t firstSpell) {
+bool ReferencesHold(const VyrData& data, const NamedTables& open, int16_t firstMethod, int16_t firstSpell) {
   VYR_TRACE(firstMethod, firstSpell);
   auto holds = [&data](int16_t action, int16_t object1, int16_t object2) {
     return InRange(action, data.actions.count) && InRange(object1, data.objects.count) &&
@@ -460,8 +455,9 @@ bool ReferencesHold(const VyrData& data, int16_t firstMethod, int16_t firstSpell
   };
   for (int i = firstMethod; i < data.methods.count; ++i) {
     const MethodDefinition& m = *data.methods.records[i];
-    if (!holds(m.action, m.actionObject1, m.actionObject2) || !InRange(m.successSound, data.sounds.count) ||
-        !InRange(m.failureSound, data.sounds.count)) {
+    const int sounds = Named(data.sounds, open.sounds);
+    if (!holds(m.action, m.actionObject1, m.actionObject2) || !InRange(m.successSound, sounds) ||
+        !InRange(m.failureSound, sounds)) {
       return false;
     }
   }
@@ -472,116 +468,207 @@ bool ReferencesHold(const VyrData& data, int16_t firstMethod, int16_t firstSpell
   return true;
 }
 
-}  // namespace
-
-bool InitReadObjects(VyrData& data, utilMemBlock& block) {
+bool ReadObjectBlock(VyrData& data, utilMemBlock& block, const NamedTables& open) {
   VYR_TRACE(&data, &block);
   ViewGeometry view{};
   ReadViewGeometry(block, view);
   if (block.Failed()) return false;
   const int16_t firstMethod = data.methods.count;
   const int16_t firstSpell = data.spells.count;
-  if (!ReadActions(data, block) || !ReadMethods(data, block) || !ReadObjectDefinitions(data, block) ||
-      !ReadSpells(data, block) || !ReadMethodNames(data, block, firstMethod) ||
-      !ReferencesHold(data, firstMethod, firstSpell)) {
+  if (!ReadActions(data, block, open) || !ReadMethods(data, block, open) ||
+      !ReadObjectDefinitions(data, block, open) || !ReadSpells(data, block, open) ||
+      !ReadMethodNames(data, block, firstMethod) || !ReferencesHold(data, open, firstMethod, firstSpell)) {
     return false;
   }
   CommitViewGeometry(data.view, view);
   return true;
 }
 
-namespace {
+template <InitBitmapBlock Kind>
+bool ReadBitmapsOf(VyrData& data, utilMemBlock& block, const NamedTables& open) {
+  return ReadBitmapBlock(data, block, Kind, open);
+}
 
 // The blocks each step's file holds, in the order they are read.
 const BlockStep initBlocks[] = {
-    {"UID", true, InitReadUniqueIDs}, {"TIL", true, InitReadTiles}, {"ITF", true, InitReadInterfaces}};
-const BlockStep pointerBlocks[] = {
-    {"BMC", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BMC); }}};
-const BlockStep viewBlocks[] = {
-    {"BMV", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BMV); }}};
-const BlockStep oneSlotBlocks[] = {
-    {"BM1", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM1); }}};
-const BlockStep threeSlotBlocks[] = {
-    {"BM3", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM3); }}};
-const BlockStep sixSlotBlocks[] = {
-    {"BM6", false, [](VyrData& d, utilMemBlock& b) { return InitReadBitmaps(d, b, InitBitmapBlock::BM6); }},
-    {"ANM", true, InitReadAnimations}};
-const BlockStep soundBlocks[] = {{"SND", false, InitReadSounds}};
-const BlockStep objectBlocks[] = {{"RST", true, InitReadObjects}};
+    {"UID", true, ReadUniqueIDBlock}, {"TIL", true, ReadTileBlock}, {"ITF", true, ReadInterfaceBlock}};
+const BlockStep pointerBlocks[] = {{"BMC", false, ReadBitmapsOf<InitBitmapBlock::BMC>}};
+const BlockStep viewBlocks[] = {{"BMV", false, ReadBitmapsOf<InitBitmapBlock::BMV>}};
+const BlockStep oneSlotBlocks[] = {{"BM1", false, ReadBitmapsOf<InitBitmapBlock::BM1>}};
+const BlockStep threeSlotBlocks[] = {{"BM3", false, ReadBitmapsOf<InitBitmapBlock::BM3>}};
+const BlockStep sixSlotBlocks[] = {{"BM6", false, ReadBitmapsOf<InitBitmapBlock::BM6>},
+                                   {"ANM", true, ReadAnimationBlock}};
+const BlockStep soundBlocks[] = {{"SND", false, ReadSoundBlock}};
+const BlockStep objectBlocks[] = {{"RST", true, ReadObjectBlock}};
 
+// A step's file: its blocks and the tables others name that it fills.
 struct FileBlocks {
   const BlockStep* steps;
   int count;
+  NamedTables fills;
 };
 
 template <size_t Count>
-constexpr FileBlocks Blocks(const BlockStep (&steps)[Count]) {
-  return {steps, static_cast<int>(Count)};
+constexpr FileBlocks Blocks(const BlockStep (&steps)[Count], NamedTables fills) {
+  return {steps, static_cast<int>(Count), fills};
 }
 
-// In the order of InitSteps.
-const FileBlocks stepBlocks[InitStepCount] = {Blocks(initBlocks),      Blocks(pointerBlocks),
-                                              Blocks(viewBlocks),      Blocks(oneSlotBlocks),
-                                              Blocks(threeSlotBlocks), Blocks(sixSlotBlocks),
-                                              Blocks(soundBlocks),     Blocks(objectBlocks)};
+// Init.dat gives the unique IDs and, with its tiles, the first two sounds.
+constexpr NamedTables fillsIDsAndSounds{true, false, true};
+constexpr NamedTables fillsBitmaps{false, true, false};
+constexpr NamedTables fillsSounds{false, false, true};
+constexpr NamedTables fillsNone{};
 
-template <size_t Count>
-int ReadBlocks(VyrData& data, const char* path, const BlockStep (&steps)[Count]) {
-  return ReadFile(data, path, steps, static_cast<int>(Count));
+// In the order of InitSteps.
+const FileBlocks stepBlocks[InitStepCount] = {
+    Blocks(initBlocks, fillsIDsAndSounds),     Blocks(pointerBlocks, fillsBitmaps),
+    Blocks(viewBlocks, fillsBitmaps),          Blocks(oneSlotBlocks, fillsBitmaps),
+    Blocks(threeSlotBlocks, fillsBitmaps),     Blocks(sixSlotBlocks, fillsBitmaps),
+    Blocks(soundBlocks, fillsSounds),          Blocks(objectBlocks, fillsNone)};
+
+// What a step reads into the catalogue besides the tables: the registry's
+// sorted length, the two sounds bound while the tiles are read and the view
+// geometry. A trial sets the view aside, its wall masks with it, so that
+// the one it may read leaves the catalogue's as it was.
+class StepSnapshot {
+ public:
+  StepSnapshot(VyrData& data, bool trial) : data_(data), trial_(trial) {
+    sortedCount_ = data.uniqueIds.sortedCount;
+    memcpy(wellKnownSounds_, data.wellKnownSounds, sizeof wellKnownSounds_);
+    if (!trial_) return;
+    view_ = data.view;
+    for (ViewGeometry::WallRecord& wall : data.view.walls) wall.tile = nullptr;
+  }
+  ~StepSnapshot() {
+    if (trial_) CommitViewGeometry(data_.view, view_);
+  }
+  StepSnapshot(const StepSnapshot&) = delete;
+  StepSnapshot& operator=(const StepSnapshot&) = delete;
+
+  // Drops what the step created since DataDefinitionFix.
+  void PutBack() {
+    data_.DataDefinitionRevert();
+    data_.uniqueIds.sortedCount = std::min(sortedCount_, data_.uniqueIds.count);
+    memcpy(data_.wellKnownSounds, wellKnownSounds_, sizeof wellKnownSounds_);
+  }
+
+ private:
+  VyrData& data_;
+  const bool trial_;
+  int16_t sortedCount_ = 0;
+  SoundDefinition* wellKnownSounds_[WellKnownSoundCount] = {};
+  ViewGeometry view_{};
+};
+
+// Loads the bundle and reads its blocks in order. A missing or malformed
+// block makes the file damaged: everything the step created goes again, as
+// it does after a trial, which only asks whether the file reads.
+int ReadFile(VyrData& data, const char* path, const FileBlocks& file, const NamedTables& open, bool trial) {
+  VYR_TRACE(path, file.count, trial);
+  utilB bundle;
+  const int result = bundle.Create(path);
+  if (result != utilBLoaded) return result;
+  StepSnapshot snapshot(data, trial);
+  data.DataDefinitionFix();
+  bool read = true;
+  for (int i = 0; read && i < file.count; ++i) {
+    const BlockStep& step = file.steps[i];
+    utilMemBlock* block = bundle.FindBlock(step.name);
+    read = block != nullptr && (!step.packed || block->Expand()) && step.read(data, *block, open);
+  }
+  if (!read || trial) snapshot.PutBack();
+  return read ? utilBLoaded : utilBCorrupt;
+}
+
+int ReadStepFile(VyrData& data, int step, const char* path) {
+  return ReadFile(data, path, stepBlocks[step], NamedTables{}, false);
 }
 
 }  // namespace
 
+bool InitReadUniqueIDs(VyrData& data, utilMemBlock& block) {
+  VYR_TRACE(&data, &block);
+  return ReadUniqueIDBlock(data, block, NamedTables{});
+}
+
+bool InitReadTiles(VyrData& data, utilMemBlock& block) {
+  VYR_TRACE(&data, &block);
+  return ReadTileBlock(data, block, NamedTables{});
+}
+
+bool InitReadInterfaces(VyrData& data, utilMemBlock& block) {
+  VYR_TRACE(&data, &block);
+  return ReadInterfaceBlock(data, block, NamedTables{});
+}
+
+bool InitReadBitmaps(VyrData& data, utilMemBlock& block, InitBitmapBlock kind) {
+  VYR_TRACE(&data, &block, static_cast<int>(kind));
+  return ReadBitmapBlock(data, block, kind, NamedTables{});
+}
+
+bool InitReadAnimations(VyrData& data, utilMemBlock& block) {
+  VYR_TRACE(&data, &block);
+  return ReadAnimationBlock(data, block, NamedTables{});
+}
+
+bool InitReadSounds(VyrData& data, utilMemBlock& block) {
+  VYR_TRACE(&data, &block);
+  return ReadSoundBlock(data, block, NamedTables{});
+}
+
+bool InitReadObjects(VyrData& data, utilMemBlock& block) {
+  VYR_TRACE(&data, &block);
+  return ReadObjectBlock(data, block, NamedTables{});
+}
+
 int DF1(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadBlocks(data, path, initBlocks);
+  return ReadStepFile(data, 0, path);
 }
 
 int DF2a(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadBlocks(data, path, pointerBlocks);
+  return ReadStepFile(data, 1, path);
 }
 
 int DF2b(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadBlocks(data, path, viewBlocks);
+  return ReadStepFile(data, 2, path);
 }
 
 int DF2c(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadBlocks(data, path, oneSlotBlocks);
+  return ReadStepFile(data, 3, path);
 }
 
 int DF2d(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadBlocks(data, path, threeSlotBlocks);
+  return ReadStepFile(data, 4, path);
 }
 
 int DF2e(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadBlocks(data, path, sixSlotBlocks);
+  return ReadStepFile(data, 5, path);
 }
 
 int DF3(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadBlocks(data, path, soundBlocks);
+  return ReadStepFile(data, 6, path);
 }
 
 int DF4(VyrData& data, const char* path) {
   VYR_TRACE(&data, path);
-  return ReadBlocks(data, path, objectBlocks);
+  return ReadStepFile(data, 7, path);
 }
 
-bool InitFileHoldsBlocks(int step, const char* path) {
-  VYR_TRACE(step, path);
-  utilB bundle;
-  if (step < 0 || step >= InitStepCount || bundle.Create(path) != utilBLoaded) return false;
-  const FileBlocks& blocks = stepBlocks[step];
-  for (int i = 0; i < blocks.count; ++i) {
-    utilMemBlock* block = bundle.FindBlock(blocks.steps[i].name);
-    if (block == nullptr || (blocks.steps[i].packed && !block->Expand())) return false;
+bool InitFileReadsAlone(VyrData& data, int step, const char* path, const bool (&failed)[InitStepCount]) {
+  VYR_TRACE(&data, step, path);
+  if (step < 0 || step >= InitStepCount) return false;
+  NamedTables open;
+  for (int earlier = 0; earlier < step; ++earlier) {
+    if (failed[earlier]) open.Add(stepBlocks[earlier].fills);
   }
-  return true;
+  return ReadFile(data, path, stepBlocks[step], open, true) == utilBLoaded;
 }
 
 namespace {

@@ -56,10 +56,14 @@ int DF2e(VyrData& data, const char* path);
 int DF3(VyrData& data, const char* path);
 int DF4(VyrData& data, const char* path);
 
-// Whether the file at path loads as a bundle holding every block the step
-// (an index of InitSteps) reads, each packed one unpacking: what the step
-// needs of its file alone, whatever the earlier steps gave the catalogue.
-bool InitFileHoldsBlocks(int step, const char* path);
+// Whether the file at path reads as the step (an index of InitSteps) reads
+// it into data: a bundle that loads and holds every block the step reads,
+// each unpacking and holding together. A number naming a record of a table
+// that an earlier step in failed fills (a unique ID, bitmap or sound) is
+// taken on trust, as far as the table reaches: what that file held is
+// unknown. So the file fails only for damage of its own, not for want of
+// what an earlier bad file holds. data keeps the records and view it had.
+bool InitFileReadsAlone(VyrData& data, int step, const char* path, const bool (&failed)[InitStepCount]);
 
 // The readers of one block each, already unpacked. False when the block
 // ends early or holds a count, size or number outside what the catalogue

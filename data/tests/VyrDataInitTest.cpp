@@ -309,9 +309,12 @@ std::vector<unsigned char> ObjectsBlock(VyrData& source, int16_t methodObject) {
   return BytesOf(block);
 }
 
-TEST_F(VyrDataInitTest, ObjectsMayReferToObjectsLaterInTheBlock) {
-  for (const char* id : {"ACTION_NONE", "ATTACK_HIT", "FIRST", "SECOND", "CAST_LIGHT"}) Id(id);
-  VyrData& source = *data;
+const char* const objectIds[] = {"ACTION_NONE", "ATTACK_HIT", "FIRST", "SECOND", "CAST_LIGHT"};
+
+// Registers the IDs of ObjectsBlock and makes its two objects in source, the
+// first converting into the second.
+void MakeTwoObjects(VyrData& source) {
+  for (const char* id : objectIds) source.converter->AddUniqueID(id, -1);
   ObjectDefinition* first = source.CreateNewObject(2);
   ObjectDefinition* second = source.CreateNewObject(3);
   for (ObjectDefinition* d : {first, second}) {
@@ -326,12 +329,15 @@ TEST_F(VyrDataInitTest, ObjectsMayReferToObjectsLaterInTheBlock) {
     for (ConversionRecord& c : d->conversions) c = ConversionRecord{-1, -1, -1, -1, -1, 0};
   }
   first->conversions[ConvertConsume].newObject = 1;
+}
+
+TEST_F(VyrDataInitTest, ObjectsMayReferToObjectsLaterInTheBlock) {
+  VyrData& source = *data;
+  MakeTwoObjects(source);
   std::vector<unsigned char> bytes = ObjectsBlock(source, 1);
   // Load into a fresh catalogue with the same registry.
   utilTrackedPtr<VyrData> target(VYR_NEW(VyrData, VyrDataRecordingHost::Callbacks()));
-  for (const char* id : {"ACTION_NONE", "ATTACK_HIT", "FIRST", "SECOND", "CAST_LIGHT"}) {
-    target->converter->AddUniqueID(id, -1);
-  }
+  for (const char* id : objectIds) target->converter->AddUniqueID(id, -1);
   utilMemBlock block;
   block.WriteBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
   block.SetPosition(0);
@@ -351,14 +357,112 @@ TEST_F(VyrDataInitTest, ObjectsMayReferToObjectsLaterInTheBlock) {
 
   // A method naming an object the block does not hold is refused.
   utilTrackedPtr<VyrData> refused(VYR_NEW(VyrData, VyrDataRecordingHost::Callbacks()));
-  for (const char* id : {"ACTION_NONE", "ATTACK_HIT", "FIRST", "SECOND", "CAST_LIGHT"}) {
-    refused->converter->AddUniqueID(id, -1);
-  }
+  for (const char* id : objectIds) refused->converter->AddUniqueID(id, -1);
   std::vector<unsigned char> bad = ObjectsBlock(source, 9);
   utilMemBlock badBlock;
   badBlock.WriteBytes(bad.data(), static_cast<uint32_t>(bad.size()));
   badBlock.SetPosition(0);
   EXPECT_FALSE(InitReadObjects(*refused, badBlock));
+}
+
+// One block of a step's file, from whole numbers: shorts, or an int32 where
+// a count goes (the first of each block).
+std::vector<unsigned char> CountThenShorts(int32_t count, const std::vector<int16_t>& shorts) {
+  utilMemBlock block;
+  block.WriteInt(count);
+  for (int16_t value : shorts) block.WriteShort(value);
+  return BytesOf(block);
+}
+
+// A sound block of one sound: a playlist of the entries, or, without
+// entries, a wave of the unique ID.
+std::vector<unsigned char> SoundBlock(int16_t uniqueId, const std::vector<int16_t>& playlist) {
+  utilMemBlock block;
+  block.WriteInt(1);
+  block.WriteShort(uniqueId);
+  block.WriteBool(!playlist.empty());
+  if (playlist.empty()) {
+    WriteSized(block, "wave");
+    block.WriteByte(1);
+  } else {
+    block.WriteShort(static_cast<int16_t>(playlist.size()));
+    for (int16_t entry : playlist) block.WriteShort(entry);
+  }
+  return BytesOf(block);
+}
+
+// A file read on its own after others failed: a number into a table that a
+// failed file fills is taken on trust, one into a table no failed file
+// fills is checked, and damage of the file's own counts whatever failed.
+TEST_F(VyrDataInitTest, AFileReadAloneTakesOnTrustOnlyWhatAFailedFileFills) {
+  Id("A");
+  constexpr int init = 0, graphics2 = 2, graphics3 = 3, graphics5 = 5, sounds = 6;
+  // An animation naming bitmap 5 of the catalogue, which holds none.
+  const std::vector<Block> animating = {{"BM6", CountThenShorts(0, {}), false},
+                                        {"ANM", CountThenShorts(1, {-1, 1, 5, 1}), true}};
+  // A wave of unique ID 7, which the registry (one ID) does not hold.
+  const std::vector<Block> unknownId = {{"SND", SoundBlock(7, {}), false}};
+  // A playlist naming sound 9, beyond the sounds there are.
+  const std::vector<Block> farPlaylist = {{"SND", SoundBlock(-1, {9}), false}};
+  const std::vector<Block> noBitmaps = {{"BMV", CountThenShorts(0, {}), false}};
+  const std::vector<Block> negativeCount = {{"BMV", CountThenShorts(-1, {}), false}};
+  const std::vector<Block> noBlock = {{"BM1", CountThenShorts(0, {}), false}};
+  struct Case {
+    const char* what;
+    int step;
+    const std::vector<Block>& blocks;
+    std::vector<int> failed;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"an animation's frame, nothing failed", graphics5, animating, {}, false},
+      {"an animation's frame after a graphics file failed", graphics5, animating, {graphics2}, true},
+      {"an animation's frame after only Init.dat failed", graphics5, animating, {init}, false},
+      {"a unique ID, nothing failed", sounds, unknownId, {}, false},
+      {"a unique ID after Init.dat failed", sounds, unknownId, {init}, true},
+      {"a unique ID after a graphics file failed", sounds, unknownId, {graphics3}, false},
+      {"a playlist's sound, nothing failed", sounds, farPlaylist, {}, false},
+      {"a playlist's sound after Init.dat failed", sounds, farPlaylist, {init}, true},
+      {"a playlist's sound after a graphics file failed", sounds, farPlaylist, {graphics2, graphics3}, false},
+      {"a good file", graphics2, noBitmaps, {}, true},
+      {"a negative count after every earlier file failed", graphics2, negativeCount, {init, 1}, false},
+      {"another step's block after every earlier file failed", graphics2, noBlock, {init, 1}, false},
+  };
+  for (const Case& c : cases) {
+    const std::string path = folder / "file.dat";
+    SaveBundle(path, c.blocks);
+    bool failed[InitStepCount] = {};
+    for (int step : c.failed) failed[step] = true;
+    EXPECT_EQ(InitFileReadsAlone(*data, c.step, path.c_str(), failed), c.reads) << c.what;
+    // Read or not, the file leaves nothing behind.
+    EXPECT_EQ(data->bitmaps.count, 0) << c.what;
+    EXPECT_EQ(data->sounds.count, 0) << c.what;
+    EXPECT_EQ(data->uniqueIds.count, 1) << c.what;
+  }
+}
+
+// The objects file, read alone, leaves the catalogue's view geometry and
+// its wall masks as they were, as it leaves its tables.
+TEST_F(VyrDataInitTest, AnObjectsFileReadAloneLeavesTheViewAsItWas) {
+  MakeTwoObjects(*data);
+  const std::string path = folder / "Objects.dat";
+  SaveBundle(path, {{"RST", ObjectsBlock(*data, 1), true}});
+  utilTrackedPtr<VyrData> target(VYR_NEW(VyrData, VyrDataRecordingHost::Callbacks()));
+  for (const char* id : objectIds) target->converter->AddUniqueID(id, -1);
+  TileDefinition* tile = target->CreateNewTile(-1);
+  target->LoadTileFromMemory(target->converter, tile, 0, nullptr, 8, 8, 0, 0, 8, 8, false);
+  target->MakeNewTilePointer(&target->view.walls[1].tile, 0, 0, 0);
+  const TilePointer* mask = target->view.walls[1].tile;
+  ASSERT_NE(mask, nullptr);
+  target->view.sheetPoints[0].x = 3;
+  const bool failed[InitStepCount] = {};
+  EXPECT_TRUE(InitFileReadsAlone(*target, InitStepCount - 1, path.c_str(), failed));
+  EXPECT_EQ(target->view.sheetPoints[0].x, 3);
+  EXPECT_EQ(target->view.walls[1].tile, mask);
+  EXPECT_EQ(target->objects.count, 0);
+  EXPECT_EQ(target->actions.count, 0);
+  EXPECT_EQ(target->methods.count, 0);
+  EXPECT_EQ(target->spells.count, 0);
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, callbacks));
   if (media != nullptr) media->data = data.get();
 
+  bool failed[InitStepCount] = {};
   int failedSteps = 0;
   int badFiles = 0;
   std::string firstBad, firstProblem;
@@ -174,15 +175,16 @@ int RunDatacheck(const VyrToolArguments& arguments) {
     origins.Note(k, *data);
     fault.After(step.file, false);
     if (result == 0) continue;
+    failed[k] = true;
     // After a bad file the later ones may fail for want of what it holds;
-    // only damage of their own counts them bad: a bundle that does not load,
-    // or lacks a block its step reads (another file under this one's name).
+    // only damage of their own counts them bad: read again on their own,
+    // what they name of a failed file's records taken on trust.
     const std::string path = InitPath(folder.c_str(), step.file);
     if (++failedSteps == 1) {
       firstBad = path;
       firstProblem = VyrToolInstallationStepProblem(folder, step.file, result);
       ++badFiles;
-    } else if (!InitFileHoldsBlocks(k, path.c_str())) {
+    } else if (!InitFileReadsAlone(*data, k, path.c_str(), failed)) {
       ++badFiles;
     }
   }

@@ -92,15 +92,8 @@ VyrToolReader RunesReader(std::string* runes) {
 }
 
 VyrToolReader DamageReader(std::vector<int>* damage) {
-  return [damage](const std::string& text) {
-    const std::vector<std::string> parts = VyrToolSplitList(text);
-    std::vector<int> values(parts.size());
-    bool read = parts.size() == static_cast<size_t>(DamageShownCount);
-    for (size_t k = 0; read && k < parts.size(); ++k) read = VyrToolParseInt(parts[k], 0, mostDamage, &values[k]);
-    if (!read) return "must be three numbers H,S,M, each " + VyrToolRange(0, mostDamage);
-    *damage = values;
-    return std::string();
-  };
+  static_assert(DamageShownCount == 3, "the damage shown is H, S and M");
+  return VyrToolIntegers("three numbers H,S,M", {"H", "S", "M"}, 0, mostDamage, damage);
 }
 
 // What the saved game does not keep, as the options give it.

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "support/utilTrace.h"
@@ -98,6 +99,30 @@ VyrToolReader VyrToolSeed(uint32_t* seed) {
     }
     const std::string range = "from 0 to " + std::to_string(UINT32_MAX);
     return IsWholeNumber(text) ? "must be " + range : "must be a whole number, " + range;
+  };
+}
+
+VyrToolReader VyrToolList(const std::string& shape, std::vector<VyrToolListPart> parts) {
+  return [shape, parts = std::move(parts)](const std::string& text) {
+    const std::vector<std::string> given = VyrToolSplitList(text);
+    if (given.size() != parts.size()) return "must be " + shape;
+    for (size_t k = 0; k < parts.size(); ++k) {
+      const std::string problem = parts[k].read(given[k]);
+      if (!problem.empty()) return parts[k].name + (" " + problem);
+    }
+    return std::string();
+  };
+}
+
+VyrToolReader VyrToolIntegers(const std::string& shape, const std::vector<const char*>& names, int least, int most,
+                              std::vector<int>* values) {
+  auto read = std::make_shared<std::vector<int>>(names.size());
+  std::vector<VyrToolListPart> parts;
+  for (size_t k = 0; k < names.size(); ++k) parts.push_back({names[k], VyrToolInteger(least, most, &(*read)[k])});
+  return [list = VyrToolList(shape, std::move(parts)), read, values](const std::string& text) {
+    const std::string problem = list(text);
+    if (problem.empty()) *values = *read;
+    return problem;
   };
 }
 

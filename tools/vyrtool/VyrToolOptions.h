@@ -35,6 +35,21 @@ VyrToolReader VyrToolInteger(int least, int most, int* value, const char* outsid
 // A seed of the random generator: decimal digits within 32 bits.
 VyrToolReader VyrToolSeed(uint32_t* seed);
 
+// One named part of a comma-separated list and the reader of its text.
+struct VyrToolListPart {
+  const char* name;
+  VyrToolReader read;
+};
+// A comma-separated list of the parts in order, each taken by its own
+// reader: a part that does not fit is named with its reader's words ("LEVEL
+// must be a whole number, 0 or more"), a list of another length is told
+// "must be " + shape ("X,Y,LEVEL,FACING").
+VyrToolReader VyrToolList(const std::string& shape, std::vector<VyrToolListPart> parts);
+// A list of whole numbers from least to most, one for each name, taken
+// into values only once every one fits.
+VyrToolReader VyrToolIntegers(const std::string& shape, const std::vector<const char*>& names, int least, int most,
+                              std::vector<int>* values);
+
 // A decimal integer, with an optional minus sign, from least to most.
 bool VyrToolParseInt(const std::string& text, int least, int most, int* value);
 // The words for a range, "from 0 to 9" or "0 or more".

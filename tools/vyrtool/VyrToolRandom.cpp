@@ -57,7 +57,7 @@ struct RandomOptions {
   std::string objects;
   int level = 0;
   int total = 0;
-  LocationWeights weights{};
+  std::vector<int> weights;  // ROOMS, CORRIDORS, DEADENDS; none for doors
   int health = defaultHealth;
   uint32_t seed = 0;
 };
@@ -73,20 +73,6 @@ VyrToolReader KindReader(Kind* kind) {
   };
 }
 
-VyrToolReader WeightsReader(LocationWeights* weights) {
-  return [weights](const std::string& list) {
-    const std::vector<std::string> parts = VyrToolSplitList(list);
-    int values[3] = {};
-    bool read = parts.size() == 3;
-    for (size_t i = 0; read && i < parts.size(); ++i) read = VyrToolParseInt(parts[i], 0, INT_MAX, &values[i]);
-    if (read) {
-      *weights = LocationWeightsFrom(values[0], values[1], values[2]);
-      return std::string();
-    }
-    return std::string("must be three numbers ROOMS,CORRIDORS,DEADENDS, each 0 or more");
-  };
-}
-
 // Reads the arguments: VyrToolDone, or VyrToolWrongUsage once it has said
 // what does not fit the command.
 int ReadRandomOptions(const VyrToolArguments& arguments, RandomOptions* options) {
@@ -98,7 +84,9 @@ int ReadRandomOptions(const VyrToolArguments& arguments, RandomOptions* options)
                        .Option("--objects", "ID,...", VyrToolText(&options->objects), VyrToolOptions::Required)
                        .Option("--level", "L", VyrToolInteger(0, INT_MAX, &options->level), VyrToolOptions::Required)
                        .Option("--total", "N", VyrToolInteger(0, INT_MAX, &options->total), VyrToolOptions::Required)
-                       .Option("--weights", "ROOMS,CORRIDORS,DEADENDS", WeightsReader(&options->weights))
+                       .Option("--weights", "ROOMS,CORRIDORS,DEADENDS",
+                               VyrToolIntegers("three numbers ROOMS,CORRIDORS,DEADENDS",
+                                               {"ROOMS", "CORRIDORS", "DEADENDS"}, 0, INT_MAX, &options->weights))
                        .Option("--health", "H", VyrToolInteger(-mostHealth, mostHealth, &options->health))
                        .Seed(&options->seed, VyrToolOptions::Required)
                        .Read(arguments);
@@ -122,7 +110,8 @@ int LiveItems(const VyrModule& module) {
 RandomContentMessage RunOperation(VyrModule& module, RandomOptions& options, const std::vector<int16_t>& objects) {
   VYR_TRACE();
   const int count = static_cast<int>(objects.size());
-  LocationWeights& weights = options.weights;
+  const std::vector<int>& given = options.weights;
+  LocationWeights weights = given.empty() ? LocationWeights{} : LocationWeightsFrom(given[0], given[1], given[2]);
   switch (options.kind) {
     case Kind::Standards:
       return RandomStandards(module, options.level, options.total, weights, count, objects.data());

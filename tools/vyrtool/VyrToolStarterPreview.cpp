@@ -49,6 +49,8 @@ int RunStarterPreview(const VyrToolArguments& arguments) {
     const std::string path = folder + "/" + asset.uniqueId + (asset.IsSound() ? ".wav" : ".bmp");
     const std::string cannotBeMade = "cannot be made (" + asset.uniqueId + ", line " + std::to_string(asset.line) + ")";
     if (bytes.empty()) return VyrToolError(starterPreviewCommand, path, cannotBeMade + ": its recipe gives nothing");
+    // Something in the file's way is named as for every output.
+    if (!VyrToolOutputFile(starterPreviewCommand, path)) return VyrToolFailed;
     made.WillWrite(path);
     if (!utilSafeFileWriteAll(path.c_str(), bytes.data(), bytes.size())) {
       const int reason = utilSafeFileLastError();

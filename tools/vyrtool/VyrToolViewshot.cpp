@@ -59,30 +59,23 @@ struct ViewshotOptions {
   MediaSettings settings;
 };
 
-VyrToolReader PlaceReader(ViewShotScene* scene) {
-  return [scene](const std::string& text) {
+VyrToolReader FacingReader(int32_t* facing) {
+  return [facing](const std::string& text) {
     static const char* const facings[] = {"NORTH", "EAST", "SOUTH", "WEST"};
-    const std::vector<std::string> parts = VyrToolSplitList(text);
-    if (parts.size() != 4) return std::string("must be X,Y,LEVEL,FACING");
-    const struct {
-      const char* name;
-      int32_t most;
-      int32_t* value;
-    } numbers[] = {{"X", VyrToolLargestCoordinate, &scene->x},
-                   {"Y", VyrToolLargestCoordinate, &scene->y},
-                   {"LEVEL", INT32_MAX, &scene->level}};
-    for (size_t i = 0; i < 3; ++i) {
-      if (!VyrToolParseInt(parts[i], 0, numbers[i].most, numbers[i].value)) {
-        return std::string(numbers[i].name) + " must be " + VyrToolRange(0, numbers[i].most);
-      }
-    }
-    for (int32_t facing = 0; facing < 4; ++facing) {
-      if (parts[3] != facings[facing]) continue;
-      scene->facing = facing;
+    for (int32_t k = 0; k < 4; ++k) {
+      if (text != facings[k]) continue;
+      *facing = k;
       return std::string();
     }
-    return std::string("FACING must be NORTH, EAST, SOUTH or WEST");
+    return std::string("must be NORTH, EAST, SOUTH or WEST");
   };
+}
+
+VyrToolReader PlaceReader(ViewShotScene* scene) {
+  return VyrToolList("X,Y,LEVEL,FACING", {{"X", VyrToolInteger(0, VyrToolLargestCoordinate, &scene->x)},
+                                          {"Y", VyrToolInteger(0, VyrToolLargestCoordinate, &scene->y)},
+                                          {"LEVEL", VyrToolInteger(0, INT32_MAX, &scene->level)},
+                                          {"FACING", FacingReader(&scene->facing)}});
 }
 
 // The switches of "config.txt" that the view reads.

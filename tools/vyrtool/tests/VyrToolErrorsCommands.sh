@@ -156,6 +156,15 @@ vyrtool hudshot: --member 4: must be from 0 to 3|hudshot $installed Modules/Samp
 vyrtool hudshot: --runes 17: must be 1 to 4 runes, each 1 to 6|hudshot $installed Modules/Sample.SV0 out.png --draw party --runes 17
 vyrtool random: KIND chairs: must be standards, walls, floors, doors or monsters|random chairs Sample.txt out.txt --level 0 --total 1 --weights 1,1,1 --objects X --seed 1
 vyrtool random: --weights 1,1: must be three numbers ROOMS,CORRIDORS,DEADENDS|random walls Sample.txt out.txt --level 0 --total 1 --weights 1,1 --objects X --seed 1
+vyrtool random: --weights 1,x,1: CORRIDORS must be a whole number, 0 or more|random walls Sample.txt out.txt --level 0 --total 1 --weights 1,x,1 --objects X --seed 1
+vyrtool random: --weights 1,1,2147483648: DEADENDS must be from 0 to 2147483647|random walls Sample.txt out.txt --level 0 --total 1 --weights 1,1,2147483648 --objects X --seed 1
+vyrtool random: --weights -1,1,1: ROOMS must be 0 or more|random walls Sample.txt out.txt --level 0 --total 1 --weights -1,1,1 --objects X --seed 1
+vyrtool viewshot: --at 3,2,abc,EAST: LEVEL must be a whole number, 0 or more|viewshot Sample.txt --data $installed --at 3,2,abc,EAST
+vyrtool viewshot: --at 3,2,2147483648,EAST: LEVEL must be from 0 to 2147483647|viewshot Sample.txt --data $installed --at 3,2,2147483648,EAST
+vyrtool viewshot: --at abc,2,0,EAST: X must be a whole number, from 0 to 199|viewshot Sample.txt --data $installed --at abc,2,0,EAST
+vyrtool hudshot: --damage 1,x,1: S must be a whole number, from 0 to 1000000|hudshot $installed Modules/Sample.SV0 out.png --draw party --damage 1,x,1
+vyrtool hudshot: --damage 1,2,1000001: M must be from 0 to 1000000|hudshot $installed Modules/Sample.SV0 out.png --draw party --damage 1,2,1000001
+vyrtool hudshot: --damage 1,2: must be three numbers H,S,M|hudshot $installed Modules/Sample.SV0 out.png --draw party --damage 1,2
 vyrtool random: --health: only monsters have health|random walls Sample.txt out.txt --level 0 --total 1 --weights 1,1,1 --objects X --health 5 --seed 1
 vyrtool resave: OUT.txt is missing (usage: vyrtool resave IN.txt OUT.txt|resave Sample.txt
 vyrtool resave: third.txt: one argument too many|resave Sample.txt out.txt third.txt
@@ -338,3 +347,12 @@ for command in mkdata starter-preview; do
   check 1 "nothere/deeper: cannot be made: no folder \"nothere\"" $command nothere/deeper
 done
 check 1 "mkdata-blocked/Data/Sounds.dat: cannot be written" mkdata mkdata-blocked
+# Something in the way of one of starter-preview's files is named as for
+# every output: a FIFO, a link to nothing.
+mkdir preview-fifo preview-nowhere
+mkfifo preview-fifo/SOUND_ATTACK_HIT.wav
+ln -s nowhere preview-nowhere/TILE_SWATCH.bmp
+TIMEOUT=60 check 1 "vyrtool starter-preview: preview-fifo/SOUND_ATTACK_HIT.wav: cannot be written: not a regular \
+file (a FIFO)" starter-preview preview-fifo
+check 1 "vyrtool starter-preview: preview-nowhere/TILE_SWATCH.bmp: cannot be written: a symbolic link to \"nowhere\", \
+which does not exist" starter-preview preview-nowhere

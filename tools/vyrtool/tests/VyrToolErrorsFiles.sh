@@ -507,6 +507,75 @@ for command in "render-level Sample.txt 0 out.png" "render-tile Sample.txt 0 1 1
     $command --data inst-wide-tile
 done
 
+# datacheck counts every file bad by itself, read on its own as its step
+# reads it, whatever failed before it; not one that fails only for want of
+# what an earlier bad file holds. random_file INSTALLATION FILE: FILE.dat a
+# bundle of the blocks its step reads, each of random bytes.
+declare -A step_blocks=([Init]="UID TIL ITF" [Graphics1]=BMC [Graphics2]=BMV [Graphics3]=BM1 [Graphics4]=BM3
+                        [Graphics5]="BM6 ANM" [Sounds]=SND [Objects]=RST)
+random_file() {
+  local block
+  local -a blocks=()
+  for block in ${step_blocks[$2]}; do blocks+=("$block=random.VYR"); done
+  rm "$1/Data/$2.dat" && "$tool" bundle create "$1/Data/$2.dat" "${blocks[@]}" || exit 1
+}
+# le16 N: N as two bytes, the low one first.
+le16() { printf "\\$(printf %o $(($1 & 255)))\\$(printf %o $((($1 >> 8) & 255)))"; }
+damaged_installation inst-count-two
+random_file inst-count-two Graphics2
+random_file inst-count-two Graphics3
+damaged_installation inst-count-all
+for file in "${!step_blocks[@]}"; do random_file inst-count-all "$file"; done
+# Every later file wants the IDs of the unsorted Init.dat; Graphics3.dat is bad besides.
+damaged_installation inst-count-unsorted
+rm inst-count-unsorted/Data/Init.dat
+cp inst-unsorted/Data/Init.dat inst-count-unsorted/Data/
+random_file inst-count-unsorted Graphics3
+# A Graphics4.dat whose first bitmap names unique ID 9999, which the good
+# Init.dat does not hold: bad whatever failed before it.
+damaged_installation inst-count-id
+random_file inst-count-id Graphics3
+rm inst-count-id/Data/Graphics4.dat
+"$tool" bundle extract "$installed/Data/Graphics4.dat" BM3 g4.BM3 || exit 1
+# The bitmap count, then the first one's identifier index.
+put_byte g4.BM3 4 15
+put_byte g4.BM3 5 39
+"$tool" bundle create inst-count-id/Data/Graphics4.dat --id VYRDATA BM3=g4.BM3 || exit 1
+rm g4.BM3
+# Objects.dat wants the sounds of a bad Sounds.dat, which its methods name.
+damaged_installation inst-count-sounds
+random_file inst-count-sounds Sounds
+# A Graphics5.dat whose one animation names the file's own last bitmap: it
+# loads, but after a bad Graphics2.dat the bitmaps are numbered short of it.
+mkdir -p inst-count-frames inst-count-frames-alone
+"$tool" bundle extract "$installed/Data/Graphics5.dat" BM6 g5.BM6 || exit 1
+"$tool" bundle extract "$installed/Data/Graphics5.dat" ANM g5.ANM --unpack || exit 1
+last_bitmap=$(($("$tool" datacheck "$installed" | sed -n 's/^bitmaps //p') - $(od -An -t d4 -N 4 g5.ANM | tr -d ' ') - 1))
+{ le16 1 && le16 0 && le16 -1 && le16 1 && le16 $last_bitmap && le16 1; } > g5.ANM
+for installation in inst-count-frames inst-count-frames-alone; do
+  damaged_installation $installation
+  rm $installation/Data/Graphics5.dat
+  "$tool" bundle create $installation/Data/Graphics5.dat --id VYRDATA BM6=g5.BM6 ANM=g5.ANM:packed || exit 1
+done
+rm g5.BM6 g5.ANM
+random_file inst-count-frames Graphics2
+check 0 "" datacheck inst-count-frames-alone
+records="damaged: its records do not hold together (result 3)"
+while IFS='|' read -r installation first count; do
+  bad=""
+  [ "$count" -gt 1 ] && bad="; the first of $count bad files"
+  REPORT=1 check 1 "vyrtool datacheck: $installation/Data/$first.dat: $records$bad" datacheck $installation
+  [ "$count" -gt 1 ] || ! grep -q "bad files" row.err || fail "datacheck $installation counted files bad for want of \
+another: $(cat row.err)"
+done <<ROWS
+inst-count-two|Graphics2|2
+inst-count-all|Init|8
+inst-count-unsorted|Init|2
+inst-count-id|Graphics3|2
+inst-count-sounds|Sounds|1
+inst-count-frames|Graphics2|1
+ROWS
+
 # --- The module beside a saved game -------------------------------------------
 # A saved game is read over the module of its name beside it: one with no
 # module there, or beside another module (the sample renamed), is named.
