@@ -14,7 +14,7 @@
 // over as PlatformCallback, which lifts the mark while it runs. So a leak of
 // the game's own still fails the run. tests/SystemCallsTest.sh keeps every
 // call of platform/ into SDL and SDL_mixer going through these two, or on
-// its short list of calls that reach no driver.
+// its short list of calls that stay unmarked, each with its reason.
 #pragma once
 
 #include <utility>
