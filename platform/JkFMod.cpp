@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/PlatformSystem.h"
+#include "platform/PlatformSystemCall.h"
 #include "support/utilFormat.h"
 #include "support/utilMemory.h"
 
@@ -199,10 +200,11 @@ bool JkFModCreate(std::string& error) {
   audio.now = 0;
   audio.playCount = 0;
   if (PlatformHeadlessRequested()) setenv("SDL_AUDIODRIVER", "dummy", 1);
-  int result = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  int result = PlatformSystemCall(SDL_InitSubSystem, SDL_INIT_AUDIO);
   if (result == 0) {
-    result = Mix_OpenAudioDevice(JkFModRate, AUDIO_S16SYS, 2, JkFModBufferFrames, nullptr, 0);
-    if (result != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    result = PlatformSystemCall(Mix_OpenAudioDevice, JkFModRate, AUDIO_S16SYS, 2,
+                                JkFModBufferFrames, nullptr, 0);
+    if (result != 0) PlatformSystemCall(SDL_QuitSubSystem, SDL_INIT_AUDIO);
   }
   if (result != 0) {
     error = utilFormat("Failed to initialise FMod (%d) %s\n", result, SDL_GetError());
@@ -220,8 +222,8 @@ bool JkFModDestroy() {
     for (JkFModChannel& channel : audio.channels) {
       if (channel.sample != nullptr) FreeChannel(channel);
     }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    PlatformSystemCall(Mix_CloseAudio);
+    PlatformSystemCall(SDL_QuitSubSystem, SDL_INIT_AUDIO);
   }
   audio.open = false;
   return true;

@@ -26,10 +26,10 @@ constexpr int defaultRefreshHz = 60;
 std::vector<PlatformDisplayMode> DisplayModes(int display) {
   VYR_TRACE(display);
   std::vector<PlatformDisplayMode> modes;
-  const int count = SDL_GetNumDisplayModes(display);
+  const int count = PlatformSystemCall(SDL_GetNumDisplayModes, display);
   for (int i = 0; i < count; ++i) {
     SDL_DisplayMode mode;
-    if (SDL_GetDisplayMode(display, i, &mode) == 0) {
+    if (PlatformSystemCall(SDL_GetDisplayMode, display, i, &mode) == 0) {
       modes.push_back(
           PlatformDisplayMode{mode.w, mode.h, static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format))});
     }
@@ -48,31 +48,35 @@ PlatformScreen* PlatformScreen::Create(PlatformWindow* window) {
   if (window == nullptr) return nullptr;
   PlatformScreen* screen = VYR_NEW(PlatformScreen, window);
   if (window->Headless()) return screen;
-  screen->modes_ = DisplayModes(SDL_GetWindowDisplayIndex(window->sdlWindow));
+  screen->modes_ = DisplayModes(PlatformSystemCall(SDL_GetWindowDisplayIndex, window->sdlWindow));
   // Smooth scaling: the frame is rarely an integer multiple of the window.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Presents wait for the display's refresh where it offers one, so the
   // frame loop runs no faster than the screen shows frames.
-  screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (screen->renderer_ == nullptr) screen->renderer_ = SDL_CreateRenderer(window->sdlWindow, -1, 0);
+  screen->renderer_ =
+      PlatformSystemCall(SDL_CreateRenderer, window->sdlWindow, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (screen->renderer_ == nullptr)
+    screen->renderer_ = PlatformSystemCall(SDL_CreateRenderer, window->sdlWindow, -1, 0);
   if (screen->renderer_ == nullptr) {
     VYR_DELETE(screen);
     return nullptr;
   }
   SDL_DisplayMode mode;
-  const int hz = SDL_GetWindowDisplayMode(window->sdlWindow, &mode) == 0 && mode.refresh_rate > 0
-                     ? mode.refresh_rate
-                     : defaultRefreshHz;
+  const bool named = PlatformSystemCall(SDL_GetWindowDisplayMode, window->sdlWindow, &mode) == 0 &&
+                     mode.refresh_rate > 0;
+  const int hz = named ? mode.refresh_rate : defaultRefreshHz;
   screen->refreshInterval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / hz;
-  SDL_AddEventWatch(WatchWindow, screen);
+  // SDL runs the watch inside calls into the window system too (a window
+  // shown or resized sends its event there and then).
+  SDL_AddEventWatch(PlatformCallback<WatchWindow>::Call, screen);
   return screen;
 }
 
 PlatformScreen::~PlatformScreen() {
   VYR_TRACE();
-  if (renderer_ != nullptr) SDL_DelEventWatch(WatchWindow, this);
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (renderer_ != nullptr) SDL_DelEventWatch(PlatformCallback<WatchWindow>::Call, this);
+  if (texture_ != nullptr) PlatformSystemCall(SDL_DestroyTexture, texture_);
+  if (renderer_ != nullptr) PlatformSystemCall(SDL_DestroyRenderer, renderer_);
 }
 
 bool PlatformScreen::HasMode(int32_t width, int32_t height, int32_t depth) const {
@@ -86,8 +90,8 @@ int32_t PlatformScreen::DesktopDepth() const {
   VYR_TRACE();
   if (renderer_ == nullptr) return 32;
   SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_->sdlWindow), &mode) != 0)
-    return 0;
+  const int display = PlatformSystemCall(SDL_GetWindowDisplayIndex, window_->sdlWindow);
+  if (PlatformSystemCall(SDL_GetDesktopDisplayMode, display, &mode) != 0) return 0;
   return static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format));
 }
 
@@ -107,8 +111,8 @@ bool PlatformScreen::StartWindowed(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
   if (width <= 0 || height <= 0) return false;
   if (renderer_ != nullptr) {
-    if (SDL_SetWindowFullscreen(window_->sdlWindow, 0) != 0) return false;
-    SDL_SetWindowSize(window_->sdlWindow, width, height);
+    if (PlatformSystemCall(SDL_SetWindowFullscreen, window_->sdlWindow, 0) != 0) return false;
+    PlatformSystemCall(SDL_SetWindowSize, window_->sdlWindow, width, height);
     if (!FitTexture(width, height)) return false;
   }
   stale_ = true;
@@ -120,9 +124,9 @@ bool PlatformScreen::StartWindowed(int32_t width, int32_t height) {
 bool PlatformScreen::FitTexture(int32_t width, int32_t height) {
   VYR_TRACE(width, height);
   if (texture_ != nullptr && textureWidth_ == width && textureHeight_ == height) return true;
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               width, height);
+  if (texture_ != nullptr) PlatformSystemCall(SDL_DestroyTexture, texture_);
+  texture_ = PlatformSystemCall(SDL_CreateTexture, renderer_, SDL_PIXELFORMAT_RGB888,
+                                SDL_TEXTUREACCESS_STREAMING, width, height);
   textureWidth_ = texture_ != nullptr ? width : 0;
   textureHeight_ = texture_ != nullptr ? height : 0;
   return texture_ != nullptr;
@@ -131,19 +135,18 @@ bool PlatformScreen::FitTexture(int32_t width, int32_t height) {
 // The texture letterboxed on black, at a brightness from 0 to 255.
 void PlatformScreen::Draw(uint8_t brightness) {
   VYR_TRACE(brightness);
-  const PlatformSystemCall system;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  PlatformSystemCall(SDL_SetRenderDrawColor, renderer_, 0, 0, 0, 255);
+  PlatformSystemCall(SDL_RenderClear, renderer_);
   int outputWidth = 0, outputHeight = 0;
   if (texture_ != nullptr &&
-      SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0) {
+      PlatformSystemCall(SDL_GetRendererOutputSize, renderer_, &outputWidth, &outputHeight) == 0) {
     const PlatformRect box =
         PlatformLetterbox(outputWidth, outputHeight, textureWidth_, textureHeight_);
     const SDL_Rect target{box.left, box.top, box.right - box.left, box.bottom - box.top};
-    SDL_SetTextureColorMod(texture_, brightness, brightness, brightness);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    PlatformSystemCall(SDL_SetTextureColorMod, texture_, brightness, brightness, brightness);
+    PlatformSystemCall(SDL_RenderCopy, renderer_, texture_, nullptr, &target);
   }
-  SDL_RenderPresent(renderer_);
+  PlatformSystemCall(SDL_RenderPresent, renderer_);
 }
 
 // Whatever the window shows must be drawn again once the window system
@@ -151,7 +154,7 @@ void PlatformScreen::Draw(uint8_t brightness) {
 int PlatformScreen::WatchWindow(void* screen, SDL_Event* event) {
   PlatformScreen* self = static_cast<PlatformScreen*>(screen);
   if (event->type == SDL_WINDOWEVENT &&
-      event->window.windowID == SDL_GetWindowID(self->window_->sdlWindow)) {
+      event->window.windowID == PlatformSystemCall(SDL_GetWindowID, self->window_->sdlWindow)) {
     switch (event->window.event) {
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_EXPOSED:
@@ -199,7 +202,8 @@ void PlatformScreen::Present(const PlatformSurface& frame) {
   const uint32_t* pixels = frame.Row(0);
   shown_.assign(pixels, pixels + static_cast<size_t>(frame.Width()) * frame.Height());
   stale_ = false;
-  SDL_UpdateTexture(texture_, nullptr, pixels, frame.Width() * static_cast<int>(sizeof(uint32_t)));
+  PlatformSystemCall(SDL_UpdateTexture, texture_, nullptr, pixels,
+                     frame.Width() * static_cast<int>(sizeof(uint32_t)));
   Draw(255);
   refreshDue_ = Clock::now() + refreshInterval_;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/PlatformSystemCall.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("PlatformSystem")
@@ -44,7 +45,8 @@ void PlatformMessageBox(const char* title, const char* text) {
   // which takes it off the screen for a hidden window (the game's boxes
   // come before its window shows or after it is hidden) and, without a
   // window manager, for any window right of or below the middle.
-  if (!PlatformHeadless() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0) {
+  if (!PlatformHeadless() &&
+      PlatformSystemCall(SDL_ShowSimpleMessageBox, SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0) {
     return;
   }
   fprintf(stderr, "%s\n%s\n", title, text);

@@ -67,19 +67,16 @@ PlatformWindow* PlatformWindow::Create(const char* title, int32_t width, int32_t
   // X11 drops it otherwise, so the first press on a window that had lost the
   // focus did nothing.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  const int started = [] {
-    const PlatformSystemCall system;
-    return SDL_InitSubSystem(SDL_INIT_VIDEO);
-  }();
-  if (started != 0) {
+  if (PlatformSystemCall(SDL_InitSubSystem, SDL_INIT_VIDEO) != 0) {
     VYR_DELETE(window);
     return nullptr;
   }
-  window->sdlWindow =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
-                       std::max(height, 1), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  window->sdlWindow = PlatformSystemCall(SDL_CreateWindow, title, SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, std::max(width, 1),
+                                         std::max(height, 1),
+                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window->sdlWindow == nullptr) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    PlatformSystemCall(SDL_QuitSubSystem, SDL_INIT_VIDEO);
     VYR_DELETE(window);
   }
   return window;
@@ -88,23 +85,23 @@ PlatformWindow* PlatformWindow::Create(const char* title, int32_t width, int32_t
 PlatformWindow::~PlatformWindow() {
   VYR_TRACE();
   if (sdlWindow == nullptr) return;
-  SDL_DestroyWindow(sdlWindow);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  PlatformSystemCall(SDL_DestroyWindow, sdlWindow);
+  PlatformSystemCall(SDL_QuitSubSystem, SDL_INIT_VIDEO);
 }
 
 void PlatformWindow::Show() {
   VYR_TRACE();
-  if (sdlWindow != nullptr) SDL_ShowWindow(sdlWindow);
+  if (sdlWindow != nullptr) PlatformSystemCall(SDL_ShowWindow, sdlWindow);
 }
 
 void PlatformWindow::Hide() {
   VYR_TRACE();
-  if (sdlWindow != nullptr) SDL_HideWindow(sdlWindow);
+  if (sdlWindow != nullptr) PlatformSystemCall(SDL_HideWindow, sdlWindow);
 }
 
 void PlatformWindow::ShowCursor(bool show) {
   VYR_TRACE(show);
-  if (sdlWindow != nullptr) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  if (sdlWindow != nullptr) PlatformSystemCall(SDL_ShowCursor, show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void PlatformWindow::SetStyle(bool fullScreen, int32_t width, int32_t height) {
@@ -114,11 +111,12 @@ void PlatformWindow::SetStyle(bool fullScreen, int32_t width, int32_t height) {
     EnterFullScreen();
     return;
   }
-  SDL_SetWindowFullscreen(sdlWindow, 0);
+  PlatformSystemCall(SDL_SetWindowFullscreen, sdlWindow, 0);
   if (width > 0 && height > 0) {
-    SDL_SetWindowSize(sdlWindow, width, height);
+    PlatformSystemCall(SDL_SetWindowSize, sdlWindow, width, height);
     // Made at another size, it would grow from its old corner off the screen.
-    SDL_SetWindowPosition(sdlWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    PlatformSystemCall(SDL_SetWindowPosition, sdlWindow, SDL_WINDOWPOS_CENTERED,
+                       SDL_WINDOWPOS_CENTERED);
   }
 }
 
@@ -129,11 +127,12 @@ bool PlatformWindow::EnterFullScreen() {
   // window manager the display's full-screen state alone leaves the window
   // as small as it was, showing a corner of the picture.
   SDL_Rect display;
-  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdlWindow), &display) == 0) {
-    SDL_SetWindowPosition(sdlWindow, display.x, display.y);
-    SDL_SetWindowSize(sdlWindow, display.w, display.h);
+  const int index = PlatformSystemCall(SDL_GetWindowDisplayIndex, sdlWindow);
+  if (PlatformSystemCall(SDL_GetDisplayBounds, index, &display) == 0) {
+    PlatformSystemCall(SDL_SetWindowPosition, sdlWindow, display.x, display.y);
+    PlatformSystemCall(SDL_SetWindowSize, sdlWindow, display.w, display.h);
   }
-  return SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  return PlatformSystemCall(SDL_SetWindowFullscreen, sdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
 void PlatformWindow::SetFrameSize(int32_t width, int32_t height) {
@@ -189,7 +188,7 @@ bool PlatformWindow::Translate(const void* from, PlatformMessage* out) const {
   *out = PlatformMessage{0, 0, 0, 0};
   auto mouse = [&](uint32_t message, int32_t x, int32_t y) {
     int32_t areaWidth = 0, areaHeight = 0;
-    SDL_GetWindowSize(sdlWindow, &areaWidth, &areaHeight);
+    PlatformSystemCall(SDL_GetWindowSize, sdlWindow, &areaWidth, &areaHeight);
     const PlatformRect box = PlatformLetterbox(areaWidth, areaHeight, frameWidth_, frameHeight_);
     out->message = message;
     PlatformAreaToFrame(box, frameWidth_, frameHeight_, x, y, &out->x, &out->y);

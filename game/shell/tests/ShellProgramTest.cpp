@@ -16,8 +16,10 @@
 #include <thread>
 
 #include "platform/PlatformSurface.h"
+#include "platform/PlatformSystemCall.h"
 #include "game/shell/tests/GameRun.h"
 #include "game/shell/tests/SnapshotPicture.h"
+#include "game/shell/tests/planted/PlantedLeak.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilFile.h"
 
@@ -45,6 +47,25 @@ class ShellProgramTest : public ::testing::Test {
       for (int32_t x = 0; x < surface.Width(); ++x) black = black && (surface.GetPixel(x, y) & 0xFFFFFF) == 0;
     }
     return std::to_string(surface.Width()) + "x" + std::to_string(surface.Height()) + (black ? " black" : " drawn");
+  }
+  // The program in a window on a virtual X server, with input that exits.
+  GameRun RunWindowed(const std::string& program) {
+    folder.Write("input.txt", "exit\n");
+    GameRun run{-1, ""};
+    // Parallel runs can race for one display number; a server that did not
+    // start is tried again on another.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const std::string command =
+          "cd '" + folder.Path() + "' && SDL_AUDIODRIVER=dummy VYR_INPUT=input.txt xvfb-run -a -n " +
+          std::to_string(200 + rand() % 800) +
+          " -s '-screen 0 1024x768x24 -nolisten tcp' env -u SDL_VIDEODRIVER -u VYR_HEADLESS '" +
+          program + "' Modules/Sample.txt > /dev/null 2> errors.txt";
+      const int status = system(command.c_str());
+      run = GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                    TempFolder::Read(folder / "errors.txt")};
+      if (run.errors.find("Xvfb failed to start") == std::string::npos) break;
+    }
+    return run;
   }
   TempFolder folder;
 };
@@ -188,27 +209,25 @@ TEST_F(ShellProgramTest, AnInterruptOrTerminateSignalEndsTheGameAsClosingItsWind
   }
 }
 
-// In a window on a virtual X server: the window system's libraries keep
-// allocations of their own to the end, which the sanitized build does not
-// count as the game's; a leak of the game's own would still fail the run.
+// In a window on a virtual X server: the window system's libraries and
+// drivers keep allocations of their own to the end, which the sanitized
+// build does not count as the game's.
 TEST_F(ShellProgramTest, AWindowedRunThatOnlyStartsAndExitsEndsCleanly) {
-  folder.Write("input.txt", "exit\n");
-  GameRun run{-1, ""};
-  // Parallel runs can race for one display number; a server that did not
-  // start is tried again on another.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::string command =
-        "cd '" + folder.Path() + "' && SDL_AUDIODRIVER=dummy VYR_INPUT=input.txt xvfb-run -a -n " +
-        std::to_string(200 + rand() % 800) +
-        " -s '-screen 0 1024x768x24 -nolisten tcp' env -u SDL_VIDEODRIVER -u VYR_HEADLESS '" +
-        VYR_GAME + "' Modules/Sample.txt > /dev/null 2> errors.txt";
-    const int status = system(command.c_str());
-    run = GameRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                  TempFolder::Read(folder / "errors.txt")};
-    if (run.errors.find("Xvfb failed to start") == std::string::npos) break;
-  }
+  const GameRun run = RunWindowed(VYR_GAME);
   EXPECT_EQ(0, run.exitCode) << run.errors;
   EXPECT_EQ(std::string::npos, run.errors.find("LeakSanitizer")) << run.errors;
+}
+
+// A leak of the game's own still fails that run, and is the only one named.
+TEST_F(ShellProgramTest, AWindowedRunThatLeaksABlockOfItsOwnFailsWithItsReport) {
+#ifndef VYR_LEAK_CHECKED
+  GTEST_SKIP() << "no leak check in this build";
+#endif
+  const GameRun run = RunWindowed(VYR_PLANTED_LEAK_GAME);
+  EXPECT_NE(0, run.exitCode) << run.errors;
+  EXPECT_NE(std::string::npos, run.errors.find("SUMMARY: AddressSanitizer: " + std::to_string(PlantedLeakBytes) +
+                                               " byte(s) leaked in 1 allocation(s).\n"))
+      << run.errors;
 }
 
 }  // namespace
