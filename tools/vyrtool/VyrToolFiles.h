@@ -61,6 +61,8 @@ int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::st
 // The inputs with the files added that loading the installation in folder
 // reads.
 std::vector<std::string> VyrToolWithInstallation(std::vector<std::string> inputs, const std::string& folder);
+// The path from the root, as the current folder makes it.
+std::string VyrToolFullPath(const std::string& path);
 
 // The game's media raise a terminal error through a callback, and the load
 // that raised it goes on, then fails or not. The first such error is kept
