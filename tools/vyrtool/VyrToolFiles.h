@@ -2,6 +2,8 @@
 // checks made before any work starts, the words for what is wrong with a
 // file, and the loading of an installation. A check that fails has printed
 // its one line on standard error, "vyrtool COMMAND: FILE: what is wrong".
+// A command tells its files to VyrToolRunFiles, which runs the checks of
+// inputs and outputs below on them all, in one place.
 #pragma once
 
 #include <string>

@@ -7,7 +7,6 @@
 
 #include "data/VyrDataInit.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleCompileLog.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolSavedGame.h"
@@ -68,21 +67,23 @@ VyrToolRunFiles& VyrToolRunFiles::MaybeSavedGame(const std::string& file) {
   return *this;
 }
 
-std::vector<std::string> VyrToolRunFiles::OutputsApart() const {
+std::vector<std::string> VyrToolRunFiles::Written() const {
+  VYR_TRACE(command_.name);
   std::vector<std::string> outputs = loadOutputs_;
   Append(outputs, outputs_);
   for (const OutputTree& tree : trees_) {
     for (const std::string& file : tree.files) outputs.push_back(InitPath(tree.folder.c_str(), file.c_str()));
   }
-  Append(outputs, apart_);
   return outputs;
 }
 
 int VyrToolRunFiles::Apart() const {
   VYR_TRACE(command_.name);
+  std::vector<std::string> outputs = Written();
+  Append(outputs, apart_);
   std::vector<std::string> inputs = inputs_;
   Append(inputs, installation_);
-  return VyrToolOutputsApart(command_, OutputsApart(), inputs);
+  return VyrToolOutputsApart(command_, outputs, inputs);
 }
 
 bool VyrToolRunFiles::TryInputs(const std::vector<std::string>& inputs) const {
@@ -91,11 +92,6 @@ bool VyrToolRunFiles::TryInputs(const std::vector<std::string>& inputs) const {
     if (!VyrToolInputFile(command_, input)) return false;
   }
   return true;
-}
-
-bool VyrToolRunFiles::TryOutputs(const std::vector<std::string>& outputs) const {
-  VYR_TRACE(command_.name);
-  return VyrToolOutputFiles(command_, outputs);
 }
 
 int VyrToolRunFiles::CheckSavedGame() {
@@ -111,7 +107,7 @@ int VyrToolRunFiles::CheckSavedGame() {
   Append(gameLoadsSave_ ? loadOutputs_ : apart_, logs);
   const int apart = Apart();
   if (apart != VyrToolDone) return apart;
-  if (!TryInputs({module_}) || (gameLoadsSave_ && !TryOutputs(logs))) return VyrToolFailed;
+  if (!TryInputs({module_}) || (gameLoadsSave_ && !VyrToolOutputFiles(command_, logs))) return VyrToolFailed;
   return VyrToolDone;
 }
 
@@ -119,7 +115,9 @@ int VyrToolRunFiles::Check() {
   VYR_TRACE(command_.name);
   const int apart = Apart();
   if (apart != VyrToolDone) return apart;
-  if (!TryInputs(inputs_) || !TryOutputs(loadOutputs_) || !TryOutputs(outputs_)) return VyrToolFailed;
+  if (!TryInputs(inputs_) || !VyrToolOutputFiles(command_, loadOutputs_) || !VyrToolOutputFiles(command_, outputs_)) {
+    return VyrToolFailed;
+  }
   for (const OutputTree& tree : trees_) {
     if (!VyrToolOutputTree(command_, tree.folder, tree.files)) return VyrToolFailed;
   }
@@ -134,9 +132,7 @@ void VyrToolRunFiles::ListAndEnd() const {
   printf("command %s\n", command_.name);
   List("input", inputs_);
   List("input", installation_);
-  std::vector<std::string> written = OutputsApart();
-  written.resize(written.size() - apart_.size());
-  List("output", written);
+  List("output", Written());
   List("apart", apart_);
   // Nothing of the run's work may follow.
   const bool listed = fflush(stdout) == 0 && ferror(stdout) == 0;

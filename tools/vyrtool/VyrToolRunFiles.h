@@ -5,7 +5,8 @@
 // runs every check on them, in one order, so that a command or an output
 // cannot pass one by: outputs apart from the inputs and from each other
 // (wrong usage, naming both, before anything is read), then each input,
-// then each output, as VyrToolFiles.h tells.
+// then each output, as VyrToolFiles.h tells; then the same for what a
+// saved game adds, once it is known to be one.
 //
 // With VYRTOOL_LIST_FILES set (a test hook), a run whose files pass lists
 // them on standard output and ends there, exit 0, before its work: "command
@@ -58,11 +59,11 @@ class VyrToolRunFiles {
     std::vector<std::string> files;
   };
 
-  // The outputs in the order the run writes them, and those kept apart.
-  std::vector<std::string> OutputsApart() const;
+  // The outputs written, in the order the run writes them.
+  std::vector<std::string> Written() const;
+  // VyrToolOutputsApart over every output and input known so far.
   int Apart() const;
   bool TryInputs(const std::vector<std::string>& inputs) const;
-  bool TryOutputs(const std::vector<std::string>& outputs) const;
   // Finds the module of the saved game and checks what it adds.
   int CheckSavedGame();
   void ListAndEnd() const;
