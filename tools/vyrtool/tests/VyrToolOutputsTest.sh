@@ -2,7 +2,8 @@
 # Every command's files as vyrtool itself lists them from the one place
 # that checks them (VYRTOOL_LIST_FILES, tools/vyrtool/VyrToolRunFiles.h), so
 # that a new command or a new output is tried here with the rest. For a case
-# of VyrToolOutputsCases.txt, once its run has written its outputs:
+# of VyrToolOutputsCases.txt, whose run writes every output listed and no
+# other file, once that run has written them:
 # - each output made the same file as each other file of the run (each
 #   input, each other output, a file it keeps apart), by a symbolic link, a
 #   hard link and, for an output named by an argument, a folder link on the
@@ -55,6 +56,8 @@ cp "$content/Modules/Sample.txt" . && cp Sample.txt inst/Modules/ && cp Sample.t
   fail "no saved game"
 printf 'x' > hdr.bin
 : > script.txt
+# A recording's head alone: its module's path, no saved game, the random state.
+printf '\x12Modules/Sample.VYR\x00\x00\x00\x00\x00\x00\x00\x07' > game.rec
 
 # --- The files vyrtool lists --------------------------------------------------
 VYRTOOL_LIST_FILES=1 "$tool" "${arguments[@]}" > "$work/listed" 2> "$work/listed.err" < /dev/null ||
@@ -69,10 +72,15 @@ other_lines=$(tail -n +2 "$work/listed" | grep -v '^\(input\|output\|apart\) /')
 [ -z "$other_lines" ] || fail "lines of another kind: $other_lines"
 end_if_failed() { [ "$failures" -eq 0 ] || end_of_rows; }
 end_if_failed
-[ "${#outputs[@]}" -gt 0 ] && { "$tool" "${arguments[@]}" > /dev/null 2> "$work/run.err" < /dev/null ||
-  fail "the run fails: $(cat "$work/run.err")"; }
+# The run writes every output listed, and no other file.
+sums() { find . -type f -print0 | sort -z | xargs -0 md5sum; }
+sums > "$work/before"
+"$tool" "${arguments[@]}" > /dev/null 2> "$work/run.err" < /dev/null || fail "the run fails: $(cat "$work/run.err")"
 end_if_failed
 for output in "${outputs[@]}"; do [ -f "$output" ] || fail "$output: listed, not written"; done
+while IFS= read -r written; do
+  printf '%s\n' "${outputs[@]}" | grep -qxF -- "$(realpath "$written")" || fail "$written: written, not listed"
+done < <(sums | diff "$work/before" - | sed -n 's/^> [0-9a-f]*  //p')
 
 # spread NAME...: the names, or of more than three the first, middle and last.
 spread() {
