@@ -128,7 +128,7 @@ for output in "${tried_outputs[@]}" "${tried_kept[@]}"; do
           if [ $kind = symbolic ]; then ln -s "$other" "$output"; else ln "$other" "$output"; fi ;;
         folder)
           [ "$argument" -ge 0 ] || continue
-          changed[$argument]=via$other ;;
+          changed[argument]=via$other ;;
       esac
       named_output=$output
       [ $kind = folder ] && named_output=${changed[$argument]}

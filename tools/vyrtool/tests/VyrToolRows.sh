@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the row scripts of vyrtool share, sourced after TestScript.sh with
 # $tool set: check, which runs vyrtool as one row and checks its exit code,
 # its one error line and that a failed run changed no file under the
