@@ -176,6 +176,7 @@ bool CompileLogWriter::Open(const char* path) {
   failed_ = false;
   error_ = 0;
   stagedFinished_ = false;
+  stagedPending_ = staged;
   if (staged) {
     stagedOpen_ = path != nullptr && staged_.Open(path);
     if (!stagedOpen_) error_ = path != nullptr ? staged_.Error() : 0;
@@ -218,7 +219,10 @@ bool CompileLogWriter::Close(int32_t warnings, int32_t criticals) {
 
 bool CompileLogWriter::Place() {
   VYR_TRACE();
-  if (!stagedFinished_) return true;
+  if (!stagedPending_) return true;
+  stagedPending_ = false;
+  // A log whose write failed is no log to place, not none at all.
+  if (!stagedFinished_) return false;
   stagedFinished_ = false;
   utilSafeFile* const log[] = {&staged_};
   if (utilSafeFilePlaceAll(log, 1)) return true;

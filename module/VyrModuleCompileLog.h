@@ -54,9 +54,13 @@ class CompileLogWriter {
   // write failed.
   bool Close(int32_t warnings, int32_t criticals);
   // Staged: puts the log Close finished in place, with SIGINT and SIGTERM
-  // held; true when there was none to place. A log never placed is removed
-  // with the writer or the next Open.
+  // held; true when none was opened since the last Place, false (Error
+  // tells why) when one was but could not be written whole or placed. A
+  // log never placed is removed with the writer or the next Open.
   bool Place();
+  // Staged: a log was opened since the last Place and could not be written
+  // whole.
+  bool StagedFailed() const { return stagedPending_ && !stagedOpen_ && !stagedFinished_; }
   // The system's error number of the step that failed, 0 when none.
   int Error() const { return error_; }
 
@@ -74,6 +78,8 @@ class CompileLogWriter {
   utilSafeFile staged_;
   bool stagedOpen_ = false;
   bool stagedFinished_ = false;
+  // A staged log was opened and not placed yet.
+  bool stagedPending_ = false;
   bool failed_ = false;
   int error_ = 0;
 };

@@ -169,6 +169,12 @@ TEST(VyrCompileLogWriter, StagedTheLogGoesInPlaceOnlyWhenPlaced) {
   EXPECT_NE(writer.Error(), 0);
   EXPECT_FALSE(writer.Close(0, 0));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  // A log that could not be written is a failure to place, not no log.
+  EXPECT_TRUE(writer.StagedFailed());
+  EXPECT_FALSE(writer.Place());
+  EXPECT_NE(writer.Error(), 0);
+  EXPECT_FALSE(writer.StagedFailed());
+  EXPECT_TRUE(writer.Place());  // nothing more to place
 }
 
 TEST(VyrCompileLogTexts, TheClockTextEndsTheLine) {

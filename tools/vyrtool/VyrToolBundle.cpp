@@ -13,6 +13,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolBundle")
 
@@ -35,10 +36,9 @@ const VyrToolCommand bundleCommand(
     "bundle", "list FILE | extract FILE BLOCK OUT [--unpack] | create OUT [--id TEXT] NAME=FILE[:packed]...",
     "lists, extracts (optionally unpacking) and creates bundle files", RunBundle);
 
-// Loads the bundle, or says why not and returns false.
+// Loads the bundle (a file its run checked), or says why not and returns false.
 bool Load(utilB& bundle, const std::string& path) {
   VYR_TRACE(&bundle, path);
-  if (!VyrToolInputFile(bundleCommand, path)) return false;
   if (bundle.Create(path.c_str()) == utilBLoaded) return true;
   VyrToolError(bundleCommand, path, VyrToolBundleProblem(path));
   return false;
@@ -49,6 +49,8 @@ int List(const VyrToolArguments& arguments) {
   std::string path;
   const int read = VyrToolOptions(bundleCommand).Word("FILE", VyrToolPath(&path)).Read(arguments);
   if (read != VyrToolDone) return read;
+  const int checked = VyrToolRunFiles(bundleCommand).Input(path).Check();
+  if (checked != VyrToolDone) return checked;
   utilB bundle;
   if (!Load(bundle, path)) return VyrToolFailed;
   printf("identifier %s\nblocks %d\n", bundle.GetIdentifier(), bundle.GetCount());
@@ -71,10 +73,10 @@ int Extract(const VyrToolArguments& arguments) {
                        .Flag("--unpack", &unpack)
                        .Read(arguments);
   if (read != VyrToolDone) return read;
-  const int apart = VyrToolOutputsApart(bundleCommand, {out}, {path});
-  if (apart != VyrToolDone) return apart;
+  const int checked = VyrToolRunFiles(bundleCommand).Input(path).Output(out).Check();
+  if (checked != VyrToolDone) return checked;
   utilB bundle;
-  if (!VyrToolOutputFile(bundleCommand, out) || !Load(bundle, path)) return VyrToolFailed;
+  if (!Load(bundle, path)) return VyrToolFailed;
   utilMemBlock* block = bundle.FindBlock(name.c_str());
   if (block == nullptr) return VyrToolError(bundleCommand, path, "no block \"" + name + "\"");
   if (unpack && !block->Expand()) {
@@ -126,15 +128,13 @@ int CreateBundle(const VyrToolArguments& arguments) {
   if (sources.size() > static_cast<size_t>(utilBMaxBlocks)) {
     return VyrToolUsageError(bundleCommand, "a bundle holds at most " + std::to_string(utilBMaxBlocks) + " blocks");
   }
-  std::vector<std::string> inputs;
-  for (const BlockSource& source : sources) inputs.push_back(source.path);
-  const int apart = VyrToolOutputsApart(bundleCommand, {out}, inputs);
-  if (apart != VyrToolDone) return apart;
-  if (!VyrToolOutputFile(bundleCommand, out)) return VyrToolFailed;
+  VyrToolRunFiles files(bundleCommand);
+  for (const BlockSource& source : sources) files.Input(source.path);
+  const int checked = files.Output(out).Check();
+  if (checked != VyrToolDone) return checked;
   utilB bundle;
   if (!identifier.empty()) bundle.SetIdentifier(identifier.c_str());
   for (const BlockSource& source : sources) {
-    if (!VyrToolInputFile(bundleCommand, source.path)) return VyrToolFailed;
     utilMemBlock block;
     if (!ReadWholeFile(source.path.c_str(), block)) return VyrToolError(bundleCommand, source.path, "cannot be read");
     if (source.pack && !block.Pack()) return VyrToolError(bundleCommand, source.path, "cannot be packed");

@@ -5,7 +5,6 @@
 // module is saved as the game saves it, as FILE.VYR.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "game/shell/ShellStartup.h"
 #include "game/shell/load/ShellCompile.h"
@@ -17,6 +16,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 #include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolCompile")
@@ -45,22 +45,21 @@ int RunCompile(const VyrToolArguments& arguments) {
     return VyrToolUsageError(compileCommand, text + ": not a dungeon text; compile needs a .txt file");
   }
   const std::string logPath = CompileLogPath(text.c_str());
-  const std::string compiled = CompiledModulePath(text.c_str());
   // The log and the module are outputs apart from the text, what it names
   // and each other.
-  const std::vector<std::string> outputs = VyrToolDungeonOutputs(text, false);
-  const int apart = VyrToolOutputsApart(compileCommand, outputs, VyrToolWithInstallation({text}, folder));
-  if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(compileCommand, text) || !VyrToolOutputFiles(compileCommand, outputs)) return VyrToolFailed;
+  const int checked =
+      VyrToolRunFiles(compileCommand).Input(text).Installation(folder).DungeonLoad(text, false).Check();
+  if (checked != VyrToolDone) return checked;
 
   VyrToolShell shell(compileCommand, text);
   if (!shell.Open()) return VyrToolFailed;
   InitInit();
   if (!VyrToolLoadInstallation(compileCommand, *GameData, folder, true)) return VyrToolFailed;
   RandSetSeed(seed);
-  // A load that fails is the game's terminal error, which ends vyrtool.
+  // A load that fails is the game's terminal error, which ends vyrtool; a
+  // file it could not write fails the run here.
   const ShellCompileResult result = CompileDungeonText(text.c_str());
-  if (!result.log.written) return VyrToolError(compileCommand, logPath, VyrToolCannotBeWritten(result.log.error));
+  if (!VyrToolLoadWritten(compileCommand, text)) return VyrToolFailed;
   // The counts in the log summary's words: on the error line of a failed
   // compile, their lines joined, else on standard output once the module is
   // written. The log goes in place last, once the module is.
@@ -71,7 +70,6 @@ int RunCompile(const VyrToolArguments& arguments) {
     line.replace(line.find('\n'), 1, ", ");
     return VyrToolCriticalErrors(compileCommand, text, line + " (see " + logPath + ")");
   }
-  if (result.saved != 0) return VyrToolError(compileCommand, compiled, VyrToolCannotBeWritten(result.saveError));
   if (!VyrToolPlaceCompileLog(compileCommand, text)) return VyrToolFailed;
   fputs(counts.c_str(), stdout);
   return VyrToolDone;

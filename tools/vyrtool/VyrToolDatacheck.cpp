@@ -17,6 +17,7 @@
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolMedia.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolDatacheck")
 
@@ -151,6 +152,8 @@ int RunDatacheck(const VyrToolArguments& arguments) {
   if (read != VyrToolDone) return read;
   // A file of the installation that is a folder or a FIFO is one of its
   // bad files, in the order they are checked.
+  const int checked = VyrToolRunFiles(datacheckCommand).Installation(folder).Check();
+  if (checked != VyrToolDone) return checked;
   if (!VyrToolInputFolder(datacheckCommand, folder) || !VyrToolInstallationThere(datacheckCommand, folder, false)) {
     return VyrToolFailed;
   }

@@ -15,6 +15,7 @@
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolMedia.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 #include "tools/vyrtool/VyrToolSavedGame.h"
 
 VYR_TRACE_MODULE("VyrToolDump")
@@ -38,9 +39,8 @@ int RunDump(const VyrToolArguments& arguments) {
   const int read = options.Word("FILE", VyrToolPath(&file)).Data(&folder).Seed(&seed).Read(arguments);
   if (read != VyrToolDone) return read;
   if (options.Given("--seed")) RandSetSeed(seed);
-  if (!VyrToolInputFile(dumpCommand, file)) return VyrToolFailed;
-  const int apart = VyrToolSavedGameApart(dumpCommand, file, {}, VyrToolWithInstallation({}, folder));
-  if (apart != VyrToolDone) return apart;
+  const int checked = VyrToolRunFiles(dumpCommand).MaybeSavedGame(file).Installation(folder).Check();
+  if (checked != VyrToolDone) return checked;
 
   VyrToolMedia media(dumpCommand, false);
   utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrToolMedia::Callbacks()));

@@ -11,6 +11,7 @@
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolFiles.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolEditorOpen")
 
@@ -20,10 +21,7 @@ int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, 
   if (!IsFileText(in.c_str())) {
     return VyrToolUsageError(command, in + ": not a dungeon text; " + command.name + " needs a .txt file");
   }
-  const int apart = VyrToolOutputsApart(command, {out}, VyrToolWithInstallation({in}, folder));
-  if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(command, in) || !VyrToolOutputFile(command, out)) return VyrToolFailed;
-  return VyrToolDone;
+  return VyrToolRunFiles(command).Input(in).Installation(folder).Output(out).Check();
 }
 
 bool VyrToolLoadText(const VyrToolCommand& command, VyrModule& module, const std::string& text, uint32_t seed) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "data/VyrDataInit.h"
@@ -122,11 +123,14 @@ bool Writable(const std::string& path) {
 // The name a probe of a folder writes beside; never kept.
 constexpr const char* probeName = ".vyrtool-probe";
 
-// Words for a file in an existing folder that cannot be written.
-std::string WhyNotWritable(const std::string& path, const std::string& folder) {
+// Words for a file in an existing folder that cannot be written. The
+// folder named is the one the write makes its temporary in: that of the
+// file a link leads to, not the link's own.
+std::string WhyNotWritable(const std::string& path) {
   if (access(path.c_str(), F_OK) != 0 && errno == ENAMETOOLONG) return "its name is longer than the file system takes";
   if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return "the file is read-only";
-  return "no file can be made in \"" + folder + "\"";
+  std::string target;
+  return "no file can be made in \"" + FolderOf(utilWriteTarget(path, &target) ? target : path) + "\"";
 }
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
@@ -225,12 +229,21 @@ std::string NewFileAt(const std::string& path) {
   return std::string(folder) + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
-// Whether two outputs are one file: the same file by whatever names and
-// links, or, when neither is there yet, the same new file.
-bool OneOutput(const std::string& first, const std::string& second) {
-  if (first.empty() || second.empty()) return false;
-  if (FileIsSameFile(first.c_str(), second.c_str())) return true;
-  return NothingAt(first) && NothingAt(second) && NewFileAt(first) == NewFileAt(second);
+// The file a path names, the same by whatever names and links: its device
+// and number; empty when nothing is there.
+std::string FileThere(const std::string& path) {
+  struct stat status {};
+  if (path.empty() || stat(path.c_str(), &status) != 0) return "";
+  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+}
+
+// What makes two outputs one file: the file there, or, where nothing stands
+// yet, the new file that would be made; empty for neither (a link to
+// nothing, which the output's own check names).
+std::string OutputIdentity(const std::string& path) {
+  const std::string there = FileThere(path);
+  if (!there.empty() || path.empty() || !NothingAt(path)) return there;
+  return "new " + NewFileAt(path);
 }
 
 // Asked before the compile reads a file the text names: one of the outputs
@@ -357,7 +370,7 @@ bool VyrToolOutputFile(const VyrToolCommand& command, const std::string& path) {
     return false;
   }
   if (!Writable(path)) {
-    VyrToolError(command, path, "cannot be written: " + WhyNotWritable(path, folder));
+    VyrToolError(command, path, "cannot be written: " + WhyNotWritable(path));
     return false;
   }
   return true;
@@ -435,23 +448,33 @@ int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::st
   for (const std::string& output : outputs) checkedFullOutputs.push_back(FullPath(output));
   SetResourceFileCheck(NamedFileApart);
   // Two outputs that are one file: the later write would replace the
-  // earlier, and the run would report both written.
-  for (size_t later = 1; later < outputs.size(); ++later) {
-    for (size_t earlier = 0; earlier < later; ++earlier) {
-      if (!OneOutput(outputs[earlier], outputs[later])) continue;
-      return VyrToolUsageError(command, outputs[later] + ": the output is the same file as the output " +
-                                            outputs[earlier]);
-    }
+  // earlier, and the run would report both written. Each file is looked
+  // at once, so that a tree of hundreds of files costs no more than their
+  // number.
+  std::map<std::string, size_t> outputAt;
+  for (size_t later = 0; later < outputs.size(); ++later) {
+    const std::string identity = OutputIdentity(outputs[later]);
+    if (identity.empty()) continue;
+    const auto earlier = outputAt.emplace(identity, later);
+    if (earlier.second) continue;
+    return VyrToolUsageError(command, outputs[later] + ": the output is the same file as the output " +
+                                          outputs[earlier.first->second]);
+  }
+  std::map<std::string, size_t> inputAt;
+  for (size_t input = 0; input < inputs.size(); ++input) {
+    const std::string there = FileThere(inputs[input]);
+    if (!there.empty()) inputAt.emplace(there, input);
   }
   for (const std::string& output : outputs) {
-    for (const std::string& input : inputs) {
-      if (FileIsSameFile(output.c_str(), input.c_str())) {
-        return VyrToolUsageError(command, output + ": the output is the same file as the input " + input);
-      }
+    const auto input = inputAt.find(FileThere(output));
+    if (input != inputAt.end()) {
+      return VyrToolUsageError(command, output + ": the output is the same file as the input " + inputs[input->second]);
     }
   }
   return VyrToolDone;
 }
+
+std::string VyrToolFullPath(const std::string& path) { return FullPath(path); }
 
 std::vector<std::string> VyrToolWithInstallation(std::vector<std::string> inputs, const std::string& folder) {
   VYR_TRACE(folder);

@@ -2,6 +2,8 @@
 // checks made before any work starts, the words for what is wrong with a
 // file, and the loading of an installation. A check that fails has printed
 // its one line on standard error, "vyrtool COMMAND: FILE: what is wrong".
+// A command tells its files to VyrToolRunFiles, which runs the checks of
+// inputs and outputs below on them all, in one place.
 #pragma once
 
 #include <string>
@@ -61,6 +63,8 @@ int VyrToolOutputsApart(const VyrToolCommand& command, const std::vector<std::st
 // The inputs with the files added that loading the installation in folder
 // reads.
 std::vector<std::string> VyrToolWithInstallation(std::vector<std::string> inputs, const std::string& folder);
+// The path from the root, as the current folder makes it.
+std::string VyrToolFullPath(const std::string& path);
 
 // The game's media raise a terminal error through a callback, and the load
 // that raised it goes on, then fails or not. The first such error is kept

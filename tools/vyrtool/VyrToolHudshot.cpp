@@ -38,6 +38,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 #include "tools/vyrtool/VyrToolSavedGame.h"
 #include "tools/vyrtool/VyrToolShell.h"
 
@@ -226,22 +227,15 @@ int RunHudshot(const VyrToolArguments& arguments) {
     char here[4096];
     if (getcwd(here, sizeof here) != nullptr) options.out = std::string(here) + "/" + options.out;
   }
-  if (!VyrToolOutputFile(hudshotCommand, options.out)) return VyrToolFailed;
   if (chdir(options.folder.c_str()) != 0) {
     return VyrToolError(hudshotCommand, options.folder, "cannot be entered");
   }
-  if (!VyrToolInputFile(hudshotCommand, options.save)) return VyrToolFailed;
-
-  std::string module;
-  if (!VyrToolSavedGameModule(hudshotCommand, options.save, &module)) return VyrToolFailed;
   // The game's load of a saved game compiles a text module as a test game,
   // whose log is an output tried as the picture is.
-  const std::vector<std::string> logs = VyrToolDungeonOutputs(module, true);
-  std::vector<std::string> outputs = logs;
-  outputs.push_back(options.out);
-  const int apart = VyrToolOutputsApart(hudshotCommand, outputs, VyrToolWithInstallation({options.save, module}, ""));
-  if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(hudshotCommand, module) || !VyrToolOutputFiles(hudshotCommand, logs)) return VyrToolFailed;
+  VyrToolRunFiles files(hudshotCommand);
+  const int checked = files.SavedGame(options.save).Installation("").Output(options.out).Check();
+  if (checked != VyrToolDone) return checked;
+  const std::string module = files.SavedGameModule();
 
   // The start-up loads the module; a terminal error of that names it.
   VyrToolShell shell(hudshotCommand, module);
@@ -252,7 +246,7 @@ int RunHudshot(const VyrToolArguments& arguments) {
   InitInit();
   InitPrimary();
   RandSetSeed(HudshotSeed);
-  if (!InitSecondary()) return VyrToolFailed;
+  if (!InitSecondary() || !VyrToolLoadWritten(hudshotCommand, module)) return VyrToolFailed;
   if (!VyrToolSaveOfModule(hudshotCommand, *GameModule, module, options.save)) return VyrToolFailed;
   shell.Names(options.save);
   LD(options.save.c_str(), true);

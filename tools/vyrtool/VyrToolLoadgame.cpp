@@ -27,6 +27,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 #include "tools/vyrtool/VyrToolShell.h"
 
 VYR_TRACE_MODULE("VyrToolLoadgame")
@@ -80,12 +81,12 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   }
   // The log and the compiled module a text's load writes are tried as
   // every output is, before the work.
-  const std::vector<std::string> outputs = VyrToolDungeonOutputs(options.module, options.test);
-  const int apart = VyrToolOutputsApart(loadgameCommand, outputs, VyrToolWithInstallation({options.module}, ""));
-  if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(loadgameCommand, options.module) || !VyrToolOutputFiles(loadgameCommand, outputs)) {
-    return VyrToolFailed;
-  }
+  const int checked = VyrToolRunFiles(loadgameCommand)
+                          .Input(options.module)
+                          .Installation("")
+                          .DungeonLoad(options.module, options.test)
+                          .Check();
+  if (checked != VyrToolDone) return checked;
 
   VyrToolShell shell(loadgameCommand, options.module);
   if (!shell.Open()) return VyrToolFailed;
@@ -96,18 +97,15 @@ int RunLoadgame(const VyrToolArguments& arguments) {
   InitPrimary();
   RandSetSeed(options.seed);
   if (!InitSecondary()) return VyrToolFailed;
+  // The game plays on without a log or compiled module it could not write;
+  // the command names it.
+  if (!VyrToolLoadWritten(loadgameCommand, options.module)) return VyrToolFailed;
   // The game keeps a module with critical errors from play and writes no compiled module of it.
   if (GameModule->compileCriticals > 0) {
     if (!VyrToolPlaceCompileLog(loadgameCommand, options.module)) return VyrToolFailed;
     return VyrToolCriticalErrors(loadgameCommand, options.module,
                                  std::to_string(GameModule->compileCriticals) + " critical errors (see " +
                                      CompileLogPath(options.module.c_str()) + ")");
-  }
-  // The game plays on without the compiled module it could not write; the
-  // command names it.
-  const ShellCompileResult load = LastDungeonFileLoad();
-  if (load.saved > 0) {
-    return VyrToolError(loadgameCommand, Shell.DungeonFilePath, VyrToolCannotBeWritten(load.saveError));
   }
   if (options.newGame) InitNewGameFromSettings();
   if (!VyrToolPlaceCompileLog(loadgameCommand, options.module)) return VyrToolFailed;

@@ -13,6 +13,7 @@
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolMaze")
 
@@ -48,6 +49,9 @@ int RunMaze(const VyrToolArguments& arguments) {
     faults += (faults.empty() ? "" : " ") + std::string(fault);
   }
   if (!faults.empty()) return VyrToolUsageError(mazeCommand, faults);
+  // It reads and writes no file.
+  const int checked = VyrToolRunFiles(mazeCommand).Check();
+  if (checked != VyrToolDone) return checked;
   const int width = values[EditRandomWidth];
   const int length = values[EditRandomLength];
   RandSetSeed(seed);

@@ -9,6 +9,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolMkdata")
 
@@ -27,7 +28,8 @@ int RunMkdata(const VyrToolArguments& arguments) {
   if (read != VyrToolDone) return read;
   // Every file and folder is tried before the first is written, so that a
   // run that cannot finish leaves the files that were there as they were.
-  if (!VyrToolOutputTree(mkdataCommand, folder, StarterInstallationFiles())) return VyrToolFailed;
+  const int checked = VyrToolRunFiles(mkdataCommand).Tree(folder, StarterInstallationFiles()).Check();
+  if (checked != VyrToolDone) return checked;
   std::string error;
   if (!StarterWriteInstallation(folder, &error)) return VyrToolError(mkdataCommand, "", error);
   return VyrToolDone;

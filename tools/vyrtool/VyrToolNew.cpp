@@ -9,6 +9,7 @@
 #include "tools/vyrtool/VyrToolEditorOpen.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolNew")
 
@@ -28,9 +29,8 @@ int RunNew(const VyrToolArguments& arguments) {
   std::string folder = ".";
   const int read = VyrToolOptions(newCommand).Word("OUT.txt", VyrToolPath(&out)).Data(&folder).Read(arguments);
   if (read != VyrToolDone) return read;
-  const int apart = VyrToolOutputsApart(newCommand, {out}, VyrToolWithInstallation({}, folder));
-  if (apart != VyrToolDone) return apart;
-  if (!VyrToolOutputFile(newCommand, out)) return VyrToolFailed;
+  const int checked = VyrToolRunFiles(newCommand).Installation(folder).Output(out).Check();
+  if (checked != VyrToolDone) return checked;
 
   VyrToolEditorDungeon dungeon;
   if (!VyrToolOpenInstallation(newCommand, dungeon, folder)) return VyrToolFailed;

@@ -12,6 +12,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolRecdump")
 
@@ -55,7 +56,8 @@ int RunRecdump(const VyrToolArguments& arguments) {
   const int read = VyrToolOptions(recdumpCommand).Word("FILE", VyrToolPath(&file)).Read(arguments);
   if (read != VyrToolDone) return read;
   const char* path = file.c_str();
-  if (!VyrToolInputFile(recdumpCommand, path)) return VyrToolFailed;
+  const int checked = VyrToolRunFiles(recdumpCommand).Input(file).Check();
+  if (checked != VyrToolDone) return checked;
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
   if (!FileReadAll(path, &bytes, &size, utilMemoryCategory{0})) {

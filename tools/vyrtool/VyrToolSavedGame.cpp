@@ -4,7 +4,6 @@
 
 #include "game/shell/load/ShellCompile.h"
 #include "module/VyrModule.h"
-#include "module/VyrModuleCompileLog.h"
 #include "support/utilB.h"
 #include "support/utilMemory.h"
 #include "support/utilText.h"
@@ -54,16 +53,4 @@ bool VyrToolSaveOfModule(const VyrToolCommand& command, VyrModule& module, const
   VyrToolError(command, save,
                "a saved game of the module \"" + name + "\", not of \"" + own + "\" (" + modulePath + ")");
   return false;
-}
-
-int VyrToolSavedGameApart(const VyrToolCommand& command, const std::string& file, std::vector<std::string> outputs,
-                          std::vector<std::string> inputs) {
-  VYR_TRACE(command.name, file);
-  if (IsFileText(file.c_str()) || !IsSavedGameFile(file.c_str())) return VyrToolDone;
-  std::string module;
-  if (!VyrToolSavedGameModule(command, file, &module)) return VyrToolFailed;
-  inputs.push_back(file);
-  inputs.push_back(module);
-  if (IsFileText(module.c_str())) outputs.push_back(CompileLogPath(module.c_str()));
-  return VyrToolOutputsApart(command, outputs, inputs);
 }

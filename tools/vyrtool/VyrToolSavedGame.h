@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "tools/vyrtool/VyrToolCommand.h"
 
@@ -19,9 +18,3 @@ bool VyrToolSavedGameModule(const VyrToolCommand& command, const std::string& sa
 // read passes: its load names the damage.
 bool VyrToolSaveOfModule(const VyrToolCommand& command, VyrModule& module, const std::string& modulePath,
                          const std::string& save);
-// For a saved game (file, known to be a regular file), the module it is
-// read over joins the inputs and a text module's compile log the outputs,
-// which VyrToolOutputsApart then checks; nothing joins for any other file.
-// VyrToolDone, or the exit code after the line.
-int VyrToolSavedGameApart(const VyrToolCommand& command, const std::string& file, std::vector<std::string> outputs,
-                          std::vector<std::string> inputs);

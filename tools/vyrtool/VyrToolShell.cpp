@@ -76,6 +76,18 @@ bool VyrToolShell::Open() {
   return false;
 }
 
+bool VyrToolLoadWritten(const VyrToolCommand& command, const std::string& dungeon) {
+  VYR_TRACE(command.name, dungeon);
+  const ShellCompileResult load = LastDungeonFileLoad();
+  if (IsFileText(dungeon.c_str()) && !load.log.written) {
+    VyrToolError(command, CompileLogPath(dungeon.c_str()), VyrToolCannotBeWritten(load.log.error));
+    return false;
+  }
+  if (load.saved <= 0) return true;
+  VyrToolError(command, CompiledModulePath(dungeon.c_str()), VyrToolCannotBeWritten(load.saveError));
+  return false;
+}
+
 bool VyrToolPlaceCompileLog(const VyrToolCommand& command, const std::string& dungeon) {
   VYR_TRACE(command.name, dungeon);
   if (PlaceCompileLog()) return true;

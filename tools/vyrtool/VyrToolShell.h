@@ -32,11 +32,17 @@ class VyrToolShell {
   std::string file_;
 };
 
+// After the game's load of the dungeon, before the command writes anything:
+// true when the load wrote what it had to (a text's compile log whole, and
+// its compiled module unless none was due); else false after the line
+// naming the first file it could not write and why. The load writes no
+// compiled module after a log it could not write.
+bool VyrToolLoadWritten(const VyrToolCommand& command, const std::string& dungeon);
 // Puts the compile log of the dungeon (a text) in place, as the command's
-// last write; false after the line naming the log when it cannot be. The
-// game's compile under a VyrToolShell writes its log staged: until then
-// the log that was there stays as it was, and a run that ends before
-// removes the new one.
+// last write; false after the line naming the log when it cannot be, or
+// was not written. The game's compile under a VyrToolShell writes its log
+// staged: until then the log that was there stays as it was, and a run
+// that ends before removes the new one.
 bool VyrToolPlaceCompileLog(const VyrToolCommand& command, const std::string& dungeon);
 
 // The files the game's load of a dungeon writes beside it: a text's compile

@@ -22,7 +22,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
-#include "tools/vyrtool/VyrToolSavedGame.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolSim")
 
@@ -72,17 +72,13 @@ int RunSim(const VyrToolArguments& arguments) {
                        .Option("--save", "FILE", VyrToolPath(&options.save))
                        .Read(arguments);
   if (read != VyrToolDone) return read;
-  const int apart = VyrToolOutputsApart(simCommand, {options.save},
-                                        VyrToolWithInstallation({options.module, options.script}, options.data));
-  if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(simCommand, options.module)) return VyrToolFailed;
-  if (!options.script.empty() && !VyrToolInputFile(simCommand, options.script)) {
-    return VyrToolFailed;
-  }
-  if (!options.save.empty() && !VyrToolOutputFile(simCommand, options.save)) return VyrToolFailed;
-  const int savedApart = VyrToolSavedGameApart(simCommand, options.module, {options.save},
-                                               VyrToolWithInstallation({options.script}, options.data));
-  if (savedApart != VyrToolDone) return savedApart;
+  const int checked = VyrToolRunFiles(simCommand)
+                          .MaybeSavedGame(options.module)
+                          .Input(options.script)
+                          .Installation(options.data)
+                          .Output(options.save)
+                          .Check();
+  if (checked != VyrToolDone) return checked;
 
   WorldRecordingHost host;
   WorldRunner runner(host);

@@ -14,12 +14,19 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("VyrToolStarterPreview")
 
 namespace {
 
 int RunStarterPreview(const VyrToolArguments& arguments);
+
+// The assets written, each as a file of its own: the pictures, and the
+// sounds but the music of a playlist.
+bool Previewed(const StarterAsset& asset) { return asset.IsPicture() || (asset.IsSound() && asset.playlist.empty()); }
+
+std::string PreviewFile(const StarterAsset& asset) { return asset.uniqueId + (asset.IsSound() ? ".wav" : ".bmp"); }
 
 const VyrToolCommand starterPreviewCommand(
     "starter-preview", "OUTDIR",
@@ -31,8 +38,13 @@ int RunStarterPreview(const VyrToolArguments& arguments) {
   std::string folder;
   const int read = VyrToolOptions(starterPreviewCommand).Word("OUTDIR", VyrToolPath(&folder)).Read(arguments);
   if (read != VyrToolDone) return read;
-  if (!VyrToolOutputFolder(starterPreviewCommand, folder)) return VyrToolFailed;
   const std::vector<StarterAsset>& inventory = StarterInventory();
+  std::vector<std::string> files;
+  for (const StarterAsset& asset : inventory) {
+    if (Previewed(asset)) files.push_back(PreviewFile(asset));
+  }
+  const int checked = VyrToolRunFiles(starterPreviewCommand).Tree(folder, files).Check();
+  if (checked != VyrToolDone) return checked;
   if (inventory.empty()) {
     return VyrToolError(starterPreviewCommand, "", "the built-in starter inventory does not parse");
   }
@@ -44,9 +56,9 @@ int RunStarterPreview(const VyrToolArguments& arguments) {
   int pictures = 0;
   int sounds = 0;
   for (const StarterAsset& asset : inventory) {
-    if (!asset.IsPicture() && !(asset.IsSound() && asset.playlist.empty())) continue;
+    if (!Previewed(asset)) continue;
     const std::vector<uint8_t> bytes = StarterAssetFile(asset);
-    const std::string path = folder + "/" + asset.uniqueId + (asset.IsSound() ? ".wav" : ".bmp");
+    const std::string path = folder + "/" + PreviewFile(asset);
     const std::string cannotBeMade = "cannot be made (" + asset.uniqueId + ", line " + std::to_string(asset.line) + ")";
     if (bytes.empty()) return VyrToolError(starterPreviewCommand, path, cannotBeMade + ": its recipe gives nothing");
     // Something in the file's way is named as for every output.

@@ -26,6 +26,7 @@
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolMedia.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 #include "tools/vyrtool/VyrToolSavedGame.h"
 
 VYR_TRACE_MODULE("VyrToolViewshot")
@@ -146,16 +147,12 @@ int RunViewshot(const VyrToolArguments& arguments) {
           .Option("--out", "FILE.png", VyrToolPath(&options.out))
           .Read(arguments);
   if (read != VyrToolDone) return read;
-  const int apart =
-      VyrToolOutputsApart(viewshotCommand, {options.out}, VyrToolWithInstallation({options.module}, options.data));
-  if (apart != VyrToolDone) return apart;
-  if (!VyrToolInputFile(viewshotCommand, options.module)) return VyrToolFailed;
-  if (!options.out.empty() && !VyrToolOutputFile(viewshotCommand, options.out)) {
-    return VyrToolFailed;
-  }
-  const int savedApart =
-      VyrToolSavedGameApart(viewshotCommand, options.module, {options.out}, VyrToolWithInstallation({}, options.data));
-  if (savedApart != VyrToolDone) return savedApart;
+  const int checked = VyrToolRunFiles(viewshotCommand)
+                          .MaybeSavedGame(options.module)
+                          .Installation(options.data)
+                          .Output(options.out)
+                          .Check();
+  if (checked != VyrToolDone) return checked;
 
   VyrToolMedia media(viewshotCommand, false);
   if (!media.OpenScreen()) return VyrToolFailed;

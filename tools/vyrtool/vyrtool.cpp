@@ -15,6 +15,7 @@
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
 #include "tools/vyrtool/VyrToolOptions.h"
+#include "tools/vyrtool/VyrToolRunFiles.h"
 
 VYR_TRACE_MODULE("vyrtool")
 
@@ -52,6 +53,9 @@ int RunHelp(const VyrToolArguments& arguments) {
   const int read =
       VyrToolOptions(helpCommand).Word("COMMAND", VyrToolText(&name), VyrToolOptions::Optional).Read(arguments);
   if (read != VyrToolDone) return read;
+  // It reads and writes no file.
+  const int checked = VyrToolRunFiles(helpCommand).Check();
+  if (checked != VyrToolDone) return checked;
   if (!arguments.empty()) {
     const VyrToolCommand* command = FindCommand(name.c_str());
     if (command == nullptr) {

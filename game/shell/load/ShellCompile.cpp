@@ -19,8 +19,10 @@ ShellCompileResult lastLoad;
 
 // After the load: a compiled module file must be writable, the hall of fame
 // goes into it; a compile outside a test game names the compiled file in
-// DungeonFilePath and, without critical errors, writes it. The module's
-// write result, -1 when nothing was written.
+// DungeonFilePath and, without critical errors, writes it, unless a tool's
+// run already failed for a log it could not write, which leaves every
+// other file as it was. The module's write result, -1 when nothing was
+// written.
 int SaveCompiledModule() {
   VYR_TRACE();
   const char* path = Shell.DungeonFilePath;
@@ -32,7 +34,7 @@ int SaveCompiledModule() {
   }
   if (GameSettings.test) return -1;
   SetOwnedText(&Shell.DungeonFilePath, CompiledModulePath(path).c_str());
-  if (GameModule->compileCriticals > 0) return -1;
+  if (GameModule->compileCriticals > 0 || CompileLogStagedFailed()) return -1;
   return GameModule->SaveModuleFile(Shell.DungeonFilePath);
 }
 

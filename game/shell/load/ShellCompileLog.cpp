@@ -27,6 +27,8 @@ bool PlaceCompileLog() {
 
 int CompileLogPlaceError() { return writer.Error(); }
 
+bool CompileLogStagedFailed() { return writer.StagedFailed(); }
+
 namespace Vyr {
 
 void OpenErrorLog(const char* path) {

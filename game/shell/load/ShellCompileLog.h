@@ -34,6 +34,10 @@ void SetCompileLogTime(const char* fixedTime);
 // their work is done); in place, as the game writes it, otherwise.
 void SetCompileLogStaged(bool staged);
 // Puts the last compile's staged log in place; true when it was, or when
-// there is none. Its error number, when not: CompileLogPlaceError.
+// there is none; false for one that could not be written whole or placed.
+// Its error number, when not: CompileLogPlaceError.
 bool PlaceCompileLog();
 int CompileLogPlaceError();
+// The last compile's log is staged and could not be written whole: the
+// tool's run fails, and the load writes nothing after it.
+bool CompileLogStagedFailed();

@@ -247,6 +247,15 @@ check 1 "vyrtool render-level: $ro/level.png: cannot be written" render-level Sa
 check 1 "vyrtool resave: $ro/out.txt: cannot be written" resave Sample.txt $ro/out.txt --data "$installed"
 check 1 "vyrtool bundle: $ro/hdr.out: cannot be written" bundle extract Sample.VYR HDR $ro/hdr.out
 check 1 "vyrtool starter-preview: $ro: cannot be written" starter-preview $ro
+# An output that links to a file in such a folder names the folder the
+# write would make its temporary in: that of the file linked to.
+ln -s "$ro_file" linked-ro.bmp
+target_folder=$(cd "$(dirname "$ro_file")" && pwd -P)
+[ "$ro" = /proc/self ] && target_folder="/proc/[0-9]*"
+check 1 "vyrtool export-level: linked-ro.bmp: cannot be written: no file can be made in \"" \
+  export-level Sample.txt 0 linked-ro.bmp --data "$installed"
+grep -qx "vyrtool export-level: linked-ro.bmp: cannot be written: no file can be made in \"$target_folder\"" row.err ||
+  fail "the folder of the file linked to is not named: $(cat row.err)"
 
 # A write that fails says why, in the system's words: under a size limit
 # of 1 KiB (ulimit -f 1) each output, written through a temporary file,
@@ -275,6 +284,30 @@ vyrtool bundle: big.dat|bundle create big.dat A=Sample.txt
 vyrtool compile: Limited.VYR|compile Limited.txt --data $installed
 vyrtool compile: empty.log|compile empty.txt --data $installed
 vyrtool loadgame: Modules/Sample.VYR|loadgame inst-text Modules/Sample.txt
+ROWS
+# A compile log that cannot be written fails the run before any other
+# output is written: under a limit of 50 KiB the 65 KB log of Loud.txt
+# fails, and neither its 43 KB compiled module nor hudshot's picture, which
+# would fit, is written; loadgame's test game fails too.
+limited50="$work/limited50"
+printf '#!/bin/bash\nulimit -f 50\nexec "%s" "$@"\n' "$tool" > "$limited50"
+chmod +x "$limited50"
+echo "old module" > Loud.VYR
+mkdir -p inst-loud/Modules inst-loud-save/Modules
+ln -s "$installed/Data" inst-loud/Data
+ln -s "$installed/Data" inst-loud-save/Data
+cp Loud.txt Loud.VYR inst-loud/Modules/
+cp Loud.txt inst-loud-save/Modules/
+"$tool" sim inst-loud-save/Modules/Loud.txt --data "$installed" --ticks 1 --seed 1 \
+  --save inst-loud-save/Modules/Loud.SV0 > /dev/null || fail "no saved game of Loud.txt"
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  tool=$limited50 check 1 "$named: $too_large" $arguments
+done <<ROWS
+vyrtool compile: Loud.log|compile Loud.txt --data $installed
+vyrtool loadgame: Modules/Loud.log|loadgame inst-loud Modules/Loud.txt
+vyrtool loadgame: Modules/Loud.log|loadgame inst-loud Modules/Loud.txt --test
+vyrtool hudshot: Modules/Loud.log|hudshot inst-loud-save Modules/Loud.SV0 loud.png --draw party
 ROWS
 STDOUT=row.dump tool=$limited check 1 "vyrtool dump: standard output: $too_large" dump Sample.VYR --data "$installed"
 # mkdata and starter-preview leave no folder or file they made: mkdata's

@@ -85,6 +85,27 @@ vyrtool loadgame: Modules/Twin.VYR: $outputs Modules/Twin.log|loadgame inst-own 
 inst-own/Modules/Fresh.log: $outputs Modules/Fresh.log|hudshot inst-own Modules/Fresh.SV0 inst-own/Modules/Fresh.log --draw sheet
 ROWS
 [ "$(cat author.txt)" = "the author's" ] || fail "the file a log links to was written"
+# So too in the trees mkdata and starter-preview write: a file of the tree
+# that links to another (through a folder link, too) is named with it.
+mkdir -p mkdata-twin/Data mkdata-linked/Portraits preview-twin
+echo old > mkdata-twin/Data/Graphics1.dat
+ln -s Graphics1.dat mkdata-twin/Data/Graphics2.dat
+echo old > mkdata-linked/Portraits/Haskel.bmp
+ln -s Haskel.bmp mkdata-linked/Portraits/Cyan.bmp
+ln -s Portraits mkdata-linked/Colours
+echo old > preview-twin/BITMAP_CLOUD_WAMNI.bmp
+ln -s BITMAP_CLOUD_WAMNI.bmp preview-twin/BITMAP_DOOR_WOODEN.bmp
+while IFS='|' read -r named arguments; do
+  # shellcheck disable=SC2086
+  check 2 "$named" $arguments
+done <<ROWS
+vyrtool mkdata: mkdata-twin/Data/Graphics2.dat: $outputs mkdata-twin/Data/Graphics1.dat|mkdata mkdata-twin
+vyrtool mkdata: mkdata-linked/Colours/Cyan.bmp: $outputs mkdata-linked/Portraits/Haskel.bmp|mkdata mkdata-linked
+$outputs preview-twin/BITMAP_|starter-preview preview-twin
+ROWS
+for name in BITMAP_CLOUD_WAMNI BITMAP_DOOR_WOODEN; do
+  grep -q "preview-twin/$name.bmp" row.err || fail "starter-preview: $name.bmp not named: $(cat row.err)"
+done
 
 # The compile log of loadgame and hudshot, and the compiled module of
 # loadgame, are tried before the work as every output is: a device, a link

@@ -56,9 +56,16 @@ cp empty.txt future.VYR inst-bad/Modules/
 "$tool" bundle create inst-bad/Modules/future.SV0 --id VYRSV$next_version HDR=hdr.bin || exit 1
 # A folder that takes no new file: read-only, or for root, to whom that
 # means nothing, a folder of the kernel's.
-mkdir unwritable && chmod a-w unwritable
+# Its file that can be written, for an output that links to it (for root,
+# one of the kernel's).
+mkdir unwritable && echo old > unwritable/file.bmp && chmod a+w unwritable/file.bmp && chmod a-w unwritable
 ro=unwritable
-if touch unwritable/probe 2> /dev/null; then rm -f unwritable/probe; ro=/proc/self; fi
+ro_file=unwritable/file.bmp
+if touch unwritable/probe 2> /dev/null; then rm -f unwritable/probe; ro=/proc/self; ro_file=/proc/self/comm; fi
+# Texts with 300 items placed nowhere, each a warning: a log of 65 KB
+# beside a compiled module of 43 KB.
+awk '{ print } /^\[Items\]/ { for (i = 0; i < 300; i++) print "loose_" i "\tFOOD_BREAD\t-1\t-1\t-1\tCENTRE" }' \
+  Sample.txt > Loud.txt
 # Texts whose lines end in CR alone: to the reader each is one long line.
 tr '\n' '\r' < Sample.txt > CarriageReturns.txt
 printf '[Main Data]\r\tNAME=Tiny\r' > TinyReturns.txt
@@ -96,113 +103,8 @@ done
 head -c 200 inst-saved/Modules/Sample.SV0 > inst-saved/Modules/cut.SV0
 cp Sample.VYR inst-saved/Modules/cut.VYR
 
-# The snapshot of the work folder a row must leave as it was. A run costs
-# little only when a row costs few processes: the status of every folder
-# and file comes from one find, a row that changed none is done, and the
-# checksums are taken once, for files whose status is new.
-# tree_status ARRAY: one record a folder ("d<TAB>PATH") or file ("f INODE
-# SIZE MTIME CTIME<TAB>PATH"); any write or rename changes a file's status.
-tree_status() {
-  mapfile -d '' "$1" < <(find . -type d -printf 'd\t%p\0' -o -type f ! -name 'row.*' -printf 'f %i %s %T@ %C@\t%p\0')
-}
-# The checksum of each file status seen, taken once. Change times move in
-# coarse steps, so one is trusted only once the file's change time is a
-# second older than the checksum: a write in the same step is seen.
-declare -A snapshot_sums=()
-declare -A snapshot_taken=()
-# take_sums ARRAY: the checksums of the files of those records not known yet.
-take_sums() {
-  local -n records=$1
-  local record line now=$EPOCHSECONDS changed
-  local -a stale=()
-  for record in "${records[@]}"; do
-    [ "${record:0:1}" = f ] || continue
-    if [ -n "${snapshot_sums[$record]:-}" ]; then
-      changed=${record%%$'\t'*}
-      changed=${changed##* }
-      [ "${changed%.*}" -lt "$((${snapshot_taken[$record]} - 1))" ] && continue
-    fi
-    stale+=("$record")
-  done
-  [ "${#stale[@]}" -gt 0 ] || return 0
-  local -A status_of=()
-  for record in "${stale[@]}"; do status_of[${record#*$'\t'}]=$record; done
-  while IFS= read -r -d '' line; do
-    record=${status_of[${line#*  }]}
-    snapshot_sums[$record]=${line%%  *}
-    snapshot_taken[$record]=$now
-  done < <(md5sum -z -- "${!status_of[@]}")
-}
-# listing ARRAY: every folder, and every file with its checksum, sorted.
-listing() {
-  local -n records=$1
-  local record
-  for record in "${records[@]}"; do
-    if [ "${record:0:1}" = d ]; then
-      printf '%s\n' "${record#*$'\t'}"
-    else
-      printf '%s  %s\n' "${snapshot_sums[$record]:-}" "${record#*$'\t'}"
-    fi
-  done | sort
-}
-# Every file and folder under the work folder with its checksum.
-snapshot() {
-  # shellcheck disable=SC2034 # filled by name
-  local -a snapshot_records
-  tree_status snapshot_records
-  take_sums snapshot_records
-  listing snapshot_records
-}
-
-# check EXIT NAMED ARGUMENTS...: runs vyrtool; a failure must print one line
-# on standard error containing NAMED. MAY_WRITE names a file the run may
-# write even when it fails (a compile log); STDOUT where standard output goes;
-# NOTE, a line the failure prints before its error line; REPORT, set for
-# datacheck, whose report of what the other files hold comes before it;
-# TIMEOUT, the seconds after which a row that would wait for ever is ended.
-MAY_WRITE=""
-STDOUT=""
-NOTE=""
-REPORT=""
-TIMEOUT=""
-check() {
-  local expected=$1 named=$2
-  shift 2
-  local -a before after lines
-  local status
-  tree_status before
-  take_sums before
-  ${TIMEOUT:+timeout -k 1 "$TIMEOUT"} "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
-  status=$?
-  local row="vyrtool $* ${STDOUT:+> $STDOUT}"
-  mapfile -t lines < row.err
-  local errors="${lines[*]}" last=""
-  [ "${#lines[@]}" -eq 0 ] || last=${lines[-1]}
-  [ "$status" -eq "$expected" ] || fail "$row: exit $status, not $expected ($errors)"
-  if [ "$expected" -eq 0 ]; then
-    [ -s row.err ] && fail "$row: wrote to standard error: $errors"
-  else
-    [ "${#lines[@]}" -eq $((${NOTE:+1} + 1)) ] || fail "$row: not one line on standard error: $errors"
-    [ -z "$NOTE" ] || [[ "${lines[0]:-}" == *"$NOTE"* ]] || fail "$row: no note \"$NOTE\": $errors"
-    [[ "$last" == *"$named"* ]] || fail "$row: \"$named\" not named in: $errors"
-    [[ "$errors" =~ [[:cntrl:]] ]] && fail "$row: a control character in: $(cat -v row.err)"
-    [ -z "$REPORT" ] && [ -s row.out ] && fail "$row: failed after printing: $(head -3 row.out)"
-    tree_status after
-    # The same status of every folder and file, in the same order: nothing changed.
-    if [ "${before[*]}" != "${after[*]}" ]; then
-      take_sums after
-      local changed
-      changed=$(diff <(listing before) <(listing after) | grep '^[<>]' | grep -vF -- "${MAY_WRITE:-//}")
-      [ -z "$changed" ] || fail "$row: a failed run changed files: $changed"
-    fi
-  fi
-  MAY_WRITE=""
-  STDOUT=""
-  NOTE=""
-  REPORT=""
-  TIMEOUT=""
-  : > row.out
-}
+# The rows' check and the snapshot it takes of the work folder.
+. "$rows/VyrToolRows.sh"
 
 # --- Two lanes ----------------------------------------------------------------
 # Most of a row's time is the sanitizer-built vyrtool starting and ending,
