@@ -67,8 +67,10 @@ class utilUnfinishedFile {
   int slot_ = -1;
 };
 
-// How many temporary and unfinished files a process may have at once.
-constexpr int utilSafeFileListCapacity = 64;
+// How many temporary and unfinished files a process may have at once: a
+// tree written all or nothing holds one for each of its files until the
+// last is written (the starter previews are some 480).
+constexpr int utilSafeFileListCapacity = 1024;
 
 // Removes every temporary and unfinished file of the process, and from then
 // on no temporary is made or renamed. Safe in a signal handler, on any

@@ -1,15 +1,12 @@
 // vyrtool starter-preview OUTDIR: every picture of the starter inventory as
 // a BMP file and every sound as a WAV file, for a person to look at.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/starter/StarterInventory.h"
-#include "tools/starter/StarterMadeFiles.h"
+#include "tools/starter/StarterStagedFiles.h"
 #include "tools/starter/recipes/StarterRecipes.h"
 #include "tools/vyrtool/VyrToolCommand.h"
 #include "tools/vyrtool/VyrToolFiles.h"
@@ -48,29 +45,27 @@ int RunStarterPreview(const VyrToolArguments& arguments) {
   if (inventory.empty()) {
     return VyrToolError(starterPreviewCommand, "", "the built-in starter inventory does not parse");
   }
-  // A run that fails leaves no folder or file it made: the first file that
-  // cannot be made ends it, as every later one would be removed again.
-  StarterMadeFiles made;
+  // All or nothing, as mkdata: every file goes to a temporary beside its
+  // place, and all are put in place together once every one is written, so
+  // a failed write or a signal leaves the files that were there as they were.
+  StarterStagedFiles staged;
   std::string error;
-  if (!made.MakeFolder(folder, &error)) return VyrToolError(starterPreviewCommand, "", error);
+  if (!staged.MakeFolder(folder, &error)) return VyrToolError(starterPreviewCommand, "", error);
   int pictures = 0;
   int sounds = 0;
   for (const StarterAsset& asset : inventory) {
     if (!Previewed(asset)) continue;
     const std::vector<uint8_t> bytes = StarterAssetFile(asset);
     const std::string path = folder + "/" + PreviewFile(asset);
-    const std::string cannotBeMade = "cannot be made (" + asset.uniqueId + ", line " + std::to_string(asset.line) + ")";
-    if (bytes.empty()) return VyrToolError(starterPreviewCommand, path, cannotBeMade + ": its recipe gives nothing");
-    // Something in the file's way is named as for every output.
-    if (!VyrToolOutputFile(starterPreviewCommand, path)) return VyrToolFailed;
-    made.WillWrite(path);
-    if (!utilSafeFileWriteAll(path.c_str(), bytes.data(), bytes.size())) {
-      const int reason = utilSafeFileLastError();
-      return VyrToolError(starterPreviewCommand, path, cannotBeMade + ": " + strerror(reason != 0 ? reason : EIO));
+    if (bytes.empty()) {
+      return VyrToolError(starterPreviewCommand, path,
+                          "cannot be made (" + asset.uniqueId + ", line " + std::to_string(asset.line) +
+                              "): its recipe gives nothing");
     }
+    if (!staged.Write(path, bytes.data(), bytes.size(), &error)) return VyrToolError(starterPreviewCommand, "", error);
     ++(asset.IsSound() ? sounds : pictures);
   }
-  made.Keep();
+  if (!staged.PlaceAll(&error)) return VyrToolError(starterPreviewCommand, "", error);
   printf("%d pictures and %d sounds written to %s\n", pictures, sounds, folder.c_str());
   return VyrToolDone;
 }

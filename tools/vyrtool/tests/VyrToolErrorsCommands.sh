@@ -312,13 +312,14 @@ ROWS
 STDOUT=row.dump tool=$limited check 1 "vyrtool dump: standard output: $too_large" dump Sample.VYR --data "$installed"
 # mkdata and starter-preview leave no folder or file they made: mkdata's
 # new folder, or the Data folder it makes in one that was there, and the
-# preview's folder with the pictures that fitted.
+# preview's folder with no picture, not even those that fitted.
 mkdir limited-old
 tool=$limited check 1 "vyrtool mkdata: cannot write limited-new/Data/Init.dat: File too large" mkdata limited-new
 tool=$limited check 1 "vyrtool mkdata: cannot write limited-old/Data/Init.dat: File too large" mkdata limited-old
 tool=$limited check 1 ": File too large" starter-preview limited-preview
-grep -qx "vyrtool starter-preview: limited-preview/[A-Z_]*\.bmp: cannot be made ([A-Z_]*, line [0-9]*): File too large" \
+grep -qx "vyrtool starter-preview: cannot write limited-preview/[A-Z_]*\.bmp: File too large" \
   row.err || fail "starter-preview under a size limit names the picture and why: $(cat row.err)"
+[ ! -e limited-preview ] || fail "starter-preview left its folder: $(ls limited-preview | head -3)"
 temporaries=$(find . -name '.vyrtmp-*')
 [ -z "$temporaries" ] || fail "temporary files left: $temporaries"
 

@@ -162,9 +162,6 @@ for output in "${tried_outputs[@]}"; do
   printf '#!/bin/bash\nset -o pipefail\nexec 3>&1\n( ulimit -f %d && exec "%s" "$@" ) 2>&1 >&3 3>&- | cat >&2\n' \
     "$limit" "$tool" > "$limited"
   chmod +x "$limited"
-  # starter-preview writes its files one by one into its folder, and
-  # removes what it made when one fails: it runs here into a new one.
-  [ "${arguments[0]}" = starter-preview ] && rm -rf "${arguments[1]}"
   tool=$limited FAIL_CONTEXT="$(basename "$output") under ulimit -f $limit" check 1 "File too large" "${arguments[@]}"
   grep -qF -- "$(basename "$stopped"):" row.err ||
     fail "under ulimit -f $limit: $(basename "$stopped") not named: $(cat row.err)"
