@@ -114,6 +114,16 @@ void EditMapModel::ChangeLevelView() {
                      &mapHeight, &tileSize, &tooLarge);
   }
   highlightCircle.shown = false;
+  // The arrows and the tile pane were made for the hovered tile of the
+  // level shown before: kept, a label would count its levels from the level
+  // now shown ("to 4,4,2" for a destination on level 1) and the pane would
+  // show a tile out of sight. They are made again for the same tile of this
+  // level, or the tile is forgotten where this level has none.
+  if (HoveredTileOnLevel()) {
+    ChangeTileView();
+  } else {
+    ForgetHoveredTile();
+  }
   MapChanged();
 }
 
@@ -268,10 +278,23 @@ void EditMapModel::OnQuickEdit(int32_t command) {
   ChangeLevelViewUpdate(hoveredX, hoveredY);
 }
 
-void EditMapModel::ResetHover() {
-  currentLevel = 0;
+bool EditMapModel::HoveredTileOnLevel() const {
+  const LevelRecord* level = TileHovered() ? EditLevelRecord(currentLevel) : nullptr;
+  return level != nullptr && hoveredX < level->width - LevelBorder && hoveredY < level->height - LevelBorder;
+}
+
+void EditMapModel::ForgetHoveredTile() {
+  VYR_TRACE(hoveredX, hoveredY);
   hoveredX = -1;
   hoveredY = -1;
+  const bool hadArrows = arrows != nullptr;
+  ArrowsClear(&arrows);
   tileShow = false;
   RepaintTilePane();
+  if (hadArrows) RepaintMap();
+}
+
+void EditMapModel::ResetHover() {
+  currentLevel = 0;
+  ForgetHoveredTile();
 }

@@ -238,6 +238,10 @@ class EditMapModel {
 
   // Applies a click (true) or a drag step to the hovered tile.
   void ChangeTile(bool click);
+  // The hovered tile is an inner tile of the current level.
+  bool HoveredTileOnLevel() const;
+  // No tile hovered: no arrows, an empty tile pane.
+  void ForgetHoveredTile();
   // Forgets the hovered tile after the dungeon changed.
   void ResetHover();
   // Level commands' parts.

@@ -14,6 +14,7 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/checks/EditErrorLog.h"
+#include "editor/core/map/VyrEditArrows.h"
 #include "editor/core/map/VyrEditFiles.h"
 #include "editor/core/map/VyrEditMapGeometry.h"
 #include "editor/core/tests/EditCoreFixture.h"
@@ -515,6 +516,53 @@ TEST_F(EditMapMouseTest, TheContextMenuListsTheFirstTenItemsOfTheTile) {
   // Until the item dialogs come, quick edit changes nothing.
   view->OnQuickEdit(EditCmdQuickEditFirst + 3);
   EXPECT_EQ(view->modified, 0);
+}
+
+// The arrows and the tile pane show the hovered tile of the level in
+// sight: another level shown makes them again for the same tile there, or
+// forgets the tile where that level has none.
+TEST_F(EditMapModelTest, TheArrowsAndTheTilePaneFollowTheLevelShown) {
+  const std::string small =
+      "WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(100)\nOFFSET=(0,0)\nSIZE=(2,2)\nITEM_PREFIX=(s)\nDESCRIPTION=(s)\n"
+      "11\n11\n";
+  OpenSampleWith("[Layout]\n" + PlainLevel("first") + PlainLevel("second") + PlainLevel("third") + small +
+                     "[Items]\n"
+                     "down\tFLOORITEM_TELEPORTER\t4\t1\t0\tOPBY=(PARTY)\tDESTINATION=(4,1,1)\n"
+                     "up\tFLOORITEM_TELEPORTER\t4\t1\t2\tOPBY=(PARTY)\tDESTINATION=(4,1,0)\n",
+                 "Arrows.txt");
+  ASSERT_EQ(view->module->levelCount, 4);
+  const Cell teleporter{LevelBorder + 4, LevelBorder + 1};
+  const auto labels = [this] {
+    std::vector<std::string> shown;
+    for (const ArrowNode* arrow = view->arrows; arrow != nullptr; arrow = arrow->next) {
+      shown.push_back(EditArrowLabel(*arrow, view->currentLevel));
+    }
+    return shown;
+  };
+  Hover(teleporter);
+  EXPECT_EQ(labels(), std::vector<std::string>{" Down 1 level to 4,1,1 "});
+  const int32_t firstHeight = view->tilePictureHeight;
+
+  // Level 1 holds nothing on the tile: no arrow, and the pane shows the
+  // empty tile.
+  view->OnLevelsDown();
+  EXPECT_EQ(labels(), std::vector<std::string>{});
+  EXPECT_EQ(view->hoveredX, teleporter.x);
+  EXPECT_TRUE(view->tileShow);
+  EXPECT_LT(view->tilePictureHeight, firstHeight);
+  view->OnLevelsDown();
+  EXPECT_EQ(labels(), std::vector<std::string>{" Up 2 levels to 4,1,0 "});
+  view->OnLevelsUp();
+  view->OnLevelsUp();
+  EXPECT_EQ(labels(), std::vector<std::string>{" Down 1 level to 4,1,1 "});
+
+  // Level 3 is two tiles wide: the tile is forgotten.
+  view->currentLevel = 3;
+  view->ChangeLevelView();
+  EXPECT_EQ(view->arrows, nullptr);
+  EXPECT_EQ(view->hoveredX, -1);
+  EXPECT_FALSE(view->tileShow);
+  EXPECT_FALSE(view->TileHovered());
 }
 
 TEST_F(EditMapMouseTest, CommandsAreOfferedAsTheViewStands) {
