@@ -8,12 +8,12 @@
 
 VYR_TRACE_MODULE("EditTextChange")
 
-bool EditRunChangesText(VyrModule& module, const std::function<void()>& run) {
+bool EditRunChangesText(VyrModule& module, const std::function<EditDialogResult()>& run) {
   VYR_TRACE();
   const std::string before = SMTModuleText(module);
-  run();
+  const EditDialogResult result = run();
   // The dungeon may have closed under the dialog (the editor closing with
   // it open): its text is gone, and nothing is left to mark.
   if (EditCommonContext.module != &module) return false;
-  return SMTModuleText(module) != before;
+  return result == EditDialogResult::Ok || SMTModuleText(module) != before;
 }

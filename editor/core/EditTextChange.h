@@ -1,13 +1,17 @@
-// Whether a dialog that changes the dungeon while it is open, and has no
-// Cancel (a resource manager, the characters), changed it: its saved text
-// is compared before and after. Marking every such dialog as a change
-// would mark a refused delete, or a mere look, which changed nothing, and
-// ask to save a dungeon that is as it was.
+// How a dialog that changes the dungeon while it is open, and has no
+// Cancel (a resource manager, the characters), marks it. It ends through
+// OK, and OK marks the dungeon modified whether or not anything changed, as
+// every dialog's OK does. Ended any other way (the editor ending over it),
+// it marks the dungeon only when its saved text changed: the changes made
+// in it stay, and unmarked they would be closed away without a question.
 #pragma once
 
 #include <functional>
 
+#include "editor/core/EditDialogs.h"
+
 class VyrModule;
 
-// Runs the dialog; true when the module's text is no longer the same.
-bool EditRunChangesText(VyrModule& module, const std::function<void()>& run);
+// Runs the dialog; true when it ended with OK, or when the module's text is
+// no longer the same.
+bool EditRunChangesText(VyrModule& module, const std::function<EditDialogResult()>& run);

@@ -148,6 +148,8 @@ void CDlgSelectView::OnEscapeKey() {
 void CDlgSelectView::OnCloseBox() {
   if (picker_.closeConfirms) {
     Confirm();
+  } else if (picker_.closeRunsEscape) {
+    OnEscapeKey();
   } else {
     Cancel();
   }

@@ -639,20 +639,23 @@ titlemark)
   [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
     "title Vyrhold Editor V$version [Sample.txt]|title Vyrhold Editor V$version [Sample.txt *]|" ] ||
     { grep '^title' "$work/out.txt"; fail "titles"; }
-  # A resource manager and Edit Characters mark it only when the dungeon
-  # changed in them: closed as opened, or after a refused delete, no mark.
-  edit 0 "open $sample" "command 32806" closebox state "command 32798" "choose CHARACTER_DOREK" "answer No" \
-    "press Delete" "expect This character has not been deleted." closebox state
-  [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
-    "title Vyrhold Editor V$version [Sample.txt]|title Vyrhold Editor V$version [Sample.txt]|" ] ||
-    { grep '^title\|^dialog' "$work/out.txt"; fail "a manager that changed nothing left a mark"; }
-  # Edit Characters' close box ends it as OK, with or without a choice; a
-  # character deleted in it marks the title.
-  edit 0 "open $sample" "command 32798" closebox state "command 32798" "choose CHARACTER_DOREK" "answer Yes" \
-    "press Delete" closebox state
+  # A resource manager closed with its close box marks the dungeon, changed
+  # or not, as OK does; ended as the editor's end ends it (close), it marks
+  # only a change.
+  edit 0 "open $sample" "command 32806" close state "command 32806" closebox state
   [ "$(grep '^title' "$work/out.txt" | tr '\n' '|')" = \
     "title Vyrhold Editor V$version [Sample.txt]|title Vyrhold Editor V$version [Sample.txt *]|" ] ||
-    { grep '^title\|^dialog' "$work/out.txt"; fail "the characters' close box did not close them, or left no mark"; }
+    { grep '^title\|^dialog' "$work/out.txt"; fail "a manager closed with its close box left no mark"; }
+  # Edit Characters' close box runs Edit, as Escape does: with no choice
+  # nothing, with one Edit Character. The dialog ends through OK alone,
+  # which marks the dungeon though its delete was refused.
+  edit 0 "open $sample" "command 32798" closebox dstate "choose CHARACTER_DOREK" closebox dstate "press Cancel" \
+    "answer No" "press Delete" "expect This character has not been deleted." "press OK" state
+  [ "$(grep '^dialog' "$work/out.txt" | tr '\n' '|')" = \
+    "dialog Edit Characters|dialog Edit Character - CHARACTER_DOREK|" ] ||
+    { grep '^dialog' "$work/out.txt"; fail "the characters' close box did not run Edit"; }
+  [ "$(grep '^title' "$work/out.txt")" = "title Vyrhold Editor V$version [Sample.txt *]" ] ||
+    { grep '^title' "$work/out.txt"; fail "the characters' OK left no mark"; }
   ;;
 nosound)
   # Without a sound device the audio error is shown once; the editor then
@@ -791,6 +794,16 @@ moduledialogs)
   has "button Delete (disabled)"
   has "dialog Edit Character - CHARACTER_ARDEN"
   has "dialog Add Random Level - 2"
+  # The size, light and Add Random Level boxes refuse every key but a digit
+  # as it is pressed; the offsets keep their sign. Each text is typed over
+  # the box's own.
+  edit 0 "open $sample" "command 32780" "type Width: = -1" "type Length: = x5" "type Ambient: = 1-0" \
+    "type Offset Width: = -3" dstate "press Cancel" "command 32819" "type Number: = -2" "type Looping: = 7a" dstate \
+    "press Cancel"
+  for line in "field Width: 1" "field Length: 5" "field Ambient: 10" "field Offset Width: -3" "field Number: 2" \
+    "field Looping: 7"; do
+    has "$line"
+  done
   grep -qx "ENTRANCE\.*=(9,7,0,EAST)" "$sample" || { grep "^ENTRANCE" "$sample"; fail "the entrance was not saved"; }
   grep -qx "FUSE_FUSE\.*=(BITMAP_PORTRAIT_ARDEN)" "$sample" || { grep "^FUSE_FUSE" "$sample"; fail "the slot was not saved"; }
   for picture in main level nocharacter characters character random; do

@@ -203,5 +203,5 @@ void CDlgNewBitmaps::OnButtonDelete() {
 bool EditRunNewBitmaps(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewBitmaps manager(data, module);
-  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
+  return EditRunChangesText(module, [&manager] { return EditCurrentDialogs().Run(manager); });
 }

@@ -126,5 +126,5 @@ void CDlgNewMethods::OnButtonDelete() {
 bool EditRunNewMethods(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewMethods manager(data, module);
-  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
+  return EditRunChangesText(module, [&manager] { return EditCurrentDialogs().Run(manager); });
 }

@@ -161,5 +161,5 @@ void CDlgNewSounds::OnButtonDelete() {
 bool EditRunNewSounds(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewSounds manager(data, module);
-  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
+  return EditRunChangesText(module, [&manager] { return EditCurrentDialogs().Run(manager); });
 }

@@ -148,5 +148,5 @@ void CDlgNewSpells::OnButtonDelete() {
 bool EditRunNewSpells(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewSpells manager(data, module);
-  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
+  return EditRunChangesText(module, [&manager] { return EditCurrentDialogs().Run(manager); });
 }

@@ -145,5 +145,5 @@ void CDlgNewWallsets::OnButtonDelete() {
 bool EditRunNewWallsets(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   VYR_TRACE();
   CDlgNewWallsets manager(data, module);
-  return EditRunChangesText(module, [&manager] { EditCurrentDialogs().Run(manager); });
+  return EditRunChangesText(module, [&manager] { return EditCurrentDialogs().Run(manager); });
 }

@@ -52,12 +52,12 @@ bool NamesCharacter(uint8_t kind, int32_t value, int16_t poolIndex) {
 
 }  // namespace
 
-// Edit carries the cancel command: Escape runs it, and the close box ends
-// the dialog as OK does, so it can always be closed.
+// Edit carries the cancel command, which Escape and the close box send:
+// both run it, and the dialog ends through OK alone.
 CDlgEditCharacters::CDlgEditCharacters() {
   mode = 1;
   escapeButton = "Edit";
-  closeConfirms = true;
+  closeRunsEscape = true;
   hasCancel = false;
 }
 
@@ -210,7 +210,7 @@ bool EditRunCharacters(VyrData& data, VyrModule& module, const EditModuleDialog&
   CDlgEditCharacters dialog;
   dialog.data = &data;
   dialog.module = &module;
-  // Whatever ends the dialog, the changes made in it stay: it marks the
-  // dungeon changed only when its text is no longer the same.
-  return EditRunChangesText(module, [&dialog] { EditCurrentDialogs().Run(dialog); });
+  // Whatever ends the dialog, the changes made in it stay: OK marks the
+  // dungeon, any other end only a change.
+  return EditRunChangesText(module, [&dialog] { return EditCurrentDialogs().Run(dialog); });
 }

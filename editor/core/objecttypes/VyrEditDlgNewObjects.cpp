@@ -222,6 +222,7 @@ bool RunNewObjects(VyrData& data, VyrModule& module, const EditModuleDialog&) {
   CDlgNewObjects dialog;
   dialog.data = &data;
   dialog.module = &module;
-  // Whatever ends the dialog, the changes made in it stay.
-  return EditRunChangesText(module, [&dialog] { EditCurrentDialogs().Run(dialog); });
+  // Whatever ends the dialog, the changes made in it stay: OK marks the
+  // dungeon, any other end only a change.
+  return EditRunChangesText(module, [&dialog] { return EditCurrentDialogs().Run(dialog); });
 }

@@ -65,10 +65,11 @@ class CDlgSelect : public EditDialogModel {
   virtual void OnDblclk() { RequestOk(); }
   // The managers: a button may wait for a fitting selection, Escape may
   // run a button (by its label; empty: it cancels), the close box may
-  // confirm as OK does, and there may be no Cancel.
+  // confirm as OK does or do what Escape does, and there may be no Cancel.
   virtual bool ButtonEnabled(const std::string&) const { return true; }
   std::string escapeButton;
   bool closeConfirms = false;
+  bool closeRunsEscape = false;
   bool hasCancel = true;
 
   std::vector<SelectField> fields;

@@ -128,9 +128,10 @@ TEST_F(DeleteCompilesTest, ATypeACharacterHasAsBonesIsKept) {
   Pooled("CHARACTER_BRYN").bones = bones;
   Member(0).bones = bones;
   // The manager's Delete, as the Objects command runs it: refused, and the
-  // dungeon saved just before counts as unchanged.
+  // dungeon saved just before is as it was, though the manager's OK marks it.
   Save("Before.txt");
   ASSERT_EQ(view->modified, 0);
+  const std::string before = SMTModuleText(*view->module);
   prompt.shown.clear();
   Answer<CDlgNewObjects>([](CDlgNewObjects& manager) {
     EXPECT_TRUE(manager.Choose("MISC_MY_BONES"));
@@ -144,7 +145,8 @@ TEST_F(DeleteCompilesTest, ATypeACharacterHasAsBonesIsKept) {
                      "Character CHARACTER_ARDEN uses the object type you are\ntrying to delete as its bones.\n\n"
                      "Please give this character other bones before attempting\nto delete this object.",
                      "This object has not been deleted."}));
-  EXPECT_EQ(view->modified, 0) << "a refused delete changed nothing";
+  EXPECT_EQ(SMTModuleText(*view->module), before) << "a refused delete changed nothing";
+  EXPECT_EQ(view->modified, 1);
   EXPECT_NE(view->data->objects.records[bones], nullptr);
   ExpectCompiles("Bones.txt");
 }

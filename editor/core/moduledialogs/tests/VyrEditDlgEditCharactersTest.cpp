@@ -137,6 +137,8 @@ TEST_F(CharactersDialogsTest, AMirrorKeptWithNoKeepsTheCharacterAndYesDeletesBot
       << prompt.shown[0].text;
   EXPECT_EQ(prompt.shown[1].text, "This character has not been deleted.");
   EXPECT_EQ(Saved(), before);
+  // Closed with OK, the dungeon is marked though the delete was refused.
+  EXPECT_EQ(view->modified, 1);
 
   prompt.shown.clear();
   prompt.answers = {EditPromptAnswer::Yes};
@@ -150,6 +152,24 @@ TEST_F(CharactersDialogsTest, AMirrorKeptWithNoKeepsTheCharacterAndYesDeletesBot
   EXPECT_TRUE(SavedLines("CHARACTER_BRYN").empty());
   EXPECT_TRUE(SavedLines("mirror_bryn").empty());
   EXPECT_FALSE(SavedLines("mirror_calla").empty());
+}
+
+// Escape and the close box run Edit: the dialog ends through OK alone, and
+// OK marks the dungeon whether or not anything changed. Ended any other
+// way (the editor ending over it), it marks only a change.
+TEST_F(CharactersDialogsTest, EscapeAndTheCloseBoxRunEditAndOkMarksTheDungeon) {
+  Answer<CDlgEditCharacters>([](CDlgEditCharacters& dialog) {
+    EXPECT_EQ(dialog.escapeButton, "Edit");
+    EXPECT_TRUE(dialog.closeRunsEscape);
+    EXPECT_FALSE(dialog.closeConfirms);
+    EXPECT_FALSE(dialog.hasCancel);
+    return EditDialogResult::Cancel;
+  });
+  view->OnModuleDialog(EditCmdSetupCharacters);
+  EXPECT_EQ(view->modified, 0);
+  Answer<CDlgEditCharacters>([](CDlgEditCharacters&) { return EditDialogResult::Ok; });
+  view->OnModuleDialog(EditCmdSetupCharacters);
+  EXPECT_EQ(view->modified, 1);
 }
 
 TEST_F(CharactersDialogsTest, APartyMemberIsChosenEditedAndRemovedFromTheParty) {

@@ -324,8 +324,11 @@ TEST_F(NewObjectsManagerTest, EscapeRunsEditAndTheCloseBoxConfirms) {
   EXPECT_EQ(manager.escapeButton, "Edit");
   EXPECT_TRUE(manager.closeConfirms);
   EXPECT_FALSE(manager.hasCancel);
-  // Closed without a change, the dungeon is as it was; a change made in it
-  // stays however it ends.
+  // Closed with OK it marks the dungeon, changed or not, as every dialog's
+  // OK does. Ended any other way (the editor ending over it) it marks only
+  // a change: a change made in it stays however it ends.
+  Answer<CDlgNewObjects>([](CDlgNewObjects&) { return EditDialogResult::Ok; });
+  EXPECT_TRUE(RunNewObjects(*data, *module, EditModuleDialog{}));
   EXPECT_FALSE(RunNewObjects(*data, *module, EditModuleDialog{}));
   Answer<CDlgNewObjects>([this](CDlgNewObjects& opened) {
     EXPECT_TRUE(opened.Choose("DOOR_WOODEN"));
