@@ -2,12 +2,14 @@
 
 #include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/textctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "editor/app/VyrEditInSight.h"
+#include "editor/app/VyrEditKeyTyping.h"
 #include "editor/app/VyrEditModalDialog.h"
 #include "editor/core/EditDialogNames.h"
 #include "editor/core/VyrEditCommon.h"
@@ -185,8 +187,8 @@ bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std:
     fflush(stdout);
     return true;
   }
-  if (verb != "choose" && verb != "set" && verb != "press" && verb != "dclick" && verb != "dstate" &&
-      verb != "escape" && verb != "closebox" && verb != "tab") {
+  if (verb != "choose" && verb != "set" && verb != "type" && verb != "press" && verb != "dclick" &&
+      verb != "dstate" && verb != "escape" && verb != "closebox" && verb != "tab") {
     return false;
   }
   VyrEditDialogView* view = VyrEditOpenDialogView();
@@ -203,6 +205,15 @@ bool VyrEditDialogCommand(const std::string& verb, const std::string& rest, std:
     std::string value = equals == std::string::npos ? std::string() : rest.substr(equals + 2);
     if (!value.empty() && value[0] == ' ') value.erase(0, 1);
     done = equals != std::string::npos && view->ScriptSet(rest.substr(0, equals), value);
+  } else if (verb == "type") {
+    // "LABEL = TEXT": the box's text selected, as a person selects it to
+    // type over it, then the text typed key by key.
+    const size_t equals = rest.find(" =");
+    std::string text = equals == std::string::npos ? std::string() : rest.substr(equals + 2);
+    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    wxTextCtrl* box = equals == std::string::npos ? nullptr : view->ScriptBox(rest.substr(0, equals));
+    if (box != nullptr) box->SelectAll();
+    done = box != nullptr && TypeKeys(*box, text);
   } else if (verb == "press") {
     done = view->ScriptPress(rest);
   } else if (verb == "escape") {

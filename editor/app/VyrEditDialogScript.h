@@ -11,6 +11,10 @@
 //                        name a control without one has (its box's caption,
 //                        "Target 1", "Line 1" ...); where pages repeat the
 //                        label, the one on the page in sight, else the first
+//   type LABEL = TEXT    the open dialog's edit box of the label, found as
+//                        set finds it, has its text selected and the text
+//                        typed over it key by key, each key through the
+//                        window toolkit's handling as a person's key
 //   press LABEL          the open dialog's button (OK, Cancel, Play ...), as
 //                        set finds it
 //   dclick               a double click on the selected entry

@@ -130,6 +130,13 @@ bool VyrEditDialogView::ScriptSet(const std::string& label, const std::string& v
   return false;
 }
 
+wxTextCtrl* VyrEditDialogView::ScriptBox(const std::string& label) {
+  for (auto& field : fields_) {
+    if (field.first == label) return field.second;
+  }
+  return nullptr;
+}
+
 bool VyrEditDialogView::ScriptPress(const std::string& label) {
   auto button = buttons_.find(label);
   if (button == buttons_.end()) return false;

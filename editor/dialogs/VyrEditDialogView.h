@@ -42,6 +42,8 @@ class VyrEditDialogView : public wxDialog {
   // Brings the embedded sheet's tab of the caption to the front.
   virtual bool ScriptTab(const std::string&) { return false; }
   virtual bool ScriptPress(const std::string& label);
+  // The edit box of the label, as ScriptSet finds it; null when none.
+  virtual wxTextCtrl* ScriptBox(const std::string& label);
   virtual void ScriptState() const;
   // The dialog's title and its size on screen, on stdout.
   void PrintHeading() const;

@@ -7,6 +7,7 @@
 #include "editor/app/VyrEditWxPixmap.h"
 #include "editor/core/media/EditPixmap.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditLevelRandom.h"
+#include "editor/dialogs/VyrEditDigitsBox.h"
 #include "editor/dialogs/VyrEditModuleViews.h"
 #include "support/utilTrace.h"
 
@@ -36,6 +37,7 @@ class LevelRandomView : public VyrEditDialogView {
         wxWindow* parent = group != nullptr ? static_cast<wxWindow*>(group->GetStaticBox()) : this;
         wxTextCtrl* box = AddField(parent, group != nullptr ? static_cast<wxSizer*>(group) : boxes, field.label, false);
         box->ChangeValue(wxString::FromUTF8(field.text));
+        if (field.digitsOnly) VyrEditTakeDigitsOnly(*box);
         box->Bind(wxEVT_TEXT, [this, n, box](wxCommandEvent&) {
           random_.own.fields[n].text = box->GetValue().utf8_string();
           preview_->Refresh(false);

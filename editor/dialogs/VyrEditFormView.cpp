@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "editor/core/forms/EditForm.h"
+#include "editor/dialogs/VyrEditDigitsBox.h"
 #include "editor/dialogs/VyrEditRadioGroup.h"
 #include "editor/pickers/VyrEditPreviewPanel.h"
 #include "support/utilTrace.h"
@@ -161,6 +162,14 @@ class VyrEditFormView : public VyrEditDialogView {
     }
     Clicked(*bound, -1);
     return true;
+  }
+
+  wxTextCtrl* ScriptBox(const std::string& label) override {
+    Bound* bound = Find(label, Handle);
+    if (bound == nullptr) return nullptr;
+    const EditFieldKind kind = bound->Field().kind;
+    if (kind != EditFieldKind::Text && kind != EditFieldKind::Number) return nullptr;
+    return static_cast<wxTextCtrl*>(bound->controls[0]);
   }
 
   bool ScriptDoubleClick() override {
@@ -527,6 +536,7 @@ class VyrEditFormView : public VyrEditDialogView {
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
                                          wxSize(width, field.lines > 1 ? 18 * field.lines : -1), style);
         box->Bind(wxEVT_TEXT, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
+        if (field.digitsOnly) VyrEditTakeDigitsOnly(*box);
         // The box it stands beside takes the room to spare.
         row->Add(box, word ? 0 : 1, wxEXPAND);
         controls.push_back(box);

@@ -68,6 +68,12 @@ int32_t EditFormPage::AddNumber(const std::string& label, bool positive, const E
   return index;
 }
 
+int32_t EditFormPage::AddDigits(const std::string& label) {
+  const int32_t index = AddNumber(label, true);
+  Field(index).digitsOnly = true;
+  return index;
+}
+
 int32_t EditFormPage::AddCheck(const std::string& label) { return Add(EditFieldKind::Check, label); }
 
 int32_t EditFormPage::AddRadio(const std::string& label, std::vector<std::string> buttons) {

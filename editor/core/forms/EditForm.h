@@ -41,6 +41,10 @@ struct EditField {
   // a value outside its range; a read-only box only shows.
   std::string text;
   bool positive = false;
+  // Number: the box takes digits only, a key that would type anything else
+  // refused as it is pressed; what comes in another way is read as an
+  // unsigned box's.
+  bool digitsOnly = false;
   EditNumberRange range;
   bool readOnly = false;
   int32_t lines = 1;  // Text: more than one makes a box of several lines
@@ -97,6 +101,8 @@ class EditFormPage {
   // is given.
   int32_t AddNumber(const std::string& label, bool positive);
   int32_t AddNumber(const std::string& label, bool positive, const EditNumberRange& range);
+  // An unsigned number box that takes digits only.
+  int32_t AddDigits(const std::string& label);
   int32_t AddCheck(const std::string& label);
   int32_t AddRadio(const std::string& label, std::vector<std::string> buttons);
   // A read-only box showing a reference ("NULL" for none) beside a "..."

@@ -101,12 +101,13 @@ CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
     : EditFormDialog(EditDialogName::CDlgEditLevel, captionEditLevel, captionEditLevel),
       level_(level),
       number_(number) {
-  // Every number is signed: a text's offset of -5 shows and keeps as it is.
   own.BeginGroup("Size");
-  width = own.AddNumber("Width:", false);
-  length = own.AddNumber("Length:", false);
+  width = own.AddDigits("Width:");
+  length = own.AddDigits("Length:");
   own.BeginGroup("Offset");
-  // They read as the size's boxes do, so each has a name for the test hook.
+  // The offsets alone are signed: a text's offset of -5 shows and keeps as
+  // it is. They read as the size's boxes do, so each has a name for the
+  // test hook.
   offsetX = own.AddNumber("Width:", false, offsetRange);
   own.Field(offsetX).name = "Offset Width:";
   offsetY = own.AddNumber("Length:", false, offsetRange);
@@ -116,9 +117,9 @@ CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
   wallset = own.AddReference(std::string(), [this] { OnWallset(); });
   own.Field(wallset).name = "Wallset:";
   own.BeginGroup("Light Levels");
-  ambient = own.AddNumber("Ambient:", false);
-  minimum = own.AddNumber("Minimum:", false);
-  maximum = own.AddNumber("Maximum:", false);
+  ambient = own.AddDigits("Ambient:");
+  minimum = own.AddDigits("Minimum:");
+  maximum = own.AddDigits("Maximum:");
   own.BeginGroup("Item Identifiers");
   prefix = own.AddText("Prefix For New Items:");
   own.AddButton("Apply To Existing Items", [this] { OnApplyToExistingItems(); });

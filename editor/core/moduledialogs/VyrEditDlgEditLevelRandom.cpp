@@ -57,17 +57,16 @@ CDlgEditLevelRandom::CDlgEditLevelRandom(LevelRecord& level, int32_t number)
     : EditFormDialog(EditDialogName::CDlgEditLevelRandom, captionRandom, captionRandom),
       level_(level),
       number_(number) {
-  // The seven numbers are signed: -1 rooms is the rooms' rule's to refuse.
   own.BeginGroup("Size");
-  width = own.AddNumber("Width:", false);
-  length = own.AddNumber("Length:", false);
+  width = own.AddDigits("Width:");
+  length = own.AddDigits("Length:");
   own.BeginGroup("Characteristics (%)");
-  branching = own.AddNumber("Branching:", false);
-  twisting = own.AddNumber("Twisting:", false);
-  looping = own.AddNumber("Looping:", false);
+  branching = own.AddDigits("Branching:");
+  twisting = own.AddDigits("Twisting:");
+  looping = own.AddDigits("Looping:");
   own.BeginGroup("Additional Rooms");
-  rooms = own.AddNumber("Number:", false);
-  roomSize = own.AddNumber("Average Size:", false);
+  rooms = own.AddDigits("Number:");
+  roomSize = own.AddDigits("Average Size:");
   own.EndGroup();
   own.AddButton("Generate Again", [this] { OnGenerate(); });
 }

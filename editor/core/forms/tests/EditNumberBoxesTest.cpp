@@ -138,9 +138,9 @@ std::vector<NumberBox> Table() {
       Box("monster hint", "", "Radius:", true, 0, 255),
       Box("level", "", "Offset Width:", false, -32767, 32762),
       Box("level", "", "Offset Length:", false, -32767, 32762),
-      Box("level", "", "Ambient:", false, 0, 1000, {levels}, {levels}),
-      Box("level", "", "Minimum:", false, 0, 1000, {levels}, {levels}),
-      Box("level", "", "Maximum:", false, 0, 1000, {levels}, {levels}),
+      Box("level", "", "Ambient:", true, 0, 1000, {}, {levels}),
+      Box("level", "", "Minimum:", true, 0, 1000, {}, {levels}),
+      Box("level", "", "Maximum:", true, 0, 1000, {}, {levels}),
       Box("main data", "", "Maximum Time", false, INT32_MIN, whole),
       // Object types.
       Box("door type", "Other", "Bash:", true, 0, 100),

@@ -57,9 +57,10 @@ TEST_F(LevelDialogsTest, SizeAndLightRulesRefuseWithTheirMessages) {
   EXPECT_EQ(view->modified, 1);
 }
 
-// The numbers are signed: a text's OFFSET=(-5,0) shows as -5 and OK keeps
-// it; a box that holds no number gets the signed box's message.
-TEST_F(LevelDialogsTest, EveryNumberIsSignedAndAnOffsetOfMinusFiveIsKept) {
+// The size and light boxes take digits only; the offsets alone are signed:
+// a text's OFFSET=(-5,0) shows as -5 and OK keeps it. What comes into a box
+// other than by its keys is read with the box's own message.
+TEST_F(LevelDialogsTest, OnlyTheOffsetsAreSignedAndAnOffsetOfMinusFiveIsKept) {
   LevelRecord& level = *view->module->levels[0];
   level.offsetX = 0;
   Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
@@ -71,12 +72,38 @@ TEST_F(LevelDialogsTest, EveryNumberIsSignedAndAnOffsetOfMinusFiveIsKept) {
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts()[0];
   EXPECT_EQ(level.offsetX, 0);
   EXPECT_EQ(level.lightAmbient, 40);
-  for (const char* box : {"Width:", "Length:", "Offset Width:", "Offset Length:", "Ambient:", "Minimum:", "Maximum:"}) {
-    prompt.shown.clear();
-    Answer<CDlgEditLevel>(Typed({{box, "abc"}}));
-    view->OnLevelsEdit();
-    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Please enter an integer."})) << box;
+  struct Case {
+    const char* box;
+    bool digitsOnly;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Width:", true, "Please enter a positive integer."},
+      {"Length:", true, "Please enter a positive integer."},
+      {"Offset Width:", false, "Please enter an integer."},
+      {"Offset Length:", false, "Please enter an integer."},
+      {"Ambient:", true, "Please enter a positive integer."},
+      {"Minimum:", true, "Please enter a positive integer."},
+      {"Maximum:", true, "Please enter a positive integer."},
+  };
+  for (const Case& c : cases) {
+    for (const char* typed : {"abc", "-1"}) {
+      prompt.shown.clear();
+      Answer<CDlgEditLevel>([&c, typed](CDlgEditLevel& dialog) {
+        EditField& field = dialog.own.Field(dialog.own.FindField(c.box));
+        EXPECT_EQ(field.digitsOnly, c.digitsOnly) << c.box;
+        field.text = typed;
+        return EditDialogResult::Ok;
+      });
+      view->OnLevelsEdit();
+      // A signed offset of -1 is kept.
+      const bool kept = !c.digitsOnly && std::string(typed) == "-1";
+      EXPECT_EQ(prompt.Texts(), kept ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+          << c.box << " " << typed;
+    }
   }
+  EXPECT_EQ(level.offsetX, -1 + LevelBorder);
+  EXPECT_EQ(level.offsetY, -1 + LevelBorder);
 }
 
 TEST_F(LevelDialogsTest, NoWallsetChosenEmptiesTheBoxAndOkAsksForOne) {
@@ -191,26 +218,33 @@ TEST_F(LevelDialogsTest, RandomParametersAreCheckedAndOkKeepsTheLastMaze) {
   EXPECT_EQ(view->module->levels[view->module->levelCount - 1]->width, 42);
 }
 
-// The seven numbers are signed, so their own rules tell what is wrong.
-TEST_F(LevelDialogsTest, RandomNumbersAreSignedAndTheirRulesRefuse) {
+// The seven boxes take digits only; what comes into one other than by its
+// keys is read as an unsigned box's, and the rules refuse the rest.
+TEST_F(LevelDialogsTest, RandomNumbersTakeDigitsOnlyAndTheirRulesRefuse) {
   struct Case {
     const char* box;
     const char* text;
     const char* message;
   };
   const Case cases[] = {
-      {"Number:", "-1", "Number of rooms must be between 0 and 1000."},
+      {"Number:", "-1", "Please enter a positive integer."},
       // Each room searches the whole level: more would freeze the editor.
       {"Number:", "1001", "Number of rooms must be between 0 and 1000."},
       {"Number:", "2000000000", "Number of rooms must be between 0 and 1000."},
-      {"Branching:", "-1", "Characteristics must be between 0 and 100%."},
-      {"Width:", "-3", "Level must be between 1 and 200 tiles in size."},
-      {"Average Size:", "-4", "Average room size must be 4 or more."},
-      {"Looping:", "x", "Please enter an integer."},
+      {"Branching:", "-1", "Please enter a positive integer."},
+      {"Twisting:", "101", "Characteristics must be between 0 and 100%."},
+      {"Width:", "0", "Level must be between 1 and 200 tiles in size."},
+      {"Length:", "-3", "Please enter a positive integer."},
+      {"Average Size:", "3", "Average room size must be 4 or more."},
+      {"Looping:", "x", "Please enter a positive integer."},
   };
   for (const Case& c : cases) {
     prompt.shown.clear();
     Answer<CDlgEditLevelRandom>([&c](CDlgEditLevelRandom& dialog) {
+      for (int32_t box : {dialog.width, dialog.length, dialog.branching, dialog.twisting, dialog.looping,
+                          dialog.rooms, dialog.roomSize}) {
+        EXPECT_TRUE(dialog.own.Field(box).digitsOnly) << dialog.own.Field(box).label;
+      }
       dialog.own.Field(dialog.own.FindField(c.box)).text = c.text;
       Press(dialog.own, "Generate Again");
       EXPECT_EQ(dialog.generations, 1) << c.box;
