@@ -317,6 +317,9 @@ std::vector<std::string> EditMethodUses(int16_t number) {
   const VyrData* data = EditCommonContext.data;
   const VyrModule* module = EditCommonContext.module;
   if (data == nullptr || number < 0) return uses;
+  // All nine method slots of a type, not its three attack methods alone: a
+  // monster's ranged or movement method deleted would leave its type naming
+  // an emptied slot.
   AddObjectUses(uses, textMethodObject,
                 [number](const ObjectDefinition& object) { return Holds(object.methods, number); });
   for (const CharacterRecord* character : EditCharacters(module)) {

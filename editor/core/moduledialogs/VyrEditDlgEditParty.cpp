@@ -77,6 +77,10 @@ bool CDlgEditParty::OnOK() {
 
 void CDlgEditParty::GetValues() {}
 
+// A pick changes the party and the pool at once; Cancel puts both back as
+// they were when the dialog opened. Kept, the changes the author cancelled
+// would stay in the dungeon without the modified mark, saved with the next
+// change or lost without a question.
 void CDlgEditParty::OnCancel() {
   VYR_TRACE();
   if (!opened_) return;

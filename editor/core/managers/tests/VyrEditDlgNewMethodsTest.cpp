@@ -119,7 +119,7 @@ TEST_F(NewMethodsTest, AMethodAMonsterOrAPartyMemberUsesIsKept) {
   const int16_t number = static_cast<int16_t>(VyrEditCommon::GetMethodFromUniqueID("ATTACK_METHOD_SPIT"));
   ObjectDefinition* worm = MakeObject(ObjectKindMonster);
   worm->uniqueId = Id("MONSTER_WORM");
-  // The monster's ranged methods lie past the first three.
+  // A monster's movement methods lie past its close and ranged ones.
   worm->methods[7] = number;
   CharacterRecord* hero = NewTestCharacter();
   hero->uniqueId = Id("HERO");
