@@ -105,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   int16_t frames[ConvertFrameCount];
   int16_t ends[ConvertFrameCount];
   int16_t frameCount = ConvertFrameCount;
-  c->CTOptionAnimBitmaps(t, t, frames, ends, &frameCount);
-  c->CTOptionAnimFrames(t, &w1, &w2);
+  c->CTOptionAnimBitmaps("A", t, t, frames, ends, &frameCount);
+  c->CTOptionAnimFrames(t, &w1, &i32[0]);
   c->CTOptionPlaylistSounds(t, numbers, &w1);
   c->CTWallSetPair("A", t, &w1, &w2);
   c->CTWallSetQuad("A", t, numbers);

@@ -239,12 +239,18 @@ class VyrConvertText {
   // --- Resources: animations, playlists, wallsets, sounds --------------------
   // Unknown IDs are reported by the lookups and stored as -1.
   // BITMAPS=(b,...) with DELAYS=(BITMAP:n,LOOP:n): frames (-1 for an empty
-  // value, which is not counted) and their cumulative end times.
-  void CTOptionAnimBitmaps(const char* bitmapsToken, const char* delaysToken,
-                           int16_t frames[ConvertFrameCount], int16_t frameEnds[ConvertFrameCount],
-                           int16_t* frameCount);
-  // FRAME=(bitmap,duration).
-  void CTOptionAnimFrames(const char* token, int16_t* bitmap, int16_t* duration);
+  // value, which is not counted) and their cumulative end times; times that
+  // do not fit are reported naming the animation (ConvertFrameEnds).
+  void CTOptionAnimBitmaps(const char* animation, const char* bitmapsToken,
+                           const char* delaysToken, int16_t frames[ConvertFrameCount],
+                           int16_t frameEnds[ConvertFrameCount], int16_t* frameCount);
+  // FRAME=(bitmap,duration), the duration as written.
+  void CTOptionAnimFrames(const char* token, int16_t* bitmap, int32_t* duration);
+  // The end times of frames lasting the durations one after the other, as
+  // AnimationFrameEnds stores them; a negative duration or frames lasting
+  // longer in all than the end times hold are critical, naming the animation.
+  void ConvertFrameEnds(const char* animation, const int32_t* durations, int count,
+                        int16_t* frameEnds);
   // SOUNDS=(s,...): all sixteen set, -1 beyond the list.
   void CTOptionPlaylistSounds(const char* token, int16_t sounds[ConvertPlaylistCount],
                               int16_t* count);

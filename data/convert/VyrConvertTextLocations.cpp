@@ -112,7 +112,10 @@ bool VyrConvertText::CTDungeonCoordinates(utilFileConfig* file, const ConvertMod
   // A level number is a byte whose highest value means none.
   int levels = module.LevelCount() < noneStored ? module.LevelCount() : noneStored;
   if (textLevel < 0 || textLevel >= levels || !module.LevelSize(textLevel, &width, &height)) {
-    ReportCritical(messageLevelBeyond, textLevel, levels - 1);
+    // A level of none is named by the byte it is stored as, a level of the
+    // text by the number written.
+    ReportCritical(messageLevelBeyond, textLevel == noneInText ? int{noneStored} : textLevel,
+                   levels - 1);
     inside = false;
   } else {
     int lastX = width - 2 * border - 1;

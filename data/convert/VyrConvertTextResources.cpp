@@ -3,10 +3,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/convert/ConvertAnimationTimes.h"
 #include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertOptionList.h"
 #include "data/convert/VyrConvertText.h"
-#include "data/convert/VyrConvertTextNumbers.h"
 #include "data/VyrData.h"
 #include "support/utilTrace.h"
 
@@ -24,6 +24,9 @@ constexpr const char* messageAnimDelays =
     "Expecting 2 animation delay values e.g. DELAYS=(BITMAP:nnn,LOOP:nnn).";
 constexpr const char* messageAnimFrame =
     "Expecting bitmap and duration for an animation frame. e.g. FRAME=(bbb,nnn).";
+constexpr const char* messageAnimNegative =
+    "Animation \"%s\" frame %i lasts %i. Expecting a duration of 0 or more.";
+constexpr const char* messageAnimTooLong = "Animation \"%s\" lasts %lld in all. %s";
 constexpr const char* messagePlaylist =
     "Expecting 1 to 16 sound identifiers for an playlist. e.g. "
     "SOUNDS=(SOUND_1,SOUND_2,SOUND_3).";
@@ -45,11 +48,12 @@ constexpr int16_t unsetFrameEnd = 1;
 
 }  // namespace
 
-void VyrConvertText::CTOptionAnimBitmaps(const char* bitmapsToken, const char* delaysToken,
+void VyrConvertText::CTOptionAnimBitmaps(const char* animation, const char* bitmapsToken,
+                                         const char* delaysToken,
                                          int16_t frames[ConvertFrameCount],
                                          int16_t frameEnds[ConvertFrameCount],
                                          int16_t* frameCount) {
-  VYR_TRACE(bitmapsToken, delaysToken);
+  VYR_TRACE(animation, bitmapsToken, delaysToken);
   for (int i = 0; i < ConvertFrameCount; ++i) {
     frames[i] = -1;
     frameEnds[i] = unsetFrameEnd;
@@ -82,22 +86,35 @@ void VyrConvertText::CTOptionAnimBitmaps(const char* bitmapsToken, const char* d
   int timed = *frameCount < 0                   ? 0
               : *frameCount > ConvertFrameCount ? ConvertFrameCount
                                                 : *frameCount;
-  int time = frameDelay + loopDelay;
-  frameEnds[0] = ConvertClampShort(time);
-  for (int i = 1; i < timed; ++i) {
-    time += frameDelay;
-    frameEnds[i] = ConvertClampShort(time);
-  }
+  // The loop delay lengthens the first frame of each cycle.
+  int32_t durations[ConvertFrameCount];
+  for (int i = 0; i < timed; ++i) durations[i] = i == 0 ? frameDelay + loopDelay : frameDelay;
+  ConvertFrameEnds(animation, durations, timed, frameEnds);
 }
 
-void VyrConvertText::CTOptionAnimFrames(const char* token, int16_t* bitmap, int16_t* duration) {
+void VyrConvertText::CTOptionAnimFrames(const char* token, int16_t* bitmap, int32_t* duration) {
   VYR_TRACE(token);
   if (CTOptionParseStrings(OptionKey::Frame, token) != 2) {
     ReportCritical("%s", messageAnimFrame);
     return;
   }
   *bitmap = GetBitmapFromUniqueID(values[0]);
-  *duration = ConvertClampShort(CTInteger(values[1]));
+  *duration = CTInteger(values[1]);
+}
+
+void VyrConvertText::ConvertFrameEnds(const char* animation, const int32_t* durations, int count,
+                                      int16_t* frameEnds) {
+  VYR_TRACE(animation, count);
+  // Kept in 16 bits, a longer or negative time would be stored as another,
+  // or held at the largest and leave a frame of no length.
+  const AnimationTimes times = AnimationFrameEnds(durations, count, frameEnds);
+  if (times.fault == AnimationTimesFault::NegativeDuration) {
+    ReportCritical(messageAnimNegative, animation, times.negativeFrame + 1,
+                   times.negativeDuration);
+  } else if (times.fault == AnimationTimesFault::TooLong) {
+    ReportCritical(messageAnimTooLong, animation, static_cast<long long>(times.total),
+                   AnimationTooLongText);
+  }
 }
 
 void VyrConvertText::CTOptionPlaylistSounds(const char* token, int16_t sounds[ConvertPlaylistCount],

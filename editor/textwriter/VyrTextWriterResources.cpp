@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "data/convert/ConvertAnimationTimes.h"
 #include "data/convert/ConvertOptionKeys.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
@@ -165,16 +166,11 @@ void SMTAnimations(VyrModule& module, std::string& out) {
   SMTForEachEntry(
       module.addedAnimations, module.addedAnimationCount, [&](const ModuleBitmapRecord& animation) {
         std::string line = LineStart(module, animation.add, animation.uniqueId, Leading::Wide);
-        int16_t previousEnd = 0;
         const int frames = std::clamp<int>(animation.frameCount, 0, ModuleAnimationFrameCount);
         for (int frame = 0; frame < frames; ++frame) {
-          // The ends add up in 16 bits, so the difference in 16 bits is the duration read.
-          const int16_t end = animation.frameEnds[frame];
-          const auto duration = static_cast<int16_t>(end - previousEnd);
-          previousEnd = end;
           line += SMTOption(OptionKey::Frame,
                             SMTSafeId(module, SMTRef::Bitmap, animation.frames[frame]) + "," +
-                                std::to_string(duration));
+                                std::to_string(AnimationFrameDuration(animation.frameEnds, frame)));
         }
         SMTWriteLine(out, line);
       });

@@ -162,29 +162,30 @@ void ReadAnimationFrames(VyrModule* module, utilFileConfig* reader, ModuleBitmap
                          const char* first) {
   VYR_TRACE(first);
   VyrConvertText* converter = module->converter;
+  const char* animation = UniqueIDTextOrEmpty(module, record->uniqueId);
   for (int i = 0; i < ModuleAnimationFrameCount; ++i) {
     record->frames[i] = -1;
     record->frameEnds[i] = ModuleEmptyFrameEnd(i);
   }
+  // A frame its token cannot give a duration keeps its place's end time as one.
+  int32_t durations[ModuleAnimationFrameCount];
   const char* token = first;
   int frame = 0;
   for (;;) {
     if (frame == ModuleAnimationFrameCount) {
       // No room for more: named once, the rest of the line is dropped.
-      ParseCritical(module, messageTooManyFrames, UniqueIDTextOrEmpty(module, record->uniqueId),
-                    ModuleAnimationFrameCount, token, reader->GetLineNumber());
+      ParseCritical(module, messageTooManyFrames, animation, ModuleAnimationFrameCount, token,
+                    reader->GetLineNumber());
       while (reader->HasMoreStrings()) reader->GetNextString();
       break;
     }
-    converter->CTOptionAnimFrames(token, &record->frames[frame], &record->frameEnds[frame]);
-    if (frame > 0) {
-      record->frameEnds[frame] =
-          static_cast<int16_t>(record->frameEnds[frame] + record->frameEnds[frame - 1]);
-    }
+    durations[frame] = ModuleEmptyFrameEnd(frame);
+    converter->CTOptionAnimFrames(token, &record->frames[frame], &durations[frame]);
     ++frame;
     if (!reader->HasMoreStrings()) break;
     token = converter->GetNextString(reader);
   }
+  converter->ConvertFrameEnds(animation, durations, frame, record->frameEnds);
   record->frameCount = static_cast<int16_t>(frame);
 }
 
@@ -328,7 +329,8 @@ void ParseAnimations(VyrModule* module, utilFileConfig* reader) {
         const char* first = converter->GetNextString(reader);
         if (strncmp(first, OptionKey::Bitmaps, strlen(OptionKey::Bitmaps)) == 0) {
           const char* delays = converter->GetNextString(reader);
-          converter->CTOptionAnimBitmaps(first, delays, record->frames, record->frameEnds,
+          converter->CTOptionAnimBitmaps(UniqueIDTextOrEmpty(module, record->uniqueId), first,
+                                         delays, record->frames, record->frameEnds,
                                          &record->frameCount);
         } else {
           ReadAnimationFrames(module, reader, record, first);

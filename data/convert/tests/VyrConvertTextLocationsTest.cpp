@@ -129,7 +129,10 @@ TEST_F(VyrConvertTextLocations, PlacesAndSizes) {
       {coordinates, "250\t0\t0", "255,255,255", {xBeyond(250, 31)}},
       {coordinates, "0\t-6\t0", "255,255,255", {yBeyond(-6, 31)}},
       {coordinates, "0\t0\t256", "255,255,255", {levelBeyond(256, 2)}},
-      {coordinates, "0\t0\t-1", "255,255,255", {levelBeyond(-1, 2)}},
+      // A level of none on a cell is named by the byte it is stored as; any
+      // other value below 0 as written.
+      {coordinates, "0\t0\t-1", "255,255,255", {levelBeyond(255, 2)}},
+      {coordinates, "0\t0\t-2", "255,255,255", {levelBeyond(-2, 2)}},
       // Read as leading numbers, the form is not checked.
       {coordinates, "3x\t+4\t0", "8,9,0", {}},
       // A missing token reads as 0.

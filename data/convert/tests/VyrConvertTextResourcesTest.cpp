@@ -27,14 +27,15 @@ TEST_F(VyrConvertTextResources, Animations) {
                                       int16_t frames[ConvertFrameCount];
                                       int16_t ends[ConvertFrameCount];
                                       int16_t count = 40;
-                                      convert->CTOptionAnimBitmaps(bitmaps.c_str(), delays.c_str(),
-                                                                   frames, ends, &count);
+                                      convert->CTOptionAnimBitmaps("ANIM", bitmaps.c_str(),
+                                                                   delays.c_str(), frames, ends,
+                                                                   &count);
                                       return std::to_string(count) + ":" + List(frames, 4) + "|" +
                                              List(ends, 4) + "|" + List(ends + 31, 1);
                                     }};
   const ConvertCase::Converter frame{"CTOptionAnimFrames (was 9,9)", [&](const char* token) {
                                        int16_t bitmap = 9;
-                                       int16_t duration = 9;
+                                       int32_t duration = 9;
                                        convert->CTOptionAnimFrames(token, &bitmap, &duration);
                                        return Text(bitmap) + "," + Text(duration);
                                      }};
@@ -58,14 +59,21 @@ TEST_F(VyrConvertTextResources, Animations) {
       {anim, "BITMAPS=(B1,B2) DELAYS=(BITMAP:10,BITMAP:20)", "2:1,2,-1,-1|20,40,1,1|1", {}},
       // A refused list leaves the caller's count, and no more frames are timed than there are.
       {anim, "BITMAPS=() DELAYS=(BITMAP:1,LOOP:0)", "40:-1,-1,-1,-1|1,2,3,4|32", {animBitmaps}},
-      // A long cycle stops at the largest time.
+      // A cycle longer than the 16-bit end times hold is refused, its ends
+      // kept in 16 bits.
       {anim,
        "BITMAPS=(B1,B2,B3) DELAYS=(BITMAP:20000,LOOP:20000)",
-       "3:1,2,3,-1|32767,32767,32767,1|1",
+       "3:1,2,3,-1|-25536,-5536,14464,1|1",
+       {"Animation \"ANIM\" lasts 80000 in all. The frames of an animation may last at most "
+        "32767 in all."}},
+      {anim,
+       "BITMAPS=(B1,B2,B3) DELAYS=(BITMAP:10000,LOOP:2767)",
+       "3:1,2,3,-1|12767,22767,32767,1|1",
        {}},
       {frame, "FRAME=(B2,30)", "2,30", {}},
-      // A duration beyond the int16 field stops at the largest.
-      {frame, "FRAME=(B2,40000)", "2,32767", {}},
+      // The duration as written: the frames' sum decides.
+      {frame, "FRAME=(B2,40000)", "2,40000", {}},
+      {frame, "FRAME=(B2,-100)", "2,-100", {}},
       {frame,
        "FRAME=(B2)",
        "9,9",

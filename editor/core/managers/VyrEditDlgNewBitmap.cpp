@@ -1,7 +1,6 @@
 #include "editor/core/managers/VyrEditDlgNewBitmap.h"
 
-#include <climits>
-
+#include "data/convert/ConvertAnimationTimes.h"
 #include "data/VyrData.h"
 #include "editor/core/EditDialogNames.h"
 #include "editor/core/managers/EditResourceManager.h"
@@ -18,7 +17,7 @@ namespace {
 const char* const textNoBitmapFile = "You must select a bitmap file for this bitmap";
 const char* const textEmptyBitmapFile = "The bitmap file appears to be empty";
 const char* const textTooFewFrames = "An animation must have at least two frames";
-const char* const textTooLong = "The frames of an animation may last at most 32767 in all.";
+const char* const textTooLong = AnimationTooLongText;
 
 constexpr int32_t scalingChoices[] = {1, 3, 6};
 constexpr int32_t previewWidth = 224;
@@ -152,8 +151,9 @@ void CDlgNewAnimation::SetValues() {
   VYR_TRACE(record_.uniqueId);
   for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
     frames[i] = EditBitmapRecord(record_.frames[i]);
-    const int32_t previousEnd = i == 0 ? 0 : record_.frameEnds[i - 1];
-    const int32_t duration = frames[i] != nullptr ? record_.frameEnds[i] - previousEnd : 1;
+    // Read as the writer reads it, a refused animation shows the durations
+    // its text gave.
+    const int32_t duration = frames[i] != nullptr ? AnimationFrameDuration(record_.frameEnds, i) : 1;
     FrameDuration(i).text = std::to_string(duration);
     SetEditBoxValueBitmap(FrameText(i).text, frames[i]);
   }
@@ -172,23 +172,28 @@ void CDlgNewAnimation::SelectBitmapEx(int32_t frame) {
   SelectBitmap(&FrameText(frame).text, frames[frame], PickerMode(scaling), width, height, false);
 }
 
+// The durations of the frames that have a bitmap, in their order.
+std::vector<int32_t> CDlgNewAnimation::FilledDurations() {
+  VYR_TRACE();
+  std::vector<int32_t> durations;
+  for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
+    if (frames[i] != nullptr) durations.push_back(FrameDuration(i).number);
+  }
+  return durations;
+}
+
 bool CDlgNewAnimation::CheckValues() {
   VYR_TRACE();
-  int32_t filled = 0;
-  int32_t total = 0;
-  for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
-    if (frames[i] == nullptr) continue;
-    ++filled;
-    total += FrameDuration(i).number;
-  }
-  if (filled < 2) {
+  const std::vector<int32_t> durations = FilledDurations();
+  if (durations.size() < 2) {
     own.Warn(textTooFewFrames);
     return false;
   }
-  // End times are 16-bit: a longer animation would wrap round. Only the
-  // frames count, as a dungeon text's animation is read: the empty places
-  // hold end times of their own (GetValues).
-  if (total > SHRT_MAX) {
+  // Only the frames count, as a dungeon text's animation is read: the empty
+  // places hold end times of their own (GetValues). Each box takes no
+  // negative duration, so what the rule refuses here is frames lasting
+  // longer in all than the end times hold.
+  if (!AnimationFrameEnds(durations.data(), static_cast<int32_t>(durations.size()), nullptr).Fit()) {
     own.Warn(textTooLong);
     return false;
   }
@@ -197,8 +202,6 @@ bool CDlgNewAnimation::CheckValues() {
 
 void CDlgNewAnimation::GetValues() {
   VYR_TRACE();
-  int16_t end = 0;
-  int16_t count = 0;
   // The filled frames closed up in their order; empty places follow. Each
   // empty place ends at its place plus one, as a dungeon text's animation
   // is read, not a tick after the place before it: counted on from the
@@ -209,12 +212,13 @@ void CDlgNewAnimation::GetValues() {
     record_.frames[i] = -1;
     record_.frameEnds[i] = ModuleEmptyFrameEnd(i);
   }
+  int16_t count = 0;
   for (int32_t i = 0; i < ModuleAnimationFrameCount; ++i) {
     if (frames[i] == nullptr) continue;
-    end = static_cast<int16_t>(end + FrameDuration(i).number);
     record_.frames[count] = data != nullptr ? data->GetBitmapNo(frames[i]) : -1;
-    record_.frameEnds[count] = end;
     ++count;
   }
+  const std::vector<int32_t> durations = FilledDurations();
+  AnimationFrameEnds(durations.data(), count, record_.frameEnds);
   record_.frameCount = count;
 }

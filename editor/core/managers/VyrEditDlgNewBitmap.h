@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/VyrDataRecords.h"
 #include "editor/core/forms/EditFileDialog.h"
@@ -63,6 +64,8 @@ class CDlgNewAnimation : public EditFormDialog {
   void GetValues() override;
 
  private:
+  std::vector<int32_t> FilledDurations();
+
   ModuleBitmapRecord& record_;
   // Each frame's box and, beside it, its duration.
   int32_t boxes_[ModuleAnimationFrameCount];

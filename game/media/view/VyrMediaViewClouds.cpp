@@ -138,8 +138,7 @@ void DrawDungeonCloud(int16_t item, int32_t v) {
   MediaSurface* scratch = graphics->Scratch2;
   if (v != ViewOwnTile) {
     const MediaRect box = ScaleBesideInScratch(
-        placement, phase, placement.mirrored ? BlitModeMirrorLeftRight : BlitModeNormal, false, 0,
-        0);
+        placement, phase, placement.mirrored ? BlitModeMirrorLeftRight : BlitModeNormal, false);
     graphics->DrawTrans(scratch, graphics->ViewSurface, placement.x, placement.y,
                         MediaRect{box.left, 0, box.left + placement.width, placement.height});
     return;

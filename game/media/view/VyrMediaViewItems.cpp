@@ -316,9 +316,9 @@ ViewPlacement PlaceDungeonSpell(int16_t item, int32_t v, int32_t viewSlot) {
   if (bitmap == nullptr) return placement;
   const int32_t width = bitmap->widths[d], height = bitmap->heights[d];
   const float size = static_cast<float>(data.power) * spellSizePerPower + spellSizeBase;
-  // However strong, the spell stays within its slot's box.
-  const int32_t scaledWidth = ViewScaledSize(size, width);
-  const int32_t scaledHeight = ViewScaledSize(size, height);
+  // No bound: a spell stronger than 100 shows larger than its slot's box.
+  const int32_t scaledWidth = ViewGrownSize(size, width);
+  const int32_t scaledHeight = ViewGrownSize(size, height);
   const int32_t boxX = (mirrored ? point.x + bitmap->offsetAX[d] : point.x - bitmap->offsetAX[d]) -
                        width / 2;
   const int32_t boxY = ViewFlightHeight() - height / 2;
@@ -336,23 +336,9 @@ ViewPlacement PlaceDungeonSpell(int16_t item, int32_t v, int32_t viewSlot) {
 
 void DrawDungeonSpell(int16_t item, int32_t v, int32_t viewSlot) {
   VYR_TRACE(item, v, viewSlot);
-  VyrMediaGraphics* graphics = HostGraphics();
   const VyrModule* module = HostModule();
   const ViewPlacement placement = PlaceDungeonSpell(item, v, viewSlot);
-  if (graphics == nullptr || module == nullptr || placement.bitmap == nullptr) return;
+  if (module == nullptr || placement.bitmap == nullptr) return;
   MediaDrawLogPlacement(placement);
-  BitmapDefinition* bitmap = placement.bitmap;
-  const int32_t width = bitmap->widths[placement.slot], height = bitmap->heights[placement.slot];
-  const int32_t inset = (width - placement.width) / 2;
-  const int32_t boxX =
-      placement.x - (placement.mirrored ? width - inset - placement.width : inset);
-  const int32_t boxY = placement.y - (height - placement.height) / 2;
-  const MediaRect box =
-      ScaleBesideInScratch(placement, module->items[item].randomValue, BlitModeNormal, true,
-                           inset, (height - placement.height) / 2);
-  if (placement.mirrored) {
-    graphics->DrawTransHFlip(graphics->Scratch2, graphics->ViewSurface, boxX, boxY, box);
-  } else {
-    graphics->DrawTrans(graphics->Scratch2, graphics->ViewSurface, boxX, boxY, box);
-  }
+  DrawScaledWhereShown(placement, module->items[item].randomValue);
 }

@@ -74,9 +74,16 @@ int32_t ViewScaledSize(float factor, int32_t size) {
   return std::min(size, static_cast<int32_t>(std::min(scaled, static_cast<float>(size))));
 }
 
+int32_t ViewGrownSize(float factor, int32_t size) {
+  const float scaled = factor * static_cast<float>(size);
+  if (!(scaled > 0.0f)) return 0;
+  constexpr float beyondInt = 2147483648.0f;
+  return scaled < beyondInt ? static_cast<int32_t>(scaled) : INT32_MAX;
+}
+
 MediaRect ScaleBesideInScratch(const ViewPlacement& placement, int16_t phase, int32_t mode,
-                               bool withAlpha, int32_t x, int32_t y) {
-  VYR_TRACE(placement.item, phase, mode, withAlpha, x, y);
+                               bool withAlpha) {
+  VYR_TRACE(placement.item, phase, mode, withAlpha);
   VyrMediaGraphics* graphics = HostGraphics();
   BitmapDefinition* bitmap = placement.bitmap;
   const int32_t width = bitmap->widths[placement.slot], height = bitmap->heights[placement.slot];
@@ -89,8 +96,50 @@ MediaRect ScaleBesideInScratch(const ViewPlacement& placement, int16_t phase, in
     DrawBitmapNoAlpha(scratch, bitmap, placement.slot, 0, 0, mode, 0.0f, phase);
   }
   const MediaSettings& settings = HostSettings();
-  graphics->ScaleBitmap(scratch, scratch, 0, 0, width, height, width + x, y, placement.width,
+  graphics->ScaleBitmap(scratch, scratch, 0, 0, width, height, width, 0, placement.width,
                         placement.height, 0, 0, Media.ShadeColour, settings.lowResolution,
                         settings.antiAlias);
   return box;
+}
+
+void DrawScaledWhereShown(const ViewPlacement& placement, int16_t phase) {
+  VYR_TRACE(placement.item, phase);
+  VyrMediaGraphics* graphics = HostGraphics();
+  BitmapDefinition* bitmap = placement.bitmap;
+  if (graphics == nullptr || bitmap == nullptr || graphics->ScaleScratch == nullptr) return;
+  // The part of the picture that lies in the view.
+  const int64_t pictureRight = int64_t{placement.x} + placement.width;
+  const int64_t pictureBottom = int64_t{placement.y} + placement.height;
+  const int32_t left = std::max(placement.x, 0), top = std::max(placement.y, 0);
+  const auto right = static_cast<int32_t>(std::min<int64_t>(pictureRight, ViewWidth));
+  const auto bottom = static_cast<int32_t>(std::min<int64_t>(pictureBottom, ViewHeight));
+  if (right <= left || bottom <= top) return;
+  const int32_t width = bitmap->widths[placement.slot], height = bitmap->heights[placement.slot];
+  MediaSurface* source = graphics->Scratch2;
+  graphics->SurfaceFillRect(source, 0, 0, width, height, 0);
+  DrawBitmap(source, bitmap, placement.slot, 0, 0, BlitModeNormal, 0.0f, phase, false);
+  // A picture larger than its box would overrun its own source in Scratch2
+  // and be cut at the scratch's edges, not the view's: it is scaled onto
+  // ScaleScratch, free once the source is drawn, where the part shown lies
+  // at the top left, or as near it as the scratch allows, so that only what
+  // lies far outside the view is left to the scaler's own clipping.
+  MediaSurface* picture = graphics->ScaleScratch;
+  const int32_t shownWidth = right - left, shownHeight = bottom - top;
+  // The columns and rows of the picture, as it lies unmirrored, before the part shown.
+  const auto hiddenLeft =
+      static_cast<int32_t>(placement.mirrored ? pictureRight - right : left - placement.x);
+  const int32_t hiddenTop = top - placement.y;
+  const int32_t shownX = std::min(hiddenLeft, picture->width - shownWidth);
+  const int32_t shownY = std::min(hiddenTop, picture->height - shownHeight);
+  const MediaRect shown{shownX, shownY, shownX + shownWidth, shownY + shownHeight};
+  graphics->SurfaceFillRect(picture, shown.left, shown.top, shown.right, shown.bottom, 0);
+  const MediaSettings& settings = HostSettings();
+  graphics->ScaleBitmap(source, picture, 0, 0, width, height, shownX - hiddenLeft,
+                        shownY - hiddenTop, placement.width, placement.height, 0, 0,
+                        Media.ShadeColour, settings.lowResolution, settings.antiAlias);
+  if (placement.mirrored) {
+    graphics->DrawTransHFlip(picture, graphics->ViewSurface, left, top, shown);
+  } else {
+    graphics->DrawTrans(picture, graphics->ViewSurface, left, top, shown);
+  }
 }

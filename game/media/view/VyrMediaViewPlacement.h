@@ -45,9 +45,17 @@ void DrawPlaced(const ViewPlacement& placement, int16_t phase, bool firstFrame);
 
 // A size scaled by the factor, truncated, kept within 0 and the size.
 int32_t ViewScaledSize(float factor, int32_t size);
+// A size scaled by the factor, truncated, at least 0 and as large as it
+// grows.
+int32_t ViewGrownSize(float factor, int32_t size);
 // For things that grow with their strength: the placement's slot of its
 // bitmap drawn in the mode at the left of Scratch2 (cleared over twice its
-// width) and scaled beside it, into the box one slot width to the right,
-// to the placement's size at (x, y) of the box. Returns the box.
+// width) and scaled beside it, into the box one slot width to the right, to
+// the placement's size at the box's left. Returns the box.
 MediaRect ScaleBesideInScratch(const ViewPlacement& placement, int16_t phase, int32_t mode,
-                               bool withAlpha, int32_t x, int32_t y);
+                               bool withAlpha);
+// For things that grow beyond their box: the placement's slot of its bitmap
+// drawn at the top left of Scratch2, scaled to the placement's size however
+// large, and the part of it that lies in the view copied there colour-keyed
+// (mirrored when the placement is).
+void DrawScaledWhereShown(const ViewPlacement& placement, int16_t phase);

@@ -147,7 +147,10 @@ void PlaybackFinish() {
   PlaybackActive = false;
   PlaybackPaused = false;
   ClosePlaybackFile();
-  // Live play goes on from the played-back time.
+  // Live play goes on from the played-back time rather than the whole
+  // millisecond clock: the first live frame would otherwise differ from the
+  // last played-back one by about the whole clock, and feed the play-time
+  // counter about a second a frame for as long.
   RebaseFrameClock(Shell.FrameClock);
   AddMessage(GetString(textPlaybackStopped), RecordingMessageColour);
 }

@@ -215,6 +215,11 @@ void RecordEnd() {
 
 void StartRecordedTiming() {
   VYR_TRACE();
+  // The clock goes on from 0 rather than taking up the whole millisecond
+  // clock at the next frame: a first difference of the whole clock would
+  // feed the play-time counter about a second a frame, and the recording
+  // would keep only its low 16 bits, so the played-back game would part from
+  // the recorded one.
   RebaseFrameClock(0);
   Shell.LastFrameClock = 0;
   // The timers the frame advances start level too.

@@ -33,6 +33,12 @@ void DoFrame() {
   ShellWaitMs(frameSleepMs);
 }
 
+// The frame clock is the millisecond clock counted from an origin that a
+// recording's start and a playback's end move, where reading the whole clock
+// would make a recording's first frame differ from its start by the whole
+// clock: that frame would feed the play-time counter about a second a frame
+// for as long, and the recording keeps only the difference's low 16 bits,
+// so the played-back game would part from the recorded one.
 uint32_t ReadFrameClock() { return ShellClockMs() - Shell.ClockOrigin; }
 
 void RebaseFrameClock(uint32_t now) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "module/parse/tests/VyrModuleParseFixture.h"
 
@@ -117,6 +119,57 @@ TEST_F(VyrModuleParseResourcesTest, AnAnimationKeepsThirtyTwoFramesAndNamesTheFi
   EXPECT_EQ((Messages{"2: Animation \"LONG\" has more than 32 frames. Frame \"FRAME=(B1,33)\" and "
                       "those after it on line 2 are not stored."}),
             Criticals());
+}
+
+// End times are 16 bits: frames lasting longer in all, or a frame of negative
+// duration, are refused naming the animation, in either form, as the
+// animation dialog refuses them; the stored ends keep the low 16 bits.
+TEST_F(VyrModuleParseResourcesTest, AnAnimationsTimesMustFitItsEndTimes) {
+  const std::string tooLong = " in all. The frames of an animation may last at most 32767 in all.";
+  struct Case {
+    std::string line;
+    std::vector<int16_t> ends;
+    std::string critical;  // none when empty
+  };
+  const Case cases[] = {
+      {"ADD\tT1\tFRAME=(B1,30000)\tFRAME=(B2,2768)", {30000, -32768},
+       "Animation \"T1\" lasts 32768" + tooLong},
+      {"ADD\tT2\tFRAME=(B1,20000)\tFRAME=(B2,20000)", {20000, -25536},
+       "Animation \"T2\" lasts 40000" + tooLong},
+      {"ADD\tT3\tFRAME=(B1,40000)", {-25536}, "Animation \"T3\" lasts 40000" + tooLong},
+      {"ADD\tT4\tFRAME=(B1,-100)", {-100},
+       "Animation \"T4\" frame 1 lasts -100. Expecting a duration of 0 or more."},
+      // The first fault is named.
+      {"ADD\tT5\tFRAME=(B1,5)\tFRAME=(B2,-1)\tFRAME=(B1,40000)", {5, 4, -25532},
+       "Animation \"T5\" frame 2 lasts -1. Expecting a duration of 0 or more."},
+      {"ADD\tT6\tBITMAPS=(B1,B2)\tDELAYS=(BITMAP:20000,LOOP:20000)", {-25536, -5536},
+       "Animation \"T6\" lasts 60000" + tooLong},
+      {"REPLACE\tB2\tFRAME=(B1,32767)\tFRAME=(B1,1)", {32767, -32768},
+       "Animation \"B2\" lasts 32768" + tooLong},
+      // The limit itself is taken, in either form.
+      {"ADD\tT7\tFRAME=(B1,30000)\tFRAME=(B2,2767)", {30000, 32767}, ""},
+      {"ADD\tT8\tFRAME=(B1,0)\tFRAME=(B2,32767)", {0, 32767}, ""},
+      {"ADD\tT9\tBITMAPS=(B1,B2)\tDELAYS=(BITMAP:10000,LOOP:12767)", {22767, 32767}, ""},
+  };
+  std::string text = "[New - Animations]\n";
+  Messages expected;
+  int line = 2;
+  for (const Case& c : cases) {
+    text += c.line + "\n";
+    if (!c.critical.empty()) expected.push_back(std::to_string(line) + ": " + c.critical);
+    ++line;
+  }
+  Compile(text);
+  ASSERT_EQ(static_cast<int16_t>(std::size(cases)), module->addedAnimationCount);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].line);
+    const ModuleBitmapRecord* animation = module->addedAnimations[i];
+    ASSERT_EQ(static_cast<int16_t>(cases[i].ends.size()), animation->frameCount);
+    for (size_t frame = 0; frame < cases[i].ends.size(); ++frame) {
+      EXPECT_EQ(cases[i].ends[frame], animation->frameEnds[frame]) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(expected, Criticals());
 }
 
 TEST_F(VyrModuleParseResourcesTest, PlaylistsIgnoreFurtherTokens) {

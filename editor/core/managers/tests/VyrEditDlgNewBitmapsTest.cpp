@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "data/convert/ConvertAnimationTimes.h"
 #include "data/VyrData.h"
 #include "editor/core/managers/VyrEditDlgNewBitmap.h"
 #include "editor/core/managers/tests/EditResourceFixture.h"
@@ -224,6 +225,31 @@ TEST_F(NewBitmapsTest, AnAnimationOfTheLongestFramesIsConfirmedUnchanged) {
   EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts().front();
   EXPECT_EQ(record.frameCount, before.frameCount);
   EXPECT_TRUE(std::equal(std::begin(record.frames), std::end(record.frames), std::begin(before.frames)));
+  EXPECT_TRUE(std::equal(std::begin(record.frameEnds), std::end(record.frameEnds), std::begin(before.frameEnds)));
+}
+
+// An animation the compiler refused for lasting too long, as its reader
+// stores it (30000 and 2768, the second end kept in 16 bits): Edit shows the
+// durations the text gave, and OK refuses them by the same rule.
+TEST_F(NewBitmapsTest, AnAnimationTheReaderRefusedShowsItsDurationsAndIsRefusedAgain) {
+  CDlgNewBitmaps manager(*data, *module);
+  manager.OnInitDialog();
+  AnimationOf({{0, "BITMAP_FLOOR"}, {1, "BITMAP_DOOR"}}, {30000, 2767});
+  AcceptID();
+  manager.Press("Add Animation");
+  ASSERT_EQ(module->addedAnimationCount, 1);
+  ModuleBitmapRecord& record = *module->addedAnimations[0];
+  const int32_t written[] = {30000, 2768};
+  ASSERT_FALSE(AnimationFrameEnds(written, 2, record.frameEnds).Fit());
+  ASSERT_EQ(record.frameEnds[1], -32768);
+  const ModuleBitmapRecord before = record;
+  Answer<CDlgNewAnimation>([](CDlgNewAnimation& editor) {
+    EXPECT_EQ(editor.FrameDuration(0).text, "30000");
+    EXPECT_EQ(editor.FrameDuration(1).text, "2768");
+    return EditDialogResult::Ok;
+  });
+  manager.Press("Edit");
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"The frames of an animation may last at most 32767 in all."}));
   EXPECT_TRUE(std::equal(std::begin(record.frameEnds), std::end(record.frameEnds), std::begin(before.frameEnds)));
 }
 

@@ -155,6 +155,13 @@ TEST_F(VyrMediaViewGoldenTest, Objects) {
   fireball.direction = south;
   Expect("spell-power0", hall);
   Expect("spell-power100", hall, [&] { fireball.power = 100; });
+  // Stronger, larger than its box; and mirrored over the view's left edge.
+  Expect("spell-power300", hall, [&] { fireball.power = 300; });
+  fireball.power = 100;
+  const int16_t edge = Put("SPELL_FIREBALL", 2, 4, 0, 2);
+  compiled->items[edge].Spell()->power = 300;
+  Expect("spell-power300-edge", hall);
+  Take({edge});
   Expect("floor-near-far", At(11, 5, 0, north));
   Expect("pit-floor", At(9, 4, 0, north));
   Expect("pit-ceiling", At(9, 3, 1, north));

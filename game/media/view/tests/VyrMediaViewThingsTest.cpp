@@ -5,6 +5,7 @@
 // placements stay clear of.
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "data/VyrData.h"
@@ -212,29 +213,90 @@ TEST_F(VyrMediaViewThingsTest, AThrownThingFliesLevelOrFallsOnAnArc) {
   }
 }
 
-TEST_F(VyrMediaViewThingsTest, ASpellGrowsWithItsPowerWithinItsBox) {
+// A spell is drawn at (power x 0.0075 + 0.25) times its slot's size, with no
+// bound, centred on its box about the flight height.
+TEST_F(VyrMediaViewThingsTest, ASpellGrowsWithItsPowerWithoutBound) {
   const int16_t item = Put("SPELL_FIREBALL", 3, 4, 0, centre);
   SpellItemData& spell = *compiled->items[item].Spell();
   spell.direction = south;
   const BitmapDefinition* fireball = Picture("SPELL_FIREBALL", 1);
   const int32_t w = fireball->widths[2], h = fireball->heights[2];
-  for (const auto& [power, width] : {std::pair{0, static_cast<int32_t>(0.25f * w)},
-                                     std::pair{100, w}, std::pair{1000, w}, std::pair{-200, 0}}) {
+  const auto grown = [](int32_t power, int32_t size) {
+    return static_cast<int32_t>((static_cast<float>(power) * 0.0075f + 0.25f) * static_cast<float>(size));
+  };
+  for (const auto& [power, width, height] :
+       {std::tuple{0, grown(0, w), grown(0, h)}, std::tuple{100, w, h}, std::tuple{300, grown(300, w), grown(300, h)},
+        std::tuple{32767, grown(32767, w), grown(32767, h)}, std::tuple{-200, 0, 0}}) {
     SCOPED_TRACE(power);
     spell.power = static_cast<int16_t>(power);
-    const std::vector<MediaDrawCall> log = Logged(hall);
-    const auto placed = std::find_if(log.begin(), log.end(), [item](const MediaDrawCall& call) {
-      return call.kind == MediaDrawKind::Placement && call.placement.item == item;
-    });
-    ASSERT_NE(placed, log.end());
-    const ViewPlacement& p = placed->placement;
+    const ViewPlacement p = Of(Placed(hall), item).at(0);
     EXPECT_EQ(p.bitmap, fireball) << "the missing view falls back to bitmap 1";
     EXPECT_EQ(p.slot, 2);
     EXPECT_EQ(p.width, width);
-    EXPECT_LE(p.height, h);
-    // Centred in its box about the flight height.
+    EXPECT_EQ(p.height, height);
+    // Centred on its box about the flight height.
     EXPECT_EQ(p.y, ViewFlightHeight() - h / 2 + (h - p.height) / 2);
   }
+  EXPECT_EQ(grown(0, w), static_cast<int32_t>(0.25f * static_cast<float>(w)));
+  EXPECT_GT(grown(300, w), 2 * w);
+}
+
+// A strong spell shows larger than its box, and draws nothing outside the
+// part of its picture that lies in the view, mirrored or not, near or far,
+// however far its picture reaches beyond the view and the working surfaces.
+TEST_F(VyrMediaViewThingsTest, AStrongSpellDrawsWhereItsPictureLiesInTheViewOnly) {
+  const auto view = [&] {
+    const PlatformSurface& pixels = *graphics.ViewSurface->Pixels();
+    std::vector<uint32_t> all;
+    for (int32_t y = 0; y < ViewHeight; ++y) {
+      for (int32_t x = 0; x < ViewWidth; ++x) all.push_back(pixels.GetPixel(x, y) & PlatformColourMask);
+    }
+    return all;
+  };
+  struct Case {
+    int32_t x, y;
+    uint8_t position;
+    int32_t direction;
+  };
+  bool mirroredSeen = false, plainSeen = false, largerSeen = false;
+  // Ahead, over the view's left and right edges, two ahead, and far.
+  for (const Case& c : {Case{3, 4, centre, south}, Case{2, 4, 2, north}, Case{2, 3, 3, north},
+                        Case{4, 3, 2, north}, Case{3, 3, 1, north}, Case{4, 2, 3, north}}) {
+    for (const int32_t power : {300, 1000, 32767}) {
+      SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " at " << int{c.position} << ", power " << power);
+      ASSERT_TRUE(shot->Draw(hall));
+      const std::vector<uint32_t> without = view();
+      const int16_t item = Put("SPELL_FIREBALL", c.x, c.y, 0, c.position);
+      SpellItemData& spell = *compiled->items[item].Spell();
+      spell.direction = static_cast<uint8_t>(c.direction);
+      spell.power = static_cast<int16_t>(power);
+      const std::vector<ViewPlacement> placed = Of(Placed(hall), item);
+      const std::vector<uint32_t> with = view();
+      Take({item});
+      ASSERT_EQ(placed.size(), 1u);
+      const ViewPlacement& p = placed[0];
+      (p.mirrored ? mirroredSeen : plainSeen) = true;
+      int32_t left = ViewWidth, right = -1;
+      for (int32_t y = 0; y < ViewHeight; ++y) {
+        for (int32_t x = 0; x < ViewWidth; ++x) {
+          const size_t at = static_cast<size_t>(y) * ViewWidth + static_cast<size_t>(x);
+          if (with[at] == without[at]) continue;
+          ASSERT_TRUE(x >= p.x && x < int64_t{p.x} + p.width && y >= p.y && y < int64_t{p.y} + p.height)
+              << "drawn at " << x << "," << y;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+      ASSERT_GE(right, left) << "nothing drawn";
+      if (p.x >= 0 && p.x + p.width <= ViewWidth) {
+        EXPECT_GT(right - left + 1, p.bitmap->widths[p.slot]) << "larger than its box";
+        largerSeen = true;
+      }
+    }
+  }
+  EXPECT_TRUE(mirroredSeen);
+  EXPECT_TRUE(plainSeen);
+  EXPECT_TRUE(largerSeen);
 }
 
 TEST_F(VyrMediaViewThingsTest, AFloorButtonIsNeverDrawnSecondFromTheLeftOfTheFarRow) {
@@ -531,3 +593,4 @@ TEST_F(VyrMediaViewSampleTest, DrawsFromEveryPlace) {
 }
 
 }  // namespace
+

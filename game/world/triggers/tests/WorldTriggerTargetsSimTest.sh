@@ -1,8 +1,9 @@
 #!/bin/bash
 # vyrtool sim over the trigger targets: a generator makes its one group and
 # is spent, a shooter of one shot fires and leaves its wall, a destroyed fake
-# wall leaves the tile open, a way out shown ends the game; the sample's
-# shooter sends its fireball east.
+# wall leaves the tile open, a way out shown ends the game, a shop's counters
+# trade when switches activate them; the sample's shooter sends its fireball
+# east.
 set -u
 tool="$1"
 installed="$2"
@@ -38,6 +39,25 @@ grep -qx 'ProgState 50' "$work/targets.txt" || fail "the game did not go on"
 printf '@1 fire exit_relay\n' > "$work/exit.script"
 sim --ticks 2 --seed 7 --script "$work/exit.script" > "$work/exit.txt" || fail "run to the exit"
 grep -qx 'ProgState 65' "$work/exit.txt" || fail "the way out did not end the game"
+
+# The shop trades only when a switch activates a counter: left alone, the
+# twelve coins and the loaf stay where the text put them.
+sim --ticks 4 --seed 7 > "$work/idle.txt" || fail "run of the idle shop"
+[ "$(grep -c '^item #[0-9]* coin[0-9]* MISC_COIN_GOLD at 15,6,0,' "$work/idle.txt")" -eq 12 ] ||
+  fail "a counter traded without being activated"
+grep -q '^item #[0-9]* loaf FOOD_BREAD at 17,6,0,' "$work/idle.txt" || fail "the loaf was sold unasked"
+printf '@2 fire buy_switch\n@3 fire sell_switch\n' > "$work/shop.script"
+sim --ticks 4 --seed 7 --script "$work/shop.script" > "$work/shop.txt" || fail "run of the shop"
+# Stored coordinates: the buy counter's (10,1) is 15,6, the sell counter's (12,1) is 17,6.
+[ "$(grep -c '^item #[0-9]* - FOOD_BREAD at 15,6,0,' "$work/shop.txt")" -eq 1 ] || fail "no bread bought"
+[ "$(grep -c '^item #[0-9]* - MISC_COIN_GOLD at 15,6,0,' "$work/shop.txt")" -eq 2 ] ||
+  fail "not 2 coins of change for 12 paid for a price of 10"
+grep -q '^item #[0-9]* loaf ' "$work/shop.txt" && fail "the loaf was not bought back"
+[ "$(grep -c '^item #[0-9]* - MISC_COIN_GOLD at 17,6,0,' "$work/shop.txt")" -eq 5 ] ||
+  fail "the loaf was not paid 5 coins"
+# The one loaf in stock sold, and the loaf bought back in stock again.
+grep -q '^item #[0-9]* shop_bread WALLITEM_SHOP_STOCK .* FOOD_BREAD 10 5 10 1 ' "$work/shop.txt" ||
+  fail "the stock is not one loaf"
 
 cp "$content/Modules/Sample.txt" "$work/"
 printf '@1 fire creak_relay\n' > "$work/creak.script"
