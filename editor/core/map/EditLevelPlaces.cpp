@@ -13,7 +13,8 @@ VYR_TRACE_MODULE("EditLevelPlaces")
 // its old number or cell would silently come to name another level, a cell
 // whose contents moved on, or a level past the last, which the compile
 // refuses. Every record that names a level is visited here, and each level
-// command moves all of them.
+// command moves all of them. The pile's source tile is not among them: it is
+// read only when the pile is filled.
 void EditForEachLevelPlace(VyrModule& module, ItemPile& pile, const std::function<void(const EditLevelPlace&)>& visit) {
   VYR_TRACE(pile.count);
   PartyRecord& party = module.party;
@@ -34,9 +35,6 @@ void EditForEachLevelPlace(VyrModule& module, ItemPile& pile, const std::functio
     visit({waiting ? EditPlaceKind::PileTeleporter : EditPlaceKind::Teleporter, item, teleporter->destX,
            teleporter->destY, teleporter->destLevel});
   }
-  // A pasted teleporter that led to the pile's own tile is sent to where it
-  // is pasted: the tile moves with the destinations so that they still meet.
-  if (pile.count > 0) visit({EditPlaceKind::PileSource, 0, pile.x, pile.y, pile.level});
 }
 
 void EditSwapLevelPlaces(VyrModule& module, ItemPile& pile, int32_t a, int32_t b) {
@@ -67,8 +65,9 @@ void EditShiftLevelPlaces(VyrModule& module, ItemPile& pile, int32_t level, int3
 
 void EditDeleteLevelPlaces(VyrModule& module, ItemPile& pile, int32_t deleted) {
   VYR_TRACE(deleted);
-  // What stood on the deleted level refused the delete, but for the pile's
-  // tile and a teleporter of the pile that leads there: they keep meeting.
+  // What stood on the deleted level refused the delete, but for a teleporter
+  // of the pile that leads to the pile's own tile: it is sent to where it is
+  // pasted, whatever its destination reads.
   EditForEachLevelPlace(module, pile, [deleted](const EditLevelPlace& place) {
     if (place.level > deleted) --place.level;
   });

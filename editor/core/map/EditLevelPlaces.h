@@ -16,7 +16,6 @@ enum class EditPlaceKind {
   LocationHint,
   Teleporter,      // a destination of a teleporter on a cell
   PileTeleporter,  // a destination of a teleporter waiting in the pile
-  PileSource,      // the tile the pile came from
 };
 
 // A place's cell and level, in stored form, and whose it is: the hint's
@@ -30,8 +29,8 @@ struct EditLevelPlace {
 };
 
 // Calls visit for every place that names a level, in this order: the
-// party's start and import places, the location hints, the teleporters'
-// destinations and the pile's source tile.
+// party's start and import places, the location hints and the teleporters'
+// destinations.
 void EditForEachLevelPlace(VyrModule& module, ItemPile& pile, const std::function<void(const EditLevelPlace&)>& visit);
 
 // After levels a and b changed places in the stack.

@@ -202,6 +202,7 @@ void EditMapModel::DeleteItemPile() {
   VYR_TRACE(itemPile.count);
   for (int32_t i = 0; module != nullptr && i < itemPile.count; ++i) EditDestroyItem(*module, itemPile.items[i]);
   VYR_FREE(itemPile.items, ItemPileCategory);
+  VYR_FREE(itemPile.leadsToSource, ItemPileCategory);
   itemPile.count = 0;
 }
 

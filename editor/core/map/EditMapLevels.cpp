@@ -278,12 +278,11 @@ bool EditMapModel::OnLevelsDeleteCheck() {
         break;
       case EditPlaceKind::PileTeleporter:
         // One that leads to the pile's own tile is sent to where it is pasted.
-        if (place.x != itemPile.x || place.y != itemPile.y || place.level != itemPile.level) {
+        if (!itemPile.LeadsToSource(static_cast<int16_t>(place.owner))) {
           show(utilFormat(textPileTeleporterToLevel, utilTextOrEmpty(module->items[place.owner].identifier)));
         }
         break;
       case EditPlaceKind::Teleporter:  // asked about below
-      case EditPlaceKind::PileSource:
         break;
     }
   });

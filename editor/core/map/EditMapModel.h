@@ -30,11 +30,18 @@ constexpr const char* EditProductText = "Vyrhold Editor V" VYR_VERSION;
 // tile, with where they came from.
 struct ItemPile {
   int16_t* items = nullptr;  // tracked, category 1
+  // Per entry, 1 for a teleporter that led to the pile's own tile when it
+  // was cut or copied (tracked like items).
+  uint8_t* leadsToSource = nullptr;
   int32_t count = 0;
   uint8_t kind = 0;  // the source tile's byte: 0 open, else solid
   uint8_t x = 0;
   uint8_t y = 0;
   uint8_t level = 0;
+
+  // True for a pile item that led to the pile's own tile when it was cut or
+  // copied: pasted, it leads to where it is pasted.
+  bool LeadsToSource(int16_t item) const;
 };
 // A pile's item list shares the module texts' category.
 constexpr utilMemoryCategory ItemPileCategory = VyrCategoryModuleText;

@@ -35,11 +35,32 @@ int16_t LowestFreeSlot(const VyrModule& module) {
   return 0;
 }
 
-void SetPileSource(ItemPile& pile, const LevelRecord& level, int32_t x, int32_t y, int32_t number) {
+// An empty pile with room for the entries.
+void AllocatePile(ItemPile& pile, size_t entries) {
+  const size_t room = std::max<size_t>(entries, 1);
+  VYR_MALLOC(pile.items, sizeof(int16_t) * room, ItemPileCategory);
+  VYR_MALLOC(pile.leadsToSource, room, ItemPileCategory);
+  pile.count = 0;
+}
+
+// The pile's source tile, and for each entry whether it is a teleporter
+// that leads there. Paste sends such a teleporter to where it is pasted;
+// whether it does is decided here, once, and not at each paste against the
+// source tile: the level commands can bring the two together after the cut
+// (a deleted level keeps its number while the levels after it come down
+// onto it; a tile on the edge stays while the one beside it moves onto it),
+// and the author's destination would then be replaced by the paste tile.
+void SetPileSource(VyrModule& module, ItemPile& pile, int32_t x, int32_t y, int32_t number) {
+  const LevelRecord& level = *module.levels[number];
   pile.kind = level.solid[y * level.width + x];
   pile.x = static_cast<uint8_t>(x);
   pile.y = static_cast<uint8_t>(y);
   pile.level = static_cast<uint8_t>(number);
+  for (int32_t i = 0; i < pile.count; ++i) {
+    const TeleporterRecord* teleporter = EditTeleporter(module, pile.items[i]);
+    pile.leadsToSource[i] = teleporter != nullptr && teleporter->destX == pile.x && teleporter->destY == pile.y &&
+                            teleporter->destLevel == pile.level;
+  }
 }
 
 
@@ -57,17 +78,24 @@ void RedirectTargets(VyrModule& module, const std::vector<int16_t>& originals, c
 
 }  // namespace
 
+bool ItemPile::LeadsToSource(int16_t item) const {
+  for (int32_t i = 0; i < count; ++i) {
+    if (items[i] == item) return leadsToSource[i] != 0;
+  }
+  return false;
+}
+
 void EditMapModel::OnEditCut() {
   VYR_TRACE(hoveredX, hoveredY);
   if (!TileHovered()) return;
   DeleteItemPile();
   const std::vector<int16_t> chain = EditCellItems(hoveredX, hoveredY, currentLevel);
-  VYR_MALLOC(itemPile.items, sizeof(int16_t) * std::max<size_t>(chain.size(), 1), ItemPileCategory);
+  AllocatePile(itemPile, chain.size());
   for (int16_t item : chain) {
     EditUnlinkItem(*module, item, hoveredX, hoveredY, currentLevel);
     itemPile.items[itemPile.count++] = item;
   }
-  SetPileSource(itemPile, *module->levels[currentLevel], hoveredX, hoveredY, currentLevel);
+  SetPileSource(*module, itemPile, hoveredX, hoveredY, currentLevel);
   RemoveModuleChanged();
   ChangeLevelViewUpdate(hoveredX, hoveredY);
 }
@@ -77,7 +105,7 @@ void EditMapModel::OnEditCopy() {
   if (!TileHovered()) return;
   DeleteItemPile();
   const std::vector<int16_t> chain = EditCellItems(hoveredX, hoveredY, currentLevel);
-  VYR_MALLOC(itemPile.items, sizeof(int16_t) * std::max<size_t>(chain.size(), 1), ItemPileCategory);
+  AllocatePile(itemPile, chain.size());
   std::vector<int16_t> sources;
   std::vector<int16_t> copies;
   for (int16_t item : chain) {
@@ -89,7 +117,7 @@ void EditMapModel::OnEditCopy() {
     itemPile.items[itemPile.count++] = slot;
   }
   RedirectTargets(*module, sources, copies);
-  SetPileSource(itemPile, *module->levels[currentLevel], hoveredX, hoveredY, currentLevel);
+  SetPileSource(*module, itemPile, hoveredX, hoveredY, currentLevel);
 }
 
 void EditMapModel::OnEditPaste() {
@@ -121,8 +149,7 @@ void EditMapModel::OnEditPaste() {
     if (refill == 0) continue;
     CopyItem(*module, item, refill, hoveredX, hoveredY, currentLevel);
     TeleporterRecord* teleporter = EditTeleporter(*module, item);
-    if (teleporter != nullptr && teleporter->destX == itemPile.x && teleporter->destY == itemPile.y &&
-        teleporter->destLevel == itemPile.level) {
+    if (teleporter != nullptr && itemPile.LeadsToSource(item)) {
       teleporter->destX = static_cast<uint8_t>(hoveredX);
       teleporter->destY = static_cast<uint8_t>(hoveredY);
       teleporter->destLevel = static_cast<uint8_t>(currentLevel);
@@ -131,6 +158,8 @@ void EditMapModel::OnEditPaste() {
                           static_cast<uint8_t>(currentLevel), module->items[item].position, false);
     placed.push_back(item);
     refills.push_back(refill);
+    // The refill copy takes the entry's place, and with it what was decided
+    // at the cut.
     itemPile.items[i] = refill;
   }
   RedirectTargets(*module, placed, refills);

@@ -148,6 +148,12 @@ kept	FOOD_BREAD	1	1	3	NORTHWEST
 // A cell given as the author sees it.
 Cell At(int32_t x, int32_t y) { return Cell{x + LevelBorder, y + LevelBorder}; }
 
+void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
 class EditMapCommandsTest : public EditMapModelTest {
  protected:
   void SetUp() override {
@@ -371,11 +377,6 @@ TEXT=(The last level.)
     Open(folder.Write("Places.txt", text));
     ASSERT_EQ(view->module->levelCount, 5);
   }
-  static void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
   // Every place the saved text names, in its order: the party's two, each
   // teleporter by its identifier, then the location hints.
   std::vector<std::string> SavedPlaces(const std::string& name) {
@@ -489,6 +490,130 @@ TEST_F(LevelPlacesTest, ATeleporterInThePileFollowsItsLevelAndKeepsItFromBeingDe
   ASSERT_EQ(places.size(), 12u);
   EXPECT_EQ(Strings(places.begin() + 2, places.begin() + 7),
             (Strings{"to_self 4,3,0", "to_four 2,0,4", "to_one 3,3,0", "to_three 2,1,2", "to_two 2,3,3"}));
+}
+
+// Four open levels of 8 by 6 tiles and the teleporter t alone on them; the
+// party starts and is imported on level 2, and no hint names a place.
+class WaitingTeleporterTest : public EditMapCommandsTest {
+ protected:
+  void OpenWith(const std::string& teleporter) {
+    std::string text = TempFolder::Read(sample);
+    ReplaceOnce(text, "ENTRANCE=(3,2,0,EAST)", "ENTRANCE=(0,0,2,EAST)");
+    ReplaceOnce(text, "IMPORT_TO=(3,2,0,EAST)", "IMPORT_TO=(0,0,2,EAST)");
+    const size_t hints = text.find("[Hint Oracle - Locations]");
+    text.replace(hints, text.find("[Hint Oracle - Objects]") - hints, "[Hint Oracle - Locations]\n");
+    text = text.substr(0, text.find("[Layout]")) + "[Layout]\n";
+    for (int32_t level = 0; level < 4; ++level) {
+      text += "WALLSET=(WALLSET_TOWER)\nLIGHT_LEVEL=(100)\nOFFSET=(0,0)\nSIZE=(8,6)\nITEM_PREFIX=(l" +
+              std::to_string(level) + ")\nDESCRIPTION=(Open)\n";
+      for (int32_t row = 0; row < 6; ++row) text += "11111111\n";
+    }
+    Open(folder.Write("Waiting.txt", text + "[Items]\n" + teleporter + "\n"));
+    ASSERT_EQ(view->module->levelCount, 4);
+  }
+  // The destination of the teleporter the saved text puts on the cell of
+  // level 0, as "x,y,level"; empty when none is there.
+  static std::string DestinationAt(const std::string& text, int32_t x, int32_t y) {
+    const std::regex line("\n[^\t\n]+\t+FLOORITEM_TELEPORTER\t+" + std::to_string(x) + "\t+" + std::to_string(y) +
+                          "\t+0\t[^\n]*DESTINATION=\\((\\d+,\\d+,\\d+)\\)");
+    std::smatch match;
+    return std::regex_search(text, match, line) ? match[1].str() : std::string();
+  }
+};
+
+TEST_F(WaitingTeleporterTest, ItKeepsWhetherItLeadsToItsOwnTileThroughEveryLevelCommand) {
+  using Command = void (EditMapModel::*)();
+  const Command remove = &EditMapModel::OnLevelsDelete;
+  struct Case {
+    int32_t x, y, level;  // t's tile
+    const char* destination;
+    int32_t commandLevel;
+    Command command;
+    bool pushedOut;  // the shift pushes t's row or column out: a copied t is deleted first
+    const char* pasted;  // its destination read back; null: the tile it is pasted on
+  };
+  const Case cases[] = {
+      // Delete of its own level, of a level before it and of one after.
+      {3, 3, 1, "3,3,2", 1, remove, false, "3,3,1"},
+      {3, 3, 1, "3,3,2", 0, remove, false, "3,3,1"},
+      {3, 3, 1, "3,3,2", 3, remove, false, "3,3,2"},
+      // The destination's level up and down the stack.
+      {3, 3, 1, "3,3,2", 2, &EditMapModel::OnLevelsShiftU, false, "3,3,1"},
+      {3, 3, 1, "3,3,2", 2, &EditMapModel::OnLevelsShiftD, false, "3,3,3"},
+      // Its level's contents one step, from the edge the step leaves ...
+      {3, 0, 2, "3,1,2", 2, &EditMapModel::OnLevelsShiftN, true, "3,0,2"},
+      {3, 5, 2, "3,4,2", 2, &EditMapModel::OnLevelsShiftS, true, "3,5,2"},
+      {7, 3, 2, "6,3,2", 2, &EditMapModel::OnLevelsShiftE, true, "7,3,2"},
+      {0, 3, 2, "1,3,2", 2, &EditMapModel::OnLevelsShiftW, true, "0,3,2"},
+      // ... and away from it.
+      {3, 3, 2, "3,2,2", 2, &EditMapModel::OnLevelsShiftN, false, "3,1,2"},
+      {3, 2, 2, "3,3,2", 2, &EditMapModel::OnLevelsShiftS, false, "3,4,2"},
+      {3, 3, 2, "4,3,2", 2, &EditMapModel::OnLevelsShiftE, false, "5,3,2"},
+      {4, 3, 2, "3,3,2", 2, &EditMapModel::OnLevelsShiftW, false, "2,3,2"},
+      // One that led to its own tile leads to where it is pasted.
+      {3, 3, 1, "3,3,1", 1, remove, false, nullptr},
+      {3, 3, 1, "3,3,1", 0, remove, false, nullptr},
+      {3, 3, 1, "3,3,1", 1, &EditMapModel::OnLevelsShiftD, false, nullptr},
+      {3, 0, 2, "3,0,2", 2, &EditMapModel::OnLevelsShiftN, true, nullptr},
+      {3, 3, 2, "3,3,2", 2, &EditMapModel::OnLevelsShiftE, false, nullptr},
+  };
+  const Cell pastes[] = {At(5, 4), At(6, 4)};
+  for (const bool cut : {true, false}) {
+    for (const Case& c : cases) {
+      const std::string tile = std::to_string(c.x) + "\t" + std::to_string(c.y) + "\t" + std::to_string(c.level);
+      SCOPED_TRACE((cut ? "cut " : "copied ") + tile + " to " + c.destination + ", command on level " +
+                   std::to_string(c.commandLevel));
+      OpenWith("t\tFLOORITEM_TELEPORTER\t" + tile + "\tOPBY=(PARTY)\tDESTINATION=(" + c.destination + ")");
+      ShowLevel(c.level);
+      Hover(At(c.x, c.y));
+      if (cut) {
+        view->OnEditCut();
+      } else {
+        view->OnEditCopy();
+        if (c.pushedOut) view->OnEditDelete();
+      }
+      ShowLevel(c.commandLevel);
+      prompt.answers = {EditPromptAnswer::Yes};
+      (view.get()->*c.command)();
+      prompt.answers.clear();
+      // Nothing refused: only a copied t's original, left on the level
+      // deleted, is asked about.
+      const bool originalGoes = !cut && c.command == remove && c.commandLevel == c.level;
+      EXPECT_EQ(prompt.Texts(), originalGoes ? Strings{"There are still some items left on this level. Do\nyou "
+                                                       "wish to continue and delete the items as well?"}
+                                             : Strings{});
+      // Pasted twice: the second time from the pile's refill copy.
+      ShowLevel(0);
+      for (const Cell& paste : pastes) {
+        Hover(paste);
+        view->OnEditPaste();
+      }
+      const std::string saved = folder / "Pasted.txt";
+      prompt.files = {saved};
+      ASSERT_TRUE(view->SaveFileAs());
+      const std::string text = TempFolder::Read(saved);
+      EXPECT_EQ(DestinationAt(text, 5, 4), c.pasted != nullptr ? c.pasted : "5,4,0");
+      EXPECT_EQ(DestinationAt(text, 6, 4), c.pasted != nullptr ? c.pasted : "6,4,0");
+    }
+  }
+}
+
+// Shifted onto the pile's own tile, a destination on the level still keeps
+// the level from being deleted.
+TEST_F(WaitingTeleporterTest, ADestinationShiftedOntoThePilesTileStillKeepsItsLevel) {
+  OpenWith("t\tFLOORITEM_TELEPORTER\t3\t0\t1\tOPBY=(PARTY)\tDESTINATION=(3,1,1)");
+  ShowLevel(1);
+  Hover(At(3, 0));
+  view->OnEditCut();
+  view->OnLevelsShiftN();
+  ASSERT_EQ(Teleporter("t").destY, At(3, 0).y);
+  prompt.shown.clear();
+  view->OnLevelsDelete();
+  EXPECT_EQ(prompt.Texts(),
+            (Strings{"The teleporter t waiting to be pasted leads to the level you are trying to delete.\n\nPlease "
+                     "paste it, or cut or copy another tile, before\nattempting to delete this level.",
+                     "This level has not been deleted."}));
+  EXPECT_EQ(view->module->levelCount, 4);
 }
 
 TEST_F(EditLevelCommandsTest, AddingRunsTheDialogOnANewWallLevel) {
