@@ -1,9 +1,12 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditLevel.h"
 
+#include "editor/core/EditTextChange.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "editor/core/EditDialogNames.h"
+#include "editor/core/EditTextChange.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditDlgSelectSound.h"
 #include "editor/core/pickers/VyrEditReferences.h"
@@ -259,5 +262,8 @@ bool EditRunEditLevel(VyrData& data, VyrModule& module, LevelRecord& level, int3
   CDlgEditLevel dialog(level, number);
   dialog.data = &data;
   dialog.module = &module;
-  return EditCurrentDialogs().Run(dialog) == EditDialogResult::Ok;
+  // "Apply To Existing Items" renumbers at once and Cancel keeps it: ended
+  // without OK, the dialog still counts as a change when it made one, or the
+  // renumbered items would be closed away without a question.
+  return EditRunChangesText(module, [&dialog] { return EditCurrentDialogs().Run(dialog); });
 }

@@ -301,9 +301,17 @@ TEST_F(LevelDialogsTest, ApplyRenumbersWithThePrefixStoredInTheRecord) {
     Press(dialog.own, "Apply To Existing Items");
     return EditDialogResult::Cancel;
   });
+  view->modified = 0;
   view->OnLevelsEdit();
   EXPECT_TRUE(SavedLines("tower").empty());
   EXPECT_FALSE(SavedLines("cellar").empty());
+  // Cancel keeps the renumbering, so the dungeon is marked.
+  EXPECT_EQ(view->modified, 1);
+  // Cancelled with nothing applied, nothing is marked.
+  Answer<CDlgEditLevel>([](CDlgEditLevel&) { return EditDialogResult::Cancel; });
+  view->modified = 0;
+  view->OnLevelsEdit();
+  EXPECT_EQ(view->modified, 0);
 }
 
 }  // namespace
