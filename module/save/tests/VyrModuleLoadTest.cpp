@@ -464,7 +464,8 @@ TEST_F(VyrModulePortraitTest, APortraitTheHostCannotMakeFailsTheSaveWithItsReaso
     const char* name;
     int (VyrModule::*save)(const char*);
   };
-  for (const Save& save : {Save{"Game.VYR", &VyrModule::SaveModuleFile}, Save{"Game.SAV", &VyrModule::SaveGameFile}}) {
+  const Save saves[] = {{"Game.VYR", &VyrModule::SaveModuleFile}, {"Game.SAV", &VyrModule::SaveGameFile}};
+  for (const Save& save : saves) {
     for (bool inPool : {false, true}) {
       SCOPED_TRACE(std::string(save.name) + (inPool ? " pool" : " party"));
       const std::string path = folder.Write(save.name, "old");
