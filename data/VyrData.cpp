@@ -439,9 +439,9 @@ int VyrData::LoadBitmapFromFile(VyrConvertText* convert, BitmapDefinition* bitma
   return callbacks.LoadBitmapFromFile(convert, bitmap, path);
 }
 
-void VyrData::SaveAsBMP(void* image, const char* path) {
-  VYR_TRACE(image, path);
-  callbacks.SaveAsBMP(image, path);
+int VyrData::SaveAsBMP(void* image, std::vector<uint8_t>& bytes) {
+  VYR_TRACE(image);
+  return callbacks.SaveAsBMP(image, bytes);
 }
 
 void VyrData::DeleteSound(void** sound) {

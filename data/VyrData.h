@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/ObjectDefinition.h"
 #include "data/UniqueIDTable.h"
@@ -117,7 +118,8 @@ class VyrData {
   int LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap, const char* path,
                          int16_t width, int16_t height, int16_t xOffset, int16_t yOffset,
                          bool colourKeyed, bool halfTransparent, bool shaded, uint8_t slotCount);
-  void SaveAsBMP(void* image, const char* path);
+  // The host's BMP image of the handle (VyrDataCallbacks::SaveAsBMP).
+  int SaveAsBMP(void* image, std::vector<uint8_t>& bytes);
   void DeleteSound(void** sound);
   void DeleteTile(void** tile);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "support/VyrErrorLog.h"
 
@@ -33,7 +34,12 @@ struct VyrDataCallbacks {
   // The host keeps its own copy of the bytes in the record (packed or plain).
   int (*LoadBitmapFromMemory)(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size,
                               const uint8_t* bytes, bool packed);
-  void (*SaveAsBMP)(void* image, const char* path);
+  // The image as the bytes of a 24-bit BMP file, made in memory: 0 with
+  // the bytes, or the system's error number of why they cannot be made,
+  // which fails the save that asked. A host that makes no image gives no
+  // bytes and 0. Not a file written for the caller to read back: a write
+  // that failed or was cut short there was read back as the image.
+  int (*SaveAsBMP)(void* image, std::vector<uint8_t>& bytes);
   // Each releases the one handle it is pointed at.
   void (*DeleteSound)(void** sound);
   void (*DeleteTile)(void** tile);

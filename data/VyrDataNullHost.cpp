@@ -99,8 +99,11 @@ int VyrDataNullHost::LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefin
   return 0;
 }
 
-void VyrDataNullHost::SaveAsBMP(void* image, const char* path) {
-  VYR_TRACE(image, path);
+// No pixels, no image: a portrait is saved empty.
+int VyrDataNullHost::SaveAsBMP(void* image, std::vector<uint8_t>& bytes) {
+  VYR_TRACE(image);
+  bytes.clear();
+  return 0;
 }
 
 void VyrDataNullHost::DeleteSound(void** sound) {

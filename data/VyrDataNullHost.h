@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/VyrDataCallbacks.h"
 
@@ -42,7 +43,7 @@ class VyrDataNullHost {
                                 const char* path);
   static int LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size,
                                   const uint8_t* bytes, bool packed);
-  static void SaveAsBMP(void* image, const char* path);
+  static int SaveAsBMP(void* image, std::vector<uint8_t>& bytes);
   static void DeleteSound(void** sound);
   static void DeleteTile(void** tile);
 };

@@ -150,9 +150,10 @@ int VyrDataRecordingHost::LoadBitmapFromMemory(VyrConvertText* converter, Bitmap
   return 0;
 }
 
-void VyrDataRecordingHost::SaveAsBMP(void* image, const char* path) {
-  VYR_TRACE(image, path);
-  Log("SaveAsBMP " + Text(path));
+int VyrDataRecordingHost::SaveAsBMP(void* image, std::vector<uint8_t>& bytes) {
+  VYR_TRACE(image);
+  Log("SaveAsBMP");
+  return VyrDataNullHost::SaveAsBMP(image, bytes);
 }
 
 void VyrDataRecordingHost::DeleteSound(void** sound) {

@@ -54,7 +54,7 @@ class VyrDataRecordingHost {
                                 const char* path);
   static int LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size,
                                   const uint8_t* bytes, bool packed);
-  static void SaveAsBMP(void* image, const char* path);
+  static int SaveAsBMP(void* image, std::vector<uint8_t>& bytes);
   static void DeleteSound(void** sound);
   static void DeleteTile(void** tile);
 };

@@ -180,7 +180,8 @@ class VyrModule {
   // The same from blocks already expanded, each read from its start, for a
   // version that GetFileVersion gives.
   int LoadBinaryBlocks(const BinaryBlocks& blocks, int version, bool isSave);
-  // Both answer 0 written, 1 not written (the old file is then untouched).
+  // Both answer 0 written, 1 not written (the old file is then untouched,
+  // saveError says why).
   int SaveModuleFile(const char* path);
   int SaveGameFile(const char* path);
 
@@ -539,6 +540,10 @@ class VyrModule {
   TriggerQueueNode* triggerQueue;
   uint8_t loadedFromSave;
   int32_t compileCriticals;
+  // Why the last save (SaveModuleFile, SaveGameFile) that failed did: the
+  // system's error number of a portrait the host could not make or of the
+  // file's write; 0 when none is known.
+  int saveError = 0;
   uint8_t sectionDefined[SectionCount];
   // The editor's cut-and-copy pile while it saves or verifies: items that lie
   // on no tile and are no part of the dungeon (ItemExclusionScope); not owned.

@@ -23,6 +23,9 @@ enum SlotState : int { SlotFree, SlotFilling, SlotListed, SlotRemoving };
 
 struct TemporarySlot {
   std::atomic<int> state{SlotFree};
+  // An unfinished file written in place rather than a temporary; set with
+  // the path, before the slot is listed.
+  std::atomic<bool> unfinished{false};
   char path[PATH_MAX];
 };
 
@@ -38,12 +41,13 @@ std::atomic<unsigned> temporariesMade{0};
 thread_local int lastError = 0;
 
 // The slot now holding path, or -1 when none is free.
-int List(const std::string& path) {
-  VYR_TRACE(path);
+int List(const std::string& path, bool unfinished) {
+  VYR_TRACE(path, unfinished);
   if (path.size() >= PATH_MAX) return -1;
   for (int slot = 0; slot < slotCount; ++slot) {
     int expected = SlotFree;
     if (!slots[slot].state.compare_exchange_strong(expected, SlotFilling)) continue;
+    slots[slot].unfinished.store(unfinished);
     memcpy(slots[slot].path, path.c_str(), path.size() + 1);
     slots[slot].state.store(SlotListed);
     return slot;
@@ -85,7 +89,7 @@ int utilTemporaryFile::Create(const std::string& besidePath, const char* suffix)
     path_ = folder + ".vyrtmp-" + std::to_string(getpid()) + "-" + std::to_string(temporariesMade++) + suffix;
     // Listed before it exists: a signal may come once it does. One that
     // could not be listed, no signal could remove: it is not made.
-    slot_ = List(path_);
+    slot_ = List(path_, false);
     if (slot_ < 0) {
       errno = path_.size() >= PATH_MAX ? ENAMETOOLONG : EMFILE;
       path_.clear();
@@ -132,7 +136,7 @@ utilUnfinishedFile::~utilUnfinishedFile() {
 void utilUnfinishedFile::Started(const char* path) {
   VYR_TRACE(path);
   Finished();
-  slot_ = List(path);
+  slot_ = List(path, true);
 }
 
 void utilUnfinishedFile::Finished() {
@@ -142,11 +146,16 @@ void utilUnfinishedFile::Finished() {
 }
 
 // No trace here: it runs in signal handlers.
-void utilSafeFileRemoveTemporaries() {
+void utilSafeFileRemoveTemporaries(bool unfinishedToo) {
   ending.store(true);
   for (TemporarySlot& slot : slots) {
     int expected = SlotListed;
-    if (slot.state.compare_exchange_strong(expected, SlotRemoving)) unlink(slot.path);
+    if (!slot.state.compare_exchange_strong(expected, SlotRemoving)) continue;
+    if (unfinishedToo || !slot.unfinished.load()) {
+      unlink(slot.path);
+    } else {
+      slot.state.store(SlotListed);
+    }
   }
 }
 

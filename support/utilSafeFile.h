@@ -73,9 +73,11 @@ class utilUnfinishedFile {
 constexpr int utilSafeFileListCapacity = 1024;
 
 // Removes every temporary and unfinished file of the process, and from then
-// on no temporary is made or renamed. Safe in a signal handler, on any
-// thread.
-void utilSafeFileRemoveTemporaries();
+// on no temporary is made or renamed. Without unfinishedToo the unfinished
+// files stay as written so far, as a crash leaves them: for an end the
+// program chose that skips every destructor. Safe in a signal handler, on
+// any thread.
+void utilSafeFileRemoveTemporaries(bool unfinishedToo = true);
 
 // Where a write to path lands: path itself when nothing stands there or a
 // regular file does, else the final target of the link path is, as opening

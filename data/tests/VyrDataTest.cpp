@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/VyrDataNullHost.h"
 #include "data/tests/VyrDataFixture.h"
@@ -268,8 +269,10 @@ TEST_F(VyrDataTest, MediaForwardersFillTheRecordThenCallTheHost) {
   EXPECT_EQ(cut->transparent, 1);
   EXPECT_EQ(host.calls.back(), "LoadTileFromBitmap 40 60");
 
-  data->SaveAsBMP(tile->handle, "shot.bmp");
-  EXPECT_EQ(host.calls.back(), "SaveAsBMP shot.bmp");
+  std::vector<uint8_t> image = {1};
+  EXPECT_EQ(data->SaveAsBMP(tile->handle, image), 0);
+  EXPECT_EQ(host.calls.back(), "SaveAsBMP");
+  EXPECT_TRUE(image.empty());
 }
 
 TEST_F(VyrDataTest, RecordsAreNumberedByTheirPlaceInTheirOwnTable) {

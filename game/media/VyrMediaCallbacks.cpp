@@ -1,6 +1,7 @@
 #include "game/media/VyrMediaCallbacks.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -162,12 +163,14 @@ int Vyr::LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefinition* bitma
   return 0;
 }
 
-void Vyr::SaveAsBMP(void* image, const char* path) {
-  VYR_TRACE(image, path);
-  VyrMediaGraphics* graphics = HostGraphics();
-  if (graphics != nullptr && image != nullptr) {
-    graphics->SurfaceSaveAsBMP(static_cast<MediaSurface*>(image), path);
-  }
+int Vyr::SaveAsBMP(void* image, std::vector<uint8_t>& bytes) {
+  VYR_TRACE(image);
+  const auto* surface = static_cast<const MediaSurface*>(image);
+  const PlatformSurface* pixels = surface != nullptr ? surface->Pixels() : nullptr;
+  if (pixels == nullptr) return EINVAL;
+  bytes = pixels->EncodeBMP();
+  // None only for a picture too large for a BMP file.
+  return bytes.empty() ? EFBIG : 0;
 }
 
 void Vyr::DeleteSound(void** sound) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/VyrDataCallbacks.h"
 
@@ -20,7 +21,8 @@ int LoadTileFromBitmap(VyrConvertText* converter, TileDefinition* tile, BitmapDe
 int LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap, const char* path);
 int LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size,
                          const uint8_t* bytes, bool packed);
-void SaveAsBMP(void* image, const char* path);
+// The image of a surface as a BMP file's bytes, made from its pixels.
+int SaveAsBMP(void* image, std::vector<uint8_t>& bytes);
 void DeleteSound(void** sound);
 void DeleteTile(void** tile);
 

@@ -19,6 +19,7 @@
 #include "platform/PlatformSystem.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilFormat.h"
+#include "support/utilSafeFile.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
 
@@ -77,6 +78,10 @@ std::string DisplayCopy(const std::string& message) {
   if (Shell.MainWindow != nullptr) Vyr_DeInit(false);
   fflush(stdout);
   fflush(stderr);
+  // No destructor runs after this: a file still staged (vyrtool's compile
+  // log until it is put in place) would be left beside its place. The
+  // game's log written in place keeps its lines.
+  utilSafeFileRemoveTemporaries(false);
   _exit(TerminalErrorExitCode);
 }
 

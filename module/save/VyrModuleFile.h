@@ -29,7 +29,6 @@ inline constexpr char OldPlaylist[] = "PLAYLIST_OOF";
 inline constexpr const char* OldPlaylistSounds[] = {"SOUND_OTHER_OOF1", "SOUND_OTHER_OOF2",
                                                     "SOUND_OTHER_OOF3", "SOUND_OTHER_OOF4"};
 inline constexpr char DefaultFootprints[] = "FLOORITEM_FOOTPRINTS";
-inline constexpr char PortraitFilePattern[] = "vyr-portrait-XXXXXX";
 }  // namespace ModuleFileText
 
 constexpr int ModuleFileVersion = 49;

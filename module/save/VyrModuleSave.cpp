@@ -1,6 +1,7 @@
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "support/utilB.h"
+#include "support/utilSafeFile.h"
 
 VYR_TRACE_MODULE("VyrModuleSave")
 
@@ -14,10 +15,20 @@ bool PackAll(utilMemBlock* const* blocks, int count) {
   return true;
 }
 
+// The bundle as the file at path: 0, or 1 with the write's error number
+// in error.
+int SaveBundle(const utilB& bundle, const char* path, int& error) {
+  VYR_TRACE(path);
+  const int result = bundle.SaveToFile(path);
+  if (result != 0) error = utilSafeFileLastError();
+  return result;
+}
+
 }  // namespace
 
 int VyrModule::SaveModuleFile(const char* path) {
   VYR_TRACE(path);
+  saveError = 0;
   utilMemBlock header(ModuleHeaderCapacity);
   utilMemBlock partyBlock(ModulePartyCapacity);
   utilMemBlock resources(ModuleResourcesCapacity);
@@ -41,11 +52,12 @@ int VyrModule::SaveModuleFile(const char* path) {
   bundle.AddBlock(resources, ModuleFileText::BlockModule);
   bundle.AddBlock(state, ModuleFileText::BlockState);
   bundle.SetIdentifier(ModuleFileText::ModuleIdentifier);
-  return bundle.SaveToFile(path);
+  return SaveBundle(bundle, path, saveError);
 }
 
 int VyrModule::SaveGameFile(const char* path) {
   VYR_TRACE(path);
+  saveError = 0;
   utilMemBlock header;
   utilMemBlock partyBlock;
   utilMemBlock state;
@@ -63,7 +75,7 @@ int VyrModule::SaveGameFile(const char* path) {
   bundle.AddBlock(partyBlock, ModuleFileText::BlockParty);
   bundle.AddBlock(state, ModuleFileText::BlockState);
   bundle.SetIdentifier(ModuleFileText::SaveIdentifier);
-  const int result = bundle.SaveToFile(path);
+  const int result = SaveBundle(bundle, path, saveError);
   // Only a game that is in the file counts as saved: marked after a failed
   // write, the game offered to restart from a slot that does not hold it and
   // ended in a terminal error when the player took the offer.

@@ -1,16 +1,13 @@
-#include <unistd.h>
-
-#include <cstdio>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "data/convert/VyrConvertText.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/save/VyrModuleOldFileValues.h"
-#include "support/utilFile.h"
 #include "support/utilText.h"
 
 VYR_TRACE_MODULE("VyrModuleSaveParty")
@@ -94,55 +91,21 @@ bool ReadStatList(utilMemBlock& block, Node*& head, ReadNode readNode) {
   return true;
 }
 
-// A private file for the host's image writer, removed when done.
-class PortraitFile {
- public:
-  PortraitFile() {
-    VYR_TRACE();
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    if (error) folder = "/tmp";
-    path_ = (folder / ModuleFileText::PortraitFilePattern).string();
-    const int descriptor = mkstemp(path_.data());
-    if (descriptor < 0) {
-      path_.clear();
-      return;
-    }
-    close(descriptor);
-  }
-  ~PortraitFile() {
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-  PortraitFile(const PortraitFile&) = delete;
-  PortraitFile& operator=(const PortraitFile&) = delete;
-
-  bool Created() const { return !path_.empty(); }
-  const char* Path() const { return path_.c_str(); }
-  // The whole file; false when it cannot be read.
-  bool Read(std::vector<unsigned char>& bytes) const {
-    VYR_TRACE();
-    uint8_t* read = nullptr;
-    uint32_t size = 0;
-    if (!FileReadAll(path_.c_str(), &read, &size, VyrCategoryBitmapBytes)) return false;
-    const utilBlockPtr<uint8_t> owned(read, utilBlockFree{VyrCategoryBitmapBytes});
-    bytes.insert(bytes.end(), read, read + size);
-    return true;
-  }
-
- private:
-  std::string path_;
-};
-
-// One portrait: the image as the host saves it, then the tile's values.
-bool WritePortrait(utilMemBlock& block, VyrData& data, const TilePointer* portrait) {
+// One portrait: the image as the host makes it, then the tile's values.
+// The host's error number when it cannot make the image, else 0. The image
+// comes from memory, not from a temporary file the host writes and the
+// save reads back: a write of that file that failed or was cut short (a
+// full disk, a size limit, a temporary folder that takes no file) was read
+// back as the portrait, and the save reported success with it lost.
+int WritePortrait(utilMemBlock& block, VyrData& data, const TilePointer* portrait) {
   VYR_TRACE(&block, portrait);
   const TileDefinition* tile = portrait != nullptr ? portrait->tile : nullptr;
-  std::vector<unsigned char> image;
+  std::vector<uint8_t> image;
   if (tile != nullptr && tile->handle != nullptr) {
-    PortraitFile file;
-    if (!file.Created()) return false;
-    data.SaveAsBMP(tile->handle, file.Path());
-    if (!file.Read(image)) return false;
+    const int error = data.SaveAsBMP(tile->handle, image);
+    if (error != 0) return error;
+    // Its size is stored in 32 bits, which must give its bytes back.
+    if (image.size() > static_cast<size_t>(INT32_MAX)) return EFBIG;
   }
   block.WriteInt(static_cast<int32_t>(image.size()));
   block.WriteBytes(image.data(), static_cast<uint32_t>(image.size()));
@@ -153,15 +116,21 @@ bool WritePortrait(utilMemBlock& block, VyrData& data, const TilePointer* portra
   };
   for (int16_t value : values) block.WriteShort(value);
   block.WriteBool(tile != nullptr && tile->transparent != 0);
-  return true;
+  return 0;
 }
 
 }  // namespace
 
 bool VyrModule::WTMP(utilMemBlock& block, const CharacterRecord& character) {
   VYR_TRACE(&block, &character);
-  return WritePortrait(block, *data, character.mirrorPortrait) &&
-         WritePortrait(block, *data, character.partyPortrait);
+  for (const TilePointer* portrait : {character.mirrorPortrait, character.partyPortrait}) {
+    const int error = WritePortrait(block, *data, portrait);
+    if (error != 0) {
+      saveError = error;
+      return false;
+    }
+  }
+  return true;
 }
 
 bool VyrModule::RFMP(utilMemBlock& block, CharacterRecord& character, int version) {

@@ -352,10 +352,9 @@ class VyrModuleFileFixture : public VyrModuleFixture {
   }
 
   // A module over a new catalogue of the same resources.
-  Loaded Fresh() {
+  Loaded Fresh(const VyrDataCallbacks& callbacks = VyrDataRecordingHost::Callbacks()) {
     Loaded loaded;
-    loaded.data.reset(utilNewTracked<VyrData>("VyrModuleFileFixture", __func__, __LINE__,
-                                              VyrDataRecordingHost::Callbacks()));
+    loaded.data.reset(utilNewTracked<VyrData>("VyrModuleFileFixture", __func__, __LINE__, callbacks));
     FillCatalogue(*loaded.data);
     loaded.module.reset(utilNewTracked<VyrModule>("VyrModuleFileFixture", __func__, __LINE__,
                                                   loaded.data.get(), uint8_t{1}));

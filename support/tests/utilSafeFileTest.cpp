@@ -191,6 +191,23 @@ TEST(utilSafeFileDeathTest, SignalOnAnotherThreadLeavesNoTemporaryFile) {
   EXPECT_EQ(CountFiles(folder), 1);
 }
 
+// An end the program chose that skips the destructors (a terminal error)
+// removes the temporaries but keeps the log written so far.
+TEST(utilSafeFileDeathTest, AChosenEndKeepsTheLogWrittenSoFar) {
+  TempFolder folder;
+  folder.Write("out.txt", "old");
+  EXPECT_EXIT(
+      {
+        FilesBeingWritten files(folder);
+        utilSafeFileRemoveTemporaries(false);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(TempFolder::Read(folder / "out.txt"), "old");
+  EXPECT_EQ(TempFolder::Read(folder / "out.log"), "half");
+  EXPECT_EQ(CountFiles(folder), 2);
+}
+
 TEST(utilSafeFileDeathTest, NothingIsPutInPlaceOnceTheTemporariesWereRemoved) {
   TempFolder folder;
   folder.Write("out.txt", "old");

@@ -106,7 +106,7 @@ int RunSim(const VyrToolArguments& arguments) {
   runner.LogDraws(false);
   // The report only once the saved game is written: a run that fails prints its error alone.
   if (!options.save.empty() && module->SaveGameFile(options.save.c_str()) != 0) {
-    return VyrToolError(simCommand, options.save, VyrToolCannotBeWritten());
+    return VyrToolError(simCommand, options.save, VyrToolCannotBeWritten(module->saveError));
   }
   PrintRun(host, runner, *module);
   return VyrToolDone;

@@ -117,9 +117,10 @@ int VyrEditCallback::LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefin
   return 0;
 }
 
-void VyrEditCallback::SaveAsBMP(void* image, const char* path) {
-  VYR_TRACE(image, path);
-  if (context.media != nullptr) context.media->SurfaceSaveAsBMP(image, path);
+int VyrEditCallback::SaveAsBMP(void* image, std::vector<uint8_t>& bytes) {
+  VYR_TRACE(image);
+  bytes.clear();
+  return context.media != nullptr ? context.media->SurfaceSaveAsBMP(image, bytes) : 0;
 }
 
 void VyrEditCallback::DeleteSound(void** sound) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/VyrDataCallbacks.h"
 
@@ -26,7 +27,8 @@ int LoadTileFromBitmap(VyrConvertText* converter, TileDefinition* tile, BitmapDe
 int LoadBitmapFromFile(VyrConvertText* converter, BitmapDefinition* bitmap, const char* path);
 int LoadBitmapFromMemory(VyrConvertText* converter, BitmapDefinition* bitmap, int32_t size, const uint8_t* bytes,
                          bool packed);
-void SaveAsBMP(void* image, const char* path);
+// Makes no image: 0 and no bytes (VyrEditMedia::SurfaceSaveAsBMP).
+int SaveAsBMP(void* image, std::vector<uint8_t>& bytes);
 void DeleteSound(void** sound);
 void DeleteTile(void** tile);
 

@@ -114,7 +114,11 @@ void VyrEditMedia::DeleteTile(EditPixmap** image) {
 }
 
 // Nothing: only portraits saved into a compiled module or saved game ask for it, and the editor writes neither.
-void VyrEditMedia::SurfaceSaveAsBMP(void* surface, const char* path) { VYR_TRACE(surface, path); }
+int VyrEditMedia::SurfaceSaveAsBMP(void* surface, std::vector<uint8_t>& bytes) {
+  VYR_TRACE(surface);
+  bytes.clear();
+  return 0;
+}
 
 void VyrEditMedia::SoundPlay(JkFModSound* sound) {
   VYR_TRACE(sound);

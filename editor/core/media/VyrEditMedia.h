@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "editor/core/media/EditIconCache.h"
 #include "editor/core/media/EditPixmap.h"
@@ -42,7 +43,8 @@ class VyrEditMedia {
   // Each frees what it is pointed at and clears the pointer.
   void DeleteSound(JkFModSound** sound);
   void DeleteTile(EditPixmap** image);
-  void SurfaceSaveAsBMP(void* surface, const char* path);
+  // Makes no image: 0 and no bytes.
+  int SurfaceSaveAsBMP(void* surface, std::vector<uint8_t>& bytes);
 
   // Plays at full volume, centred.
   void SoundPlay(JkFModSound* sound);

@@ -166,7 +166,8 @@ TEST_F(VyrMediaCallbacksTest, ASoundFileMakesEveryBuffer) {
 }
 
 // A portrait tile is wider than its bitmap; the bitmap is copied into its
-// left part, and the tile is saved as a BMP of the tile's size.
+// left part, and the tile's image is a BMP of the tile's size, the bytes
+// the graphics write as its file.
 TEST_F(VyrMediaCallbacksTest, ATileFromABitmapCopiesItAndSavesAtTheTileSize) {
   BitmapDefinition* bitmap = MakeBitmap({"rg", "bw"});
   TileDefinition* tile = data->CreateNewTile(-1);
@@ -176,13 +177,16 @@ TEST_F(VyrMediaCallbacksTest, ATileFromABitmapCopiesItAndSavesAtTheTileSize) {
   auto* surface = static_cast<MediaSurface*>(tile->handle);
   ASSERT_NE(surface, nullptr);
   EXPECT_EQ(MediaPicture(surface), (std::vector<std::string>{"rgkk", "bwkk"}));
+  std::vector<uint8_t> image;
+  ASSERT_EQ(data->SaveAsBMP(tile->handle, image), 0);
+  EXPECT_EQ(image.size(), PlatformBmpFileSize(4, 2));
   const std::string path = testing::TempDir() + "/portrait.bmp";
   files.push_back(path);
-  data->SaveAsBMP(tile->handle, path.c_str());
+  ASSERT_TRUE(graphics.SurfaceSaveAsBMP(surface, path.c_str()));
   uint8_t* bytes = nullptr;
   uint32_t size = 0;
   ASSERT_TRUE(FileReadAll(path.c_str(), &bytes, &size, 0));
-  EXPECT_EQ(size, PlatformBmpFileSize(4, 2));
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + size), image);
   utilFree(bytes, 0);
 }
 

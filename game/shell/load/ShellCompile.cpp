@@ -8,7 +8,6 @@
 #include "module/GameTerminalErrors.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
-#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellCompile")
@@ -52,7 +51,7 @@ ShellCompileResult LoadDungeonFile() {
   result.log = LastCompileLog();
   if (IsFileText(Shell.DungeonFilePath) && !GameSettings.test) BootStep("SAVING VYR MODULE...");
   result.saved = SaveCompiledModule();
-  if (result.saved > 0) result.saveError = utilSafeFileLastError();
+  if (result.saved > 0) result.saveError = GameModule->saveError;
   lastLoad = result;
   return result;
 }

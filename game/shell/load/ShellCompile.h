@@ -18,7 +18,8 @@ struct ShellCompileResult {
   // The compiled module's write result: 0 written, -1 nothing to write
   // (critical errors), else the module's error.
   int saved = -1;
-  // The system's error number when the write failed, 0 when none is known.
+  // The system's error number when the write failed (a portrait the host
+  // could not make, or the file's write), 0 when none is known.
   int saveError = 0;
 };
 

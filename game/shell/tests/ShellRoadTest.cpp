@@ -225,6 +225,34 @@ TEST_F(ShellRoadTest, ASaveIntoASlotThatIsNoFileIsNeitherWaitedOnNorToldAsSaved)
   EXPECT_TRUE(std::filesystem::is_empty(place));
 }
 
+// The party's portraits go into the compiled module and into a game saved
+// from the game menu as their images in memory: a temporary folder that
+// takes no file changes no byte of either.
+TEST_F(ShellRoadTest, TheTemporaryFolderHasNoPartInACompileOrASave) {
+  AddSample();
+  // The compile results, the entrance, then Ctrl+S, SAVE GAME, the name
+  // "A" and Return.
+  const std::string script = "state 9\nkey 13\nstate 12\nkey 13\nstate 50\nwait 5\n"
+                             "key 17\nkey 83\nkeyup 83\nkeyup 17\nstate 100\nmove 118 291\nldown\nlup\n"
+                             "state 107\nkey 65\nkey 13\nstate 112\nwait 3\nexit\n";
+  std::string written[2][2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "the usual temporary folder" : "one that takes no file");
+    for (const char* file : {"Modules/Sample.VYR", "Modules/Sample.SV0"}) {
+      std::filesystem::remove(folder / file);
+    }
+    const GameRun game = Start(script, "Modules/Sample.txt", run == 0 ? "" : "TMPDIR=/proc/self");
+    EXPECT_EQ(game.exitCode, 0) << game.errors;
+    EXPECT_EQ(ProgState(), "112\n");
+    written[run][0] = TempFolder::Read(folder / "Modules/Sample.VYR");
+    written[run][1] = TempFolder::Read(folder / "Modules/Sample.SV0");
+  }
+  EXPECT_FALSE(written[0][0].empty());
+  EXPECT_FALSE(written[0][1].empty());
+  EXPECT_TRUE(written[1][0] == written[0][0]) << "the compiled module differs";
+  EXPECT_TRUE(written[1][1] == written[0][1]) << "the saved game differs";
+}
+
 // The dump of a module or saved game in the installation.
 std::string Dump(const TempFolder& folder, const std::string& file) {
   const std::string command = "cd '" + folder.Path() + "' && '" + VYR_TOOL + "' dump " + file +

@@ -381,55 +381,126 @@ TEST_F(VyrModuleLoadTest, ModuleHeaderWithoutDifficultyLoadsWithNone) {
 
 namespace {
 
-std::vector<std::string> portraitPaths;
+// What the test host makes of every portrait's surface: these bytes, or
+// this error instead when it is set.
+const std::vector<uint8_t> portraitImage = {'B', 'M', 'i', 'm', 'a', 'g', 'e'};
+int portraitError = 0;
+int portraitsAsked = 0;
 
-// Writes a fixed image where asked and remembers where.
-void SaveSevenBytes(void*, const char* path) {
-  portraitPaths.push_back(path);
-  FILE* file = fopen(path, "wb");
-  ASSERT_NE(nullptr, file);
-  fwrite("BMimage", 1, 7, file);
-  fclose(file);
+int MakePortraitImage(void*, std::vector<uint8_t>& bytes) {
+  ++portraitsAsked;
+  if (portraitError != 0) return portraitError;
+  bytes = portraitImage;
+  return 0;
 }
 
-TEST_F(VyrModuleLoadTest, PortraitsPassThroughAPrivateTemporaryFile) {
-  VyrDataCallbacks callbacks = VyrDataRecordingHost::Callbacks();
-  callbacks.SaveAsBMP = SaveSevenBytes;
-  utilTrackedPtr<VyrData> painter(
-      utilNewTracked<VyrData>("VyrModuleLoadTest", __func__, __LINE__, callbacks));
-  FillCatalogue(*painter);
-  utilTrackedPtr<VyrModule> game(
-      utilNewTracked<VyrModule>("VyrModuleLoadTest", __func__, __LINE__, painter.get(), uint8_t{1}));
-  CharacterRecord* hero = Zeroed<CharacterRecord>(VyrCategoryCharacter);
-  hero->uniqueId = painter->converter->AddUniqueID("HERO", -1);
-  TileDefinition* tile = Zeroed<TileDefinition>(VyrCategoryModuleText);
-  const uint8_t image[] = {1, 2, 3};
-  painter->LoadTileFromMemory(painter->converter, tile, 3, image, 32, 40, 0, 0, 32, 40, true);
-  game->moduleTiles[game->moduleTileCount++] = tile;
-  for (TilePointer** portrait : {&hero->mirrorPortrait, &hero->partyPortrait}) {
-    *portrait = Zeroed<TilePointer>(VyrCategoryTilePointer);
-    (*portrait)->tile = tile;
+// A game whose one champion, in the party or only in the pool, has both
+// portraits on one tile with a surface, over a catalogue whose host makes
+// its images with the function given.
+class VyrModulePortraitTest : public VyrModuleLoadTest {
+ protected:
+  void SetUp() override {
+    portraitError = 0;
+    portraitsAsked = 0;
   }
-  game->party.members[1] = hero;
+  Loaded Game(int (*saveAsBMP)(void*, std::vector<uint8_t>&), bool inPool) {
+    VyrDataCallbacks callbacks = VyrDataRecordingHost::Callbacks();
+    callbacks.SaveAsBMP = saveAsBMP;
+    Loaded game = Fresh(callbacks);
+    VyrData& painter = *game.data;
+    CharacterRecord* hero = Zeroed<CharacterRecord>(VyrCategoryCharacter);
+    hero->uniqueId = painter.converter->AddUniqueID("HERO", -1);
+    hero->poolIndex = -1;
+    TileDefinition* tile = Zeroed<TileDefinition>(VyrCategoryModuleText);
+    const uint8_t image[] = {1, 2, 3};
+    painter.LoadTileFromMemory(painter.converter, tile, 3, image, 32, 40, 0, 0, 32, 40, true);
+    game.module->moduleTiles[game.module->moduleTileCount++] = tile;
+    for (TilePointer** portrait : {&hero->mirrorPortrait, &hero->partyPortrait}) {
+      *portrait = Zeroed<TilePointer>(VyrCategoryTilePointer);
+      (*portrait)->tile = tile;
+    }
+    if (inPool) {
+      Allocate(game.module->characters, sizeof(CharacterRecord*), VyrCategoryCharacter);
+      game.module->characters[0] = hero;
+      game.module->characterCount = 1;
+    } else {
+      game.module->party.members[1] = hero;
+    }
+    return game;
+  }
+};
 
-  portraitPaths.clear();
+// Not through a file: a temporary folder that takes no file changes nothing.
+TEST_F(VyrModulePortraitTest, PortraitsAreTheHostsImagesMadeInMemory) {
+  const char* before = getenv("TMPDIR");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("TMPDIR", "/proc/self", 1);
+  Loaded game = Game(MakePortraitImage, false);
   const std::string path = folder / "Game.SAV";
-  ASSERT_EQ(0, game->SaveGameFile(path.c_str()));
-  ASSERT_EQ(2u, portraitPaths.size());
-  EXPECT_NE(portraitPaths[0], portraitPaths[1]);
-  const std::string temporary = std::filesystem::temp_directory_path().string();
-  for (const std::string& used : portraitPaths) {
-    EXPECT_EQ(0u, used.rfind(temporary, 0)) << used;
-    EXPECT_FALSE(std::filesystem::exists(used)) << used;
+  const int saved = game.module->SaveGameFile(path.c_str());
+  if (before != nullptr) {
+    setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
   }
+  ASSERT_EQ(0, saved);
+  EXPECT_EQ(2, portraitsAsked);
 
   Loaded loaded = Fresh();
   host.Clear();
   ASSERT_EQ(0, loaded.module->LoadSavedGame(path.c_str()));
-  EXPECT_EQ(2, host.CountCalls("LoadTileFromMemory 7"));
+  EXPECT_EQ(2, host.CountCalls("LoadTileFromMemory " + std::to_string(portraitImage.size())));
   const TileDefinition* read = loaded.module->party.members[1]->partyPortrait->tile;
   EXPECT_EQ(32, read->width);
   EXPECT_EQ(40, read->cellHeight);
+  EXPECT_EQ(1, read->transparent);
+}
+
+// The save stops at the first portrait, says why and leaves the old file
+// as it was, with nothing beside it: whether the champion is a member of
+// the party or only of the pool, in a compiled module or a saved game.
+TEST_F(VyrModulePortraitTest, APortraitTheHostCannotMakeFailsTheSaveWithItsReason) {
+  struct Save {
+    const char* name;
+    int (VyrModule::*save)(const char*);
+  };
+  const Save saves[] = {{"Game.VYR", &VyrModule::SaveModuleFile}, {"Game.SAV", &VyrModule::SaveGameFile}};
+  for (const Save& save : saves) {
+    for (bool inPool : {false, true}) {
+      SCOPED_TRACE(std::string(save.name) + (inPool ? " pool" : " party"));
+      const std::string path = folder.Write(save.name, "old");
+      Loaded game = Game(MakePortraitImage, inPool);
+      portraitError = ENOMEM;
+      portraitsAsked = 0;
+      EXPECT_EQ(1, (game.module.get()->*save.save)(path.c_str()));
+      EXPECT_EQ(ENOMEM, game.module->saveError);
+      EXPECT_EQ(1, portraitsAsked);
+      EXPECT_EQ(0, game.module->loadedFromSave);
+      EXPECT_EQ("old", TempFolder::Read(path));
+      EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder.Path()), {}));
+
+      // The same game saves once the host makes its images again.
+      portraitError = 0;
+      EXPECT_EQ(0, (game.module.get()->*save.save)(path.c_str()));
+      EXPECT_EQ(0, game.module->saveError);
+      std::filesystem::remove(path);
+    }
+  }
+}
+
+// A host that makes no image (the null host of the tools that save
+// without pictures) stores empty portraits, which load back without one.
+TEST_F(VyrModulePortraitTest, AHostThatMakesNoImageStoresEmptyPortraits) {
+  Loaded game = Game(VyrDataRecordingHost::Callbacks().SaveAsBMP, false);
+  const std::string path = folder / "Game.SAV";
+  ASSERT_EQ(0, game.module->SaveGameFile(path.c_str()));
+  Loaded loaded = Fresh();
+  host.Clear();
+  ASSERT_EQ(0, loaded.module->LoadSavedGame(path.c_str()));
+  EXPECT_EQ(0, host.CountCalls("LoadTileFromMemory"));
+  const TileDefinition* read = loaded.module->party.members[1]->mirrorPortrait->tile;
+  EXPECT_EQ(nullptr, read->handle);
+  EXPECT_EQ(32, read->width);
   EXPECT_EQ(1, read->transparent);
 }
 

@@ -41,6 +41,16 @@ shot x --draw party --runes 17 2>/dev/null; [ $? -eq 2 ] || fail "rune 7 is a us
 shot x --draw party --damage 1,2 2>/dev/null; [ $? -eq 2 ] || fail "two damages are a usage error"
 message=$(shot x --draw sheet --member 3 2>&1); [ $? -eq 1 ] || fail "an empty party slot"
 echo "$message" | grep -q "has no member in that party slot" || fail "empty slot message: $message"
+# A saved game cut short is the game's terminal error, which ends the run
+# at once: the compile log of its text, staged until the run's end, is
+# left neither in place nor as a temporary beside it.
+head -c 1500 "$work/Modules/Sample.SV0" > "$work/Modules/Cut.SV0"
+cp "$work/Modules/Sample.txt" "$work/Modules/Cut.txt"
+message=$("$tool" hudshot "$work" Modules/Cut.SV0 "$work/cut.png" --draw party 2>&1); [ $? -eq 1 ] ||
+  fail "a saved game cut short"
+echo "$message" | grep -qF "terminal error: File corrupt: Modules/Cut.SV0" || fail "cut short: $message"
+left=$(ls -A "$work/Modules" | grep -v '^Sample\.\|^Cut\.\(SV0\|txt\)$')
+[ -z "$left" ] || fail "a terminal error left: $left"
 mv "$work/Modules/Sample.txt" "$work/Modules/Other.txt"
 message=$(shot x --draw party 2>&1); [ $? -eq 1 ] || fail "a saved game without its module"
 echo "$message" | grep -qF 'neither "Modules/Sample.VYR" nor "Modules/Sample.txt" is beside it' ||

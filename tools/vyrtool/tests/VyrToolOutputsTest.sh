@@ -11,7 +11,8 @@
 # - a write of each output that fails (a size limit, ulimit -f, just below
 #   its size) fails the run (exit 1) with the system's reason, naming the
 #   first output, in the order the run writes them, that the limit stops,
-#   and changes no file that was there.
+#   and changes no file that was there;
+# - no run writes a file in the temporary folder, one of the case's own.
 # A tree of many outputs is tried at its first, middle and last file, and
 # the installation at one of its files an output, in turn.
 # Without CASE: every command "vyrtool help" lists has a case, and every
@@ -47,7 +48,9 @@ read -ra arguments <<< "${line#*$'\t'}"
 FAIL_CONTEXT="vyrtool ${arguments[*]}"
 
 # --- The case's folder -----------------------------------------------------
-mkdir "$work/run" && cd "$work/run" || exit 1
+mkdir "$work/run" "$work/tmp" && cd "$work/run" || exit 1
+export TMPDIR="$work/tmp"
+tmp_changed=$(stat -c %y "$TMPDIR")
 mkdir -p inst/Modules
 cp -r "$installed/Data" inst/
 cp "$content/Modules/Sample.txt" . && cp Sample.txt inst/Modules/ && cp Sample.txt inst/Modules/Text.txt || exit 1
@@ -168,5 +171,8 @@ for output in "${tried_outputs[@]}"; do
 done
 temporaries=$(find . -name '.vyrtmp-*')
 [ -z "$temporaries" ] || fail "temporary files left: $temporaries"
+left=$(ls -A "$TMPDIR")
+[ -z "$left" ] || fail "files left in the temporary folder: $left"
+[ "$(stat -c %y "$TMPDIR")" = "$tmp_changed" ] || fail "a file was written in the temporary folder"
 
 end_of_rows

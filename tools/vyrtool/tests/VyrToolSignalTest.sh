@@ -2,7 +2,8 @@
 # SIGINT and SIGTERM end a vyrtool run at once, as the shell expects: within
 # a few seconds, by that signal (status 130 or 143 as the shell reports it),
 # leaving no output and no temporary file, wherever the run was: loading,
-# compiling, drawing, playing, or reading a file of its own it had written.
+# compiling, drawing, playing, or reading a file of its own it had written;
+# none in the temporary folder either, which no run writes in.
 set -u
 tool="$1"
 installed="$2"
@@ -11,7 +12,8 @@ content="$3"
 count_failures
 
 # The rows run in their own folder; what they print goes beside it.
-mkdir "$work/run" && cd "$work/run" || exit 1
+mkdir "$work/run" "$work/tmp" && cd "$work/run" || exit 1
+export TMPDIR="$work/tmp"
 cp "$content/Modules/Sample.txt" . || exit 1
 # The sample with 40 open levels of 200 x 200 cells and 19000 items more: a
 # run over it takes seconds, so that the signal comes in the middle.
@@ -104,5 +106,7 @@ ln -s notes.txt Big.log
 row TERM under_way compile Big.txt "${data[@]}"
 [ -L Big.log ] && [ "$(cat notes.txt)" = "the author's" ] ||
   fail "vyrtool compile Big.txt (SIGTERM): the log's link or the file it links to changed"
+left=$(ls -A "$TMPDIR")
+[ -z "$left" ] || fail "left in the temporary folder: $left"
 
 end_of_rows
