@@ -96,9 +96,10 @@ void EditWallTrigger::AddOption(EditFormPage& page, EditFormBindings& bindings, 
 // A delay the box accepted must be the delay stored and compiled: the
 // reader takes 0 to 32767, where keeping the low 16 bits of a larger one
 // would store another. The probability's rule bounds it.
-bool EditWallTrigger::ReadNumbers() {
+bool EditWallTrigger::ReadNumbers(bool kept) {
   return EditCheckInteger(EditTriggerCaption, probability, true, &probabilityValue) &&
-         EditCheckInteger(EditTriggerCaption, delay, true, EditRangeShortPositive, &delayValue);
+         EditCheckInteger(EditTriggerCaption, delay, true, kept ? EditRangeShortPositive : EditRangePositive,
+                          &delayValue);
 }
 
 bool EditWallTrigger::CheckProbability() const {

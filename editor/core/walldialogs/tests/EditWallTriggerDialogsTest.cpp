@@ -154,6 +154,52 @@ TEST_F(WallItemTest, AcceptedTriggerEditsAreSaved) {
   }
 }
 
+// The box is read whether or not the item stays a trigger: what holds no
+// number is refused either way; only the probability's bound waits for the
+// box.
+TEST_F(WallItemTest, TheNumbersAreReadWhetherOrNotTheItemStaysATrigger) {
+  const struct {
+    const char* item;
+    bool trigger;
+    const char* probability;
+    const char* delay;
+  } refused[] = {
+      {"alcove", false, "x", "0"}, {"alcove", false, "100", ""},  {"lever", false, "-1", "0"},
+      {"lever", true, "100", "x5"}, {"mirror", false, "x", "0"}, {"mirror_corner", false, "100", "-3"},
+  };
+  for (const auto& test : refused) {
+    prompt.shown.clear();
+    dialogs.refused = 0;
+    const auto type = [&test](EditWallTrigger& trigger, bool& isTrigger) {
+      isTrigger = test.trigger;
+      trigger.probability = test.probability;
+      trigger.delay = test.delay;
+    };
+    if (std::string(test.item).rfind("mirror", 0) == 0) {
+      Answer<CDlgEditItemWallMirror>([&type](CDlgEditItemWallMirror& dialog) {
+        type(dialog.trigger, dialog.isTrigger);
+        return EditDialogResult::Ok;
+      });
+    } else {
+      Answer<CDlgEditItemWall>([&type](CDlgEditItemWall& dialog) {
+        type(dialog.trigger, dialog.isTrigger);
+        return EditDialogResult::Ok;
+      });
+    }
+    EXPECT_FALSE(Edit(test.item)) << test.item << " " << test.probability << " " << test.delay;
+    ExpectRefused({"Please enter a positive integer."});
+  }
+  // Clear: a probability and a delay beyond the trigger's bounds are not
+  // checked, and the item stays without a trigger.
+  Answer<CDlgEditItemWallMirror>([](CDlgEditItemWallMirror& dialog) {
+    dialog.trigger.probability = "500";
+    dialog.trigger.delay = "40000";
+    return EditDialogResult::Ok;
+  });
+  EXPECT_TRUE(Edit("mirror_corner"));
+  EXPECT_EQ(Record("mirror_corner").Wall()->trigger, nullptr);
+}
+
 // The fields of a trigger that a saved line carries or implies, targets by
 // how many there are (their numbers change when the text is read again).
 std::string TriggerFields(const TriggerRecord& t) {
