@@ -160,6 +160,12 @@ int16_t EditNewItem(VyrModule& module, ObjectDefinition* object) {
   } else {
     standard.charge = std::min(standard.charge, EditItemChargeMost);
   }
+  // A scroll's line must carry a text, which the reader requires: one made
+  // where no dialog asks for its words (random content, a chest's slot)
+  // starts blank, and its dialog asks for them when it is opened.
+  if (HasFlag(*object, FlagScroll) && object->containerKind == 0 && standard.text == nullptr) {
+    VYR_STRALLOC(standard.text, "", VyrCategoryItemData);
+  }
   return item;
 }
 

@@ -13,7 +13,8 @@ struct ObjectDefinition;
 // it but for what a standard item takes from its type beyond what its line
 // in a dungeon text carries: a charge over 100 is 100, and a chest or a
 // scroll, whose lines carry neither, has no charge and no lifetime, as a
-// text gives them. So a new item is saved and compiled as it stands. The
+// text gives them; a scroll has a blank text, which its line must carry.
+// So a new item is saved and compiled as it stands. The
 // slot, or -1 when the table is full or the type is not the catalogue's.
 int16_t EditNewItem(VyrModule& module, ObjectDefinition* object);
 

@@ -64,7 +64,8 @@ bool HasFreeSlots(const VyrModule& module, int needed) {
   return needed <= 0;
 }
 
-// A new item of the object on the cell at the position, named from the cell.
+// A new item of the object on the cell at the position, named from the
+// cell, with what its line needs to read back.
 int16_t PlaceNewItem(VyrModule& module, int16_t object, uint8_t x, uint8_t y, uint8_t level,
                      uint8_t position) {
   VYR_TRACE(object, x, y, level, position);
@@ -72,6 +73,7 @@ int16_t PlaceNewItem(VyrModule& module, int16_t object, uint8_t x, uint8_t y, ui
   if (item < 0) return item;
   module.AddItemToTile(item, x, y, level, position, false);
   EnsureValidIdentifier(module, item, x, y, level);
+  EditCompleteRandomItem(module, item, x, y, level);
   return item;
 }
 
@@ -259,9 +261,7 @@ RandomContentMessage RandomFloors(VyrModule& module, int level, int total, Locat
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
     const int16_t object = DrawType(typeCount, objects);
     if (!HasFreeSlots(module, 1)) return Placement::NoSlot;
-    const int16_t item = PlaceNewItem(module, object, x, y, levelNumber, TilePositionCentre);
-    // What its dialog needs before it confirms, so that its line reads back.
-    EditCompleteRandomFloor(module, item, x, y, levelNumber);
+    PlaceNewItem(module, object, x, y, levelNumber, TilePositionCentre);
     return Placement::Placed;
   });
 }

@@ -1,10 +1,12 @@
 #include "editor/textwriter/VyrEditStartRecords.h"
 
 #include "data/ObjectDefinitionFlags.h"
+#include "data/VyrData.h"
 #include "data/convert/VyrConvertText.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleItemFields.h"
+#include "module/parse/VyrModuleParseItems.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"
 
@@ -18,12 +20,15 @@ constexpr const char* partyOperator = "PARTY";
 // A generator's mask of groups of one monster.
 constexpr uint8_t groupsOfOne = 1;
 
-int16_t PartyOperator(VyrModule& module) {
-  VYR_TRACE();
-  VyrConvertText* converter = module.converter;
-  if (converter == nullptr || converter->GetUIDFromString(partyOperator) < 0) return -1;
-  return converter->GetObjectFromUniqueID(partyOperator);
+// The object type of the unique ID as the reader finds it, -1 when the
+// catalogue has none; an ID it does not hold is not reported.
+int16_t OperatorNamed(VyrConvertText* converter, const char* uniqueId) {
+  VYR_TRACE(uniqueId);
+  if (converter == nullptr || converter->GetUIDFromString(uniqueId) < 0) return -1;
+  return converter->GetObjectFromUniqueID(uniqueId);
 }
+
+int16_t PartyOperator(VyrModule& module) { return OperatorNamed(module.converter, partyOperator); }
 
 // The kinds of damage a damager's dialog offers.
 bool IsOfferedDamage(uint8_t kind) {
@@ -45,6 +50,20 @@ TriggerRecord EditStartTrigger() {
   return trigger;
 }
 
+// Not zero in the fields the relay, counter and mirror dialogs do not edit:
+// their line carries no operated-by, direction, on or over, and no sound for
+// the first two, so zero (the catalogue's first object, from the north, on
+// nothing, its first sound) would be held in the editor and lost on its way
+// through the text; operated by nothing, Verify flagged a fault the author,
+// with no Operated By to choose, could not clear, and which the reopened
+// dungeon did not have. The new trigger starts as its saved line reads back.
+TriggerRecord EditStartTriggerWithoutOpBy(const VyrData& data) {
+  VYR_TRACE();
+  TriggerRecord trigger = EditStartTrigger();
+  trigger.operatedBy = OperatorNamed(data.converter, TriggerOperatedByAll);
+  return trigger;
+}
+
 TeleporterRecord EditStartTeleporter(uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
   TeleporterRecord teleporter{};
@@ -57,23 +76,49 @@ TeleporterRecord EditStartTeleporter(uint8_t x, uint8_t y, uint8_t level) {
   return teleporter;
 }
 
-void EditCompleteRandomFloor(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
-  VYR_TRACE(item, x, y, level);
-  if (item <= 0 || item >= ItemTableSize) return;
-  const ObjectDefinition* object = module.ItemObject(item);
-  FloorItemData* floor = module.items[item].Floor();
-  if (object == nullptr || object->kind != ObjectKindFloor || floor == nullptr) return;
-  if (HasFlag(*object, FlagMonsterGenerator)) {
-    if (floor->generatorNumbers == 0) floor->generatorNumbers = groupsOfOne;
-  } else if (HasFlag(*object, FlagDamager)) {
-    if (!IsOfferedDamage(floor->subState)) floor->subState = FloorDamageHealth;
-  } else if (HasFlag(*object, FlagFloorTrigger) && floor->trigger == nullptr) {
-    VYR_MALLOC(floor->trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-    *floor->trigger = EditStartTrigger();
-    floor->trigger->operatedBy = PartyOperator(module);
-  } else if (HasFlag(*object, FlagTeleporter) && floor->teleporter == nullptr) {
-    VYR_MALLOC(floor->teleporter, sizeof(TeleporterRecord), VyrCategoryItemData);
-    *floor->teleporter = EditStartTeleporter(x, y, level);
-    floor->teleporter->operatedBy = PartyOperator(module);
+namespace {
+
+void CompleteRandomFloor(VyrModule& module, const ObjectDefinition& object, FloorItemData& floor, uint8_t x,
+                         uint8_t y, uint8_t level) {
+  VYR_TRACE(x, y, level);
+  if (HasFlag(object, FlagMonsterGenerator)) {
+    if (floor.generatorNumbers == 0) floor.generatorNumbers = groupsOfOne;
+  } else if (HasFlag(object, FlagDamager)) {
+    if (!IsOfferedDamage(floor.subState)) floor.subState = FloorDamageHealth;
+  } else if (HasFlag(object, FlagFloorTrigger) && floor.trigger == nullptr) {
+    VYR_MALLOC(floor.trigger, sizeof(TriggerRecord), VyrCategoryItemData);
+    *floor.trigger = EditStartTrigger();
+    floor.trigger->operatedBy = PartyOperator(module);
+  } else if (HasFlag(object, FlagTeleporter) && floor.teleporter == nullptr) {
+    VYR_MALLOC(floor.teleporter, sizeof(TeleporterRecord), VyrCategoryItemData);
+    *floor.teleporter = EditStartTeleporter(x, y, level);
+    floor.teleporter->operatedBy = PartyOperator(module);
   }
+}
+
+// Whether the line of the wall type is a relay's or a counter's: the first
+// role the reader tests, in its order, decides what the line carries.
+bool CarriesHiddenTrigger(const ObjectDefinition& object) {
+  for (const ObjectFlag earlier : {FlagWallText, FlagSpeech, FlagInformationScreen, FlagMirror}) {
+    if (HasFlag(object, earlier)) return false;
+  }
+  return HasFlag(object, FlagRelay) || (HasFlag(object, FlagCounter) && !HasFlag(object, FlagWallAction));
+}
+
+void CompleteRandomWall(const VyrModule& module, const ObjectDefinition& object, WallItemData& wall) {
+  VYR_TRACE();
+  if (!CarriesHiddenTrigger(object) || wall.trigger != nullptr) return;
+  VYR_MALLOC(wall.trigger, sizeof(TriggerRecord), VyrCategoryItemData);
+  *wall.trigger = EditStartTriggerWithoutOpBy(*module.data);
+}
+
+}  // namespace
+
+void EditCompleteRandomItem(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
+  VYR_TRACE(item, x, y, level);
+  if (item <= 0 || item >= ItemTableSize || module.items[item].data == nullptr) return;
+  const ObjectDefinition* object = module.ItemObject(item);
+  if (object == nullptr) return;
+  if (object->kind == ObjectKindFloor) CompleteRandomFloor(module, *object, *module.items[item].Floor(), x, y, level);
+  if (object->kind == ObjectKindWall) CompleteRandomWall(module, *object, *module.items[item].Wall());
 }

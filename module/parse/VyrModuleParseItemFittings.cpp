@@ -18,11 +18,9 @@ VYR_TRACE_MODULE("VyrModuleParseItemFittings")
 
 namespace {
 
-// The condition and operated-by of a trigger whose line gives none.
+// The condition and direction of a trigger whose line gives none.
 constexpr const char* conditionAlways = "NUMBER:1,EQUALS,NUMBER:1";
-constexpr const char* operatedByAll = "ALL";
 constexpr const char* directionAny = "ANY";
-
 
 constexpr int16_t shooterStrengthLowest = 1;
 constexpr int16_t shooterStrengthHighest = 100;
@@ -76,7 +74,7 @@ void MeasureWallText(VyrModule* module, int16_t item, const char* text,
 // and operated-by texts the caller has; reads to the end of the line.
 struct TriggerLine {
   std::string condition = std::string(OptionKey::Condition) + "=(" + conditionAlways + ")";
-  std::string operatedBy = std::string(OptionKey::OpBy) + "=(" + operatedByAll + ")";
+  std::string operatedBy = std::string(OptionKey::OpBy) + "=(" + TriggerOperatedByAll + ")";
   std::string action;
   int16_t targets[ConvertTargetCount] = {};
   ConvertTriggerOptions options{};

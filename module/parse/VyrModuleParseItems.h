@@ -24,6 +24,12 @@ void ParseDungeonItemWall(VyrModule* module, utilFileConfig* reader,
 void ParseDungeonItemStandard(VyrModule* module, utilFileConfig* reader,
                               VyrModuleConvertQueries& queries, int16_t item);
 
+// The operated-by unique ID a trigger gets when its line carries no OPBY
+// (mirrors, relays and counters): every object. The editor starts the new
+// trigger of such an item from it too, so that it holds what its line
+// reads back as.
+inline constexpr const char* TriggerOperatedByAll = "ALL";
+
 // The condition, operated-by and action texts are whole attributes
 // (CONDITION=(...), OPBY=(...), ACTION=(...)); direction is NORTH, EAST,
 // SOUTH, WEST or ANY. The options' fields are copied into the trigger.

@@ -104,10 +104,12 @@ void EditTargetRows::AddTo(EditFormPage& page, EditFormBindings& bindings, const
   page.EndGroup();
 }
 
-TriggerRecord* EditRebuildTrigger(const TriggerRecord* old) {
+TriggerRecord* EditRebuildTrigger(const TriggerRecord* old) { return EditRebuildTrigger(old, EditStartTrigger()); }
+
+TriggerRecord* EditRebuildTrigger(const TriggerRecord* old, const TriggerRecord& start) {
   VYR_TRACE(old);
   TriggerRecord* trigger = nullptr;
   VYR_MALLOC(trigger, sizeof(TriggerRecord), VyrCategoryItemData);
-  *trigger = old != nullptr ? *old : EditStartTrigger();
+  *trigger = old != nullptr ? *old : start;
   return trigger;
 }

@@ -86,7 +86,9 @@ class EditTargetRows {
 bool EditPickItemNear(ItemRecord*& item, const ItemRecord& own);
 
 // A new trigger record for a dialog to fill: a copy of the old one, so that
-// what the dialog does not show survives, or the defaults of a trigger
-// without one (the condition that always holds, as the reader gives). The
-// caller frees the old record when it stores the new one.
+// what the dialog does not show survives, or of start without one (by
+// default the start of EditStartTrigger: the condition that always holds,
+// as the reader gives). The caller frees the old record when it stores the
+// new one.
 TriggerRecord* EditRebuildTrigger(const TriggerRecord* old);
+TriggerRecord* EditRebuildTrigger(const TriggerRecord* old, const TriggerRecord& start);

@@ -4,6 +4,7 @@
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
+#include "editor/textwriter/VyrEditStartRecords.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("EditWallTrigger")
@@ -95,9 +96,10 @@ void EditWallTrigger::AddOption(EditFormPage& page, EditFormBindings& bindings, 
 // A delay the box accepted must be the delay stored and compiled: the
 // reader takes 0 to 32767, where keeping the low 16 bits of a larger one
 // would store another. The probability's rule bounds it.
-bool EditWallTrigger::ReadNumbers() {
+bool EditWallTrigger::ReadNumbers(bool kept) {
   return EditCheckInteger(EditTriggerCaption, probability, true, &probabilityValue) &&
-         EditCheckInteger(EditTriggerCaption, delay, true, EditRangeShortPositive, &delayValue);
+         EditCheckInteger(EditTriggerCaption, delay, true, kept ? EditRangeShortPositive : EditRangePositive,
+                          &delayValue);
 }
 
 bool EditWallTrigger::CheckProbability() const {
@@ -109,7 +111,11 @@ bool EditWallTrigger::CheckProbability() const {
 
 TriggerRecord* EditWallTrigger::Rebuild(const VyrData& data, const TriggerRecord* old) const {
   VYR_TRACE(old, shows_);
-  TriggerRecord* trigger = EditRebuildTrigger(old);
+  // Where the author cannot choose an operated-by, a new trigger starts as
+  // its line, which carries none, reads back.
+  const bool choosesOperatedBy = (shows_ & EditShowsOperatedBy) != 0;
+  TriggerRecord* trigger =
+      EditRebuildTrigger(old, choosesOperatedBy ? EditStartTrigger() : EditStartTriggerWithoutOpBy(data));
   trigger->disableSelf = disableSelf ? 1 : 0;
   trigger->delay = static_cast<int16_t>(delayValue);
   trigger->probability = static_cast<uint8_t>(probabilityValue);

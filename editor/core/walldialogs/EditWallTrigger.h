@@ -31,8 +31,10 @@ class EditWallTrigger {
   // (probability 100, delay 0, action "None", nothing chosen).
   void Load(const TriggerRecord* trigger);
   // The numbers read as unsigned, the first that is not refused with the
-  // framework's message.
-  bool ReadNumbers();
+  // framework's message. Only numbers that are kept (stored) are bound to
+  // what the trigger stores: those of an item that stops being a trigger
+  // must still be numbers, and no more.
+  bool ReadNumbers(bool kept = true);
   // The probability bound, after ReadNumbers; its message when it fails.
   bool CheckProbability() const;
   // A new record from the old one (or the defaults) with the shown fields

@@ -50,8 +50,10 @@ void CDlgEditItemWall::OnInitDialog() {
 
 bool CDlgEditItemWall::OnOK() {
   VYR_TRACE(item->number, isTrigger);
+  // The boxes are read whether or not the item stays a trigger; only the
+  // rules of a trigger wait for the box.
+  if (!trigger.ReadNumbers(isTrigger)) return false;
   if (isTrigger) {
-    if (!trigger.ReadNumbers()) return false;
     const bool probability = trigger.CheckProbability();
     if (trigger.operatedBy == nullptr) Warn(EditTriggerCaption, EditTriggerOperatedByText);
     if (!probability || trigger.operatedBy == nullptr) return false;

@@ -66,7 +66,9 @@ void CDlgEditItemWallMirror::OnEditItemHoldsBrowse() {
 
 bool CDlgEditItemWallMirror::OnOK() {
   VYR_TRACE(item->number, isTrigger);
-  if (isTrigger && (!trigger.ReadNumbers() || !trigger.CheckProbability())) return false;
+  // The boxes are read whether or not the mirror stays a trigger; only the
+  // probability's rule waits for the box.
+  if (!trigger.ReadNumbers(isTrigger) || (isTrigger && !trigger.CheckProbability())) return false;
   WallItemData* wall = item->Wall();
   if (position >= 0) item->position = static_cast<uint8_t>(position);
   wall->inactive = state == 1 ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "module/VyrModuleItemFields.h"
 #include "support/utilFormat.h"
 
 #include "editor/textwriter/tests/VyrEditRandomFixture.h"
@@ -212,6 +213,57 @@ TEST_F(VyrEditRandomContentTest, WallItemsHangOnAnInnerWallFacingTheDrawnCell) {
     EXPECT_NE(ClassAt(x, y), 'I');
     EXPECT_EQ(std::string(record.identifier).rfind(utilFormat("rnd%02i%02i-", record.x - 5, record.y - 5), 0), 0u);
   }
+}
+
+// What each line needs to read back: relays and counters the trigger a new
+// one gets by hand, operated by everything, as their lines, which carry no
+// operated-by, read back; scrolls a blank text; floor fittings placed as a
+// door's button the records the floor road gives them.
+TEST_F(VyrEditRandomContentTest, EachItemGetsWhatItsLineNeedsToReadBack) {
+  const int16_t all = Number(Named("ALL", ObjectKindOperatedBy));
+  const int16_t relay = Number(Named("WALLITEM_RELAY", ObjectKindWall, FlagRelay));
+  const int16_t counter = Number(Named("WALLITEM_COUNTER", ObjectKindWall, FlagCounter));
+  const int16_t scroll = Number(Named("MISC_SCROLL", ObjectKindStandard, FlagScroll));
+  const int16_t plate = Number(Named("FLOORITEM_TRIGGER", ObjectKindFloor, FlagFloorTrigger));
+  LocationWeights weights = LocationWeightsFrom(100, 100, 100);
+  RandSetSeed(4);
+  EXPECT_EQ(Text(Run(Operation::Walls, 6, weights, {relay, counter, wall})), "(none)");
+  EXPECT_EQ(Text(Run(Operation::Standards, 3, weights, {scroll})), "(none)");
+  EXPECT_EQ(Text(Run(Operation::Doors, 1, weights, {door, frame, plate})), "(none)");
+  std::set<int16_t> kinds;
+  for (const int16_t item : ItemsOn(level)) {
+    const ItemRecord& record = module->items[item];
+    kinds.insert(record.object);
+    SCOPED_TRACE(testing::Message() << "item " << record.identifier);
+    if (record.object == relay || record.object == counter) {
+      const TriggerRecord* trigger = record.Wall()->trigger;
+      ASSERT_NE(trigger, nullptr);
+      EXPECT_EQ(trigger->operatedBy, all);
+      EXPECT_EQ(trigger->direction, DirectionAny);
+      EXPECT_EQ(trigger->on, 1);
+      EXPECT_EQ(trigger->over, 0);
+      EXPECT_EQ(trigger->sound, -1);
+      EXPECT_EQ(trigger->probability, 100);
+      EXPECT_EQ(trigger->operation, TriggerNull);
+      EXPECT_EQ(trigger->count, 0);
+      EXPECT_TRUE(ItemFields::IsDefaultCondition(*trigger));
+    } else if (record.object == wall) {
+      EXPECT_EQ(record.Wall()->trigger, nullptr);  // a switch's trigger is the author's choice
+    } else if (record.object == scroll) {
+      ASSERT_NE(record.Standard()->text, nullptr);
+      EXPECT_STREQ(record.Standard()->text, "");
+    } else if (record.object == plate) {
+      ASSERT_NE(record.Floor()->trigger, nullptr);
+    }
+  }
+  EXPECT_EQ(kinds, (std::set<int16_t>{relay, counter, wall, scroll, door, frame, plate}));
+  int scrollLines = 0;
+  for (const std::string& line : ItemLines()) {
+    if (line.find("\tMISC_SCROLL\t") == std::string::npos) continue;
+    ++scrollLines;
+    EXPECT_EQ(line.substr(line.size() - 8), "\tTEXT=()") << line;
+  }
+  EXPECT_EQ(scrollLines, 3);
 }
 
 TEST_F(VyrEditRandomContentTest, WallItemsNeverHangOnTheBorder) {

@@ -3,7 +3,8 @@
 # The same seed writes the same file; wall items on a room against the
 # level's border hang on inner walls and survive a reload; every kind's
 # items compile, trigger and teleporter floors with the records their
-# dialogs start from. An operation that refuses places nothing, writes
+# dialogs start from, relays and counters with the trigger theirs make,
+# scrolls with a blank text. An operation that refuses places nothing, writes
 # nothing and says why on standard error; one that runs out of places keeps
 # what it placed and prints its message. The exit code says whether the text
 # was written (0), not (1), or the command was used wrongly (2).
@@ -113,6 +114,26 @@ expect 0 floors "$work/maze.txt" "$work/t.txt" --level 0 --total 1 --weights 1,1
 line=$(grep "FLOORITEM_TELEPORTER	" "$work/t.txt")
 read -r _ _ x y level _ <<< "$line"
 echo "$line" | grep -qF "OPBY=(PARTY)	DESTINATION=($x,$y,$level)" || fail "the teleporter, to its own cell: $line"
+
+# Relays and counters get the trigger their dialog's first OK makes and
+# scrolls a blank text, which their lines must carry; floor fittings placed
+# as a door's frame or button what the floor road gives them. Each reads
+# back without a critical error.
+for kind in "walls --objects WALLITEM_RELAY,WALLITEM_COUNTER --weights 1,1,1" \
+            "standards --objects MISC_SCROLL --weights 1,1,1" \
+            "doors --objects DOOR_WOODEN,FLOORITEM_DAMAGER,FLOORITEM_TRIGGER"; do
+  read -r -a options <<< "$kind"
+  expect 0 "${options[0]}" "$work/maze.txt" "$work/l.txt" "${options[@]:1}" --level 0 --total 4 --seed 5
+  "$tool" compile "$work/l.txt" --data "$installed" --seed 1 > "$work/l.out" 2>&1
+  grep -qx "Critical Errors: 0" "$work/l.out" || { cat "$work/l.log"; fail "$kind: critical errors"; }
+done
+expect 0 walls "$work/maze.txt" "$work/l.txt" --level 0 --total 6 --weights 1,1,1 \
+  --objects WALLITEM_RELAY,WALLITEM_COUNTER --seed 5
+items "$work/l.txt" | grep -E "WALLITEM_(RELAY|COUNTER)" | grep -vqE "	(COUNT=\(0\)	)?ACTION=\(NULL\)	TARGET=\(NULL\)$" &&
+  fail "a relay or counter: $(items "$work/l.txt")"
+[ "$(items "$work/l.txt" | grep -cE "WALLITEM_(RELAY|COUNTER)")" -eq 6 ] || fail "not six relays and counters"
+expect 0 standards "$work/maze.txt" "$work/l.txt" --level 0 --total 2 --weights 1,1,1 --objects MISC_SCROLL --seed 5
+[ "$(items "$work/l.txt" | grep -c "MISC_SCROLL	.*	TEXT=()$")" -eq 2 ] || fail "the scrolls: $(items "$work/l.txt")"
 
 # Refusals: the message on standard error and nothing on standard output (no
 # counts of a clean text before it), nothing written. Running out of places

@@ -536,13 +536,20 @@ TEST_F(VyrEditItemDialogsTest, EditsComeBackFromTheSavedText) {
   EXPECT_EQ(Item("torch").Standard()->charge, 77);
 }
 
-// The dialog puts a new item in the centre, where no reader leaves it.
+// The dialog puts a new item in the centre, where no reader leaves it; a
+// scroll, whose words no dialog asked for, is blank, as its line must carry
+// a text.
 TEST_F(VyrEditItemDialogsTest, AContainerWithANewItemIsSavedAsItReadsBack) {
   EXPECT_TRUE(Edit<CDlgEditItemStandardChest>("empty_chest", [this](CDlgEditItemStandardChest& dialog) {
     Pick(Type("FOOD_BREAD"));
     dialog.slots.OnEditItemAdd(0);
+    Pick(Type("MISC_SCROLL"));
+    dialog.slots.OnEditItemAdd(1);
     return EditDialogResult::Ok;
   }));
+  const int16_t scroll = Item("empty_chest").Standard()->contents[1];
+  ASSERT_NE(scroll, 0);
+  EXPECT_STREQ(module->items[scroll].Standard()->text, "");
   const std::string saved = Text();
   Reload();
   EXPECT_EQ(Text(), saved);

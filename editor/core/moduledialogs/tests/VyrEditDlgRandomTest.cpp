@@ -2,10 +2,12 @@
 // types they pass and the doors' defaults.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/app/VyrEditCommands.h"
+#include "editor/core/checks/EditErrorLog.h"
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/moduledialogs/VyrEditDlgRandom.h"
 #include "editor/core/pickers/VyrEditReferences.h"
@@ -128,6 +130,76 @@ TEST_F(RandomDialogsTest, DoorsStartWithTheirDefaultsAndNeedDoorAndFrame) {
     EXPECT_EQ(line.find("DOORBUTTON"), std::string::npos);
   }
   EXPECT_TRUE(door && frame);
+}
+
+// The errors of the editor's log, each under the identifier of its item
+// ("-" for none) in the module it was made for.
+std::multimap<std::string, std::string> LoggedErrors(const VyrModule& module) {
+  EditLogEntry* const* entries = nullptr;
+  int32_t count = 0, errors = 0, warnings = 0;
+  EditGetLogs(&entries, &count, &errors, &warnings);
+  std::multimap<std::string, std::string> found;
+  for (int32_t n = 0; n < count; ++n) {
+    if (entries[n]->type != 2) continue;
+    const int16_t item = entries[n]->item;
+    const char* identifier = item > 0 && item < ItemTableSize ? module.items[item].identifier : nullptr;
+    found.emplace(identifier != nullptr ? identifier : "-", entries[n]->text);
+  }
+  return found;
+}
+
+// Every object type each Add Random dialog can place, two of each: saved
+// and reopened, the dungeon compiles without a critical error about any
+// item the editor's Verify found no error with.
+TEST_F(RandomDialogsTest, EveryTypePlacedReadsBackWithTheErrorsVerifyFinds) {
+  const struct {
+    ObjectKind kind;
+    int32_t command;
+  } roads[] = {{ObjectKindMonster, EditCmdAddRandomMonsters},
+               {ObjectKindStandard, EditCmdAddRandomStandards},
+               {ObjectKindFloor, EditCmdAddRandomFloors},
+               {ObjectKindWall, EditCmdAddRandomWalls}};
+  const VyrData& data = *view->data;
+  std::set<std::string> placed;
+  for (const auto& road : roads) {
+    for (int32_t number = 0; number < data.objects.count; ++number) {
+      ObjectDefinition* type = data.objects.records[number];
+      if (type == nullptr || type->kind != road.kind) continue;
+      Answer<CDlgRandom>([type](CDlgRandom& dialog) {
+        dialog.types[0] = type;
+        dialog.own.Field(dialog.total).text = "2";
+        return EditDialogResult::Ok;
+      });
+      view->OnModuleDialog(road.command);
+      EXPECT_TRUE(prompt.shown.empty()) << EditUniqueIDText(type->uniqueId) << ": " << prompt.shown[0].text;
+      prompt.shown.clear();
+      placed.insert(EditUniqueIDText(type->uniqueId));
+    }
+  }
+  // The doors' frame and button are floor types, which need what the
+  // floor road gives them.
+  for (const char* button : {"FLOORITEM_TRIGGER", "FLOORITEM_TELEPORTER", "FLOORITEM_GENERATOR", "FLOORITEM_DAMAGER"}) {
+    Answer<CDlgRandomDoors>([button](CDlgRandomDoors& dialog) {
+      dialog.buttonType = TypeNamed(button);
+      return EditDialogResult::Ok;
+    });
+    view->OnModuleDialog(EditCmdAddRandomDoors);
+    EXPECT_TRUE(prompt.shown.empty()) << button << ": " << prompt.shown[0].text;
+    prompt.shown.clear();
+  }
+  ASSERT_GT(placed.size(), 80u);
+
+  view->OnLevelsVerify();
+  const std::multimap<std::string, std::string> verified = LoggedErrors(*view->module);
+  const std::string saved = folder / "random.txt";
+  prompt.files = {saved};
+  ASSERT_TRUE(view->SaveFileAs());
+  Open(saved);
+  const std::multimap<std::string, std::string> compiled = LoggedErrors(*view->module);
+  EXPECT_EQ(view->module->compileCriticals, static_cast<int32_t>(compiled.size()));
+  for (const auto& [identifier, text] : compiled) {
+    EXPECT_NE(verified.count(identifier), 0u) << identifier << ": " << text << " (Verify found no error)";
+  }
 }
 
 }  // namespace

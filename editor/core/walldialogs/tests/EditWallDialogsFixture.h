@@ -97,11 +97,12 @@ class EditWallDialogsFixture : public EditDialogsFixture {
   }
   bool Edit(const char* identifier) { return Edit(Item(identifier)); }
 
-  // A new item of the type on a wall of the first level, named.
-  int16_t Place(const char* type, const char* identifier) {
+  // A new item of the type on a wall of the first level (a cell of its
+  // border unless one is given, stored form), named.
+  int16_t Place(const char* type, const char* identifier, uint8_t x = 20, uint8_t y = 3) {
     const int16_t item = module->CreateNewItem(Object(type));
     utilStralloc(&module->items[item].identifier, identifier, VyrCategoryItemData, "test", __func__, __LINE__);
-    module->AddItemToTile(item, 20, 3, 0, TilePositionSouth, false);
+    module->AddItemToTile(item, x, y, 0, TilePositionSouth, false);
     return item;
   }
 

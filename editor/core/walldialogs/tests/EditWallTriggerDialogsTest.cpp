@@ -4,12 +4,14 @@
 // trigger fields they do not show.
 #include <gtest/gtest.h>
 
+#include "editor/core/checks/EditErrorLog.h"
 #include "editor/core/walldialogs/VyrEditDlgEditItemWall.h"
 #include "editor/core/walldialogs/VyrEditDlgEditItemWallCounter.h"
 #include "editor/core/walldialogs/VyrEditDlgEditItemWallMirror.h"
 #include "editor/core/walldialogs/VyrEditDlgEditItemWallRelay.h"
 #include "editor/core/pickers/VyrEditDlgSelectCharacter.h"
 #include "editor/core/walldialogs/tests/EditWallDialogsFixture.h"
+#include "support/utilFormat.h"
 
 namespace {
 
@@ -150,6 +152,143 @@ TEST_F(WallItemTest, AcceptedTriggerEditsAreSaved) {
                            "OPTIONS=(STORE_ITEM,DELAY:12,ALTER_LOCATION:ROTATE_180,SOUND:SOUND_OTHER_SWITCH)"}) {
     EXPECT_TRUE(Has(line, part)) << line << " lacks " << part;
   }
+}
+
+// The box is read whether or not the item stays a trigger: what holds no
+// number is refused either way; only the probability's bound waits for the
+// box.
+TEST_F(WallItemTest, TheNumbersAreReadWhetherOrNotTheItemStaysATrigger) {
+  const struct {
+    const char* item;
+    bool trigger;
+    const char* probability;
+    const char* delay;
+  } refused[] = {
+      {"alcove", false, "x", "0"}, {"alcove", false, "100", ""},  {"lever", false, "-1", "0"},
+      {"lever", true, "100", "x5"}, {"mirror", false, "x", "0"}, {"mirror_corner", false, "100", "-3"},
+  };
+  for (const auto& test : refused) {
+    prompt.shown.clear();
+    dialogs.refused = 0;
+    const auto type = [&test](EditWallTrigger& trigger, bool& isTrigger) {
+      isTrigger = test.trigger;
+      trigger.probability = test.probability;
+      trigger.delay = test.delay;
+    };
+    if (std::string(test.item).rfind("mirror", 0) == 0) {
+      Answer<CDlgEditItemWallMirror>([&type](CDlgEditItemWallMirror& dialog) {
+        type(dialog.trigger, dialog.isTrigger);
+        return EditDialogResult::Ok;
+      });
+    } else {
+      Answer<CDlgEditItemWall>([&type](CDlgEditItemWall& dialog) {
+        type(dialog.trigger, dialog.isTrigger);
+        return EditDialogResult::Ok;
+      });
+    }
+    EXPECT_FALSE(Edit(test.item)) << test.item << " " << test.probability << " " << test.delay;
+    ExpectRefused({"Please enter a positive integer."});
+  }
+  // Clear: a probability and a delay beyond the trigger's bounds are not
+  // checked, and the item stays without a trigger.
+  Answer<CDlgEditItemWallMirror>([](CDlgEditItemWallMirror& dialog) {
+    dialog.trigger.probability = "500";
+    dialog.trigger.delay = "40000";
+    return EditDialogResult::Ok;
+  });
+  EXPECT_TRUE(Edit("mirror_corner"));
+  EXPECT_EQ(Record("mirror_corner").Wall()->trigger, nullptr);
+}
+
+// The fields of a trigger that a saved line carries or implies, targets by
+// how many there are (their numbers change when the text is read again).
+std::string TriggerFields(const TriggerRecord& t) {
+  int targets = 0;
+  for (const int16_t target : t.targets) targets += target != 0 ? 1 : 0;
+  return utilFormat(
+      "by %i dir %i on %i over %i action %i weight %i destroy %i store %i self %i count %i delay %i "
+      "probability %i alter %i sound %i condition %i:%i %i %i:%i targets %i",
+      t.operatedBy, t.direction, t.on, t.over, t.operation, t.constantWeight, t.destroyItem, t.storeItem,
+      t.disableSelf, t.count, t.delay, t.probability, t.alterLocation, t.sound, t.conditionKindA,
+      t.conditionValueA, t.conditionOperator, t.conditionKindB, t.conditionValueB, targets);
+}
+
+// The errors of the editor's log.
+std::vector<std::string> LoggedErrors() {
+  EditLogEntry* const* entries = nullptr;
+  int32_t count = 0, errors = 0, warnings = 0;
+  EditGetLogs(&entries, &count, &errors, &warnings);
+  std::vector<std::string> texts;
+  for (int32_t n = 0; n < count; ++n) {
+    if (entries[n]->type == 2) texts.push_back(entries[n]->text);
+  }
+  return texts;
+}
+
+// The errors the editor's Verify finds in the dungeon as it stands.
+std::vector<std::string> VerifyErrors(VyrModule& module) {
+  module.converter->OpenErrorLog(nullptr, true);
+  module.VerifyDungeonLayout();
+  module.VerifyDungeonOther();
+  module.converter->CloseErrorLog();
+  return LoggedErrors();
+}
+
+// Their dialogs have no Operated By: a new relay, counter and mirror (made
+// a trigger) start as their saved lines, which carry none, read back, and
+// Verify does not flag what the author cannot change.
+TEST_F(WallItemTest, ANewRelayCounterAndMirrorHoldWhatTheirLinesReadBackAs) {
+  const int16_t all = module->converter->GetObjectFromUniqueID("ALL");
+  ASSERT_GE(all, 0);
+  const char* const made[] = {"relay_new", "counter_new", "mirror_new"};
+  const ItemRecord& lever = Record("lever");  // on a wall inside the level
+  Answer<CDlgEditItemWallRelay>([](CDlgEditItemWallRelay&) { return EditDialogResult::Ok; });
+  EXPECT_TRUE(Edit(Place("WALLITEM_RELAY", made[0], lever.x, lever.y)));
+  Answer<CDlgEditItemWallCounter>([](CDlgEditItemWallCounter&) { return EditDialogResult::Ok; });
+  EXPECT_TRUE(Edit(Place("WALLITEM_COUNTER", made[1], lever.x, lever.y)));
+  Answer<CDlgEditItemWallMirror>([](CDlgEditItemWallMirror& dialog) {
+    dialog.isTrigger = true;
+    return EditDialogResult::Ok;
+  });
+  EXPECT_TRUE(Edit(Place("WALLITEM_MIRROR", made[2], lever.x, lever.y)));
+
+  std::vector<std::string> held;
+  for (const char* identifier : made) {
+    const TriggerRecord* trigger = Record(identifier).Wall()->trigger;
+    ASSERT_NE(trigger, nullptr) << identifier;
+    EXPECT_EQ(trigger->operatedBy, all) << identifier;
+    EXPECT_EQ(trigger->direction, DirectionAny) << identifier;
+    EXPECT_EQ(trigger->sound, -1) << identifier;
+    held.push_back(TriggerFields(*trigger));
+  }
+  for (const std::string& error : VerifyErrors(*module)) {
+    EXPECT_EQ(error.find("not operated by anything"), std::string::npos) << error;
+  }
+
+  folder.Write("saved.txt", Text());
+  module.reset();
+  module.reset(utilNewTracked<VyrModule>("test", "reopened", __LINE__, data.get(), uint8_t{0}));
+  ASSERT_EQ(module->LoadModule("saved.txt"), 0);
+  EXPECT_EQ(module->compileCriticals, 0) << testing::PrintToString(LoggedErrors());
+  CommonInit(data.get(), media, module.get(), nullptr);
+  for (size_t n = 0; n < std::size(made); ++n) {
+    const TriggerRecord* trigger = Record(made[n]).Wall()->trigger;
+    ASSERT_NE(trigger, nullptr) << made[n];
+    EXPECT_EQ(TriggerFields(*trigger), held[n]) << made[n];
+  }
+}
+
+// A switch's dialog chooses its operated-by: its new trigger still starts
+// with none, and OK asks for one.
+TEST_F(WallItemTest, ANewSwitchTriggerStillStartsOperatedByNothing) {
+  Answer<CDlgEditItemWall>([](CDlgEditItemWall& dialog) {
+    EXPECT_EQ(dialog.trigger.operatedByText, "NULL");
+    dialog.isTrigger = true;
+    return EditDialogResult::Ok;
+  });
+  EXPECT_FALSE(Edit(Place("WALLITEM_SWITCH", "switch_new")));
+  EXPECT_EQ(prompt.Texts(), Texts{"A trigger must be operated by something."});
+  EXPECT_EQ(Record("switch_new").Wall()->trigger, nullptr);
 }
 
 using RelayTest = EditWallDialogsFixture;
