@@ -3,10 +3,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/convert/ConvertInfoScreenTimes.h"
 #include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/ConvertOptionList.h"
 #include "data/convert/VyrConvertText.h"
-#include "data/convert/VyrConvertTextNumbers.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrConvertTextInfoScreens")
@@ -25,6 +25,10 @@ constexpr const char* messageButton =
 constexpr const char* messageOption =
     "Info screen option \"%s\" not supported. Expecting one or more of FADE_IN:ttt, FADE_OUT:ttt "
     "and SHOW_MOUSE:bbb.";
+constexpr const char* messageTimeoutRange =
+    "Info screen timeout duration \"%s\" not supported. Expecting a duration in the range %i to %i.";
+constexpr const char* messageFadeRange =
+    "Info screen option \"%s%s\" not supported. Expecting a fade time in the range %i to %i.";
 constexpr const char* messageOptions =
     "Info screen timeout parameters \"%s\" not supported.  Expecting 3 parameters, for example "
     "OPTIONS=(FADE_IN:xxx,FADE_OUT:xxx,SHOW_MOUSE:xxx).";
@@ -53,7 +57,15 @@ void VyrConvertText::CTInfoScreenTimeout(const char* token, int16_t* timeout, in
                                          int16_t* object1, int16_t* object2, int32_t* strength) {
   VYR_TRACE(token);
   if (!SplitExactly(OptionKey::Timeout, token, screenParameters, messageTimeout)) return;
-  *timeout = ConvertClampShort(CTInteger(values[0]));
+  // A duration the 16 bits cannot hold would be stored as another without a
+  // word: refused as the info screen dialog refuses it, the field keeping
+  // the low 16 bits, as a short's converter leaves them.
+  const int32_t duration = CTInteger(values[0]);
+  if (!InfoScreenTimeoutRange.Holds(duration)) {
+    ReportCritical(messageTimeoutRange, values[0], InfoScreenTimeoutRange.least,
+                   InfoScreenTimeoutRange.most);
+  }
+  *timeout = static_cast<int16_t>(duration);
   *action = GetActionFromUniqueID(values[1]);
   *object1 = GetObjectFromUniqueID(values[2]);
   *object2 = GetObjectFromUniqueID(values[3]);
@@ -78,9 +90,19 @@ void VyrConvertText::CTInfoScreenOptions(const char* token, uint8_t* showMouse, 
   *showMouse = 0;
   *fadeIn = 0;
   *fadeOut = 0;
+  // A time the 16 bits cannot hold is refused as the info screen dialog
+  // refuses it, the field keeping its low 16 bits; CTIntegerPositive has
+  // told a negative one already.
+  const auto fade = [this](const char* key, const char* text, int16_t* time) {
+    const int32_t value = CTIntegerPositive(text);
+    if (value >= 0 && !InfoScreenFadeRange.Holds(value)) {
+      ReportCritical(messageFadeRange, key, text, InfoScreenFadeRange.least, InfoScreenFadeRange.most);
+    }
+    *time = static_cast<int16_t>(value);
+  };
   const ConvertOption options[] = {
-      {"FADE_IN:", [&](const char* t) { *fadeIn = ConvertClampShort(CTIntegerPositive(t)); }},
-      {"FADE_OUT:", [&](const char* t) { *fadeOut = ConvertClampShort(CTIntegerPositive(t)); }},
+      {"FADE_IN:", [&](const char* t) { fade("FADE_IN:", t, fadeIn); }},
+      {"FADE_OUT:", [&](const char* t) { fade("FADE_OUT:", t, fadeOut); }},
       {"SHOW_MOUSE:TRUE", [&](const char*) { *showMouse = 1; }},
       {"SHOW_MOUSE:FALSE", [&](const char*) { *showMouse = 0; }},
   };

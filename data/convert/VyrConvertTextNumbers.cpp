@@ -86,13 +86,6 @@ double ConvertLeadingDouble(const char* text) {
   return strtod_l(number.c_str(), nullptr, CLocale());
 }
 
-int16_t ConvertClampShort(int value) {
-  VYR_TRACE(value);
-  if (value > INT16_MAX) return INT16_MAX;
-  if (value < INT16_MIN) return INT16_MIN;
-  return static_cast<int16_t>(value);
-}
-
 std::string ConvertFormatInteger(int value) {
   VYR_TRACE(value);
   char buffer[16];

@@ -2,7 +2,6 @@
 // user's locale is, so a text compiles the same everywhere.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // The number at the start of a text: leading white space, an optional sign,
@@ -11,10 +10,6 @@
 // does not begin with a number. Integers beyond the int range saturate.
 int ConvertLeadingInteger(const char* text);
 double ConvertLeadingDouble(const char* text);
-
-// An int held in an int16 field: beyond its range it stops at the nearest
-// end rather than wrapping round to the other sign.
-int16_t ConvertClampShort(int value);
 
 // The texts "%i" and "%.1f" would print in the C locale.
 std::string ConvertFormatInteger(int value);

@@ -347,7 +347,21 @@ TEST_F(VyrConvertTextResources, InfoScreens) {
       {bitmaps, "BITMAPS=(B1)", "1,-1,-1,-1,-1", {}},
       {bitmaps, "BITMAPS=(B1,B2)", "9,9,9,9,9", {bitmapCount}},
       {timeout, "TIMEOUT=(50,A1,O0,O1,7)", "50,1,0,1,7", {}},
-      {timeout, "TIMEOUT=(40000,A1,O0,O1,7)", "32767,1,0,1,7", {}},
+      // The limits are taken; beyond them the duration is refused, the field
+      // keeping its low 16 bits.
+      {timeout, "TIMEOUT=(32767,A1,O0,O1,7)", "32767,1,0,1,7", {}},
+      {timeout, "TIMEOUT=(-32768,A1,O0,O1,7)", "-32768,1,0,1,7", {}},
+      {timeout, "TIMEOUT=(-1,A1,O0,O1,7)", "-1,1,0,1,7", {}},
+      {timeout,
+       "TIMEOUT=(40000,A1,O0,O1,7)",
+       "-25536,1,0,1,7",
+       {"Info screen timeout duration \"40000\" not supported. Expecting a duration in the range -32768 to "
+        "32767."}},
+      {timeout,
+       "TIMEOUT=(-32769,A1,O0,O1,7)",
+       "32767,1,0,1,7",
+       {"Info screen timeout duration \"-32769\" not supported. Expecting a duration in the range -32768 to "
+        "32767."}},
       {timeout, "TIMEOUT=(50,A1,O0,O1)", "9,9,9,9,9", {timeoutCount}},
       {button, "BUTTON=(B2,A0,NULL,O1,3)", "2,0,-1,1,3", {}},
       {button, "BUTTON=(B1)", "9,9,9,9,9", {buttonCount}},
@@ -356,6 +370,17 @@ TEST_F(VyrConvertTextResources, InfoScreens) {
       {options, "OPTIONS=(FADE_IN:3,FADE_IN:4,SHOW_MOUSE:FALSE)", "0,4,0", {}},
       {options, "OPTIONS=(SHOW_MOUSE:YES,FADE_IN:1,FADE_OUT:2)", "0,1,2", {unknownOption}},
       {options, "OPTIONS=(FADE_IN:1)", "9,9,9", {optionsCount}},
+      {options, "OPTIONS=(FADE_IN:0,FADE_OUT:32767,SHOW_MOUSE:TRUE)", "1,0,32767", {}},
+      {options,
+       "OPTIONS=(FADE_IN:32768,FADE_OUT:70000,SHOW_MOUSE:TRUE)",
+       "1,-32768,4464",
+       {"Info screen option \"FADE_IN:32768\" not supported. Expecting a fade time in the range 0 to 32767.",
+        "Info screen option \"FADE_OUT:70000\" not supported. Expecting a fade time in the range 0 to 32767."}},
+      // A negative time is told once, by the integer's own check.
+      {options,
+       "OPTIONS=(FADE_IN:-3,FADE_OUT:2,SHOW_MOUSE:TRUE)",
+       "1,-3,2",
+       {"String \"-3\" not supported. Expecting an integer with a value 0 or greater."}},
   });
 }
 

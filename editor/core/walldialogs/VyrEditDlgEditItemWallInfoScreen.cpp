@@ -1,5 +1,6 @@
 #include "editor/core/walldialogs/VyrEditDlgEditItemWallInfoScreen.h"
 
+#include "data/convert/ConvertInfoScreenTimes.h"
 #include "data/VyrData.h"
 #include "editor/core/forms/EditDialogTexts.h"
 #include "editor/core/VyrEditCommon.h"
@@ -19,10 +20,10 @@ const char* const textActionRequired = "An action is required.";
 
 constexpr int32_t selectOneScaling = 2;
 // A value a box accepted must be the value stored and compiled, where
-// keeping the low 16 bits of a larger one would store another: the timeout
-// is 16 bits, and the reader takes fades of 0 to 32767 (it holds a larger
-// one at 32767).
-constexpr EditNumberRange timeoutRange{INT16_MIN, INT16_MAX};
+// keeping the low 16 bits of a larger one would store another: the boxes
+// take the times the reader takes.
+constexpr EditNumberRange timeoutRange{InfoScreenTimeoutRange.least, InfoScreenTimeoutRange.most};
+constexpr EditNumberRange fadeRange{InfoScreenFadeRange.least, InfoScreenFadeRange.most};
 
 const char* const bitmapLabels[WallScreenBitmapCount] = {
     "Background:", "Foreground 1:", "Foreground 2:", "Foreground 3:", "Foreground 4:"};
@@ -125,8 +126,8 @@ CDlgEditItemWallInfoScreen::CDlgEditItemWallInfoScreen(const EditItemDialogSetup
   mouseField = own.AddCheck(std::string());
   own.Field(mouseField).beside = true;
   own.Field(mouseField).name = "Mouse:";
-  fadeInField = own.AddNumber("Fade In:", false, EditRangeShortPositive);
-  fadeOutField = own.AddNumber("Fade Out:", false, EditRangeShortPositive);
+  fadeInField = own.AddNumber("Fade In:", false, fadeRange);
+  fadeOutField = own.AddNumber("Fade Out:", false, fadeRange);
 }
 
 std::unique_ptr<EditDialogModel> CDlgEditItemWallInfoScreen::Make(const EditItemDialogSetup& setup) {

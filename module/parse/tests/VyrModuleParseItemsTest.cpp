@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "module/parse/tests/VyrModuleParseFixture.h"
@@ -32,6 +33,7 @@ class VyrModuleParseItemsTest : public VyrModuleParseFixture {
     Named(ObjectKindWall, "COUNTER")->flags[FlagCounter] = 1;
     Named(ObjectKindWall, "WRITING")->flags[FlagWallText] = 1;
     Named(ObjectKindWall, "MIRROR")->flags[FlagMirror] = 1;
+    Named(ObjectKindWall, "SCREEN")->flags[FlagInformationScreen] = 1;
     Named(ObjectKindFloor, "PLATE")->flags[FlagFloorTrigger] = 1;
     Named(ObjectKindFloor, "PORTAL")->flags[FlagTeleporter] = 1;
     Named(ObjectKindSpell, "FIREBALL");
@@ -225,6 +227,61 @@ TEST_F(VyrModuleParseItemsTest, OnlyAThingThatShouldBeSeenIsWarnedAboutItsMissin
   EXPECT_EQ(2, relay->conditionValueA);
   EXPECT_EQ(1, module->levels[0]->hasHolder);
   EXPECT_EQ(0, module->levels[0]->hasAttractor);
+}
+
+// An info screen's timeout duration and fade times are held to the rule the
+// info screen dialog keeps: a time beyond it is refused naming the value,
+// the field keeping its low 16 bits; the limits and a timeout of none (-1,
+// or none given) are taken.
+TEST_F(VyrModuleParseItemsTest, AnInfoScreensTimesMustFitTheRuleTheDialogKeeps) {
+  const std::string duration = "Info screen timeout duration ";
+  const std::string durationRange = " not supported. Expecting a duration in the range -32768 to 32767.";
+  const std::string fadeRange = " not supported. Expecting a fade time in the range 0 to 32767.";
+  struct Case {
+    std::string timeout;  // none given when empty
+    std::string fadeIn;
+    std::string fadeOut;
+    int16_t stored[3];  // timeout, fade in, fade out
+    Messages criticals;
+  };
+  const Case cases[] = {
+      {"-1", "5", "5", {-1, 5, 5}, {}},
+      {"", "5", "5", {-1, 5, 5}, {}},
+      {"32767", "0", "32767", {32767, 0, 32767}, {}},
+      {"-32768", "32767", "0", {-32768, 32767, 0}, {}},
+      {"0", "5", "5", {0, 5, 5}, {}},
+      {"32768", "5", "5", {-32768, 5, 5}, {duration + "\"32768\"" + durationRange}},
+      {"-32769", "5", "5", {32767, 5, 5}, {duration + "\"-32769\"" + durationRange}},
+      {"65535", "5", "5", {-1, 5, 5}, {duration + "\"65535\"" + durationRange}},
+      {"-1", "32768", "5", {-1, -32768, 5}, {"Info screen option \"FADE_IN:32768\"" + fadeRange}},
+      {"-1", "5", "40000", {-1, 5, -25536}, {"Info screen option \"FADE_OUT:40000\"" + fadeRange}},
+      {"100000",
+       "70000",
+       "32768",
+       {-31072, 4464, -32768},
+       {duration + "\"100000\"" + durationRange, "Info screen option \"FADE_IN:70000\"" + fadeRange,
+        "Info screen option \"FADE_OUT:32768\"" + fadeRange}},
+  };
+  std::string items;
+  Messages expected;
+  int line = firstItemLine;
+  for (const Case& c : cases) {
+    items += "S" + std::to_string(line) + "\tSCREEN\t0\t0\t0\tNORTH\tBITMAP=(NULL)\t";
+    if (!c.timeout.empty()) items += "TIMEOUT=(" + c.timeout + ",NULL,NULL,NULL,0)\t";
+    items += "OPTIONS=(FADE_IN:" + c.fadeIn + ",FADE_OUT:" + c.fadeOut + ",SHOW_MOUSE:TRUE)\n";
+    for (const std::string& critical : c.criticals) expected.push_back(std::to_string(line) + ": " + critical);
+    ++line;
+  }
+  CompileItems(items);
+  EXPECT_EQ(expected, ItemLines(VyrErrorLogCritical));
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SCOPED_TRACE("TIMEOUT " + c.timeout + " FADE_IN " + c.fadeIn + " FADE_OUT " + c.fadeOut);
+    const WallItemData* screen = module->items[n + 1].Wall();
+    EXPECT_EQ(c.stored[0], screen->timeout);
+    EXPECT_EQ(c.stored[1], screen->fadeIn);
+    EXPECT_EQ(c.stored[2], screen->fadeOut);
+  }
 }
 
 }  // namespace
