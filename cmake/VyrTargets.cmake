@@ -114,3 +114,21 @@ function(vyr_tests name)
                  GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
   endforeach()
 endfunction()
+
+# vyr_test_costs(TEST SECONDS [TEST SECONDS...]): a long test's cost, about
+# its seconds in make test on two cores, set in the folder that adds it.
+# CTest starts the costliest test first; a fresh clone has no timings of
+# its own yet, and there a long test that starts late runs on alone at the
+# end while the other processor waits. A cost set here is kept over CTest's
+# own timings, so keep it near the seconds a run prints. A GoogleTest
+# program's entries take theirs through vyr_tests' PROPERTIES COST.
+function(vyr_test_costs)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs test seconds)
+    if(NOT seconds MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "vyr_test_costs: ${test} takes a number of seconds, not \"${seconds}\"")
+    endif()
+    set_tests_properties(${test} PROPERTIES COST ${seconds})
+  endwhile()
+endfunction()

@@ -1,8 +1,8 @@
 #!/bin/bash
-# The first lane of VyrToolErrorsTest.sh, which sources it in a folder of
-# its own: each command's usage, its arguments and options, the inputs it
-# reads (missing, empty, random, cut short, of another version), and the
-# reason a write fails.
+# The rows of the test vyrtool.errors.commands, which VyrToolErrorsTest.sh
+# sources in the folder of files it made: each command's usage, its
+# arguments and options, the inputs it reads (missing, empty, random, cut
+# short, of another version), and the reason a write fails.
 
 # --- Usage and help -----------------------------------------------------------
 # Without arguments, and help.

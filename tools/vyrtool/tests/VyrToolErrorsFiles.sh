@@ -1,11 +1,11 @@
 #!/bin/bash
-# The second lane of VyrToolErrorsTest.sh, which sources it in a folder of
-# its own: the files around a command (folders mkdata writes, an output that
-# is an input, inputs that are not regular files, the files a dungeon text
-# names and the compile log among them, links in a loop, control
-# characters and long names, packed blocks, damaged
-# installation files, an installation's modules that fail to load, the
-# module beside a saved game).
+# The rows of the test vyrtool.errors.files, which VyrToolErrorsTest.sh
+# sources in the folder of files it made: the files around a command
+# (folders mkdata writes, an output that is an input, inputs that are not
+# regular files, the files a dungeon text names and the compile log among
+# them, links in a loop, control characters and long names, packed blocks,
+# damaged installation files, an installation's modules that fail to load,
+# the module beside a saved game).
 
 # --- mkdata tries every folder and file it writes before the first --------
 # A file where a folder goes, a folder that takes no new file, a folder

@@ -7,17 +7,23 @@
 # and, when it fails, one line on standard error that names the file or the
 # argument, shows no control character, and comes after nothing on standard
 # output; a failed run changes no file that was there.
+# The rows are in two files beside this one, each a test of its own, so
+# that the two run side by side: usage, arguments and inputs in
+# VyrToolErrorsCommands.sh, the files around a command in
+# VyrToolErrorsFiles.sh. ROWS names one of them.
+# Usage: VyrToolErrorsTest.sh TOOL INSTALLED CONTENT ROWS
 set -u
 tool="$1"
 installed="$2"
 content="$3"
+row_file="$4"
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
-count_failures
-# The rows' two files, beside this one.
 rows=$(cd "$(dirname "$0")" && pwd)
+[ -r "$rows/$row_file" ] || fail "no rows $row_file beside $0"
+count_failures
 
-# --- The files the rows are given, in the first lane's folder ---------------
-mkdir "$work/lane1" && cd "$work/lane1" || exit 1
+# --- The files the rows are given, in a folder of their own -----------------
+mkdir "$work/rows" && cd "$work/rows" || exit 1
 cp "$content/Modules/Sample.txt" .
 # The sample with one warning (a section left out), and with a byte-order mark.
 awk '/^\[/ { skip = ($0 == "[Audio - Misc]") } !skip' Sample.txt > Warned.txt
@@ -106,31 +112,7 @@ cp Sample.VYR inst-saved/Modules/cut.VYR
 # The rows' check and the snapshot it takes of the work folder.
 . "$rows/VyrToolRows.sh"
 
-# --- Two lanes ----------------------------------------------------------------
-# Most of a row's time is the sanitizer-built vyrtool starting and ending,
-# so the rows run in two lanes side by side, each in its own copy of the
-# files above: a row's snapshot sees only its own lane's folder. A lane that
-# ends early (a file its rows need could not be made) fails as a whole.
-cp -a "$work/lane1" "$work/lane2" || exit 1
-# run_lane N ROWS: the rows of the file ROWS in lane N; its failures go to
-# the lane's file.
-run_lane() {
-  cd "$work/lane$1" && [ -r "$rows/$2" ] || exit 1
-  failures=0
-  # shellcheck source=/dev/null
-  . "$rows/$2"
-  echo "$failures" > "$work/failures$1"
-}
-run_lane 1 VyrToolErrorsCommands.sh > "$work/lane1.log" 2>&1 &
-run_lane 2 VyrToolErrorsFiles.sh > "$work/lane2.log" 2>&1 &
-wait
-for lane in 1 2; do
-  cat "$work/lane$lane.log"
-  if [ -f "$work/failures$lane" ]; then
-    failures=$((failures + $(cat "$work/failures$lane")))
-  else
-    fail "lane $lane ended before its last row"
-  fi
-done
+# shellcheck source=/dev/null
+. "$rows/$row_file"
 
 end_of_rows

@@ -81,9 +81,14 @@ sums > "$work/before"
 "$tool" "${arguments[@]}" > /dev/null 2> "$work/run.err" < /dev/null || fail "the run fails: $(cat "$work/run.err")"
 end_if_failed
 for output in "${outputs[@]}"; do [ -f "$output" ] || fail "$output: listed, not written"; done
-while IFS= read -r written; do
-  printf '%s\n' "${outputs[@]}" | grep -qxF -- "$(realpath "$written")" || fail "$written: written, not listed"
-done < <(sums | diff "$work/before" - | sed -n 's/^> [0-9a-f]*  //p')
+# A tree of hundreds of files costs a few processes, not a few a file.
+declare -A listed=()
+for output in "${outputs[@]}"; do listed[$output]=1; done
+mapfile -t written_files < <(sums | diff "$work/before" - | sed -n 's/^> [0-9a-f]*  //p')
+mapfile -t written_paths < <([ "${#written_files[@]}" -eq 0 ] || realpath -- "${written_files[@]}")
+for i in "${!written_files[@]}"; do
+  [ -n "${listed[${written_paths[$i]}]:-}" ] || fail "${written_files[$i]}: written, not listed"
+done
 
 # spread NAME...: the names, or of more than three the first, middle and last.
 spread() {
@@ -152,7 +157,8 @@ done
 # The outputs are written in the order listed: the limit stops the first
 # one larger than it.
 declare -A size_of=()
-for output in "${outputs[@]}"; do size_of[$output]=$(stat -c %s "$output"); done
+mapfile -t sizes < <([ "${#outputs[@]}" -eq 0 ] || stat -c %s -- "${outputs[@]}")
+for i in "${!outputs[@]}"; do size_of[${outputs[$i]}]=${sizes[$i]}; done
 for output in "${tried_outputs[@]}"; do
   limit=$(((${size_of[$output]} - 1) / 1024))
   stopped=""
