@@ -82,9 +82,9 @@ const char* const noMirrorCharacters = "No mirror characters found - Dungeon rat
 // The level the roads place their items on, added to the dungeon: 32 by
 // 32, the odd rows open from the second column to the second last, the
 // rest wall, so that each open tile is a corridor with a wall on either
-// side. Floor tiles lie on the odd rows, wall tiles below them, every
-// other column; the first half of each list takes what is made, the
-// second half what is pasted.
+// side. Floor tiles lie on the odd rows, wall tiles below them; what is
+// made takes the first of each list, what is pasted those after, the shop
+// the last wall tile. Nothing lies on the edges, which the shifts push out.
 constexpr int32_t roadsSize = 32;
 
 using Findings = std::multimap<std::string, std::pair<int32_t, std::string>>;
@@ -110,13 +110,15 @@ class EditItemRoadsTest : public EditModuleDialogsTest, public ::testing::WithPa
       if (Offered(wallTileContents, *type)) wallTypes.push_back(type);
     }
     for (int32_t y = 1; y < roadsSize - 2; y += 2) {
-      for (int32_t x = 1; x < roadsSize - 2; x += 2) {
+      for (int32_t x = 1; x < roadsSize - 2; ++x) {
         floorTiles.push_back(Cell{x, y});
         wallTiles.push_back(Cell{x, y + 1});
       }
     }
-    ASSERT_LE(2 * floorTypes.size(), floorTiles.size());
-    ASSERT_LE(2 * wallTypes.size(), wallTiles.size() - 1);
+    // Room for what is made, what is pasted and the shop.
+    const size_t dungeonTiles = PileJobs().size() - floorTypes.size() - wallTypes.size();
+    ASSERT_LE(2 * floorTypes.size() + dungeonTiles, floorTiles.size());
+    ASSERT_LE(2 * wallTypes.size() + dungeonTiles, wallTiles.size() - 1);
     MakeShop();
   }
 
@@ -295,49 +297,97 @@ class EditItemRoadsTest : public EditModuleDialogsTest, public ::testing::WithPa
     }
   }
 
-  // Each type made on a tile, cut or copied, the level command run, and
-  // the pile pasted on a tile of the same kind of the roads level. The
-  // types are cut and copied in turn, the moves starting the other way, so
-  // that each type goes both ways.
-  void ByThePile(Road road) {
-    size_t index = 0;
+  // What one pass of a pile's road carries: a type, made on a tile of the
+  // roads level (or of a level of its own, for the delete), or a tile of the
+  // dungeon's own levels, copied; the tile as stored.
+  struct PileJob {
+    ObjectDefinition* type = nullptr;
+    const LevelRecord* level = nullptr;
+    Cell cell;
+    bool wall = false;
+  };
+  std::vector<PileJob> PileJobs() const {
+    std::vector<PileJob> jobs;
     for (bool wall : {false, true}) {
       const std::vector<ObjectDefinition*>& types = wall ? wallTypes : floorTypes;
       const std::vector<Cell>& tiles = wall ? wallTiles : floorTiles;
-      for (size_t i = 0; i < types.size(); ++i, ++index) {
-        const bool cut = (index + (road == Road::PileAfterMove ? 1 : 0)) % 2 == 0;
-        SCOPED_TRACE(TypeName(*types[i]) + (cut ? " cut" : " copied"));
-        Cell source = At(tiles[i], shifted);
-        if (road == Road::PileAfterDelete) {
-          // Made on a level of its own, the one then deleted: an open tile
-          // and the wall below it.
-          AddLevel();
-          Click(At(1, 1));
-          source = wall ? At(1, 2) : At(1, 1);
-        } else {
-          ShowLevel(roadsLevel);
+      for (size_t i = 0; i < types.size(); ++i) jobs.push_back({types[i], nullptr, At(tiles[i]), wall});
+    }
+    for (int32_t number = 0; number < roadsLevel; ++number) {
+      const LevelRecord* level = view->module->levels[number];
+      for (int32_t y = 0; y < level->height; ++y) {
+        for (int32_t x = 0; x < level->width; ++x) {
+          if (EditCellItems(x, y, number).empty()) continue;
+          jobs.push_back({nullptr, level, Cell{x, y}, level->solid[y * level->width + x] != 0});
         }
-        if (!MakeByTileContents(types[i], source)) continue;
-        Hover(source);
-        if (cut) {
-          view->OnEditCut();
-        } else {
-          view->OnEditCopy();
-        }
-        prompt.answers = {EditPromptAnswer::Yes};
-        RunLevelCommand(road);
-        prompt.answers.clear();
-        // Only a copy's original, left on the level deleted, is asked about.
-        const bool asked = road == Road::PileAfterDelete && !cut;
-        EXPECT_EQ(prompt.shown.size(), asked ? 1u : 0u) << (prompt.shown.empty() ? "" : prompt.shown[0].text);
-        prompt.shown.clear();
-        ShowLevel(roadsLevel);
-        Hover(At(tiles[types.size() + i], shifted));
-        view->OnEditPaste();
-        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-        prompt.shown.clear();
-        made.insert(TypeName(*types[i]));
       }
+    }
+    return jobs;
+  }
+  int32_t LevelNumber(const LevelRecord* level) const {
+    for (int32_t number = 0; number < view->module->levelCount; ++number) {
+      if (view->module->levels[number] == level) return number;
+    }
+    return -1;
+  }
+
+  // Each type made on a tile and cut or copied, or a tile of the dungeon's
+  // own copied, then the level command run and the pile pasted on a tile of
+  // the same kind of the roads level. The types are cut and copied in
+  // turn, the moves starting the other way, so that each goes both ways.
+  void ByThePile(Road road) {
+    size_t floorsPasted = floorTypes.size();
+    size_t wallsPasted = wallTypes.size();
+    size_t index = 0;
+    for (const PileJob& job : PileJobs()) {
+      const bool ofType = job.type != nullptr;
+      const bool cut = ofType && (index++ + (road == Road::PileAfterMove ? 1 : 0)) % 2 == 0;
+      SCOPED_TRACE(ofType ? TypeName(*job.type) + (cut ? " cut" : " copied")
+                          : "the tile " + std::to_string(job.cell.x - LevelBorder) + "," +
+                                std::to_string(job.cell.y - LevelBorder) + " of level " +
+                                std::to_string(LevelNumber(job.level)) + ", copied");
+      Cell source = Cell{job.cell.x + shifted.x, job.cell.y + shifted.y};
+      if (!ofType) {
+        ShowLevel(LevelNumber(job.level));
+        source = job.cell;
+      } else if (road == Road::PileAfterDelete) {
+        // Made on a level of its own, the one then deleted: an open tile
+        // and the wall below it.
+        AddLevel();
+        Click(At(1, 1));
+        source = job.wall ? At(1, 2) : At(1, 1);
+      } else {
+        ShowLevel(roadsLevel);
+      }
+      if (ofType && !MakeByTileContents(job.type, source)) continue;
+      Hover(source);
+      if (cut) {
+        view->OnEditCut();
+      } else {
+        view->OnEditCopy();
+      }
+      if (!ofType && road == Road::PileAfterDelete) AddLevel();
+      ShowLevel(road == Road::PileAfterDelete ? view->module->levelCount - 1 : roadsLevel);
+      prompt.answers = {EditPromptAnswer::Yes};
+      RunLevelCommand(road);
+      prompt.answers.clear();
+      // Only a copy's original, left on the level deleted, is asked about.
+      const bool asked = ofType && road == Road::PileAfterDelete && !cut;
+      EXPECT_EQ(prompt.shown.size(), asked ? 1u : 0u) << (prompt.shown.empty() ? "" : prompt.shown[0].text);
+      prompt.shown.clear();
+      ShowLevel(roadsLevel);
+      const Cell target = job.wall ? wallTiles.at(wallsPasted++) : floorTiles.at(floorsPasted++);
+      Hover(At(target, shifted));
+      // A dungeon's own tile may hold what its kind of tile does not (a fake
+      // wall stands on a wall tile), which the paste asks about.
+      if (!ofType) prompt.answers = {EditPromptAnswer::Ok};
+      view->OnEditPaste();
+      prompt.answers.clear();
+      if (ofType) {
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+      }
+      prompt.shown.clear();
+      if (ofType) made.insert(TypeName(*job.type));
     }
   }
 
