@@ -70,6 +70,9 @@ struct FloorItemData {
 constexpr int WallActionSlotCount = 8;
 constexpr int WallTextStateCount = 5;
 constexpr int WallScreenBitmapCount = 5;
+// The strengths a shooter's line in a dungeon text carries.
+constexpr int16_t ShooterStrengthLowest = 1;
+constexpr int16_t ShooterStrengthHighest = 100;
 
 struct WallItemData {
   uint8_t inactive;

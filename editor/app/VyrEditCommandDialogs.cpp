@@ -26,16 +26,7 @@ bool VyrEditCommandDialogs::AddRandomLevel(VyrData& data, VyrModule& module, Lev
 
 bool VyrEditCommandDialogs::TileContents(VyrData& data, VyrModule& module, int32_t x, int32_t y, int32_t level,
                                          int32_t item) {
-  VYR_TRACE(x, y, level, item);
-  CDlgEdit dialog;
-  dialog.data = &data;
-  dialog.module = &module;
-  dialog.x = x;
-  dialog.y = y;
-  dialog.level = level;
-  dialog.currentItem = static_cast<int16_t>(item);
-  EditCurrentDialogs().Run(dialog);
-  return dialog.changed;
+  return EditRunTileContents(data, module, x, y, level, item);
 }
 
 bool VyrEditCommandDialogs::MainData(VyrData& data, VyrModule& module, EditMainData& values) {

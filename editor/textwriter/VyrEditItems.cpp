@@ -7,6 +7,7 @@
 #include "data/ObjectDefinitionFlags.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -146,15 +147,9 @@ int16_t HighestFreeSlot(const VyrModule& module) {
   return 0;
 }
 
-}  // namespace
-
-int16_t EditNewItem(VyrModule& module, ObjectDefinition* object) {
-  VYR_TRACE(object);
-  const int16_t item = module.CreateNewItem(object);
-  if (item <= 0 || object->kind != ObjectKindStandard || module.items[item].data == nullptr) return item;
+void StartStandard(const ObjectDefinition& object, StandardItemData& standard) {
   // Written as the type gave it, the line would not read back.
-  StandardItemData& standard = *module.items[item].Standard();
-  if (object->containerKind != 0 || HasFlag(*object, FlagScroll)) {
+  if (object.containerKind != 0 || HasFlag(object, FlagScroll)) {
     standard.charge = 0;
     standard.lifetime = 0;
   } else {
@@ -163,8 +158,45 @@ int16_t EditNewItem(VyrModule& module, ObjectDefinition* object) {
   // A scroll's line must carry a text, which the reader requires: one made
   // where no dialog asks for its words (random content, a chest's slot)
   // starts blank, and its dialog asks for them when it is opened.
-  if (HasFlag(*object, FlagScroll) && object->containerKind == 0 && standard.text == nullptr) {
+  if (HasFlag(object, FlagScroll) && object.containerKind == 0 && standard.text == nullptr) {
     VYR_STRALLOC(standard.text, "", VyrCategoryItemData);
+  }
+}
+
+// A new damager has no kind of damage, which its line must name or the
+// reader refuses it, and its dialog keeps a kind it does not offer when
+// none is chosen: saved so, a dungeon Verify found sound did not compile.
+// It harms health, the dialog's first kind.
+void StartFloor(const ObjectDefinition& object, FloorItemData& floor) {
+  if (HasFlag(object, FlagDamager) && !SMTNamedDamage(floor.subState)) floor.subState = FloorDamageHealth;
+}
+
+// A speech of no kind is written and read back as the party's.
+void StartWall(const ObjectDefinition& object, WallItemData& wall) {
+  if (HasFlag(object, FlagSpeech) && wall.speechType != SpeechSystem && wall.speechType != SpeechInfo) {
+    wall.speechType = SpeechParty;
+  }
+}
+
+}  // namespace
+
+int16_t EditNewItem(VyrModule& module, ObjectDefinition* object) {
+  VYR_TRACE(object);
+  const int16_t item = module.CreateNewItem(object);
+  if (item <= 0 || module.items[item].data == nullptr) return item;
+  const ItemRecord& record = module.items[item];
+  switch (object->kind) {
+    case ObjectKindStandard:
+      StartStandard(*object, *record.Standard());
+      break;
+    case ObjectKindFloor:
+      StartFloor(*object, *record.Floor());
+      break;
+    case ObjectKindWall:
+      StartWall(*object, *record.Wall());
+      break;
+    default:
+      break;
   }
   return item;
 }

@@ -10,12 +10,14 @@ class VyrModule;
 struct ObjectDefinition;
 
 // A new item of the type in the highest free slot, made as the module makes
-// it but for what a standard item takes from its type beyond what its line
-// in a dungeon text carries: a charge over 100 is 100, and a chest or a
+// it but for what it takes from its type beyond what its line in a dungeon
+// text carries: a standard item's charge over 100 is 100, and a chest or a
 // scroll, whose lines carry neither, has no charge and no lifetime, as a
-// text gives them; a scroll has a blank text, which its line must carry.
-// So a new item is saved and compiled as it stands. The
-// slot, or -1 when the table is full or the type is not the catalogue's.
+// text gives them; a scroll has a blank text, which its line must carry; a
+// damager, which its type gives no kind of damage, harms health; a speech
+// speaks as the party, as a line of no other kind reads back. So a new item is saved and
+// compiled as it stands, by every road that makes one. The slot, or -1
+// when the table is full or the type is not the catalogue's.
 int16_t EditNewItem(VyrModule& module, ObjectDefinition* object);
 
 // Swaps the item with the one after it on the cell's chain (towards the end).

@@ -7,6 +7,7 @@
 #include "editor/textwriter/VyrEditItems.h"
 #include "editor/textwriter/VyrEditRandomLocations.h"
 #include "editor/textwriter/VyrEditStartRecords.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -27,7 +28,6 @@ constexpr const char* noLocationText = "No locations available for object";
 constexpr const char* noSlotText = "The dungeon has no room for more items";
 
 constexpr int maxMonstersPerTile = 4;
-constexpr int healthTenths = 10;
 // The door list: the door, its frame, then the optional button.
 constexpr int doorObject = 0;
 constexpr int frameObject = 1;
@@ -317,8 +317,10 @@ RandomContentMessage RandomMonsters(VyrModule& module, int level, int total, Loc
       const int16_t item = EditNewItem(module, CatalogueObject(module, object));
       const uint8_t position = MonsterPosition(number, n, group, member);
       module.AddItemToTile(item, x, y, levelNumber, position, false);
-      const int32_t spread = RandNormalSpread(healthTenths * health);
-      if (module.items[item].data != nullptr) module.items[item].Monster()->health = spread;
+      // Held as its line carries it, in whole points: a tenth drawn would be
+      // lost on its way through the text, and 10 to 19 read back as 1.
+      const int32_t drawn = EditMonsterHealthAsSaved(RandNormalSpread(EditTenths * health));
+      if (module.items[item].data != nullptr) module.items[item].Monster()->health = drawn;
       EnsureValidIdentifier(module, item, x, y, levelNumber);
     }
     ++group;

@@ -3,7 +3,6 @@
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "data/convert/VyrConvertText.h"
-#include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleItemFields.h"
 #include "module/parse/VyrModuleParseItems.h"
@@ -29,12 +28,6 @@ int16_t OperatorNamed(VyrConvertText* converter, const char* uniqueId) {
 }
 
 int16_t PartyOperator(VyrModule& module) { return OperatorNamed(module.converter, partyOperator); }
-
-// The kinds of damage a damager's dialog offers.
-bool IsOfferedDamage(uint8_t kind) {
-  return kind == FloorDamageHealth || kind == FloorDamageStamina || kind == FloorDamageMana ||
-         kind == FloorDamagePoison;
-}
 
 }  // namespace
 
@@ -83,8 +76,6 @@ void CompleteRandomFloor(VyrModule& module, const ObjectDefinition& object, Floo
   VYR_TRACE(x, y, level);
   if (HasFlag(object, FlagMonsterGenerator)) {
     if (floor.generatorNumbers == 0) floor.generatorNumbers = groupsOfOne;
-  } else if (HasFlag(object, FlagDamager)) {
-    if (!IsOfferedDamage(floor.subState)) floor.subState = FloorDamageHealth;
   } else if (HasFlag(object, FlagFloorTrigger) && floor.trigger == nullptr) {
     VYR_MALLOC(floor.trigger, sizeof(TriggerRecord), VyrCategoryItemData);
     *floor.trigger = EditStartTrigger();
@@ -107,6 +98,13 @@ bool CarriesHiddenTrigger(const ObjectDefinition& object) {
 
 void CompleteRandomWall(const VyrModule& module, const ObjectDefinition& object, WallItemData& wall) {
   VYR_TRACE();
+  // Its reader takes a shooter's strength from 1 to 100 and its dialog asks
+  // for one; made where no dialog asks, a shooter of none would be saved as a
+  // line that does not compile, with nothing for Verify to name.
+  if (HasFlag(object, FlagShooter) && (wall.shooterStrength < ShooterStrengthLowest ||
+                                        wall.shooterStrength > ShooterStrengthHighest)) {
+    wall.shooterStrength = ShooterStrengthLowest;
+  }
   if (!CarriesHiddenTrigger(object) || wall.trigger != nullptr) return;
   VYR_MALLOC(wall.trigger, sizeof(TriggerRecord), VyrCategoryItemData);
   *wall.trigger = EditStartTriggerWithoutOpBy(*module.data);

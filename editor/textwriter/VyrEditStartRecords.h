@@ -24,10 +24,10 @@ TeleporterRecord EditStartTeleporter(uint8_t x, uint8_t y, uint8_t level);
 // A new random item on the cell given (stored form) gets what its dialog
 // needs before it confirms and the reader before it accepts the line: a
 // floor trigger or teleporter the record its dialog starts from, operated by
-// the party, the teleporter leading to the item's own cell; a damager without
-// a kind of damage harms health; a monster generator makes groups of one; a
-// relay or counter the trigger its dialog's first OK makes (operated by
-// everything, no action, no targets). What random content cannot choose (the
-// generator's monster, a shop counter's shop, a shooter's missile) stays for
-// the author, and Verify names it.
+// the party, the teleporter leading to the item's own cell; a monster
+// generator makes groups of one; a relay or counter the trigger its dialog's
+// first OK makes (operated by everything, no action, no targets); a shooter
+// the lowest strength its line carries. What random content cannot choose
+// (the generator's monster, a shop counter's shop, a shooter's missile)
+// stays for the author, and Verify names it.
 void EditCompleteRandomItem(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level);

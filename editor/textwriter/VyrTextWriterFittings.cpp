@@ -18,8 +18,6 @@ namespace {
 constexpr int generatorGroupSizes = 4;
 constexpr uint8_t highestGroupMask = 15;
 
-enum SpeechType : uint8_t { SpeechSystem = 2, SpeechInfo = 3 };
-
 std::string Id(const VyrModule& module, SMTRef kind, int16_t number) {
   return SMTSafeId(module, kind, number);
 }

@@ -39,7 +39,8 @@ std::string SMTOption(const char* key, const std::string& value);
 // An option with nothing after it: "KEY=(value)".
 std::string SMTKeyValue(const char* key, const std::string& value);
 
-// Stored codes of fittings: a shooter's type, a damager's kind of damage.
+// Stored codes of fittings: a shooter's type, a damager's kind of damage,
+// who a speech speaks as (any other code as the party).
 enum ShooterType : uint8_t { ShooterSingle = 0, ShooterLeft = 1, ShooterRight = 2, ShooterDouble = 3 };
 enum FloorDamage : uint8_t {
   FloorDamagePoison = 7,
@@ -47,6 +48,12 @@ enum FloorDamage : uint8_t {
   FloorDamageStamina = 11,
   FloorDamageMana = 12
 };
+enum SpeechType : uint8_t { SpeechParty = 1, SpeechSystem = 2, SpeechInfo = 3 };
+// The kinds of damage a damager's line names.
+constexpr bool SMTNamedDamage(uint8_t kind) {
+  return kind == FloorDamageHealth || kind == FloorDamageStamina || kind == FloorDamageMana ||
+         kind == FloorDamagePoison;
+}
 
 // A value as the text gives it, kept within the range its reader takes, so
 // that it reads back as it is written.

@@ -7,6 +7,7 @@
 
 #include "data/convert/ConvertOptionKeys.h"
 #include "data/VyrData.h"
+#include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int identifierColumn = 6;
 constexpr int objectColumn = 42;
-constexpr int32_t healthScale = 10;
-constexpr int32_t smallestHealth = 1;
 constexpr int32_t runeMask = 0xFFFFFF;
 
 // A cell's coordinate as an item line gives it: the stored one less the
@@ -81,8 +80,7 @@ void SMTDungeonItemMonster(const VyrModule& module, std::string& line, const Ite
   VYR_TRACE(record.number, position);
   const MonsterItemData& monster = *record.Monster();
   line += SMTGetPosition(position);
-  const int32_t health = monster.health < healthScale ? smallestHealth : monster.health / healthScale;
-  line += SMTOption(OptionKey::Health, std::to_string(health));
+  line += SMTOption(OptionKey::Health, std::to_string(EditMonsterHealthPoints(monster.health)));
   AppendHeldList(module, line, OptionKey::Carrying, monster.carried, MonsterCarriedCount, held);
 }
 

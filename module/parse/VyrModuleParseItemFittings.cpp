@@ -22,8 +22,6 @@ namespace {
 constexpr const char* conditionAlways = "NUMBER:1,EQUALS,NUMBER:1";
 constexpr const char* directionAny = "ANY";
 
-constexpr int16_t shooterStrengthLowest = 1;
-constexpr int16_t shooterStrengthHighest = 100;
 constexpr int textStateLines = WallTextStateCount - 1;
 constexpr int damageScale = 10;
 
@@ -206,8 +204,8 @@ void ReadWallRole(VyrModule* module, utilFileConfig* reader, VyrModuleConvertQue
     wall->shoots =
         converter->GetObjectFromUniqueID(NextOption(converter, reader, OptionKey::Shoots).c_str());
     wall->shooterStrength = converter->CTOptionShortRange(
-        OptionKey::Strength, converter->GetNextString(reader), shooterStrengthLowest,
-        shooterStrengthHighest);
+        OptionKey::Strength, converter->GetNextString(reader), ShooterStrengthLowest,
+        ShooterStrengthHighest);
     wall->shooterCharge = 0;
     wall->shooterRechargeTime = 0;
     wall->sound = -1;

@@ -1,6 +1,7 @@
 #include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 
 #include "data/ObjectDefinitionFlags.h"
+#include "editor/core/EditDialogs.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/checks/EditDeleteChecks.h"
@@ -160,4 +161,17 @@ void CDlgEdit::OnButtonDown() {
   MoveItemUp(*module, currentItem, x, y, level);
   changed = true;
   DoListCtrl(currentRow + 1);
+}
+
+bool EditRunTileContents(VyrData& data, VyrModule& module, int32_t x, int32_t y, int32_t level, int32_t item) {
+  VYR_TRACE(x, y, level, item);
+  CDlgEdit dialog;
+  dialog.data = &data;
+  dialog.module = &module;
+  dialog.x = x;
+  dialog.y = y;
+  dialog.level = level;
+  dialog.currentItem = static_cast<int16_t>(item);
+  EditCurrentDialogs().Run(dialog);
+  return dialog.changed;
 }

@@ -55,3 +55,7 @@ class CDlgEdit : public EditDialogModel, public EditPageOwner {
  private:
   void Select(int32_t row);
 };
+
+// Runs Tile Contents on the tile, the item preselected (-1 for none);
+// whether anything was changed.
+bool EditRunTileContents(VyrData& data, VyrModule& module, int32_t x, int32_t y, int32_t level, int32_t item);

@@ -15,6 +15,7 @@
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/textwriter/VyrEditNewDungeon.h"
+#include "module/CompiledWallsScope.h"
 #include "module/ItemExclusionScope.h"
 #include "module/parse/CellFillLog.h"
 #include "module/VyrModule.h"
@@ -127,15 +128,21 @@ void EditMapModel::AddLevel(bool random) {
 void EditMapModel::OnLevelsVerify() {
   VYR_TRACE();
   if (module == nullptr) return;
-  // The pile's items wait on no tile, which is no fault of the dungeon.
-  ItemExclusionScope pile(*module, itemPile.count, itemPile.items);
-  module->converter->OpenErrorLog(nullptr, true);
-  module->VerifyDungeonSounds();
-  module->VerifyDungeonBitmaps();
-  module->VerifyDungeonAnimations();
-  module->VerifyDungeonLayout();
-  module->VerifyDungeonOther();
-  module->converter->CloseErrorLog();
+  {
+    // The pile's items wait on no tile, which is no fault of the dungeon.
+    ItemExclusionScope pile(*module, itemPile.count, itemPile.items);
+    // Checked on the maps as drawn, an item on a cell that a fake wall
+    // makes solid passed here and was named buried in a wall once the saved
+    // dungeon was compiled or opened again.
+    CompiledWallsScope walls(*module);
+    module->converter->OpenErrorLog(nullptr, true);
+    module->VerifyDungeonSounds();
+    module->VerifyDungeonBitmaps();
+    module->VerifyDungeonAnimations();
+    module->VerifyDungeonLayout();
+    module->VerifyDungeonOther();
+    module->converter->CloseErrorLog();
+  }
   Verify(true);
 }
 

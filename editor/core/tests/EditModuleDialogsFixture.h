@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/core/itemdialogs/VyrEditDlgEdit.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/moduledialogs/EditModuleDialogTable.h"
 #include "editor/core/moduledialogs/VyrEditDlgEditLevel.h"
@@ -25,7 +26,9 @@ class RealCommandDialogs : public EditCommandDialogs {
   bool AddRandomLevel(VyrData& data, VyrModule& module, LevelRecord& level, int32_t number) override {
     return EditRunAddRandomLevel(data, module, level, number);
   }
-  bool TileContents(VyrData&, VyrModule&, int32_t, int32_t, int32_t, int32_t) override { return false; }
+  bool TileContents(VyrData& data, VyrModule& module, int32_t x, int32_t y, int32_t level, int32_t item) override {
+    return EditRunTileContents(data, module, x, y, level, item);
+  }
   bool MainData(VyrData& data, VyrModule& module, EditMainData& values) override {
     return EditRunMainData(data, module, values);
   }

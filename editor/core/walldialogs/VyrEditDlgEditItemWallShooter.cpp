@@ -43,6 +43,8 @@ CDlgEditItemWallShooter::CDlgEditItemWallShooter(const EditItemDialogSetup& setu
                                  EditItemStore(&ItemRecord::Wall, &WallItemData::sound)));
   table.AddRule([this, shoots] { return table.Target(shoots) != nullptr; }, "A Shooter must shoot something.", true);
   // The reader takes strengths of 1 to 100 only.
-  table.AddRule([this, strength] { return table.Number(strength) >= 1 && table.Number(strength) <= 100; },
-                "Shooter strength must be between 1 and 100.");
+  const auto carried = [this, strength] {
+    return table.Number(strength) >= ShooterStrengthLowest && table.Number(strength) <= ShooterStrengthHighest;
+  };
+  table.AddRule(carried, "Shooter strength must be between 1 and 100.");
 }

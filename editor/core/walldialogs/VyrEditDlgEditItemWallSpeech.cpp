@@ -1,17 +1,10 @@
 #include "editor/core/walldialogs/VyrEditDlgEditItemWalls.h"
+#include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleTextSizes.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditDlgEditItemWallSpeech")
-
-namespace {
-
-constexpr uint8_t speechParty = 1;
-constexpr uint8_t speechSystem = 2;
-constexpr uint8_t speechInfo = 3;
-
-}  // namespace
 
 CDlgEditItemWallSpeech::CDlgEditItemWallSpeech(const EditItemDialogSetup& setup)
     : CDlgEditItemTable(setup, "Edit Wall Speech") {
@@ -20,10 +13,10 @@ CDlgEditItemWallSpeech::CDlgEditItemWallSpeech(const EditItemDialogSetup& setup)
                                                  [](ItemRecord& item) -> char*& { return item.Wall()->text; }));
   // Any type but System and Info speaks as the party.
   table.AddCodes(
-      "Type", {"Party", "Info", "System"}, {speechParty, speechInfo, speechSystem},
+      "Type", {"Party", "Info", "System"}, {SpeechParty, SpeechInfo, SpeechSystem},
       [](const ItemRecord& item) {
         const uint8_t type = item.Wall()->speechType;
-        return type == speechSystem || type == speechInfo ? int32_t{type} : int32_t{speechParty};
+        return type == SpeechSystem || type == SpeechInfo ? int32_t{type} : int32_t{SpeechParty};
       },
       EditItemStore(&ItemRecord::Wall, &WallItemData::speechType));
   table.AddRule([this, text] { return !table.Text(text).empty(); }, "Please enter some text for this item.");

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
 #include "module/tests/NewTestRecord.h"
 
@@ -226,6 +227,29 @@ TEST_F(VyrEditItemsTest, CopyNeedsAnItemAndAFreeDestination) {
   EXPECT_EQ(Identifier(a), "a");
   EXPECT_EQ(Identifier(b), "b");
   EXPECT_EQ(module->items[6].identifier, nullptr);
+}
+
+// A new item holds what its line will carry: a damager names a kind of
+// damage (its reader refuses a line without one), a speech speaks as the
+// party, as a line of no other kind reads back.
+TEST_F(VyrEditItemsTest, ANewItemHoldsWhatItsLineReadsBackAs) {
+  ObjectDefinition* damager = Named("FLOORITEM_DAMAGER", ObjectKindFloor, FlagDamager);
+  ObjectDefinition* speech = Named("WALLITEM_SPEECH", ObjectKindWall, FlagSpeech);
+  ObjectDefinition* plain = Named("FLOORITEM_PLAIN", ObjectKindFloor);
+  const int16_t harm = EditNewItem(*module, damager);
+  const int16_t voice = EditNewItem(*module, speech);
+  const int16_t floor = EditNewItem(*module, plain);
+  ASSERT_GT(harm, 0);
+  ASSERT_GT(voice, 0);
+  ASSERT_GT(floor, 0);
+  EXPECT_EQ(int{module->items[harm].Floor()->subState}, int{FloorDamageHealth});
+  EXPECT_EQ(int{module->items[voice].Wall()->speechType}, int{SpeechParty});
+  EXPECT_EQ(int{module->items[floor].Floor()->subState}, 0);
+  module->AddItemToTile(harm, 6, 6, 0, TilePositionCentre, false);
+  Identify(harm, "harm");
+  const std::vector<std::string> lines = ItemLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("TYPE=(HEALTH)"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModuleItemFields.h"
 #include "support/utilFormat.h"
 
@@ -264,6 +265,39 @@ TEST_F(VyrEditRandomContentTest, EachItemGetsWhatItsLineNeedsToReadBack) {
     EXPECT_EQ(line.substr(line.size() - 8), "\tTEXT=()") << line;
   }
   EXPECT_EQ(scrollLines, 3);
+}
+
+// Made where no dialog asks: a shooter gets the lowest strength its line
+// carries (its reader takes 1 to 100), a damager a kind of damage and a
+// speech the party's voice, as their lines read back; and a monster's
+// health is whole points, as its line carries it (a tenth would be lost,
+// 10 to 19 read back as 1).
+TEST_F(VyrEditRandomContentTest, ShootersDamagersSpeechesAndMonstersAreHeldAsTheirLinesReadBack) {
+  const int16_t shooter = Number(Named("WALLITEM_SHOOTER", ObjectKindWall, FlagShooter));
+  const int16_t speech = Number(Named("WALLITEM_SPEECH", ObjectKindWall, FlagSpeech));
+  const int16_t damager = Number(Named("FLOORITEM_DAMAGER", ObjectKindFloor, FlagDamager));
+  LocationWeights weights = LocationWeightsFrom(100, 100, 100);
+  RandSetSeed(4);
+  EXPECT_EQ(Text(Run(Operation::Walls, 4, weights, {shooter, speech})), "(none)");
+  EXPECT_EQ(Text(Run(Operation::Floors, 2, weights, {damager})), "(none)");
+  EXPECT_EQ(Text(Run(Operation::Monsters, 12, weights, {beetle}, 3)), "(none)");
+  std::set<int16_t> kinds;
+  for (const int16_t item : ItemsOn(level)) {
+    const ItemRecord& record = module->items[item];
+    kinds.insert(record.object);
+    SCOPED_TRACE(testing::Message() << "item " << record.identifier);
+    if (record.object == shooter) {
+      EXPECT_EQ(record.Wall()->shooterStrength, 1);
+    } else if (record.object == speech) {
+      EXPECT_EQ(int{record.Wall()->speechType}, int{SpeechParty});
+    } else if (record.object == damager) {
+      EXPECT_EQ(int{record.Floor()->subState}, int{FloorDamageHealth});
+    } else if (record.object == beetle) {
+      const int32_t health = record.Monster()->health;
+      EXPECT_TRUE(health == 1 || (health >= 20 && health % 10 == 0)) << health;
+    }
+  }
+  EXPECT_EQ(kinds, (std::set<int16_t>{shooter, speech, damager, beetle}));
 }
 
 TEST_F(VyrEditRandomContentTest, WallItemsNeverHangOnTheBorder) {

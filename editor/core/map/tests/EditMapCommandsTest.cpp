@@ -17,6 +17,8 @@
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/map/EditCommandDialogs.h"
 #include "editor/core/moduledialogs/EditFindList.h"
+#include "editor/textwriter/VyrEditIdentifiers.h"
+#include "editor/textwriter/VyrEditItems.h"
 #include "editor/core/moduledialogs/EditModuleDialogTable.h"
 #include "editor/core/tests/EditMapModelFixture.h"
 #include "support/VyrErrorLog.h"
@@ -1104,6 +1106,38 @@ TEST_F(EditVerifyCommandTest, ItemsWaitingInThePileAddNoFinding) {
   for (const std::vector<std::string>& row : verify()) {
     EXPECT_NE(std::find(before.begin(), before.end(), row), before.end()) << row.back();
   }
+}
+
+// A fake wall makes its open cell solid once the dungeon is compiled:
+// Verify checks the cell as the compile will, and leaves the map as the
+// author drew it. An item lying there is found buried before the save as
+// after it.
+TEST_F(EditVerifyCommandTest, ACellAFakeWallMakesSolidIsCheckedAsTheCompileChecksIt) {
+  const Cell cell = At(5, 3);
+  ASSERT_FALSE(Solid(cell));
+  for (const char* type : {"FLOORITEM_FAKE_WALL", "FOOD_BREAD"}) {
+    const int16_t item = EditNewItem(*view->module, EditObjectRecord(VyrEditCommon::GetObjectFromUniqueID(type)));
+    ASSERT_GT(item, 0) << type;
+    view->module->AddItemToTile(item, static_cast<uint8_t>(cell.x), static_cast<uint8_t>(cell.y), 0,
+                                TilePositionNorthwest, false);
+    EnsureValidIdentifier(*view->module, item, cell.x, cell.y, 0);
+  }
+  const auto buried = [this] {
+    view->verifyShown.clear();
+    view->OnLevelsVerify();
+    std::vector<std::string> found;
+    for (const EditVerifyRow& row : view->verifyShown.at(0).rows) {
+      const std::vector<std::string> texts = EditVerifyRowTexts(row);
+      if (texts[4].rfind("Isolated item burried in a wall.", 0) == 0) found.push_back(texts[1] + " " + texts[3]);
+    }
+    return found;
+  };
+  EXPECT_EQ(buried(), (Strings{"zero0503-2 5,3,0"}));
+  EXPECT_FALSE(Solid(cell));
+  prompt.files = {folder / "Buried.txt"};
+  ASSERT_TRUE(view->SaveFileAs());
+  Open(folder / "Buried.txt");
+  EXPECT_EQ(buried(), (Strings{"zero0503-2 5,3,0"}));
 }
 
 TEST(EditVerifyRowsTest, TheTitleCountsInTheSingularAndPlural) {

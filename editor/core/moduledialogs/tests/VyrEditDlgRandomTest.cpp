@@ -7,10 +7,10 @@
 
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/app/VyrEditCommands.h"
-#include "editor/core/checks/EditErrorLog.h"
 #include "editor/core/checks/EditItemWalk.h"
 #include "editor/core/moduledialogs/VyrEditDlgRandom.h"
 #include "editor/core/pickers/VyrEditReferences.h"
+#include "editor/core/tests/EditLoggedFindings.h"
 #include "editor/core/tests/EditModuleDialogsFixture.h"
 
 namespace {
@@ -130,22 +130,6 @@ TEST_F(RandomDialogsTest, DoorsStartWithTheirDefaultsAndNeedDoorAndFrame) {
     EXPECT_EQ(line.find("DOORBUTTON"), std::string::npos);
   }
   EXPECT_TRUE(door && frame);
-}
-
-// The errors of the editor's log, each under the identifier of its item
-// ("-" for none) in the module it was made for.
-std::multimap<std::string, std::string> LoggedErrors(const VyrModule& module) {
-  EditLogEntry* const* entries = nullptr;
-  int32_t count = 0, errors = 0, warnings = 0;
-  EditGetLogs(&entries, &count, &errors, &warnings);
-  std::multimap<std::string, std::string> found;
-  for (int32_t n = 0; n < count; ++n) {
-    if (entries[n]->type != 2) continue;
-    const int16_t item = entries[n]->item;
-    const char* identifier = item > 0 && item < ItemTableSize ? module.items[item].identifier : nullptr;
-    found.emplace(identifier != nullptr ? identifier : "-", entries[n]->text);
-  }
-  return found;
 }
 
 // Every object type each Add Random dialog can place, two of each: saved
