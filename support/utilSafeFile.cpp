@@ -26,7 +26,6 @@ struct TemporarySlot {
   // An unfinished file written in place rather than a temporary; set with
   // the path, before the slot is listed.
   std::atomic<bool> unfinished{false};
-  char path[PATH_MAX];
 };
 
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
@@ -34,6 +33,10 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 
 constexpr int slotCount = utilSafeFileListCapacity;
 TemporarySlot slots[slotCount];
+// The slots' paths, apart from their states: the states may be set up as
+// the program starts, and 4 MB of paths beside them would be touched by
+// every run, page by page, before anything is written.
+char slotPaths[slotCount][PATH_MAX];
 // Set when the temporaries were removed: the process is ending.
 std::atomic<bool> ending{false};
 std::atomic<unsigned> temporariesMade{0};
@@ -48,7 +51,7 @@ int List(const std::string& path, bool unfinished) {
     int expected = SlotFree;
     if (!slots[slot].state.compare_exchange_strong(expected, SlotFilling)) continue;
     slots[slot].unfinished.store(unfinished);
-    memcpy(slots[slot].path, path.c_str(), path.size() + 1);
+    memcpy(slotPaths[slot], path.c_str(), path.size() + 1);
     slots[slot].state.store(SlotListed);
     return slot;
   }
@@ -148,11 +151,12 @@ void utilUnfinishedFile::Finished() {
 // No trace here: it runs in signal handlers.
 void utilSafeFileRemoveTemporaries(bool unfinishedToo) {
   ending.store(true);
-  for (TemporarySlot& slot : slots) {
+  for (int number = 0; number < slotCount; ++number) {
+    TemporarySlot& slot = slots[number];
     int expected = SlotListed;
     if (!slot.state.compare_exchange_strong(expected, SlotRemoving)) continue;
     if (unfinishedToo || !slot.unfinished.load()) {
-      unlink(slot.path);
+      unlink(slotPaths[number]);
     } else {
       slot.state.store(SlotListed);
     }
