@@ -149,7 +149,7 @@ void EditMapModel::OnEditPaste() {
     if (refill == 0) continue;
     CopyItem(*module, item, refill, hoveredX, hoveredY, currentLevel);
     TeleporterRecord* teleporter = EditTeleporter(*module, item);
-    if (teleporter != nullptr && itemPile.LeadsToSource(item)) {
+    if (teleporter != nullptr && itemPile.leadsToSource[i] != 0) {
       teleporter->destX = static_cast<uint8_t>(hoveredX);
       teleporter->destY = static_cast<uint8_t>(hoveredY);
       teleporter->destLevel = static_cast<uint8_t>(currentLevel);

@@ -1,7 +1,5 @@
 #include "editor/core/moduledialogs/VyrEditDlgEditLevel.h"
 
-#include "editor/core/EditTextChange.h"
-
 #include <algorithm>
 #include <cstring>
 

@@ -593,4 +593,3 @@ TEST_F(VyrMediaViewSampleTest, DrawsFromEveryPlace) {
 }
 
 }  // namespace
-
