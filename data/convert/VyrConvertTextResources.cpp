@@ -94,12 +94,12 @@ void VyrConvertText::CTOptionAnimBitmaps(const char* animation, const char* bitm
   int timed = *frameCount < 0                   ? 0
               : *frameCount > ConvertFrameCount ? ConvertFrameCount
                                                 : *frameCount;
-  // The loop delay lengthens the first frame of each cycle. A refused
-  // delay counts as its converter answered it: the low 16 bits of the number
-  // written, its sign kept (0 for a text without a number), so the stored
-  // ends are those sums in 16 bits, as the frames would be timed without
-  // the refusal. Its own message names the author's number and fails the
-  // compile; the rule of the times adds none.
+  // The loop delay lengthens the first frame of each cycle. A delay its
+  // converter refused counts as the converter answered it (the low 16 bits
+  // of the number written, its sign kept; 0 for a text without one), and the
+  // stored ends are the sums of those in 16 bits. The converter's message
+  // names the author's number and fails the compile; the rule of the times
+  // adds none, which would name a number the author never wrote.
   int32_t durations[ConvertFrameCount];
   for (int i = 0; i < timed; ++i) durations[i] = i == 0 ? frameDelay + loopDelay : frameDelay;
   ConvertFrameEnds(animation, durations, timed, frameEnds, frameRefused || loopRefused);
