@@ -23,9 +23,9 @@ bool KeyOf(GdkDisplay* display, guint keyval, GdkKeymapKey* key) {
 }
 
 // The time of the next key event, in milliseconds: each later than the one
-// before, as a keyboard's are. The toolkit takes a press equal to the one
-// before it, time and all, for the same press met again, and lets it type
-// without the editor's filters seeing it: a key typed twice would pass them.
+// before, as a keyboard's are. A press equal to the one before it, time and
+// all, types without the editor's key filters meeting it: with one time for
+// every event, the second of a key typed twice passed them.
 guint32 NextKeyTime() {
   static guint32 last = 0;
   last = std::max(last + 1, static_cast<guint32>(g_get_monotonic_time() / 1000));
