@@ -209,8 +209,11 @@ bool LiftFromMirrorTile(int16_t item) {
   return lay;
 }
 
-bool MirrorSeatingOpen(WorldPlace& cell, uint8_t& position) {
-  cell = Roster.Seating.cell;
-  position = Roster.Seating.position;
-  return Roster.Seating.open;
+CharacterRecord* MirrorSeatingCandidate(WorldPlace* cell, uint8_t* position) {
+  const MirrorSeatingRecord& seating = Roster.Seating;
+  const int32_t slot = Roster.MirrorSlot;
+  if (!seating.open || GameModule == nullptr || slot < 0 || slot >= PartySlotCount) return nullptr;
+  if (cell != nullptr) *cell = seating.cell;
+  if (position != nullptr) *position = seating.position;
+  return GameModule->party.members[slot];
 }

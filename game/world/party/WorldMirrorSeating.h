@@ -27,6 +27,6 @@ void EndMirrorSeating(CharacterRecord* candidate, bool taken);
 // mirror's tile, with whatever it holds, without the tile's reactions;
 // whether the object itself lay there.
 bool LiftFromMirrorTile(int16_t item);
-// Whether a seating is open, with the mirror's tile and tile position; its
-// candidate is the party member in Roster.MirrorSlot.
-bool MirrorSeatingOpen(WorldPlace& cell, uint8_t& position);
+// The candidate of the open seating (the party member in Roster.MirrorSlot),
+// with the mirror's tile and tile position; null when no seating is open.
+CharacterRecord* MirrorSeatingCandidate(WorldPlace* cell = nullptr, uint8_t* position = nullptr);

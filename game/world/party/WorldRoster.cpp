@@ -302,6 +302,10 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   const int slot = module->GetSafeMemberNo(member);
   WallItemData* wall = MirrorData(*module, mirror);
   if (slot < 0 || wall == nullptr) return;
+  // The champion seated at a mirror is no member before its choice: sent
+  // back meanwhile, its objects would lie before two mirrors at once and the
+  // mirror screen would be left without its champion.
+  if (member == MirrorSeatingCandidate()) return;
   // A member goes back only into a free pool entry.
   int16_t entry = -1;
   for (int16_t i = 0; i < module->characterCount && entry < 0; ++i) {

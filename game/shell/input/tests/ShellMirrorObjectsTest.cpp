@@ -52,9 +52,13 @@ bool Cancels(Ending ending) {
 const std::vector<Ending> EveryEnding = {Ending::Resurrect,   Ending::Reincarnate,
                                          Ending::Join,        Ending::CancelBelow,
                                          Ending::CancelExit,  Ending::CancelReincarnation};
-// With nothing over the decision area and no clicks before.
-const std::vector<Ending> ScreenEndings = {Ending::Resurrect, Ending::Reincarnate,
-                                           Ending::CancelBelow, Ending::CancelExit,
+// The two roads a choice takes and the cancel: the rows whose objects only
+// seat, but for two that take every ending.
+const std::vector<Ending> ChoiceJoinCancel = {Ending::Resurrect, Ending::Join,
+                                              Ending::CancelBelow};
+// After clicks on the mirror screen, with nothing over the decision area: a
+// choice, and a cancel from each screen.
+const std::vector<Ending> ScreenEndings = {Ending::Resurrect, Ending::CancelBelow,
                                            Ending::CancelReincarnation};
 
 // An object laid before the mirror, and the one it holds.
@@ -191,13 +195,14 @@ class ShellMirrorObjectsTest : public ShellFixture {
     uint8_t position = 0;
     std::vector<int16_t> chain;
     int16_t* head = nullptr;
-    if (MirrorSeatingOpen(at, position)) {
+    const CharacterRecord* seated = MirrorSeatingCandidate(&at, &position);
+    if (seated != nullptr) {
       head = module.CellHead(at.x, at.y, at.level);
       for (int16_t item = *head; item != 0 && chain.size() < ItemTableSize;
            item = module.items[item].next) {
         chain.push_back(item);
       }
-      const std::vector<bool> held = HeldBySeated();
+      const std::vector<bool> held = HeldBy(*seated);
       int16_t* link = head;
       for (const int16_t item : chain) {
         if (held[item] && module.items[item].position == position) continue;
@@ -217,11 +222,10 @@ class ShellMirrorObjectsTest : public ShellFixture {
     if (consistent) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << fault;
   }
-  std::vector<bool> HeldBySeated() const {
+  // What the champion holds anywhere, the mouse hand counted as its own.
+  std::vector<bool> HeldBy(const CharacterRecord& seated) const {
     std::vector<bool> held(ItemTableSize, false);
-    const CharacterRecord* seated = GameModule->party.members[Roster.MirrorSlot];
-    std::vector<int16_t> open;
-    if (seated != nullptr) open.assign(std::begin(seated->slots), std::end(seated->slots));
+    std::vector<int16_t> open(std::begin(seated.slots), std::end(seated.slots));
     open.push_back(GameModule->party.mouseItem);
     for (size_t next = 0; next < open.size(); ++next) {
       const int16_t item = open[next];
@@ -295,10 +299,9 @@ class ShellMirrorObjectsTest : public ShellFixture {
     End(ending);
     EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
     EXPECT_TRUE(TableHolds());
-    WorldPlace at{};
-    uint8_t position = 0;
-    EXPECT_FALSE(MirrorSeatingOpen(at, position));
+    EXPECT_EQ(MirrorSeatingCandidate(), nullptr);
     const CharacterRecord* bryn = GameModule->party.members[1];
+    EXPECT_EQ(GameModule->party.members[2], nullptr) << "nobody else joined";
     if (Cancels(ending)) {
       EXPECT_EQ(bryn, nullptr);
       EXPECT_GE(GameModule->items[mirror].Wall()->mirrorCharacter, 0);
@@ -336,19 +339,19 @@ TEST_F(ShellMirrorObjectsTest, EveryObjectLiesInOnePlaceOnEveryRoadOfTheMirror) 
        "9:CONTAINER_QUIVER(WEAPON_ARROW)", {}, nullptr, EveryEnding, nullptr},
       {"the object before its container",
        {{"WEAPON_ARROW", nullptr}, {"CONTAINER_QUIVER", nullptr}},
-       "9:CONTAINER_QUIVER 10:WEAPON_ARROW", {}, nullptr, EveryEnding, nullptr},
+       "9:CONTAINER_QUIVER 10:WEAPON_ARROW", {}, nullptr, ChoiceJoinCancel, nullptr},
       {"a container in the left hand",
        {{"BAG_HAND", nullptr}, {"WEAPON_ARROW", nullptr}},
-       "4:BAG_HAND(WEAPON_ARROW)", {}, nullptr, EveryEnding, nullptr},
+       "4:BAG_HAND(WEAPON_ARROW)", {}, nullptr, ChoiceJoinCancel, nullptr},
       {"a container on the body",
        {{"BAG_BODY", nullptr}, {"WEAPON_ARROW", nullptr}},
-       "1:BAG_BODY(WEAPON_ARROW)", {}, nullptr, EveryEnding, nullptr},
+       "1:BAG_BODY(WEAPON_ARROW)", {}, nullptr, ChoiceJoinCancel, nullptr},
       {"a full container with more objects after it",
        {{"QUIVER_SMALL", nullptr}, {"WEAPON_ARROW", nullptr}, {"WEAPON_ARROW", nullptr}},
-       "9:QUIVER_SMALL(WEAPON_ARROW) 10:WEAPON_ARROW", {}, nullptr, EveryEnding, nullptr},
+       "9:QUIVER_SMALL(WEAPON_ARROW) 10:WEAPON_ARROW", {}, nullptr, ChoiceJoinCancel, nullptr},
       {"a container with its own contents",
        {{"CONTAINER_QUIVER", "WEAPON_ARROW"}, {"WEAPON_ARROW", nullptr}},
-       "9:CONTAINER_QUIVER(WEAPON_ARROW,WEAPON_ARROW)", {}, nullptr, EveryEnding, nullptr},
+       "9:CONTAINER_QUIVER(WEAPON_ARROW,WEAPON_ARROW)", {}, nullptr, ChoiceJoinCancel, nullptr},
       {"an equip conversion at the seating, an object after it",
        {{"HELM_NEW", nullptr}, {"WEAPON_ARROW", nullptr}},
        "0:HELM_WORN 10:WEAPON_ARROW", {}, nullptr, EveryEnding, "WEAPON_ARROW HELM_WORN"},
@@ -372,6 +375,14 @@ TEST_F(ShellMirrorObjectsTest, EveryObjectLiesInOnePlaceOnEveryRoadOfTheMirror) 
        {{"CONTAINER_QUIVER", "STONE_DULL"}},
        "9:CONTAINER_QUIVER(STONE_DULL)", {9, 5, QuiverBox, Eye, 13, 5, 9},
        "9:CONTAINER_QUIVER 13:STONE_BRIGHT", ScreenEndings, "CONTAINER_QUIVER STONE_BRIGHT"},
+      // The conversions' actions: the join is refused while Bryn waits for
+      // the choice, and Bryn is not sent back into the spare mirror.
+      {"a join called by an examined object",
+       {{"STONE_CALLING", nullptr}},
+       "10:STONE_CALLING", {10, Eye, 13}, "13:STONE_BRIGHT", ScreenEndings, "STONE_BRIGHT"},
+      {"a parting called by an examined object",
+       {{"STONE_PARTING", nullptr}},
+       "10:STONE_PARTING", {10, Eye, 13}, "13:STONE_BRIGHT", ScreenEndings, "STONE_BRIGHT"},
       {"an unequip conversion",
        {{"HELM_WORN", nullptr}},
        "0:HELM_WORN", {0, 13}, "13:HELM_PLAIN", ScreenEndings, "HELM_PLAIN"},
