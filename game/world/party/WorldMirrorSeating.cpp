@@ -123,12 +123,13 @@ void GiveBack(VyrModule& module, CharacterRecord& candidate) {
   const int16_t hand = module.party.mouseItem;
   const bool handFromMirror =
       InTable(hand) && (LiesOnMirrorTile(module, hand) || RecordedContent(module, hand));
+  // Every place below is known before any is emptied.
+  const std::vector<int16_t*> places = PlacesOf(module, candidate, handFromMirror);
   std::vector<int16_t> given;
-  for (int16_t* place : PlacesOf(module, candidate, handFromMirror)) {
+  for (int16_t* place : places) {
     if (InTable(*place)) given.push_back(*place);
+    *place = 0;
   }
-  // Emptied only once every place below is known.
-  for (int16_t* place : PlacesOf(module, candidate, handFromMirror)) *place = 0;
 
   std::vector<bool> home(ItemTableSize, false);
   for (const SeatedContentPlace& content : seating.contents) {
@@ -140,7 +141,9 @@ void GiveBack(VyrModule& module, CharacterRecord& candidate) {
     held[content.place] = back ? content.item : 0;
     if (back) home[content.item] = true;
   }
-  // What is left is new: a conversion made it of an object of the mirror's.
+  // What is neither on the tile nor back in its place is new (a conversion
+  // made it of an object of the mirror's) or lost its place with a
+  // converted container: it lies at the mirror's position.
   for (const int16_t item : given) {
     if (home[item] || module.items[item].object == -1 || LiesOnMirrorTile(module, item)) continue;
     home[item] = true;
