@@ -303,3 +303,7 @@ bool utilSafeFileWriteAll(const char* path, const void* bytes, size_t n) {
   file.Write(bytes, n);
   return file.Commit();
 }
+
+std::string utilFileNotWritten(const char* path, int error) {
+  return std::string(path != nullptr ? path : "") + ":\n" + (error != 0 ? strerror(error) : "cannot be written");
+}
