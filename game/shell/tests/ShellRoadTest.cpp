@@ -2,13 +2,17 @@
 // of the starter installation: the intros, the module list, the compile
 // results and the entrance, driven by VYR_INPUT scripts. The frames kept
 // are compared by their hashes in data/MenuGoldens.txt (with
-// VYR_TEST_IMAGES=DIR they are also copied to DIR/road-NAME.png).
+// VYR_TEST_IMAGES=DIR they, and the pictures kept only to look at, are
+// also copied to DIR/road-NAME.png).
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,13 +61,18 @@ class ShellRoadTest : public ::testing::Test {
     ASSERT_EQ(system(command.c_str()), 0) << command;
   }
   std::string ProgState() { return TempFolder::Read(folder / "snap/progstate.txt"); }
+  // With VYR_TEST_IMAGES=DIR, the snapshot picture kept as DIR/road-NAME.png.
+  void KeepPicture(const std::string& name, const std::string& snapshot = "frame") {
+    if (const char* images = getenv("VYR_TEST_IMAGES")) {
+      std::filesystem::copy_file(folder / ("snap/" + snapshot + ".png"),
+                                 std::string(images) + "/road-" + name + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
   // The hash of the last frame's colours.
   void ExpectFrame(const std::string& name) {
     const std::string frame = folder / "snap/frame.png";
-    if (const char* images = getenv("VYR_TEST_IMAGES")) {
-      std::filesystem::copy_file(frame, std::string(images) + "/road-" + name + ".png",
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    KeepPicture(name);
     PlatformSurface surface;
     ASSERT_TRUE(ReadSnapshotPicture(frame, surface)) << name;
     ExpectGoldenHash(VYR_TEST_DATA_DIR "/MenuGoldens.txt", "road-" + name, SurfaceHash24(surface));
@@ -111,6 +120,85 @@ TEST_F(ShellRoadTest, ATextWithCriticalErrorsIsPlayedButNeitherWrittenNorSaved) 
   EXPECT_FALSE(Exists("Modules/Sample.SV0"));
   EXPECT_NE(TempFolder::Read(folder / "Modules/Sample.log").find("VYR FILE HAS NOT BEEN CREATED"),
             std::string::npos);
+}
+
+// What the compile log adds when the compiled module could not be written.
+std::string NotCreatedNote(const std::string& module, const std::string& reason) {
+  return "\n**** VYR FILE HAS NOT BEEN CREATED ****\n" + module + ":\n" + reason + "\n";
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Mended: a compiled module the game could not write was told as created.
+// The results and the log now name the file and the reason, the link stays,
+// and play goes on into the dungeon. (The screens name the system's words
+// for the reason, so they are kept as pictures to look at, not as goldens.)
+TEST_F(ShellRoadTest, ACompiledModuleThatCannotBeWrittenIsToldAsNotCreatedAndPlayGoesOn) {
+  AddSample();
+  ASSERT_EQ(symlink("/dev/full", (folder / "Modules/Sample.VYR").c_str()), 0);
+  const GameRun run = Start("state 9\nwait 2\nsnap results\nkey 13\nstate 12\nkey 13\nstate 50\nexit\n",
+                            "Modules/Sample.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "50\n");
+  KeepPicture("compile-not-created", "results");
+  const std::string log = TempFolder::Read(folder / "Modules/Sample.log");
+  EXPECT_TRUE(EndsWith(log, NotCreatedNote("Modules/Sample.VYR", "Not a regular file"))) << log;
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "Modules/Sample.VYR"), "/dev/full");
+}
+
+// A noisy picture as a PNG file, too large to pack small.
+void WriteNoise(const std::string& path, int32_t width, int32_t height) {
+  PlatformSurface noise;
+  ASSERT_TRUE(noise.Create(width, height));
+  uint32_t state = 12345;
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      noise.SetPixel(x, y, state >> 8);
+    }
+  }
+  ASSERT_TRUE(PlatformSurfaceSavePNG(noise, path.c_str()));
+}
+
+// A full disk, played through: the compile's write fails and leaves the
+// module an earlier compile wrote as it was; the results and the log say
+// so; the game is played, saved and won all the same, and the hall of fame,
+// stored into that module, is not: its screen says why instead of the
+// congratulation, and the game goes on to its final menu. No file grows
+// past the limit, which the module's picture passes and the screens' do
+// not.
+TEST_F(ShellRoadTest, OnAFullDiskNeitherTheCompiledModuleNorTheHallOfFameIsToldAsWritten) {
+  std::filesystem::create_directories(folder / "Modules");
+  WriteNoise(folder / "Modules/Noise.png", 320, 400);
+  std::string text = TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt");
+  const size_t wallsets = text.find("[New - Wallsets]");
+  ASSERT_NE(wallsets, std::string::npos);
+  text.insert(wallsets, "[New - Bitmaps]\nADD\tBITMAP_NOISE\tFILE=(Modules/Noise.png)\tSIZE=(320,400)\t"
+                        "POSITION=(0,0)\tSCALINGS=(1)\n");
+  folder.Write("Modules/Way.txt", text);
+  Compile("Modules/Way.txt");
+  const std::string module = folder / "Modules/Way.VYR";
+  const rlim_t limit = 256 * 1024;
+  ASSERT_GT(std::filesystem::file_size(module), limit);
+  const std::string earlier = TempFolder::Read(module);
+  std::string script = TempFolder::Read(VYR_TEST_DATA_DIR "/win-store-hall.input");
+  const std::string hall = "\nstate 209\n";
+  ASSERT_NE(script.find(hall), std::string::npos);
+  script.replace(script.find(hall), hall.size(), hall + "wait 2\nsnap hall\n");
+  const GameRun run = Start("state 9\nwait 2\nsnap results\nkey 13\nkeyup 13\n" + script, "Modules/Way.txt",
+                            "VYR_SEED=5085 VYR_FRAME_MS=170 VYR_EXIT_AFTER=20000 bash -c 'trap \"\" XFSZ; "
+                            "ulimit -f " + std::to_string(limit / 1024) + " && exec \"$0\" \"$@\"'");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "205\n");
+  KeepPicture("full-disk-results", "results");
+  KeepPicture("full-disk-hall", "hall");
+  EXPECT_TRUE(Exists("snap/hall.png")) << "the hall of fame's screen was not reached";
+  const std::string log = TempFolder::Read(folder / "Modules/Way.log");
+  EXPECT_TRUE(EndsWith(log, NotCreatedNote("Modules/Way.VYR", strerror(EFBIG)))) << log;
+  EXPECT_TRUE(TempFolder::Read(module) == earlier) << "the module was changed";
+  EXPECT_TRUE(Exists("Modules/Way.SV0"));
 }
 
 TEST_F(ShellRoadTest, OneCompiledModuleIsLoadedWithoutTheList) {

@@ -191,15 +191,16 @@ struct WriteFailure {
   const char* name;
   void (*make)(const ShellInstallation& installation);
   int error;
-  rlim_t fileLimit;  // a full disk: no file grows past it; 0 none
+  rlim_t fileLimit;     // a full disk: no file grows past it; 0 none
+  const char* reason;  // null: the system's words for the error
 };
 
 const WriteFailure writeFailures[] = {
     {"LinkToADevice",
      [](const ShellInstallation& i) { ASSERT_EQ(symlink("/dev/full", (i / "Modules/Sample.VYR").c_str()), 0); },
-     EINVAL, 0},
+     EINVAL, 0, "Not a regular file"},
     {"FullDisk", [](const ShellInstallation& i) { i.Folder().Write("Modules/Sample.VYR", "an older compile"); },
-     EFBIG, 4096},
+     EFBIG, 4096, nullptr},
     {"ReadOnlyFolder",
      [](const ShellInstallation& i) {
        // The log an earlier compile left is written over in place.
@@ -207,7 +208,7 @@ const WriteFailure writeFailures[] = {
        i.Folder().Write("Modules/Sample.VYR", "an older compile");
        chmod((i / "Modules").c_str(), 0555);
      },
-     EACCES, 0},
+     EACCES, 0, nullptr},
 };
 
 class ShellLoadWriteFailureTest : public ShellFixture,
@@ -239,7 +240,8 @@ TEST_P(ShellLoadWriteFailureTest, ACompiledModuleThatCannotBeWrittenIsToldAsNotC
   }
   chmod((installation / "Modules").c_str(), 0755);
   EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.VYR");
-  const std::string notWritten = std::string("Modules/Sample.VYR:\n") + strerror(failure.error);
+  const std::string notWritten =
+      std::string("Modules/Sample.VYR:\n") + (failure.reason != nullptr ? failure.reason : strerror(failure.error));
   EXPECT_EQ(Shell.ResultsText, CompileResultsText(0, 0, notWritten));
   const std::string log = TempFolder::Read(installation / "Modules/Sample.log");
   const std::string note = CompileLogNotWritten(notWritten);
