@@ -131,21 +131,37 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// A dungeon won quickly (see win-store-hall.input), played from its text:
+// the compile results kept as "results", then the game saved and won, and
+// the screen of the new place in the hall of fame kept as "hall". (These
+// screens show the system's words for a reason, so they are pictures to
+// look at, not goldens.)
+std::string WinFromTheText() {
+  std::string script = TempFolder::Read(VYR_TEST_DATA_DIR "/win-store-hall.input");
+  const std::string hall = "\nstate 209\n";
+  const size_t at = script.find(hall);
+  if (at != std::string::npos) script.replace(at, hall.size(), hall + "wait 2\nsnap hall\n");
+  return "state 9\nwait 2\nsnap results\nkey 13\nkeyup 13\n" + script;
+}
+const char* const winHooks = "VYR_SEED=5085 VYR_FRAME_MS=170 VYR_EXIT_AFTER=20000";
+
 // Mended: a compiled module the game could not write was told as created.
 // The results and the log now name the file and the reason, the link stays,
-// and play goes on into the dungeon. (The screens name the system's words
-// for the reason, so they are kept as pictures to look at, not as goldens.)
+// and the game is played, saved and won all the same; the store of the hall
+// of fame then loads the compiled module's name, and the device there ends
+// the game as a missing module does.
 TEST_F(ShellRoadTest, ACompiledModuleThatCannotBeWrittenIsToldAsNotCreatedAndPlayGoesOn) {
-  AddSample();
-  ASSERT_EQ(symlink("/dev/full", (folder / "Modules/Sample.VYR").c_str()), 0);
-  const GameRun run = Start("state 9\nwait 2\nsnap results\nkey 13\nstate 12\nkey 13\nstate 50\nexit\n",
-                            "Modules/Sample.txt");
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(ProgState(), "50\n");
+  folder.Write("Modules/Way.txt", TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt"));
+  ASSERT_EQ(symlink("/dev/full", (folder / "Modules/Way.VYR").c_str()), 0);
+  const GameRun run = Start(WinFromTheText(), "Modules/Way.txt", winHooks);
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_NE(run.errors.find("Can't open file:\nModules/Way.VYR"), std::string::npos) << run.errors;
+  EXPECT_EQ(ProgState(), "666\n");
   KeepPicture("compile-not-created", "results");
-  const std::string log = TempFolder::Read(folder / "Modules/Sample.log");
-  EXPECT_TRUE(EndsWith(log, NotCreatedNote("Modules/Sample.VYR", "Not a regular file"))) << log;
-  EXPECT_EQ(std::filesystem::read_symlink(folder / "Modules/Sample.VYR"), "/dev/full");
+  const std::string log = TempFolder::Read(folder / "Modules/Way.log");
+  EXPECT_TRUE(EndsWith(log, NotCreatedNote("Modules/Way.VYR", "Not a regular file"))) << log;
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "Modules/Way.VYR"), "/dev/full");
+  EXPECT_TRUE(Exists("Modules/Way.SV0"));
 }
 
 // A noisy picture as a PNG file, too large to pack small.
@@ -167,8 +183,8 @@ void WriteNoise(const std::string& path, int32_t width, int32_t height) {
 // so; the game is played, saved and won all the same, and the hall of fame,
 // stored into that module, is not: its screen says why instead of the
 // congratulation, and the game goes on to its final menu. No file grows
-// past the limit, which the module's picture passes and the screens' do
-// not.
+// past the limit, which the module passes (a picture of noise in it) and
+// the screens' pictures do not.
 TEST_F(ShellRoadTest, OnAFullDiskNeitherTheCompiledModuleNorTheHallOfFameIsToldAsWritten) {
   std::filesystem::create_directories(folder / "Modules");
   WriteNoise(folder / "Modules/Noise.png", 320, 400);
@@ -183,13 +199,9 @@ TEST_F(ShellRoadTest, OnAFullDiskNeitherTheCompiledModuleNorTheHallOfFameIsToldA
   const rlim_t limit = 256 * 1024;
   ASSERT_GT(std::filesystem::file_size(module), limit);
   const std::string earlier = TempFolder::Read(module);
-  std::string script = TempFolder::Read(VYR_TEST_DATA_DIR "/win-store-hall.input");
-  const std::string hall = "\nstate 209\n";
-  ASSERT_NE(script.find(hall), std::string::npos);
-  script.replace(script.find(hall), hall.size(), hall + "wait 2\nsnap hall\n");
-  const GameRun run = Start("state 9\nwait 2\nsnap results\nkey 13\nkeyup 13\n" + script, "Modules/Way.txt",
-                            "VYR_SEED=5085 VYR_FRAME_MS=170 VYR_EXIT_AFTER=20000 bash -c 'trap \"\" XFSZ; "
-                            "ulimit -f " + std::to_string(limit / 1024) + " && exec \"$0\" \"$@\"'");
+  const GameRun run = Start(WinFromTheText(), "Modules/Way.txt",
+                            winHooks + std::string(" bash -c 'trap \"\" XFSZ; ulimit -f ") +
+                                std::to_string(limit / 1024) + " && exec \"$0\" \"$@\"'");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(ProgState(), "205\n");
   KeepPicture("full-disk-results", "results");
