@@ -6,16 +6,20 @@
 // cells turn it, from either text alike.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "editor/core/VyrEditCommon.h"
 #include "editor/core/app/VyrEditCommands.h"
 #include "editor/core/itemdialogs/EditItemFieldTable.h"
 #include "editor/core/moduledialogs/VyrEditDlgRandom.h"
 #include "editor/core/pickers/VyrEditDlgSelectObject.h"
+#include "editor/core/pickers/VyrEditReferences.h"
 #include "editor/core/tests/EditModuleDialogsFixture.h"
 #include "module/save/VyrModuleDump.h"
 #include "support/utilMaths.h"
