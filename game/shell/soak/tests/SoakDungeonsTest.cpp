@@ -25,7 +25,7 @@ std::string NewDungeon(const std::string& rows = "1000\n0000\n0000\n") {
 
 TEST(SoakDungeonsTest, TheMazeLiesOnTheLevelWithTheEntranceOnItsFirstOpenCell) {
   std::string text, error;
-  ASSERT_TRUE(MazeDungeonText(NewDungeon(), {"0000", "0110", "0100"}, &text, &error)) << error;
+  ASSERT_TRUE(LaidOutDungeonText(NewDungeon(), {"0000", "0110", "0100"}, &text, &error)) << error;
   EXPECT_EQ(text,
             "[Main Data]\n"
             "ENTRANCE.........=(1,1,0,SOUTH)\n"
@@ -44,11 +44,11 @@ TEST(SoakDungeonsTest, WhatDoesNotFitIsRefusedWithTheReason) {
     std::vector<std::string> rows;
     std::string error;
   } cases[] = {
-      {NewDungeon(), {"000", "011", "010"}, "the maze's 3 rows of 3 cells do not fit the level"},
-      {NewDungeon(), {"0000", "0110"}, "the maze's 2 rows of 4 cells do not fit the level"},
-      {NewDungeon(), {"0000", "0000", "0000"}, "the maze has no open cell"},
-      {NewDungeon(), {}, "no maze rows or no layout"},
-      {"[Main Data]\n", {"0000", "0110", "0100"}, "no maze rows or no layout"},
+      {NewDungeon(), {"000", "011", "010"}, "the 3 rows of 3 cells do not fit the level"},
+      {NewDungeon(), {"0000", "0110"}, "the 2 rows of 4 cells do not fit the level"},
+      {NewDungeon(), {"0000", "0000", "0000"}, "the rows have no open cell"},
+      {NewDungeon(), {}, "no rows or no layout"},
+      {"[Main Data]\n", {"0000", "0110", "0100"}, "no rows or no layout"},
       {"[Main Data]\nENTRANCE=(2,2,0,NORTH)\n[Layout]\n0000\n0000\n0000\n",
        {"0000", "0110", "0100"},
        "the new dungeon's entrance or champion is not the tool's"},
@@ -56,7 +56,7 @@ TEST(SoakDungeonsTest, WhatDoesNotFitIsRefusedWithTheReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
     std::string text, error;
-    EXPECT_FALSE(MazeDungeonText(c.dungeon, c.rows, &text, &error));
+    EXPECT_FALSE(LaidOutDungeonText(c.dungeon, c.rows, &text, &error));
     EXPECT_EQ(error, c.error);
   }
 }
