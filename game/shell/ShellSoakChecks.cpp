@@ -14,8 +14,8 @@
 #include "game/shell/states/ProgStates.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
-#include "module/verify/ItemTableCheck.h"
 #include "module/VyrModule.h"
+#include "module/verify/ItemTableCheck.h"
 #include "platform/JkFMod.h"
 #include "platform/PlatformSurface.h"
 #include "support/utilFile.h"
@@ -69,7 +69,7 @@ struct SoakState {
   int64_t itemTableChecks = 0;
   std::map<int32_t, int64_t> passesInState;
   MirrorEndings mirrors;
-  int32_t lastState = -1;  // of the last pass with a module
+  int32_t lastState = -1;    // of the last pass with a module
   int32_t lastMembers = -1;  // bit per filled party slot then; -1 after a load
 };
 SoakState Soak;
@@ -156,7 +156,9 @@ std::string LoadKey(const char* path, bool savedGame) {
                     utilTextOrEmpty(path), size, static_cast<unsigned long long>(hash));
 }
 
-bool OnMirrorScreens(int32_t state) { return state == StateInMirror || state == StateInReincarnate; }
+bool OnMirrorScreens(int32_t state) {
+  return state == StateInMirror || state == StateInReincarnate;
+}
 
 int32_t FilledSlots(const PartyRecord& party) {
   int32_t filled = 0;
@@ -181,8 +183,7 @@ bool CountMirrorEndings(const VyrModule& module) {
     } else {
       ++(taken ? endings.reincarnated : endings.cancelledOnReincarnation);
     }
-  } else if (!OnMirrorScreens(Soak.lastState) && !OnMirrorScreens(state) &&
-             Soak.lastMembers >= 0) {
+  } else if (!OnMirrorScreens(Soak.lastState) && !OnMirrorScreens(state) && Soak.lastMembers >= 0) {
     for (int bit = 0; bit < PartySlotCount; ++bit) {
       const bool was = (Soak.lastMembers >> bit & 1) != 0, is = (members >> bit & 1) != 0;
       if (!was && is) ++endings.joined;
@@ -230,8 +231,8 @@ void PrintRunLines() {
           "soak frames: %lld, state %d\n",
           static_cast<long long>(Soak.loads), static_cast<long long>(Soak.savedGameLoads),
           static_cast<long long>(Soak.savedGameLoadsAgain),
-          static_cast<long long>(Soak.itemTableChecks),
-          static_cast<long long>(mirrors.resurrected), static_cast<long long>(mirrors.reincarnated),
+          static_cast<long long>(Soak.itemTableChecks), static_cast<long long>(mirrors.resurrected),
+          static_cast<long long>(mirrors.reincarnated),
           static_cast<long long>(mirrors.cancelledOnMirror),
           static_cast<long long>(mirrors.cancelledOnReincarnation),
           static_cast<long long>(mirrors.joined), static_cast<long long>(mirrors.sentBack),

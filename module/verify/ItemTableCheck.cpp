@@ -37,7 +37,9 @@ std::vector<bool> InsideCandidate(const VyrModule& module, const MirrorSeating& 
                                          ? module.party.members[seating.member]
                                          : nullptr;
   std::vector<int16_t> pending;
-  if (candidate != nullptr) pending.assign(std::begin(candidate->slots), std::end(candidate->slots));
+  if (candidate != nullptr) {
+    pending.assign(std::begin(candidate->slots), std::end(candidate->slots));
+  }
   pending.push_back(module.party.mouseItem);
   while (!pending.empty()) {
     const int16_t item = pending.back();

@@ -13,9 +13,9 @@ class VyrModule;
 // linked to the mirror's cell until the choice. Plain numbers, as the
 // chains keep them.
 struct MirrorSeating {
-  int member = 0;  // the candidate's party slot
+  int member = 0;               // the candidate's party slot
   int x = 0, y = 0, level = 0;  // the mirror's cell
-  int position = 0;  // the mirror's tile position
+  int position = 0;             // the mirror's tile position
 };
 
 // True when the table is consistent; else false with the first fault found.

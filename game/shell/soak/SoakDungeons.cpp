@@ -127,8 +127,10 @@ const HallItem MirrorHallItems[] = {
      "ACTION=(ACTION_ADD_CHARACTER_TO_PARTY,WALLITEM_MIRROR,NULL)\tSTRENGTH=(100)"},
     {"leave_call", "WALLITEM_ACTION", 10, 10, "NORTH",
      "ACTION=(ACTION_REMOVE_CHARACTER_AND_ITEMS_FROM_PARTY,WALLITEM_MIRROR,NULL)\tSTRENGTH=(100)"},
-    {"join_plate", "FLOORITEM_TRIGGER", 4, 1, "", "OPBY=(ALL)\tACTION=(ACTIVATE)\tTARGET=(join_call)"},
-    {"leave_plate", "FLOORITEM_TRIGGER", 2, 1, "", "OPBY=(PARTY)\tACTION=(ACTIVATE)\tTARGET=(leave_call)"},
+    {"join_plate", "FLOORITEM_TRIGGER", 4, 1, "",
+     "OPBY=(ALL)\tACTION=(ACTIVATE)\tTARGET=(join_call)"},
+    {"leave_plate", "FLOORITEM_TRIGGER", 2, 1, "",
+     "OPBY=(PARTY)\tACTION=(ACTIVATE)\tTARGET=(leave_call)"},
 };
 
 // The random content of each kind, as the editor's Add Random commands
@@ -225,13 +227,14 @@ std::string ChampionLine(const Champion& champion) {
       "%s\tNAME=(%s)\tTITLE=(OF THE MIRRORS)\tGENDER=(F)\tSTATS=(450,450,150)\t"
       "EXP=(1.0,2.0,1.0,1.0)\tATTRS=(45,45,45,45,45,45)\t"
       "BITMAPS=(PORTRAIT:%s,HAND_WEAPON:BITMAP_ICON_PARTY_HAND,HAND_MOUSE:BITMAP_ICON_PARTY_HAND)\t"
-      "METHODS=(ATTACK_METHOD_PUNCH,ATTACK_METHOD_KICK,ATTACK_METHOD_WAR_CRY)\tBONES=(MISC_BONES)\n",
+      "METHODS=(ATTACK_METHOD_PUNCH,ATTACK_METHOD_KICK,ATTACK_METHOD_WAR_CRY)\t"
+      "BONES=(MISC_BONES)\n",
       champion.id, champion.name, champion.portrait);
 }
 
 std::string ItemLine(const HallItem& item) {
-  std::string line = utilFormat("%s\t%s\t%d\t%d\t%d", item.name, item.type, item.x, item.y,
-                                item.x < 0 ? -1 : 0);
+  std::string line =
+      utilFormat("%s\t%s\t%d\t%d\t%d", item.name, item.type, item.x, item.y, item.x < 0 ? -1 : 0);
   if (*item.side != '\0') line += std::string("\t") + item.side;
   if (*item.options != '\0') line += std::string("\t") + item.options;
   return line + "\n";

@@ -63,8 +63,14 @@ const int WalkKeys[] = {KeyUp,   KeyUp,   KeyUp,   KeyDown, KeyLeft, KeyRight,
 const int RuneKeys[] = {KeyDigit5, KeyDigit6, KeyDigit7, KeyDigit8, KeyDigit9, KeyDigit0};
 // The mirror screens' endings: resurrect, reincarnate, and the cancelling
 // roads (the lower area, the exit, the reincarnation screen's exit).
-enum MirrorEnding { EndResurrect, EndReincarnate, EndCancel, EndExit, EndReincarnationExit,
-                    MirrorEndingCount };
+enum MirrorEnding {
+  EndResurrect,
+  EndReincarnate,
+  EndCancel,
+  EndExit,
+  EndReincarnationExit,
+  MirrorEndingCount
+};
 constexpr int32_t CharacterSlots = 30, ActionHandBox = 5, SheathBox = 9, LastBackpackBox = 29;
 
 // The longest frame is just over one tick of the world, so that each frame
@@ -220,9 +226,9 @@ class Monkey {
 
   void Episode() {
     const int roll = Below(100);
-    if (roll < 27) {
+    if (roll < 25) {
       Chaos(Between(3, 20), false);
-    } else if (roll < 44) {
+    } else if (roll < 40) {
       Walk(Between(3, 25));
     } else if (roll < 50) {
       Mirror();
@@ -365,16 +371,20 @@ class Monkey {
     LeaveSheet();
   }
 
-  // A champion woken from the mirror the party faces (turned to first, now
-  // and then): its things moved among its places, hands and containers and
-  // looked at with the eye, then one of the endings.
+  // A champion woken from the mirror the party faces, or from one it turns
+  // to: its things moved among its places, hands and containers and looked
+  // at with the eye, then one of the endings.
   void Mirror() {
-    if (Chance(40)) {
-      Key(Chance(50) ? KeyLeft : KeyRight);
-      Wait(Between(2, 6));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      InState(StateInDungeon, [&] {
+        if (attempt > 0 || Chance(40)) {
+          Key(Chance(50) ? KeyLeft : KeyRight);
+          Wait(Between(2, 6));
+        }
+        Click(MirrorFace);
+        Wait(Between(2, 6));
+      });
     }
-    InState(StateInDungeon, [&] { Click(MirrorFace); });
-    Wait(Between(2, 6));
     for (int i = Between(0, 12); i > 0; --i) {
       InState(StateInMirror, [&] { MirrorMove(); });
       Wait(Between(1, 4));

@@ -84,25 +84,21 @@ TEST_F(ItemTableCheckTest, WhatLayAtTheMirrorMayAlsoLieOnceInsideTheCandidate) {
          module->party.members[0]->slots[SlotHead] = arrow;
        },
        "item %A lies in two places: the cell 5,4 of level 0 and slot 0 of member 0"},
-      {"in another member",
-       [this] { module->party.members[0]->slots[SlotHead] = arrow; },
+      {"in another member", [this] { module->party.members[0]->slots[SlotHead] = arrow; },
        "item %A lies in two places: the cell 5,4 of level 0 and slot 0 of member 0"},
-      {"in a container outside the candidate",
-       [this] { Contents(chest)[0] = arrow; },
+      {"in a container outside the candidate", [this] { Contents(chest)[0] = arrow; },
        "item %A lies in two places: the cell 5,4 of level 0 and place 0 of item %C"},
-      {"from the cell's other side",
-       [this] { candidate->slots[SlotHead] = otherSide; },
+      {"from the cell's other side", [this] { candidate->slots[SlotHead] = otherSide; },
        "item %O lies in two places: the cell 5,4 of level 0 and slot 0 of member 1"},
-      {"from the same side of the next cell",
-       [this] { candidate->slots[SlotHead] = nextCell; },
+      {"from the same side of the next cell", [this] { candidate->slots[SlotHead] = nextCell; },
        "item %N lies in two places: the cell 6,4 of level 0 and slot 0 of member 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.road);
     c.seat();
     std::string expected = c.fault;
-    for (const auto& [mark, item] : {std::pair{"%A", arrow}, {"%C", chest}, {"%O", otherSide},
-                                     {"%N", nextCell}}) {
+    for (const auto& [mark, item] :
+         {std::pair{"%A", arrow}, {"%C", chest}, {"%O", otherSide}, {"%N", nextCell}}) {
       const size_t at = expected.find(mark);
       if (at != std::string::npos) expected.replace(at, 2, std::to_string(item));
     }
