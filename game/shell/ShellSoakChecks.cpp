@@ -45,17 +45,6 @@ struct LoadFootprint {
 const char* const TableNames[] = {"unique IDs", "bitmaps", "tiles",  "objects", "interfaces",
                                   "methods",    "actions", "spells", "sounds",  "wallsets"};
 
-// How the mirror screens ended, and the members that joined from a mirror
-// or went back into one through an action.
-struct MirrorEndings {
-  int64_t resurrected = 0;
-  int64_t reincarnated = 0;
-  int64_t cancelledOnMirror = 0;
-  int64_t cancelledOnReincarnation = 0;
-  int64_t joined = 0;
-  int64_t sentBack = 0;
-};
-
 struct SoakState {
   std::string pendingKey;  // the file of the load not yet measured
   bool pending = false;
@@ -68,7 +57,7 @@ struct SoakState {
   int64_t savedGameLoadsAgain = 0;  // of bytes loaded before: the footprint compared
   int64_t itemTableChecks = 0;
   std::map<int32_t, int64_t> passesInState;
-  MirrorEndings mirrors;
+  SoakMirrorEndings mirrors;
   int32_t lastState = -1;    // of the last pass with a module
   int32_t lastMembers = -1;  // bit per filled party slot then; -1 after a load
 };
@@ -174,7 +163,7 @@ int32_t FilledSlots(const PartyRecord& party) {
 bool CountMirrorEndings(const VyrModule& module) {
   const int32_t state = Shell.CurrentProgState;
   const int32_t members = FilledSlots(module.party);
-  MirrorEndings& endings = Soak.mirrors;
+  SoakMirrorEndings& endings = Soak.mirrors;
   const int32_t slot = Roster.MirrorSlot;
   if (OnMirrorScreens(Soak.lastState) && !OnMirrorScreens(state)) {
     const bool taken = slot >= 0 && slot < PartySlotCount && module.party.members[slot] != nullptr;
@@ -221,7 +210,7 @@ void PrintRunLines() {
   for (const auto& [state, passes] : Soak.passesInState) {
     states += utilFormat(" %d=%lld", state, static_cast<long long>(passes));
   }
-  const MirrorEndings& mirrors = Soak.mirrors;
+  const SoakMirrorEndings& mirrors = Soak.mirrors;
   fprintf(stderr,
           "soak loads: %lld, saved games %lld, the same saved game again %lld\n"
           "soak item table checks: %lld\n"

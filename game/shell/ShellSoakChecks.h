@@ -13,6 +13,29 @@
 
 constexpr int ShellSoakFaultExitCode = 3;
 
+// How the mirror screens ended, and the members that joined the party from a
+// mirror or went back into one through an action, as the run's closing
+// lines tell them and the soak adds them up.
+struct SoakMirrorEndings {
+  int64_t resurrected = 0;
+  int64_t reincarnated = 0;
+  int64_t cancelledOnMirror = 0;
+  int64_t cancelledOnReincarnation = 0;
+  int64_t joined = 0;
+  int64_t sentBack = 0;
+  int64_t Endings() const {
+    return resurrected + reincarnated + cancelledOnMirror + cancelledOnReincarnation + joined;
+  }
+  void Add(const SoakMirrorEndings& other) {
+    resurrected += other.resurrected;
+    reincarnated += other.reincarnated;
+    cancelledOnMirror += other.cancelledOnMirror;
+    cancelledOnReincarnation += other.cancelledOnReincarnation;
+    joined += other.joined;
+    sentBack += other.sentBack;
+  }
+};
+
 // The load of the file has ended; measured on the next pass of the loop.
 void ShellSoakNoteLoad(const char* path, bool savedGame);
 // A new game has been set up on the loaded module.

@@ -371,25 +371,29 @@ class Monkey {
     LeaveSheet();
   }
 
-  // A champion woken from the mirror the party faces, or from one it turns
-  // to: its things moved among its places, hands and containers and looked
-  // at with the eye, then one of the endings.
+  // Champions woken one after another from the mirror the party faces, or
+  // from one it turns to: each one's things moved among its places, hands
+  // and containers and looked at with the eye, then one of the endings.
   void Mirror() {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      InState(StateInDungeon, [&] {
-        if (attempt > 0 || Chance(40)) {
-          Key(Chance(50) ? KeyLeft : KeyRight);
+    for (int round = Between(1, 3); round > 0; --round) {
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        InState(StateInDungeon, [&] {
+          if (attempt > 0 || Chance(40)) {
+            Key(Chance(50) ? KeyLeft : KeyRight);
+            Wait(Between(2, 6));
+          }
+          Click(MirrorFace);
           Wait(Between(2, 6));
-        }
-        Click(MirrorFace);
-        Wait(Between(2, 6));
-      });
+        });
+      }
+      for (int i = Between(0, 12); i > 0; --i) {
+        InState(StateInMirror, [&] {
+          MirrorMove();
+          Wait(Between(1, 4));
+        });
+      }
+      LeaveMirror(Below(MirrorEndingCount));
     }
-    for (int i = Between(0, 12); i > 0; --i) {
-      InState(StateInMirror, [&] { MirrorMove(); });
-      Wait(Between(1, 4));
-    }
-    LeaveMirror(Below(MirrorEndingCount));
   }
 
   // A click on one of the candidate's places, a container's place, the eye

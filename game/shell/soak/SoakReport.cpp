@@ -63,15 +63,6 @@ std::string Percent(int64_t part, int64_t whole) {
 
 }  // namespace
 
-void SoakMirrorEndings::Add(const SoakMirrorEndings& other) {
-  resurrected += other.resurrected;
-  reincarnated += other.reincarnated;
-  cancelledOnMirror += other.cancelledOnMirror;
-  cancelledOnReincarnation += other.cancelledOnReincarnation;
-  joined += other.joined;
-  sentBack += other.sentBack;
-}
-
 bool SoakRunReport::WonAGame() const {
   const auto passes = passesByState.find(StateEndOfGameWin);
   return passes != passesByState.end() && passes->second > 0;

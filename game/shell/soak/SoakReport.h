@@ -6,22 +6,8 @@
 #include <map>
 #include <string>
 
+#include "game/shell/ShellSoakChecks.h"
 #include "game/shell/soak/SoakMonkey.h"
-
-// How the mirror screens ended, and the members that joined the party from a
-// mirror or went back into one through an action.
-struct SoakMirrorEndings {
-  int64_t resurrected = 0;
-  int64_t reincarnated = 0;
-  int64_t cancelledOnMirror = 0;
-  int64_t cancelledOnReincarnation = 0;
-  int64_t joined = 0;
-  int64_t sentBack = 0;
-  int64_t Endings() const {
-    return resurrected + reincarnated + cancelledOnMirror + cancelledOnReincarnation + joined;
-  }
-  void Add(const SoakMirrorEndings& other);
-};
 
 struct SoakRunReport {
   int64_t frames = 0;
