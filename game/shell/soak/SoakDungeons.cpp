@@ -26,13 +26,14 @@ constexpr const char* MazeParameters = "32 32 60 50 30 6 9";
 constexpr size_t NewLevelCells = 32;
 
 // The mirror hall: a corridor of four cells (1,1 to 4,1) whose every wall
-// face holds a mirror. Five hold champions, each with objects at its feet
+// face holds a mirror. Eight hold champions, each with objects at its feet
 // that go to the champion seated: containers and what fits them, before and
 // after them, inside them, a full one, and objects of the hall's own types
 // whose equip, unequip and examine conversions run while a champion is
-// seated; the other five are empty, for the members a plate sends back with
-// their things. A plate at the far end calls a champion of the plain
-// mirrors into the party, one beside the entrance sends the leader back.
+// seated; two are empty, for the members the plates send back with their
+// things. A plate at the far end calls a champion of the plain mirrors into
+// the party; the two between it and the entrance send the leader back, so
+// that the party, seldom full, has room for the champions clicked.
 const char* const MirrorHallObjects =
     "[New - Objects]\n"
     "ADD\t\tSOAK_HELM_DULL\t\tCLONES=(ARMOUR_MAIL)\tNAME=(DULL HELM)\t"
@@ -58,6 +59,9 @@ const Champion MirrorHallChampions[] = {
     {"CHARACTER_CALLA", "CALLA", "BITMAP_PORTRAIT_CALLA"},
     {"CHARACTER_DOREK", "DOREK", "BITMAP_PORTRAIT_DOREK"},
     {"CHARACTER_EIRA", "EIRA", "BITMAP_PORTRAIT_KOL"},
+    {"CHARACTER_FENN", "FENN", "BITMAP_PORTRAIT_ARDEN"},
+    {"CHARACTER_GALE", "GALE", "BITMAP_PORTRAIT_BRYN"},
+    {"CHARACTER_HOLT", "HOLT", "BITMAP_PORTRAIT_DOREK"},
 };
 
 // Name, type, text x and y (-1: held by another item), side, options.
@@ -114,13 +118,23 @@ const HallItem MirrorHallItems[] = {
     {"eira_quiver", "CONTAINER_QUIVER", 0, 1, "EAST", ""},
     {"eira_read", "SOAK_ARROW_READ", 0, 1, "EAST", ""},
     {"eira_arrow", "WEAPON_ARROW", 0, 1, "EAST", ""},
+    // Along the north wall: a container in a container on its own, the
+    // examined arrow alone, and a helm worn in turn.
+    {"mirror_fenn", "WALLITEM_MIRROR", 1, 0, "SOUTH", "HOLDS=(CHARACTER_FENN)"},
+    {"fenn_chest", "CONTAINER_CHEST", 1, 0, "SOUTH", "HOLDS=(fenn_quiver,fenn_read)"},
+    {"fenn_quiver", "CONTAINER_QUIVER", -1, -1, "CENTRE", "HOLDS=(fenn_runed)"},
+    {"fenn_runed", "SOAK_ARROW_RUNED", -1, -1, "CENTRE", ""},
+    {"fenn_read", "SOAK_ARROW_READ", -1, -1, "CENTRE", ""},
+    {"mirror_gale", "WALLITEM_MIRROR_RESURRECT", 2, 0, "SOUTH", "HOLDS=(CHARACTER_GALE)"},
+    {"gale_runed", "SOAK_ARROW_RUNED", 2, 0, "SOUTH", ""},
+    {"mirror_holt", "WALLITEM_MIRROR_REINCARNATE", 3, 0, "SOUTH", "HOLDS=(CHARACTER_HOLT)"},
+    {"holt_helm", "SOAK_HELM_BRIGHT", 3, 0, "SOUTH", ""},
+    {"holt_quiver", "CONTAINER_QUIVER", 3, 0, "SOUTH", ""},
+    {"holt_read", "SOAK_ARROW_READ", 3, 0, "SOUTH", ""},
     // The empty mirrors, one with objects of its own.
-    {"mirror_north1", "WALLITEM_MIRROR", 1, 0, "SOUTH", "HOLDS=(NULL)"},
-    {"mirror_north2", "WALLITEM_MIRROR", 2, 0, "SOUTH", "HOLDS=(NULL)"},
-    {"north2_quiver", "CONTAINER_QUIVER", 2, 0, "SOUTH", ""},
-    {"north2_runed", "SOAK_ARROW_RUNED", 2, 0, "SOUTH", ""},
-    {"mirror_north3", "WALLITEM_MIRROR", 3, 0, "SOUTH", "HOLDS=(NULL)"},
     {"mirror_north4", "WALLITEM_MIRROR", 4, 0, "SOUTH", "HOLDS=(NULL)"},
+    {"north4_quiver", "CONTAINER_QUIVER", 4, 0, "SOUTH", ""},
+    {"north4_runed", "SOAK_ARROW_RUNED", 4, 0, "SOUTH", ""},
     {"mirror_east", "WALLITEM_MIRROR", 5, 1, "WEST", "HOLDS=(NULL)"},
     // The plates and the actions they call, out of sight in the rock.
     {"join_call", "WALLITEM_ACTION", 10, 10, "SOUTH",
@@ -130,6 +144,8 @@ const HallItem MirrorHallItems[] = {
     {"join_plate", "FLOORITEM_TRIGGER", 4, 1, "",
      "OPBY=(ALL)\tACTION=(ACTIVATE)\tTARGET=(join_call)"},
     {"leave_plate", "FLOORITEM_TRIGGER", 2, 1, "",
+     "OPBY=(PARTY)\tACTION=(ACTIVATE)\tTARGET=(leave_call)"},
+    {"leave_plate2", "FLOORITEM_TRIGGER", 3, 1, "",
      "OPBY=(PARTY)\tACTION=(ACTIVATE)\tTARGET=(leave_call)"},
 };
 

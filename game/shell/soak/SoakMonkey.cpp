@@ -439,7 +439,9 @@ class Monkey {
     for (int attempt = 0; attempt < 2; ++attempt) {
       InState(StateInReincarnate, [&] {
         TypeName();
-        if (ending == EndReincarnate) {
+        // A resurrection asked of a mirror that only reincarnates is taken
+        // as a reincarnation.
+        if (ending == EndReincarnate || ending == EndResurrect) {
           if (Chance(70)) {
             Click(ReincarnationDone);
           } else {
