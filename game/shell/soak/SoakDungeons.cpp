@@ -118,8 +118,8 @@ const HallItem MirrorHallItems[] = {
     {"eira_quiver", "CONTAINER_QUIVER", 0, 1, "EAST", ""},
     {"eira_read", "SOAK_ARROW_READ", 0, 1, "EAST", ""},
     {"eira_arrow", "WEAPON_ARROW", 0, 1, "EAST", ""},
-    // Along the north wall: a container in a container on its own, the
-    // examined arrow alone, and a helm worn in turn.
+    // Along the north wall: containers two deep and nothing else, an arrow
+    // to examine alone, and a helm that turns dull when taken off.
     {"mirror_fenn", "WALLITEM_MIRROR", 1, 0, "SOUTH", "HOLDS=(CHARACTER_FENN)"},
     {"fenn_chest", "CONTAINER_CHEST", 1, 0, "SOUTH", "HOLDS=(fenn_quiver,fenn_read)"},
     {"fenn_quiver", "CONTAINER_QUIVER", -1, -1, "CENTRE", "HOLDS=(fenn_runed)"},
