@@ -47,6 +47,7 @@ bool FindWhereItemLies(int16_t item, uint8_t hintX, uint8_t hintY, uint8_t hintL
 // Takes the item out of its holder place (a member's slot, the mouse hand or
 // a content place) or, without one, off the tile. A place that no longer
 // holds the item is left alone and the item taken from wherever it lies on
-// a tile or in what lies there. The number of the item taken out (what an
-// unequip conversion left), 0 when nothing was.
+// a tile or in what lies there. An object seated from a mirror also leaves
+// the mirror's tile, without reactions (WorldMirrorSeating.h). The number of
+// the item taken out (what an unequip conversion left), 0 when nothing was.
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y, uint8_t level);

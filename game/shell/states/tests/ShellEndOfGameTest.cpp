@@ -16,7 +16,10 @@
 #include "game/media/VyrMediaMessages.h"
 #include "game/media/view/VyrMediaView.h"
 #include "game/media/view/VyrMediaSubTiles.h"
+#include "game/shell/input/ShellMenuClicks.h"
+#include "game/shell/input/ShellMouse.h"
 #include "game/shell/load/ShellCompile.h"
+#include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/screens/ShellOracle.h"
@@ -170,6 +173,37 @@ TEST_F(ShellEndOfGameTest, AMissingSavedGameIsAQuestNotBegun) {
   // No saved game: the quest has not begun.
   GetHintsFromFile("Modules/none.SV0");
   EXPECT_EQ(module.activeHintCount, -1);
+}
+
+// The end screen's restore fades only into the loading of a saved game that
+// is there; the notice that it is missing follows the end screen unfaded.
+TEST_F(ShellEndOfGameTest, TheEndScreensRestoreFadesOnlyToASavedGameThatIsThere) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  installation.Folder().Write("Modules/Sample.SV0", "a saved game");
+  GameModule->loadedFromSave = 1;
+  const struct {
+    const char* path;
+    int32_t state;
+    bool faded;
+  } cases[] = {
+      {"Modules/Sample.SV0", StateLoadingInit, true},
+      {"Modules/Sample.SV1", StateCantResumeEnd, false},
+      {nullptr, StateCantResumeEnd, false},
+  };
+  VyrMediaGraphics* graphics = Shell.GameGraphics;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path != nullptr ? c.path : "no path");
+    SetOwnedText(&Shell.SaveFilePath, c.path);
+    Shell.CurrentProgState = StateEndOfGame2;
+    graphics->SurfaceFill(graphics->BackBuffer, 15);
+    const uint64_t shown = SurfaceHash24(*graphics->BackBuffer->Pixels());
+    Mouse.PointerX = ScreenLayout.GameArea.x + 300;  // the restore button
+    Mouse.PointerY = ScreenLayout.GameArea.y + 340;
+    MouseLButtonDownEndOfGame(nullptr);
+    EXPECT_EQ(Shell.CurrentProgState, c.state);
+    EXPECT_EQ(SurfaceHash24(*graphics->BackBuffer->Pixels()) != shown, c.faded);
+  }
 }
 
 TEST_F(ShellEndOfGameTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
