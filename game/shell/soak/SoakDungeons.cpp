@@ -1,5 +1,6 @@
 #include "game/shell/soak/SoakDungeons.h"
 
+#include <cstring>
 #include <sstream>
 
 #include "game/shell/soak/SoakFiles.h"
@@ -34,8 +35,7 @@ constexpr size_t NewLevelCells = 32;
 // things. A plate at the far end calls a champion of the plain mirrors into
 // the party; the two between it and the entrance send the leader back, so
 // that the party, seldom full, has room for the champions clicked.
-const char* const MirrorHallObjects =
-    "[New - Objects]\n"
+const char* const MirrorHallTypes =
     "ADD\t\tSOAK_HELM_DULL\t\tCLONES=(ARMOUR_MAIL)\tNAME=(DULL HELM)\t"
     "SHAPE=(EQUIPPED_ON_BODY:FALSE,EQUIPPED_ON_HEAD:TRUE)\tPROPERTIES=(WEIGHT:1.5)\t"
     "CONVERT_EQUIP=(NEW_OBJECT:SOAK_HELM_BRIGHT)\n"
@@ -45,8 +45,7 @@ const char* const MirrorHallObjects =
     "ADD\t\tSOAK_ARROW_RUNED\t\tCLONES=(WEAPON_ARROW)\tNAME=(RUNED ARROW)\t"
     "CONVERT_EQUIP=(NEW_OBJECT:SOAK_ARROW_READ)\tCONVERT_EXAMINE=(NEW_OBJECT:SOAK_ARROW_READ)\n"
     "ADD\t\tSOAK_ARROW_READ\t\tCLONES=(WEAPON_ARROW)\tNAME=(READ ARROW)\t"
-    "CONVERT_UNEQUIP=(NEW_OBJECT:SOAK_ARROW_RUNED)\tCONVERT_EXAMINE=(NEW_OBJECT:SOAK_ARROW_RUNED)\n"
-    "\n";
+    "CONVERT_UNEQUIP=(NEW_OBJECT:SOAK_ARROW_RUNED)\tCONVERT_EXAMINE=(NEW_OBJECT:SOAK_ARROW_RUNED)\n";
 
 struct Champion {
   const char* id;
@@ -256,12 +255,18 @@ std::string ItemLine(const HallItem& item) {
   return line + "\n";
 }
 
-// The text inserted at the end of the line that starts with the anchor;
-// false when there is none.
-bool InsertAfter(std::string& text, const std::string& anchor, const std::string& inserted) {
-  const size_t at = text.find("\n" + anchor + "\n");
+// Where the section's header line starts; npos when there is none.
+size_t SectionAt(const std::string& text, DungeonSection section) {
+  const size_t at = text.find(std::string("\n") + SectionHeaders[section] + "\n");
+  return at == std::string::npos ? at : at + 1;
+}
+
+// The text inserted after the section's header line; false when there is
+// none.
+bool InsertInSection(std::string& text, DungeonSection section, const std::string& inserted) {
+  const size_t at = SectionAt(text, section);
   if (at == std::string::npos) return false;
-  text.insert(at + anchor.size() + 2, inserted);
+  text.insert(at + strlen(SectionHeaders[section]) + 1, inserted);
   return true;
 }
 
@@ -276,13 +281,14 @@ bool MirrorHallText(const std::string& newDungeon, std::string* text, std::strin
   for (const Champion& champion : MirrorHallChampions) champions += ChampionLine(champion);
   for (const HallItem& item : MirrorHallItems) items += ItemLine(item);
   // The hall's own types come before the champions and the items that use them.
-  const size_t characters = text->find("\n[Characters]\n");
-  if (characters == std::string::npos || !InsertAfter(*text, "[Characters]", champions) ||
-      !InsertAfter(*text, "[Items]", items)) {
+  const size_t characters = SectionAt(*text, SectionCharacters);
+  if (characters == std::string::npos || !InsertInSection(*text, SectionCharacters, champions) ||
+      !InsertInSection(*text, SectionItems, items)) {
     *error = "the new dungeon has no characters or no items";
     return false;
   }
-  text->insert(characters + 1, MirrorHallObjects);
+  text->insert(characters,
+               std::string(SectionHeaders[SectionNewObjects]) + "\n" + MirrorHallTypes + "\n");
   return true;
 }
 
