@@ -20,9 +20,11 @@ void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
 
 void SetCompileLogStaged(bool staged) { writer.staged = staged; }
 
-bool PlaceCompileLog() {
-  VYR_TRACE();
-  return writer.Place();
+bool CompileLogStaged() { return writer.staged; }
+
+bool PlaceCompileLog(utilSafeFile* before) {
+  VYR_TRACE(before);
+  return writer.Place(before);
 }
 
 int CompileLogPlaceError() { return writer.Error(); }
