@@ -22,7 +22,6 @@ class VyrData;
 class utilB;
 class utilHashTable;
 class utilMemBlock;
-class utilSafeFile;
 struct VerifyLevelLink;
 
 // [Text Strings] entries, in key order.
@@ -184,10 +183,6 @@ class VyrModule {
   // Both answer 0 written, 1 not written (the old file is then untouched,
   // saveError says why).
   int SaveModuleFile(const char* path);
-  // SaveModuleFile into staged, opened at path, finished but not put in
-  // place: the caller places it (utilSafeFile::Place) once the rest of its
-  // work is done, or drops it.
-  int StageModuleFile(const char* path, utilSafeFile& staged);
   int SaveGameFile(const char* path);
 
   // --- Block sections; readers answer false for a malformed section ----------

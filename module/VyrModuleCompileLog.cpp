@@ -217,16 +217,15 @@ bool CompileLogWriter::Close(int32_t warnings, int32_t criticals) {
   return !failed_;
 }
 
-bool CompileLogWriter::Place(utilSafeFile* before) {
-  VYR_TRACE(before);
-  if (!stagedPending_) return before == nullptr || utilSafeFilePlaceAll(&before, 1);
+bool CompileLogWriter::Place() {
+  VYR_TRACE();
+  if (!stagedPending_) return true;
   stagedPending_ = false;
   // A log whose write failed is no log to place, not none at all.
   if (!stagedFinished_) return false;
   stagedFinished_ = false;
-  utilSafeFile* const files[] = {before, &staged_};
-  const size_t first = before != nullptr ? 0 : 1;
-  if (utilSafeFilePlaceAll(files + first, 2 - first)) return true;
+  utilSafeFile* const log[] = {&staged_};
+  if (utilSafeFilePlaceAll(log, 1)) return true;
   error_ = staged_.Error();
   return false;
 }

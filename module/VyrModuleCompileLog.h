@@ -53,13 +53,11 @@ class CompileLogWriter {
   // Writes the summary and closes; false when no file was open or any
   // write failed.
   bool Close(int32_t warnings, int32_t criticals);
-  // Staged: puts the log Close finished in place, after before (another
-  // finished file of the run, when given), with SIGINT and SIGTERM held
-  // across both; true when none was opened since the last Place, false
-  // (Error, or before's own, tells why) when one was but could not be
-  // written whole or placed. A log never placed is removed with the writer
-  // or the next Open.
-  bool Place(utilSafeFile* before = nullptr);
+  // Staged: puts the log Close finished in place, with SIGINT and SIGTERM
+  // held; true when none was opened since the last Place, false (Error
+  // tells why) when one was but could not be written whole or placed. A
+  // log never placed is removed with the writer or the next Open.
+  bool Place();
   // Staged: a log was opened since the last Place and could not be written
   // whole.
   bool StagedFailed() const { return stagedPending_ && !stagedOpen_ && !stagedFinished_; }

@@ -72,11 +72,12 @@ std::string DisplayCopy(const std::string& message) {
 }
 
 // A terminal error is being shown, from the moment it is raised until the
-// program ends.
+// program ends; its message once built, in storage made beforehand.
 bool showing = false;
+char shownMessage[4096];
 
-// No destructor runs after this: a file still staged (vyrtool's compile
-// log until it is put in place) would be left beside its place. The game's
+// No destructor runs after this: a file still staged (every file a vyrtool
+// run writes, until its end) would be left beside its place. The game's
 // log written in place keeps its lines.
 [[noreturn]] void ExitProgram() {
   fflush(stdout);
@@ -100,6 +101,8 @@ bool showing = false;
 // without allocating, as memory may be what ran out.
 [[noreturn]] void EndShowingAnother(const char* message) {
   VYR_TRACE(message);
+  // The same failure met again (memory that is still out) is told once.
+  if (strcmp(message, shownMessage) == 0) ExitProgram();
   if (reporter != nullptr) {
     reporter(message);
   } else {
@@ -127,6 +130,7 @@ const char* MessageWithoutAllocating(int32_t code, const char* text) {
 
 [[noreturn]] void ShowTerminalError(const std::string& message) {
   VYR_TRACE(message);
+  snprintf(shownMessage, sizeof shownMessage, "%s", message.c_str());
   if (reporter != nullptr) reporter(message);
   if (GameData != nullptr && Media.BootFont != nullptr) {
     // Nobody sees a headless screen: the message goes to standard error too.

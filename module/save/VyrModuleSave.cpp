@@ -26,55 +26,33 @@ int SaveBundle(const utilB& bundle, const char* path, int& error) {
 
 }  // namespace
 
-namespace {
-
-// The compiled module's blocks, packed, in the bundle; false when one
-// cannot be made.
-bool FillModuleBundle(VyrModule& module, utilB& bundle) {
-  VYR_TRACE();
+int VyrModule::SaveModuleFile(const char* path) {
+  VYR_TRACE(path);
+  saveError = 0;
   utilMemBlock header(ModuleHeaderCapacity);
   utilMemBlock partyBlock(ModulePartyCapacity);
   utilMemBlock resources(ModuleResourcesCapacity);
   utilMemBlock state(ModuleStateCapacity);
-  module.WriteModuleHeader(header);
-  bool written = module.WriteParty(partyBlock);
-  written = module.WriteNewResources(resources) && written;
-  module.WriteHighScores(resources);
-  module.WriteHints(resources);
-  module.WriteOptions(resources);
-  written = module.WriteLevels(state) && written;
-  written = module.WriteMirrorCharacters(state) && written;
-  module.WriteQueues(state);
-  module.WriteItems(state);
+  WriteModuleHeader(header);
+  bool written = WriteParty(partyBlock);
+  written = WriteNewResources(resources) && written;
+  WriteHighScores(resources);
+  WriteHints(resources);
+  WriteOptions(resources);
+  written = WriteLevels(state) && written;
+  written = WriteMirrorCharacters(state) && written;
+  WriteQueues(state);
+  WriteItems(state);
   utilMemBlock* const packed[] = {&partyBlock, &resources, &state};
-  if (!written || header.Failed() || !PackAll(packed, 3)) return false;
+  if (!written || header.Failed() || !PackAll(packed, 3)) return 1;
 
+  utilB bundle;
   bundle.AddBlock(header, ModuleFileText::BlockHeader);
   bundle.AddBlock(partyBlock, ModuleFileText::BlockParty);
   bundle.AddBlock(resources, ModuleFileText::BlockModule);
   bundle.AddBlock(state, ModuleFileText::BlockState);
   bundle.SetIdentifier(ModuleFileText::ModuleIdentifier);
-  return true;
-}
-
-}  // namespace
-
-int VyrModule::SaveModuleFile(const char* path) {
-  VYR_TRACE(path);
-  saveError = 0;
-  utilB bundle;
-  if (!FillModuleBundle(*this, bundle)) return 1;
   return SaveBundle(bundle, path, saveError);
-}
-
-int VyrModule::StageModuleFile(const char* path, utilSafeFile& staged) {
-  VYR_TRACE(path);
-  saveError = 0;
-  utilB bundle;
-  if (!FillModuleBundle(*this, bundle)) return 1;
-  if (staged.Open(path) && bundle.WriteTo(staged) && staged.Finish()) return 0;
-  saveError = staged.Error();
-  return 1;
 }
 
 int VyrModule::SaveGameFile(const char* path) {

@@ -90,12 +90,8 @@ bool VyrToolLoadWritten(const VyrToolCommand& command, const std::string& dungeo
 
 bool VyrToolPlaceCompileLog(const VyrToolCommand& command, const std::string& dungeon) {
   VYR_TRACE(command.name, dungeon);
-  if (PlaceCompileOutputs()) return true;
-  if (CompiledModulePlaceError() != 0) {
-    VyrToolError(command, CompiledModulePath(dungeon.c_str()), VyrToolCannotBeWritten(CompiledModulePlaceError()));
-  } else {
-    VyrToolError(command, CompileLogPath(dungeon.c_str()), VyrToolCannotBeWritten(CompileLogPlaceError()));
-  }
+  if (PlaceCompileLog()) return true;
+  VyrToolError(command, CompileLogPath(dungeon.c_str()), VyrToolCannotBeWritten(CompileLogPlaceError()));
   return false;
 }
 

@@ -38,12 +38,11 @@ class VyrToolShell {
 // naming the first file it could not write and why. The load writes no
 // compiled module after a log it could not write.
 bool VyrToolLoadWritten(const VyrToolCommand& command, const std::string& dungeon);
-// Puts the compiled module and then the compile log of the dungeon (a
-// text) in place, as the command's last write; false after the line naming
-// the file that cannot be, or the log that was not written. The game's
-// compile under a VyrToolShell writes both staged: until then the files
-// that were there stay as they were, and a run that ends before removes
-// the new ones.
+// Puts the compile log of the dungeon (a text) in place, as the command's
+// last write; false after the line naming the log when it cannot be, or
+// was not written. The game's compile under a VyrToolShell writes its log
+// staged: until then the log that was there stays as it was, and a run
+// that ends before removes the new one.
 bool VyrToolPlaceCompileLog(const VyrToolCommand& command, const std::string& dungeon);
 
 // The files the game's load of a dungeon writes beside it: a text's compile

@@ -231,5 +231,19 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     if (IsHelpOption(argv[i])) return Delivered(*command, PrintCommandHelp(*command));
   }
-  return Delivered(*command, command->run(VyrToolArguments(argv + 2, argv + argc)));
+  // What the run writes goes in place once its work is over, its teardown
+  // included: put in place as each was written, the files of a run that
+  // then failed (its memory ran out as it went on or tore down) were
+  // changed, or a compiled module changed while its log stayed the old.
+  utilSafeFileDeferPlacing(true);
+  const int exitCode = command->run(VyrToolArguments(argv + 2, argv + argc));
+  std::string target;
+  int error = 0;
+  if (!utilSafeFilePlaceDeferred(&target, &error)) {
+    VyrToolError(*command, target, VyrToolCannotBeWritten(error));
+    // What it printed is not delivered: the run failed.
+    fflush(stderr);
+    _exit(VyrToolFailed);
+  }
+  return Delivered(*command, exitCode);
 }

@@ -8,7 +8,6 @@
 #include "module/GameTerminalErrors.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
-#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellCompile")
@@ -16,11 +15,6 @@ VYR_TRACE_MODULE("ShellCompile")
 namespace {
 
 ShellCompileResult lastLoad;
-// The compiled module written beside its place in a tool's run, until
-// PlaceCompileOutputs puts it there.
-utilSafeFile stagedModule;
-bool moduleStaged = false;
-int modulePlaceError = 0;
 
 // After the load: a compiled module file must be writable, the hall of fame
 // goes into it; a compile outside a test game names the compiled file in
@@ -30,7 +24,6 @@ int modulePlaceError = 0;
 // written.
 int SaveCompiledModule() {
   VYR_TRACE();
-  moduleStaged = false;
   const char* path = Shell.DungeonFilePath;
   if (path == nullptr || GameModule == nullptr) return -1;
   if (!IsFileText(path)) {
@@ -41,12 +34,7 @@ int SaveCompiledModule() {
   if (GameSettings.test) return -1;
   SetOwnedText(&Shell.DungeonFilePath, CompiledModulePath(path).c_str());
   if (GameModule->compileCriticals > 0 || CompileLogStagedFailed()) return -1;
-  if (!CompileLogStaged()) return GameModule->SaveModuleFile(Shell.DungeonFilePath);
-  // Put in place at once, the module of a tool's run that then failed (its
-  // memory ran out as it went on) was changed while its log stayed the old.
-  const int saved = GameModule->StageModuleFile(Shell.DungeonFilePath, stagedModule);
-  moduleStaged = saved == 0;
-  return saved;
+  return GameModule->SaveModuleFile(Shell.DungeonFilePath);
 }
 
 }  // namespace
@@ -69,18 +57,6 @@ ShellCompileResult LoadDungeonFile() {
 }
 
 ShellCompileResult LastDungeonFileLoad() { return lastLoad; }
-
-bool PlaceCompileOutputs() {
-  VYR_TRACE();
-  modulePlaceError = 0;
-  utilSafeFile* module = moduleStaged ? &stagedModule : nullptr;
-  moduleStaged = false;
-  if (PlaceCompileLog(module)) return true;
-  if (module != nullptr) modulePlaceError = module->Error();
-  return false;
-}
-
-int CompiledModulePlaceError() { return modulePlaceError; }
 
 ShellCompileResult CompileDungeonText(const char* path) {
   VYR_TRACE(path);

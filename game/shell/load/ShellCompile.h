@@ -34,16 +34,6 @@ struct ShellCompileResult {
 ShellCompileResult LoadDungeonFile();
 // What the last LoadDungeonFile gave.
 ShellCompileResult LastDungeonFileLoad();
-// In a tool's run, whose compile log is staged (SetCompileLogStaged), the
-// compiled module is staged too: written beside its place and put there
-// only by PlaceCompileOutputs, with the log, once the run's other work is
-// done, so that a run that fails after its compile leaves the module that
-// was there. True when what was staged was put in place, or nothing was;
-// else false, and nothing after the file that failed is placed: the
-// module, whose error CompiledModulePlaceError gives (0 when the module
-// was placed), or the log (CompileLogPlaceError).
-bool PlaceCompileOutputs();
-int CompiledModulePlaceError();
 // Makes the text the dungeon and loads it so: the compile alone, which
 // without critical errors writes the compiled module beside the text
 // (FILE.VYR).

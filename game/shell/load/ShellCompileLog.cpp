@@ -20,11 +20,9 @@ void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
 
 void SetCompileLogStaged(bool staged) { writer.staged = staged; }
 
-bool CompileLogStaged() { return writer.staged; }
-
-bool PlaceCompileLog(utilSafeFile* before) {
-  VYR_TRACE(before);
-  return writer.Place(before);
+bool PlaceCompileLog() {
+  VYR_TRACE();
+  return writer.Place();
 }
 
 int CompileLogPlaceError() { return writer.Error(); }

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-class utilSafeFile;
-
 namespace Vyr {
 
 // Opens the log; a null path opens nothing.
@@ -35,13 +33,10 @@ void SetCompileLogTime(const char* fixedTime);
 // there only by PlaceCompileLog (the tools, whose runs change nothing before
 // their work is done); in place, as the game writes it, otherwise.
 void SetCompileLogStaged(bool staged);
-bool CompileLogStaged();
-// Puts the last compile's staged log in place, after before (a finished
-// file of the same compile, the compiled module, when given), with SIGINT
-// and SIGTERM held across both; true when it was, or when there is none;
-// false for one that could not be written whole or placed. Its error
-// number, when not: CompileLogPlaceError (or before's own Error).
-bool PlaceCompileLog(utilSafeFile* before = nullptr);
+// Puts the last compile's staged log in place; true when it was, or when
+// there is none; false for one that could not be written whole or placed.
+// Its error number, when not: CompileLogPlaceError.
+bool PlaceCompileLog();
 int CompileLogPlaceError();
 // The last compile's log is staged and could not be written whole: the
 // tool's run fails, and the load writes nothing after it.
