@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 
 #include "support/utilTrace.h"
 
@@ -18,23 +17,28 @@ bool failingOnward = false;
 std::atomic<uint64_t> allocationsCounted{0};
 std::atomic<bool> failureTold{false};
 
-// The notice, built without allocating: it is written from inside the
-// failing allocation.
-void TellFailure(uint64_t number) {
+// A notice on standard error, built without allocating: it is written from
+// inside the failing allocation.
+void Tell(const char* before, uint64_t number, const char* after) {
   char digits[24];
   int length = 0;
   do {
     digits[length++] = static_cast<char>('0' + number % 10);
     number /= 10;
   } while (number != 0);
-  char line[96] = "VYR_FAIL_ALLOCATION: allocation ";
-  size_t at = strlen(line);
+  char line[128];
+  size_t at = 0;
+  for (; *before != '\0'; ++before) line[at++] = *before;
   while (length > 0) line[at++] = digits[--length];
-  const char tail[] = " failed\n";
-  memcpy(line + at, tail, sizeof tail - 1);
-  at += sizeof tail - 1;
+  for (; *after != '\0'; ++after) line[at++] = *after;
   const ssize_t written = write(STDERR_FILENO, line, at);
   static_cast<void>(written);
+}
+
+// At a normal end: how many allocations the run made, when none failed.
+void TellCount() {
+  if (!utilAllocationFailureDetail::armed || failureTold) return;
+  Tell("VYR_FAIL_ALLOCATION: ", allocationsCounted, " allocations, none failed\n");
 }
 
 // Reads N or N+ with N from 1; false for anything else.
@@ -62,7 +66,7 @@ bool armed = false;
 bool CountFails() {
   const uint64_t number = allocationsCounted.fetch_add(1, std::memory_order_relaxed) + 1;
   if (number < failingAllocation || (number > failingAllocation && !failingOnward)) return false;
-  if (!failureTold.exchange(true)) TellFailure(number);
+  if (!failureTold.exchange(true)) Tell("VYR_FAIL_ALLOCATION: allocation ", number, " failed\n");
   return true;
 }
 
@@ -85,5 +89,7 @@ bool utilArmAllocationFailure(std::string* error) {
   allocationsCounted = 0;
   failureTold = false;
   utilAllocationFailureDetail::armed = true;
+  static const bool countTold = atexit(TellCount) == 0;
+  static_cast<void>(countTold);
   return true;
 }

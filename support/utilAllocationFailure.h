@@ -8,8 +8,10 @@
 //
 // VYR_FAIL_ALLOCATION=N fails the N-th allocation from the arming on (1 is
 // the next), N+ that one and every one after it. The first failure it makes
-// is told on standard error, "VYR_FAIL_ALLOCATION: allocation N failed", so
-// that a sweep knows when N lies past the run's last allocation.
+// is told on standard error, "VYR_FAIL_ALLOCATION: allocation N failed";
+// a run that ends normally without one tells how many it made,
+// "VYR_FAIL_ALLOCATION: K allocations, none failed", so that a sweep knows
+// how far to go.
 #pragma once
 
 #include <cstdint>

@@ -75,14 +75,21 @@ void LogCountdownFrame() {
           Shell.ResultsText.c_str());
 }
 
-TEST_F(ShellTerminalErrorTest, OnTheGameScreenElevenFramesCountDownThenTheGameShutsDown) {
-  ShellInstallation installation;
+// The game as far as its boot font, whose screen shows a terminal error,
+// and its shutdown's snapshot in the installation.
+bool StartTheGameScreen(const ShellInstallation& installation) {
   ShellHooks.snapshotFolder = installation / "snapshot";
   GameSettings.fullScreen = false;
   Shell.MainWindow = VYR_NEW(PlatformWindow);
-  ASSERT_TRUE(Vyr_Init() && InitInit() && InitPrimary());
+  if (!Vyr_Init() || !InitInit() || !InitPrimary()) return false;
   // The audio device's thread would not survive the fork of the death test.
   Shell.GameAudio->Destroy();
+  return true;
+}
+
+TEST_F(ShellTerminalErrorTest, OnTheGameScreenElevenFramesCountDownThenTheGameShutsDown) {
+  ShellInstallation installation;
+  ASSERT_TRUE(StartTheGameScreen(installation));
   const ProgStateHandler screen = SetProgStateHandler(StateTerminalError, LogCountdownFrame);
   EXPECT_EXIT(TerminalError(TerminalWrongFileType, "Modules/Old.VYR"),
               ::testing::ExitedWithCode(TerminalErrorExitCode),
@@ -97,25 +104,34 @@ TEST_F(ShellTerminalErrorTest, OnTheGameScreenElevenFramesCountDownThenTheGameSh
 }
 
 void RaiseAnotherTerminalError() { TerminalError(TerminalDimensions, "Dimensions invalid"); }
+void RaiseTheSameTerminalError() { TerminalError(TerminalWrongFileType, "Modules/Old.VYR"); }
 
 // Mended: the screen that shows a terminal error raised another from its
 // own drawing (a bitmap of its box that did not load), whose display
 // started anew, again and again, until the stack ran out. The second is
-// shown once, without the screen and without the shutdown, and the
-// program ends with exit 1.
+// shown once, without the screen and without the shutdown (the same
+// failure met again, as memory that is still out, is not shown twice),
+// and the program ends with exit 1.
 TEST_F(ShellTerminalErrorTest, AnErrorMetWhileOneIsShownIsShownOnceWithoutTheScreen) {
   ShellInstallation installation;
-  ShellHooks.snapshotFolder = installation / "snapshot";
-  GameSettings.fullScreen = false;
-  Shell.MainWindow = VYR_NEW(PlatformWindow);
-  ASSERT_TRUE(Vyr_Init() && InitInit() && InitPrimary());
-  Shell.GameAudio->Destroy();
-  const ProgStateHandler screen = SetProgStateHandler(StateTerminalError, RaiseAnotherTerminalError);
-  EXPECT_EXIT(TerminalError(TerminalWrongFileType, "Modules/Old.VYR"),
-              ::testing::ExitedWithCode(TerminalErrorExitCode),
-              "Wrong file type:\nModules/Old.VYR\nVyrhold - Terminal Error\nCritical Error - Terminating "
-              "Program\n\nDimensions invalid\n\nAttempting to terminate now.\n$");
-  SetProgStateHandler(StateTerminalError, screen);
+  ASSERT_TRUE(StartTheGameScreen(installation));
+  const std::string shown =
+      "Vyrhold - Terminal Error\nCritical Error - Terminating Program\n\nWrong file type:\nModules/Old.VYR\n";
+  const struct {
+    void (*screen)();
+    std::string then;
+  } cases[] = {
+      {RaiseAnotherTerminalError,
+       "Vyrhold - Terminal Error\nCritical Error - Terminating Program\n\nDimensions invalid\n\nAttempting to "
+       "terminate now.\n"},
+      {RaiseTheSameTerminalError, ""},
+  };
+  for (const auto& c : cases) {
+    const ProgStateHandler screen = SetProgStateHandler(StateTerminalError, c.screen);
+    EXPECT_EXIT(TerminalError(TerminalWrongFileType, "Modules/Old.VYR"),
+                ::testing::ExitedWithCode(TerminalErrorExitCode), "^" + shown + c.then + "$");
+    SetProgStateHandler(StateTerminalError, screen);
+  }
   EXPECT_FALSE(std::filesystem::exists(installation / "snapshot/progstate.txt"));
   Vyr_DeInit(false);
 }
