@@ -167,7 +167,7 @@ check() {
     fail "$name N=$n: no allocation failed, yet the run differs (exit $rc): $(head -5 "$dir/run.err")"
   [ "$rc" = 1 ] || fail "$name N=$n: exit $rc, not as without the failure nor out of memory: $(head -5 "$told")"
   if [ "$program" = tool ]; then
-    grep -qx "vyrtool [a-z]*\(: [^:]*\)\?: out of memory" "$told" && [ "$(wc -l < "$told")" = 1 ] ||
+    grep -qx "vyrtool [a-z-]*\(: [^:]*\)\?: out of memory" "$told" && [ "$(wc -l < "$told")" = 1 ] ||
       fail "$name N=$n: not told as out of memory: $(head -5 "$told")"
     # What the run printed before is at most the start of what it prints.
     [ "$(head -c "$(wc -c < "$dir/run.out")" "$base/run.out")" = "$(cat "$dir/run.out")" ] ||
