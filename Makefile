@@ -17,7 +17,7 @@ CONFIGURE_ASAN = cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_B
 # libraries it links are done; a folder made earlier keeps its generator.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
-.PHONY: deps build data test bench soak fuzz run editor clean
+.PHONY: deps build data test bench soak oom-sweep fuzz run editor clean
 
 # Two makes started together on a fresh machine would both run the package
 # manager, and the second would stop on its lock (the manager waits for its
@@ -85,6 +85,16 @@ soak: deps
 	  --tool build-asan/soak-long/bin/vyrtool --installation build-asan/install \
 	  $(soak_dungeons) --seeds $(SOAK_SEEDS) --first-seed $(SOAK_FIRST_SEED) \
 	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
+
+# Memory that runs out: every allocation of the out-of-memory test's four
+# runs made to fail in turn, one run each, JOBS at a time, in the sanitizer
+# build (some 20,000 runs: hours). The test in make test fails three of
+# each run's.
+oom-sweep: deps
+	$(CONFIGURE_ASAN)
+	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool vyr_installation
+	bash tools/vyrtool/tests/OutOfMemorySweep.sh build-asan/bin/vyrtool build-asan/bin/Vyr \
+	  build-asan/install content all $(JOBS)
 
 FUZZ_SECONDS ?= 30
 # Every target side by side on all cores, FUZZ_SECONDS each; fails on the

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/PlatformBmp.h"
+#include "support/utilOutOfMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
@@ -21,7 +22,11 @@ bool PlatformSurface::Create(int32_t width, int32_t height) {
   // a large surface costs no fill, and pages never drawn are never touched.
   if (count > 0) {
     pixels_.reset(static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t))));
-    if (pixels_ == nullptr) return false;
+    if (pixels_ == nullptr) {
+      // An empty surface would be told as a picture of the wrong size.
+      utilOutOfMemory();
+      return false;
+    }
   }
   width_ = width;
   height_ = height;

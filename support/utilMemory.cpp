@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/utilAllocationFailure.h"
 #include "support/utilDiagnostics.h"
+#include "support/utilOutOfMemory.h"
 #include "support/utilPointerIndex.h"
 
 VYR_TRACE_MODULE("utilMemory")
@@ -118,6 +120,7 @@ int CountList(const AllocationRecord* head) {
 }  // namespace
 
 void* utilMemoryMallocFromOS(size_t size) {
+  if (utilAllocationFails()) return nullptr;
   return malloc(size == 0 ? 1 : size);
 }
 
@@ -130,11 +133,19 @@ void utilMalloc(void** out, size_t size, utilMemoryCategory category, const char
   VYR_TRACE(out, static_cast<int>(size), category, module, function, line);
   *out = nullptr;
   if (!ValidCategory(category)) return;
+  // A program with an out-of-memory handler ends here when memory runs out,
+  // rather than hand its callers a null block: one that does not test it,
+  // or reads it as a damaged file, a wrong size or a fault of the dungeon
+  // text, would tell another failure than the one met.
   void* block = utilMemoryMallocFromOS(size);
-  if (block == nullptr) return;
+  if (block == nullptr) {
+    utilOutOfMemory();
+    return;
+  }
   if (NewRecord(&categoryLists[category], blockIndex, category, block, size, module, function,
                 line) == nullptr) {
     free(block);
+    utilOutOfMemory();
     return;
   }
   *out = block;
@@ -161,7 +172,10 @@ void utilFree(void* pointer, utilMemoryCategory category) {
 
 void utilNew(const void* object, size_t size, const char* module, const char* function, int line) {
   VYR_TRACE(object, static_cast<int>(size), module, function, line);
-  NewRecord(&objectList, objectIndex, ObjectOwner, object, size, module, function, line);
+  // An object left out of the list would be missed by the leak check.
+  if (NewRecord(&objectList, objectIndex, ObjectOwner, object, size, module, function, line) == nullptr) {
+    utilOutOfMemory();
+  }
 }
 
 void utilDelete(const void* object) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "support/utilFile.h"
 #include "support/utilTrace.h"
@@ -71,11 +72,43 @@ void UnlistSlot(int slot) {
 // number) is passed over for the next.
 constexpr int namesTried = 16;
 
+// The files placed while placing is deferred, each beside its target.
+struct DeferredFile {
+  utilTemporaryFile temporary;
+  std::string target;
+};
+bool deferring = false;
+std::vector<DeferredFile> deferredFiles;
+
+// Runs with SIGINT and SIGTERM held while it lives.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
 
 utilTemporaryFile::~utilTemporaryFile() {
   VYR_TRACE();
   Remove();
+}
+
+utilTemporaryFile::utilTemporaryFile(utilTemporaryFile&& other) noexcept
+    : path_(std::move(other.path_)), slot_(other.slot_) {
+  other.path_.clear();
+  other.slot_ = -1;
 }
 
 void utilTemporaryFile::Unlist() {
@@ -275,6 +308,11 @@ bool utilSafeFile::Finish() {
 bool utilSafeFile::Place() {
   VYR_TRACE();
   if (!finished_) return Fail(error_);
+  if (deferring) {
+    deferredFiles.push_back(DeferredFile{std::move(temporary_), path_});
+    finished_ = false;
+    return true;
+  }
   errno = 0;
   if (!temporary_.RenameTo(path_.c_str())) return Fail(errno != 0 ? errno : EINTR);
   finished_ = false;
@@ -285,15 +323,33 @@ int utilSafeFileLastError() { return lastError; }
 
 bool utilSafeFilePlaceAll(utilSafeFile* const* files, size_t count) {
   VYR_TRACE(static_cast<int>(count));
-  sigset_t held;
-  sigset_t before;
-  sigemptyset(&held);
-  sigaddset(&held, SIGINT);
-  sigaddset(&held, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &held, &before);
+  const SignalsHeld held;
   bool placed = true;
   for (size_t i = 0; i < count && placed; ++i) placed = files[i]->Place();
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return placed;
+}
+
+void utilSafeFileDeferPlacing(bool defer) {
+  VYR_TRACE(defer);
+  deferring = defer;
+}
+
+bool utilSafeFilePlaceDeferred(std::string* target, int* error) {
+  VYR_TRACE(static_cast<int>(deferredFiles.size()));
+  bool placed = true;
+  {
+    const SignalsHeld held;
+    for (DeferredFile& file : deferredFiles) {
+      errno = 0;
+      if (file.temporary.RenameTo(file.target.c_str())) continue;
+      *target = file.target;
+      *error = errno != 0 ? errno : EINTR;
+      placed = false;
+      break;
+    }
+  }
+  // Those not placed go as a run's temporaries go.
+  deferredFiles.clear();
   return placed;
 }
 

@@ -26,6 +26,8 @@ class utilTemporaryFile {
   ~utilTemporaryFile();
   utilTemporaryFile(const utilTemporaryFile&) = delete;
   utilTemporaryFile& operator=(const utilTemporaryFile&) = delete;
+  // The file, still listed, becomes the new object's; the old has none.
+  utilTemporaryFile(utilTemporaryFile&& other) noexcept;
 
   // Makes a new empty file in the folder of besidePath, named
   // ".vyrtmp-PID-N" and suffix: short whatever the length of besidePath's
@@ -137,6 +139,17 @@ int utilSafeFileLastError();
 // such a signal takes effect only after the last rename. False, after
 // placing none or the files before it, when one cannot be placed.
 bool utilSafeFilePlaceAll(utilSafeFile* const* files, size_t count);
+
+// Deferred, a file placed (Place, Commit, utilSafeFilePlaceAll) is kept
+// finished beside its target, still a listed temporary, until
+// utilSafeFilePlaceDeferred puts all of them in place, in the order they
+// were placed: a tool's run that ends before (memory that runs out as it
+// tears down, a terminal error, a signal) changes no file.
+void utilSafeFileDeferPlacing(bool defer);
+// Puts the deferred files in place with SIGINT and SIGTERM held; false,
+// after placing those before it and removing those after, when one cannot
+// be: target and error name it and why.
+bool utilSafeFilePlaceDeferred(std::string* target, int* error);
 
 // The whole of n bytes as the file at path, through a utilSafeFile.
 bool utilSafeFileWriteAll(const char* path, const void* bytes, size_t n);

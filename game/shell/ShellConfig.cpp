@@ -6,6 +6,7 @@
 
 #include "game/shell/ShellCrashReport.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/ShellTerminalError.h"
 #include "support/utilFileConfig.h"
 #include "support/utilFormat.h"
@@ -175,6 +176,7 @@ uint8_t ParseKey(char* text) {
 
 int InitFile() {
   VYR_TRACE();
+  const FileAtWork atWork(ConfigFileName);
   GameSettings = GameSettingValues();
   SetOwnedText(&Shell.DungeonFilePath, nullptr);
   SetOwnedText(&Shell.PlaybackFilePath, nullptr);

@@ -10,6 +10,7 @@
 #include "game/shell/states/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellHosts.h"
+#include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/input/ShellInputScript.h"
 #include "game/shell/input/ShellKeyboard.h"
 #include "game/shell/input/ShellMouse.h"
@@ -21,6 +22,7 @@
 #include "platform/PlatformKeys.h"
 #include "platform/PlatformSystem.h"
 #include "platform/PlatformWindow.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
 #include "support/utilTrace.h"
@@ -84,6 +86,7 @@ void VerifyInstallation() {
   // A crash before the configuration is read names the configuration.
   SetDungeonFileName("");
   for (const char* file : installationFiles) {
+    const FileAtWork atWork(file);
     utilB bundle;
     if (bundle.Create(file) != utilBLoaded) TerminalError(TerminalInstallation, file);
   }
@@ -164,8 +167,9 @@ int WinMain(const char* commandLine) {
   InstallCrashReport();
   // SIGINT and SIGTERM close the game as its window's close does.
   PlatformCatchTermination();
+  InstallShellOutOfMemory();
   std::string hookError;
-  if (!ReadShellTestHooks(&hookError)) {
+  if (!utilArmAllocationFailure(&hookError) || !ReadShellTestHooks(&hookError)) {
     fprintf(stderr, "%s\n", hookError.c_str());
     return hookUsageExitCode;
   }

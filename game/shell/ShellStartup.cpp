@@ -47,7 +47,7 @@ VyrFont* InstallationFont(int tileSlot, int32_t gap, bool multiColour) {
                  static_cast<MediaSurface*>(tile->handle), multiColour);
 }
 
-std::string installationFileLoading;
+const char* installationFileLoading = nullptr;
 
 void InstallationDataFailed(int result) {
   VYR_TRACE(result);
@@ -65,18 +65,19 @@ void InstallationDataFailed(int result) {
 
 }  // namespace
 
-LoadingInstallationFile::LoadingInstallationFile(const std::string& path) {
+LoadingInstallationFile::LoadingInstallationFile(const char* path) {
   VYR_TRACE(path);
   installationFileLoading = path;
 }
 
 LoadingInstallationFile::~LoadingInstallationFile() {
   VYR_TRACE();
-  installationFileLoading.clear();
+  installationFileLoading = nullptr;
 }
 
 const char* InstallationFileLoading() {
-  return installationFileLoading.empty() ? nullptr : installationFileLoading.c_str();
+  return installationFileLoading != nullptr && *installationFileLoading != '\0' ? installationFileLoading
+                                                                                 : nullptr;
 }
 
 bool LoadInstallationStep(int index) {

@@ -16,11 +16,13 @@ bool InitPrimary();
 // error (1 cannot open, 3 out of memory, 1392 damaged), raised without a
 // text as the game shows it.
 bool LoadInstallationStep(int index);
-// While it lives, the installation file at path is loading: a terminal
-// error raised meanwhile concerns it, though its message does not name it.
+// While it lives, the installation file at path (which must outlive it) is
+// loading: a terminal error raised meanwhile concerns it, though its
+// message does not name it. It allocates nothing, so that it is named even
+// when memory runs out.
 class LoadingInstallationFile {
  public:
-  explicit LoadingInstallationFile(const std::string& path);
+  explicit LoadingInstallationFile(const char* path);
   ~LoadingInstallationFile();
   LoadingInstallationFile(const LoadingInstallationFile&) = delete;
   LoadingInstallationFile& operator=(const LoadingInstallationFile&) = delete;

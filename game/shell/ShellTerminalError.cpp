@@ -57,18 +57,83 @@ TerminalErrorReporter reporter = nullptr;
 constexpr int32_t countdownSeconds = 10;
 constexpr uint32_t countdownStepMs = 1000;
 
+// A terminal error is being shown, from the moment it is raised until the
+// program ends; its message once built, in storage made beforehand.
+bool showing = false;
+char shownMessage[4096];
+
+// No destructor runs after this: a file still staged (every file a vyrtool
+// run writes, until its end) would be left beside its place. The game's
+// log written in place keeps its lines.
+[[noreturn]] void ExitProgram() {
+  fflush(stdout);
+  fflush(stderr);
+  utilSafeFileRemoveTemporaries(false);
+  _exit(TerminalErrorExitCode);
+}
+
 // The close message's handling runs the shutdown; the frame loop would then
 // end. Nothing of the caller may run on, so the process ends here.
 [[noreturn]] void EndProgram() {
   VYR_TRACE();
   if (Shell.MainWindow != nullptr) Vyr_DeInit(false);
-  fflush(stdout);
-  fflush(stderr);
-  // No destructor runs after this: a file still staged (vyrtool's compile
-  // log until it is put in place) would be left beside its place. The
-  // game's log written in place keeps its lines.
-  utilSafeFileRemoveTemporaries(false);
-  _exit(TerminalErrorExitCode);
+  ExitProgram();
+}
+
+// A terminal error met while another is shown: raised again by the screen
+// that shows it (a bitmap of its box that does not load), its display
+// started anew until the stack ran out. It is shown once, without the
+// screen and without the shutdown, which may meet it again, and built
+// without allocating, as memory may be what ran out.
+[[noreturn]] void EndShowingAnother(const char* message) {
+  VYR_TRACE(message);
+  // The same failure met again (memory that is still out) is told once.
+  if (strcmp(message, shownMessage) == 0) ExitProgram();
+  if (reporter != nullptr) {
+    reporter(message);
+  } else {
+    static char boxText[4096];
+    snprintf(boxText, sizeof boxText, "%s%s", message, textTerminateNow);
+    PlatformMessageBox(TerminalErrorCaption, boxText);
+  }
+  ExitProgram();
+}
+
+// TerminalErrorMessage in storage made beforehand.
+const char* MessageWithoutAllocating(int32_t code, const char* text) {
+  static char message[4096];
+  const TerminalText* found = nullptr;
+  for (const TerminalText& entry : terminalTexts) {
+    if (entry.code != code) continue;
+    found = &entry;
+    break;
+  }
+  const bool textShown = found != nullptr && found->after != nullptr;
+  snprintf(message, sizeof message, "%s%s%s%s", textHeading, found != nullptr ? found->before : "",
+           textShown ? utilTextOrEmpty(text) : "", textShown ? found->after : "");
+  return message;
+}
+
+[[noreturn]] void ShowTerminalError(const std::string& message) {
+  VYR_TRACE(message);
+  snprintf(shownMessage, sizeof shownMessage, "%s", message.c_str());
+  if (reporter != nullptr) reporter(message);
+  if (GameData != nullptr && Media.BootFont != nullptr) {
+    // Nobody sees a headless screen: the message goes to standard error too.
+    if (PlatformHeadless() && reporter == nullptr) {
+      fprintf(stderr, "%s\n%s\n", TerminalErrorCaption, message.c_str());
+    }
+    ChangeProgState(StateTerminalError);
+    for (int32_t seconds = countdownSeconds; seconds >= 0; --seconds) {
+      Shell.ResultsText = TerminalCountdownText(message, seconds);
+      DoFrame();
+      ShellWaitMs(countdownStepMs);
+    }
+  } else {
+    if (Shell.MainWindow != nullptr) Shell.MainWindow->Hide();
+    if (reporter == nullptr) PlatformMessageBox(TerminalErrorCaption, (message + textTerminateNow).c_str());
+  }
+  EndProgram();
 }
 
 }  // namespace
@@ -108,28 +173,17 @@ std::string TerminalErrorLine(const std::string& message) {
 
 void TerminalError(int32_t code, const char* text) {
   VYR_TRACE(code, text);
-  DisplayTerminalError(TerminalErrorMessage(code, text));
+  if (showing) EndShowingAnother(MessageWithoutAllocating(code, text));
+  // Building the message may run out of memory too.
+  showing = true;
+  ShowTerminalError(TerminalErrorMessage(code, text));
 }
 
 void DisplayTerminalError(const std::string& message) {
   VYR_TRACE(message);
-  if (reporter != nullptr) reporter(message);
-  if (GameData != nullptr && Media.BootFont != nullptr) {
-    // Nobody sees a headless screen: the message goes to standard error too.
-    if (PlatformHeadless() && reporter == nullptr) {
-      fprintf(stderr, "%s\n%s\n", TerminalErrorCaption, message.c_str());
-    }
-    ChangeProgState(StateTerminalError);
-    for (int32_t seconds = countdownSeconds; seconds >= 0; --seconds) {
-      Shell.ResultsText = TerminalCountdownText(message, seconds);
-      DoFrame();
-      ShellWaitMs(countdownStepMs);
-    }
-  } else {
-    if (Shell.MainWindow != nullptr) Shell.MainWindow->Hide();
-    if (reporter == nullptr) PlatformMessageBox(TerminalErrorCaption, (message + textTerminateNow).c_str());
-  }
-  EndProgram();
+  if (showing) EndShowingAnother(message.c_str());
+  showing = true;
+  ShowTerminalError(message);
 }
 
 void ProgStateTerminalError() {

@@ -12,7 +12,9 @@
 //   VYR_SEED=N         the random seed in place of the clock's
 //   VYR_CHECK_EVERY=K  the soak's checks (ShellSoakChecks.h), the item
 //                      table's every K frames
-// VYR_HEADLESS=1 is the platform's (no window, dummy audio, boxes to stderr).
+// VYR_HEADLESS=1 is the platform's (no window, dummy audio, boxes to stderr),
+// VYR_FAIL_ALLOCATION=N the allocation-failure hook's
+// (support/utilAllocationFailure.h), which WinMain arms first.
 #pragma once
 
 #include <cstdint>

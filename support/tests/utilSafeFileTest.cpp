@@ -235,4 +235,49 @@ TEST(utilSafeFileDeathTest, NothingIsPutInPlaceOnceTheTemporariesWereRemoved) {
   EXPECT_EQ(CountFiles(folder), 1);
 }
 
+// Deferred, what is written waits beside its place until the run's end:
+// put in place there, in the order written, or removed by an end that
+// comes before, which leaves every file as it was.
+TEST(utilSafeFileDeathTest, DeferredFilesGoInPlaceOnlyAtTheEnd) {
+  TempFolder folder;
+  folder.Write("out.txt", "old");
+  const auto writeBoth = [&folder] {
+    utilSafeFileDeferPlacing(true);
+    return utilSafeFileWriteAll((folder / "out.txt").c_str(), "new", 3) &&
+           utilSafeFileWriteAll((folder / "made.txt").c_str(), "made", 4);
+  };
+  EXPECT_EXIT(
+      {
+        const bool written = writeBoth();
+        utilSafeFileRemoveTemporaries();
+        _exit(written ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(TempFolder::Read(folder / "out.txt"), "old");
+  EXPECT_EQ(CountFiles(folder), 1);
+
+  ASSERT_TRUE(writeBoth());
+  EXPECT_EQ(TempFolder::Read(folder / "out.txt"), "old");
+  EXPECT_FALSE(std::filesystem::exists(folder / "made.txt"));
+  EXPECT_EQ(CountFiles(folder), 3);
+  std::string target;
+  int error = 0;
+  EXPECT_TRUE(utilSafeFilePlaceDeferred(&target, &error));
+  EXPECT_EQ(TempFolder::Read(folder / "out.txt"), "new");
+  EXPECT_EQ(TempFolder::Read(folder / "made.txt"), "made");
+  EXPECT_EQ(CountFiles(folder), 2);
+
+  // A file that cannot be put in place is named; those after it go.
+  std::filesystem::create_directory(folder / "gone");
+  ASSERT_TRUE(utilSafeFileWriteAll((folder / "gone/x.txt").c_str(), "x", 1));
+  ASSERT_TRUE(utilSafeFileWriteAll((folder / "out.txt").c_str(), "later", 5));
+  std::filesystem::rename(folder / "gone", folder / "moved");
+  EXPECT_FALSE(utilSafeFilePlaceDeferred(&target, &error));
+  EXPECT_EQ(target, folder / "gone/x.txt");
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_EQ(TempFolder::Read(folder / "out.txt"), "new");
+  EXPECT_EQ(CountFiles(folder), 3);
+  utilSafeFileDeferPlacing(false);
+}
+
 }  // namespace

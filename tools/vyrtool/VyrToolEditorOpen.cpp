@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
@@ -64,12 +65,21 @@ int VyrToolCheckWrittenAgain(const VyrToolCommand& command, VyrToolEditorDungeon
   utilTemporaryFile reread;
   const int reserved = reread.Create(out, ".txt");
   if (reserved < 0) return VyrToolError(command, out, VyrToolCannotBeWritten(errno));
-  close(reserved);
-  const bool written = utilSafeFileWriteAll(reread.Path().c_str(), text.data(), text.size());
+  // Written into the file itself: one written safely goes in place only
+  // once the run's work is over.
+  errno = 0;
+  FILE* file = fdopen(reserved, "wb");
+  bool written = file != nullptr && fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (file != nullptr) {
+    written = fclose(file) == 0 && written;
+  } else {
+    close(reserved);
+  }
+  const int writeError = written ? 0 : errno;
   VyrToolEditorDungeon again;
   const bool read = written && VyrToolOpenAsEditor(command, again, folder, reread.Path(), seed, true);
   reread.Remove();
-  if (!written) return VyrToolError(command, out, VyrToolCannotBeWritten());
+  if (!written) return VyrToolError(command, out, VyrToolCannotBeWritten(writeError));
   if (!read) return VyrToolFailed;
   const int32_t criticals = again.module->compileCriticals;
   if (criticals <= dungeon.module->compileCriticals) return VyrToolDone;

@@ -17,6 +17,7 @@
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
+#include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/ShellStartup.h"
 #include "tools/vyrtool/VyrToolSavedGame.h"
 
@@ -482,6 +483,38 @@ std::vector<std::string> VyrToolWithInstallation(std::vector<std::string> inputs
   return inputs;
 }
 
+namespace {
+
+// How a bundle that did not load is damaged, in words: its file looked at
+// again, field by field. "damaged" alone when that look meets another
+// failure than damage (the file gone meanwhile): the failure met first is
+// the one told.
+std::string DamageOf(const std::string& path) {
+  VYR_TRACE(path);
+  if (FileSize(path) == 0) return "empty file";
+  unsigned char* payload = nullptr;
+  uint32_t size = 0;
+  const int read = utilB::LM(&payload, &size, path.c_str());
+  bool blocksHold = false;
+  if (read == utilBLoaded) {
+    utilB bundle;
+    blocksHold = bundle.ReadPayload(payload, size) == utilBLoaded;
+  }
+  utilFree(payload, 0);
+  switch (read) {
+    case utilBLoaded:
+      // Blocks that hold together in a file a step refused: the catalogue
+      // refused what they hold.
+      return blocksHold ? "damaged: its records do not hold together" : "damaged: its blocks do not hold together";
+    case utilBCorrupt:
+      return "checksum does not match: damaged, cut short or not a bundle";
+    default:
+      return "damaged";
+  }
+}
+
+}  // namespace
+
 std::string VyrToolBundleProblem(const std::string& path) {
   VYR_TRACE(path);
   // A folder opens for reading, but reads as nothing.
@@ -493,17 +526,10 @@ std::string VyrToolBundleProblem(const std::string& path) {
     case utilBCannotOpen:
       return CannotOpen(path);
     case utilBOutOfMemory:
-      return "out of memory";
+      return VyrToolOutOfMemory;
     default:
-      break;
+      return DamageOf(path);
   }
-  if (FileSize(path) == 0) return "empty file";
-  unsigned char* payload = nullptr;
-  uint32_t size = 0;
-  const int read = utilB::LM(&payload, &size, path.c_str());
-  utilFree(payload, 0);
-  if (read == utilBLoaded) return "damaged: its blocks do not hold together";
-  return "checksum does not match: damaged, cut short or not a bundle";
 }
 
 bool VyrToolHasInstallation(const VyrToolCommand& command, const std::string& folder, bool dataOption) {
@@ -537,9 +563,22 @@ std::string VyrToolInstallationStepProblem(const std::string& folder, const char
   VYR_TRACE(folder, file, result);
   const std::string kept = VyrToolTakeTerminalError();
   if (!kept.empty()) return kept;
-  std::string what = VyrToolBundleProblem(InitPath(folder.c_str(), file));
-  // The bundle loads, but the catalogue refused what its blocks hold.
-  if (what.empty()) what = "damaged: its records do not hold together";
+  // The step's own result says which failure it met: a second load of the
+  // file told what that load met, and called a damaged file out of memory
+  // and the reverse. It looks again only for the words of the damage.
+  const std::string path = InitPath(folder.c_str(), file);
+  std::string what;
+  switch (result) {
+    case utilBCannotOpen:
+      what = CannotOpen(path);
+      break;
+    case utilBOutOfMemory:
+      what = VyrToolOutOfMemory;
+      break;
+    default:
+      what = DamageOf(path);
+      break;
+  }
   return what + " (result " + std::to_string(result) + ")";
 }
 
@@ -556,7 +595,7 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
   for (const InitStep& step : InitSteps) {
     const std::string path = InitPath(folder.c_str(), step.file);
     // A terminal error of the game's shell, when one runs, names the file.
-    const LoadingInstallationFile loading(path);
+    const LoadingInstallationFile loading(path.c_str());
     const int result = step.run(data, folder.c_str());
     // A terminal error of the media fails the step whatever its result.
     if (VyrToolReportTerminalError(command, path)) return false;
@@ -605,6 +644,7 @@ std::string LoadProblem(const std::string& kind, int result) {
 // compiled module, or says why not.
 bool LoadModuleFile(const VyrToolCommand& command, VyrModule& module, const std::string& file) {
   VYR_TRACE(command.name, file);
+  const FileAtWork atWork(file.c_str());
   if (IsFileText(file.c_str())) {
     module.LoadModule(file.c_str());
     return !VyrToolReportTerminalError(command, file) && VyrToolCompiledClean(command, module, file);
@@ -635,6 +675,7 @@ bool VyrToolLoadDungeon(const VyrToolCommand& command, VyrModule& module, const 
       !LoadModuleFile(command, module, home) || !VyrToolSaveOfModule(command, module, home, file)) {
     return false;
   }
+  const FileAtWork atWork(file);
   const int result = module.LoadSavedGame(file);
   if (VyrToolReportTerminalError(command, file)) return false;
   if (result == utilBLoaded) return true;

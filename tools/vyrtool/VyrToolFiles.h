@@ -14,6 +14,10 @@
 class VyrData;
 class VyrModule;
 
+// The words of an allocation that failed, on the line of the file the run
+// was working on.
+inline constexpr const char* VyrToolOutOfMemory = "out of memory";
+
 // "cannot be written", and the system's reason when one is known ("cannot
 // be written: File too large"): the given error number, or that of the last
 // safe file opened, which every output is written through.

@@ -22,6 +22,7 @@
 #include "module/VyrModule.h"
 #include "module/VyrModuleCompileLog.h"
 #include "module/save/VyrModuleDump.h"
+#include "support/utilFormat.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
@@ -51,13 +52,14 @@ struct LoadgameOptions {
   bool newGame = false;
 };
 
-void PrintLoad() {
+std::string LoadReport() {
   VYR_TRACE();
-  printf("object types %d, after pruning %d\n", LastPrune.objectsBefore, LastPrune.objectsAfter);
-  printf("bitmaps %d, after pruning %d\n", LastPrune.bitmapsBefore, LastPrune.bitmapsAfter);
-  printf("dungeon %s\nsave %s\n", Shell.DungeonFilePath, Shell.SaveFilePath);
-  for (const char* slot : Discovery.SaveSlotPaths) printf("slot %s\n", slot);
-  VyrToolPrint(DumpModule(*GameModule));
+  std::string report =
+      utilFormat("object types %d, after pruning %d\n", LastPrune.objectsBefore, LastPrune.objectsAfter) +
+      utilFormat("bitmaps %d, after pruning %d\n", LastPrune.bitmapsBefore, LastPrune.bitmapsAfter) +
+      utilFormat("dungeon %s\nsave %s\n", Shell.DungeonFilePath, Shell.SaveFilePath);
+  for (const char* slot : Discovery.SaveSlotPaths) report += utilFormat("slot %s\n", slot);
+  return report + DumpModule(*GameModule);
 }
 
 int RunLoadgame(const VyrToolArguments& arguments) {
@@ -108,8 +110,11 @@ int RunLoadgame(const VyrToolArguments& arguments) {
                                      CompileLogPath(options.module.c_str()) + ")");
   }
   if (options.newGame) InitNewGameFromSettings();
+  // Made before the log and module go in place: a run whose memory runs out
+  // while it makes the report leaves them as they were.
+  const std::string report = LoadReport();
   if (!VyrToolPlaceCompileLog(loadgameCommand, options.module)) return VyrToolFailed;
-  PrintLoad();
+  VyrToolPrint(report);
   return VyrToolDone;
 }
 

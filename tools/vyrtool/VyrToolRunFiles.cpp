@@ -20,6 +20,8 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& paths)
   to.insert(to.end(), paths.begin(), paths.end());
 }
 
+std::string runFile;
+
 void List(const char* kind, const std::vector<std::string>& paths) {
   for (const std::string& path : paths) printf("%s %s\n", kind, VyrToolFullPath(path).c_str());
 }
@@ -124,8 +126,12 @@ int VyrToolRunFiles::Check() {
   const int saved = CheckSavedGame();
   if (saved != VyrToolDone) return saved;
   if (getenv("VYRTOOL_LIST_FILES") != nullptr) ListAndEnd();
+  const std::vector<std::string> written = inputs_.empty() ? Written() : std::vector<std::string>();
+  runFile = !inputs_.empty() ? inputs_.front() : !written.empty() ? written.front() : "";
   return VyrToolDone;
 }
+
+const char* VyrToolRunFile() { return runFile.empty() ? nullptr : runFile.c_str(); }
 
 void VyrToolRunFiles::ListAndEnd() const {
   VYR_TRACE(command_.name);

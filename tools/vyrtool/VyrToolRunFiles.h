@@ -79,3 +79,8 @@ class VyrToolRunFiles {
   bool gameLoadsSave_ = false;
   std::string module_;
 };
+
+// The file a run works on, which its line names when memory runs out and no
+// load or save says which: the first input the last Check passed, else its
+// first output; null before.
+const char* VyrToolRunFile();

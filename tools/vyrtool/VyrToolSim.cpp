@@ -10,6 +10,7 @@
 
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
+#include "game/shell/ShellOutOfMemory.h"
 #include "game/world/harness/WorldRecordingHost.h"
 #include "game/world/harness/WorldRunner.h"
 #include "game/world/harness/WorldValueNames.h"
@@ -105,8 +106,11 @@ int RunSim(const VyrToolArguments& arguments) {
   runner.Run(options.ticks);
   runner.LogDraws(false);
   // The report only once the saved game is written: a run that fails prints its error alone.
-  if (!options.save.empty() && module->SaveGameFile(options.save.c_str()) != 0) {
-    return VyrToolError(simCommand, options.save, VyrToolCannotBeWritten(module->saveError));
+  if (!options.save.empty()) {
+    const FileAtWork saving(options.save.c_str());
+    if (module->SaveGameFile(options.save.c_str()) != 0) {
+      return VyrToolError(simCommand, options.save, VyrToolCannotBeWritten(module->saveError));
+    }
   }
   PrintRun(host, runner, *module);
   return VyrToolDone;

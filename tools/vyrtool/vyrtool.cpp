@@ -1,6 +1,7 @@
 // vyrtool: builds the starter installation and inspects, compiles and checks
 // the system's files without a display.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -8,8 +9,11 @@
 #include <cstring>
 #include <string>
 
+#include "game/shell/ShellOutOfMemory.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
+#include "support/utilOutOfMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolCommand.h"
@@ -79,6 +83,58 @@ int RunHelp(const VyrToolArguments& arguments) {
          "says what is wrong.\n",
          VyrToolDone, VyrToolFailed, VyrToolWrongUsage);
   return VyrToolDone;
+}
+
+const VyrToolCommand* runningCommand = nullptr;
+
+// Appends text to the line at *at, its control characters shown as
+// VyrToolVisible shows them, without allocating.
+void AppendShown(char* line, size_t size, size_t* at, const char* text) {
+  static const char digits[] = "0123456789ABCDEF";
+  for (; *text != '\0' && *at + 4 < size; ++text) {
+    const unsigned char c = static_cast<unsigned char>(*text);
+    if (c >= 0x20 && c != 0x7F) {
+      line[(*at)++] = static_cast<char>(c);
+      continue;
+    }
+    line[(*at)++] = '\\';
+    if (c == '\n' || c == '\r' || c == '\t') {
+      line[(*at)++] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+    } else {
+      line[(*at)++] = 'x';
+      line[(*at)++] = digits[c >> 4];
+      line[(*at)++] = digits[c & 0xF];
+    }
+  }
+}
+
+void AppendText(char* line, size_t size, size_t* at, const char* text) {
+  for (; *text != '\0' && *at + 1 < size; ++text) line[(*at)++] = *text;
+}
+
+// Memory ran out: the run's one line names the file it was working on,
+// built without allocating (it is made inside the allocation that failed),
+// and the run ends as a failed one, leaving no temporary file and printing
+// nothing of what it had not delivered yet.
+void OnOutOfMemory() {
+  VYR_TRACE();
+  static char line[8192];
+  size_t at = 0;
+  AppendText(line, sizeof line, &at, "vyrtool ");
+  if (runningCommand != nullptr) AppendText(line, sizeof line, &at, runningCommand->name);
+  const char* file = FileAtWorkPath();
+  if (file == nullptr) file = VyrToolRunFile();
+  if (file != nullptr) {
+    AppendText(line, sizeof line, &at, ": ");
+    AppendShown(line, sizeof line, &at, file);
+  }
+  AppendText(line, sizeof line, &at, ": ");
+  AppendText(line, sizeof line, &at, VyrToolOutOfMemory);
+  AppendText(line, sizeof line, &at, "\n");
+  const ssize_t written = write(STDERR_FILENO, line, at);
+  static_cast<void>(written);
+  utilSafeFileRemoveTemporaries();
+  _exit(VyrToolFailed);
 }
 
 // A run ended by SIGINT or SIGTERM leaves no temporary file and ends at
@@ -155,6 +211,12 @@ int main(int argc, char** argv) {
   utilDiagnosticsSetHost(host);
   utilInstallCrashHandler();
   EndOnTerminationSignals();
+  utilSetOutOfMemoryHandler(OnOutOfMemory);
+  std::string hookError;
+  if (!utilArmAllocationFailure(&hookError)) {
+    fprintf(stderr, "vyrtool: %s\n", VyrToolVisible(hookError).c_str());
+    return VyrToolWrongUsage;
+  }
   if (argc < 2) {
     fprintf(stderr, "usage: vyrtool COMMAND [ARGUMENTS] (see \"vyrtool help\")\n");
     return VyrToolWrongUsage;
@@ -165,8 +227,23 @@ int main(int argc, char** argv) {
     fprintf(stderr, "vyrtool: unknown command \"%s\" (see \"vyrtool help\")\n", VyrToolVisible(argv[1]).c_str());
     return VyrToolWrongUsage;
   }
+  runningCommand = command;
   for (int i = 2; i < argc; ++i) {
     if (IsHelpOption(argv[i])) return Delivered(*command, PrintCommandHelp(*command));
   }
-  return Delivered(*command, command->run(VyrToolArguments(argv + 2, argv + argc)));
+  // What the run writes goes in place once its work is over, its teardown
+  // included: put in place as each was written, the files of a run that
+  // then failed (its memory ran out as it went on or tore down) were
+  // changed, or a compiled module changed while its log stayed the old.
+  utilSafeFileDeferPlacing(true);
+  const int exitCode = command->run(VyrToolArguments(argv + 2, argv + argc));
+  std::string target;
+  int error = 0;
+  if (!utilSafeFilePlaceDeferred(&target, &error)) {
+    VyrToolError(*command, target, VyrToolCannotBeWritten(error));
+    // What it printed is not delivered: the run failed.
+    fflush(stderr);
+    _exit(VyrToolFailed);
+  }
+  return Delivered(*command, exitCode);
 }

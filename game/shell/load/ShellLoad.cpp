@@ -17,6 +17,7 @@
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/states/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/screens/ShellIntroScreens.h"
 #include "game/shell/screens/ShellMenuList.h"
 #include "game/shell/panels/ShellModuleGraphics.h"
@@ -266,6 +267,7 @@ int LD(const char* path, bool savedGame) {
   VYR_TRACE(path, savedGame);
   // The path may be one of the texts the load frees.
   const std::string file = utilTextOrEmpty(path);
+  const FileAtWork atWork(file.c_str());
   ResetShellGameValues();
   FreeGameSaveResources();
   int result = LoadCannotOpen;

@@ -9,6 +9,7 @@
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/screens/ShellIntroScreens.h"
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/screens/ShellMenuScreens.h"
@@ -106,6 +107,7 @@ void ProgStateSaving() {
     // The count stored includes this save, whether or not it succeeds.
     ++GameModule->party.counters[CounterGameSaves];
     // A save that failed was told as saved: its result now picks the words.
+    const FileAtWork atWork(Shell.SaveFilePath);
     Shell.SaveFailed = GameModule->SaveGameFile(Shell.SaveFilePath) != 0;
   }
   ChangeProgState(StateSaved);

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "game/media/VyrMediaAudio.h"
 #include "game/shell/states/ProgStates.h"
+#include "game/shell/ShellGlobals.h"
+#include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
+#include "support/utilOutOfMemory.h"
 
 VYR_TRACE_MODULE("ShellTerminalErrorTest")
 
@@ -70,14 +75,21 @@ void LogCountdownFrame() {
           Shell.ResultsText.c_str());
 }
 
-TEST_F(ShellTerminalErrorTest, OnTheGameScreenElevenFramesCountDownThenTheGameShutsDown) {
-  ShellInstallation installation;
+// The game as far as its boot font, whose screen shows a terminal error,
+// and its shutdown's snapshot in the installation.
+bool StartTheGameScreen(const ShellInstallation& installation) {
   ShellHooks.snapshotFolder = installation / "snapshot";
   GameSettings.fullScreen = false;
   Shell.MainWindow = VYR_NEW(PlatformWindow);
-  ASSERT_TRUE(Vyr_Init() && InitInit() && InitPrimary());
+  if (!Vyr_Init() || !InitInit() || !InitPrimary()) return false;
   // The audio device's thread would not survive the fork of the death test.
   Shell.GameAudio->Destroy();
+  return true;
+}
+
+TEST_F(ShellTerminalErrorTest, OnTheGameScreenElevenFramesCountDownThenTheGameShutsDown) {
+  ShellInstallation installation;
+  ASSERT_TRUE(StartTheGameScreen(installation));
   const ProgStateHandler screen = SetProgStateHandler(StateTerminalError, LogCountdownFrame);
   EXPECT_EXIT(TerminalError(TerminalWrongFileType, "Modules/Old.VYR"),
               ::testing::ExitedWithCode(TerminalErrorExitCode),
@@ -89,6 +101,65 @@ TEST_F(ShellTerminalErrorTest, OnTheGameScreenElevenFramesCountDownThenTheGameSh
   // The shutdown ran: its snapshot holds the terminal-error state.
   EXPECT_EQ("666\n", TempFolder::Read(installation / "snapshot/progstate.txt"));
   Vyr_DeInit(false);
+}
+
+void RaiseAnotherTerminalError() { TerminalError(TerminalDimensions, "Dimensions invalid"); }
+void RaiseTheSameTerminalError() { TerminalError(TerminalWrongFileType, "Modules/Old.VYR"); }
+
+// Mended: the screen that shows a terminal error raised another from its
+// own drawing (a bitmap of its box that did not load), whose display
+// started anew, again and again, until the stack ran out. The second is
+// shown once, without the screen and without the shutdown (the same
+// failure met again, as memory that is still out, is not shown twice),
+// and the program ends with exit 1.
+TEST_F(ShellTerminalErrorTest, AnErrorMetWhileOneIsShownIsShownOnceWithoutTheScreen) {
+  ShellInstallation installation;
+  ASSERT_TRUE(StartTheGameScreen(installation));
+  const std::string shown =
+      "Vyrhold - Terminal Error\nCritical Error - Terminating Program\n\nWrong file type:\nModules/Old.VYR\n";
+  const struct {
+    void (*screen)();
+    std::string then;
+  } cases[] = {
+      {RaiseAnotherTerminalError,
+       "Vyrhold - Terminal Error\nCritical Error - Terminating Program\n\nDimensions invalid\n\nAttempting to "
+       "terminate now.\n"},
+      {RaiseTheSameTerminalError, ""},
+  };
+  for (const auto& c : cases) {
+    const ProgStateHandler screen = SetProgStateHandler(StateTerminalError, c.screen);
+    EXPECT_EXIT(TerminalError(TerminalWrongFileType, "Modules/Old.VYR"),
+                ::testing::ExitedWithCode(TerminalErrorExitCode), "^" + shown + c.then + "$");
+    SetProgStateHandler(StateTerminalError, screen);
+  }
+  EXPECT_FALSE(std::filesystem::exists(installation / "snapshot/progstate.txt"));
+  Vyr_DeInit(false);
+}
+
+// Memory that runs out is terminal error 3, whose words are a path alone:
+// the installation file loading, else the innermost file the game works
+// on, else the dungeon file played.
+TEST_F(ShellTerminalErrorTest, MemoryThatRunsOutNamesTheFileAtWork) {
+  InstallShellOutOfMemory();
+  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
+  const auto expectNamed = [](const char* path) {
+    EXPECT_EXIT(utilOutOfMemory(), ::testing::ExitedWithCode(TerminalErrorExitCode),
+                std::string("^Vyrhold - Terminal Error\nCritical Error - Terminating Program\n\n") + path +
+                    "\n\nAttempting to terminate now.\n$");
+  };
+  expectNamed("Modules/Sample.VYR");
+  {
+    const FileAtWork module("Modules/Sample.txt");
+    expectNamed("Modules/Sample.txt");
+    {
+      const FileAtWork save("Modules/Sample.SV3");
+      expectNamed("Modules/Sample.SV3");
+      const LoadingInstallationFile loading("Data/Sounds.dat");
+      expectNamed("Data/Sounds.dat");
+    }
+    expectNamed("Modules/Sample.txt");
+  }
+  utilSetOutOfMemoryHandler(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/utilAllocationFailure.h"
+#include "support/utilMemory.h"
+#include "support/utilOutOfMemory.h"
+
+VYR_TRACE_MODULE("utilAllocationFailureTest")
+
+namespace {
+
+int handlerCalls = 0;
+void CountHandlerCall() { ++handlerCalls; }
+
+// Arms the hook with the setting for the test and unarms it after; the
+// handler counts its calls and returns, so the caller gets its null block.
+class utilAllocationFailureTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    unsetenv(utilAllocationFailureVariable);
+    std::string error;
+    utilArmAllocationFailure(&error);
+    utilSetOutOfMemoryHandler(nullptr);
+  }
+  static bool Arm(const char* setting, std::string* error) {
+    setenv(utilAllocationFailureVariable, setting, 1);
+    return utilArmAllocationFailure(error);
+  }
+  // Which of count tracked allocations from now come back null.
+  static std::string Failures(int count) {
+    std::string failed;
+    for (int i = 0; i < count; ++i) {
+      char* block = nullptr;
+      VYR_MALLOC(block, 8, 0);
+      failed += block == nullptr ? 'x' : '.';
+      VYR_FREE(block, 0);
+    }
+    return failed;
+  }
+};
+
+TEST_F(utilAllocationFailureTest, TheSettingChoosesTheAllocationThatFails) {
+  const struct {
+    const char* setting;
+    std::string failures;  // of six allocations; empty: the setting is refused
+  } cases[] = {
+      {"", "......"},  {"1", "x....."},  {"3", "..x..."}, {"3+", "..xxxx"}, {"7", "......"},
+      {"0", ""},       {"-2", ""},       {"x", ""},       {"3x", ""},      {"3++", ""},
+      {"+", ""},       {"99999999999999999999", ""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const bool armed = Arm(c.setting, &error);
+    EXPECT_EQ(armed, !c.failures.empty()) << c.setting;
+    if (!armed) {
+      EXPECT_EQ(error, std::string("VYR_FAIL_ALLOCATION=") + c.setting + ": must be N or N+, N a whole number from 1");
+      EXPECT_EQ(Failures(3), "...") << "a refused setting arms nothing: " << c.setting;
+      continue;
+    }
+    EXPECT_EQ(Failures(6), c.failures) << c.setting;
+  }
+}
+
+TEST_F(utilAllocationFailureTest, AFailedBlockIsToldToTheHandlerOnce) {
+  handlerCalls = 0;
+  std::string error;
+  ASSERT_TRUE(Arm("2", &error));
+  EXPECT_EQ(Failures(3), ".x.");
+  EXPECT_EQ(handlerCalls, 0) << "no handler set: the caller gets its null block alone";
+  utilSetOutOfMemoryHandler(CountHandlerCall);
+  ASSERT_TRUE(Arm("2", &error));
+  EXPECT_EQ(Failures(3), ".x.");
+  EXPECT_EQ(handlerCalls, 1);
+  // A text copied into a block that failed is no copy at all.
+  const int blocks = utilMemoryCountBlocks(0);
+  ASSERT_TRUE(Arm("1", &error));
+  char* copy = nullptr;
+  VYR_STRALLOC(copy, "dungeon", 0);
+  EXPECT_EQ(copy, nullptr);
+  EXPECT_EQ(handlerCalls, 2);
+  EXPECT_EQ(utilMemoryCountBlocks(0), blocks);
+}
+
+}  // namespace

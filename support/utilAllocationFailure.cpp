@@ -1,0 +1,95 @@
+#include "support/utilAllocationFailure.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("utilAllocationFailure")
+
+namespace {
+
+uint64_t failingAllocation = 0;
+bool failingOnward = false;
+// Counted from any thread: the media library's own may allocate too.
+std::atomic<uint64_t> allocationsCounted{0};
+std::atomic<bool> failureTold{false};
+
+// A notice on standard error, built without allocating: it is written from
+// inside the failing allocation.
+void Tell(const char* before, uint64_t number, const char* after) {
+  char digits[24];
+  int length = 0;
+  do {
+    digits[length++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  char line[128];
+  size_t at = 0;
+  for (; *before != '\0'; ++before) line[at++] = *before;
+  while (length > 0) line[at++] = digits[--length];
+  for (; *after != '\0'; ++after) line[at++] = *after;
+  const ssize_t written = write(STDERR_FILENO, line, at);
+  static_cast<void>(written);
+}
+
+// At a normal end: how many allocations the run made, when none failed.
+void TellCount() {
+  if (!utilAllocationFailureDetail::armed || failureTold) return;
+  Tell("VYR_FAIL_ALLOCATION: ", allocationsCounted, " allocations, none failed\n");
+}
+
+// Reads N or N+ with N from 1; false for anything else.
+bool ParseSetting(const char* text, uint64_t* number, bool* onward) {
+  uint64_t value = 0;
+  const char* at = text;
+  for (; *at >= '0' && *at <= '9'; ++at) {
+    const uint64_t digit = static_cast<uint64_t>(*at - '0');
+    if (value > (UINT64_MAX - digit) / 10) return false;
+    value = value * 10 + digit;
+  }
+  if (at == text || value == 0) return false;
+  *onward = *at == '+';
+  if (*onward) ++at;
+  *number = value;
+  return *at == '\0';
+}
+
+}  // namespace
+
+namespace utilAllocationFailureDetail {
+
+bool armed = false;
+
+bool CountFails() {
+  const uint64_t number = allocationsCounted.fetch_add(1, std::memory_order_relaxed) + 1;
+  if (number < failingAllocation || (number > failingAllocation && !failingOnward)) return false;
+  if (!failureTold.exchange(true)) Tell("VYR_FAIL_ALLOCATION: allocation ", number, " failed\n");
+  return true;
+}
+
+}  // namespace utilAllocationFailureDetail
+
+bool utilArmAllocationFailure(std::string* error) {
+  VYR_TRACE();
+  const char* setting = getenv(utilAllocationFailureVariable);
+  utilAllocationFailureDetail::armed = false;
+  if (setting == nullptr || *setting == '\0') return true;
+  uint64_t number = 0;
+  bool onward = false;
+  if (!ParseSetting(setting, &number, &onward)) {
+    *error = std::string(utilAllocationFailureVariable) + "=" + setting +
+             ": must be N or N+, N a whole number from 1";
+    return false;
+  }
+  failingAllocation = number;
+  failingOnward = onward;
+  allocationsCounted = 0;
+  failureTold = false;
+  utilAllocationFailureDetail::armed = true;
+  static const bool countTold = atexit(TellCount) == 0;
+  static_cast<void>(countTold);
+  return true;
+}

@@ -1,0 +1,35 @@
+// A test hook: an allocation of the system's own code fails as if memory had
+// run out. The tracked allocator's one call into the system and the
+// replaced operator new family of the programs (utilOperatorNew.cpp) count
+// their allocations once the hook is armed, and the chosen one fails. Only
+// the programs arm it, from their setting, so that the allocations of a test
+// framework around them are never touched; unarmed, an allocation pays one
+// test of a flag.
+//
+// VYR_FAIL_ALLOCATION=N fails the N-th allocation from the arming on (1 is
+// the next), N+ that one and every one after it. The first failure it makes
+// is told on standard error, "VYR_FAIL_ALLOCATION: allocation N failed";
+// a run that ends normally without one tells how many it made,
+// "VYR_FAIL_ALLOCATION: K allocations, none failed", so that a sweep knows
+// how far to go.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr const char* utilAllocationFailureVariable = "VYR_FAIL_ALLOCATION";
+
+namespace utilAllocationFailureDetail {
+extern bool armed;
+bool CountFails();
+}  // namespace utilAllocationFailureDetail
+
+// Whether this allocation is to fail; counts it while the hook is armed.
+inline bool utilAllocationFails() {
+  return utilAllocationFailureDetail::armed && utilAllocationFailureDetail::CountFails();
+}
+
+// Arms the hook from the variable, counting from now; unset or empty, the
+// hook is unarmed. False (unarmed), with the reason, when it holds
+// anything but N or N+ with N from 1.
+bool utilArmAllocationFailure(std::string* error);

@@ -1,0 +1,227 @@
+#!/bin/bash
+# Memory that runs out, swept with the allocation-failure hook
+# (VYR_FAIL_ALLOCATION=N) over four runs in copies of the starter
+# installation: vyrtool compile (the installation's load and a compile),
+# vyrtool sim over a saved game with --save (a saved game's load and a
+# save), and the game headless compiling the sample text and resuming a
+# saved game to save it again. Each run is made once without a failure,
+# which tells how many allocations it makes, then with the N-th failing
+# for RUNS values of N spread evenly up to the last (every N for "all"),
+# and once with every allocation failing from the middle one on.
+# Each must end as the run without the failure does, or as out of memory
+# with exit 1 (vyrtool's line naming a file, the game's terminal error 3),
+# without a sanitizer report or a temporary file; vyrtool changing no file
+# but its compile log, the game none but those the run without the failure
+# writes (its compile log, written as the compile goes, may be cut short).
+#
+# usage: OutOfMemorySweep.sh TOOL GAME INSTALLATION CONTENT RUNS|all [JOBS [CASE...]]
+set -u
+tool="$1"
+game="$2"
+installed="$3"
+content="$4"
+runs_per_case="$5"
+jobs="${6:-1}"
+shift $(($# < 6 ? $# : 6))
+. "$(dirname "$0")/../../../support/tests/TestScript.sh"
+
+notice="^VYR_FAIL_ALLOCATION: allocation [0-9]* failed$"
+counted="^VYR_FAIL_ALLOCATION: [0-9]* allocations, none failed$"
+# A setting no run reaches, which makes the run tell its count.
+never=999999999999
+
+# The installation with the sample text, and an old log and module beside
+# it that a run which fails must leave as they are.
+mkdir -p "$work/base/Modules"
+cp -r "$installed/Data" "$work/base/"
+printf 'FULLSCREEN\tNO\nSCREEN_MODE\t640x400x32\n' > "$work/base/config.txt"
+cp "$content/Modules/Sample.txt" "$work/base/Modules/"
+echo "an old log" > "$work/base/Modules/Sample.log"
+echo "an old module" > "$work/base/Modules/Sample.VYR"
+# The same compiled, with a saved game in its first slot and an old one in
+# its second.
+cp -r "$work/base" "$work/saved"
+(cd "$work/saved" && "$tool" compile Modules/Sample.txt --data . > /dev/null &&
+  "$tool" sim Modules/Sample.VYR --data . --ticks 20 --seed 3 --save Modules/Sample.SV0 > /dev/null) ||
+  fail "the saved game cannot be made"
+echo "an old save" > "$work/saved/Modules/Sample.SV1"
+
+# The game resumes its only saved game (the entrance's resume switch, then
+# the loaded game's OK), then saves it again as "A" from the game menu.
+resume_and_save="state 12
+wait 5
+move 555 168
+ldown
+lup
+state 106
+key 13
+state 50
+wait 5
+key 17
+key 83
+keyup 83
+keyup 17
+state 100
+move 118 291
+ldown
+lup
+state 107
+key 65
+key 13
+state 112
+wait 3
+exit"
+
+# Each case: its name, the folder it starts from, the program (tool or
+# game) and its arguments; a game's case also its input script.
+cases=(
+  "tool-compile|base|tool|compile Modules/Sample.txt --data ."
+  "tool-save|saved|tool|sim Modules/Sample.SV0 --data . --ticks 5 --seed 1 --save Modules/Sample.SV1"
+  "game-compile|base|game|Modules/Sample.txt"
+  "game-save|saved|game|Modules/Sample.VYR"
+)
+script_of() {
+  case "$1" in
+    game-compile) printf 'state 9\nwait 2\nexit\n' ;;
+    game-save) echo "$resume_and_save" ;;
+  esac
+}
+
+# The files of a folder as "path hash", the compile logs without their
+# times; the run's own files (its input, output and errors) left out.
+state() {
+  (cd "$1" && {
+    find . -type f ! -name input.txt ! -name 'run.*' ! -name '*.log' -printf '%P\0' | xargs -0 -r md5sum |
+      awk '{ print substr($0, 35), $1 }'
+    local log hash
+    for log in $(find . -type f -name '*.log' -printf '%P\n'); do
+      hash=$(grep -v '^Starts: \|^Ends: ' "$log" | md5sum)
+      echo "$log ${hash%% *}"
+    done
+  } | sort)
+}
+
+# Runs a case in a fresh copy of its folder, into $work/runs/NAME-N; N 0
+# runs it without the hook.
+run() {
+  local name="$1" from="$2" program="$3" arguments="$4" n="$5"
+  local dir="$work/runs/$name-$n"
+  rm -rf "$dir"
+  cp -r "$work/$from" "$dir"
+  local hook=(VYR_FAIL_ALLOCATION="$n")
+  [ "$n" != 0 ] || hook=(VYR_FAIL_ALLOCATION="$never")
+  # shellcheck disable=SC2086
+  if [ "$program" = tool ]; then
+    (cd "$dir" && env "${hook[@]}" "$tool" $arguments > run.out 2> run.err; echo $? > ../$name-$n.rc)
+  else
+    script_of "$name" > "$dir/input.txt"
+    (cd "$dir" && env "${hook[@]}" VYR_HEADLESS=1 VYR_FRAME_MS=16 VYR_SEED=7 VYR_INPUT=input.txt \
+      timeout -k 5 300 "$game" $arguments > run.out 2> run.err; echo $? > ../$name-$n.rc)
+  fi
+}
+
+# The files of a run that failed, against the folder it started from (what
+# was there) and the run without the failure (what it writes). vyrtool's
+# leaves each as it was but its compile log, which may be that run's; the
+# game's may have done some of that run's work before it failed (a module
+# compiled and written), and its compile log, written as the compile goes,
+# may hold the first lines of that run's log alone.
+check_files() {
+  local name="$1" from="$2" dir="$3" program="$4" files="$5"
+  local temporaries
+  temporaries=$(find "$dir" -name '.vyrtmp-*' | head -3)
+  [ -z "$temporaries" ] || fail "$name: a temporary file is left: $temporaries"
+  local file hash
+  while read -r file hash; do
+    if [ "$program" = game ] || [[ "$file" == *.log ]]; then
+      grep -qxF "$file $hash" "$work/$name.state" && continue
+    fi
+    if [ "$program" = game ] && [[ "$file" == *.log ]]; then
+      local cut expected
+      cut=$(grep -v '^Starts: \|^Ends: ' "$dir/$file")
+      expected=$(grep -v '^Starts: \|^Ends: ' "$work/runs/$name-0/$file")
+      [ "${expected#"$cut"}" != "$expected" ] && continue
+    fi
+    fail "$name: $file was changed by a run that failed"
+  done < <(grep -vxF -f "$work/$from.state" "$files")
+  while read -r file hash; do
+    [ -e "$dir/$file" ] || fail "$name: $file was removed by a run that failed"
+  done < "$work/$from.state"
+}
+
+# What the run with the N-th allocation failing must have done.
+check() {
+  local name="$1" from="$2" program="$3" n="$4"
+  local dir="$work/runs/$name-$n" base="$work/runs/$name-0" told="$work/runs/$name-$n.told"
+  local rc
+  rc=$(< "$work/runs/$name-$n.rc")
+  [[ "$(< "$dir/run.err")" != *Sanitizer* && "$(< "$dir/run.err")" != *"runtime error"* ]] ||
+    fail "$name N=$n: $(head -20 "$dir/run.err")"
+  grep -v "$notice\|$counted" "$dir/run.err" > "$told"
+  state "$dir" > "$dir.files"
+  if [ "$rc" = "$(< "$work/runs/$name-0.rc")" ] && [ "$(< "$dir/run.out")" = "$(< "$base/run.out")" ] &&
+    [ "$(< "$told")" = "$(< "$work/runs/$name-0.told")" ] && [ "$(< "$dir.files")" = "$(< "$work/$name.state")" ]; then
+    return
+  fi
+  grep -q "$notice" "$dir/run.err" ||
+    fail "$name N=$n: no allocation failed, yet the run differs (exit $rc): $(head -5 "$dir/run.err")"
+  [ "$rc" = 1 ] || fail "$name N=$n: exit $rc, not as without the failure nor out of memory: $(head -5 "$told")"
+  if [ "$program" = tool ]; then
+    grep -qx "vyrtool [a-z-]*\(: [^:]*\)\?: out of memory" "$told" && [ "$(wc -l < "$told")" = 1 ] ||
+      fail "$name N=$n: not told as out of memory: $(head -5 "$told")"
+    # What the run printed before is at most the start of what it prints.
+    [ "$(head -c "$(wc -c < "$dir/run.out")" "$base/run.out")" = "$(cat "$dir/run.out")" ] ||
+      fail "$name N=$n: it printed what the run without the failure does not"
+  else
+    # Terminal error 3: its heading and the path alone, and the box's last
+    # words where it comes before the screen can show it.
+    local path rest
+    path=$(sed -n 4p "$told")
+    rest=$(sed -n '5,$p' "$told" | tr -d '\n')
+    [ "$(sed -n 1,3p "$told")" = "$(printf 'Vyrhold - Terminal Error\nCritical Error - Terminating Program\n')" ] &&
+      [[ -z "$path" || -e "$dir/$path" || "$path" == *.VYR || "$path" == *.SV? ]] &&
+      [[ -z "$rest" || "$rest" == "Attempting to terminate now." ]] ||
+      fail "$name N=$n: not told as terminal error 3: $(head -8 "$told")"
+  fi
+  check_files "$name" "$from" "$dir" "$program" "$dir.files"
+}
+
+for from in base saved; do state "$work/$from" > "$work/$from.state"; done
+mkdir -p "$work/runs"
+runs=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name from program arguments <<< "$entry"
+  if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
+  run "$name" "$from" "$program" "$arguments" 0
+  [ "$(cat "$work/runs/$name-0.rc")" = 0 ] || fail "$name: the run without a failure fails: $(head -5 "$work/runs/$name-0/run.err")"
+  last=$(sed -n 's/^VYR_FAIL_ALLOCATION: \([0-9]*\) allocations, none failed$/\1/p' "$work/runs/$name-0/run.err")
+  [ -n "$last" ] || fail "$name: the run without a failure tells no count"
+  grep -v "$counted" "$work/runs/$name-0/run.err" > "$work/runs/$name-0.told"
+  state "$work/runs/$name-0" > "$work/$name.state"
+  if [ "$runs_per_case" = all ]; then
+    chosen=$(seq 1 "$last")
+  else
+    chosen=$(for ((i = 1; i <= runs_per_case; ++i)); do echo $(((last * i + runs_per_case - 1) / runs_per_case)); done | uniq)
+  fi
+  # And memory that stays out from the middle on, as it does for real: what
+  # the failure's own report needs fails too.
+  chosen="$chosen $(((last + 1) / 2))+"
+  batch=()
+  for n in $chosen ""; do
+    if [ -n "$n" ]; then
+      batch+=("$n")
+      run "$name" "$from" "$program" "$arguments" "$n" &
+    fi
+    if [ ${#batch[@]} -gt 0 ] && { [ ${#batch[@]} -ge "$jobs" ] || [ -z "$n" ]; }; then
+      wait
+      for m in "${batch[@]}"; do
+        check "$name" "$from" "$program" "$m"
+        runs=$((runs + 1))
+        rm -rf "$work/runs/$name-$m" "$work/runs/$name-$m".*
+      done
+      batch=()
+    fi
+  done
+  echo "$name: $last allocations, failed at $chosen" | tr '\n' ' ' | sed 's/ *$/\n/' | cut -c1-200
+done
+echo "ok ($runs runs with a failure)"
