@@ -115,7 +115,9 @@ void AddFootprintsToTile(ObjectDefinition* footprints, uint8_t x, uint8_t y, uin
                          int32_t strength) {
   VYR_TRACE(footprints, x, y, level, strength);
   VyrModule* module = GameModule;
-  if (module == nullptr || footprints == nullptr) return;
+  // A type of another kind would get a floor item's strength written into
+  // data of its own kind; a saved game may name any type here.
+  if (module == nullptr || !HasRole(GameData, footprints, ObjectRole::Footprints)) return;
   const int16_t found = FindOnTile(*module, footprints, x, y, level);
   if (found == 0) {
     LinkNewTrace(*module, footprints, x, y, level, strength);
@@ -128,7 +130,8 @@ void AddFootprintsToTile(ObjectDefinition* footprints, uint8_t x, uint8_t y, uin
 void AddHazeToTile(ObjectDefinition* haze, uint8_t x, uint8_t y, uint8_t level, int32_t strength) {
   VYR_TRACE(haze, x, y, level, strength);
   VyrModule* module = GameModule;
-  if (module == nullptr || haze == nullptr) return;
+  // As for footprints: only a haze takes a haze's strength.
+  if (module == nullptr || !HasRole(GameData, haze, ObjectRole::Haze)) return;
   int16_t item = FindOnTile(*module, haze, x, y, level);
   if (item != 0) {
     FloorItemData* data = module->items[item].Floor();
