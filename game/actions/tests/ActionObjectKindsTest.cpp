@@ -10,6 +10,7 @@
 #include "game/actions/ActionThrowing.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/tests/WorldTriggerFixture.h"
+#include "game/world/triggers/WorldTriggerTargets.h"
 #include "module/verify/ItemTableCheck.h"
 
 namespace {
@@ -109,17 +110,22 @@ TEST_F(ActionObjectKinds, AThrowRefusedDropsWhatItWasGiven) {
   ExpectConsistent();
 }
 
-TEST_F(ActionObjectKinds, NoSpellsOrTracesAreReadOrWrittenIntoAnotherKindsData) {
+TEST_F(ActionObjectKinds, NoSpellTraceOrMonsterIsReadOrWrittenIntoAnotherKindsData) {
   ObjectDefinition* door =
       MakeObject(ObjectKindDoor, RoleDefinition(ObjectRole::Footprints).indices[0]);
   const int16_t doorItem = Place(door, 12, 12);
   SpellHitSomething(MakeObject(ObjectKindSpell), doorItem, 0, 12, 12, 0, TilePositionNorthwest);
   EXPECT_EQ(Chain(12, 12), std::vector<int16_t>{doorItem});
+  const int16_t generator = Place(TypeWith(ObjectKindFloor, ObjectRole::MonsterGenerator), 14, 12);
+  FloorData(generator).linkedObject = ObjectNumber(door);
+  FloorData(generator).generatorNumbers = 0x1;
   const std::vector<int> before = State();
   AddFootprintsToTile(door, 13, 12, 0, 10);
   AddHazeToTile(door, 13, 12, 0, 10);
+  TriggerMonsterGenerator(generator, TriggerActivate);
   EXPECT_EQ(State(), before);
   EXPECT_TRUE(Chain(13, 12).empty());
+  EXPECT_EQ(Chain(14, 12), std::vector<int16_t>{generator});
 }
 
 }  // namespace
