@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "data/ObjectRoles.h"
@@ -13,6 +14,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldTileWalk.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -301,12 +303,40 @@ bool FindWhereItemLies(int16_t item, uint8_t hintX, uint8_t hintY, uint8_t hintL
   return false;
 }
 
+int16_t* FindPlaceHolding(int16_t item) {
+  VYR_TRACE(item);
+  VyrModule* module = GameModule;
+  if (module == nullptr || item <= 0) return nullptr;
+  PartyRecord& party = module->party;
+  for (CharacterRecord* member : party.members) {
+    if (member == nullptr) continue;
+    int16_t* slot = std::find(std::begin(member->slots), std::end(member->slots), item);
+    if (slot != std::end(member->slots)) return slot;
+  }
+  if (party.mouseItem == item) return &party.mouseItem;
+  for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
+    int count = 0;
+    int16_t* places = holder != item ? module->ItemHoldings(holder, count) : nullptr;
+    int16_t* place = places != nullptr ? std::find(places, places + count, item) : nullptr;
+    if (place != nullptr && place != places + count) return place;
+  }
+  return nullptr;
+}
+
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y,
                               uint8_t level) {
   VYR_TRACE(item, holder, x, y, level);
   VyrModule* module = GameModule;
   if (module == nullptr) return 0;
   if (holder == nullptr) {
+    // Named by no holder, an object inside a container or a monster, or in
+    // a place of the party's, lies on no chain: unlinked from a tile alone,
+    // it would stay named by its holder once it is freed.
+    if (!IsItemOnTile(item, x, y, level)) {
+      if (int16_t* place = FindPlaceHolding(item)) {
+        return RemoveItemFromDungeon(item, place, x, y, level);
+      }
+    }
     Vyr::RemoveItemFromTile(item, x, y, level);
     return item;
   }
