@@ -53,6 +53,7 @@ constexpr const char* Usage =
     "--ticks N\n";
 
 struct Options {
+  std::string program;
   std::string installation;
   std::vector<std::string> dungeons;
   std::string work = "world-driver";
@@ -179,7 +180,9 @@ bool WriteFile(const fs::path& path, const std::string& text) {
   for (const std::string& line : shortest.lines) text << "    " << line << "\n";
   text << "  replay: vyrtool sim " << dungeon << " --data " << options.installation << " --ticks "
        << shortest.ticks << " --seed " << seed << " --after-setup --script " << kept.string()
-       << "\n";
+       << "\n  with the checks: " << options.program << " --installation " << options.installation
+       << " --dungeon " << dungeon << " --replay " << kept.string() << " --seed " << seed
+       << " --ticks " << shortest.ticks << "\n";
   WriteFile(result, counts + text.str());
   _exit(1);
 }
@@ -240,6 +243,7 @@ struct Totals {
 
 int main(int argc, char** argv) {
   Options options;
+  options.program = argv[0];
   if (!ReadOptions(argc, argv, options)) {
     std::cerr << Usage;
     return 2;
