@@ -8,6 +8,7 @@
 
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "fuzz/FuzzStarterInstallation.h"
 #include "fuzz/FuzzTemporaryFile.h"
@@ -27,7 +28,7 @@ constexpr uint32_t seed = 1;
 bool LoadAndWrite(VyrData* data, const std::string& path, std::string& text) {
   RandSetSeed(seed);
   VyrModule* module = VYR_NEW(VyrModule, data, uint8_t{0});
-  const bool loaded = module->LoadModule(path.c_str()) == 0 && module->compileCriticals == 0;
+  const bool loaded = EditLoadDungeonText(*module, path.c_str()) == 0 && module->compileCriticals == 0;
   if (loaded) text = SMTModuleText(*module);
   VYR_DELETE(module);
   return loaded;

@@ -1,9 +1,9 @@
 // A compile verifies the levels with the walls their floor items make: a
 // fake or invisible wall turns its cell solid, an illusory one open
-// (FixRealDrawWalls). The editor holds the maps as the author drew them.
-// While a verification runs, the maps are those the compile will see, so
-// that it finds what the compile of the saved dungeon finds; the drawn maps
-// come back however the call ends.
+// (FixRealDrawWalls). The editor holds the maps as the author drew them,
+// from its load of a text on. While a verification runs, the maps are those
+// the compile will see, so that it finds what the compile of the saved
+// dungeon finds; the drawn maps come back however the call ends.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataRecords.h"
+#include "module/TextCells.h"
 #include "module/VyrModuleGraphicsKeys.h"
 #include "module/VyrModuleItemRecords.h"
 #include "module/VyrModuleRecords.h"
@@ -163,8 +164,8 @@ class VyrModule {
   // Loaders answer 0 loaded, 1 cannot open, 2 out of memory, 3 corrupt (a
   // checksum mismatch or a block that does not hold together), 8 a file of
   // the wrong type or an unsupported version. A text module answers what the
-  // text compile answers.
-  int LoadModule(const char* path);
+  // text compile answers, leaving the cells under its walls as cells says.
+  int LoadModule(const char* path, TextCells cells = TextCells::Compiled);
   int LoadSavedGame(const char* path);
   int LoadBinaryFile(const char* path, bool isSave);
   // The same from a bundle already in memory; its packed blocks are expanded in place.

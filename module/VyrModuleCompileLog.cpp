@@ -35,6 +35,9 @@ constexpr const char* textResults =
 constexpr const char* textSeeLog = "\\\\PLEASE SEE LOG FILE FOR DETAILS";
 constexpr const char* textResultsFailed = "\\\\TOO MANY ERRORS\\VYR FILE HAS NOT BEEN CREATED";
 constexpr const char* textResultsCreated = "\\\\VYR FILE SUCCESSFULLY CREATED";
+// A module the compile made but that could not be written: the log's words
+// for a module not created, then the file and why.
+constexpr const char* textResultsNotWritten = "\\\\VYR FILE HAS NOT BEEN CREATED\\";
 
 constexpr int openingDashes = 32;
 constexpr int summaryDashes = 30;
@@ -124,10 +127,36 @@ std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* w
 }
 
 std::string CompileResultsText(int32_t warnings, int32_t criticals) {
+  return CompileResultsText(warnings, criticals, std::string());
+}
+
+std::string CompileLogNotWritten(const std::string& notWritten) {
+  return textNotCreated + notWritten + "\n";
+}
+
+std::string CompileResultsText(int32_t warnings, int32_t criticals, const std::string& notWritten) {
   VYR_TRACE(warnings, criticals);
   std::string text = utilFormat(textResults, criticals, warnings);
   if (criticals > 0 || warnings > 0) text += textSeeLog;
-  return text + (criticals > 0 ? textResultsFailed : textResultsCreated);
+  if (criticals > 0) return text + textResultsFailed;
+  // The success words only for a module that was written: they were shown
+  // after a write that failed.
+  if (!notWritten.empty()) return text + textResultsNotWritten + BitmapFontText(notWritten);
+  return text + textResultsCreated;
+}
+
+std::string BitmapFontText(const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown) {
+    if (c == '\n') {
+      c = '\\';
+    } else if (c == '\\') {
+      c = '/';
+    } else if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return shown;
 }
 
 CompileLogWriter::~CompileLogWriter() {
@@ -175,6 +204,7 @@ bool CompileLogWriter::Open(const char* path) {
   file_ = nullptr;
   failed_ = false;
   error_ = 0;
+  closedWhole_ = false;
   stagedFinished_ = false;
   stagedPending_ = staged;
   if (staged) {
@@ -188,6 +218,7 @@ bool CompileLogWriter::Open(const char* path) {
   if (regularOrNone) unfinished_.Started(path);
   file_ = regularOrNone ? OpenRegularForWriting(path) : nullptr;
   if (file_ == nullptr) unfinished_.Finished();
+  path_ = file_ != nullptr ? path : "";
   Write(CompileLogOpening(When().c_str()));
   return file_ != nullptr;
 }
@@ -214,7 +245,26 @@ bool CompileLogWriter::Close(int32_t warnings, int32_t criticals) {
   }
   file_ = nullptr;
   unfinished_.Finished();
+  closedWhole_ = !failed_;
   return !failed_;
+}
+
+bool CompileLogWriter::Append(const std::string& text) {
+  VYR_TRACE();
+  if (!closedWhole_) return false;
+  // Never created again: a log taken away meanwhile stays away. Not listed
+  // as unfinished either: a signal meanwhile must not remove the whole log.
+  const int fd = open(path_.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool written = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  for (size_t done = 0; written && done < text.size();) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<size_t>(n);
+  }
+  return close(fd) == 0 && written;
 }
 
 bool CompileLogWriter::Place() {

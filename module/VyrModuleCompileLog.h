@@ -30,6 +30,18 @@ std::string CompileLogClosing(int32_t warnings, int32_t criticals, const char* w
 // The results shown after a compile; a backslash starts a new line.
 std::string CompileResultsText(int32_t warnings, int32_t criticals);
 
+// A compiled module that could not be written after its compile, told by
+// the file and why (utilFileNotWritten): the log adds it after its closing,
+// under the words its summary gives a module not created; the results show
+// it in place of the success words.
+std::string CompileLogNotWritten(const std::string& notWritten);
+std::string CompileResultsText(int32_t warnings, int32_t criticals, const std::string& notWritten);
+
+// A text as the game's bitmap font draws it (the results text, a terminal
+// error's box): a new line becomes the font's line break (a backslash), a
+// backslash shows as a slash, and letters are capitals.
+std::string BitmapFontText(const std::string& text);
+
 // The log file of one compile. In place (the game's way) it is written as
 // the compile goes, each line flushed at once, so that the lines before a
 // crash are kept; a run ended by a signal removes it unfinished. Staged (the
@@ -53,6 +65,12 @@ class CompileLogWriter {
   // Writes the summary and closes; false when no file was open or any
   // write failed.
   bool Close(int32_t warnings, int32_t criticals);
+  // In place: adds text at the end of the log the last Close finished
+  // whole, for what became of the compiled module after the compile. False
+  // when there is no such log (none opened, one not written whole, or a
+  // staged one, which a run that fails never puts in place) or the write
+  // failed.
+  bool Append(const std::string& text);
   // Staged: puts the log Close finished in place, with SIGINT and SIGTERM
   // held; true when none was opened since the last Place, false (Error
   // tells why) when one was but could not be written whole or placed. A
@@ -74,6 +92,9 @@ class CompileLogWriter {
   std::string When() const;
 
   FILE* file_ = nullptr;
+  // In place: the log's path, and whether the last Close finished it whole.
+  std::string path_;
+  bool closedWhole_ = false;
   utilUnfinishedFile unfinished_;
   utilSafeFile staged_;
   bool stagedOpen_ = false;

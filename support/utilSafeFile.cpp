@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "support/utilFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("utilSafeFile")
@@ -302,4 +303,16 @@ bool utilSafeFileWriteAll(const char* path, const void* bytes, size_t n) {
   if (!file.Open(path)) return false;
   file.Write(bytes, n);
   return file.Commit();
+}
+
+std::string utilFileNotWritten(const char* path, int error) {
+  VYR_TRACE(path, error);
+  const std::string file = path != nullptr ? path : "";
+  if (error == 0) return file + ":\ncannot be written";
+  // EINVAL is how a write refuses a place that is no regular file; the
+  // system's words for it ("Invalid argument") would not say so.
+  const FileKind kind = FileKindOf(file.c_str());
+  const bool special = kind == FileKind::Fifo || kind == FileKind::Device || kind == FileKind::Socket ||
+                       kind == FileKind::Other;
+  return file + ":\n" + (error == EINVAL && special ? "Not a regular file" : strerror(error));
 }

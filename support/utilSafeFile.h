@@ -140,3 +140,10 @@ bool utilSafeFilePlaceAll(utilSafeFile* const* files, size_t count);
 
 // The whole of n bytes as the file at path, through a utilSafeFile.
 bool utilSafeFileWriteAll(const char* path, const void* bytes, size_t n);
+
+// A file that could not be written, told by its path and a colon, then the
+// system's words for the error number on a line of their own
+// ("Modules/Sample.VYR:\nFile too large"): "Not a regular file" for the
+// refusal of a FIFO, device or socket (EINVAL), "cannot be written" when
+// no number is known.
+std::string utilFileNotWritten(const char* path, int error);

@@ -179,6 +179,11 @@ class VyrConvertText {
   // Negative values are reported and kept.
   int CTIntegerPositive(const char* text);
   int16_t CTShortPositive(const char* text);
+  // CTInteger, CTShort and CTShortPositive, answering whether the text was
+  // accepted, so that a caller adds no message of its own to a refused one.
+  bool ReadInteger(const char* text, int* value);
+  bool ReadShort(const char* text, int16_t* value);
+  bool ReadShortPositive(const char* text, int16_t* value);
   // A single-value attribute NAME=(n); 0 for any other count.
   int CTOptionInteger(const char* name, const char* token);
   int16_t CTOptionShort(const char* name, const char* token);
@@ -244,13 +249,17 @@ class VyrConvertText {
   void CTOptionAnimBitmaps(const char* animation, const char* bitmapsToken,
                            const char* delaysToken, int16_t frames[ConvertFrameCount],
                            int16_t frameEnds[ConvertFrameCount], int16_t* frameCount);
-  // FRAME=(bitmap,duration), the duration as written.
-  void CTOptionAnimFrames(const char* token, int16_t* bitmap, int32_t* duration);
+  // FRAME=(bitmap,duration), the duration as written; false when the
+  // duration was not read as written (the token or its number refused).
+  bool CTOptionAnimFrames(const char* token, int16_t* bitmap, int32_t* duration);
   // The end times of frames lasting the durations one after the other, as
   // AnimationFrameEnds stores them; a negative duration or frames lasting
-  // longer in all than the end times hold are critical, naming the animation.
+  // longer in all than the end times hold are critical, naming the animation,
+  // unless a duration's own reading was refused (refused set): its message
+  // already fails the compile, and the rule would name a number the author
+  // never wrote.
   void ConvertFrameEnds(const char* animation, const int32_t* durations, int count,
-                        int16_t* frameEnds);
+                        int16_t* frameEnds, bool refused);
   // SOUNDS=(s,...): all sixteen set, -1 beyond the list.
   void CTOptionPlaylistSounds(const char* token, int16_t sounds[ConvertPlaylistCount],
                               int16_t* count);

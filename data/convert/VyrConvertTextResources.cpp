@@ -74,40 +74,57 @@ void VyrConvertText::CTOptionAnimBitmaps(const char* animation, const char* bitm
     ReportCritical("%s", messageAnimDelays);
     return;
   }
-  // A delay the list does not set counts as 0.
+  // A delay the list does not set counts as 0; the later of two equal
+  // options wins, and with it whether its number was refused.
   int frameDelay = 0;
   int loopDelay = 0;
+  bool frameRefused = false;
+  bool loopRefused = false;
+  const auto delay = [this](const char* n, int* to, bool* refused) {
+    int16_t value = 0;
+    *refused = !ReadShortPositive(n, &value);
+    *to = value;
+  };
   const ConvertOption options[] = {
-      {"BITMAP:", [&](const char* n) { frameDelay = CTShortPositive(n); }},
-      {"LOOP:", [&](const char* n) { loopDelay = CTShortPositive(n); }},
+      {"BITMAP:", [&](const char* n) { delay(n, &frameDelay, &frameRefused); }},
+      {"LOOP:", [&](const char* n) { delay(n, &loopDelay, &loopRefused); }},
   };
   ApplyOptions(2, options, std::size(options), messageAnimOption);
   // The count came from the caller when the bitmap list was refused.
   int timed = *frameCount < 0                   ? 0
               : *frameCount > ConvertFrameCount ? ConvertFrameCount
                                                 : *frameCount;
-  // The loop delay lengthens the first frame of each cycle.
+  // The loop delay lengthens the first frame of each cycle. A delay its
+  // converter refused counts as the converter answered it (the low 16 bits
+  // of the number written, its sign kept; 0 for a text without one), and the
+  // stored ends are the sums of those in 16 bits. The converter's message
+  // names the author's number and fails the compile; the rule of the times
+  // adds none, which would name a number the author never wrote.
   int32_t durations[ConvertFrameCount];
   for (int i = 0; i < timed; ++i) durations[i] = i == 0 ? frameDelay + loopDelay : frameDelay;
-  ConvertFrameEnds(animation, durations, timed, frameEnds);
+  ConvertFrameEnds(animation, durations, timed, frameEnds, frameRefused || loopRefused);
 }
 
-void VyrConvertText::CTOptionAnimFrames(const char* token, int16_t* bitmap, int32_t* duration) {
+bool VyrConvertText::CTOptionAnimFrames(const char* token, int16_t* bitmap, int32_t* duration) {
   VYR_TRACE(token);
   if (CTOptionParseStrings(OptionKey::Frame, token) != 2) {
     ReportCritical("%s", messageAnimFrame);
-    return;
+    return false;
   }
   *bitmap = GetBitmapFromUniqueID(values[0]);
-  *duration = CTInteger(values[1]);
+  int read = 0;
+  const bool accepted = ReadInteger(values[1], &read);
+  *duration = read;
+  return accepted;
 }
 
 void VyrConvertText::ConvertFrameEnds(const char* animation, const int32_t* durations, int count,
-                                      int16_t* frameEnds) {
-  VYR_TRACE(animation, count);
+                                      int16_t* frameEnds, bool refused) {
+  VYR_TRACE(animation, count, refused);
   // Kept in 16 bits, a longer or negative time would be stored as another,
   // or held at the largest and leave a frame of no length.
   const AnimationTimes times = AnimationFrameEnds(durations, count, frameEnds);
+  if (refused) return;
   if (times.fault == AnimationTimesFault::NegativeDuration) {
     ReportCritical(messageAnimNegative, animation, times.negativeFrame + 1,
                    times.negativeDuration);

@@ -50,23 +50,35 @@ T Clamp(T value, T lowest, T highest) {
 
 int VyrConvertText::CTInteger(const char* text) {
   VYR_TRACE(text);
+  int value = 0;
+  ReadInteger(text, &value);
+  return value;
+}
+
+bool VyrConvertText::ReadInteger(const char* text, int* value) {
   // Zeros in front are read past even before a sign, so 0-5 is -5.
-  int value = ConvertLeadingInteger(SkipZeros(text));
-  std::string printed = ConvertFormatInteger(value);
+  *value = ConvertLeadingInteger(SkipZeros(text));
+  std::string printed = ConvertFormatInteger(*value);
   size_t zeros = strlen(text) >= printed.size() ? strlen(text) - printed.size() : 0;
   bool accepted =
       zeros <= leadingZeroLimit && strspn(text, "0") >= zeros && printed == text + zeros;
   if (!accepted) ReportCritical(messageInteger, text);
-  return value;
+  return accepted;
 }
 
 int16_t VyrConvertText::CTShort(const char* text) {
   VYR_TRACE(text);
-  int value = ConvertLeadingInteger(text);
-  if (!IsPlainInteger(text, value) || value < -32767 || value > 32767) {
-    ReportCritical(messageShort, text);
-  }
-  return static_cast<int16_t>(value);
+  int16_t value = 0;
+  ReadShort(text, &value);
+  return value;
+}
+
+bool VyrConvertText::ReadShort(const char* text, int16_t* value) {
+  int parsed = ConvertLeadingInteger(text);
+  *value = static_cast<int16_t>(parsed);
+  if (IsPlainInteger(text, parsed) && parsed >= -32767 && parsed <= 32767) return true;
+  ReportCritical(messageShort, text);
+  return false;
 }
 
 uint8_t VyrConvertText::CTByte(const char* text) {
@@ -117,9 +129,16 @@ int VyrConvertText::CTIntegerPositive(const char* text) {
 
 int16_t VyrConvertText::CTShortPositive(const char* text) {
   VYR_TRACE(text);
-  int16_t value = CTShort(text);
-  if (value < 0) ReportCritical(messageShortPositive, text);
+  int16_t value = 0;
+  ReadShortPositive(text, &value);
   return value;
+}
+
+bool VyrConvertText::ReadShortPositive(const char* text, int16_t* value) {
+  const bool accepted = ReadShort(text, value);
+  if (*value >= 0) return accepted;
+  ReportCritical(messageShortPositive, text);
+  return false;
 }
 
 bool VyrConvertText::SplitSingleValue(const char* name, const char* token) {

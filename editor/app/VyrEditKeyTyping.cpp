@@ -3,6 +3,8 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
+#include <algorithm>
+
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrEditKeyTyping")
@@ -20,11 +22,21 @@ bool KeyOf(GdkDisplay* display, guint keyval, GdkKeymapKey* key) {
   return found;
 }
 
+// The time of the next key event, in milliseconds: each later than the one
+// before, as a keyboard's are. A press equal to the one before it, time and
+// all, types without the editor's key filters meeting it: with one time for
+// every event, the second of a key typed twice passed them.
+guint32 NextKeyTime() {
+  static guint32 last = 0;
+  last = std::max(last + 1, static_cast<guint32>(g_get_monotonic_time() / 1000));
+  return last;
+}
+
 void SendKey(GdkWindow* window, GdkEventType type, guint keyval, const GdkKeymapKey& key) {
   GdkEvent* event = gdk_event_new(type);
   event->key.window = GDK_WINDOW(g_object_ref(window));
   event->key.send_event = TRUE;
-  event->key.time = GDK_CURRENT_TIME;
+  event->key.time = NextKeyTime();
   // The second level of a key is its shifted one.
   event->key.state = key.level == 1 ? GDK_SHIFT_MASK : 0;
   event->key.keyval = keyval;

@@ -37,7 +37,7 @@ class LevelRandomView : public VyrEditDialogView {
         wxWindow* parent = group != nullptr ? static_cast<wxWindow*>(group->GetStaticBox()) : this;
         wxTextCtrl* box = AddField(parent, group != nullptr ? static_cast<wxSizer*>(group) : boxes, field.label, false);
         box->ChangeValue(wxString::FromUTF8(field.text));
-        if (field.digitsOnly) VyrEditTakeDigitsOnly(*box);
+        if (field.digitsOnly) VyrEditTakeDigitsOnly(*box, !field.positive);
         box->Bind(wxEVT_TEXT, [this, n, box](wxCommandEvent&) {
           random_.own.fields[n].text = box->GetValue().utf8_string();
           preview_->Refresh(false);

@@ -536,7 +536,7 @@ class VyrEditFormView : public VyrEditDialogView {
         wxTextCtrl* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition,
                                          wxSize(width, field.lines > 1 ? 18 * field.lines : -1), style);
         box->Bind(wxEVT_TEXT, [this, which](wxCommandEvent&) { Clicked(bound_[which], -1); });
-        if (field.digitsOnly) VyrEditTakeDigitsOnly(*box);
+        if (field.digitsOnly) VyrEditTakeDigitsOnly(*box, !field.positive);
         // The box it stands beside takes the room to spare.
         row->Add(box, word ? 0 : 1, wxEXPAND);
         controls.push_back(box);

@@ -8,6 +8,7 @@
 #include "editor/textwriter/VyrEditRandomLocations.h"
 #include "editor/textwriter/VyrEditStartRecords.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
+#include "module/CompiledWallsScope.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -217,6 +218,7 @@ RandomContentMessage RandomStandards(VyrModule& module, int level, int total, Lo
     return Message(problem);
   }
   SetRoomWeights(weights, {1, 2, 3});
+  const CompiledWallsScope walls(module);
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
@@ -235,6 +237,7 @@ RandomContentMessage RandomWalls(VyrModule& module, int level, int total, Locati
     return Message(problem);
   }
   SetRoomWeights(weights, {0, 2, 2});
+  const CompiledWallsScope walls(module);
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
@@ -256,6 +259,7 @@ RandomContentMessage RandomFloors(VyrModule& module, int level, int total, Locat
     return Message(problem);
   }
   SetRoomWeights(weights, {2, 2, 2});
+  const CompiledWallsScope walls(module);
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
@@ -277,6 +281,7 @@ RandomContentMessage RandomDoors(VyrModule& module, int level, int total, Locati
   weights.weights[LocationCorridors] = 1;
   weights.weights[LocationDeadEnds] = 0;
   SetRoomWeights(weights, {0, 0, 0});
+  const CompiledWallsScope walls(module);
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   ClearCells(map, [&](uint8_t x, uint8_t y) {
@@ -302,6 +307,7 @@ RandomContentMessage RandomMonsters(VyrModule& module, int level, int total, Loc
     return Message(problem);
   }
   SetRoomWeights(weights, {2, 2, 2});
+  const CompiledWallsScope walls(module);
   WeightMap map = RandomWeightMap(module, level, weights);
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   ClearCells(map, [&](uint8_t x, uint8_t y) { return module.IsTileBlocked(x, y, levelNumber); });

@@ -8,6 +8,11 @@
 // are catalogue numbers. The operations write the room weights they derive
 // from the rooms weighting (and doors all of theirs) into the caller's
 // weights. Every new item takes an identifier from the cell it lies on.
+//
+// The cells are judged as the compile will see them, fake, illusory and
+// invisible walls made (CompiledWallsScope): on the cells as drawn, an
+// object could land inside an active fake wall, buried once compiled. The
+// cells as drawn come back when the operation ends.
 #pragma once
 
 #include <cstdint>

@@ -35,7 +35,8 @@ void WriteLevel(VyrModule& module, std::string& out, int number) {
   for (int y = LevelBorder; y < level.height - LevelBorder; ++y) {
     std::string row;
     for (int x = LevelBorder; x < level.width - LevelBorder; ++x) {
-      // What the load left after its wall pass: a fake wall's cell is solid.
+      // As the author drew it: the editor's load keeps the cells under
+      // fake, illusory and invisible walls as the text draws them.
       const bool solid = level.solid == nullptr || level.solid[y * level.width + x] == 1;
       row += solid ? solidCell : openCell;
     }

@@ -17,6 +17,7 @@
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/party/WorldExperience.h"
+#include "game/world/party/WorldMirrorSeating.h"
 #include "game/world/WorldHost.h"
 #include "game/world/monsters/WorldMonsterMovement.h"
 #include "game/world/WorldNumbers.h"
@@ -337,6 +338,10 @@ int32_t ActionAddCharacterToParty(ObjectDefinition* typeA, int32_t power) {
   power = ActionPower(power);
   VyrModule* module = GameModule;
   if (module == nullptr) return Handled;
+  // A champion seated at a mirror keeps the roster's record until its
+  // choice: a join meanwhile (a conversion's action on the mirror screen)
+  // would take it, and the first champion would never be made final.
+  if (MirrorSeatingCandidate() != nullptr) return Handled;
   const int32_t spare = GetSparePartySlot();
   const int16_t mirror = FirstMirror(*module, typeA, true);
   if (spare < 0 || mirror == 0) return Handled;

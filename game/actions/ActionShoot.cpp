@@ -107,6 +107,9 @@ void ActionShootFindAmmoInHand(CharacterRecord* member, int32_t handSlot, int32_
     item = contents[i];
     contents[i] = 0;
     found = true;
+    // The missile leaves the member's load with the container it came
+    // from; unweighed, the load would stay one missile heavier until the
+    // next upkeep. (UnequipItem above weighs the member itself.)
     module->CalculateLoad(member);
     return;
   }

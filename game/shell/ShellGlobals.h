@@ -45,6 +45,9 @@ struct ShellValues {
   char* SaveFilePath = nullptr;      // the saved game to load or write
   // The last save into SaveFilePath failed: the saved screen tells so.
   bool SaveFailed = false;
+  // Why the won game's place in the hall of fame was not stored, a line
+  // each; empty when it was. The screen of the new place tells it.
+  std::string HallOfFameNotStored;
 
   // The compile results after a compile, the countdown during a terminal
   // error; a backslash starts a new line of the font.

@@ -11,9 +11,11 @@
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellTestHooks.h"
 #include "game/shell/load/ShellDiscovery.h"
+#include "game/shell/states/ProgStates.h"
+#include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
-#include "module/verify/ItemTableCheck.h"
 #include "module/VyrModule.h"
+#include "module/verify/ItemTableCheck.h"
 #include "platform/JkFMod.h"
 #include "platform/PlatformSurface.h"
 #include "support/utilFile.h"
@@ -55,6 +57,9 @@ struct SoakState {
   int64_t savedGameLoadsAgain = 0;  // of bytes loaded before: the footprint compared
   int64_t itemTableChecks = 0;
   std::map<int32_t, int64_t> passesInState;
+  SoakMirrorEndings mirrors;
+  int32_t lastState = -1;    // of the last pass with a module
+  int32_t lastMembers = -1;  // bit per filled party slot then; -1 after a load
 };
 SoakState Soak;
 
@@ -140,21 +145,87 @@ std::string LoadKey(const char* path, bool savedGame) {
                     utilTextOrEmpty(path), size, static_cast<unsigned long long>(hash));
 }
 
+bool OnMirrorScreens(int32_t state) {
+  return state == StateInMirror || state == StateInReincarnate;
+}
+
+int32_t FilledSlots(const PartyRecord& party) {
+  int32_t filled = 0;
+  for (int slot = 0; slot < PartySlotCount; ++slot) {
+    if (party.members[slot] != nullptr) filled |= 1 << slot;
+  }
+  return filled;
+}
+
+// The passes between which the mirror screens closed, and the party's slots
+// that filled or emptied in play. True when the screens opened or closed or
+// a slot changed: a moment the item table is checked at, whatever the period.
+bool CountMirrorEndings(const VyrModule& module) {
+  const int32_t state = Shell.CurrentProgState;
+  const int32_t members = FilledSlots(module.party);
+  SoakMirrorEndings& endings = Soak.mirrors;
+  const int32_t slot = Roster.MirrorSlot;
+  if (OnMirrorScreens(Soak.lastState) && !OnMirrorScreens(state)) {
+    const bool taken = slot >= 0 && slot < PartySlotCount && module.party.members[slot] != nullptr;
+    if (Soak.lastState == StateInMirror) {
+      ++(taken ? endings.resurrected : endings.cancelledOnMirror);
+    } else {
+      ++(taken ? endings.reincarnated : endings.cancelledOnReincarnation);
+    }
+  } else if (!OnMirrorScreens(Soak.lastState) && !OnMirrorScreens(state) && Soak.lastMembers >= 0) {
+    for (int bit = 0; bit < PartySlotCount; ++bit) {
+      const bool was = (Soak.lastMembers >> bit & 1) != 0, is = (members >> bit & 1) != 0;
+      if (!was && is) ++endings.joined;
+      if (was && !is) ++endings.sentBack;
+    }
+  }
+  const bool changed = OnMirrorScreens(Soak.lastState) != OnMirrorScreens(state) ||
+                       (Soak.lastMembers >= 0 && Soak.lastMembers != members);
+  Soak.lastState = state;
+  Soak.lastMembers = members;
+  return changed;
+}
+
+// While the mirror screens are open, the candidate and the mirror's place.
+bool SeatingOf(VyrModule& module, MirrorSeating* seating) {
+  const int32_t slot = Roster.MirrorSlot;
+  if (!OnMirrorScreens(Shell.CurrentProgState) || Roster.MirrorItem == nullptr || slot < 0 ||
+      slot >= PartySlotCount) {
+    return false;
+  }
+  uint8_t x = 0, y = 0, level = 0;
+  const int16_t mirror = Roster.MirrorItem->number;
+  module.GetItemXYZ(mirror, x, y, level, 0, 0, 0, false);
+  seating->member = slot;
+  seating->x = x;
+  seating->y = y;
+  seating->level = level;
+  seating->position = module.items[mirror].position;
+  return true;
+}
+
 // What the run did: the soak's summary adds these up.
 void PrintRunLines() {
   std::string states;
   for (const auto& [state, passes] : Soak.passesInState) {
     states += utilFormat(" %d=%lld", state, static_cast<long long>(passes));
   }
+  const SoakMirrorEndings& mirrors = Soak.mirrors;
   fprintf(stderr,
           "soak loads: %lld, saved games %lld, the same saved game again %lld\n"
           "soak item table checks: %lld\n"
+          "soak mirrors: resurrected %lld, reincarnated %lld, cancelled on the mirror %lld, "
+          "cancelled on the reincarnation %lld, joined %lld, sent back %lld\n"
           "soak passes by state:%s\n"
           "soak frames: %lld, state %d\n",
           static_cast<long long>(Soak.loads), static_cast<long long>(Soak.savedGameLoads),
           static_cast<long long>(Soak.savedGameLoadsAgain),
-          static_cast<long long>(Soak.itemTableChecks), states.c_str(),
-          static_cast<long long>(ShellHooks.framesRun), Shell.CurrentProgState);
+          static_cast<long long>(Soak.itemTableChecks), static_cast<long long>(mirrors.resurrected),
+          static_cast<long long>(mirrors.reincarnated),
+          static_cast<long long>(mirrors.cancelledOnMirror),
+          static_cast<long long>(mirrors.cancelledOnReincarnation),
+          static_cast<long long>(mirrors.joined), static_cast<long long>(mirrors.sentBack),
+          states.c_str(), static_cast<long long>(ShellHooks.framesRun), Shell.CurrentProgState);
 }
 
 [[noreturn]] void Fault(const std::string& text) {
@@ -214,17 +285,26 @@ void ShellSoakPass() {
   VYR_TRACE();
   if (ShellHooks.checkEvery == 0) return;
   ++Soak.passesInState[Shell.CurrentProgState];
-  if (GameModule == nullptr || GameData == nullptr) return;
+  if (GameModule == nullptr || GameData == nullptr) {
+    Soak.lastMembers = -1;
+    return;
+  }
   // A load's item table is checked at once, whatever the period: a fault
   // it brings is then told at the load that brought it.
   const bool loaded = Soak.pending;
   if (loaded) {
     Soak.pending = false;
+    Soak.lastMembers = -1;  // a load brings its own party
     CheckFootprint(Soak.pendingKey, Soak.pendingSavedGame);
   }
-  if (!loaded && ShellHooks.framesRun < Soak.nextCheckFrame) return;
+  const bool mirrorMoment = CountMirrorEndings(*GameModule);
+  if (!loaded && !mirrorMoment && ShellHooks.framesRun < Soak.nextCheckFrame) return;
   Soak.nextCheckFrame = ShellHooks.framesRun + ShellHooks.checkEvery;
   ++Soak.itemTableChecks;
   std::string fault;
-  if (!CheckItemTable(*GameModule, &fault)) Fault("item table: " + fault);
+  MirrorSeating seating;
+  const bool seated = SeatingOf(*GameModule, &seating);
+  if (!CheckItemTable(*GameModule, &fault, seated ? &seating : nullptr)) {
+    Fault("item table: " + fault);
+  }
 }

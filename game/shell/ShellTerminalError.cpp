@@ -16,6 +16,7 @@
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTestHooks.h"
 #include "module/GameGlobals.h"
+#include "module/VyrModuleCompileLog.h"
 #include "platform/PlatformSystem.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilFormat.h"
@@ -56,21 +57,6 @@ TerminalErrorReporter reporter = nullptr;
 constexpr int32_t countdownSeconds = 10;
 constexpr uint32_t countdownStepMs = 1000;
 
-// The message as the game font shows it: a backslash breaks the line.
-std::string DisplayCopy(const std::string& message) {
-  std::string copy = message;
-  for (char& c : copy) {
-    if (c == '\n') {
-      c = '\\';
-    } else if (c == '\\') {
-      c = '/';
-    } else if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return copy;
-}
-
 // The close message's handling runs the shutdown; the frame loop would then
 // end. Nothing of the caller may run on, so the process ends here.
 [[noreturn]] void EndProgram() {
@@ -100,7 +86,7 @@ std::string TerminalErrorMessage(int32_t code, const char* text) {
 }
 
 std::string TerminalCountdownText(const std::string& message, int32_t seconds) {
-  return DisplayCopy(message) + "\\\\\\" + utilFormat(textCountdown, seconds);
+  return BitmapFontText(message) + "\\\\\\" + utilFormat(textCountdown, seconds);
 }
 
 void SetTerminalErrorReporter(TerminalErrorReporter newReporter) { reporter = newReporter; }

@@ -15,6 +15,7 @@
 #include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"
+#include "game/world/party/WorldMirrorSeating.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -328,16 +329,20 @@ int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t 
   VYR_TRACE(item, holder, x, y, level);
   VyrModule* module = GameModule;
   if (module == nullptr) return 0;
+  // An object seated from a mirror lies on the mirror's tile until the
+  // choice: it leaves there without the tile's reactions, with what it holds
+  // (freed with it), and never from the party's tile, where it never lay.
+  const bool seated = LiftFromMirrorTile(item);
   if (holder == nullptr) {
     // Named by no holder, an object inside a container or a monster, or in
     // a place of the party's, lies on no chain: unlinked from a tile alone,
     // it would stay named by its holder once it is freed.
-    if (!IsItemOnTile(item, x, y, level)) {
+    if (!seated && !IsItemOnTile(item, x, y, level)) {
       if (int16_t* place = FindPlaceHolding(item)) {
         return RemoveItemFromDungeon(item, place, x, y, level);
       }
     }
-    Vyr::RemoveItemFromTile(item, x, y, level);
+    if (!seated) Vyr::RemoveItemFromTile(item, x, y, level);
     return item;
   }
   // A place that no longer holds the item keeps what it holds now.

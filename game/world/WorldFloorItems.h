@@ -52,6 +52,7 @@ int16_t* FindPlaceHolding(int16_t item);
 // a content place) or, without one, out of the place that holds it
 // (FindPlaceHolding) or else off the tile. A place that no longer
 // holds the item is left alone and the item taken from wherever it lies on
-// a tile or in what lies there. The number of the item taken out (what an
-// unequip conversion left), 0 when nothing was.
+// a tile or in what lies there. An object seated from a mirror also leaves
+// the mirror's tile, without reactions (WorldMirrorSeating.h). The number of
+// the item taken out (what an unequip conversion left), 0 when nothing was.
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y, uint8_t level);

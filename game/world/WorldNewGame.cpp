@@ -84,6 +84,7 @@ void WorldResetAfterLoad() {
   World.InfoScreenItem = nullptr;
   World.InfoScreenSource = TriggerSource{};
   Roster.MirrorItem = nullptr;
+  Roster.Seating = MirrorSeatingRecord{};
   FreeSecretItemList();
   Roster.SecretCount = 0;
   Roster.SecretsFoundCount = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "module/VyrModuleTextSizes.h"
 #include "module/VyrModuleTriggerRecords.h"
@@ -57,9 +58,30 @@ extern WorldValues World;
 constexpr int ReincarnationTitleStart = ChampionNameSize.lineChars;
 constexpr int ReincarnationNameLength = ReincarnationTitleStart + ChampionTitleSize.lineChars;
 
+// One content place of an object before a mirror as it was when the seating
+// began; each item with its generation, so that a freed and reused number is
+// not taken for it.
+struct SeatedContentPlace {
+  int16_t holder;
+  uint16_t holderGeneration;
+  int32_t place;
+  int16_t item;
+  uint16_t itemGeneration;
+};
+
+// A champion seated at a mirror from the click to the choice
+// (WorldMirrorSeating.h).
+struct MirrorSeatingRecord {
+  bool open;
+  WorldPlace cell;   // the mirror's tile
+  uint8_t position;  // the mirror's tile position
+  std::vector<SeatedContentPlace> contents;  // of the objects before it, at any depth
+};
+
 struct RosterValues {
   ItemRecord* MirrorItem;       // the mirror whose champion is being seated
   int32_t MirrorSlot;           // the party slot being filled from a mirror
+  MirrorSeatingRecord Seating;  // what lay before the mirror, until the choice
   int32_t PitFallCount;         // pits fallen through since the party last landed
   ItemRecord** SecretItemList;  // tracked; made and freed by the statistics
   int32_t SecretCount;

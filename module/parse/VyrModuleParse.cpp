@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "data/convert/VyrConvertText.h"
+#include "module/CompiledWallsScope.h"
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleParseCommon.h"
 #include "support/utilFileConfig.h"
@@ -145,8 +146,8 @@ void DungeonIOPostParse(VyrModule* module) {
   module->SetDungeonRating();
 }
 
-uint8_t ParseDungeonTextFile(VyrModule* module, const char* path) {
-  VYR_TRACE(path);
+uint8_t ParseDungeonTextFile(VyrModule* module, const char* path, TextCells cells) {
+  VYR_TRACE(path, static_cast<int>(cells));
   VyrConvertText* converter = module->converter;
   utilFileConfig reader;
   // Only a regular file: a text that is a FIFO hung the game and the editor.
@@ -174,8 +175,17 @@ uint8_t ParseDungeonTextFile(VyrModule* module, const char* path) {
     }
   }
   reader.Close();
-  module->FixRealDrawWalls();
-  DungeonIOPostParse(module);
+  if (cells == TextCells::AsDrawn) {
+    // Left as the walls made them, the editor wrote a cell under a fake,
+    // illusory or invisible wall back changed: the author's own cell was
+    // lost, and a door beside it turned the other way once the text was
+    // compiled again. The checks still see what the compile makes.
+    CompiledWallsScope walls(*module);
+    DungeonIOPostParse(module);
+  } else {
+    module->FixRealDrawWalls();
+    DungeonIOPostParse(module);
+  }
   module->compileCriticals = module->ErrorLogGetCriticals();
   return 0;
 }

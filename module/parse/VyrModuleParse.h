@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "module/TextCells.h"
 #include "module/parse/VyrModuleSectionKeys.h"
 
 class VyrModule;
@@ -24,8 +25,10 @@ constexpr int SectionEntryCapacity = 10000;
 
 // --- Driver (VyrModuleParse.cpp) ----------------------------------------------
 // 0 when the text was opened and read, whatever it held; 1 when it cannot be
-// opened. Either way the module's critical count is set from the log.
-uint8_t ParseDungeonTextFile(VyrModule* module, const char* path);
+// opened. Either way the module's critical count is set from the log. The
+// cells under fake, illusory and invisible walls are left as cells says; the
+// checks see the cells the walls make either way.
+uint8_t ParseDungeonTextFile(VyrModule* module, const char* path, TextCells cells = TextCells::Compiled);
 // Clears the section flags and the party's run-time fields.
 void DungeonIOPreParse(VyrModule* module);
 // References, verification, the hall of fame and the rating.

@@ -167,8 +167,11 @@ void ReadAnimationFrames(VyrModule* module, utilFileConfig* reader, ModuleBitmap
     record->frames[i] = -1;
     record->frameEnds[i] = ModuleEmptyFrameEnd(i);
   }
-  // A frame its token cannot give a duration keeps its place's end time as one.
+  // A frame its token cannot give a duration keeps its place's end time as
+  // one; a duration refused as written is timed as it was read, and only its
+  // own message tells of it.
   int32_t durations[ModuleAnimationFrameCount];
+  bool refused = false;
   const char* token = first;
   int frame = 0;
   for (;;) {
@@ -180,12 +183,12 @@ void ReadAnimationFrames(VyrModule* module, utilFileConfig* reader, ModuleBitmap
       break;
     }
     durations[frame] = ModuleEmptyFrameEnd(frame);
-    converter->CTOptionAnimFrames(token, &record->frames[frame], &durations[frame]);
+    if (!converter->CTOptionAnimFrames(token, &record->frames[frame], &durations[frame])) refused = true;
     ++frame;
     if (!reader->HasMoreStrings()) break;
     token = converter->GetNextString(reader);
   }
-  converter->ConvertFrameEnds(animation, durations, frame, record->frameEnds);
+  converter->ConvertFrameEnds(animation, durations, frame, record->frameEnds, refused);
   record->frameCount = static_cast<int16_t>(frame);
 }
 

@@ -73,14 +73,14 @@ bool IsFileVersionSupported(const char* identifier) {
   return GetFileVersion(identifier) >= oldestVersion;
 }
 
-int VyrModule::LoadModule(const char* path) {
-  VYR_TRACE(path);
+int VyrModule::LoadModule(const char* path, TextCells cells) {
+  VYR_TRACE(path, static_cast<int>(cells));
   FreeDungeonData();
   compileCriticals = 0;
   int result = utilBCannotOpen;
   if (IsFileText(path)) {
     converter->OpenErrorLog(CompileLogPath(path).c_str(), true);
-    result = ParseDungeonTextFile(this, path);
+    result = ParseDungeonTextFile(this, path, cells);
   } else {
     converter->OpenErrorLog(nullptr, false);
     result = LoadBinaryFile(path, false);

@@ -78,6 +78,27 @@ TEST(VyrCompileLogTexts, OpeningSummaryAndResults) {
   EXPECT_EQ("Modules/Pit.log", CompileLogPath("Modules/Pit.txt"));
 }
 
+// A module the compile made but that could not be written has no success
+// words: the log and the results tell the file and why, in the same words.
+TEST(VyrCompileLogTexts, AModuleNotWrittenIsToldInTheLogAndTheResults) {
+  const std::string notWritten = "Modules\\Pit.VYR:\nNo space left";
+  EXPECT_EQ("\n**** VYR FILE HAS NOT BEEN CREATED ****\nModules\\Pit.VYR:\nNo space left\n",
+            CompileLogNotWritten(notWritten));
+  const std::string counts = "COMPILE RESULTS\\---------------\\\\CRITICAL ERRORS:     0\\       WARNINGS:";
+  const struct {
+    int32_t warnings;
+    const char* ending;
+  } cases[] = {
+      {0, "     0\\\\VYR FILE HAS NOT BEEN CREATED\\MODULES/PIT.VYR:\\NO SPACE LEFT"},
+      {3, "     3\\\\PLEASE SEE LOG FILE FOR DETAILS\\\\VYR FILE HAS NOT BEEN CREATED\\MODULES/PIT.VYR:"
+          "\\NO SPACE LEFT"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(counts + c.ending, CompileResultsText(c.warnings, 0, notWritten));
+  // Nothing to tell: the usual results.
+  EXPECT_EQ(CompileResultsText(2, 0), CompileResultsText(2, 0, ""));
+  EXPECT_EQ("LINE ONE\\A/B 100%", BitmapFontText("line one\na\\b 100%"));
+}
+
 TEST_F(VyrModuleCompileLogTest, TheWriterKeepsEachLineAsItIsWritten) {
   TempFolder folder;
   const std::string path = folder.Path() + "/Pit.log";
@@ -94,12 +115,24 @@ TEST_F(VyrModuleCompileLogTest, TheWriterKeepsEachLineAsItIsWritten) {
   EXPECT_EQ(opening + "Warning (line 3): Odd %s\n" +
                 CompileLogClosing(1, 0, "Mon Jan  1 10:00:00 2024\n"),
             TempFolder::Read(path));
+  // What became of the module after the compile goes after the closing.
+  EXPECT_TRUE(writer.Append("after\n"));
+  EXPECT_EQ(opening + "Warning (line 3): Odd %s\n" +
+                CompileLogClosing(1, 0, "Mon Jan  1 10:00:00 2024\n") + "after\n",
+            TempFolder::Read(path));
   // Closing again, or a log that cannot be created, reports nothing written.
   EXPECT_FALSE(writer.Close(1, 0));
   EXPECT_FALSE(writer.Open((folder.Path() + "/missing/Pit.log").c_str()));
   writer.Line(module.get(), 1, 3, 0, "lost");
   EXPECT_FALSE(writer.Close(0, 0));
+  EXPECT_FALSE(writer.Append("lost"));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/missing"));
+  // A log taken away after its close is not made again by a note.
+  ASSERT_TRUE(writer.Open(path.c_str()));
+  EXPECT_TRUE(writer.Close(0, 0));
+  std::filesystem::remove(path);
+  EXPECT_FALSE(writer.Append("lost"));
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 // The log is written in place through a link, as the game opens it, but
@@ -157,9 +190,13 @@ TEST(VyrCompileLogWriter, StagedTheLogGoesInPlaceOnlyWhenPlaced) {
   writer.staged = true;
   ASSERT_TRUE(writer.Open(link.c_str()));
   EXPECT_TRUE(writer.Close(0, 0));
+  // A staged log takes no note: a run whose module was not written fails
+  // and never places it.
+  EXPECT_FALSE(writer.Append("after"));
   EXPECT_TRUE(writer.Place());
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(0u, TempFolder::Read(target).find("VYR V"));
+  EXPECT_EQ(std::string::npos, TempFolder::Read(target).find("after"));
   EXPECT_EQ(besideTarget(), std::vector<std::string>{"Pit.log"});
   EXPECT_TRUE(writer.Place());  // nothing more to place
   // A FIFO is refused as an output, with the system's reason.

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
+#include "support/tests/FileSizeLimit.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilB.h"
 #include "support/utilMaths.h"
@@ -274,16 +273,9 @@ TEST(utilB, FailedSaveKeepsTheOldFile) {
   AddText(large, "BIG", std::string(100000, 'x'));
   {
     // The disk fills up part way through the write.
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    int result = large.SaveToFile(path.c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
-    EXPECT_EQ(result, 1);
+    const FileSizeLimit full(4096);
+    ASSERT_TRUE(full.Set());
+    EXPECT_EQ(large.SaveToFile(path.c_str()), 1);
   }
   EXPECT_TRUE(TempFolder::Read(path) == old);
 

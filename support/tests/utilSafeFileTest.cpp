@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -73,7 +75,8 @@ TEST(utilSafeFile, LinksAreWrittenThrough) {
 
 // What a write cannot go through: a link to nothing, and a target that is
 // not a regular file, refused at once (a FIFO without a reader would make
-// an open for writing wait), leaving what stands there as it was.
+// an open for writing wait), leaving what stands there as it was. The
+// refusal is told in words that say why.
 TEST(utilSafeFile, LinksToNothingOrNoFileAreRefused) {
   TempFolder folder;
   const std::string fifo = folder / "fifo";
@@ -82,11 +85,12 @@ TEST(utilSafeFile, LinksToNothingOrNoFileAreRefused) {
     const char* name;
     std::string pointsAt;
     int error;
+    std::string words;
   };
-  const Case cases[] = {{"dangling", folder / "missing.txt", ENOENT},
-                        {"to-fifo", fifo, EINVAL},
-                        {"to-device", "/dev/null", EINVAL},
-                        {"to-folder", folder.Path(), EISDIR}};
+  const Case cases[] = {{"dangling", folder / "missing.txt", ENOENT, strerror(ENOENT)},
+                        {"to-fifo", fifo, EINVAL, "Not a regular file"},
+                        {"to-device", "/dev/null", EINVAL, "Not a regular file"},
+                        {"to-folder", folder.Path(), EISDIR, strerror(EISDIR)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string link = folder / c.name;
@@ -94,9 +98,16 @@ TEST(utilSafeFile, LinksToNothingOrNoFileAreRefused) {
     utilSafeFile file;
     EXPECT_FALSE(file.Open(link.c_str()));
     EXPECT_EQ(file.Error(), c.error);
+    EXPECT_EQ(utilFileNotWritten(link.c_str(), file.Error()), link + ":\n" + c.words);
     EXPECT_FALSE(file.Commit());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
   }
+  // The same number from elsewhere, at a regular file, keeps the system's
+  // words; a failure without a number is told as such.
+  const std::string regular = folder.Write("regular.txt", "x");
+  EXPECT_EQ(utilFileNotWritten(regular.c_str(), EINVAL), regular + ":\n" + strerror(EINVAL));
+  EXPECT_EQ(utilFileNotWritten("a.VYR", 0), "a.VYR:\ncannot be written");
+  ASSERT_TRUE(std::filesystem::remove(regular));
   utilSafeFile file;
   EXPECT_FALSE(file.Open(fifo.c_str()));
   EXPECT_EQ(CountFiles(folder), 5);  // the FIFO and the four links: no temporary

@@ -57,6 +57,10 @@ const Rule rules[] = {
     {"BOOST_", Party | Spell | Wall | Bit(ActionFlagStandardPrimary) | Bit(ActionFlagNoSecondary)},
     {"MENU_WEAPON_OPEN", Party | Wall | Bit(ActionFlagStandardPrimary) | Bit(ActionFlagNoSecondary)},
     {"ADD_CHARACTER_TO_PARTY", Party | Wall | Bit(ActionFlagMirrorPrimary) | Bit(ActionFlagNoSecondary)},
+    // A member goes back into the first empty mirror of the type given: with
+    // no type it has nowhere to go, so the type is asked for as the joining
+    // action asks for it.
+    {"REMOVE_CHARACTER_", Party | Wall | Bit(ActionFlagMirrorPrimary) | Bit(ActionFlagNoSecondary)},
     {"MOVE_ITEM_", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
     {"ROTATE_ITEM_", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
     {"", Party | Spell | Wall | NoObjects},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "support/utilMaths.h"
@@ -27,7 +28,7 @@ int VyrToolCheckTextFiles(const VyrToolCommand& command, const std::string& in, 
 bool VyrToolLoadText(const VyrToolCommand& command, VyrModule& module, const std::string& text, uint32_t seed) {
   VYR_TRACE(seed);
   RandSetSeed(seed);
-  const int read = module.LoadModule(text.c_str());
+  const int read = EditLoadDungeonText(module, text.c_str());
   if (read != 0) {
     VyrToolError(command, text, "cannot be read (result " + std::to_string(read) + ")");
     return false;

@@ -795,13 +795,13 @@ moduledialogs)
   has "dialog Edit Character - CHARACTER_ARDEN"
   has "dialog Add Random Level - 2"
   # The size, light and Add Random Level boxes refuse every key but a digit
-  # as it is pressed; the offsets keep their sign. Each text is typed over
-  # the box's own.
+  # as it is pressed; the offsets take one minus sign too, in front of their
+  # digits only. Each text is typed over the box's own.
   edit 0 "open $sample" "command 32780" "type Width: = -1" "type Length: = x5" "type Ambient: = 1-0" \
-    "type Offset Width: = -3" dstate "press Cancel" "command 32819" "type Number: = -2" "type Looping: = 7a" dstate \
-    "press Cancel"
-  for line in "field Width: 1" "field Length: 5" "field Ambient: 10" "field Offset Width: -3" "field Number: 2" \
-    "field Looping: 7"; do
+    "type Offset Width: = --3-x" "type Offset Length: = 4-2" dstate "press Cancel" "command 32819" \
+    "type Number: = -2" "type Looping: = 7a" dstate "press Cancel"
+  for line in "field Width: 1" "field Length: 5" "field Ambient: 10" "field Offset Width: -3" \
+    "field Offset Length: 42" "field Number: 2" "field Looping: 7"; do
     has "$line"
   done
   grep -qx "ENTRANCE\.*=(9,7,0,EAST)" "$sample" || { grep "^ENTRANCE" "$sample"; fail "the entrance was not saved"; }

@@ -74,6 +74,12 @@ int32_t EditFormPage::AddDigits(const std::string& label) {
   return index;
 }
 
+int32_t EditFormPage::AddSignedDigits(const std::string& label, const EditNumberRange& range) {
+  const int32_t index = AddNumber(label, false, range);
+  Field(index).digitsOnly = true;
+  return index;
+}
+
 int32_t EditFormPage::AddCheck(const std::string& label) { return Add(EditFieldKind::Check, label); }
 
 int32_t EditFormPage::AddRadio(const std::string& label, std::vector<std::string> buttons) {

@@ -41,9 +41,9 @@ struct EditField {
   // a value outside its range; a read-only box only shows.
   std::string text;
   bool positive = false;
-  // Number: the box takes digits only, a key that would type anything else
-  // refused as it is pressed; what comes in another way is read as an
-  // unsigned box's.
+  // Number: the box takes digits only (a signed box also one minus sign in
+  // front of them), a key or paste that would type anything else refused as
+  // it is pressed; what comes in another way is read by the box's sign.
   bool digitsOnly = false;
   EditNumberRange range;
   bool readOnly = false;
@@ -103,6 +103,8 @@ class EditFormPage {
   int32_t AddNumber(const std::string& label, bool positive, const EditNumberRange& range);
   // An unsigned number box that takes digits only.
   int32_t AddDigits(const std::string& label);
+  // A signed one within the range: digits, and a minus sign in front.
+  int32_t AddSignedDigits(const std::string& label, const EditNumberRange& range);
   int32_t AddCheck(const std::string& label);
   int32_t AddRadio(const std::string& label, std::vector<std::string> buttons);
   // A read-only box showing a reference ("NULL" for none) beside a "..."

@@ -10,6 +10,7 @@
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/core/map/VyrEditFiles.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrEditNewDungeon.h"
 #include "module/VyrModule.h"
@@ -83,7 +84,7 @@ void EditMapModel::LoadFile(const std::string& file) {
   Busy busy(*this);
   RemoveModule();
   module = VYR_NEW(VyrModule, data, uint8_t{0});
-  const int result = module->LoadModule(file.c_str());
+  const int result = EditLoadDungeonText(*module, file.c_str());
   modified = 0;
   if (result != 0) {
     DisplayError(textCannotOpen);

@@ -83,7 +83,9 @@ class EditMapModel {
   void LoadFile(const std::string& path);
   // True when written (or there is nothing to save); false when the write
   // failed or the user cancelled the Save As it led to. A failed save keeps
-  // the modified flag, and Save As keeps the old path.
+  // the modified flag, and a failed Save As the old path: a cleared flag
+  // would let the next close discard the unsaved work without asking, and
+  // the new path would name a file that was never written.
   bool SaveFile();
   bool SaveFileAs();
   void OnFileExportLevel();

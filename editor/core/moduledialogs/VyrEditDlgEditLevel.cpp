@@ -106,12 +106,14 @@ CDlgEditLevel::CDlgEditLevel(LevelRecord& level, int32_t number)
   width = own.AddDigits("Width:");
   length = own.AddDigits("Length:");
   own.BeginGroup("Offset");
-  // The offsets alone are signed: a text's offset of -5 shows and keeps as
-  // it is. They read as the size's boxes do, so each has a name for the
-  // test hook.
-  offsetX = own.AddNumber("Width:", false, offsetRange);
+  // The offsets alone take a minus sign in front of their digits: a box of
+  // digits only would refuse a text's offset of -5 at OK, and with it every
+  // other change of the dialog. The offset shows, keeps and is typed as it
+  // is. They read as the size's boxes do, so each has a name for the test
+  // hook.
+  offsetX = own.AddSignedDigits("Width:", offsetRange);
   own.Field(offsetX).name = "Offset Width:";
-  offsetY = own.AddNumber("Length:", false, offsetRange);
+  offsetY = own.AddSignedDigits("Length:", offsetRange);
   own.Field(offsetY).name = "Offset Length:";
   own.BeginGroup("Wallset");
   // The box names it; the test hook keeps its old name.

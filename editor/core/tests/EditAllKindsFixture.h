@@ -1,7 +1,7 @@
-// The fixture text of every kind of item, opened against the starter
-// installation with the editor's callbacks, over the fixture Base (the
-// editor's core, or the core with the scripted dialog runner). Skips when
-// there is no test installation.
+// The fixture text of every kind of item, opened as the editor opens it
+// against the starter installation with the editor's callbacks, over the
+// fixture Base (the editor's core, or the core with the scripted dialog
+// runner). Skips when there is no test installation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "data/VyrDataInit.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 
 template <typename Base>
 class EditAllKindsFixture : public Base {
@@ -25,7 +26,7 @@ class EditAllKindsFixture : public Base {
     ASSERT_EQ(chdir(VYR_TEST_DATA_DIR), 0);
     ASSERT_EQ(InitAll(*this->data, VYR_TEST_INSTALLATION), 0);
     this->module.reset(utilNewTracked<VyrModule>("test", "SetUp", __LINE__, this->data.get(), uint8_t{0}));
-    ASSERT_EQ(this->module->LoadModule("allkinds.txt"), 0);
+    ASSERT_EQ(EditLoadDungeonText(*this->module, "allkinds.txt"), 0);
     ASSERT_EQ(this->module->compileCriticals, 0);
     CommonInit(this->data.get(), this->media, this->module.get(), nullptr);
   }

@@ -13,6 +13,7 @@
 #include "data/VyrDataInit.h"
 #include "data/VyrDataRecordingHost.h"
 #include "data/tests/CatalogueFootprint.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
 #include "module/VyrModule.h"
@@ -153,7 +154,7 @@ TEST_F(VyrEditNewDungeonTest, TheSavedTextCompilesAndIsWrittenTheSameAgain) {
   host.Clear();
   utilTrackedPtr<VyrModule> loaded(
       utilNewTracked<VyrModule>("test", "loaded", __LINE__, data.get(), uint8_t{0}));
-  ASSERT_EQ(loaded->LoadModule(first.c_str()), 0);
+  ASSERT_EQ(EditLoadDungeonText(*loaded, first.c_str()), 0);
   EXPECT_EQ(Criticals(), std::vector<std::string>{});
   EXPECT_EQ(loaded->compileCriticals, 0);
   ASSERT_EQ(SaveModuleText(*loaded, second.c_str(), 0, nullptr), 0);

@@ -169,6 +169,21 @@ TEST_F(VyrEditRandomContentTest, StandardAndFloorItemsLieOnCellsOfTheWeightedCla
   }
 }
 
+// An active fake wall on a cell drawn open makes it solid once compiled:
+// nothing random is put inside it, and the cell stays as drawn.
+TEST_F(VyrEditRandomContentTest, ACellAWallItemMakesSolidTakesNothingAndStaysAsDrawn) {
+  RandSetSeed(5);
+  const uint8_t x = 2 + LevelBorder;
+  const uint8_t y = LevelBorder;
+  ASSERT_EQ(ClassAt(x, y), 'D');
+  const int16_t fake = Place(Named("FLOORITEM_FAKE_WALL", ObjectKindFloor, FlagFakeWall), x, y, level,
+                             TilePositionCentre);
+  LocationWeights deadEnds = LocationWeightsFrom(0, 0, 9);
+  EXPECT_EQ(Text(Run(Operation::Floors, 30, deadEnds, {floor})), "(none)");
+  EXPECT_EQ(Chain(x, y, level), std::vector<int16_t>{fake});
+  EXPECT_TRUE(IsOpen(x, y));
+}
+
 TEST_F(VyrEditRandomContentTest, EachPlacementDrawsInItsOrder) {
   // Per placement: the cell and the type, then for standards the corner;
   // the new item's own value, and for standards its offset on the cell.

@@ -21,6 +21,7 @@
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
 #include "data/VyrDataRecordingHost.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrEditIdentifiers.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
@@ -468,14 +469,17 @@ class VyrTextRoundTripTest : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0); }
   void TearDown() override { fs::current_path(startFolder); }
 
+  // As the game compiles the text.
   utilTrackedPtr<VyrModule> Load(const std::string& path) {
     utilTrackedPtr<VyrModule> module(utilNewTracked<VyrModule>("test", "Load", __LINE__, data.get(), uint8_t{0}));
     EXPECT_EQ(module->LoadModule(path.c_str()), 0) << path;
     return module;
   }
-  // As the editor's Open: every item gets an identifier.
+  // As the editor's Open: the cells as the text draws them, and every item
+  // gets an identifier.
   utilTrackedPtr<VyrModule> Open(const std::string& path) {
-    utilTrackedPtr<VyrModule> module = Load(path);
+    utilTrackedPtr<VyrModule> module(utilNewTracked<VyrModule>("test", "Open", __LINE__, data.get(), uint8_t{0}));
+    EXPECT_EQ(EditLoadDungeonText(*module, path.c_str()), 0) << path;
     EnsureItemIdentifiers(*module);
     return module;
   }
@@ -483,7 +487,8 @@ class VyrTextRoundTripTest : public ::testing::Test {
   // alike, and the blocks of the compiled file written from them (its
   // envelope is scrambled afresh each time).
   std::pair<std::string, std::vector<std::string>> Compiled(const std::string& path, const std::string& file) {
-    utilTrackedPtr<VyrModule> module = Open(path);
+    utilTrackedPtr<VyrModule> module = Load(path);
+    EnsureItemIdentifiers(*module);
     EXPECT_EQ(module->compileCriticals, 0) << path;
     ItemRenumbering(*module).Apply();
     CharacterRenumbering(*module).Apply();

@@ -12,6 +12,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleDump.h"
@@ -53,7 +54,7 @@ class VyrTextWriterAllKindsTest : public ::testing::Test {
   utilTrackedPtr<VyrModule> Loaded(const std::string& path) {
     utilTrackedPtr<VyrModule> loaded(
         utilNewTracked<VyrModule>("test", "Loaded", __LINE__, data.get(), uint8_t{0}));
-    EXPECT_EQ(loaded->LoadModule(path.c_str()), 0);
+    EXPECT_EQ(EditLoadDungeonText(*loaded, path.c_str()), 0);
     EXPECT_EQ(loaded->compileCriticals, 0);
     return loaded;
   }

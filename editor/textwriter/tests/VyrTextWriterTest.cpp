@@ -1,16 +1,15 @@
 #include "editor/textwriter/VyrTextWriter.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 
 #include "editor/textwriter/tests/VyrTextWriterFixture.h"
 #include "module/save/VyrModuleDump.h"
+#include "support/tests/FileSizeLimit.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
@@ -140,16 +139,9 @@ TEST_F(VyrTextWriterTest, AFailedSaveWritesNothingAndKeepsTheOldFile) {
   const std::string path = folder.Write("old.txt", "the old dungeon");
   {
     // A full disk: the writes fail, and so does the save.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 64;
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int result = Save(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
-    EXPECT_EQ(result, 1);
+    const FileSizeLimit full(64);
+    ASSERT_TRUE(full.Set());
+    EXPECT_EQ(Save(path), 1);
   }
   EXPECT_EQ(TempFolder::Read(path), "the old dungeon");
   if (geteuid() != 0) {  // the superuser may write anything

@@ -436,9 +436,13 @@ void MouseLButtonDownEndOfGame(PlatformWindow*) {
     FadeToState(StateUtilityOracleInit2);
   } else if (PointerIn(left, y + 328, right, y + 352)) {
     if (!saved) return;
-    FadeToBlack();
-    const bool there = Shell.SaveFilePath != nullptr && FileExists(Shell.SaveFilePath);
-    ChangeProgState(there ? StateLoadingInit : StateCantResumeEnd);
+    // Only a saved game that is there fades to its loading; the notice that
+    // it is missing follows the end screen at once.
+    if (Shell.SaveFilePath != nullptr && FileExists(Shell.SaveFilePath)) {
+      FadeToState(StateLoadingInit);
+    } else {
+      ChangeProgState(StateCantResumeEnd);
+    }
   } else if (PointerIn(left, y + 368, right, y + 392)) {
     ChangeProgState(StateQuitCredits);
   }

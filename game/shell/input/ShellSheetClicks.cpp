@@ -203,13 +203,12 @@ bool ClickOnPartyBox(VyrModule& module) {
   return true;
 }
 
-// Leaving the mirror undecided: the provisional member goes.
+// Leaving the mirror undecided: the provisional member goes, the mirror and
+// its objects stay as they were.
 void CancelMirror(VyrModule& module) {
   VYR_TRACE();
   PartyRecord& party = module.party;
-  for (CharacterRecord*& member : party.members) {
-    if (member != nullptr && member == Shell.SheetMember) module.FreeCharacter(member);
-  }
+  CancelCharacterFromMirror();
   Shell.SheetMember = nullptr;
   party.weaponMenuMember = nullptr;
   party.weaponMenuObject = nullptr;

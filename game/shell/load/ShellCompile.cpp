@@ -51,7 +51,12 @@ ShellCompileResult LoadDungeonFile() {
   result.log = LastCompileLog();
   if (IsFileText(Shell.DungeonFilePath) && !GameSettings.test) BootStep("SAVING VYR MODULE...");
   result.saved = SaveCompiledModule();
-  if (result.saved > 0) result.saveError = GameModule->saveError;
+  // A write that failed is told here, once for every caller: the results
+  // screen said the module was created, and the log said nothing.
+  if (result.saved > 0) {
+    result.saveError = GameModule->saveError;
+    TellCompiledModuleNotWritten(Shell.DungeonFilePath, result.saveError);
+  }
   lastLoad = result;
   return result;
 }

@@ -28,7 +28,8 @@ struct ShellCompileResult {
 // installation in GameData (made by InitInit and loaded); a dungeon text is
 // compiled, its log beside it and the colour columns in the portraits. After
 // a compile outside a test game DungeonFilePath names the compiled module,
-// written when there were no critical errors. A load that fails is the
+// written when there were no critical errors; a write that fails is told in
+// the log and the results, and the game goes on. A load that fails is the
 // game's terminal error, and so is a compiled module file that is read-only
 // (the hall of fame is written into it).
 ShellCompileResult LoadDungeonFile();

@@ -3,6 +3,7 @@
 #include "game/shell/ShellGlobals.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModuleCompileLog.h"
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellCompileLog")
@@ -15,6 +16,14 @@ CompileLogSummary last;
 }  // namespace
 
 CompileLogSummary LastCompileLog() { return last; }
+
+void TellCompiledModuleNotWritten(const char* modulePath, int error) {
+  VYR_TRACE(modulePath, error);
+  const std::string notWritten = utilFileNotWritten(modulePath, error);
+  // Only into this compile's own log: one an earlier compile wrote stays.
+  if (last.written) writer.Append(CompileLogNotWritten(notWritten));
+  Shell.ResultsText = CompileResultsText(last.warnings, last.criticals, notWritten);
+}
 
 void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
 

@@ -26,6 +26,11 @@ struct CompileLogSummary {
   int error = 0;         // the system's error number when it was not
 };
 CompileLogSummary LastCompileLog();
+// The module the last compile made could not be written at modulePath
+// (error: the system's error number, 0 when none is known): the log, when
+// the game wrote one in place, adds the file and why after its closing, and
+// the results give the same words in place of the success words.
+void TellCompiledModuleNotWritten(const char* modulePath, int error);
 
 // Stamps this text instead of the local time (tests); null: the clock.
 void SetCompileLogTime(const char* fixedTime);

@@ -246,6 +246,7 @@ bool InitSecondary() {
   BootStep("LOADING DUNGEON...");
   SetPointerPair();
   PlaybackInit();
+  // A compiled module it could not write, it tells itself.
   LoadDungeonFile();
   PrepareModuleView();
   Shell.SecondaryInitDone = true;

@@ -21,6 +21,7 @@
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
 
@@ -137,8 +138,10 @@ void DrawHallOfFameChanged() {
   DrawGreatHall();
   const int32_t x = ScreenLayout.GameArea.x + 320, yo = ScreenLayout.GameArea.y;
   DrawPanelText(utilTextOrEmpty(GameModule->title), x, yo + 114, ScoresNameColour, FontAlignCentre);
-  DrawPanelText(HallOfFameCongratulation(Shell.DungeonFilePath), x, yo + 150, ScoresNameColour,
-                FontAlignCentre);
+  const std::string text = Shell.HallOfFameNotStored.empty()
+                               ? HallOfFameCongratulation(Shell.DungeonFilePath)
+                               : HallOfFameNotStoredText(Shell.HallOfFameNotStored);
+  DrawPanelText(text, x, yo + 150, ScoresNameColour, FontAlignCentre);
 }
 
 void DrawDescription() {
@@ -202,4 +205,9 @@ std::string HallOfFameCongratulation(const char* modulePath) {
       FileName(modulePath) + "\\to the Vyr project.";
   for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
   return text;
+}
+
+std::string HallOfFameNotStoredText(const std::string& why) {
+  return BitmapFontText("Your party has won\na place in the Great Hall of Champions,\n"
+                        "but the place could not be stored:\n\n" + why);
 }

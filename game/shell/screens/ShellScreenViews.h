@@ -30,3 +30,6 @@ std::string HallOfFameScoreText(int32_t score);
 // The congratulation on a new place in the hall of fame, naming the module
 // file (without folders), in capitals.
 std::string HallOfFameCongratulation(const char* modulePath);
+// Shown in its place when the place was won but not stored: why, in
+// capitals.
+std::string HallOfFameNotStoredText(const std::string& why);

@@ -61,6 +61,17 @@ const int WalkKeys[] = {KeyUp,   KeyUp,   KeyUp,   KeyDown, KeyLeft, KeyRight,
                         KeyPad1, KeyPad3, KeyPad4, KeyPad6, KeyPad5, KeyPad2};
 // The runes 5 to 9 and 0.
 const int RuneKeys[] = {KeyDigit5, KeyDigit6, KeyDigit7, KeyDigit8, KeyDigit9, KeyDigit0};
+// The mirror screens' endings: resurrect, reincarnate, and the cancelling
+// roads (the lower area, the exit, the reincarnation screen's exit).
+enum MirrorEnding {
+  EndResurrect,
+  EndReincarnate,
+  EndCancel,
+  EndExit,
+  EndReincarnationExit,
+  MirrorEndingCount
+};
+constexpr int32_t CharacterSlots = 30, ActionHandBox = 5, SheathBox = 9, LastBackpackBox = 29;
 
 // The longest frame is just over one tick of the world, so that each frame
 // runs a tick (the time over a tick is dropped).
@@ -215,10 +226,12 @@ class Monkey {
 
   void Episode() {
     const int roll = Below(100);
-    if (roll < 30) {
+    if (roll < 25) {
       Chaos(Between(3, 20), false);
-    } else if (roll < 50) {
+    } else if (roll < 40) {
       Walk(Between(3, 25));
+    } else if (roll < 50) {
+      Mirror();
     } else if (roll < 58) {
       Fight(Between(2, 10));
     } else if (roll < 66) {
@@ -358,6 +371,108 @@ class Monkey {
     LeaveSheet();
   }
 
+  // Champions woken one after another from the mirror the party faces, or
+  // from one it turns to: each one's things moved among its places, hands
+  // and containers and looked at with the eye, then one of the endings.
+  void Mirror() {
+    for (int round = Between(1, 3); round > 0; --round) {
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        InState(StateInDungeon, [&] {
+          if (attempt > 0 || Chance(40)) {
+            Key(Chance(50) ? KeyLeft : KeyRight);
+            Wait(Between(2, 6));
+          }
+          Click(MirrorFace);
+          Wait(Between(2, 6));
+        });
+      }
+      for (int i = Between(0, 12); i > 0; --i) {
+        InState(StateInMirror, [&] {
+          MirrorMove();
+          Wait(Between(1, 4));
+        });
+      }
+      LeaveMirror(Below(MirrorEndingCount));
+    }
+  }
+
+  // A click on one of the candidate's places, a container's place, the eye
+  // or the mouth; now and then the sheath's container taken into the
+  // action hand, where its places show.
+  void MirrorMove() {
+    const int roll = Below(100);
+    if (roll < 45) {
+      Click(SheetBox(Below(CharacterSlots)));
+    } else if (roll < 65) {
+      Click(SheetBox(SheetContainerBox + Below(SheetBoxCount - SheetContainerBox)));
+    } else if (roll < 80) {
+      Click(SheetBox(SheetEyeBox));
+    } else if (roll < 85) {
+      Click(SheetBox(SheetMouthBox));
+    } else {
+      Click(SheetBox(SheathBox));
+      Click(SheetBox(ActionHandBox));
+    }
+  }
+
+  // The mirror screens left by an ending: the decision area and the exit
+  // answer only an empty hand, and a container in the action hand covers
+  // the area, so the hand is emptied into the backpack's last places and
+  // the action hand's object put there first, again until the screens
+  // close. A name typed on the reincarnation screen, by its keys or the
+  // keyboard, is taken or left by its exit.
+  void LeaveMirror(int ending) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      InState(StateInMirror, [&] {
+        Click(SheetBox(LastBackpackBox - 2 * attempt));
+        Click(SheetBox(ActionHandBox));
+        Click(SheetBox(LastBackpackBox - 2 * attempt - 1));
+        switch (ending) {
+          case EndResurrect: Click(MirrorResurrect); break;
+          case EndCancel: Click(MirrorCancel); break;
+          case EndExit: Click(SheetExit); break;
+          default: Click(MirrorReincarnate); break;
+        }
+        Wait(Between(1, 4));
+      });
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      InState(StateInReincarnate, [&] {
+        TypeName();
+        // A resurrection asked of a mirror that only reincarnates is taken
+        // as a reincarnation.
+        if (ending == EndReincarnate || ending == EndResurrect) {
+          if (Chance(70)) {
+            Click(ReincarnationDone);
+          } else {
+            Key(KeyReturn);
+          }
+        } else {
+          Click(SheetExit);
+        }
+        Wait(Between(1, 4));
+      });
+    }
+  }
+
+  void TypeName() {
+    for (int i = Between(1, 12); i > 0; --i) {
+      const int roll = Below(10);
+      if (roll < 6) {
+        Click(SoakPoint{ReincarnationKey0.x + ReincarnationKeyStep * Below(ReincarnationKeyColumns),
+                        ReincarnationKey0.y + ReincarnationKeyStep * Below(ReincarnationKeyRows)});
+      } else if (roll < 8) {
+        Key(KeyLetterA + Below(26));
+      } else if (roll < 9) {
+        Click(ReincarnationDelete);
+      } else {
+        Key(Chance(50) ? KeyTab : KeyBackspace);
+      }
+    }
+    // At least one letter, so that DONE takes the name.
+    Click(ReincarnationKey0);
+  }
+
   // Into a slot, mostly one of the first three, under a typed name; the
   // menu opened by its key or from the leader's sheet. The first save is
   // never cancelled: a lost game never saved can only be quit.
@@ -467,6 +582,7 @@ class Monkey {
     });
     InState(StateEntrace, [&] { Key(KeyReturn); });
     if (Chance(30)) LeaveSheet();
+    LeaveMirror(Below(MirrorEndingCount));
   }
 
   void Sleep() {

@@ -2,7 +2,8 @@
 // (ShellInputScript.h) that plays the way people play for an hour. It
 // enters the dungeon (now and then by a detour through RESUME or the
 // scroll), saves early and then to several slots, walks, fights, casts,
-// handles the party's things on the sheet, sleeps, waits long while monsters
+// handles the party's things on the sheet, wakes champions from mirrors and
+// leaves their screens by every ending, sleeps, waits long while monsters
 // come, holds Ctrl across other keys and clicks, opens and leaves the menus,
 // records, and when the party has died presses RESTART THIS GAME and the
 // loaded game's OK, again and again; between these it presses random keys

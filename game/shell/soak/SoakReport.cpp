@@ -84,6 +84,13 @@ SoakRunReport ReadSoakRunReport(int status, const std::string& errors) {
     run.savedGameLoads = saved;
     run.savedGameLoadsAgain = again;
   }
+  long long m[6] = {};
+  if (sscanf(LastLine(errors, "soak mirrors: ").c_str(),
+             "resurrected %lld, reincarnated %lld, cancelled on the mirror %lld, cancelled on the "
+             "reincarnation %lld, joined %lld, sent back %lld",
+             &m[0], &m[1], &m[2], &m[3], &m[4], &m[5]) == 6) {
+    run.mirrors = SoakMirrorEndings{m[0], m[1], m[2], m[3], m[4], m[5]};
+  }
   std::istringstream states(LastLine(errors, "soak passes by state:"));
   for (std::string pair; states >> pair;) {
     int stateNumber = 0;
@@ -105,6 +112,9 @@ std::string SoakRunLine(uint32_t seed, const std::string& dungeon, const MonkeyT
       seed, dungeon.c_str(), temper.frameMs, temper.mayQuit ? ", may quit" : "",
       static_cast<long long>(run.frames), run.endState,
       static_cast<long long>(run.loads), static_cast<long long>(run.savedGameLoadsAgain));
+  if (run.mirrors.Endings() > 0) {
+    line += utilFormat("%lld mirror endings, ", static_cast<long long>(run.mirrors.Endings()));
+  }
   if (run.WonAGame()) line += "a game won, ";
   return line + (run.finding.empty() ? "clean" : "FINDING: " + run.finding);
 }
@@ -119,6 +129,7 @@ void SoakSummary::Add(const SoakRunReport& run, int64_t framesAsked) {
   savedGameLoadsAgain_ += run.savedGameLoadsAgain;
   if (run.WonAGame()) ++wins_;
   if (!run.finding.empty()) ++findings_;
+  mirrors_.Add(run.mirrors);
   for (const auto& [state, passes] : run.passesByState) passesByState_[state] += passes;
 }
 
@@ -134,6 +145,15 @@ std::string SoakSummary::Text(int64_t firstSeed) const {
       static_cast<long long>(endedEarly_), static_cast<long long>(loads_),
       static_cast<long long>(savedGameLoads_), static_cast<long long>(savedGameLoadsAgain_),
       static_cast<long long>(wins_));
+  text += utilFormat(
+      "soak: %lld mirror endings: %lld resurrected, %lld reincarnated, %lld cancelled on the "
+      "mirror screen, %lld cancelled on the reincarnation screen, %lld joined by an action; %lld "
+      "members sent back into a mirror\n",
+      static_cast<long long>(mirrors_.Endings()), static_cast<long long>(mirrors_.resurrected),
+      static_cast<long long>(mirrors_.reincarnated),
+      static_cast<long long>(mirrors_.cancelledOnMirror),
+      static_cast<long long>(mirrors_.cancelledOnReincarnation),
+      static_cast<long long>(mirrors_.joined), static_cast<long long>(mirrors_.sentBack));
   // The states that took the most passes first.
   std::vector<std::pair<int64_t, int32_t>> busiest;
   int64_t passes = 0;

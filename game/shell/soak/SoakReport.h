@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "game/shell/ShellSoakChecks.h"
 #include "game/shell/soak/SoakMonkey.h"
 
 struct SoakRunReport {
@@ -15,6 +16,7 @@ struct SoakRunReport {
   int64_t savedGameLoads = 0;
   int64_t savedGameLoadsAgain = 0;  // of bytes loaded before in the run
   std::map<int32_t, int64_t> passesByState;
+  SoakMirrorEndings mirrors;
   std::string finding;  // what went wrong; empty for a clean run
   // Whether the run passed through the won game's end picture.
   bool WonAGame() const;
@@ -24,7 +26,7 @@ struct SoakRunReport {
 SoakRunReport ReadSoakRunReport(int status, const std::string& errors);
 
 // One line for a run's progress: its dungeon and the monkey's temper,
-// frames, end state, loads, a won game, finding.
+// frames, end state, loads, the mirror endings, a won game, finding.
 std::string SoakRunLine(uint32_t seed, const std::string& dungeon, const MonkeyTemper& temper,
                         const SoakRunReport& run);
 
@@ -33,8 +35,8 @@ class SoakSummary {
   void Add(const SoakRunReport& run, int64_t framesAsked);
   int64_t Findings() const { return findings_; }
   // The closing lines: seeds, frames (on average a run), the runs that
-  // ended before their frames, loads, the runs that won a game, findings,
-  // and where the passes went.
+  // ended before their frames, loads, the runs that won a game, the mirror
+  // endings of each kind, where the passes went, and findings.
   std::string Text(int64_t firstSeed) const;
 
  private:
@@ -46,5 +48,6 @@ class SoakSummary {
   int64_t savedGameLoadsAgain_ = 0;
   int64_t wins_ = 0;
   int64_t findings_ = 0;
+  SoakMirrorEndings mirrors_;
   std::map<int32_t, int64_t> passesByState_;
 };

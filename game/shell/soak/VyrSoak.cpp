@@ -1,15 +1,15 @@
 // The soak: the monkey player (SoakMonkey.h) drives the real game headless,
 // one run per seed, each in its own copy of an installation that holds the
-// run's dungeon (SoakDungeons.h: the texts given and mazes, seed by seed in
-// turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
+// run's dungeon (SoakDungeons.h: the texts given, mazes and the mirror hall,
+// seed by seed in turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
 // A run that ends other than cleanly (a soak check, a sanitizer's report, a
 // leak, a terminal error, a crash) or that cannot start (its copy of the
 // installation, its input, its maze) is a finding: its seed, its input, its
 // dungeon and what it printed are kept in WORK/findings/seed-N with the
-// command that replays it. A dungeon text
-// given that does not compile ends the soak before its runs. Usage:
+// command that replays it. A dungeon text given, or the mirror hall, that
+// does not compile ends the soak before its runs. Usage:
 //   VyrSoak --game Vyr --tool vyrtool --installation DIR
-//           (--module FILE.txt | --maze)... [--seeds N] [--first-seed S]
+//           (--module FILE.txt | --maze | --mirrors)... [--seeds N] [--first-seed S]
 //           [--frames F] [--check K] [--jobs J] [--work DIR]
 // Exit code 0 when no run found anything, 1 when one did, 2 for bad usage.
 #include <sys/wait.h>
@@ -35,7 +35,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Usage =
-    "usage: VyrSoak --game Vyr --tool vyrtool --installation DIR (--module FILE.txt | --maze)... "
+    "usage: VyrSoak --game Vyr --tool vyrtool --installation DIR "
+    "(--module FILE.txt | --maze | --mirrors)... "
     "[--seeds N] [--first-seed S] [--frames F] [--check K] [--jobs J] [--work DIR]\n";
 
 struct Options {
@@ -65,13 +66,18 @@ bool ReadOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
     if (name == "--maze") {
-      options.dungeons.push_back(SoakDungeon{"maze", ""});
+      options.dungeons.push_back(SoakDungeon{"maze", "", SoakDungeon::Maze});
+      continue;
+    }
+    if (name == "--mirrors") {
+      options.dungeons.push_back(SoakDungeon{"mirrors", "", SoakDungeon::MirrorHall});
       continue;
     }
     if (i + 1 >= argc) return false;
     const std::string value = argv[++i];
     if (name == "--module") {
-      options.dungeons.push_back(SoakDungeon{fs::path(value).filename().string(), value});
+      options.dungeons.push_back(
+          SoakDungeon{fs::path(value).filename().string(), value, SoakDungeon::Text});
     } else if (texts.count(name) != 0) {
       *texts[name] = value;
     } else if (numbers.count(name) != 0) {
@@ -149,8 +155,8 @@ bool MakeInstallation(const Options& options, const fs::path& folder) {
          SoakWriteFile(folder / "config.txt", SoakConfig);
 }
 
-// The installation each dungeon's runs start from: with a dungeon text
-// compiled once; a maze is made in each run's own copy.
+// The installation each dungeon's runs start from: with a dungeon text or
+// the mirror hall compiled once; a maze is made in each run's own copy.
 bool MakeTemplates(const Options& options, std::vector<fs::path>* templates) {
   VYR_TRACE(options.dungeons.size());
   const fs::path empty = fs::path(options.work) / "installation";
@@ -160,14 +166,15 @@ bool MakeTemplates(const Options& options, std::vector<fs::path>* templates) {
   }
   for (size_t i = 0; i < options.dungeons.size(); ++i) {
     const SoakDungeon& dungeon = options.dungeons[i];
-    templates->push_back(dungeon.text.empty()
-                             ? empty
-                             : fs::path(options.work) / ("installation-" + std::to_string(i)));
-    if (dungeon.text.empty()) continue;
+    const bool perRun = dungeon.kind == SoakDungeon::Maze;
+    templates->push_back(perRun ? empty
+                                : fs::path(options.work) / ("installation-" + std::to_string(i)));
+    if (perRun) continue;
     if (!CopyFolder(empty, templates->back())) return false;
     std::string error;
     if (!PlaceSoakDungeon(dungeon, 0, options.tool, templates->back(), &error)) {
-      std::cerr << "soak: " << dungeon.text << ": " << error << "\n";
+      std::cerr << "soak: " << (dungeon.text.empty() ? dungeon.name : dungeon.text) << ": "
+                << error << "\n";
       return false;
     }
   }
@@ -207,7 +214,8 @@ Run StartRun(const Options& options, const std::vector<fs::path>& templates, uin
     return run;
   }
   std::string error;
-  if (dungeon.text.empty() && !PlaceSoakDungeon(dungeon, seed, options.tool, run.folder, &error)) {
+  if (dungeon.kind == SoakDungeon::Maze &&
+      !PlaceSoakDungeon(dungeon, seed, options.tool, run.folder, &error)) {
     run.failure = "the dungeon cannot be made: " + error;
     return run;
   }

@@ -21,11 +21,16 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMemory.h"
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ProgStatesEndOfGame")
 
 namespace {
+
+// Why a place in the hall of fame was not stored, when no write was tried.
+constexpr const char* textTestGame = "a test game stores no hall of fame";
+constexpr const char* textNoModuleFile = "no module file";
 
 constexpr uint32_t winPictureMs = 7000;
 constexpr uint32_t timedScreenMs = 6999;
@@ -50,14 +55,12 @@ bool HallOfFameEmpty() {
   return GameModule == nullptr || GameModule->highScores[0].score == HighScoreEmptyScore;
 }
 
-bool StoreHallOfFame() {
+std::string StoreHallOfFame() {
   VYR_TRACE(Shell.DungeonFilePath);
+  if (GameModule == nullptr || Shell.DungeonFilePath == nullptr) return textNoModuleFile;
   // A test game's dungeon file is the author's text: it is never written
   // over, and the store is left out.
-  if (GameModule == nullptr || Shell.DungeonFilePath == nullptr || GameSettings.test ||
-      IsFileText(Shell.DungeonFilePath)) {
-    return false;
-  }
+  if (GameSettings.test || IsFileText(Shell.DungeonFilePath)) return textTestGame;
   HighScoreEntry kept[HighScoreCount] = {};
   for (int i = 0; i < HighScoreCount; ++i) {
     GameModule->CopyHSTableEntry(kept[i], GameModule->highScores[i]);
@@ -70,7 +73,8 @@ bool StoreHallOfFame() {
     GameModule->CopyHSTableEntry(GameModule->highScores[i], kept[i]);
     FreeEntry(kept[i]);
   }
-  return GameModule->SaveModuleFile(Shell.DungeonFilePath) == 0;
+  if (GameModule->SaveModuleFile(Shell.DungeonFilePath) == 0) return std::string();
+  return utilFileNotWritten(Shell.DungeonFilePath, GameModule->saveError);
 }
 
 void ProgStateEndOfGameWin() {
@@ -134,7 +138,9 @@ void ProgStateEOGSaveInit() {
 
 void ProgStateEOGSave() {
   VYR_TRACE();
-  StoreHallOfFame();
+  // A place the file does not keep was congratulated all the same: what the
+  // store met picks the words of the next screen.
+  Shell.HallOfFameNotStored = StoreHallOfFame();
   FadeToBlack();
   if (Roster.HallOfFameChanged) {
     ChangeProgState(StateEOGHallOfFameChanged);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct BitmapDefinition;
 
@@ -38,8 +39,9 @@ void FadeToState(int32_t state);
 // The won game's hall of fame goes into the module file: the compiled
 // module DungeonFilePath names is loaded afresh (a missing one is a
 // terminal error) and written back with the new table. A test game's text
-// is never written; false when nothing was stored.
-bool StoreHallOfFame();
+// is never written. Empty when the table was stored, else why it was not,
+// a line each, as the hall of fame's screen tells it.
+[[nodiscard]] std::string StoreHallOfFame();
 // Whether the loaded module's hall of fame has no entry (true without one).
 bool HallOfFameEmpty();
 // Whether the pointer lies in the rectangle (right and bottom excluded).

@@ -2,13 +2,17 @@
 // of the starter installation: the intros, the module list, the compile
 // results and the entrance, driven by VYR_INPUT scripts. The frames kept
 // are compared by their hashes in data/MenuGoldens.txt (with
-// VYR_TEST_IMAGES=DIR they are also copied to DIR/road-NAME.png).
+// VYR_TEST_IMAGES=DIR they, and the pictures kept only to look at, are
+// also copied to DIR/road-NAME.png).
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,13 +61,18 @@ class ShellRoadTest : public ::testing::Test {
     ASSERT_EQ(system(command.c_str()), 0) << command;
   }
   std::string ProgState() { return TempFolder::Read(folder / "snap/progstate.txt"); }
+  // With VYR_TEST_IMAGES=DIR, the snapshot picture kept as DIR/road-NAME.png.
+  void KeepPicture(const std::string& name, const std::string& snapshot = "frame") {
+    if (const char* images = getenv("VYR_TEST_IMAGES")) {
+      std::filesystem::copy_file(folder / ("snap/" + snapshot + ".png"),
+                                 std::string(images) + "/road-" + name + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
   // The hash of the last frame's colours.
   void ExpectFrame(const std::string& name) {
     const std::string frame = folder / "snap/frame.png";
-    if (const char* images = getenv("VYR_TEST_IMAGES")) {
-      std::filesystem::copy_file(frame, std::string(images) + "/road-" + name + ".png",
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    KeepPicture(name);
     PlatformSurface surface;
     ASSERT_TRUE(ReadSnapshotPicture(frame, surface)) << name;
     ExpectGoldenHash(VYR_TEST_DATA_DIR "/MenuGoldens.txt", "road-" + name, SurfaceHash24(surface));
@@ -111,6 +120,97 @@ TEST_F(ShellRoadTest, ATextWithCriticalErrorsIsPlayedButNeitherWrittenNorSaved) 
   EXPECT_FALSE(Exists("Modules/Sample.SV0"));
   EXPECT_NE(TempFolder::Read(folder / "Modules/Sample.log").find("VYR FILE HAS NOT BEEN CREATED"),
             std::string::npos);
+}
+
+// What the compile log adds when the compiled module could not be written.
+std::string NotCreatedNote(const std::string& module, const std::string& reason) {
+  return "\n**** VYR FILE HAS NOT BEEN CREATED ****\n" + module + ":\n" + reason + "\n";
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A dungeon won quickly (see win-store-hall.input), played from its text:
+// the compile results kept as "results", then the game saved and won, and
+// the screen of the new place in the hall of fame kept as "hall". (These
+// screens show the system's words for a reason, so they are pictures to
+// look at, not goldens.)
+std::string WinFromTheText() {
+  std::string script = TempFolder::Read(VYR_TEST_DATA_DIR "/win-store-hall.input");
+  const std::string hall = "\nstate 209\n";
+  const size_t at = script.find(hall);
+  if (at != std::string::npos) script.replace(at, hall.size(), hall + "wait 2\nsnap hall\n");
+  return "state 9\nwait 2\nsnap results\nkey 13\nkeyup 13\n" + script;
+}
+const char* const winHooks = "VYR_SEED=5085 VYR_FRAME_MS=170 VYR_EXIT_AFTER=20000";
+
+// Mended: a compiled module the game could not write was told as created.
+// The results and the log now name the file and the reason, the link stays,
+// and the game is played, saved and won all the same; the store of the hall
+// of fame then loads the compiled module's name, and the device there ends
+// the game as a missing module does.
+TEST_F(ShellRoadTest, ACompiledModuleThatCannotBeWrittenIsToldAsNotCreatedAndPlayGoesOn) {
+  folder.Write("Modules/Way.txt", TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt"));
+  ASSERT_EQ(symlink("/dev/full", (folder / "Modules/Way.VYR").c_str()), 0);
+  const GameRun run = Start(WinFromTheText(), "Modules/Way.txt", winHooks);
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_NE(run.errors.find("Can't open file:\nModules/Way.VYR"), std::string::npos) << run.errors;
+  EXPECT_EQ(ProgState(), "666\n");
+  KeepPicture("compile-not-created", "results");
+  const std::string log = TempFolder::Read(folder / "Modules/Way.log");
+  EXPECT_TRUE(EndsWith(log, NotCreatedNote("Modules/Way.VYR", "Not a regular file"))) << log;
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "Modules/Way.VYR"), "/dev/full");
+  EXPECT_TRUE(Exists("Modules/Way.SV0"));
+}
+
+// A noisy picture as a PNG file, too large to pack small.
+void WriteNoise(const std::string& path, int32_t width, int32_t height) {
+  PlatformSurface noise;
+  ASSERT_TRUE(noise.Create(width, height));
+  uint32_t state = 12345;
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      noise.SetPixel(x, y, state >> 8);
+    }
+  }
+  ASSERT_TRUE(PlatformSurfaceSavePNG(noise, path.c_str()));
+}
+
+// A full disk, played through: the compile's write fails and leaves the
+// module an earlier compile wrote as it was; the results and the log say
+// so; the game is played, saved and won all the same, and the hall of fame,
+// stored into that module, is not: its screen says why instead of the
+// congratulation, and the game goes on to its final menu. No file grows
+// past the limit, which the module passes (a picture of noise in it) and
+// the screens' pictures do not.
+TEST_F(ShellRoadTest, OnAFullDiskNeitherTheCompiledModuleNorTheHallOfFameIsToldAsWritten) {
+  std::filesystem::create_directories(folder / "Modules");
+  WriteNoise(folder / "Modules/Noise.png", 320, 400);
+  std::string text = TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt");
+  const size_t wallsets = text.find("[New - Wallsets]");
+  ASSERT_NE(wallsets, std::string::npos);
+  text.insert(wallsets, "[New - Bitmaps]\nADD\tBITMAP_NOISE\tFILE=(Modules/Noise.png)\tSIZE=(320,400)\t"
+                        "POSITION=(0,0)\tSCALINGS=(1)\n");
+  folder.Write("Modules/Way.txt", text);
+  Compile("Modules/Way.txt");
+  const std::string module = folder / "Modules/Way.VYR";
+  const rlim_t limit = 256 * 1024;
+  ASSERT_GT(std::filesystem::file_size(module), limit);
+  const std::string earlier = TempFolder::Read(module);
+  const GameRun run = Start(WinFromTheText(), "Modules/Way.txt",
+                            winHooks + std::string(" bash -c 'trap \"\" XFSZ; ulimit -f ") +
+                                std::to_string(limit / 1024) + " && exec \"$0\" \"$@\"'");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "205\n");
+  KeepPicture("full-disk-results", "results");
+  KeepPicture("full-disk-hall", "hall");
+  EXPECT_TRUE(Exists("snap/hall.png")) << "the hall of fame's screen was not reached";
+  const std::string log = TempFolder::Read(folder / "Modules/Way.log");
+  EXPECT_TRUE(EndsWith(log, NotCreatedNote("Modules/Way.VYR", strerror(EFBIG)))) << log;
+  EXPECT_TRUE(TempFolder::Read(module) == earlier) << "the module was changed";
+  EXPECT_TRUE(Exists("Modules/Way.SV0"));
 }
 
 TEST_F(ShellRoadTest, OneCompiledModuleIsLoadedWithoutTheList) {

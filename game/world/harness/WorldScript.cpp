@@ -295,12 +295,12 @@ void MovePartyTo(const std::vector<std::string>& a) {
   ChangePartyLocation(Byte(a[0]), Byte(a[1]), Byte(a[2]), facing, facing, false);
 }
 
-constexpr const char* MirrorChoices[] = {"resurrect", "reincarnate", "join"};
+constexpr const char* MirrorChoices[] = {"resurrect", "reincarnate", "join", "cancel"};
 
 bool CheckMirror(const std::vector<std::string>& a, std::string* error) {
   if (std::find(std::begin(MirrorChoices), std::end(MirrorChoices), a[1]) ==
       std::end(MirrorChoices)) {
-    *error = "the second word of mirror is resurrect, reincarnate or join";
+    *error = "the second word of mirror is resurrect, reincarnate, join or cancel";
     return false;
   }
   if (a.size() > 3 && a[3].size() > ReincarnationNameLength) {
@@ -311,13 +311,17 @@ bool CheckMirror(const std::vector<std::string>& a, std::string* error) {
 }
 
 // Seats the mirror's champion in the first free slot and makes it final as
-// the choice says; a reincarnation takes the typed text, underscores for
-// what was not typed.
+// the choice says, or cancels; a reincarnation takes the typed text,
+// underscores for what was not typed.
 void TakeFromMirror(const std::vector<std::string>& a) {
   const int16_t mirror = ItemNamed(a[0]);
   Roster.MirrorSlot = GetSparePartySlot();
   if (mirror == 0 || Roster.MirrorSlot < 0) return;
   PrepareCharacterFromMirror(mirror);
+  if (a[1] == "cancel") {
+    CancelCharacterFromMirror();
+    return;
+  }
   std::string typed = a.size() > 3 ? a[3] : "";
   typed.resize(ReincarnationNameLength, '_');
   typed.copy(Roster.ReincarnationName, ReincarnationNameLength);
@@ -540,7 +544,7 @@ const Verb Verbs[] = {
        return NumbersIn(a, {Coordinate, Coordinate, Coordinate, {"FACING", 0, 3}}, error);
      },
      MovePartyTo},
-    {"mirror", "mirror ID resurrect|reincarnate|join [POWER] [TYPED]", 2, 4, CheckMirror,
+    {"mirror", "mirror ID resurrect|reincarnate|join|cancel [POWER] [TYPED]", 2, 4, CheckMirror,
      TakeFromMirror},
     {"leave", "leave MEMBER ID [items]", 2, 3,
      [](const std::vector<std::string>& a, std::string* error) {

@@ -6,12 +6,12 @@
 
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
-#include "game/actions/ActionEquipment.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/party/WorldExperience.h"
+#include "game/world/party/WorldMirrorSeating.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldNumbers.h"
@@ -123,24 +123,6 @@ void SayInColourOf(const VyrModule& module, int text, const CharacterRecord& mem
   GetWorldHost().AddMessage(message.c_str(), MessageColourFirstMember + slot);
 }
 
-// Unlinks, without reactions, the member's objects that still lie on the
-// mirror's tile since the seating.
-void LiftSeatedObjects(VyrModule& module, const CharacterRecord& member, const WorldPlace& cell) {
-  for (const int16_t item : member.slots) {
-    if (item == 0) continue;
-    int steps = 0;
-    for (int16_t on = module.FirstItemOnTile(cell.x, cell.y, cell.level); on != 0;
-         on = module.NextOnChain(on, steps)) {
-      if (on != item) continue;
-      uint8_t x = cell.x;
-      uint8_t y = cell.y;
-      uint8_t level = cell.level;
-      module.RemoveItemFromTile(item, x, y, level);
-      break;
-    }
-  }
-}
-
 void FireMirror(VyrModule& module, int16_t mirror) {
   WallItemData* wall = MirrorData(module, mirror);
   if (wall == nullptr || wall->trigger == nullptr) return;
@@ -221,18 +203,7 @@ void PrepareCharacterFromMirror(int16_t mirror) {
   member->partyPosition = -1;
   std::fill(std::begin(member->slots), std::end(member->slots), int16_t{0});
   module->party.members[slot] = member;
-
-  const WorldPlace cell = PlaceOf(*module, mirror);
-  const uint8_t position = module->items[mirror].position;
-  int steps = 0;
-  for (int16_t item = module->FirstItemOnTile(cell.x, cell.y, cell.level); item != 0;
-       item = module->NextOnChain(item, steps)) {
-    const ObjectDefinition* type = module->ItemObject(item);
-    if (type != nullptr && type->kind == ObjectKindStandard &&
-        module->items[item].position == position) {
-      BackpackAddItem(member, item, false);
-    }
-  }
+  SeatMirrorObjects(mirror, member);
   DrawStartFoodAndWater(member);
   GetWorldHost().DrawCharacterColourColumn(member, slot);
   InitCharacter(slot);
@@ -266,9 +237,13 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
     if (pool >= 0 && pool < module->characterCount) module->FreeCharacter(module->characters[pool]);
     wall->mirrorCharacter = -1;
     GetWorldHost().DropMirrorPortraits();
-    LiftSeatedObjects(*module, member, PlaceOf(*module, mirror));
-    FireMirror(*module, mirror);
   }
+  // Not only what went into the backpack leaves the tile: the seating may
+  // have put an object into a container the champion holds, and the mirror
+  // screen may have moved it anywhere in its holdings; else it would lie on
+  // the tile and with the champion at once.
+  EndMirrorSeating(&member, true);
+  FireMirror(*module, mirror);
 
   for (int n = 0; n < StatisticCount; ++n) {
     member.*BaseStatistics[n] = utilSaturate(int64_t{percent} * (member.*BaseStatisticMaxima[n]) / Percent);
@@ -284,6 +259,18 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
     party.hasLeader = 1;
   }
   CloseWeaponMenu(party);
+}
+
+void CancelCharacterFromMirror() {
+  VYR_TRACE(Roster.MirrorSlot);
+  VyrModule* module = GameModule;
+  const int32_t slot = Roster.MirrorSlot;
+  if (module == nullptr || !ValidSlot(slot)) return;
+  // Freeing the champion alone left what the seating wrote into a container
+  // on the mirror's tile written (an object in the container and on the tile
+  // at once), and lost what a conversion made of a seated object.
+  EndMirrorSeating(module->party.members[slot], false);
+  module->FreeCharacter(module->party.members[slot]);
 }
 
 void ReincarnateAdjustStat(int32_t& value, int32_t& copy, int32_t minimum, int32_t maximum,
@@ -315,6 +302,10 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   const int slot = module->GetSafeMemberNo(member);
   WallItemData* wall = MirrorData(*module, mirror);
   if (slot < 0 || wall == nullptr) return;
+  // The champion seated at a mirror is no member before its choice: sent
+  // back meanwhile, its objects would lie before two mirrors at once and the
+  // mirror screen would be left without its champion.
+  if (member == MirrorSeatingCandidate()) return;
   // A member goes back only into a free pool entry.
   int16_t entry = -1;
   for (int16_t i = 0; i < module->characterCount && entry < 0; ++i) {

@@ -13,11 +13,15 @@ struct ItemRecord;
 // The first free party slot below the module's MAX_PARTY_SIZE; -1 when none.
 int32_t GetSparePartySlot();
 // Seats the mirror's champion in Roster.MirrorSlot as a provisional member;
-// the objects before the mirror go into its backpack but stay on the tile.
+// the objects before the mirror go into its backpack but stay on the tile
+// (WorldMirrorSeating.h).
 void PrepareCharacterFromMirror(int16_t mirror);
 // Makes the provisional member final; percent scales its current values. A
 // reincarnation takes its name and title from Roster.ReincarnationName.
 void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t percent);
+// Frees the provisional member: the champion stays in the mirror, and the
+// mirror's tile and the objects before it are as they were.
+void CancelCharacterFromMirror();
 // Changes one value of a reincarnated champion by the rule, limits it and
 // copies it.
 void ReincarnateAdjustStat(int32_t& value, int32_t& copy, int32_t minimum, int32_t maximum,

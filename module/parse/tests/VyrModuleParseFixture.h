@@ -13,11 +13,11 @@
 class VyrModuleParseFixture : public VyrModuleFixture {
  protected:
   // Writes the text and compiles it into the module with the log open.
-  uint8_t Compile(const std::string& text) {
+  uint8_t Compile(const std::string& text, TextCells cells = TextCells::Compiled) {
     const std::string path = folder.Write("dungeon.txt", text);
     OpenLog();
     host.Clear();
-    return ParseDungeonTextFile(module.get(), path.c_str());
+    return ParseDungeonTextFile(module.get(), path.c_str(), cells);
   }
 
   // Every message of one severity about a line of the text, as "line:

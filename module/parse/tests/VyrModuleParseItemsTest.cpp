@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -102,6 +103,40 @@ TEST_F(VyrModuleParseItemsTest, DoorsTakeTheirAxisFromTheWallsBesideThem) {
   EXPECT_EQ(0, module->items[2].Door()->axis);
   EXPECT_EQ(DoorStateOpen, module->items[2].Door()->state);
 }
+
+// The cells under fake, illusory and invisible walls: as the walls make
+// them for the game, as the text draws them for the editor. Either way the
+// checks see what the walls make, and find the sword buried in the active
+// fake wall; the door beside it is turned by the cells as drawn.
+class VyrModuleParseWallCellsTest : public VyrModuleParseItemsTest, public ::testing::WithParamInterface<TextCells> {};
+
+TEST_P(VyrModuleParseWallCellsTest, TheCellsUnderWallsAreLeftAsAsked) {
+  Named(ObjectKindFloor, "FAKE")->flags[FlagFakeWall] = 1;
+  Named(ObjectKindFloor, "ILLUSION")->flags[FlagIllusoryWall] = 1;
+  Named(ObjectKindFloor, "UNSEEN")->flags[FlagInvisibleWall] = 1;
+  Compile(std::string(layout) +
+              "[Items]\n"
+              "F\tFAKE\t0\t0\t0\n"
+              "S\tSWORD\t0\t0\t0\tNORTHWEST\n"
+              "D\tDOOR\t1\t0\t0\n"
+              "I\tILLUSION\t0\t1\t0\n"
+              "U\tUNSEEN\t2\t1\t0\t\t\tSTATE=(INVISIBLE)\n",
+          GetParam());
+  std::vector<int> solid;
+  const LevelRecord& level = *module->levels[0];
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{2, 1}}) {
+    solid.push_back(level.solid[(y + 5) * level.width + x + 5]);
+  }
+  EXPECT_EQ(solid, GetParam() == TextCells::AsDrawn ? (std::vector<int>{0, 1, 1}) : (std::vector<int>{1, 0, 0}));
+  const std::vector<std::string> warnings = Warnings();
+  EXPECT_NE(std::find_if(warnings.begin(), warnings.end(),
+                         [](const std::string& warning) { return warning.rfind("Isolated item burried", 0) == 0; }),
+            warnings.end());
+  EXPECT_EQ(module->items[ItemOn(1, 0)].Door()->axis, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, VyrModuleParseWallCellsTest,
+                         ::testing::Values(TextCells::Compiled, TextCells::AsDrawn));
 
 TEST_F(VyrModuleParseItemsTest, AChestHoldsItsCapacityAndItsContentsLieNowhere) {
   CompileItems(

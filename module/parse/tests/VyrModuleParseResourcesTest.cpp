@@ -123,40 +123,62 @@ TEST_F(VyrModuleParseResourcesTest, AnAnimationKeepsThirtyTwoFramesAndNamesTheFi
 
 // End times are 16 bits: frames lasting longer in all, or a frame of negative
 // duration, are refused naming the animation, in either form, as the
-// animation dialog refuses them; the stored ends keep the low 16 bits.
+// animation dialog refuses them; the stored ends keep the low 16 bits. A
+// number its own converter refused is told by that converter alone, in the
+// words the author wrote; the frames are timed as it was read.
 TEST_F(VyrModuleParseResourcesTest, AnAnimationsTimesMustFitItsEndTimes) {
   const std::string tooLong = " in all. The frames of an animation may last at most 32767 in all.";
+  const auto notShort = [](const std::string& text) {
+    return "String \"" + text + "\" not supported. Expecting a integer between 32767 and -32767.";
+  };
+  const auto notPositive = [](const std::string& text) {
+    return "String \"" + text + "\" not supported. Expecting an integer with a value 0 to 32767.";
+  };
   struct Case {
     std::string line;
     std::vector<int16_t> ends;
-    std::string critical;  // none when empty
+    Messages criticals;
   };
   const Case cases[] = {
       {"ADD\tT1\tFRAME=(B1,30000)\tFRAME=(B2,2768)", {30000, -32768},
-       "Animation \"T1\" lasts 32768" + tooLong},
+       {"Animation \"T1\" lasts 32768" + tooLong}},
       {"ADD\tT2\tFRAME=(B1,20000)\tFRAME=(B2,20000)", {20000, -25536},
-       "Animation \"T2\" lasts 40000" + tooLong},
-      {"ADD\tT3\tFRAME=(B1,40000)", {-25536}, "Animation \"T3\" lasts 40000" + tooLong},
+       {"Animation \"T2\" lasts 40000" + tooLong}},
+      {"ADD\tT3\tFRAME=(B1,40000)", {-25536}, {"Animation \"T3\" lasts 40000" + tooLong}},
       {"ADD\tT4\tFRAME=(B1,-100)", {-100},
-       "Animation \"T4\" frame 1 lasts -100. Expecting a duration of 0 or more."},
+       {"Animation \"T4\" frame 1 lasts -100. Expecting a duration of 0 or more."}},
       // The first fault is named.
       {"ADD\tT5\tFRAME=(B1,5)\tFRAME=(B2,-1)\tFRAME=(B1,40000)", {5, 4, -25532},
-       "Animation \"T5\" frame 2 lasts -1. Expecting a duration of 0 or more."},
+       {"Animation \"T5\" frame 2 lasts -1. Expecting a duration of 0 or more."}},
       {"ADD\tT6\tBITMAPS=(B1,B2)\tDELAYS=(BITMAP:20000,LOOP:20000)", {-25536, -5536},
-       "Animation \"T6\" lasts 60000" + tooLong},
+       {"Animation \"T6\" lasts 60000" + tooLong}},
       {"REPLACE\tB2\tFRAME=(B1,32767)\tFRAME=(B1,1)", {32767, -32768},
-       "Animation \"B2\" lasts 32768" + tooLong},
+       {"Animation \"B2\" lasts 32768" + tooLong}},
       // The limit itself is taken, in either form.
-      {"ADD\tT7\tFRAME=(B1,30000)\tFRAME=(B2,2767)", {30000, 32767}, ""},
-      {"ADD\tT8\tFRAME=(B1,0)\tFRAME=(B2,32767)", {0, 32767}, ""},
-      {"ADD\tT9\tBITMAPS=(B1,B2)\tDELAYS=(BITMAP:10000,LOOP:12767)", {22767, 32767}, ""},
+      {"ADD\tT7\tFRAME=(B1,30000)\tFRAME=(B2,2767)", {30000, 32767}, {}},
+      {"ADD\tT8\tFRAME=(B1,0)\tFRAME=(B2,32767)", {0, 32767}, {}},
+      {"ADD\tT9\tBITMAPS=(B1,B2)\tDELAYS=(BITMAP:10000,LOOP:12767)", {22767, 32767}, {}},
+      // A delay refused by its converter: that converter's words only.
+      {"ADD\tD1\tBITMAPS=(B1,B2,B1)\tDELAYS=(BITMAP:-100,LOOP:0)", {-100, -200, -300},
+       {notPositive("-100")}},
+      {"ADD\tD2\tBITMAPS=(B1,B2,B1)\tDELAYS=(BITMAP:40000,LOOP:0)", {-25536, 14464, -11072},
+       {notShort("40000"), notPositive("40000")}},
+      {"ADD\tD3\tBITMAPS=(B1,B2,B1)\tDELAYS=(BITMAP:10,LOOP:-100)", {-90, -80, -70},
+       {notPositive("-100")}},
+      {"ADD\tD4\tBITMAPS=(B1,B2,B1)\tDELAYS=(BITMAP:-5,LOOP:100)", {95, 90, 85},
+       {notPositive("-5")}},
+      // A frame's duration refused as written, likewise.
+      {"ADD\tD5\tFRAME=(B1,-05)", {-5},
+       {"String \"-05\" not supported. Expecting an integer."}},
+      {"ADD\tD6\tFRAME=(B1,99999999999)\tFRAME=(B2,1)", {-1, 0},
+       {"String \"99999999999\" not supported. Expecting an integer."}},
   };
   std::string text = "[New - Animations]\n";
   Messages expected;
   int line = 2;
   for (const Case& c : cases) {
     text += c.line + "\n";
-    if (!c.critical.empty()) expected.push_back(std::to_string(line) + ": " + c.critical);
+    for (const std::string& critical : c.criticals) expected.push_back(std::to_string(line) + ": " + critical);
     ++line;
   }
   Compile(text);

@@ -125,6 +125,15 @@ TEST_F(StarterInstallTest, NumbersFollowCreationOrderAndRecordsKeepTheirValues) 
   ASSERT_STREQ(IdText(open.uniqueId), "ACTION_MENU_WEAPON_OPEN");
   EXPECT_EQ(open.flags[ActionFlagStandardPrimary], 1);
   EXPECT_EQ(data->actionSlots[1]->flags[ActionFlagMonster], 1);
+  // The join and the two sending back look for a mirror of the type given,
+  // so a trigger's action names one.
+  for (const int slot : {220, 221, 222}) {
+    const ActionDefinition& roster = *data->actionSlots[slot];
+    EXPECT_EQ(roster.flags[ActionFlagMirrorPrimary], 1) << ActionSlotNames[slot];
+    EXPECT_EQ(roster.flags[ActionFlagNoPrimary], 0) << ActionSlotNames[slot];
+    EXPECT_EQ(roster.flags[ActionFlagNoSecondary], 1) << ActionSlotNames[slot];
+    EXPECT_EQ(roster.flags[ActionFlagWallItem], 1) << ActionSlotNames[slot];
+  }
 
   const SpellDefinition& fireball = *data->spells.records[data->converter->GetSpellFromUniqueID("CAST_FIREBALL")];
   EXPECT_EQ(fireball.runes, 4 + 16 * 1);  // TIR, HOV

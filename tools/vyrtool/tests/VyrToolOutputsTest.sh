@@ -16,13 +16,16 @@
 # A tree of many outputs is tried at its first, middle and last file, and
 # the installation at one of its files an output, in turn.
 # Without CASE: every command "vyrtool help" lists has a case, and every
-# case runs one.
-# Usage: VyrToolOutputsTest.sh TOOL INSTALLED CONTENT [CASE]
+# case runs one. With --prepare: the case's folder as it is before its run
+# (the sample compiled, a game saved), written once into PREPARED for
+# every case, which copies it.
+# Usage: VyrToolOutputsTest.sh TOOL INSTALLED CONTENT [CASE PREPARED | --prepare PREPARED]
 set -u
 tool=$1
 installed=$2
 content=$3
 case=${4-}
+prepared=${5-}
 rows=$(cd "$(dirname "$0")" && pwd)
 . "$rows/../../../support/tests/TestScript.sh"
 count_failures
@@ -43,24 +46,35 @@ if [ -z "$case" ]; then
   end_of_rows
   exit
 fi
+
+# --- The case's folder -----------------------------------------------------
+mkdir "$work/tmp" || exit 1
+export TMPDIR="$work/tmp"
+tmp_changed=$(stat -c %y "$TMPDIR")
+if [ "$case" = --prepare ]; then
+  # Its runs, too, write nothing in the temporary folder.
+  rm -rf "$prepared" && mkdir -p "$prepared/inst/Modules" && cd "$prepared" || exit 1
+  cp -r "$installed/Data" inst/
+  cp "$content/Modules/Sample.txt" . && cp Sample.txt inst/Modules/ && cp Sample.txt inst/Modules/Text.txt || exit 1
+  "$tool" compile Sample.txt --data inst > /dev/null || fail "the sample does not compile"
+  "$tool" sim inst/Modules/Text.txt --data inst --ticks 1 --seed 1 --save inst/Modules/Text.SV0 > /dev/null ||
+    fail "no saved game"
+  printf 'x' > hdr.bin
+  : > script.txt
+  # A recording's head alone: its module's path, no saved game, the random state.
+  printf '\x12Modules/Sample.VYR\x00\x00\x00\x00\x00\x00\x00\x07' > game.rec
+  [ -z "$(ls -A "$TMPDIR")" ] && [ "$(stat -c %y "$TMPDIR")" = "$tmp_changed" ] ||
+    fail "a file was written in the temporary folder"
+  end_of_rows
+  exit
+fi
 line=$(grep -P "^\Q$case\E\t" "$cases") || fail "no case $case in $cases"
 read -ra arguments <<< "${line#*$'\t'}"
 FAIL_CONTEXT="vyrtool ${arguments[*]}"
-
-# --- The case's folder -----------------------------------------------------
-mkdir "$work/run" "$work/tmp" && cd "$work/run" || exit 1
-export TMPDIR="$work/tmp"
-tmp_changed=$(stat -c %y "$TMPDIR")
-mkdir -p inst/Modules
-cp -r "$installed/Data" inst/
-cp "$content/Modules/Sample.txt" . && cp Sample.txt inst/Modules/ && cp Sample.txt inst/Modules/Text.txt || exit 1
-"$tool" compile Sample.txt --data inst > /dev/null || fail "the sample does not compile"
-"$tool" sim inst/Modules/Text.txt --data inst --ticks 1 --seed 1 --save inst/Modules/Text.SV0 > /dev/null ||
-  fail "no saved game"
-printf 'x' > hdr.bin
-: > script.txt
-# A recording's head alone: its module's path, no saved game, the random state.
-printf '\x12Modules/Sample.VYR\x00\x00\x00\x00\x00\x00\x00\x07' > game.rec
+[ -f "$prepared/game.rec" ] || { fail "no folder prepared in $prepared (--prepare)"; end_of_rows; }
+# A copy that keeps the files' times, so that the compiled module stays
+# newer than its text.
+mkdir "$work/run" && cp -a "$prepared/." "$work/run/" && cd "$work/run" || exit 1
 
 # --- The files vyrtool lists --------------------------------------------------
 VYRTOOL_LIST_FILES=1 "$tool" "${arguments[@]}" > "$work/listed" 2> "$work/listed.err" < /dev/null ||

@@ -109,6 +109,23 @@ sim --ticks 2 --seed 7 --script "$work/leave.script" > "$work/leave.txt" || fail
 grep -qx '@2 AddMessage "BRYN HAS LEFT THE PARTY." 19' "$work/leave.txt" || fail "Bryn did not leave"
 grep -q '^pool 0 CHARACTER_BRYN ' "$work/leave.txt" || fail "Bryn is not in the first empty pool entry"
 
+# A cancel leaves Bryn in her mirror and nobody in slot 1.
+printf '@1 mirror mirror_bryn cancel\n' > "$work/cancel.script"
+sim --ticks 1 --seed 7 --script "$work/cancel.script" > "$work/cancel.txt" || fail "run with a cancel"
+grep -q '^mirror #[0-9]* mirror_bryn [0-9]' "$work/cancel.txt" || fail "Bryn left her mirror"
+grep -q '^member 1 ' "$work/cancel.txt" && fail "a cancelled champion is in slot 1"
+# Arden leaves with his quiver and an arrow before Bryn's mirror and joins
+# again: the arrow goes into the quiver and off the mirror's tile.
+printf '%s\n' '@1 mirror mirror_bryn resurrect' '@1 mouse vault_quiver' '@1 swap 0 9' \
+  '@1 mouse arrow_1' '@1 swap 0 10' \
+  '@2 action ACTION_REMOVE_CHARACTER_AND_ITEMS_FROM_PARTY member=0 typeA=WALLITEM_MIRROR' \
+  '@3 action ACTION_ADD_CHARACTER_TO_PARTY typeA=WALLITEM_MIRROR power=100' > "$work/rejoin.script"
+sim --ticks 4 --seed 7 --script "$work/rejoin.script" > "$work/rejoin.txt" || fail "run with a rejoin"
+grep -q '^item #[0-9]* vault_quiver .* + #[0-9]* #[0-9]* #[0-9]* #[0-9]* #0 ' "$work/rejoin.txt" ||
+  fail "the arrow is not back in the quiver"
+grep -q '^item #[0-9]* mirror_bryn .* next=#0:' "$work/rejoin.txt" ||
+  fail "an object Arden took back still lies before the mirror"
+
 sim --ticks 3 --seed 7 --save "$work/Sample.SV0" > /dev/null || fail "run with a save"
 
 # Seeded after the set-up, the new game draws as it would unseeded, whatever

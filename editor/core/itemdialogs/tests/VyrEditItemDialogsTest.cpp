@@ -19,6 +19,7 @@
 #include "editor/core/pickers/VyrEditDlgSelectObject.h"
 #include "editor/core/tests/EditAllKindsFixture.h"
 #include "editor/core/tests/EditDialogsFixture.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "support/tests/TempFolder.h"
 
@@ -90,7 +91,7 @@ class VyrEditItemDialogsTest : public EditAllKindsFixture<EditDialogsFixture> {
   void Load(const std::string& path) {
     module.reset();
     module.reset(utilNewTracked<VyrModule>("test", "Load", __LINE__, data.get(), uint8_t{0}));
-    ASSERT_EQ(module->LoadModule(path.c_str()), 0);
+    ASSERT_EQ(EditLoadDungeonText(*module, path.c_str()), 0);
     EXPECT_EQ(module->compileCriticals, 0);
     CommonInit(data.get(), media, module.get(), nullptr);
   }

@@ -1110,8 +1110,8 @@ TEST_F(EditVerifyCommandTest, ItemsWaitingInThePileAddNoFinding) {
 
 // A fake wall makes its open cell solid once the dungeon is compiled:
 // Verify checks the cell as the compile will, and leaves the map as the
-// author drew it. An item lying there is found buried before the save as
-// after it.
+// author drew it, before the save and once the saved dungeon is opened
+// again. An item lying there is found buried before the save as after it.
 TEST_F(EditVerifyCommandTest, ACellAFakeWallMakesSolidIsCheckedAsTheCompileChecksIt) {
   const Cell cell = At(5, 3);
   ASSERT_FALSE(Solid(cell));
@@ -1137,7 +1137,9 @@ TEST_F(EditVerifyCommandTest, ACellAFakeWallMakesSolidIsCheckedAsTheCompileCheck
   prompt.files = {folder / "Buried.txt"};
   ASSERT_TRUE(view->SaveFileAs());
   Open(folder / "Buried.txt");
+  EXPECT_FALSE(Solid(cell));
   EXPECT_EQ(buried(), (Strings{"zero0503-2 5,3,0"}));
+  EXPECT_FALSE(Solid(cell));
 }
 
 TEST(EditVerifyRowsTest, TheTitleCountsInTheSingularAndPlural) {

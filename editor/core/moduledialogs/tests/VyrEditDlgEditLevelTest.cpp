@@ -57,27 +57,18 @@ TEST_F(LevelDialogsTest, SizeAndLightRulesRefuseWithTheirMessages) {
   EXPECT_EQ(view->modified, 1);
 }
 
-// The size and light boxes take digits only; the offsets alone are signed:
-// a text's OFFSET=(-5,0) shows as -5 and OK keeps it. What comes into a box
-// other than by its keys is read with the box's own message.
-TEST_F(LevelDialogsTest, OnlyTheOffsetsAreSignedAndAnOffsetOfMinusFiveIsKept) {
+// Every size, offset and light box takes digits only; the offsets alone
+// also a minus sign in front, within what the text keeps of an offset. What
+// comes into a box other than by its keys is read with the box's own
+// message, one for each refusal.
+TEST_F(LevelDialogsTest, TheOffsetsTakeAMinusSignInFrontOfTheirDigits) {
   LevelRecord& level = *view->module->levels[0];
-  level.offsetX = 0;
-  Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
-    EXPECT_EQ(dialog.own.Field(dialog.offsetX).text, "-5");
-    dialog.own.Field(dialog.ambient).text = "40";
-    return EditDialogResult::Ok;
-  });
-  view->OnLevelsEdit();
-  EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts()[0];
-  EXPECT_EQ(level.offsetX, 0);
-  EXPECT_EQ(level.lightAmbient, 40);
   struct Case {
     const char* box;
-    bool digitsOnly;
+    bool positive;
     const char* message;
   };
-  const Case cases[] = {
+  const Case boxes[] = {
       {"Width:", true, "Please enter a positive integer."},
       {"Length:", true, "Please enter a positive integer."},
       {"Offset Width:", false, "Please enter an integer."},
@@ -86,24 +77,75 @@ TEST_F(LevelDialogsTest, OnlyTheOffsetsAreSignedAndAnOffsetOfMinusFiveIsKept) {
       {"Minimum:", true, "Please enter a positive integer."},
       {"Maximum:", true, "Please enter a positive integer."},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : boxes) {
     for (const char* typed : {"abc", "-1"}) {
       prompt.shown.clear();
       Answer<CDlgEditLevel>([&c, typed](CDlgEditLevel& dialog) {
         EditField& field = dialog.own.Field(dialog.own.FindField(c.box));
-        EXPECT_EQ(field.digitsOnly, c.digitsOnly) << c.box;
+        EXPECT_TRUE(field.digitsOnly) << c.box;
+        EXPECT_EQ(field.positive, c.positive) << c.box;
         field.text = typed;
         return EditDialogResult::Ok;
       });
       view->OnLevelsEdit();
       // A signed offset of -1 is kept.
-      const bool kept = !c.digitsOnly && std::string(typed) == "-1";
+      const bool kept = !c.positive && std::string(typed) == "-1";
       EXPECT_EQ(prompt.Texts(), kept ? std::vector<std::string>{} : std::vector<std::string>{c.message})
           << c.box << " " << typed;
     }
   }
   EXPECT_EQ(level.offsetX, -1 + LevelBorder);
   EXPECT_EQ(level.offsetY, -1 + LevelBorder);
+
+  // The least and the largest offset, shown as typed, are taken; one beyond
+  // either is refused with the range's one message, the level unchanged.
+  const std::string range = "Please enter an integer between -32767 and 32762.";
+  const struct {
+    const char* typed;
+    int32_t stored;  // the offset stored after OK
+    bool refused;
+  } offsets[] = {
+      {"-32767", -32762, false},
+      {"-32768", -32762, true},
+      {"32762", 32767, false},
+      {"32763", 32767, true},
+  };
+  for (const char* box : {"Offset Width:", "Offset Length:"}) {
+    for (const auto& c : offsets) {
+      prompt.shown.clear();
+      Answer<CDlgEditLevel>(Typed({{box, c.typed}}));
+      view->OnLevelsEdit();
+      EXPECT_EQ(prompt.Texts(), c.refused ? std::vector<std::string>{range} : std::vector<std::string>{})
+          << box << " " << c.typed;
+      EXPECT_EQ(std::string(box) == "Offset Width:" ? level.offsetX : level.offsetY, c.stored)
+          << box << " " << c.typed;
+    }
+  }
+}
+
+// A text's offset of -5 shows as it is, and OK, Save and a compile keep it.
+TEST_F(LevelDialogsTest, AnOffsetOfMinusFiveIsKeptThroughOkSaveAndACompile) {
+  const std::string text = TempFolder::Read(sample);
+  const size_t offset = text.find("OFFSET");
+  ASSERT_NE(offset, std::string::npos);
+  const size_t end = text.find('\n', offset);
+  Open(folder.Write("Minus.txt", text.substr(0, offset) + "OFFSET=(-5,3)" + text.substr(end)));
+  Answer<CDlgEditLevel>([](CDlgEditLevel& dialog) {
+    EXPECT_EQ(dialog.own.Field(dialog.offsetX).text, "-5");
+    EXPECT_EQ(dialog.own.Field(dialog.offsetY).text, "3");
+    dialog.own.Field(dialog.ambient).text = "40";
+    return EditDialogResult::Ok;
+  });
+  view->OnLevelsEdit();
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.Texts()[0];
+  ASSERT_TRUE(view->SaveFile());
+  EXPECT_EQ(SavedLines("OFFSET")[0], "OFFSET=(-5,3)");
+  // Opened again, the saved text compiles to the offset and the light.
+  Open(view->path);
+  EXPECT_EQ(view->module->compileCriticals, 0);
+  EXPECT_EQ(view->module->levels[0]->offsetX, -5 + LevelBorder);
+  EXPECT_EQ(view->module->levels[0]->offsetY, 3 + LevelBorder);
+  EXPECT_EQ(view->module->levels[0]->lightAmbient, 40);
 }
 
 TEST_F(LevelDialogsTest, NoWallsetChosenEmptiesTheBoxAndOkAsksForOne) {

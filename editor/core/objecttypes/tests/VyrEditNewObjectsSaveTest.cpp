@@ -10,6 +10,7 @@
 #include "editor/core/objecttypes/VyrEditDlgNewObjects.h"
 #include "editor/core/tests/EditAllKindsFixture.h"
 #include "editor/core/tests/EditDialogsFixture.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "support/tests/TempFolder.h"
 
@@ -59,7 +60,7 @@ TEST_F(NewObjectsSaveTest, ClonedDoorIsSavedAndReadBack) {
   utilTrackedPtr<VyrData> again(utilNewTracked<VyrData>("test", "again", __LINE__, VyrDataNullHost::Callbacks()));
   ASSERT_EQ(InitAll(*again, VYR_TEST_INSTALLATION), 0);
   utilTrackedPtr<VyrModule> read(utilNewTracked<VyrModule>("test", "read", __LINE__, again.get(), uint8_t{0}));
-  ASSERT_EQ(read->LoadModule(path.c_str()), 0);
+  ASSERT_EQ(EditLoadDungeonText(*read, path.c_str()), 0);
   EXPECT_EQ(read->compileCriticals, 0);
   ASSERT_EQ(read->addedObjectCount, addedBefore + 1);
   const ModuleObjectRecord& back = *read->addedObjects[read->addedObjectCount - 1];

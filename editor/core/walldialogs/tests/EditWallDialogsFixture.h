@@ -10,6 +10,7 @@
 
 #include "data/VyrDataInit.h"
 #include "editor/core/tests/EditDialogsFixture.h"
+#include "editor/textwriter/EditDungeonTextLoad.h"
 #include "editor/textwriter/VyrTextWriter.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilFile.h"
@@ -63,7 +64,7 @@ class EditWallDialogsFixture : public EditDialogsFixture {
     std::filesystem::current_path(folder.Path());
     ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
     module.reset(utilNewTracked<VyrModule>("test", "SetUp", __LINE__, data.get(), uint8_t{0}));
-    ASSERT_EQ(module->LoadModule("walls.txt"), 0);
+    ASSERT_EQ(EditLoadDungeonText(*module, "walls.txt"), 0);
     ASSERT_EQ(module->compileCriticals, 0);
     CommonInit(data.get(), media, module.get(), nullptr);
     saved = SMTModuleText(*module);

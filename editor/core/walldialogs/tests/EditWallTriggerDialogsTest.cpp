@@ -268,7 +268,7 @@ TEST_F(WallItemTest, ANewRelayCounterAndMirrorHoldWhatTheirLinesReadBackAs) {
   folder.Write("saved.txt", Text());
   module.reset();
   module.reset(utilNewTracked<VyrModule>("test", "reopened", __LINE__, data.get(), uint8_t{0}));
-  ASSERT_EQ(module->LoadModule("saved.txt"), 0);
+  ASSERT_EQ(EditLoadDungeonText(*module, "saved.txt"), 0);
   EXPECT_EQ(module->compileCriticals, 0) << testing::PrintToString(LoggedErrors());
   CommonInit(data.get(), media, module.get(), nullptr);
   for (size_t n = 0; n < std::size(made); ++n) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "game/shell/load/ShellCompileLog.h"
@@ -48,6 +50,29 @@ TEST_F(ShellCompileLogTest, TheLogIsWrittenBesideTheTextAndTheResultsAreBuilt) {
       "COMPILE RESULTS\\---------------\\\\CRITICAL ERRORS:     1\\       WARNINGS:     1"
       "\\\\PLEASE SEE LOG FILE FOR DETAILS\\\\TOO MANY ERRORS\\VYR FILE HAS NOT BEEN CREATED",
       Shell.ResultsText);
+}
+
+// The module the compile made could not be written: the log, after its
+// closing, and the results say so in the same words, naming the file and
+// the system's reason; a compile without a log of its own leaves the last
+// one as it was.
+TEST_F(ShellCompileLogTest, AModuleNotWrittenIsToldInTheLogAndTheResults) {
+  const std::string path = folder / "Pit.log";
+  Vyr::OpenErrorLog(path.c_str());
+  Vyr::CloseErrorLog(2, 0);
+  const std::string closed = TempFolder::Read(path);
+  TellCompiledModuleNotWritten("Modules/Pit.VYR", ENOSPC);
+  const std::string notWritten = std::string("Modules/Pit.VYR:\n") + strerror(ENOSPC);
+  const std::string told = closed + CompileLogNotWritten(notWritten);
+  EXPECT_EQ(told, TempFolder::Read(path));
+  EXPECT_EQ(CompileResultsText(2, 0, notWritten), Shell.ResultsText);
+  EXPECT_EQ(std::string::npos, Shell.ResultsText.find("SUCCESSFULLY")) << Shell.ResultsText;
+
+  Vyr::OpenErrorLog(nullptr);
+  Vyr::CloseErrorLog(0, 0);
+  TellCompiledModuleNotWritten("Modules/Pit.VYR", 0);
+  EXPECT_EQ(CompileResultsText(0, 0, "Modules/Pit.VYR:\ncannot be written"), Shell.ResultsText);
+  EXPECT_EQ(told, TempFolder::Read(path));
 }
 
 TEST_F(ShellCompileLogTest, WithoutALogTheResultsAreStillBuilt) {

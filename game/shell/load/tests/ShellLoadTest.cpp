@@ -2,8 +2,15 @@
 // copy of the starter installation, headless.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +33,7 @@
 #include "game/shell/screens/ShellOracle.h"
 #include "game/shell/load/ShellPrune.h"
 #include "game/shell/recording/ShellRecording.h"
+#include "game/shell/load/ShellCompile.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/harness/WorldScript.h"
@@ -33,6 +41,8 @@
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
+#include "support/tests/FileSizeLimit.h"
 #include "support/utilFile.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
@@ -172,6 +182,80 @@ TEST_F(ShellLoadTest, AFileThatIsNotThereIsTerminalError1WithItsPath) {
   EXPECT_EXIT(LD("Modules/Broken.VYR", false), ::testing::ExitedWithCode(1),
               "File corrupt:\nModules/Broken.VYR");
 }
+
+// A compiled module whose write fails was told as created: the results and
+// the log now name the file and the system's reason, the file there stays
+// as it was, and the game goes on with the compiled file's name, as after
+// critical errors.
+struct WriteFailure {
+  const char* name;
+  void (*make)(const ShellInstallation& installation);
+  int error;
+  rlim_t fileLimit;     // a full disk: no file grows past it; 0 none
+  const char* reason;  // null: the system's words for the error
+};
+
+const WriteFailure writeFailures[] = {
+    {"LinkToADevice",
+     [](const ShellInstallation& i) { ASSERT_EQ(symlink("/dev/full", (i / "Modules/Sample.VYR").c_str()), 0); },
+     EINVAL, 0, "Not a regular file"},
+    {"FullDisk", [](const ShellInstallation& i) { i.Folder().Write("Modules/Sample.VYR", "an older compile"); },
+     EFBIG, 4096, nullptr},
+    {"ReadOnlyFolder",
+     [](const ShellInstallation& i) {
+       // The log an earlier compile left is written over in place.
+       i.Folder().Write("Modules/Sample.log", "an older log");
+       i.Folder().Write("Modules/Sample.VYR", "an older compile");
+       chmod((i / "Modules").c_str(), 0555);
+     },
+     EACCES, 0, nullptr},
+};
+
+class ShellLoadWriteFailureTest : public ShellFixture,
+                                  public ::testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(ShellLoadWriteFailureTest, ACompiledModuleThatCannotBeWrittenIsToldAsNotCreated) {
+  const WriteFailure& failure = GetParam();
+  // The superuser may write anything.
+  if (failure.error == EACCES && geteuid() == 0) GTEST_SKIP();
+  ShellInstallation installation;
+  installation.AddModule("Sample.txt");
+  const std::string module = installation / "Modules/Sample.VYR";
+  // What stands at the module's place: a link's target (a device is never
+  // read), else the file's bytes.
+  const auto standing = [&module] {
+    return std::filesystem::is_symlink(module) ? "a link to " + std::filesystem::read_symlink(module).string()
+                                               : TempFolder::Read(module);
+  };
+  failure.make(installation);
+  struct stat before {};
+  ASSERT_EQ(lstat(module.c_str(), &before), 0);
+  const std::string old = standing();
+  StartUp();
+  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
+  {
+    std::unique_ptr<FileSizeLimit> full;
+    if (failure.fileLimit > 0) full = std::make_unique<FileSizeLimit>(failure.fileLimit);
+    ASSERT_TRUE(InitSecondary());
+  }
+  chmod((installation / "Modules").c_str(), 0755);
+  EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.VYR");
+  const std::string notWritten =
+      std::string("Modules/Sample.VYR:\n") + (failure.reason != nullptr ? failure.reason : strerror(failure.error));
+  EXPECT_EQ(Shell.ResultsText, CompileResultsText(0, 0, notWritten));
+  const std::string log = TempFolder::Read(installation / "Modules/Sample.log");
+  const std::string note = CompileLogNotWritten(notWritten);
+  ASSERT_GE(log.size(), note.size());
+  EXPECT_EQ(log.substr(log.size() - note.size()), note) << log;
+  struct stat after {};
+  ASSERT_EQ(lstat(module.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(standing(), old);
+  EXPECT_STREQ(Shell.SaveFilePath, "Modules/Sample.SV0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ShellLoadWriteFailureTest, ::testing::ValuesIn(writeFailures),
+                         [](const ::testing::TestParamInfo<WriteFailure>& info) { return info.param.name; });
 
 // vyrtool compile loads through the same loader, so it writes what the game
 // writes; and the compiled portraits are images of their tiles' sizes, each

@@ -1,6 +1,6 @@
-// The maze dungeon's text: a new dungeon's level replaced by the maze's
-// rows, the entrance on the first open cell, the champion mortal; texts and
-// rows that do not fit are refused with the reason.
+// The dungeons the soak makes from a new dungeon's text: its level replaced
+// by new rows, the entrance on the first open cell, the champion mortal;
+// texts and rows that do not fit are refused with the reason.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +25,7 @@ std::string NewDungeon(const std::string& rows = "1000\n0000\n0000\n") {
 
 TEST(SoakDungeonsTest, TheMazeLiesOnTheLevelWithTheEntranceOnItsFirstOpenCell) {
   std::string text, error;
-  ASSERT_TRUE(MazeDungeonText(NewDungeon(), {"0000", "0110", "0100"}, &text, &error)) << error;
+  ASSERT_TRUE(LaidOutDungeonText(NewDungeon(), {"0000", "0110", "0100"}, &text, &error)) << error;
   EXPECT_EQ(text,
             "[Main Data]\n"
             "ENTRANCE.........=(1,1,0,SOUTH)\n"
@@ -44,11 +44,11 @@ TEST(SoakDungeonsTest, WhatDoesNotFitIsRefusedWithTheReason) {
     std::vector<std::string> rows;
     std::string error;
   } cases[] = {
-      {NewDungeon(), {"000", "011", "010"}, "the maze's 3 rows of 3 cells do not fit the level"},
-      {NewDungeon(), {"0000", "0110"}, "the maze's 2 rows of 4 cells do not fit the level"},
-      {NewDungeon(), {"0000", "0000", "0000"}, "the maze has no open cell"},
-      {NewDungeon(), {}, "no maze rows or no layout"},
-      {"[Main Data]\n", {"0000", "0110", "0100"}, "no maze rows or no layout"},
+      {NewDungeon(), {"000", "011", "010"}, "the 3 rows of 3 cells do not fit the level"},
+      {NewDungeon(), {"0000", "0110"}, "the 2 rows of 4 cells do not fit the level"},
+      {NewDungeon(), {"0000", "0000", "0000"}, "the rows have no open cell"},
+      {NewDungeon(), {}, "no rows or no layout"},
+      {"[Main Data]\n", {"0000", "0110", "0100"}, "no rows or no layout"},
       {"[Main Data]\nENTRANCE=(2,2,0,NORTH)\n[Layout]\n0000\n0000\n0000\n",
        {"0000", "0110", "0100"},
        "the new dungeon's entrance or champion is not the tool's"},
@@ -56,7 +56,45 @@ TEST(SoakDungeonsTest, WhatDoesNotFitIsRefusedWithTheReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
     std::string text, error;
-    EXPECT_FALSE(MazeDungeonText(c.dungeon, c.rows, &text, &error));
+    EXPECT_FALSE(LaidOutDungeonText(c.dungeon, c.rows, &text, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+// A new dungeon's level as the tool writes it: 32 by 32.
+std::string NewDungeonOfTheToolsSize() {
+  std::string rows;
+  for (int row = 0; row < 32; ++row) rows += std::string(row == 0 ? "1" : "0") + std::string(31, '0') + "\n";
+  return NewDungeon(rows);
+}
+
+TEST(SoakDungeonsTest, TheMirrorHallAddsItsTypesChampionsAndItemsToTheNewDungeon) {
+  std::string text, error;
+  ASSERT_TRUE(MirrorHallText(NewDungeonOfTheToolsSize(), &text, &error)) << error;
+  EXPECT_NE(text.find("ENTRANCE.........=(1,1,0,SOUTH)\n"), std::string::npos);
+  EXPECT_NE(text.find("\n01111000000000000000000000000000\n"), std::string::npos);
+  const size_t types = text.find("[New - Objects]\n"), characters = text.find("[Characters]\n");
+  ASSERT_NE(types, std::string::npos);
+  EXPECT_LT(types, characters);
+  EXPECT_NE(text.find("[Characters]\nCHARACTER_ARDEN\tNAME=(ARDEN)"), std::string::npos);
+  EXPECT_NE(text.find("STATS=(300,200,100)"), std::string::npos);
+  EXPECT_NE(text.find("[Items]\nmirror_arden\tWALLITEM_MIRROR\t1\t2\t0\tNORTH\t"
+                      "HOLDS=(CHARACTER_ARDEN)\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("bryn_quiver\tCONTAINER_QUIVER\t-1\t-1\t-1\tCENTRE\t"), std::string::npos);
+  EXPECT_NE(text.find("leave_plate\tFLOORITEM_TRIGGER\t2\t1\t0\tOPBY=(PARTY)\t"), std::string::npos);
+
+  const struct {
+    std::string dungeon;
+    std::string error;
+  } refused[] = {
+      {NewDungeon(), "the 32 rows of 32 cells do not fit the level"},
+      {NewDungeonOfTheToolsSize().replace(NewDungeonOfTheToolsSize().find("[Items]"), 7, "[Things]"),
+       "the new dungeon has no characters or no items"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.error);
+    EXPECT_FALSE(MirrorHallText(c.dungeon, &text, &error));
     EXPECT_EQ(error, c.error);
   }
 }

@@ -3,6 +3,7 @@
 // that does not quit never presses what ends the game where it would.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -129,6 +130,59 @@ TEST(SoakMonkeyTest, AnHoursScriptHoldsWhatPlayersDo) {
     EXPECT_GE(sleeps, 1);
     EXPECT_GE(longWaits, 5);
     EXPECT_GE(ctrlAcross, 1);
+  }
+}
+
+// The mirrors: the one the party faces clicked from the dungeon, the
+// candidate's places, a container's places and the eye clicked on the
+// mirror screen, and every ending: resurrect, reincarnate under a name typed
+// by the screen's keys, DONE or Return, and the cancelling roads (the lower
+// area, the exit, the reincarnation screen's exit).
+TEST(SoakMonkeyTest, AnHoursScriptWakesChampionsFromMirrorsAndEndsEveryWay) {
+  auto at = [](const Press& press, SoakPoint point) {
+    return press.kind == InputScriptStep::LeftDown && press.at.x == point.x &&
+           press.at.y == point.y;
+  };
+  const SoakPoint keyboardEnd = {
+      ReincarnationKey0.x + ReincarnationKeyStep * (ReincarnationKeyColumns - 1),
+      ReincarnationKey0.y + ReincarnationKeyStep * (ReincarnationKeyRows - 1)};
+  for (const uint32_t seed : Seeds(false, 4)) {
+    SCOPED_TRACE(seed);
+    int faces = 0, places = 0, containers = 0, eyes = 0, keys = 0, returns = 0;
+    std::map<std::string, int> endings;
+    for (const Press& press : Presses(Read(MonkeyScript(seed, HourOfFrames)))) {
+      const bool left = press.kind == InputScriptStep::LeftDown;
+      if (press.guard == StateInDungeon && at(press, MirrorFace)) ++faces;
+      if (press.guard == StateInMirror) {
+        for (int32_t box = 0; box < SheetBoxCount; ++box) {
+          if (!at(press, SheetBox(box))) continue;
+          places += box < SheetEyeBox ? 1 : 0;
+          eyes += box == SheetEyeBox ? 1 : 0;
+          containers += box >= SheetContainerBox ? 1 : 0;
+        }
+        if (at(press, MirrorResurrect)) ++endings["resurrect"];
+        if (at(press, MirrorReincarnate)) ++endings["reincarnate"];
+        if (at(press, MirrorCancel)) ++endings["cancel"];
+        if (at(press, SheetExit)) ++endings["exit"];
+      }
+      if (press.guard == StateInReincarnate) {
+        keys += left && press.at.x >= ReincarnationKey0.x && press.at.x <= keyboardEnd.x &&
+                press.at.y >= ReincarnationKey0.y && press.at.y <= keyboardEnd.y;
+        returns += press.key == KeyReturn;
+        if (at(press, ReincarnationDone)) ++endings["done"];
+        if (at(press, SheetExit)) ++endings["reincarnation exit"];
+      }
+    }
+    EXPECT_GE(faces, 10);
+    EXPECT_GE(places, 10);
+    EXPECT_GE(containers, 1);
+    EXPECT_GE(eyes, 3);
+    EXPECT_GE(keys, 10);
+    EXPECT_GE(returns, 1);
+    for (const char* ending :
+         {"resurrect", "reincarnate", "cancel", "exit", "done", "reincarnation exit"}) {
+      EXPECT_GE(endings[ending], 2) << ending;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/shell/soak/SoakReport.h"
 #include "support/utilDiagnostics.h"
@@ -16,10 +17,12 @@ int Killed(int signal) { return signal; }
 const char* const CleanLines =
     "some message of the game\n"
     "soak loads: 7, saved games 5, the same saved game again 3\n"
+    "soak mirrors: resurrected 1, reincarnated 2, cancelled on the mirror 3, cancelled on the "
+    "reincarnation 4, joined 5, sent back 6\n"
     "soak passes by state: 12=40 50=15000 205=437\n"
     "soak frames: 20000, state 50\n";
 
-TEST(SoakReportTest, ACleanRunTellsItsFramesStateLoadsAndPasses) {
+TEST(SoakReportTest, ACleanRunTellsItsFramesStateLoadsMirrorsAndPasses) {
   const SoakRunReport run = ReadSoakRunReport(Exited(0), CleanLines);
   EXPECT_EQ(run.finding, "");
   EXPECT_EQ(run.frames, 20000);
@@ -28,9 +31,14 @@ TEST(SoakReportTest, ACleanRunTellsItsFramesStateLoadsAndPasses) {
   EXPECT_EQ(run.savedGameLoads, 5);
   EXPECT_EQ(run.savedGameLoadsAgain, 3);
   EXPECT_EQ(run.passesByState, (std::map<int32_t, int64_t>{{12, 40}, {50, 15000}, {205, 437}}));
+  const SoakMirrorEndings& mirrors = run.mirrors;
+  EXPECT_EQ(std::vector<int64_t>({mirrors.resurrected, mirrors.reincarnated,
+                                  mirrors.cancelledOnMirror, mirrors.cancelledOnReincarnation,
+                                  mirrors.joined, mirrors.sentBack}),
+            std::vector<int64_t>({1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(SoakRunLine(4, "maze", MonkeyTemper{false, 100}, run),
             "soak: seed 4 (maze, 100 ms): 20000 frames, ended in state 50, 7 loads (the same saved "
-            "game again 3), clean");
+            "game again 3), 15 mirror endings, clean");
   EXPECT_EQ(SoakRunLine(5, "maze", MonkeyTemper{true, 16}, run).substr(0, 33),
             "soak: seed 5 (maze, 16 ms, may qu");
   EXPECT_FALSE(run.WonAGame());
@@ -94,6 +102,9 @@ TEST(SoakReportTest, TheSummaryAveragesTheFramesAndCountsTheShortRunsTheLoadsAnd
             "their frames\n"
             "soak: 14 loads, 10 of saved games, 6 of the same saved game again\n"
             "soak: 1 runs won a game\n"
+            "soak: 30 mirror endings: 2 resurrected, 4 reincarnated, 6 cancelled on the mirror "
+            "screen, 8 cancelled on the reincarnation screen, 10 joined by an action; 12 members "
+            "sent back into a mirror\n"
             "soak: passes by state: 50 96.9%, 205 2.8%, 12 0.3%, 201 0.0%\n"
             "soak: 1 findings");
 }

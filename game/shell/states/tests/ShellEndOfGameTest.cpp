@@ -3,24 +3,33 @@
 // fame kept in the module file, on the sample dungeon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/VyrData.h"
+#include "game/media/MediaDrawLog.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "game/media/VyrMediaMessages.h"
 #include "game/media/view/VyrMediaView.h"
 #include "game/media/view/VyrMediaSubTiles.h"
+#include "game/shell/input/ShellMenuClicks.h"
+#include "game/shell/input/ShellMouse.h"
 #include "game/shell/load/ShellCompile.h"
+#include "game/shell/panels/ScreenLayout.h"
+#include "game/shell/states/ProgState.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/screens/ShellOracle.h"
 #include "game/shell/screens/ShellPartyMaker.h"
+#include "game/shell/screens/ShellScreenViews.h"
 #include "game/shell/screens/ShellStats.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "game/world/party/WorldRoster.h"
@@ -29,6 +38,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"
+#include "support/tests/FileSizeLimit.h"
 
 namespace {
 
@@ -172,6 +182,37 @@ TEST_F(ShellEndOfGameTest, AMissingSavedGameIsAQuestNotBegun) {
   EXPECT_EQ(module.activeHintCount, -1);
 }
 
+// The end screen's restore fades only into the loading of a saved game that
+// is there; the notice that it is missing follows the end screen unfaded.
+TEST_F(ShellEndOfGameTest, TheEndScreensRestoreFadesOnlyToASavedGameThatIsThere) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  installation.Folder().Write("Modules/Sample.SV0", "a saved game");
+  GameModule->loadedFromSave = 1;
+  const struct {
+    const char* path;
+    int32_t state;
+    bool faded;
+  } cases[] = {
+      {"Modules/Sample.SV0", StateLoadingInit, true},
+      {"Modules/Sample.SV1", StateCantResumeEnd, false},
+      {nullptr, StateCantResumeEnd, false},
+  };
+  VyrMediaGraphics* graphics = Shell.GameGraphics;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path != nullptr ? c.path : "no path");
+    SetOwnedText(&Shell.SaveFilePath, c.path);
+    Shell.CurrentProgState = StateEndOfGame2;
+    graphics->SurfaceFill(graphics->BackBuffer, 15);
+    const uint64_t shown = SurfaceHash24(*graphics->BackBuffer->Pixels());
+    Mouse.PointerX = ScreenLayout.GameArea.x + 300;  // the restore button
+    Mouse.PointerY = ScreenLayout.GameArea.y + 340;
+    MouseLButtonDownEndOfGame(nullptr);
+    EXPECT_EQ(Shell.CurrentProgState, c.state);
+    EXPECT_EQ(SurfaceHash24(*graphics->BackBuffer->Pixels()) != shown, c.faded);
+  }
+}
+
 TEST_F(ShellEndOfGameTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
   ShellInstallation installation;
   LoadSample(installation, 7);
@@ -184,7 +225,7 @@ TEST_F(ShellEndOfGameTest, AWonGameStoresItsHallOfFameOnlyInACompiledModule) {
   FreeSecretItemList();
   ASSERT_TRUE(Roster.HallOfFameChanged);
   const int32_t best = GameModule->highScores[0].score;
-  ASSERT_TRUE(StoreHallOfFame());
+  ASSERT_EQ(StoreHallOfFame(), "");
   // The module was loaded afresh and holds the new table; the file too.
   EXPECT_EQ(GameModule->highScores[0].score, best);
   LD("Modules/Sample.VYR", false);
@@ -204,7 +245,7 @@ TEST_F(ShellEndOfGameTest, AfterTheHallOfFameIsStoredTheViewNamesOnlyWhatTheCata
   ASSERT_NE(floorType, nullptr);
   const int16_t derived = floorType->bitmaps[BitmapsMain][3];
   ASSERT_NE(derived, -1);
-  ASSERT_TRUE(StoreHallOfFame());
+  ASSERT_EQ(StoreHallOfFame(), "");
 
   const WallsetDefinition& first = *GameData->wallsets.records[0];
   int masks = 0;
@@ -290,16 +331,72 @@ TEST_F(ShellEndOfGameTest, AfterCriticalErrorsTheStoreReloadsTheCompiledFileItNa
   EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.VYR");
   EXPECT_FALSE(std::filesystem::exists(installation / "Modules/Sample.VYR"));
   WinAPlace();
-  EXPECT_EXIT(StoreHallOfFame(), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT((void)StoreHallOfFame(), ::testing::ExitedWithCode(1),
               "Can't open file:\nModules/Sample.VYR");
 
   installation.Folder().Write("Modules/Sample.VYR", older);
-  ASSERT_TRUE(StoreHallOfFame());
+  ASSERT_EQ(StoreHallOfFame(), "");
   EXPECT_EQ(GameModule->compileCriticals, 0) << "the older compile's module";
   EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
   LD("Modules/Sample.VYR", false);
   EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
   EXPECT_EQ(TempFolder::Read(installation / "Modules/Sample.txt"), broken);
+}
+
+// The texts the screen of a new place in the hall of fame draws, and with
+// VYR_TEST_IMAGES=DIR the screen as DIR/NAME.png.
+std::vector<std::string> DrawnPlaceScreen(const std::string& name) {
+  std::vector<MediaDrawCall> log;
+  MediaDrawLogSet(&log);
+  Shell.CurrentProgState = StateEOGHallOfFameChanged;
+  RunProgStateHandler(StateEOGHallOfFameChanged);
+  MediaDrawLogSet(nullptr);
+  if (const char* images = getenv("VYR_TEST_IMAGES")) {
+    PlatformSurfaceSavePNG(*Shell.GameGraphics->BackBuffer->Pixels(),
+                           (std::string(images) + "/" + name + ".png").c_str());
+  }
+  std::vector<std::string> texts;
+  for (const MediaDrawCall& call : log) {
+    if (call.kind == MediaDrawKind::Text) texts.push_back(call.text);
+  }
+  return texts;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A place the module file could not keep was congratulated all the same: the
+// screen now says it could not be stored, naming the file and why, and the
+// file stays as it was. A place stored is congratulated.
+TEST_F(ShellEndOfGameTest, OnlyAStoredPlaceInTheHallOfFameIsCongratulated) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  WinAPlace();
+  ASSERT_TRUE(Roster.HallOfFameChanged);
+  const std::string before = TempFolder::Read("Modules/Sample.VYR");
+  {
+    const FileSizeLimit full(4096);
+    ASSERT_TRUE(full.Set());
+    Shell.CurrentProgState = StateEOGSave;
+    RunProgStateHandler(StateEOGSave);
+  }
+  EXPECT_EQ(Shell.CurrentProgState, StateEOGHallOfFameChanged);
+  const std::string why = std::string("Modules/Sample.VYR:\n") + strerror(EFBIG);
+  EXPECT_EQ(Shell.HallOfFameNotStored, why);
+  EXPECT_TRUE(TempFolder::Read("Modules/Sample.VYR") == before);
+  std::vector<std::string> texts = DrawnPlaceScreen("hall-place-not-stored");
+  EXPECT_TRUE(Has(texts, HallOfFameNotStoredText(why)));
+  EXPECT_FALSE(Has(texts, HallOfFameCongratulation("Modules/Sample.VYR")));
+
+  Shell.CurrentProgState = StateEOGSave;
+  RunProgStateHandler(StateEOGSave);
+  EXPECT_EQ(Shell.HallOfFameNotStored, "");
+  texts = DrawnPlaceScreen("hall-place-stored");
+  EXPECT_TRUE(Has(texts, HallOfFameCongratulation("Modules/Sample.VYR")));
+  EXPECT_FALSE(Has(texts, HallOfFameNotStoredText(why)));
+  LD("Modules/Sample.VYR", false);
+  EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
 }
 
 TEST_F(ShellEndOfGameTest, ATestGameLeavesItsTextUntouched) {
@@ -308,7 +405,7 @@ TEST_F(ShellEndOfGameTest, ATestGameLeavesItsTextUntouched) {
   LoadSample(installation, 7);
   const std::string before = TempFolder::Read(installation / "Modules/Sample.txt");
   EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.txt");
-  EXPECT_FALSE(StoreHallOfFame());
+  EXPECT_EQ(StoreHallOfFame(), "a test game stores no hall of fame");
   EXPECT_EQ(TempFolder::Read(installation / "Modules/Sample.txt"), before);
 }
 
