@@ -90,8 +90,9 @@ DRIVE_SECONDS ?= 1500
 DRIVE_SEEDS ?= 1000000
 DRIVE_FIRST_SEED ?= 1
 DRIVE_COMMANDS ?= 300
-# 1 lets the runs take champions from mirrors and put members into them.
-DRIVE_MIRRORS ?= 0
+# 0 keeps the runs from taking champions from mirrors and putting members
+# into them.
+DRIVE_MIRRORS ?= 1
 DRIVE_DUNGEONS ?= $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt) content/Modules/Sample.txt
 # The world's random driver (game/world/tests/driver/): seeded runs of random
 # world commands on DRIVE_DUNGEONS in turn, DRIVE_COMMANDS a run, from
