@@ -17,7 +17,7 @@ CONFIGURE_ASAN = cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_B
 # libraries it links are done; a folder made earlier keeps its generator.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
-.PHONY: deps build data test bench soak oom-sweep fuzz run editor clean
+.PHONY: deps build data test bench soak oom-sweep drive fuzz run editor clean
 
 # Two makes started together on a fresh machine would both run the package
 # manager, and the second would stop on its lock (the manager waits for its
@@ -95,6 +95,31 @@ oom-sweep: deps
 	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool vyr_installation
 	bash tools/vyrtool/tests/OutOfMemorySweep.sh build-asan/bin/vyrtool build-asan/bin/Vyr \
 	  build-asan/install content all $(JOBS)
+
+DRIVE_SECONDS ?= 1500
+DRIVE_SEEDS ?= 1000000
+DRIVE_FIRST_SEED ?= 1
+DRIVE_COMMANDS ?= 300
+# 0 keeps the runs from taking champions from mirrors and putting members
+# into them.
+DRIVE_MIRRORS ?= 1
+DRIVE_DUNGEONS ?= $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt) content/Modules/Sample.txt
+# The world's random driver (game/world/tests/driver/): seeded runs of random
+# world commands on DRIVE_DUNGEONS in turn, DRIVE_COMMANDS a run, from
+# DRIVE_FIRST_SEED, JOBS at a time, for DRIVE_SECONDS (or DRIVE_SEEDS runs),
+# the item table checked after every command and step, in the sanitizer
+# build; a failed run is cut down to the shortest script that still fails,
+# kept in build-asan/drive/findings/. It runs a copy of the program, so
+# that a rebuild meanwhile leaves it alone.
+drive: deps
+	$(CONFIGURE_ASAN)
+	cmake --build build-asan -j $(JOBS) --target WorldRandomDriver vyr_installation
+	mkdir -p build-asan/drive/bin
+	cp build-asan/tests/WorldRandomDriver build-asan/drive/bin/
+	build-asan/drive/bin/WorldRandomDriver --installation build-asan/install \
+	  $(foreach d,$(DRIVE_DUNGEONS),--dungeon $(d)) $(if $(filter 1,$(DRIVE_MIRRORS)),--mirrors) \
+	  --seeds $(DRIVE_SEEDS) --first-seed $(DRIVE_FIRST_SEED) --commands $(DRIVE_COMMANDS) \
+	  --seconds $(DRIVE_SECONDS) --jobs $(JOBS) --work build-asan/drive
 
 FUZZ_SECONDS ?= 30
 # Every target side by side on all cores, FUZZ_SECONDS each; fails on the

@@ -458,6 +458,10 @@ class VyrModule {
   void VerifyActionObject(char* result, size_t size, int16_t subject,
                           const ActionDefinition* action, const ObjectDefinition* primary,
                           const ObjectDefinition* secondary);
+  // The same for what the action's handler cannot take alone
+  // (data/ActionObjectNeeds.h), which the world refuses in play.
+  void VerifyActionObjectTaken(char* result, size_t size, int16_t subject, int16_t action,
+                               int16_t primary, int16_t secondary);
   // A finding made from a format of any length.
   void VerifyReport(bool critical, const char* format, ...) __attribute__((format(printf, 3, 4)));
   // The registry text of a unique-ID index, "NULL" for none.

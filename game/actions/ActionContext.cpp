@@ -1,5 +1,6 @@
 #include "game/actions/ActionContext.h"
 
+#include "data/ActionObjectNeeds.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionSlots.h"
@@ -92,6 +93,16 @@ ObjectDefinition* TypeOrNone(int16_t number) {
   return GameData != nullptr ? TableRecord(GameData->objects, number) : nullptr;
 }
 
+// Whether the slot's handler can take the object types given. A dungeon's
+// conversions, or a saved game, may hand an action a type of another kind
+// than the one its handler makes, places or retypes; the handler would
+// lose the object, write past its data or leave it in two places.
+bool HandlerTakes(int32_t slot, const ActionArguments& arguments) {
+  const ActionObjectNeeds needs = ActionObjectNeedsOf(slot);
+  return ActionObjectFits(GameData, needs.primary, arguments.typeA, nullptr) &&
+         ActionObjectFits(GameData, needs.secondary, arguments.typeB, arguments.typeA);
+}
+
 }  // namespace
 
 int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemRecord* source,
@@ -122,7 +133,9 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
   const bool pays = MemberPays(member, target);
   const int32_t slot = ActionSlotOf(action);
   int32_t result = 0;
-  if (slot >= 0) {
+  // An action refused for its objects does nothing and charges nothing, as
+  // one that matches no slot.
+  if (slot >= 0 && HandlerTakes(slot, arguments)) {
     result = ActionHandlers[slot](arguments);
     // A blow that pushes moves the party as the backward move's own handler does.
     if (slot == ActionSlotDamageByMonsterHealthPush && result > 0) {

@@ -176,7 +176,10 @@ void SpellHitSomething(ObjectDefinition* spellType, int16_t spell, int16_t targe
                        uint8_t x, uint8_t y, uint8_t level, uint8_t position) {
   VYR_TRACE(spellType, spell, targetMonster, x, y, level, position);
   VyrModule* module = GameModule;
-  if (module == nullptr || spellType == nullptr || module->ItemObject(spell) == nullptr ||
+  const ObjectDefinition* own = module != nullptr ? module->ItemObject(spell) : nullptr;
+  // An item of another kind has no spell's data to read: it stays where its
+  // caller keeps it.
+  if (spellType == nullptr || own == nullptr || own->kind != ObjectKindSpell ||
       module->items[spell].data == nullptr) {
     return;
   }

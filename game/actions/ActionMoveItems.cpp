@@ -326,6 +326,9 @@ int32_t ActionMoveItemToMouse(ItemRecord* item, int16_t* holderSlot, uint8_t x, 
   }
   if (!LookUp(item->number, x, y, level)) return 0;
   Vyr::RemoveItemFromTile(item->number, x, y, level);
+  // Caught in flight: left flying, the next tick would carry it out of the
+  // hand onto a tile and leave it in both places.
+  EndFlightWhereTaken(item->number);
   party.mouseItem = item->number;
   return 1;
 }

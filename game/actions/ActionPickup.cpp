@@ -141,7 +141,10 @@ int32_t ActionPutdownAnyTileInFront(CharacterRecord* member, ItemRecord* dropper
 }
 
 // A refused object goes back to the end of the chain; the walk over the
-// chain as it stood never meets it again.
+// chain as it stood never meets it again. An object taken while it flies is
+// caught: its flight ends where it is taken, as the next tick would
+// otherwise carry it out of the backpack or the monster's keeping onto a
+// tile and leave it in both; one that finds no place flies on.
 int32_t ActionPickup(CharacterRecord* member, ItemRecord* collector, ObjectDefinition* typeA,
                      int32_t power, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(member, collector, typeA, power, x, y, level);
@@ -158,11 +161,14 @@ int32_t ActionPickup(CharacterRecord* member, ItemRecord* collector, ObjectDefin
       // A monster never carries itself.
       if (slot == nullptr || item == collector->number) return true;
       Vyr::RemoveItemFromTile(item, x, y, level);
+      EndFlightWhereTaken(item);
       *slot = item;
     } else if (IsLiving(member)) {
       const uint8_t position = module->items[item].position;
       Vyr::RemoveItemFromTile(item, x, y, level);
+      const int16_t rangeLeft = EndFlightWhereTaken(item);
       if (!BackpackAddItem(member, item, false)) {
+        ResumeFlight(item, rangeLeft);
         module->AddItemToTile(item, x, y, level, position, true);
       }
     }

@@ -80,7 +80,12 @@ int32_t ThrowItem(int16_t object, CharacterRecord* thrower, int16_t launcher, in
             shot);
   VyrModule* module = GameModule;
   ObjectDefinition* type = module != nullptr ? module->ItemObject(object) : nullptr;
-  if (type == nullptr || type->kind != ObjectKindStandard || module->items[object].data == nullptr) {
+  if (type == nullptr) return 0;
+  if (type->kind != ObjectKindStandard || module->items[object].data == nullptr) {
+    // Only a standard object flies. The caller has already taken what it
+    // was given out of its place: refused, it drops where the throw would
+    // have started, rather than lying nowhere.
+    Vyr::AddItemToTile(object, x, y, level, position);
     return 0;
   }
   if (shot) {

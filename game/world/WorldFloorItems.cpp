@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "data/ObjectRoles.h"
@@ -13,6 +14,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/party/WorldMirrorSeating.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -116,7 +118,9 @@ void AddFootprintsToTile(ObjectDefinition* footprints, uint8_t x, uint8_t y, uin
                          int32_t strength) {
   VYR_TRACE(footprints, x, y, level, strength);
   VyrModule* module = GameModule;
-  if (module == nullptr || footprints == nullptr) return;
+  // A type of another kind would get a floor item's strength written into
+  // data of its own kind; a saved game may name any type here.
+  if (module == nullptr || !HasRole(GameData, footprints, ObjectRole::Footprints)) return;
   const int16_t found = FindOnTile(*module, footprints, x, y, level);
   if (found == 0) {
     LinkNewTrace(*module, footprints, x, y, level, strength);
@@ -129,7 +133,8 @@ void AddFootprintsToTile(ObjectDefinition* footprints, uint8_t x, uint8_t y, uin
 void AddHazeToTile(ObjectDefinition* haze, uint8_t x, uint8_t y, uint8_t level, int32_t strength) {
   VYR_TRACE(haze, x, y, level, strength);
   VyrModule* module = GameModule;
-  if (module == nullptr || haze == nullptr) return;
+  // As for footprints: only a haze takes a haze's strength.
+  if (module == nullptr || !HasRole(GameData, haze, ObjectRole::Haze)) return;
   int16_t item = FindOnTile(*module, haze, x, y, level);
   if (item != 0) {
     FloorItemData* data = module->items[item].Floor();
@@ -299,6 +304,26 @@ bool FindWhereItemLies(int16_t item, uint8_t hintX, uint8_t hintY, uint8_t hintL
   return false;
 }
 
+int16_t* FindPlaceHolding(int16_t item) {
+  VYR_TRACE(item);
+  VyrModule* module = GameModule;
+  if (module == nullptr || item <= 0) return nullptr;
+  PartyRecord& party = module->party;
+  for (CharacterRecord* member : party.members) {
+    if (member == nullptr) continue;
+    int16_t* slot = std::find(std::begin(member->slots), std::end(member->slots), item);
+    if (slot != std::end(member->slots)) return slot;
+  }
+  if (party.mouseItem == item) return &party.mouseItem;
+  for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
+    int count = 0;
+    int16_t* places = holder != item ? module->ItemHoldings(holder, count) : nullptr;
+    int16_t* place = places != nullptr ? std::find(places, places + count, item) : nullptr;
+    if (place != nullptr && place != places + count) return place;
+  }
+  return nullptr;
+}
+
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y,
                               uint8_t level) {
   VYR_TRACE(item, holder, x, y, level);
@@ -309,6 +334,14 @@ int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t 
   // (freed with it), and never from the party's tile, where it never lay.
   const bool seated = LiftFromMirrorTile(item);
   if (holder == nullptr) {
+    // Named by no holder, an object inside a container or a monster, or in
+    // a place of the party's, lies on no chain: unlinked from a tile alone,
+    // it would stay named by its holder once it is freed.
+    if (!seated && !IsItemOnTile(item, x, y, level)) {
+      if (int16_t* place = FindPlaceHolding(item)) {
+        return RemoveItemFromDungeon(item, place, x, y, level);
+      }
+    }
     if (!seated) Vyr::RemoveItemFromTile(item, x, y, level);
     return item;
   }

@@ -468,12 +468,15 @@ void UpdateItemStdSpell(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t
     UpdateContents(*module, item, type, x, y, level);
   }
   if (!HoldsObject(record, object)) return;
+  // Nothing held flies: a step would put it on a tile while its holder still
+  // names it. A held object that was flying stops where it is held.
+  if (holder != nullptr) EndFlightWhereTaken(item);
   if (type->kind == ObjectKindSpell) {
     SpellItemData* spell = record.Spell();
     if (spell->power != SteadyGlow && spell->powerLeft < LastingSpellPower) {
       spell->power = static_cast<int16_t>(spell->power * GlowKeptPercent / 100);
     }
-    Move(item, spell->direction, x, y, level);
+    if (holder == nullptr) Move(item, spell->direction, x, y, level);
     return;
   }
   if (type->kind != ObjectKindStandard) return;

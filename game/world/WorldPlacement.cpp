@@ -345,6 +345,28 @@ void Vyr::AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8
   AddItemToTileCheck(item, module->ItemObject(item), x, y, level);
 }
 
+int16_t EndFlightWhereTaken(int16_t item) {
+  VYR_TRACE(item);
+  VyrModule* module = GameModule;
+  if (module == nullptr || item <= 0 || item >= ItemTableSize) return 0;
+  ItemRecord& record = module->items[item];
+  if (!InFlight(record, module->ItemObject(item))) return 0;
+  const int16_t rangeLeft = record.Standard()->rangeLeft;
+  record.Standard()->rangeLeft = 0;
+  module->SetItemRequiresUpdate(item);
+  return rangeLeft;
+}
+
+void ResumeFlight(int16_t item, int16_t rangeLeft) {
+  VYR_TRACE(item, rangeLeft);
+  VyrModule* module = GameModule;
+  if (module == nullptr || rangeLeft == 0 || item <= 0 || item >= ItemTableSize) return;
+  ItemRecord& record = module->items[item];
+  if (!IsKind(module->ItemObject(item), ObjectKindStandard) || record.data == nullptr) return;
+  record.Standard()->rangeLeft = rangeLeft;
+  module->SetItemRequiresUpdate(item);
+}
+
 void Vyr::RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
   VyrModule* module = GameModule;

@@ -19,6 +19,15 @@ void AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t po
 void RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level);
 }  // namespace Vyr
 
+// An object taken into a hand, a backpack, a container or a monster's keeping
+// stops flying there: the flight step would otherwise carry it out of that
+// place onto a tile and leave it in both. Answers the range it had left (0
+// when it was at rest), so that a taker that finds no place for it can let
+// it fly on.
+int16_t EndFlightWhereTaken(int16_t item);
+// Gives back the range EndFlightWhereTaken took.
+void ResumeFlight(int16_t item, int16_t rangeLeft);
+
 // One level of nested placements and party moves for as long as it lives.
 // Past PlacementDepthCap the arrival's reactions are skipped: teleporters or
 // stairs that lead to each other would otherwise place without end.

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ActionObjectNeeds.h"
 #include "data/convert/VyrConvertText.h"
-#include "data/ObjectDefinitionFlags.h"
+#include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "module/VyrModule.h"
@@ -159,8 +160,44 @@ bool HasAttackMethod(const ObjectDefinition* object) {
   return false;
 }
 
-bool LacksFlag(const ObjectDefinition* object, int flag) {
-  return object == nullptr || !HasFlag(*object, flag);
+// A stored flag means one thing on one kind of object and another on the
+// next: the flag of footprints on a door is no footprints. Tested by the
+// flag alone, a door would pass for footprints and the world would write a
+// floor item's data into it; so each test asks for the role, kind and all.
+bool LacksRole(const VyrData* catalogue, const ObjectDefinition* object, ObjectRole role) {
+  return !HasRole(catalogue, object, role);
+}
+
+// The text of a need of the handler's that an object given does not meet.
+const char* UnmetNeedText(ActionObjectNeed need) {
+  switch (need) {
+    case ActionObjectNeed::Standard: return PrimaryStandard;
+    case ActionObjectNeed::Spell: return PrimarySpell;
+    case ActionObjectNeed::Haze: return PrimaryHaze;
+    case ActionObjectNeed::Footprints: return PrimaryFootprints;
+    default: return DifferentTypes;
+  }
+}
+
+int SlotOf(const VyrData& data, const ActionDefinition* action) {
+  for (int slot = 0; slot < ActionSlotCount; ++slot) {
+    if (data.actionSlots[slot] == action) return slot;
+  }
+  return -1;
+}
+
+// The text of the first need of the action's handler that the objects do
+// not meet; null when they meet them all.
+const char* UnmetHandlerNeed(const VyrData& data, const ActionDefinition* action,
+                             const ObjectDefinition* primary, const ObjectDefinition* secondary) {
+  const ActionObjectNeeds needs = ActionObjectNeedsOf(SlotOf(data, action));
+  if (!ActionObjectFits(&data, needs.primary, primary, nullptr)) {
+    return UnmetNeedText(needs.primary);
+  }
+  if (!ActionObjectFits(&data, needs.secondary, secondary, primary)) {
+    return UnmetNeedText(needs.secondary);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -311,17 +348,23 @@ void VyrModule::VerifyActionObject(char* result, size_t size, int16_t subject,
       (primary == nullptr || primary->kind != ObjectKindSpell)) {
     fail(PrimarySpell);
   }
-  if (needs[ActionFlagHazePrimary] != 0 && LacksFlag(primary, FlagHaze)) fail(PrimaryHaze);
-  if (needs[ActionFlagFootprintsPrimary] != 0 && LacksFlag(primary, FlagFootprints)) {
+  if (needs[ActionFlagHazePrimary] != 0 && LacksRole(data, primary, ObjectRole::Haze)) {
+    fail(PrimaryHaze);
+  }
+  if (needs[ActionFlagFootprintsPrimary] != 0 &&
+      LacksRole(data, primary, ObjectRole::Footprints)) {
     fail(PrimaryFootprints);
   }
-  if (needs[ActionFlagCounterPrimary] != 0 && LacksFlag(primary, FlagCounter)) {
+  if (needs[ActionFlagCounterPrimary] != 0 && LacksRole(data, primary, ObjectRole::Counter)) {
     fail(PrimaryCounter);
   }
-  if (needs[ActionFlagWallsetPrimary] != 0 && LacksFlag(primary, FlagWallsetChange)) {
+  if (needs[ActionFlagWallsetPrimary] != 0 &&
+      LacksRole(data, primary, ObjectRole::AlternateWallset)) {
     fail(PrimaryWallset);
   }
-  if (needs[ActionFlagMirrorPrimary] != 0 && LacksFlag(primary, FlagMirror)) fail(PrimaryMirror);
+  if (needs[ActionFlagMirrorPrimary] != 0 && LacksRole(data, primary, ObjectRole::Mirror)) {
+    fail(PrimaryMirror);
+  }
   if (needs[ActionFlagNoSecondary] != 0 && secondary != nullptr) fail(SecondaryIgnored);
   if (needs[ActionFlagStandardSecondary] != 0 &&
       (secondary == nullptr || secondary->kind != ObjectKindStandard)) {
@@ -331,7 +374,24 @@ void VyrModule::VerifyActionObject(char* result, size_t size, int16_t subject,
       (primary == nullptr || secondary == nullptr || primary->kind != secondary->kind)) {
     fail(DifferentTypes);
   }
+  // What the action's handler cannot take, whatever the action's flags ask:
+  // the world refuses it in play, so a dungeon that gives it is refused here.
+  if (const char* unmet = UnmetHandlerNeed(*data, action, primary, secondary)) fail(unmet);
   CopyOut(result, size, text);
+}
+
+void VyrModule::VerifyActionObjectTaken(char* result, size_t size, int16_t subject,
+                                        int16_t action, int16_t primary, int16_t secondary) {
+  VYR_TRACE(subject, action, primary, secondary);
+  CopyOut(result, size, std::string());
+  const ActionDefinition* record = TableRecord(data->actions, action);
+  if (record == nullptr) return;
+  const char* unmet = UnmetHandlerNeed(*data, record, TableRecord(data->objects, primary),
+                                       TableRecord(data->objects, secondary));
+  if (unmet == nullptr) return;
+  const std::string who =
+      subject == -1 ? std::string(SubjectNew) : utilFormat(SubjectNamed, VerifyIdText(subject));
+  CopyOut(result, size, utilFormat(unmet, who.c_str(), VerifyIdText(record->uniqueId)));
 }
 
 // --- The last check ------------------------------------------------------------------------------

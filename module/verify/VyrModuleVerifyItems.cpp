@@ -31,6 +31,8 @@ const char* const GeneratorSingles =
 const char* const GeneratorPairs =
     "Monster generator for monster %s generates numbers inconsistent with monster type. Expecting "
     "NUMBERS=(xxx) where xxx = 1 or 2 or 1,2.";
+const char* const GeneratorNoMonster =
+    "Monster generator generates object %s, which is no monster. Expecting a monster object.";
 const char* const GeneratorWithoutPit =
     "Ozmorth generator does not have a pit above it. Expecting fire pit at %i,%i,%i.";
 const VerifyTextLimit FloorTextLimit = {
@@ -281,7 +283,11 @@ void VyrModule::VerifyFloor(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   if (HasFlag(*object, FlagMonsterGenerator) && floor->linkedObject >= 0 &&
       floor->linkedObject < data->objects.count) {
     const ObjectDefinition* monster = data->objects.records[floor->linkedObject];
-    if (monster != nullptr) {
+    // The world would write a monster's data into what it made of another
+    // kind; it makes nothing of such a type, so the dungeon is refused here.
+    if (monster != nullptr && monster->kind != ObjectKindMonster) {
+      VerifyReport(true, GeneratorNoMonster, VerifyIdText(monster->uniqueId));
+    } else if (monster != nullptr) {
       const char* monsterId = VerifyIdText(monster->uniqueId);
       const uint8_t numbers = floor->generatorNumbers;
       if (monster->numberPerTile == 1 && numbers != 0x1) {

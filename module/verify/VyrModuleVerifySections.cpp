@@ -372,6 +372,17 @@ void VyrModule::VerifyDungeonObjectsCommon(const ObjectDefinition* object) {
     VerifyTextLimits(*this, object->secondInfoText, SecondInfoLimit, id);
   }
 
+  // A conversion's action runs with the conversion's objects, unchecked
+  // otherwise: an object type of the dungeon's must not hand its action an
+  // object of a kind it cannot take, which the world would refuse in play.
+  char result[VerifyTextCapacity];
+  for (const ConversionRecord& conversion : object->conversions) {
+    if (conversion.action == -1) continue;
+    VerifyActionObjectTaken(result, sizeof result, object->uniqueId, conversion.action,
+                            conversion.actionObject1, conversion.actionObject2);
+    if (result[0] != '\0') WriteToErrorLogCritical(result);
+  }
+
   if (object->kind == ObjectKindMonster) {
     const uint8_t perTile = object->numberPerTile;
     if (perTile != 1 && perTile != 2 && perTile != 4) VerifyReport(true, MonstersPerTile, id);

@@ -11,6 +11,7 @@
 #include "game/actions/ActionHits.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/tests/WorldTriggerFixture.h"
+#include "module/verify/ItemTableCheck.h"
 
 namespace {
 
@@ -608,6 +609,37 @@ TEST_F(ActionConversion, AFullItemTableMakesNothing) {
   EXPECT_TRUE(ItemsOf(thing).empty());
   EXPECT_TRUE(Chain(7, 7).empty());
   for (const int16_t item : taken) module->items[item].object = -1;
+}
+
+}  // namespace
+
+namespace {
+
+// Converted with no holder named, an object held inside something lets go
+// of its place there: a chest on a tile, a monster, a pouch in a backpack.
+TEST_F(ActionConversion, AnObjectHeldWithNoHolderNamedLeavesItsHolder) {
+  AddSturdy(0, "Tam");
+  ObjectDefinition* thing = MakeStandard();
+  ObjectDefinition* chest = MakeStandard(0, 4);
+  const int16_t onTile = Place(chest, 12, 12);
+  const int16_t monster = Place(MakeObject(ObjectKindMonster), 12, 13);
+  const int16_t pouch = NewItem(chest);
+  module->party.members[0]->slots[SlotBackpack] = pouch;
+  Start();
+  int16_t* places[] = {&module->items[onTile].Standard()->contents[1],
+                       &module->items[monster].Monster()->carried[2],
+                       &module->items[pouch].Standard()->contents[0]};
+  for (int16_t* place : places) {
+    const int16_t item = NewItem(thing);
+    *place = item;
+    const PartyRecord& party = module->party;
+    ConvertItem(item, Into(nullptr), 0, 0, 0, nullptr, nullptr, party.x, party.y, party.level,
+                TilePositionCentre, party.facing, PlaceAsGiven, nullptr);
+    EXPECT_EQ(module->items[item].object, -1);
+    EXPECT_EQ(*place, 0);
+  }
+  std::string fault;
+  EXPECT_TRUE(CheckItemTable(*module, &fault)) << fault;
 }
 
 }  // namespace

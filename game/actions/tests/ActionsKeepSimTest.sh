@@ -94,6 +94,24 @@ echo "$fuse" | sim escape 1 's/END_OF_GAME=(NONE)/END_OF_GAME=(ESCAPE)/'
 has escape 'ProgState 50'
 grep -q '^monster #5 warden .* health=9000/' "$work/escape.out" && fail "escape: no harm done"
 
+# Arden throws the key east and an action takes it over the next cell while
+# it flies: caught, it ends its flight where it is taken (the backpack, the
+# mouse hand) and lies on no cell.
+cp "$data/Keep.txt" "$work/caught.txt"
+for take in 'ACTION_PICKUP_ANY_TILE member=0' ACTION_MOVE_TILE_TO_MOUSE; do
+  printf '@1 mouse key\n@1 move 4\n@2 throw 0\n@2 action %s\n' "$take" > "$work/caught.script"
+  "$tool" sim "$work/caught.txt" --data "$installed" --ticks 3 --seed 14 --after-setup \
+    --script "$work/caught.script" > "$work/caught.out" || fail "caught does not run"
+  matches caught '^item #1 bread .* next=#0:'
+  grep -q '^  first .* #2$' "$work/caught.out" && fail "caught ($take): the key heads a chain"
+  if [ "$take" = ACTION_MOVE_TILE_TO_MOUSE ]; then
+    matches caught ' mouse=2$'
+  else
+    [ "$(slots caught 0)" = 0,0,0,0,0,0,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 ] ||
+      fail "caught: Arden's slots are $(slots caught 0)"
+  fi
+done
+
 # The coin, saving and quitting.
 echo '@1 action ACTION_FLIP
 @1 action ACTION_SAVE_GAME' | sim save 1

@@ -84,7 +84,9 @@ bool WorldRunner::Step() {
   if (!ended_.empty() || module_ == nullptr) return false;
   host_.step = step_ + 1;
   while (nextCommand_ < script_.size() && script_[nextCommand_].step <= step_ + 1) {
-    RunWorldScriptCommand(script_[nextCommand_++]);
+    const WorldScriptCommand& command = script_[nextCommand_++];
+    RunWorldScriptCommand(command);
+    if (!Watched(&command)) return false;
   }
   if (!Plays(host_.progState)) {
     ended_ = utilFormat("state %d before step %d", host_.progState, step_ + 1);
@@ -114,7 +116,14 @@ bool WorldRunner::Step() {
   }
   if (!Plays(host_.progState))
     ended_ = utilFormat("state %d after step %d", host_.progState, step_);
-  return true;
+  return Watched(nullptr);
+}
+
+bool WorldRunner::Watched(const WorldScriptCommand* command) {
+  if (!watch_ || watch_(command)) return true;
+  ended_ = command != nullptr ? utilFormat("watch at line %d", command->line)
+                              : utilFormat("watch after step %d", step_);
+  return false;
 }
 
 int32_t WorldRunner::Run(int32_t count) {

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/world/WorldNewGame.h"
@@ -39,6 +41,10 @@ class WorldRunner {
   // Logs every draw of the random generator, with the step and the
   // function that drew, into the host's log.
   void LogDraws(bool on);
+  // Called after each command of the script (with it) and after each
+  // step's time (with null); answering false ends the run there.
+  using Watch = std::function<bool(const WorldScriptCommand* command)>;
+  void SetWatch(Watch watch) { watch_ = std::move(watch); }
 
   // Runs the next step; false when the run has ended (before the step).
   bool Step();
@@ -52,12 +58,14 @@ class WorldRunner {
 
  private:
   bool Plays(int32_t state) const;
+  bool Watched(const WorldScriptCommand* command);
   void StepTime(TickingState state);
 
   WorldRecordingHost& host_;
   VyrData* data_ = nullptr;
   VyrModule* module_ = nullptr;
   std::vector<WorldScriptCommand> script_;
+  Watch watch_;
   size_t nextCommand_ = 0;
   int32_t step_ = 0;
   // The runner's own clock of play, a step a frame.

@@ -167,13 +167,15 @@ bool Locate(VyrModule& module, int16_t item, Whereabouts& at) {
   return FindWhereItemLies(item, party.x, party.y, party.level, at.cell, at.place);
 }
 
-// Takes the item from wherever it is; the number taken (an unequip
-// conversion may leave another), 0 when it is nowhere.
+// Takes the item from wherever it is, a flying one caught; the number
+// taken (an unequip conversion may leave another), 0 when it is nowhere.
 int16_t TakeItem(int16_t item) {
   VYR_TRACE(item);
   Whereabouts at = {};
   if (GameModule == nullptr || item == 0 || !Locate(*GameModule, item, at)) return 0;
-  return RemoveItemFromDungeon(item, at.place, at.cell.x, at.cell.y, at.cell.level);
+  const int16_t taken = RemoveItemFromDungeon(item, at.place, at.cell.x, at.cell.y, at.cell.level);
+  EndFlightWhereTaken(taken);
+  return taken;
 }
 
 // What finds no place with the party lies down where it stands.

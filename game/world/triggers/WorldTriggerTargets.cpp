@@ -171,7 +171,9 @@ int MakeGroup(VyrModule& module, const FloorItemData& generator, const Cell& at)
       }
       break;
   }
-  if (type != nullptr) {
+  // Only a monster takes a monster's data: a generator of another kind of
+  // type makes nothing.
+  if (type != nullptr && type->kind == ObjectKindMonster) {
     for (const GroupMember& place : group) {
       MakeGeneratedMonster(module, type, generator.generatorHealth, at, place);
     }

@@ -149,7 +149,8 @@ bool HeldByAnyone(const VyrModule& module, int16_t item) {
 
 // RELEASE: the first target in use goes into an empty mouse hand and leaves
 // the trigger; without one, the top object at the trigger item's own place.
-// A target that someone has taken meanwhile stays with them.
+// A target that someone has taken meanwhile stays with them. What the hand
+// takes while it flies is caught there (EndFlightWhereTaken).
 int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
                 const TriggerRecord& firing) {
   VYR_TRACE(item);
@@ -164,6 +165,7 @@ int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
     const bool onTile = cellX != 0 || cellY != 0 || cellLevel != 0;
     if (!onTile && HeldByAnyone(module, target)) continue;
     Vyr::RemoveItemFromTile(target, record.x, record.y, record.level);
+    EndFlightWhereTaken(target);
     party.mouseItem = target;
     // Only a record the item still holds is written.
     if (FittingTrigger(item) == trigger) trigger->targets[slot] = 0;
@@ -177,6 +179,7 @@ int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
   const int16_t object = module.GetTopStdObject(x, y, level, module.items[item].position, false);
   if (object == 0) return 0;
   Vyr::RemoveItemFromTile(object, x, y, level);
+  EndFlightWhereTaken(object);
   party.mouseItem = object;
   return 1;
 }

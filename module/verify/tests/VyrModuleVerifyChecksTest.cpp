@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ObjectDefinitionFlags.h"
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataSlots.h"
 #include "module/verify/VyrModuleVerifyText.h"
@@ -207,6 +208,65 @@ TEST_F(VyrModuleVerifyChecksTest, ActionObjectsKeepTheLastFailure) {
             "New object (action \"ACTION_SWAP_GLOBAL_FAST\") has different object types. "
             "Expecting the same type for primary and secondary objects.");
   EXPECT_EQ(ActionCheck(-1, swapNumber, door, door), "");
+}
+
+// A role's flag on an object of another kind is no role, and what the
+// action's handler cannot take is refused whatever the action's flags ask.
+TEST_F(VyrModuleVerifyChecksTest, ActionObjectsOfTheKindTheActionTakes) {
+  const int16_t footprints = MakeAction("ACTION_TRAIL", {ActionFlagFootprintsPrimary});
+  for (int slot = 0; slot < ActionSlotCount; ++slot) {
+    data->CreateNewAction(Id(ActionSlotNames[slot]));
+  }
+  data->TrackSecondary();
+  const auto slot = [this](int number) {
+    return static_cast<int16_t>(data->actions.count - ActionSlotCount + number);
+  };
+  ObjectDefinition* trail = Named(MakeObject(ObjectKindFloor, FlagFootprints), "OBJECT_TRAIL");
+  ObjectDefinition* door = Named(MakeObject(ObjectKindDoor, FlagFootprints), "OBJECT_DOOR");
+  ObjectDefinition* sword = Named(MakeObject(ObjectKindStandard), "OBJECT_SWORD");
+  ObjectDefinition* bolt = Named(MakeObject(ObjectKindSpell), "OBJECT_BOLT");
+  ObjectDefinition* pouch = Named(MakeObject(ObjectKindStandard), "OBJECT_POUCH");
+  ObjectDefinition* chest = Named(MakeObject(ObjectKindStandard), "OBJECT_CHEST");
+  pouch->capacity = 4;
+  chest->capacity = 8;
+  const std::string who = "New object (action \"";
+  EXPECT_EQ(ActionCheck(-1, footprints, trail, nullptr), "");
+  EXPECT_EQ(ActionCheck(-1, footprints, door, nullptr),
+            who + "ACTION_TRAIL\") must have a primary action object. Expecting a footprints "
+                  "object (or one cloned from one).");
+  struct Case {
+    int slot;
+    const ObjectDefinition* primary;
+    const ObjectDefinition* secondary;
+    std::string text;  // after the action's ID
+  };
+  const Case cases[] = {
+      {35, bolt, nullptr, ""},
+      {35, sword, nullptr, "must have a primary action object. Expecting a dungeon spell object."},
+      {27, door, nullptr, "must have a primary action object. Expecting a standard object."},
+      {42, door, nullptr,
+       "must have a primary action object. Expecting a footprints object (or one cloned from "
+       "one)."},
+      {110, pouch, chest,
+       "has different object types. Expecting the same type for primary and secondary objects."},
+      {110, pouch, pouch, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string id = IdText(data->actions.records[slot(c.slot)]->uniqueId);
+    const std::string expected = c.text.empty() ? "" : who + id + "\") " + c.text;
+    EXPECT_EQ(ActionCheck(-1, slot(c.slot), c.primary, c.secondary), expected) << id;
+    char taken[VerifyTextCapacity];
+    module->VerifyActionObjectTaken(taken, sizeof taken, -1, slot(c.slot),
+                                    data->GetObjectNo(c.primary),
+                                    c.secondary != nullptr ? data->GetObjectNo(c.secondary) : -1);
+    EXPECT_EQ(taken, expected) << id;
+  }
+  // The flags alone are not the handler's: an object its action ignores is
+  // no object it cannot take.
+  data->actions.records[slot(62)]->flags[ActionFlagNoPrimary] = 1;
+  char taken[VerifyTextCapacity];
+  module->VerifyActionObjectTaken(taken, sizeof taken, -1, slot(62), data->GetObjectNo(door), -1);
+  EXPECT_STREQ(taken, "");
 }
 
 TEST_F(VyrModuleVerifyChecksTest, WallsetsAndObjectsOfTheWholeCatalogue) {

@@ -105,6 +105,11 @@ TEST_F(VyrModuleVerifyItemsTest, TeleportersAndGenerators) {
              C(pairs,
                "Monster generator for monster MONSTER_PAIR generates numbers inconsistent "
                "with monster type. Expecting NUMBERS=(xxx) where xxx = 1 or 2 or 1,2.")}));
+  // A generator of another kind of object.
+  module->items[pairs].Floor()->linkedObject = Number(Named(MakeObject(ObjectKindDoor), "OBJECT_GATE"));
+  EXPECT_EQ(Check().back(),
+            C(pairs, "Monster generator generates object OBJECT_GATE, which is no monster. "
+                     "Expecting a monster object."));
 }
 
 TEST_F(VyrModuleVerifyItemsTest, FloorTextsSecretsAndCounters) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "data/VyrDataActionFlags.h"
+#include "data/VyrDataSlots.h"
 #include "module/VyrModuleGraphicsKeys.h"
 #include "module/parse/VyrModuleSectionKeys.h"
 #include "module/tests/NewTestRecord.h"
@@ -320,6 +321,34 @@ TEST_F(VyrModuleVerifySectionsTest, AddedObjectsAreChecked) {
                "Monster \"MONSTER_NEW\" has an attack method of \"METHOD_PARTY\" (action "
                "\"ACTION_PARTY\") that is not allowed by monsters. Expecting monsters to have "
                "attack methods that have actions allowed by monsters.")}));
+}
+
+// A conversion's action gets no object of a kind its handler cannot take;
+// what the action's flags ask of its objects is left to its other users.
+TEST_F(VyrModuleVerifySectionsTest, AddedObjectsConvertWithObjectsTheirActionsTake) {
+  for (int slot = 0; slot < ActionSlotCount; ++slot) {
+    data->CreateNewAction(Id(ActionSlotNames[slot]));
+  }
+  data->TrackSecondary();
+  const auto slot = [this](int number) {
+    return static_cast<int16_t>(data->actions.count - ActionSlotCount + number);
+  };
+  data->actions.records[slot(62)]->flags[ActionFlagNoPrimary] = 1;
+  ObjectDefinition* door = Named(MakeObject(ObjectKindDoor), "OBJECT_DOOR");
+  ModuleObjectRecord* record = NewRecord<ModuleObjectRecord>(VyrCategoryObject);
+  record->definition = *MakeObject(ObjectKindStandard);
+  record->definition.uniqueId = Id("OBJECT_WAND");
+  record->definition.icon = MakeBitmap("BITMAP_ICON", 32, 32);
+  record->definition.mapIcons[0] = record->definition.mapIcons[1] = -1;
+  record->definition.inventoryView = record->definition.alternateInventoryView = -1;
+  record->definition.conversions[3] = {-1, -1, slot(27), data->GetObjectNo(door), -1, 0};
+  record->definition.conversions[4] = {-1, -1, slot(62), data->GetObjectNo(door), -1, 0};
+  SetList(module->addedObjects, module->addedObjectCount, {record}, VyrCategoryObject);
+  module->VerifyDungeonObjects();
+  EXPECT_EQ(Findings(),
+            (Lines{C(0,
+                     "Object \"OBJECT_WAND\" (action \"ACTION_CREATE_NEW_IN_AIR\") must have a "
+                     "primary action object. Expecting a standard object.")}));
 }
 
 // The information texts of object types one line and one character beyond

@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "data/ActionObjectNeeds.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/ObjectDefinitionFlags.h"
 #include "data/ObjectRoles.h"
@@ -356,6 +357,11 @@ std::string UnmetRequirement(const VyrData& data, const ActionDefinition& action
   if (f[ActionFlagMirrorPrimary] && !flagged(first, FlagMirror)) return "mirror first";
   if (f[ActionFlagNoSecondary] && second != nullptr) return "no second object expected";
   if (f[ActionFlagStandardSecondary] && kind(second) != ObjectKindStandard) return "thing second";
+  int slot = 0;
+  while (slot < ActionSlotCount && data.actionSlots[slot] != &action) ++slot;
+  const ActionObjectNeeds handler = ActionObjectNeedsOf(slot);
+  if (!ActionObjectFits(&data, handler.primary, first, nullptr)) return "a first its handler takes";
+  if (!ActionObjectFits(&data, handler.secondary, second, first)) return "a second its handler takes";
   return "";
 }
 

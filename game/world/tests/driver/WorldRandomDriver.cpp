@@ -1,0 +1,299 @@
+// The world's random driver: seed by seed, a dungeon (the ones given, in
+// turn) plays a random script of world commands in the words of vyrtool sim
+// (actions with keys drawn from the dungeon, moves of objects among hands,
+// slots, containers and tiles, throws, hits, conversions, eating, casting,
+// mirrors), with ticks between them, under the sanitizers, and the item
+// table is checked after every command and every step (WorldDriverRun.h).
+// A run that fails is cut down to the shortest script that still fails the
+// same way, which is printed with its seed and kept in WORK/findings with
+// the report of its last run. Usage:
+//   WorldRandomDriver --installation DIR --dungeon FILE.txt... [--seeds N]
+//       [--first-seed S] [--commands C] [--seconds T] [--jobs J] [--mirrors]
+//       [--timeout T] [--work DIR]
+//   WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT
+//       --seed S --ticks N
+// Mirror commands (taking a champion from a mirror, putting a member into
+// one, and the three actions that do so) are left out without --mirrors.
+// With --seconds no seed starts once that time has passed. Exit code 0 when
+// no run failed, 1 when one did, 2 for bad usage.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/VyrData.h"
+#include "data/VyrDataInit.h"
+#include "data/VyrDataNullHost.h"
+#include "game/world/tests/driver/WorldDriverRun.h"
+#include "game/world/tests/driver/WorldDriverScript.h"
+#include "module/VyrModule.h"
+#include "support/utilMemory.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("WorldRandomDriver")
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: WorldRandomDriver --installation DIR --dungeon FILE.txt... [--seeds N] "
+    "[--first-seed S] [--commands C] [--seconds T] [--jobs J] [--mirrors] [--timeout T] "
+    "[--work DIR]\n"
+    "       WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT --seed S "
+    "--ticks N\n";
+
+struct Options {
+  std::string program;
+  std::string installation;
+  std::vector<std::string> dungeons;
+  std::string work = "world-driver";
+  std::string replay;
+  int64_t seeds = 7;
+  int64_t firstSeed = 1;
+  int64_t commands = 200;
+  int64_t seconds = 0;
+  int64_t jobs = 1;
+  int64_t timeout = 120;
+  int64_t seed = -1;
+  int64_t ticks = 0;
+  bool mirrors = false;
+};
+
+bool ReadOptions(int argc, char** argv, Options& options) {
+  std::map<std::string, std::string*> texts = {{"--installation", &options.installation},
+                                               {"--work", &options.work},
+                                               {"--replay", &options.replay}};
+  std::map<std::string, int64_t*> numbers = {
+      {"--seeds", &options.seeds},       {"--first-seed", &options.firstSeed},
+      {"--commands", &options.commands}, {"--seconds", &options.seconds},
+      {"--jobs", &options.jobs},         {"--timeout", &options.timeout},
+      {"--seed", &options.seed},         {"--ticks", &options.ticks}};
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (name == "--mirrors") {
+      options.mirrors = true;
+      continue;
+    }
+    if (i + 1 >= argc) return false;
+    const std::string value = argv[++i];
+    if (name == "--dungeon") {
+      options.dungeons.push_back(value);
+    } else if (texts.count(name) != 0) {
+      *texts[name] = value;
+    } else if (numbers.count(name) != 0) {
+      char* end = nullptr;
+      *numbers[name] = strtoll(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || *numbers[name] < 0 || *numbers[name] > UINT32_MAX) {
+        return false;
+      }
+    } else {
+      return false;
+    }
+  }
+  if (options.installation.empty() || options.dungeons.empty() || options.jobs <= 0 ||
+      options.timeout <= 0 || options.commands <= 0) {
+    return false;
+  }
+  return options.replay.empty() ||
+         (options.dungeons.size() == 1 && options.seed >= 0 && options.ticks > 0);
+}
+
+// The installation and the dungeon loaded, as vyrtool sim loads them.
+struct Loaded {
+  utilTrackedPtr<VyrData> data;
+  utilTrackedPtr<VyrModule> module;
+  std::string error;
+};
+
+Loaded Load(const Options& options, const std::string& dungeon) {
+  Loaded loaded;
+  loaded.data.reset(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
+  if (InitAll(*loaded.data, options.installation.c_str()) != 0) {
+    loaded.error = options.installation + ": the installation does not load";
+    return loaded;
+  }
+  loaded.module.reset(VYR_NEW(VyrModule, loaded.data.get(), uint8_t{1}));
+  if (loaded.module->LoadModule(dungeon.c_str()) != 0 || loaded.module->compileCriticals != 0) {
+    loaded.error = dungeon + ": the dungeon cannot be read, or its compile finds critical errors";
+  }
+  return loaded;
+}
+
+std::string Counts(const WorldDriverOutcome& outcome) {
+  return "runs " + std::to_string(outcome.checks > 0 ? 1 : 0) + " commands " +
+         std::to_string(outcome.commands) + " steps " + std::to_string(outcome.steps) + " checks " +
+         std::to_string(outcome.checks) + "\n";
+}
+
+bool WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  return static_cast<bool>(file.flush());
+}
+
+// One seed's run, cut down when it fails: its counts and finding go to
+// WORK/seed-N.txt. Runs in a process of its own.
+[[noreturn]] void RunSeed(const Options& options, uint32_t seed) {
+  const std::string& dungeon = options.dungeons[seed % options.dungeons.size()];
+  const fs::path result = fs::path(options.work) / ("seed-" + std::to_string(seed) + ".txt");
+  Loaded loaded = Load(options, dungeon);
+  if (!loaded.error.empty()) {
+    WriteFile(result, Counts(WorldDriverOutcome{}) + "world driver: seed " + std::to_string(seed) +
+                          ": " + loaded.error + "\n");
+    _exit(1);
+  }
+  const WorldDriverKeys keys = ReadWorldDriverKeys(*loaded.module);
+  WorldDriverChoices choices;
+  choices.commands = static_cast<int32_t>(options.commands);
+  choices.mirrors = options.mirrors;
+  const WorldDriverScript script = RandomWorldDriverScript(keys, seed, choices);
+  const WorldDriverGame game = {loaded.data.get(), loaded.module.get(), seed,
+                                static_cast<int32_t>(options.timeout)};
+  WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
+  const std::string counts = Counts(outcome);
+  if (!outcome.failed) {
+    WriteFile(result, counts);
+    _exit(0);
+  }
+  const WorldDriverScript shortest = ShrinkWorldDriverScript(game, script, &outcome);
+  const fs::path findings = fs::path(options.work) / "findings";
+  std::error_code failed;
+  fs::create_directories(findings, failed);
+  const fs::path kept = findings / ("seed-" + std::to_string(seed) + ".script");
+  WriteFile(kept, WorldDriverScriptText(shortest));
+  WriteFile(findings / ("seed-" + std::to_string(seed) + ".txt"), outcome.report);
+  std::ostringstream text;
+  text << "world driver: seed " << seed << " (" << dungeon << "): " << outcome.fault << "\n"
+       << "  the shortest script that still fails (" << shortest.lines.size() << " of "
+       << script.lines.size() << " commands, " << shortest.ticks << " steps), kept in "
+       << kept.string() << " with the run's report:\n";
+  for (const std::string& line : shortest.lines) text << "    " << line << "\n";
+  text << "  replay: vyrtool sim " << dungeon << " --data " << options.installation << " --ticks "
+       << shortest.ticks << " --seed " << seed << " --after-setup --script " << kept.string()
+       << "\n  with the checks: " << options.program << " --installation " << options.installation
+       << " --dungeon " << dungeon << " --replay " << kept.string() << " --seed " << seed
+       << " --ticks " << shortest.ticks << "\n";
+  WriteFile(result, counts + text.str());
+  _exit(1);
+}
+
+int Replay(const Options& options) {
+  Loaded loaded = Load(options, options.dungeons[0]);
+  if (!loaded.error.empty()) {
+    std::cerr << "world driver: " << loaded.error << "\n";
+    return 1;
+  }
+  std::ifstream file(options.replay, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  WorldDriverScript script;
+  std::string error;
+  if (!file ||
+      !ReadWorldDriverScript(text.str(), static_cast<int32_t>(options.ticks), &script, &error)) {
+    std::cerr << "world driver: " << options.replay << ": " << (file ? error : "cannot be read")
+              << "\n";
+    return 1;
+  }
+  const WorldDriverGame game = {loaded.data.get(), loaded.module.get(),
+                                static_cast<uint32_t>(options.seed),
+                                static_cast<int32_t>(options.timeout)};
+  const WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
+  std::cout << outcome.report;
+  std::cout << "world driver: " << (outcome.failed ? outcome.fault : "no fault") << "\n";
+  return outcome.failed ? 1 : 0;
+}
+
+struct Totals {
+  int64_t runs = 0, commands = 0, steps = 0, checks = 0, findings = 0;
+
+  // Adds a seed's result file (its counts on the first line) and prints
+  // what it found.
+  void Add(const fs::path& result, bool failed) {
+    std::ifstream file(result, std::ios::binary);
+    std::string counts;
+    std::getline(file, counts);
+    std::istringstream words(counts);
+    std::string word;
+    int64_t values[4] = {};
+    if (words >> word >> values[0] >> word >> values[1] >> word >> values[2] >> word >> values[3]) {
+      runs += values[0];
+      commands += values[1];
+      steps += values[2];
+      checks += values[3];
+    }
+    if (!failed) return;
+    ++findings;
+    // A stream that gives nothing would leave the output failed.
+    if (file.peek() != std::ifstream::traits_type::eof()) std::cout << file.rdbuf();
+    std::cout << std::flush;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  options.program = argv[0];
+  if (!ReadOptions(argc, argv, options)) {
+    std::cerr << Usage;
+    return 2;
+  }
+  if (!options.replay.empty()) return Replay(options);
+  std::error_code failed;
+  fs::create_directories(options.work, failed);
+  if (failed) {
+    std::cerr << "world driver: " << options.work << ": " << failed.message() << "\n";
+    return 1;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto timeUp = [&] {
+    return options.seconds > 0 &&
+           std::chrono::steady_clock::now() - start >= std::chrono::seconds(options.seconds);
+  };
+  Totals totals;
+  std::map<pid_t, uint32_t> running;
+  int64_t next = 0;
+  while ((next < options.seeds && !timeUp()) || !running.empty()) {
+    while (next < options.seeds && !timeUp() &&
+           static_cast<int64_t>(running.size()) < options.jobs) {
+      const uint32_t seed = static_cast<uint32_t>(options.firstSeed + next++);
+      std::cout << std::flush;
+      const pid_t child = fork();
+      if (child == 0) RunSeed(options, seed);
+      if (child > 0) running[child] = seed;
+    }
+    if (running.empty()) break;
+    int status = 0;
+    const pid_t ended = wait(&status);
+    if (ended < 0) break;
+    const auto run = running.find(ended);
+    if (run == running.end()) continue;
+    const fs::path result =
+        fs::path(options.work) / ("seed-" + std::to_string(run->second) + ".txt");
+    const bool found = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    if (found && !fs::exists(result)) {
+      std::cout << "world driver: seed " << run->second << ": the driver itself ended with status "
+                << status << "\n";
+      ++totals.findings;
+    } else {
+      totals.Add(result, found);
+    }
+    fs::remove(result, failed);
+    running.erase(run);
+  }
+  std::cout << "world driver: " << totals.runs << " runs of " << options.dungeons.size()
+            << " dungeons (mirror commands " << (options.mirrors ? "on" : "off") << "), "
+            << totals.commands << " commands, " << totals.steps << " steps, " << totals.checks
+            << " item table checks, " << totals.findings << " failed" << std::endl;
+  return totals.findings == 0 ? 0 : 1;
+}
