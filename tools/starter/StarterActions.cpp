@@ -45,7 +45,9 @@ const Rule rules[] = {
     {"STEAL_", Monster | Wall | NoObjects},
     {"SWAP_TILE", Party | Spell | Wall | Bit(ActionFlagDoorWallFloorPrimary)},
     {"SWAP_GLOBAL", Party | Wall | AnyObjects},
-    {"SWAP_", Party | Monster | Wall | Bit(ActionFlagStandardPrimary) | Bit(ActionFlagNoSecondary)},
+    // A slot's object of type A gives way to a new B: with no secondary
+    // allowed, no dungeon could name the B it swaps in.
+    {"SWAP_", Party | Monster | Wall | Bit(ActionFlagStandardPrimary)},
     {"PICKUP_OBJECT_", Party | Monster | Wall | Bit(ActionFlagStandardPrimary) | Bit(ActionFlagNoSecondary)},
     {"PUTDOWN_OBJECT_", Party | Monster | Wall | Bit(ActionFlagStandardPrimary) | Bit(ActionFlagNoSecondary)},
     {"THROW", Party | NoObjects},
@@ -62,6 +64,13 @@ const Rule rules[] = {
     // action asks for it.
     {"REMOVE_CHARACTER_", Party | Wall | Bit(ActionFlagMirrorPrimary) | Bit(ActionFlagNoSecondary)},
     {"MOVE_ITEM_", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
+    // The fuse sets off its spell A, and these moves look for a marker of
+    // type A: flagged for no object, a dungeon could not name either.
+    {"FUSE", Party | Spell | Wall | Bit(ActionFlagSpellPrimary) | Bit(ActionFlagNoSecondary)},
+    {"MOVE_PARTY_TO_OBJECT_LOCATION", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
+    {"MOVE_TILE_TO_OBJECT_LOCATION", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
+    {"MOVE_MOUSE_TO_OBJECT_LOCATION", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
+    {"MOVE_OBJECT_LOCATION_TO_MOUSE", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
     {"ROTATE_ITEM_", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
     {"", Party | Spell | Wall | NoObjects},
 };

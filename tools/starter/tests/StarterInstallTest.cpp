@@ -135,6 +135,28 @@ TEST_F(StarterInstallTest, NumbersFollowCreationOrderAndRecordsKeepTheirValues) 
     EXPECT_EQ(roster.flags[ActionFlagWallItem], 1) << ActionSlotNames[slot];
   }
 
+  // Every action whose handler reads its object type A (or B) lets a dungeon
+  // name one: flagged for no object, the compile would refuse the very
+  // object the handler needs.
+  const struct {
+    int first, last;
+    bool readsB;
+  } readers[] = {
+      {25, 31, false}, {33, 35, false}, {42, 42, false},   {95, 110, true},  {111, 112, false},
+      {115, 116, false}, {132, 134, false}, {138, 138, false}, {139, 139, true},
+      {140, 143, false}, {161, 161, false}, {171, 171, false}, {185, 185, false},
+      {190, 191, false}, {220, 222, false},
+  };
+  for (const auto& range : readers) {
+    for (int slot = range.first; slot <= range.last; ++slot) {
+      const ActionDefinition& action = *data->actionSlots[slot];
+      EXPECT_EQ(action.flags[ActionFlagNoPrimary], 0) << ActionSlotNames[slot];
+      if (range.readsB) {
+        EXPECT_EQ(action.flags[ActionFlagNoSecondary], 0) << ActionSlotNames[slot];
+      }
+    }
+  }
+
   const SpellDefinition& fireball = *data->spells.records[data->converter->GetSpellFromUniqueID("CAST_FIREBALL")];
   EXPECT_EQ(fireball.runes, 4 + 16 * 1);  // TIR, HOV
   EXPECT_EQ(fireball.type, 4);
