@@ -43,10 +43,13 @@ build: deps
 	cmake -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
 	cmake --build build -j $(JOBS)
 
+# One test more than JOBS at a time: the tests' programs wait now and then
+# (a sound device closing, a file synced, the editor's X server), and the
+# extra one takes the processor meanwhile.
 test: deps
 	$(CONFIGURE_ASAN)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $$(($(JOBS) + 1))
 
 # A benchmark that reports an error (SkipWithError) fails the target too.
 bench: deps
