@@ -245,6 +245,10 @@ class VyrModule {
 
   // --- Tile queries (VyrModuleTiles.cpp) -------------------------------------
   bool IsTileARealWall(uint8_t x, uint8_t y, uint8_t level);
+  // Whether a wall item of the type stands on the cell where the compile
+  // takes it: a cell drawn as a wall, or any cell for a type that changes
+  // the wallset. The verifier warns of any other; random content uses it.
+  bool MayWallItemStandOn(const ObjectDefinition& object, uint8_t x, uint8_t y, uint8_t level) const;
   bool IsTileAWallOrPillar(uint8_t x, uint8_t y, uint8_t level);
   bool IsTileAWallOrPillarNotReflector(uint8_t x, uint8_t y, uint8_t level);
   bool IsTileBlocked(uint8_t x, uint8_t y, uint8_t level);

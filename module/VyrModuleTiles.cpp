@@ -82,6 +82,16 @@ bool VyrModule::IsTileARealWall(uint8_t x, uint8_t y, uint8_t level) {
   return record->solid[y * record->width + x] == 1;
 }
 
+bool VyrModule::MayWallItemStandOn(const ObjectDefinition& object, uint8_t x, uint8_t y, uint8_t level) const {
+  VYR_TRACE(x, y, level);
+  if (HasFlag(object, FlagWallsetChange)) return true;
+  if (levels == nullptr || level >= levelCount) return false;
+  const LevelRecord* record = levels[level];
+  if (record == nullptr || record->drawn == nullptr) return false;
+  if (x >= record->width || y >= record->height) return false;
+  return record->drawn[y * record->width + x] == 1;
+}
+
 int16_t VyrModule::GetPillar(uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
   return FindOnTile(x, y, level, [](int16_t, const ObjectDefinition* object, const ItemRecord& r) {

@@ -52,6 +52,11 @@ struct ConvertRange {
 constexpr int32_t ConvertLevelSideMost = 200;
 // A coordinate of a LOCATION, a DESTINATION or a party's place, and its level.
 constexpr ConvertRange ConvertPlaceRange = {0, ConvertLevelSideMost};
+// The solid cells a level is stored with on every side.
+constexpr int32_t ConvertLevelBorder = 5;
+// A level's OFFSET as written: stored with the border added in 16 bits, so
+// a short's top less the border is the most that comes back as written.
+constexpr ConvertRange ConvertLevelOffsetRange = {-32767, 32767 - ConvertLevelBorder};
 // A character's STATS (whole points), ATTRS, HIDDEN rates and OTHER values.
 constexpr ConvertRange ConvertHealthRange = {1, 999};
 constexpr ConvertRange ConvertStaminaRange = {1, 999};

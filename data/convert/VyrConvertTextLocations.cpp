@@ -39,7 +39,7 @@ constexpr const char* messageBitmapPosition =
     "Bitmap position \"%s\" not supported. Expecting 2 numeric strings for bitmaps x and y "
     "on-screen or relative position. e.g. POSITION=(0,0).";
 
-constexpr int border = 5;
+constexpr int border = ConvertLevelBorder;
 constexpr int noneInText = -1;
 constexpr uint8_t noneStored = 255;
 constexpr uint8_t highestCoordinate = ConvertPlaceRange.most;
@@ -143,8 +143,13 @@ void VyrConvertText::CTLevelOffset(const char* token, int16_t* x, int16_t* y) {
     ReportCritical(messageLevelOffset, token);
     return;
   }
-  *x = static_cast<int16_t>(CTShort(values[0]) + border);
-  *y = static_cast<int16_t>(CTShort(values[1]) + border);
+  // Kept in 16 bits with the border added, a short near its top would wrap
+  // to another offset far off: one the stored value cannot hold is refused
+  // as out of range, as the editor's Edit Level refuses it.
+  const auto least = static_cast<int16_t>(ConvertLevelOffsetRange.least);
+  const auto most = static_cast<int16_t>(ConvertLevelOffsetRange.most);
+  *x = static_cast<int16_t>(CTShortRange(values[0], least, most) + border);
+  *y = static_cast<int16_t>(CTShortRange(values[1], least, most) + border);
 }
 
 void VyrConvertText::CTLevelSize(const char* token, uint8_t* width, uint8_t* height) {

@@ -166,19 +166,23 @@ bool IsInnerCell(const VyrModule& module, uint8_t level, int x, int y) {
          y < record->height - LevelBorder;
 }
 
-// The side the wall item goes on: of the walls beside the cell that lie
-// inside the border, draws drop one at a time until one is left; -1 when
-// there is none.
-int DrawWallSide(VyrModule& module, uint8_t x, uint8_t y, uint8_t level) {
+// The side the wall item of the type goes on: of the walls beside the cell
+// that lie inside the border and take the item, draws drop one at a time
+// until one is left; -1 when there is none.
+int DrawWallSide(VyrModule& module, const ObjectDefinition& object, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(x, y, level);
   bool noted[4] = {};
   int count = 0;
   for (int side = 0; side < 4; ++side) {
     const int wallX = x + wallSides[side].dx;
     const int wallY = y + wallSides[side].dy;
-    // A wall of the border holds no items: one put there would be lost.
-    noted[side] = IsInnerCell(module, level, wallX, wallY) &&
-                  module.IsTileARealWall(static_cast<uint8_t>(wallX), static_cast<uint8_t>(wallY), level);
+    const auto column = static_cast<uint8_t>(wallX);
+    const auto row = static_cast<uint8_t>(wallY);
+    // A wall of the border holds no items: one put there would be lost. A
+    // wall the compile does not take an item on (an invisible wall, solid
+    // but drawn open) would leave the item warned of as not on a wall.
+    noted[side] = IsInnerCell(module, level, wallX, wallY) && module.IsTileARealWall(column, row, level) &&
+                  module.MayWallItemStandOn(object, column, row, level);
     count += noted[side];
   }
   while (count > 1) {
@@ -242,7 +246,7 @@ RandomContentMessage RandomWalls(VyrModule& module, int level, int total, Locati
   const uint8_t levelNumber = static_cast<uint8_t>(level);
   return PlaceAtRandom(map, total, false, [&](uint8_t x, uint8_t y) {
     const int16_t object = DrawType(typeCount, objects);
-    const int side = DrawWallSide(module, x, y, levelNumber);
+    const int side = DrawWallSide(module, *CatalogueObject(module, object), x, y, levelNumber);
     if (side < 0) return Placement::Dropped;
     if (!HasFreeSlots(module, 1)) return Placement::NoSlot;
     const uint8_t wallX = static_cast<uint8_t>(x + wallSides[side].dx);

@@ -139,6 +139,9 @@ enum class VersionedField {
 bool StoredIn(VersionedField field, int version);
 // A value stored as 16-bit from the field's version on, as 32-bit before.
 int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version);
+// A 16-bit value stored as 16-bit from the field's version on, as 32-bit
+// before; false when the older file's value does not fit in 16 bits.
+bool ReadNarrowedShort(utilMemBlock& block, VersionedField field, int version, int16_t& value);
 // A value stored as a byte from the field's version on, as 32-bit before.
 int32_t ReadNarrowByte(utilMemBlock& block, VersionedField field, int version);
 // A character's pool index as the version stores it, -1 where it does not.

@@ -113,6 +113,12 @@ int32_t ReadNarrowed(utilMemBlock& block, VersionedField field, int version) {
   return StoredIn(field, version) ? block.ReadShort() : block.ReadInt();
 }
 
+bool ReadNarrowedShort(utilMemBlock& block, VersionedField field, int version, int16_t& value) {
+  const int32_t read = ReadNarrowed(block, field, version);
+  value = static_cast<int16_t>(read);
+  return read >= INT16_MIN && read <= INT16_MAX;
+}
+
 int16_t ReadPoolIndex(utilMemBlock& block, int version) {
   if (!StoredIn(VersionedField::PoolIndex, version)) return -1;
   return static_cast<int16_t>(ReadNarrowed(block, VersionedField::PoolIndexNarrow, version));

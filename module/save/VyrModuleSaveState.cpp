@@ -88,8 +88,10 @@ bool VyrModule::DIOLL(utilMemBlock& block, int version) {
     LevelRecord* level = NewZeroed<LevelRecord>(VyrCategoryLevel);
     if (level == nullptr) return false;
     levels[i] = level;
-    level->lightAmbient = static_cast<int16_t>(
-        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
+    // An older file's 32-bit value that a 16-bit field cannot hold would
+    // wrap to another, a level offset to another alignment of the levels:
+    // such a file is refused, not read as a different dungeon.
+    bool fits = ReadNarrowedShort(block, VersionedField::LevelShortNumbers, version, level->lightAmbient);
     level->lightMinimum = oldLightMinimum;
     level->lightMaximum = oldLightMaximum;
     if (StoredIn(VersionedField::LevelLightRange, version)) {
@@ -97,10 +99,9 @@ bool VyrModule::DIOLL(utilMemBlock& block, int version) {
       level->lightMaximum = block.ReadShort();
     }
     level->wallset = converter->GetWallsetFromUniqueID(block.ReadString());
-    level->offsetX = static_cast<int16_t>(
-        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
-    level->offsetY = static_cast<int16_t>(
-        ReadNarrowed(block, VersionedField::LevelShortNumbers, version));
+    fits = ReadNarrowedShort(block, VersionedField::LevelShortNumbers, version, level->offsetX) && fits;
+    fits = ReadNarrowedShort(block, VersionedField::LevelShortNumbers, version, level->offsetY) && fits;
+    if (!fits) return false;
     level->width = static_cast<uint8_t>(block.ReadByte());
     level->height = static_cast<uint8_t>(block.ReadByte());
     level->hasAttractor = 1;

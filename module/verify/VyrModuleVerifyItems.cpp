@@ -323,11 +323,8 @@ void VyrModule::VerifyWall(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   const ObjectDefinition* object = ItemObject(item);
   const WallItemData* wall = items[item].Wall();
   if (object == nullptr || wall == nullptr) return;
-  const LevelRecord* record = levels[level];
 
-  if (record->drawn[y * record->width + x] == 0 && !HasFlag(*object, FlagWallsetChange)) {
-    WriteToErrorLogWarning(WallOffWall);
-  }
+  if (!MayWallItemStandOn(*object, x, y, level)) WriteToErrorLogWarning(WallOffWall);
   if (wall->trigger != nullptr && wall->trigger->operatedBy == -1) {
     WriteToErrorLogCritical(WallTriggerUnused);
   }

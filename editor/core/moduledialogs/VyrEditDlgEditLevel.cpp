@@ -30,10 +30,11 @@ const char* const captionEditLevel = "Edit Level";
 const char* const messageLight = "Light level must be between 1 and 1000.";
 const char* const messageWallset = "A wallset must be specified.";
 constexpr int32_t lightMax = 1000;
-// An offset the box accepted must be the offset stored and compiled: it is
-// kept in 16 bits with the border added, and the reader takes -32767 to
-// 32767 before adding it, where a wider one would come back another.
-constexpr EditNumberRange offsetRange{EditRangeShort.least, EditRangeShort.most - LevelBorder};
+// An offset the box accepted must be the offset stored and compiled: the
+// box keeps the range the reader takes, where the stored value, 16 bits
+// with the border added, holds every offset as written.
+static_assert(LevelBorder == ConvertLevelBorder);
+constexpr EditNumberRange offsetRange{ConvertLevelOffsetRange.least, ConvertLevelOffsetRange.most};
 
 void Inform(const std::string& text) {
   EditCurrentPrompt().Message(captionEditLevel, text, EditPromptIcon::Information, EditPromptButtons::Ok);

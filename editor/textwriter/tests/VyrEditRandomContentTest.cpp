@@ -335,6 +335,40 @@ TEST_F(VyrEditRandomContentTest, WallItemsNeverHangOnTheBorder) {
   EXPECT_TRUE(ItemsOn(open).empty());
 }
 
+// An active invisible wall on a corridor cell drawn open is solid but drawn
+// open, and the compile warns of a wall item on it unless the item's type
+// changes the wallset. Of the corridor's five cells, the invisible wall's
+// two neighbours have it as their one wall inside the border.
+TEST_F(VyrEditRandomContentTest, WallItemsHangOnlyOnWallsTheCompileTakesThemOn) {
+  ObjectDefinition* invisible = Named("FLOORITEM_INVISIBLE_WALL", ObjectKindFloor, FlagInvisibleWall);
+  const int16_t wallset = Number(Named("WALLITEM_WALLSET", ObjectKindWall, FlagWallsetChange));
+  const struct {
+    int16_t type;
+    const char* message;
+    size_t hung;
+  } cases[] = {
+      {wall, "No locations available for object", 0},
+      {wallset, "(none)", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const uint8_t corridor = DrawLevel({"....."});
+    const uint8_t x = 2 + LevelBorder;
+    const uint8_t y = LevelBorder;
+    const int16_t under = Place(invisible, x, y, corridor, TilePositionCentre);
+    LocationWeights weights = LocationWeightsFrom(100, 100, 100);
+    EXPECT_EQ(Text(Run(Operation::Walls, 4, weights, {c.type}, 100, corridor)), c.message);
+    const std::vector<int16_t> chain = Chain(x, y, corridor);
+    EXPECT_EQ(chain.size(), 1 + c.hung);
+    EXPECT_EQ(ItemsOn(corridor).size(), 1 + c.hung);
+    for (const int16_t item : chain) {
+      EXPECT_EQ(module->items[item].object, item == under ? Number(invisible) : wallset);
+    }
+    // The cell stays drawn open.
+    EXPECT_EQ(module->levels[corridor]->solid[y * module->levels[corridor]->width + x], 0);
+  }
+}
+
 TEST_F(VyrEditRandomContentTest, DoorsFillStraightCorridorCellsThatNothingBlocks) {
   // The party on one straight corridor cell, a beetle on another.
   module->party.x = 7;

@@ -4,7 +4,7 @@
 # open and drawn solid, with and without a door beside it. Written twice,
 # the text is the same, its rows are those drawn, and it compiles to the
 # module the first text compiles to, each door turned as the drawn cells
-# turn it.
+# turn it. Random wall items hang only where the compile takes them.
 set -u
 tool="$1"
 installed="$2"
@@ -87,4 +87,20 @@ with "$work/corridors.rows" "$work/none.txt" "$work/corridors.txt"
 diff <(rows "$work/corridors.txt") <(rows "$work/r2.txt") || fail "random content changed the rows drawn"
 resave "$work/r2.txt" "$work/r3.txt"
 cmp -s "$work/r2.txt" "$work/r3.txt" || { diff "$work/r2.txt" "$work/r3.txt" | head; fail "written again, the random walls' text changed"; }
+
+# Random wall items on a corridor of eleven cells, its middle one drawn
+# open under an active invisible wall, solid to the party: none hangs on
+# that cell, though both its neighbours face it, and the compile warns of
+# none as not on a wall.
+for y in $(seq 1 31); do grid[$y]=$(printf '0%.0s' {1..32}); done
+grid[1]=$(printf '1%.0s' {1..11})$(printf '0%.0s' {1..21})
+printf '%s\n' "${grid[@]}" > "$work/unseen.rows"
+printf 'unseen\tFLOORITEM_INVISIBLE_WALL\t\t5\t1\t0\n' > "$work/unseen.txt"
+with "$work/unseen.rows" "$work/unseen.txt" "$work/unseen.in.txt"
+"$tool" random walls "$work/unseen.in.txt" "$work/unseen.out.txt" --data "$installed" --level 0 --total 255 \
+  --weights 100,100,100 --objects WALLITEM_TEXT --seed 1 > /dev/null 2> "$work/err.txt" || { cat "$work/err.txt"; fail "random walls"; }
+[ "$(grep -c "	WALLITEM_TEXT	" "$work/unseen.out.txt")" -eq 255 ] || fail "not 255 wall items placed"
+grep -q "	WALLITEM_TEXT		*5	1	0	" "$work/unseen.out.txt" && fail "a wall item hangs on the invisible wall"
+"$tool" compile "$work/unseen.out.txt" --data "$installed" > /dev/null || fail "compile of the random wall items"
+grep "Wallitem not on wall" "$work/unseen.out.log" && fail "the compile warns of a random wall item"
 echo "ok"

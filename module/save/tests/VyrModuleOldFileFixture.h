@@ -195,7 +195,9 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
   // One 2 by 1 level as a file of the version stores it: the first cell is
   // written as stored solid, the second as stored open, in that version's sense;
   // the second holds the rock of WriteStandards.
-  static void WriteOldLevel(utilMemBlock& block, int version) {
+  static void WriteOldLevel(utilMemBlock& block, int version) { WriteOldLevelOffset(block, version, -3); }
+  // The same level at another stored x offset.
+  static void WriteOldLevelOffset(utilMemBlock& block, int version, int32_t offsetX) {
     block.WriteInt(1);
     WriteNarrowed(block, version, 41, 600);
     if (version >= 45) {
@@ -203,7 +205,7 @@ class VyrModuleOldFileFixture : public VyrModuleFileFixture {
       block.WriteShort(900);
     }
     block.WriteString("WALLSET_A");
-    WriteNarrowed(block, version, 41, -3);
+    WriteNarrowed(block, version, 41, offsetX);
     WriteNarrowed(block, version, 41, 4);
     block.WriteByte(2);
     block.WriteByte(1);

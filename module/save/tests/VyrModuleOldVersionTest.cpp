@@ -322,6 +322,25 @@ TEST_F(VyrModuleOldVersionTest, LevelsOfEveryVersionBoundary) {
   }
 }
 
+// An offset of an older file, stored in 32 bits, is read only where the
+// 16-bit field holds it: its low half would align the level elsewhere.
+TEST_F(VyrModuleOldVersionTest, AnOldOffsetBeyondSixteenBitsRefusesTheLevels) {
+  const struct {
+    int32_t stored;
+    bool read;
+  } cases[] = {{32767, true}, {32768, false}, {32772, false}, {-32768, true}, {-32769, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    module->FreeDungeonData();
+    utilMemBlock block;
+    WriteOldLevelOffset(block, 40, c.stored);
+    EXPECT_EQ(module->DIOLL(block, 40), c.read);
+    if (c.read) {
+      EXPECT_EQ(module->levels[0]->offsetX, c.stored);
+    }
+  }
+}
+
 TEST_F(VyrModuleOldVersionTest, TruncatedOldLevelGivesFailure) {
   utilMemBlock whole;
   WriteOldLevel(whole, 40);
