@@ -1,0 +1,370 @@
+#include "game/world/harness/WorldConversionTrials.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "data/ObjectRoles.h"
+#include "data/VyrData.h"
+#include "data/VyrDataSlots.h"
+#include "data/convert/ConvertOptionKeys.h"
+#include "game/world/WorldCells.h"
+#include "module/VyrModule.h"
+#include "module/parse/VyrModuleParseCommon.h"
+#include "module/parse/VyrModuleSectionKeys.h"
+#include "support/utilFile.h"
+#include "support/utilFormat.h"
+#include "support/utilSafeFile.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("WorldConversionTrials")
+
+namespace {
+
+constexpr int32_t FirstKind = ObjectKindMonster;
+constexpr int32_t LastKind = ObjectKindCloud;
+constexpr const char* KindWords[] = {"", "MONSTER", "DOOR", "FLOOR", "WALL", "STANDARD", "SPELL",
+                                     "CLOUD"};
+// A tile position's word in an item's line, by its number.
+constexpr const char* PositionWords[] = {"NORTHWEST", "NORTHEAST", "SOUTHEAST", "SOUTHWEST", "NORTH",
+                                         "EAST",      "SOUTH",     "WEST",      "CENTRE"};
+constexpr int32_t Corners = 4;
+// The conversions a trial runs its action in.
+constexpr const char* TrialConversions[] = {OptionKey::ConvertUse, OptionKey::ConvertEquip,
+                                            OptionKey::ConvertUnequip, OptionKey::ConvertExamine};
+// A torch of one charge burns out in a hand at the party's next upkeep,
+// which runs its use conversion; refreshed, it burns out again.
+constexpr int32_t TrialCharge = 1;
+constexpr int32_t HeldMonsterHealth = 100;
+
+// The seed's draws, apart from the game's generator; the bounds are taken
+// by remainder, as the library's distributions may draw otherwise from one
+// version to the next.
+class Draw {
+ public:
+  explicit Draw(uint32_t seed) : engine_(seed) {}
+  uint32_t Below(size_t count) { return count == 0 ? 0 : static_cast<uint32_t>(engine_() % count); }
+
+ private:
+  std::mt19937 engine_;
+};
+
+std::string IdText(const VyrData& data, int16_t uniqueId) {
+  return uniqueId >= 0 && uniqueId < data.uniqueIds.count &&
+                 data.uniqueIds.texts[uniqueId] != nullptr
+             ? data.uniqueIds.texts[uniqueId]
+             : "";
+}
+
+const ObjectDefinition* TypeOf(const VyrData& data, int16_t number) {
+  return number >= 0 && number < data.objects.count ? data.objects.records[number] : nullptr;
+}
+
+int16_t ActionNumber(const VyrData& data, const ActionDefinition* action) {
+  for (int16_t number = 0; action != nullptr && number < data.actions.count; ++number) {
+    if (data.actions.records[number] == action) return number;
+  }
+  return -1;
+}
+
+// The types of each kind in the order they are offered as an action's
+// objects: those the dungeon places, then the catalogue's.
+std::vector<int16_t> Candidates(const VyrModule& dungeon, int32_t kind) {
+  const VyrData& data = *dungeon.data;
+  std::vector<int16_t> types;
+  const auto offer = [&](int16_t number) {
+    const ObjectDefinition* type = TypeOf(data, number);
+    if (type == nullptr || type->kind != kind || IdText(data, type->uniqueId).empty()) return;
+    if (std::find(types.begin(), types.end(), number) == types.end()) types.push_back(number);
+  };
+  for (int16_t item = 1; item < ItemTableSize; ++item) offer(dungeon.items[item].object);
+  for (int16_t number = 0; number < data.objects.count; ++number) offer(number);
+  return types;
+}
+
+int16_t ClonedType(const VyrData& data) {
+  for (int16_t number = 0; number < data.objects.count; ++number) {
+    const ObjectDefinition* type = TypeOf(data, number);
+    if (type != nullptr && type->kind == ObjectKindStandard &&
+        HasRole(&data, type, ObjectRole::Torch) && !IdText(data, type->uniqueId).empty()) {
+      return number;
+    }
+  }
+  return -1;
+}
+
+// The first type the check takes as both objects; -1 for none.
+template <typename Check>
+int16_t FirstTaken(const std::vector<int16_t>& candidates, Check takes) {
+  for (const int16_t type : candidates) {
+    if (takes(type)) return type;
+  }
+  return -1;
+}
+
+struct Place {
+  uint8_t x, y, level;
+  int32_t position;  // a corner drawn for each object when -1
+};
+
+// Where the trials lie: at each mirror's place, on the entrance (a corner
+// of it, whose member stows the object as the party enters) and in front of
+// the party.
+std::vector<Place> TrialPlaces(VyrModule& dungeon) {
+  std::vector<Place> places;
+  const VyrData& data = *dungeon.data;
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    const ItemRecord& record = dungeon.items[item];
+    const ObjectDefinition* type = dungeon.ItemObject(item);
+    if (type == nullptr || record.x == 0 || !HasRole(&data, type, ObjectRole::Mirror)) continue;
+    places.push_back({record.x, record.y, record.level, record.position});
+  }
+  const PartyRecord& party = dungeon.party;
+  places.push_back({party.x, party.y, party.level, -1});
+  uint8_t x = party.x, y = party.y;
+  StepInDirection(party.facing, x, y);
+  if (!dungeon.IsTileARealWall(x, y, party.level)) places.push_back({x, y, party.level, -1});
+  return places;
+}
+
+std::string ItemLine(const std::string& name, const std::string& type, const Place& place,
+                     int32_t position) {
+  return utilFormat("%s\t%s\t%d\t%d\t%d\t%s\n", name.c_str(), type.c_str(), place.x - LevelBorder,
+                    place.y - LevelBorder, place.level, PositionWords[position]);
+}
+
+// A container of the catalogue's, and held in it the catalogue's first
+// type of every other kind, each line as its kind's items are written.
+std::string HeldLines(const VyrData& data, const Place& place, int32_t position) {
+  int16_t container = -1;
+  std::vector<std::string> held;
+  std::string lines;
+  for (int16_t number = 0; number < data.objects.count; ++number) {
+    const ObjectDefinition* type = TypeOf(data, number);
+    if (type == nullptr || IdText(data, type->uniqueId).empty()) continue;
+    if (type->kind == ObjectKindStandard) {
+      if (container < 0 && type->containerKind != 0 && type->capacity >= LastKind - FirstKind) container = number;
+      continue;
+    }
+    if (type->kind < FirstKind || type->kind > LastKind) continue;
+    const std::string name = utilFormat("held_%s", KindWords[type->kind]);
+    if (std::find(held.begin(), held.end(), name) != held.end()) continue;
+    held.push_back(name);
+    std::string line = name + "\t" + IdText(data, type->uniqueId) + "\t-1\t-1\t-1";
+    switch (type->kind) {
+      case ObjectKindMonster:
+        line += utilFormat("\t%s\t%s=(%d)", PositionWords[TilePositionCentre], OptionKey::Health,
+                           HeldMonsterHealth);
+        break;
+      case ObjectKindWall: line += std::string("\t") + PositionWords[TilePositionNorth]; break;
+      case ObjectKindDoor:
+      case ObjectKindFloor: break;
+      default: line += std::string("\t") + PositionWords[TilePositionCentre]; break;
+    }
+    lines += line + "\n";
+  }
+  if (container < 0 || held.empty()) return "";
+  std::string holds;
+  for (const std::string& name : held) holds += (holds.empty() ? "" : ",") + name;
+  const std::string box = ItemLine("held_box", IdText(data, TypeOf(data, container)->uniqueId),
+                                   place, position);
+  return box.substr(0, box.size() - 1) + "\t" + OptionKey::Holds + "=(" + holds + ")\n" + lines;
+}
+
+// Where a line after the section's header starts; npos when the text has
+// no such header.
+size_t AfterHeader(const std::string& text, DungeonSection section) {
+  const std::string header = SectionHeaders[section];
+  for (size_t at = text.find(header); at != std::string::npos; at = text.find(header, at + 1)) {
+    if (at != 0 && text[at - 1] != '\n') continue;
+    const size_t end = at + header.size();
+    if (end < text.size() && text[end] != '\n' && text[end] != '\r') continue;
+    const size_t next = text.find('\n', end);
+    return next == std::string::npos ? text.size() : next + 1;
+  }
+  return std::string::npos;
+}
+
+size_t HeaderAt(const std::string& text, DungeonSection section) {
+  const size_t after = AfterHeader(text, section);
+  return after == std::string::npos ? after : text.rfind(SectionHeaders[section], after);
+}
+
+}  // namespace
+
+WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon) {
+  VYR_TRACE();
+  const VyrData& data = *dungeon.data;
+  WorldConversionTrials list;
+  const int16_t cloned = ClonedType(data);
+  if (cloned < 0) return list;
+  list.clonedType = IdText(data, TypeOf(data, cloned)->uniqueId);
+  std::vector<int16_t> candidates[LastKind + 1];
+  for (int32_t kind = FirstKind; kind <= LastKind; ++kind) {
+    candidates[kind] = Candidates(dungeon, kind);
+    // The trial itself first, which the compile checks as the type it clones.
+    if (kind == ObjectKindStandard) candidates[kind].insert(candidates[kind].begin(), cloned);
+  }
+  char result[512];
+  for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
+    const ActionDefinition* action = data.actionSlots[slot];
+    const int16_t number = ActionNumber(data, action);
+    const std::string actionId = number >= 0 ? IdText(data, action->uniqueId) : "";
+    if (actionId.empty()) continue;
+    for (int32_t kind = FirstKind; kind <= LastKind; ++kind) {
+      // What the compile refuses in a conversion is left out; of what it
+      // takes, what an author is asked for comes first.
+      const auto taken = [&](int16_t type) {
+        dungeon.VerifyActionObjectTaken(result, sizeof result, -1, number, type, type);
+        return result[0] == '\0';
+      };
+      const auto asked = [&](int16_t type) {
+        if (!taken(type)) return false;
+        dungeon.VerifyActionObject(result, sizeof result, -1, action, TypeOf(data, type),
+                                   TypeOf(data, type));
+        return result[0] == '\0';
+      };
+      int16_t type = FirstTaken(candidates[kind], asked);
+      if (type < 0) type = FirstTaken(candidates[kind], taken);
+      if (type < 0) continue;
+      WorldConversionTrial trial;
+      trial.slot = slot;
+      trial.kind = kind;
+      trial.id = utilFormat("TRIAL_%s_%s", actionId.c_str(), KindWords[kind]);
+      trial.action = actionId;
+      trial.objects = type == cloned && kind == ObjectKindStandard
+                          ? trial.id
+                          : IdText(data, TypeOf(data, type)->uniqueId);
+      list.trials.push_back(trial);
+    }
+  }
+  return list;
+}
+
+std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
+                                     const WorldConversionTrial& trial) {
+  std::string line = utilFormat("%s\t%s\t%s=(%s)\t%s=(TRIAL)\t%s=(DEFAULT_CHARGE:%d)", wordAdd,
+                                trial.id.c_str(), OptionKey::Clones, trials.clonedType.c_str(),
+                                OptionKey::Name, OptionKey::Properties, TrialCharge);
+  // Refreshed by each conversion, the object stays the trial it is.
+  for (const char* conversion : TrialConversions) {
+    line += utilFormat("\t%s=(NEW_OBJECT:%s,ACTION:%s,ACTION_OBJECT1:%s,ACTION_OBJECT2:%s)",
+                       conversion, trial.id.c_str(), trial.action.c_str(), trial.objects.c_str(),
+                       trial.objects.c_str());
+  }
+  return line + "\n";
+}
+
+WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& text,
+                                        const WorldTrialChoices& choices, bool heldAllowed) {
+  VYR_TRACE(choices.seed, choices.objects, heldAllowed);
+  Draw draw(choices.seed);
+  WorldTrialDungeon made;
+  // The first draw, so that the trials drawn are the same with or without.
+  made.held = choices.heldOneIn > 0 && draw.Below(static_cast<size_t>(choices.heldOneIn)) == 0 &&
+              heldAllowed;
+  WorldConversionTrials list = ListWorldConversionTrials(dungeon);
+  const std::vector<Place> places = TrialPlaces(dungeon);
+  std::string types, items;
+  std::vector<WorldConversionTrial>& trials = list.trials;
+  const auto position = [&](const Place& place) {
+    return place.position >= 0 ? place.position : static_cast<int32_t>(draw.Below(Corners));
+  };
+  for (int32_t n = 0; n < choices.objects && static_cast<size_t>(n) < trials.size(); ++n) {
+    // The first n of a shuffle: n distinct trials.
+    const size_t pick = n + draw.Below(trials.size() - n);
+    std::swap(trials[n], trials[pick]);
+    const Place& place = places[draw.Below(places.size())];
+    const int32_t at = position(place);
+    types += WorldConversionTrialLine(list, trials[n]);
+    items += ItemLine(utilFormat("trial_%d", n + 1), trials[n].id, place, at);
+  }
+  if (made.held) {
+    const Place& place = places[draw.Below(places.size())];
+    const int32_t at = position(place);
+    const std::string held = HeldLines(*dungeon.data, place, at);
+    made.held = !held.empty();
+    items += held;
+  }
+  made.text = text;
+  if (!made.text.empty() && made.text.back() != '\n') made.text += "\n";
+  // The items first, as their types must come before the section that
+  // uses them: a new types section goes before the items.
+  const size_t itemsAt = AfterHeader(made.text, SectionItems);
+  if (itemsAt == std::string::npos) {
+    made.text += std::string(SectionHeaders[SectionItems]) + "\n" + items;
+  } else {
+    made.text.insert(itemsAt, items);
+  }
+  const size_t typesAt = AfterHeader(made.text, SectionNewObjects);
+  if (typesAt != std::string::npos) {
+    made.text.insert(typesAt, types);
+  } else {
+    made.text.insert(HeaderAt(made.text, SectionItems),
+                     std::string(SectionHeaders[SectionNewObjects]) + "\n" + types);
+  }
+  return made;
+}
+
+namespace {
+
+bool LoadText(VyrData& data, const std::string& path, const std::string& named,
+              utilTrackedPtr<VyrModule>* loaded, WorldTrialFault* fault) {
+  loaded->reset(VYR_NEW(VyrModule, &data, uint8_t{1}));
+  if ((*loaded)->LoadModule(path.c_str()) == 0 && (*loaded)->compileCriticals == 0) return true;
+  *fault = {named, utilFormat("cannot be read, or its compile finds %d critical errors",
+                              (*loaded)->compileCriticals)};
+  loaded->reset();
+  return false;
+}
+
+// The text goes to a temporary file beside out, which replaces out only
+// once it has loaded without critical errors.
+bool PlaceText(VyrData& data, const std::string& text, const std::string& out,
+               utilTrackedPtr<VyrModule>* loaded, WorldTrialFault* fault) {
+  utilTemporaryFile temporary;
+  const int descriptor = temporary.Create(out, ".txt");
+  FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+  bool written = file != nullptr && fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (file != nullptr) {
+    written = fclose(file) == 0 && written;
+  } else if (descriptor >= 0) {
+    close(descriptor);
+  }
+  if (!written) {
+    *fault = {out, "cannot be written"};
+    return false;
+  }
+  if (!LoadText(data, temporary.Path(), out, loaded, fault)) return false;
+  if (temporary.RenameTo(out.c_str())) return true;
+  loaded->reset();
+  *fault = {out, "cannot be written"};
+  return false;
+}
+
+}  // namespace
+
+bool MakeWorldTrialDungeon(VyrData& data, const std::string& base, const std::string& out,
+                           const WorldTrialChoices& choices, utilTrackedPtr<VyrModule>* loaded,
+                           WorldTrialFault* fault) {
+  VYR_TRACE(base, out, choices.seed);
+  std::string text;
+  if (!FileReadAllText(base.c_str(), &text)) {
+    *fault = {base, "cannot be read"};
+    return false;
+  }
+  for (const bool heldAllowed : {true, false}) {
+    WorldTrialDungeon made;
+    {
+      utilTrackedPtr<VyrModule> dungeon;
+      if (!LoadText(data, base, base, &dungeon, fault)) return false;
+      made = WorldTrialDungeonText(*dungeon, text, choices, heldAllowed);
+    }
+    if (PlaceText(data, made.text, out, loaded, fault)) return true;
+    // The compile refuses what no place may hold: the dungeon goes without.
+    if (!made.held) return false;
+  }
+  return false;
+}

@@ -1,0 +1,83 @@
+// Trial objects for the world's random driver and the soak: object types
+// whose equip, unequip, examine and use conversions each run one action of
+// the catalogue, with one object type of one kind as both its object types
+// A and B, a type for every action slot and every kind (monster, door,
+// floor, wall, standard, spell, cloud). They are made from the catalogue's
+// action slots and object types, so that a new action reaches both runners
+// without an edit. A trial dungeon is a dungeon text with a seeded handful
+// of them laid where the party and the mirrors meet them: at the mirrors,
+// on the entrance, in front of the party.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/utilMemory.h"
+
+class VyrData;
+class VyrModule;
+
+struct WorldConversionTrial {
+  int32_t slot;        // the action slot its conversions run
+  int32_t kind;        // ObjectKind of its object types
+  std::string id;      // its own unique ID
+  std::string action;  // the action's unique ID
+  // The unique ID given as both object types: a type of the kind, the
+  // trial's own for the standard kind, so that an action that looks for
+  // objects of its type finds the object it converts.
+  std::string objects;
+};
+
+struct WorldConversionTrials {
+  std::string clonedType;  // the standard type every trial clones: a torch
+  std::vector<WorldConversionTrial> trials;  // by slot, kinds in order
+};
+
+// Every trial the catalogue gives, with a dungeon loaded (its own object
+// types, and those it places, go before the catalogue's others of a kind).
+// Of each kind the first type that the compile's checks of the action's
+// objects take is given, one that the catalogue's action flags ask for
+// first: a mirror to the mirror actions, a counter to the counters. A slot
+// with no action and a kind of which the compile takes no type for the
+// action make no trial.
+WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon);
+
+// The trial's [New - Objects] line.
+std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
+                                     const WorldConversionTrial& trial);
+
+struct WorldTrialChoices {
+  uint32_t seed = 1;
+  int32_t objects = 12;  // how many trials a dungeon lays, each its own
+  // One dungeon in heldOneIn (none for 0) also lays a container holding an
+  // object of every other kind, which no place may hold.
+  int32_t heldOneIn = 8;
+};
+
+struct WorldTrialDungeon {
+  std::string text;
+  bool held = false;  // it lays the held container
+};
+
+// The dungeon's text (the module loaded from it, not started) with trials
+// drawn by the seed: their types in [New - Objects] and their items in
+// [Items], and the held container where the seed draws one and it is
+// allowed.
+WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& text,
+                                        const WorldTrialChoices& choices, bool heldAllowed);
+
+struct WorldTrialFault {
+  std::string file;  // the file at fault
+  std::string what;  // what is wrong with it
+};
+
+// Writes the trial dungeon of the dungeon text at base to out and loads it
+// into *loaded, a module of the catalogue (loaded, not started); out is
+// replaced only once the dungeon loads without critical errors, and a held
+// container that the compile refuses is left out. False with the fault
+// when the base or the trial dungeon does not load or compile, or out
+// cannot be written.
+bool MakeWorldTrialDungeon(VyrData& data, const std::string& base, const std::string& out,
+                           const WorldTrialChoices& choices, utilTrackedPtr<VyrModule>* loaded,
+                           WorldTrialFault* fault);
