@@ -12,10 +12,8 @@
 //           (--module FILE.txt | --maze | --mirrors)... [--seeds N] [--first-seed S]
 //           [--frames F] [--check K] [--jobs J] [--work DIR]
 // Exit code 0 when no run found anything, 1 when one did, 2 for bad usage.
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -26,6 +24,8 @@
 #include "game/shell/soak/SoakFiles.h"
 #include "game/shell/soak/SoakMonkey.h"
 #include "game/shell/soak/SoakReport.h"
+#include "support/utilCommandLine.h"
+#include "support/utilRunPool.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrSoak")
@@ -54,46 +54,32 @@ struct Options {
 
 bool ReadOptions(int argc, char** argv, Options& options) {
   VYR_TRACE(argc);
-  std::map<std::string, std::string*> texts = {{"--game", &options.game},
-                                               {"--tool", &options.tool},
-                                               {"--installation", &options.installation},
-                                               {"--work", &options.work}};
-  std::map<std::string, int64_t*> numbers = {{"--seeds", &options.seeds},
-                                             {"--first-seed", &options.firstSeed},
-                                             {"--frames", &options.frames},
-                                             {"--check", &options.check},
-                                             {"--jobs", &options.jobs}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (name == "--maze") {
-      options.dungeons.push_back(SoakDungeon{"maze", "", SoakDungeon::Maze});
-      continue;
-    }
-    if (name == "--mirrors") {
-      options.dungeons.push_back(SoakDungeon{"mirrors", "", SoakDungeon::MirrorHall});
-      continue;
-    }
-    if (i + 1 >= argc) return false;
-    const std::string value = argv[++i];
-    if (name == "--module") {
-      options.dungeons.push_back(
-          SoakDungeon{fs::path(value).filename().string(), value, SoakDungeon::Text});
-    } else if (texts.count(name) != 0) {
-      *texts[name] = value;
-    } else if (numbers.count(name) != 0) {
-      char* end = nullptr;
-      *numbers[name] = strtoll(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || *numbers[name] < 0) return false;
-    } else {
-      return false;
-    }
-  }
-  if (options.game.empty() || options.tool.empty() || options.installation.empty() ||
-      options.dungeons.empty() || options.frames <= 0 || options.check <= 0 ||
-      options.jobs <= 0) {
-    return false;
-  }
-  return true;
+  const bool read =
+      utilCommandLine()
+          .Text("--game", &options.game)
+          .Text("--tool", &options.tool)
+          .Text("--installation", &options.installation)
+          .Text("--work", &options.work)
+          .Number("--seeds", &options.seeds)
+          .Number("--first-seed", &options.firstSeed)
+          .Number("--frames", &options.frames)
+          .Number("--check", &options.check)
+          .Number("--jobs", &options.jobs)
+          .Each("--module",
+                [&options](const std::string& text) {
+                  options.dungeons.push_back(
+                      SoakDungeon{fs::path(text).filename().string(), text, SoakDungeon::Text});
+                })
+          .Flag("--maze",
+                [&options] { options.dungeons.push_back(SoakDungeon{"maze", "", SoakDungeon::Maze}); })
+          .Flag("--mirrors",
+                [&options] {
+                  options.dungeons.push_back(SoakDungeon{"mirrors", "", SoakDungeon::MirrorHall});
+                })
+          .Read(argc, argv);
+  return read && !options.game.empty() && !options.tool.empty() &&
+         !options.installation.empty() && !options.dungeons.empty() && options.frames > 0 &&
+         options.check > 0 && options.jobs > 0;
 }
 
 // The runs work in folders of their own, so every path given becomes
@@ -226,6 +212,8 @@ Run StartRun(const Options& options, const std::vector<fs::path>& templates, uin
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  // Told as a clean run of no frames, a run that never started would hide.
+  if (run.child < 0) run.failure = "the game cannot be started: no process for it";
   return run;
 }
 
@@ -291,30 +279,22 @@ int main(int argc, char** argv) {
   std::vector<fs::path> templates;
   if (!MakeTemplates(options, &templates)) return 1;
   SoakSummary summary;
-  std::vector<Run> running;
-  int64_t next = 0;
-  while (next < options.seeds || !running.empty()) {
-    while (next < options.seeds && static_cast<int64_t>(running.size()) < options.jobs) {
-      const uint32_t seed = static_cast<uint32_t>(options.firstSeed + next++);
-      Run run = StartRun(options, templates, seed);
-      if (run.child < 0) {
-        EndRun(options, run, 0, summary);
-      } else {
-        running.push_back(run);
-      }
+  std::map<int64_t, Run> running;
+  utilRunPoolCalls calls;
+  calls.start = [&](int64_t k) {
+    const Run run = StartRun(options, templates, static_cast<uint32_t>(options.firstSeed + k));
+    if (run.child < 0) {
+      EndRun(options, run, 0, summary);
+    } else {
+      running[k] = run;
     }
-    if (running.empty()) continue;
-    int status = 0;
-    const pid_t ended = wait(&status);
-    if (ended < 0) break;
-    for (size_t i = 0; i < running.size(); ++i) {
-      if (running[i].child != ended) continue;
-      const Run run = running[i];
-      running.erase(running.begin() + static_cast<long>(i));
-      EndRun(options, run, status, summary);
-      break;
-    }
-  }
+    return run.child;
+  };
+  calls.ended = [&](int64_t k, int status) {
+    EndRun(options, running[k], status, summary);
+    running.erase(k);
+  };
+  utilRunPool(options.seeds, options.jobs, calls);
   std::cout << summary.Text(options.firstSeed)
             << (summary.Findings() > 0
                     ? " (kept in " + (fs::path(options.work) / "findings").string() + ")"
