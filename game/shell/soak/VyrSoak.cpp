@@ -1,15 +1,15 @@
 // The soak: the monkey player (SoakMonkey.h) drives the real game headless,
 // one run per seed, each in its own copy of an installation that holds the
-// run's dungeon (SoakDungeons.h: the texts given, mazes and the mirror hall,
-// seed by seed in turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
+// run's dungeon (SoakDungeons.h: the texts given and mazes, seed by seed in
+// turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
 // A run that ends other than cleanly (a soak check, a sanitizer's report, a
 // leak, a terminal error, a crash) or that cannot start (its copy of the
 // installation, its input, its maze) is a finding: its seed, its input, its
 // dungeon and what it printed are kept in WORK/findings/seed-N with the
-// command that replays it. A dungeon text given, or the mirror hall, that
-// does not compile ends the soak before its runs. Usage:
+// command that replays it. A dungeon text given that does not compile ends
+// the soak before its runs. Usage:
 //   VyrSoak --game Vyr --tool vyrtool --installation DIR
-//           (--module FILE.txt | --maze | --mirrors)... [--seeds N] [--first-seed S]
+//           (--module FILE.txt | --maze)... [--seeds N] [--first-seed S]
 //           [--frames F] [--check K] [--jobs J] [--work DIR]
 // Exit code 0 when no run found anything, 1 when one did, 2 for bad usage.
 #include <unistd.h>
@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: VyrSoak --game Vyr --tool vyrtool --installation DIR "
-    "(--module FILE.txt | --maze | --mirrors)... "
+    "(--module FILE.txt | --maze)... "
     "[--seeds N] [--first-seed S] [--frames F] [--check K] [--jobs J] [--work DIR]\n";
 
 struct Options {
@@ -72,10 +72,6 @@ bool ReadOptions(int argc, char** argv, Options& options) {
                 })
           .Flag("--maze",
                 [&options] { options.dungeons.push_back(SoakDungeon{"maze", "", SoakDungeon::Maze}); })
-          .Flag("--mirrors",
-                [&options] {
-                  options.dungeons.push_back(SoakDungeon{"mirrors", "", SoakDungeon::MirrorHall});
-                })
           .Read(argc, argv);
   return read && !options.game.empty() && !options.tool.empty() &&
          !options.installation.empty() && !options.dungeons.empty() && options.frames > 0 &&
@@ -141,8 +137,8 @@ bool MakeInstallation(const Options& options, const fs::path& folder) {
          SoakWriteFile(folder / "config.txt", SoakConfig);
 }
 
-// The installation each dungeon's runs start from: with a dungeon text or
-// the mirror hall compiled once; a maze is made in each run's own copy.
+// The installation each dungeon's runs start from: with a dungeon text
+// compiled once; a maze is made in each run's own copy.
 bool MakeTemplates(const Options& options, std::vector<fs::path>* templates) {
   VYR_TRACE(options.dungeons.size());
   const fs::path empty = fs::path(options.work) / "installation";
