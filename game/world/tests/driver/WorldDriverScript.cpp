@@ -53,8 +53,8 @@ constexpr int ActionWeight = 8;
 // An optional word is written one time in this many; a key, one in two.
 constexpr uint32_t OptionalWordOneIn = 3;
 constexpr uint32_t ActionKeyOneIn = 2;
-// What a typed text is made of: the reincarnation screen's keys, which
-// never type a blank within a word of a script.
+// What a typed text is made of: the reincarnation screen's keys but the
+// blank, which would end the script's word.
 constexpr const char* TypedLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ,.;:";
 
 using Kind = WorldScriptWordKind;
