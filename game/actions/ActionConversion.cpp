@@ -392,3 +392,15 @@ void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
   }
   Vyr::AddItemToTile(item, x, y, level, position);
 }
+
+void ExamineMouseItem(CharacterRecord* member) {
+  VYR_TRACE(member);
+  VyrModule* module = GameModule;
+  if (module == nullptr) return;
+  PartyRecord& party = module->party;
+  const ObjectDefinition* type = module->ItemObject(party.mouseItem);
+  if (type == nullptr || type->conversions[ConvertExamine].newObject == -1) return;
+  ConvertItem(party.mouseItem, type->conversions[ConvertExamine], 0, 0, 0, &party.mouseItem,
+              &party.mouseItem, party.x, party.y, party.level, TilePositionCentre, party.facing,
+              PlaceOnPartysTile, member);
+}

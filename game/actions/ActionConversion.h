@@ -32,6 +32,9 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
                     int32_t initialRange, int16_t* holderSlot, int16_t* handSlot, uint8_t x,
                     uint8_t y, uint8_t level, uint8_t position, uint8_t facing, int32_t placement,
                     CharacterRecord* member);
+// The eye on the character sheet and the mirror screens: the examine
+// conversion of the mouse hand's object, for the member shown.
+void ExamineMouseItem(CharacterRecord* member);
 // Makes an item of the type and places it by kind; the new item, 0 when
 // none was made.
 int16_t ConvertItemToSomething(ObjectDefinition* type, int16_t* handSlot, uint8_t x, uint8_t y,

@@ -287,14 +287,7 @@ void MouseLButtonUpInCharacter(PlatformWindow*) {
 void MouseLButtonDownExamine() {
   VYR_TRACE();
   Mouse.ExaminePressed = true;
-  VyrModule* module = GameModule;
-  if (module == nullptr) return;
-  PartyRecord& party = module->party;
-  const ObjectDefinition* type = module->ItemObject(party.mouseItem);
-  if (type == nullptr || type->conversions[ConvertExamine].newObject == -1) return;
-  ConvertItem(party.mouseItem, type->conversions[ConvertExamine], 0, 0, 0, &party.mouseItem,
-              &party.mouseItem, party.x, party.y, party.level, 8, party.facing, 2,
-              Shell.SheetMember);
+  ExamineMouseItem(Shell.SheetMember);
 }
 
 void MouseLButtonDownInContainer(int16_t container) {

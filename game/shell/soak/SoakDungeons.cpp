@@ -166,6 +166,13 @@ bool PlaceSoakDungeon(const SoakDungeon& dungeon, uint32_t seed, const std::stri
   }
   if (dungeon.kind == SoakDungeon::Maze) {
     if (!MakeMaze(seed, tool, folder, error)) return false;
+  } else if (dungeon.kind == SoakDungeon::Trials) {
+    if (!SoakRunIn(folder, SoakQuoted(tool) + " trials " + SoakQuoted(dungeon.text) +
+                               " Modules/Soak.txt --seed " + std::to_string(seed) +
+                               " --data . > trials.txt 2>&1")) {
+      *error = "vyrtool trials failed (trials.txt)";
+      return false;
+    }
   } else {
     fs::copy_file(dungeon.text, folder / "Modules/Soak.txt", fs::copy_options::overwrite_existing,
                   failed);

@@ -1,8 +1,9 @@
 // The dungeons the soak's runs play: dungeon texts given (among them the
-// mirror hall, MirrorHall.txt beside this), and mazes with random content
-// that vyrtool makes as the editor does, a new one for each run that plays
-// one. Each run plays its dungeon compiled, in its own copy of the
-// installation.
+// mirror hall, MirrorHall.txt beside this), mazes with random content that
+// vyrtool makes as the editor does, and the trial dungeons of texts given
+// (vyrtool trials: trial objects whose conversions run the catalogue's
+// actions), a new maze or trial dungeon for each run that plays one. Each
+// run plays its dungeon compiled, in its own copy of the installation.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,13 @@
 #include <vector>
 
 struct SoakDungeon {
-  enum Kind { Text, Maze };
-  std::string name;  // for the reports: the text's file name or "maze"
-  std::string text;  // the dungeon text given; empty for one the soak makes
+  enum Kind { Text, Maze, Trials };
+  std::string name;  // for the reports: the text's file name, "maze" or "trials of" it
+  std::string text;  // the dungeon text given; empty for a maze
   Kind kind = Text;
+
+  // A maze or a trial dungeon is made anew for each run.
+  bool MadeEachRun() const { return kind != Text; }
 };
 
 // The dungeon text of a new dungeon (vyrtool new) with its level's cells

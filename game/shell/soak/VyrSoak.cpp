@@ -1,15 +1,15 @@
 // The soak: the monkey player (SoakMonkey.h) drives the real game headless,
 // one run per seed, each in its own copy of an installation that holds the
-// run's dungeon (SoakDungeons.h: the texts given and mazes, seed by seed in
-// turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
+// run's dungeon (SoakDungeons.h: the texts given, mazes and the trial
+// dungeons of texts given, seed by seed in turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
 // A run that ends other than cleanly (a soak check, a sanitizer's report, a
 // leak, a terminal error, a crash) or that cannot start (its copy of the
-// installation, its input, its maze) is a finding: its seed, its input, its
+// installation, its input, its maze or trial dungeon) is a finding: its seed, its input, its
 // dungeon and what it printed are kept in WORK/findings/seed-N with the
 // command that replays it. A dungeon text given that does not compile ends
 // the soak before its runs. Usage:
 //   VyrSoak --game Vyr --tool vyrtool --installation DIR
-//           (--module FILE.txt | --maze)... [--seeds N] [--first-seed S]
+//           (--module FILE.txt | --maze | --trials FILE.txt)... [--seeds N] [--first-seed S]
 //           [--frames F] [--check K] [--jobs J] [--work DIR]
 // Exit code 0 when no run found anything, 1 when one did, 2 for bad usage.
 #include <unistd.h>
@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: VyrSoak --game Vyr --tool vyrtool --installation DIR "
-    "(--module FILE.txt | --maze)... "
+    "(--module FILE.txt | --maze | --trials FILE.txt)... "
     "[--seeds N] [--first-seed S] [--frames F] [--check K] [--jobs J] [--work DIR]\n";
 
 struct Options {
@@ -72,6 +72,11 @@ bool ReadOptions(int argc, char** argv, Options& options) {
                 })
           .Flag("--maze",
                 [&options] { options.dungeons.push_back(SoakDungeon{"maze", "", SoakDungeon::Maze}); })
+          .Each("--trials",
+                [&options](const std::string& text) {
+                  options.dungeons.push_back(SoakDungeon{
+                      "trials of " + fs::path(text).filename().string(), text, SoakDungeon::Trials});
+                })
           .Read(argc, argv);
   return read && !options.game.empty() && !options.tool.empty() &&
          !options.installation.empty() && !options.dungeons.empty() && options.frames > 0 &&
@@ -148,7 +153,7 @@ bool MakeTemplates(const Options& options, std::vector<fs::path>* templates) {
   }
   for (size_t i = 0; i < options.dungeons.size(); ++i) {
     const SoakDungeon& dungeon = options.dungeons[i];
-    const bool perRun = dungeon.kind == SoakDungeon::Maze;
+    const bool perRun = dungeon.MadeEachRun();
     templates->push_back(perRun ? empty
                                 : fs::path(options.work) / ("installation-" + std::to_string(i)));
     if (perRun) continue;
@@ -196,8 +201,7 @@ Run StartRun(const Options& options, const std::vector<fs::path>& templates, uin
     return run;
   }
   std::string error;
-  if (dungeon.kind == SoakDungeon::Maze &&
-      !PlaceSoakDungeon(dungeon, seed, options.tool, run.folder, &error)) {
+  if (dungeon.MadeEachRun() && !PlaceSoakDungeon(dungeon, seed, options.tool, run.folder, &error)) {
     run.failure = "the dungeon cannot be made: " + error;
     return run;
   }

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "data/ObjectRoles.h"
@@ -34,9 +36,6 @@ constexpr int32_t Corners = 4;
 // The conversions a trial runs its action in.
 constexpr const char* TrialConversions[] = {OptionKey::ConvertUse, OptionKey::ConvertEquip,
                                             OptionKey::ConvertUnequip, OptionKey::ConvertExamine};
-// A torch of one charge burns out in a hand at the party's next upkeep,
-// which runs its use conversion; refreshed, it burns out again.
-constexpr int32_t TrialCharge = 1;
 constexpr int32_t HeldMonsterHealth = 100;
 
 // The seed's draws, apart from the game's generator; the bounds are taken
@@ -245,9 +244,10 @@ WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon) {
 
 std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
                                      const WorldConversionTrial& trial) {
-  std::string line = utilFormat("%s\t%s\t%s=(%s)\t%s=(TRIAL)\t%s=(DEFAULT_CHARGE:%d)", wordAdd,
-                                trial.id.c_str(), OptionKey::Clones, trials.clonedType.c_str(),
-                                OptionKey::Name, OptionKey::Properties, TrialCharge);
+  // A torch burns its charges in a hand, and runs its use conversion when
+  // they are gone.
+  std::string line = utilFormat("%s\t%s\t%s=(%s)\t%s=(TRIAL)", wordAdd, trial.id.c_str(),
+                                OptionKey::Clones, trials.clonedType.c_str(), OptionKey::Name);
   // Refreshed by each conversion, the object stays the trial it is.
   for (const char* conversion : TrialConversions) {
     line += utilFormat("\t%s=(NEW_OBJECT:%s,ACTION:%s,ACTION_OBJECT1:%s,ACTION_OBJECT2:%s)",
@@ -324,24 +324,27 @@ bool LoadText(VyrData& data, const std::string& path, const std::string& named,
 // once it has loaded without critical errors.
 bool PlaceText(VyrData& data, const std::string& text, const std::string& out,
                utilTrackedPtr<VyrModule>* loaded, WorldTrialFault* fault) {
+  const auto failed = [&](int error) {
+    *fault = {out, error != 0 ? std::string("cannot be written: ") + strerror(error)
+                              : std::string("cannot be written")};
+    return false;
+  };
   utilTemporaryFile temporary;
   const int descriptor = temporary.Create(out, ".txt");
-  FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
-  bool written = file != nullptr && fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr) {
-    written = fclose(file) == 0 && written;
-  } else if (descriptor >= 0) {
+  if (descriptor < 0) return failed(errno);
+  FILE* file = fdopen(descriptor, "wb");
+  if (file == nullptr) {
+    const int error = errno;
     close(descriptor);
+    return failed(error);
   }
-  if (!written) {
-    *fault = {out, "cannot be written"};
-    return false;
-  }
+  const bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+  const int error = errno;
+  if (fclose(file) != 0 || !written) return failed(written ? errno : error);
   if (!LoadText(data, temporary.Path(), out, loaded, fault)) return false;
   if (temporary.RenameTo(out.c_str())) return true;
   loaded->reset();
-  *fault = {out, "cannot be written"};
-  return false;
+  return failed(errno);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/actions/ActionHits.h"
 #include "game/actions/ActionThrowing.h"
 #include "game/world/InputQueue.h"
+#include "game/world/WorldCells.h"
 #include "game/world/monsters/WorldAttacks.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/party/WorldExperience.h"
@@ -24,6 +25,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/party/WorldMirrorSeating.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/party/WorldSpells.h"
 #include "game/world/WorldState.h"
@@ -257,24 +259,88 @@ void MovePartyTo(const std::vector<std::string>& a) {
   ChangePartyLocation(Byte(a[0]), Byte(a[1]), Byte(a[2]), facing, facing, false);
 }
 
-// Seats the mirror's champion in the first free slot and makes it final as
-// the choice says, or cancels; a reincarnation takes the typed text,
-// underscores for what was not typed.
-void TakeFromMirror(const std::vector<std::string>& a) {
-  const int16_t mirror = ItemNamed(a[0]);
+// Seats the mirror's champion in the first free slot; the candidate, null
+// when none was seated.
+CharacterRecord* SeatFromMirror(int16_t mirror) {
   Roster.MirrorSlot = GetSparePartySlot();
-  if (mirror == 0 || Roster.MirrorSlot < 0) return;
+  if (mirror == 0 || Roster.MirrorSlot < 0) return nullptr;
   PrepareCharacterFromMirror(mirror);
-  if (a[1] == "cancel") {
+  return MirrorSeatingCandidate();
+}
+
+// Makes the seated champion final as the choice says, or cancels; a
+// reincarnation takes the typed text, underscores for what was not typed.
+void ChooseAtMirror(const std::string& choice, const std::string* power,
+                    const std::string* typedText) {
+  if (choice == "cancel") {
     CancelCharacterFromMirror();
     return;
   }
-  std::string typed = a.size() > 3 ? a[3] : "";
+  std::string typed = typedText != nullptr ? *typedText : "";
   typed.resize(ReincarnationNameLength, '_');
   typed.copy(Roster.ReincarnationName, ReincarnationNameLength);
   Roster.ReincarnationName[ReincarnationNameLength] = '\0';
-  const int32_t power = a.size() > 2 ? Number(a[2]) : 100;
-  TakeCharacterFromMirror(a[1] == "reincarnate", a[1] == "join", power);
+  TakeCharacterFromMirror(choice == "reincarnate", choice == "join",
+                          power != nullptr ? Number(*power) : 100);
+}
+
+// The word at the index, null when the command has none there.
+const std::string* WordAt(const std::vector<std::string>& a, size_t index) {
+  return index < a.size() ? &a[index] : nullptr;
+}
+
+void TakeFromMirror(const std::vector<std::string>& a) {
+  if (SeatFromMirror(ItemNamed(a[0])) == nullptr) return;
+  ChooseAtMirror(a[1], WordAt(a, 2), WordAt(a, 3));
+}
+
+// The party steps before the mirror's face and turns to it, as a player
+// who clicks a mirror stands; a mirror whose face has no open cell before
+// it is looked at from where the party stands.
+void StandBeforeMirror(VyrModule& module, int16_t mirror) {
+  uint8_t x = 0, y = 0, level = 0;
+  module.GetItemXYZ(mirror, x, y, level, 0, 0, 0, false);
+  const uint8_t side = module.items[mirror].position;
+  if (x == 0 || side < TilePositionNorth || side > TilePositionWest) return;
+  const uint8_t outward = static_cast<uint8_t>(side - TilePositionNorth);
+  StepInDirection(outward, x, y);
+  const uint8_t facing = static_cast<uint8_t>((outward + 2) % 4);
+  const PartyRecord& party = module.party;
+  if (module.IsTileARealWall(x, y, level) ||
+      (party.x == x && party.y == y && party.level == level && party.facing == facing)) {
+    return;
+  }
+  ChangePartyLocation(x, y, level, facing, facing, false);
+}
+
+// Before the mirror, seats its champion; on the mirror screen looks at
+// each of the candidate's slots that holds something in turn: takes it into
+// the mouse hand, examines it with the eye and puts what the hand then
+// holds back, as three clicks there do; then the choice as mirror makes it.
+// Where an examine took the game off the mirror screen or ended the
+// seating, nothing more is clicked there.
+void LookInMirror(const std::vector<std::string>& a) {
+  VyrModule* module = GameModule;
+  const int16_t mirror = ItemNamed(a[0]);
+  if (module == nullptr || mirror == 0) return;
+  StandBeforeMirror(*module, mirror);
+  CharacterRecord* candidate = SeatFromMirror(mirror);
+  if (candidate == nullptr) return;
+  // Each click's conversion may have ended the screen.
+  const int32_t state = GetWorldHost().CurrentProgState();
+  const auto onScreen = [&] {
+    return GetWorldHost().CurrentProgState() == state && MirrorSeatingCandidate() == candidate;
+  };
+  for (int32_t slot = 0; slot < CharacterSlotCount; ++slot) {
+    if (candidate->slots[slot] == 0) continue;
+    BackpackSwapWithMouse(candidate, slot);
+    if (!onScreen()) return;
+    ExamineMouseItem(candidate);
+    if (!onScreen()) return;
+    BackpackSwapWithMouse(candidate, slot);
+    if (!onScreen()) return;
+  }
+  ChooseAtMirror(a[1], WordAt(a, 2), WordAt(a, 3));
 }
 
 // --- Actions ------------------------------------------------------------------------
@@ -577,6 +643,11 @@ const Verb Verbs[] = {
       Optional(Word(Kind::Number, "POWER", 0, 100)),
       Optional(Word(Kind::Typed, "TYPED", 0, ReincarnationNameLength))},
      TakeFromMirror},
+    {"look", "look ID resurrect|reincarnate|join|cancel [POWER] [TYPED]",
+     {Word(Kind::MirrorItem, "ID"), ChoiceOf("CHOICE", MirrorChoices),
+      Optional(Word(Kind::Number, "POWER", 0, 100)),
+      Optional(Word(Kind::Typed, "TYPED", 0, ReincarnationNameLength))},
+     LookInMirror},
     {"leave", "leave MEMBER ID [items]",
      {MemberWord, Word(Kind::MirrorItem, "ID"), Optional(Word(Kind::Literal, "items"))},
      [](const std::vector<std::string>& a) {

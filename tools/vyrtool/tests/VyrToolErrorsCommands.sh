@@ -122,6 +122,9 @@ check 1 "vyrtool random: Sample.txt: Must specify a door and a frame." \
   random doors Sample.txt new.txt --level 0 --total 3 --objects DOOR_WOODEN,NULL --seed 1 --data "$installed"
 check 2 "vyrtool random: --objects NO_SUCH_TYPE: no object type has the unique ID \"NO_SUCH_TYPE\"" \
   random walls Warned.txt new.txt --level 0 --total 3 --weights 1,1,1 --objects NO_SUCH_TYPE --seed 1 --data "$installed"
+# trials: a text it cannot lay trials in is named with its count.
+check 1 "vyrtool trials: empty.txt: cannot be read, or its compile finds 3 critical errors" \
+  trials empty.txt new.txt --seed 1 --data "$installed"
 
 # A text that starts with a byte-order mark: the compile's own message, and
 # a line before it that names the mark.
@@ -166,6 +169,8 @@ vyrtool hudshot: --damage 1,x,1: S must be a whole number, from 0 to 1000000|hud
 vyrtool hudshot: --damage 1,2,1000001: M must be from 0 to 1000000|hudshot $installed Modules/Sample.SV0 out.png --draw party --damage 1,2,1000001
 vyrtool hudshot: --damage 1,2: must be three numbers H,S,M|hudshot $installed Modules/Sample.SV0 out.png --draw party --damage 1,2
 vyrtool random: --health: only monsters have health|random walls Sample.txt out.txt --level 0 --total 1 --weights 1,1,1 --objects X --health 5 --seed 1
+vyrtool trials: --seed N is missing|trials Sample.txt out.txt
+vyrtool trials: --held-one-in -1: must be 0 or more|trials Sample.txt out.txt --held-one-in -1 --seed 1
 vyrtool resave: OUT.txt is missing (usage: vyrtool resave IN.txt OUT.txt|resave Sample.txt
 vyrtool resave: third.txt: one argument too many|resave Sample.txt out.txt third.txt
 vyrtool resave: --colour: no such option (see "vyrtool help resave")|resave Sample.txt out.txt --colour red

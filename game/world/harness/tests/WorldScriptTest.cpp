@@ -7,6 +7,8 @@
 
 #include "game/world/harness/WorldScript.h"
 #include "game/world/harness/WorldValueNames.h"
+#include "game/world/party/WorldMirrorSeating.h"
+#include "game/world/party/WorldRoster.h"
 #include "game/world/tests/ActionFixture.h"
 #include "game/world/tests/WorldFixture.h"
 #include "game/world/tests/WorldTriggerFixture.h"
@@ -56,6 +58,8 @@ TEST(WorldScript, RefusesWhatNoVerbTakesNamingTheLine) {
       {"@1 mirror m join 100 ABCDEFGHIJKLMNOPQRSTUVWXYZA\n",
        "line 1: TYPED holds at most 26 characters"},
       {"@1 leave 0 m all\n", "line 1: the third word of leave is items"},
+      {"@1 look m 5\n",
+       "line 1: the second word of look is resurrect, reincarnate, join or cancel"},
       {"@1 spell S 1 1 0 0\n", "line 1: POWER is a number from 1 to 32767"},
       {"@1 action ACTION_LIGHT x=256\n", "line 1: x is a number from 0 to 255"},
       {"@1 exp 0 1 x\n", "line 1: AMOUNT is a number from -2147483648 to 2147483647"},
@@ -217,6 +221,74 @@ TEST_F(WorldScriptItems, ActionsRunForTheMemberWithThePowerAndItemsConvert) {
   EXPECT_EQ(module->ItemObject(member->slots[SlotLeftHand]), ash);
   ASSERT_EQ(Chain(7, 7).size(), 1u);
   EXPECT_EQ(module->ItemObject(Chain(7, 7)[0]), ash);
+}
+
+// Bryn waits in a mirror on the south face of (10, 9) with two stones
+// before it, each of which runs the recording action when examined.
+class WorldScriptLook : public WorldTriggerFixture {
+ protected:
+  WorldScriptLook() {
+    module->maxPartySize = PartySlotCount;
+    SetPool({MakeCharacter("Bryn", 400)});
+    tam = AddSturdy(0);
+    SetSolid(10, 9, 0, 1);
+    mirror = Place(TypeWith(ObjectKindWall, ObjectRole::Mirror), 10, 9, 0, TilePositionSouth);
+    WallData(mirror).mirrorCharacter = 0;
+    Name(mirror, "glass");
+    ObjectDefinition* stone = MakeStandard();
+    ConversionRecord& examine = stone->conversions[ConvertExamine];
+    examine.newObject = ObjectNumber(stone);
+    examine.action = ActionNumber(Slot("ACTION_LIGHT"));
+    for (int16_t& placed : stones) placed = Place(stone, 10, 9, 0, TilePositionSouth);
+    ActionHandlers[Slot("ACTION_LIGHT")] = RecordExamined;
+    examined.clear();
+    module->party.facing = DirectionEast;
+  }
+  static int32_t RecordExamined(const ActionArguments& a) {
+    examined.push_back({a.target != nullptr ? a.target->number : int16_t{0}, a.member});
+    if (leaveScreen) GetWorldHost().ChangeProgState(MenuState);
+    return 10;
+  }
+
+  static std::vector<std::pair<int16_t, CharacterRecord*>> examined;
+  static bool leaveScreen;
+  CharacterRecord* tam = nullptr;
+  int16_t mirror = 0;
+  int16_t stones[2] = {};
+};
+std::vector<std::pair<int16_t, CharacterRecord*>> WorldScriptLook::examined;
+bool WorldScriptLook::leaveScreen = false;
+
+// The party turns to the mirror, each seated stone is examined by the
+// candidate in turn, and the cancel leaves the mirror as it was.
+TEST_F(WorldScriptLook, EachSeatedObjectIsExaminedBeforeTheChoice) {
+  leaveScreen = false;
+  Start("@1 look glass cancel\n");
+  runner.Step();
+  const PartyRecord& party = module->party;
+  EXPECT_EQ(std::make_tuple(party.x, party.y, party.facing), std::make_tuple(10, 10, 0));
+  ASSERT_EQ(examined.size(), 2u);
+  EXPECT_EQ(examined[0].first, stones[0]);
+  EXPECT_EQ(examined[1].first, stones[1]);
+  EXPECT_NE(examined[0].second, nullptr);
+  EXPECT_NE(examined[0].second, tam);
+  EXPECT_EQ(party.members[1], nullptr);
+  EXPECT_EQ(party.mouseItem, 0);
+  EXPECT_EQ(Chain(10, 9), (std::vector<int16_t>{mirror, stones[0], stones[1]}));
+}
+
+// An examine that takes the game off the mirror screen ends the clicks
+// there: the second stone is not examined and no choice is made.
+TEST_F(WorldScriptLook, NothingMoreIsClickedOnceTheScreenIsLeft) {
+  leaveScreen = true;
+  Start("@1 look glass resurrect\n");
+  runner.Step();
+  EXPECT_EQ(examined.size(), 1u);
+  EXPECT_EQ(module->party.mouseItem, stones[0]);
+  EXPECT_NE(MirrorSeatingCandidate(), nullptr);
+  EXPECT_NE(module->characters[0], nullptr) << "the champion is not yet taken";
+  CancelCharacterFromMirror();
+  leaveScreen = false;
 }
 
 class WorldScriptFire : public WorldTriggerFixture {};

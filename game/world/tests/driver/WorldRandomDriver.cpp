@@ -6,10 +6,13 @@
 // table is checked after every command and every step (WorldDriverRun.h).
 // A run that fails is cut down to the shortest script that still fails the
 // same way, which is printed with its seed and kept in WORK/findings with
-// the report of its last run. Usage:
-//   WorldRandomDriver --installation DIR --dungeon FILE.txt... [--seeds N]
-//       [--first-seed S] [--commands C] [--seconds T] [--jobs J] [--mirrors]
-//       [--timeout T] [--work DIR]
+// the report of its last run. A dungeon given with --trials is the trial
+// dungeon of that text (game/world/harness/WorldConversionTrials.h), made
+// anew for each seed that plays it as WORK/seed-N.dungeon.txt, kept with a
+// finding. Usage:
+//   WorldRandomDriver --installation DIR (--dungeon FILE.txt | --trials FILE.txt)...
+//       [--trial-objects N] [--seeds N] [--first-seed S] [--commands C]
+//       [--seconds T] [--jobs J] [--mirrors] [--timeout T] [--work DIR]
 //   WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT
 //       --seed S --ticks N
 // Mirror commands (taking a champion from a mirror, putting a member into
@@ -32,6 +35,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "game/world/harness/WorldConversionTrials.h"
 #include "game/world/tests/driver/WorldDriverRun.h"
 #include "game/world/tests/driver/WorldDriverScript.h"
 #include "module/VyrModule.h"
@@ -47,16 +51,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Usage =
-    "usage: WorldRandomDriver --installation DIR --dungeon FILE.txt... [--seeds N] "
-    "[--first-seed S] [--commands C] [--seconds T] [--jobs J] [--mirrors] [--timeout T] "
-    "[--work DIR]\n"
+    "usage: WorldRandomDriver --installation DIR (--dungeon FILE.txt | --trials FILE.txt)... "
+    "[--trial-objects N] [--seeds N] [--first-seed S] [--commands C] [--seconds T] [--jobs J] "
+    "[--mirrors] [--timeout T] [--work DIR]\n"
     "       WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT --seed S "
     "--ticks N\n";
+
+struct Dungeon {
+  std::string text;
+  bool trials;  // the text's trial dungeon is played
+};
 
 struct Options {
   std::string program;
   std::string installation;
-  std::vector<std::string> dungeons;
+  std::vector<Dungeon> dungeons;
   std::string work = "world-driver";
   std::string replay;
   int64_t seeds = 7;
@@ -67,6 +76,7 @@ struct Options {
   int64_t timeout = 120;
   int64_t seed = -1;
   int64_t ticks = 0;
+  int64_t trialObjects = WorldTrialChoices().objects;
   bool mirrors = false;
 };
 
@@ -84,15 +94,17 @@ bool ReadOptions(int argc, char** argv, Options& options) {
           .Number("--timeout", &options.timeout)
           .Number("--seed", &options.seed)
           .Number("--ticks", &options.ticks)
-          .Each("--dungeon", [&options](const std::string& d) { options.dungeons.push_back(d); })
+          .Number("--trial-objects", &options.trialObjects)
+          .Each("--dungeon", [&options](const std::string& d) { options.dungeons.push_back({d, false}); })
+          .Each("--trials", [&options](const std::string& d) { options.dungeons.push_back({d, true}); })
           .Flag("--mirrors", [&options] { options.mirrors = true; })
           .Read(argc, argv);
   if (!read || options.installation.empty() || options.dungeons.empty() || options.jobs <= 0 ||
       options.timeout <= 0 || options.commands <= 0) {
     return false;
   }
-  return options.replay.empty() ||
-         (options.dungeons.size() == 1 && options.seed >= 0 && options.ticks > 0);
+  return options.replay.empty() || (options.dungeons.size() == 1 && !options.dungeons[0].trials &&
+                                    options.seed >= 0 && options.ticks > 0);
 }
 
 // The installation and the dungeon loaded, as vyrtool sim loads them.
@@ -102,16 +114,30 @@ struct Loaded {
   std::string error;
 };
 
-Loaded Load(const Options& options, const std::string& dungeon) {
+// A trial dungeon is made for the seed, into the file trialText.
+Loaded Load(const Options& options, const Dungeon& dungeon, uint32_t seed,
+            const std::string& trialText) {
   Loaded loaded;
   loaded.data.reset(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
   if (InitAll(*loaded.data, options.installation.c_str()) != 0) {
     loaded.error = options.installation + ": the installation does not load";
     return loaded;
   }
+  if (dungeon.trials) {
+    WorldTrialChoices choices;
+    choices.seed = seed;
+    choices.objects = static_cast<int32_t>(options.trialObjects);
+    WorldTrialFault fault;
+    if (!MakeWorldTrialDungeon(*loaded.data, dungeon.text, trialText, choices, &loaded.module,
+                               &fault)) {
+      loaded.error = fault.file + ": " + fault.what;
+    }
+    return loaded;
+  }
   loaded.module.reset(VYR_NEW(VyrModule, loaded.data.get(), uint8_t{1}));
-  if (loaded.module->LoadModule(dungeon.c_str()) != 0 || loaded.module->compileCriticals != 0) {
-    loaded.error = dungeon + ": the dungeon cannot be read, or its compile finds critical errors";
+  if (loaded.module->LoadModule(dungeon.text.c_str()) != 0 ||
+      loaded.module->compileCriticals != 0) {
+    loaded.error = dungeon.text + ": the dungeon cannot be read, or its compile finds critical errors";
   }
   return loaded;
 }
@@ -131,9 +157,12 @@ bool WriteFile(const fs::path& path, const std::string& text) {
 // One seed's run, cut down when it fails: its counts and finding go to
 // WORK/seed-N.txt. Runs in a process of its own.
 [[noreturn]] void RunSeed(const Options& options, uint32_t seed) {
-  const std::string& dungeon = options.dungeons[seed % options.dungeons.size()];
+  const Dungeon& given = options.dungeons[seed % options.dungeons.size()];
   const fs::path result = fs::path(options.work) / ("seed-" + std::to_string(seed) + ".txt");
-  Loaded loaded = Load(options, dungeon);
+  const fs::path trialText =
+      fs::path(options.work) / ("seed-" + std::to_string(seed) + ".dungeon.txt");
+  Loaded loaded = Load(options, given, seed, trialText.string());
+  std::error_code failed;
   if (!loaded.error.empty()) {
     WriteFile(result, Counts(WorldDriverOutcome{}) + "world driver: seed " + std::to_string(seed) +
                           ": " + loaded.error + "\n");
@@ -149,18 +178,26 @@ bool WriteFile(const fs::path& path, const std::string& text) {
   WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
   const std::string counts = Counts(outcome);
   if (!outcome.failed) {
+    if (given.trials) fs::remove(trialText, failed);
     WriteFile(result, counts);
     _exit(0);
   }
   const WorldDriverScript shortest = ShrinkWorldDriverScript(game, script, &outcome);
   const fs::path findings = fs::path(options.work) / "findings";
-  std::error_code failed;
   fs::create_directories(findings, failed);
+  // The trial dungeon is kept with the finding and replayed as a text.
+  std::string dungeon = given.text;
+  if (given.trials) {
+    const fs::path keptText = findings / trialText.filename();
+    fs::rename(trialText, keptText, failed);
+    dungeon = keptText.string();
+  }
   const fs::path kept = findings / ("seed-" + std::to_string(seed) + ".script");
   WriteFile(kept, WorldDriverScriptText(shortest));
   WriteFile(findings / ("seed-" + std::to_string(seed) + ".txt"), outcome.report);
   std::ostringstream text;
-  text << "world driver: seed " << seed << " (" << dungeon << "): " << outcome.fault << "\n"
+  text << "world driver: seed " << seed << " (" << (given.trials ? "trials of " : "")
+       << given.text << "): " << outcome.fault << "\n"
        << "  the shortest script that still fails (" << shortest.lines.size() << " of "
        << script.lines.size() << " commands, " << shortest.ticks << " steps), kept in "
        << kept.string() << " with the run's report:\n";
@@ -175,7 +212,7 @@ bool WriteFile(const fs::path& path, const std::string& text) {
 }
 
 int Replay(const Options& options) {
-  Loaded loaded = Load(options, options.dungeons[0]);
+  Loaded loaded = Load(options, options.dungeons[0], 0, "");
   if (!loaded.error.empty()) {
     std::cerr << "world driver: " << loaded.error << "\n";
     return 1;

@@ -1,0 +1,211 @@
+// The trial objects of the random driver and the soak, over the starter
+// installation and a dungeon of mirrors: which trials the catalogue gives,
+// that all of them compile, and where a seed lays them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "data/ObjectRoles.h"
+#include "data/VyrData.h"
+#include "data/VyrDataInit.h"
+#include "data/VyrDataNullHost.h"
+#include "data/VyrDataSlots.h"
+#include "data/convert/VyrConvertText.h"
+#include "game/world/harness/WorldConversionTrials.h"
+#include "module/VyrModule.h"
+#include "support/utilMemory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string MirrorDungeon = VYR_TEST_DATA_DIR "/../../../shell/tests/data/MirrorObjects.txt";
+
+std::string Read(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class WorldConversionTrialsTest : public testing::Test {
+ protected:
+  WorldConversionTrialsTest() {
+    data.reset(utilNewTracked<VyrData>("Test", "Catalogue", __LINE__, VyrDataNullHost::Callbacks()));
+    folder = fs::path(testing::TempDir()) / "WorldConversionTrials";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void SetUp() override {
+    ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
+    base.reset(utilNewTracked<VyrModule>("Test", "Base", __LINE__, data.get(), uint8_t{1}));
+    ASSERT_EQ(base->LoadModule(MirrorDungeon.c_str()), 0);
+    ASSERT_EQ(base->compileCriticals, 0);
+  }
+
+  const ObjectDefinition* Type(const std::string& id) const {
+    const int16_t number = data->converter->GetObjectFromUniqueID(id.c_str());
+    return number >= 0 ? data->objects.records[number] : nullptr;
+  }
+  int16_t Number(const std::string& id) const {
+    return data->converter->GetObjectFromUniqueID(id.c_str());
+  }
+
+  // The trial dungeon of the mirror dungeon for the choices, loaded.
+  utilTrackedPtr<VyrModule> Made(const WorldTrialChoices& choices, const std::string& name) {
+    base.reset();
+    utilTrackedPtr<VyrModule> loaded;
+    WorldTrialFault fault;
+    EXPECT_TRUE(MakeWorldTrialDungeon(*data, MirrorDungeon, (folder / name).string(), choices,
+                                      &loaded, &fault))
+        << fault.file << ": " << fault.what;
+    return loaded;
+  }
+
+  utilTrackedPtr<VyrData> data;
+  utilTrackedPtr<VyrModule> base;
+  fs::path folder;
+};
+
+// A pair of action and kind is left out exactly where the compile's check
+// of a conversion's objects takes no type of that kind; the objects given
+// are taken, the trial's own standing for the torch it clones.
+TEST_F(WorldConversionTrialsTest, EachActionGetsATrialOfEveryKindTheCompileTakes) {
+  const WorldConversionTrials list = ListWorldConversionTrials(*base);
+  ASSERT_FALSE(list.clonedType.empty());
+  EXPECT_TRUE(HasRole(data.get(), Type(list.clonedType), ObjectRole::Torch));
+  std::set<std::pair<int32_t, int32_t>> made;
+  char refused[512];
+  for (const WorldConversionTrial& trial : list.trials) {
+    made.insert({trial.slot, trial.kind});
+    const std::string& objects = trial.objects == trial.id ? list.clonedType : trial.objects;
+    ASSERT_NE(Type(objects), nullptr) << trial.id;
+    EXPECT_EQ(Type(objects)->kind, trial.kind) << trial.id;
+    base->VerifyActionObjectTaken(refused, sizeof refused, -1, data->converter->GetActionFromUniqueID(trial.action.c_str()),
+                                  Number(objects), Number(objects));
+    EXPECT_STREQ(refused, "") << trial.id;
+  }
+  for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
+    const int16_t action = data->converter->GetActionFromUniqueID(ActionSlotNames[slot]);
+    for (int32_t kind = ObjectKindMonster; kind <= ObjectKindCloud; ++kind) {
+      if (made.count({slot, kind}) != 0 || action < 0) continue;
+      for (int16_t number = 0; number < data->objects.count; ++number) {
+        const ObjectDefinition* type = data->objects.records[number];
+        if (type == nullptr || type->kind != kind) continue;
+        base->VerifyActionObjectTaken(refused, sizeof refused, -1, action, number, number);
+        EXPECT_STRNE(refused, "") << ActionSlotNames[slot] << " refuses kind " << kind;
+      }
+    }
+  }
+}
+
+// What an author is asked for comes first: a mirror for the actions that
+// take champions from mirrors, and for the standard kind the trial itself,
+// which the actions that look for objects of their type then meet.
+TEST_F(WorldConversionTrialsTest, AMirrorActionTakesAMirrorAndAStandardTrialItself) {
+  const WorldConversionTrials list = ListWorldConversionTrials(*base);
+  int mirrors = 0, standards = 0;
+  for (const WorldConversionTrial& trial : list.trials) {
+    if (trial.kind == ObjectKindStandard) {
+      EXPECT_EQ(trial.objects, trial.id);
+      ++standards;
+    }
+    if (trial.kind == ObjectKindWall && (trial.action == "ACTION_ADD_CHARACTER_TO_PARTY" ||
+                                         trial.action == "ACTION_REMOVE_CHARACTER_FROM_PARTY")) {
+      EXPECT_TRUE(HasRole(data.get(), Type(trial.objects), ObjectRole::Mirror)) << trial.id;
+      ++mirrors;
+    }
+  }
+  EXPECT_EQ(mirrors, 2);
+  EXPECT_GT(standards, 0);
+}
+
+// Every trial laid at once compiles, and each lies where the party or a
+// mirror meets it: at a mirror's face, on the entrance or before the party.
+TEST_F(WorldConversionTrialsTest, EveryTrialCompilesWhereThePartyOrAMirrorMeetsIt) {
+  std::set<std::tuple<int, int, int, int>> mirrorFaces;
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    const ObjectDefinition* type = base->ItemObject(item);
+    if (type == nullptr || !HasRole(data.get(), type, ObjectRole::Mirror)) continue;
+    const ItemRecord& mirror = base->items[item];
+    mirrorFaces.insert({mirror.x, mirror.y, mirror.level, mirror.position});
+  }
+  const size_t trials = ListWorldConversionTrials(*base).trials.size();
+  WorldTrialChoices choices;
+  choices.objects = ItemTableSize;
+  choices.heldOneIn = 0;
+  utilTrackedPtr<VyrModule> loaded = Made(choices, "All.txt");
+  ASSERT_NE(loaded, nullptr);
+  const PartyRecord& party = loaded->party;
+  size_t laid = 0;
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    const ItemRecord& record = loaded->items[item];
+    if (record.identifier == nullptr || std::string(record.identifier).rfind("trial_", 0) != 0) {
+      continue;
+    }
+    ++laid;
+    const bool atMirror =
+        mirrorFaces.count({record.x, record.y, record.level, record.position}) != 0;
+    const bool onEntrance = record.x == party.x && record.y == party.y &&
+                            record.level == party.level && record.position < 4;
+    EXPECT_TRUE(atMirror || onEntrance) << record.identifier;
+    EXPECT_EQ(std::string(data->uniqueIds.texts[loaded->ItemObject(item)->uniqueId]).rfind("TRIAL_", 0), 0u);
+  }
+  EXPECT_EQ(laid, trials);
+}
+
+TEST_F(WorldConversionTrialsTest, ASeedLaysTheSameTrialsAgainAndAnotherSeedOthers) {
+  WorldTrialChoices choices;
+  choices.seed = 7;
+  Made(choices, "First.txt");
+  Made(choices, "Again.txt");
+  choices.seed = 8;
+  Made(choices, "Other.txt");
+  const std::string first = Read(folder / "First.txt");
+  EXPECT_EQ(first, Read(folder / "Again.txt"));
+  EXPECT_NE(first, Read(folder / "Other.txt"));
+  EXPECT_EQ(first.rfind(Read(MirrorDungeon).substr(0, 200), 0), 0u) << "the text it starts from";
+}
+
+// The container of what no place may hold stays only where the compile
+// takes it; where it refuses it, the dungeon is made without.
+TEST_F(WorldConversionTrialsTest, AHeldContainerStaysOnlyWhereTheCompileTakesIt) {
+  WorldTrialChoices choices;
+  choices.heldOneIn = 1;
+  const std::string text = Read(MirrorDungeon);
+  const WorldTrialDungeon held = WorldTrialDungeonText(*base, text, choices, true);
+  ASSERT_TRUE(held.held);
+  EXPECT_NE(held.text.find("held_box\t"), std::string::npos);
+  EXPECT_EQ(WorldTrialDungeonText(*base, text, choices, false).text.find("held_box"),
+            std::string::npos);
+  std::ofstream(folder / "Held.txt", std::ios::binary) << held.text;
+  base.reset();
+  bool taken = false;
+  {
+    VyrModule compiled(data.get(), 1);
+    ASSERT_EQ(compiled.LoadModule((folder / "Held.txt").string().c_str()), 0);
+    taken = compiled.compileCriticals == 0;
+  }
+  Made(choices, "Made.txt");
+  EXPECT_EQ(Read(folder / "Made.txt").find("held_box\t") != std::string::npos, taken);
+}
+
+// A base that does not compile is named, and nothing is written.
+TEST_F(WorldConversionTrialsTest, ABaseThatDoesNotCompileIsNamedAndNothingWritten) {
+  std::ofstream(folder / "Broken.txt", std::ios::binary) << "[Main Data]\nNAME=(Broken\n";
+  base.reset();
+  utilTrackedPtr<VyrModule> loaded;
+  WorldTrialFault fault;
+  const std::string out = (folder / "Out.txt").string();
+  EXPECT_FALSE(MakeWorldTrialDungeon(*data, (folder / "Broken.txt").string(), out,
+                                     WorldTrialChoices{}, &loaded, &fault));
+  EXPECT_EQ(fault.file, (folder / "Broken.txt").string());
+  EXPECT_EQ(loaded, nullptr);
+  EXPECT_FALSE(fs::exists(out));
+}
+
+}  // namespace
