@@ -27,8 +27,11 @@ namespace {
 
 constexpr int32_t FirstKind = ObjectKindMonster;
 constexpr int32_t LastKind = ObjectKindCloud;
-constexpr const char* KindWords[] = {"", "MONSTER", "DOOR", "FLOOR", "WALL", "STANDARD", "SPELL",
-                                     "CLOUD"};
+// Besides a type of each kind, the trial itself: the actions that look for
+// objects of their type then meet the object they convert.
+constexpr int32_t Itself = LastKind + 1;
+constexpr const char* KindWords[] = {"",         "MONSTER", "DOOR",  "FLOOR", "WALL",
+                                     "STANDARD", "SPELL",   "CLOUD", "ITSELF"};
 // A tile position's word in an item's line, by its number.
 constexpr const char* PositionWords[] = {"NORTHWEST", "NORTHEAST", "SOUTHEAST", "SOUTHWEST", "NORTH",
                                          "EAST",      "SOUTH",     "WEST",      "CENTRE"};
@@ -37,6 +40,7 @@ constexpr int32_t Corners = 4;
 constexpr const char* TrialConversions[] = {OptionKey::ConvertUse, OptionKey::ConvertEquip,
                                             OptionKey::ConvertUnequip, OptionKey::ConvertExamine};
 constexpr int32_t HeldMonsterHealth = 100;
+constexpr int32_t TrialCharge = 1;
 
 // The seed's draws, apart from the game's generator; the bounds are taken
 // by remainder, as the library's distributions may draw otherwise from one
@@ -200,19 +204,17 @@ WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon) {
   const int16_t cloned = ClonedType(data);
   if (cloned < 0) return list;
   list.clonedType = IdText(data, TypeOf(data, cloned)->uniqueId);
-  std::vector<int16_t> candidates[LastKind + 1];
-  for (int32_t kind = FirstKind; kind <= LastKind; ++kind) {
-    candidates[kind] = Candidates(dungeon, kind);
-    // The trial itself first, which the compile checks as the type it clones.
-    if (kind == ObjectKindStandard) candidates[kind].insert(candidates[kind].begin(), cloned);
-  }
+  std::vector<int16_t> candidates[Itself + 1];
+  for (int32_t kind = FirstKind; kind <= LastKind; ++kind) candidates[kind] = Candidates(dungeon, kind);
+  // The compile checks the trial itself as the type it clones.
+  candidates[Itself] = {cloned};
   char result[512];
   for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
     const ActionDefinition* action = data.actionSlots[slot];
     const int16_t number = ActionNumber(data, action);
     const std::string actionId = number >= 0 ? IdText(data, action->uniqueId) : "";
     if (actionId.empty()) continue;
-    for (int32_t kind = FirstKind; kind <= LastKind; ++kind) {
+    for (int32_t kind = FirstKind; kind <= Itself; ++kind) {
       // What the compile refuses in a conversion is left out; of what it
       // takes, what an author is asked for comes first.
       const auto taken = [&](int16_t type) {
@@ -230,12 +232,11 @@ WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon) {
       if (type < 0) continue;
       WorldConversionTrial trial;
       trial.slot = slot;
-      trial.kind = kind;
+      trial.kind = kind == Itself ? ObjectKindStandard : kind;
+      trial.itself = kind == Itself;
       trial.id = utilFormat("TRIAL_%s_%s", actionId.c_str(), KindWords[kind]);
       trial.action = actionId;
-      trial.objects = type == cloned && kind == ObjectKindStandard
-                          ? trial.id
-                          : IdText(data, TypeOf(data, type)->uniqueId);
+      trial.objects = trial.itself ? trial.id : IdText(data, TypeOf(data, type)->uniqueId);
       list.trials.push_back(trial);
     }
   }
@@ -244,15 +245,19 @@ WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon) {
 
 std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
                                      const WorldConversionTrial& trial) {
-  // A torch burns its charges in a hand, and runs its use conversion when
-  // they are gone.
-  std::string line = utilFormat("%s\t%s\t%s=(%s)\t%s=(TRIAL)", wordAdd, trial.id.c_str(),
-                                OptionKey::Clones, trials.clonedType.c_str(), OptionKey::Name);
-  // Refreshed by each conversion, the object stays the trial it is.
+  // A torch of one charge burns out in a hand at the party's next upkeep,
+  // which runs its use conversion; refreshed, it burns out again.
+  std::string line = utilFormat("%s\t%s\t%s=(%s)\t%s=(TRIAL)\t%s=(DEFAULT_CHARGE:%d)", wordAdd,
+                                trial.id.c_str(), OptionKey::Clones, trials.clonedType.c_str(),
+                                OptionKey::Name, OptionKey::Properties, TrialCharge);
+  // Refreshed by its use, equip and unequip conversions, the object stays
+  // the trial it is; examined, it becomes the torch it clones, so that the
+  // conversion takes it out of its place and makes another.
   for (const char* conversion : TrialConversions) {
+    const bool examine = strcmp(conversion, OptionKey::ConvertExamine) == 0;
     line += utilFormat("\t%s=(NEW_OBJECT:%s,ACTION:%s,ACTION_OBJECT1:%s,ACTION_OBJECT2:%s)",
-                       conversion, trial.id.c_str(), trial.action.c_str(), trial.objects.c_str(),
-                       trial.objects.c_str());
+                       conversion, (examine ? trials.clonedType : trial.id).c_str(),
+                       trial.action.c_str(), trial.objects.c_str(), trial.objects.c_str());
   }
   return line + "\n";
 }
@@ -272,14 +277,25 @@ WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& t
   const auto position = [&](const Place& place) {
     return place.position >= 0 ? place.position : static_cast<int32_t>(draw.Below(Corners));
   };
-  for (int32_t n = 0; n < choices.objects && static_cast<size_t>(n) < trials.size(); ++n) {
-    // The first n of a shuffle: n distinct trials.
-    const size_t pick = n + draw.Below(trials.size() - n);
-    std::swap(trials[n], trials[pick]);
+  // The seed's action first, of every kind: the faults of one action show
+  // unmasked by others', and an action the compile takes of one kind only
+  // comes as often as any. Then others drawn from all.
+  std::vector<int32_t> slots;
+  for (const WorldConversionTrial& trial : trials) {
+    if (slots.empty() || slots.back() != trial.slot) slots.push_back(trial.slot);
+  }
+  const int32_t focus = slots.empty() ? -1 : slots[draw.Below(slots.size())];
+  const auto firstOthers = std::stable_partition(
+      trials.begin(), trials.end(), [focus](const WorldConversionTrial& t) { return t.slot == focus; });
+  const size_t ofFocus = static_cast<size_t>(firstOthers - trials.begin());
+  const size_t count = std::min(trials.size(), std::max(ofFocus, static_cast<size_t>(choices.objects)));
+  for (size_t n = 0; n < count; ++n) {
+    // Past the action's own, the first of a shuffle: distinct trials.
+    if (n >= ofFocus) std::swap(trials[n], trials[n + draw.Below(trials.size() - n)]);
     const Place& place = places[draw.Below(places.size())];
     const int32_t at = position(place);
     types += WorldConversionTrialLine(list, trials[n]);
-    items += ItemLine(utilFormat("trial_%d", n + 1), trials[n].id, place, at);
+    items += ItemLine(utilFormat("trial_%zu", n + 1), trials[n].id, place, at);
   }
   if (made.held) {
     const Place& place = places[draw.Below(places.size())];

@@ -2,11 +2,14 @@
 // whose equip, unequip, examine and use conversions each run one action of
 // the catalogue, with one object type of one kind as both its object types
 // A and B, a type for every action slot and every kind (monster, door,
-// floor, wall, standard, spell, cloud). They are made from the catalogue's
+// floor, wall, standard, spell, cloud), and one more with its own type as
+// both, so that an action that looks for objects of its type meets the
+// object it converts. They are made from the catalogue's
 // action slots and object types, so that a new action reaches both runners
 // without an edit. A trial dungeon is a dungeon text with a seeded handful
-// of them laid where the party and the mirrors meet them: at the mirrors,
-// on the entrance, in front of the party.
+// of them laid where the party and the mirrors meet them (at the mirrors,
+// on the entrance, in front of the party): every kind of one action the
+// seed draws, and others.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +22,12 @@ class VyrData;
 class VyrModule;
 
 struct WorldConversionTrial {
-  int32_t slot;        // the action slot its conversions run
-  int32_t kind;        // ObjectKind of its object types
-  std::string id;      // its own unique ID
-  std::string action;  // the action's unique ID
-  // The unique ID given as both object types: a type of the kind, the
-  // trial's own for the standard kind, so that an action that looks for
-  // objects of its type finds the object it converts.
-  std::string objects;
+  int32_t slot;         // the action slot its conversions run
+  int32_t kind;         // ObjectKind of its object types
+  bool itself = false;  // they are its own type
+  std::string id;       // its own unique ID
+  std::string action;   // the action's unique ID
+  std::string objects;  // the unique ID given as both object types
 };
 
 struct WorldConversionTrials {
@@ -34,13 +35,13 @@ struct WorldConversionTrials {
   std::vector<WorldConversionTrial> trials;  // by slot, kinds in order
 };
 
-// Every trial the catalogue gives, with a dungeon loaded (its own object
-// types, and those it places, go before the catalogue's others of a kind).
-// Of each kind the first type that the compile's checks of the action's
-// objects take is given, one that the catalogue's action flags ask for
-// first: a mirror to the mirror actions, a counter to the counters. A slot
-// with no action and a kind of which the compile takes no type for the
-// action make no trial.
+// Every trial the catalogue gives, with a dungeon loaded (the types it
+// places go before the catalogue's others of a kind). Of each kind the
+// first type that the compile's checks of the action's objects take is
+// given, one that the catalogue's action flags ask for first: a mirror to
+// the mirror actions, a counter to the counters. A slot with no action, and
+// a kind of which the compile takes no type for the action (the trial
+// itself checked as the type it clones), make no trial.
 WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon);
 
 // The trial's [New - Objects] line.
@@ -49,7 +50,9 @@ std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
 
 struct WorldTrialChoices {
   uint32_t seed = 1;
-  int32_t objects = 12;  // how many trials a dungeon lays, each its own
+  // How many trials a dungeon lays, each its own: those of the seed's
+  // action, and others drawn up to this many.
+  int32_t objects = 12;
   // One dungeon in heldOneIn (none for 0) also lays a container holding an
   // object of every other kind, which no place may hold.
   int32_t heldOneIn = 8;

@@ -81,8 +81,9 @@ TEST_F(WorldConversionTrialsTest, EachActionGetsATrialOfEveryKindTheCompileTakes
   std::set<std::pair<int32_t, int32_t>> made;
   char refused[512];
   for (const WorldConversionTrial& trial : list.trials) {
-    made.insert({trial.slot, trial.kind});
-    const std::string& objects = trial.objects == trial.id ? list.clonedType : trial.objects;
+    if (!trial.itself) made.insert({trial.slot, trial.kind});
+    EXPECT_EQ(trial.itself, trial.objects == trial.id) << trial.id;
+    const std::string& objects = trial.itself ? list.clonedType : trial.objects;
     ASSERT_NE(Type(objects), nullptr) << trial.id;
     EXPECT_EQ(Type(objects)->kind, trial.kind) << trial.id;
     base->VerifyActionObjectTaken(refused, sizeof refused, -1, data->converter->GetActionFromUniqueID(trial.action.c_str()),
@@ -104,16 +105,14 @@ TEST_F(WorldConversionTrialsTest, EachActionGetsATrialOfEveryKindTheCompileTakes
 }
 
 // What an author is asked for comes first: a mirror for the actions that
-// take champions from mirrors, and for the standard kind the trial itself,
-// which the actions that look for objects of their type then meet.
-TEST_F(WorldConversionTrialsTest, AMirrorActionTakesAMirrorAndAStandardTrialItself) {
+// take champions from mirrors; and besides each kind the trial itself.
+TEST_F(WorldConversionTrialsTest, AMirrorActionTakesAMirrorAndMostTheTrialItself) {
   const WorldConversionTrials list = ListWorldConversionTrials(*base);
-  int mirrors = 0, standards = 0;
+  int mirrors = 0;
+  std::set<int32_t> slots, itself;
   for (const WorldConversionTrial& trial : list.trials) {
-    if (trial.kind == ObjectKindStandard) {
-      EXPECT_EQ(trial.objects, trial.id);
-      ++standards;
-    }
+    slots.insert(trial.slot);
+    if (trial.itself) itself.insert(trial.slot);
     if (trial.kind == ObjectKindWall && (trial.action == "ACTION_ADD_CHARACTER_TO_PARTY" ||
                                          trial.action == "ACTION_REMOVE_CHARACTER_FROM_PARTY")) {
       EXPECT_TRUE(HasRole(data.get(), Type(trial.objects), ObjectRole::Mirror)) << trial.id;
@@ -121,7 +120,8 @@ TEST_F(WorldConversionTrialsTest, AMirrorActionTakesAMirrorAndAStandardTrialItse
     }
   }
   EXPECT_EQ(mirrors, 2);
-  EXPECT_GT(standards, 0);
+  // All but the actions whose handlers take no standard object.
+  EXPECT_GT(itself.size(), slots.size() * 9 / 10);
 }
 
 // Every trial laid at once compiles, and each lies where the party or a
