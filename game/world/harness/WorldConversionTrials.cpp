@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -112,23 +113,40 @@ struct Place {
   int32_t position;  // a corner drawn for each object when -1
 };
 
-// Where the trials lie: at each mirror's place, on the entrance (a corner
-// of it, whose member stows the object as the party enters) and in front of
-// the party.
-std::vector<Place> TrialPlaces(VyrModule& dungeon) {
-  std::vector<Place> places;
+struct Places {
+  std::vector<Place> trials;
+  Place held;
+};
+
+// Where the trials lie: at the mirrors that hold a champion, whose seating
+// takes them into the candidate and whose screen examines them; without
+// such a mirror, on the entrance and the cell before the party. The held
+// container lies on the entrance, at a member's corner, so that the member
+// stows it as the party enters.
+Places TrialPlaces(VyrModule& dungeon) {
+  Places places;
   const VyrData& data = *dungeon.data;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     const ItemRecord& record = dungeon.items[item];
     const ObjectDefinition* type = dungeon.ItemObject(item);
-    if (type == nullptr || record.x == 0 || !HasRole(&data, type, ObjectRole::Mirror)) continue;
-    places.push_back({record.x, record.y, record.level, record.position});
+    if (type == nullptr || record.x == 0 || !HasRole(&data, type, ObjectRole::Mirror) ||
+        record.Wall() == nullptr || record.Wall()->mirrorCharacter < 0) {
+      continue;
+    }
+    places.trials.push_back({record.x, record.y, record.level, record.position});
   }
   const PartyRecord& party = dungeon.party;
-  places.push_back({party.x, party.y, party.level, -1});
+  const CharacterRecord* const* member =
+      std::find_if(std::begin(party.members), std::end(party.members),
+                   [](const CharacterRecord* m) { return m != nullptr; });
+  const int32_t corner =
+      member != std::end(party.members) ? dungeon.GetMemberTilePosition(*member) : -1;
+  places.held = {party.x, party.y, party.level, corner >= 0 && corner < Corners ? corner : -1};
+  if (!places.trials.empty()) return places;
+  places.trials.push_back({party.x, party.y, party.level, -1});
   uint8_t x = party.x, y = party.y;
   StepInDirection(party.facing, x, y);
-  if (!dungeon.IsTileARealWall(x, y, party.level)) places.push_back({x, y, party.level, -1});
+  if (!dungeon.IsTileARealWall(x, y, party.level)) places.trials.push_back({x, y, party.level, -1});
   return places;
 }
 
@@ -246,17 +264,19 @@ WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon) {
 std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
                                      const WorldConversionTrial& trial) {
   // A torch of one charge burns out in a hand at the party's next upkeep,
-  // which runs its use conversion; refreshed, it burns out again.
+  // which runs its use conversion.
   std::string line = utilFormat("%s\t%s\t%s=(%s)\t%s=(TRIAL)\t%s=(DEFAULT_CHARGE:%d)", wordAdd,
                                 trial.id.c_str(), OptionKey::Clones, trials.clonedType.c_str(),
                                 OptionKey::Name, OptionKey::Properties, TrialCharge);
-  // Refreshed by its use, equip and unequip conversions, the object stays
-  // the trial it is; examined, it becomes the torch it clones, so that the
-  // conversion takes it out of its place and makes another.
+  // Refreshed by its equip and unequip conversions, the object stays the
+  // trial it is while it is worn and taken off; used up or examined, it
+  // becomes the torch it clones, so that the conversion takes it out of
+  // its place and makes another there.
   for (const char* conversion : TrialConversions) {
-    const bool examine = strcmp(conversion, OptionKey::ConvertExamine) == 0;
+    const bool stays = strcmp(conversion, OptionKey::ConvertEquip) == 0 ||
+                       strcmp(conversion, OptionKey::ConvertUnequip) == 0;
     line += utilFormat("\t%s=(NEW_OBJECT:%s,ACTION:%s,ACTION_OBJECT1:%s,ACTION_OBJECT2:%s)",
-                       conversion, (examine ? trials.clonedType : trial.id).c_str(),
+                       conversion, (stays ? trial.id : trials.clonedType).c_str(),
                        trial.action.c_str(), trial.objects.c_str(), trial.objects.c_str());
   }
   return line + "\n";
@@ -271,7 +291,7 @@ WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& t
   made.held = choices.heldOneIn > 0 && draw.Below(static_cast<size_t>(choices.heldOneIn)) == 0 &&
               heldAllowed;
   WorldConversionTrials list = ListWorldConversionTrials(dungeon);
-  const std::vector<Place> places = TrialPlaces(dungeon);
+  const Places places = TrialPlaces(dungeon);
   std::string types, items;
   std::vector<WorldConversionTrial>& trials = list.trials;
   const auto position = [&](const Place& place) {
@@ -292,15 +312,14 @@ WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& t
   for (size_t n = 0; n < count; ++n) {
     // Past the action's own, the first of a shuffle: distinct trials.
     if (n >= ofFocus) std::swap(trials[n], trials[n + draw.Below(trials.size() - n)]);
-    const Place& place = places[draw.Below(places.size())];
+    const Place& place = places.trials[draw.Below(places.trials.size())];
     const int32_t at = position(place);
     types += WorldConversionTrialLine(list, trials[n]);
     items += ItemLine(utilFormat("trial_%zu", n + 1), trials[n].id, place, at);
   }
   if (made.held) {
-    const Place& place = places[draw.Below(places.size())];
-    const int32_t at = position(place);
-    const std::string held = HeldLines(*dungeon.data, place, at);
+    const int32_t at = position(places.held);
+    const std::string held = HeldLines(*dungeon.data, places.held, at);
     made.held = !held.empty();
     items += held;
   }

@@ -7,9 +7,10 @@
 // object it converts. They are made from the catalogue's
 // action slots and object types, so that a new action reaches both runners
 // without an edit. A trial dungeon is a dungeon text with a seeded handful
-// of them laid where the party and the mirrors meet them (at the mirrors,
-// on the entrance, in front of the party): every kind of one action the
-// seed draws, and others.
+// of them laid where the mirrors seat them into a champion and show them on
+// their screen (at the mirrors that hold a champion; in a dungeon without,
+// on the entrance and before the party): every kind of one action the seed
+// draws, and others.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +55,8 @@ struct WorldTrialChoices {
   // action, and others drawn up to this many.
   int32_t objects = 12;
   // One dungeon in heldOneIn (none for 0) also lays a container holding an
-  // object of every other kind, which no place may hold.
+  // object of every other kind, which no place may hold, on the entrance
+  // where a member stows it as the party enters.
   int32_t heldOneIn = 8;
 };
 

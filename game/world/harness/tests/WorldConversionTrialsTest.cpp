@@ -124,23 +124,25 @@ TEST_F(WorldConversionTrialsTest, AMirrorActionTakesAMirrorAndMostTheTrialItself
   EXPECT_GT(itself.size(), slots.size() * 9 / 10);
 }
 
-// Every trial laid at once compiles, and each lies where the party or a
-// mirror meets it: at a mirror's face, on the entrance or before the party.
-TEST_F(WorldConversionTrialsTest, EveryTrialCompilesWhereThePartyOrAMirrorMeetsIt) {
+// Every trial laid at once compiles, and each lies at the face of a mirror
+// that holds a champion, where the seating takes it (the spare mirror's
+// face holds none).
+TEST_F(WorldConversionTrialsTest, EveryTrialCompilesAtAMirrorThatHoldsAChampion) {
   std::set<std::tuple<int, int, int, int>> mirrorFaces;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     const ObjectDefinition* type = base->ItemObject(item);
     if (type == nullptr || !HasRole(data.get(), type, ObjectRole::Mirror)) continue;
     const ItemRecord& mirror = base->items[item];
+    if (mirror.Wall()->mirrorCharacter < 0) continue;
     mirrorFaces.insert({mirror.x, mirror.y, mirror.level, mirror.position});
   }
+  ASSERT_EQ(mirrorFaces.size(), 2u);
   const size_t trials = ListWorldConversionTrials(*base).trials.size();
   WorldTrialChoices choices;
   choices.objects = ItemTableSize;
   choices.heldOneIn = 0;
   utilTrackedPtr<VyrModule> loaded = Made(choices, "All.txt");
   ASSERT_NE(loaded, nullptr);
-  const PartyRecord& party = loaded->party;
   size_t laid = 0;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     const ItemRecord& record = loaded->items[item];
@@ -148,11 +150,8 @@ TEST_F(WorldConversionTrialsTest, EveryTrialCompilesWhereThePartyOrAMirrorMeetsI
       continue;
     }
     ++laid;
-    const bool atMirror =
-        mirrorFaces.count({record.x, record.y, record.level, record.position}) != 0;
-    const bool onEntrance = record.x == party.x && record.y == party.y &&
-                            record.level == party.level && record.position < 4;
-    EXPECT_TRUE(atMirror || onEntrance) << record.identifier;
+    EXPECT_EQ(mirrorFaces.count({record.x, record.y, record.level, record.position}), 1u)
+        << record.identifier;
     EXPECT_EQ(std::string(data->uniqueIds.texts[loaded->ItemObject(item)->uniqueId]).rfind("TRIAL_", 0), 0u);
   }
   EXPECT_EQ(laid, trials);
