@@ -74,7 +74,12 @@ SOAK_FIRST_SEED ?= 1
 # of ten), a maze and the world's scenario texts.
 SOAK_MODULE ?= content/Modules/Sample.txt game/shell/soak/MirrorHall.txt maze \
   $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt)
-soak_dungeons = $(foreach m,$(SOAK_MODULE),$(if $(filter maze,$(m)),--maze,--module $(m)))
+# And after them the trial dungeons of these texts, a new one each run:
+# trial objects whose conversions run every action of the catalogue
+# (game/world/harness/WorldConversionTrials.h).
+SOAK_TRIALS ?= game/shell/soak/MirrorHall.txt
+soak_dungeons = $(foreach m,$(SOAK_MODULE),$(if $(filter maze,$(m)),--maze,--module $(m))) \
+  $(foreach t,$(SOAK_TRIALS),--trials $(t))
 # The monkey player (game/shell/soak/): SOAK_SEEDS runs of SOAK_FRAMES frames
 # from SOAK_FIRST_SEED, JOBS at a time, in the sanitizer build; a finding
 # keeps its seed, input and dungeon in build-asan/soak-long/findings/. The
@@ -108,8 +113,11 @@ DRIVE_COMMANDS ?= 300
 # into them.
 DRIVE_MIRRORS ?= 1
 DRIVE_DUNGEONS ?= $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt) content/Modules/Sample.txt
+# And after them the trial dungeons of these texts, one for each seed.
+DRIVE_TRIALS ?= game/shell/soak/MirrorHall.txt game/shell/tests/data/MirrorObjects.txt
 # The world's random driver (game/world/tests/driver/): seeded runs of random
-# world commands on DRIVE_DUNGEONS in turn, DRIVE_COMMANDS a run, from
+# world commands on DRIVE_DUNGEONS and the trial dungeons of DRIVE_TRIALS in
+# turn, DRIVE_COMMANDS a run, from
 # DRIVE_FIRST_SEED, JOBS at a time, for DRIVE_SECONDS (or DRIVE_SEEDS runs),
 # the item table checked after every command and step, in the sanitizer
 # build; a failed run is cut down to the shortest script that still fails,
@@ -121,7 +129,8 @@ drive: deps
 	mkdir -p build-asan/drive/bin
 	cp build-asan/tests/WorldRandomDriver build-asan/drive/bin/
 	build-asan/drive/bin/WorldRandomDriver --installation build-asan/install \
-	  $(foreach d,$(DRIVE_DUNGEONS),--dungeon $(d)) $(if $(filter 1,$(DRIVE_MIRRORS)),--mirrors) \
+	  $(foreach d,$(DRIVE_DUNGEONS),--dungeon $(d)) $(foreach t,$(DRIVE_TRIALS),--trials $(t)) \
+	  $(if $(filter 1,$(DRIVE_MIRRORS)),--mirrors) \
 	  --seeds $(DRIVE_SEEDS) --first-seed $(DRIVE_FIRST_SEED) --commands $(DRIVE_COMMANDS) \
 	  --seconds $(DRIVE_SECONDS) --jobs $(JOBS) --work build-asan/drive
 
