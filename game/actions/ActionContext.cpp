@@ -95,12 +95,11 @@ ObjectDefinition* TypeOrNone(int16_t number) {
 
 // Whether the slot's handler can take the object types given. A dungeon's
 // conversions, or a saved game, may hand an action a type of another kind
-// than the one its handler makes, places or retypes; the handler would
-// lose the object, write past its data or leave it in two places.
+// than the one its handler puts in a place or retypes (data/ActionObjectNeeds.h).
 bool HandlerTakes(int32_t slot, const ActionArguments& arguments) {
   const ActionObjectNeeds needs = ActionObjectNeedsOf(slot);
-  return ActionObjectFits(GameData, needs.primary, arguments.typeA, nullptr) &&
-         ActionObjectFits(GameData, needs.secondary, arguments.typeB, arguments.typeA);
+  return ActionObjectFits(needs.primary, arguments.typeA, nullptr) &&
+         ActionObjectFits(needs.secondary, arguments.typeB, arguments.typeA);
 }
 
 }  // namespace

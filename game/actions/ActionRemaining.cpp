@@ -290,9 +290,13 @@ int32_t ActionFuse(CharacterRecord* member, ObjectDefinition* typeA, int32_t pow
     ClearHazesAndClouds(*module, party.x, party.y, party.level);
     return ActionDone;
   }
-  const int16_t spell = typeA != nullptr ? module->CreateNewItem(typeA) : -1;
+  // Only a spell bursts: an object of another kind made here would lie
+  // nowhere, as the burst leaves it where its maker keeps it. So a type A
+  // that is no spell skips the burst alone; the ending above has run.
+  if (typeA == nullptr || typeA->kind != ObjectKindSpell) return ActionDone;
+  const int16_t spell = module->CreateNewItem(typeA);
   if (spell <= 0) return ActionDone;
-  if (SpellItemData* data = module->items[spell].Spell(); typeA->kind == ObjectKindSpell && data) {
+  if (SpellItemData* data = module->items[spell].Spell()) {
     data->power = static_cast<int16_t>(std::min(power, int32_t{INT16_MAX}));
   }
   SpellHitSomething(typeA, spell, 0, x, y, level, TilePositionNorthwest);
