@@ -68,12 +68,13 @@ bench: deps
 SOAK_FRAMES ?= 20000
 SOAK_SEEDS ?= 10
 SOAK_FIRST_SEED ?= 1
-# The dungeons the runs play, seed by seed in turn: dungeon texts, "maze"
-# for a maze with random content made by vyrtool, a new one each run, and
-# "mirrors" for the mirror hall. By default the sample, the mirror hall (the
-# first seed and the last of ten), a maze and the world's scenario texts.
-SOAK_MODULE ?= content/Modules/Sample.txt mirrors maze $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt)
-soak_dungeons = $(foreach m,$(SOAK_MODULE),$(if $(filter maze mirrors,$(m)),--$(m),--module $(m)))
+# The dungeons the runs play, seed by seed in turn: dungeon texts, and
+# "maze" for a maze with random content made by vyrtool, a new one each
+# run. By default the sample, the mirror hall (the first seed and the last
+# of ten), a maze and the world's scenario texts.
+SOAK_MODULE ?= content/Modules/Sample.txt game/shell/soak/MirrorHall.txt maze \
+  $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt)
+soak_dungeons = $(foreach m,$(SOAK_MODULE),$(if $(filter maze,$(m)),--maze,--module $(m)))
 # The monkey player (game/shell/soak/): SOAK_SEEDS runs of SOAK_FRAMES frames
 # from SOAK_FIRST_SEED, JOBS at a time, in the sanitizer build; a finding
 # keeps its seed, input and dungeon in build-asan/soak-long/findings/. The

@@ -210,22 +210,21 @@ void PrintRunLines() {
   for (const auto& [state, passes] : Soak.passesInState) {
     states += utilFormat(" %d=%lld", state, static_cast<long long>(passes));
   }
-  const SoakMirrorEndings& mirrors = Soak.mirrors;
+  std::string mirrors;
+  for (const SoakMirrorCount& count : SoakMirrorCounts) {
+    mirrors += utilFormat("%s%s %lld", mirrors.empty() ? "" : ", ", count.lineWords,
+                          static_cast<long long>(Soak.mirrors.*count.count));
+  }
   fprintf(stderr,
           "soak loads: %lld, saved games %lld, the same saved game again %lld\n"
           "soak item table checks: %lld\n"
-          "soak mirrors: resurrected %lld, reincarnated %lld, cancelled on the mirror %lld, "
-          "cancelled on the reincarnation %lld, joined %lld, sent back %lld\n"
+          "soak mirrors: %s\n"
           "soak passes by state:%s\n"
           "soak frames: %lld, state %d\n",
           static_cast<long long>(Soak.loads), static_cast<long long>(Soak.savedGameLoads),
           static_cast<long long>(Soak.savedGameLoadsAgain),
-          static_cast<long long>(Soak.itemTableChecks), static_cast<long long>(mirrors.resurrected),
-          static_cast<long long>(mirrors.reincarnated),
-          static_cast<long long>(mirrors.cancelledOnMirror),
-          static_cast<long long>(mirrors.cancelledOnReincarnation),
-          static_cast<long long>(mirrors.joined), static_cast<long long>(mirrors.sentBack),
-          states.c_str(), static_cast<long long>(ShellHooks.framesRun), Shell.CurrentProgState);
+          static_cast<long long>(Soak.itemTableChecks), mirrors.c_str(), states.c_str(),
+          static_cast<long long>(ShellHooks.framesRun), Shell.CurrentProgState);
 }
 
 [[noreturn]] void Fault(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/VyrDataSheetBoxes.h"
 #include "support/utilTrace.h"
 #include "tools/starter/recipes/StarterArt.h"
 #include "tools/starter/recipes/StarterRuneBook.h"
@@ -135,42 +136,19 @@ void FillWalls(StarterViewGeometry& geometry) {
   }
 }
 
-// The character sheet: a figure of worn places on the left, the backpack
-// across the top right, the sub-view box (230 x 146 at 210, 96) below it.
+// The character sheet: its boxes (VyrDataSheetBoxes.h), the sub-view box
+// (230 x 146 at 210, 96) below the backpack, and the spell book's runes.
 void FillSheet(StarterViewGeometry& geometry) {
   VYR_TRACE();
   auto set = [&](int point, int x, int y) {
     geometry.sheet[point][0] = static_cast<int16_t>(x);
     geometry.sheet[point][1] = static_cast<int16_t>(y);
   };
-  const int columns[3] = {14, 52, 90};
-  const int rows[5] = {24, 60, 96, 132, 168};
-  // Worn places: head, body, legs, feet, left hand, right hand, neck, pouch,
-  // second pouch, sheath, and three more carrying places.
-  set(0, columns[1], rows[0]);
-  set(1, columns[1], rows[1]);
-  set(2, columns[1], rows[2]);
-  set(3, columns[1], rows[3]);
-  set(4, columns[0], rows[2]);
-  set(5, columns[2], rows[2]);
-  set(6, columns[0], rows[1]);
-  set(7, columns[0], rows[3]);
-  set(8, columns[0], rows[4]);
-  set(9, columns[2], rows[1]);
-  set(10, columns[2], rows[3]);
-  set(11, columns[1], rows[4]);
-  set(12, columns[2], rows[4]);
-  // Backpack: 17 boxes.
-  set(13, 128, 24);
-  for (int i = 0; i < 8; ++i) {
-    set(14 + i, 170 + 34 * i, 24);
-    set(22 + i, 170 + 34 * i, 58);
-  }
-  set(30, columns[0], rows[0]);  // eye
-  set(31, columns[2], rows[0]);  // mouth
-  for (int i = 0; i < 8; ++i) set(32 + i, 244 + 40 * (i % 4), 150 + 40 * (i / 4));
+  for (int box = 0; box < SheetBoxCount; ++box) set(box, StarterSheetBox(box).x, StarterSheetBox(box).y);
   // The spell book's runes lie in the book's picture, from its corner.
-  for (int i = 0; i < 24; ++i) set(40 + i, StarterRuneBookRunePoint(i).x, StarterRuneBookRunePoint(i).y);
+  for (int i = 0; i < 24; ++i) {
+    set(SheetBoxCount + i, StarterRuneBookRunePoint(i).x, StarterRuneBookRunePoint(i).y);
+  }
 }
 
 }  // namespace

@@ -19,7 +19,12 @@ struct VyrToolCommand {
   const char* name;
   const char* usage;    // arguments after the name
   const char* summary;  // one line for "vyrtool help"
-  int (*run)(const VyrToolArguments& arguments);  // arguments after the name; returns the exit code
+  // The work, given the arguments after the name; returns the exit code.
+  // It never reads back a file it wrote in the run: what it writes through
+  // utilSafeFile waits beside its place until the run's end
+  // (utilSafeFileDeferPlacing, vyrtool.cpp), so that a run ended on its way
+  // changes no file, and a read of it would find the old file or none.
+  int (*run)(const VyrToolArguments& arguments);
 
   VyrToolCommand(const char* name, const char* usage, const char* summary,
                  int (*run)(const VyrToolArguments&));

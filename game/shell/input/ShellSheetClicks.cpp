@@ -2,6 +2,7 @@
 
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
+#include "data/VyrDataSheetBoxes.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/media/VyrMediaMessages.h"
@@ -28,7 +29,6 @@ VYR_TRACE_MODULE("ShellSheetClicks")
 
 namespace {
 
-constexpr int32_t BoxSize = 32;
 constexpr int32_t HandFittedSlots = 13;  // the slots 0-12 take only what fits them
 constexpr int32_t SlottedCapacity = 8;
 constexpr int32_t FoodBonus = 0, WaterBonus = 1;
@@ -70,12 +70,7 @@ bool OnBitmap(InventoryGraphic which) {
   return BitmapArea(InventoryBitmap(which)).Holds(Mouse.PointerX, Mouse.PointerY);
 }
 
-bool OnSheetPoint(int32_t index) {
-  const ViewGeometry::Point& point = GameData->view.sheetPoints[index];
-  const int32_t left = ScreenLayout.DungeonView.x + point.x;
-  const int32_t top = ScreenLayout.DungeonView.y + point.y;
-  return Area{left, top, left + BoxSize, top + BoxSize}.Holds(Mouse.PointerX, Mouse.PointerY);
-}
+bool OnSheetPoint(int32_t index) { return SheetPointHolds(index, Mouse.PointerX, Mouse.PointerY); }
 
 void RecalculateWithLeader(VyrModule& module, CharacterRecord* member) {
   if (member != nullptr) module.CalculateAllStats(member);
@@ -424,4 +419,11 @@ void MouseLButtonDownInReincarnate(PlatformWindow*) {
     }
   }
   if (OnBitmap(InventoryIconExit)) CancelMirror(*module);
+}
+
+bool SheetPointHolds(int32_t index, int32_t x, int32_t y) {
+  const ViewGeometry::Point& point = GameData->view.sheetPoints[index];
+  const int32_t left = ScreenLayout.DungeonView.x + point.x;
+  const int32_t top = ScreenLayout.DungeonView.y + point.y;
+  return Area{left, top, left + SheetBoxSize, top + SheetBoxSize}.Holds(x, y);
 }

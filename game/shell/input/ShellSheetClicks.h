@@ -18,3 +18,7 @@ void MouseLButtonDownInReincarnate(PlatformWindow* window);
 void MouseLButtonDownExamine();
 // A press inside the area of the container in the sheet member's action hand.
 void MouseLButtonDownInContainer(int16_t container);
+// Whether the point of the screen lies in the box of the sheet's point (a
+// carried place, the eye, the mouth, a container's place) where the clicks
+// look for it: at the catalogue's point from the view's corner.
+bool SheetPointHolds(int32_t index, int32_t x, int32_t y);

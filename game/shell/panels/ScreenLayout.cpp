@@ -20,7 +20,7 @@ ScreenLayoutRecord ComputeScreenLayout(int32_t width, int32_t height) {
   const int32_t yo = (height - GameAreaHeight) / 2;
   ScreenLayoutRecord layout;
   layout.GameArea = At(xo, yo);
-  layout.DungeonView = At(xo, yo + 66);
+  layout.DungeonView = At(xo + DungeonViewLeft, yo + DungeonViewTop);
   layout.ItemText = At(xo + 466, yo + 66);
   layout.SpellPanel = At(xo + 466, yo + 84);
   layout.ActionsPanel = At(xo + 466, yo + 154);

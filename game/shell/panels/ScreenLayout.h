@@ -8,6 +8,9 @@
 constexpr int32_t GameAreaWidth = 640;
 constexpr int32_t GameAreaHeight = 400;
 
+// The dungeon view's corner in the game area, and its size.
+constexpr int32_t DungeonViewLeft = 0, DungeonViewTop = 66;
+constexpr int32_t DungeonViewWidth = 448, DungeonViewHeight = 272;
 // The centre of the dungeon view, from its corner.
 constexpr int32_t ViewCentreX = 224, ViewCentreY = 136;
 
@@ -18,7 +21,7 @@ struct ScreenPoint {
 
 struct ScreenLayoutRecord {
   ScreenPoint GameArea;        // all front-end screens, menus and hit tests
-  ScreenPoint DungeonView;     // 448 x 272: the view, information screens, menus over it
+  ScreenPoint DungeonView;     // the view, information screens, menus over it
   ScreenPoint ItemText;        // the name of the object in the hand
   ScreenPoint SpellPanel;      // runes and caster tabs
   ScreenPoint ActionsPanel;    // weapons and attack methods

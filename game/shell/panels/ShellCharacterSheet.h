@@ -7,10 +7,13 @@
 
 #include <cstdint>
 
+#include "data/VyrDataSheetBoxes.h"
+
 struct CharacterRecord;
 
 // The sheet's points of the eye, the mouth and a container's first place.
-constexpr int32_t EyePoint = 30, MouthPoint = 31, ContainerFirstPoint = 32;
+constexpr int32_t EyePoint = SheetEyeBox, MouthPoint = SheetMouthBox,
+                  ContainerFirstPoint = SheetContainerBox;
 
 void DrawCharacterView(CharacterRecord* member);
 void DrawCharacterViewBackground(CharacterRecord* member, int32_t x, int32_t y);

@@ -1,7 +1,8 @@
-// The dungeons the soak's runs play: dungeon texts given, mazes with random
-// content that vyrtool makes as the editor does, a new one for each run that
-// plays one, and the mirror hall, made once. Each run plays its dungeon
-// compiled, in its own copy of the installation.
+// The dungeons the soak's runs play: dungeon texts given (among them the
+// mirror hall, MirrorHall.txt beside this), and mazes with random content
+// that vyrtool makes as the editor does, a new one for each run that plays
+// one. Each run plays its dungeon compiled, in its own copy of the
+// installation.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,8 @@
 #include <vector>
 
 struct SoakDungeon {
-  enum Kind { Text, Maze, MirrorHall };
-  std::string name;  // for the reports: the text's file name, "maze" or "mirrors"
+  enum Kind { Text, Maze };
+  std::string name;  // for the reports: the text's file name or "maze"
   std::string text;  // the dungeon text given; empty for one the soak makes
   Kind kind = Text;
 };
@@ -23,14 +24,6 @@ struct SoakDungeon {
 // writes.
 bool LaidOutDungeonText(const std::string& newDungeon, const std::vector<std::string>& rows,
                         std::string* text, std::string* error);
-
-// The mirror hall from the text of a new dungeon: a corridor whose every
-// wall face is a mirror, the champions of half of them with containers and
-// objects that fit them at their feet, object types of its own with equip,
-// unequip and examine conversions, and plates that call a champion into the
-// party and send the leader back with its things. False with the reason
-// when the text is not what the tool writes.
-bool MirrorHallText(const std::string& newDungeon, std::string* text, std::string* error);
 
 // Writes the run's dungeon into the installation folder as Modules/Soak.txt
 // and compiles it with the tool to Modules/Soak.VYR; false with the reason

@@ -12,6 +12,7 @@
 #include "game/shell/soak/SoakScreen.h"
 #include "game/shell/states/ProgStates.h"
 #include "module/GameTickLength.h"
+#include "module/VyrModuleRecords.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -71,7 +72,7 @@ enum MirrorEnding {
   EndReincarnationExit,
   MirrorEndingCount
 };
-constexpr int32_t CharacterSlots = 30, ActionHandBox = 5, SheathBox = 9, LastBackpackBox = 29;
+constexpr int32_t LastBackpackBox = CharacterSlotCount - 1;
 
 // The longest frame is just over one tick of the world, so that each frame
 // runs a tick (the time over a tick is dropped).
@@ -402,7 +403,7 @@ class Monkey {
   void MirrorMove() {
     const int roll = Below(100);
     if (roll < 45) {
-      Click(SheetBox(Below(CharacterSlots)));
+      Click(SheetBox(Below(CharacterSlotCount)));
     } else if (roll < 65) {
       Click(SheetBox(SheetContainerBox + Below(SheetBoxCount - SheetContainerBox)));
     } else if (roll < 80) {
@@ -410,8 +411,8 @@ class Monkey {
     } else if (roll < 85) {
       Click(SheetBox(SheetMouthBox));
     } else {
-      Click(SheetBox(SheathBox));
-      Click(SheetBox(ActionHandBox));
+      Click(SheetBox(SlotSheath));
+      Click(SheetBox(SlotActionHand));
     }
   }
 
@@ -425,7 +426,7 @@ class Monkey {
     for (int attempt = 0; attempt < 3; ++attempt) {
       InState(StateInMirror, [&] {
         Click(SheetBox(LastBackpackBox - 2 * attempt));
-        Click(SheetBox(ActionHandBox));
+        Click(SheetBox(SlotActionHand));
         Click(SheetBox(LastBackpackBox - 2 * attempt - 1));
         switch (ending) {
           case EndResurrect: Click(MirrorResurrect); break;

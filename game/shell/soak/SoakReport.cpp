@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -56,6 +57,25 @@ std::string Finding(int status, const std::string& errors) {
   return "exit code " + std::to_string(WEXITSTATUS(status)) + ": " + LastLineOf(errors);
 }
 
+// The counts of the run's mirror line, each after its words in the order of
+// SoakMirrorCounts; false, leaving *read, when the line is not so.
+bool ReadMirrorEndings(const std::string& line, SoakMirrorEndings* read) {
+  SoakMirrorEndings counts;
+  size_t at = 0;
+  for (const SoakMirrorCount& count : SoakMirrorCounts) {
+    const std::string words = std::string(at == 0 ? "" : ", ") + count.lineWords + " ";
+    if (line.compare(at, words.size(), words) != 0) return false;
+    at += words.size();
+    const char* number = line.c_str() + at;
+    char* end = nullptr;
+    counts.*count.count = strtoll(number, &end, 10);
+    if (end == number) return false;
+    at += static_cast<size_t>(end - number);
+  }
+  *read = counts;
+  return true;
+}
+
 std::string Percent(int64_t part, int64_t whole) {
   return whole > 0 ? utilFormat("%.1f%%", 100.0 * static_cast<double>(part) / static_cast<double>(whole))
                    : "0%";
@@ -84,13 +104,7 @@ SoakRunReport ReadSoakRunReport(int status, const std::string& errors) {
     run.savedGameLoads = saved;
     run.savedGameLoadsAgain = again;
   }
-  long long m[6] = {};
-  if (sscanf(LastLine(errors, "soak mirrors: ").c_str(),
-             "resurrected %lld, reincarnated %lld, cancelled on the mirror %lld, cancelled on the "
-             "reincarnation %lld, joined %lld, sent back %lld",
-             &m[0], &m[1], &m[2], &m[3], &m[4], &m[5]) == 6) {
-    run.mirrors = SoakMirrorEndings{m[0], m[1], m[2], m[3], m[4], m[5]};
-  }
+  ReadMirrorEndings(LastLine(errors, "soak mirrors: "), &run.mirrors);
   std::istringstream states(LastLine(errors, "soak passes by state:"));
   for (std::string pair; states >> pair;) {
     int stateNumber = 0;
@@ -145,15 +159,14 @@ std::string SoakSummary::Text(int64_t firstSeed) const {
       static_cast<long long>(endedEarly_), static_cast<long long>(loads_),
       static_cast<long long>(savedGameLoads_), static_cast<long long>(savedGameLoadsAgain_),
       static_cast<long long>(wins_));
-  text += utilFormat(
-      "soak: %lld mirror endings: %lld resurrected, %lld reincarnated, %lld cancelled on the "
-      "mirror screen, %lld cancelled on the reincarnation screen, %lld joined by an action; %lld "
-      "members sent back into a mirror\n",
-      static_cast<long long>(mirrors_.Endings()), static_cast<long long>(mirrors_.resurrected),
-      static_cast<long long>(mirrors_.reincarnated),
-      static_cast<long long>(mirrors_.cancelledOnMirror),
-      static_cast<long long>(mirrors_.cancelledOnReincarnation),
-      static_cast<long long>(mirrors_.joined), static_cast<long long>(mirrors_.sentBack));
+  std::string endings, others;
+  for (const SoakMirrorCount& count : SoakMirrorCounts) {
+    std::string& part = count.ending ? endings : others;
+    part += utilFormat("%s%lld %s", part.empty() ? "" : ", ",
+                       static_cast<long long>(mirrors_.*count.count), count.summaryWords);
+  }
+  text += utilFormat("soak: %lld mirror endings: %s; %s\n",
+                     static_cast<long long>(mirrors_.Endings()), endings.c_str(), others.c_str());
   // The states that took the most passes first.
   std::vector<std::pair<int64_t, int32_t>> busiest;
   int64_t passes = 0;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "data/VyrDataSheetBoxes.h"
+#include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/states/ProgStates.h"
 
 struct SoakPoint {
@@ -53,34 +55,14 @@ constexpr SoakPoint SheetSleep = {397, 76};
 constexpr SoakPoint SheetExit = {430, 76};
 constexpr SoakPoint SheetMouth = {105, 105};
 // The sheet's picture of the member's places: the view's area.
-constexpr SoakArea SheetArea = {0, 66, 448, 338};
-// The centre of the sheet's box k: 0-29 the carried places (4 and 5 the
-// hands, 9 the sheath, 13-29 the backpack), 30 the eye, 31 the mouth,
-// 32-39 the places of a container in the action hand.
-constexpr int32_t SheetBoxCount = 40;
-constexpr int32_t SheetEyeBox = 30, SheetMouthBox = 31, SheetContainerBox = 32;
+constexpr SoakArea SheetArea = {DungeonViewLeft, DungeonViewTop, DungeonViewLeft + DungeonViewWidth,
+                                DungeonViewTop + DungeonViewHeight};
+// The centre of the sheet's box (data/VyrDataSheetBoxes.h: the carried
+// places by slot, the eye, the mouth, a container's places), where the
+// game's clicks find it in the starter installation.
 constexpr SoakPoint SheetBox(int32_t box) {
-  constexpr int32_t columns[3] = {14, 52, 90}, rows[5] = {24, 60, 96, 132, 168};
-  constexpr int32_t worn[13][2] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {0, 2}, {2, 2}, {0, 1},
-                                   {0, 3}, {0, 4}, {2, 1}, {2, 3}, {1, 4}, {2, 4}};
-  int32_t x = 0, y = 0;
-  if (box < 13) {
-    x = columns[worn[box][0]];
-    y = rows[worn[box][1]];
-  } else if (box == 13) {
-    x = 128;
-    y = 24;
-  } else if (box < SheetEyeBox) {
-    x = 170 + 34 * ((box - 14) % 8);
-    y = (box - 14) < 8 ? 24 : 58;
-  } else if (box < SheetContainerBox) {
-    x = columns[box == SheetEyeBox ? 0 : 2];
-    y = rows[0];
-  } else {
-    x = 244 + 40 * ((box - SheetContainerBox) % 4);
-    y = 150 + 40 * ((box - SheetContainerBox) / 4);
-  }
-  return SoakPoint{SheetArea.left + x + 16, SheetArea.top + y + 16};
+  return SoakPoint{SheetArea.left + StarterSheetBox(box).x + SheetBoxSize / 2,
+                   SheetArea.top + StarterSheetBox(box).y + SheetBoxSize / 2};
 }
 // A mirror on the wall the party faces, in the dungeon view.
 constexpr SoakPoint MirrorFace = {224, 178};
@@ -107,7 +89,7 @@ constexpr SoakPoint Arrows[] = {{497, 270}, {553, 270}, {611, 270},
                                 {497, 314}, {553, 314}, {611, 314}};
 constexpr SoakArea HandsArea = {466, 154, 640, 244};
 constexpr SoakArea SpellArea = {466, 84, 640, 150};
-constexpr SoakArea PortraitArea = {0, 0, 448, 66};
+constexpr SoakArea PortraitArea = {0, 0, DungeonViewWidth, DungeonViewTop};
 
 }  // namespace SoakScreen
 

@@ -1,21 +1,19 @@
 // The soak: the monkey player (SoakMonkey.h) drives the real game headless,
 // one run per seed, each in its own copy of an installation that holds the
-// run's dungeon (SoakDungeons.h: the texts given, mazes and the mirror hall,
-// seed by seed in turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
+// run's dungeon (SoakDungeons.h: the texts given and mazes, seed by seed in
+// turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
 // A run that ends other than cleanly (a soak check, a sanitizer's report, a
 // leak, a terminal error, a crash) or that cannot start (its copy of the
 // installation, its input, its maze) is a finding: its seed, its input, its
 // dungeon and what it printed are kept in WORK/findings/seed-N with the
-// command that replays it. A dungeon text given, or the mirror hall, that
-// does not compile ends the soak before its runs. Usage:
+// command that replays it. A dungeon text given that does not compile ends
+// the soak before its runs. Usage:
 //   VyrSoak --game Vyr --tool vyrtool --installation DIR
-//           (--module FILE.txt | --maze | --mirrors)... [--seeds N] [--first-seed S]
+//           (--module FILE.txt | --maze)... [--seeds N] [--first-seed S]
 //           [--frames F] [--check K] [--jobs J] [--work DIR]
 // Exit code 0 when no run found anything, 1 when one did, 2 for bad usage.
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -26,6 +24,8 @@
 #include "game/shell/soak/SoakFiles.h"
 #include "game/shell/soak/SoakMonkey.h"
 #include "game/shell/soak/SoakReport.h"
+#include "support/utilCommandLine.h"
+#include "support/utilRunPool.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("VyrSoak")
@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: VyrSoak --game Vyr --tool vyrtool --installation DIR "
-    "(--module FILE.txt | --maze | --mirrors)... "
+    "(--module FILE.txt | --maze)... "
     "[--seeds N] [--first-seed S] [--frames F] [--check K] [--jobs J] [--work DIR]\n";
 
 struct Options {
@@ -54,46 +54,28 @@ struct Options {
 
 bool ReadOptions(int argc, char** argv, Options& options) {
   VYR_TRACE(argc);
-  std::map<std::string, std::string*> texts = {{"--game", &options.game},
-                                               {"--tool", &options.tool},
-                                               {"--installation", &options.installation},
-                                               {"--work", &options.work}};
-  std::map<std::string, int64_t*> numbers = {{"--seeds", &options.seeds},
-                                             {"--first-seed", &options.firstSeed},
-                                             {"--frames", &options.frames},
-                                             {"--check", &options.check},
-                                             {"--jobs", &options.jobs}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (name == "--maze") {
-      options.dungeons.push_back(SoakDungeon{"maze", "", SoakDungeon::Maze});
-      continue;
-    }
-    if (name == "--mirrors") {
-      options.dungeons.push_back(SoakDungeon{"mirrors", "", SoakDungeon::MirrorHall});
-      continue;
-    }
-    if (i + 1 >= argc) return false;
-    const std::string value = argv[++i];
-    if (name == "--module") {
-      options.dungeons.push_back(
-          SoakDungeon{fs::path(value).filename().string(), value, SoakDungeon::Text});
-    } else if (texts.count(name) != 0) {
-      *texts[name] = value;
-    } else if (numbers.count(name) != 0) {
-      char* end = nullptr;
-      *numbers[name] = strtoll(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || *numbers[name] < 0) return false;
-    } else {
-      return false;
-    }
-  }
-  if (options.game.empty() || options.tool.empty() || options.installation.empty() ||
-      options.dungeons.empty() || options.frames <= 0 || options.check <= 0 ||
-      options.jobs <= 0) {
-    return false;
-  }
-  return true;
+  const bool read =
+      utilCommandLine()
+          .Text("--game", &options.game)
+          .Text("--tool", &options.tool)
+          .Text("--installation", &options.installation)
+          .Text("--work", &options.work)
+          .Number("--seeds", &options.seeds)
+          .Number("--first-seed", &options.firstSeed)
+          .Number("--frames", &options.frames)
+          .Number("--check", &options.check)
+          .Number("--jobs", &options.jobs)
+          .Each("--module",
+                [&options](const std::string& text) {
+                  options.dungeons.push_back(
+                      SoakDungeon{fs::path(text).filename().string(), text, SoakDungeon::Text});
+                })
+          .Flag("--maze",
+                [&options] { options.dungeons.push_back(SoakDungeon{"maze", "", SoakDungeon::Maze}); })
+          .Read(argc, argv);
+  return read && !options.game.empty() && !options.tool.empty() &&
+         !options.installation.empty() && !options.dungeons.empty() && options.frames > 0 &&
+         options.check > 0 && options.jobs > 0;
 }
 
 // The runs work in folders of their own, so every path given becomes
@@ -155,8 +137,8 @@ bool MakeInstallation(const Options& options, const fs::path& folder) {
          SoakWriteFile(folder / "config.txt", SoakConfig);
 }
 
-// The installation each dungeon's runs start from: with a dungeon text or
-// the mirror hall compiled once; a maze is made in each run's own copy.
+// The installation each dungeon's runs start from: with a dungeon text
+// compiled once; a maze is made in each run's own copy.
 bool MakeTemplates(const Options& options, std::vector<fs::path>* templates) {
   VYR_TRACE(options.dungeons.size());
   const fs::path empty = fs::path(options.work) / "installation";
@@ -226,6 +208,8 @@ Run StartRun(const Options& options, const std::vector<fs::path>& templates, uin
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  // Told as a clean run of no frames, a run that never started would hide.
+  if (run.child < 0) run.failure = "the game cannot be started: no process for it";
   return run;
 }
 
@@ -291,30 +275,22 @@ int main(int argc, char** argv) {
   std::vector<fs::path> templates;
   if (!MakeTemplates(options, &templates)) return 1;
   SoakSummary summary;
-  std::vector<Run> running;
-  int64_t next = 0;
-  while (next < options.seeds || !running.empty()) {
-    while (next < options.seeds && static_cast<int64_t>(running.size()) < options.jobs) {
-      const uint32_t seed = static_cast<uint32_t>(options.firstSeed + next++);
-      Run run = StartRun(options, templates, seed);
-      if (run.child < 0) {
-        EndRun(options, run, 0, summary);
-      } else {
-        running.push_back(run);
-      }
+  std::map<int64_t, Run> running;
+  utilRunPoolCalls calls;
+  calls.start = [&](int64_t k) {
+    const Run run = StartRun(options, templates, static_cast<uint32_t>(options.firstSeed + k));
+    if (run.child < 0) {
+      EndRun(options, run, 0, summary);
+    } else {
+      running[k] = run;
     }
-    if (running.empty()) continue;
-    int status = 0;
-    const pid_t ended = wait(&status);
-    if (ended < 0) break;
-    for (size_t i = 0; i < running.size(); ++i) {
-      if (running[i].child != ended) continue;
-      const Run run = running[i];
-      running.erase(running.begin() + static_cast<long>(i));
-      EndRun(options, run, status, summary);
-      break;
-    }
-  }
+    return run.child;
+  };
+  calls.ended = [&](int64_t k, int status) {
+    EndRun(options, running[k], status, summary);
+    running.erase(k);
+  };
+  utilRunPool(options.seeds, options.jobs, calls);
   std::cout << summary.Text(options.firstSeed)
             << (summary.Findings() > 0
                     ? " (kept in " + (fs::path(options.work) / "findings").string() + ")"

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -68,43 +67,6 @@ void Click(int32_t kind, const std::vector<std::string>& arguments) {
   if (kind == InputLeftRelease) host.OnLMouseButtonUpEx(x, y);
   if (kind == InputRightPress) host.OnRMouseButtonDownEx(x, y);
 }
-
-bool AnyNumbers(const std::vector<std::string>& arguments, std::string* error) {
-  int64_t value = 0;
-  for (const std::string& argument : arguments) {
-    if (!ReadNumber(argument, INT32_MIN, INT32_MAX, &value)) {
-      *error = "\"" + argument + "\" is no number";
-      return false;
-    }
-  }
-  return true;
-}
-
-// The arguments in order are numbers of these ranges.
-struct ArgumentRange {
-  const char* name;
-  int64_t low;
-  int64_t high;
-};
-
-bool NumbersIn(const std::vector<std::string>& arguments,
-               std::initializer_list<ArgumentRange> ranges, std::string* error) {
-  size_t i = 0;
-  for (const ArgumentRange& range : ranges) {
-    int64_t value = 0;
-    if (!ReadNumber(arguments[i++], range.low, range.high, &value)) {
-      *error = std::string(range.name) + " is a number from " + std::to_string(range.low) +
-               " to " + std::to_string(range.high);
-      return false;
-    }
-  }
-  return true;
-}
-
-constexpr ArgumentRange MemberArgument = {"MEMBER", 0, PartySlotCount - 1};
-constexpr ArgumentRange Amount = {"AMOUNT", INT32_MIN, INT32_MAX};
-constexpr ArgumentRange Kind = {"KIND", DamagePhysical, DamageWall};
-constexpr ArgumentRange Coordinate = {"X, Y and L", 0, CoordinateNone};
 
 // The party member in the slot; none without a module.
 CharacterRecord* PartyMember(const std::string& slot) {
@@ -295,21 +257,6 @@ void MovePartyTo(const std::vector<std::string>& a) {
   ChangePartyLocation(Byte(a[0]), Byte(a[1]), Byte(a[2]), facing, facing, false);
 }
 
-constexpr const char* MirrorChoices[] = {"resurrect", "reincarnate", "join", "cancel"};
-
-bool CheckMirror(const std::vector<std::string>& a, std::string* error) {
-  if (std::find(std::begin(MirrorChoices), std::end(MirrorChoices), a[1]) ==
-      std::end(MirrorChoices)) {
-    *error = "the second word of mirror is resurrect, reincarnate, join or cancel";
-    return false;
-  }
-  if (a.size() > 3 && a[3].size() > ReincarnationNameLength) {
-    *error = "TYPED holds at most 26 characters";
-    return false;
-  }
-  return a.size() < 3 || NumbersIn({a[2]}, {{"POWER", 0, 100}}, error);
-}
-
 // Seats the mirror's champion in the first free slot and makes it final as
 // the choice says, or cancels; a reincarnation takes the typed text,
 // underscores for what was not typed.
@@ -332,60 +279,12 @@ void TakeFromMirror(const std::vector<std::string>& a) {
 
 // --- Actions ------------------------------------------------------------------------
 
-// The keys an action command may give: numbers of a range, or texts (an
-// item's identifier, an object type's unique ID).
-struct ActionKey {
-  const char* name;
-  int64_t low;
-  int64_t high;
-  bool text;
-};
-constexpr ActionKey ActionKeys[] = {
-    {"member", 0, PartySlotCount - 1, false},
-    {"power", INT32_MIN, INT32_MAX, false},
-    {"target", 0, 0, true},
-    {"typeA", 0, 0, true},
-    {"typeB", 0, 0, true},
-    {"x", 0, CoordinateNone, false},
-    {"y", 0, CoordinateNone, false},
-    {"level", 0, CoordinateNone, false},
-    {"position", 0, TilePositionCentre, false},
-    {"facing", 0, CoordinateNone, false},
-};
-
 int32_t ActionSlotNamed(const std::string& keyword) {
   const auto found = std::find_if(std::begin(ActionSlotNames), std::end(ActionSlotNames),
                                   [&keyword](const char* name) { return keyword == name; });
   return found != std::end(ActionSlotNames)
              ? static_cast<int32_t>(found - std::begin(ActionSlotNames))
              : -1;
-}
-
-bool CheckAction(const std::vector<std::string>& a, std::string* error) {
-  if (ActionSlotNamed(a[0]) < 0) {
-    *error = "no action slot is named \"" + a[0] + "\"";
-    return false;
-  }
-  for (size_t i = 1; i < a.size(); ++i) {
-    const size_t equals = a[i].find('=');
-    const std::string key = a[i].substr(0, equals);
-    const auto known = std::find_if(std::begin(ActionKeys), std::end(ActionKeys),
-                                    [&key](const ActionKey& k) { return key == k.name; });
-    int64_t value = 0;
-    if (equals == std::string::npos || known == std::end(ActionKeys)) {
-      *error = "\"" + a[i] +
-               "\" is no KEY=VALUE of member, power, target, typeA, typeB, x, y, level, "
-               "position or facing";
-      return false;
-    }
-    if (known->text) continue;
-    if (!ReadNumber(a[i].substr(equals + 1), known->low, known->high, &value)) {
-      *error = key + " is a number from " + std::to_string(known->low) + " to " +
-               std::to_string(known->high);
-      return false;
-    }
-  }
-  return true;
 }
 
 // The number of the catalogue record with the unique ID; -1 for none.
@@ -439,125 +338,251 @@ void Attack(const std::vector<std::string>& a) {
   if (method != nullptr) MemberAttack(member, member->slots[SlotActionHand], method);
 }
 
+// --- Words ---------------------------------------------------------------------------
+
+using Kind = WorldScriptWordKind;
+
+constexpr WorldScriptWord Word(Kind kind, const char* name, int64_t low = 0, int64_t high = 0) {
+  WorldScriptWord word;
+  word.kind = kind;
+  word.name = name;
+  word.low = word.drawLow = low;
+  word.high = word.drawHigh = high;
+  return word;
+}
+
+constexpr WorldScriptWord Optional(WorldScriptWord word) {
+  word.optional = true;
+  return word;
+}
+
+constexpr WorldScriptWord Drawn(WorldScriptWord word, int64_t low, int64_t high) {
+  word.drawLow = low;
+  word.drawHigh = high;
+  return word;
+}
+
+template <size_t N>
+constexpr WorldScriptWord DrawnFrom(WorldScriptWord word, const int32_t (&values)[N]) {
+  word.drawValues = values;
+  word.drawValueCount = N;
+  return word;
+}
+
+template <size_t N>
+constexpr WorldScriptWord ChoiceOf(const char* name, const char* const (&choices)[N]) {
+  WorldScriptWord word = Word(Kind::Choice, name);
+  word.choices = choices;
+  word.choiceCount = N;
+  return word;
+}
+
+constexpr WorldScriptWord OutOfRangeSaid(WorldScriptWord word, const char* said) {
+  word.outOfRange = said;
+  return word;
+}
+
+constexpr WorldScriptWord AnyNumber = Word(Kind::Number, nullptr, INT32_MIN, INT32_MAX);
+constexpr WorldScriptWord ScreenNumber = Word(Kind::Screen, nullptr, INT32_MIN, INT32_MAX);
+constexpr WorldScriptWord MemberWord = Word(Kind::Number, "MEMBER", 0, PartySlotCount - 1);
+// A game's damage comes in hundreds, its experience in thousands.
+constexpr WorldScriptWord AmountWord =
+    Drawn(Word(Kind::Number, "AMOUNT", INT32_MIN, INT32_MAX), 1, 300);
+constexpr WorldScriptWord PointsWord = Drawn(AmountWord, 1, 5000);
+constexpr WorldScriptWord DamageKindWord = Word(Kind::Number, "KIND", DamagePhysical, DamageWall);
+constexpr const char* CellName = "X, Y and L";
+constexpr WorldScriptWord CellXWord = Word(Kind::CellX, CellName, 0, CoordinateNone);
+constexpr WorldScriptWord StandXWord = Word(Kind::StandX, CellName, 0, CoordinateNone);
+constexpr WorldScriptWord CellYWord = Word(Kind::CellY, CellName, 0, CoordinateNone);
+constexpr WorldScriptWord CellLevelWord = Word(Kind::CellLevel, CellName, 0, CoordinateNone);
+constexpr WorldScriptWord ItemWord = Word(Kind::Item, "ID");
+// The states a run ticks in; any other ends it.
+constexpr int32_t TickingStates[] = {InDungeonState, CharacterSheetState, SleepState};
+constexpr const char* MirrorChoices[] = {"resurrect", "reincarnate", "join", "cancel"};
+
+// The keys an action command may give.
+constexpr int32_t ActionPowers[] = {0, 1, 10, 50, 100, 150, -5};
+constexpr WorldScriptWord ActionKeys[] = {
+    Word(Kind::Number, "member", 0, PartySlotCount - 1),
+    DrawnFrom(Word(Kind::Number, "power", INT32_MIN, INT32_MAX), ActionPowers),
+    Word(Kind::Item, "target"),
+    Word(Kind::ObjectType, "typeA"),
+    Word(Kind::ObjectType, "typeB"),
+    Word(Kind::CellX, "x", 0, CoordinateNone),
+    Word(Kind::CellY, "y", 0, CoordinateNone),
+    Word(Kind::CellLevel, "level", 0, CoordinateNone),
+    Word(Kind::Number, "position", 0, TilePositionCentre),
+    // The four ways, and now and then one that is none of them.
+    Drawn(Word(Kind::Number, "facing", 0, CoordinateNone), 0, 4),
+};
+
+// "first", "second"...: the place of an argument after the verb.
+std::string Ordinal(size_t index) {
+  static const char* const ordinals[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+  return index < std::size(ordinals) ? ordinals[index] : std::to_string(index + 1) + "th";
+}
+
+// "a, b or c".
+std::string Listed(const std::vector<std::string>& texts) {
+  std::string listed;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    listed += (i == 0 ? "" : i + 1 == texts.size() ? " or " : ", ") + texts[i];
+  }
+  return listed;
+}
+
+// Whether the text is what the word takes; false with the fault.
+bool CheckWord(const char* verb, size_t index, const WorldScriptWord& word,
+               const std::string& text, std::string* error) {
+  int64_t value = 0;
+  switch (word.kind) {
+    case Kind::Number:
+    case Kind::CellX:
+    case Kind::StandX:
+    case Kind::CellY:
+    case Kind::CellLevel:
+    case Kind::Screen:
+      if (ReadNumber(text, word.low, word.high, &value)) return true;
+      if (word.name == nullptr) {
+        *error = "\"" + text + "\" is no number";
+      } else {
+        *error = (word.outOfRange != nullptr ? std::string(word.outOfRange)
+                                             : std::string(word.name) + " is a number from") +
+                 " " + std::to_string(word.low) + " to " + std::to_string(word.high);
+      }
+      return false;
+    case Kind::Literal:
+      if (text == word.name) return true;
+      *error = "the " + Ordinal(index) + " word of " + verb + " is " + word.name;
+      return false;
+    case Kind::Choice:
+      if (std::find(word.choices, word.choices + word.choiceCount, text) !=
+          word.choices + word.choiceCount) {
+        return true;
+      }
+      *error = "the " + Ordinal(index) + " word of " + verb + " is " +
+               Listed({word.choices, word.choices + word.choiceCount});
+      return false;
+    case Kind::Typed:
+      if (static_cast<int64_t>(text.size()) <= word.high) return true;
+      *error = std::string(word.name) + " holds at most " + std::to_string(word.high) +
+               " characters";
+      return false;
+    case Kind::ValueName:
+      if (FindWorldValue(text) != nullptr) return true;
+      *error = "no value is named \"" + text + "\"";
+      return false;
+    case Kind::ActionSlot:
+      if (ActionSlotNamed(text) >= 0) return true;
+      *error = "no action slot is named \"" + text + "\"";
+      return false;
+    case Kind::None:
+    case Kind::Item:
+    case Kind::CarriedItem:
+    case Kind::MirrorItem:
+    case Kind::ObjectType:
+    case Kind::SpellType:
+    case Kind::Method:
+      return true;
+  }
+  return true;
+}
+
+bool CheckActionKey(size_t index, const std::string& argument, std::string* error) {
+  const size_t equals = argument.find('=');
+  const std::string key = argument.substr(0, equals);
+  const auto known = std::find_if(std::begin(ActionKeys), std::end(ActionKeys),
+                                  [&key](const WorldScriptWord& k) { return key == k.name; });
+  if (equals == std::string::npos || known == std::end(ActionKeys)) {
+    std::vector<std::string> names;
+    for (const WorldScriptWord& k : ActionKeys) names.push_back(k.name);
+    *error = "\"" + argument + "\" is no KEY=VALUE of " + Listed(names);
+    return false;
+  }
+  return CheckWord("action", index, *known, argument.substr(equals + 1), error);
+}
+
 // --- The verbs -----------------------------------------------------------------------
+
+constexpr size_t MostWords = 6;
 
 struct Verb {
   const char* name;
   const char* usage;
-  size_t fewestArguments;
-  size_t mostArguments;
-  bool (*check)(const std::vector<std::string>& arguments, std::string* error);
+  WorldScriptWord words[MostWords];
   void (*run)(const std::vector<std::string>& arguments);
+
+  size_t WordCount() const {
+    size_t count = 0;
+    while (count < MostWords && words[count].kind != Kind::None) ++count;
+    return count;
+  }
+  size_t FewestArguments() const {
+    size_t fewest = 0;
+    while (fewest < WordCount() && !words[fewest].optional) ++fewest;
+    return fewest;
+  }
+  // An action slot's keyword takes each action key once at most.
+  size_t MostArguments() const {
+    return WordCount() + (words[0].kind == Kind::ActionSlot ? std::size(ActionKeys) : 0);
+  }
 };
 
-bool AnyText(const std::vector<std::string>&, std::string*) { return true; }
-
 const Verb Verbs[] = {
-    {"move", "move CODE (0 to 5)", 1, 1,
-     [](const std::vector<std::string>& a, std::string* error) {
-       int64_t code = 0;
-       if (ReadNumber(a[0], MoveTurnLeft, MoveRight, &code)) return true;
-       *error = "movement codes are 0 to 5";
-       return false;
-     },
+    {"move", "move CODE (0 to 5)",
+     {OutOfRangeSaid(Word(Kind::Number, "CODE", MoveTurnLeft, MoveRight), "movement codes are")},
      [](const std::vector<std::string>& a) { ArrowKeyPressed(Number(a[0])); }},
-    {"press", "press X Y", 2, 2, AnyNumbers,
+    {"press", "press X Y", {ScreenNumber, ScreenNumber},
      [](const std::vector<std::string>& a) { Click(InputLeftPress, a); }},
-    {"release", "release X Y", 2, 2, AnyNumbers,
+    {"release", "release X Y", {ScreenNumber, ScreenNumber},
      [](const std::vector<std::string>& a) { Click(InputLeftRelease, a); }},
-    {"rpress", "rpress X Y", 2, 2, AnyNumbers,
+    {"rpress", "rpress X Y", {ScreenNumber, ScreenNumber},
      [](const std::vector<std::string>& a) { Click(InputRightPress, a); }},
-    {"set", "set NAME VALUE", 2, 2,
-     [](const std::vector<std::string>& a, std::string* error) {
-       if (FindWorldValue(a[0]) == nullptr) {
-         *error = "no value is named \"" + a[0] + "\"";
-         return false;
-       }
-       return AnyNumbers({a[1]}, error);
-     },
+    {"set", "set NAME VALUE", {Word(Kind::ValueName, "NAME"), AnyNumber},
      [](const std::vector<std::string>& a) { FindWorldValue(a[0])->set(Number(a[1])); }},
-    {"state", "state N", 1, 1, AnyNumbers,
+    {"state", "state N", {DrawnFrom(AnyNumber, TickingStates)},
      [](const std::vector<std::string>& a) { GetWorldHost().ChangeProgState(Number(a[0])); }},
-    {"damage", "damage MEMBER AMOUNT KIND", 3, 3,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {MemberArgument, Amount, Kind}, error);
-     },
+    {"damage", "damage MEMBER AMOUNT KIND", {MemberWord, AmountWord, DamageKindWord},
      [](const std::vector<std::string>& a) {
        DamageMemberHealth(PartyMember(a[0]), Number(a[1]), Number(a[2]), nullptr);
      }},
-    {"tile", "tile X Y L AMOUNT KIND (stored coordinates)", 5, 5,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Coordinate, Coordinate, Coordinate, Amount, Kind}, error);
-     },
+    {"tile", "tile X Y L AMOUNT KIND (stored coordinates)",
+     {CellXWord, CellYWord, CellLevelWord, AmountWord, DamageKindWord},
      [](const std::vector<std::string>& a) {
        DamageTile(Byte(a[0]), Byte(a[1]), Byte(a[2]), Number(a[3]), Number(a[4]), nullptr);
      }},
-    {"exp", "exp MEMBER CLASS POINTS (classes 1 to 4)", 3, 3,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(
-           a, {MemberArgument, {"CLASS", ExperienceClassFighter, ExperienceClassWizard}, Amount},
-           error);
-     },
+    {"exp", "exp MEMBER CLASS POINTS (classes 1 to 4)",
+     {MemberWord, Word(Kind::Number, "CLASS", ExperienceClassFighter, ExperienceClassWizard),
+      PointsWord},
      GainExperience},
-    {"mouse", "mouse ID", 1, 1, AnyText, TakeIntoMouse},
-    {"swap", "swap MEMBER SLOT (slots 0 to 29)", 2, 2,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {MemberArgument, {"SLOT", 0, CharacterSlotCount - 1}}, error);
-     },
+    {"mouse", "mouse ID", {Word(Kind::CarriedItem, "ID")}, TakeIntoMouse},
+    {"swap", "swap MEMBER SLOT (slots 0 to 29)",
+     {MemberWord, Word(Kind::Number, "SLOT", 0, CharacterSlotCount - 1)},
      [](const std::vector<std::string>& a) {
        BackpackSwapWithMouse(PartyMember(a[0]), Number(a[1]));
      }},
-    {"stow", "stow MEMBER ID [nohands]", 2, 3,
-     [](const std::vector<std::string>& a, std::string* error) {
-       if (a.size() > 2 && a[2] != "nohands") {
-         *error = "the third word of stow is nohands";
-         return false;
-       }
-       return NumbersIn({a[0]}, {MemberArgument}, error);
-     },
-     Stow},
-    {"action", "action KEYWORD [KEY=VALUE ...]", 1, 1 + std::size(ActionKeys), CheckAction,
-     RunAction},
-    {"attack", "attack MEMBER METHOD", 2, 2,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn({a[0]}, {MemberArgument}, error);
-     },
-     Attack},
-    {"fire", "fire ID [off]", 1, 2,
-     [](const std::vector<std::string>& a, std::string* error) {
-       if (a.size() > 1 && a[1] != "off") {
-         *error = "the second word of fire is off";
-         return false;
-       }
-       return true;
-     },
-     Fire},
-    {"place", "place ID X Y L POS (stored coordinates)", 5, 5,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn({a[1], a[2], a[3], a[4]},
-                        {Coordinate, Coordinate, Coordinate, {"POS", 0, TilePositionCentre}},
-                        error);
-     },
+    {"stow", "stow MEMBER ID [nohands]",
+     {MemberWord, Word(Kind::CarriedItem, "ID"), Optional(Word(Kind::Literal, "nohands"))}, Stow},
+    {"action", "action KEYWORD [KEY=VALUE ...]", {Word(Kind::ActionSlot, "KEYWORD")}, RunAction},
+    {"attack", "attack MEMBER METHOD", {MemberWord, Word(Kind::Method, "METHOD")}, Attack},
+    {"fire", "fire ID [off]", {ItemWord, Optional(Word(Kind::Literal, "off"))}, Fire},
+    {"place", "place ID X Y L POS (stored coordinates)",
+     {ItemWord, CellXWord, CellYWord, CellLevelWord,
+      Word(Kind::Number, "POS", 0, TilePositionCentre)},
      Place},
-    {"party", "party X Y L FACING (stored coordinates)", 4, 4,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {Coordinate, Coordinate, Coordinate, {"FACING", 0, 3}}, error);
-     },
-     MovePartyTo},
-    {"mirror", "mirror ID resurrect|reincarnate|join|cancel [POWER] [TYPED]", 2, 4, CheckMirror,
+    {"party", "party X Y L FACING (stored coordinates)",
+     {StandXWord, CellYWord, CellLevelWord, Word(Kind::Number, "FACING", 0, 3)}, MovePartyTo},
+    {"mirror", "mirror ID resurrect|reincarnate|join|cancel [POWER] [TYPED]",
+     {Word(Kind::MirrorItem, "ID"), ChoiceOf("CHOICE", MirrorChoices),
+      Optional(Word(Kind::Number, "POWER", 0, 100)),
+      Optional(Word(Kind::Typed, "TYPED", 0, ReincarnationNameLength))},
      TakeFromMirror},
-    {"leave", "leave MEMBER ID [items]", 2, 3,
-     [](const std::vector<std::string>& a, std::string* error) {
-       if (a.size() > 2 && a[2] != "items") {
-         *error = "the third word of leave is items";
-         return false;
-       }
-       return NumbersIn({a[0]}, {MemberArgument}, error);
-     },
+    {"leave", "leave MEMBER ID [items]",
+     {MemberWord, Word(Kind::MirrorItem, "ID"), Optional(Word(Kind::Literal, "items"))},
      [](const std::vector<std::string>& a) {
        AddCharacterToMirror(PartyMember(a[0]), ItemNamed(a[1]), a.size() > 2);
      }},
-    {"scores", "scores", 0, 0, AnyText,
+    {"scores", "scores", {},
      [](const std::vector<std::string>&) {
        CalculateMonstersKilled();
        CalculateSecretsFound();
@@ -565,43 +590,21 @@ const Verb Verbs[] = {
        // The list serves only the report, which a headless run has not.
        FreeSecretItemList();
      }},
-    {"convert", "convert ID EVENT (events 0 to 26)", 2, 2,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn({a[1]}, {{"EVENT", 0, ObjectConversionCount - 1}}, error);
-     },
-     Convert},
-    {"throw", "throw MEMBER", 1, 1,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {MemberArgument}, error);
-     },
-     Throw},
-    {"hit", "hit ID [TARGET]", 1, 2, AnyText, HitItem},
-    {"spell", "spell TYPE X Y L POWER [MEMBER] (stored coordinates)", 5, 6,
-     [](const std::vector<std::string>& a, std::string* error) {
-       if (a.size() > 5 && !NumbersIn({a[5]}, {MemberArgument}, error)) return false;
-       return NumbersIn({a[1], a[2], a[3], a[4]},
-                        {Coordinate, Coordinate, Coordinate, {"POWER", 1, INT16_MAX}}, error);
-     },
+    {"convert", "convert ID EVENT (events 0 to 26)",
+     {ItemWord, Word(Kind::Number, "EVENT", 0, ObjectConversionCount - 1)}, Convert},
+    {"throw", "throw MEMBER", {MemberWord}, Throw},
+    {"hit", "hit ID [TARGET]", {ItemWord, Optional(Word(Kind::Item, "TARGET"))}, HitItem},
+    {"spell", "spell TYPE X Y L POWER [MEMBER] (stored coordinates)",
+     {Word(Kind::SpellType, "TYPE"), CellXWord, CellYWord, CellLevelWord,
+      Drawn(Word(Kind::Number, "POWER", 1, INT16_MAX), 1, 150), Optional(MemberWord)},
      CastAt},
-    {"rune", "rune MEMBER R (runes 1 to 6)", 2, 2,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {MemberArgument, {"R", 1, 6}}, error);
-     },
+    {"rune", "rune MEMBER R (runes 1 to 6)", {MemberWord, Word(Kind::Number, "R", 1, 6)},
      [](const std::vector<std::string>& a) { AddRune(PartyMember(a[0]), Number(a[1])); }},
-    {"unrune", "unrune MEMBER (the last rune)", 1, 1,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {MemberArgument}, error);
-     },
+    {"unrune", "unrune MEMBER (the last rune)", {MemberWord},
      [](const std::vector<std::string>& a) { RemoveRune(PartyMember(a[0])); }},
-    {"eat", "eat MEMBER (what the mouse hand holds)", 1, 1,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {MemberArgument}, error);
-     },
+    {"eat", "eat MEMBER (what the mouse hand holds)", {MemberWord},
      [](const std::vector<std::string>& a) { ConsumeMouseItem(PartyMember(a[0])); }},
-    {"cast", "cast MEMBER", 1, 1,
-     [](const std::vector<std::string>& a, std::string* error) {
-       return NumbersIn(a, {MemberArgument}, error);
-     },
+    {"cast", "cast MEMBER", {MemberWord},
      [](const std::vector<std::string>& a) { CastSpell(PartyMember(a[0])); }},
 };
 
@@ -638,15 +641,19 @@ bool ParseWorldScript(const std::string& text, std::vector<WorldScriptCommand>* 
       *error = where + "unknown verb \"" + command.verb + "\"";
       return false;
     }
-    if (command.arguments.size() < verb->fewestArguments ||
-        command.arguments.size() > verb->mostArguments) {
+    if (command.arguments.size() < verb->FewestArguments() ||
+        command.arguments.size() > verb->MostArguments()) {
       *error = where + "usage: " + verb->usage;
       return false;
     }
-    std::string fault;
-    if (!verb->check(command.arguments, &fault)) {
-      *error = where + fault;
-      return false;
+    for (size_t i = 0; i < command.arguments.size(); ++i) {
+      std::string fault;
+      const std::string& argument = command.arguments[i];
+      if (i < verb->WordCount() ? !CheckWord(verb->name, i, verb->words[i], argument, &fault)
+                                : !CheckActionKey(i, argument, &fault)) {
+        *error = where + fault;
+        return false;
+      }
     }
     commands->push_back(command);
   }
@@ -659,8 +666,22 @@ bool ParseWorldScript(const std::string& text, std::vector<WorldScriptCommand>* 
 void RunWorldScriptCommand(const WorldScriptCommand& command) {
   VYR_TRACE(command.verb, command.line);
   const Verb* verb = FindVerb(command.verb);
-  if (verb != nullptr && command.arguments.size() >= verb->fewestArguments &&
-      command.arguments.size() <= verb->mostArguments) {
+  if (verb != nullptr && command.arguments.size() >= verb->FewestArguments() &&
+      command.arguments.size() <= verb->MostArguments()) {
     verb->run(command.arguments);
   }
+}
+
+std::vector<WorldScriptVerb> WorldScriptVerbs() {
+  VYR_TRACE();
+  std::vector<WorldScriptVerb> verbs;
+  for (const Verb& verb : Verbs) {
+    verbs.push_back({verb.name, {verb.words, verb.words + verb.WordCount()}});
+  }
+  return verbs;
+}
+
+std::vector<WorldScriptWord> WorldScriptActionKeys() {
+  VYR_TRACE();
+  return {std::begin(ActionKeys), std::end(ActionKeys)};
 }

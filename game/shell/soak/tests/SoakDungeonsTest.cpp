@@ -1,12 +1,14 @@
 // The dungeons the soak makes from a new dungeon's text: its level replaced
 // by new rows, the entrance on the first open cell, the champion mortal;
-// texts and rows that do not fit are refused with the reason.
+// texts and rows that do not fit are refused with the reason. And the mirror
+// hall it plays as a text.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/shell/soak/SoakDungeons.h"
+#include "support/tests/TempFolder.h"
 
 namespace {
 
@@ -61,16 +63,11 @@ TEST(SoakDungeonsTest, WhatDoesNotFitIsRefusedWithTheReason) {
   }
 }
 
-// A new dungeon's level as the tool writes it: 32 by 32.
-std::string NewDungeonOfTheToolsSize() {
-  std::string rows;
-  for (int row = 0; row < 32; ++row) rows += std::string(row == 0 ? "1" : "0") + std::string(31, '0') + "\n";
-  return NewDungeon(rows);
-}
-
-TEST(SoakDungeonsTest, TheMirrorHallAddsItsTypesChampionsAndItemsToTheNewDungeon) {
-  std::string text, error;
-  ASSERT_TRUE(MirrorHallText(NewDungeonOfTheToolsSize(), &text, &error)) << error;
+// The mirror hall is a dungeon text like any other the soak plays: the new
+// dungeon laid out as a corridor, its own types before the champions and the
+// items that use them, the champion made mortal.
+TEST(SoakDungeonsTest, TheMirrorHallHoldsItsTypesChampionsAndItemsInTheNewDungeon) {
+  const std::string text = TempFolder::Read(std::string(VYR_SOAK_DIR) + "/MirrorHall.txt");
   EXPECT_NE(text.find("ENTRANCE.........=(1,1,0,SOUTH)\n"), std::string::npos);
   EXPECT_NE(text.find("\n01111000000000000000000000000000\n"), std::string::npos);
   const size_t types = text.find("[New - Objects]\n"), characters = text.find("[Characters]\n");
@@ -78,25 +75,11 @@ TEST(SoakDungeonsTest, TheMirrorHallAddsItsTypesChampionsAndItemsToTheNewDungeon
   EXPECT_LT(types, characters);
   EXPECT_NE(text.find("[Characters]\nCHARACTER_ARDEN\tNAME=(ARDEN)"), std::string::npos);
   EXPECT_NE(text.find("STATS=(300,200,100)"), std::string::npos);
-  EXPECT_NE(text.find("[Items]\nmirror_arden\tWALLITEM_MIRROR\t1\t2\t0\tNORTH\t"
+  EXPECT_NE(text.find("mirror_arden\tWALLITEM_MIRROR\t1\t2\t0\tNORTH\t"
                       "HOLDS=(CHARACTER_ARDEN)\n"),
             std::string::npos);
   EXPECT_NE(text.find("bryn_quiver\tCONTAINER_QUIVER\t-1\t-1\t-1\tCENTRE\t"), std::string::npos);
   EXPECT_NE(text.find("leave_plate\tFLOORITEM_TRIGGER\t2\t1\t0\tOPBY=(PARTY)\t"), std::string::npos);
-
-  const struct {
-    std::string dungeon;
-    std::string error;
-  } refused[] = {
-      {NewDungeon(), "the 32 rows of 32 cells do not fit the level"},
-      {NewDungeonOfTheToolsSize().replace(NewDungeonOfTheToolsSize().find("[Items]"), 7, "[Things]"),
-       "the new dungeon has no characters or no items"},
-  };
-  for (const auto& c : refused) {
-    SCOPED_TRACE(c.error);
-    EXPECT_FALSE(MirrorHallText(c.dungeon, &text, &error));
-    EXPECT_EQ(error, c.error);
-  }
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 
 #include "game/shell/input/ShellInputScript.h"
 #include "game/shell/input/ShellKeyboard.h"
+#include "game/shell/input/ShellSheetClicks.h"
+#include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/soak/SoakMonkey.h"
 #include "game/shell/soak/SoakScreen.h"
 #include "game/shell/states/ProgStates.h"
+#include "game/shell/tests/ShellSampleFixture.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
@@ -268,6 +271,21 @@ TEST(SoakMonkeyTest, FewSeedsMayQuitAndEachPlaysAtOneOfTheFramePaces) {
   EXPECT_GT(quitting, 20);
   EXPECT_LT(quitting, 100);
   EXPECT_GE(paces.size(), 3u);
+}
+
+using SoakMonkeySheetTest = ShellSampleFixture;
+
+// The monkey aims at each of the sheet's boxes where the game, on the
+// starter installation, finds that box and no other.
+TEST_F(SoakMonkeySheetTest, EachBoxThePlayerClicksIsTheBoxTheGameFinds) {
+  for (int32_t box = 0; box < SheetBoxCount; ++box) {
+    SCOPED_TRACE(box);
+    const SoakPoint aim = SheetBox(box);
+    const int32_t x = ScreenLayout.GameArea.x + aim.x, y = ScreenLayout.GameArea.y + aim.y;
+    for (int32_t other = 0; other < SheetBoxCount; ++other) {
+      EXPECT_EQ(SheetPointHolds(other, x, y), other == box) << other;
+    }
+  }
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ TEST(WorldScript, RefusesWhatNoVerbTakesNamingTheLine) {
       {"@1 rune 0 7\n", "line 1: R is a number from 1 to 6"},
       {"@1 cast\n", "line 1: usage: cast MEMBER"},
       {"@1 cast 4\n", "line 1: MEMBER is a number from 0 to 3"},
+      {"@1 mirror m keep\n",
+       "line 1: the second word of mirror is resurrect, reincarnate, join or cancel"},
+      {"@1 mirror m join 101\n", "line 1: POWER is a number from 0 to 100"},
+      {"@1 mirror m join 100 ABCDEFGHIJKLMNOPQRSTUVWXYZA\n",
+       "line 1: TYPED holds at most 26 characters"},
+      {"@1 leave 0 m all\n", "line 1: the third word of leave is items"},
+      {"@1 spell S 1 1 0 0\n", "line 1: POWER is a number from 1 to 32767"},
+      {"@1 action ACTION_LIGHT x=256\n", "line 1: x is a number from 0 to 255"},
+      {"@1 exp 0 1 x\n", "line 1: AMOUNT is a number from -2147483648 to 2147483647"},
+      {"@1 scores 1\n", "line 1: usage: scores"},
   };
   for (const Case& c : cases) {
     std::vector<WorldScriptCommand> commands;

@@ -50,23 +50,28 @@ bool Checked(const VyrModule& module, Progress& progress, const std::string& whe
   runner.Start(game.data, game.module, false);
   RandSetSeed(game.seed);
   if (!Checked(*game.module, progress, "once the game is set up")) _exit(ItemTableFault);
+  // The watch ends the run only on a fault it has told.
+  bool faulted = false;
   runner.SetWatch([&](const WorldScriptCommand* command) {
     // A long run keeps no log of the host's calls.
     host.Clear();
+    std::string where;
     if (command != nullptr) {
       progress.lastStep = command->step;
       ++progress.commands;
-      return Checked(*game.module, progress,
-                     "after the line @" + std::to_string(command->step) + " " + command->verb +
-                         " (" + std::to_string(command->line) + ")");
+      where = "after the line @" + std::to_string(command->step) + " " + command->verb + " (" +
+              std::to_string(command->line) + ")";
+    } else {
+      progress.lastStep = runner.Steps();
+      ++progress.steps;
+      where = "after step " + std::to_string(runner.Steps());
     }
-    progress.lastStep = runner.Steps();
-    ++progress.steps;
-    return Checked(*game.module, progress, "after step " + std::to_string(runner.Steps()));
+    faulted = !Checked(*game.module, progress, where);
+    return !faulted;
   });
   runner.Run(script.ticks);
   fflush(stderr);
-  _exit(runner.Ended().rfind("watch", 0) == 0 ? ItemTableFault : 0);
+  _exit(faulted ? ItemTableFault : 0);
 }
 
 std::string WithoutNumbers(const std::string& text) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <tuple>
 
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
+#include "data/VyrDataActionFlags.h"
 #include "data/VyrDataSlots.h"
 #include "game/world/harness/WorldScript.h"
 #include "module/VyrModule.h"
@@ -23,8 +23,8 @@ class Draw {
   explicit Draw(uint32_t seed) : engine_(seed) {}
   uint32_t Below(size_t count) { return count == 0 ? 0 : static_cast<uint32_t>(engine_() % count); }
   bool OneIn(uint32_t count) { return Below(count) == 0; }
-  int32_t Between(int32_t low, int32_t high) {
-    return low + static_cast<int32_t>(Below(static_cast<size_t>(high - low + 1)));
+  int64_t Between(int64_t low, int64_t high) {
+    return low + static_cast<int64_t>(Below(static_cast<size_t>(high - low + 1)));
   }
   template <typename T>
   const T& Of(const std::vector<T>& from) {
@@ -42,21 +42,61 @@ std::string IdOf(const VyrData& data, int16_t uniqueId) {
              : "";
 }
 
-bool IsMirrorKeyword(const char* keyword) {
-  return strstr(keyword, "CHARACTER_TO_PARTY") != nullptr ||
-         strstr(keyword, "CHARACTER_FROM_PARTY") != nullptr ||
-         strstr(keyword, "CHARACTER_AND_ITEMS_FROM_PARTY") != nullptr;
-}
-
 // Saving and quitting end a run: drawn seldom, so that runs go on.
 bool EndsTheRun(const char* keyword) {
   return strcmp(keyword, "ACTION_SAVE_GAME") == 0 || strcmp(keyword, "ACTION_QUIT_GAME") == 0;
 }
 
+// An action runs one of the catalogue's handlers, which are most of what a
+// script reaches: it is drawn as often as this many other verbs together.
+constexpr int ActionWeight = 8;
+// An optional word is written one time in this many; a key, one in two.
+constexpr uint32_t OptionalWordOneIn = 3;
+constexpr uint32_t ActionKeyOneIn = 2;
+// What a typed text is made of: the reincarnation screen's keys but the
+// blank, which would end the script's word.
+constexpr const char* TypedLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ,.;:";
+
+using Kind = WorldScriptWordKind;
+
+// Whether the driver writes the word: the shell's clicks reach no world,
+// and a world value set to any number is no state a game reaches.
+bool Drawable(const WorldScriptWord& word) {
+  switch (word.kind) {
+    case Kind::Screen:
+    case Kind::ValueName:
+      return false;
+    case Kind::None:
+    case Kind::Number:
+    case Kind::CellX:
+    case Kind::StandX:
+    case Kind::CellY:
+    case Kind::CellLevel:
+    case Kind::Item:
+    case Kind::CarriedItem:
+    case Kind::MirrorItem:
+    case Kind::ObjectType:
+    case Kind::SpellType:
+    case Kind::Method:
+    case Kind::ActionSlot:
+    case Kind::Literal:
+    case Kind::Choice:
+    case Kind::Typed:
+      return true;
+  }
+  return false;
+}
+
+bool TakesAMirror(const WorldScriptVerb& verb) {
+  return std::any_of(verb.words.begin(), verb.words.end(), [](const WorldScriptWord& word) {
+    return word.kind == Kind::MirrorItem;
+  });
+}
+
 class Writer {
  public:
   Writer(const WorldDriverKeys& keys, Draw& draw, bool mirrors)
-      : keys_(keys), draw_(draw), mirrors_(mirrors) {
+      : keys_(keys), draw_(draw), verbList_(WorldScriptVerbs()), actionKeys_(WorldScriptActionKeys()) {
     for (const WorldDriverKeys::Item& item : keys.items) {
       if (item.kind == ObjectKindStandard) standard_.push_back(item.id);
       if (item.mirror) mirrorItems_.push_back(item.id);
@@ -65,8 +105,20 @@ class Writer {
     for (const WorldDriverKeys::Place& place : keys.places) {
       if (place.open) open_.push_back(place);
     }
-    for (int slot = 0; slot < ActionSlotCount; ++slot) {
-      if (mirrors || !IsMirrorKeyword(ActionSlotNames[slot])) keywords_.push_back(slot);
+    // Without mirrors, no champion leaves one and no member goes into one.
+    for (const WorldScriptVerb& verb : verbList_) {
+      if (!std::all_of(verb.words.begin(), verb.words.end(), Drawable) ||
+          (!mirrors && TakesAMirror(verb))) {
+        continue;
+      }
+      const bool action = !verb.words.empty() && verb.words[0].kind == Kind::ActionSlot;
+      verbs_.insert(verbs_.end(), action ? ActionWeight : 1, &verb);
+    }
+    for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
+      const auto& taking = keys.mirrorActions;
+      if (mirrors || std::find(taking.begin(), taking.end(), slot) == taking.end()) {
+        actions_.push_back(slot);
+      }
     }
   }
 
@@ -78,128 +130,89 @@ class Writer {
   }
 
  private:
-  std::string Member() { return std::to_string(draw_.Below(4)); }
-  std::string Item() { return Of(all_); }
-  std::string Standard() { return Of(standard_); }
-  std::string Type() { return Of(keys_.types); }
-  std::string Power() {
-    static const std::vector<int32_t> powers = {0, 1, 10, 50, 100, 150, -5};
-    return std::to_string(draw_.Of(powers));
-  }
-  std::string Where(bool open) {
-    const std::vector<WorldDriverKeys::Place>& from = open && !open_.empty() ? open_ : keys_.places;
-    if (from.empty()) return "";
-    const WorldDriverKeys::Place& place = draw_.Of(from);
-    return std::to_string(place.x) + " " + std::to_string(place.y) + " " +
-           std::to_string(place.level);
-  }
-  std::string Action() {
-    const int slot = draw_.Of(keywords_);
-    if (EndsTheRun(ActionSlotNames[slot]) && !draw_.OneIn(20)) return "";
-    std::string command = std::string("action ") + ActionSlotNames[slot];
-    const auto key = [&](const char* name, const std::string& value) {
-      if (!value.empty() && draw_.OneIn(2)) command += std::string(" ") + name + "=" + value;
-    };
-    key("member", Member());
-    key("power", Power());
-    key("target", Item());
-    key("typeA", Type());
-    key("typeB", Type());
-    if (draw_.OneIn(2)) {
-      std::istringstream place(Where(false));
-      std::string x, y, level;
-      if (place >> x >> y >> level) command += " x=" + x + " y=" + y + " level=" + level;
+  // The verb's words in turn; empty when the dungeon has nothing a word
+  // needs (no item of the kind, no spell). One draw a statement: the order
+  // of draws within an expression is the compiler's, and a seed must give
+  // the same script whichever built it.
+  std::string Any() {
+    const WorldScriptVerb& verb = *draw_.Of(verbs_);
+    std::string command = verb.name;
+    for (const WorldScriptWord& word : verb.words) {
+      if (word.optional && !draw_.OneIn(OptionalWordOneIn)) break;
+      if (word.kind == Kind::ActionSlot) return Action(command);
+      const std::string value = Value(word);
+      if (value.empty()) return "";
+      command += " " + value;
     }
-    key("position", std::to_string(draw_.Below(9)));
-    key("facing", std::to_string(draw_.OneIn(8) ? 4 : draw_.Below(4)));
     return command;
   }
-  // One draw a statement: the order of draws within an expression is the
-  // compiler's, and a seed must give the same script whichever built it.
-  std::string Any() {
-    const std::string member = Member();
-    const uint32_t verb = draw_.Below(26);
-    if (verb < 8) return Action();
-    const std::string item = Item();
-    const std::string where = Where(false);
-    const std::string number = std::to_string(draw_.Below(30));
-    const bool flag = draw_.OneIn(3);
-    switch (verb) {
-      case 8:
-        return "move " + std::to_string(draw_.Below(6));
-      case 9: {
-        const std::string thing = Standard();
-        return thing.empty() ? "" : "mouse " + thing;
-      }
-      case 10:
-        return "swap " + member + " " + number;
-      case 11: {
-        const std::string thing = Standard();
-        return thing.empty() ? "" : "stow " + member + " " + thing + (flag ? " nohands" : "");
-      }
-      case 12:
-        return "throw " + member;
-      case 13: {
-        const std::string target = Item();
-        return item.empty() ? "" : "hit " + item + (flag ? " " + target : "");
-      }
-      case 14:
-        return item.empty() ? "" : "convert " + item + " " + std::to_string(draw_.Below(27));
-      case 15:
-        return item.empty() || where.empty()
-                   ? ""
-                   : "place " + item + " " + where + " " + std::to_string(draw_.Below(9));
-      case 16: {
-        const std::string open = Where(true);
-        return open.empty() ? "" : "party " + open + " " + std::to_string(draw_.Below(4));
-      }
-      case 17:
-        return item.empty() ? "" : "fire " + item + (flag ? " off" : "");
-      case 18:
-        return keys_.methods.empty() ? "" : "attack " + member + " " + Of(keys_.methods);
-      case 19: {
-        const std::string spell = Of(keys_.spells);
-        const std::string power = std::to_string(draw_.Between(1, 150));
-        return spell.empty() || where.empty()
-                   ? ""
-                   : "spell " + spell + " " + where + " " + power + (flag ? " " + member : "");
-      }
-      case 20: {
-        const std::string rune = std::to_string(draw_.Between(1, 6));
-        return flag ? "unrune " + member : "rune " + member + " " + rune;
-      }
-      case 21:
-        return (flag ? "cast " : "eat ") + member;
-      case 22: {
-        const std::string amount = std::to_string(draw_.Between(1, 300));
-        const std::string kind = std::to_string(draw_.Below(21));
-        if (flag) return "damage " + member + " " + amount + " " + kind;
-        return where.empty() ? "" : "tile " + where + " " + amount + " " + kind;
-      }
-      case 23: {
-        static const char* const states[] = {"50", "51", "54"};
-        const uint32_t which = draw_.Below(3);
-        const std::string points = std::to_string(draw_.Between(1, 5000));
-        const std::string kind = std::to_string(draw_.Between(1, 4));
-        if (which == 0) return "exp " + member + " " + kind + " " + points;
-        if (which == 1) return "scores";
-        return std::string("state ") + states[draw_.Below(3)];
-      }
-      case 24: {
-        static const char* const choices[] = {"resurrect", "reincarnate", "join"};
-        const std::string mirror = Of(mirrorItems_);
-        const std::string choice = choices[draw_.Below(3)];
-        const std::string power = std::to_string(draw_.Below(101));
-        if (!mirrors_ || mirror.empty()) return "";
-        return "mirror " + mirror + " " + choice + (flag ? " " + power : "");
-      }
-      default: {
-        const std::string mirror = Of(mirrorItems_);
-        if (!mirrors_ || mirror.empty()) return "";
-        return "leave " + member + " " + mirror + (flag ? " items" : "");
-      }
+
+  std::string Action(std::string command) {
+    const char* keyword = ActionSlotNames[draw_.Of(actions_)];
+    if (EndsTheRun(keyword) && !draw_.OneIn(20)) return "";
+    command += std::string(" ") + keyword;
+    // A cell's coordinates go as one: its Y and level with its X.
+    bool cell = false;
+    for (const WorldScriptWord& key : actionKeys_) {
+      const bool follows = key.kind == Kind::CellY || key.kind == Kind::CellLevel;
+      if (follows ? !cell : !draw_.OneIn(ActionKeyOneIn)) continue;
+      const std::string value = Value(key);
+      cell = (key.kind == Kind::CellX || key.kind == Kind::StandX) && !value.empty();
+      if (!value.empty()) command += std::string(" ") + key.name + "=" + value;
     }
+    return command;
   }
+
+  // A value of the word; empty when there is none to draw.
+  std::string Value(const WorldScriptWord& word) {
+    switch (word.kind) {
+      case Kind::Number:
+        if (word.drawValueCount > 0) {
+          return std::to_string(word.drawValues[draw_.Below(word.drawValueCount)]);
+        }
+        return std::to_string(draw_.Between(word.drawLow, word.drawHigh));
+      case Kind::CellX:
+      case Kind::StandX: {
+        const auto& from = word.kind == Kind::StandX && !open_.empty() ? open_ : keys_.places;
+        if (from.empty()) return "";
+        place_ = draw_.Of(from);
+        return std::to_string(place_.x);
+      }
+      case Kind::CellY:
+        return std::to_string(place_.y);
+      case Kind::CellLevel:
+        return std::to_string(place_.level);
+      case Kind::Item:
+        return Of(all_);
+      case Kind::CarriedItem:
+        return Of(standard_);
+      case Kind::MirrorItem:
+        return Of(mirrorItems_);
+      case Kind::ObjectType:
+        return Of(keys_.types);
+      case Kind::SpellType:
+        return Of(keys_.spells);
+      case Kind::Method:
+        return Of(keys_.methods);
+      case Kind::Literal:
+        return word.name;
+      case Kind::Choice:
+        return word.choices[draw_.Below(word.choiceCount)];
+      case Kind::Typed: {
+        std::string typed;
+        const int64_t length = draw_.Between(1, word.high);
+        for (int64_t i = 0; i < length; ++i) typed += TypedLetters[draw_.Below(strlen(TypedLetters))];
+        return typed;
+      }
+      case Kind::None:
+      case Kind::ActionSlot:
+      case Kind::Screen:
+      case Kind::ValueName:
+        return "";
+    }
+    return "";
+  }
+
   // One of the texts, or none when there are none.
   std::string Of(const std::vector<std::string>& from) {
     return from.empty() ? "" : draw_.Of(from);
@@ -207,10 +220,13 @@ class Writer {
 
   const WorldDriverKeys& keys_;
   Draw& draw_;
-  bool mirrors_;
+  const std::vector<WorldScriptVerb> verbList_;
+  const std::vector<WorldScriptWord> actionKeys_;
+  std::vector<const WorldScriptVerb*> verbs_;
+  std::vector<int32_t> actions_;
   std::vector<std::string> standard_, mirrorItems_, all_;
   std::vector<WorldDriverKeys::Place> open_;
-  std::vector<int> keywords_;
+  WorldDriverKeys::Place place_ = {};  // the cell whose X was written last
 };
 
 }  // namespace
@@ -263,6 +279,12 @@ WorldDriverKeys ReadWorldDriverKeys(const VyrModule& module) {
     keys.types.push_back(id);
     if (type->kind == ObjectKindSpell) keys.spells.push_back(id);
   }
+  for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
+    const ActionDefinition* action = data.actionSlots[slot];
+    if (action != nullptr && action->flags[ActionFlagMirrorPrimary] != 0) {
+      keys.mirrorActions.push_back(slot);
+    }
+  }
   for (int16_t number = 0; number < data.methods.count; ++number) {
     const MethodDefinition* method = data.methods.records[number];
     const std::string id = method != nullptr ? IdOf(data, method->uniqueId) : "";
@@ -279,7 +301,8 @@ WorldDriverScript RandomWorldDriverScript(const WorldDriverKeys& keys, uint32_t 
   int32_t step = 1;
   for (int32_t i = 0; i < choices.commands; ++i) {
     // Mostly a command a step or two apart; now and then a long wait.
-    step += draw.OneIn(20) ? draw.Between(5, 40) : static_cast<int32_t>(draw.Below(3));
+    step += draw.OneIn(20) ? static_cast<int32_t>(draw.Between(5, 40))
+                           : static_cast<int32_t>(draw.Below(3));
     script.lines.push_back("@" + std::to_string(step) + " " + writer.Command());
   }
   script.ticks = step + 20;

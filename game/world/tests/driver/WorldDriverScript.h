@@ -1,6 +1,8 @@
 // The random driver's scripts: what a loaded dungeon lets a script name (its
-// items, the catalogue's object types and attack methods, its places), and
-// random scripts of world commands over them in the words of vyrtool sim.
+// items, the catalogue's object types, attack methods and actions, its
+// places), and random scripts of world commands over them in the words of
+// vyrtool sim, every verb and key written as the harness's table gives its
+// words (game/world/harness/WorldScript.h).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,8 @@ struct WorldDriverKeys {
   std::vector<std::string> spells;  // the spell types among them
   std::vector<std::string> methods;
   std::vector<Place> places;  // where the items lie, the party's start, cells of each level
+  // The action slots whose action takes a mirror, as the catalogue flags them.
+  std::vector<int32_t> mirrorActions;
 };
 
 // Read from a module loaded and not yet started.

@@ -13,7 +13,8 @@
 //   WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT
 //       --seed S --ticks N
 // Mirror commands (taking a champion from a mirror, putting a member into
-// one, and the three actions that do so) are left out without --mirrors.
+// one, and the actions the catalogue flags as taking a mirror) are left out
+// without --mirrors.
 // With --seconds no seed starts once that time has passed. Exit code 0 when
 // no run failed, 1 when one did, 2 for bad usage.
 #include <sys/wait.h>
@@ -21,11 +22,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,7 +35,9 @@
 #include "game/world/tests/driver/WorldDriverRun.h"
 #include "game/world/tests/driver/WorldDriverScript.h"
 #include "module/VyrModule.h"
+#include "support/utilCommandLine.h"
 #include "support/utilMemory.h"
+#include "support/utilRunPool.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldRandomDriver")
@@ -70,37 +71,23 @@ struct Options {
 };
 
 bool ReadOptions(int argc, char** argv, Options& options) {
-  std::map<std::string, std::string*> texts = {{"--installation", &options.installation},
-                                               {"--work", &options.work},
-                                               {"--replay", &options.replay}};
-  std::map<std::string, int64_t*> numbers = {
-      {"--seeds", &options.seeds},       {"--first-seed", &options.firstSeed},
-      {"--commands", &options.commands}, {"--seconds", &options.seconds},
-      {"--jobs", &options.jobs},         {"--timeout", &options.timeout},
-      {"--seed", &options.seed},         {"--ticks", &options.ticks}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (name == "--mirrors") {
-      options.mirrors = true;
-      continue;
-    }
-    if (i + 1 >= argc) return false;
-    const std::string value = argv[++i];
-    if (name == "--dungeon") {
-      options.dungeons.push_back(value);
-    } else if (texts.count(name) != 0) {
-      *texts[name] = value;
-    } else if (numbers.count(name) != 0) {
-      char* end = nullptr;
-      *numbers[name] = strtoll(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || *numbers[name] < 0 || *numbers[name] > UINT32_MAX) {
-        return false;
-      }
-    } else {
-      return false;
-    }
-  }
-  if (options.installation.empty() || options.dungeons.empty() || options.jobs <= 0 ||
+  const bool read =
+      utilCommandLine()
+          .Text("--installation", &options.installation)
+          .Text("--work", &options.work)
+          .Text("--replay", &options.replay)
+          .Number("--seeds", &options.seeds)
+          .Number("--first-seed", &options.firstSeed)
+          .Number("--commands", &options.commands)
+          .Number("--seconds", &options.seconds)
+          .Number("--jobs", &options.jobs)
+          .Number("--timeout", &options.timeout)
+          .Number("--seed", &options.seed)
+          .Number("--ticks", &options.ticks)
+          .Each("--dungeon", [&options](const std::string& d) { options.dungeons.push_back(d); })
+          .Flag("--mirrors", [&options] { options.mirrors = true; })
+          .Read(argc, argv);
+  if (!read || options.installation.empty() || options.dungeons.empty() || options.jobs <= 0 ||
       options.timeout <= 0 || options.commands <= 0) {
     return false;
   }
@@ -261,36 +248,36 @@ int main(int argc, char** argv) {
            std::chrono::steady_clock::now() - start >= std::chrono::seconds(options.seconds);
   };
   Totals totals;
-  std::map<pid_t, uint32_t> running;
-  int64_t next = 0;
-  while ((next < options.seeds && !timeUp()) || !running.empty()) {
-    while (next < options.seeds && !timeUp() &&
-           static_cast<int64_t>(running.size()) < options.jobs) {
-      const uint32_t seed = static_cast<uint32_t>(options.firstSeed + next++);
-      std::cout << std::flush;
-      const pid_t child = fork();
-      if (child == 0) RunSeed(options, seed);
-      if (child > 0) running[child] = seed;
+  const auto seedOf = [&options](int64_t run) {
+    return static_cast<uint32_t>(options.firstSeed + run);
+  };
+  utilRunPoolCalls calls;
+  calls.enough = timeUp;
+  calls.start = [&](int64_t run) {
+    std::cout << std::flush;
+    const pid_t child = fork();
+    if (child == 0) RunSeed(options, seedOf(run));
+    // Left out unsaid, a seed that never ran would pass for a clean one.
+    if (child < 0) {
+      std::cout << "world driver: seed " << seedOf(run) << ": no process for its run\n";
+      ++totals.findings;
     }
-    if (running.empty()) break;
-    int status = 0;
-    const pid_t ended = wait(&status);
-    if (ended < 0) break;
-    const auto run = running.find(ended);
-    if (run == running.end()) continue;
-    const fs::path result =
-        fs::path(options.work) / ("seed-" + std::to_string(run->second) + ".txt");
+    return child;
+  };
+  calls.ended = [&](int64_t run, int status) {
+    const fs::path result = fs::path(options.work) / ("seed-" + std::to_string(seedOf(run)) + ".txt");
     const bool found = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     if (found && !fs::exists(result)) {
-      std::cout << "world driver: seed " << run->second << ": the driver itself ended with status "
+      std::cout << "world driver: seed " << seedOf(run) << ": the driver itself ended with status "
                 << status << "\n";
       ++totals.findings;
     } else {
       totals.Add(result, found);
     }
-    fs::remove(result, failed);
-    running.erase(run);
-  }
+    std::error_code gone;
+    fs::remove(result, gone);
+  };
+  utilRunPool(options.seeds, options.jobs, calls);
   std::cout << "world driver: " << totals.runs << " runs of " << options.dungeons.size()
             << " dungeons (mirror commands " << (options.mirrors ? "on" : "off") << "), "
             << totals.commands << " commands, " << totals.steps << " steps, " << totals.checks
