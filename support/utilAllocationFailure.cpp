@@ -93,3 +93,5 @@ bool utilArmAllocationFailure(std::string* error) {
   static_cast<void>(countTold);
   return true;
 }
+
+uint64_t utilAllocationsCounted() { return allocationsCounted; }

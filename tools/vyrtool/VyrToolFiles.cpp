@@ -17,7 +17,7 @@
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/ShellStartup.h"
 #include "tools/vyrtool/VyrToolSavedGame.h"
 
@@ -592,15 +592,13 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
                              bool dataOption) {
   VYR_TRACE(command.name, folder, dataOption);
   if (!VyrToolHasInstallation(command, folder, dataOption)) return false;
-  for (const InitStep& step : InitSteps) {
-    const std::string path = InitPath(folder.c_str(), step.file);
-    // A terminal error of the game's shell, when one runs, names the file.
-    const LoadingInstallationFile loading(path.c_str());
-    const int result = step.run(data, folder.c_str());
+  for (int step = 0; step < InitStepCount; ++step) {
+    const InstallationFileAtWork loading(folder.c_str(), step);
+    const int result = InitSteps[step].run(data, folder.c_str());
     // A terminal error of the media fails the step whatever its result.
-    if (VyrToolReportTerminalError(command, path)) return false;
+    if (VyrToolReportTerminalError(command, loading.Path())) return false;
     if (result != 0) {
-      VyrToolInstallationStepError(command, folder, step.file, result);
+      VyrToolInstallationStepError(command, folder, InitSteps[step].file, result);
       return false;
     }
   }

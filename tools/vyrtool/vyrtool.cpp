@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "support/utilAllocationFailure.h"
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
@@ -122,8 +122,7 @@ void OnOutOfMemory() {
   size_t at = 0;
   AppendText(line, sizeof line, &at, "vyrtool ");
   if (runningCommand != nullptr) AppendText(line, sizeof line, &at, runningCommand->name);
-  const char* file = FileAtWorkPath();
-  if (file == nullptr) file = VyrToolRunFile();
+  const char* file = InnermostFileAtWork().path;
   if (file != nullptr) {
     AppendText(line, sizeof line, &at, ": ");
     AppendShown(line, sizeof line, &at, file);
