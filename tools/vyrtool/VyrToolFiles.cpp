@@ -14,6 +14,7 @@
 #include "module/VyrModule.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
+#include "support/utilFixedLine.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
@@ -134,24 +135,11 @@ std::string WhyNotWritable(const std::string& path) {
   return "no file can be made in \"" + FolderOf(utilWriteTarget(path, &target) ? target : path) + "\"";
 }
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
 // A character as a message line shows it: a control character as an
-// escape (\r, \t, \n or \xNN), any other as it is.
+// escape, as the line told when memory runs out shows it too.
 std::string Shown(unsigned char c) {
-  if (!IsControl(c)) return std::string(1, static_cast<char>(c));
-  switch (c) {
-    case '\r':
-      return "\\r";
-    case '\t':
-      return "\\t";
-    case '\n':
-      return "\\n";
-    default:
-      break;
-  }
-  static const char digits[] = "0123456789ABCDEF";
-  return std::string("\\x") + digits[c >> 4] + digits[c & 0xF];
+  char shown[4];
+  return std::string(shown, utilShownCharacter(c, shown));
 }
 
 // A quote opens at the start or after a blank or bracket, and closes where
