@@ -4,8 +4,6 @@
 // the game's handler with its allocations failing one by one, as the test
 // hook fails them in the program.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,26 +26,24 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilAllocationFailure.h"
+#include "support/tests/ChildProcess.h"
 #include "support/utilOutOfMemory.h"
 
 VYR_TRACE_MODULE("ShellOutOfMemoryTest")
 
 namespace {
 
-// The child's exit when its road ran to its end without a failure.
-constexpr int memoryRoadCompleted = 70;
-// A setting no road reaches, and how many of a road's allocations are
-// failed, spread evenly over them (all of a shorter road): each failure is
-// a process of its own.
-constexpr uint64_t memoryRoadNever = 1000000000;
+// How many of a road's allocations are failed, spread evenly over them (all
+// of a shorter road): each failure is a process of its own. A setting no
+// road reaches.
 constexpr uint64_t memoryRoadFailures = 32;
+constexpr uint64_t memoryRoadNever = 1000000000;
 
-int memoryRoadReportTo = -1;
-
-// The child's reporter: the message to the parent, and the end.
+// The child's reporter: the message's words after its heading, and the end.
 void ReportMemoryRoadEnd(const std::string& message) {
-  const ssize_t written = write(memoryRoadReportTo, message.data(), message.size());
-  static_cast<void>(written);
+  const std::string heading = TerminalErrorMessage(TerminalOutOfMemory, "");
+  const std::string words = message.rfind(heading, 0) == 0 ? message.substr(heading.size()) : "not 3: " + message;
+  fprintf(stderr, "road: [%s]\n", words.c_str());
   _exit(TerminalErrorExitCode);
 }
 
@@ -68,44 +64,23 @@ class ShellOutOfMemoryTest : public ShellFixture {
   }
 
   // What the road ends with when its n-th allocation fails: the message's
-  // words after its heading in brackets, "completed after K" (allocations)
-  // when none failed, or how the child ended.
-  std::string RunFailing(const MemoryRoad& road, uint64_t n) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return "no pipe";
-    fflush(stdout);
-    fflush(stderr);
-    const pid_t child = fork();
-    if (child == 0) {
-      close(pipeEnds[0]);
-      memoryRoadReportTo = pipeEnds[1];
-      // The hook's notice and any report of the sanitizers, for the failure's words.
-      const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(errors, STDERR_FILENO);
+  // words in brackets, "completed after K" (allocations) when none failed,
+  // or how the child ended.
+  static std::string RunFailing(const MemoryRoad& road, uint64_t n) {
+    const auto [exitCode, errors] = RunInChild([&road, n] {
       SetTerminalErrorReporter(ReportMemoryRoadEnd);
       InstallShellOutOfMemory();
       setenv(utilAllocationFailureVariable, std::to_string(n).c_str(), 1);
       std::string error;
       if (!utilArmAllocationFailure(&error)) _exit(2);
       road.run();
-      const std::string counted = "completed after " + std::to_string(utilAllocationsCounted());
-      const ssize_t written = write(memoryRoadReportTo, counted.data(), counted.size());
-      static_cast<void>(written);
-      _exit(memoryRoadCompleted);
-    }
-    close(pipeEnds[1]);
-    std::string message;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, got);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == memoryRoadCompleted) return message;
-    const std::string heading = TerminalErrorMessage(TerminalOutOfMemory, "");
-    if (WIFEXITED(status) && WEXITSTATUS(status) == TerminalErrorExitCode && message.rfind(heading, 0) == 0) {
-      return "[" + message.substr(heading.size()) + "]";
-    }
-    return "ended with status " + std::to_string(status) + ": " + message + TempFolder::Read(errorsPath).substr(0, 600);
+      fprintf(stderr, "road: completed after %llu\n", static_cast<unsigned long long>(utilAllocationsCounted()));
+      _exit(0);
+    });
+    const size_t at = errors.find("road: ");
+    const size_t end = errors.find('\n', at);
+    if (exitCode != -1 && at != std::string::npos && end != std::string::npos) return errors.substr(at + 6, end - at - 6);
+    return "ended with exit code " + std::to_string(exitCode) + ": " + errors.substr(0, 600);
   }
 
   // Runs each road with its allocations failing one at a time: every
@@ -134,8 +109,6 @@ class ShellOutOfMemoryTest : public ShellFixture {
       EXPECT_TRUE(firstFailing.count(named) != 0) << road.name << " told:" << told;
     }
   }
-
-  std::string errorsPath = ::testing::TempDir() + "ShellOutOfMemoryTest.errors";
 };
 
 // The marks nest; the innermost named counts, and one told without a text
