@@ -1,8 +1,8 @@
 // Memory that runs out in the game is terminal error 3, whose words are a
 // path alone: the file at work where the work names one, no path where it
-// names none, never another file. Each road runs in a child process under
-// the game's handler with its allocations failing one by one, as the test
-// hook fails them in the program.
+// names none, never another file. Each road runs in child processes under
+// the game's handler, in each with one of its allocations failing as the
+// test hook fails it in the program.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,8 +25,8 @@
 #include "game/shell/tests/ShellFixture.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
-#include "support/utilAllocationFailure.h"
 #include "support/tests/ChildProcess.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilOutOfMemory.h"
 
 VYR_TRACE_MODULE("ShellOutOfMemoryTest")
@@ -83,8 +83,9 @@ class ShellOutOfMemoryTest : public ShellFixture {
     return "ended with exit code " + std::to_string(exitCode) + ": " + errors.substr(0, 600);
   }
 
-  // Runs each road with its allocations failing one at a time: every
-  // message names the road's file or none, and a road with a file names it.
+  // Runs each road with its allocations failing one at a time (some spread
+  // over it, all of a short one): every message names the road's file or
+  // none, and a road with a file names it.
   void ExpectEachRoadNames(const std::vector<MemoryRoad>& roads) {
     const std::string completed = "completed after ";
     for (const MemoryRoad& road : roads) {
@@ -99,14 +100,14 @@ class ShellOutOfMemoryTest : public ShellFixture {
         firstFailing.emplace(RunFailing(road, n), n);
       }
       const std::string named = std::string("[") + (road.file != nullptr ? road.file : "") + "]";
+      bool onlyNamedOrNone = true;
       std::string told;
       for (const auto& [ended, first] : firstFailing) {
+        onlyNamedOrNone = onlyNamedOrNone && (ended == named || ended == "[]");
         told += "\n  " + ended + " (first at allocation " + std::to_string(first) + " of " + std::to_string(count) + ")";
       }
-      for (const auto& [ended, first] : firstFailing) {
-        EXPECT_TRUE(ended == named || ended == "[]") << road.name << " told:" << told;
-      }
-      EXPECT_TRUE(firstFailing.count(named) != 0) << road.name << " told:" << told;
+      EXPECT_TRUE(onlyNamedOrNone && firstFailing.count(named) != 0)
+          << road.name << " must tell " << named << ", or no path, and told:" << told;
     }
   }
 };
