@@ -5,6 +5,7 @@
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/ShellConfig.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/screens/ShellMenuScreens.h"
@@ -61,6 +62,7 @@ std::string StoreHallOfFame() {
   // A test game's dungeon file is the author's text: it is never written
   // over, and the store is left out.
   if (GameSettings.test || IsFileText(Shell.DungeonFilePath)) return textTestGame;
+  const FileAtWork storing(Shell.DungeonFilePath);
   HighScoreEntry kept[HighScoreCount] = {};
   for (int i = 0; i < HighScoreCount; ++i) {
     GameModule->CopyHSTableEntry(kept[i], GameModule->highScores[i]);

@@ -9,7 +9,7 @@
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/screens/ShellIntroScreens.h"
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/screens/ShellMenuScreens.h"

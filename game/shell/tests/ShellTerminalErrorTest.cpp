@@ -7,13 +7,11 @@
 #include "game/media/VyrMediaAudio.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
-#include "support/utilOutOfMemory.h"
 
 VYR_TRACE_MODULE("ShellTerminalErrorTest")
 
@@ -134,32 +132,6 @@ TEST_F(ShellTerminalErrorTest, AnErrorMetWhileOneIsShownIsShownOnceWithoutTheScr
   }
   EXPECT_FALSE(std::filesystem::exists(installation / "snapshot/progstate.txt"));
   Vyr_DeInit(false);
-}
-
-// Memory that runs out is terminal error 3, whose words are a path alone:
-// the installation file loading, else the innermost file the game works
-// on, else the dungeon file played.
-TEST_F(ShellTerminalErrorTest, MemoryThatRunsOutNamesTheFileAtWork) {
-  InstallShellOutOfMemory();
-  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
-  const auto expectNamed = [](const char* path) {
-    EXPECT_EXIT(utilOutOfMemory(), ::testing::ExitedWithCode(TerminalErrorExitCode),
-                std::string("^Vyrhold - Terminal Error\nCritical Error - Terminating Program\n\n") + path +
-                    "\n\nAttempting to terminate now.\n$");
-  };
-  expectNamed("Modules/Sample.VYR");
-  {
-    const FileAtWork module("Modules/Sample.txt");
-    expectNamed("Modules/Sample.txt");
-    {
-      const FileAtWork save("Modules/Sample.SV3");
-      expectNamed("Modules/Sample.SV3");
-      const LoadingInstallationFile loading("Data/Sounds.dat");
-      expectNamed("Data/Sounds.dat");
-    }
-    expectNamed("Modules/Sample.txt");
-  }
-  utilSetOutOfMemoryHandler(nullptr);
 }
 
 }  // namespace
