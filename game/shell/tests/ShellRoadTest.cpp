@@ -164,6 +164,20 @@ TEST_F(ShellRoadTest, ACompiledModuleThatCannotBeWrittenIsToldAsNotCreatedAndPla
   EXPECT_TRUE(Exists("Modules/Way.SV0"));
 }
 
+// Mended: a log the game could not write was still where the results sent
+// the player. They name it and why instead; the module is written all the
+// same, and the link stays.
+TEST_F(ShellRoadTest, ACompileLogThatCannotBeWrittenIsNamedOnTheResults) {
+  folder.Write("Modules/Way.txt", TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt"));
+  ASSERT_EQ(symlink("/dev/full", (folder / "Modules/Way.log").c_str()), 0);
+  const GameRun run = Start("state 9\nwait 2\nexit\n", "Modules/Way.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "9\n");
+  ExpectFrame("compile-log-not-written");
+  EXPECT_TRUE(Exists("Modules/Way.VYR"));
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "Modules/Way.log"), "/dev/full");
+}
+
 // A noisy picture as a PNG file, too large to pack small.
 void WriteNoise(const std::string& path, int32_t width, int32_t height) {
   PlatformSurface noise;
