@@ -433,11 +433,10 @@ class ShellStoreRoadTest : public ShellFixture, public ::testing::WithParamInter
       }
       case Played::AnotherDungeonsLeft: {
         std::string another = sample;
-        for (const char* name : {"NAME=(THE SUNKEN VAULT)", "TITLE=(THE SUNKEN VAULT)"}) {
-          const size_t at = another.find(name);
+        for (const char* key : {"NAME=(", "TITLE=("}) {
+          const size_t at = another.find(std::string(key) + "THE SUNKEN VAULT)");
           ASSERT_NE(at, std::string::npos);
-          another.replace(at + strlen(name) - strlen("THE SUNKEN VAULT)"), strlen("THE SUNKEN VAULT"),
-                          "A SECOND VAULT");
+          another.replace(at + strlen(key), strlen("THE SUNKEN VAULT"), "A SECOND VAULT");
         }
         LoadText(another);
         ASSERT_STREQ(GameModule->title, "A SECOND VAULT");
