@@ -553,6 +553,12 @@ class VyrModule {
   // system's error number of a portrait the host could not make or of the
   // file's write; 0 when none is known.
   int saveError = 0;
+  // The compiled module file this module was last read from (LoadModule) or
+  // written to (SaveModuleFile), known by the digest of the bytes read or
+  // written (FileDigestAdd); unknown after a text compile until its module
+  // is written.
+  bool moduleFileKnown = false;
+  uint64_t moduleFileDigest = 0;
   uint8_t sectionDefined[SectionCount];
   // The editor's cut-and-copy pile while it saves or verifies: items that lie
   // on no tile and are no part of the dungeon (ItemExclusionScope); not owned.

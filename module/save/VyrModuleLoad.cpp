@@ -78,6 +78,7 @@ int VyrModule::LoadModule(const char* path, TextCells cells) {
   VYR_TRACE(path, static_cast<int>(cells));
   FreeDungeonData();
   compileCriticals = 0;
+  moduleFileKnown = false;
   int result = utilBCannotOpen;
   if (IsFileText(path)) {
     converter->OpenErrorLog(CompileLogPath(path).c_str(), true);
@@ -105,9 +106,15 @@ int VyrModule::LoadSavedGame(const char* path) {
 int VyrModule::LoadBinaryFile(const char* path, bool isSave) {
   VYR_TRACE(path, isSave);
   utilB bundle;
-  const int loaded = bundle.Create(path);
+  uint64_t digest = 0;
+  const int loaded = bundle.Create(path, &digest);
   if (loaded != utilBLoaded) return loaded;
-  return LoadBinaryBundle(bundle, isSave);
+  const int result = LoadBinaryBundle(bundle, isSave);
+  if (result == utilBLoaded && !isSave) {
+    moduleFileKnown = true;
+    moduleFileDigest = digest;
+  }
+  return result;
 }
 
 int VyrModule::LoadBinaryBundle(const utilB& bundle, bool isSave) {
