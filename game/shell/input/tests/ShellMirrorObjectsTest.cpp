@@ -158,6 +158,11 @@ class ShellMirrorObjectsTest : public ShellFixture {
     }
     return chain;
   }
+  // A standard object's place on the wall: its display offsets.
+  std::pair<int8_t, int8_t> Offsets(int16_t item) const {
+    const StandardItemData* data = GameModule->items[item].Standard();
+    return data != nullptr ? std::pair{data->pixelX, data->pixelY} : std::pair<int8_t, int8_t>{};
+  }
   // What lies before the mirror, the mirror left out.
   std::string BeforeMirror() const {
     std::string text;
@@ -243,6 +248,8 @@ class ShellMirrorObjectsTest : public ShellFixture {
     const std::vector<int16_t> laid = Lay(road.laid);
     const std::vector<int16_t> chainBefore = Chain();
     const std::string before = BeforeMirror();
+    std::vector<std::pair<int8_t, int8_t>> offsets;
+    for (const int16_t item : laid) offsets.push_back(Offsets(item));
     ASSERT_TRUE(TableHolds());
     if (ending != Ending::Join) {
       PressMirror();
@@ -267,6 +274,10 @@ class ShellMirrorObjectsTest : public ShellFixture {
       EXPECT_EQ(BeforeMirror(), road.cancelled != nullptr ? road.cancelled : before);
       if (road.cancelled == nullptr) {
         EXPECT_EQ(Chain(), chainBefore);
+        // Each lies where it lay on the wall.
+        for (size_t i = 0; i < laid.size(); ++i) {
+          EXPECT_EQ(Offsets(laid[i]), offsets[i]) << road.laid[i].type << " " << i;
+        }
       }
     } else {
       ASSERT_NE(bryn, nullptr);
@@ -308,6 +319,13 @@ TEST_F(ShellMirrorObjectsTest, EveryObjectLiesInOnePlaceOnEveryRoadOfTheMirror) 
       {"a full container with more objects after it",
        {{"QUIVER_SMALL", nullptr}, {"WEAPON_ARROW", nullptr}, {"WEAPON_ARROW", nullptr}},
        "9:QUIVER_SMALL(WEAPON_ARROW) 10:WEAPON_ARROW", {}, nullptr, ChoiceJoinCancel, nullptr},
+      {"more arrows than Bryn has places for, the last refused",
+       std::vector<Laid>(22, Laid{"WEAPON_ARROW", nullptr}),
+       "9:WEAPON_ARROW 10:WEAPON_ARROW 11:WEAPON_ARROW 12:WEAPON_ARROW 13:WEAPON_ARROW "
+       "14:WEAPON_ARROW 15:WEAPON_ARROW 16:WEAPON_ARROW 17:WEAPON_ARROW 18:WEAPON_ARROW 19:WEAPON_ARROW 20:WEAPON_ARROW 21:WEAPON_ARROW "
+       "22:WEAPON_ARROW 23:WEAPON_ARROW 24:WEAPON_ARROW 25:WEAPON_ARROW 26:WEAPON_ARROW "
+       "27:WEAPON_ARROW 28:WEAPON_ARROW 29:WEAPON_ARROW",
+       {}, nullptr, ChoiceJoinCancel, nullptr, "WEAPON_ARROW"},
       {"a container with its own contents",
        {{"CONTAINER_QUIVER", "WEAPON_ARROW"}, {"WEAPON_ARROW", nullptr}},
        "9:CONTAINER_QUIVER(WEAPON_ARROW,WEAPON_ARROW)", {}, nullptr, ChoiceJoinCancel, nullptr},
