@@ -90,7 +90,7 @@ struct MirrorSeatingRecord {
   int16_t hand;        // the mouse hand's object when the seating began
   uint16_t handGeneration;
   std::vector<SeatedChainItem> chain;        // the mirror's tile, in order
-  std::vector<SeatedContentPlace> contents;  // of the objects before it, at any depth
+  std::vector<SeatedContentPlace> contents;  // of the tile's items, at any depth
 };
 
 struct RosterValues {

@@ -47,7 +47,6 @@ std::vector<int16_t*> PlacesOf(VyrModule& module, CharacterRecord& candidate, bo
 void RecordContents(VyrModule& module) {
   MirrorSeatingRecord& seating = Roster.Seating;
   for (const SeatedChainItem& object : seating.chain) {
-    if (!object.seated) continue;
     for (const int16_t holder : module.ItemAndHoldings(object.item)) {
       int count = 0;
       const int16_t* held = module.HeldItems(holder, count);
@@ -105,13 +104,12 @@ void GiveBack(VyrModule& module, CharacterRecord& candidate) {
     *place = 0;
   }
 
+  // Whatever came from the mirror's tile, seated or taken into the
+  // candidate by an action later, lies again where it lay.
   std::vector<bool> home(ItemTableSize, false);
   for (size_t index = 0; index < seating.chain.size(); ++index) {
     const SeatedChainItem& object = seating.chain[index];
-    if (!object.seated || !StillThere(module, object.item, object.generation) ||
-        !given[object.item]) {
-      continue;
-    }
+    if (!StillThere(module, object.item, object.generation) || !given[object.item]) continue;
     RelinkWhereItLay(module, index);
     home[object.item] = true;
   }
