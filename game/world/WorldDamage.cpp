@@ -451,14 +451,18 @@ void StrikeOne(PartyRecord& party, int32_t amount, ObjectDefinition* attacker) {
   CharacterRecord* member = party.members[RandNext() % PartySlotCount];
   if (!IsLiving(member)) member = FirstLivingMember(party);
   if (member == nullptr) return;
+  // What a death drops may run a conversion whose action sends the member
+  // into a mirror.
+  const MemberWatch watch(member);
   DamageMemberHealth(member, amount, DamageMagic, attacker);
-  if (RandNext() % 2 == 0) Poison(member);
+  if (RandNext() % 2 == 0 && watch.Member() != nullptr) Poison(member);
 }
 
 void StrikeEveryone(PartyRecord& party, int32_t amount, int32_t kind, ObjectDefinition* attacker) {
   VYR_TRACE(amount, kind);
   for (CharacterRecord* member : party.members) {
     if (!IsLiving(member)) continue;
+    const MemberWatch watch(member);
     switch (kind) {
       case DamageFire: DamageMemberHealth(member, amount, DamageFire, attacker); break;
       case DamageHealth: ChangeMemberHealth(member, SizeOf(amount)); break;
@@ -466,7 +470,10 @@ void StrikeEveryone(PartyRecord& party, int32_t amount, int32_t kind, ObjectDefi
       case DamageMana: ChangeMemberMana(member, SizeOf(amount)); break;
       default: DamageMemberHealth(member, amount, DamageMagic, attacker); break;
     }
-    if (kind == DamagePoisonCloud && RandNext() % PoisonCloudOdds < amount) Poison(member);
+    if (kind == DamagePoisonCloud && RandNext() % PoisonCloudOdds < amount &&
+        watch.Member() != nullptr) {
+      Poison(member);
+    }
   }
 }
 

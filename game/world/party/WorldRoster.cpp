@@ -342,16 +342,20 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   const uint8_t corner = FormationCorner(party.facing, member->partyPosition);
   const WorldPlace cell = PlaceOf(*module, mirror);
   const uint8_t mirrorPosition = module->items[mirror].position;
-  for (int16_t& place : member->slots) {
-    const int16_t item = place;
+  // A reaction of the tile an object lands on may send the member into a
+  // mirror itself, with the rest of its objects.
+  const MemberWatch watch(member);
+  for (int32_t place = 0; place < CharacterSlotCount && watch.Member() != nullptr; ++place) {
+    const int16_t item = member->slots[place];
     if (item == 0) continue;
-    place = 0;
+    member->slots[place] = 0;
     if (withItems) {
       Vyr::AddItemToTile(item, cell.x, cell.y, cell.level, mirrorPosition);
     } else {
       Vyr::AddItemToTile(item, party.x, party.y, party.level, corner);
     }
   }
+  if (watch.Member() == nullptr) return;
 
   party.members[slot] = nullptr;
   party.hasLeader = 0;
