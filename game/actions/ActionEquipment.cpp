@@ -234,8 +234,9 @@ int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item) {
   VyrModule& module = *GameModule;
   if (slot == SlotActionHand) CloseWeaponMenuOf(module.party, member);
   const MemberWatch watch(member);
+  const int16_t before = member->slots[slot];
   ConvertInSlot(module, member, slot, item, ConvertEquip);
-  if (watch.Member() == nullptr || (item != 0 && member->slots[slot] != 0)) return item;
+  if (watch.Member() == nullptr || (item != 0 && member->slots[slot] != before)) return item;
   member->slots[slot] = item;
   RecomputeMemberAndLeader(module, member);
   return 0;

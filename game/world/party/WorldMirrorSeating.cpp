@@ -173,7 +173,8 @@ void SeatMirrorObjects(int16_t mirror, int32_t slot) {
         !OnMirrorTile(object.item)) {
       continue;
     }
-    module->RemoveItemFromTile(object.item, seating.cell.x, seating.cell.y, seating.cell.level);
+    WorldPlace cell = seating.cell;
+    module->RemoveItemFromTile(object.item, cell.x, cell.y, cell.level);
     int16_t left = object.item;
     if (BackpackAddItem(candidate, left, false) || left == 0) continue;
     if (left == object.item && StillThere(*module, object.item, object.generation)) {
