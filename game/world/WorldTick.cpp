@@ -12,6 +12,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldItemUpdates.h"
 #include "game/world/monsters/WorldMonsterTick.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldState.h"
 #include "game/world/triggers/WorldTriggerQueue.h"
@@ -361,6 +362,10 @@ void UpdateItems() {
   UpdateCarried(*module, &party.mouseItem);
   for (CharacterRecord* member : party.members) {
     if (member == nullptr || member->health <= 0) continue;
-    for (int16_t& slot : member->slots) UpdateCarried(*module, &slot);
+    // A conversion's action may send the member into a mirror.
+    const MemberWatch watch(member);
+    for (int32_t slot = 0; slot < CharacterSlotCount && watch.Member() != nullptr; ++slot) {
+      UpdateCarried(*module, &member->slots[slot]);
+    }
   }
 }

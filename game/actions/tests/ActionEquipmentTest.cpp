@@ -166,9 +166,11 @@ TEST_F(ActionEquipment, AStowedHelmetGoesOnTheFreeHeadAsItsEquippedType) {
   ObjectDefinition* wornHelm = Thing(ShapeHead);
   helm->conversions[ConvertEquip].newObject = ObjectNumber(wornHelm);
   Start();
-  EXPECT_TRUE(BackpackAddItem(member, NewItem(helm), false));
+  int16_t first = NewItem(helm);
+  EXPECT_TRUE(BackpackAddItem(member, first, false));
   EXPECT_EQ(In(SlotHead), wornHelm);
-  EXPECT_TRUE(BackpackAddItem(member, NewItem(helm), false));  // the head is taken now
+  int16_t second = NewItem(helm);
+  EXPECT_TRUE(BackpackAddItem(member, second, false));  // the head is taken now
   EXPECT_EQ(In(SlotBackpack), helm);
 }
 
@@ -186,7 +188,7 @@ TEST_F(ActionEquipment, StowingTakesTheFirstPlaceInItsOrder) {
   const auto stow = [&](ObjectDefinition* type, bool noHands) {
     std::vector<int32_t> places;
     for (int n = 0; n < 6; ++n) {
-      const int16_t item = NewItem(type);
+      int16_t item = NewItem(type);
       EXPECT_TRUE(BackpackAddItem(member, item, noHands));
       for (int32_t slot = 0; slot < CharacterSlotCount; ++slot) {
         if (member->slots[slot] == item) places.push_back(slot);
@@ -223,7 +225,7 @@ TEST_F(ActionEquipment, StowingTakesTheFirstPlaceInItsOrder) {
   for (int16_t& slot : member->slots) {
     if (slot == 0) slot = NewItem(rock);
   }
-  const int16_t left = NewItem(rock);
+  int16_t left = NewItem(rock);
   EXPECT_FALSE(BackpackAddItem(member, left, false));
 }
 
