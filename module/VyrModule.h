@@ -159,9 +159,6 @@ class VyrModule {
   std::vector<int16_t> ItemAndHoldings(int16_t item);
   // Whether a cell's chain or a place (FindHoldingPlace) holds the item.
   bool IsItemPlaced(int16_t item);
-  // The content places of a container or the carried places of a monster;
-  // null with a count of 0 for any other item.
-  int16_t* HeldItems(int16_t item, int& count);
   // Frees the item, what it holds and its slot; with clearReferences, trigger
   // targets naming a freed item become 0. The item must be in no chain.
   void DestroyItem(int16_t item, bool clearReferences);
@@ -401,8 +398,9 @@ class VyrModule {
   int16_t NextOnChain(int16_t item, int& steps) const;
   // The cell's first-item field, null outside the levels.
   int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
-  // The item numbers a monster carries or a container holds (0 for an empty
-  // place) and their count; null when the item holds nothing.
+  // The content places of a container or the carried places of a monster
+  // (0 for an empty place) and their count; null with a count of 0 for any
+  // other item.
   int16_t* ItemHoldings(int16_t item, int& count) const;
 
   // --- Defaults of missing sections (VyrModuleDefaults.cpp) ----------------

@@ -485,7 +485,7 @@ int16_t* VyrModule::FindHoldingPlace(int16_t item) {
   if (party.mouseItem == item) return &party.mouseItem;
   for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
     int count = 0;
-    int16_t* places = holder != item ? HeldItems(holder, count) : nullptr;
+    int16_t* places = holder != item ? ItemHoldings(holder, count) : nullptr;
     int16_t* place = places != nullptr ? std::find(places, places + count, item) : nullptr;
     if (place != nullptr && place != places + count) return place;
   }
@@ -530,12 +530,6 @@ bool VyrModule::IsItemPlaced(int16_t item) {
     }
   }
   return false;
-}
-
-int16_t* VyrModule::HeldItems(int16_t item, int& count) {
-  VYR_TRACE(item);
-  count = 0;
-  return IsItemNumber(item) ? Holdings(ItemObject(item), items[item], count) : nullptr;
 }
 
 bool VyrModule::IsItemInContainmentCycle(int16_t item) {

@@ -66,7 +66,7 @@ bool HasContentPlaces(const ObjectDefinition* type) {
 // other item.
 int16_t* ContentPlaces(VyrModule& module, int16_t item, int& count) {
   count = 0;
-  return IsContainer(module.ItemObject(item)) ? module.HeldItems(item, count) : nullptr;
+  return IsContainer(module.ItemObject(item)) ? module.ItemHoldings(item, count) : nullptr;
 }
 
 void RecomputeMemberAndLeader(VyrModule& module, CharacterRecord* member) {

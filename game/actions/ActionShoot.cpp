@@ -112,7 +112,7 @@ void ActionShootFindAmmoInHand(CharacterRecord* member, int32_t handSlot, int32_
   }
   if (!HasRole(GameData, type, ObjectRole::Container)) return;
   int count = 0;
-  int16_t* contents = module->HeldItems(held, count);
+  int16_t* contents = module->ItemHoldings(held, count);
   for (int i = 0; contents != nullptr && i < count; ++i) {
     if (contents[i] == 0 || !IsAmmunition(module->ItemObject(contents[i]), ammunitionKind)) {
       continue;

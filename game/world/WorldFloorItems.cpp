@@ -221,7 +221,7 @@ bool FindNestedContentPlace(int16_t item, bool (*opens)(const ObjectDefinition* 
     if (containerType == nullptr || containerType->kind != ObjectKindStandard) continue;
     if (opens != nullptr && !opens(containerType)) continue;
     int count = 0;
-    int16_t* contents = module->HeldItems(container, count);
+    int16_t* contents = module->ItemHoldings(container, count);
     for (int i = 0; i < count; ++i) {
       if (accept(&contents[i])) return true;
       pending.push_back(contents[i]);

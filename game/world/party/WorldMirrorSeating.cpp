@@ -38,7 +38,7 @@ std::vector<int16_t*> PlacesOf(VyrModule& module, CharacterRecord& candidate, bo
     if (!IsSeatingItem(item) || opened[item]) continue;
     opened[item] = true;
     int count = 0;
-    int16_t* held = module.HeldItems(item, count);
+    int16_t* held = module.ItemHoldings(item, count);
     for (int i = 0; i < count; ++i) places.push_back(&held[i]);
   }
   return places;
@@ -49,7 +49,7 @@ void RecordContents(VyrModule& module) {
   for (const SeatedChainItem& object : seating.chain) {
     for (const int16_t holder : module.ItemAndHoldings(object.item)) {
       int count = 0;
-      const int16_t* held = module.HeldItems(holder, count);
+      const int16_t* held = module.ItemHoldings(holder, count);
       for (int place = 0; place < count; ++place) {
         const int16_t item = held[place];
         const uint16_t generation = IsSeatingItem(item) ? module.itemGenerations[item] : 0;
@@ -122,7 +122,7 @@ void GiveBack(VyrModule& module, CharacterRecord& candidate) {
       continue;
     }
     int count = 0;
-    int16_t* held = module.HeldItems(content.holder, count);
+    int16_t* held = module.ItemHoldings(content.holder, count);
     if (held == nullptr || content.place >= count || held[content.place] != 0) continue;
     held[content.place] = content.item;
     home[content.item] = true;

@@ -184,7 +184,7 @@ class ShellMirrorObjectsTest : public ShellFixture {
       EXPECT_GT(item, 0) << object.type;
       if (object.content != nullptr) {
         int count = 0;
-        int16_t* places = module.HeldItems(item, count);
+        int16_t* places = module.ItemHoldings(item, count);
         EXPECT_GT(count, 0) << object.type;
         if (count > 0) places[0] = module.CreateNewItem(Type(object.content));
       }
@@ -555,7 +555,7 @@ TEST_F(ShellMirrorObjectsTest, AMemberRemovedWithItemsJoinsAgainWithThem) {
   ASSERT_NE(arden, nullptr);
   const int16_t quiver = module.CreateNewItem(Type("CONTAINER_QUIVER"));
   int count = 0;
-  module.HeldItems(quiver, count)[0] = module.CreateNewItem(Type("WEAPON_ARROW"));
+  module.ItemHoldings(quiver, count)[0] = module.CreateNewItem(Type("WEAPON_ARROW"));
   arden->slots[SlotSheath] = quiver;
   arden->slots[SlotSheath + 1] = module.CreateNewItem(Type("WEAPON_ARROW"));
   ASSERT_TRUE(TableHolds());
