@@ -90,4 +90,17 @@ TEST_F(ItemTableCheckTest, AnItemNamedTwiceLiesInTwoPlaces) {
   }
 }
 
+// A cloud named by one place only still faults: the loads refuse it there,
+// so a game that came to hold it could not be loaded again once saved.
+TEST_F(ItemTableCheckTest, APlaceHoldingWhatTheLoadsRefuseFaults) {
+  const int16_t cloud = module->CreateNewItem(MakeObject(ObjectKindCloud));
+  ASSERT_GT(cloud, 0);
+  bryn->slots[SlotHead] = cloud;
+  std::string fault;
+  EXPECT_FALSE(CheckItemTable(*module, &fault));
+  EXPECT_EQ(fault, "item " + std::to_string(cloud) + " (object " +
+                       std::to_string(module->items[cloud].object) +
+                       ") is held where no place can keep it");
+}
+
 }  // namespace
