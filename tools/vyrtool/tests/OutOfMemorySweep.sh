@@ -25,10 +25,12 @@
 #
 # usage: OutOfMemorySweep.sh TOOL GAME INSTALLATION CONTENT STRIDE [JOBS [CASE...]]
 set -u
-tool="$1"
-game="$2"
-installed="$3"
-content="$4"
+# The runs are made in folders of their own: paths given relative to here
+# (as make oom-sweep gives them) are made absolute.
+tool=$(realpath "$1")
+game=$(realpath "$2")
+installed=$(realpath "$3")
+content=$(realpath "$4")
 stride="$5"
 jobs="${6:-1}"
 shift $(($# < 6 ? $# : 6))
