@@ -136,6 +136,26 @@ TEST_F(ShellTerminalErrorTest, AnErrorMetWhileOneIsShownIsShownOnceWithoutTheScr
   Vyr_DeInit(false);
 }
 
+// Mended: memory that ran out in a compile ended the game, whose shutdown
+// then closed the compile log with the summary of a compile that ended: no
+// critical error, and not a word that the module was not created. The log
+// stays as far as the compile got.
+TEST_F(ShellTerminalErrorTest, ACompileThatATerminalErrorEndsKeepsItsLogAsFarAsItGot) {
+  ShellInstallation installation;
+  ASSERT_TRUE(StartTheGameScreen(installation));
+  std::filesystem::create_directories(installation / "Modules");
+  const std::string log = installation / "Modules/Way.log";
+  GameData->converter->OpenErrorLog(log.c_str(), true);
+  GameData->converter->WriteToErrorLogWarning("a warning before the end");
+  EXPECT_EXIT(TerminalError(TerminalOutOfMemory, "Modules/Way.txt"),
+              ::testing::ExitedWithCode(TerminalErrorExitCode), "");
+  const std::string written = TempFolder::Read(log);
+  EXPECT_NE(written.find("a warning before the end\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("Summary"), std::string::npos) << written;
+  GameData->converter->CloseErrorLog();
+  Vyr_DeInit(false);
+}
+
 // Memory that runs out is terminal error 3, whose words are a path alone:
 // the installation file loading, else the innermost file the game works
 // on, else the dungeon file played.
