@@ -260,6 +260,6 @@ for entry in "${cases[@]}"; do
   done
   wait
   stop_at_a_failure
-  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn (every $stride-th and the last), all from $(((last + 1) / 2)) on"
+  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn (one in $stride and the last), all from $(((last + 1) / 2)) on"
 done
 echo "ok ($runs runs with a failure)"
