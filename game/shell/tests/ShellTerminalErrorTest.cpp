@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "data/convert/VyrConvertText.h"
+#include "data/VyrData.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/ShellGlobals.h"
@@ -11,6 +13,7 @@
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/tests/ShellFixture.h"
+#include "module/GameGlobals.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
 #include "support/utilOutOfMemory.h"
