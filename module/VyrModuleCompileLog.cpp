@@ -276,6 +276,15 @@ bool CompileLogWriter::Close(int32_t warnings, int32_t criticals) {
   return !failed_;
 }
 
+void CompileLogWriter::Abandon() {
+  VYR_TRACE();
+  stagedOpen_ = false;
+  if (file_ == nullptr) return;
+  fclose(file_);
+  file_ = nullptr;
+  unfinished_.Finished();
+}
+
 bool CompileLogWriter::Append(const std::string& text) {
   VYR_TRACE();
   if (!closedWhole_) return false;

@@ -69,6 +69,9 @@ class CompileLogWriter {
   // Writes the summary and closes; false when no file was open or any
   // write failed.
   bool Close(int32_t warnings, int32_t criticals);
+  // Closes without the summary, the log as far as it got: a staged one is
+  // never placed.
+  void Abandon();
   // In place: adds text at the end of the log the last Close finished
   // whole, for what became of the compiled module after the compile. False
   // when there is no such log (none opened, one not written whole, or a

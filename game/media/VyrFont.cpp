@@ -72,8 +72,11 @@ void VyrFont::AddIndex(int32_t variant, MediaSurface* pattern, const MediaRect& 
   VYR_TRACE(variant, pattern);
   // Variant 0 may be the bitmap itself, which is not the font's to replace.
   if (variant < 1 || variant >= FontVariantCount || graphics == nullptr) return;
-  MediaSurface*& tile = variants[variant];
-  graphics->DeleteTile(&tile);
+  graphics->DeleteTile(&variants[variant]);
+  // The font has the variant only once drawn: the terminal error of memory
+  // that ran out on the way drew its version text with a variant that had
+  // no pixels.
+  MediaSurface* tile = nullptr;
   const int32_t width = FontColumns * glyphWidth, height = FontRows * glyphHeight;
   graphics->LoadTileFromBitmap(&tile, width, height, glyphWidth, glyphHeight, false);
   if (tile == nullptr) return;
@@ -86,9 +89,11 @@ void VyrFont::AddIndex(int32_t variant, MediaSurface* pattern, const MediaRect& 
   } else {
     graphics->SurfaceFillRect(tile, 0, 0, width, height, variant);
   }
-  if (bitmap == nullptr) return;
-  graphics->SetColourKey(bitmap, glyphColour);
-  graphics->DrawTrans(bitmap, tile, 0, 0, MediaRect{0, 0, bitmap->width, bitmap->height}, true);
+  if (bitmap != nullptr) {
+    graphics->SetColourKey(bitmap, glyphColour);
+    graphics->DrawTrans(bitmap, tile, 0, 0, MediaRect{0, 0, bitmap->width, bitmap->height}, true);
+  }
+  variants[variant] = tile;
 }
 
 int32_t VyrFont::GlyphCell(char character) {

@@ -34,6 +34,11 @@ void TellCompiledModuleNotWritten(const char* modulePath, int error) {
   Shell.ResultsText = CompileResultsText(last.warnings, last.criticals, notWritten, LogNotWritten());
 }
 
+void AbandonCompileLog() {
+  VYR_TRACE();
+  writer.Abandon();
+}
+
 void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
 
 void SetCompileLogStaged(bool staged) { writer.staged = staged; }

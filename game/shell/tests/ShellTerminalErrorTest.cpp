@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "data/convert/VyrConvertText.h"
+#include "data/VyrData.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/tests/ShellFixture.h"
+#include "module/GameGlobals.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
 
@@ -131,6 +134,26 @@ TEST_F(ShellTerminalErrorTest, AnErrorMetWhileOneIsShownIsShownOnceWithoutTheScr
     SetProgStateHandler(StateTerminalError, screen);
   }
   EXPECT_FALSE(std::filesystem::exists(installation / "snapshot/progstate.txt"));
+  Vyr_DeInit(false);
+}
+
+// Mended: memory that ran out in a compile ended the game, whose shutdown
+// then closed the compile log with the summary of a compile that ended: no
+// critical error, and not a word that the module was not created. The log
+// stays as far as the compile got.
+TEST_F(ShellTerminalErrorTest, ACompileThatATerminalErrorEndsKeepsItsLogAsFarAsItGot) {
+  ShellInstallation installation;
+  ASSERT_TRUE(StartTheGameScreen(installation));
+  std::filesystem::create_directories(installation / "Modules");
+  const std::string log = installation / "Modules/Way.log";
+  GameData->converter->OpenErrorLog(log.c_str(), true);
+  GameData->converter->WriteToErrorLogWarning("a warning before the end");
+  EXPECT_EXIT(TerminalError(TerminalOutOfMemory, "Modules/Way.txt"),
+              ::testing::ExitedWithCode(TerminalErrorExitCode), "");
+  const std::string written = TempFolder::Read(log);
+  EXPECT_NE(written.find("a warning before the end\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("Summary"), std::string::npos) << written;
+  GameData->converter->CloseErrorLog();
   Vyr_DeInit(false);
 }
 
