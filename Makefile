@@ -95,15 +95,15 @@ soak: deps
 	  $(soak_dungeons) --seeds $(SOAK_SEEDS) --first-seed $(SOAK_FIRST_SEED) \
 	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
 
-# Memory that runs out: every allocation of the out-of-memory test's four
+# Memory that runs out: every allocation of the out-of-memory test's five
 # runs made to fail in turn, one run each, JOBS at a time, in the sanitizer
-# build (some 20,000 runs: hours). The test in make test fails three of
+# build (some 25,000 runs: hours). The test in make test fails every 24th of
 # each run's.
 oom-sweep: deps
 	$(CONFIGURE_ASAN)
 	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool vyr_installation
 	bash tools/vyrtool/tests/OutOfMemorySweep.sh build-asan/bin/vyrtool build-asan/bin/Vyr \
-	  build-asan/install content all $(JOBS)
+	  build-asan/install content 1 $(JOBS)
 
 DRIVE_SECONDS ?= 1500
 DRIVE_SEEDS ?= 1000000

@@ -1,7 +1,6 @@
 #include "data/ActionObjectNeeds.h"
 
 #include "data/ObjectDefinition.h"
-#include "data/ObjectRoles.h"
 #include "data/VyrDataSlots.h"
 #include "support/utilTrace.h"
 
@@ -17,16 +16,25 @@ struct SlotNeeds {
   ActionObjectNeeds needs;
 };
 
-// The slots whose handlers ask more than any object; every other takes any.
+// The slots whose handlers ask more than any object, each for the fault it
+// would make; every other takes any. Not here: the spell, haze and
+// footprints actions and the fuse make or mark nothing of another kind, and
+// the put-down actions only drop onto the floor what is carried and matches
+// type A; a type nothing carried has matches nothing.
 constexpr SlotNeeds Table[] = {
-    {27, 30, {Need::Standard, Need::Any}},    // CREATE_NEW_IN_AIR, _IN_MOUSE, _IN_HAND, _IN_FLASK
-    {31, 31, {Need::Spell, Need::Any}},       // CREATE_NEW_SPELL
-    {33, 34, {Need::Haze, Need::Any}},        // CREATE_HAZE_ON_TILE, _INFRONT
-    {35, 35, {Need::Spell, Need::Any}},       // FUSE
-    {42, 42, {Need::Footprints, Need::Any}},  // FOOTPRINTS_PARTY
-    {110, 110, {Need::Any, Need::LikePrimary}},  // SWAP_GLOBAL_FAST
-    {111, 112, {Need::Standard, Need::Any}},     // PICKUP_OBJECT_TILE, _INFRONT
-    {115, 116, {Need::Standard, Need::Any}},     // PUTDOWN_OBJECT_TILE, _INFRONT
+    // Only a standard object flies: the throw drops any other where the
+    // launch stood, a monster or a door off the place its kind takes.
+    {ActionSlotCreateNewInAir, ActionSlotCreateNewInAir, {Need::Standard, Need::Any}},
+    // The new object goes into the mouse hand or a member's hand, places of
+    // standard objects only: the tick frees a cloud, a haze or footprints
+    // there, and walks a monster off, while the place still names it.
+    {ActionSlotCreateNewInMouse, ActionSlotCreateNewInFlask, {Need::Standard, Need::Any}},
+    // Retyped in place, an object keeps its data: another kind's, or
+    // another number of content places, would be read as the new type's.
+    {ActionSlotSwapGlobalFast, ActionSlotSwapGlobalFast, {Need::Any, Need::LikePrimary}},
+    // What matches goes into a backpack or a monster's carried places, as
+    // the hands above.
+    {ActionSlotPickupObjectTile, ActionSlotPickupObjectTileInFront, {Need::Standard, Need::Any}},
 };
 
 }  // namespace
@@ -38,25 +46,19 @@ ActionObjectNeeds ActionObjectNeedsOf(int slot) {
   return {Need::Any, Need::Any};
 }
 
-bool ActionObjectFits(const VyrData* catalogue, ActionObjectNeed need,
-                      const ObjectDefinition* object, const ObjectDefinition* primary) {
+bool ActionObjectFits(ActionObjectNeed need, const ObjectDefinition* object,
+                      const ObjectDefinition* primary) {
   VYR_TRACE(static_cast<int>(need), object, primary);
   if (object == nullptr) return true;
   switch (need) {
+    case Need::Any:
+      return true;
     case Need::Standard:
       return object->kind == ObjectKindStandard;
-    case Need::Spell:
-      return object->kind == ObjectKindSpell;
-    case Need::Haze:
-      return HasRole(catalogue, object, ObjectRole::Haze);
-    case Need::Footprints:
-      return HasRole(catalogue, object, ObjectRole::Footprints);
     case Need::LikePrimary:
-      // Retyped in place, an object keeps its data: a container's content
-      // places are counted by its type.
+      // A container's content places are counted by its type.
       return primary != nullptr && object->kind == primary->kind &&
              (object->kind != ObjectKindStandard || object->capacity == primary->capacity);
-    default:
-      return true;
   }
+  return true;
 }

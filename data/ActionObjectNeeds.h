@@ -1,25 +1,22 @@
 // What an action's handler can take as its object types A and B, whatever
-// the catalogue's action flags ask of an author: a new object it puts in a
-// hand, the air or a flask must be a standard object, a spell it sets off a
-// spell, a trace it leaves a haze or footprints, and a type that retypes
-// objects in place must read their data alike. Given anything else the
-// handler would lose the object, write past its data or leave it in two
-// places, so the dispatcher refuses such an action before it does anything
-// and the compile refuses it in a dungeon. No object given always fits: the
-// handlers do nothing without one.
+// the catalogue's action flags ask of an author. Only a fault earns a need:
+// a new object the handler puts in a place that holds items, an object it
+// takes into one, and a type that retypes objects in place. Given anything
+// else there, the handler would leave an object a place names freed by the
+// tick, in two places or read as another kind, so the dispatcher refuses
+// such an action before it does anything and the compile refuses it in a
+// dungeon. Every other handler copes with a type of any kind by doing
+// nothing with it. No object given always fits: the handlers do nothing
+// without one.
 #pragma once
 
 #include <cstdint>
 
-class VyrData;
 struct ObjectDefinition;
 
 enum class ActionObjectNeed : uint8_t {
   Any,
   Standard,
-  Spell,
-  Haze,
-  Footprints,
   LikePrimary,  // the primary's kind, and as many content places
 };
 
@@ -33,5 +30,5 @@ ActionObjectNeeds ActionObjectNeedsOf(int slot);
 
 // Whether the object (null: none) meets the need; the primary serves
 // LikePrimary.
-bool ActionObjectFits(const VyrData* catalogue, ActionObjectNeed need,
-                      const ObjectDefinition* object, const ObjectDefinition* primary);
+bool ActionObjectFits(ActionObjectNeed need, const ObjectDefinition* object,
+                      const ObjectDefinition* primary);

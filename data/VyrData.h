@@ -127,6 +127,9 @@ class VyrData {
   // data, pointer bitmaps, special objects and actions after the rest.
   void TrackPrimary();
   void TrackSecondary();
+  // The action slot that holds the action, -1 for none; a null action
+  // matches no slot, not even an empty one.
+  int32_t ActionSlotOf(const ActionDefinition* action) const;
 
   const VyrDataCallbacks callbacks;
   VyrConvertText* converter;

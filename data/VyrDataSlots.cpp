@@ -324,3 +324,12 @@ void VyrData::TrackSecondary() {
   Bind(objects, uniqueIds, SpecialObjectNames, SpecialObjectCount, specialObjects);
   Bind(actions, uniqueIds, ActionSlotNames, ActionSlotCount, actionSlots);
 }
+
+int32_t VyrData::ActionSlotOf(const ActionDefinition* action) const {
+  VYR_TRACE(action);
+  if (action == nullptr) return -1;
+  for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
+    if (actionSlots[slot] == action) return slot;
+  }
+  return -1;
+}

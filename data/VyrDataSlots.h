@@ -2,6 +2,8 @@
 // bound once to the records whose unique IDs bear the roles' fixed names.
 #pragma once
 
+#include <cstdint>
+
 constexpr int SpecialObjectCount = 23;
 constexpr int WellKnownTileCount = 8;
 constexpr int WellKnownSoundCount = 2;
@@ -35,6 +37,29 @@ enum SpecialObjectSlot {
   SpecialObjectEachPartyMember,
   SpecialObjectEachLivingPartyMember,
   SpecialObjectEachDeadPartyMember,
+};
+
+// The action slots that the code tells apart by number; ActionSlotNames
+// holds each one's keyword. data/ and the layers above all reach them here.
+enum ActionSlot : int32_t {
+  ActionSlotDamageByMonsterHealthPush = 2,
+  ActionSlotDamageByPartyFirst = 11,  // the fourteen party attacks, to ...Last
+  ActionSlotDamageByPartyLast = 24,
+  ActionSlotCreateNewInAir = 27,
+  ActionSlotCreateNewInMouse = 28,
+  ActionSlotCreateNewInFlask = 30,
+  ActionSlotCreateNewSpell = 31,
+  ActionSlotSwapGlobalFast = 110,
+  ActionSlotPickupObjectTile = 111,
+  ActionSlotPickupObjectTileInFront = 112,
+  ActionSlotThrow = 120,
+  ActionSlotShootArrow = 121,
+  ActionSlotShootRock = 122,
+  ActionSlotShootDagger = 123,
+  ActionSlotShootDart = 124,
+  ActionSlotShootStar = 125,
+  ActionSlotMenuWeaponOpen = 142,
+  ActionSlotMovePartyBackward = 158,
 };
 
 enum WellKnownTileSlot {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataRecords.h"
@@ -125,6 +126,10 @@ class VyrModule {
   // Appends the item to the cell's chain; nothing for x or y 255.
   void AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t position,
                      bool correct);
+  // Links the item into the cell's chain right after `after`: first for 0,
+  // last when the chain lacks `after`. Its tile position and its data stay
+  // as they are (no display offsets are drawn).
+  void LinkItemOnTileAfter(int16_t item, int16_t after, uint8_t x, uint8_t y, uint8_t level);
   void AddItemToTileAddIt(int16_t item, ObjectDefinition* object, uint8_t x, uint8_t y,
                           uint8_t level, uint8_t position, bool correct);
   // Where a standard object may lie on the cell; other kinds keep the position.
@@ -145,9 +150,15 @@ class VyrModule {
   // The content or carried place at any depth below the holder that holds
   // the item; null when none does.
   int16_t* FindHoldingPlace(int16_t item, int16_t holder);
-  // The content places of a container or the carried places of a monster;
-  // null with a count of 0 for any other item.
-  int16_t* HeldItems(int16_t item, int& count);
+  // The place anywhere that holds the item: a party member's slot, the mouse
+  // hand, or a content or carried place of any item; null when none does (it
+  // lies on a cell's chain, or nowhere).
+  int16_t* FindHoldingPlace(int16_t item);
+  // The item and everything it holds at any depth, each once, holders before
+  // what they hold; empty for a number outside the table.
+  std::vector<int16_t> ItemAndHoldings(int16_t item);
+  // Whether a cell's chain or a place (FindHoldingPlace) holds the item.
+  bool IsItemPlaced(int16_t item);
   // Frees the item, what it holds and its slot; with clearReferences, trigger
   // targets naming a freed item become 0. The item must be in no chain.
   void DestroyItem(int16_t item, bool clearReferences);
@@ -387,8 +398,9 @@ class VyrModule {
   int16_t NextOnChain(int16_t item, int& steps) const;
   // The cell's first-item field, null outside the levels.
   int16_t* CellHead(uint8_t x, uint8_t y, uint8_t level);
-  // The item numbers a monster carries or a container holds (0 for an empty
-  // place) and their count; null when the item holds nothing.
+  // The content places of a container or the carried places of a monster
+  // (0 for an empty place) and their count; null with a count of 0 for any
+  // other item.
   int16_t* ItemHoldings(int16_t item, int& count) const;
 
   // --- Defaults of missing sections (VyrModuleDefaults.cpp) ----------------
@@ -553,6 +565,12 @@ class VyrModule {
   // system's error number of a portrait the host could not make or of the
   // file's write; 0 when none is known.
   int saveError = 0;
+  // The compiled module file this module was last read from (LoadModule) or
+  // written to (SaveModuleFile), known by the digest of the bytes read or
+  // written (FileDigestAdd); unknown after a text compile until its module
+  // is written.
+  bool moduleFileKnown = false;
+  uint64_t moduleFileDigest = 0;
   uint8_t sectionDefined[SectionCount];
   // The editor's cut-and-copy pile while it saves or verifies: items that lie
   // on no tile and are no part of the dungeon (ItemExclusionScope); not owned.

@@ -38,6 +38,8 @@ constexpr const char* textResultsCreated = "\\\\VYR FILE SUCCESSFULLY CREATED";
 // A module the compile made but that could not be written: the log's words
 // for a module not created, then the file and why.
 constexpr const char* textResultsNotWritten = "\\\\VYR FILE HAS NOT BEEN CREATED\\";
+// A log that could not be written: these words, then the file and why.
+constexpr const char* textResultsLogNotWritten = "\\\\LOG FILE COULD NOT BE WRITTEN\\";
 
 constexpr int openingDashes = 32;
 constexpr int summaryDashes = 30;
@@ -134,10 +136,18 @@ std::string CompileLogNotWritten(const std::string& notWritten) {
   return textNotCreated + notWritten + "\n";
 }
 
-std::string CompileResultsText(int32_t warnings, int32_t criticals, const std::string& notWritten) {
+std::string CompileResultsText(int32_t warnings, int32_t criticals, const std::string& notWritten,
+                               const std::string& logNotWritten) {
   VYR_TRACE(warnings, criticals);
   std::string text = utilFormat(textResults, criticals, warnings);
-  if (criticals > 0 || warnings > 0) text += textSeeLog;
+  // Mended: the results sent the player to a log that was never written (a
+  // failure told as success); they name it and why instead, whatever the
+  // counts, as the tools fail naming it.
+  if (!logNotWritten.empty()) {
+    text += textResultsLogNotWritten + BitmapFontText(logNotWritten);
+  } else if (criticals > 0 || warnings > 0) {
+    text += textSeeLog;
+  }
   if (criticals > 0) return text + textResultsFailed;
   // The success words only for a module that was written: they were shown
   // after a write that failed.
@@ -182,16 +192,30 @@ void CompileLogWriter::Write(const std::string& text) {
 
 namespace {
 
+// The error number a place that is no regular file is refused with: the
+// folder's own, else the one utilFileNotWritten tells as such.
+int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
+
 // The log is written in place, through a link as the game opens it, but
 // only into a regular file: a FIFO would wait for a reader, a device would
-// take the lines, and neither is removed by a signal.
-FILE* OpenRegularForWriting(const char* path) {
+// take the lines, and neither is removed by a signal. Null with *error set
+// when it cannot be.
+FILE* OpenRegularForWriting(const char* path, int* error) {
   VYR_TRACE(path);
   const int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    *error = errno;
+    return nullptr;
+  }
   struct stat status {};
-  FILE* file = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ftruncate(fd, 0) == 0 ? fdopen(fd, "w")
-                                                                                             : nullptr;
+  FILE* file = nullptr;
+  if (fstat(fd, &status) != 0) {
+    *error = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    *error = NotRegularError(status.st_mode);
+  } else if (ftruncate(fd, 0) != 0 || (file = fdopen(fd, "w")) == nullptr) {
+    *error = errno;
+  }
   if (file == nullptr) close(fd);
   return file;
 }
@@ -213,10 +237,13 @@ bool CompileLogWriter::Open(const char* path) {
     Write(CompileLogOpening(When().c_str()));
     return stagedOpen_;
   }
+  // Why the log could not be opened is kept as a failed write's is: the
+  // results tell the player the log is not there, and why.
   struct stat status {};
   const bool regularOrNone = path != nullptr && (stat(path, &status) != 0 || S_ISREG(status.st_mode));
+  if (path != nullptr && !regularOrNone) error_ = NotRegularError(status.st_mode);
   if (regularOrNone) unfinished_.Started(path);
-  file_ = regularOrNone ? OpenRegularForWriting(path) : nullptr;
+  file_ = regularOrNone ? OpenRegularForWriting(path, &error_) : nullptr;
   if (file_ == nullptr) unfinished_.Finished();
   path_ = file_ != nullptr ? path : "";
   Write(CompileLogOpening(When().c_str()));
@@ -247,6 +274,15 @@ bool CompileLogWriter::Close(int32_t warnings, int32_t criticals) {
   unfinished_.Finished();
   closedWhole_ = !failed_;
   return !failed_;
+}
+
+void CompileLogWriter::Abandon() {
+  VYR_TRACE();
+  stagedOpen_ = false;
+  if (file_ == nullptr) return;
+  fclose(file_);
+  file_ = nullptr;
+  unfinished_.Finished();
 }
 
 bool CompileLogWriter::Append(const std::string& text) {

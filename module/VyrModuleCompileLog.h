@@ -33,9 +33,12 @@ std::string CompileResultsText(int32_t warnings, int32_t criticals);
 // A compiled module that could not be written after its compile, told by
 // the file and why (utilFileNotWritten): the log adds it after its closing,
 // under the words its summary gives a module not created; the results show
-// it in place of the success words.
+// it in place of the success words. A log that could not be written, told
+// the same way (logNotWritten), the results show in place of the words
+// that send the player to it.
 std::string CompileLogNotWritten(const std::string& notWritten);
-std::string CompileResultsText(int32_t warnings, int32_t criticals, const std::string& notWritten);
+std::string CompileResultsText(int32_t warnings, int32_t criticals, const std::string& notWritten,
+                               const std::string& logNotWritten = std::string());
 
 // A text as the game's bitmap font draws it (the results text, a terminal
 // error's box): a new line becomes the font's line break (a backslash), a
@@ -57,7 +60,8 @@ class CompileLogWriter {
   CompileLogWriter& operator=(const CompileLogWriter&) = delete;
 
   // Creates the file (an old one is replaced) and writes the opening; false
-  // when it cannot be created, and nothing is written for this compile.
+  // when it cannot be created (Error tells why: a place that is no regular
+  // file, or the open's error), and nothing is written for this compile.
   bool Open(const char* path);
   bool IsOpen() const { return file_ != nullptr || stagedOpen_; }
   // Nothing happens while no file is open. module places item messages.
@@ -65,6 +69,9 @@ class CompileLogWriter {
   // Writes the summary and closes; false when no file was open or any
   // write failed.
   bool Close(int32_t warnings, int32_t criticals);
+  // Closes without the summary, the log as far as it got: a staged one is
+  // never placed.
+  void Abandon();
   // In place: adds text at the end of the log the last Close finished
   // whole, for what became of the compiled module after the compile. False
   // when there is no such log (none opened, one not written whole, or a

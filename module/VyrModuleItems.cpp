@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "data/ObjectDefinitionFlags.h"
@@ -261,6 +263,30 @@ void VyrModule::AddItemToTileAddIt(int16_t item, ObjectDefinition* object, uint8
   }
 }
 
+void VyrModule::LinkItemOnTileAfter(int16_t item, int16_t after, uint8_t x, uint8_t y,
+                                    uint8_t level) {
+  VYR_TRACE(item, after, x, y, level);
+  int16_t* head = CellHead(x, y, level);
+  if (!IsItemNumber(item) || head == nullptr) return;
+  int16_t* link = head;
+  if (after != 0) {
+    int steps = 0;
+    int16_t last = 0;
+    for (int16_t at = FirstItemOnTile(x, y, level); at != 0; at = NextOnChain(at, steps)) {
+      last = at;
+      if (at == after) break;
+    }
+    if (last != 0) link = &items[last].next;
+  }
+  if (*head == 0 && CellFills != nullptr) CellFills->Add(x, y, level);
+  ItemRecord& record = items[item];
+  record.next = *link;
+  *link = item;
+  record.x = x;
+  record.y = y;
+  record.level = level;
+}
+
 uint8_t VyrModule::GetSafeTpos(ObjectDefinition* object, uint8_t x, uint8_t y, uint8_t level,
                                uint8_t position) {
   VYR_TRACE(object, x, y, level, position);
@@ -448,10 +474,62 @@ int16_t* VyrModule::FindHoldingPlace(int16_t item, int16_t holder) {
   return HoldingPlace(holder, item, visited);
 }
 
-int16_t* VyrModule::HeldItems(int16_t item, int& count) {
+int16_t* VyrModule::FindHoldingPlace(int16_t item) {
   VYR_TRACE(item);
-  count = 0;
-  return IsItemNumber(item) ? Holdings(ItemObject(item), items[item], count) : nullptr;
+  if (!IsItemNumber(item)) return nullptr;
+  for (CharacterRecord* member : party.members) {
+    if (member == nullptr) continue;
+    int16_t* slot = std::find(std::begin(member->slots), std::end(member->slots), item);
+    if (slot != std::end(member->slots)) return slot;
+  }
+  if (party.mouseItem == item) return &party.mouseItem;
+  for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
+    int count = 0;
+    int16_t* places = holder != item ? ItemHoldings(holder, count) : nullptr;
+    int16_t* place = places != nullptr ? std::find(places, places + count, item) : nullptr;
+    if (place != nullptr && place != places + count) return place;
+  }
+  return nullptr;
+}
+
+std::vector<int16_t> VyrModule::ItemAndHoldings(int16_t item) {
+  VYR_TRACE(item);
+  if (!IsItemNumber(item)) return {};
+  VisitSet visited;
+  visited.Insert(item);
+  std::vector<int16_t> met{item};
+  for (size_t next = 0; next < met.size(); ++next) {
+    int count = 0;
+    const int16_t* held = Holdings(ItemObject(met[next]), items[met[next]], count);
+    for (int i = 0; i < count; ++i) {
+      const int16_t inner = held[i];
+      if (!IsItemNumber(inner) || visited.Contains(inner)) continue;
+      visited.Insert(inner);
+      met.push_back(inner);
+    }
+  }
+  return met;
+}
+
+bool VyrModule::IsItemPlaced(int16_t item) {
+  VYR_TRACE(item);
+  if (!IsItemNumber(item)) return false;
+  if (FindHoldingPlace(item) != nullptr) return true;
+  const ItemRecord& record = items[item];
+  if (ChainHolds(record.x, record.y, record.level, item)) return true;
+  for (int level = 0; level < levelCount && levels != nullptr; ++level) {
+    const LevelRecord* cells = levels[level];
+    if (cells == nullptr) continue;
+    for (int y = 0; y < cells->height; ++y) {
+      for (int x = 0; x < cells->width; ++x) {
+        if (ChainHolds(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                       static_cast<uint8_t>(level), item)) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 bool VyrModule::IsItemInContainmentCycle(int16_t item) {
@@ -469,20 +547,8 @@ void VyrModule::DestroyItem(int16_t item, bool clearReferences) {
     DestroyItemAlone(item, clearReferences);
     return;
   }
-  // Everything held at any depth, each item once, in the order met; holders
-  // are met before what they hold and destroyed after it.
-  VisitSet visited;
-  visited.Insert(item);
-  std::vector<int16_t> met{item};
-  for (size_t next = 0; next < met.size(); ++next) {
-    const int16_t* held = Holdings(ItemObject(met[next]), items[met[next]], count);
-    for (int i = 0; i < count; ++i) {
-      const int16_t inner = held[i];
-      if (inner <= 0 || inner >= ItemTableSize || visited.Contains(inner)) continue;
-      visited.Insert(inner);
-      met.push_back(inner);
-    }
-  }
+  // Holders are met before what they hold and destroyed after it.
+  const std::vector<int16_t> met = ItemAndHoldings(item);
   for (size_t i = met.size(); i-- > 0;) DestroyItemAlone(met[i], clearReferences);
 }
 

@@ -15,9 +15,10 @@ namespace {
 
 const char* const NoCreatureText = "NO CREATURE";
 
-// Slots of the actions that make an item a throwing or a shooting weapon.
-constexpr int ActionSlotThrow = 120;
-constexpr int ActionSlotsShoot[] = {121, 122, 123, 124, 125};  // arrow, rock, dagger, dart, star
+// Slots of the actions that make an item a shooting weapon.
+constexpr int ActionSlotsShoot[] = {ActionSlotShootArrow, ActionSlotShootRock,
+                                    ActionSlotShootDagger, ActionSlotShootDart,
+                                    ActionSlotShootStar};
 
 // Attack position by marching position and turn.
 constexpr int AttackPositions[4][4] = {

@@ -7,9 +7,6 @@ VYR_TRACE_MODULE("VyrModuleTiles")
 
 namespace {
 
-// Slot of ACTION_CREATE_NEW_SPELL in the action slot table.
-constexpr int ActionSlotCreateNewSpell = 31;
-
 // The two positions next to each position of a tile (corners to sides and
 // sides to corners).
 constexpr uint8_t Neighbours[8][2] = {

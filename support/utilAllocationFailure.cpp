@@ -1,10 +1,9 @@
 #include "support/utilAllocationFailure.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
 
+#include "support/utilFixedLine.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("utilAllocationFailure")
@@ -20,25 +19,13 @@ std::atomic<bool> failureTold{false};
 // A notice on standard error, built without allocating: it is written from
 // inside the failing allocation.
 void Tell(const char* before, uint64_t number, const char* after) {
-  char digits[24];
-  int length = 0;
-  do {
-    digits[length++] = static_cast<char>('0' + number % 10);
-    number /= 10;
-  } while (number != 0);
-  char line[128];
-  size_t at = 0;
-  for (; *before != '\0'; ++before) line[at++] = *before;
-  while (length > 0) line[at++] = digits[--length];
-  for (; *after != '\0'; ++after) line[at++] = *after;
-  const ssize_t written = write(STDERR_FILENO, line, at);
-  static_cast<void>(written);
+  utilFixedLine<128>().Text(before).Number(number).Text(after).Write();
 }
 
 // At a normal end: how many allocations the run made, when none failed.
 void TellCount() {
   if (!utilAllocationFailureDetail::armed || failureTold) return;
-  Tell("VYR_FAIL_ALLOCATION: ", allocationsCounted, " allocations, none failed\n");
+  Tell("VYR_FAIL_ALLOCATION: ", allocationsCounted, " allocations, none failed");
 }
 
 // Reads N or N+ with N from 1; false for anything else.
@@ -66,7 +53,7 @@ bool armed = false;
 bool CountFails() {
   const uint64_t number = allocationsCounted.fetch_add(1, std::memory_order_relaxed) + 1;
   if (number < failingAllocation || (number > failingAllocation && !failingOnward)) return false;
-  if (!failureTold.exchange(true)) Tell("VYR_FAIL_ALLOCATION: allocation ", number, " failed\n");
+  if (!failureTold.exchange(true)) Tell("VYR_FAIL_ALLOCATION: allocation ", number, " failed");
   return true;
 }
 
@@ -93,3 +80,5 @@ bool utilArmAllocationFailure(std::string* error) {
   static_cast<void>(countTold);
   return true;
 }
+
+uint64_t utilAllocationsCounted() { return allocationsCounted; }

@@ -33,3 +33,5 @@ inline bool utilAllocationFails() {
 // hook is unarmed. False (unarmed), with the reason, when it holds
 // anything but N or N+ with N from 1.
 bool utilArmAllocationFailure(std::string* error);
+// How many allocations the hook counted since it was armed.
+uint64_t utilAllocationsCounted();

@@ -95,14 +95,14 @@ utilMemBlock* utilB::GetBlock(int slot) const {
   return slot >= 0 && slot < utilBMaxBlocks ? blocks_[slot] : nullptr;
 }
 
-int utilB::SaveToFile(const char* path) const {
+int utilB::SaveToFile(const char* path, uint64_t* digest) const {
   VYR_TRACE(path);
   utilSafeFile file;
   if (!file.Open(path)) return 1;
-  return WriteTo(file) && file.Commit() ? 0 : 1;
+  return WriteTo(file, digest) && file.Commit() ? 0 : 1;
 }
 
-bool utilB::WriteTo(utilSafeFile& file) const {
+bool utilB::WriteTo(utilSafeFile& file, uint64_t* digest) const {
   VYR_TRACE();
   uint64_t capacity = 100;
   for (const utilMemBlock* block : blocks_) {
@@ -122,7 +122,8 @@ bool utilB::WriteTo(utilSafeFile& file) const {
     if (block != nullptr) payload.WriteBytes(block->GetStart(), block->GetLength());
   }
   if (payload.Failed()) return false;
-  return WriteMemoryTo(file, const_cast<unsigned char*>(payload.GetStart()), payload.GetLength());
+  return WriteMemoryTo(file, const_cast<unsigned char*>(payload.GetStart()), payload.GetLength(),
+                       digest);
 }
 
 int utilB::WriteMemoryToFile(unsigned char* payload, uint32_t size, const char* path) {
@@ -132,7 +133,8 @@ int utilB::WriteMemoryToFile(unsigned char* payload, uint32_t size, const char* 
   return WriteMemoryTo(file, payload, size) && file.Commit() ? 0 : 1;
 }
 
-bool utilB::WriteMemoryTo(utilSafeFile& file, unsigned char* payload, uint32_t size) {
+bool utilB::WriteMemoryTo(utilSafeFile& file, unsigned char* payload, uint32_t size,
+                          uint64_t* digest) {
   VYR_TRACE(payload, size);
   utilMemBlock header(headerSize + 1);
   header.WriteInt(static_cast<int32_t>(utilBChecksum(payload, size)));
@@ -140,11 +142,15 @@ bool utilB::WriteMemoryTo(utilSafeFile& file, unsigned char* payload, uint32_t s
   key |= static_cast<uint32_t>(RandNext());
   header.WriteInt(static_cast<int32_t>(key));
   utilBScramble(payload, size, key);
+  if (digest != nullptr) {
+    *digest = FileDigestAdd(FileDigestAdd(FileDigestStart, header.GetStart(), header.GetLength()),
+                            payload, size);
+  }
   file.Write(header.GetStart(), header.GetLength());
   return file.Write(payload, size);
 }
 
-int utilB::LM(unsigned char** payload, uint32_t* size, const char* path) {
+int utilB::LM(unsigned char** payload, uint32_t* size, const char* path, uint64_t* digest) {
   VYR_TRACE(payload, size, path);
   *payload = nullptr;
   *size = 0;
@@ -172,6 +178,9 @@ int utilB::LM(unsigned char** payload, uint32_t* size, const char* path) {
     VYR_FREE(bytes, 0);
     return utilBCorrupt;
   }
+  if (digest != nullptr) {
+    *digest = FileDigestAdd(FileDigestAdd(FileDigestStart, headerBytes, headerSize), bytes, payloadSize);
+  }
   utilBScramble(bytes, payloadSize, key);
   if (utilBChecksum(bytes, payloadSize) != checksum) {
     VYR_FREE(bytes, 0);
@@ -182,11 +191,11 @@ int utilB::LM(unsigned char** payload, uint32_t* size, const char* path) {
   return utilBLoaded;
 }
 
-int utilB::Create(const char* path) {
+int utilB::Create(const char* path, uint64_t* digest) {
   VYR_TRACE(path);
   unsigned char* payload = nullptr;
   uint32_t size = 0;
-  int result = LM(&payload, &size, path);
+  int result = LM(&payload, &size, path, digest);
   if (result != utilBLoaded) return result;
   result = ReadPayload(payload, size);
   VYR_FREE(payload, 0);

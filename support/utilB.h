@@ -63,22 +63,26 @@ class utilB {
   const char* GetName(int slot) const;
   utilMemBlock* GetBlock(int slot) const;
 
+  // Where digest is given (may be null) it receives the digest of the file's
+  // bytes as written or read (FileDigestAdd), checksum and key included.
+
   // 0 on success; 1 when the file cannot be created or written (the old file
   // then stays as it was). Draws two random numbers once the file is open.
-  int SaveToFile(const char* path) const;
+  int SaveToFile(const char* path, uint64_t* digest = nullptr) const;
   // The same into a file opened for it, which the caller finishes: false
   // when the bundle cannot be assembled or a write failed.
-  bool WriteTo(utilSafeFile& file) const;
+  bool WriteTo(utilSafeFile& file, uint64_t* digest = nullptr) const;
   // Writes checksum, key and the payload, which is scrambled in place.
   static int WriteMemoryToFile(unsigned char* payload, uint32_t size, const char* path);
-  static bool WriteMemoryTo(utilSafeFile& file, unsigned char* payload, uint32_t size);
+  static bool WriteMemoryTo(utilSafeFile& file, unsigned char* payload, uint32_t size,
+                            uint64_t* digest = nullptr);
   // Reads and unscrambles a file's payload into a new tracked buffer
   // (category 0) that the caller frees. Returns a load result; anything but
   // a regular file cannot be opened, and is not waited on.
-  static int LM(unsigned char** payload, uint32_t* size, const char* path);
+  static int LM(unsigned char** payload, uint32_t* size, const char* path, uint64_t* digest = nullptr);
   // Loads the file into the bundle. Returns a load result; on any failure
   // the bundle stays as it was.
-  int Create(const char* path);
+  int Create(const char* path, uint64_t* digest = nullptr);
   // Takes in a plain payload: 0, utilBOutOfMemory, or utilBCorrupt when its
   // structure does not hold together (more than 100 blocks, sizes past its end).
   int ReadPayload(const unsigned char* payload, uint32_t size);

@@ -121,6 +121,26 @@ bool FileReadAllRegular(const char* path, uint8_t** bytes, uint32_t* size, utilM
   return file != nullptr && ReadToEnd(file.get(), bytes, size, category, limit);
 }
 
+uint64_t FileDigestAdd(uint64_t digest, const void* bytes, size_t n) {
+  constexpr uint64_t prime = 0x100000001b3u;
+  const unsigned char* at = static_cast<const unsigned char*>(bytes);
+  for (size_t i = 0; i < n; ++i) digest = (digest ^ at[i]) * prime;
+  return digest;
+}
+
+bool FileDigestOf(const char* path, uint64_t* digest) {
+  VYR_TRACE(path);
+  std::unique_ptr<FILE, utilFileCloser> file(FileOpenRegular(path));
+  if (file == nullptr) return false;
+  uint64_t sum = FileDigestStart;
+  unsigned char piece[16384];
+  size_t n = 0;
+  while ((n = fread(piece, 1, sizeof piece, file.get())) > 0) sum = FileDigestAdd(sum, piece, n);
+  if (ferror(file.get()) != 0) return false;
+  *digest = sum;
+  return true;
+}
+
 bool FileIsRegular(const char* path) {
   VYR_TRACE(path);
   struct stat status;

@@ -35,6 +35,15 @@ bool FileReadAllRegular(const char* path, uint8_t** bytes, uint32_t* size, utilM
 // A regular file opened for binary reading without waiting on it; null for
 // anything else (a FIFO, a device, a socket, a folder, or a link to one).
 FILE* FileOpenRegular(const char* path);
+// A 64-bit digest (FNV-1a) of bytes, continuing digest (FileDigestStart
+// to begin): what tells one file's bytes from another's, two files alike
+// by chance once in 2^64. Not proof against a file made to match.
+constexpr uint64_t FileDigestStart = 0xcbf29ce484222325u;
+uint64_t FileDigestAdd(uint64_t digest, const void* bytes, size_t n);
+// The digest of a regular file's bytes, read in pieces with nothing
+// allocated; false when it cannot be opened (missing, or no regular file)
+// or read.
+bool FileDigestOf(const char* path, uint64_t* digest);
 // Whether path names a regular file (following links).
 bool FileIsRegular(const char* path);
 // What stands at a path, links followed, told apart before anything opens

@@ -24,19 +24,19 @@ TEST(ActionObjectNeeds, StandAtTheSlotsOfTheActionsTheyName) {
       {"ACTION_CREATE_NEW_IN_MOUSE", Need::Standard, Need::Any},
       {"ACTION_CREATE_NEW_IN_HAND", Need::Standard, Need::Any},
       {"ACTION_CREATE_NEW_IN_FLASK", Need::Standard, Need::Any},
-      {"ACTION_CREATE_NEW_SPELL", Need::Spell, Need::Any},
+      {"ACTION_CREATE_NEW_SPELL", Need::Any, Need::Any},
       {"ACTION_FREEZE_LIFE", Need::Any, Need::Any},
-      {"ACTION_CREATE_HAZE_ON_TILE", Need::Haze, Need::Any},
-      {"ACTION_CREATE_HAZE_ON_TILE_INFRONT", Need::Haze, Need::Any},
-      {"ACTION_FUSE", Need::Spell, Need::Any},
-      {"ACTION_FOOTPRINTS_PARTY", Need::Footprints, Need::Any},
+      {"ACTION_CREATE_HAZE_ON_TILE", Need::Any, Need::Any},
+      {"ACTION_CREATE_HAZE_ON_TILE_INFRONT", Need::Any, Need::Any},
+      {"ACTION_FUSE", Need::Any, Need::Any},
+      {"ACTION_FOOTPRINTS_PARTY", Need::Any, Need::Any},
       {"ACTION_SWAP_GLOBAL", Need::Any, Need::Any},
       {"ACTION_SWAP_GLOBAL_FAST", Need::Any, Need::LikePrimary},
       {"ACTION_PICKUP_OBJECT_TILE", Need::Standard, Need::Any},
       {"ACTION_PICKUP_OBJECT_TILE_INFRONT", Need::Standard, Need::Any},
       {"ACTION_PICKUP_ANY_TILE", Need::Any, Need::Any},
-      {"ACTION_PUTDOWN_OBJECT_TILE", Need::Standard, Need::Any},
-      {"ACTION_PUTDOWN_OBJECT_TILE_INFRONT", Need::Standard, Need::Any},
+      {"ACTION_PUTDOWN_OBJECT_TILE", Need::Any, Need::Any},
+      {"ACTION_PUTDOWN_OBJECT_TILE_INFRONT", Need::Any, Need::Any},
       {"ACTION_PUTDOWN_ANY_TILE", Need::Any, Need::Any},
   };
   for (const Row& row : rows) {
@@ -59,12 +59,13 @@ TEST(ActionObjectNeeds, LikeThePrimaryIsItsKindWithItsContentPlaces) {
   door.kind = ObjectKindDoor;
   pouch.capacity = bag.capacity = 4;
   chest.capacity = 8;
-  EXPECT_TRUE(ActionObjectFits(nullptr, Need::LikePrimary, &bag, &pouch));
-  EXPECT_FALSE(ActionObjectFits(nullptr, Need::LikePrimary, &chest, &pouch));
-  EXPECT_FALSE(ActionObjectFits(nullptr, Need::LikePrimary, &door, &pouch));
-  EXPECT_FALSE(ActionObjectFits(nullptr, Need::LikePrimary, &bag, nullptr));
-  EXPECT_TRUE(ActionObjectFits(nullptr, Need::Standard, nullptr, nullptr));
-  EXPECT_FALSE(ActionObjectFits(nullptr, Need::Spell, &door, nullptr));
+  EXPECT_TRUE(ActionObjectFits(Need::LikePrimary, &bag, &pouch));
+  EXPECT_FALSE(ActionObjectFits(Need::LikePrimary, &chest, &pouch));
+  EXPECT_FALSE(ActionObjectFits(Need::LikePrimary, &door, &pouch));
+  EXPECT_FALSE(ActionObjectFits(Need::LikePrimary, &bag, nullptr));
+  EXPECT_TRUE(ActionObjectFits(Need::Standard, nullptr, nullptr));
+  EXPECT_FALSE(ActionObjectFits(Need::Standard, &door, nullptr));
+  EXPECT_TRUE(ActionObjectFits(Need::Any, &door, nullptr));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "data/tests/VyrDataFixture.h"
 
@@ -43,6 +44,41 @@ TEST_F(VyrDataSlotsTest, ActionsLandInTheirSlotsWhateverTheirOrder) {
     EXPECT_NE(bound, lowerCase);
     EXPECT_NE(bound, stranger);
   }
+}
+
+// The slots the code names stand where the table holds their keywords.
+TEST(VyrDataSlotNames, NamedActionSlotsHoldTheirKeywords) {
+  const std::pair<ActionSlot, const char*> named[] = {
+      {ActionSlotDamageByMonsterHealthPush, "ACTION_DAMAGE_BYMONSTER_HEALTH_PUSH"},
+      {ActionSlotDamageByPartyFirst, "ACTION_DAMAGE_BYPARTYALL_FORCE"},
+      {ActionSlotDamageByPartyLast, "ACTION_DAMAGE_BYPARTYFRONT_GHOST"},
+      {ActionSlotCreateNewInAir, "ACTION_CREATE_NEW_IN_AIR"},
+      {ActionSlotCreateNewInMouse, "ACTION_CREATE_NEW_IN_MOUSE"},
+      {ActionSlotCreateNewInFlask, "ACTION_CREATE_NEW_IN_FLASK"},
+      {ActionSlotCreateNewSpell, "ACTION_CREATE_NEW_SPELL"},
+      {ActionSlotSwapGlobalFast, "ACTION_SWAP_GLOBAL_FAST"},
+      {ActionSlotPickupObjectTile, "ACTION_PICKUP_OBJECT_TILE"},
+      {ActionSlotPickupObjectTileInFront, "ACTION_PICKUP_OBJECT_TILE_INFRONT"},
+      {ActionSlotThrow, "ACTION_THROW"},
+      {ActionSlotShootArrow, "ACTION_SHOOT_ARROW"},
+      {ActionSlotShootRock, "ACTION_SHOOT_ROCK"},
+      {ActionSlotShootDagger, "ACTION_SHOOT_DAGGER"},
+      {ActionSlotShootDart, "ACTION_SHOOT_DART"},
+      {ActionSlotShootStar, "ACTION_SHOOT_STAR"},
+      {ActionSlotMenuWeaponOpen, "ACTION_MENU_WEAPON_OPEN"},
+      {ActionSlotMovePartyBackward, "ACTION_MOVE_PARTY_BACKWARD"},
+  };
+  for (const auto& slot : named) EXPECT_STREQ(ActionSlotNames[slot.first], slot.second);
+}
+
+TEST_F(VyrDataSlotsTest, AnActionIsFoundInItsSlotAndNoActionInNone) {
+  ActionDefinition* fast = data->CreateNewAction(Id("ACTION_SWAP_GLOBAL_FAST"));
+  ActionDefinition* stranger = data->CreateNewAction(Id("ACTION_DANCE"));
+  data->TrackSecondary();
+  EXPECT_EQ(data->ActionSlotOf(fast), ActionSlotSwapGlobalFast);
+  EXPECT_EQ(data->ActionSlotOf(stranger), -1);
+  // Every other slot is empty: a null action still names none of them.
+  EXPECT_EQ(data->ActionSlotOf(nullptr), -1);
 }
 
 TEST_F(VyrDataSlotsTest, LowerCaseNameBindsNothing) {

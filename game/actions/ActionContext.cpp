@@ -4,6 +4,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionSlots.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldNumbers.h"
@@ -39,16 +40,6 @@ bool MemberPays(const CharacterRecord* member, const ItemRecord* target) {
   return type == nullptr || type->kind == ObjectKindStandard;
 }
 
-// An action may send its own member into a mirror, which frees the record:
-// only a member still in the party is charged.
-bool StillInParty(const CharacterRecord* member) {
-  if (GameModule == nullptr) return false;
-  for (const CharacterRecord* present : GameModule->party.members) {
-    if (present == member) return true;
-  }
-  return false;
-}
-
 // The busy time an action of the slot costs: a party attack that meets no
 // monster is quicker, and the party's speed or slowness scale the rest.
 int32_t AdjustedTime(const CharacterRecord* member, int32_t slot, int32_t time) {
@@ -78,7 +69,10 @@ void ChargeMember(CharacterRecord* member, ItemRecord* target, int32_t slot, int
   int32_t spent = time;
   if (result != 0) {
     if (target != nullptr && target == BackpackGetItem(member, SlotActionHand)) {
+      // The use conversion's action may send the member into a mirror.
+      const MemberWatch watch(member);
       UseItem(&member->slots[SlotActionHand], charges);
+      if (watch.Member() == nullptr) return;
     }
     DamageMemberMana(member, utilSaturate(ManaTenths * mana), DamageInternal);
     spent = AdjustedTime(member, slot, time);
@@ -95,12 +89,11 @@ ObjectDefinition* TypeOrNone(int16_t number) {
 
 // Whether the slot's handler can take the object types given. A dungeon's
 // conversions, or a saved game, may hand an action a type of another kind
-// than the one its handler makes, places or retypes; the handler would
-// lose the object, write past its data or leave it in two places.
+// than the one its handler puts in a place or retypes (data/ActionObjectNeeds.h).
 bool HandlerTakes(int32_t slot, const ActionArguments& arguments) {
   const ActionObjectNeeds needs = ActionObjectNeedsOf(slot);
-  return ActionObjectFits(GameData, needs.primary, arguments.typeA, nullptr) &&
-         ActionObjectFits(GameData, needs.secondary, arguments.typeB, arguments.typeA);
+  return ActionObjectFits(needs.primary, arguments.typeA, nullptr) &&
+         ActionObjectFits(needs.secondary, arguments.typeB, arguments.typeA);
 }
 
 }  // namespace
@@ -131,6 +124,9 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
                                      position,
                                      facing};
   const bool pays = MemberPays(member, target);
+  // An action may send its own member into a mirror, which frees the
+  // record: only a member still in the party is charged.
+  const MemberWatch acting(member);
   const int32_t slot = ActionSlotOf(action);
   int32_t result = 0;
   // An action refused for its objects does nothing and charges nothing, as
@@ -141,7 +137,7 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
     if (slot == ActionSlotDamageByMonsterHealthPush && result > 0) {
       ActionHandlers[ActionSlotMovePartyBackward](arguments);
     }
-    if (pays && StillInParty(member)) {
+    if (pays && acting.Member() != nullptr) {
       ChargeMember(member, target, slot, result, charges, mana, time);
     }
   }

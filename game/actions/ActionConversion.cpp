@@ -7,6 +7,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionHits.h"
+#include "game/actions/ActionPlaceWatch.h"
 #include "game/world/ItemTypes.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/monsters/QuarterTurn.h"
@@ -188,10 +189,16 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   int32_t result = 0;
   if (conversion.action != -1) {
     const uint16_t generation = module->itemGenerations[item];
+    const PlaceWatch holder(holderSlot);
+    const PlaceWatch hand(handSlot);
     result =
         RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement, member);
     // The action ended the object: a newcomer in its slot is not this object.
     if (module->itemGenerations[item] != generation) return result;
+    // A place the action freed is no place: the object is then found where
+    // it lies, and a new object goes where the placement says.
+    holderSlot = holder.Place();
+    handSlot = hand.Place();
   }
   if (sameType) {
     // An action that changed the object's type has made it something else.

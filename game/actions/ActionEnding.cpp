@@ -7,6 +7,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionHits.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
@@ -259,10 +260,12 @@ void ConsumeMouseItem(CharacterRecord* member) {
   VyrModule* module = GameModule;
   if (module == nullptr || member == nullptr) return;
   PartyRecord& party = module->party;
+  // The consume conversion's action may send the member into a mirror.
+  const MemberWatch watch(member);
   if (party.mouseItem > 0) {
     ActionConsume(member, &module->items[party.mouseItem], &party.mouseItem, false);
   }
-  module->CalculateAllStats(member);
+  if (watch.Member() != nullptr) module->CalculateAllStats(member);
   if (party.leader != nullptr) module->CalculateAllStats(party.leader);
 }
 

@@ -11,6 +11,7 @@
 #include "game/world/ItemTypes.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
+#include "game/world/party/MemberWatch.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleStrings.h"
@@ -65,7 +66,7 @@ bool HasContentPlaces(const ObjectDefinition* type) {
 // other item.
 int16_t* ContentPlaces(VyrModule& module, int16_t item, int& count) {
   count = 0;
-  return IsContainer(module.ItemObject(item)) ? module.HeldItems(item, count) : nullptr;
+  return IsContainer(module.ItemObject(item)) ? module.ItemHoldings(item, count) : nullptr;
 }
 
 void RecomputeMemberAndLeader(VyrModule& module, CharacterRecord* member) {
@@ -84,19 +85,25 @@ void CloseWeaponMenuOf(PartyRecord& party, const CharacterRecord* member) {
 }
 
 // Applies the event's conversion when the slot applies it; the item becomes
-// what the conversion leaves: the same item, a new object, or none when no
-// object is left for the slot.
+// what the conversion leaves in the caller's hands: the same item, a new
+// object, or none.
 void ConvertInSlot(VyrModule& module, CharacterRecord* member, int32_t slot, int16_t& item,
                    int event) {
   VYR_TRACE(member, slot, item, event);
   ObjectDefinition* type = module.ItemObject(item);
   if (!SlotMatches(slot, type) || type->conversions[event].newObject == -1) return;
+  const ConversionRecord& conversion = type->conversions[event];
   const PartyRecord& party = module.party;
-  ConvertItem(item, type->conversions[event], 0, 0, 0, nullptr, &item, party.x, party.y,
-              party.level, TilePositionCentre, party.facing, PlaceOnPartysTile, member);
+  ConvertItem(item, conversion, 0, 0, 0, nullptr, &item, party.x, party.y, party.level,
+              TilePositionCentre, party.facing, PlaceOnPartysTile, member);
   // A full item table makes nothing, and only an object goes into a slot.
+  // The action may have laid the object (or one that took its number)
+  // somewhere of its own: it is no longer in the caller's hands.
   const ObjectDefinition* made = module.ItemObject(item);
-  if (made == nullptr || made->kind != ObjectKindStandard) item = 0;
+  if (made == nullptr || made->kind != ObjectKindStandard ||
+      (conversion.action != -1 && module.IsItemPlaced(item))) {
+    item = 0;
+  }
 }
 
 // The ammunition roles that the shooting methods of the type call for.
@@ -149,6 +156,7 @@ struct ReloadChoice {
 bool ReloadPass(VyrModule& module, CharacterRecord* member, int32_t hand,
                 const ReloadChoice& choice, int pass) {
   VYR_TRACE(member, hand, pass);
+  const MemberWatch watch(member);
   for (int32_t place = SlotSheath; place <= SlotSheathLast; ++place) {
     // A container is never taken itself, even one without places.
     if (IsContainer(module.ItemObject(member->slots[place]))) {
@@ -158,11 +166,12 @@ bool ReloadPass(VyrModule& module, CharacterRecord* member, int32_t hand,
         const int16_t item = contents[i];
         if (!choice.Takes(module, item, pass)) continue;
         contents[i] = 0;
-        EquipItem(member, hand, item);
+        watch.LayDown(EquipItem(member, hand, item));
         return true;
       }
     } else if (choice.Takes(module, member->slots[place], pass)) {
-      EquipItem(member, hand, UnequipItem(member, place));
+      const int16_t item = UnequipItem(member, place);
+      watch.LayDown(watch.Member() != nullptr ? EquipItem(member, hand, item) : item);
       return true;
     }
   }
@@ -212,14 +221,25 @@ CharacterRecord* MemberOwningSlot(const int16_t* place, int32_t& slot) {
   return nullptr;
 }
 
-void EquipItem(CharacterRecord* member, int32_t slot, int16_t item) {
+// The conversion runs on the object while it is in the caller's hands, and
+// only then does the slot take what it left, in the order the equip and
+// unequip rules give. Put into the slot first, the object would leave it
+// again by the unequip road when its conversion takes it out, and a new
+// object would run an equip conversion of its own. The action may send the
+// member into a mirror or fill the slot: the object then goes into no
+// freed record and over no other object, but back to the caller.
+int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item) {
   VYR_TRACE(member, slot, item);
-  if (!IsSlot(member, slot)) return;
+  if (!IsSlot(member, slot)) return item;
   VyrModule& module = *GameModule;
   if (slot == SlotActionHand) CloseWeaponMenuOf(module.party, member);
+  const MemberWatch watch(member);
+  const int16_t before = member->slots[slot];
   ConvertInSlot(module, member, slot, item, ConvertEquip);
+  if (watch.Member() == nullptr || (item != 0 && member->slots[slot] != before)) return item;
   member->slots[slot] = item;
   RecomputeMemberAndLeader(module, member);
+  return 0;
 }
 
 int16_t UnequipItem(CharacterRecord* member, int32_t slot) {
@@ -229,8 +249,9 @@ int16_t UnequipItem(CharacterRecord* member, int32_t slot) {
   if (slot == SlotActionHand) CloseWeaponMenuOf(module.party, member);
   int16_t item = member->slots[slot];
   member->slots[slot] = 0;
+  const MemberWatch watch(member);
   ConvertInSlot(module, member, slot, item, ConvertUnequip);
-  RecomputeMemberAndLeader(module, member);
+  if (watch.Member() != nullptr) RecomputeMemberAndLeader(module, member);
   return item;
 }
 
@@ -256,18 +277,25 @@ void BackpackSwapWithMouse(CharacterRecord* member, int32_t slot) {
       return;
     }
   }
+  const MemberWatch watch(member);
   const int16_t out = worn != nullptr ? UnequipItem(member, slot) : 0;
+  // Sent into a mirror by the unequip conversion's action, the member takes
+  // no object; the hand keeps its own.
+  if (watch.Member() == nullptr) {
+    watch.LayDown(out);
+    return;
+  }
   PartyRecord& party = module.party;
   const int16_t in = party.mouseItem;
   party.mouseItem = out;
   if (in != 0) {
-    EquipItem(member, slot, in);
+    watch.LayDown(EquipItem(member, slot, in));
   } else {
     RecomputeMemberAndLeader(module, member);
   }
 }
 
-bool BackpackAddItem(CharacterRecord* member, int16_t item, bool noHands) {
+bool BackpackAddItem(CharacterRecord* member, int16_t& item, bool noHands) {
   VYR_TRACE(member, item, noHands);
   if (member == nullptr || GameModule == nullptr) return false;
   VyrModule& module = *GameModule;
@@ -282,20 +310,23 @@ bool BackpackAddItem(CharacterRecord* member, int16_t item, bool noHands) {
     *empty = item;
     return true;
   }
+  int32_t chosen = -1;
   for (const StowPlace& place : StowOrder) {
     const bool hand = place.slot == SlotLeftHand || place.slot == SlotActionHand;
     if ((hand && noHands) || (place.slot == SlotActionHand && IsContainer(type))) continue;
     if ((type->shape & place.shape) == 0 || BackpackGetItem(member, place.slot) != nullptr) {
       continue;
     }
-    EquipItem(member, place.slot, item);
-    return true;
+    chosen = place.slot;
+    break;
   }
-  for (int32_t slot = SlotBackpack; slot < CharacterSlotCount; ++slot) {
-    if (BackpackGetItem(member, slot) != nullptr) continue;
-    EquipItem(member, slot, item);
-    return true;
+  for (int32_t slot = SlotBackpack; slot < CharacterSlotCount && chosen < 0; ++slot) {
+    if (BackpackGetItem(member, slot) == nullptr) chosen = slot;
   }
+  if (chosen < 0) return false;
+  const int16_t left = EquipItem(member, chosen, item);
+  if (left == 0) return true;
+  item = left;
   return false;
 }
 
@@ -362,7 +393,8 @@ void EquipItemInPos(int16_t* place, int16_t item) {
   if (place == nullptr) return;
   int32_t slot = 0;
   if (CharacterRecord* member = MemberOwningSlot(place, slot)) {
-    EquipItem(member, slot, item);
+    const MemberWatch watch(member);
+    watch.LayDown(EquipItem(member, slot, item));
   } else {
     *place = item;
   }

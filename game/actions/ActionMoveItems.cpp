@@ -53,13 +53,15 @@ bool OnPartysLevel(const ItemRecord* item, const int16_t* holderSlot, uint8_t x,
 int16_t PutHeldOnPartysTile(int16_t* holderSlot) {
   VYR_TRACE();
   VyrModule* module = GameModule;
+  // Where the member stands, before an unequip conversion's action may send
+  // it into a mirror.
   const CharacterRecord* member = GetMemberFromItemPos(holderSlot);
-  const int16_t taken = UnequipItemFromPos(holderSlot);
-  if (taken == 0) return 0;
-  const PartyRecord& party = module->party;
   const uint8_t position = member != nullptr
                                ? static_cast<uint8_t>(module->GetMemberTilePosition(member))
                                : static_cast<uint8_t>(TilePositionCentre);
+  const int16_t taken = UnequipItemFromPos(holderSlot);
+  if (taken == 0) return 0;
+  const PartyRecord& party = module->party;
   module->AddItemToTile(taken, party.x, party.y, party.level, position, true);
   return taken;
 }
@@ -320,8 +322,14 @@ int32_t ActionMoveItemToMouse(ItemRecord* item, int16_t* holderSlot, uint8_t x, 
   PartyRecord& party = GameModule->party;
   if (party.mouseItem != 0) return 0;
   if (Holds(holderSlot, item)) {
-    // What an unequip conversion leaves goes to the mouse hand all the same.
-    party.mouseItem = UnequipItemFromPos(holderSlot);
+    // What an unequip conversion leaves goes to the mouse hand all the same,
+    // unless its action filled the hand: it then lies where the party stands.
+    const int16_t taken = UnequipItemFromPos(holderSlot);
+    if (party.mouseItem == 0) {
+      party.mouseItem = taken;
+    } else if (taken != 0) {
+      Vyr::AddItemToTile(taken, party.x, party.y, party.level, TilePositionCentre);
+    }
     return 1;
   }
   if (!LookUp(item->number, x, y, level)) return 0;

@@ -13,6 +13,7 @@
 #include "game/actions/ActionSlots.h"
 #include "game/actions/ActionMonsterMoods.h"
 #include "game/actions/ActionThrowing.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
@@ -209,10 +210,16 @@ int32_t ActionResurrectParty(int32_t power, uint8_t x, uint8_t y, uint8_t level)
   PartyRecord& party = module->party;
   if (x != party.x || y != party.y || level != party.level) return result;
   for (CharacterRecord* carrier : party.members) {
-    for (int32_t slot = 0; IsLiving(carrier) && slot < CharacterSlotCount; ++slot) {
+    const MemberWatch watch(carrier);
+    for (int32_t slot = 0; IsLiving(watch.Member()) && slot < CharacterSlotCount; ++slot) {
       const int16_t remains = carrier->slots[slot];
       if (remains == 0 || NamedByRemains(*module, remains) == nullptr) continue;
-      if (UnequipItem(carrier, slot) != remains) continue;
+      // What the unequip conversion made of the remains raises nobody.
+      const int16_t taken = UnequipItem(carrier, slot);
+      if (taken != remains) {
+        watch.LayDown(taken);
+        continue;
+      }
       ActionResurrectCharacter(&module->items[remains], power);
       result = Raised;
     }
@@ -290,9 +297,13 @@ int32_t ActionFuse(CharacterRecord* member, ObjectDefinition* typeA, int32_t pow
     ClearHazesAndClouds(*module, party.x, party.y, party.level);
     return ActionDone;
   }
-  const int16_t spell = typeA != nullptr ? module->CreateNewItem(typeA) : -1;
+  // Only a spell bursts: an object of another kind made here would lie
+  // nowhere, as the burst leaves it where its maker keeps it. So a type A
+  // that is no spell skips the burst alone; the ending above has run.
+  if (typeA == nullptr || typeA->kind != ObjectKindSpell) return ActionDone;
+  const int16_t spell = module->CreateNewItem(typeA);
   if (spell <= 0) return ActionDone;
-  if (SpellItemData* data = module->items[spell].Spell(); typeA->kind == ObjectKindSpell && data) {
+  if (SpellItemData* data = module->items[spell].Spell()) {
     data->power = static_cast<int16_t>(std::min(power, int32_t{INT16_MAX}));
   }
   SpellHitSomething(typeA, spell, 0, x, y, level, TilePositionNorthwest);

@@ -4,6 +4,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/actions/ActionPlaceWatch.h"
 #include "game/world/ItemTypes.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldCells.h"
@@ -132,13 +133,26 @@ bool ActionSteal(CharacterRecord* member, ItemRecord* thief, int16_t* slot, int3
         break;
       }
     }
+    // A conversion's action may destroy the thief: what it took then lies
+    // where the party stands.
+    const int16_t thiefNumber = thief->number;
+    const uint16_t thiefGeneration = module->itemGenerations[thiefNumber];
+    const auto thiefStays = [&] {
+      return module->items[thiefNumber].object != -1 &&
+             module->itemGenerations[thiefNumber] == thiefGeneration;
+    };
     if (carried != nullptr && steal != nullptr) {
       ConvertItem(item, *steal, ChargeOf(*module, item), 0, 0, slot, carried, party.x, party.y,
                   party.level, position, party.facing, PlaceOnPartysTile, member);
     } else if (carried != nullptr) {
-      *carried = UnequipItemFromPos(slot);
+      const int16_t taken = UnequipItemFromPos(slot);
+      if (thiefStays()) {
+        *carried = taken;
+      } else if (taken != 0) {
+        module->AddItemToTile(taken, party.x, party.y, party.level, position, true);
+      }
     }
-    monster->fear = FleeingFear;
+    if (thiefStays()) monster->fear = FleeingFear;
     return true;
   }
   if (steal != nullptr) {
@@ -195,10 +209,13 @@ bool ActionSwap(int16_t* slot, ObjectDefinition* typeA, ObjectDefinition* typeB,
   const ObjectDefinition* held = module->ItemObject(*slot);
   const bool matches = typeA != nullptr ? held == typeA : *slot == 0;
   if (!matches) return false;
+  // The unequip conversion's action may free the record the place lies in.
+  const PlaceWatch place(slot);
   if (*slot != 0) {
     const int16_t item = UnequipItemFromPos(slot);
     if (item != 0) module->DestroyItem(item, true);
   }
+  slot = place.Place();
   if (typeB != nullptr) {
     const PartyRecord& party = module->party;
     const uint8_t facing = static_cast<uint8_t>(RandNext() % 4);
@@ -217,7 +234,8 @@ int32_t ActionSwapCharacterHands(CharacterRecord* member, ObjectDefinition* type
   power = ActionPower(power);
   if (!TakesPart(member, firstSlot, lastSlot)) return 0;
   int32_t result = 0;
-  for (int32_t slot = firstSlot; slot <= lastSlot; ++slot) {
+  const MemberWatch watch(member);
+  for (int32_t slot = firstSlot; slot <= lastSlot && watch.Member() != nullptr; ++slot) {
     if (ActionSwap(&member->slots[slot], typeA, typeB, power)) result = 1;
   }
   return result;

@@ -4,6 +4,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
@@ -56,8 +57,15 @@ int32_t ActionThrowItem(CharacterRecord* member, ItemRecord* source, ItemRecord*
     return 0;
   }
   if (!IsLiving(member) || member->slots[SlotActionHand] == 0) return 0;
+  const MemberWatch watch(member);
   const int16_t object = UnequipItem(member, SlotActionHand);
   if (object == 0) return 0;
+  // Sent into a mirror by the unequip conversion's action, the member throws
+  // nothing.
+  if (watch.Member() == nullptr) {
+    watch.LayDown(object);
+    return 0;
+  }
   const PartyRecord& party = module->party;
   return ThrowItem(object, member, 0, 0, power, party.x, party.y, party.level,
                    static_cast<uint8_t>(module->GetMemberTilePosition(member)),
@@ -73,7 +81,12 @@ int32_t ActionShootSomething(CharacterRecord* member, ItemRecord* source, ItemRe
   for (const int32_t hand : {SlotActionHand, SlotLeftHand}) {
     int16_t ammunition = 0;
     bool found = false;
+    const MemberWatch watch(member);
     ActionShootFindAmmoInHand(member, hand, ammunitionKind, ammunition, found);
+    if (watch.Member() == nullptr) {
+      watch.LayDown(ammunition);
+      return 0;
+    }
     if (found) return ammunition != 0 ? ActionShoot(member, source, launcher, ammunition, power) : 0;
   }
   World.AttackResult = NoAmmunition;
@@ -99,7 +112,7 @@ void ActionShootFindAmmoInHand(CharacterRecord* member, int32_t handSlot, int32_
   }
   if (!HasRole(GameData, type, ObjectRole::Container)) return;
   int count = 0;
-  int16_t* contents = module->HeldItems(held, count);
+  int16_t* contents = module->ItemHoldings(held, count);
   for (int i = 0; contents != nullptr && i < count; ++i) {
     if (contents[i] == 0 || !IsAmmunition(module->ItemObject(contents[i]), ammunitionKind)) {
       continue;

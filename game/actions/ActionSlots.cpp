@@ -322,9 +322,5 @@ ActionHandlerTable ActionHandlers = ActionSlotHandlers;
 
 int32_t ActionSlotOf(const ActionDefinition* action) {
   VYR_TRACE(action);
-  if (action == nullptr || GameData == nullptr) return -1;
-  for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
-    if (GameData->actionSlots[slot] == action) return slot;
-  }
-  return -1;
+  return GameData != nullptr ? GameData->ActionSlotOf(action) : -1;
 }

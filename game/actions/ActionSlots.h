@@ -14,21 +14,6 @@ struct CharacterRecord;
 struct ItemRecord;
 struct ObjectDefinition;
 
-// The slots the dispatcher and the equipment tell apart.
-enum ActionSlot : int32_t {
-  ActionSlotDamageByMonsterHealthPush = 2,
-  ActionSlotDamageByPartyFirst = 11,  // the fourteen party attacks, to ...Last
-  ActionSlotDamageByPartyLast = 24,
-  ActionSlotCreateNewSpell = 31,
-  ActionSlotThrow = 120,
-  ActionSlotShootArrow = 121,
-  ActionSlotShootRock = 122,
-  ActionSlotShootDagger = 123,
-  ActionSlotShootDart = 124,
-  ActionSlotShootStar = 125,
-  ActionSlotMovePartyBackward = 158,
-};
-
 // What a handler may be given: the dispatcher's arguments with the
 // action's object types made definitions (null for none).
 struct ActionArguments {
@@ -57,6 +42,6 @@ extern const ActionHandlerTable ActionSlotHandlers;
 // The entries the dispatcher calls; the real ones unless a test replaced some.
 extern ActionHandlerTable ActionHandlers;
 
-// The slot whose catalogue action is the action, -1 for none; a null action
-// matches no slot, not even an empty one.
+// The slot of the game's catalogue whose action is the action
+// (VyrData::ActionSlotOf); -1 for none or without a catalogue.
 int32_t ActionSlotOf(const ActionDefinition* action);

@@ -1,5 +1,6 @@
 #include "game/media/VyrFont.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/VyrData.h"
@@ -28,6 +29,11 @@ constexpr char secondRowSigns[] = "0123456789-+()?_!'\"%&@<>";
 constexpr int32_t secondRowSignsCell = 32;
 constexpr int32_t capitalsCell = 1;
 constexpr int32_t smallLettersCell = 64;
+
+// From the top of line index to the top of the next.
+int32_t LineStep(const VyrFont* font, int32_t index) {
+  return font->glyphHeight + (index < FontLineGapCount ? font->gaps[index] : font->gaps[0]);
+}
 
 // The party members' variants of the game font, and their colour strips.
 constexpr int32_t memberVariantBase = 18;
@@ -66,8 +72,11 @@ void VyrFont::AddIndex(int32_t variant, MediaSurface* pattern, const MediaRect& 
   VYR_TRACE(variant, pattern);
   // Variant 0 may be the bitmap itself, which is not the font's to replace.
   if (variant < 1 || variant >= FontVariantCount || graphics == nullptr) return;
-  MediaSurface*& tile = variants[variant];
-  graphics->DeleteTile(&tile);
+  graphics->DeleteTile(&variants[variant]);
+  // The font has the variant only once drawn: the terminal error of memory
+  // that ran out on the way drew its version text with a variant that had
+  // no pixels.
+  MediaSurface* tile = nullptr;
   const int32_t width = FontColumns * glyphWidth, height = FontRows * glyphHeight;
   graphics->LoadTileFromBitmap(&tile, width, height, glyphWidth, glyphHeight, false);
   if (tile == nullptr) return;
@@ -80,9 +89,11 @@ void VyrFont::AddIndex(int32_t variant, MediaSurface* pattern, const MediaRect& 
   } else {
     graphics->SurfaceFillRect(tile, 0, 0, width, height, variant);
   }
-  if (bitmap == nullptr) return;
-  graphics->SetColourKey(bitmap, glyphColour);
-  graphics->DrawTrans(bitmap, tile, 0, 0, MediaRect{0, 0, bitmap->width, bitmap->height}, true);
+  if (bitmap != nullptr) {
+    graphics->SetColourKey(bitmap, glyphColour);
+    graphics->DrawTrans(bitmap, tile, 0, 0, MediaRect{0, 0, bitmap->width, bitmap->height}, true);
+  }
+  variants[variant] = tile;
 }
 
 int32_t VyrFont::GlyphCell(char character) {
@@ -131,9 +142,31 @@ void DrawText(VyrFont* font, MediaSurface* destination, const char* text, int32_
         font->graphics->DrawTrans(tile, destination, at, y, rect, true);
       }
     }
-    y += height + (index < FontLineGapCount ? font->gaps[index] : font->gaps[0]);
+    y += LineStep(font, index);
     line = *end != '\0' ? end + 1 : end;
   }
+}
+
+int32_t FontLinesWithin(const VyrFont* font, int32_t room) {
+  VYR_TRACE(font, room);
+  if (font == nullptr) return 0;
+  int32_t lines = 0;
+  for (int32_t top = 0; top + font->glyphHeight <= room; top += LineStep(font, lines)) ++lines;
+  return lines;
+}
+
+std::string FontTextWithinLines(const std::string& text, int32_t lines) {
+  VYR_TRACE(lines);
+  const std::string blank(2, lineBreak);
+  std::string fitted = text;
+  const auto count = [&fitted] {
+    return 1 + static_cast<int32_t>(std::count(fitted.begin(), fitted.end(), lineBreak));
+  };
+  for (size_t at = fitted.find(blank); count() > lines && at != std::string::npos;
+       at = fitted.find(blank, at)) {
+    fitted.erase(at, 1);
+  }
+  return fitted;
 }
 
 void InitFontCol(int32_t variant, BitmapDefinition* bitmap) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/media/MediaSurface.h"
 
@@ -56,6 +57,12 @@ class VyrFont {
 // Nothing is drawn with a variant the font lacks, but the layout stays.
 void DrawText(VyrFont* font, MediaSurface* destination, const char* text, int32_t x, int32_t y,
               int32_t variant, int16_t alpha, int32_t alignment);
+// How many lines of the font DrawText draws within room pixels from the
+// first line's top.
+int32_t FontLinesWithin(const VyrFont* font, int32_t room);
+// The text with its empty lines left out, the first first, until it has at
+// most `lines` lines (or none is left); a backslash starts a line.
+std::string FontTextWithinLines(const std::string& text, int32_t lines);
 // A variant of the game font whose glyphs are filled with the bitmap.
 void InitFontCol(int32_t variant, BitmapDefinition* bitmap);
 // Member n's variant of the game font (18 + n), patterned from the

@@ -34,17 +34,34 @@ int16_t Level(float value) {
 }
 
 // A new blank surface for the slot at its size, filled with the
-// transparent colour, in place of any it had.
-void MakeSlotSurface(VyrMediaGraphics& graphics, BitmapDefinition* record, int32_t slot) {
+// transparent colour; null when it cannot be had.
+MediaSurface* NewSlotSurface(VyrMediaGraphics& graphics, const BitmapDefinition* record,
+                             int32_t slot) {
   VYR_TRACE(record, slot);
-  MediaSurface* surface = SlotSurface(record, slot);
-  if (surface != nullptr) graphics.DeleteTile(&surface);
   const int32_t width = record->widths[slot];
   const int32_t height = record->heights[slot];
+  MediaSurface* surface = nullptr;
   graphics.LoadTileFromBitmap(&surface, width, height, width, height,
                               BitmapHalfTransparent(record));
   if (surface != nullptr) graphics.SurfaceFillRect(surface, 0, 0, width, height, 0);
+  return surface;
+}
+
+// The slot's surface, in place of any it had.
+void PutSlotSurface(VyrMediaGraphics& graphics, BitmapDefinition* record, int32_t slot,
+                    MediaSurface* surface) {
+  VYR_TRACE(record, slot, surface);
+  MediaSurface* old = SlotSurface(record, slot);
+  graphics.DeleteTile(&old);
   record->surfaces[slot] = surface;
+}
+
+// A new blank surface for the slot in place of any it had, which stays
+// until the new one is made: the terminal error of memory that ran out on
+// the way, and its shutdown, met the old one freed.
+void MakeSlotSurface(VyrMediaGraphics& graphics, BitmapDefinition* record, int32_t slot) {
+  VYR_TRACE(record, slot);
+  PutSlotSurface(graphics, record, slot, NewSlotSurface(graphics, record, slot));
 }
 
 // Draws the rectangle of source in the mode; keyed chooses the
@@ -249,21 +266,26 @@ void RestoreBitmap(BitmapDefinition* record, int32_t slots) {
   LoadSingleBitmapEx(&image, record->packedBytes, record->packedSize, record->plainBytes,
                      record->plainSize, record->widths[0], record->heights[0],
                      BitmapHalfTransparent(record));
+  // The record takes its surfaces only once all are made and slot 0 holds
+  // its picture: the terminal error of memory that ran out on the way may
+  // draw this very record.
   const int32_t count = std::clamp<int32_t>(slots, 1, BitmapSlotCount);
-  for (int32_t slot = 0; slot < count; ++slot) MakeSlotSurface(*graphics, record, slot);
-  MediaSurface* slot0 = SlotSurface(record, 0);
+  MediaSurface* made[BitmapSlotCount] = {};
+  for (int32_t slot = 0; slot < count; ++slot) made[slot] = NewSlotSurface(*graphics, record, slot);
+  MediaSurface* slot0 = made[0];
   if (image != nullptr && slot0 != nullptr) {
     graphics->DrawBlk(image, slot0, 0, 0, MediaRect{0, 0, image->width, image->height}, true);
   }
+  if (HostSettings().lowResolution && slot0 != nullptr) {
+    graphics->ConvertBitmapToLowResolution(slot0, 0, 0, record->widths[0], record->heights[0]);
+  }
+  for (int32_t slot = 0; slot < count; ++slot) PutSlotSurface(*graphics, record, slot, made[slot]);
   record->realised[0] = 1;
   VYR_FREE(record->plainBytes, VyrCategoryBitmapBytes);
   record->plainSize = 0;
   VYR_FREE(record->packedBytes, VyrCategoryBitmapBytes);
   record->packedSize = 0;
   graphics->DeleteTile(&image);
-  if (HostSettings().lowResolution && slot0 != nullptr) {
-    graphics->ConvertBitmapToLowResolution(slot0, 0, 0, record->widths[0], record->heights[0]);
-  }
 }
 
 void CacheBitmap(BitmapDefinition* record, int32_t slot) {

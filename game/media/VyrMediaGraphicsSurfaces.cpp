@@ -25,9 +25,11 @@ void VyrMediaGraphics::SurfaceCreate(MediaSurface** out, int32_t width, int32_t 
                                      bool videoMemory) {
   VYR_TRACE(out, width, height, videoMemory);
   const bool final = out == &BackBuffer || out == &ViewSurface || out == &GameAreaSurface;
+  // The caller has the record only once whole: the terminal error of
+  // memory that ran out on the way draws with what is in reach.
+  *out = nullptr;
   MediaSurface* record = nullptr;
   VYR_MALLOC(record, sizeof(MediaSurface), PlatformCategoryImage);
-  *out = record;
   if (record == nullptr) return;
   memset(record, 0, sizeof(MediaSurface));
   record->surface = VYR_NEW(PlatformSurface);
@@ -41,6 +43,7 @@ void VyrMediaGraphics::SurfaceCreate(MediaSurface** out, int32_t width, int32_t 
     VYR_MALLOC(record->alpha, planeSize, PlatformCategoryImage);
     if (record->alpha != nullptr) memset(record->alpha, 255, planeSize);
   }
+  *out = record;
 }
 
 void VyrMediaGraphics::SurfaceDestroy(MediaSurface** surface) {

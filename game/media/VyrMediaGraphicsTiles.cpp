@@ -49,6 +49,26 @@ void MakeHalfTransparent(MediaSurface* record) {
   for (size_t i = 0; i < size; ++i) record->alpha[i] >>= 1;
 }
 
+// A blank tile of the size cut into cells, keyed on the colour; null when
+// its record cannot be had.
+MediaSurface* BlankTile(int32_t width, int32_t height, int32_t cellWidth, int32_t cellHeight,
+                        bool halfTransparent, uint32_t colourKey) {
+  VYR_TRACE(width, height, cellWidth, cellHeight, halfTransparent);
+  MediaSurface* record = NewRecord();
+  if (record == nullptr) return nullptr;
+  MakeTile(record, width, height);
+  PlatformSurface* tile = record->tile;
+  tile->cellWidth = cellWidth;
+  tile->cellHeight = cellHeight;
+  // A cell side of 0 gives no cells rather than a division by zero.
+  tile->cellCount =
+      cellWidth > 0 && cellHeight > 0 ? record->width * record->height / cellWidth / cellHeight : 0;
+  tile->colourKey = colourKey;
+  if (halfTransparent) MakeHalfTransparent(record);
+  record->ignoreAlpha = record->alpha == nullptr ? 1 : 0;
+  return record;
+}
+
 }  // namespace
 
 int VyrMediaGraphics::LoadTileFromFile(MediaSurface** out, const char* path, int32_t* width,
@@ -69,8 +89,11 @@ int VyrMediaGraphics::LoadTileFromMemory(MediaSurface** out, uint32_t length, co
   VYR_TRACE(out, length, bytes, halfTransparent, swatch);
   *width = 0;
   *height = 0;
+  // The caller has the record only once whole, not from the start: the
+  // terminal error of memory that ran out on the way drew with a tile that
+  // had no pixels yet.
+  *out = nullptr;
   MediaSurface* record = NewRecord();
-  *out = record;
   if (record == nullptr) return MediaTileNoMemory;
 
   // A PNG image becomes a BMP image and perhaps an alpha plane.
@@ -113,6 +136,7 @@ int VyrMediaGraphics::LoadTileFromMemory(MediaSurface** out, uint32_t length, co
     }
   }
   record->tile->colourKey = ColourTable[0];
+  *out = record;
   return result;
 }
 
@@ -120,33 +144,24 @@ int VyrMediaGraphics::LoadTileFromBitmap(MediaSurface** out, int32_t width, int3
                                          int32_t cellWidth, int32_t cellHeight,
                                          bool halfTransparent) {
   VYR_TRACE(out, width, height, cellWidth, cellHeight, halfTransparent);
-  MediaSurface* record = NewRecord();
-  *out = record;
-  if (record == nullptr) return MediaTileNoMemory;
-  MakeTile(record, width, height);
-  PlatformSurface* tile = record->tile;
-  tile->cellWidth = cellWidth;
-  tile->cellHeight = cellHeight;
-  // A cell side of 0 gives no cells rather than a division by zero.
-  tile->cellCount =
-      cellWidth > 0 && cellHeight > 0 ? record->width * record->height / cellWidth / cellHeight : 0;
-  tile->colourKey = ColourTable[0];
-  if (halfTransparent) MakeHalfTransparent(record);
-  record->ignoreAlpha = record->alpha == nullptr ? 1 : 0;
-  return MediaTileOk;
+  *out = BlankTile(width, height, cellWidth, cellHeight, halfTransparent, ColourTable[0]);
+  return *out != nullptr ? MediaTileOk : MediaTileNoMemory;
 }
 
 int VyrMediaGraphics::LoadTileFromBitmap(MediaSurface** out, MediaSurface* source, int32_t width,
                                          int32_t height, int32_t cellWidth, int32_t cellHeight,
                                          bool halfTransparent, const MediaRect& rect) {
   VYR_TRACE(out, source, width, height, cellWidth, cellHeight, halfTransparent);
-  const int result = LoadTileFromBitmap(out, width, height, cellWidth, cellHeight, halfTransparent);
-  MediaSurface* record = *out;
-  if (result != MediaTileOk) return result;
+  // Whole before the caller has it, its copy and plane included.
+  *out = nullptr;
+  MediaSurface* record =
+      BlankTile(width, height, cellWidth, cellHeight, halfTransparent, ColourTable[0]);
+  if (record == nullptr) return MediaTileNoMemory;
   // The copy brings the source's own plane when it is live, none otherwise.
   VYR_FREE(record->alpha, PlatformCategoryImage);
   DrawBlk(source, record, 0, 0, rect, true);
   record->ignoreAlpha = record->alpha == nullptr ? 1 : 0;
+  *out = record;
   return MediaTileOk;
 }
 

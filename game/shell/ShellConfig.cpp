@@ -6,7 +6,7 @@
 
 #include "game/shell/ShellCrashReport.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/ShellTerminalError.h"
 #include "support/utilFileConfig.h"
 #include "support/utilFormat.h"

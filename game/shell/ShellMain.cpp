@@ -1,6 +1,7 @@
 #include "game/shell/ShellMain.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "data/VyrDataInit.h"
 #include "game/shell/states/ProgState.h"
@@ -10,6 +11,7 @@
 #include "game/shell/states/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellHosts.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/input/ShellInputScript.h"
 #include "game/shell/input/ShellKeyboard.h"
@@ -33,12 +35,6 @@ namespace {
 
 const char* const windowTitle = "Vyrhold";
 constexpr int hookUsageExitCode = 2;
-
-// The installation's bundles in the order they are checked.
-const char* const installationFiles[] = {
-    InitFileInit,        InitFileObjects,     InitFileGraphics[0], InitFileGraphics[1],
-    InitFileGraphics[2], InitFileGraphics[3], InitFileGraphics[4], InitFileSounds,
-};
 
 int32_t LowByte(int32_t result) { return result & 0xFF; }
 
@@ -79,16 +75,28 @@ int32_t WndProcPlayback(const PlatformMessage& message) {
   return 0;
 }
 
+// An installation bundle must read whole; else terminal error 12 with its
+// path, which memory that runs out names too.
+void CheckInstallationFile(const char* file) {
+  VYR_TRACE(file);
+  const FileAtWork atWork(file);
+  utilB bundle;
+  if (bundle.Create(file) != utilBLoaded) TerminalError(TerminalInstallation, file);
+}
+
 }  // namespace
 
 void VerifyInstallation() {
   VYR_TRACE();
   // A crash before the configuration is read names the configuration.
   SetDungeonFileName("");
-  for (const char* file : installationFiles) {
-    const FileAtWork atWork(file);
-    utilB bundle;
-    if (bundle.Create(file) != utilBLoaded) TerminalError(TerminalInstallation, file);
+  // The start-up data and the objects first, then the rest as they load.
+  CheckInstallationFile(InitFileInit);
+  CheckInstallationFile(InitFileObjects);
+  for (const InitStep& step : InitSteps) {
+    if (strcmp(step.file, InitFileInit) != 0 && strcmp(step.file, InitFileObjects) != 0) {
+      CheckInstallationFile(step.file);
+    }
   }
   if (!FileExists(ConfigFileName)) TerminalError(TerminalInstallation, ConfigFileName);
 }

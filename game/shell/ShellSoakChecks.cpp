@@ -186,24 +186,6 @@ bool CountMirrorEndings(const VyrModule& module) {
   return changed;
 }
 
-// While the mirror screens are open, the candidate and the mirror's place.
-bool SeatingOf(VyrModule& module, MirrorSeating* seating) {
-  const int32_t slot = Roster.MirrorSlot;
-  if (!OnMirrorScreens(Shell.CurrentProgState) || Roster.MirrorItem == nullptr || slot < 0 ||
-      slot >= PartySlotCount) {
-    return false;
-  }
-  uint8_t x = 0, y = 0, level = 0;
-  const int16_t mirror = Roster.MirrorItem->number;
-  module.GetItemXYZ(mirror, x, y, level, 0, 0, 0, false);
-  seating->member = slot;
-  seating->x = x;
-  seating->y = y;
-  seating->level = level;
-  seating->position = module.items[mirror].position;
-  return true;
-}
-
 // What the run did: the soak's summary adds these up.
 void PrintRunLines() {
   std::string states;
@@ -301,9 +283,5 @@ void ShellSoakPass() {
   Soak.nextCheckFrame = ShellHooks.framesRun + ShellHooks.checkEvery;
   ++Soak.itemTableChecks;
   std::string fault;
-  MirrorSeating seating;
-  const bool seated = SeatingOf(*GameModule, &seating);
-  if (!CheckItemTable(*GameModule, &fault, seated ? &seating : nullptr)) {
-    Fault("item table: " + fault);
-  }
+  if (!CheckItemTable(*GameModule, &fault)) Fault("item table: " + fault);
 }

@@ -47,8 +47,6 @@ VyrFont* InstallationFont(int tileSlot, int32_t gap, bool multiColour) {
                  static_cast<MediaSurface*>(tile->handle), multiColour);
 }
 
-const char* installationFileLoading = nullptr;
-
 void InstallationDataFailed(int result) {
   VYR_TRACE(result);
   switch (result) {
@@ -65,24 +63,14 @@ void InstallationDataFailed(int result) {
 
 }  // namespace
 
-LoadingInstallationFile::LoadingInstallationFile(const char* path) {
-  VYR_TRACE(path);
-  installationFileLoading = path;
-}
-
-LoadingInstallationFile::~LoadingInstallationFile() {
-  VYR_TRACE();
-  installationFileLoading = nullptr;
-}
-
-const char* InstallationFileLoading() {
-  return installationFileLoading != nullptr && *installationFileLoading != '\0' ? installationFileLoading
-                                                                                 : nullptr;
+InstallationFileAtWork::InstallationFileAtWork(const char* folder, int index)
+    : path_(InitPath(folder, InitSteps[index].file)), atWork_(path_.c_str(), FileAtWorkTold::WithoutText) {
+  VYR_TRACE(folder, index);
 }
 
 bool LoadInstallationStep(int index) {
   VYR_TRACE(index);
-  const LoadingInstallationFile loading(InitSteps[index].file);
+  const InstallationFileAtWork loading("", index);
   const int result = InitSteps[index].run(*GameData, "");
   InstallationDataFailed(result);
   return result == utilBLoaded;

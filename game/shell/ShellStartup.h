@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/shell/ShellFileAtWork.h"
+
 // The audio and graphics back ends, the layout and the random seed; false
 // (after its message box) when the program cannot run.
 bool Vyr_Init();
@@ -16,19 +18,20 @@ bool InitPrimary();
 // error (1 cannot open, 3 out of memory, 1392 damaged), raised without a
 // text as the game shows it.
 bool LoadInstallationStep(int index);
-// While it lives, the installation file at path (which must outlive it) is
-// loading: a terminal error raised meanwhile concerns it, though its
-// message does not name it. It allocates nothing, so that it is named even
-// when memory runs out.
-class LoadingInstallationFile {
+// While it lives, installation step index reads its file from the
+// installation in folder ("" for the current one): the file at work, told
+// without a text (ShellFileAtWork.h). So memory that runs out in the step
+// is terminal error 3 with no path, as the step's other failures are, while
+// a tool names the file in its own line.
+class InstallationFileAtWork {
  public:
-  explicit LoadingInstallationFile(const char* path);
-  ~LoadingInstallationFile();
-  LoadingInstallationFile(const LoadingInstallationFile&) = delete;
-  LoadingInstallationFile& operator=(const LoadingInstallationFile&) = delete;
+  InstallationFileAtWork(const char* folder, int index);
+  const std::string& Path() const { return path_; }
+
+ private:
+  const std::string path_;
+  const FileAtWork atWork_;
 };
-// The installation file that is loading, null between files.
-const char* InstallationFileLoading();
 // Tears everything down, the window last; every freed global becomes null,
 // so objects freed earlier are passed over. With leakCheck, every tracked
 // object and block must then be gone. A terminal error shuts down without:

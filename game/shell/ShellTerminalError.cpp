@@ -11,6 +11,7 @@
 #include "game/shell/states/ProgState.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/states/ShellFrame.h"
+#include "game/shell/load/ShellCompileLog.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/screens/ShellMenuScreens.h"
 #include "game/shell/ShellStartup.h"
@@ -76,6 +77,9 @@ char shownMessage[4096];
 // end. Nothing of the caller may run on, so the process ends here.
 [[noreturn]] void EndProgram() {
   VYR_TRACE();
+  // The shutdown would close a compile log still open with the summary of
+  // a compile that never ended: no critical error, the module as created.
+  AbandonCompileLog();
   if (Shell.MainWindow != nullptr) Vyr_DeInit(false);
   ExitProgram();
 }

@@ -11,8 +11,10 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEnding.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/party/WorldExperience.h"
+#include "game/world/party/WorldMirrorSeating.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
@@ -216,17 +218,21 @@ void DropBelongings(VyrModule& module, CharacterRecord* member, uint8_t corner) 
   }
   order.push_back(SlotLeftHand);
   order.push_back(SlotActionHand);
+  // An unequip conversion's action, or a reaction of the tile, may send the
+  // member into a mirror with what it still holds.
+  const MemberWatch watch(member);
   const auto drop = [&](int32_t slot) {
     const int16_t item = UnequipItem(member, slot);
     if (item > 0) Vyr::AddItemToTile(item, party.x, party.y, party.level, corner);
   };
   for (const int32_t slot : order) {
+    if (watch.Member() == nullptr) return;
     if (module.ItemObject(member->slots[slot]) == nullptr) continue;
     if (!HasRole(GameData, module.ItemObject(member->slots[slot]), ObjectRole::SpellBook)) {
       drop(slot);
     }
   }
-  for (int32_t slot = 0; slot < CharacterSlotCount; ++slot) {
+  for (int32_t slot = 0; slot < CharacterSlotCount && watch.Member() != nullptr; ++slot) {
     if (module.ItemObject(member->slots[slot]) != nullptr) drop(slot);
   }
 }
@@ -275,11 +281,18 @@ void Die(VyrModule& module, CharacterRecord* member) {
   WorldHost& host = GetWorldHost();
   PartyRecord& party = module.party;
   member->health = 0;
+  // A champion seated at a mirror is no member before its choice: it drops
+  // nothing and leaves no remains, and its seating ends as a cancel, the
+  // objects going back before the mirror, never onto the party's tile.
+  if (NoteSeatedCandidateDied(member)) return;
   host.MakeSoundCentre(PartySound(module, AudioCharacterDies));
   ++party.counters[CounterMembersKilled];
   const uint8_t corner = FormationCorner(party.facing, member->partyPosition);
   member->partyPosition = -1;
+  const MemberWatch watch(member);
   DropBelongings(module, member, corner);
+  // Sent into a mirror meanwhile, the member is gone with what it held.
+  if (watch.Member() == nullptr) return;
   LeaveRemains(module, member, corner);
   if (FirstLivingMember(party) == nullptr) {
     host.MakeSoundCentre(PartySound(module, AudioPartyDies));
@@ -438,14 +451,18 @@ void StrikeOne(PartyRecord& party, int32_t amount, ObjectDefinition* attacker) {
   CharacterRecord* member = party.members[RandNext() % PartySlotCount];
   if (!IsLiving(member)) member = FirstLivingMember(party);
   if (member == nullptr) return;
+  // What a death drops may run a conversion whose action sends the member
+  // into a mirror.
+  const MemberWatch watch(member);
   DamageMemberHealth(member, amount, DamageMagic, attacker);
-  if (RandNext() % 2 == 0) Poison(member);
+  if (RandNext() % 2 == 0 && watch.Member() != nullptr) Poison(member);
 }
 
 void StrikeEveryone(PartyRecord& party, int32_t amount, int32_t kind, ObjectDefinition* attacker) {
   VYR_TRACE(amount, kind);
   for (CharacterRecord* member : party.members) {
     if (!IsLiving(member)) continue;
+    const MemberWatch watch(member);
     switch (kind) {
       case DamageFire: DamageMemberHealth(member, amount, DamageFire, attacker); break;
       case DamageHealth: ChangeMemberHealth(member, SizeOf(amount)); break;
@@ -453,7 +470,10 @@ void StrikeEveryone(PartyRecord& party, int32_t amount, int32_t kind, ObjectDefi
       case DamageMana: ChangeMemberMana(member, SizeOf(amount)); break;
       default: DamageMemberHealth(member, amount, DamageMagic, attacker); break;
     }
-    if (kind == DamagePoisonCloud && RandNext() % PoisonCloudOdds < amount) Poison(member);
+    if (kind == DamagePoisonCloud && RandNext() % PoisonCloudOdds < amount &&
+        watch.Member() != nullptr) {
+      Poison(member);
+    }
   }
 }
 
@@ -510,7 +530,11 @@ void DamageMemberStamina(CharacterRecord* member, int32_t amount, int32_t kind) 
   const int32_t before = member->stamina;
   const int64_t left = int64_t{before} - amount;
   member->stamina = utilSaturate(std::max<int64_t>(left, 0));
-  if (left < 0) DamageMemberHealth(member, utilSaturate(-left), DamageInternal, nullptr);
+  if (left < 0) {
+    const MemberWatch watch(member);
+    DamageMemberHealth(member, utilSaturate(-left), DamageInternal, nullptr);
+    if (watch.Member() == nullptr) return;
+  }
   if (kind == DamagePhysical) {
     const int32_t lost = ShowDamage(member, ShownStamina, before, member->stamina);
     if (lost != 0) ExperienceNinja(member, lost);

@@ -15,7 +15,6 @@
 #include "game/world/WorldNumbers.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"
-#include "game/world/party/WorldMirrorSeating.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -222,7 +221,7 @@ bool FindNestedContentPlace(int16_t item, bool (*opens)(const ObjectDefinition* 
     if (containerType == nullptr || containerType->kind != ObjectKindStandard) continue;
     if (opens != nullptr && !opens(containerType)) continue;
     int count = 0;
-    int16_t* contents = module->HeldItems(container, count);
+    int16_t* contents = module->ItemHoldings(container, count);
     for (int i = 0; i < count; ++i) {
       if (accept(&contents[i])) return true;
       pending.push_back(contents[i]);
@@ -304,45 +303,21 @@ bool FindWhereItemLies(int16_t item, uint8_t hintX, uint8_t hintY, uint8_t hintL
   return false;
 }
 
-int16_t* FindPlaceHolding(int16_t item) {
-  VYR_TRACE(item);
-  VyrModule* module = GameModule;
-  if (module == nullptr || item <= 0) return nullptr;
-  PartyRecord& party = module->party;
-  for (CharacterRecord* member : party.members) {
-    if (member == nullptr) continue;
-    int16_t* slot = std::find(std::begin(member->slots), std::end(member->slots), item);
-    if (slot != std::end(member->slots)) return slot;
-  }
-  if (party.mouseItem == item) return &party.mouseItem;
-  for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
-    int count = 0;
-    int16_t* places = holder != item ? module->ItemHoldings(holder, count) : nullptr;
-    int16_t* place = places != nullptr ? std::find(places, places + count, item) : nullptr;
-    if (place != nullptr && place != places + count) return place;
-  }
-  return nullptr;
-}
-
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y,
                               uint8_t level) {
   VYR_TRACE(item, holder, x, y, level);
   VyrModule* module = GameModule;
   if (module == nullptr) return 0;
-  // An object seated from a mirror lies on the mirror's tile until the
-  // choice: it leaves there without the tile's reactions, with what it holds
-  // (freed with it), and never from the party's tile, where it never lay.
-  const bool seated = LiftFromMirrorTile(item);
   if (holder == nullptr) {
     // Named by no holder, an object inside a container or a monster, or in
     // a place of the party's, lies on no chain: unlinked from a tile alone,
     // it would stay named by its holder once it is freed.
-    if (!seated && !IsItemOnTile(item, x, y, level)) {
-      if (int16_t* place = FindPlaceHolding(item)) {
+    if (!IsItemOnTile(item, x, y, level)) {
+      if (int16_t* place = module->FindHoldingPlace(item)) {
         return RemoveItemFromDungeon(item, place, x, y, level);
       }
     }
-    if (!seated) Vyr::RemoveItemFromTile(item, x, y, level);
+    Vyr::RemoveItemFromTile(item, x, y, level);
     return item;
   }
   // A place that no longer holds the item keeps what it holds now.

@@ -44,15 +44,10 @@ void FoundSecret(int16_t secret);
 // holds it in something lying there; false when it lies on no tile.
 bool FindWhereItemLies(int16_t item, uint8_t hintX, uint8_t hintY, uint8_t hintLevel,
                        WorldPlace& cell, int16_t*& place);
-// The place that holds the item: a member's slot, the mouse hand, or a
-// content or carried place of any container or monster; null when none does
-// (it lies on a cell's chain, or nowhere).
-int16_t* FindPlaceHolding(int16_t item);
 // Takes the item out of its holder place (a member's slot, the mouse hand or
 // a content place) or, without one, out of the place that holds it
-// (FindPlaceHolding) or else off the tile. A place that no longer
+// (VyrModule::FindHoldingPlace) or else off the tile. A place that no longer
 // holds the item is left alone and the item taken from wherever it lies on
-// a tile or in what lies there. An object seated from a mirror also leaves
-// the mirror's tile, without reactions (WorldMirrorSeating.h). The number of
-// the item taken out (what an unequip conversion left), 0 when nothing was.
+// a tile or in what lies there. The number of the item taken out (what an
+// unequip conversion left), 0 when nothing was.
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y, uint8_t level);

@@ -15,6 +15,8 @@ struct SoundDefinition;
 enum WorldProgState : int32_t {
   InDungeonState = 50,
   CharacterSheetState = 51,
+  MirrorState = 52,
+  ReincarnationState = 53,
   SleepState = 54,
   PauseDungeonState = 56,
   FallDownPitState = 61,

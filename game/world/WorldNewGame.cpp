@@ -11,6 +11,7 @@
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrCharacterFields.h"
@@ -189,24 +190,26 @@ void AddItemsToBackpacks() {
   if (module == nullptr) return;
   PartyRecord& party = module->party;
   const uint8_t x = party.x, y = party.y, level = party.level;
-  int steps = 0;
-  int16_t next = 0;
-  int16_t firstLeft = 0;  // the first object put back, at the end of the chain
-  for (int16_t item = module->FirstItemOnTile(x, y, level); item != 0 && item != firstLeft;
-       item = next) {
-    next = module->NextOnChain(item, steps);
+  // The chain as it stood: an object put back goes to its end and is not
+  // met again, and an equip conversion's action that changes the chain (a
+  // member sent into a mirror leaves its objects here) sends the walk
+  // nowhere else.
+  WalkTileSnapshot(x, y, level, [&](int16_t item) {
     const ObjectDefinition* type = module->ItemObject(item);
-    if (type == nullptr || type->kind != ObjectKindStandard) continue;
+    if (type == nullptr || type->kind != ObjectKindStandard) return true;
     const uint8_t position = module->items[item].position;
     CharacterRecord* member = module->GetMemberInTilePos(position);
-    if (member == nullptr || member->health <= 0) continue;
+    if (member == nullptr || member->health <= 0) return true;
     Vyr::RemoveItemFromTile(item, x, y, level);
-    // A backpack without room leaves the object where it lay.
-    if (!BackpackAddItem(member, item, false)) {
-      module->AddItemToTile(item, x, y, level, position, false);
-      if (firstLeft == 0) firstLeft = item;
+    // A backpack without room leaves the object where it lay; so does one
+    // whose equip conversion's action sent the member into a mirror (what
+    // the conversion left of it).
+    int16_t left = item;
+    if (!BackpackAddItem(member, left, false) && left != 0) {
+      module->AddItemToTile(left, x, y, level, position, false);
     }
-  }
+    return true;
+  });
   for (CharacterRecord* member : party.members) {
     if (member != nullptr) module->CalculateAllStats(member);
   }

@@ -58,9 +58,19 @@ extern WorldValues World;
 constexpr int ReincarnationTitleStart = ChampionNameSize.lineChars;
 constexpr int ReincarnationNameLength = ReincarnationTitleStart + ChampionTitleSize.lineChars;
 
+// An item of the mirror's tile as it lay when the seating began, in chain
+// order; each item with its generation, so that a freed and reused number
+// is not taken for it. Seated: a standard object at the mirror's position,
+// which the seating takes into the candidate.
+struct SeatedChainItem {
+  int16_t item;
+  uint16_t generation;
+  uint8_t position;
+  bool seated;
+};
+
 // One content place of an object before a mirror as it was when the seating
-// began; each item with its generation, so that a freed and reused number is
-// not taken for it.
+// began.
 struct SeatedContentPlace {
   int16_t holder;
   uint16_t holderGeneration;
@@ -73,9 +83,14 @@ struct SeatedContentPlace {
 // (WorldMirrorSeating.h).
 struct MirrorSeatingRecord {
   bool open;
-  WorldPlace cell;   // the mirror's tile
-  uint8_t position;  // the mirror's tile position
-  std::vector<SeatedContentPlace> contents;  // of the objects before it, at any depth
+  bool candidateDied;  // the seating ends as a cancel at the next chance
+  int32_t slot;        // the candidate's party slot
+  WorldPlace cell;     // the mirror's tile
+  uint8_t position;    // the mirror's tile position
+  int16_t hand;        // the mouse hand's object when the seating began
+  uint16_t handGeneration;
+  std::vector<SeatedChainItem> chain;        // the mirror's tile, in order
+  std::vector<SeatedContentPlace> contents;  // of the tile's items, at any depth
 };
 
 struct RosterValues {

@@ -12,6 +12,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldItemUpdates.h"
 #include "game/world/monsters/WorldMonsterTick.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldState.h"
 #include "game/world/triggers/WorldTriggerQueue.h"
@@ -19,6 +20,7 @@
 #include "module/parse/CellFillLog.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/verify/HeldObjects.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldTick")
@@ -55,6 +57,10 @@ void UpdateOneItem(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_
   if (record.requiresUpdate == 0) return;
   ObjectDefinition* type = module.ItemObject(item);
   if (type == nullptr) return;
+  // Held, what no place can keep is left as it is: its update would free
+  // it or walk it off while the place still names it. The loads refuse it;
+  // a dungeon text compiled with critical errors still plays it.
+  if (holder != nullptr && !CanBeHeld(GameData, type)) return;
   switch (type->kind) {
     case ObjectKindMonster:
       if (StampForThisTick(record)) ItemUpdates.monster(item, type, x, y, level);
@@ -356,6 +362,10 @@ void UpdateItems() {
   UpdateCarried(*module, &party.mouseItem);
   for (CharacterRecord* member : party.members) {
     if (member == nullptr || member->health <= 0) continue;
-    for (int16_t& slot : member->slots) UpdateCarried(*module, &slot);
+    // A conversion's action may send the member into a mirror.
+    const MemberWatch watch(member);
+    for (int32_t slot = 0; slot < CharacterSlotCount && watch.Member() != nullptr; ++slot) {
+      UpdateCarried(*module, &member->slots[slot]);
+    }
   }
 }

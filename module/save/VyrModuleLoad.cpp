@@ -5,6 +5,7 @@
 #include "module/VyrModuleCompileLog.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/parse/VyrModuleParse.h"
+#include "module/verify/HeldObjects.h"
 #include "support/utilB.h"
 #include "support/utilText.h"
 
@@ -77,6 +78,7 @@ int VyrModule::LoadModule(const char* path, TextCells cells) {
   VYR_TRACE(path, static_cast<int>(cells));
   FreeDungeonData();
   compileCriticals = 0;
+  moduleFileKnown = false;
   int result = utilBCannotOpen;
   if (IsFileText(path)) {
     converter->OpenErrorLog(CompileLogPath(path).c_str(), true);
@@ -104,9 +106,15 @@ int VyrModule::LoadSavedGame(const char* path) {
 int VyrModule::LoadBinaryFile(const char* path, bool isSave) {
   VYR_TRACE(path, isSave);
   utilB bundle;
-  const int loaded = bundle.Create(path);
+  uint64_t digest = 0;
+  const int loaded = bundle.Create(path, &digest);
   if (loaded != utilBLoaded) return loaded;
-  return LoadBinaryBundle(bundle, isSave);
+  const int result = LoadBinaryBundle(bundle, isSave);
+  if (result == utilBLoaded && !isSave) {
+    moduleFileKnown = true;
+    moduleFileDigest = digest;
+  }
+  return result;
 }
 
 int VyrModule::LoadBinaryBundle(const utilB& bundle, bool isSave) {
@@ -148,6 +156,11 @@ int VyrModule::LoadBinaryBlocks(const BinaryBlocks& blocks, int version, bool is
     read = state != nullptr && DIOLL(*state, version) && DIOLM(*state, version) &&
            DIOLQ(*state, version) && DIOLI(*state, version);
   }
+  // A slot, the mouse hand or a content or carried place naming a cloud, a
+  // haze, footprints or a monster would have the tick free or move it while
+  // the place still names it: such a file is refused as one that does not
+  // hold together.
+  if (read) read = FirstItemHeldAmiss(*this) == 0;
   if (read) FixRealDrawWalls();
   if (!read) {
     // A block that does not hold together: nothing half-read stays behind.

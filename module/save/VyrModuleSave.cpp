@@ -16,10 +16,10 @@ bool PackAll(utilMemBlock* const* blocks, int count) {
 }
 
 // The bundle as the file at path: 0, or 1 with the write's error number
-// in error.
-int SaveBundle(const utilB& bundle, const char* path, int& error) {
+// in error; digest (may be null): the bytes written.
+int SaveBundle(const utilB& bundle, const char* path, int& error, uint64_t* digest = nullptr) {
   VYR_TRACE(path);
-  const int result = bundle.SaveToFile(path);
+  const int result = bundle.SaveToFile(path, digest);
   if (result != 0) error = utilSafeFileLastError();
   return result;
 }
@@ -52,7 +52,13 @@ int VyrModule::SaveModuleFile(const char* path) {
   bundle.AddBlock(resources, ModuleFileText::BlockModule);
   bundle.AddBlock(state, ModuleFileText::BlockState);
   bundle.SetIdentifier(ModuleFileText::ModuleIdentifier);
-  return SaveBundle(bundle, path, saveError);
+  uint64_t digest = 0;
+  const int result = SaveBundle(bundle, path, saveError, &digest);
+  if (result == 0) {
+    moduleFileKnown = true;
+    moduleFileDigest = digest;
+  }
+  return result;
 }
 
 int VyrModule::SaveGameFile(const char* path) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -99,6 +100,30 @@ TEST(VyrCompileLogTexts, AModuleNotWrittenIsToldInTheLogAndTheResults) {
   EXPECT_EQ("LINE ONE\\A/B 100%", BitmapFontText("line one\na\\b 100%"));
 }
 
+// A log that could not be written is named with why in place of the words
+// that send the player to it, whatever the counts.
+TEST(VyrCompileLogTexts, ALogNotWrittenIsToldInPlaceOfThePointerToIt) {
+  const std::string log = "Modules/Pit.log:\nNot a regular file";
+  const std::string counts = "COMPILE RESULTS\\---------------\\\\CRITICAL ERRORS:";
+  const std::string told = "\\\\LOG FILE COULD NOT BE WRITTEN\\MODULES/PIT.LOG:\\NOT A REGULAR FILE";
+  const struct {
+    int32_t warnings, criticals;
+    const char* module;
+    std::string expected;
+  } cases[] = {
+      {0, 0, "", counts + "     0\\       WARNINGS:     0" + told + "\\\\VYR FILE SUCCESSFULLY CREATED"},
+      {3, 0, "", counts + "     0\\       WARNINGS:     3" + told + "\\\\VYR FILE SUCCESSFULLY CREATED"},
+      {0, 1, "", counts + "     1\\       WARNINGS:     0" + told +
+                     "\\\\TOO MANY ERRORS\\VYR FILE HAS NOT BEEN CREATED"},
+      {3, 0, "Modules/Pit.VYR:\nNo space left",
+       counts + "     0\\       WARNINGS:     3" + told +
+           "\\\\VYR FILE HAS NOT BEEN CREATED\\MODULES/PIT.VYR:\\NO SPACE LEFT"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.expected, CompileResultsText(c.warnings, c.criticals, c.module, log));
+  }
+}
+
 TEST_F(VyrModuleCompileLogTest, TheWriterKeepsEachLineAsItIsWritten) {
   TempFolder folder;
   const std::string path = folder.Path() + "/Pit.log";
@@ -123,6 +148,7 @@ TEST_F(VyrModuleCompileLogTest, TheWriterKeepsEachLineAsItIsWritten) {
   // Closing again, or a log that cannot be created, reports nothing written.
   EXPECT_FALSE(writer.Close(1, 0));
   EXPECT_FALSE(writer.Open((folder.Path() + "/missing/Pit.log").c_str()));
+  EXPECT_EQ(writer.Error(), ENOENT);
   writer.Line(module.get(), 1, 3, 0, "lost");
   EXPECT_FALSE(writer.Close(0, 0));
   EXPECT_FALSE(writer.Append("lost"));
@@ -154,6 +180,7 @@ TEST(VyrCompileLogWriter, WritesThroughLinksIntoRegularFilesOnly) {
   EXPECT_EQ(0u, TempFolder::Read(target).find("VYR V"));
   for (const std::string& path : {fifo, fifoLink, std::string("/dev/null")}) {
     EXPECT_FALSE(writer.Open(path.c_str())) << path;
+    EXPECT_EQ(writer.Error(), EINVAL) << path;
     EXPECT_FALSE(writer.Close(0, 0));
   }
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));

@@ -1,9 +1,9 @@
 #include "module/verify/ItemTableCheck.h"
 
-#include <iterator>
 #include <vector>
 
 #include "module/VyrModule.h"
+#include "module/verify/HeldObjects.h"
 #include "module/verify/ItemsHeld.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
@@ -29,40 +29,10 @@ struct Place {
   }
 };
 
-// The items inside the seated candidate at any depth: what its slots and
-// the mouse hand name, and what those hold.
-std::vector<bool> InsideCandidate(const VyrModule& module, const MirrorSeating& seating) {
-  std::vector<bool> inside(ItemTableSize, false);
-  const CharacterRecord* candidate = seating.member >= 0 && seating.member < PartySlotCount
-                                         ? module.party.members[seating.member]
-                                         : nullptr;
-  std::vector<int16_t> pending;
-  if (candidate != nullptr) {
-    pending.assign(std::begin(candidate->slots), std::end(candidate->slots));
-  }
-  pending.push_back(module.party.mouseItem);
-  while (!pending.empty()) {
-    const int16_t item = pending.back();
-    pending.pop_back();
-    if (item <= 0 || item >= ItemTableSize || inside[item]) continue;
-    inside[item] = true;
-    int held = 0;
-    const int16_t* places = module.ItemHoldings(item, held);
-    for (int i = 0; i < held; ++i) pending.push_back(places[i]);
-  }
-  return inside;
-}
-
 class PlaceCount {
  public:
-  PlaceCount(const VyrModule& module, const MirrorSeating* seating)
-      : module_(module),
-        seating_(seating),
-        places_(ItemTableSize, 0),
-        where_(ItemTableSize, Place{Place::MouseHand}),
-        seatedAgain_(ItemTableSize, false) {
-    if (seating != nullptr) inside_ = InsideCandidate(module, *seating);
-  }
+  explicit PlaceCount(const VyrModule& module)
+      : module_(module), places_(ItemTableSize, 0), where_(ItemTableSize, Place{Place::MouseHand}) {}
 
   // One more place names the item; false (with the fault) when it is no item.
   bool Add(int16_t item, const Place& place, std::string* fault) {
@@ -70,10 +40,6 @@ class PlaceCount {
     if (item < 0 || item >= ItemTableSize || module_.items[item].object == -1) {
       *fault = utilFormat("%s names item %d, which is not in use", place.Text().c_str(), item);
       return false;
-    }
-    if (places_[item] == 1 && SeatedFromMirror(item, place)) {
-      seatedAgain_[item] = true;
-      return true;
     }
     if (++places_[item] == 2) {
       *fault = utilFormat("item %d lies in two places: %s and %s", item,
@@ -86,26 +52,9 @@ class PlaceCount {
   int Places(int16_t item) const { return places_[item]; }
 
  private:
-  // The item's first place is the mirror's, this one is inside the candidate,
-  // and it has not been seated before. The chains are counted first.
-  bool SeatedFromMirror(int16_t item, const Place& place) const {
-    if (seating_ == nullptr || seatedAgain_[item]) return false;
-    const Place& first = where_[item];
-    const bool atMirror = first.kind == Place::Cell && first.a == seating_->x &&
-                          first.b == seating_->y && first.c == seating_->level &&
-                          module_.items[item].position == seating_->position;
-    const bool inCandidate = (place.kind == Place::MemberSlot && place.a == seating_->member) ||
-                             place.kind == Place::MouseHand ||
-                             (place.kind == Place::HolderPlace && inside_[place.a]);
-    return atMirror && inCandidate;
-  }
-
   const VyrModule& module_;
-  const MirrorSeating* seating_;
   std::vector<int> places_;
   std::vector<Place> where_;
-  std::vector<bool> seatedAgain_;
-  std::vector<bool> inside_;
 };
 
 bool CountChains(const VyrModule& module, PlaceCount& count, std::string* fault) {
@@ -153,9 +102,9 @@ bool CountHoldings(const VyrModule& module, PlaceCount& count, std::string* faul
 
 }  // namespace
 
-bool CheckItemTable(const VyrModule& module, std::string* fault, const MirrorSeating* seating) {
-  VYR_TRACE(seating);
-  PlaceCount count(module, seating);
+bool CheckItemTable(const VyrModule& module, std::string* fault) {
+  VYR_TRACE();
+  PlaceCount count(module);
   if (!CountChains(module, count, fault) || !CountHoldings(module, count, fault)) return false;
   const PartyRecord& party = module.party;
   for (int slot = 0; slot < PartySlotCount; ++slot) {
@@ -173,6 +122,13 @@ bool CheckItemTable(const VyrModule& module, std::string* fault, const MirrorSea
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     if (module.items[item].object == -1 || count.Places(item) == 1 || kept[item]) continue;
     *fault = utilFormat("item %d (object %d) lies nowhere", item, module.items[item].object);
+    return false;
+  }
+  // What the loads refuse in a place: a game that came to hold it would
+  // save a game it cannot load again.
+  if (const int16_t amiss = FirstItemHeldAmiss(module)) {
+    *fault = utilFormat("item %d (object %d) is held where no place can keep it", amiss,
+                        module.items[amiss].object);
     return false;
   }
   return true;

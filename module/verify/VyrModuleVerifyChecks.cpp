@@ -19,10 +19,6 @@ VYR_TRACE_MODULE("VyrModuleVerifyChecks")
 
 namespace {
 
-// Action slots whose actions the object checks single out.
-constexpr int ActionSlotSwapGlobalFast = 110;
-constexpr int ActionSlotMenuWeaponOpen = 142;
-
 const char* const SubjectNew = "New object";
 const char* const SubjectNamed = "Object \"%s\"";
 
@@ -168,33 +164,24 @@ bool LacksRole(const VyrData* catalogue, const ObjectDefinition* object, ObjectR
   return !HasRole(catalogue, object, role);
 }
 
-// The text of a need of the handler's that an object given does not meet.
+// The text of a need of the handler's that an object given does not meet;
+// a need that every object meets has none.
 const char* UnmetNeedText(ActionObjectNeed need) {
   switch (need) {
+    case ActionObjectNeed::Any: return nullptr;
     case ActionObjectNeed::Standard: return PrimaryStandard;
-    case ActionObjectNeed::Spell: return PrimarySpell;
-    case ActionObjectNeed::Haze: return PrimaryHaze;
-    case ActionObjectNeed::Footprints: return PrimaryFootprints;
-    default: return DifferentTypes;
+    case ActionObjectNeed::LikePrimary: return DifferentTypes;
   }
-}
-
-int SlotOf(const VyrData& data, const ActionDefinition* action) {
-  for (int slot = 0; slot < ActionSlotCount; ++slot) {
-    if (data.actionSlots[slot] == action) return slot;
-  }
-  return -1;
+  return nullptr;
 }
 
 // The text of the first need of the action's handler that the objects do
 // not meet; null when they meet them all.
 const char* UnmetHandlerNeed(const VyrData& data, const ActionDefinition* action,
                              const ObjectDefinition* primary, const ObjectDefinition* secondary) {
-  const ActionObjectNeeds needs = ActionObjectNeedsOf(SlotOf(data, action));
-  if (!ActionObjectFits(&data, needs.primary, primary, nullptr)) {
-    return UnmetNeedText(needs.primary);
-  }
-  if (!ActionObjectFits(&data, needs.secondary, secondary, primary)) {
+  const ActionObjectNeeds needs = ActionObjectNeedsOf(data.ActionSlotOf(action));
+  if (!ActionObjectFits(needs.primary, primary, nullptr)) return UnmetNeedText(needs.primary);
+  if (!ActionObjectFits(needs.secondary, secondary, primary)) {
     return UnmetNeedText(needs.secondary);
   }
   return nullptr;
@@ -331,6 +318,11 @@ void VyrModule::VerifyActionObject(char* result, size_t size, int16_t subject,
   std::string text;
   auto fail = [&](const char* format) { text = utilFormat(format, who.c_str(), actionId); };
 
+  // What the action's handler cannot take, whatever the action's flags ask:
+  // the world refuses it in play, so a dungeon that gives it is refused
+  // here. Tested first, so that the text of the last failing test of the
+  // flags is the one that remains.
+  if (const char* unmet = UnmetHandlerNeed(*data, action, primary, secondary)) fail(unmet);
   if (needs[ActionFlagNoPrimary] != 0 && primary != nullptr) fail(PrimaryIgnored);
   if (needs[ActionFlagDoorWallFloorPrimary] != 0 &&
       (primary == nullptr || primary->kind < ObjectKindDoor || primary->kind > ObjectKindWall)) {
@@ -374,9 +366,6 @@ void VyrModule::VerifyActionObject(char* result, size_t size, int16_t subject,
       (primary == nullptr || secondary == nullptr || primary->kind != secondary->kind)) {
     fail(DifferentTypes);
   }
-  // What the action's handler cannot take, whatever the action's flags ask:
-  // the world refuses it in play, so a dungeon that gives it is refused here.
-  if (const char* unmet = UnmetHandlerNeed(*data, action, primary, secondary)) fail(unmet);
   CopyOut(result, size, text);
 }
 

@@ -3,6 +3,7 @@
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/verify/HeldObjects.h"
 #include "module/verify/ItemsHeld.h"
 #include "module/verify/ItemsNamed.h"
 
@@ -346,7 +347,8 @@ void VyrModule::VerifyMonster(int16_t item, uint8_t x, uint8_t y, uint8_t level)
     if (carriedObject != nullptr && carriedObject->kind == ObjectKindStandard) {
       VerifyHeldStandard(carried, item);
     } else {
-      VerifyReport(false, MonsterCarries, VerifyItemIdentifier(carried),
+      // Critical for what no place can keep, as in a container.
+      VerifyReport(!CanBeHeld(data, carriedObject), MonsterCarries, VerifyItemIdentifier(carried),
                    VerifyObjectIdText(items[carried].object));
     }
   }

@@ -3,14 +3,11 @@
 // exit reports what the case left.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/PlatformSystemCall.h"
+#include "support/tests/ChildProcess.h"
 
 namespace {
 
@@ -26,35 +23,12 @@ void Nothing() {}
 
 void MarkedLeak() { PlatformSystemCall(Leak); }
 
-// The child's exit code and what it wrote on standard error.
-std::pair<int, std::string> RunChild(void (*run)()) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {-1, "no pipe"};
-  fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], 2);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    run();
-    exit(0);
-  }
-  close(pipeEnds[1]);
-  std::string errors;
-  char buffer[4096];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) errors.append(buffer, got);
-  close(pipeEnds[0]);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return {-1, errors};
-  return {WEXITSTATUS(status), errors};
-}
-
 TEST(PlatformSystemCall, OnlyBlocksTheSystemAllocatesInsideAMarkedCallAreKeptOutOfTheLeakCheck) {
 #ifndef VYR_LEAK_CHECKED
   GTEST_SKIP() << "no leak check in this build";
 #endif
   const std::string report = "ERROR: LeakSanitizer: detected memory leaks";
-  if (RunChild(Leak).second.find(report) == std::string::npos) {
+  if (RunInChild(Leak).second.find(report) == std::string::npos) {
     GTEST_SKIP() << "the leak check is off";
   }
   const struct {
@@ -85,7 +59,7 @@ TEST(PlatformSystemCall, OnlyBlocksTheSystemAllocatesInsideAMarkedCallAreKeptOut
        true},
   };
   for (const auto& c : cases) {
-    const auto [exitCode, errors] = RunChild(c.run);
+    const auto [exitCode, errors] = RunInChild(c.run);
     EXPECT_EQ(c.reported, errors.find(report) != std::string::npos) << c.what << "\n" << errors;
     EXPECT_EQ(c.reported, exitCode != 0) << c.what << "\n" << errors;
   }

@@ -10,8 +10,9 @@
 // std::bad_alloc; the nothrow forms answer null instead. No trace here:
 // they run before main and inside the trace's own callers.
 //
-// Its own object library, linked only by those programs: a test program
-// that counts its allocations replaces the family itself.
+// Its own object library, linked only by those programs and by the media
+// tests, whose out-of-memory cases fail allocations as the game does: a
+// test program that counts its allocations replaces the family itself.
 #include <cstddef>
 #include <cstdlib>
 #include <new>

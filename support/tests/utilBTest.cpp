@@ -9,6 +9,7 @@
 #include "support/tests/FileSizeLimit.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilB.h"
+#include "support/utilFile.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 
@@ -155,6 +156,31 @@ TEST(utilB, SavingDrawsTwoRandomNumbersForTheKey) {
   RandSetSeed(99);
   EXPECT_EQ(bundle.SaveToFile((folder / "missing/x.dat").c_str()), 1);
   EXPECT_EQ(RandGetSeed(), 99u);
+}
+
+// A file is known by the digest of its bytes: the save's, the load's and a
+// plain read's agree, and a second save of the same blocks (another key)
+// is another file.
+TEST(utilB, TheDigestsOfTheBytesWrittenAndReadAgree) {
+  TempFolder folder;
+  const std::string path = folder / "a.dat";
+  utilB bundle;
+  bundle.SetIdentifier("ID");
+  AddText(bundle, "UID", std::string(40000, 'x'));
+  uint64_t written = 0, read = 0, onDisk = 0;
+  ASSERT_EQ(bundle.SaveToFile(path.c_str(), &written), 0);
+  utilB loaded;
+  ASSERT_EQ(loaded.Create(path.c_str(), &read), utilBLoaded);
+  ASSERT_TRUE(FileDigestOf(path.c_str(), &onDisk));
+  EXPECT_EQ(written, read);
+  EXPECT_EQ(written, onDisk);
+  const std::string file = TempFolder::Read(path);
+  EXPECT_EQ(onDisk, FileDigestAdd(FileDigestStart, file.data(), file.size()));
+  uint64_t again = 0;
+  ASSERT_EQ(bundle.SaveToFile(path.c_str(), &again), 0);
+  EXPECT_NE(again, written);
+  EXPECT_FALSE(FileDigestOf((folder / "none.dat").c_str(), &onDisk));
+  EXPECT_FALSE(FileDigestOf(folder.Path().c_str(), &onDisk));
 }
 
 TEST(utilB, SlotsAndNames) {

@@ -64,9 +64,11 @@ const Rule rules[] = {
     // action asks for it.
     {"REMOVE_CHARACTER_", Party | Wall | Bit(ActionFlagMirrorPrimary) | Bit(ActionFlagNoSecondary)},
     {"MOVE_ITEM_", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
-    // The fuse sets off its spell A, and these moves look for a marker of
-    // type A: flagged for no object, a dungeon could not name either.
-    {"FUSE", Party | Spell | Wall | Bit(ActionFlagSpellPrimary) | Bit(ActionFlagNoSecondary)},
+    // The fuse sets off a spell A when given one, and these moves look for
+    // a marker of type A: flagged for no object, a dungeon could not name
+    // either. The fuse asks for none: without a spell its ending still runs,
+    // and another kind's burst is skipped in play.
+    {"FUSE", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
     {"MOVE_PARTY_TO_OBJECT_LOCATION", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
     {"MOVE_TILE_TO_OBJECT_LOCATION", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},
     {"MOVE_MOUSE_TO_OBJECT_LOCATION", Party | Spell | Wall | Bit(ActionFlagNoSecondary)},

@@ -14,10 +14,11 @@
 #include "module/VyrModule.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
+#include "support/utilFixedLine.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/ShellStartup.h"
 #include "tools/vyrtool/VyrToolSavedGame.h"
 
@@ -134,24 +135,11 @@ std::string WhyNotWritable(const std::string& path) {
   return "no file can be made in \"" + FolderOf(utilWriteTarget(path, &target) ? target : path) + "\"";
 }
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
 // A character as a message line shows it: a control character as an
-// escape (\r, \t, \n or \xNN), any other as it is.
+// escape, as the line told when memory runs out shows it too.
 std::string Shown(unsigned char c) {
-  if (!IsControl(c)) return std::string(1, static_cast<char>(c));
-  switch (c) {
-    case '\r':
-      return "\\r";
-    case '\t':
-      return "\\t";
-    case '\n':
-      return "\\n";
-    default:
-      break;
-  }
-  static const char digits[] = "0123456789ABCDEF";
-  return std::string("\\x") + digits[c >> 4] + digits[c & 0xF];
+  char shown[4];
+  return std::string(shown, utilShownCharacter(c, shown));
 }
 
 // A quote opens at the start or after a blank or bracket, and closes where
@@ -592,15 +580,13 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
                              bool dataOption) {
   VYR_TRACE(command.name, folder, dataOption);
   if (!VyrToolHasInstallation(command, folder, dataOption)) return false;
-  for (const InitStep& step : InitSteps) {
-    const std::string path = InitPath(folder.c_str(), step.file);
-    // A terminal error of the game's shell, when one runs, names the file.
-    const LoadingInstallationFile loading(path.c_str());
-    const int result = step.run(data, folder.c_str());
+  for (int step = 0; step < InitStepCount; ++step) {
+    const InstallationFileAtWork loading(folder.c_str(), step);
+    const int result = InitSteps[step].run(data, folder.c_str());
     // A terminal error of the media fails the step whatever its result.
-    if (VyrToolReportTerminalError(command, path)) return false;
+    if (VyrToolReportTerminalError(command, loading.Path())) return false;
     if (result != 0) {
-      VyrToolInstallationStepError(command, folder, step.file, result);
+      VyrToolInstallationStepError(command, folder, InitSteps[step].file, result);
       return false;
     }
   }

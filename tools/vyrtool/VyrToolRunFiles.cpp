@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "data/VyrDataInit.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 #include "tools/vyrtool/VyrToolFiles.h"
@@ -20,7 +22,9 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& paths)
   to.insert(to.end(), paths.begin(), paths.end());
 }
 
+// The run's own file, the outermost file at work from the last Check on.
 std::string runFile;
+std::optional<FileAtWork> runFileAtWork;
 
 void List(const char* kind, const std::vector<std::string>& paths) {
   for (const std::string& path : paths) printf("%s %s\n", kind, VyrToolFullPath(path).c_str());
@@ -127,11 +131,11 @@ int VyrToolRunFiles::Check() {
   if (saved != VyrToolDone) return saved;
   if (getenv("VYRTOOL_LIST_FILES") != nullptr) ListAndEnd();
   const std::vector<std::string> written = inputs_.empty() ? Written() : std::vector<std::string>();
+  runFileAtWork.reset();
   runFile = !inputs_.empty() ? inputs_.front() : !written.empty() ? written.front() : "";
+  runFileAtWork.emplace(runFile.c_str());
   return VyrToolDone;
 }
-
-const char* VyrToolRunFile() { return runFile.empty() ? nullptr : runFile.c_str(); }
 
 void VyrToolRunFiles::ListAndEnd() const {
   VYR_TRACE(command_.name);

@@ -48,7 +48,9 @@ class VyrToolRunFiles {
   VyrToolRunFiles& MaybeSavedGame(const std::string& file);
 
   // VyrToolDone when every check passed; else the exit code, once the line
-  // has said what is wrong.
+  // has said what is wrong. Passed, the run's file is the outermost file at
+  // work (ShellFileAtWork.h), which the line of memory that runs out names
+  // when no load or save says which: the first input, else the first output.
   int Check();
   // The module of the saved game, once Check found it; empty before.
   const std::string& SavedGameModule() const { return module_; }
@@ -79,8 +81,3 @@ class VyrToolRunFiles {
   bool gameLoadsSave_ = false;
   std::string module_;
 };
-
-// The file a run works on, which its line names when memory runs out and no
-// load or save says which: the first input the last Check passed, else its
-// first output; null before.
-const char* VyrToolRunFile();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/shell/ShellConfig.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellHosts.h"
 #include "game/shell/ShellStartup.h"
@@ -58,8 +59,9 @@ void VyrToolShell::ReportTerminalError(const std::string& message) {
   VYR_TRACE(message);
   if (currentShell == nullptr) return;
   // The game names no installation file in its message: the step under way tells which.
-  const char* loading = InstallationFileLoading();
-  const std::string file = loading != nullptr ? loading : currentShell->file_;
+  const FileAtWorkMark atWork = InnermostFileAtWork();
+  const std::string file =
+      atWork.path != nullptr && atWork.told == FileAtWorkTold::WithoutText ? atWork.path : currentShell->file_;
   VyrToolError(currentShell->command_, file, "terminal error: " + TerminalErrorLine(message));
 }
 

@@ -10,7 +10,7 @@
 
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/world/harness/WorldRecordingHost.h"
 #include "game/world/harness/WorldRunner.h"
 #include "game/world/harness/WorldValueNames.h"

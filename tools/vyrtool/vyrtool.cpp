@@ -9,10 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "support/utilAllocationFailure.h"
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
+#include "support/utilFixedLine.h"
 #include "support/utilOutOfMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
@@ -87,52 +88,18 @@ int RunHelp(const VyrToolArguments& arguments) {
 
 const VyrToolCommand* runningCommand = nullptr;
 
-// Appends text to the line at *at, its control characters shown as
-// VyrToolVisible shows them, without allocating.
-void AppendShown(char* line, size_t size, size_t* at, const char* text) {
-  static const char digits[] = "0123456789ABCDEF";
-  for (; *text != '\0' && *at + 4 < size; ++text) {
-    const unsigned char c = static_cast<unsigned char>(*text);
-    if (c >= 0x20 && c != 0x7F) {
-      line[(*at)++] = static_cast<char>(c);
-      continue;
-    }
-    line[(*at)++] = '\\';
-    if (c == '\n' || c == '\r' || c == '\t') {
-      line[(*at)++] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
-    } else {
-      line[(*at)++] = 'x';
-      line[(*at)++] = digits[c >> 4];
-      line[(*at)++] = digits[c & 0xF];
-    }
-  }
-}
-
-void AppendText(char* line, size_t size, size_t* at, const char* text) {
-  for (; *text != '\0' && *at + 1 < size; ++text) line[(*at)++] = *text;
-}
-
 // Memory ran out: the run's one line names the file it was working on,
 // built without allocating (it is made inside the allocation that failed),
 // and the run ends as a failed one, leaving no temporary file and printing
 // nothing of what it had not delivered yet.
 void OnOutOfMemory() {
   VYR_TRACE();
-  static char line[8192];
-  size_t at = 0;
-  AppendText(line, sizeof line, &at, "vyrtool ");
-  if (runningCommand != nullptr) AppendText(line, sizeof line, &at, runningCommand->name);
-  const char* file = FileAtWorkPath();
-  if (file == nullptr) file = VyrToolRunFile();
-  if (file != nullptr) {
-    AppendText(line, sizeof line, &at, ": ");
-    AppendShown(line, sizeof line, &at, file);
-  }
-  AppendText(line, sizeof line, &at, ": ");
-  AppendText(line, sizeof line, &at, VyrToolOutOfMemory);
-  AppendText(line, sizeof line, &at, "\n");
-  const ssize_t written = write(STDERR_FILENO, line, at);
-  static_cast<void>(written);
+  static utilFixedLine<8192> line;
+  line.Text("vyrtool ");
+  if (runningCommand != nullptr) line.Text(runningCommand->name);
+  const char* file = InnermostFileAtWork().path;
+  if (file != nullptr) line.Text(": ").Shown(file);
+  line.Text(": ").Text(VyrToolOutOfMemory).Write();
   utilSafeFileRemoveTemporaries();
   _exit(VyrToolFailed);
 }

@@ -166,9 +166,11 @@ TEST_F(ActionEquipment, AStowedHelmetGoesOnTheFreeHeadAsItsEquippedType) {
   ObjectDefinition* wornHelm = Thing(ShapeHead);
   helm->conversions[ConvertEquip].newObject = ObjectNumber(wornHelm);
   Start();
-  EXPECT_TRUE(BackpackAddItem(member, NewItem(helm), false));
+  int16_t first = NewItem(helm);
+  EXPECT_TRUE(BackpackAddItem(member, first, false));
   EXPECT_EQ(In(SlotHead), wornHelm);
-  EXPECT_TRUE(BackpackAddItem(member, NewItem(helm), false));  // the head is taken now
+  int16_t second = NewItem(helm);
+  EXPECT_TRUE(BackpackAddItem(member, second, false));  // the head is taken now
   EXPECT_EQ(In(SlotBackpack), helm);
 }
 
@@ -186,7 +188,7 @@ TEST_F(ActionEquipment, StowingTakesTheFirstPlaceInItsOrder) {
   const auto stow = [&](ObjectDefinition* type, bool noHands) {
     std::vector<int32_t> places;
     for (int n = 0; n < 6; ++n) {
-      const int16_t item = NewItem(type);
+      int16_t item = NewItem(type);
       EXPECT_TRUE(BackpackAddItem(member, item, noHands));
       for (int32_t slot = 0; slot < CharacterSlotCount; ++slot) {
         if (member->slots[slot] == item) places.push_back(slot);
@@ -215,7 +217,7 @@ TEST_F(ActionEquipment, StowingTakesTheFirstPlaceInItsOrder) {
   // A container in places 0 to 12 swallows what fits it first.
   member->slots[SlotSheath] = NewItem(quiver);
   int count = 0;
-  const int16_t* inQuiver = module->HeldItems(member->slots[SlotSheath], count);
+  const int16_t* inQuiver = module->ItemHoldings(member->slots[SlotSheath], count);
   EXPECT_EQ(stow(arrow, false), (std::vector<int32_t>{10, 11, 12, 13}));
   EXPECT_NE(inQuiver[0], 0);
   EXPECT_NE(inQuiver[1], 0);
@@ -223,7 +225,7 @@ TEST_F(ActionEquipment, StowingTakesTheFirstPlaceInItsOrder) {
   for (int16_t& slot : member->slots) {
     if (slot == 0) slot = NewItem(rock);
   }
-  const int16_t left = NewItem(rock);
+  int16_t left = NewItem(rock);
   EXPECT_FALSE(BackpackAddItem(member, left, false));
 }
 
@@ -300,7 +302,7 @@ TEST_F(ActionEquipment, AnEmptyHandIsRefilledFromTheSheathAndMissilePlaces) {
     if (c.quiverArrow) {
       member->slots[SlotSheath] = NewItem(quiver);
       int count = 0;
-      module->HeldItems(member->slots[SlotSheath], count)[1] = quiverArrow = NewItem(arrow);
+      module->ItemHoldings(member->slots[SlotSheath], count)[1] = quiverArrow = NewItem(arrow);
     }
     EXPECT_EQ(BackpackReload(member), c.refill != None);
     if (c.refill == None) continue;
@@ -309,7 +311,7 @@ TEST_F(ActionEquipment, AnEmptyHandIsRefilledFromTheSheathAndMissilePlaces) {
     if (c.quiverArrow) {
       EXPECT_EQ(member->slots[hand], quiverArrow);
       int count = 0;
-      EXPECT_EQ(module->HeldItems(member->slots[SlotSheath], count)[1], 0);
+      EXPECT_EQ(module->ItemHoldings(member->slots[SlotSheath], count)[1], 0);
       EXPECT_EQ(In(SlotSheath + 2), arrow);
     }
   }
@@ -328,7 +330,7 @@ TEST_F(ActionEquipment, WhoCarriesWhatCountsTheLivingFindsEveryMember) {
   // A key in a chest a living member carries.
   member->slots[SlotBackpack + 3] = NewItem(chest);
   int count = 0;
-  int16_t* contents = module->HeldItems(member->slots[SlotBackpack + 3], count);
+  int16_t* contents = module->ItemHoldings(member->slots[SlotBackpack + 3], count);
   EXPECT_FALSE(IsObjectCarriedByPartyCheckItem(key, member->slots[SlotBackpack + 3]));
   contents[1] = NewItem(key);
   EXPECT_TRUE(IsObjectCarriedByParty(key));
@@ -360,7 +362,7 @@ TEST_F(ActionEquipment, APlaceByReferenceIsAMembersSlotOrIsSimplyFilled) {
   EXPECT_EQ(module->party.mouseItem, plain);
   const int16_t box = NewItem(chest);
   int count = 0;
-  int16_t* contents = module->HeldItems(box, count);
+  int16_t* contents = module->ItemHoldings(box, count);
   EquipItemInPos(&contents[1], plain);
   EXPECT_EQ(UnequipItemFromPos(&contents[1]), plain);
   EXPECT_EQ(contents[1], 0);

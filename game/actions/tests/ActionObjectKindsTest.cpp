@@ -34,13 +34,18 @@ class ActionObjectKinds : public WorldTriggerFixture {
                         50, 0, 0, 0, 0, nullptr, party.x, party.y, party.level, TilePositionCentre,
                         party.facing);
   }
-  // Every item in use, by number and type, with the party's hands and marks.
-  std::vector<int> State() const {
-    std::vector<int> state;
+  // Every item in use, by number and type.
+  std::vector<int> Items() const {
+    std::vector<int> items;
     for (int16_t item = 1; item < ItemTableSize; ++item) {
       if (module->items[item].object != -1)
-        state.insert(state.end(), {item, module->items[item].object});
+        items.insert(items.end(), {item, module->items[item].object});
     }
+    return items;
+  }
+  // The items with the party's hands and marks.
+  std::vector<int> State() const {
+    std::vector<int> state = Items();
     state.push_back(module->party.mouseItem);
     state.insert(state.end(), std::begin(member->slots), std::end(member->slots));
     state.push_back(module->party.footprintsObject != nullptr
@@ -77,11 +82,6 @@ TEST_F(ActionObjectKinds, AnObjectOfAKindTheHandlerCannotTakeIsRefusedWithNothin
       {"ACTION_CREATE_NEW_IN_MOUSE", cloud, nullptr},
       {"ACTION_CREATE_NEW_IN_HAND", spell, nullptr},
       {"ACTION_CREATE_NEW_IN_FLASK", door, nullptr},
-      {"ACTION_CREATE_NEW_SPELL", thing, nullptr},
-      {"ACTION_CREATE_HAZE_ON_TILE", door, nullptr},
-      {"ACTION_FUSE", door, nullptr},
-      {"ACTION_FUSE", thing, nullptr},
-      {"ACTION_FOOTPRINTS_PARTY", door, nullptr},
       {"ACTION_PICKUP_OBJECT_TILE", monster, nullptr},
       {"ACTION_SWAP_GLOBAL_FAST", pouch, chest},
   };
@@ -97,6 +97,44 @@ TEST_F(ActionObjectKinds, AnObjectOfAKindTheHandlerCannotTakeIsRefusedWithNothin
   module->party.mouseItem = 0;
   EXPECT_NE(ActWith("ACTION_CREATE_NEW_IN_MOUSE", thing, nullptr), 0);
   EXPECT_NE(module->party.mouseItem, 0);
+}
+
+// The handlers that only look for, burst or mark an object of their own
+// kind take a type of any kind, or none, and make nothing of another kind:
+// they act, and the item table stays as it was.
+TEST_F(ActionObjectKinds, AnObjectOfAKindTheHandlerLooksPastActsAndHarmsNothing) {
+  ObjectDefinition* door =
+      MakeObject(ObjectKindDoor, RoleDefinition(ObjectRole::Footprints).indices[0]);
+  ObjectDefinition* thing = MakeStandard();
+  ObjectDefinition* monster = MakeObject(ObjectKindMonster);
+  struct Case {
+    const char* keyword;
+    const ObjectDefinition* a;
+    int32_t result;
+  };
+  const Case cases[] = {
+      {"ACTION_FUSE", nullptr, 10},
+      {"ACTION_FUSE", thing, 10},
+      {"ACTION_FUSE", door, 10},
+      {"ACTION_CREATE_NEW_SPELL", thing, 10},
+      {"ACTION_CREATE_HAZE_ON_TILE", door, 10},
+      {"ACTION_CREATE_HAZE_ON_TILE_INFRONT", thing, 10},
+      {"ACTION_FOOTPRINTS_PARTY", door, 10},
+      // Nothing a member carries is a monster: nothing drops.
+      {"ACTION_PUTDOWN_OBJECT_TILE", monster, 0},
+      {"ACTION_PUTDOWN_OBJECT_TILE_INFRONT", monster, 0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> before = Items();
+    const int16_t hand = member->slots[SlotActionHand];
+    EXPECT_EQ(ActWith(c.keyword, c.a, nullptr), c.result) << c.keyword;
+    EXPECT_EQ(Items(), before) << c.keyword;
+    EXPECT_EQ(member->slots[SlotActionHand], hand) << c.keyword;
+    ExpectConsistent();
+  }
+  // The party's traces are of the type given; the world lays none of a type
+  // that is no footprints (the last test).
+  EXPECT_EQ(module->party.footprintsObject, door);
 }
 
 // What the throw was given is out of its place already: refused, it drops

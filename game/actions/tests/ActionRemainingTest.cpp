@@ -170,6 +170,18 @@ TEST_F(ActionFuse, ATrappedWardenOnlyTakesHarmWhereTheGameEndsOtherwise) {
   EXPECT_TRUE(module->items[monster].object == -1 || module->items[monster].Monster()->health <= 0);
 }
 
+// A type A that is no spell skips the burst alone: the warden still takes
+// its harm, and nothing of that type is made.
+TEST_F(ActionFuse, ATypeThatIsNoSpellSkipsOnlyTheBurst) {
+  module->endOfGame = 2;
+  ObjectDefinition* rock = MakeStandard();
+  EXPECT_EQ(::ActionFuse(tam, rock, 50), 10);
+  EXPECT_TRUE(module->items[monster].object == -1 || module->items[monster].Monster()->health <= 0);
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    EXPECT_NE(module->ItemObject(item), rock) << item;
+  }
+}
+
 TEST_F(ActionFuse, ATrappedWardenEndsAFuseModuleAndTheHazesGo) {
   module->endOfGame = 1;
   ObjectDefinition* haze = TypeWith(ObjectKindFloor, ObjectRole::Haze);

@@ -13,6 +13,7 @@
 #include "game/media/VyrMediaGraphics.h"
 #include "platform/PlatformSnapshot.h"
 #include "platform/PlatformWindow.h"
+#include "platform/tests/PngBuilder.h"
 #include "support/utilMemory.h"
 #include "support/tests/RunLengthBmp.h"
 
@@ -62,6 +63,20 @@ inline std::vector<unsigned char> MediaBmp(const std::vector<std::string>& rows)
     }
   }
   return surface.EncodeBMP();
+}
+
+// An RGBA PNG image: red with the alpha values given, top row first.
+inline std::vector<uint8_t> MediaRedPng(uint32_t width, const std::vector<uint8_t>& alpha) {
+  PngBuilder png;
+  png.width = width;
+  png.height = static_cast<uint32_t>(alpha.size() / width);
+  png.colourType = 6;
+  for (uint32_t y = 0; y < png.height; ++y) {
+    std::vector<uint8_t> row;
+    for (uint32_t x = 0; x < width; ++x) row.insert(row.end(), {0xC0, 0, 0, alpha[y * width + x]});
+    png.rows.push_back(row);
+  }
+  return png.Build();
 }
 
 // The same picture run-length compressed, at 8 bits a pixel or 4.

@@ -4,7 +4,6 @@
 
 #include "game/media/tests/MediaFixture.h"
 #include "platform/PlatformScreen.h"
-#include "platform/tests/PngBuilder.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
@@ -36,19 +35,8 @@ class VyrMediaGraphicsTest : public MediaFixture {
   }
   // A BMP image of the picture.
   static Bytes Bmp(const Rows& rows) { return MediaBmp(rows); }
-  // An RGBA image: red with the alpha values given, top row first.
   static Bytes RedPng(uint32_t width, const std::vector<uint8_t>& alpha) {
-    PngBuilder png;
-    png.width = width;
-    png.height = static_cast<uint32_t>(alpha.size() / width);
-    png.colourType = 6;
-    for (uint32_t y = 0; y < png.height; ++y) {
-      std::vector<uint8_t> row;
-      for (uint32_t x = 0; x < width; ++x)
-        row.insert(row.end(), {0xC0, 0, 0, alpha[y * width + x]});
-      png.rows.push_back(row);
-    }
-    return png.Build();
+    return MediaRedPng(width, alpha);
   }
   int LoadTile(MediaSurface** tile, const Bytes& bytes, bool half = false, bool swatch = false) {
     width = height = -1;

@@ -79,25 +79,35 @@ int32_t Slant(int32_t row, int32_t run, int32_t rows) {
   return rows > 1 ? row * run / (rows - 1) : 0;
 }
 
-// A new catalogue tile of the size at the place, blank in the transparent
-// colour, and out (released first) pointing at its cell.
-MediaSurface* NewTile(VyrData& data, VyrMediaGraphics& graphics, TilePointer** out, int32_t x,
-                      int32_t y, int32_t width, int32_t height) {
-  VYR_TRACE(x, y, width, height);
+// A blank tile of the size in the transparent colour, for a piece to be
+// drawn; null when it cannot be had.
+MediaSurface* BlankPiece(VyrMediaGraphics& graphics, int32_t width, int32_t height) {
+  VYR_TRACE(width, height);
+  MediaSurface* surface = nullptr;
+  graphics.LoadTileFromBitmap(&surface, width, height, width, height, false);
+  if (surface != nullptr) graphics.SurfaceFillRect(surface, 0, 0, width, height, 0);
+  return surface;
+}
+
+// The drawn piece as a new catalogue tile of the size at the place, and out
+// (released first) pointing at its cell: a piece is handed out only once
+// drawn, as the terminal error of memory that ran out meets what is in reach.
+void AddPiece(VyrData& data, VyrMediaGraphics& graphics, MediaSurface* surface, TilePointer** out,
+              int32_t x, int32_t y, int32_t width, int32_t height) {
+  VYR_TRACE(surface, x, y, width, height);
   TileDefinition* tile = data.CreateNewTile(-1);
-  if (tile == nullptr) return nullptr;
+  if (tile == nullptr) {
+    graphics.DeleteTile(&surface);
+    return;
+  }
   const int16_t number = static_cast<int16_t>(data.tiles.count - 1);
   tile->x = static_cast<int16_t>(x);
   tile->y = static_cast<int16_t>(y);
   tile->width = tile->cellWidth = static_cast<int16_t>(width);
   tile->height = tile->cellHeight = static_cast<int16_t>(height);
-  MediaSurface* surface = nullptr;
-  graphics.LoadTileFromBitmap(&surface, width, height, width, height, false);
-  if (surface != nullptr) graphics.SurfaceFillRect(surface, 0, 0, width, height, 0);
   tile->handle = surface;
   VYR_FREE(*out, VyrCategoryTilePointer);
   data.MakeNewTilePointer(out, number, 0, 0);
-  return surface;
 }
 
 void ReleasePieces(TilePointer** pieces, int count) {
@@ -162,12 +172,13 @@ void MakeWallMask(TilePointer** out, BitmapDefinition* bitmap) {
   VyrData* data = HostData();
   VyrMediaGraphics* graphics = HostGraphics();
   if (data == nullptr || graphics == nullptr || bitmap == nullptr) return;
-  MediaSurface* mask = NewTile(*data, *graphics, out, bitmap->offsetAX[0], bitmap->offsetAY[0],
-                               bitmap->widths[0], bitmap->heights[0]);
+  const int32_t width = bitmap->widths[0], height = bitmap->heights[0];
+  MediaSurface* mask = BlankPiece(*graphics, width, height);
   if (mask == nullptr) return;
   // A shadow of value 0 blacks out every pixel under the bitmap.
   DrawBitmap(mask, bitmap, 0, 0, 0, BlitModeShadow, 0.0f, 0, false);
   graphics->SetColourKey(mask, maskColour);
+  AddPiece(*data, *graphics, mask, out, bitmap->offsetAX[0], bitmap->offsetAY[0], width, height);
 }
 
 void MakeSubTileRoof(int16_t bitmap, TilePointer** out) {
@@ -196,8 +207,7 @@ void MakeSubTile(BitmapDefinition* bitmap, TilePointer** out, int32_t x1, int32_
   const int32_t left = std::min(x1, x3), right = std::max(x2, x4);
   const int32_t top = std::min(y1, y2), bottom = std::max(y3, y4);
   const int32_t width = std::max(right - left, 0), rows = std::max(bottom - top, 0);
-  MediaSurface* piece = NewTile(*data, *graphics, out, bitmap->offsetAX[0] + left,
-                                bitmap->offsetAY[0] + top, width, rows);
+  MediaSurface* piece = BlankPiece(*graphics, width, rows);
   if (piece == nullptr) return;
   RestoreBitmap(bitmap, bitmap->slotCount);
   MediaSurface* source = SlotSurface(bitmap, 0);
@@ -213,6 +223,8 @@ void MakeSubTile(BitmapDefinition* bitmap, TilePointer** out, int32_t x1, int32_
     const int32_t cut = (right - x2) + Slant(row, x2 - x4, rows);
     if (cut > 0) graphics->SurfaceHLine(piece, width - cut, width - 1, row, 0);
   }
+  AddPiece(*data, *graphics, piece, out, bitmap->offsetAX[0] + left, bitmap->offsetAY[0] + top,
+           width, rows);
 }
 
 BitmapDefinition* AddAutoScaleFloorBitmap(int16_t* list, int32_t position) {
@@ -260,9 +272,10 @@ void AutoScaleSingleFloorBitmap(BitmapDefinition* source, BitmapDefinition* made
   CopyWithoutImage(source, made);
   MakeOneSlot(made, SlotForPosition(position));
   const int32_t width = made->widths[0], height = made->heights[0];
+  // The record takes its surface once the picture is scaled into it, as a
+  // realised record takes its slots.
   MediaSurface* surface = nullptr;
   graphics->LoadTileFromBitmap(&surface, width, height, width, height, BitmapHalfTransparent(made));
-  made->surfaces[0] = surface;
   if (surface == nullptr) return;
   graphics->SurfaceFillRect(surface, 0, 0, width, height, 0);
   const int32_t shade = static_cast<int32_t>(
@@ -273,6 +286,7 @@ void AutoScaleSingleFloorBitmap(BitmapDefinition* source, BitmapDefinition* made
                           source->heights[0], 0, 0, width, height, shade, shade, Media.ShadeColour,
                           settings.lowResolution, settings.antiAlias);
   }
+  made->surfaces[0] = surface;
   made->realised[0] = 1;
 }
 

@@ -15,6 +15,7 @@
 #include "game/shell/panels/ShellPanels.h"
 #include "game/shell/input/ShellWorldClicks.h"
 #include "game/world/InputQueue.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/monsters/WorldAttacks.h"
 #include "game/world/WorldCells.h"
@@ -88,10 +89,18 @@ void ClickOutsideView() {
   if (box >= 0 && offset > PortraitFrom && HasHealth(party.members[box])) {
     CharacterRecord* member = party.members[box];
     if (party.mouseItem > 0) {
-      const int16_t item = party.mouseItem;
+      int16_t item = party.mouseItem;
       party.mouseItem = 0;
+      // An equip conversion's action may send the member into a mirror or
+      // fill the hand: what is left of the object comes back to the hand.
+      const MemberWatch watch(member);
       if (BackpackAddItem(member, item, true)) return;
-      party.mouseItem = item;
+      if (party.mouseItem == 0) {
+        party.mouseItem = item;
+      } else {
+        watch.LayDown(item);
+      }
+      if (watch.Member() == nullptr) return;
     }
     OpenSheet(member);
     return;

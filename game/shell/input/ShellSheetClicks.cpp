@@ -19,6 +19,7 @@
 #include "game/shell/panels/ShellPanelDrawing.h"
 #include "game/shell/panels/ShellTexts.h"
 #include "game/world/WorldHost.h"
+#include "game/world/party/WorldMirrorSeating.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
@@ -244,7 +245,9 @@ void MouseLButtonDownInCharacter(PlatformWindow*) {
   ClickOnEquipment(*module, member);
   ClickOnPartyBox(*module);
   if (Shell.CurrentProgState != StateInCharacter) return;
+  // A conversion's action may have sent the member into a mirror.
   member = Shell.SheetMember;
+  if (member == nullptr) return;
   ClickOnActionHand(*module, member);
   if (OnBitmap(InventoryIconExit)) {
     ChangeProgState(StateInDungeon);
@@ -357,13 +360,21 @@ void MouseLButtonDownInMirror(PlatformWindow*) {
   VyrModule* module = GameModule;
   CharacterRecord* member = Shell.SheetMember;
   if (module == nullptr || GameData == nullptr || member == nullptr) return;
+  // A conversion's action may take the game off the mirror screen (save,
+  // quit, the fuse's ending) or end the seating: no choice follows then.
+  const auto stillSeated = [member] {
+    return Shell.CurrentProgState == StateInMirror && MirrorSeatingCandidate() == member &&
+           !Roster.Seating.candidateDied;
+  };
   ClickOnEquipment(*module, member);
+  if (!stillSeated()) return;
   const ObjectDefinition* held = ActionHandType(*module, member);
   const bool onArea = OnBitmap(InventoryViewStats);
   if (HasRole(GameData, held, ObjectRole::Container) && onArea) {
     MouseLButtonDownInContainer(member->slots[SlotActionHand]);
   }
   if (OnSheetPoint(EyePoint)) MouseLButtonDownExamine();
+  if (!stillSeated()) return;
   if (OnSheetPoint(MouthPoint)) Mouse.MouthPressed = true;
   const bool covered = held != nullptr && held->inventoryView != -1;
   if (module->party.mouseItem != 0 || Roster.MirrorItem == nullptr) return;

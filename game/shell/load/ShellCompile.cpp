@@ -1,6 +1,7 @@
 #include "game/shell/load/ShellCompile.h"
 
 #include "game/shell/ShellConfig.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/load/ShellLoad.h"
@@ -34,6 +35,7 @@ int SaveCompiledModule() {
   if (GameSettings.test) return -1;
   SetOwnedText(&Shell.DungeonFilePath, CompiledModulePath(path).c_str());
   if (GameModule->compileCriticals > 0 || CompileLogStagedFailed()) return -1;
+  const FileAtWork writing(Shell.DungeonFilePath);
   return GameModule->SaveModuleFile(Shell.DungeonFilePath);
 }
 

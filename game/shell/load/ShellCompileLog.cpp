@@ -12,6 +12,15 @@ namespace {
 
 CompileLogWriter writer;
 CompileLogSummary last;
+// The log the last compile asked for; empty when none.
+std::string lastLogPath;
+
+// The last compile's log that could not be written, as its file and why;
+// empty when it was, or when none was asked for.
+std::string LogNotWritten() {
+  if (lastLogPath.empty() || last.written) return std::string();
+  return utilFileNotWritten(lastLogPath.c_str(), last.error);
+}
 
 }  // namespace
 
@@ -22,7 +31,12 @@ void TellCompiledModuleNotWritten(const char* modulePath, int error) {
   const std::string notWritten = utilFileNotWritten(modulePath, error);
   // Only into this compile's own log: one an earlier compile wrote stays.
   if (last.written) writer.Append(CompileLogNotWritten(notWritten));
-  Shell.ResultsText = CompileResultsText(last.warnings, last.criticals, notWritten);
+  Shell.ResultsText = CompileResultsText(last.warnings, last.criticals, notWritten, LogNotWritten());
+}
+
+void AbandonCompileLog() {
+  VYR_TRACE();
+  writer.Abandon();
 }
 
 void SetCompileLogTime(const char* fixedTime) { writer.fixedTime = fixedTime; }
@@ -43,6 +57,7 @@ namespace Vyr {
 void OpenErrorLog(const char* path) {
   VYR_TRACE(path);
   last = CompileLogSummary();
+  lastLogPath = path != nullptr ? path : "";
   if (path != nullptr) writer.Open(path);
 }
 
@@ -56,7 +71,7 @@ void CloseErrorLog(int32_t warnings, int32_t criticals) {
   last.criticals = criticals;
   last.written = writer.Close(warnings, criticals);
   last.error = writer.Error();
-  Shell.ResultsText = CompileResultsText(warnings, criticals);
+  Shell.ResultsText = CompileResultsText(warnings, criticals, std::string(), LogNotWritten());
 }
 
 }  // namespace Vyr

@@ -32,6 +32,10 @@ CompileLogSummary LastCompileLog();
 // the results give the same words in place of the success words.
 void TellCompiledModuleNotWritten(const char* modulePath, int error);
 
+// A terminal error ends the compile under way: its log stays as far as it
+// got, without a summary.
+void AbandonCompileLog();
+
 // Stamps this text instead of the local time (tests); null: the clock.
 void SetCompileLogTime(const char* fixedTime);
 // Staged, the log of the next compiles is written beside its place and put

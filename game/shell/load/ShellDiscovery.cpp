@@ -13,7 +13,6 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
-#include "support/utilB.h"
 #include "support/utilFile.h"
 #include "support/utilText.h"
 
@@ -50,16 +49,15 @@ void FreeModuleEntry(ModuleFileEntry* entry) {
 // otherwise. A bundle too big for memory ends the game.
 ModuleFileEntry* PeekModule(VyrModule& peek, const char* path) {
   VYR_TRACE(path);
-  utilB bundle;
-  const int result = DiscoveryOpenBundle(bundle, path);
-  const char* identifier = result == utilBLoaded ? bundle.GetIdentifier() : nullptr;
+  DiscoveryBundle file(path);
+  const char* identifier = file.Identifier();
   if (identifier == nullptr || strncmp(identifier, ModuleFileText::ModulePrefix, 5) != 0 ||
       !IsFileVersionSupported(identifier)) {
     return nullptr;
   }
   char* name = nullptr;
   int32_t quest = 0, rating = 0;
-  if (!peek.DIOLPDD(bundle, name, quest, rating)) {
+  if (!peek.DIOLPDD(file.Bundle(), name, quest, rating)) {
     DiscoveryFreeText(name);
     return nullptr;
   }
@@ -195,9 +193,8 @@ void FindDungeonSaves() {
     DiscoveryFreeText(label);
     const char* path = Discovery.SaveSlotPaths[slot];
     if (GameModule == nullptr || path == nullptr || !FileExists(path)) continue;
-    utilB bundle;
-    const char* identifier =
-        DiscoveryOpenBundle(bundle, path) == utilBLoaded ? bundle.GetIdentifier() : nullptr;
+    DiscoveryBundle file(path);
+    const char* identifier = file.Identifier();
     if (identifier == nullptr || strncmp(identifier, ModuleFileText::SavePrefix, 5) != 0 ||
         !IsFileVersionSupported(identifier)) {
       continue;
@@ -205,7 +202,7 @@ void FindDungeonSaves() {
     char* name = nullptr;
     char* description = nullptr;
     // Only a save of this very dungeon fills the slot.
-    if (GameModule->DIOLPSN(bundle, name, description) && strcmp(name, moduleName) == 0) {
+    if (GameModule->DIOLPSN(file.Bundle(), name, description) && strcmp(name, moduleName) == 0) {
       label = description;
       description = nullptr;
     }

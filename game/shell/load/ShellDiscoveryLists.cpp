@@ -1,7 +1,6 @@
 #include "game/shell/load/ShellDiscoveryLists.h"
 
 #include "game/shell/ShellTerminalError.h"
-#include "support/utilB.h"
 #include "support/utilFile.h"
 
 VYR_TRACE_MODULE("ShellDiscoveryLists")
@@ -30,9 +29,8 @@ int32_t DiscoveryCount(const char* folder, const char* suffix, bool announceFold
   return count;
 }
 
-int DiscoveryOpenBundle(utilB& bundle, const char* path) {
+DiscoveryBundle::DiscoveryBundle(const char* path) : atWork_(path) {
   VYR_TRACE(path);
-  const int result = bundle.Create(path);
-  if (result == utilBOutOfMemory) TerminalError(TerminalOutOfMemory, path);
-  return result;
+  result_ = bundle_.Create(path);
+  if (result_ == utilBOutOfMemory) TerminalError(TerminalOutOfMemory, path);
 }

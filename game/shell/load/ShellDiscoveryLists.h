@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game/shell/load/ShellDiscovery.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "module/VyrModuleRecords.h"
-
-class utilB;
+#include "support/utilB.h"
 
 static_assert(DiscoveryCategory == VyrCategoryModuleText,
               "the module's peeks hand over texts the lists free");
@@ -22,8 +22,23 @@ std::string DiscoveryFolderOf(const char* path);
 // The first pass of a search: how many files (and folders, when announced)
 // the second may store.
 int32_t DiscoveryCount(const char* folder, const char* suffix, bool announceFolders);
-// Reads the bundle; lack of memory is terminal error 3 with the path.
-int DiscoveryOpenBundle(utilB& bundle, const char* path);
+// A file a search or the oracle peeks into, read as a bundle: the file at
+// work while it lives, its reading and the peeks into it, so that lack of
+// memory in either is terminal error 3 with its path.
+class DiscoveryBundle {
+ public:
+  explicit DiscoveryBundle(const char* path);
+  // The read's result (utilB.h); the bundle's identifier, null when it did
+  // not load.
+  int Result() const { return result_; }
+  const char* Identifier() const { return result_ == utilBLoaded ? bundle_.GetIdentifier() : nullptr; }
+  utilB& Bundle() { return bundle_; }
+
+ private:
+  const FileAtWork atWork_;
+  utilB bundle_;
+  int result_ = utilBCannotOpen;
+};
 
 template <typename Entry>
 Entry* DiscoveryNewEntry() {

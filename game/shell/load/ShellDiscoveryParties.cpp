@@ -13,7 +13,6 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
-#include "support/utilB.h"
 #include "support/utilFile.h"
 #include "support/utilText.h"
 
@@ -76,16 +75,14 @@ void FoundSaveStore(const char* path) {
   VYR_TRACE(path);
   DiscoveryList<ImportPartyEntry>& list = Discovery.ImportPartyList;
   if (list.count >= list.capacity) return;
-  utilB bundle;
-  if (DiscoveryOpenBundle(bundle, path) != utilBLoaded || !OffersParties(bundle.GetIdentifier())) {
-    return;
-  }
+  DiscoveryBundle file(path);
+  if (!OffersParties(file.Identifier())) return;
   ImportPartyEntry* entry = DiscoveryNewEntry<ImportPartyEntry>();
   entry->path = DiscoveryCopyText(path);
   // Members come without their object references; their portraits join the
   // module's portrait table.
-  if (!GameModule->DIOLPSN(bundle, entry->dungeonName, entry->description) ||
-      !GameModule->DIOLPP(bundle, entry->party)) {
+  if (!GameModule->DIOLPSN(file.Bundle(), entry->dungeonName, entry->description) ||
+      !GameModule->DIOLPP(file.Bundle(), entry->party)) {
     FreeImportEntry(entry);
     utilFree(entry, DiscoveryCategory);
     return;

@@ -17,7 +17,7 @@
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/states/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/screens/ShellIntroScreens.h"
 #include "game/shell/screens/ShellMenuList.h"
 #include "game/shell/panels/ShellModuleGraphics.h"

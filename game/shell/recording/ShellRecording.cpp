@@ -17,6 +17,7 @@
 #include "game/shell/panels/ShellTexts.h"
 #include "game/world/InputQueue.h"
 #include "game/world/WorldState.h"
+#include "game/world/party/WorldMirrorSeating.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
@@ -170,8 +171,10 @@ std::string RecordingBaseName(const char* path) {
 void RecordStart() {
   VYR_TRACE(Shell.DungeonFilePath);
   const char* path = Shell.DungeonFilePath;
+  // The recording's saved game would hold a champion seated at a mirror,
+  // in the party and in the mirror at once.
   if (RecordingOut != nullptr || PlaybackActive || path == nullptr || GameModule == nullptr ||
-      strlen(path) > RecordingPathMaxLength) {
+      strlen(path) > RecordingPathMaxLength || MirrorSeatingCandidate() != nullptr) {
     return;
   }
   std::string name;

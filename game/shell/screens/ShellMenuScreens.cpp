@@ -210,7 +210,12 @@ void DrawMenuCompileResults() {
   VYR_TRACE();
   const ScreenPoint at = MenuOrigin(MenuPlacementCentred);
   DrawMenuTypeOne(Back(), at.x, at.y);
-  DrawMenuSafeText(Back(), Shell.ResultsText.c_str(), at.x + 224, at.y + 37, MenuColourMain, 0,
+  // Results that tell a log and a module not written ran into the button:
+  // their empty lines give way first.
+  constexpr int32_t textTop = 37;
+  const std::string shown =
+      MenuSafeTextWithin(Shell.ResultsText, MenuButtonTop(MenuButtonSingle) - textTop);
+  DrawMenuSafeText(Back(), shown.c_str(), at.x + 224, at.y + textTop, MenuColourMain, 0,
                    FontAlignCentre);
   DrawMenuTextButton(Back(), at.x, at.y, MenuButtonSingle, "OK", true);
 }

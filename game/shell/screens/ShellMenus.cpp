@@ -175,6 +175,18 @@ void DrawMenuSafeText(MediaSurface* surface, const char* text, int32_t x, int32_
   }
 }
 
+std::string MenuSafeTextWithin(const std::string& text, int32_t room) {
+  VYR_TRACE(text, room);
+  const VyrFont* font = Media.GameFont != nullptr ? Media.GameFont : Media.SafeFont;
+  if (font == nullptr) return text;
+  return FontTextWithinLines(text, FontLinesWithin(font, room));
+}
+
+int32_t MenuButtonTop(int32_t button) {
+  const ButtonPlace* place = FindButton(button);
+  return place != nullptr ? place->y : 0;
+}
+
 void DrawMenuTextMain(MediaSurface* surface, int32_t x, int32_t y, const char* text) {
   VYR_TRACE(text);
   DrawMenuSafeText(surface, text, x + 224, y + 69, MenuColourMain, 0, FontAlignCentreBoth);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/shell/panels/ScreenLayout.h"
 
@@ -70,6 +71,11 @@ void DrawMenuSafeText(MediaSurface* surface, const char* text, int32_t x, int32_
                       int16_t alpha, int32_t alignment);
 // The plain variant a module colour maps to.
 int32_t MenuSafeColour(int32_t colour);
+// The text as DrawMenuSafeText's font holds it within room pixels from its
+// first line's top: its empty lines left out, the first first, as needed.
+std::string MenuSafeTextWithin(const std::string& text, int32_t room);
+// The top of a button's picture, from the box's corner (0 for none).
+int32_t MenuButtonTop(int32_t button);
 void DrawMenuTextMain(MediaSurface* surface, int32_t x, int32_t y, const char* text);
 void DrawMenuTextButton(MediaSurface* surface, int32_t x, int32_t y, int32_t button,
                         const char* text, bool enabled);

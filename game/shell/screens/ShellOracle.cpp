@@ -203,14 +203,13 @@ void GetHintsFromFile(const char* path) {
   std::vector<uint8_t> objectFlags = flags(GameModule->objectHintCount);
   GameModule->activeHintCount = -1;
   if (path == nullptr || !FileExists(path)) return;
-  utilB bundle;
-  const int result = bundle.Create(path);
-  if (result == utilBCannotOpen) TerminalError(TerminalCannotOpen, path);
-  if (result == utilBOutOfMemory) TerminalError(TerminalOutOfMemory, path);
-  if (result != utilBLoaded) TerminalError(TerminalCorrupt, path);
-  const char* identifier = bundle.GetIdentifier();
+  // Lack of memory is terminal error 3 with the path there.
+  DiscoveryBundle file(path);
+  if (file.Result() == utilBCannotOpen) TerminalError(TerminalCannotOpen, path);
+  if (file.Result() != utilBLoaded) TerminalError(TerminalCorrupt, path);
+  const char* identifier = file.Identifier();
   if (!IsSavedGameIdentifier(identifier) || !IsFileVersionSupported(identifier)) return;
-  if (!GameModule->DIOLPHF(bundle, monsterFlags.data(), locationFlags.data(), objectFlags.data(),
+  if (!GameModule->DIOLPHF(file.Bundle(), monsterFlags.data(), locationFlags.data(), objectFlags.data(),
                            GetFileVersion(identifier))) {
     return;
   }

@@ -9,12 +9,13 @@
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellOutOfMemory.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/screens/ShellIntroScreens.h"
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/screens/ShellMenuScreens.h"
 #include "game/shell/input/ShellPointer.h"
 #include "game/shell/recording/ShellRecording.h"
+#include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -108,6 +109,7 @@ void ProgStateSaving() {
     ++GameModule->party.counters[CounterGameSaves];
     // A save that failed was told as saved: its result now picks the words.
     const FileAtWork atWork(Shell.SaveFilePath);
+    SettleMirrorSeating();
     Shell.SaveFailed = GameModule->SaveGameFile(Shell.SaveFilePath) != 0;
   }
   ChangeProgState(StateSaved);

@@ -38,9 +38,11 @@ void DrawUtilityBitmap(int32_t which);
 void FadeToState(int32_t state);
 // The won game's hall of fame goes into the module file: the compiled
 // module DungeonFilePath names is loaded afresh (a missing one is a
-// terminal error) and written back with the new table. A test game's text
-// is never written. Empty when the table was stored, else why it was not,
-// a line each, as the hall of fame's screen tells it.
+// terminal error) and written back with the new table, but only while it
+// is the module this game was played from (the bytes it read or wrote);
+// another file there, and a test game's text, are never written, and the
+// game keeps its module. Empty when the table was stored, else why it was
+// not, a line each, as the hall of fame's screen tells it.
 [[nodiscard]] std::string StoreHallOfFame();
 // Whether the loaded module's hall of fame has no entry (true without one).
 bool HallOfFameEmpty();

@@ -9,6 +9,7 @@
 #include "game/shell/recording/ShellRecording.h"
 #include "game/shell/ShellTestHooks.h"
 #include "game/world/WorldState.h"
+#include "game/world/party/WorldRoster.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellFrame")
@@ -27,6 +28,9 @@ void DoFrame() {
   MainLoopTimeUpdate();
   if (Shell.GameAudio != nullptr) Shell.GameAudio->Update(Shell.FrameClock);
   MainLoopScrollMessages();
+  // A road off the mirror screens ends the seating before the new state
+  // runs.
+  SettleMirrorSeating();
   // The state is read once: a handler that changes it runs no second handler.
   RunProgStateHandler(Shell.CurrentProgState);
   FlipBackBufferToScreen();

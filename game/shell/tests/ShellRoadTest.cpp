@@ -164,6 +164,20 @@ TEST_F(ShellRoadTest, ACompiledModuleThatCannotBeWrittenIsToldAsNotCreatedAndPla
   EXPECT_TRUE(Exists("Modules/Way.SV0"));
 }
 
+// Mended: a log the game could not write was still where the results sent
+// the player. They name it and why instead; the module is written all the
+// same, and the link stays.
+TEST_F(ShellRoadTest, ACompileLogThatCannotBeWrittenIsNamedOnTheResults) {
+  folder.Write("Modules/Way.txt", TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt"));
+  ASSERT_EQ(symlink("/dev/full", (folder / "Modules/Way.log").c_str()), 0);
+  const GameRun run = Start("state 9\nwait 2\nexit\n", "Modules/Way.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "9\n");
+  ExpectFrame("compile-log-not-written");
+  EXPECT_TRUE(Exists("Modules/Way.VYR"));
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "Modules/Way.log"), "/dev/full");
+}
+
 // A noisy picture as a PNG file, too large to pack small.
 void WriteNoise(const std::string& path, int32_t width, int32_t height) {
   PlatformSurface noise;
@@ -180,11 +194,12 @@ void WriteNoise(const std::string& path, int32_t width, int32_t height) {
 
 // A full disk, played through: the compile's write fails and leaves the
 // module an earlier compile wrote as it was; the results and the log say
-// so; the game is played, saved and won all the same, and the hall of fame,
-// stored into that module, is not: its screen says why instead of the
-// congratulation, and the game goes on to its final menu. No file grows
-// past the limit, which the module passes (a picture of noise in it) and
-// the screens' pictures do not.
+// so; the game is played, saved and won all the same, and the hall of fame
+// is not stored into that module, which is not this game's: its screen
+// says why instead of the congratulation, and the game keeps its own
+// module, whose final menu offers the saved game again (the script's click
+// there restarts it). No file grows past the limit, which the module passes
+// (a picture of noise in it) and the screens' pictures do not.
 TEST_F(ShellRoadTest, OnAFullDiskNeitherTheCompiledModuleNorTheHallOfFameIsToldAsWritten) {
   std::filesystem::create_directories(folder / "Modules");
   WriteNoise(folder / "Modules/Noise.png", 320, 400);
@@ -203,7 +218,7 @@ TEST_F(ShellRoadTest, OnAFullDiskNeitherTheCompiledModuleNorTheHallOfFameIsToldA
                             winHooks + std::string(" bash -c 'trap \"\" XFSZ; ulimit -f ") +
                                 std::to_string(limit / 1024) + " && exec \"$0\" \"$@\"'");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(ProgState(), "205\n");
+  EXPECT_EQ(ProgState(), "106\n");  // the saved game resumed
   KeepPicture("full-disk-results", "results");
   KeepPicture("full-disk-hall", "hall");
   EXPECT_TRUE(Exists("snap/hall.png")) << "the hall of fame's screen was not reached";

@@ -4,16 +4,17 @@
 #include <filesystem>
 #include <string>
 
+#include "data/convert/VyrConvertText.h"
+#include "data/VyrData.h"
 #include "game/media/VyrMediaAudio.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/ShellGlobals.h"
-#include "game/shell/ShellOutOfMemory.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTerminalError.h"
 #include "game/shell/tests/ShellFixture.h"
+#include "module/GameGlobals.h"
 #include "platform/PlatformWindow.h"
 #include "support/utilMemory.h"
-#include "support/utilOutOfMemory.h"
 
 VYR_TRACE_MODULE("ShellTerminalErrorTest")
 
@@ -136,30 +137,24 @@ TEST_F(ShellTerminalErrorTest, AnErrorMetWhileOneIsShownIsShownOnceWithoutTheScr
   Vyr_DeInit(false);
 }
 
-// Memory that runs out is terminal error 3, whose words are a path alone:
-// the installation file loading, else the innermost file the game works
-// on, else the dungeon file played.
-TEST_F(ShellTerminalErrorTest, MemoryThatRunsOutNamesTheFileAtWork) {
-  InstallShellOutOfMemory();
-  SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
-  const auto expectNamed = [](const char* path) {
-    EXPECT_EXIT(utilOutOfMemory(), ::testing::ExitedWithCode(TerminalErrorExitCode),
-                std::string("^Vyrhold - Terminal Error\nCritical Error - Terminating Program\n\n") + path +
-                    "\n\nAttempting to terminate now.\n$");
-  };
-  expectNamed("Modules/Sample.VYR");
-  {
-    const FileAtWork module("Modules/Sample.txt");
-    expectNamed("Modules/Sample.txt");
-    {
-      const FileAtWork save("Modules/Sample.SV3");
-      expectNamed("Modules/Sample.SV3");
-      const LoadingInstallationFile loading("Data/Sounds.dat");
-      expectNamed("Data/Sounds.dat");
-    }
-    expectNamed("Modules/Sample.txt");
-  }
-  utilSetOutOfMemoryHandler(nullptr);
+// Mended: memory that ran out in a compile ended the game, whose shutdown
+// then closed the compile log with the summary of a compile that ended: no
+// critical error, and not a word that the module was not created. The log
+// stays as far as the compile got.
+TEST_F(ShellTerminalErrorTest, ACompileThatATerminalErrorEndsKeepsItsLogAsFarAsItGot) {
+  ShellInstallation installation;
+  ASSERT_TRUE(StartTheGameScreen(installation));
+  std::filesystem::create_directories(installation / "Modules");
+  const std::string log = installation / "Modules/Way.log";
+  GameData->converter->OpenErrorLog(log.c_str(), true);
+  GameData->converter->WriteToErrorLogWarning("a warning before the end");
+  EXPECT_EXIT(TerminalError(TerminalOutOfMemory, "Modules/Way.txt"),
+              ::testing::ExitedWithCode(TerminalErrorExitCode), "");
+  const std::string written = TempFolder::Read(log);
+  EXPECT_NE(written.find("a warning before the end\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("Summary"), std::string::npos) << written;
+  GameData->converter->CloseErrorLog();
+  Vyr_DeInit(false);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void TakeIntoMouse(const std::vector<std::string>& a) {
 
 void Stow(const std::vector<std::string>& a) {
   CharacterRecord* member = PartyMember(a[0]);
-  const int16_t item = TakeItem(ItemNamed(a[1]));
+  int16_t item = TakeItem(ItemNamed(a[1]));
   if (item != 0 && !BackpackAddItem(member, item, a.size() > 2)) PutDownAtParty(item);
 }
 

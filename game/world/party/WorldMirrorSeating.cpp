@@ -4,6 +4,7 @@
 
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
+#include "game/world/WorldTileWalk.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -12,52 +13,17 @@ VYR_TRACE_MODULE("WorldMirrorSeating")
 
 namespace {
 
-struct SeatedObject {
-  int16_t item;
-  uint16_t generation;
-};
+bool IsSeatingItem(int16_t item) { return item > 0 && item < ItemTableSize; }
 
-bool InTable(int16_t item) { return item > 0 && item < ItemTableSize; }
-
+// Still the item the seating met, not another that took its number.
 bool StillThere(const VyrModule& module, int16_t item, uint16_t generation) {
-  return InTable(item) && module.items[item].object != -1 &&
+  return IsSeatingItem(item) && module.items[item].object != -1 &&
          module.itemGenerations[item] == generation;
 }
 
-bool LiesOnMirrorTile(const VyrModule& module, int16_t item) {
+bool OnMirrorTile(int16_t item) {
   const WorldPlace& cell = Roster.Seating.cell;
-  int steps = 0;
-  for (int16_t on = module.FirstItemOnTile(cell.x, cell.y, cell.level); on != 0;
-       on = module.NextOnChain(on, steps)) {
-    if (on == item) return true;
-  }
-  return false;
-}
-
-// Only the link goes: the tile does not react.
-void UnlinkFromMirrorTile(VyrModule& module, int16_t item) {
-  WorldPlace cell = Roster.Seating.cell;
-  module.RemoveItemFromTile(item, cell.x, cell.y, cell.level);
-}
-
-// The item and everything it holds at any depth, each once, holders first.
-std::vector<int16_t> ItemAndHoldings(VyrModule& module, int16_t item) {
-  std::vector<int16_t> met;
-  std::vector<bool> seen(ItemTableSize, false);
-  if (InTable(item)) {
-    met.push_back(item);
-    seen[item] = true;
-  }
-  for (size_t next = 0; next < met.size(); ++next) {
-    int count = 0;
-    const int16_t* held = module.HeldItems(met[next], count);
-    for (int i = 0; i < count; ++i) {
-      if (!InTable(held[i]) || seen[held[i]]) continue;
-      seen[held[i]] = true;
-      met.push_back(held[i]);
-    }
-  }
-  return met;
+  return IsItemOnTile(item, cell.x, cell.y, cell.level);
 }
 
 // The places in which the candidate holds items: its 30 slots, the mouse
@@ -69,154 +35,179 @@ std::vector<int16_t*> PlacesOf(VyrModule& module, CharacterRecord& candidate, bo
   std::vector<bool> opened(ItemTableSize, false);
   for (size_t next = 0; next < places.size(); ++next) {
     const int16_t item = *places[next];
-    if (!InTable(item) || opened[item]) continue;
+    if (!IsSeatingItem(item) || opened[item]) continue;
     opened[item] = true;
     int count = 0;
-    int16_t* held = module.HeldItems(item, count);
+    int16_t* held = module.ItemHoldings(item, count);
     for (int i = 0; i < count; ++i) places.push_back(&held[i]);
   }
   return places;
 }
 
-void RecordContents(VyrModule& module, const std::vector<SeatedObject>& before) {
-  std::vector<SeatedContentPlace>& contents = Roster.Seating.contents;
-  for (const SeatedObject& object : before) {
-    for (const int16_t holder : ItemAndHoldings(module, object.item)) {
+void RecordContents(VyrModule& module) {
+  MirrorSeatingRecord& seating = Roster.Seating;
+  for (const SeatedChainItem& object : seating.chain) {
+    for (const int16_t holder : module.ItemAndHoldings(object.item)) {
       int count = 0;
-      const int16_t* held = module.HeldItems(holder, count);
+      const int16_t* held = module.ItemHoldings(holder, count);
       for (int place = 0; place < count; ++place) {
         const int16_t item = held[place];
-        const uint16_t generation = InTable(item) ? module.itemGenerations[item] : 0;
-        contents.push_back({holder, module.itemGenerations[holder], place, item, generation});
+        const uint16_t generation = IsSeatingItem(item) ? module.itemGenerations[item] : 0;
+        seating.contents.push_back(
+            {holder, module.itemGenerations[holder], place, item, generation});
       }
     }
   }
 }
 
-bool RecordedContent(const VyrModule& module, int16_t item) {
-  for (const SeatedContentPlace& content : Roster.Seating.contents) {
-    if (content.item == item && StillThere(module, item, content.itemGeneration)) return true;
+// Links a recorded item of the mirror's tile back where it lay: after the
+// nearest item before it in the recorded chain that lies there now, at its
+// own position; its display offsets stay as they were.
+void RelinkWhereItLay(VyrModule& module, size_t index) {
+  const MirrorSeatingRecord& seating = Roster.Seating;
+  const SeatedChainItem& object = seating.chain[index];
+  VYR_TRACE(object.item);
+  int16_t after = 0;
+  for (size_t before = index; before-- > 0 && after == 0;) {
+    const SeatedChainItem& earlier = seating.chain[before];
+    if (StillThere(module, earlier.item, earlier.generation) && OnMirrorTile(earlier.item)) {
+      after = earlier.item;
+    }
   }
-  return false;
+  module.items[object.item].position = object.position;
+  module.LinkItemOnTileAfter(object.item, after, seating.cell.x, seating.cell.y,
+                             seating.cell.level);
 }
 
-void TakeOffMirrorTile(VyrModule& module, CharacterRecord& candidate) {
-  VYR_TRACE(&candidate);
-  std::vector<bool> held(ItemTableSize, false);
-  for (const int16_t* place : PlacesOf(module, candidate, true)) {
-    if (InTable(*place)) held[*place] = true;
-  }
-  std::vector<int16_t> taken;
-  const WorldPlace& cell = Roster.Seating.cell;
-  int steps = 0;
-  for (int16_t on = module.FirstItemOnTile(cell.x, cell.y, cell.level); on != 0;
-       on = module.NextOnChain(on, steps)) {
-    if (held[on]) taken.push_back(on);
-  }
-  for (const int16_t item : taken) UnlinkFromMirrorTile(module, item);
+// A new object of the mirror's lies after those that came from it.
+void LayAfterThem(VyrModule& module, int16_t item) {
+  const MirrorSeatingRecord& seating = Roster.Seating;
+  module.AddItemToTile(item, seating.cell.x, seating.cell.y, seating.cell.level,
+                       seating.position, false);
 }
 
 void GiveBack(VyrModule& module, CharacterRecord& candidate) {
   VYR_TRACE(&candidate);
   MirrorSeatingRecord& seating = Roster.Seating;
-  // The mouse hand is the candidate's only for an object of the mirror's.
   const int16_t hand = module.party.mouseItem;
-  const bool handFromMirror =
-      InTable(hand) && (LiesOnMirrorTile(module, hand) || RecordedContent(module, hand));
+  const bool handKept = hand != 0 && hand == seating.hand &&
+                        module.itemGenerations[hand] == seating.handGeneration;
   // Every place below is known before any is emptied.
-  const std::vector<int16_t*> places = PlacesOf(module, candidate, handFromMirror);
-  std::vector<int16_t> given;
+  const std::vector<int16_t*> places = PlacesOf(module, candidate, !handKept);
+  std::vector<bool> given(ItemTableSize, false);
+  std::vector<int16_t> order;
   for (int16_t* place : places) {
-    if (InTable(*place)) given.push_back(*place);
+    if (IsSeatingItem(*place) && module.items[*place].object != -1 && !given[*place]) {
+      given[*place] = true;
+      order.push_back(*place);
+    }
     *place = 0;
   }
 
+  // Whatever came from the mirror's tile, seated or taken into the
+  // candidate by an action later, lies again where it lay.
   std::vector<bool> home(ItemTableSize, false);
-  for (const SeatedContentPlace& content : seating.contents) {
-    if (!StillThere(module, content.holder, content.holderGeneration)) continue;
-    int count = 0;
-    int16_t* held = module.HeldItems(content.holder, count);
-    if (held == nullptr || content.place >= count) continue;
-    const bool back = StillThere(module, content.item, content.itemGeneration);
-    held[content.place] = back ? content.item : 0;
-    if (back) home[content.item] = true;
+  for (size_t index = 0; index < seating.chain.size(); ++index) {
+    const SeatedChainItem& object = seating.chain[index];
+    if (!StillThere(module, object.item, object.generation) || !given[object.item]) continue;
+    RelinkWhereItLay(module, index);
+    home[object.item] = true;
   }
-  // What is neither on the tile nor back in its place is new (a conversion
-  // made it of an object of the mirror's) or lost its place with a
-  // converted container: it lies at the mirror's position.
-  for (const int16_t item : given) {
-    if (home[item] || module.items[item].object == -1 || LiesOnMirrorTile(module, item)) continue;
-    home[item] = true;
-    module.AddItemToTile(item, seating.cell.x, seating.cell.y, seating.cell.level,
-                         seating.position, false);
+  // Holders come before what they hold: a content goes back into a holder
+  // that is back itself, and only when it came back from the candidate.
+  for (const SeatedContentPlace& content : seating.contents) {
+    if (!home[content.holder] || !StillThere(module, content.holder, content.holderGeneration) ||
+        !StillThere(module, content.item, content.itemGeneration) || !given[content.item] ||
+        home[content.item]) {
+      continue;
+    }
+    int count = 0;
+    int16_t* held = module.ItemHoldings(content.holder, count);
+    if (held == nullptr || content.place >= count || held[content.place] != 0) continue;
+    held[content.place] = content.item;
+    home[content.item] = true;
+  }
+  for (const int16_t item : order) {
+    if (!home[item]) LayAfterThem(module, item);
   }
 }
 
 }  // namespace
 
-void SeatMirrorObjects(int16_t mirror, CharacterRecord* candidate) {
-  VYR_TRACE(mirror, candidate);
+void SeatMirrorObjects(int16_t mirror, int32_t slot) {
+  VYR_TRACE(mirror, slot);
   VyrModule* module = GameModule;
-  if (module == nullptr || candidate == nullptr) return;
+  if (module == nullptr || slot < 0 || slot >= PartySlotCount ||
+      module->party.members[slot] == nullptr) {
+    return;
+  }
   MirrorSeatingRecord& seating = Roster.Seating;
   seating = MirrorSeatingRecord{};
   module->GetItemXYZ(mirror, seating.cell.x, seating.cell.y, seating.cell.level, 0, 0, 0, false);
   seating.position = module->items[mirror].position;
-  std::vector<SeatedObject> before;
+  seating.slot = slot;
+  seating.hand = module->party.mouseItem;
+  seating.handGeneration = IsSeatingItem(seating.hand) ? module->itemGenerations[seating.hand] : 0;
   int steps = 0;
   for (int16_t item = module->FirstItemOnTile(seating.cell.x, seating.cell.y, seating.cell.level);
        item != 0; item = module->NextOnChain(item, steps)) {
     const ObjectDefinition* type = module->ItemObject(item);
-    if (type != nullptr && type->kind == ObjectKindStandard &&
-        module->items[item].position == seating.position) {
-      before.push_back({item, module->itemGenerations[item]});
-    }
+    const uint8_t position = module->items[item].position;
+    const bool seated = type != nullptr && type->kind == ObjectKindStandard &&
+                        position == seating.position;
+    seating.chain.push_back({item, module->itemGenerations[item], position, seated});
   }
-  RecordContents(*module, before);
+  RecordContents(*module);
   seating.open = true;
-  // An equip conversion takes its object off the tile and ends the chain's
-  // walk there: the objects after it are stowed all the same.
-  for (const SeatedObject& object : before) {
-    if (StillThere(*module, object.item, object.generation) &&
-        LiesOnMirrorTile(*module, object.item)) {
-      BackpackAddItem(candidate, object.item, false);
+  // Against the system's own order, which stows each object while it stays
+  // linked to the tile until the choice: an object would lie before the
+  // mirror and inside the candidate at once for the length of the mirror
+  // screen, and whatever an equip, examine or other conversion's action did
+  // to it there (move it, free it, save the game) would leave it in two
+  // places or in none. Each leaves the tile before it is stowed.
+  for (size_t index = 0; index < seating.chain.size(); ++index) {
+    const SeatedChainItem object = seating.chain[index];
+    CharacterRecord* candidate = MirrorSeatingCandidate();
+    if (candidate == nullptr) break;
+    if (!object.seated || !StillThere(*module, object.item, object.generation) ||
+        !OnMirrorTile(object.item)) {
+      continue;
     }
-  }
-}
-
-void EndMirrorSeating(CharacterRecord* candidate, bool taken) {
-  VYR_TRACE(candidate, taken);
-  VyrModule* module = GameModule;
-  MirrorSeatingRecord& seating = Roster.Seating;
-  if (!seating.open) return;
-  if (module != nullptr && candidate != nullptr) {
-    if (taken) {
-      TakeOffMirrorTile(*module, *candidate);
+    WorldPlace cell = seating.cell;
+    module->RemoveItemFromTile(object.item, cell.x, cell.y, cell.level);
+    int16_t left = object.item;
+    if (BackpackAddItem(candidate, left, false) || left == 0) continue;
+    if (left == object.item && StillThere(*module, object.item, object.generation)) {
+      RelinkWhereItLay(*module, index);
     } else {
-      GiveBack(*module, *candidate);
+      LayAfterThem(*module, left);
     }
   }
-  seating = MirrorSeatingRecord{};
 }
 
-bool LiftFromMirrorTile(int16_t item) {
-  VYR_TRACE(item);
+void EndMirrorSeating(bool taken) {
+  VYR_TRACE(taken);
   VyrModule* module = GameModule;
-  if (module == nullptr || !Roster.Seating.open) return false;
-  bool lay = false;
-  for (const int16_t inner : ItemAndHoldings(*module, item)) {
-    if (!LiesOnMirrorTile(*module, inner)) continue;
-    UnlinkFromMirrorTile(*module, inner);
-    if (inner == item) lay = true;
-  }
-  return lay;
+  CharacterRecord* candidate = MirrorSeatingCandidate();
+  if (candidate == nullptr) return;
+  if (!taken) GiveBack(*module, *candidate);
+  Roster.Seating = MirrorSeatingRecord{};
 }
 
 CharacterRecord* MirrorSeatingCandidate(WorldPlace* cell, uint8_t* position) {
   const MirrorSeatingRecord& seating = Roster.Seating;
-  const int32_t slot = Roster.MirrorSlot;
-  if (!seating.open || GameModule == nullptr || slot < 0 || slot >= PartySlotCount) return nullptr;
+  if (!seating.open || GameModule == nullptr || seating.slot < 0 ||
+      seating.slot >= PartySlotCount) {
+    return nullptr;
+  }
   if (cell != nullptr) *cell = seating.cell;
   if (position != nullptr) *position = seating.position;
-  return GameModule->party.members[slot];
+  return GameModule->party.members[seating.slot];
+}
+
+bool NoteSeatedCandidateDied(const CharacterRecord* member) {
+  VYR_TRACE(member);
+  if (member == nullptr || member != MirrorSeatingCandidate()) return false;
+  Roster.Seating.candidateDied = true;
+  return true;
 }

@@ -10,6 +10,7 @@
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/party/WorldExperience.h"
 #include "game/world/party/WorldMirrorSeating.h"
 #include "game/world/WorldHost.h"
@@ -18,7 +19,6 @@
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldState.h"
-#include "game/world/triggers/WorldTriggerQueue.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
 #include "module/VyrCharacterFields.h"
@@ -197,13 +197,17 @@ void PrepareCharacterFromMirror(int16_t mirror) {
   if (wall == nullptr || !ValidSlot(slot) || module->party.members[slot] != nullptr) return;
   const int16_t pool = wall->mirrorCharacter;
   if (pool < 0 || pool >= module->characterCount || module->characters[pool] == nullptr) return;
+  // One seating at a time: the record of an open one would be overwritten,
+  // its objects lost and its champion never made final.
+  CancelCharacterFromMirror();
+  if (module->party.members[slot] != nullptr) return;
   Roster.MirrorItem = &module->items[mirror];
   CharacterRecord* member = CopyCharacter(*module->characters[pool]);
   if (member == nullptr) return;
   member->partyPosition = -1;
   std::fill(std::begin(member->slots), std::end(member->slots), int16_t{0});
   module->party.members[slot] = member;
-  SeatMirrorObjects(mirror, member);
+  SeatMirrorObjects(mirror, slot);
   DrawStartFoodAndWater(member);
   GetWorldHost().DrawCharacterColourColumn(member, slot);
   InitCharacter(slot);
@@ -213,9 +217,18 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
   VYR_TRACE(reincarnate, joinedByAction, percent, Roster.MirrorSlot);
   VyrModule* module = GameModule;
   const int32_t slot = Roster.MirrorSlot;
-  if (module == nullptr || !ValidSlot(slot) || module->party.members[slot] == nullptr) return;
+  CharacterRecord* seated = MirrorSeatingCandidate();
+  if (module == nullptr || !ValidSlot(slot) || seated == nullptr ||
+      seated != module->party.members[slot]) {
+    return;
+  }
+  // A champion that died on the mirror screens is no choice to make.
+  if (Roster.Seating.candidateDied) {
+    CancelCharacterFromMirror();
+    return;
+  }
   PartyRecord& party = module->party;
-  CharacterRecord& member = *party.members[slot];
+  CharacterRecord& member = *seated;
 
   CharacterRecord* byPosition[PartySlotCount];
   module->GetMemberPositions(byPosition);
@@ -238,11 +251,9 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
     wall->mirrorCharacter = -1;
     GetWorldHost().DropMirrorPortraits();
   }
-  // Not only what went into the backpack leaves the tile: the seating may
-  // have put an object into a container the champion holds, and the mirror
-  // screen may have moved it anywhere in its holdings; else it would lie on
-  // the tile and with the champion at once.
-  EndMirrorSeating(&member, true);
+  // What the champion holds left the mirror's tile when it was seated: there
+  // is nothing left to unlink.
+  EndMirrorSeating(true);
   FireMirror(*module, mirror);
 
   for (int n = 0; n < StatisticCount; ++n) {
@@ -262,15 +273,30 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
 }
 
 void CancelCharacterFromMirror() {
-  VYR_TRACE(Roster.MirrorSlot);
+  VYR_TRACE(Roster.Seating.slot);
   VyrModule* module = GameModule;
-  const int32_t slot = Roster.MirrorSlot;
-  if (module == nullptr || !ValidSlot(slot)) return;
-  // Freeing the champion alone left what the seating wrote into a container
-  // on the mirror's tile written (an object in the container and on the tile
-  // at once), and lost what a conversion made of a seated object.
-  EndMirrorSeating(module->party.members[slot], false);
-  module->FreeCharacter(module->party.members[slot]);
+  CharacterRecord* candidate = MirrorSeatingCandidate();
+  if (module == nullptr || candidate == nullptr) return;
+  const MemberDeparture departure = {Roster.Seating.cell, Roster.Seating.position, false};
+  const int32_t slot = Roster.Seating.slot;
+  // Freeing the champion alone would leave the objects it took from the
+  // mirror nowhere, and lose what a conversion made of them.
+  EndMirrorSeating(false);
+  FreePartyMember(module->party.members[slot], departure);
+  CloseWeaponMenu(module->party);
+  WorldHost& host = GetWorldHost();
+  if (host.SheetMember() == candidate) host.SetSheetMember(nullptr);
+  const int32_t state = host.CurrentProgState();
+  if (state == MirrorState || state == ReincarnationState) host.ChangeProgState(InDungeonState);
+}
+
+void SettleMirrorSeating() {
+  VYR_TRACE();
+  if (MirrorSeatingCandidate() == nullptr) return;
+  const int32_t state = GetWorldHost().CurrentProgState();
+  const bool shown = state == MirrorState || state == ReincarnationState;
+  if (shown && !Roster.Seating.candidateDied) return;
+  CancelCharacterFromMirror();
 }
 
 void ReincarnateAdjustStat(int32_t& value, int32_t& copy, int32_t minimum, int32_t maximum,
@@ -316,16 +342,20 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   const uint8_t corner = FormationCorner(party.facing, member->partyPosition);
   const WorldPlace cell = PlaceOf(*module, mirror);
   const uint8_t mirrorPosition = module->items[mirror].position;
-  for (int16_t& place : member->slots) {
-    const int16_t item = place;
+  // A reaction of the tile an object lands on may send the member into a
+  // mirror itself, with the rest of its objects.
+  const MemberWatch watch(member);
+  for (int32_t place = 0; place < CharacterSlotCount && watch.Member() != nullptr; ++place) {
+    const int16_t item = member->slots[place];
     if (item == 0) continue;
-    place = 0;
+    member->slots[place] = 0;
     if (withItems) {
       Vyr::AddItemToTile(item, cell.x, cell.y, cell.level, mirrorPosition);
     } else {
       Vyr::AddItemToTile(item, party.x, party.y, party.level, corner);
     }
   }
+  if (watch.Member() == nullptr) return;
 
   party.members[slot] = nullptr;
   party.hasLeader = 0;
@@ -351,8 +381,10 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   module->characters[entry] = CopyCharacter(*member);
   if (module->characters[entry] != nullptr) wall->mirrorCharacter = entry;
   SayInColourOf(*module, TextLeft, *member, slot);
-  ForgetMemberInTriggerQueue(member);
-  module->FreeCharacter(member);
+  const MemberDeparture departure =
+      withItems ? MemberDeparture{cell, mirrorPosition, true}
+                : MemberDeparture{{party.x, party.y, party.level}, corner, true};
+  FreePartyMember(member, departure);
 }
 
 void FallDownPit() {

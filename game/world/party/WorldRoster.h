@@ -12,16 +12,24 @@ struct ItemRecord;
 
 // The first free party slot below the module's MAX_PARTY_SIZE; -1 when none.
 int32_t GetSparePartySlot();
-// Seats the mirror's champion in Roster.MirrorSlot as a provisional member;
-// the objects before the mirror go into its backpack but stay on the tile
-// (WorldMirrorSeating.h).
+// Seats the mirror's champion in Roster.MirrorSlot as a provisional member,
+// after ending an open seating as a cancel; the objects before the mirror
+// leave its tile for the member's backpack (WorldMirrorSeating.h).
 void PrepareCharacterFromMirror(int16_t mirror);
-// Makes the provisional member final; percent scales its current values. A
-// reincarnation takes its name and title from Roster.ReincarnationName.
+// Makes the provisional member of the open seating final; percent scales
+// its current values. A reincarnation takes its name and title from
+// Roster.ReincarnationName. A member that died meanwhile is cancelled.
 void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t percent);
-// Frees the provisional member: the champion stays in the mirror, and the
-// mirror's tile and the objects before it are as they were.
+// Frees the provisional member of the open seating (nothing when none is
+// open): the champion stays in the mirror, and the objects before it lie
+// as they did (WorldMirrorSeating.h). The weapon menu closes, the sheet
+// forgets the member, and the mirror screens give way to the dungeon.
 void CancelCharacterFromMirror();
+// Every road off the mirror screens ends the seating first: an open seating
+// whose screens are no longer shown (a saving, quitting or ending action
+// changed the program state) or whose member died is cancelled. Before each
+// frame's state runs and before a saved game is written.
+void SettleMirrorSeating();
 // Changes one value of a reincarnated champion by the rule, limits it and
 // copies it.
 void ReincarnateAdjustStat(int32_t& value, int32_t& copy, int32_t minimum, int32_t maximum,

@@ -12,6 +12,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNumbers.h"
 #include "game/world/WorldState.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/monsters/WorldTargeting.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -85,6 +86,9 @@ void EatAndDrink(CharacterRecord* member, int32_t factor) {
 
 void UpkeepMember(VyrModule& module, CharacterRecord* member, bool asleep) {
   VYR_TRACE(member, asleep);
+  // What a death drops, or a burnt-out torch, may run a conversion whose
+  // action sends the member into a mirror.
+  const MemberWatch watch(member);
   int32_t factor = 1;
   if (member->poison != 0) {
     --member->poison;
@@ -93,7 +97,7 @@ void UpkeepMember(VyrModule& module, CharacterRecord* member, bool asleep) {
                        DamageInternal, nullptr);
     factor = 2;
   }
-  if (member->health <= 0) return;
+  if (watch.Member() == nullptr || member->health <= 0) return;
   EatAndDrink(member, factor);
   if (asleep) EatAndDrink(member, factor);
   const Regeneration& r = asleep ? Asleep : Awake;
@@ -101,10 +105,12 @@ void UpkeepMember(VyrModule& module, CharacterRecord* member, bool asleep) {
   if (member->food > 0 && member->water > 0) Regenerate(member, r, rate, factor);
   Recover(member, r, factor);
   for (const int32_t hand : {SlotLeftHand, SlotActionHand}) {
+    if (watch.Member() == nullptr) return;
     if (HasRole(GameData, module.ItemObject(member->slots[hand]), ObjectRole::Torch)) {
       UseItem(&member->slots[hand], TorchBurn);
     }
   }
+  if (watch.Member() == nullptr) return;
   module.CalculateAllStats(member);
 }
 

@@ -477,6 +477,27 @@ TEST_F(WorldItemWalk, ThenTheMouseHandThenTheSlotsOfLivingMembers) {
   EXPECT_EQ(lastHolder, &first->slots[SlotBackpack + 2]);
 }
 
+// Held, what no place can keep is not updated: a cloud, footprints or a
+// monster would be freed or walk off while its place still names it. A
+// wall item, which no update takes away, is updated where it is held.
+TEST_F(WorldItemWalk, WhatNoPlaceCanKeepIsLeftAsItIsWhereItIsHeld) {
+  CharacterRecord* member = AddChampion(0);
+  const int16_t cloud = NewItem(MakeObject(ObjectKindCloud));
+  const int16_t trail = NewItem(MakeObject(ObjectKindFloor, FlagFootprints));
+  const int16_t beast = NewItem(MakeObject(ObjectKindMonster));
+  const int16_t lever = NewItem(MakeObject(ObjectKindWall));
+  module->party.mouseItem = cloud;
+  member->slots[SlotActionHand] = trail;
+  member->slots[SlotBackpack] = beast;
+  member->slots[SlotBackpack + 1] = lever;
+  StartAfterFirstTick();
+  for (int16_t item : {cloud, trail, beast, lever}) module->items[item].requiresUpdate = 1;
+  UpdateDungeon();
+  const PartyRecord& party = module->party;
+  EXPECT_EQ(walked, (std::vector<std::string>{Name("wall", lever, party.x, party.y)}));
+  module->party.mouseItem = 0;
+}
+
 TEST_F(WorldItemWalk, StandardObjectsAreStampedOncePerTick) {
   ObjectDefinition* thing = MakeStandard();
   const int16_t item = Place(thing, 6, 6);

@@ -282,6 +282,46 @@ TEST_F(VyrModuleLoadTest, OutOfRangeNumbersInBlocksGiveTheCorruptResult) {
   }
 }
 
+// A place that holds items never names what the tick would free or move
+// while it is held: a saved game or a compiled module whose slot, mouse
+// hand, content place or carried place names a cloud or a monster is
+// refused as corrupt, and the file stays as it was. (The files keep no
+// slots for the champions in mirrors.)
+TEST_F(VyrModuleLoadTest, WhatNoPlaceCanKeepInAPlaceIsRefused) {
+  BuildScene();
+  const std::string modulePath = SaveModule(*module, "Test.VYR");
+  VyrModule& m = *module;
+  struct Case {
+    const char* place;
+    int16_t* slot;
+  };
+  const Case places[] = {
+      {"member slot", &m.party.members[0]->slots[13]},
+      {"mouse hand", &m.party.mouseItem},
+      {"chest content", &m.items[chest].Standard()->contents[6]},
+      {"monster carried", &m.items[monster].Monster()->carried[3]},
+  };
+  for (const Case& c : places) {
+    for (const char* type : {"CLOUD", "MONSTER", "ROCK"}) {
+      SCOPED_TRACE(std::string(c.place) + " holds " + type);
+      const int16_t held = m.CreateNewItem(Object(type));
+      *c.slot = held;
+      const bool refused = std::string(type) != "ROCK";
+      const std::string game = SaveGame(m, "Game.SAV");
+      const std::string gameBytes = TempFolder::Read(game);
+      Loaded loaded = Fresh();
+      ASSERT_EQ(0, loaded.module->LoadModule(modulePath.c_str()));
+      EXPECT_EQ(refused ? utilBCorrupt : 0, loaded.module->LoadSavedGame(game.c_str()));
+      EXPECT_EQ(gameBytes, TempFolder::Read(game));
+      Loaded compiled = Fresh();
+      EXPECT_EQ(refused ? utilBCorrupt : 0,
+                compiled.module->LoadModule(SaveModule(m, "Held.VYR").c_str()));
+      *c.slot = 0;
+      m.DestroyItem(held, false);
+    }
+  }
+}
+
 TEST_F(VyrModuleLoadTest, FailedSaveLeavesTheOldFile) {
   BuildScene();
   const std::string path = SaveModule(*module, "Test.VYR");

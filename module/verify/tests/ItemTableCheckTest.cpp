@@ -1,6 +1,6 @@
-// The item table's check with a champion seated from a mirror: what lay at
-// the mirror's place may also lie once inside the candidate, at any depth,
-// and nothing else is let through.
+// The item table's check: an arrow on a cell and named once more anywhere
+// (a member's slot, the mouse hand, a container at any depth) lies in two
+// places, and the first fault is told word for word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,104 +12,75 @@
 
 namespace {
 
-constexpr uint8_t MirrorX = 5, MirrorY = 4;
-constexpr int Candidate = 1;
+constexpr uint8_t CellX = 5, CellY = 4;
 
-// A member, the candidate beside it, and at the mirror's place (the south
-// side of 5,4) a chest, a quiver and an arrow; a second arrow lies at the
-// cell's other side and a third at the same side of the next cell.
+// Two members, and on the south side of 5,4 a chest, a quiver and an arrow;
+// a second arrow lies at the cell's other side and a third at the same side
+// of the next cell.
 class ItemTableCheckTest : public VyrPartyFixture {
  protected:
   ItemTableCheckTest() {
     AddMember(0, "ARDEN");
-    candidate = AddMember(Candidate, "BRYN");
+    bryn = AddMember(1, "BRYN");
     ObjectDefinition* container = MakeStandard(0, 2);
     container->containerKind = 1;
     ObjectDefinition* object = MakeStandard();
-    chest = Place(container, MirrorX, MirrorY, 0, TilePositionSouth);
-    quiver = Place(container, MirrorX, MirrorY, 0, TilePositionSouth);
-    arrow = Place(object, MirrorX, MirrorY, 0, TilePositionSouth);
-    otherSide = Place(object, MirrorX, MirrorY, 0, TilePositionNorth);
-    nextCell = Place(object, MirrorX + 1, MirrorY, 0, TilePositionSouth);
-    seating.member = Candidate;
-    seating.x = MirrorX;
-    seating.y = MirrorY;
-    seating.level = 0;
-    seating.position = TilePositionSouth;
+    chest = Place(container, CellX, CellY, 0, TilePositionSouth);
+    quiver = Place(container, CellX, CellY, 0, TilePositionSouth);
+    arrow = Place(object, CellX, CellY, 0, TilePositionSouth);
+    otherSide = Place(object, CellX, CellY, 0, TilePositionNorth);
+    nextCell = Place(object, CellX + 1, CellY, 0, TilePositionSouth);
   }
   int16_t* Contents(int16_t container) { return module->items[container].Standard()->contents; }
 
-  CharacterRecord* candidate = nullptr;
+  CharacterRecord* bryn = nullptr;
   int16_t chest = 0, quiver = 0, arrow = 0, otherSide = 0, nextCell = 0;
-  MirrorSeating seating;
 };
 
-TEST_F(ItemTableCheckTest, WhatLayAtTheMirrorMayAlsoLieOnceInsideTheCandidate) {
+TEST_F(ItemTableCheckTest, AnItemNamedTwiceLiesInTwoPlaces) {
   const struct {
     const char* road;
-    std::function<void()> seat;
-    std::string fault;  // with the seating; empty when consistent
+    std::function<void()> name;
+    std::string fault;  // empty when consistent
   } cases[] = {
-      {"nothing seated", [] {}, ""},
-      {"in a slot", [this] { candidate->slots[SlotHead] = arrow; }, ""},
-      {"in the mouse hand", [this] { module->party.mouseItem = arrow; }, ""},
+      {"nothing more", [] {}, ""},
+      {"in a slot", [this] { bryn->slots[SlotHead] = arrow; },
+       "item %A lies in two places: the cell 5,4 of level 0 and slot 0 of member 1"},
+      {"in the mouse hand", [this] { module->party.mouseItem = arrow; },
+       "item %A lies in two places: the cell 5,4 of level 0 and the mouse hand"},
       {"in a container in a slot",
        [this] {
-         candidate->slots[SlotSheath] = quiver;
+         bryn->slots[SlotSheath] = quiver;
          Contents(quiver)[1] = arrow;
        },
-       ""},
-      {"in a container in the mouse hand",
-       [this] {
-         module->party.mouseItem = quiver;
-         Contents(quiver)[0] = arrow;
-       },
-       ""},
+       "item %A lies in two places: the cell 5,4 of level 0 and place 1 of item %Q"},
       {"two containers deep",
        [this] {
-         candidate->slots[SlotBackpack] = chest;
          Contents(chest)[0] = quiver;
          Contents(quiver)[0] = arrow;
        },
-       ""},
-      {"twice inside the candidate",
-       [this] {
-         candidate->slots[SlotHead] = arrow;
-         candidate->slots[SlotBackpack] = arrow;
-       },
-       "item %A lies in two places: the cell 5,4 of level 0 and slot 13 of member 1"},
-      {"inside the candidate and another member",
-       [this] {
-         candidate->slots[SlotHead] = arrow;
-         module->party.members[0]->slots[SlotHead] = arrow;
-       },
-       "item %A lies in two places: the cell 5,4 of level 0 and slot 0 of member 0"},
-      {"in another member", [this] { module->party.members[0]->slots[SlotHead] = arrow; },
-       "item %A lies in two places: the cell 5,4 of level 0 and slot 0 of member 0"},
-      {"in a container outside the candidate", [this] { Contents(chest)[0] = arrow; },
+       "item %A lies in two places: the cell 5,4 of level 0 and place 0 of item %Q"},
+      {"in a container on a cell", [this] { Contents(chest)[0] = arrow; },
        "item %A lies in two places: the cell 5,4 of level 0 and place 0 of item %C"},
-      {"from the cell's other side", [this] { candidate->slots[SlotHead] = otherSide; },
-       "item %O lies in two places: the cell 5,4 of level 0 and slot 0 of member 1"},
-      {"from the same side of the next cell", [this] { candidate->slots[SlotHead] = nextCell; },
-       "item %N lies in two places: the cell 6,4 of level 0 and slot 0 of member 1"},
+      {"in two members",
+       [this] {
+         module->party.members[0]->slots[SlotHead] = otherSide;
+         bryn->slots[SlotHead] = nextCell;
+       },
+       "item %O lies in two places: the cell 5,4 of level 0 and slot 0 of member 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.road);
-    c.seat();
+    c.name();
     std::string expected = c.fault;
-    for (const auto& [mark, item] :
-         {std::pair{"%A", arrow}, {"%C", chest}, {"%O", otherSide}, {"%N", nextCell}}) {
+    for (const auto& [mark, item] : {std::pair{"%A", arrow}, {"%C", chest}, {"%O", otherSide},
+                                     {"%N", nextCell}, {"%Q", quiver}}) {
       const size_t at = expected.find(mark);
       if (at != std::string::npos) expected.replace(at, 2, std::to_string(item));
     }
     std::string fault;
-    EXPECT_EQ(CheckItemTable(*module, &fault, &seating), expected.empty()) << fault;
+    EXPECT_EQ(CheckItemTable(*module, &fault), expected.empty()) << fault;
     EXPECT_EQ(fault, expected);
-    // Without the seating every object seated lies in two places.
-    const bool seated = c.fault.empty() && std::string(c.road) != "nothing seated";
-    if (seated) {
-      EXPECT_FALSE(CheckItemTable(*module, &fault));
-    }
     for (CharacterRecord* member : module->party.members) {
       if (member != nullptr) std::fill(std::begin(member->slots), std::end(member->slots), 0);
     }
@@ -119,20 +90,17 @@ TEST_F(ItemTableCheckTest, WhatLayAtTheMirrorMayAlsoLieOnceInsideTheCandidate) {
   }
 }
 
-// A seating that names a party slot out of range, or an empty one, lets only
-// the mouse hand and what it holds through.
-TEST_F(ItemTableCheckTest, ACandidateSlotOutOfRangeSeatsOnlyTheMouseHand) {
-  for (const int member : {-1, 4, 2}) {
-    SCOPED_TRACE(member);
-    seating.member = member;
-    std::string fault;
-    module->party.mouseItem = arrow;
-    EXPECT_TRUE(CheckItemTable(*module, &fault, &seating)) << fault;
-    module->party.mouseItem = 0;
-    candidate->slots[SlotHead] = arrow;
-    EXPECT_FALSE(CheckItemTable(*module, &fault, &seating));
-    candidate->slots[SlotHead] = 0;
-  }
+// A cloud named by one place only still faults: the loads refuse it there,
+// so a game that came to hold it could not be loaded again once saved.
+TEST_F(ItemTableCheckTest, APlaceHoldingWhatTheLoadsRefuseFaults) {
+  const int16_t cloud = module->CreateNewItem(MakeObject(ObjectKindCloud));
+  ASSERT_GT(cloud, 0);
+  bryn->slots[SlotHead] = cloud;
+  std::string fault;
+  EXPECT_FALSE(CheckItemTable(*module, &fault));
+  EXPECT_EQ(fault, "item " + std::to_string(cloud) + " (object " +
+                       std::to_string(module->items[cloud].object) +
+                       ") is held where no place can keep it");
 }
 
 }  // namespace

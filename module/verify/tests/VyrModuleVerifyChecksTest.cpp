@@ -208,6 +208,20 @@ TEST_F(VyrModuleVerifyChecksTest, ActionObjectsKeepTheLastFailure) {
             "New object (action \"ACTION_SWAP_GLOBAL_FAST\") has different object types. "
             "Expecting the same type for primary and secondary objects.");
   EXPECT_EQ(ActionCheck(-1, swapNumber, door, door), "");
+
+  // The test of what the handler takes comes before the flags' tests: a
+  // new door in a hand fails it and the standard primary's test, and the
+  // secondary's test, the last to fail, keeps the last word.
+  const int16_t inHand = static_cast<int16_t>(data->actions.count - ActionSlotCount + 29);
+  ASSERT_STREQ(IdText(data->actions.records[inHand]->uniqueId), "ACTION_CREATE_NEW_IN_HAND");
+  data->actions.records[inHand]->flags[ActionFlagStandardPrimary] = 1;
+  data->actions.records[inHand]->flags[ActionFlagNoSecondary] = 1;
+  EXPECT_EQ(ActionCheck(-1, inHand, door, sword),
+            "New object (action \"ACTION_CREATE_NEW_IN_HAND\") secondary action object will be "
+            "ignored. Expecting no object.");
+  EXPECT_EQ(ActionCheck(-1, inHand, door, nullptr),
+            "New object (action \"ACTION_CREATE_NEW_IN_HAND\") must have a primary action "
+            "object. Expecting a standard object.");
 }
 
 // A role's flag on an object of another kind is no role, and what the
@@ -225,6 +239,7 @@ TEST_F(VyrModuleVerifyChecksTest, ActionObjectsOfTheKindTheActionTakes) {
   ObjectDefinition* door = Named(MakeObject(ObjectKindDoor, FlagFootprints), "OBJECT_DOOR");
   ObjectDefinition* sword = Named(MakeObject(ObjectKindStandard), "OBJECT_SWORD");
   ObjectDefinition* bolt = Named(MakeObject(ObjectKindSpell), "OBJECT_BOLT");
+  ObjectDefinition* troll = Named(MakeObject(ObjectKindMonster), "OBJECT_TROLL");
   ObjectDefinition* pouch = Named(MakeObject(ObjectKindStandard), "OBJECT_POUCH");
   ObjectDefinition* chest = Named(MakeObject(ObjectKindStandard), "OBJECT_CHEST");
   pouch->capacity = 4;
@@ -242,11 +257,15 @@ TEST_F(VyrModuleVerifyChecksTest, ActionObjectsOfTheKindTheActionTakes) {
   };
   const Case cases[] = {
       {35, bolt, nullptr, ""},
-      {35, sword, nullptr, "must have a primary action object. Expecting a dungeon spell object."},
+      {35, sword, nullptr, ""},
+      {35, nullptr, nullptr, ""},
       {27, door, nullptr, "must have a primary action object. Expecting a standard object."},
-      {42, door, nullptr,
-       "must have a primary action object. Expecting a footprints object (or one cloned from "
-       "one)."},
+      {29, bolt, nullptr, "must have a primary action object. Expecting a standard object."},
+      {31, sword, nullptr, ""},
+      {42, door, nullptr, ""},
+      {112, door, nullptr, "must have a primary action object. Expecting a standard object."},
+      {115, troll, nullptr, ""},
+      {116, troll, nullptr, ""},
       {110, pouch, chest,
        "has different object types. Expecting the same type for primary and secondary objects."},
       {110, pouch, pouch, ""},
@@ -257,7 +276,7 @@ TEST_F(VyrModuleVerifyChecksTest, ActionObjectsOfTheKindTheActionTakes) {
     EXPECT_EQ(ActionCheck(-1, slot(c.slot), c.primary, c.secondary), expected) << id;
     char taken[VerifyTextCapacity];
     module->VerifyActionObjectTaken(taken, sizeof taken, -1, slot(c.slot),
-                                    data->GetObjectNo(c.primary),
+                                    c.primary != nullptr ? data->GetObjectNo(c.primary) : -1,
                                     c.secondary != nullptr ? data->GetObjectNo(c.secondary) : -1);
     EXPECT_EQ(taken, expected) << id;
   }

@@ -255,8 +255,10 @@ TEST_F(VyrModuleVerifyItemsTest, StandardObjectsInWallsAndMonsters) {
   const int16_t carried = module->CreateNewItem(gem);
   module->items[carried].Standard()->lifetime = 7;
   const int16_t wrong = module->CreateNewItem(MakeObject(ObjectKindWall));
+  const int16_t footprints = module->CreateNewItem(MakeObject(ObjectKindFloor, FlagFootprints));
   module->items[monster].Monster()->carried[0] = carried;
   module->items[monster].Monster()->carried[1] = wrong;
+  module->items[monster].Monster()->carried[2] = footprints;
   EXPECT_EQ(Check(),
             (Lines{W(sideways,
                      "No alcove, mirror, shooter or release trigger found for item positioned in "
@@ -276,6 +278,10 @@ TEST_F(VyrModuleVerifyItemsTest, StandardObjectsInWallsAndMonsters) {
                      "Non standard item lifetime 7 for object OBJECT_GEM. Expecting lifetime of "
                      "0."),
                    W(monster,
+                     "Monster found carrying item reference NULL (NULL). Expecting monsters to "
+                     "only carry standard objects."),
+                   // Footprints run out and are freed while the monster names them.
+                   C(monster,
                      "Monster found carrying item reference NULL (NULL). Expecting monsters to "
                      "only carry standard objects.")}));
 }

@@ -217,9 +217,16 @@ TEST_F(VyrModuleVerifyLayoutTest, HeldItemsAreCheckedUnderTheirOwnNumbers) {
   ObjectDefinition* wall = MakeObject(ObjectKindWall);
   const int16_t lever = module->CreateNewItem(wall);
   module->items[container].Standard()->contents[1] = lever;
+  // What no place can keep, the tick would free while the container names
+  // it: critical.
+  const int16_t cloud = module->CreateNewItem(MakeObject(ObjectKindCloud));
+  module->items[container].Standard()->contents[2] = cloud;
   module->VerifyDungeonLayout();
   EXPECT_EQ(Findings(), (Lines{C(held[0], "Item charge out of range. Expecting value of 0 to 255."),
                                W(container,
+                                 "Container found carrying item reference NULL (NULL). Expecting "
+                                 "containers to only carry standard objects."),
+                               C(container,
                                  "Container found carrying item reference NULL (NULL). Expecting "
                                  "containers to only carry standard objects.")}));
 }

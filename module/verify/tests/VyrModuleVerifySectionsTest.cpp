@@ -343,6 +343,13 @@ TEST_F(VyrModuleVerifySectionsTest, AddedObjectsConvertWithObjectsTheirActionsTa
   record->definition.inventoryView = record->definition.alternateInventoryView = -1;
   record->definition.conversions[3] = {-1, -1, slot(27), data->GetObjectNo(door), -1, 0};
   record->definition.conversions[4] = {-1, -1, slot(62), data->GetObjectNo(door), -1, 0};
+  // Put down, a monster type matches nothing a member or monster carries;
+  // the fuse skips the burst of a type that is no spell.
+  ObjectDefinition* troll = Named(MakeObject(ObjectKindMonster), "MONSTER_TROLL");
+  record->definition.conversions[ConvertUse] = {-1, -1, slot(115), data->GetObjectNo(troll), -1,
+                                                0};
+  record->definition.conversions[5] = {-1, -1, slot(116), data->GetObjectNo(troll), -1, 0};
+  record->definition.conversions[6] = {-1, -1, slot(35), data->GetObjectNo(door), -1, 0};
   SetList(module->addedObjects, module->addedObjectCount, {record}, VyrCategoryObject);
   module->VerifyDungeonObjects();
   EXPECT_EQ(Findings(),

@@ -10,7 +10,6 @@
 #include <set>
 #include <utility>
 
-#include "data/ActionObjectNeeds.h"
 #include "data/convert/VyrConvertText.h"
 #include "data/ObjectDefinitionFlags.h"
 #include "data/ObjectRoles.h"
@@ -19,6 +18,8 @@
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
+#include "module/VyrModule.h"
+#include "module/verify/VyrModuleVerifyText.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMemory.h"
 #include "tools/starter/StarterInstall.h"
@@ -361,39 +362,30 @@ TEST_F(StarterInstallTest, ADamagedObjectsFileBindsNoObjectsOrActionsButThePoint
   EXPECT_EQ(data->objects.count, 0);
 }
 
-// What an action's flags ask of the objects it is given; empty when met.
-std::string UnmetRequirement(const VyrData& data, const ActionDefinition& action, int16_t primary, int16_t secondary) {
-  const ObjectDefinition* first = primary >= 0 ? data.objects.records[primary] : nullptr;
-  const ObjectDefinition* second = secondary >= 0 ? data.objects.records[secondary] : nullptr;
-  auto kind = [](const ObjectDefinition* d) { return d != nullptr ? d->kind : 0; };
-  auto flagged = [](const ObjectDefinition* d, int flag) { return d != nullptr && HasFlag(*d, flag); };
-  const uint8_t* f = action.flags;
-  if (f[ActionFlagNoPrimary] && first != nullptr) return "no first object expected";
-  if (f[ActionFlagDoorWallFloorPrimary] && (kind(first) < ObjectKindDoor || kind(first) > ObjectKindWall)) return "door, wall or floor";
-  if (f[ActionFlagStandardPrimary] && kind(first) != ObjectKindStandard) return "thing first";
-  if (f[ActionFlagSpellPrimary] && kind(first) != ObjectKindSpell) return "spell first";
-  if (f[ActionFlagHazePrimary] && !flagged(first, FlagHaze)) return "haze first";
-  if (f[ActionFlagFootprintsPrimary] && !flagged(first, FlagFootprints)) return "footprints first";
-  if (f[ActionFlagCounterPrimary] && !flagged(first, FlagCounter)) return "counter first";
-  if (f[ActionFlagWallsetPrimary] && !flagged(first, FlagWallsetChange)) return "wallset changer first";
-  if (f[ActionFlagMirrorPrimary] && !flagged(first, FlagMirror)) return "mirror first";
-  if (f[ActionFlagNoSecondary] && second != nullptr) return "no second object expected";
-  if (f[ActionFlagStandardSecondary] && kind(second) != ObjectKindStandard) return "thing second";
-  int slot = 0;
-  while (slot < ActionSlotCount && data.actionSlots[slot] != &action) ++slot;
-  const ActionObjectNeeds handler = ActionObjectNeedsOf(slot);
-  if (!ActionObjectFits(&data, handler.primary, first, nullptr)) return "a first its handler takes";
-  if (!ActionObjectFits(&data, handler.secondary, second, first)) return "a second its handler takes";
-  return "";
-}
+// The compile's own check of the objects an action is given: its text, empty
+// when they are what the action asks.
+class StarterInstallChecksTest : public StarterInstallTest {
+ protected:
+  std::string Unmet(int16_t action, int16_t primary, int16_t secondary) {
+    if (module == nullptr) {
+      module.reset(utilNewTracked<VyrModule>("StarterInstallTest", "Unmet", __LINE__, data.get(),
+                                             uint8_t{1}));
+    }
+    char result[VerifyTextCapacity];
+    module->VerifyActionObjectByIndex(result, sizeof result, -1, action, primary, secondary);
+    return result;
+  }
 
-TEST_F(StarterInstallTest, MethodsSpellsAndConversionsGiveTheirActionsWhatTheyNeed) {
+  // Declared after the catalogue it lives in: freed first.
+  utilTrackedPtr<VyrModule> module;
+};
+
+TEST_F(StarterInstallChecksTest, MethodsSpellsAndConversionsGiveTheirActionsWhatTheyNeed) {
   ASSERT_EQ(InitAll(*data, Installation().c_str()), 0);
   for (int i = 0; i < data->methods.count; ++i) {
     const MethodDefinition& m = *data->methods.records[i];
     ASSERT_GE(m.action, 0) << IdText(m.uniqueId);
-    EXPECT_EQ(UnmetRequirement(*data, *data->actions.records[m.action], m.actionObject1, m.actionObject2), "")
-        << IdText(m.uniqueId);
+    EXPECT_EQ(Unmet(m.action, m.actionObject1, m.actionObject2), "") << IdText(m.uniqueId);
     EXPECT_TRUE(data->actions.records[m.action]->flags[ActionFlagParty] ||
                 data->actions.records[m.action]->flags[ActionFlagMonster])
         << IdText(m.uniqueId);
@@ -401,14 +393,13 @@ TEST_F(StarterInstallTest, MethodsSpellsAndConversionsGiveTheirActionsWhatTheyNe
   for (int i = 0; i < data->spells.count; ++i) {
     const SpellDefinition& s = *data->spells.records[i];
     ASSERT_GE(s.action, 0) << IdText(s.uniqueId);
-    EXPECT_EQ(UnmetRequirement(*data, *data->actions.records[s.action], s.actionObject1, s.actionObject2), "")
-        << IdText(s.uniqueId);
+    EXPECT_EQ(Unmet(s.action, s.actionObject1, s.actionObject2), "") << IdText(s.uniqueId);
     EXPECT_TRUE(data->actions.records[s.action]->flags[ActionFlagSpell]) << IdText(s.uniqueId);
   }
   for (int i = 0; i < data->objects.count; ++i) {
     for (const ConversionRecord& c : data->objects.records[i]->conversions) {
       if (c.action < 0) continue;
-      EXPECT_EQ(UnmetRequirement(*data, *data->actions.records[c.action], c.actionObject1, c.actionObject2), "")
+      EXPECT_EQ(Unmet(c.action, c.actionObject1, c.actionObject2), "")
           << IdText(data->objects.records[i]->uniqueId);
     }
   }

@@ -1,12 +1,13 @@
 #!/bin/bash
 # Memory that runs out, swept with the allocation-failure hook
-# (VYR_FAIL_ALLOCATION=N) over four runs in copies of the starter
+# (VYR_FAIL_ALLOCATION=N) over five runs in copies of the starter
 # installation: vyrtool compile (the installation's load and a compile),
 # vyrtool sim over a saved game with --save (a saved game's load and a
-# save), and the game headless compiling the sample text and resuming a
-# saved game to save it again. Each run is made once without a failure,
-# which tells how many allocations it makes, then with the N-th failing
-# for RUNS values of N spread evenly up to the last (every N for "all"),
+# save), the game headless compiling the sample text, resuming a saved game
+# to save it again, and playing a compiled dungeon to a win, which stores
+# its hall of fame into the module. Each run is made once without a
+# failure, which tells how many allocations it makes, then with the N-th
+# failing for every STRIDE-th N and the last (every N for a stride of 1),
 # and once with every allocation failing from the middle one on.
 # Each must end as the run without the failure does, or as out of memory
 # with exit 1 (vyrtool's line naming a file, the game's terminal error 3),
@@ -14,16 +15,28 @@
 # but its compile log, the game none but those the run without the failure
 # writes (its compile log, written as the compile goes, may be cut short).
 #
-# usage: OutOfMemorySweep.sh TOOL GAME INSTALLATION CONTENT RUNS|all [JOBS [CASE...]]
+# The smallest steps of a run's load (the sounds bundle of the
+# installation, the game's save of a resumed game) take some 35
+# allocations, so make test's stride of 24 fails inside every step: the
+# installation's bundles, the module, the saved game, the fonts and
+# pictures, the save and the hall of fame's store. That is some 1,100 runs,
+# 450 s of processor time: within 4 minutes on two cores with JOBS=2. make
+# oom-sweep's stride of 1 makes some 25,000 runs, hours.
+#
+# usage: OutOfMemorySweep.sh TOOL GAME INSTALLATION CONTENT STRIDE [JOBS [CASE...]]
 set -u
-tool="$1"
-game="$2"
-installed="$3"
-content="$4"
-runs_per_case="$5"
+# The runs are made in folders of their own: paths given relative to here
+# (as make oom-sweep gives them) are made absolute.
+tool=$(realpath "$1")
+game=$(realpath "$2")
+installed=$(realpath "$3")
+content=$(realpath "$4")
+stride="$5"
 jobs="${6:-1}"
 shift $(($# < 6 ? $# : 6))
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
+sources="$(dirname "$0")/../../.."
+[[ "$stride" =~ ^[1-9][0-9]*$ ]] || fail "the stride must be a whole number from 1: $stride"
 
 notice="^VYR_FAIL_ALLOCATION: allocation [0-9]* failed$"
 counted="^VYR_FAIL_ALLOCATION: [0-9]* allocations, none failed$"
@@ -45,6 +58,11 @@ cp -r "$work/base" "$work/saved"
   "$tool" sim Modules/Sample.VYR --data . --ticks 20 --seed 3 --save Modules/Sample.SV0 > /dev/null) ||
   fail "the saved game cannot be made"
 echo "an old save" > "$work/saved/Modules/Sample.SV1"
+# A dungeon won quickly, compiled, for the hall of fame's store.
+mkdir -p "$work/won/Modules"
+cp -r "$installed/Data" "$work/base/config.txt" "$work/won/"
+cp "$sources/game/world/tests/data/TriggerTargets.txt" "$work/won/Modules/Way.txt"
+(cd "$work/won" && "$tool" compile Modules/Way.txt --data . > /dev/null) || fail "the won dungeon cannot be compiled"
 
 # The game resumes its only saved game (the entrance's resume switch, then
 # the loaded game's OK), then saves it again as "A" from the game menu.
@@ -73,17 +91,26 @@ wait 3
 exit"
 
 # Each case: its name, the folder it starts from, the program (tool or
-# game) and its arguments; a game's case also its input script.
+# game) and its arguments; a game's case also its input script and the
+# seed and frame time it is played with.
 cases=(
   "tool-compile|base|tool|compile Modules/Sample.txt --data ."
   "tool-save|saved|tool|sim Modules/Sample.SV0 --data . --ticks 5 --seed 1 --save Modules/Sample.SV1"
   "game-compile|base|game|Modules/Sample.txt"
   "game-save|saved|game|Modules/Sample.VYR"
+  "game-win|won|game|Modules/Way.VYR"
 )
 script_of() {
   case "$1" in
     game-compile) printf 'state 9\nwait 2\nexit\n' ;;
     game-save) echo "$resume_and_save" ;;
+    game-win) cat "$sources/game/shell/tests/data/win-store-hall.input" ;;
+  esac
+}
+played_with() {
+  case "$1" in
+    game-win) echo "VYR_SEED=5085 VYR_FRAME_MS=170" ;;
+    *) echo "VYR_SEED=7 VYR_FRAME_MS=16" ;;
   esac
 }
 
@@ -115,7 +142,8 @@ run() {
     (cd "$dir" && env "${hook[@]}" "$tool" $arguments > run.out 2> run.err; echo $? > ../$name-$n.rc)
   else
     script_of "$name" > "$dir/input.txt"
-    (cd "$dir" && env "${hook[@]}" VYR_HEADLESS=1 VYR_FRAME_MS=16 VYR_SEED=7 VYR_INPUT=input.txt \
+    # shellcheck disable=SC2046
+    (cd "$dir" && env "${hook[@]}" VYR_HEADLESS=1 $(played_with "$name") VYR_INPUT=input.txt \
       timeout -k 5 300 "$game" $arguments > run.out 2> run.err; echo $? > ../$name-$n.rc)
   fi
 }
@@ -127,10 +155,10 @@ run() {
 # compiled and written), and its compile log, written as the compile goes,
 # may hold the first lines of that run's log alone.
 check_files() {
-  local name="$1" from="$2" dir="$3" program="$4" files="$5"
+  local name="$1" from="$2" dir="$3" program="$4" files="$5" n="$6"
   local temporaries
   temporaries=$(find "$dir" -name '.vyrtmp-*' | head -3)
-  [ -z "$temporaries" ] || fail "$name: a temporary file is left: $temporaries"
+  [ -z "$temporaries" ] || fail "$name N=$n: a temporary file is left: $temporaries"
   local file hash
   while read -r file hash; do
     if [ "$program" = game ] || [[ "$file" == *.log ]]; then
@@ -140,12 +168,13 @@ check_files() {
       local cut expected
       cut=$(grep -v '^Starts: \|^Ends: ' "$dir/$file")
       expected=$(grep -v '^Starts: \|^Ends: ' "$work/runs/$name-0/$file")
-      [ "${expected#"$cut"}" != "$expected" ] && continue
+      # Empty, it is cut before its first line.
+      { [ -z "$cut" ] || [ "${expected#"$cut"}" != "$expected" ]; } && continue
     fi
-    fail "$name: $file was changed by a run that failed"
+    fail "$name N=$n: $file was changed by a run that failed: $(diff "$dir/$file" "$work/runs/$name-0/$file" | head -5)"
   done < <(grep -vxF -f "$work/$from.state" "$files")
   while read -r file hash; do
-    [ -e "$dir/$file" ] || fail "$name: $file was removed by a run that failed"
+    [ -e "$dir/$file" ] || fail "$name N=$n: $file was removed by a run that failed"
   done < "$work/$from.state"
 }
 
@@ -183,10 +212,31 @@ check() {
       [[ -z "$rest" || "$rest" == "Attempting to terminate now." ]] ||
       fail "$name N=$n: not told as terminal error 3: $(head -8 "$told")"
   fi
-  check_files "$name" "$from" "$dir" "$program" "$dir.files"
+  check_files "$name" "$from" "$dir" "$program" "$dir.files" "$n"
 }
 
-for from in base saved; do state "$work/$from" > "$work/$from.state"; done
+# A run with the N-th allocation failing and its check, made in the
+# background: what fails is kept in $work/failed-NAME-N.
+run_and_check() {
+  local name="$1" from="$2" program="$3" arguments="$4" n="$5"
+  run "$name" "$from" "$program" "$arguments" "$n"
+  (check "$name" "$from" "$program" "$n") > "$work/runs/$name-$n.verdict" 2>&1 ||
+    mv "$work/runs/$name-$n.verdict" "$work/failed-$name-$n"
+  rm -rf "$work/runs/$name-$n" "$work/runs/$name-$n".*
+}
+
+# Ends the test with the first failure any run has met, once the runs
+# under way are over.
+stop_at_a_failure() {
+  local failed
+  failed=$(find "$work" -maxdepth 1 -name 'failed-*' | head -1)
+  [ -z "$failed" ] && return
+  wait
+  cat "$failed"
+  exit 1
+}
+
+for from in base saved won; do state "$work/$from" > "$work/$from.state"; done
 mkdir -p "$work/runs"
 runs=0
 for entry in "${cases[@]}"; do
@@ -198,30 +248,18 @@ for entry in "${cases[@]}"; do
   [ -n "$last" ] || fail "$name: the run without a failure tells no count"
   grep -v "$counted" "$work/runs/$name-0/run.err" > "$work/runs/$name-0.told"
   state "$work/runs/$name-0" > "$work/$name.state"
-  if [ "$runs_per_case" = all ]; then
-    chosen=$(seq 1 "$last")
-  else
-    chosen=$(for ((i = 1; i <= runs_per_case; ++i)); do echo $(((last * i + runs_per_case - 1) / runs_per_case)); done | uniq)
-  fi
+  chosen=$( (seq "$stride" "$stride" "$last"; echo "$last") | uniq)
   # And memory that stays out from the middle on, as it does for real: what
   # the failure's own report needs fails too.
   chosen="$chosen $(((last + 1) / 2))+"
-  batch=()
-  for n in $chosen ""; do
-    if [ -n "$n" ]; then
-      batch+=("$n")
-      run "$name" "$from" "$program" "$arguments" "$n" &
-    fi
-    if [ ${#batch[@]} -gt 0 ] && { [ ${#batch[@]} -ge "$jobs" ] || [ -z "$n" ]; }; then
-      wait
-      for m in "${batch[@]}"; do
-        check "$name" "$from" "$program" "$m"
-        runs=$((runs + 1))
-        rm -rf "$work/runs/$name-$m" "$work/runs/$name-$m".*
-      done
-      batch=()
-    fi
+  for n in $chosen; do
+    while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n; done
+    stop_at_a_failure
+    run_and_check "$name" "$from" "$program" "$arguments" "$n" &
+    runs=$((runs + 1))
   done
-  echo "$name: $last allocations, failed at $chosen" | tr '\n' ' ' | sed 's/ *$/\n/' | cut -c1-200
+  wait
+  stop_at_a_failure
+  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn (one in $stride and the last), all from $(((last + 1) / 2)) on"
 done
 echo "ok ($runs runs with a failure)"

@@ -143,6 +143,25 @@ TEST_F(WallTableDialogsTest, AnActionIsRequired) {
   EXPECT_TRUE(Has(Line("lamp"), "ACTION=(ACTION_LIGHT,NULL,NULL)\tSTRENGTH=(7)")) << Line("lamp");
 }
 
+// A door made in a hand, with a secondary the action ignores: of the
+// check's tests that fail, the last one's text is the one shown.
+TEST_F(WallTableDialogsTest, AnActionsObjectsShowTheLastFailingTestsText) {
+  ActionDefinition* inHand =
+      EditActionRecord(data->converter->GetActionFromUniqueID("ACTION_CREATE_NEW_IN_HAND"));
+  ASSERT_NE(inHand, nullptr);
+  ObjectDefinition* door = Object("DOOR_WOODEN");
+  ObjectDefinition* bread = Object("FOOD_BREAD");
+  Answer<CDlgEditItemWallAction>([&](CDlgEditItemWallAction& dialog) {
+    dialog.action = inHand;
+    dialog.table.Row(dialog.objects[0]).target = door;
+    dialog.table.Row(dialog.objects[1]).target = bread;
+    return EditDialogResult::Ok;
+  });
+  EXPECT_FALSE(Edit("lamp"));
+  ExpectRefused({"New object (action \"ACTION_CREATE_NEW_IN_HAND\") secondary action object will "
+                 "be ignored. Expecting no object."});
+}
+
 TEST_F(WallTableDialogsTest, SoundAndWallsetTitlesAndValues) {
   Answer<CDlgEditItemTable>([](CDlgEditItemTable& dialog) {
     Control(dialog, "Loop").checked = false;

@@ -1,16 +1,18 @@
 // The objects before a mirror on every road of the mirror and reincarnation
-// screens and of the roster's actions: after each step every item lies in
-// exactly one place (a seated object also lies on the mirror's tile until the
-// choice), a choice takes off the tile what the champion holds, and a cancel
-// leaves the mirror's tile as it was.
+// screens, every road off them and the roster's actions, and a conversion
+// whose action sends its own member into a mirror: after each step every
+// item lies in exactly one place, a choice keeps what the champion holds,
+// and a cancel leaves the mirror's tile as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/VyrData.h"
 #include "data/convert/VyrConvertText.h"
+#include "game/actions/ActionConversion.h"
 #include "game/actions/ActionRemaining.h"
 #include "game/media/view/VyrMediaView.h"
 #include "game/shell/ShellGlobals.h"
@@ -23,7 +25,9 @@
 #include "game/shell/states/ProgState.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/tests/ShellFixture.h"
+#include "game/world/WorldNewGame.h"
 #include "game/world/party/WorldMirrorSeating.h"
+#include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/verify/ItemTableCheck.h"
@@ -78,6 +82,7 @@ struct Road {
   const char* held;            // the champion's holdings then; null: as seated
   std::vector<Ending> endings;
   const char* cancelled;  // the objects before the mirror after a cancel; null: as before
+  const char* chosen = "";  // the objects before the mirror after a choice
 };
 
 class ShellMirrorObjectsTest : public ShellFixture {
@@ -153,6 +158,11 @@ class ShellMirrorObjectsTest : public ShellFixture {
     }
     return chain;
   }
+  // A standard object's place on the wall: its display offsets.
+  std::pair<int8_t, int8_t> Offsets(int16_t item) const {
+    const StandardItemData* data = GameModule->items[item].Standard();
+    return data != nullptr ? std::pair{data->pixelX, data->pixelY} : std::pair<int8_t, int8_t>{};
+  }
   // What lies before the mirror, the mirror left out.
   std::string BeforeMirror() const {
     std::string text;
@@ -174,7 +184,7 @@ class ShellMirrorObjectsTest : public ShellFixture {
       EXPECT_GT(item, 0) << object.type;
       if (object.content != nullptr) {
         int count = 0;
-        int16_t* places = module.HeldItems(item, count);
+        int16_t* places = module.ItemHoldings(item, count);
         EXPECT_GT(count, 0) << object.type;
         if (count > 0) places[0] = module.CreateNewItem(Type(object.content));
       }
@@ -185,57 +195,11 @@ class ShellMirrorObjectsTest : public ShellFixture {
     return items;
   }
 
-  // Every item in one place; while a champion is seated, an object of the
-  // mirror's tile at its position may also be named once in the champion's
-  // holdings: for the check they are unlinked, as the choice would do, and
-  // then linked back as they were.
-  ::testing::AssertionResult TableHolds() {
-    VyrModule& module = *GameModule;
-    WorldPlace at{};
-    uint8_t position = 0;
-    std::vector<int16_t> chain;
-    int16_t* head = nullptr;
-    const CharacterRecord* seated = MirrorSeatingCandidate(&at, &position);
-    if (seated != nullptr) {
-      head = module.CellHead(at.x, at.y, at.level);
-      for (int16_t item = *head; item != 0 && chain.size() < ItemTableSize;
-           item = module.items[item].next) {
-        chain.push_back(item);
-      }
-      const std::vector<bool> held = HeldBy(*seated);
-      int16_t* link = head;
-      for (const int16_t item : chain) {
-        if (held[item] && module.items[item].position == position) continue;
-        *link = item;
-        link = &module.items[item].next;
-      }
-      *link = 0;
-    }
+  // Every item in one place, whether or not a champion is seated.
+  static ::testing::AssertionResult TableHolds() {
     std::string fault;
-    const bool consistent = CheckItemTable(module, &fault);
-    if (head != nullptr) {
-      *head = chain.empty() ? 0 : chain.front();
-      for (size_t i = 0; i < chain.size(); ++i) {
-        module.items[chain[i]].next = i + 1 < chain.size() ? chain[i + 1] : 0;
-      }
-    }
-    if (consistent) return ::testing::AssertionSuccess();
+    if (CheckItemTable(*GameModule, &fault)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << fault;
-  }
-  // What the champion holds anywhere, the mouse hand counted as its own.
-  std::vector<bool> HeldBy(const CharacterRecord& seated) const {
-    std::vector<bool> held(ItemTableSize, false);
-    std::vector<int16_t> open(std::begin(seated.slots), std::end(seated.slots));
-    open.push_back(GameModule->party.mouseItem);
-    for (size_t next = 0; next < open.size(); ++next) {
-      const int16_t item = open[next];
-      if (item <= 0 || item >= ItemTableSize || held[item]) continue;
-      held[item] = true;
-      int count = 0;
-      const int16_t* inner = GameModule->ItemHoldings(item, count);
-      open.insert(open.end(), inner, inner + count);
-    }
-    return held;
   }
 
   void PressAt(int32_t x, int32_t y) {
@@ -284,6 +248,8 @@ class ShellMirrorObjectsTest : public ShellFixture {
     const std::vector<int16_t> laid = Lay(road.laid);
     const std::vector<int16_t> chainBefore = Chain();
     const std::string before = BeforeMirror();
+    std::vector<std::pair<int8_t, int8_t>> offsets;
+    for (const int16_t item : laid) offsets.push_back(Offsets(item));
     ASSERT_TRUE(TableHolds());
     if (ending != Ending::Join) {
       PressMirror();
@@ -308,11 +274,15 @@ class ShellMirrorObjectsTest : public ShellFixture {
       EXPECT_EQ(BeforeMirror(), road.cancelled != nullptr ? road.cancelled : before);
       if (road.cancelled == nullptr) {
         EXPECT_EQ(Chain(), chainBefore);
+        // Each lies where it lay on the wall.
+        for (size_t i = 0; i < laid.size(); ++i) {
+          EXPECT_EQ(Offsets(laid[i]), offsets[i]) << road.laid[i].type << " " << i;
+        }
       }
     } else {
       ASSERT_NE(bryn, nullptr);
       EXPECT_EQ(GameModule->items[mirror].Wall()->mirrorCharacter, -1);
-      EXPECT_EQ(Chain(), std::vector<int16_t>{mirror});
+      EXPECT_EQ(BeforeMirror(), road.chosen);
       EXPECT_EQ(Holdings(bryn), ending == Ending::Join ? road.seated
                                 : road.held != nullptr ? road.held
                                                        : road.seated);
@@ -349,6 +319,13 @@ TEST_F(ShellMirrorObjectsTest, EveryObjectLiesInOnePlaceOnEveryRoadOfTheMirror) 
       {"a full container with more objects after it",
        {{"QUIVER_SMALL", nullptr}, {"WEAPON_ARROW", nullptr}, {"WEAPON_ARROW", nullptr}},
        "9:QUIVER_SMALL(WEAPON_ARROW) 10:WEAPON_ARROW", {}, nullptr, ChoiceJoinCancel, nullptr},
+      {"more arrows than Bryn has places for, the last refused",
+       std::vector<Laid>(22, Laid{"WEAPON_ARROW", nullptr}),
+       "9:WEAPON_ARROW 10:WEAPON_ARROW 11:WEAPON_ARROW 12:WEAPON_ARROW 13:WEAPON_ARROW "
+       "14:WEAPON_ARROW 15:WEAPON_ARROW 16:WEAPON_ARROW 17:WEAPON_ARROW 18:WEAPON_ARROW 19:WEAPON_ARROW 20:WEAPON_ARROW 21:WEAPON_ARROW "
+       "22:WEAPON_ARROW 23:WEAPON_ARROW 24:WEAPON_ARROW 25:WEAPON_ARROW 26:WEAPON_ARROW "
+       "27:WEAPON_ARROW 28:WEAPON_ARROW 29:WEAPON_ARROW",
+       {}, nullptr, ChoiceJoinCancel, nullptr, "WEAPON_ARROW"},
       {"a container with its own contents",
        {{"CONTAINER_QUIVER", "WEAPON_ARROW"}, {"WEAPON_ARROW", nullptr}},
        "9:CONTAINER_QUIVER(WEAPON_ARROW,WEAPON_ARROW)", {}, nullptr, ChoiceJoinCancel, nullptr},
@@ -383,6 +360,35 @@ TEST_F(ShellMirrorObjectsTest, EveryObjectLiesInOnePlaceOnEveryRoadOfTheMirror) 
       {"a parting called by an examined object",
        {{"STONE_PARTING", nullptr}},
        "10:STONE_PARTING", {10, Eye, 13}, "13:STONE_BRIGHT", ScreenEndings, "STONE_BRIGHT"},
+      // What an examined object's action does to the mouse hand, the tile
+      // ahead, the examiner's holdings or the party's tile stays done; the
+      // rest goes back.
+      {"the mouse hand swapped by an examined object",
+       {{"STONE_SWAPPING", nullptr}},
+       "10:STONE_SWAPPING", {10, Eye, 13}, "13:STONE_BRIGHT", ScreenEndings, "STONE_BRIGHT"},
+      {"the mouse hand robbed by an examined object",
+       {{"STONE_STEALING", nullptr}},
+       "10:STONE_STEALING", {10, Eye, 13}, "13:STONE_BRIGHT", ScreenEndings, "STONE_BRIGHT"},
+      {"the tile ahead swapped by an examined object",
+       {{"WEAPON_ARROW", nullptr}, {"STONE_SWAPPING_AHEAD", nullptr}},
+       "10:WEAPON_ARROW 11:STONE_SWAPPING_AHEAD", {11, Eye, 13}, "10:WEAPON_ARROW 13:STONE_BRIGHT",
+       ScreenEndings, "WEAPON_ARROW STONE_BRIGHT"},
+      {"everything put down ahead by an examined object",
+       {{"WEAPON_ARROW", nullptr}, {"STONE_DROPPING_AHEAD", nullptr}},
+       "10:WEAPON_ARROW 11:STONE_DROPPING_AHEAD", {11, Eye, 13}, "13:STONE_BRIGHT",
+       ScreenEndings, "WEAPON_ARROW STONE_BRIGHT", "WEAPON_ARROW"},
+      {"an arrow put down on the party's tile by an examined object",
+       {{"WEAPON_ARROW", nullptr}, {"STONE_DROPPING", nullptr}},
+       "10:WEAPON_ARROW 11:STONE_DROPPING", {11, Eye, 13}, "13:STONE_BRIGHT", ScreenEndings,
+       "STONE_BRIGHT"},
+      {"the examiner robbed by an examined object",
+       {{"WEAPON_ARROW", nullptr}, {"STONE_ROBBING", nullptr}},
+       "10:WEAPON_ARROW 11:STONE_ROBBING", {11, Eye, 13}, "13:STONE_BRIGHT", ScreenEndings,
+       "STONE_BRIGHT"},
+      {"arrows gathered from ahead by an examined object",
+       {{"WEAPON_ARROW", nullptr}, {"STONE_GATHERING", nullptr}},
+       "10:WEAPON_ARROW 11:STONE_GATHERING", {11, Eye, 13}, "10:WEAPON_ARROW 13:STONE_BRIGHT",
+       ScreenEndings, "WEAPON_ARROW STONE_BRIGHT"},
       {"an unequip conversion",
        {{"HELM_WORN", nullptr}},
        "0:HELM_WORN", {0, 13}, "13:HELM_PLAIN", ScreenEndings, "HELM_PLAIN"},
@@ -396,6 +402,150 @@ TEST_F(ShellMirrorObjectsTest, EveryObjectLiesInOnePlaceOnEveryRoadOfTheMirror) 
   }
 }
 
+// Every road off the mirror screens ends the seating before the game goes on
+// anywhere: the next frame (or the save, or the snapshot) finds a saving,
+// quitting or ending action's state, Bryn dead, or a second champion seated,
+// and cancels. Bryn is in the mirror alone, and the arrow and what the
+// examined stone became lie before it, in the game and in what is saved.
+TEST_F(ShellMirrorObjectsTest, EveryRoadOffTheMirrorScreensEndsTheSeatingFirst) {
+  const std::string savedAt = (*installation) / "Modules/MirrorObjects.SV1";
+  const std::string snapshotAt = (*installation) / "snapshot";
+  const auto examine = [this] {
+    PressBox(11);
+    PressBox(EyePoint);
+  };
+  const struct {
+    const char* name;
+    const char* stone;
+    std::function<void()> road;  // taken on the mirror screen
+    int32_t state;               // where the road leads
+    std::string saved;           // the saved game it writes; empty: none
+  } departures[] = {
+      {"a saving action, then the menu's save", "STONE_SAVING",
+       [&] {
+         examine();
+         SetOwnedText(&Shell.SaveFilePath, savedAt.c_str());
+         ProgStateSaving();
+       },
+       StateSaved, savedAt},
+      {"a quitting action", "STONE_QUITTING", examine, StateQuitCredits, ""},
+      {"the fuse's ending", "STONE_FUSING",
+       [&] {
+         // A warden trapped in the wall ahead, in a dungeon the fuse ends.
+         GameModule->endOfGame = 1;
+         const int16_t warden = GameModule->CreateNewItem(Type("WARDEN_TRAPPED"));
+         ASSERT_GT(warden, 0);
+         GameModule->AddItemToTile(warden, cell.x, cell.y, cell.level, TilePositionCentre, false);
+         examine();
+       },
+       StateEndGameFuseUmbrak, ""},
+      {"Bryn's death", "STONE_WOUNDING", examine, StateInDungeon, ""},
+      {"a second seating", "STONE_DULL",
+       [&] {
+         Roster.MirrorSlot = GetSparePartySlot();
+         PrepareCharacterFromMirror(Named("mirror_calla"));
+         EXPECT_NE(MirrorSeatingCandidate(), nullptr) << "Calla is seated";
+         EXPECT_TRUE(TableHolds());
+       },
+       StateInDungeon, ""},
+      {"the snapshot at the end of a run", "STONE_DULL",
+       [&] {
+         ShellHooks.snapshotFolder = snapshotAt;
+         WriteShellSnapshot();
+         ShellHooks.snapshotFolder.clear();
+       },
+       StateInDungeon, snapshotAt + "/state.sav"},
+  };
+  for (const auto& departure : departures) {
+    SCOPED_TRACE(departure.name);
+    Fresh();
+    Lay({{"WEAPON_ARROW", nullptr}, {departure.stone, nullptr}});
+    const std::string before = BeforeMirror();
+    PressMirror();
+    ASSERT_EQ(Shell.CurrentProgState, StateInMirror);
+    departure.road();
+    EXPECT_TRUE(TableHolds());
+    // What the next frame does first.
+    SettleMirrorSeating();
+    EXPECT_EQ(Shell.CurrentProgState, departure.state);
+    EXPECT_EQ(MirrorSeatingCandidate(), nullptr);
+    EXPECT_EQ(Shell.SheetMember, nullptr);
+    const auto inTheMirror = [&] {
+      EXPECT_TRUE(TableHolds());
+      EXPECT_EQ(GameModule->party.members[1], nullptr);
+      EXPECT_EQ(GameModule->party.members[2], nullptr);
+      EXPECT_GE(GameModule->items[mirror].Wall()->mirrorCharacter, 0);
+      const bool examined = std::string(departure.stone) != "STONE_DULL";
+      EXPECT_EQ(BeforeMirror(), examined ? "WEAPON_ARROW STONE_BRIGHT" : before);
+    };
+    inTheMirror();
+    if (!departure.saved.empty()) {
+      SCOPED_TRACE("the saved game");
+      ASSERT_EQ(LD(departure.saved.c_str(), true), 0);
+      inTheMirror();
+    }
+  }
+}
+
+// A conversion whose action sends its own member into a mirror: the
+// member's record is freed in the middle of the operation that ran it. The
+// object goes where the member's objects went, or back where it lay, and
+// every object lies in one place.
+TEST_F(ShellMirrorObjectsTest, AConversionThatSendsItsMemberIntoAMirrorLeavesNothingBehind) {
+  const struct {
+    const char* name;
+    std::function<void(CharacterRecord* arden)> road;
+    const char* partysTile;  // what then lies where the party stands
+  } roads[] = {
+      {"a leaving helm stowed as the party enters",
+       [this](CharacterRecord* arden) {
+         const int16_t helm = GameModule->CreateNewItem(Type("HELM_LEAVING"));
+         const PartyRecord& at = GameModule->party;
+         GameModule->AddItemToTile(helm, at.x, at.y, at.level,
+                                   static_cast<uint8_t>(GameModule->GetMemberTilePosition(arden)),
+                                   false);
+         AddItemsToBackpacks();
+       },
+       "HELM_PLAIN"},
+      {"a leaving helm put on through the sheet",
+       [this](CharacterRecord* arden) {
+         ChangeProgState(StateInCharacter);
+         Shell.SheetMember = arden;
+         GameModule->party.mouseItem = GameModule->CreateNewItem(Type("HELM_LEAVING"));
+         PressBox(SlotHead);
+       },
+       "HELM_PLAIN"},
+      {"a parting stone converted in the backpack",
+       [this](CharacterRecord* arden) {
+         int16_t& slot = arden->slots[SlotBackpack + 9];
+         slot = GameModule->CreateNewItem(Type("STONE_PARTING"));
+         const ObjectDefinition* stone = GameModule->ItemObject(slot);
+         const PartyRecord& at = GameModule->party;
+         ConvertItem(slot, stone->conversions[ConvertExamine], 0, 0, 0, &slot, &slot, at.x, at.y,
+                     at.level, TilePositionCentre, at.facing, PlaceOnPartysTile, nullptr);
+       },
+       "STONE_BRIGHT"},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    Fresh();
+    CharacterRecord* arden = GameModule->party.members[0];
+    ASSERT_NE(arden, nullptr);
+    road.road(arden);
+    EXPECT_TRUE(TableHolds());
+    EXPECT_EQ(GameModule->party.members[0], nullptr);
+    EXPECT_GE(GameModule->items[Named("mirror_spare")].Wall()->mirrorCharacter, 0);
+    const PartyRecord& at = GameModule->party;
+    std::string lying;
+    int steps = 0;
+    for (int16_t item = GameModule->FirstItemOnTile(at.x, at.y, at.level); item != 0;
+         item = GameModule->NextOnChain(item, steps)) {
+      lying += (lying.empty() ? "" : " ") + Describe(item);
+    }
+    EXPECT_EQ(lying, road.partysTile);
+  }
+}
+
 // A member sent back into a mirror with its quiver and an arrow, and joined
 // again: the arrow goes into the quiver and off the tile.
 TEST_F(ShellMirrorObjectsTest, AMemberRemovedWithItemsJoinsAgainWithThem) {
@@ -405,7 +555,7 @@ TEST_F(ShellMirrorObjectsTest, AMemberRemovedWithItemsJoinsAgainWithThem) {
   ASSERT_NE(arden, nullptr);
   const int16_t quiver = module.CreateNewItem(Type("CONTAINER_QUIVER"));
   int count = 0;
-  module.HeldItems(quiver, count)[0] = module.CreateNewItem(Type("WEAPON_ARROW"));
+  module.ItemHoldings(quiver, count)[0] = module.CreateNewItem(Type("WEAPON_ARROW"));
   arden->slots[SlotSheath] = quiver;
   arden->slots[SlotSheath + 1] = module.CreateNewItem(Type("WEAPON_ARROW"));
   ASSERT_TRUE(TableHolds());

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "game/shell/load/ShellCompileLog.h"
 #include "game/shell/tests/ShellFixture.h"
 #include "module/VyrModuleCompileLog.h"
+#include "support/tests/FileSizeLimit.h"
 #include "support/utilVersion.h"
 
 namespace {
@@ -74,6 +80,68 @@ TEST_F(ShellCompileLogTest, AModuleNotWrittenIsToldInTheLogAndTheResults) {
   EXPECT_EQ(CompileResultsText(0, 0, "Modules/Pit.VYR:\ncannot be written"), Shell.ResultsText);
   EXPECT_EQ(told, TempFolder::Read(path));
 }
+
+// What stands at the log's place, and what becomes of the log there.
+struct LogPlace {
+  const char* name;
+  void (*make)(const std::string& log);
+  rlim_t fileLimit;  // a full disk: no file grows past it; 0 none
+  int error;         // why it was not written; 0: it was
+  const char* words;  // null: the system's words for the error
+};
+
+const LogPlace logPlaces[] = {
+    {"Written", [](const std::string&) {}, 0, 0, nullptr},
+    {"AFolder", [](const std::string& log) { ASSERT_TRUE(std::filesystem::create_directory(log)); }, 0,
+     EISDIR, nullptr},
+    {"ALinkToADevice", [](const std::string& log) { ASSERT_EQ(symlink("/dev/full", log.c_str()), 0); }, 0,
+     EINVAL, "Not a regular file"},
+    {"ALinkIntoAMissingFolder",
+     [](const std::string& log) { ASSERT_EQ(symlink("missing/Pit.log", log.c_str()), 0); }, 0, ENOENT,
+     nullptr},
+    {"AFullDisk", [](const std::string&) {}, 64, EFBIG, nullptr},
+};
+
+class ShellCompileLogPlaceTest : public ShellCompileLogTest,
+                                 public ::testing::WithParamInterface<LogPlace> {};
+
+// Mended: a log the game could not open or write was still the place the
+// results sent the player to, and the writer kept no reason for an open
+// that failed. The results now name the log and why instead, whatever the
+// counts; a log written whole is pointed at as before.
+TEST_P(ShellCompileLogPlaceTest, ResultsNeverPointAtALogThatWasNotWritten) {
+  const LogPlace& place = GetParam();
+  const std::string log = folder / "Pit.log";
+  place.make(log);
+  {
+    std::unique_ptr<FileSizeLimit> full;
+    if (place.fileLimit > 0) full = std::make_unique<FileSizeLimit>(place.fileLimit);
+    Vyr::OpenErrorLog(log.c_str());
+    Vyr::MakeErrorLog(1, 12, 0, "Unknown key");
+    Vyr::CloseErrorLog(1, 0);
+  }
+  const CompileLogSummary last = LastCompileLog();
+  EXPECT_EQ(last.written, place.error == 0);
+  EXPECT_EQ(last.error, place.error);
+  const bool seeLog = Shell.ResultsText.find("PLEASE SEE LOG FILE FOR DETAILS") != std::string::npos;
+  if (place.error == 0) {
+    EXPECT_TRUE(seeLog) << Shell.ResultsText;
+    EXPECT_NE(TempFolder::Read(log).find("Warning (line 12): Unknown key"), std::string::npos);
+    return;
+  }
+  EXPECT_FALSE(seeLog) << Shell.ResultsText;
+  const std::string reason = place.words != nullptr ? place.words : strerror(place.error);
+  const std::string told = "LOG FILE COULD NOT BE WRITTEN\\" + BitmapFontText(log + ":\n" + reason);
+  EXPECT_NE(Shell.ResultsText.find(told), std::string::npos) << Shell.ResultsText;
+  EXPECT_NE(Shell.ResultsText.find("VYR FILE SUCCESSFULLY CREATED"), std::string::npos);
+  // A module not written later keeps the log's words beside its own.
+  TellCompiledModuleNotWritten("Modules/Pit.VYR", ENOSPC);
+  EXPECT_NE(Shell.ResultsText.find(told), std::string::npos) << Shell.ResultsText;
+  EXPECT_NE(Shell.ResultsText.find("VYR FILE HAS NOT BEEN CREATED"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ShellCompileLogPlaceTest, ::testing::ValuesIn(logPlaces),
+                         [](const ::testing::TestParamInfo<LogPlace>& info) { return info.param.name; });
 
 TEST_F(ShellCompileLogTest, WithoutALogTheResultsAreStillBuilt) {
   Vyr::OpenErrorLog(nullptr);

@@ -11,6 +11,7 @@
 #include "data/VyrData.h"
 #include "game/media/MediaDrawLog.h"
 #include "game/media/MediaGlobals.h"
+#include "game/media/VyrFont.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/load/ShellDiscovery.h"
@@ -22,6 +23,7 @@
 #include "game/shell/tests/ShellFixture.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
 #include "platform/PlatformSnapshot.h"
 #include "platform/tests/GoldenHashes.h"
 #include "support/utilVersion.h"
@@ -218,6 +220,64 @@ TEST_F(ShellMenusTest, TheGameMenuSaysWhereSavingIsAllowed) {
   module.compileCriticals = 1;
   EXPECT_FALSE(MenuSaveAllowed(&status));
   EXPECT_EQ(status, name + "\\CAN'T SAVE DUE TO COMPILE ERRORS");
+}
+
+// The text lines of a font text; empty ones left out when asked.
+std::vector<std::string> TextLines(const std::string& text, bool empty) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t end = text.find('\\'); ; end = text.find('\\', from)) {
+    const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (empty || !line.empty()) lines.push_back(line);
+    if (end == std::string::npos) return lines;
+    from = end + 1;
+  }
+}
+
+// Results that tell a log and a module not written ran into the OK button:
+// the box keeps every line of words above it, giving up empty lines, the
+// first (under the heading's rule) first. (With VYR_TEST_IMAGES=DIR each box is DIR/menu-NAME.png.)
+TEST_F(ShellMenusTest, TheLongestCompileResultsStayAboveTheButton) {
+  ShellInstallation installation;
+  LoadSample(installation, 1);
+  const std::string log = "Modules/Deeper/Second.log:\nNo space left on device";
+  const std::string module = "Modules/Deeper/Second.VYR:\nNo space left on device";
+  const struct {
+    const char* name;
+    std::string text;
+    size_t emptyLinesShown;
+  } cases[] = {
+      {"compile-results-log-not-written", CompileResultsText(12, 0, "", log), 3},
+      {"compile-results-log-not-written-too-many-errors", CompileResultsText(12, 1, "", log), 2},
+      {"compile-results-log-and-module-not-written", CompileResultsText(12, 0, module, log), 1},
+  };
+  const ScreenPoint at = MenuOrigin(MenuPlacementCentred);
+  const VyrFont& font = *Media.GameFont;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shell.ResultsText = c.text;
+    std::vector<MediaDrawCall> log;
+    MediaDrawLogSet(&log);
+    Clear();
+    DrawMenuCompileResults();
+    MediaDrawLogSet(nullptr);
+    const PlatformSurface& picture = *Shell.GameGraphics->BackBuffer->Pixels();
+    if (const char* folder = getenv("VYR_TEST_IMAGES")) {
+      PlatformSurfaceSavePNG(picture, (std::string(folder) + "/menu-" + c.name + ".png").c_str());
+    }
+    const MediaDrawCall* results = nullptr;
+    for (const MediaDrawCall& call : log) {
+      if (call.kind == MediaDrawKind::Text && call.y == at.y + 37) results = &call;
+    }
+    ASSERT_NE(results, nullptr);
+    const std::vector<std::string> shown = TextLines(results->text, true);
+    EXPECT_EQ(TextLines(results->text, false), TextLines(c.text, false));
+    EXPECT_EQ(shown.size() - TextLines(results->text, false).size(), c.emptyLinesShown);
+    const int32_t lastTop = results->y + static_cast<int32_t>(shown.size() - 1) * (font.glyphHeight + font.gaps[0]);
+    EXPECT_LE(lastTop + font.glyphHeight, at.y + MenuButtonTop(MenuButtonSingle));
+  }
+  ExpectGoldenHash(VYR_TEST_DATA_DIR "/MenuGoldens.txt", "compile-results-log-and-module-not-written",
+                   SurfaceHash24(*Shell.GameGraphics->BackBuffer->Pixels()));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "game/shell/states/ProgStatesShared.h"
 #include "game/shell/screens/ShellOracle.h"
 #include "game/shell/screens/ShellPartyMaker.h"
+#include "game/shell/screens/ShellEndings.h"
 #include "game/shell/screens/ShellScreenViews.h"
 #include "game/shell/screens/ShellStats.h"
 #include "game/shell/tests/ShellFixture.h"
@@ -39,6 +40,7 @@
 #include "module/VyrModule.h"
 #include "platform/PlatformSnapshot.h"
 #include "support/tests/FileSizeLimit.h"
+#include "support/utilB.h"
 
 namespace {
 
@@ -314,35 +316,6 @@ void WinAPlace() {
   FreeSecretItemList();
 }
 
-// After critical errors no compiled file was written, yet the store reloads
-// the compiled file's name: a missing one ends the game, and one an earlier
-// compile left takes the new hall of fame.
-TEST_F(ShellEndOfGameTest, AfterCriticalErrorsTheStoreReloadsTheCompiledFileItNames) {
-  ShellInstallation installation;
-  LoadSample(installation, 7);
-  const std::string broken = SampleWithACriticalError();
-  ASSERT_NE(broken, TempFolder::Read(installation / "Modules/Sample.txt"));
-  installation.Folder().Write("Modules/Sample.txt", broken);
-  const std::string older = TempFolder::Read(installation / "Modules/Sample.VYR");
-  ASSERT_FALSE(older.empty());
-  std::filesystem::remove(installation / "Modules/Sample.VYR");
-  CompileDungeonText("Modules/Sample.txt");
-  ASSERT_GT(GameModule->compileCriticals, 0);
-  EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.VYR");
-  EXPECT_FALSE(std::filesystem::exists(installation / "Modules/Sample.VYR"));
-  WinAPlace();
-  EXPECT_EXIT((void)StoreHallOfFame(), ::testing::ExitedWithCode(1),
-              "Can't open file:\nModules/Sample.VYR");
-
-  installation.Folder().Write("Modules/Sample.VYR", older);
-  ASSERT_EQ(StoreHallOfFame(), "");
-  EXPECT_EQ(GameModule->compileCriticals, 0) << "the older compile's module";
-  EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
-  LD("Modules/Sample.VYR", false);
-  EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
-  EXPECT_EQ(TempFolder::Read(installation / "Modules/Sample.txt"), broken);
-}
-
 // The texts the screen of a new place in the hall of fame draws, and with
 // VYR_TEST_IMAGES=DIR the screen as DIR/NAME.png.
 std::vector<std::string> DrawnPlaceScreen(const std::string& name) {
@@ -399,14 +372,151 @@ TEST_F(ShellEndOfGameTest, OnlyAStoredPlaceInTheHallOfFameIsCongratulated) {
   EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
 }
 
-TEST_F(ShellEndOfGameTest, ATestGameLeavesItsTextUntouched) {
+// Where the module this game was played from stands when the game ends.
+enum class Played {
+  CompiledHere,          // its compile wrote the compiled module
+  ReadFromFile,          // loaded from the compiled module
+  ReplacedMeanwhile,     // written again since, as another compile writes it
+  AnotherDungeonsLeft,   // a compile with critical errors left another dungeon's module
+  NoneLeft,              // a compile with critical errors, and no module there
+  TestGame,              // a test game: the dungeon file is the text
+};
+
+struct StoreRoad {
+  const char* name;
+  Played played;
+  // What the store tells: empty when it stored; exits: the terminal error's
+  // text, which ends the game.
+  const char* why;
+  const char* exits;
+};
+
+const StoreRoad storeRoads[] = {
+    {"TheModuleItsCompileWrote", Played::CompiledHere, "", nullptr},
+    {"TheModuleItRead", Played::ReadFromFile, "", nullptr},
+    {"ReplacedByAnotherCompile", Played::ReplacedMeanwhile,
+     "Modules/Sample.VYR:\nnot this game's module:\nchanged since this game read or wrote it", nullptr},
+    {"AnotherDungeonsModule", Played::AnotherDungeonsLeft,
+     "Modules/Sample.VYR:\nnot this game's module:\nthis game's compile did not write it", nullptr},
+    {"NoModuleFile", Played::NoneLeft, nullptr, "Can't open file:\nModules/Sample.VYR"},
+    {"TestGame", Played::TestGame, "a test game stores no hall of fame", nullptr},
+};
+
+class ShellStoreRoadTest : public ShellFixture, public ::testing::WithParamInterface<StoreRoad> {
+ protected:
+  // The game up to the entrance with the text as Modules/Sample.txt.
+  void LoadText(const std::string& text) {
+    installation.Folder().Write("Modules/Sample.txt", text);
+    StartUp();
+    SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
+    RandSetSeed(7);
+    ASSERT_TRUE(InitSecondary());
+  }
+  void Play(Played played) {
+    const std::string sample = TempFolder::Read(std::string(VYR_CONTENT_DIR) + "/Modules/Sample.txt");
+    switch (played) {
+      case Played::CompiledHere:
+        LoadText(sample);
+        break;
+      case Played::ReadFromFile:
+        LoadText(sample);
+        SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
+        (void)LoadDungeonFile();
+        break;
+      case Played::ReplacedMeanwhile: {
+        LoadText(sample);
+        // The same blocks under another key: the bytes of another compile.
+        utilB bundle;
+        ASSERT_EQ(bundle.Create("Modules/Sample.VYR"), utilBLoaded);
+        ASSERT_EQ(bundle.SaveToFile("Modules/Sample.VYR"), 0);
+        break;
+      }
+      case Played::AnotherDungeonsLeft: {
+        std::string another = sample;
+        for (const char* key : {"NAME=(", "TITLE=("}) {
+          const size_t at = another.find(std::string(key) + "THE SUNKEN VAULT)");
+          ASSERT_NE(at, std::string::npos);
+          another.replace(at + strlen(key), strlen("THE SUNKEN VAULT"), "A SECOND VAULT");
+        }
+        LoadText(another);
+        ASSERT_STREQ(GameModule->title, "A SECOND VAULT");
+        installation.Folder().Write("Modules/Sample.txt", SampleWithACriticalError());
+        (void)CompileDungeonText("Modules/Sample.txt");
+        ASSERT_GT(GameModule->compileCriticals, 0);
+        break;
+      }
+      case Played::NoneLeft:
+        LoadText(SampleWithACriticalError());
+        ASSERT_GT(GameModule->compileCriticals, 0);
+        ASSERT_FALSE(std::filesystem::exists("Modules/Sample.VYR"));
+        break;
+      case Played::TestGame:
+        GameSettings.test = true;
+        LoadText(sample);
+        break;
+    }
+  }
+  // The texts the final menu draws.
+  static std::vector<std::string> EndMenuTexts() {
+    std::vector<MediaDrawCall> log;
+    MediaDrawLogSet(&log);
+    Shell.StateTimer = 0;
+    DrawEndOfGame2();
+    MediaDrawLogSet(nullptr);
+    std::vector<std::string> texts;
+    for (const MediaDrawCall& call : log) {
+      if (call.kind == MediaDrawKind::Text) texts.push_back(call.text);
+    }
+    return texts;
+  }
   ShellInstallation installation;
-  GameSettings.test = true;
-  LoadSample(installation, 7);
-  const std::string before = TempFolder::Read(installation / "Modules/Sample.txt");
-  EXPECT_STREQ(Shell.DungeonFilePath, "Modules/Sample.txt");
-  EXPECT_EQ(StoreHallOfFame(), "a test game stores no hall of fame");
-  EXPECT_EQ(TempFolder::Read(installation / "Modules/Sample.txt"), before);
+};
+
+// Mended: the store wrote the won table into whatever compiled file had the
+// module's name. Only the module the game was played from (compiled and
+// written here, or read) takes it, again after its own write; another file
+// there is left as it is, the screen of the new place says why under the
+// played dungeon's title, and the game keeps its module, so the final menu
+// offers the saved game again, as after a test game's store. No file at all
+// ends the game as it always did.
+TEST_P(ShellStoreRoadTest, AWonPlaceGoesOnlyIntoTheModuleTheGameWasPlayedFrom) {
+  const StoreRoad& road = GetParam();
+  Play(road.played);
+  ASSERT_NE(GameModule, nullptr);
+  WinAPlace();
+  ASSERT_TRUE(Roster.HallOfFameChanged);
+  GameModule->loadedFromSave = 1;  // saved into a slot on the way
+  const std::string title = GameModule->title;
+  if (road.exits != nullptr) {
+    EXPECT_EXIT(RunProgStateHandler(StateEOGSave), ::testing::ExitedWithCode(1), road.exits);
+    return;
+  }
+  const char* file = GameSettings.test ? "Modules/Sample.txt" : "Modules/Sample.VYR";
+  const std::string before = TempFolder::Read(file);
+  ASSERT_FALSE(before.empty());
+  Shell.CurrentProgState = StateEOGSave;
+  RunProgStateHandler(StateEOGSave);
+  EXPECT_EQ(Shell.CurrentProgState, StateEOGHallOfFameChanged);
+  EXPECT_EQ(Shell.HallOfFameNotStored, road.why);
+  const bool stored = Shell.HallOfFameNotStored.empty();
+  const std::vector<std::string> texts = DrawnPlaceScreen(std::string("hall-store-") + road.name);
+  EXPECT_TRUE(Has(texts, title)) << "the played dungeon's title";
+  EXPECT_EQ(Has(texts, HallOfFameCongratulation(Shell.DungeonFilePath)), stored);
+  EXPECT_EQ(Has(texts, HallOfFameNotStoredText(road.why)), !stored);
+  EXPECT_EQ(Has(EndMenuTexts(), "RESTART THIS GAME"), !stored);
+  EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
+  if (!stored) {
+    EXPECT_TRUE(TempFolder::Read(file) == before) << "the file was changed";
+    EXPECT_STREQ(GameModule->title, title.c_str());
+    return;
+  }
+  // Its own write is still the module it was played from.
+  EXPECT_EQ(StoreHallOfFame(), "");
+  LD(file, false);
+  EXPECT_EQ(GameModule->highScores[0].gameId, 4242);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ShellStoreRoadTest, ::testing::ValuesIn(storeRoads),
+                         [](const ::testing::TestParamInfo<StoreRoad>& info) { return info.param.name; });
 
 }  // namespace

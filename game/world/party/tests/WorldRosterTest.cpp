@@ -75,9 +75,10 @@ TEST_F(WorldRoster, AResurrectedChampionDrawsFoodThenWaterAndTakesTheObjectsBefo
   EXPECT_EQ(seated->water, water);
   EXPECT_NE(std::find(std::begin(seated->slots), std::end(seated->slots), before),
             std::end(seated->slots));
-  // Provisional: the pool keeps Bryn and the object still lies there.
+  // Provisional: the pool keeps Bryn, and the object lies in one place,
+  // with the champion.
   EXPECT_EQ(module->characters[0], bryn);
-  EXPECT_EQ(Chain(10, 9, 0), (std::vector<int16_t>{mirror, before, aside}));
+  EXPECT_EQ(Chain(10, 9, 0), (std::vector<int16_t>{mirror, aside}));
 
   TakeCharacterFromMirror(false, false, 100);
   EXPECT_EQ(Messages(), std::vector<std::string>{"AddMessage \"Bryn RESURRECTED.\" 19"});

@@ -1,0 +1,49 @@
+#include "game/actions/ActionPlaceWatch.h"
+
+#include <functional>
+
+#include "game/actions/ActionEquipment.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
+#include "support/utilTrace.h"
+
+VYR_TRACE_MODULE("ActionPlaceWatch")
+
+namespace {
+
+CharacterRecord* MemberOfPlace(const int16_t* place) {
+  int32_t slot = 0;
+  return MemberOwningSlot(place, slot);
+}
+
+}  // namespace
+
+PlaceWatch::PlaceWatch(int16_t* place) : place_(place), member_(MemberOfPlace(place)) {
+  VYR_TRACE(place);
+  const VyrModule* module = GameModule;
+  if (module == nullptr || place == nullptr || member_.Member() != nullptr ||
+      place == &module->party.mouseItem) {
+    return;
+  }
+  // Not a member's slot nor the mouse hand: a content or carried place of
+  // an item, or else the caller's own.
+  const std::less<const int16_t*> before;
+  for (int16_t item = 1; item < ItemTableSize && holder_ == 0; ++item) {
+    int count = 0;
+    const int16_t* places = module->ItemHoldings(item, count);
+    if (places != nullptr && !before(place, places) && before(place, places + count)) {
+      holder_ = item;
+      holderGeneration_ = module->itemGenerations[item];
+    }
+  }
+}
+
+int16_t* PlaceWatch::Place() const {
+  const VyrModule* module = GameModule;
+  if (member_.Left() || module == nullptr) return nullptr;
+  if (holder_ != 0 && (module->items[holder_].object == -1 ||
+                       module->itemGenerations[holder_] != holderGeneration_)) {
+    return nullptr;
+  }
+  return place_;
+}
