@@ -187,10 +187,12 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   }
   Placement at = {x, y, level, position, facing};
   int32_t result = 0;
+  // Both the action and the object's unequip conversion as it is taken out
+  // may free the record a place lies in.
+  const PlaceWatch holder(holderSlot);
+  const PlaceWatch hand(handSlot);
   if (conversion.action != -1) {
     const uint16_t generation = module->itemGenerations[item];
-    const PlaceWatch holder(holderSlot);
-    const PlaceWatch hand(handSlot);
     result =
         RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement, member);
     // The action ended the object: a newcomer in its slot is not this object.
@@ -209,6 +211,10 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   const int16_t taken = RemoveItemFromDungeon(item, holderSlot, x, y, level);
   if (taken == 0) return result;
   module->DestroyItem(taken, true);
+  handSlot = hand.Place();
+  // A place the action filled meanwhile (a reload into the hand) keeps what
+  // it holds: the new object goes where the placement says.
+  if (handSlot != nullptr && *handSlot != 0) handSlot = nullptr;
   if (conversion.newObject != -1) {
     ConvertItemToSomething(TableRecord(module->data->objects, conversion.newObject), handSlot, at.x,
                            at.y, at.level, at.position, at.facing, power, range, initialRange);

@@ -294,14 +294,7 @@ void Die(VyrModule& module, CharacterRecord* member) {
   // Sent into a mirror meanwhile, the member is gone with what it held.
   if (watch.Member() == nullptr) return;
   LeaveRemains(module, member, corner);
-  if (FirstLivingMember(party) == nullptr) {
-    host.MakeSoundCentre(PartySound(module, AudioPartyDies));
-    World.EndGameResult = EndGameAllDead;
-    host.SetStateTimer(0);
-    World.EndSequenceStep = -1;
-    host.ChangeProgState(EndOfGameState);
-    return;
-  }
+  if (EndGameIfPartyDead(module)) return;
   ForgetMember(module, member);
 }
 
@@ -492,6 +485,22 @@ int HitSoundSlot(int32_t kind) {
 }
 
 }  // namespace
+
+bool EndGameIfPartyDead(VyrModule& module) {
+  VYR_TRACE();
+  const PartyRecord& party = module.party;
+  const bool members =
+      std::any_of(std::begin(party.members), std::end(party.members),
+                  [](const CharacterRecord* member) { return member != nullptr; });
+  if (!members || FirstLivingMember(party) != nullptr) return false;
+  WorldHost& host = GetWorldHost();
+  host.MakeSoundCentre(PartySound(module, AudioPartyDies));
+  World.EndGameResult = EndGameAllDead;
+  host.SetStateTimer(0);
+  World.EndSequenceStep = -1;
+  host.ChangeProgState(EndOfGameState);
+  return true;
+}
 
 int32_t InverseRate(int32_t rate) { return HiddenRateScale / std::max(1, rate); }
 

@@ -9,6 +9,7 @@
 #include "module/VyrModuleRecords.h"
 
 struct CharacterRecord;
+class VyrModule;
 struct ObjectDefinition;
 
 enum DamageKind : int32_t {
@@ -66,6 +67,9 @@ constexpr int32_t WakingTicks = 75;
 // A sleeping party wakes: the waking countdown starts, the sleep sound stops
 // and the dungeon state returns. Nothing while the party is awake.
 void WakeSleepingParty();
+// A party whose members are all dead ends the game; true when it did. A
+// party of none (before a champion is taken from a mirror) goes on.
+bool EndGameIfPartyDead(VyrModule& module);
 // 10000 / a hidden percentage (anti-hunger, anti-thirst), the percentage
 // at least 1: the percentage of a cost the member pays.
 int32_t InverseRate(int32_t rate);

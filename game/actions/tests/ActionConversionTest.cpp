@@ -10,6 +10,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionHits.h"
 #include "game/world/WorldFloorItems.h"
+#include "game/world/party/MemberWatch.h"
 #include "game/world/tests/WorldTriggerFixture.h"
 #include "module/verify/ItemTableCheck.h"
 
@@ -617,6 +618,76 @@ namespace {
 
 // Converted with no holder named, an object held inside something lets go
 // of its place there: a chest on a tile, a monster, a pouch in a backpack.
+// Actions that change the place a product was bound for: one puts the
+// converted object down and fills its slot, as a reload fills a hand; one
+// frees the member, as a remove-character action does.
+ObjectDefinition* fillerType = nullptr;
+int32_t PutDownAndFill(const ActionArguments&) {
+  VyrModule& module = *GameModule;
+  CharacterRecord& member = *module.party.members[0];
+  const PartyRecord& party = module.party;
+  module.AddItemToTile(member.slots[SlotHead], party.x, party.y, party.level, TilePositionCentre,
+                       false);
+  member.slots[SlotHead] = module.CreateNewItem(fillerType);
+  return 1;
+}
+int32_t FreeTheMember(const ActionArguments&) {
+  const PartyRecord& party = GameModule->party;
+  FreePartyMember(GameModule->party.members[0],
+                  MemberDeparture{{party.x, party.y, party.level}, TilePositionCentre, false});
+  return 1;
+}
+
+// The product goes where the placement says, the party's tile, when the
+// slot it was bound for holds something else or is gone: the action of the
+// conversion itself, or of the unequip conversion that takes the object
+// out of the slot, changed it.
+struct ChangedPlace {
+  const char* name;
+  int32_t (*handler)(const ActionArguments&);
+  bool onUnequip;
+};
+class ActionConversionChangedPlace : public ActionConversion,
+                                     public testing::WithParamInterface<ChangedPlace> {};
+
+TEST_P(ActionConversionChangedPlace, AProductBoundForItLiesOnThePartysTile) {
+  const ChangedPlace& c = GetParam();
+  AddSturdy(0, "Tam");
+  ObjectDefinition* helm = MakeStandard();
+  ObjectDefinition* rust = MakeStandard();
+  fillerType = MakeStandard();
+  helm->shape = rust->shape = fillerType->shape = ShapeHead;
+  const int slot = Slot("ACTION_FLIP");
+  ActionHandlers[slot] = c.handler;
+  if (c.onUnequip) helm->conversions[ConvertUnequip] = Into(helm, slot);
+  Start();
+  CharacterRecord* member = module->party.members[0];
+  const int16_t item = NewItem(helm);
+  member->slots[SlotHead] = item;
+  int16_t* head = &member->slots[SlotHead];
+  const PartyRecord& party = module->party;
+  ConvertItem(item, Into(rust, c.onUnequip ? -1 : slot), 0, 0, 0, head, head, party.x, party.y,
+              party.level, TilePositionCentre, party.facing, PlaceOnPartysTile, member);
+  const std::vector<int16_t> made = ItemsOf(rust);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(Chain(party.x, party.y, party.level), std::vector<int16_t>{made[0]});
+  if (module->party.members[0] != nullptr) {
+    EXPECT_EQ(module->ItemObject(module->party.members[0]->slots[SlotHead]), fillerType);
+  }
+  std::string fault;
+  EXPECT_TRUE(CheckItemTable(*module, &fault)) << fault;
+}
+
+std::string ChangedPlaceName(const testing::TestParamInfo<ChangedPlace>& info) {
+  return info.param.name;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ActionConversionChangedPlace,
+    testing::Values(ChangedPlace{"SlotFilledByTheAction", PutDownAndFill, false},
+                    ChangedPlace{"MemberFreedByTheAction", FreeTheMember, false},
+                    ChangedPlace{"MemberFreedByTheUnequipConversion", FreeTheMember, true}),
+    ChangedPlaceName);
+
 TEST_F(ActionConversion, AnObjectHeldWithNoHolderNamedLeavesItsHolder) {
   AddSturdy(0, "Tam");
   ObjectDefinition* thing = MakeStandard();

@@ -83,6 +83,9 @@ bool WorldRunner::Step() {
   VYR_TRACE(step_);
   if (!ended_.empty() || module_ == nullptr) return false;
   host_.step = step_ + 1;
+  // As the game's frame does: a seating its commands left open (an examine
+  // that woke the party or ended the game) ends before anything else runs.
+  SettleMirrorSeating();
   while (nextCommand_ < script_.size() && script_[nextCommand_].step <= step_ + 1) {
     const WorldScriptCommand& command = script_[nextCommand_++];
     RunWorldScriptCommand(command);

@@ -152,8 +152,16 @@ void TakeIntoMouse(const std::vector<std::string>& a) {
   const int16_t item = TakeItem(ItemNamed(a[0]));
   if (item == 0) return;
   PartyRecord& party = GameModule->party;
-  PutDownAtParty(party.mouseItem);
-  party.mouseItem = item;
+  // The hand is empty before the tile reacts to what it let go of; what a
+  // reaction put into it meanwhile stays there.
+  const int16_t held = party.mouseItem;
+  party.mouseItem = 0;
+  PutDownAtParty(held);
+  if (party.mouseItem == 0) {
+    party.mouseItem = item;
+  } else {
+    PutDownAtParty(item);
+  }
 }
 
 void Stow(const std::vector<std::string>& a) {

@@ -1,6 +1,7 @@
 #include "game/world/party/MemberWatch.h"
 
 #include "game/world/WorldDamage.h"
+#include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/triggers/WorldTriggerQueue.h"
 #include "module/GameGlobals.h"
@@ -14,6 +15,35 @@ namespace {
 // The watches alive now, the newest first; they live on the stack of the
 // operations that hold them.
 MemberWatch* Watches = nullptr;
+
+// The first member other than the one going, null when none is left.
+CharacterRecord* FirstOtherMember(const PartyRecord& party, const CharacterRecord* going) {
+  for (CharacterRecord* other : party.members) {
+    if (other != nullptr && other != going) return other;
+  }
+  return nullptr;
+}
+
+// No reference to a member may outlive its record: a champion seated at a
+// mirror becomes the leader when the party's leader dies or leaves on the
+// mirror screen, and its cancelled seating then freed the leader.
+void LetGoOfMember(VyrModule& module, const CharacterRecord* going) {
+  PartyRecord& party = module.party;
+  if (party.leader == going) {
+    party.leader = FirstOtherMember(party, going);
+    party.caster = party.leader;
+  }
+  if (party.caster == going) party.caster = party.leader;
+  if (party.positionChangeMember == going) party.positionChangeMember = nullptr;
+  if (party.weaponMenuMember == going) {
+    party.weaponMenuMember = nullptr;
+    party.weaponMenuObject = nullptr;
+    party.weaponMenuUntilMove = 0;
+  }
+  party.hasLeader = FirstOtherMember(party, going) != nullptr ? 1 : 0;
+  WorldHost& host = GetWorldHost();
+  if (host.SheetMember() == going) host.SetSheetMember(nullptr);
+}
 
 }  // namespace
 
@@ -57,5 +87,7 @@ void FreePartyMember(CharacterRecord*& member, const MemberDeparture& departure)
     watch->departure_ = departure;
   }
   ForgetMemberInTriggerQueue(member);
-  if (GameModule != nullptr) GameModule->FreeCharacter(member);
+  if (GameModule == nullptr) return;
+  LetGoOfMember(*GameModule, member);
+  GameModule->FreeCharacter(member);
 }

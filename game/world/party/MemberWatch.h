@@ -45,6 +45,7 @@ class MemberWatch {
 };
 
 // Frees a party member's record in play: every watch on it lets go and
-// learns where its objects went, the delayed triggers forget it, and the
-// reference is nulled.
+// learns where its objects went, the delayed triggers forget it, the party's
+// leader, caster, weapon menu and the sheet go to another member or none,
+// and the reference is nulled.
 void FreePartyMember(CharacterRecord*& member, const MemberDeparture& departure);

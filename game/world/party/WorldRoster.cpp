@@ -136,13 +136,6 @@ void FireMirror(VyrModule& module, int16_t mirror) {
   ActivateTrigger(mirror, source, true);
 }
 
-CharacterRecord* FirstMember(const VyrModule& module) {
-  for (int slot = 0; slot < PartySizeLimit(module); ++slot) {
-    if (module.party.members[slot] != nullptr) return module.party.members[slot];
-  }
-  return nullptr;
-}
-
 void CloseWeaponMenu(PartyRecord& party) {
   party.weaponMenuMember = nullptr;
   party.weaponMenuObject = nullptr;
@@ -288,6 +281,9 @@ void CancelCharacterFromMirror() {
   if (host.SheetMember() == candidate) host.SetSheetMember(nullptr);
   const int32_t state = host.CurrentProgState();
   if (state == MirrorState || state == ReincarnationState) host.ChangeProgState(InDungeonState);
+  // The party's last member may have died while the champion waited for the
+  // choice, which kept the game from ending then.
+  EndGameIfPartyDead(*module);
 }
 
 void SettleMirrorSeating() {
@@ -358,25 +354,15 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   if (watch.Member() == nullptr) return;
 
   party.members[slot] = nullptr;
-  party.hasLeader = 0;
-  for (const CharacterRecord* other : party.members) {
-    if (other != nullptr) party.hasLeader = 1;
-  }
   party.positionChangeMember = nullptr;
   CloseWeaponMenu(party);
-  WorldHost& host = GetWorldHost();
-  // No reference to the member may outlive it.
-  if (host.SheetMember() == member) host.SetSheetMember(nullptr);
-  if (party.leader == member) {
-    if (party.mouseItem != 0) {
-      const int16_t held = party.mouseItem;
-      party.mouseItem = 0;
-      Vyr::AddItemToTile(held, party.x, party.y, party.level, corner);
-    }
-    party.leader = FirstMember(*module);
-    party.caster = party.leader;
+  // The leader's mouse hand stays with the party; freeing the member hands
+  // the leading to another.
+  if (party.leader == member && party.mouseItem != 0) {
+    const int16_t held = party.mouseItem;
+    party.mouseItem = 0;
+    Vyr::AddItemToTile(held, party.x, party.y, party.level, corner);
   }
-  if (party.caster == member) party.caster = party.leader;
 
   module->characters[entry] = CopyCharacter(*member);
   if (module->characters[entry] != nullptr) wall->mirrorCharacter = entry;

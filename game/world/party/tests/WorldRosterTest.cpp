@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/WorldDamage.h"
 #include "game/world/WorldPlacement.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/tests/WorldTriggerFixture.h"
@@ -177,6 +178,29 @@ TEST_F(WorldRoster, ALeavingMemberGoesIntoTheFirstEmptyPoolEntry) {
   EXPECT_EQ(Chain(10, 10, 0), (std::vector<int16_t>{shield, held}));
   EXPECT_EQ(module->items[shield].position, TilePositionNorthwest);
   EXPECT_EQ(module->characters[0]->name, std::string("Tam"));
+}
+
+// The leader dies while Bryn waits at the mirror: Bryn, the one living,
+// leads and keeps the game from ending. Cancelled, Bryn's record is freed:
+// the leading goes back to the party, and the dead party ends the game.
+TEST_F(WorldRoster, ACancelledSeatingLeavesNoReferenceToItsChampion) {
+  Start();
+  Roster.MirrorSlot = GetSparePartySlot();
+  PrepareCharacterFromMirror(mirror);
+  CharacterRecord* seated = module->party.members[1];
+  ASSERT_NE(seated, nullptr);
+  worldHost.progState = MirrorState;
+  DamageMemberHealth(tam, 6000, DamageInternal, nullptr);
+  ASSERT_EQ(module->party.leader, seated);
+  EXPECT_EQ(worldHost.progState, MirrorState);
+  worldHost.sheetMember = seated;
+  CancelCharacterFromMirror();
+  EXPECT_EQ(module->party.members[1], nullptr);
+  EXPECT_EQ(module->party.leader, tam);
+  EXPECT_EQ(module->party.caster, tam);
+  EXPECT_EQ(worldHost.sheetMember, nullptr);
+  EXPECT_EQ(World.EndGameResult, EndGameAllDead);
+  EXPECT_EQ(worldHost.progState, EndOfGameState);
 }
 
 class WorldScores : public WorldRoster {
