@@ -68,18 +68,18 @@ bench: deps
 SOAK_FRAMES ?= 20000
 SOAK_SEEDS ?= 10
 SOAK_FIRST_SEED ?= 1
-# The dungeons the runs play, seed by seed in turn: dungeon texts, and
-# "maze" for a maze with random content made by vyrtool, a new one each
-# run. By default the sample, the mirror hall (the first seed and the last
-# of ten), a maze and the world's scenario texts.
+# The dungeons the runs play, seed by seed in turn: first the trial
+# dungeons of the texts of SOAK_TRIALS, a new one each run (trial objects
+# whose conversions run every action of the catalogue,
+# game/world/harness/WorldConversionTrials.h), by default the mirror hall's;
+# then dungeon texts, and "maze" for a maze with random content made by
+# vyrtool, a new one each run: by default the sample, the mirror hall, a
+# maze and the world's scenario texts.
+SOAK_TRIALS ?= game/shell/soak/MirrorHall.txt
 SOAK_MODULE ?= content/Modules/Sample.txt game/shell/soak/MirrorHall.txt maze \
   $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt)
-# And after them the trial dungeons of these texts, a new one each run:
-# trial objects whose conversions run every action of the catalogue
-# (game/world/harness/WorldConversionTrials.h).
-SOAK_TRIALS ?= game/shell/soak/MirrorHall.txt
-soak_dungeons = $(foreach m,$(SOAK_MODULE),$(if $(filter maze,$(m)),--maze,--module $(m))) \
-  $(foreach t,$(SOAK_TRIALS),--trials $(t))
+soak_dungeons = $(foreach t,$(SOAK_TRIALS),--trials $(t)) \
+  $(foreach m,$(SOAK_MODULE),$(if $(filter maze,$(m)),--maze,--module $(m)))
 # The monkey player (game/shell/soak/): SOAK_SEEDS runs of SOAK_FRAMES frames
 # from SOAK_FIRST_SEED, JOBS at a time, in the sanitizer build; a finding
 # keeps its seed, input and dungeon in build-asan/soak-long/findings/. The
