@@ -213,8 +213,9 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   module->DestroyItem(taken, true);
   handSlot = hand.Place();
   // A place the action filled meanwhile (a reload into the hand) keeps what
-  // it holds: the new object goes where the placement says.
-  if (handSlot != nullptr && *handSlot != 0) handSlot = nullptr;
+  // it holds: the new object goes where the placement says. The caller's own
+  // variable still names the object taken.
+  if (handSlot != nullptr && *handSlot != 0 && *handSlot != taken) handSlot = nullptr;
   if (conversion.newObject != -1) {
     ConvertItemToSomething(TableRecord(module->data->objects, conversion.newObject), handSlot, at.x,
                            at.y, at.level, at.position, at.facing, power, range, initialRange);

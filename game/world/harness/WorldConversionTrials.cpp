@@ -31,8 +31,9 @@ constexpr int32_t LastKind = ObjectKindCloud;
 // Besides a type of each kind, the trial itself: the actions that look for
 // objects of their type then meet the object they convert.
 constexpr int32_t Itself = LastKind + 1;
-constexpr const char* KindWords[] = {"",         "MONSTER", "DOOR",  "FLOOR", "WALL",
-                                     "STANDARD", "SPELL",   "CLOUD", "ITSELF"};
+// The words of a trial's unique ID for the kind of its object types.
+constexpr const char* KindWords[] = {"",          "MONSTERS", "DOORS",  "FLOOR_ITEMS", "WALL_ITEMS",
+                                     "STANDARDS", "SPELLS",   "CLOUDS", "ITSELF"};
 // A tile position's word in an item's line, by its number.
 constexpr const char* PositionWords[] = {"NORTHWEST", "NORTHEAST", "SOUTHEAST", "SOUTHWEST", "NORTH",
                                          "EAST",      "SOUTH",     "WEST",      "CENTRE"};
