@@ -204,7 +204,19 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   }
   if (sameType) {
     // An action that changed the object's type has made it something else.
-    if (module->items[item].object == conversion.newObject) Refresh(*module, item, handSlot);
+    if (module->items[item].object != conversion.newObject) return result;
+    // A place of the table the action took the object out of keeps what it
+    // holds now, and the object stays where the action laid it: put back as
+    // well, it would lie in two places. The caller's own variable still
+    // names it.
+    if (handSlot != nullptr && !hand.CallersOwn() && *handSlot != item &&
+        (*handSlot != 0 || module->IsItemPlaced(item))) {
+      Refresh(*module, item, nullptr);
+      // Taken out and put nowhere while the place was filled: it lies down.
+      if (!module->IsItemPlaced(item)) Vyr::AddItemToTile(item, at.x, at.y, at.level, at.position);
+      return result;
+    }
+    Refresh(*module, item, handSlot);
     return result;
   }
   // An unequip conversion on the way out may leave another object to free.

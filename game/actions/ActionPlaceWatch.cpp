@@ -21,8 +21,9 @@ CharacterRecord* MemberOfPlace(const int16_t* place) {
 PlaceWatch::PlaceWatch(int16_t* place) : place_(place), member_(MemberOfPlace(place)) {
   VYR_TRACE(place);
   const VyrModule* module = GameModule;
-  if (module == nullptr || place == nullptr || member_.Member() != nullptr ||
-      place == &module->party.mouseItem) {
+  if (module == nullptr || place == nullptr) return;
+  if (member_.Member() != nullptr || place == &module->party.mouseItem) {
+    tablePlace_ = true;
     return;
   }
   // Not a member's slot nor the mouse hand: a content or carried place of
@@ -34,6 +35,7 @@ PlaceWatch::PlaceWatch(int16_t* place) : place_(place), member_(MemberOfPlace(pl
     if (places != nullptr && !before(place, places) && before(place, places + count)) {
       holder_ = item;
       holderGeneration_ = module->itemGenerations[item];
+      tablePlace_ = true;
     }
   }
 }
@@ -47,3 +49,5 @@ int16_t* PlaceWatch::Place() const {
   }
   return place_;
 }
+
+bool PlaceWatch::CallersOwn() const { return place_ != nullptr && !tablePlace_; }

@@ -18,10 +18,13 @@ class PlaceWatch {
   int16_t* Place() const;
   // The member whose slot the place is, watched (MemberWatch.h).
   const MemberWatch& Owner() const { return member_; }
+  // Whether the place is the caller's own variable, no place of the table.
+  bool CallersOwn() const;
 
  private:
   int16_t* place_;
   MemberWatch member_;
+  bool tablePlace_ = false;
   int16_t holder_ = 0;
   uint16_t holderGeneration_ = 0;
 };

@@ -2,6 +2,7 @@
 // and facing, and the new object placed by its kind.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -631,6 +632,15 @@ int32_t PutDownAndFill(const ActionArguments&) {
   member.slots[SlotHead] = module.CreateNewItem(fillerType);
   return 1;
 }
+int32_t PutDown(const ActionArguments&) {
+  VyrModule& module = *GameModule;
+  CharacterRecord& member = *module.party.members[0];
+  const PartyRecord& party = module.party;
+  module.AddItemToTile(member.slots[SlotHead], party.x, party.y, party.level, TilePositionCentre,
+                       false);
+  member.slots[SlotHead] = 0;
+  return 1;
+}
 int32_t FreeTheMember(const ActionArguments&) {
   const PartyRecord& party = GameModule->party;
   FreePartyMember(GameModule->party.members[0],
@@ -646,7 +656,9 @@ struct ChangedPlace {
   const char* name;
   int32_t (*handler)(const ActionArguments&);
   bool onUnequip;
+  bool sameType = false;  // the conversion keeps the object, refreshed
 };
+void PrintTo(const ChangedPlace& c, std::ostream* out) { *out << c.name; }
 class ActionConversionChangedPlace : public ActionConversion,
                                      public testing::WithParamInterface<ChangedPlace> {};
 
@@ -666,13 +678,15 @@ TEST_P(ActionConversionChangedPlace, AProductBoundForItLiesOnThePartysTile) {
   member->slots[SlotHead] = item;
   int16_t* head = &member->slots[SlotHead];
   const PartyRecord& party = module->party;
-  ConvertItem(item, Into(rust, c.onUnequip ? -1 : slot), 0, 0, 0, head, head, party.x, party.y,
-              party.level, TilePositionCentre, party.facing, PlaceOnPartysTile, member);
-  const std::vector<int16_t> made = ItemsOf(rust);
+  ConvertItem(item, Into(c.sameType ? helm : rust, c.onUnequip ? -1 : slot), 0, 0, 0, head, head,
+              party.x, party.y, party.level, TilePositionCentre, party.facing, PlaceOnPartysTile,
+              member);
+  const std::vector<int16_t> made = ItemsOf(c.sameType ? helm : rust);
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(Chain(party.x, party.y, party.level), std::vector<int16_t>{made[0]});
   if (module->party.members[0] != nullptr) {
-    EXPECT_EQ(module->ItemObject(module->party.members[0]->slots[SlotHead]), fillerType);
+    EXPECT_EQ(module->ItemObject(module->party.members[0]->slots[SlotHead]),
+              c.handler == PutDown ? nullptr : fillerType);
   }
   std::string fault;
   EXPECT_TRUE(CheckItemTable(*module, &fault)) << fault;
@@ -685,7 +699,9 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, ActionConversionChangedPlace,
     testing::Values(ChangedPlace{"SlotFilledByTheAction", PutDownAndFill, false},
                     ChangedPlace{"MemberFreedByTheAction", FreeTheMember, false},
-                    ChangedPlace{"MemberFreedByTheUnequipConversion", FreeTheMember, true}),
+                    ChangedPlace{"MemberFreedByTheUnequipConversion", FreeTheMember, true},
+                    ChangedPlace{"SameTypePutDownByTheAction", PutDown, false, true},
+                    ChangedPlace{"SameTypeSlotFilledByTheAction", PutDownAndFill, false, true}),
     ChangedPlaceName);
 
 TEST_F(ActionConversion, AnObjectHeldWithNoHolderNamedLeavesItsHolder) {
