@@ -617,21 +617,10 @@ TEST_F(ActionConversion, AFullItemTableMakesNothing) {
 
 namespace {
 
-// Converted with no holder named, an object held inside something lets go
-// of its place there: a chest on a tile, a monster, a pouch in a backpack.
 // Actions that change the place a product was bound for: one puts the
 // converted object down and fills its slot, as a reload fills a hand; one
 // frees the member, as a remove-character action does.
 ObjectDefinition* fillerType = nullptr;
-int32_t PutDownAndFill(const ActionArguments&) {
-  VyrModule& module = *GameModule;
-  CharacterRecord& member = *module.party.members[0];
-  const PartyRecord& party = module.party;
-  module.AddItemToTile(member.slots[SlotHead], party.x, party.y, party.level, TilePositionCentre,
-                       false);
-  member.slots[SlotHead] = module.CreateNewItem(fillerType);
-  return 1;
-}
 int32_t PutDown(const ActionArguments&) {
   VyrModule& module = *GameModule;
   CharacterRecord& member = *module.party.members[0];
@@ -639,6 +628,11 @@ int32_t PutDown(const ActionArguments&) {
   module.AddItemToTile(member.slots[SlotHead], party.x, party.y, party.level, TilePositionCentre,
                        false);
   member.slots[SlotHead] = 0;
+  return 1;
+}
+int32_t PutDownAndFill(const ActionArguments& a) {
+  PutDown(a);
+  GameModule->party.members[0]->slots[SlotHead] = GameModule->CreateNewItem(fillerType);
   return 1;
 }
 int32_t FreeTheMember(const ActionArguments&) {
@@ -704,6 +698,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangedPlace{"SameTypeSlotFilledByTheAction", PutDownAndFill, false, true}),
     ChangedPlaceName);
 
+// Converted with no holder named, an object held inside something lets go
+// of its place there: a chest on a tile, a monster, a pouch in a backpack.
 TEST_F(ActionConversion, AnObjectHeldWithNoHolderNamedLeavesItsHolder) {
   AddSturdy(0, "Tam");
   ObjectDefinition* thing = MakeStandard();

@@ -17,9 +17,11 @@
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleParseCommon.h"
 #include "module/parse/VyrModuleSectionKeys.h"
+#include "module/save/VyrModuleFile.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
 #include "support/utilSafeFile.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldConversionTrials")
@@ -57,10 +59,7 @@ class Draw {
 };
 
 std::string IdText(const VyrData& data, int16_t uniqueId) {
-  return uniqueId >= 0 && uniqueId < data.uniqueIds.count &&
-                 data.uniqueIds.texts[uniqueId] != nullptr
-             ? data.uniqueIds.texts[uniqueId]
-             : "";
+  return utilTextOrEmpty(RegistryText(data, uniqueId));
 }
 
 const ObjectDefinition* TypeOf(const VyrData& data, int16_t number) {

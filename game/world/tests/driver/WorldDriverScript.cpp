@@ -12,6 +12,8 @@
 #include "data/VyrDataSlots.h"
 #include "game/world/harness/WorldScript.h"
 #include "module/VyrModule.h"
+#include "module/save/VyrModuleFile.h"
+#include "support/utilText.h"
 
 namespace {
 
@@ -36,10 +38,7 @@ class Draw {
 };
 
 std::string IdOf(const VyrData& data, int16_t uniqueId) {
-  return uniqueId >= 0 && uniqueId < data.uniqueIds.count &&
-                 data.uniqueIds.texts[uniqueId] != nullptr
-             ? data.uniqueIds.texts[uniqueId]
-             : "";
+  return utilTextOrEmpty(RegistryText(data, uniqueId));
 }
 
 // Saving and quitting end a run: drawn seldom, so that runs go on.
