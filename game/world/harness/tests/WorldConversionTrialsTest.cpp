@@ -18,6 +18,7 @@
 #include "game/world/harness/WorldConversionTrials.h"
 #include "module/VyrModule.h"
 #include "support/utilMemory.h"
+#include "support/tests/TempFolder.h"
 
 namespace {
 
@@ -36,9 +37,6 @@ class WorldConversionTrialsTest : public testing::Test {
  protected:
   WorldConversionTrialsTest() {
     data.reset(utilNewTracked<VyrData>("Test", "Catalogue", __LINE__, VyrDataNullHost::Callbacks()));
-    folder = fs::path(testing::TempDir()) / "WorldConversionTrials";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
   }
   void SetUp() override {
     ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
@@ -68,7 +66,9 @@ class WorldConversionTrialsTest : public testing::Test {
 
   utilTrackedPtr<VyrData> data;
   utilTrackedPtr<VyrModule> base;
-  fs::path folder;
+  // A folder of its own: the test's processes run side by side.
+  TempFolder temp;
+  fs::path folder = temp.Path();
 };
 
 // A pair of action and kind is left out exactly where the compile's check
