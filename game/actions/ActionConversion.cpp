@@ -13,6 +13,7 @@
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
+#include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNumbers.h"
@@ -28,6 +29,9 @@
 VYR_TRACE_MODULE("ActionConversion")
 
 namespace {
+
+// How deep conversions whose actions run nest right now.
+int conversionActionDepth = 0;
 
 // The four sides of a tile follow its four corners: side = corner + 4.
 constexpr uint8_t SideOfCorner = TilePositionNorth - TilePositionNorthwest;
@@ -191,7 +195,8 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   // may free the record a place lies in.
   const PlaceWatch holder(holderSlot);
   const PlaceWatch hand(handSlot);
-  if (conversion.action != -1) {
+  if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap) {
+    const NestingLevel nesting(conversionActionDepth);
     const uint16_t generation = module->itemGenerations[item];
     result =
         RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement, member);

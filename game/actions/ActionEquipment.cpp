@@ -231,10 +231,14 @@ CharacterRecord* MemberOwningSlot(const int16_t* place, int32_t& slot) {
 int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item) {
   VYR_TRACE(member, slot, item);
   if (!IsSlot(member, slot)) return item;
+  // A slot that holds an object takes no other: an unequip conversion's
+  // action may fill the slot its caller has just emptied, and written over,
+  // that object lay nowhere.
+  const int16_t before = member->slots[slot];
+  if (before != 0) return item;
   VyrModule& module = *GameModule;
   if (slot == SlotActionHand) CloseWeaponMenuOf(module.party, member);
   const MemberWatch watch(member);
-  const int16_t before = member->slots[slot];
   ConvertInSlot(module, member, slot, item, ConvertEquip);
   if (watch.Member() == nullptr || (item != 0 && member->slots[slot] != before)) return item;
   member->slots[slot] = item;

@@ -12,6 +12,10 @@ constexpr int PlacementDepthCap = 64;
 // Nested teleports, and spells exploding into spells.
 constexpr int TeleportDepthCap = 16;
 constexpr int SpellExplosionDepthCap = 16;
+// Nested conversions whose actions run: an object whose equip conversion
+// makes itself in the hand would equip without end. Past it, the object
+// converts without its action.
+constexpr int ConversionActionDepthCap = 16;
 // Kills on one tile in one dungeon-wide walk.
 constexpr int KillsPerTileCap = 64;
 // CastSpell for a member who is already casting does nothing.

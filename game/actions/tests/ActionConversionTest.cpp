@@ -10,6 +10,7 @@
 
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionHits.h"
+#include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/party/MemberWatch.h"
 #include "game/world/tests/WorldTriggerFixture.h"
@@ -616,6 +617,30 @@ TEST_F(ActionConversion, AFullItemTableMakesNothing) {
 }  // namespace
 
 namespace {
+
+// An action that converts its object again, as a type whose equip
+// conversion makes itself in the hand does.
+int nestedCalls = 0;
+ConversionRecord nestedConversion{};
+int32_t ConvertAgain(const ActionArguments& a) {
+  ++nestedCalls;
+  ConvertItem(a.target->number, nestedConversion, 0, 0, 0, nullptr, nullptr, a.x, a.y, a.level,
+              TilePositionCentre, 0, PlaceAsGiven, nullptr);
+  return 1;
+}
+
+TEST_F(ActionConversion, ConversionsWhoseActionsConvertAgainStopAtTheirCap) {
+  ObjectDefinition* gem = MakeStandard();
+  const int slot = Slot("ACTION_FLIP");
+  ActionHandlers[slot] = ConvertAgain;
+  nestedConversion = Into(gem, slot);
+  nestedCalls = 0;
+  Start();
+  const int16_t item = Place(gem, 7, 7);
+  ConvertOnTile(item, nestedConversion);
+  EXPECT_EQ(nestedCalls, ConversionActionDepthCap);
+  EXPECT_EQ(Chain(7, 7), std::vector<int16_t>{item});
+}
 
 // Actions that change the place a product was bound for: one puts the
 // converted object down and fills its slot, as a reload fills a hand; one

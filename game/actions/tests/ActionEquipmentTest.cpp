@@ -108,6 +108,43 @@ TEST_F(ActionEquipment, TheMouseHandAndASlotChangePlaces) {
   EXPECT_LT(other->load, laden);  // recomputed
 }
 
+// An action that fills the slot its object just left, as a helm whose
+// unequip conversion makes another in the hand does.
+ObjectDefinition* fillingType = nullptr;
+int32_t FillTheHead(const ActionArguments&) {
+  CharacterRecord& member = *GameModule->party.members[0];
+  member.slots[SlotHead] = GameModule->CreateNewItem(fillingType);
+  return 1;
+}
+
+// The slot keeps what its object's unequip conversion put there: the
+// mouse hand's object goes down on the party's tile, and nothing is
+// written over.
+TEST_F(ActionEquipment, ASlotFilledByTheUnequipConversionKeepsWhatFillsIt) {
+  ObjectDefinition* helm = Thing(ShapeHead | ShapeRemovable);
+  ObjectDefinition* hat = Thing(ShapeHead | ShapeRemovable);
+  ObjectDefinition* apple = Thing(0);
+  fillingType = hat;
+  const int slot = Slot("ACTION_FLIP");
+  ActionHandlers[slot] = FillTheHead;
+  helm->conversions[ConvertUnequip] = ConversionRecord{ObjectNumber(helm), -1, ActionNumber(slot),
+                                                       -1, -1, 0};
+  Start();
+  PartyRecord& party = module->party;
+  const int16_t worn = NewItem(helm);
+  const int16_t held = NewItem(apple);
+  member->slots[SlotHead] = worn;
+  party.mouseItem = held;
+  BackpackSwapWithMouse(member, SlotHead);
+  EXPECT_EQ(party.mouseItem, worn);
+  EXPECT_EQ(In(SlotHead), hat);
+  EXPECT_EQ(Chain(party.x, party.y, party.level), std::vector<int16_t>{held});
+  // And a slot that holds an object answers any other back.
+  const int16_t other = NewItem(apple);
+  EXPECT_EQ(EquipItem(member, SlotHead, other), other);
+  EXPECT_EQ(In(SlotHead), hat);
+}
+
 TEST_F(ActionEquipment, AWornObjectThatIsNotRemovableStaysOn) {
   ObjectDefinition* cursed = Thing(ShapeHead);
   Name(cursed, "CURSED HELM");
