@@ -68,13 +68,14 @@ bench: deps
 SOAK_FRAMES ?= 20000
 SOAK_SEEDS ?= 10
 SOAK_FIRST_SEED ?= 1
-# The dungeons the runs play, seed by seed in turn: first the trial
-# dungeons of the texts of SOAK_TRIALS, a new one each run (trial objects
-# whose conversions run every action of the catalogue,
-# game/world/harness/WorldConversionTrials.h), by default the mirror hall's;
-# then dungeon texts, and "maze" for a maze with random content made by
-# vyrtool, a new one each run: by default the sample, the mirror hall, a
-# maze and the world's scenario texts.
+# The dungeons the runs play, in turn by seed (seed N plays the one at N
+# modulo their count): the trial dungeons of the texts of SOAK_TRIALS, a
+# new one each run (trial objects whose conversions run every action of the
+# catalogue, game/world/harness/WorldConversionTrials.h), by default the
+# mirror hall's; then dungeon texts, and "maze" for a maze with random
+# content made by vyrtool, a new one each run: by default the sample, the
+# mirror hall, a maze and the world's scenario texts. The default ten seeds
+# play each of these ten once.
 SOAK_TRIALS ?= game/shell/soak/MirrorHall.txt
 SOAK_MODULE ?= content/Modules/Sample.txt game/shell/soak/MirrorHall.txt maze \
   $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt)
