@@ -234,13 +234,12 @@ int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item) {
   // A slot that holds an object takes no other: an unequip conversion's
   // action may fill the slot its caller has just emptied, and written over,
   // that object lay nowhere.
-  const int16_t before = member->slots[slot];
-  if (before != 0) return item;
+  if (member->slots[slot] != 0) return item;
   VyrModule& module = *GameModule;
   if (slot == SlotActionHand) CloseWeaponMenuOf(module.party, member);
   const MemberWatch watch(member);
   ConvertInSlot(module, member, slot, item, ConvertEquip);
-  if (watch.Member() == nullptr || (item != 0 && member->slots[slot] != before)) return item;
+  if (watch.Member() == nullptr || member->slots[slot] != 0) return item;
   member->slots[slot] = item;
   RecomputeMemberAndLeader(module, member);
   return 0;

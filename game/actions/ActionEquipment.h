@@ -9,9 +9,10 @@ struct CharacterRecord;
 struct ItemRecord;
 struct ObjectDefinition;
 
-// Puts the item into the slot, after its equip conversion where the slot
-// applies it; the member and the leader are recomputed. The conversion's
-// action may send the member into a mirror or fill the slot: the object
+// Puts the item into the empty slot, after its equip conversion where the
+// slot applies it; the member and the leader are recomputed. A slot that
+// holds an object takes nothing, and the conversion's action may send the
+// member into a mirror or fill the slot: the object
 // the slot did not take is answered, still in the caller's hands (0 when
 // the slot took it or the conversion left nothing for the caller).
 int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item);

@@ -1,10 +1,11 @@
 // The soak: the monkey player (SoakMonkey.h) drives the real game headless,
 // one run per seed, each in its own copy of an installation that holds the
 // run's dungeon (SoakDungeons.h: the texts given, mazes and the trial
-// dungeons of texts given, seed by seed in turn), with the game's own checks on (VYR_CHECK_EVERY, ShellSoakChecks.h).
-// A run that ends other than cleanly (a soak check, a sanitizer's report, a
-// leak, a terminal error, a crash) or that cannot start (its copy of the
-// installation, its input, its maze or trial dungeon) is a finding: its seed, its input, its
+// dungeons of texts given, seed by seed in turn), with the game's own
+// checks on (VYR_CHECK_EVERY, ShellSoakChecks.h). A run that ends other
+// than cleanly (a soak check, a sanitizer's report, a leak, a terminal
+// error, a crash) or that cannot start (its copy of the installation, its
+// input, its maze or trial dungeon) is a finding: its seed, its input, its
 // dungeon and what it printed are kept in WORK/findings/seed-N with the
 // command that replays it. A dungeon text given that does not compile ends
 // the soak before its runs. Usage:

@@ -18,6 +18,7 @@
 #include "game/actions/ActionThrowing.h"
 #include "game/world/InputQueue.h"
 #include "game/world/WorldCells.h"
+#include "game/world/monsters/QuarterTurn.h"
 #include "game/world/monsters/WorldAttacks.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/party/WorldExperience.h"
@@ -309,10 +310,10 @@ void StandBeforeMirror(VyrModule& module, int16_t mirror) {
   uint8_t x = 0, y = 0, level = 0;
   module.GetItemXYZ(mirror, x, y, level, 0, 0, 0, false);
   const uint8_t side = module.items[mirror].position;
-  if (x == 0 || side < TilePositionNorth || side > TilePositionWest) return;
+  if (x == 0 || !IsSide(side)) return;
   const uint8_t outward = static_cast<uint8_t>(side - TilePositionNorth);
   StepInDirection(outward, x, y);
-  const uint8_t facing = static_cast<uint8_t>((outward + 2) % 4);
+  const uint8_t facing = OppositeDirection(outward);
   const PartyRecord& party = module.party;
   if (module.IsTileARealWall(x, y, level) ||
       (party.x == x && party.y == y && party.level == level && party.facing == facing)) {

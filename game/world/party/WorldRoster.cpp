@@ -277,8 +277,8 @@ void CancelCharacterFromMirror() {
   EndMirrorSeating(false);
   FreePartyMember(module->party.members[slot], departure);
   CloseWeaponMenu(module->party);
+  // FreePartyMember has let the sheet and the leading go of the champion.
   WorldHost& host = GetWorldHost();
-  if (host.SheetMember() == candidate) host.SetSheetMember(nullptr);
   const int32_t state = host.CurrentProgState();
   if (state == MirrorState || state == ReincarnationState) host.ChangeProgState(InDungeonState);
   // The party's last member may have died while the champion waited for the
