@@ -1,6 +1,5 @@
 #include "game/media/VyrFont.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "data/VyrData.h"
@@ -153,20 +152,6 @@ int32_t FontLinesWithin(const VyrFont* font, int32_t room) {
   int32_t lines = 0;
   for (int32_t top = 0; top + font->glyphHeight <= room; top += LineStep(font, lines)) ++lines;
   return lines;
-}
-
-std::string FontTextWithinLines(const std::string& text, int32_t lines) {
-  VYR_TRACE(lines);
-  const std::string blank(2, lineBreak);
-  std::string fitted = text;
-  const auto count = [&fitted] {
-    return 1 + static_cast<int32_t>(std::count(fitted.begin(), fitted.end(), lineBreak));
-  };
-  for (size_t at = fitted.find(blank); count() > lines && at != std::string::npos;
-       at = fitted.find(blank, at)) {
-    fitted.erase(at, 1);
-  }
-  return fitted;
 }
 
 void InitFontCol(int32_t variant, BitmapDefinition* bitmap) {

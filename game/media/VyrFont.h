@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "game/media/MediaSurface.h"
 
@@ -60,9 +59,6 @@ void DrawText(VyrFont* font, MediaSurface* destination, const char* text, int32_
 // How many lines of the font DrawText draws within room pixels from the
 // first line's top.
 int32_t FontLinesWithin(const VyrFont* font, int32_t room);
-// The text with its empty lines left out, the first first, until it has at
-// most `lines` lines (or none is left); a backslash starts a line.
-std::string FontTextWithinLines(const std::string& text, int32_t lines);
 // A variant of the game font whose glyphs are filled with the bitmap.
 void InitFontCol(int32_t variant, BitmapDefinition* bitmap);
 // Member n's variant of the game font (18 + n), patterned from the

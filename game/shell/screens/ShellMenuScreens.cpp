@@ -1,7 +1,10 @@
 #include "game/shell/screens/ShellMenuScreens.h"
 
+#include <algorithm>
+
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
+#include "game/media/FontTextBox.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -28,6 +31,9 @@ namespace {
 const char* const emptySlotText = "       --- EMPTY SLOT ---";
 const char* const typeNameText = "PLEASE TYPE YOUR FILENAME HERE";
 constexpr int32_t textBlack = 0;
+// The terminal error's text is centred on this line of its box, and never
+// climbs above the top line.
+constexpr int32_t terminalCentreY = 69, terminalTopY = 20;
 
 const char* DungeonName() {
   return GameModule != nullptr ? utilTextOrEmpty(GameModule->name) : "";
@@ -210,8 +216,9 @@ void DrawMenuCompileResults() {
   VYR_TRACE();
   const ScreenPoint at = MenuOrigin(MenuPlacementCentred);
   DrawMenuTypeOne(Back(), at.x, at.y);
-  // Results that tell a log and a module not written ran into the button:
-  // their empty lines give way first.
+  // Results that tell a log and a module not written ran into the button,
+  // and a long path ran off the box at both sides: the text is laid out
+  // inside the box, above the button.
   constexpr int32_t textTop = 37;
   const std::string shown =
       MenuSafeTextWithin(Shell.ResultsText, MenuButtonTop(MenuButtonSingle) - textTop);
@@ -273,10 +280,17 @@ void DrawMenuTerminalError() {
   VYR_TRACE();
   const ScreenPoint at = MenuOrigin(MenuPlacementCentred);
   DrawMenuTypeOne(Back(), at.x, at.y);
-  if (Media.BootFont != nullptr) {
-    DrawText(Media.BootFont, Back(), Shell.ResultsText.c_str(), at.x + 224, at.y + 69, textBlack, 0,
-             FontAlignCentreBoth);
-  }
+  if (Media.BootFont == nullptr) return;
+  // Mended: a long path in the message ran off the box at both sides, and
+  // off the screen; the text is laid out inside the box, still centred on
+  // its place, as far up as the version string.
+  const VyrFont& font = *Media.BootFont;
+  const int32_t step = std::max(font.glyphHeight + font.gaps[0], 1);
+  const int32_t columns = (MenuBoxWidth - 2 * MenuTextMargin) / std::max(font.glyphWidth, 1);
+  const std::string shown =
+      TextInBox(Shell.ResultsText, columns, 2 * (terminalCentreY - terminalTopY) / step);
+  DrawText(Media.BootFont, Back(), shown.c_str(), at.x + 224, at.y + terminalCentreY, textBlack, 0,
+           FontAlignCentreBoth);
 }
 
 void DrawMenuLoad() {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "data/VyrData.h"
+#include "game/media/FontTextBox.h"
 #include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
@@ -178,8 +179,7 @@ void DrawMenuSafeText(MediaSurface* surface, const char* text, int32_t x, int32_
 std::string MenuSafeTextWithin(const std::string& text, int32_t room) {
   VYR_TRACE(text, room);
   const VyrFont* font = Media.GameFont != nullptr ? Media.GameFont : Media.SafeFont;
-  if (font == nullptr) return text;
-  return FontTextWithinLines(text, FontLinesWithin(font, room));
+  return FontTextInBox(font, text, MenuBoxWidth - 2 * MenuTextMargin, room);
 }
 
 int32_t MenuButtonTop(int32_t button) {

@@ -14,6 +14,8 @@ struct MediaSurface;
 constexpr int32_t MenuBoxWidth = 448;
 constexpr int32_t MenuBoxHeight = 272;
 constexpr int32_t MenuNoticeHeight = 124;
+// Between a box's side and the widest text laid out in it, inside the frame.
+constexpr int32_t MenuTextMargin = 12;
 
 // Buttons by their place in the box.
 enum MenuButton : int32_t {
@@ -71,8 +73,8 @@ void DrawMenuSafeText(MediaSurface* surface, const char* text, int32_t x, int32_
                       int16_t alpha, int32_t alignment);
 // The plain variant a module colour maps to.
 int32_t MenuSafeColour(int32_t colour);
-// The text as DrawMenuSafeText's font holds it within room pixels from its
-// first line's top: its empty lines left out, the first first, as needed.
+// The text as DrawMenuSafeText's font lays it out inside the box's text
+// width and within room pixels from its first line's top (FontTextBox.h).
 std::string MenuSafeTextWithin(const std::string& text, int32_t room);
 // The top of a button's picture, from the box's corner (0 for none).
 int32_t MenuButtonTop(int32_t button);

@@ -6,6 +6,8 @@
 
 #include "data/VyrData.h"
 #include "game/actions/ActionRemaining.h"
+#include "game/media/FontTextBox.h"
+#include "game/media/MediaGlobals.h"
 #include "game/media/VyrFont.h"
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
@@ -37,6 +39,9 @@ constexpr uint32_t ExplosionMs = 499;
 constexpr int32_t ResurrectionPower = 50;
 constexpr int AudioMiscAltarExplode = 7;
 constexpr int32_t HallColumnX = 98, HallScoreX = 536, HallFirstY = 130, HallRowStep = 20;
+// The new place's text, centred on the banner: its width, and where it
+// starts and must end.
+constexpr int32_t HallTextWidth = 520, HallTextTop = 150, HallTextBottom = 344;
 
 // The altar's bitmap centred on the altar's fitting on the wall ahead.
 void DrawAtAltar(BitmapDefinition* bitmap, int32_t mode) {
@@ -141,7 +146,9 @@ void DrawHallOfFameChanged() {
   const std::string text = Shell.HallOfFameNotStored.empty()
                                ? HallOfFameCongratulation(Shell.DungeonFilePath)
                                : HallOfFameNotStoredText(Shell.HallOfFameNotStored);
-  DrawPanelText(text, x, yo + 150, ScoresNameColour, FontAlignCentre);
+  // The file's name and path ran off the banner at any length.
+  DrawPanelText(FontTextInBox(Media.GameFont, text, HallTextWidth, HallTextBottom - HallTextTop), x,
+                yo + HallTextTop, ScoresNameColour, FontAlignCentre);
 }
 
 void DrawDescription() {

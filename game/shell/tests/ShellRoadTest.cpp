@@ -178,6 +178,21 @@ TEST_F(ShellRoadTest, ACompileLogThatCannotBeWrittenIsNamedOnTheResults) {
   EXPECT_EQ(std::filesystem::read_symlink(folder / "Modules/Way.log"), "/dev/full");
 }
 
+// A dungeon deep in a campaign's folders, whose log's place is a folder:
+// the results name the log on lines inside their box (the screens' test
+// checks the lines; this picture is kept to look at).
+TEST_F(ShellRoadTest, ALogDeepInFoldersIsNamedInsideTheResultsBox) {
+  const std::string way = "Modules/Campaigns/The Sunken Vault/Second attempt/Way";
+  folder.Write(way + ".txt", TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt"));
+  std::filesystem::create_directories(folder / (way + ".log"));
+  const GameRun run = Start("state 9\nwait 2\nexit\n", "'" + way + ".txt'");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ProgState(), "9\n");
+  KeepPicture("compile-log-deep-in-folders");
+  EXPECT_TRUE(Exists(way + ".VYR"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / (way + ".log")));
+}
+
 // A noisy picture as a PNG file, too large to pack small.
 void WriteNoise(const std::string& path, int32_t width, int32_t height) {
   PlatformSurface noise;
