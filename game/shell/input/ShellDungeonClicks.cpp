@@ -38,7 +38,6 @@ constexpr int32_t LeftHandFrom = 8, LeftHandTo = 39, RightHandFrom = 48, RightHa
 constexpr int32_t MarchingCellWidth = 38, MarchingCellHeight = 30;
 constexpr int32_t WeaponBoxWidth = 44;
 constexpr int32_t MethodRowsTop = 18, MethodRowHeight = 24, MethodCloseFrom = 100;
-constexpr int32_t ArrowCellWidth = 58, ArrowCellHeight = 45;
 constexpr int32_t ViewLastX = ViewWidth - 1;
 constexpr int32_t NinjaClass = 2;
 constexpr int32_t ThrowRangePercent = 100;
@@ -108,7 +107,7 @@ void ClickOutsideView() {
   const ScreenPoint arrows = ScreenLayout.MovementArrows;
   const int32_t ax = Mouse.PointerX - arrows.x, ay = Mouse.PointerY - arrows.y;
   if (ax < 0 || ay < 0) return;
-  const int32_t column = ax / ArrowCellWidth, row = ay / ArrowCellHeight;
+  const int32_t column = ax / MovementArrowWidth, row = ay / MovementArrowHeight;
   if (column <= 2 && row <= 1) ArrowKeyPressed(3 * row + column);
 }
 

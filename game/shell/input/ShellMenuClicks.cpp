@@ -234,10 +234,12 @@ void MouseLButtonDownSound(PlatformWindow*) {
   }
   const ScreenPoint view = MenuOrigin(MenuPlacementView);
   for (int32_t level = 0; level < VolumeLevels; ++level) {
-    const int32_t top = view.y + 158 - 16 * level;
-    if (PointerIn(view.x + 92, top, view.x + 106, top + 14)) {
+    const int32_t top = view.y + MenuLevelCheckTop - MenuLevelStep * level;
+    const int32_t bottom = top + MenuLevelCheckSide;
+    const int32_t sound = view.x + MenuSoundCheckLeft, music = view.x + MenuMusicCheckLeft;
+    if (PointerIn(sound, top, sound + MenuLevelCheckSide, bottom)) {
       GameSettings.media.soundLevel = level;
-    } else if (PointerIn(view.x + 316, top, view.x + 330, top + 14)) {
+    } else if (PointerIn(music, top, music + MenuLevelCheckSide, bottom)) {
       GameSettings.media.musicLevel = level;
     }
   }

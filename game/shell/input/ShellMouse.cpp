@@ -26,17 +26,6 @@ constexpr uint32_t holdToScrollMs = 0;  // the held-button delay starts again
 constexpr int32_t marchingOrderWidth = 76;
 constexpr int32_t marchingOrderHeight = 60;
 
-struct ButtonBox {
-  int32_t button;
-  int32_t left, top, right, bottom;  // half-open, from the box's corner
-};
-const ButtonBox buttonBoxes[] = {
-    {MenuButtonLeft, 26, 204, 210, 246},
-    {MenuButtonRight, 240, 204, 422, 246},
-    {MenuButtonUpper, 26, 130, 422, 172},
-    {MenuButtonSingle, 26, 204, 422, 246},
-};
-
 int32_t Clamp(int32_t value, int32_t low, int32_t high) {
   return std::max(low, std::min(value, high));
 }
@@ -150,19 +139,19 @@ void ReplayQueuedClick(int32_t event, int32_t x, int32_t y) {
 bool MouseOverMenuButton(int32_t button, int32_t placement) {
   const ScreenPoint origin = MenuOrigin(placement);
   const int32_t x = Mouse.PointerX - origin.x, y = Mouse.PointerY - origin.y;
-  for (const ButtonBox& box : buttonBoxes) {
-    if (box.button == button)
-      return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
-  }
-  return false;
+  const MenuArea box = MenuButtonArea(button);
+  return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
 }
 
 int32_t MouseOverMenuLine(int32_t placement) {
   const ScreenPoint origin = MenuOrigin(placement);
   const int32_t x = Mouse.PointerX - origin.x, y = Mouse.PointerY - origin.y;
-  constexpr int32_t top = 24, lineHeight = 16;
-  if (x < 26 || x >= 422 || y < top || y >= top + lineHeight * MenuListLines) return -1;
-  return (y - top) / lineHeight;
+  const MenuArea first = MenuListLineArea(0);
+  if (x < first.left || x >= first.right || y < first.top ||
+      y >= MenuListLineArea(MenuListLines - 1).bottom) {
+    return -1;
+  }
+  return (y - first.top) / MenuListLineHeight;
 }
 
 void MouseLDownMenu() {

@@ -21,10 +21,10 @@ ScreenLayoutRecord ComputeScreenLayout(int32_t width, int32_t height) {
   ScreenLayoutRecord layout;
   layout.GameArea = At(xo, yo);
   layout.DungeonView = At(xo + DungeonViewLeft, yo + DungeonViewTop);
-  layout.ItemText = At(xo + 466, yo + 66);
-  layout.SpellPanel = At(xo + 466, yo + 84);
-  layout.ActionsPanel = At(xo + 466, yo + 154);
-  layout.MovementArrows = At(xo + 466, yo + 248);
+  layout.ItemText = At(xo + PanelsLeft, yo + 66);
+  layout.SpellPanel = At(xo + PanelsLeft, yo + SpellPanelTop);
+  layout.ActionsPanel = At(xo + PanelsLeft, yo + ActionsPanelTop);
+  layout.MovementArrows = At(xo + PanelsLeft, yo + MovementArrowsTop);
   layout.Messages = At(xo, yo + 346);
   layout.MarchingOrder = At(xo + 562, yo);
   layout.PartyEditor = At(xo + 16, yo + 128);

@@ -13,6 +13,12 @@ constexpr int32_t DungeonViewLeft = 0, DungeonViewTop = 66;
 constexpr int32_t DungeonViewWidth = 448, DungeonViewHeight = 272;
 // The centre of the dungeon view, from its corner.
 constexpr int32_t ViewCentreX = 224, ViewCentreY = 136;
+// The right-hand panels' column in the game area and the tops of the spell
+// panel, the actions panel (hands and attack methods) and the six movement
+// arrows; each arrow is a cell of the arrows' picture, three to a row.
+constexpr int32_t PanelsLeft = 466;
+constexpr int32_t SpellPanelTop = 84, ActionsPanelTop = 154, MovementArrowsTop = 248;
+constexpr int32_t MovementArrowWidth = 58, MovementArrowHeight = 45;
 
 struct ScreenPoint {
   int16_t x;

@@ -39,7 +39,6 @@ constexpr int DamageColour = 40;
 constexpr int NameDeadColour = 43;
 constexpr int PressedRuneColour = 14;  // of the colour table
 
-constexpr int32_t ArrowWidth = 58, ArrowHeight = 45;
 constexpr int32_t HandBoxStep = 44, HandBoxWidth = 40;
 constexpr int32_t RuneTabHeight = 16;
 constexpr int32_t CasterTabWidth = 90, CasterTabStep = 94;
@@ -196,10 +195,11 @@ void DrawArrowsView() {
   const int32_t ax = ScreenLayout.MovementArrows.x, ay = ScreenLayout.MovementArrows.y;
   const bool one = InputQueue.count == 1 && InputQueue.entries[0].kind == InputMove;
   for (int32_t n = 0; n < 6; ++n) {
-    const int32_t left = ArrowWidth * (n % 3), top = ArrowHeight * (n / 3);
+    const int32_t left = MovementArrowWidth * (n % 3), top = MovementArrowHeight * (n / 3);
     const bool pressed = one && InputQueue.entries[0].a == n;
-    DrawPanelSection(InterfaceBitmap(pressed ? InterfaceArrowsDown : InterfaceArrowsUp), ax + left,
-                     ay + top, MediaRect{left, top, left + ArrowWidth, top + ArrowHeight});
+    DrawPanelSection(
+        InterfaceBitmap(pressed ? InterfaceArrowsDown : InterfaceArrowsUp), ax + left, ay + top,
+        MediaRect{left, top, left + MovementArrowWidth, top + MovementArrowHeight});
   }
 }
 

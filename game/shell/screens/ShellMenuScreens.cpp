@@ -179,8 +179,8 @@ void DrawMenuSound() {
     int32_t check;
     int32_t level;
   } columns[] = {
-      {"SOUND VOLUME", 112, 92, GameSettings.media.soundLevel},
-      {"MUSIC VOLUME", 336, 316, GameSettings.media.musicLevel},
+      {"SOUND VOLUME", 112, MenuSoundCheckLeft, GameSettings.media.soundLevel},
+      {"MUSIC VOLUME", 336, MenuMusicCheckLeft, GameSettings.media.musicLevel},
   };
   BitmapDefinition** menus = GameModule != nullptr ? GameModule->graphicsMenus() : nullptr;
   for (const auto& column : columns) {
@@ -188,14 +188,14 @@ void DrawMenuSound() {
                      FontAlignCentre);
     for (int32_t level = VolumeLevels - 1; level >= 0; --level) {
       const std::string text = level == 0 ? "    OFF" : utilFormat("    %i  ", level);
-      DrawMenuSafeText(back, text.c_str(), at.x + column.centre, at.y + 160 - 16 * level,
+      DrawMenuSafeText(back, text.c_str(), at.x + column.centre, at.y + 160 - MenuLevelStep * level,
                        MenuColourMain, 0, FontAlignCentre);
       if (menus == nullptr) continue;
       BitmapDefinition* check =
           menus[level == column.level ? MenuButtonCheckDown : MenuButtonCheckUp];
       if (check != nullptr) {
-        DrawBitmap(back, check, 0, at.x + column.check, at.y + 158 - 16 * level, BlitModeNormal,
-                   0.0f, 0, false);
+        DrawBitmap(back, check, 0, at.x + column.check,
+                   at.y + MenuLevelCheckTop - MenuLevelStep * level, BlitModeNormal, 0.0f, 0, false);
       }
     }
   }

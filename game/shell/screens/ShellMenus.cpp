@@ -209,7 +209,8 @@ void DrawMenuTextLine(MediaSurface* surface, int32_t x, int32_t y, int32_t line,
                       int32_t style) {
   static constexpr int32_t colours[] = {MenuColourMain, MenuColourSelected, MenuColourUnselectable};
   const int32_t colour = style >= 0 && style <= 2 ? colours[style] : MenuColourMain;
-  DrawMenuSafeText(surface, text, x + 28, y + 24 + 16 * line, colour, 0, FontAlignLeft);
+  DrawMenuSafeText(surface, text, x + 28, y + MenuListTop + MenuListLineHeight * line, colour, 0,
+                   FontAlignLeft);
 }
 
 void DrawMenuWindow(MediaSurface* surface, int32_t x, int32_t y, int32_t count,

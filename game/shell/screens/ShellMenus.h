@@ -26,6 +26,31 @@ enum MenuButton : int32_t {
   MenuButtonSingle = 6,  // the single large button
 };
 
+// Where a press finds a button or a list line, from the box's corner,
+// right and bottom exclusive: a button's picture less its rim; a list
+// line across the box, 16 pixels high from 24 down.
+struct MenuArea {
+  int32_t left, top, right, bottom;
+};
+constexpr MenuArea MenuButtonArea(int32_t button) {
+  switch (button) {
+    case MenuButtonLeft: return {26, 204, 210, 246};
+    case MenuButtonRight: return {240, 204, 422, 246};
+    case MenuButtonUpper: return {26, 130, 422, 172};
+    case MenuButtonSingle: return {26, 204, 422, 246};
+    default: return {0, 0, 0, 0};
+  }
+}
+constexpr int32_t MenuListTop = 24, MenuListLineHeight = 16;
+constexpr MenuArea MenuListLineArea(int32_t line) {
+  return {26, MenuListTop + MenuListLineHeight * line, 422, MenuListTop + MenuListLineHeight * (line + 1)};
+}
+// The volume screen's check buttons: level n's at the sound or the music
+// column's left, MenuLevelCheckTop - MenuLevelStep * n down; a press finds
+// it within its side.
+constexpr int32_t MenuSoundCheckLeft = 92, MenuMusicCheckLeft = 316;
+constexpr int32_t MenuLevelCheckTop = 158, MenuLevelStep = 16, MenuLevelCheckSide = 14;
+
 // Where a box stands: over the dungeon view, or centred on the screen.
 enum MenuPlacement : int32_t {
   MenuPlacementView = 0,

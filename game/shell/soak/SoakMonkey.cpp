@@ -359,7 +359,7 @@ class Monkey {
       } else if (roll < 7) {
         SafeDrag(PointIn(SheetArea), PointIn(SheetArea), StateInCharacter);
       } else if (roll < 8) {
-        SafeDrag(PointIn(SheetArea), SheetMouth, StateInCharacter);
+        SafeDrag(PointIn(SheetArea), SheetBox(SheetMouthBox), StateInCharacter);
       } else if (roll < 9) {
         Move(PointIn(SheetArea));
         Line("rdown");

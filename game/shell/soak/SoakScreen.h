@@ -7,6 +7,7 @@
 
 #include "data/VyrDataSheetBoxes.h"
 #include "game/shell/panels/ScreenLayout.h"
+#include "game/shell/screens/ShellMenus.h"
 #include "game/shell/states/ProgStates.h"
 
 struct SoakPoint {
@@ -23,16 +24,26 @@ struct SoakArea {
 
 namespace SoakScreen {
 
+// The corners of the boxes over the view and centred on the game area.
+constexpr SoakPoint ViewBox = {DungeonViewLeft, DungeonViewTop};
+constexpr SoakPoint CentredBox = {(GameAreaWidth - MenuBoxWidth) / 2,
+                                  (GameAreaHeight - MenuBoxHeight) / 2};
+constexpr SoakArea InBox(SoakPoint box, MenuArea area) {
+  return SoakArea{box.x + area.left, box.y + area.top, box.x + area.right, box.y + area.bottom};
+}
+constexpr SoakPoint Centre(SoakArea area) {
+  return SoakPoint{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+}
 // The game menu over the view: SAVE GAME (left), CANCEL (upper).
-constexpr SoakPoint MenuSaveGame = {118, 291};
-constexpr SoakPoint MenuCancel = {224, 217};
+constexpr SoakPoint MenuSaveGame = Centre(InBox(ViewBox, MenuButtonArea(MenuButtonLeft)));
+constexpr SoakPoint MenuCancel = Centre(InBox(ViewBox, MenuButtonArea(MenuButtonUpper)));
 // The save slots over the view: line k, and CANCEL.
-constexpr SoakPoint SaveSlotLine0 = {220, 96};
-constexpr int32_t SaveSlotLineStep = 16;
-constexpr SoakPoint SaveCancel = {320, 291};
+constexpr SoakPoint SaveSlotLine0 = Centre(InBox(ViewBox, MenuListLineArea(0)));
+constexpr int32_t SaveSlotLineStep = MenuListLineHeight;
+constexpr SoakPoint SaveCancel = Centre(InBox(ViewBox, MenuButtonArea(MenuButtonRight)));
 // The one button of GAME SAVED over the view and of the centred notices.
-constexpr SoakPoint SavedOk = {118, 291};
-constexpr SoakPoint CentredOk = {200, 289};
+constexpr SoakPoint SavedOk = Centre(InBox(ViewBox, MenuButtonArea(MenuButtonSingle)));
+constexpr SoakPoint CentredOk = Centre(InBox(CentredBox, MenuButtonArea(MenuButtonSingle)));
 // The end of a lost game: VIEW HINT ORACLE and RESTART THIS GAME.
 constexpr SoakPoint EndOracle = {320, 300};
 constexpr SoakPoint EndRestart = {320, 340};
@@ -46,14 +57,13 @@ constexpr SoakPoint TabletCredits = {400, 95};
 constexpr SoakPoint TabletEntrance = {400, 335};
 // The hint oracle: its slot list's CANCEL (centred, right of the game
 // menu's QUIT GAME), and DONE under the topics and the hints.
-constexpr SoakPoint OracleSlotsCancel = {480, 289};
+constexpr SoakPoint OracleSlotsCancel = Centre(InBox(CentredBox, MenuButtonArea(MenuButtonRight)));
 constexpr SoakPoint OracleDone = {509, 370};
 // The character sheet's icons along its top.
 constexpr SoakPoint SheetSound = {335, 76};
 constexpr SoakPoint SheetSave = {366, 76};
 constexpr SoakPoint SheetSleep = {397, 76};
 constexpr SoakPoint SheetExit = {430, 76};
-constexpr SoakPoint SheetMouth = {105, 105};
 // The sheet's picture of the member's places: the view's area.
 constexpr SoakArea SheetArea = {DungeonViewLeft, DungeonViewTop, DungeonViewLeft + DungeonViewWidth,
                                 DungeonViewTop + DungeonViewHeight};
@@ -78,17 +88,23 @@ constexpr SoakPoint ReincarnationKey0 = {226, 234};
 constexpr int32_t ReincarnationKeyStep = 20, ReincarnationKeyRows = 3, ReincarnationKeyColumns = 11;
 constexpr SoakPoint ReincarnationDelete = {285, 295};
 constexpr SoakPoint ReincarnationDone = {415, 295};
-// The sound levels' boxes (sound column; level L at SoundLevel0.y - 16 L)
-// and their OK.
-constexpr SoakPoint SoundLevel0 = {98, 230};
-constexpr int32_t SoundLevelStep = 16;
-constexpr int32_t SoundMusicColumn = 224;
-// The right-hand panels in the dungeon: the six arrows, the hands, the
-// spell panel and the marching order.
-constexpr SoakPoint Arrows[] = {{497, 270}, {553, 270}, {611, 270},
-                                {497, 314}, {553, 314}, {611, 314}};
-constexpr SoakArea HandsArea = {466, 154, 640, 244};
-constexpr SoakArea SpellArea = {466, 84, 640, 150};
+// The sound levels' boxes over the view (sound column; level L at
+// SoundLevel0.y - SoundLevelStep L; the music column SoundMusicColumn
+// to the right).
+constexpr SoakPoint SoundLevel0 = {ViewBox.x + MenuSoundCheckLeft + MenuLevelCheckSide / 2,
+                                   ViewBox.y + MenuLevelCheckTop + MenuLevelCheckSide / 2};
+constexpr int32_t SoundLevelStep = MenuLevelStep;
+constexpr int32_t SoundMusicColumn = MenuMusicCheckLeft - MenuSoundCheckLeft;
+// The right-hand panels in the dungeon: the six arrows (the centre of
+// arrow n's cell), the hands, the spell panel and the marching order.
+constexpr SoakPoint Arrow(int32_t n) {
+  return SoakPoint{PanelsLeft + MovementArrowWidth * (n % 3) + MovementArrowWidth / 2,
+                   MovementArrowsTop + MovementArrowHeight * (n / 3) + MovementArrowHeight / 2};
+}
+constexpr SoakPoint Arrows[] = {Arrow(0), Arrow(1), Arrow(2), Arrow(3), Arrow(4), Arrow(5)};
+// A panel's area above the next one, less a margin.
+constexpr SoakArea HandsArea = {PanelsLeft, ActionsPanelTop, GameAreaWidth, MovementArrowsTop - 4};
+constexpr SoakArea SpellArea = {PanelsLeft, SpellPanelTop, GameAreaWidth, ActionsPanelTop - 4};
 constexpr SoakArea PortraitArea = {0, 0, DungeonViewWidth, DungeonViewTop};
 
 }  // namespace SoakScreen
@@ -100,8 +116,12 @@ struct SoakQuitPlace {
   SoakArea area;
   int32_t state;
 };
+// A margin around a button.
+constexpr SoakArea Around(SoakArea area, int32_t margin) {
+  return SoakArea{area.left - margin, area.top - margin, area.right + margin, area.bottom + margin};
+}
 constexpr SoakQuitPlace SoakQuitPlaces[] = {
-    {{232, 262, 430, 320}, StateMenu},
+    {Around(SoakScreen::InBox(SoakScreen::ViewBox, MenuButtonArea(MenuButtonRight)), 8), StateMenu},
     {{476, 204, 636, 260}, StateEntrace},
     {{209, 366, 429, 394}, StateEndOfGame2},
 };

@@ -9,9 +9,14 @@
 #include <string>
 
 #include "game/shell/input/ShellInputScript.h"
+#include "game/shell/input/ShellMenuClicks.h"
+#include "game/shell/input/ShellMouse.h"
 #include "game/shell/input/ShellKeyboard.h"
 #include "game/shell/input/ShellSheetClicks.h"
+#include "game/shell/ShellConfig.h"
+#include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/panels/ScreenLayout.h"
+#include "game/shell/screens/ShellMenus.h"
 #include "game/shell/soak/SoakMonkey.h"
 #include "game/shell/soak/SoakScreen.h"
 #include "game/shell/states/ProgStates.h"
@@ -284,6 +289,58 @@ TEST_F(SoakMonkeySheetTest, EachBoxThePlayerClicksIsTheBoxTheGameFinds) {
     const int32_t x = ScreenLayout.GameArea.x + aim.x, y = ScreenLayout.GameArea.y + aim.y;
     for (int32_t other = 0; other < SheetBoxCount; ++other) {
       EXPECT_EQ(SheetPointHolds(other, x, y), other == box) << other;
+    }
+  }
+}
+
+// The monkey aims at the menus' buttons, the save slots' lines and the
+// volume levels where the game's own hit tests find them.
+TEST_F(SoakMonkeySheetTest, EachMenuPlaceThePlayerClicksIsThePlaceTheGameFinds) {
+  const auto pointAt = [](SoakPoint aim) {
+    Mouse.PointerX = ScreenLayout.GameArea.x + aim.x;
+    Mouse.PointerY = ScreenLayout.GameArea.y + aim.y;
+  };
+  const struct {
+    const char* name;
+    SoakPoint aim;
+    int32_t placement, button;
+  } buttons[] = {
+      {"save game", MenuSaveGame, MenuPlacementView, MenuButtonLeft},
+      {"menu cancel", MenuCancel, MenuPlacementView, MenuButtonUpper},
+      {"save cancel", SaveCancel, MenuPlacementView, MenuButtonRight},
+      {"saved ok", SavedOk, MenuPlacementView, MenuButtonSingle},
+      {"centred ok", CentredOk, MenuPlacementCentred, MenuButtonSingle},
+      {"oracle slots cancel", OracleSlotsCancel, MenuPlacementCentred, MenuButtonRight},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    pointAt(b.aim);
+    EXPECT_TRUE(MouseOverMenuButton(b.button, b.placement));
+  }
+  for (int32_t line = 0; line < SaveSlotCount; ++line) {
+    pointAt(SoakPoint{SaveSlotLine0.x, SaveSlotLine0.y + SaveSlotLineStep * line});
+    EXPECT_EQ(MouseOverMenuLine(MenuPlacementView), line);
+  }
+  for (int32_t level = 0; level < VolumeLevels; ++level) {
+    SCOPED_TRACE(level);
+    GameSettings.media.soundLevel = GameSettings.media.musicLevel = -1;
+    pointAt(SoakPoint{SoundLevel0.x, SoundLevel0.y - SoundLevelStep * level});
+    MouseLButtonDownSound(nullptr);
+    EXPECT_EQ(GameSettings.media.soundLevel, level);
+    pointAt(SoakPoint{SoundLevel0.x + SoundMusicColumn, SoundLevel0.y - SoundLevelStep * level});
+    MouseLButtonDownSound(nullptr);
+    EXPECT_EQ(GameSettings.media.musicLevel, level);
+  }
+  // Every point where the game menu finds QUIT GAME lies in the place whose
+  // press the monkey avoids there.
+  const ScreenPoint menu = MenuOrigin(MenuPlacementView);
+  for (int32_t y = menu.y; y < menu.y + MenuBoxHeight; ++y) {
+    for (int32_t x = menu.x; x < menu.x + MenuBoxWidth; ++x) {
+      Mouse.PointerX = ScreenLayout.GameArea.x + x;
+      Mouse.PointerY = ScreenLayout.GameArea.y + y;
+      if (MouseOverMenuButton(MenuButtonRight, MenuPlacementView)) {
+        ASSERT_TRUE(QuitsIn(SoakPoint{x, y}, StateMenu)) << x << "," << y;
+      }
     }
   }
 }
