@@ -83,13 +83,24 @@ std::string TextInBox(const std::string& text, int32_t columns, int32_t lines) {
   VYR_TRACE(text, columns, lines);
   const size_t width = static_cast<size_t>(std::max(columns, 1));
   const std::vector<std::string> given = SplitLines(text);
-  std::vector<std::string> wrapped;
-  for (const std::string& line : given) AppendWrapped(line, width, &wrapped);
-  const std::string fitted = FontTextWithinLines(JoinLines(wrapped), lines);
-  if (CountLines(fitted) <= lines) return fitted;
-  std::vector<std::string> shortened;
-  for (const std::string& line : given) shortened.push_back(Shortened(line, width));
-  return FontTextWithinLines(JoinLines(shortened), lines);
+  const size_t longLines = static_cast<size_t>(std::count_if(
+      given.begin(), given.end(), [width](const std::string& line) { return line.size() > width; }));
+  // The first `shortenedLines` long lines shortened, the others wrapped.
+  std::string fitted;
+  for (size_t shortenedLines = 0; shortenedLines <= longLines; ++shortenedLines) {
+    std::vector<std::string> laid;
+    size_t longSeen = 0;
+    for (const std::string& line : given) {
+      if (line.size() > width && longSeen++ < shortenedLines) {
+        laid.push_back(Shortened(line, width));
+      } else {
+        AppendWrapped(line, width, &laid);
+      }
+    }
+    fitted = FontTextWithinLines(JoinLines(laid), lines);
+    if (CountLines(fitted) <= lines) break;
+  }
+  return fitted;
 }
 
 std::string FontTextInBox(const VyrFont* font, const std::string& text, int32_t width,

@@ -3,9 +3,9 @@
 // separators (else at its blanks, else where the box ends), so that every
 // character is shown. When the wrapped text has more lines than the box,
 // its empty lines give way first, the first first; when it still has too
-// many, each long line is instead shortened in its middle, keeping its
-// last part (a file's own name) whole where that fits. A backslash starts
-// a line; a text that fits is left as it is.
+// many, its long lines are instead shortened in their middle, one by one,
+// the first first, keeping the last part (a file's own name) whole where
+// that fits. A backslash starts a line; a text that fits is left as it is.
 #pragma once
 
 #include <cstdint>

@@ -32,12 +32,18 @@ TEST(FontTextBoxTest, LongLinesAreWrappedThenShortenedInTheirMiddle) {
        "WRITTEN\\MODULES/CAMPAIGNS/THE SUNKEN VAULT/\\SECOND ATTEMPT/WAY.LOG:\\IS A DIRECTORY"},
       {"words are wrapped at their blanks", "A PLACE IN THE GREAT HALL OF CHAMPIONS,", 20, 9,
        "A PLACE IN THE GREAT\\HALL OF CHAMPIONS,"},
-      {"a run without either is wrapped where the box ends", "MODULES/ABCDEFGHIJKLMNOPQRST.LOG", 12, 9,
+      {"a run without either is wrapped where the box ends",
+       "MODULES/ABCDEFGHIJKLMNOPQRST.LOG", 12, 9,
        "MODULES/\\ABCDEFGHIJKL\\MNOPQRST.LOG"},
       {"empty lines give way, the first first, before a line is shortened",
-       "LOG\\\\" + log + "\\\\DONE", 36, 4, "LOG\\MODULES/CAMPAIGNS/THE SUNKEN VAULT/\\SECOND ATTEMPT/WAY.LOG:\\DONE"},
+       "LOG\\\\" + log + "\\\\DONE", 36, 4,
+       "LOG\\MODULES/CAMPAIGNS/THE SUNKEN VAULT/\\SECOND ATTEMPT/WAY.LOG:\\DONE"},
       {"a path with no room to wrap keeps its start and its file's name",
        "LOG\\\\" + log + "\\\\DONE", 36, 3, "LOG\\MODULES/CAMPAIGN... ATTEMPT/WAY.LOG:\\DONE"},
+      {"the first long line is shortened so that the next can be wrapped",
+       "LOG\\" + log + "\\" + log, 36, 4,
+       "LOG\\MODULES/CAMPAIGN... ATTEMPT/WAY.LOG:\\MODULES/CAMPAIGNS/THE SUNKEN VAULT/\\"
+       "SECOND ATTEMPT/WAY.LOG:"},
       {"words are shortened keeping as much of their end as of their start",
        "A PLACE IN THE GREAT HALL OF CHAMPIONS,\\" + log, 25, 2,
        "A PLACE IN ... CHAMPIONS,\\MODULES/CAM...PT/WAY.LOG:"},
@@ -57,7 +63,8 @@ TEST(FontTextBoxTest, APathOfAnyLengthStaysInsideTheBox) {
   std::string path = "MODULES";
   for (int folders = 0; folders < 60; ++folders) {
     path += folders % 3 == 0 ? "/A FOLDER OF THE CAMPAIGN" : "/F" + std::to_string(folders);
-    const std::string text = "LOG FILE COULD NOT BE WRITTEN\\\\" + path + "/WAY.LOG:\\IS A DIRECTORY";
+    const std::string text =
+        "LOG FILE COULD NOT BE WRITTEN\\\\" + path + "/WAY.LOG:\\IS A DIRECTORY";
     const std::string shown = TextInBox(text, columns, lines);
     const std::vector<std::string> shownLines = Lines(shown);
     EXPECT_LE(static_cast<int32_t>(shownLines.size()), lines) << shown;
@@ -65,7 +72,8 @@ TEST(FontTextBoxTest, APathOfAnyLengthStaysInsideTheBox) {
     EXPECT_EQ(shownLines.back(), "IS A DIRECTORY");
     const std::string& named = shownLines[shownLines.size() - 2];
     const std::string name = "WAY.LOG:";
-    EXPECT_TRUE(named.size() >= name.size() && named.compare(named.size() - name.size(), name.size(), name) == 0)
+    EXPECT_TRUE(named.size() >= name.size() &&
+                named.compare(named.size() - name.size(), name.size(), name) == 0)
         << shown;
     std::string joined;
     for (size_t i = 1; i + 1 < shownLines.size(); ++i) joined += shownLines[i];

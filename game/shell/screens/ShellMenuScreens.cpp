@@ -195,7 +195,8 @@ void DrawMenuSound() {
           menus[level == column.level ? MenuButtonCheckDown : MenuButtonCheckUp];
       if (check != nullptr) {
         DrawBitmap(back, check, 0, at.x + column.check,
-                   at.y + MenuLevelCheckTop - MenuLevelStep * level, BlitModeNormal, 0.0f, 0, false);
+                   at.y + MenuLevelCheckTop - MenuLevelStep * level, BlitModeNormal, 0.0f, 0,
+                   false);
       }
     }
   }

@@ -43,7 +43,8 @@ constexpr MenuArea MenuButtonArea(int32_t button) {
 }
 constexpr int32_t MenuListTop = 24, MenuListLineHeight = 16;
 constexpr MenuArea MenuListLineArea(int32_t line) {
-  return {26, MenuListTop + MenuListLineHeight * line, 422, MenuListTop + MenuListLineHeight * (line + 1)};
+  return {26, MenuListTop + MenuListLineHeight * line, 422,
+          MenuListTop + MenuListLineHeight * (line + 1)};
 }
 // The volume screen's check buttons: level n's at the sound or the music
 // column's left, MenuLevelCheckTop - MenuLevelStep * n down; a press finds

@@ -32,10 +32,14 @@ constexpr int32_t MenuFrame = 6, MenuVersionBottom = 18;
 constexpr int32_t BannerLeft = 46, BannerRight = 594, BannerBottom = 352;
 
 // Paths a player may play from: the nested one a campaign makes, one of
-// many folders, and one whose file name alone is longer than a line.
+// many folders, and one whose file name alone is longer than a line. Each
+// screen shows the end of the file's name; the nested path is shown whole,
+// wrapped, where the screen names the folders and has lines to spare.
 struct PathCase {
   const char* name;
   std::string path;
+  std::string end;    // in the text drawn, its lines joined
+  std::string whole;  // the same, where the screen has lines to spare
 };
 std::string Repeated(const std::string& part, int times) {
   std::string text;
@@ -43,17 +47,21 @@ std::string Repeated(const std::string& part, int times) {
   return text;
 }
 const PathCase pathCases[] = {
-    {"nested", "Modules/Campaigns/The Sunken Vault/Second attempt/Way"},
-    {"deep", "Modules/" + Repeated("Another folder of the campaign/", 14) + "Way"},
-    {"long-name", "Modules/Campaigns/" + Repeated("TheLongestNameOfAll", 8) + "Way"},
+    {"nested", "Modules/Campaigns/The Sunken Vault/Second attempt/Way", "WAY.",
+     "MODULES/CAMPAIGNS/THE SUNKEN VAULT/SECOND ATTEMPT/WAY."},
+    {"deep", "Modules/" + Repeated("Another folder of the campaign/", 14) + "Way", "WAY.", ""},
+    {"long-name", "Modules/Campaigns/" + Repeated("TheLongestNameOfAll", 8) + "Way", "ALLWAY.",
+     ""},
 };
 
-// A screen that names the path: how it is drawn, the height at which its
-// text that names the path is drawn, and the edges of the box the text
-// must keep inside, on the screen.
+// A screen that names the path: how it is drawn, whether it shows the
+// nested path whole (it names the folders and has lines to spare), the
+// height at which its text that names the path is drawn, and the edges of
+// the box the text must keep inside, on the screen.
 struct ScreenCase {
   const char* name;
   std::function<void(const std::string& path)> draw;
+  bool showsWholePath;
   int32_t textY;
   int32_t left, top, right, bottom;
 };
@@ -67,13 +75,23 @@ class ShellPathTextsTest : public ShellFixture {
 };
 
 // Every line of the text that names the path lies inside the box: its
-// glyphs between the edges, its top and bottom between top and bottom.
-void ExpectInside(const std::vector<MediaDrawCall>& log, const ScreenCase& screen) {
+// glyphs between the edges, its top and bottom between top and bottom; and
+// the text shows what it must of the path.
+void ExpectInside(const std::vector<MediaDrawCall>& log, const ScreenCase& screen,
+                  const PathCase& path) {
   int texts = 0;
   for (const MediaDrawCall& call : log) {
     if (call.kind != MediaDrawKind::Text || call.y != screen.textY) continue;
     ++texts;
     const auto* font = static_cast<const VyrFont*>(call.record);
+    std::string joined;
+    for (char c : call.text) {
+      if (c != '\\') joined += c;
+    }
+    EXPECT_NE(joined.find(path.end), std::string::npos) << call.text;
+    if (screen.showsWholePath && !path.whole.empty()) {
+      EXPECT_NE(joined.find(path.whole), std::string::npos) << call.text;
+    }
     std::vector<std::string> lines(1);
     for (char c : call.text) {
       if (c == '\\') {
@@ -111,7 +129,7 @@ TEST_F(ShellPathTextsTest, EveryScreenThatNamesAFileKeepsItInsideItsBox) {
          Shell.ResultsText = CompileResultsText(3, 0, "", path + ".log:\nIs a directory");
          DrawMenuCompileResults();
        },
-       box.y + 37, box.x + MenuFrame, box.y + MenuFrame, box.x + MenuBoxWidth - MenuFrame,
+       true, box.y + 37, box.x + MenuFrame, box.y + MenuFrame, box.x + MenuBoxWidth - MenuFrame,
        box.y + MenuButtonTop(MenuButtonSingle)},
       {"log-and-module-not-written",
        [](const std::string& path) {
@@ -119,7 +137,7 @@ TEST_F(ShellPathTextsTest, EveryScreenThatNamesAFileKeepsItInsideItsBox) {
                                                 path + ".log:\nIs a directory");
          DrawMenuCompileResults();
        },
-       box.y + 37, box.x + MenuFrame, box.y + MenuFrame, box.x + MenuBoxWidth - MenuFrame,
+       false, box.y + 37, box.x + MenuFrame, box.y + MenuFrame, box.x + MenuBoxWidth - MenuFrame,
        box.y + MenuButtonTop(MenuButtonSingle)},
       {"hall-not-this-games",
        [](const std::string& path) {
@@ -127,21 +145,21 @@ TEST_F(ShellPathTextsTest, EveryScreenThatNamesAFileKeepsItInsideItsBox) {
              path + ".VYR:\nnot this game's module:\nchanged since this game read or wrote it";
          DrawHallOfFameChanged();
        },
-       area.y + 150, area.x + BannerLeft, area.y, area.x + BannerRight, area.y + BannerBottom},
+       true, area.y + 150, area.x + BannerLeft, area.y, area.x + BannerRight, area.y + BannerBottom},
       {"hall-congratulation",
        [](const std::string& path) {
          Shell.HallOfFameNotStored.clear();
          SetOwnedText(&Shell.DungeonFilePath, (path + ".VYR").c_str());
          DrawHallOfFameChanged();
        },
-       area.y + 150, area.x + BannerLeft, area.y, area.x + BannerRight, area.y + BannerBottom},
+       false, area.y + 150, area.x + BannerLeft, area.y, area.x + BannerRight, area.y + BannerBottom},
       {"terminal-error",
        [](const std::string& path) {
          Shell.ResultsText = TerminalCountdownText(
              TerminalErrorMessage(TerminalReadOnly, (path + ".VYR").c_str()), 9);
          DrawMenuTerminalError();
        },
-       box.y + 69, box.x + MenuFrame, box.y + MenuVersionBottom, box.x + MenuBoxWidth - MenuFrame,
+       true, box.y + 69, box.x + MenuFrame, box.y + MenuVersionBottom, box.x + MenuBoxWidth - MenuFrame,
        box.y + MenuButtonTop(MenuButtonSingle)},
   };
   for (const ScreenCase& screen : screens) {
@@ -153,10 +171,11 @@ TEST_F(ShellPathTextsTest, EveryScreenThatNamesAFileKeepsItInsideItsBox) {
       screen.draw(path.path);
       MediaDrawLogSet(nullptr);
       if (const char* images = getenv("VYR_TEST_IMAGES")) {
-        PlatformSurfaceSavePNG(*Shell.GameGraphics->BackBuffer->Pixels(),
-                               (std::string(images) + "/path-" + screen.name + "-" + path.name + ".png").c_str());
+        const std::string picture =
+            std::string(images) + "/path-" + screen.name + "-" + path.name + ".png";
+        PlatformSurfaceSavePNG(*Shell.GameGraphics->BackBuffer->Pixels(), picture.c_str());
       }
-      ExpectInside(log, screen);
+      ExpectInside(log, screen, path);
     }
   }
 }
