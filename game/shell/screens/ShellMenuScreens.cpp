@@ -284,7 +284,7 @@ void DrawMenuTerminalError() {
   if (Media.BootFont == nullptr) return;
   // Mended: a long path in the message ran off the box at both sides, and
   // off the screen; the text is laid out inside the box, still centred on
-  // its place, as far up as the version string.
+  // its line, and never up into the version string.
   const VyrFont& font = *Media.BootFont;
   const int32_t step = std::max(font.glyphHeight + font.gaps[0], 1);
   const int32_t columns = (MenuBoxWidth - 2 * MenuTextMargin) / std::max(font.glyphWidth, 1);
