@@ -96,7 +96,7 @@ soak: deps
 	  $(soak_dungeons) --seeds $(SOAK_SEEDS) --first-seed $(SOAK_FIRST_SEED) \
 	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
 
-# Memory that runs out: every allocation of the out-of-memory test's five
+# Memory that runs out: every allocation of the out-of-memory test's six
 # runs made to fail in turn, one run each, JOBS at a time, in the sanitizer
 # build (some 25,000 runs: hours). The test in make test fails every 24th of
 # each run's.

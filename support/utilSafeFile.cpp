@@ -118,35 +118,53 @@ void utilTemporaryFile::Unlist() {
   path_.clear();
 }
 
+int utilTemporaryFile::Make() {
+  VYR_TRACE(path_);
+  // Listed before it exists: a signal may come once it does. One that
+  // could not be listed, no signal could remove: it is not made.
+  slot_ = List(path_, false);
+  if (slot_ < 0) {
+    errno = path_.size() >= PATH_MAX ? ENAMETOOLONG : EMFILE;
+    path_.clear();
+    return -1;
+  }
+  const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd >= 0 && ending.load()) {
+    // The handler may have looked before the file was there.
+    close(fd);
+    Remove();
+    errno = EINTR;
+    return -1;
+  }
+  if (fd >= 0) return fd;
+  const int error = errno;
+  Unlist();
+  errno = error;
+  return -1;
+}
+
 int utilTemporaryFile::Create(const std::string& besidePath, const char* suffix) {
   VYR_TRACE(besidePath, suffix);
   Remove();
   const std::string folder = besidePath.substr(0, besidePath.find_last_of('/') + 1);
   for (int attempt = 0; attempt < namesTried; ++attempt) {
     path_ = folder + ".vyrtmp-" + std::to_string(getpid()) + "-" + std::to_string(temporariesMade++) + suffix;
-    // Listed before it exists: a signal may come once it does. One that
-    // could not be listed, no signal could remove: it is not made.
-    slot_ = List(path_, false);
-    if (slot_ < 0) {
-      errno = path_.size() >= PATH_MAX ? ENAMETOOLONG : EMFILE;
-      path_.clear();
-      return -1;
-    }
-    const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 && ending.load()) {
-      // The handler may have looked before the file was there.
-      close(fd);
-      Remove();
-      errno = EINTR;
-      return -1;
-    }
-    if (fd >= 0) return fd;
-    const int error = errno;
-    Unlist();
-    errno = error;
-    if (error != EEXIST) return -1;
+    const int fd = Make();
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+int utilTemporaryFile::CreateAt(const std::string& path) {
+  VYR_TRACE(path);
+  Remove();
+  path_ = path;
+  return Make();
+}
+
+void utilTemporaryFile::Keep() {
+  VYR_TRACE(path_);
+  Unlist();
 }
 
 bool utilTemporaryFile::RenameTo(const char* target) {

@@ -37,6 +37,13 @@ class utilTemporaryFile {
   // been removed, or utilSafeFileListCapacity of them are there already (one
   // more could not be removed by a signal).
   int Create(const std::string& besidePath, const char* suffix = "");
+  // Makes the new file path itself, listed as the others are: a file of the
+  // process's own under the name it must have, removed unless kept (the
+  // files of a start that may fail). Returns its descriptor, open for
+  // writing, or -1 as Create does; errno EEXIST when a file stands there.
+  int CreateAt(const std::string& path);
+  // The file stays where it is, no longer the process's to remove.
+  void Keep();
   const std::string& Path() const { return path_; }
   // Renames the file over target, which it then is; false, and the file
   // kept, when the rename fails or the temporaries have been removed.
@@ -46,6 +53,9 @@ class utilTemporaryFile {
  private:
   // The file is no longer the process's to remove.
   void Unlist();
+  // Lists path_ and makes it; -1 (errno set), and nothing listed, when it
+  // cannot be made.
+  int Make();
 
   std::string path_;
   int slot_ = -1;

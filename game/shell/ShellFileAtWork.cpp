@@ -14,11 +14,17 @@ int depth = 0;
 
 }  // namespace
 
-FileAtWork::FileAtWork(const char* path, FileAtWorkTold told) : level_(depth) {
+FileAtWork::FileAtWork(const char* path, FileAtWorkTold told)
+    : level_(depth), path_(path != nullptr && *path != '\0' ? path : nullptr) {
   VYR_TRACE(path);
-  if (depth < deepest) marks[depth] = FileAtWorkMark{path != nullptr && *path != '\0' ? path : nullptr, told};
+  const int kept = depth < deepest ? depth : deepest;
+  const bool covered = kept > 0 && marks[kept - 1].told == FileAtWorkTold::Covering;
+  if (covered) path_ = marks[kept - 1].path;
+  if (depth < deepest) marks[depth] = FileAtWorkMark{path_, covered ? FileAtWorkTold::Covering : told};
   ++depth;
 }
+
+const char* FileAtWork::Told() const { return path_ != nullptr ? path_ : ""; }
 
 FileAtWork::~FileAtWork() {
   VYR_TRACE();
@@ -28,7 +34,7 @@ FileAtWork::~FileAtWork() {
 FileAtWorkMark InnermostFileAtWork() {
   VYR_TRACE();
   for (int at = (depth < deepest ? depth : deepest) - 1; at >= 0; --at) {
-    if (marks[at].path != nullptr) return marks[at];
+    if (marks[at].path != nullptr || marks[at].told == FileAtWorkTold::Covering) return marks[at];
   }
   return FileAtWorkMark{};
 }
@@ -36,5 +42,5 @@ FileAtWorkMark InnermostFileAtWork() {
 const char* FileAtWorkText() {
   VYR_TRACE();
   const FileAtWorkMark innermost = InnermostFileAtWork();
-  return innermost.path != nullptr && innermost.told == FileAtWorkTold::ByPath ? innermost.path : "";
+  return innermost.path != nullptr && innermost.told != FileAtWorkTold::WithoutText ? innermost.path : "";
 }

@@ -7,6 +7,7 @@
 #include "game/media/VyrMediaGraphics.h"
 #include "game/shell/input/ShellInputScript.h"
 #include "game/shell/ShellGlobals.h"
+#include "game/shell/load/ShellLoad.h"
 #include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -91,10 +92,14 @@ void WriteShellSnapshot() {
   if (ShellHooks.snapshotFolder.empty()) return;
   const std::string folder = ShellHooks.snapshotFolder + "/";
   WriteShellFrame("frame");
-  // A saved game never holds a champion seated at a mirror: the seating
-  // ends as a cancel first.
-  CancelCharacterFromMirror();
-  if (GameModule != nullptr) GameModule->SaveGameFile((folder + "state.sav").c_str());
+  // A game a terminal error left half loaded is not saved: its records are
+  // not all there.
+  if (GameLoadedWhole()) {
+    // A saved game never holds a champion seated at a mirror: the seating
+    // ends as a cancel first.
+    CancelCharacterFromMirror();
+    GameModule->SaveGameFile((folder + "state.sav").c_str());
+  }
   const std::string state = utilFormat("%d\n", Shell.CurrentProgState);
   utilSafeFileWriteAll((folder + "progstate.txt").c_str(), state.data(), state.size());
 }

@@ -6,7 +6,8 @@
 //                      =playback: right after a playback reaches the end of
 //                      its file
 //   VYR_SNAPSHOT=DIR   at shutdown: DIR/frame.png (the last frame),
-//                      DIR/state.sav (once a module is loaded) and
+//                      DIR/state.sav (once a module is loaded, not
+//                      while a load a terminal error cut short is) and
 //                      DIR/progstate.txt (the program state)
 //   VYR_INPUT=FILE     timed key and mouse events (ShellInputScript.h)
 //   VYR_SEED=N         the random seed in place of the clock's

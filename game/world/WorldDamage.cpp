@@ -281,12 +281,12 @@ void Die(VyrModule& module, CharacterRecord* member) {
   WorldHost& host = GetWorldHost();
   PartyRecord& party = module.party;
   member->health = 0;
+  host.MakeSoundCentre(PartySound(module, AudioCharacterDies));
+  ++party.counters[CounterMembersKilled];
   // A champion seated at a mirror is no member before its choice: it drops
   // nothing and leaves no remains, and its seating ends as a cancel, the
   // objects going back before the mirror, never onto the party's tile.
   if (NoteSeatedCandidateDied(member)) return;
-  host.MakeSoundCentre(PartySound(module, AudioCharacterDies));
-  ++party.counters[CounterMembersKilled];
   const uint8_t corner = FormationCorner(party.facing, member->partyPosition);
   member->partyPosition = -1;
   const MemberWatch watch(member);

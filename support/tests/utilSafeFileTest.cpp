@@ -150,6 +150,44 @@ TEST(utilSafeFile, ScratchFileGoesWithItsOwner) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A file of the process's own under its own name: never over another, gone
+// with its owner unless kept, and gone at the end the process chose.
+TEST(utilSafeFileDeathTest, AFileMadeAtItsNameGoesUnlessKept) {
+  TempFolder folder;
+  folder.Write("taken.rec", "old");
+  {
+    utilTemporaryFile taken;
+    EXPECT_EQ(taken.CreateAt(folder / "taken.rec"), -1);
+    EXPECT_EQ(errno, EEXIST);
+  }
+  EXPECT_EQ(TempFolder::Read(folder / "taken.rec"), "old");
+  {
+    utilTemporaryFile dropped;
+    const int fd = dropped.CreateAt(folder / "dropped.rec");
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_TRUE(std::filesystem::exists(folder / "dropped.rec"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "dropped.rec"));
+  {
+    utilTemporaryFile kept;
+    const int fd = kept.CreateAt(folder / "kept.rec");
+    ASSERT_GE(fd, 0);
+    close(fd);
+    kept.Keep();
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "kept.rec"));
+  EXPECT_EXIT(
+      {
+        utilTemporaryFile ending;
+        close(ending.CreateAt(folder / "ending.rec"));
+        utilSafeFileRemoveTemporaries(false);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(CountFiles(folder), 2);
+}
+
 // What a program's handler of SIGINT and SIGTERM does.
 void EndOnSignal(int signal) {
   utilSafeFileRemoveTemporaries();

@@ -44,6 +44,10 @@ namespace {
 constexpr int MarchingOrderKey = 1;
 constexpr int32_t ModuleFontGap = 2;
 
+// From the start of a load to its end: a terminal error met in between
+// leaves the game half loaded.
+bool gameLoadUnderway = false;
+
 // The intro elements stand in the game area; the graphics bundles expect
 // them where they are stored.
 void MoveIntroElements(int direction) {
@@ -268,6 +272,7 @@ int LD(const char* path, bool savedGame) {
   // The path may be one of the texts the load frees.
   const std::string file = utilTextOrEmpty(path);
   const FileAtWork atWork(file.c_str());
+  gameLoadUnderway = true;
   ResetShellGameValues();
   FreeGameSaveResources();
   int result = LoadCannotOpen;
@@ -282,7 +287,9 @@ int LD(const char* path, bool savedGame) {
     result =
         savedGame ? GameModule->LoadSavedGame(file.c_str()) : GameModule->LoadModule(file.c_str());
   }
-  if (result != LoadedOk) LoadFailed(result, file.c_str());
+  // Named as memory that runs out names it: a temporary of the program's
+  // own is told as the work it serves.
+  if (result != LoadedOk) LoadFailed(result, atWork.Told());
 
   PrepareGameFont();
   PrepareMarchingOrder();
@@ -297,8 +304,11 @@ int LD(const char* path, bool savedGame) {
     PrepareViewShading();
   }
   ShellSoakNoteLoad(file.c_str(), savedGame);
+  gameLoadUnderway = false;
   return result;
 }
+
+bool GameLoadedWhole() { return GameModule != nullptr && !gameLoadUnderway; }
 
 void FreeGameSaveResources() {
   VYR_TRACE();

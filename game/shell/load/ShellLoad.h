@@ -29,6 +29,10 @@ bool InitSecondary();
 // that start-up prepared. A result other than 0 is a terminal error with
 // the path (never returns).
 int LD(const char* path, bool savedGame);
+// Whether there is a game and no load is under way: a terminal error met
+// inside a load ends the program with a game half loaded, which nothing
+// may read or save.
+bool GameLoadedWhole();
 
 void FreeGameSaveResources();
 // Releases the module's fonts and what the view made from the catalogue

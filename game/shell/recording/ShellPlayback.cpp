@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "game/shell/recording/RecordingFile.h"
 #include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/ShellCrashReport.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/states/ShellFrame.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/input/ShellKeyboard.h"
@@ -24,6 +27,7 @@
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
+#include "support/utilText.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellPlayback")
@@ -42,6 +46,10 @@ struct PlaybackFile {
   bool open = false;
 };
 PlaybackFile PlaybackIn;
+// The saved game on its way from the recording into the game, the
+// playback's own until it is loaded: a terminal error meanwhile (the
+// module's load, that of the saved game) leaves none behind.
+utilTemporaryFile PlaybackSavedGame;
 
 [[noreturn]] void RecordingUnusable(const char* path) {
   ClosePlaybackFile();
@@ -83,6 +91,7 @@ void ClosePlaybackFile() {
   VYR_TRACE();
   if (PlaybackIn.bytes != nullptr) utilFree(PlaybackIn.bytes, playbackCategory);
   PlaybackIn = PlaybackFile();
+  PlaybackSavedGame.Remove();
 }
 
 void PlaybackInit() {
@@ -97,7 +106,10 @@ void PlaybackInit() {
   RecordingHead head;
   std::string reason;
   if (!PlaybackIn.reader.ReadHead(&head, &reason)) RecordingUnusable(path);
-  if (!utilSafeFileWriteAll(RecordingTempFile, head.savedGame, head.savedGameLength)) {
+  remove(RecordingTempFile);
+  const int fd = PlaybackSavedGame.CreateAt(RecordingTempFile);
+  if (fd >= 0) close(fd);
+  if (fd < 0 || !utilSafeFileWriteAll(RecordingTempFile, head.savedGame, head.savedGameLength)) {
     RecordingUnusable(path);
   }
   std::string module = head.modulePath;
@@ -112,8 +124,15 @@ void PlaybackInit() {
 
 void PlaybackLoadSavedGame() {
   VYR_TRACE();
-  LD(RecordingTempFile, true);
+  {
+    // A saved game that does not load, or memory that runs out in its
+    // load, names the recording the player chose, not the temporary.
+    const std::string recording = utilTextOrEmpty(Shell.PlaybackFilePath);
+    const FileAtWork playing(recording.c_str(), FileAtWorkTold::Covering);
+    LD(RecordingTempFile, true);
+  }
   remove(RecordingTempFile);
+  PlaybackSavedGame.Remove();
   GameModule->loadedFromSave = 0;
 }
 

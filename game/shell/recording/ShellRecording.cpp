@@ -2,6 +2,8 @@
 
 #include "game/shell/states/ProgStatesDungeon.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "game/shell/recording/RecordingFile.h"
 #include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/states/ShellFrame.h"
+#include "game/shell/ShellFileAtWork.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/input/ShellMouse.h"
@@ -24,6 +27,7 @@
 #include "support/utilFormat.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
+#include "support/utilSafeFile.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
 
@@ -65,29 +69,39 @@ void RecordTimed(uint8_t code) {
   EventWriter(code, Shell.FrameClock - LastRecordedTime).Write();
 }
 
-// The first free name: a file that exists, or that cannot be made, is
-// passed over. Null when none of the numbers is left.
-FILE* CreateRecordingFile(const std::string& base, std::string* name) {
+// The first free name, made as a file the start owns until the recording
+// has started: a file that exists, or that cannot be made, is passed over.
+// Null when none of the numbers is left.
+FILE* CreateRecordingFile(const std::string& base, std::string* name, utilTemporaryFile* owned) {
   VYR_TRACE(base.c_str());
   for (int number = 0; number <= lastRecordingNumber; ++number) {
     *name = utilFormat("VyrRecording_%s_%04i.rec", base.c_str(), number);
     if (FileExists(name->c_str())) continue;
     // Made only when it is not there, so no recording is ever overwritten.
-    if (FILE* file = fopen(name->c_str(), "wbx")) return file;
+    const int fd = owned->CreateAt(*name);
+    if (fd < 0) continue;
+    if (FILE* file = fdopen(fd, "wb")) return file;
+    close(fd);
+    owned->Remove();
   }
   return nullptr;
 }
 
 // The recording's head in memory: the path, the saved game and its length.
-// False when the saved game cannot be written or read back.
-bool BuildHead(const char* path, std::string* head) {
+// The saved game goes through the temporary, which the start owns: a
+// terminal error on the way leaves none behind. False when the saved game
+// cannot be written or read back.
+bool BuildHead(const char* path, utilTemporaryFile* temporary, std::string* head) {
   VYR_TRACE(path);
   remove(RecordingTempFile);
+  const int fd = temporary->CreateAt(RecordingTempFile);
+  if (fd < 0) return false;
+  close(fd);
   uint8_t* saved = nullptr;
   uint32_t length = 0;
   if (GameModule->SaveGameFile(RecordingTempFile) != 0 ||
       !FileReadAll(RecordingTempFile, &saved, &length, utilMemoryCategory{1})) {
-    remove(RecordingTempFile);
+    temporary->Remove();
     return false;
   }
   const size_t pathLength = strlen(path);
@@ -107,10 +121,10 @@ bool BuildHead(const char* path, std::string* head) {
 // its playback: a load resets what a saved game does not carry (the light
 // level, the tick counter, the item stamps, the recomputed members), so the
 // two games would part at once.
-void LoadBackSavedGame() {
+void LoadBackSavedGame(utilTemporaryFile* temporary) {
   VYR_TRACE();
   LD(RecordingTempFile, true);
-  remove(RecordingTempFile);
+  temporary->Remove();
 }
 
 void ShowMessage(const std::string& text) {
@@ -178,17 +192,25 @@ void RecordStart() {
     return;
   }
   std::string name;
-  FILE* file = CreateRecordingFile(RecordingBaseName(path), &name);
+  // Until the recording has started, its file and the temporary saved game
+  // are the start's own: a start that fails, by a terminal error too,
+  // leaves neither.
+  utilTemporaryFile recording;
+  FILE* file = CreateRecordingFile(RecordingBaseName(path), &name, &recording);
   if (file == nullptr) return;
+  // Memory that runs out from here on names the recording, never the
+  // temporary, a file the player did not choose.
+  const FileAtWork starting(name.c_str(), FileAtWorkTold::Covering);
+  utilTemporaryFile temporary;
   std::string head;
   // The recording's own saved game is none of the player's: the mark of a
   // game saved or restored (which offers RESTART THIS GAME at its end)
   // stays as it was.
   const uint8_t savedOrRestored = GameModule->loadedFromSave;
-  bool written = BuildHead(path, &head);
+  bool written = BuildHead(path, &temporary, &head);
   GameModule->loadedFromSave = savedOrRestored;
   if (written) {
-    LoadBackSavedGame();
+    LoadBackSavedGame(&temporary);
     GameModule->loadedFromSave = savedOrRestored;
     uint8_t state[4];
     uint8_t* cursor = state;
@@ -198,9 +220,9 @@ void RecordStart() {
   }
   if (!written) {
     fclose(file);
-    remove(name.c_str());
     return;
   }
+  recording.Keep();
   RecordingOut = file;
   StartRecordedTiming();
   LastRecordedTime = 0;

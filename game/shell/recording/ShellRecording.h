@@ -37,7 +37,9 @@ void HotKeyRecord();
 // Opens "VyrRecording_NAME_NNNN.rec" and writes its head; the game goes on
 // from its saved game loaded back, as a playback starts. Nothing starts when
 // no name is free, the module path is longer than 255 bytes, or the saved
-// game cannot be written or read back.
+// game cannot be written or read back. A start that fails, by a terminal
+// error too, leaves neither the recording's file nor the temporary saved
+// game, and a terminal error on the way names the recording.
 void RecordStart();
 // Closes a running recording with message 502; nothing when none runs.
 void RecordEnd();
@@ -46,11 +48,13 @@ void RecordEnd();
 std::string RecordingBaseName(const char* path);
 
 // Before the module loads: the "PLAYBACK" recording, when one is set, names
-// the module and leaves its saved game in RecordingTempFile. A file that
-// cannot be read, or whose head is damaged, is terminal error 15.
+// the module and leaves its saved game in RecordingTempFile, which a
+// terminal error before its load removes. A file that cannot be read, or
+// whose head is damaged, is terminal error 15.
 void PlaybackInit();
 // Loads RecordingTempFile as a saved game, deletes it and clears the
 // module's loaded-from-a-save mark: what the playback's loading state does.
+// A terminal error in the load names the recording, not the temporary.
 void PlaybackLoadSavedGame();
 // The player confirmed the ready screen: the random state is set, the
 // recorded events begin and the game enters the dungeon.

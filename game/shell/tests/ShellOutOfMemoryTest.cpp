@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,8 @@
 
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/load/ShellLoad.h"
+#include "game/shell/recording/RecordingFile.h"
+#include "game/shell/recording/ShellRecording.h"
 #include "game/shell/screens/ShellOracle.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/ShellFileAtWork.h"
@@ -26,6 +29,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/tests/ChildProcess.h"
+#include "support/tests/TempFolder.h"
 #include "support/utilAllocationFailure.h"
 #include "support/utilOutOfMemory.h"
 
@@ -113,7 +117,8 @@ class ShellOutOfMemoryTest : public ShellFixture {
 };
 
 // The marks nest; the innermost named counts, and one told without a text
-// (an installation step) leaves the message without a path, as does no mark.
+// (an installation step) leaves the message without a path, as does no mark;
+// a covering mark's path is told for the marks within it.
 TEST_F(ShellOutOfMemoryTest, TheMessageNamesTheInnermostFileAtWorkOrNone) {
   InstallShellOutOfMemory();
   SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.VYR");
@@ -140,6 +145,14 @@ TEST_F(ShellOutOfMemoryTest, TheMessageNamesTheInnermostFileAtWorkOrNone) {
     expectNamed("Modules/Sample.txt");
   }
   EXPECT_EQ(InnermostFileAtWork().path, nullptr);
+  // Within a covering mark (a recording's start), the temporary the work
+  // marks is told as the recording.
+  {
+    const FileAtWork recording("VyrRecording_Sample_0000.rec", FileAtWorkTold::Covering);
+    const FileAtWork temporary("$VyrRecordingTemp.sav");
+    expectNamed("VyrRecording_Sample_0000.rec");
+    EXPECT_STREQ(temporary.Told(), "VyrRecording_Sample_0000.rec");
+  }
 }
 
 // The catalogue reads no file, and the installation's steps raise their
@@ -158,7 +171,7 @@ TEST_F(ShellOutOfMemoryTest, TheCatalogueAndTheInstallationsStepsNameNoFile) {
 
 // The searches and the oracle peek into files, the loads and saves read and
 // write them: each names its own file, never the dungeon played (here a
-// test game's text).
+// test game's text); a playback's load names the recording.
 TEST_F(ShellOutOfMemoryTest, TheSearchesTheOracleTheLoadAndTheSaveNameTheirFile) {
   ShellInstallation installation;
   LoadSample(installation, 1);
@@ -172,7 +185,119 @@ TEST_F(ShellOutOfMemoryTest, TheSearchesTheOracleTheLoadAndTheSaveNameTheirFile)
       {"the saved game's load", nullptr, [] { LD("Modules/Sample.SV0", true); }, "Modules/Sample.SV0"},
       {"the game's save", [] { SetOwnedText(&Shell.SaveFilePath, "Modules/Sample.SV1"); },
        [] { ProgStateSaving(); }, "Modules/Sample.SV1"},
+      // Its saved game passes through a temporary, which is never named.
+      {"a playback's load",
+       [] {
+         RecordStart();
+         RecordEnd();
+         SetOwnedText(&Shell.PlaybackFilePath, "VyrRecording_Sample_0000.rec");
+       },
+       [] {
+         PlaybackInit();
+         PlaybackLoadSavedGame();
+       },
+       "VyrRecording_Sample_0000.rec"},
   });
+}
+
+// Runs the road in a child with the n-th allocation failing, on the game's
+// whole road of a terminal error (its screen, the shutdown and the removal
+// of its temporaries): the child's exit code, and the path its message
+// names ("completed after K" when none failed, or the child's errors when
+// it was not told as terminal error 3).
+std::pair<int, std::string> RunToTheEnd(const std::function<void()>& road, uint64_t n) {
+  const auto [exitCode, errors] = RunInChild([&road, n] {
+    InstallShellOutOfMemory();
+    setenv(utilAllocationFailureVariable, std::to_string(n).c_str(), 1);
+    std::string error;
+    if (!utilArmAllocationFailure(&error)) _exit(2);
+    road();
+    fprintf(stderr, "completed after %llu\n", static_cast<unsigned long long>(utilAllocationsCounted()));
+    _exit(0);
+  });
+  const std::string completed = "completed after ";
+  const std::string heading = std::string(TerminalErrorCaption) + "\n" + TerminalErrorMessage(TerminalOutOfMemory, "");
+  size_t at = errors.find(completed);
+  if (exitCode == 0 && at != std::string::npos) return {exitCode, errors.substr(at, errors.find('\n', at) - at)};
+  at = errors.find(heading);
+  if (exitCode != TerminalErrorExitCode || at == std::string::npos) return {exitCode, errors};
+  at += heading.size();
+  return {exitCode, errors.substr(at, errors.find('\n', at) - at)};
+}
+
+// The allocations a road makes, run to its end in a child.
+uint64_t AllocationsOf(const std::function<void()>& road) {
+  const auto [exitCode, told] = RunToTheEnd(road, memoryRoadNever);
+  EXPECT_EQ(exitCode, 0) << told;
+  const size_t at = told.find("completed after ");
+  return at == std::string::npos ? 0 : std::stoull(told.substr(at + 16));
+}
+
+// A recording whose start meets memory that runs out ends the game as
+// every such failure does, by the whole road of a terminal error, and
+// leaves nothing of its own: neither the recording's file nor the
+// temporary saved game, which no message names. (A failure after the start,
+// as its message is made, leaves the recording begun, its head whole.)
+// The snapshot hook is set, as at the shutdown of a test's run, which then
+// saves no game the load-back left half loaded. Each failure runs the
+// whole road, so fewer are spread over the start than over the roads above.
+TEST_F(ShellOutOfMemoryTest, ARecordingThatCannotStartLeavesNothingBehind) {
+  constexpr uint64_t failures = 16;
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  const uint64_t count = AllocationsOf(RecordStart);
+  ASSERT_GT(count, 0u);
+  std::filesystem::remove(installation / "VyrRecording_Sample_0000.rec");
+  const std::string snapshot = installation / "snapshot";
+  ShellHooks.snapshotFolder = snapshot;
+  for (uint64_t k = 1; k <= failures; ++k) {
+    const uint64_t n = (count * k + failures - 1) / failures;
+    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(count));
+    std::filesystem::remove_all(snapshot);
+    const auto [exitCode, path] = RunToTheEnd(RecordStart, n);
+    ASSERT_EQ(exitCode, TerminalErrorExitCode) << path;
+    EXPECT_TRUE(path.empty() || path == "VyrRecording_Sample_0000.rec") << path;
+    const std::string recording = installation / "VyrRecording_Sample_0000.rec";
+    if (std::filesystem::exists(recording)) {
+      const std::string bytes = TempFolder::Read(recording);
+      RecordingReader reader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+      RecordingHead head;
+      std::string reason;
+      EXPECT_TRUE(reader.ReadHead(&head, &reason)) << "a recording left without its head: " << reason;
+      std::filesystem::remove(recording);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(installation.Path())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "Data" || name == "Modules" || name == "config.txt" || name == "snapshot") << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(snapshot + "/progstate.txt"));
+  }
+}
+
+// Memory that runs out inside a load leaves the game half loaded: the
+// snapshot hook at the shutdown then saves no game, whose records are not
+// all there, and still writes the frame and the program state.
+TEST_F(ShellOutOfMemoryTest, TheSnapshotSavesNoGameALoadLeftHalfLoaded) {
+  constexpr uint64_t failures = 16;
+  ShellInstallation installation;
+  LoadSample(installation, 1);
+  ASSERT_EQ(GameModule->SaveGameFile("Modules/Sample.SV0"), 0);
+  const auto load = [] { LD("Modules/Sample.SV0", true); };
+  const uint64_t count = AllocationsOf(load);
+  ASSERT_GT(count, 0u);
+  const std::string snapshot = installation / "snapshot";
+  ShellHooks.snapshotFolder = snapshot;
+  for (uint64_t k = 1; k <= failures; ++k) {
+    const uint64_t n = (count * k + failures - 1) / failures;
+    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(count));
+    std::filesystem::remove_all(snapshot);
+    const auto [exitCode, path] = RunToTheEnd(load, n);
+    ASSERT_EQ(exitCode, TerminalErrorExitCode) << path;
+    EXPECT_EQ(path, "Modules/Sample.SV0");
+    EXPECT_FALSE(std::filesystem::exists(snapshot + "/state.sav"));
+    EXPECT_TRUE(std::filesystem::exists(snapshot + "/frame.png"));
+    EXPECT_TRUE(std::filesystem::exists(snapshot + "/progstate.txt"));
+  }
 }
 
 }  // namespace

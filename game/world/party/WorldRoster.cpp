@@ -45,6 +45,13 @@ constexpr int TextLeft = 43;
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < PartySlotCount; }
 
+// The states in which the game is ending its own way: a won fuse or escape,
+// an end under way, a quit.
+bool EndsTheGame(int32_t state) {
+  return state == FuseEndingState || state == EscapeEndingState || state == EndOfGameState ||
+         state == QuitCreditsState;
+}
+
 int32_t PartySizeLimit(const VyrModule& module) {
   return std::clamp(module.maxPartySize, 0, PartySlotCount);
 }
@@ -282,8 +289,10 @@ void CancelCharacterFromMirror() {
   const int32_t state = host.CurrentProgState();
   if (state == MirrorState || state == ReincarnationState) host.ChangeProgState(InDungeonState);
   // The party's last member may have died while the champion waited for the
-  // choice, which kept the game from ending then.
-  EndGameIfPartyDead(*module);
+  // choice, which kept the game from ending then. A road that ends the game
+  // its own way goes on as it would; any other (the dungeon, the menu, where
+  // a game with no living member could be saved) ends the dead party.
+  if (!EndsTheGame(state)) EndGameIfPartyDead(*module);
 }
 
 void SettleMirrorSeating() {

@@ -23,7 +23,9 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
 // Frees the provisional member of the open seating (nothing when none is
 // open): the champion stays in the mirror, and the objects before it lie
 // as they did (WorldMirrorSeating.h). The weapon menu closes, the sheet
-// forgets the member, and the mirror screens give way to the dungeon.
+// forgets the member, and the mirror screens give way to the dungeon. A
+// party whose members all died meanwhile ends the game, unless the state
+// already ends it (a won fuse or escape, the end of the game, a quit).
 void CancelCharacterFromMirror();
 // Every road off the mirror screens ends the seating first: an open seating
 // whose screens are no longer shown (a saving, quitting or ending action

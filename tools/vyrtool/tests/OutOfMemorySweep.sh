@@ -1,11 +1,12 @@
 #!/bin/bash
 # Memory that runs out, swept with the allocation-failure hook
-# (VYR_FAIL_ALLOCATION=N) over five runs in copies of the starter
+# (VYR_FAIL_ALLOCATION=N) over six runs in copies of the starter
 # installation: vyrtool compile (the installation's load and a compile),
 # vyrtool sim over a saved game with --save (a saved game's load and a
 # save), the game headless compiling the sample text, resuming a saved game
-# to save it again, and playing a compiled dungeon to a win, which stores
-# its hall of fame into the module. Each run is made once without a
+# to save it again, playing a compiled dungeon to a win, which stores its
+# hall of fame into the module, and starting a recording (Ctrl+R), whose
+# sweep starts where the key is pressed. Each run is made once without a
 # failure, which tells how many allocations it makes, then with the N-th
 # failing for every STRIDE-th N and the last (every N for a stride of 1),
 # and once with every allocation failing from the middle one on.
@@ -13,7 +14,8 @@
 # with exit 1 (vyrtool's line naming a file, the game's terminal error 3),
 # without a sanitizer report or a temporary file; vyrtool changing no file
 # but its compile log, the game none but those the run without the failure
-# writes (its compile log, written as the compile goes, may be cut short).
+# writes (its compile log, written as the compile goes, may be cut short,
+# and so may a recording that has started, past its head).
 #
 # The smallest steps of a run's load (the sounds bundle of the
 # installation, the game's save of a resumed game) take some 35
@@ -99,13 +101,31 @@ cases=(
   "game-compile|base|game|Modules/Sample.txt"
   "game-save|saved|game|Modules/Sample.VYR"
   "game-win|won|game|Modules/Way.VYR"
+  "game-record|saved|game|Modules/Sample.VYR"
 )
 script_of() {
   case "$1" in
     game-compile) printf 'state 9\nwait 2\nexit\n' ;;
     game-save) echo "$resume_and_save" ;;
     game-win) cat "$sources/game/shell/tests/data/win-store-hall.input" ;;
+    game-record) printf 'state 12\nkey 13\nstate 50\nwait 5\nkey 17\nkey 82\nkeyup 17\nwait 5\nkey 38\nwait 20\nexit\n' ;;
+    # The same up to the Ctrl key, where it exits.
+    game-record-before) printf 'state 12\nkey 13\nstate 50\nwait 5\nexit\n' ;;
   esac
+}
+# Sets start: the allocations before a case's own work, which other cases
+# sweep, so that its sweep starts after them (0: at the first). The
+# recording's start: those of the run that exits where Ctrl+R is pressed,
+# less a margin for the few that run's shutdown makes.
+sweep_start() {
+  start=0
+  [ "$1" = game-record ] || return 0
+  run game-record-before saved game Modules/Sample.VYR 0
+  local before
+  before=$(sed -n 's/^VYR_FAIL_ALLOCATION: \([0-9]*\) allocations, none failed$/\1/p' \
+    "$work/runs/game-record-before-0/run.err")
+  [ -n "$before" ] || fail "game-record: the run up to Ctrl+R tells no count"
+  start=$((before > 100 ? before - 100 : 0))
 }
 played_with() {
   case "$1" in
@@ -171,11 +191,26 @@ check_files() {
       # Empty, it is cut before its first line.
       { [ -z "$cut" ] || [ "${expected#"$cut"}" != "$expected" ]; } && continue
     fi
+    # A recording that started is kept, cut short: it holds the whole head.
+    if [ "$program" = game ] && [[ "$file" == *.rec ]]; then
+      local head="$work/runs/$name-0/$file"
+      cmp -s -n "$(recording_head_length "$head")" "$dir/$file" "$head" && continue
+    fi
     fail "$name N=$n: $file was changed by a run that failed: $(diff "$dir/$file" "$work/runs/$name-0/$file" | head -5)"
   done < <(grep -vxF -f "$work/$from.state" "$files")
   while read -r file hash; do
     [ -e "$dir/$file" ] || fail "$name N=$n: $file was removed by a run that failed"
   done < "$work/$from.state"
+}
+
+# The bytes of a recording's head: the module path's length and the path,
+# the saved game's length (most significant byte first) and the saved
+# game, the random state.
+recording_head_length() {
+  local path saved
+  path=$(od -An -tu1 -N1 "$1" | tr -d ' ')
+  saved=$(od -An -tu1 -j $((1 + path)) -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }')
+  echo $((1 + path + 4 + saved + 4))
 }
 
 # What the run with the N-th allocation failing must have done.
@@ -208,7 +243,7 @@ check() {
     path=$(sed -n 4p "$told")
     rest=$(sed -n '5,$p' "$told" | tr -d '\n')
     [ "$(sed -n 1,3p "$told")" = "$(printf 'Vyrhold - Terminal Error\nCritical Error - Terminating Program\n')" ] &&
-      [[ -z "$path" || -e "$dir/$path" || "$path" == *.VYR || "$path" == *.SV? ]] &&
+      [[ -z "$path" || -e "$dir/$path" || "$path" == *.VYR || "$path" == *.SV? || "$path" == *.rec ]] &&
       [[ -z "$rest" || "$rest" == "Attempting to terminate now." ]] ||
       fail "$name N=$n: not told as terminal error 3: $(head -8 "$told")"
   fi
@@ -248,10 +283,12 @@ for entry in "${cases[@]}"; do
   [ -n "$last" ] || fail "$name: the run without a failure tells no count"
   grep -v "$counted" "$work/runs/$name-0/run.err" > "$work/runs/$name-0.told"
   state "$work/runs/$name-0" > "$work/$name.state"
-  chosen=$( (seq "$stride" "$stride" "$last"; echo "$last") | uniq)
+  sweep_start "$name"
+  chosen=$( (seq $((start + stride)) "$stride" "$last"; echo "$last") | uniq)
   # And memory that stays out from the middle on, as it does for real: what
   # the failure's own report needs fails too.
-  chosen="$chosen $(((last + 1) / 2))+"
+  middle=$((start + (last - start + 1) / 2))
+  chosen="$chosen $middle+"
   for n in $chosen; do
     while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n; done
     stop_at_a_failure
@@ -260,6 +297,8 @@ for entry in "${cases[@]}"; do
   done
   wait
   stop_at_a_failure
-  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn (one in $stride and the last), all from $(((last + 1) / 2)) on"
+  after=""
+  [ "$start" = 0 ] || after=" after $start"
+  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn (one in $stride$after and the last), all from $middle on"
 done
 echo "ok ($runs runs with a failure)"

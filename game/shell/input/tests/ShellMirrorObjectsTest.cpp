@@ -25,7 +25,9 @@
 #include "game/shell/states/ProgState.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/tests/ShellFixture.h"
+#include "game/world/WorldDamage.h"
 #include "game/world/WorldNewGame.h"
+#include "game/world/WorldState.h"
 #include "game/world/party/WorldMirrorSeating.h"
 #include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
@@ -193,6 +195,19 @@ class ShellMirrorObjectsTest : public ShellFixture {
     }
     module.DestroyItem(spacer, true);
     return items;
+  }
+
+  // A warden trapped in the wall ahead, in a dungeon the fuse ends.
+  void TrapAWardenAhead() {
+    GameModule->endOfGame = 1;
+    const int16_t warden = GameModule->CreateNewItem(Type("WARDEN_TRAPPED"));
+    ASSERT_GT(warden, 0);
+    GameModule->AddItemToTile(warden, cell.x, cell.y, cell.level, TilePositionCentre, false);
+  }
+  // The stone laid second before the mirror examined on the mirror screen.
+  void ExamineSecondObject() {
+    PressBox(11);
+    PressBox(EyePoint);
   }
 
   // Every item in one place, whether or not a champion is seated.
@@ -410,10 +425,7 @@ TEST_F(ShellMirrorObjectsTest, EveryObjectLiesInOnePlaceOnEveryRoadOfTheMirror) 
 TEST_F(ShellMirrorObjectsTest, EveryRoadOffTheMirrorScreensEndsTheSeatingFirst) {
   const std::string savedAt = (*installation) / "Modules/MirrorObjects.SV1";
   const std::string snapshotAt = (*installation) / "snapshot";
-  const auto examine = [this] {
-    PressBox(11);
-    PressBox(EyePoint);
-  };
+  const auto examine = [this] { ExamineSecondObject(); };
   const struct {
     const char* name;
     const char* stone;
@@ -431,11 +443,7 @@ TEST_F(ShellMirrorObjectsTest, EveryRoadOffTheMirrorScreensEndsTheSeatingFirst) 
       {"a quitting action", "STONE_QUITTING", examine, StateQuitCredits, ""},
       {"the fuse's ending", "STONE_FUSING",
        [&] {
-         // A warden trapped in the wall ahead, in a dungeon the fuse ends.
-         GameModule->endOfGame = 1;
-         const int16_t warden = GameModule->CreateNewItem(Type("WARDEN_TRAPPED"));
-         ASSERT_GT(warden, 0);
-         GameModule->AddItemToTile(warden, cell.x, cell.y, cell.level, TilePositionCentre, false);
+         TrapAWardenAhead();
          examine();
        },
        StateEndGameFuseUmbrak, ""},
@@ -484,6 +492,49 @@ TEST_F(ShellMirrorObjectsTest, EveryRoadOffTheMirrorScreensEndsTheSeatingFirst) 
       ASSERT_EQ(LD(departure.saved.c_str(), true), 0);
       inTheMirror();
     }
+  }
+}
+
+// Arden, the one real member, dies while Bryn waits at the mirror. The
+// next frame's settle ends the dead party where nothing else would: after a
+// saving action's road to the menu, which could save a game with no living
+// member, and after Bryn's own death, heard and counted as every death is.
+// The fuse's win and a quit go on as they would.
+TEST_F(ShellMirrorObjectsTest, ADeadPartyEndsAtTheCancelUnlessTheGameEndsItsOwnWay) {
+  const struct {
+    const char* stone;
+    bool fuse;           // a warden is trapped ahead for the fuse to win
+    int32_t state;       // after the settle
+    bool deadPartyEnds;
+    int32_t killed;      // deaths counted
+  } roads[] = {
+      {"STONE_SAVING", false, StateEndOfGameLoseText, true, 1},
+      {"STONE_WOUNDING", false, StateEndOfGameLoseText, true, 2},
+      {"STONE_QUITTING", false, StateQuitCredits, false, 1},
+      {"STONE_FUSING", true, StateEndGameFuseUmbrak, false, 1},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.stone);
+    Fresh();
+    World.EndGameResult = 0;
+    const int32_t killedBefore = GameModule->party.counters[CounterMembersKilled];
+    Lay({{"WEAPON_ARROW", nullptr}, {road.stone, nullptr}});
+    if (road.fuse) TrapAWardenAhead();
+    PressMirror();
+    ASSERT_EQ(Shell.CurrentProgState, StateInMirror);
+    CharacterRecord* arden = GameModule->party.members[0];
+    ASSERT_NE(arden, nullptr);
+    DamageMemberHealth(arden, 100000, DamageInternal, nullptr);
+    ASSERT_EQ(arden->health, 0);
+    ASSERT_EQ(Shell.CurrentProgState, StateInMirror) << "Bryn lives, the game goes on";
+    ExamineSecondObject();
+    EXPECT_TRUE(TableHolds());
+    SettleMirrorSeating();
+    EXPECT_EQ(MirrorSeatingCandidate(), nullptr);
+    EXPECT_EQ(Shell.CurrentProgState, road.state);
+    EXPECT_EQ(World.EndGameResult == EndGameAllDead, road.deadPartyEnds);
+    EXPECT_EQ(GameModule->party.counters[CounterMembersKilled] - killedBefore, road.killed);
+    EXPECT_TRUE(TableHolds());
   }
 }
 

@@ -119,25 +119,31 @@ TEST_F(ShellPlaybackTest, ADamagedRecordingIsRefusedOrEndsAfterTheEventItIsCutIn
   };
   std::string beyond = good;
   beyond.replace(1 + pathLength, 4, std::string("\x7F\xFF\xFF\xF0", 4));
+  std::string spoiled = good;
+  spoiled.replace(1 + pathLength + 4 + 100, 300, std::string(300, '\xFF'));
 
+  const char* const unusable = "Can't load recording file:\ndamaged.rec";
   const struct {
     const char* name;
     std::string file;
     int exitCode;
+    const char* told;  // the terminal error's words
   } cases[] = {
-      {"a path that climbs out", withPath("../x.VYR"), 1},
-      {"an absolute path", withPath(folder / "Modules/Sample.VYR"), 1},
-      {"a saved game longer than the file", beyond, 1},
-      {"cut inside the head", good.substr(0, 1 + pathLength + 4 + 10), 1},
-      {"cut inside an event", good + std::string("\x00\x00\x01", 3), 0},
+      {"a path that climbs out", withPath("../x.VYR"), 1, unusable},
+      {"an absolute path", withPath(folder / "Modules/Sample.VYR"), 1, unusable},
+      {"a saved game longer than the file", beyond, 1, unusable},
+      {"cut inside the head", good.substr(0, 1 + pathLength + 4 + 10), 1, unusable},
+      // Named by the recording, never by the temporary it passes through.
+      {"a saved game that does not load", spoiled, 1, "File corrupt:\ndamaged.rec\n"},
+      {"cut inside an event", good + std::string("\x00\x00\x01", 3), 0, nullptr},
   };
   for (const auto& c : cases) {
     folder.Write("damaged.rec", c.file);
     run = Play("damaged.rec");
     EXPECT_EQ(c.exitCode, run.exitCode) << c.name << "\n" << run.errors;
+    EXPECT_FALSE(Exists("$VyrRecordingTemp.sav")) << c.name;
     if (c.exitCode == 1) {
-      EXPECT_NE(std::string::npos, run.errors.find("Can't load recording file:\ndamaged.rec"))
-          << c.name << "\n" << run.errors;
+      EXPECT_NE(std::string::npos, run.errors.find(c.told)) << c.name << "\n" << run.errors;
     } else {
       EXPECT_EQ("50\n", Read("snap/progstate.txt")) << c.name;
     }

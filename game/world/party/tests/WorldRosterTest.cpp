@@ -203,6 +203,73 @@ TEST_F(WorldRoster, ACancelledSeatingLeavesNoReferenceToItsChampion) {
   EXPECT_EQ(worldHost.progState, EndOfGameState);
 }
 
+// Bryn dies on the mirror screen, from a conversion's damage: the death is
+// heard and counted, but Bryn drops nothing and leaves no remains on the
+// party's tile, and the next settle cancels the seating, Tam living on.
+TEST_F(WorldRoster, AChampionThatDiesAtTheMirrorIsHeardAndCountedButLeavesNothing) {
+  Start();
+  Roster.MirrorSlot = GetSparePartySlot();
+  const int16_t before = Place(rock, 10, 9, 0, TilePositionSouth);
+  PrepareCharacterFromMirror(mirror);
+  CharacterRecord* seated = module->party.members[1];
+  ASSERT_NE(seated, nullptr);
+  worldHost.progState = MirrorState;
+  worldHost.Clear();
+  DamageMemberHealth(seated, 6000, DamageInternal, nullptr);
+  EXPECT_EQ(Logged("MakeSoundCentre"),
+            std::vector<std::string>{"MakeSoundCentre SOUND_CHARACTER_DIES"});
+  EXPECT_EQ(module->party.counters[CounterMembersKilled], 1);
+  EXPECT_EQ(Chain(10, 10, 0), std::vector<int16_t>{});
+  EXPECT_EQ(worldHost.progState, MirrorState);
+  SettleMirrorSeating();
+  EXPECT_EQ(module->party.members[1], nullptr);
+  EXPECT_EQ(Chain(10, 9, 0), (std::vector<int16_t>{mirror, before}));
+  EXPECT_EQ(worldHost.progState, InDungeonState);
+  EXPECT_EQ(World.EndGameResult, 0);
+}
+
+// Tam, the one real member, dies while Bryn waits at the mirror; then the
+// seating is cancelled, on its screens or after they were left for a state.
+struct LeftFor {
+  const char* road;
+  int32_t state;  // the screens were left for
+  int32_t after;  // the state after the cancel
+  bool deadPartyEnds;
+};
+
+void PrintTo(const LeftFor& road, std::ostream* out) { *out << road.road; }
+
+class WorldRosterLeftFor : public WorldRoster, public ::testing::WithParamInterface<LeftFor> {};
+
+TEST_P(WorldRosterLeftFor, TheDeadPartyEndsUnlessTheGameEndsItsOwnWay) {
+  Start();
+  Roster.MirrorSlot = GetSparePartySlot();
+  PrepareCharacterFromMirror(mirror);
+  worldHost.progState = MirrorState;
+  DamageMemberHealth(tam, 6000, DamageInternal, nullptr);
+  ASSERT_EQ(worldHost.progState, MirrorState);
+  worldHost.progState = GetParam().state;
+  worldHost.Clear();
+  CancelCharacterFromMirror();
+  EXPECT_EQ(MirrorSeatingCandidate(), nullptr);
+  EXPECT_EQ(module->party.members[1], nullptr);
+  EXPECT_EQ(worldHost.progState, GetParam().after);
+  EXPECT_EQ(World.EndGameResult, GetParam().deadPartyEnds ? EndGameAllDead : 0);
+  EXPECT_EQ(worldHost.Count("MakeSoundCentre"), GetParam().deadPartyEnds ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldRoster, WorldRosterLeftFor,
+    ::testing::Values(LeftFor{"MirrorScreen", MirrorState, EndOfGameState, true},
+                      LeftFor{"ReincarnationScreen", ReincarnationState, EndOfGameState, true},
+                      // A saving action's menu: nothing else would end the game,
+                      // which could be saved with no living member.
+                      LeftFor{"Menu", MenuState, EndOfGameState, true},
+                      LeftFor{"FuseWon", FuseEndingState, FuseEndingState, false},
+                      LeftFor{"Escaped", EscapeEndingState, EscapeEndingState, false},
+                      LeftFor{"Quit", QuitCreditsState, QuitCreditsState, false}),
+    [](const ::testing::TestParamInfo<LeftFor>& info) { return std::string(info.param.road); });
+
 class WorldScores : public WorldRoster {
  protected:
   void SetUp() override {
