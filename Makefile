@@ -114,8 +114,10 @@ DRIVE_COMMANDS ?= 300
 # into them.
 DRIVE_MIRRORS ?= 1
 DRIVE_DUNGEONS ?= $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt) content/Modules/Sample.txt
-# And after them the trial dungeons of these texts, one for each seed.
+# And after them the trial dungeons of these texts, one for each seed, one
+# in DRIVE_HELD_ONE_IN of them with the container of objects of every kind.
 DRIVE_TRIALS ?= game/shell/soak/MirrorHall.txt game/shell/tests/data/MirrorObjects.txt
+DRIVE_HELD_ONE_IN ?= 2
 # The world's random driver (game/world/tests/driver/): seeded runs of random
 # world commands on DRIVE_DUNGEONS and the trial dungeons of DRIVE_TRIALS in
 # turn, DRIVE_COMMANDS a run, from
@@ -131,6 +133,7 @@ drive: deps
 	cp build-asan/tests/WorldRandomDriver build-asan/drive/bin/
 	build-asan/drive/bin/WorldRandomDriver --installation build-asan/install \
 	  $(foreach d,$(DRIVE_DUNGEONS),--dungeon $(d)) $(foreach t,$(DRIVE_TRIALS),--trials $(t)) \
+	  --held-one-in $(DRIVE_HELD_ONE_IN) \
 	  $(if $(filter 1,$(DRIVE_MIRRORS)),--mirrors) \
 	  --seeds $(DRIVE_SEEDS) --first-seed $(DRIVE_FIRST_SEED) --commands $(DRIVE_COMMANDS) \
 	  --seconds $(DRIVE_SECONDS) --jobs $(JOBS) --work build-asan/drive
