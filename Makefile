@@ -77,6 +77,9 @@ SOAK_FIRST_SEED ?= 1
 # mirror hall, a maze and the world's scenario texts. The default ten seeds
 # play each of these ten once.
 SOAK_TRIALS ?= game/shell/soak/MirrorHall.txt
+# One trial dungeon in SOAK_HELD_ONE_IN lays the container of objects of
+# every kind.
+SOAK_HELD_ONE_IN ?= 2
 SOAK_MODULE ?= content/Modules/Sample.txt game/shell/soak/MirrorHall.txt maze \
   $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt)
 soak_dungeons = $(foreach t,$(SOAK_TRIALS),--trials $(t)) \
@@ -94,6 +97,7 @@ soak: deps
 	build-asan/soak-long/bin/VyrSoak --game build-asan/soak-long/bin/Vyr \
 	  --tool build-asan/soak-long/bin/vyrtool --installation build-asan/install \
 	  $(soak_dungeons) --seeds $(SOAK_SEEDS) --first-seed $(SOAK_FIRST_SEED) \
+	  --held-one-in $(SOAK_HELD_ONE_IN) \
 	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
 
 # Memory that runs out: every allocation of the out-of-memory test's five

@@ -349,11 +349,12 @@ class Monkey {
     Wait(Between(2, 8));
   }
 
-  // The party's things: worn, held, eaten, moved about.
+  // The party's things: worn, held, eaten, moved about, taken out of the
+  // sheath's container.
   void Sheet() {
     OpenSheet();
     for (int i = Between(2, 15); i > 0; --i) {
-      const int roll = Below(10);
+      const int roll = Below(11);
       if (roll < 4) {
         SafeClick(PointIn(SheetArea), StateInCharacter);
       } else if (roll < 7) {
@@ -363,13 +364,33 @@ class Monkey {
       } else if (roll < 9) {
         Move(PointIn(SheetArea));
         Line("rdown");
-      } else {
+      } else if (roll < 10) {
         Key(KeyF1 + Below(PartySize));
+      } else {
+        TakeFromContainer();
       }
       Wait(Between(2, 12));
       WatchTheEnd();
     }
     LeaveSheet();
+  }
+
+  // The sheath's container into the action hand, where its places show,
+  // one of its places clicked (what it holds into the mouse hand) and that
+  // put into one of the member's places, or, off the sheet, laid down at
+  // the party's feet or thrown, the sheet opened again.
+  void TakeFromContainer() {
+    InState(StateInCharacter, [&] {
+      Click(SheetBox(SlotSheath));
+      Click(SheetBox(SlotActionHand));
+      Click(SheetBox(SheetContainerBox + Below(SheetBoxCount - SheetContainerBox)));
+      if (Chance(50)) Click(SheetBox(Below(CharacterSlotCount)));
+    });
+    if (Chance(50)) return;
+    LeaveSheet();
+    InState(StateInDungeon, [&] { Click(Chance(70) ? PointIn(ViewFloor) : PointIn(ViewAir)); });
+    Wait(Between(2, 8));
+    OpenSheet();
   }
 
   // Champions woken one after another from the mirror the party faces, or
