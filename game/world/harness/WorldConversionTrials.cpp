@@ -167,7 +167,9 @@ std::string HeldLines(const VyrData& data, const Place& place, int32_t position)
   std::string carriedCloud;
   for (int16_t number = 0; number < data.objects.count && carriedCloud.empty(); ++number) {
     const ObjectDefinition* type = TypeOf(data, number);
-    if (type != nullptr && type->kind == ObjectKindCloud) carriedCloud = IdText(data, type->uniqueId);
+    if (type != nullptr && type->kind == ObjectKindCloud) {
+      carriedCloud = IdText(data, type->uniqueId);
+    }
   }
   for (int16_t number = 0; number < data.objects.count; ++number) {
     const ObjectDefinition* type = TypeOf(data, number);

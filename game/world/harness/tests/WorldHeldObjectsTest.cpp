@@ -27,20 +27,22 @@
 
 namespace {
 
-const std::string HeldMirrorDungeon = VYR_TEST_DATA_DIR "/../../../shell/tests/data/MirrorObjects.txt";
+const std::string HeldMirrorDungeon =
+    VYR_TEST_DATA_DIR "/../../../shell/tests/data/MirrorObjects.txt";
 const char* const HeldNames[] = {"held_MONSTERS", "held_DOORS",  "held_FLOOR_ITEMS",
                                  "held_WALL_ITEMS", "held_SPELLS", "held_CLOUDS"};
 
 class WorldHeldObjectsTest : public testing::Test {
  protected:
   void SetUp() override {
-    data.reset(utilNewTracked<VyrData>("Test", "Catalogue", __LINE__, VyrDataNullHost::Callbacks()));
+    data.reset(
+        utilNewTracked<VyrData>("Test", "Catalogue", __LINE__, VyrDataNullHost::Callbacks()));
     ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
     WorldTrialChoices choices;
     choices.heldOneIn = 1;
     WorldTrialFault fault;
-    ASSERT_TRUE(MakeWorldTrialDungeon(*data, HeldMirrorDungeon, (std::filesystem::path(temp.Path()) / "Held.txt").string(),
-                                      choices, &module, &fault))
+    const std::string out = (std::filesystem::path(temp.Path()) / "Held.txt").string();
+    ASSERT_TRUE(MakeWorldTrialDungeon(*data, HeldMirrorDungeon, out, choices, &module, &fault))
         << fault.file << ": " << fault.what;
     runner.Start(data.get(), module.get(), false);
     RandSetSeed(1);
@@ -54,6 +56,7 @@ class WorldHeldObjectsTest : public testing::Test {
     }
     carriedCloud = Named("held_carried");
     ASSERT_NE(carriedCloud, 0);
+    carriedObject = module->items[carriedCloud].object;
   }
 
   int16_t Named(const std::string& name) const {
@@ -111,7 +114,7 @@ class WorldHeldObjectsTest : public testing::Test {
   utilTrackedPtr<VyrModule> module;
   WorldRecordingHost host;
   WorldRunner runner{host};
-  int16_t box = 0, carriedCloud = 0;
+  int16_t box = 0, carriedCloud = 0, carriedObject = -1;
   std::vector<int16_t> held;
   std::vector<int16_t> objects;
 };
@@ -175,11 +178,22 @@ TEST_F(WorldHeldObjectsTest, TheBoxThrownOrDroppedKeepsWhatItHolds) {
   for (size_t i = 0; i < held.size(); ++i) EXPECT_TRUE(InTheBox(i)) << HeldNames[i];
 }
 
-// A member who dies drops the box on the cell, with what it holds.
+// A member who dies drops the box on the cell, with what it holds, and
+// the cloud it holds in a backpack place on the cell.
 TEST_F(WorldHeldObjectsTest, AMemberWhoDiesDropsTheBoxWithWhatItHolds) {
-  Play("@1 damage 0 30000 0\n", 3);
+  const std::string pack = std::to_string(SlotBackpack + 3);
+  bool died = false;
+  Play("@1 mouse held_CLOUDS\n@2 swap 0 " + pack + "\n@3 damage 0 30000 0\n", 3,
+       [&](const WorldScriptCommand& command) {
+         if (command.verb != "damage") return;
+         died = true;
+         EXPECT_TRUE(Kept(5));
+         EXPECT_EQ(module->FindHoldingPlace(held[5]), nullptr);
+         EXPECT_EQ(Where(held[5]), Where(0));
+       });
+  EXPECT_TRUE(died);
   EXPECT_EQ(module->FindHoldingPlace(box), nullptr);
-  for (size_t i = 0; i < held.size(); ++i) EXPECT_TRUE(InTheBox(i)) << HeldNames[i];
+  for (size_t i = 0; i + 1 < held.size(); ++i) EXPECT_TRUE(InTheBox(i)) << HeldNames[i];
 }
 
 // The monster laid down and killed drops the cloud it carries on its cell.
@@ -201,7 +215,7 @@ TEST_F(WorldHeldObjectsTest, AMonsterKilledDropsTheCloudItCarries) {
          if (command.verb != "tile") return;
          killed = true;
          EXPECT_FALSE(Kept(0));
-         EXPECT_EQ(module->items[carriedCloud].object, objects[5]);
+         EXPECT_EQ(module->items[carriedCloud].object, carriedObject);
          EXPECT_EQ(module->FindHoldingPlace(carriedCloud), nullptr);
          EXPECT_EQ(Where(carriedCloud), std::to_string(x) + "," + std::to_string(y) + "," +
                                             std::to_string(party.level));
