@@ -77,6 +77,9 @@ SOAK_FIRST_SEED ?= 1
 # mirror hall, a maze and the world's scenario texts. The default ten seeds
 # play each of these ten once.
 SOAK_TRIALS ?= game/shell/soak/MirrorHall.txt
+# One trial dungeon in SOAK_HELD_ONE_IN lays the container of objects of
+# every kind.
+SOAK_HELD_ONE_IN ?= 2
 SOAK_MODULE ?= content/Modules/Sample.txt game/shell/soak/MirrorHall.txt maze \
   $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt)
 soak_dungeons = $(foreach t,$(SOAK_TRIALS),--trials $(t)) \
@@ -94,6 +97,7 @@ soak: deps
 	build-asan/soak-long/bin/VyrSoak --game build-asan/soak-long/bin/Vyr \
 	  --tool build-asan/soak-long/bin/vyrtool --installation build-asan/install \
 	  $(soak_dungeons) --seeds $(SOAK_SEEDS) --first-seed $(SOAK_FIRST_SEED) \
+	  --held-one-in $(SOAK_HELD_ONE_IN) \
 	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
 
 # Memory that runs out: every allocation of the out-of-memory test's six
@@ -114,8 +118,10 @@ DRIVE_COMMANDS ?= 300
 # into them.
 DRIVE_MIRRORS ?= 1
 DRIVE_DUNGEONS ?= $(wildcard game/world/tests/data/*.txt game/actions/tests/data/*.txt) content/Modules/Sample.txt
-# And after them the trial dungeons of these texts, one for each seed.
+# And after them the trial dungeons of these texts, one for each seed, one
+# in DRIVE_HELD_ONE_IN of them with the container of objects of every kind.
 DRIVE_TRIALS ?= game/shell/soak/MirrorHall.txt game/shell/tests/data/MirrorObjects.txt
+DRIVE_HELD_ONE_IN ?= 2
 # The world's random driver (game/world/tests/driver/): seeded runs of random
 # world commands on DRIVE_DUNGEONS and the trial dungeons of DRIVE_TRIALS in
 # turn, DRIVE_COMMANDS a run, from
@@ -131,6 +137,7 @@ drive: deps
 	cp build-asan/tests/WorldRandomDriver build-asan/drive/bin/
 	build-asan/drive/bin/WorldRandomDriver --installation build-asan/install \
 	  $(foreach d,$(DRIVE_DUNGEONS),--dungeon $(d)) $(foreach t,$(DRIVE_TRIALS),--trials $(t)) \
+	  --held-one-in $(DRIVE_HELD_ONE_IN) \
 	  $(if $(filter 1,$(DRIVE_MIRRORS)),--mirrors) \
 	  --seeds $(DRIVE_SEEDS) --first-seed $(DRIVE_FIRST_SEED) --commands $(DRIVE_COMMANDS) \
 	  --seconds $(DRIVE_SECONDS) --jobs $(JOBS) --work build-asan/drive

@@ -57,10 +57,9 @@ void UpdateOneItem(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_
   if (record.requiresUpdate == 0) return;
   ObjectDefinition* type = module.ItemObject(item);
   if (type == nullptr) return;
-  // Held, what no place can keep is left as it is: its update would free
-  // it or walk it off while the place still names it. The loads refuse it;
-  // a dungeon text compiled with critical errors still plays it.
-  if (holder != nullptr && !CanBeHeld(GameData, type)) return;
+  // Held, a cloud, haze, footprints or monster is left as it is: its update
+  // would free it or walk it off while the place still names it.
+  if (holder != nullptr && !UpdatedWhileHeld(GameData, type)) return;
   switch (type->kind) {
     case ObjectKindMonster:
       if (StampForThisTick(record)) ItemUpdates.monster(item, type, x, y, level);

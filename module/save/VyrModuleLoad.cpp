@@ -5,7 +5,6 @@
 #include "module/VyrModuleCompileLog.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/parse/VyrModuleParse.h"
-#include "module/verify/HeldObjects.h"
 #include "support/utilB.h"
 #include "support/utilText.h"
 
@@ -156,11 +155,6 @@ int VyrModule::LoadBinaryBlocks(const BinaryBlocks& blocks, int version, bool is
     read = state != nullptr && DIOLL(*state, version) && DIOLM(*state, version) &&
            DIOLQ(*state, version) && DIOLI(*state, version);
   }
-  // A slot, the mouse hand or a content or carried place naming a cloud, a
-  // haze, footprints or a monster would have the tick free or move it while
-  // the place still names it: such a file is refused as one that does not
-  // hold together.
-  if (read) read = FirstItemHeldAmiss(*this) == 0;
   if (read) FixRealDrawWalls();
   if (!read) {
     // A block that does not hold together: nothing half-read stays behind.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "module/VyrModule.h"
-#include "module/verify/HeldObjects.h"
 #include "module/verify/ItemsHeld.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
@@ -122,13 +121,6 @@ bool CheckItemTable(const VyrModule& module, std::string* fault) {
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     if (module.items[item].object == -1 || count.Places(item) == 1 || kept[item]) continue;
     *fault = utilFormat("item %d (object %d) lies nowhere", item, module.items[item].object);
-    return false;
-  }
-  // What the loads refuse in a place: a game that came to hold it would
-  // save a game it cannot load again.
-  if (const int16_t amiss = FirstItemHeldAmiss(module)) {
-    *fault = utilFormat("item %d (object %d) is held where no place can keep it", amiss,
-                        module.items[amiss].object);
     return false;
   }
   return true;

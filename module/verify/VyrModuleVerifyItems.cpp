@@ -3,7 +3,6 @@
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
-#include "module/verify/HeldObjects.h"
 #include "module/verify/VyrModuleVerifyText.h"
 #include "support/utilMaths.h"
 
@@ -507,10 +506,7 @@ void VyrModule::VerifyStandard(int16_t item, uint8_t x, uint8_t y, uint8_t level
     const ObjectDefinition* heldObject = ItemObject(held);
     if (heldObject == nullptr || heldObject->kind != ObjectKindStandard ||
         items[held].data == nullptr) {
-      // What no place can keep is critical: the tick would free it or walk
-      // it off while the container names it, and a compiled module or saved
-      // game holding it is refused at load.
-      VerifyReport(!CanBeHeld(data, heldObject), ContainerHolds, VerifyItemIdentifier(held),
+      VerifyReport(false, ContainerHolds, VerifyItemIdentifier(held),
                    VerifyObjectIdText(items[held].object));
       continue;
     }

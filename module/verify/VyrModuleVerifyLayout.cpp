@@ -3,7 +3,6 @@
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
-#include "module/verify/HeldObjects.h"
 #include "module/verify/ItemsHeld.h"
 #include "module/verify/ItemsNamed.h"
 
@@ -347,8 +346,7 @@ void VyrModule::VerifyMonster(int16_t item, uint8_t x, uint8_t y, uint8_t level)
     if (carriedObject != nullptr && carriedObject->kind == ObjectKindStandard) {
       VerifyHeldStandard(carried, item);
     } else {
-      // Critical for what no place can keep, as in a container.
-      VerifyReport(!CanBeHeld(data, carriedObject), MonsterCarries, VerifyItemIdentifier(carried),
+      VerifyReport(false, MonsterCarries, VerifyItemIdentifier(carried),
                    VerifyObjectIdText(items[carried].object));
     }
   }

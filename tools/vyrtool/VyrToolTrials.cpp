@@ -3,7 +3,7 @@
 // random driver makes one for a seed (game/world/harness/WorldConversionTrials.h):
 // trial object types whose conversions run the catalogue's actions, a
 // handful of them laid at its mirrors, on its entrance and in front of the
-// party, now and then with a container of what no place may hold.
+// party, now and then with a container of an object of every other kind.
 #include <climits>
 #include <string>
 
@@ -30,7 +30,7 @@ const VyrToolCommand trialsCommand(
     "object types whose use, equip, unequip and examine conversions run one action of the "
     "catalogue with object types of one kind, laid at its mirrors, on its entrance and in front "
     "of the party; one seed in --held-one-in (default 8, 0 never) also lays a container of an "
-    "object of every other kind, left out where the compile refuses it; against the installation "
+    "object of every other kind; against the installation "
     "in DIR (default: here); exit 1 when IN.txt or OUT.txt does not compile",
     RunTrials);
 

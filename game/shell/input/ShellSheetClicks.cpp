@@ -99,8 +99,8 @@ bool ClickOnEquipment(VyrModule& module, CharacterRecord* member) {
 void ClickOnSpellBook(VyrModule& module, CharacterRecord* member) {
   PartyRecord& party = module.party;
   if (party.mouseItem <= 0 || !OnBitmap(InventoryViewItem)) return;
-  StandardItemData* book = module.items[member->slots[SlotActionHand]].Standard();
-  const StandardItemData* runes = module.items[party.mouseItem].Standard();
+  StandardItemData* book = StandardDataOf(member->slots[SlotActionHand]);
+  const StandardItemData* runes = StandardDataOf(party.mouseItem);
   if (book == nullptr || runes == nullptr) return;
   const int32_t before = book->runes;
   book->runes |= runes->runes;
@@ -297,8 +297,7 @@ void MouseLButtonDownInContainer(int16_t container) {
   VYR_TRACE(container);
   VyrModule* module = GameModule;
   const ObjectDefinition* type = module != nullptr ? module->ItemObject(container) : nullptr;
-  StandardItemData* data =
-      type != nullptr ? module->items[container].Standard() : nullptr;
+  StandardItemData* data = StandardDataOf(container);
   if (data == nullptr || data->contents == nullptr || type->capacity <= 0) return;
   PartyRecord& party = module->party;
   const int32_t x = Mouse.PointerX, y = Mouse.PointerY;
@@ -324,7 +323,9 @@ void MouseLButtonDownInContainer(int16_t container) {
     if (!module->DoesItemFitInContainer(party.mouseItem, container)) return;
     for (int32_t slot = 0; slot < type->capacity; ++slot) {
       if (data->contents[slot] != 0) continue;
-      StandardItemData* item = module->items[party.mouseItem].Standard();
+      // Only a standard object has display offsets: another kind's record
+      // would be written over.
+      StandardItemData* item = StandardDataOf(party.mouseItem);
       if (item != nullptr) {
         item->pixelX = static_cast<int8_t>(x - viewX + DropOffsetX);
         item->pixelY = static_cast<int8_t>(y - viewY + DropOffsetY);
@@ -342,9 +343,11 @@ void MouseLButtonDownInContainer(int16_t container) {
   }
   for (int32_t slot = type->capacity - 1; slot >= 0; --slot) {
     const int16_t item = data->contents[slot];
-    const StandardItemData* content = item > 0 ? module->items[item].Standard() : nullptr;
-    if (content == nullptr) continue;
-    const int32_t dx = content->pixelX, dy = content->pixelY;
+    if (module->ItemObject(item) == nullptr) continue;
+    // A content of another kind lies at the picture's origin, where it shows.
+    const StandardItemData* content = StandardDataOf(item);
+    const int32_t dx = content != nullptr ? content->pixelX : 0,
+                  dy = content != nullptr ? content->pixelY : 0;
     if (x > viewX + dx + IconLeft && x < viewX + dx + IconRight && y > viewY + dy + IconTop &&
         y < viewY + dy + IconBottom) {
       party.mouseItem = item;

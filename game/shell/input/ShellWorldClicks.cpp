@@ -10,6 +10,7 @@
 #include "game/shell/states/ProgState.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/panels/ScreenLayout.h"
+#include "game/shell/panels/ShellPanelDrawing.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/panels/ShellModuleSounds.h"
 #include "game/shell/input/ShellMouse.h"
@@ -125,8 +126,9 @@ bool ClickOnAlcove(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_
   VYR_TRACE(item, side);
   PartyRecord& party = module.party;
   const ObjectDefinition* held = module.ItemObject(party.mouseItem);
-  const bool remains = party.mouseItem > 0 && HasRole(GameData, held, ObjectRole::Remains) &&
-                       module.items[party.mouseItem].Standard()->spare > 0;
+  const StandardItemData* data = StandardDataOf(party.mouseItem);
+  const bool remains = HasRole(GameData, held, ObjectRole::Remains) && data != nullptr &&
+                       data->spare > 0;
   if (HasRole(GameData, module.ItemObject(item), ObjectRole::Altar) && remains) {
     MakeSoundAhead(module.audioMisc[MiscSoundAltarZap]);
     // The remains stay the hand's for the altar's sequence.

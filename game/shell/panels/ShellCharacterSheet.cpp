@@ -136,7 +136,7 @@ char PowerLetter(int32_t power) {
 
 std::string StandardName(int16_t item) {
   const ObjectDefinition* type = GameModule->ItemObject(item);
-  const StandardItemData* data = GameModule->items[item].Standard();
+  const StandardItemData* data = StandardDataOf(item);
   if (HasFlag(*type, FlagPowerLetter) && data != nullptr && ItemOwner(item) == nullptr) {
     return Substituted(std::string(1, PowerLetter(data->charge)) + " " + utilTextOrEmpty(type->name),
                        item);
@@ -167,7 +167,7 @@ void DrawMap(bool anchored, bool large, int32_t x, int32_t y, bool compact, bool
 
 void DrawContents(int16_t item, int32_t xv, int32_t yv) {
   const ObjectDefinition* type = GameModule->ItemObject(item);
-  const StandardItemData* data = GameModule->items[item].Standard();
+  const StandardItemData* data = StandardDataOf(item);
   if (data == nullptr || data->contents == nullptr) return;
   for (int32_t i = 0; i < type->capacity; ++i) {
     const int16_t content = data->contents[i];
@@ -177,7 +177,9 @@ void DrawContents(int16_t item, int32_t xv, int32_t yv) {
                    yv + Point(ContainerFirstPoint + i).y, false);
       continue;
     }
-    const StandardItemData* inner = GameModule->items[content].Standard();
+    // A content of another kind has no display offsets (its record's first
+    // bytes are its own kind's): it shows at the picture's origin.
+    const StandardItemData* inner = StandardDataOf(content);
     const int32_t dx = inner != nullptr ? inner->pixelX : 0,
                   dy = inner != nullptr ? inner->pixelY : 0;
     DrawItemIcon(content, xv + 307 + dx, yv + 161 + dy, false);
@@ -420,7 +422,7 @@ void DrawCharacterViewViewItemStandard(CharacterRecord* member, int16_t item, in
   description += std::string(GetString(WeightString)) + " " +
                  Printed("%i.%i", type->weight / 10, type->weight % 10) + " " +
                  GetString(WeightUnitString) + ".";
-  const StandardItemData* data = GameModule->items[item].Standard();
+  const StandardItemData* data = StandardDataOf(item);
   const char* own = data != nullptr && data->text != nullptr ? data->text : type->secondInfoText;
   if (own != nullptr) description += std::string("\\\\") + own;
   DrawPanelText(Substituted(description, item), px + 8, py + 62, StatsNameColour);
@@ -433,7 +435,7 @@ void DrawCharacterViewViewItemSpecial(CharacterRecord* member, int16_t item, int
   BitmapDefinition* view = BitmapNumbered(type->inventoryView);
   DrawPanelBitmapAtOffsets(view, x, y, GameModule->items[item].randomValue);
   const int32_t px = x + BitmapOffsetX(view), py = y + BitmapOffsetY(view);
-  const StandardItemData* data = GameModule->items[item].Standard();
+  const StandardItemData* data = StandardDataOf(item);
   if (HasFlag(*type, FlagScroll)) {
     const char* text = data != nullptr && data->text != nullptr ? data->text : type->firstInfoText;
     DrawScrollText(Substituted(utilTextOrEmpty(text), item), px, py, view);

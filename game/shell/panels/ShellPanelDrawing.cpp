@@ -111,11 +111,17 @@ void DrawItemIcon(int16_t item, int32_t x, int32_t y, bool alternate, int32_t mo
   DrawNumberedBitmap(icon, x, y, mode, GameModule->items[item].randomValue, value);
 }
 
+StandardItemData* StandardDataOf(int16_t item) {
+  const ObjectDefinition* type = GameModule != nullptr ? GameModule->ItemObject(item) : nullptr;
+  return type != nullptr && type->kind == ObjectKindStandard ? GameModule->items[item].Standard()
+                                                             : nullptr;
+}
+
 CharacterRecord* ItemOwner(int16_t item) {
   const ObjectDefinition* type = GameModule != nullptr ? GameModule->ItemObject(item) : nullptr;
   if (type == nullptr || !HasFlag(*type, FlagBones)) return nullptr;
-  const StandardItemData* data = GameModule->items[item].Standard();
-  if (type->kind != ObjectKindStandard || data == nullptr) return nullptr;
+  const StandardItemData* data = StandardDataOf(item);
+  if (data == nullptr) return nullptr;
   const int owner = data->spare;
   return owner > 0 && owner <= PartySlotCount ? GameModule->party.members[owner - 1] : nullptr;
 }

@@ -13,6 +13,7 @@
 
 struct BitmapDefinition;
 struct CharacterRecord;
+struct StandardItemData;
 class VyrMediaGraphics;
 
 // Palette colours of the panels and views.
@@ -77,3 +78,7 @@ void DrawNumberedBitmap(int16_t number, int32_t x, int32_t y, int32_t mode, int1
 std::string ItemShownName(int16_t item);
 // The party member an owner number (party slot + 1) names; null for none.
 CharacterRecord* ItemOwner(int16_t item);
+// The item's record as a standard object's; null for an item of another
+// kind, which a hand, a slot or a container may hold too: its record is
+// laid out for its own kind.
+StandardItemData* StandardDataOf(int16_t item);

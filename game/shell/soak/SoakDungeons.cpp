@@ -169,6 +169,7 @@ bool PlaceSoakDungeon(const SoakDungeon& dungeon, uint32_t seed, const std::stri
   } else if (dungeon.kind == SoakDungeon::Trials) {
     if (!SoakRunIn(folder, SoakQuoted(tool) + " trials " + SoakQuoted(dungeon.text) +
                                " Modules/Soak.txt --seed " + std::to_string(seed) +
+                               " --held-one-in " + std::to_string(dungeon.heldOneIn) +
                                " --data . > trials.txt 2>&1")) {
       *error = "vyrtool trials failed (trials.txt)";
       return false;

@@ -16,6 +16,9 @@ struct SoakDungeon {
   std::string name;  // for the reports: the text's file name, "maze" or "trials of" it
   std::string text;  // the dungeon text given; empty for a maze
   Kind kind = Text;
+  // A trial dungeon lays the container of objects of every kind one time
+  // in this many (vyrtool trials --held-one-in).
+  int64_t heldOneIn = 8;
 
   // A maze or a trial dungeon is made anew for each run.
   bool MadeEachRun() const { return kind != Text; }

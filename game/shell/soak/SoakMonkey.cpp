@@ -73,6 +73,14 @@ enum MirrorEnding {
   MirrorEndingCount
 };
 constexpr int32_t LastBackpackBox = CharacterSlotCount - 1;
+// Every third visit to the sheet ends by taking something out of a
+// container; its choices come from a generator of their own.
+constexpr int64_t ContainerSheetEvery = 3;
+constexpr uint32_t ContainerSeedMix = 0x9e3779b9u;
+constexpr int ContainerWait = 4, ContainerSettle = 40;
+// Where a container comes from: the corner at the party's feet on the
+// left or the right, the sheath (None), or drawn.
+enum class Feet { Left, Right, None, Drawn };
 
 // The longest frame is just over one tick of the world, so that each frame
 // runs a tick (the time over a tick is dropped).
@@ -89,7 +97,8 @@ MonkeyTemper DrawTemper(std::mt19937& random) {
 
 class Monkey {
  public:
-  explicit Monkey(uint32_t seed) : random_(seed), temper_(DrawTemper(random_)) {}
+  explicit Monkey(uint32_t seed)
+      : random_(seed), temper_(DrawTemper(random_)), containerRandom_(seed ^ ContainerSeedMix) {}
 
   std::string Script(uint32_t seed, int64_t frames) {
     VYR_TRACE(seed);
@@ -99,6 +108,16 @@ class Monkey {
     Enter();
     // Early and by the menu key, so that a lost game can be restarted.
     Save(true);
+    // Then what lies at the party's feet, on either side, into the action
+    // hand and out of it, while the party is still on the entrance, once
+    // the save's screens have closed.
+    Wait(ContainerSettle);
+    Key(KeyF1);
+    Wait(ContainerWait);
+    TakeFromContainer(Feet::Left);
+    TakeFromContainer(Feet::Right);
+    InState(StateInCharacter, [&] { Click(SheetExit); });
+    Wait(ContainerWait);
     while (frames_ < frames) Episode();
     return script_;
   }
@@ -349,7 +368,8 @@ class Monkey {
     Wait(Between(2, 8));
   }
 
-  // The party's things: worn, held, eaten, moved about.
+  // The party's things: worn, held, eaten, moved about, taken out of a
+  // container.
   void Sheet() {
     OpenSheet();
     for (int i = Between(2, 15); i > 0; --i) {
@@ -369,7 +389,61 @@ class Monkey {
       Wait(Between(2, 12));
       WatchTheEnd();
     }
+    if (++sheets_ % ContainerSheetEvery == 0) TakeFromContainer();
     LeaveSheet();
+  }
+
+  // A container into the action hand, where its places show: what lies at
+  // the party's feet (a trial dungeon's held container lies there), picked
+  // up off the sheet, or the sheath's; then one of its places clicked (what
+  // it holds into the mouse hand) and that put into one of the member's
+  // places, or, off the sheet, laid down at the party's feet or thrown, the
+  // leader's sheet opened again. Its choices and waits draw nothing from
+  // the script's generator, so that the rest of a seed's script is what it
+  // was without it. From the sheet, to the sheet.
+  void TakeFromContainer(Feet feet = Feet::Drawn) {
+    const auto below = [this](int32_t limit) {
+      return static_cast<int32_t>(containerRandom_() % static_cast<uint32_t>(limit));
+    };
+    const auto chance = [&below] { return below(2) == 0; };
+    const auto leaveSheet = [this] {
+      InState(StateInCharacter, [&] { Click(SheetExit); });
+      Wait(ContainerWait);
+    };
+    const auto openLeaderSheet = [this] {
+      Key(KeyF1);
+      Wait(ContainerWait);
+    };
+    if (feet == Feet::Drawn) feet = chance() ? (chance() ? Feet::Left : Feet::Right) : Feet::None;
+    if (feet != Feet::None) {
+      leaveSheet();
+      // The left or the right corner at the party's feet.
+      const int32_t x = feet == Feet::Left ? ViewFloor.left + 84 : ViewFloor.right - 84;
+      InState(StateInDungeon, [&] { Click(SoakPoint{x, ViewFloor.top + 4}); });
+      Wait(ContainerWait);
+      openLeaderSheet();
+      InState(StateInCharacter, [&] { Click(SheetBox(SlotActionHand)); });
+    } else {
+      InState(StateInCharacter, [&] {
+        Click(SheetBox(SlotSheath));
+        Click(SheetBox(SlotActionHand));
+      });
+    }
+    const int32_t place = SheetContainerBox + below(SheetBoxCount - SheetContainerBox);
+    const int32_t slot = below(CharacterSlotCount);
+    const bool intoSlot = chance();
+    InState(StateInCharacter, [&] {
+      Click(SheetBox(place));
+      if (intoSlot) Click(SheetBox(slot));
+    });
+    if (intoSlot || chance()) return;
+    const SoakArea& where = chance() ? ViewFloor : ViewAir;
+    const int32_t x = where.left + below(where.right - where.left);
+    const int32_t y = where.top + below(where.bottom - where.top);
+    leaveSheet();
+    InState(StateInDungeon, [&] { Click(SoakPoint{x, y}); });
+    Wait(ContainerWait);
+    openLeaderSheet();
   }
 
   // Champions woken one after another from the mirror the party faces, or
@@ -663,6 +737,8 @@ class Monkey {
 
   std::mt19937 random_;
   MonkeyTemper temper_;
+  std::mt19937 containerRandom_;
+  int64_t sheets_ = 0;
   std::string script_;
   int64_t frames_ = 0;
   int64_t events_ = 0;

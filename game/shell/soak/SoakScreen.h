@@ -74,6 +74,13 @@ constexpr SoakPoint SheetBox(int32_t box) {
   return SoakPoint{SheetArea.left + StarterSheetBox(box).x + SheetBoxSize / 2,
                    SheetArea.top + StarterSheetBox(box).y + SheetBoxSize / 2};
 }
+// The dungeon view's floor at the party's feet, where a click picks up
+// what lies at the party's own corners or lays the mouse hand's object
+// down there, and its upper middle, where it throws it.
+constexpr SoakArea ViewFloor = {DungeonViewLeft + 16, DungeonViewTop + 244,
+                                DungeonViewLeft + DungeonViewWidth - 16, DungeonViewTop + 254};
+constexpr SoakArea ViewAir = {DungeonViewLeft + DungeonViewWidth / 4, DungeonViewTop + 20,
+                              DungeonViewLeft + 3 * DungeonViewWidth / 4, DungeonViewTop + 60};
 // A mirror on the wall the party faces, in the dungeon view.
 constexpr SoakPoint MirrorFace = {224, 178};
 // The mirror screen's choices in its picture: RESURRECT on the left,

@@ -8,10 +8,11 @@
 // input, its maze or trial dungeon) is a finding: its seed, its input, its
 // dungeon and what it printed are kept in WORK/findings/seed-N with the
 // command that replays it. A dungeon text given that does not compile ends
-// the soak before its runs. Usage:
+// the soak before its runs. One trial dungeon in --held-one-in (default 8)
+// lays the container of objects of every kind. Usage:
 //   VyrSoak --game Vyr --tool vyrtool --installation DIR
 //           (--module FILE.txt | --maze | --trials FILE.txt)... [--seeds N] [--first-seed S]
-//           [--frames F] [--check K] [--jobs J] [--work DIR]
+//           [--frames F] [--check K] [--jobs J] [--held-one-in N] [--work DIR]
 // Exit code 0 when no run found anything, 1 when one did, 2 for bad usage.
 #include <unistd.h>
 
@@ -38,7 +39,8 @@ namespace {
 constexpr const char* Usage =
     "usage: VyrSoak --game Vyr --tool vyrtool --installation DIR "
     "(--module FILE.txt | --maze | --trials FILE.txt)... "
-    "[--seeds N] [--first-seed S] [--frames F] [--check K] [--jobs J] [--work DIR]\n";
+    "[--seeds N] [--first-seed S] [--frames F] [--check K] [--jobs J] [--held-one-in N] "
+    "[--work DIR]\n";
 
 struct Options {
   std::string game;
@@ -51,6 +53,7 @@ struct Options {
   int64_t frames = 3000;
   int64_t check = 100;
   int64_t jobs = 1;
+  int64_t heldOneIn = SoakDungeon().heldOneIn;
 };
 
 bool ReadOptions(int argc, char** argv, Options& options) {
@@ -66,6 +69,7 @@ bool ReadOptions(int argc, char** argv, Options& options) {
           .Number("--frames", &options.frames)
           .Number("--check", &options.check)
           .Number("--jobs", &options.jobs)
+          .Number("--held-one-in", &options.heldOneIn)
           .Each("--module",
                 [&options](const std::string& text) {
                   options.dungeons.push_back(
@@ -79,9 +83,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
                       "trials of " + fs::path(text).filename().string(), text, SoakDungeon::Trials});
                 })
           .Read(argc, argv);
+  for (SoakDungeon& dungeon : options.dungeons) dungeon.heldOneIn = options.heldOneIn;
   return read && !options.game.empty() && !options.tool.empty() &&
          !options.installation.empty() && !options.dungeons.empty() && options.frames > 0 &&
-         options.check > 0 && options.jobs > 0;
+         options.check > 0 && options.jobs > 0 && options.heldOneIn >= 0;
 }
 
 // The runs work in folders of their own, so every path given becomes

@@ -157,11 +157,20 @@ std::string ItemLine(const std::string& name, const std::string& type, const Pla
 }
 
 // A container of the catalogue's, and held in it the catalogue's first
-// type of every other kind, each line as its kind's items are written.
+// type of every other kind, each line as its kind's items are written: the
+// compile warns of each, and play must keep each where it is held.
 std::string HeldLines(const VyrData& data, const Place& place, int32_t position) {
   int16_t container = -1;
   std::vector<std::string> held;
   std::string lines;
+  // The held monster carries a cloud of its own, which its death drops.
+  std::string carriedCloud;
+  for (int16_t number = 0; number < data.objects.count && carriedCloud.empty(); ++number) {
+    const ObjectDefinition* type = TypeOf(data, number);
+    if (type != nullptr && type->kind == ObjectKindCloud) {
+      carriedCloud = IdText(data, type->uniqueId);
+    }
+  }
   for (int16_t number = 0; number < data.objects.count; ++number) {
     const ObjectDefinition* type = TypeOf(data, number);
     if (type == nullptr || IdText(data, type->uniqueId).empty()) continue;
@@ -178,6 +187,11 @@ std::string HeldLines(const VyrData& data, const Place& place, int32_t position)
       case ObjectKindMonster:
         line += utilFormat("\t%s\t%s=(%d)", PositionWords[TilePositionCentre], OptionKey::Health,
                            HeldMonsterHealth);
+        if (!carriedCloud.empty()) {
+          line += utilFormat("\t%s=(held_carried)", OptionKey::Carrying);
+          lines += "held_carried\t" + carriedCloud + "\t-1\t-1\t-1\t" +
+                   PositionWords[TilePositionCentre] + "\n";
+        }
         break;
       case ObjectKindWall: line += std::string("\t") + PositionWords[TilePositionNorth]; break;
       case ObjectKindDoor:
@@ -283,13 +297,12 @@ std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
 }
 
 WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& text,
-                                        const WorldTrialChoices& choices, bool heldAllowed) {
-  VYR_TRACE(choices.seed, choices.objects, heldAllowed);
+                                        const WorldTrialChoices& choices) {
+  VYR_TRACE(choices.seed, choices.objects, choices.heldOneIn);
   Draw draw(choices.seed);
   WorldTrialDungeon made;
   // The first draw, so that the trials drawn are the same with or without.
-  made.held = choices.heldOneIn > 0 && draw.Below(static_cast<size_t>(choices.heldOneIn)) == 0 &&
-              heldAllowed;
+  made.held = choices.heldOneIn > 0 && draw.Below(static_cast<size_t>(choices.heldOneIn)) == 0;
   WorldConversionTrials list = ListWorldConversionTrials(dungeon);
   const Places places = TrialPlaces(dungeon);
   std::string types, items;
@@ -393,16 +406,11 @@ bool MakeWorldTrialDungeon(VyrData& data, const std::string& base, const std::st
     *fault = {base, "cannot be read"};
     return false;
   }
-  for (const bool heldAllowed : {true, false}) {
-    WorldTrialDungeon made;
-    {
-      utilTrackedPtr<VyrModule> dungeon;
-      if (!LoadText(data, base, base, &dungeon, fault)) return false;
-      made = WorldTrialDungeonText(*dungeon, text, choices, heldAllowed);
-    }
-    if (PlaceText(data, made.text, out, loaded, fault)) return true;
-    // The compile refuses what no place may hold: the dungeon goes without.
-    if (!made.held) return false;
+  WorldTrialDungeon made;
+  {
+    utilTrackedPtr<VyrModule> dungeon;
+    if (!LoadText(data, base, base, &dungeon, fault)) return false;
+    made = WorldTrialDungeonText(*dungeon, text, choices);
   }
-  return false;
+  return PlaceText(data, made.text, out, loaded, fault);
 }

@@ -55,7 +55,7 @@ struct WorldTrialChoices {
   // action, and others drawn up to this many.
   int32_t objects = 12;
   // One dungeon in heldOneIn (none for 0) also lays a container holding an
-  // object of every other kind, which no place may hold, on the entrance
+  // object of every other kind, which the compile warns of, on the entrance
   // where a member stows it as the party enters.
   int32_t heldOneIn = 8;
 };
@@ -67,10 +67,9 @@ struct WorldTrialDungeon {
 
 // The dungeon's text (the module loaded from it, not started) with trials
 // drawn by the seed: their types in [New - Objects] and their items in
-// [Items], and the held container where the seed draws one and it is
-// allowed.
+// [Items], and the held container where the seed draws one.
 WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& text,
-                                        const WorldTrialChoices& choices, bool heldAllowed);
+                                        const WorldTrialChoices& choices);
 
 struct WorldTrialFault {
   std::string file;  // the file at fault
@@ -79,10 +78,9 @@ struct WorldTrialFault {
 
 // Writes the trial dungeon of the dungeon text at base to out and loads it
 // into *loaded, a module of the catalogue (loaded, not started); out is
-// replaced only once the dungeon loads without critical errors, and a held
-// container that the compile refuses is left out. False with the fault
-// when the base or the trial dungeon does not load or compile, or out
-// cannot be written.
+// replaced only once the dungeon loads without critical errors. False with
+// the fault when the base or the trial dungeon does not load or compile, or
+// out cannot be written.
 bool MakeWorldTrialDungeon(VyrData& data, const std::string& base, const std::string& out,
                            const WorldTrialChoices& choices, utilTrackedPtr<VyrModule>* loaded,
                            WorldTrialFault* fault);

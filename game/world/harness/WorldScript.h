@@ -37,7 +37,8 @@ enum class WorldScriptWordKind : uint8_t {
   CellY,
   CellLevel,
   Item,         // an item's identifier
-  CarriedItem,  // the identifier of an item of a standard type, which a hand may hold
+  CarriedItem,  // the identifier of an item a hand may hold: of a standard type, or one a
+                // container or a monster holds at the start
   MirrorItem,   // the identifier of a mirror
   ObjectType,   // an object type's unique ID
   SpellType,    // a spell's unique ID

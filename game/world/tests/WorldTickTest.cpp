@@ -477,10 +477,10 @@ TEST_F(WorldItemWalk, ThenTheMouseHandThenTheSlotsOfLivingMembers) {
   EXPECT_EQ(lastHolder, &first->slots[SlotBackpack + 2]);
 }
 
-// Held, what no place can keep is not updated: a cloud, footprints or a
-// monster would be freed or walk off while its place still names it. A
-// wall item, which no update takes away, is updated where it is held.
-TEST_F(WorldItemWalk, WhatNoPlaceCanKeepIsLeftAsItIsWhereItIsHeld) {
+// Held, a cloud, footprints or a monster is not updated: it would be freed
+// or walk off while its place still names it. A wall item, which no update
+// takes away, is updated where it is held.
+TEST_F(WorldItemWalk, WhatWouldRunOutOrWalkOffIsLeftAsItIsWhereItIsHeld) {
   CharacterRecord* member = AddChampion(0);
   const int16_t cloud = NewItem(MakeObject(ObjectKindCloud));
   const int16_t trail = NewItem(MakeObject(ObjectKindFloor, FlagFootprints));

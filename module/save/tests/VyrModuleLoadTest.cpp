@@ -282,12 +282,12 @@ TEST_F(VyrModuleLoadTest, OutOfRangeNumbersInBlocksGiveTheCorruptResult) {
   }
 }
 
-// A place that holds items never names what the tick would free or move
-// while it is held: a saved game or a compiled module whose slot, mouse
-// hand, content place or carried place names a cloud or a monster is
-// refused as corrupt, and the file stays as it was. (The files keep no
-// slots for the champions in mirrors.)
-TEST_F(VyrModuleLoadTest, WhatNoPlaceCanKeepInAPlaceIsRefused) {
+// A place that holds items may name an object of any kind: a saved game or
+// a compiled module whose slot, mouse hand, content place or carried place
+// names a cloud or a monster loads with it there, as the dump shows, and
+// the file stays as it was. (The files keep no slots for the champions in
+// mirrors.)
+TEST_F(VyrModuleLoadTest, APlaceHoldingAnObjectOfAnyKindLoads) {
   BuildScene();
   const std::string modulePath = SaveModule(*module, "Test.VYR");
   VyrModule& m = *module;
@@ -306,16 +306,17 @@ TEST_F(VyrModuleLoadTest, WhatNoPlaceCanKeepInAPlaceIsRefused) {
       SCOPED_TRACE(std::string(c.place) + " holds " + type);
       const int16_t held = m.CreateNewItem(Object(type));
       *c.slot = held;
-      const bool refused = std::string(type) != "ROCK";
+      const std::string played = DumpModule(m);
       const std::string game = SaveGame(m, "Game.SAV");
       const std::string gameBytes = TempFolder::Read(game);
       Loaded loaded = Fresh();
       ASSERT_EQ(0, loaded.module->LoadModule(modulePath.c_str()));
-      EXPECT_EQ(refused ? utilBCorrupt : 0, loaded.module->LoadSavedGame(game.c_str()));
+      ASSERT_EQ(0, loaded.module->LoadSavedGame(game.c_str()));
+      EXPECT_EQ(SortedLines(played), SortedLines(DumpModule(*loaded.module)));
       EXPECT_EQ(gameBytes, TempFolder::Read(game));
       Loaded compiled = Fresh();
-      EXPECT_EQ(refused ? utilBCorrupt : 0,
-                compiled.module->LoadModule(SaveModule(m, "Held.VYR").c_str()));
+      ASSERT_EQ(0, compiled.module->LoadModule(SaveModule(m, "Held.VYR").c_str()));
+      EXPECT_EQ(compiled.module->items[held].object, m.items[held].object);
       *c.slot = 0;
       m.DestroyItem(held, false);
     }

@@ -90,17 +90,25 @@ TEST_F(ItemTableCheckTest, AnItemNamedTwiceLiesInTwoPlaces) {
   }
 }
 
-// A cloud named by one place only still faults: the loads refuse it there,
-// so a game that came to hold it could not be loaded again once saved.
-TEST_F(ItemTableCheckTest, APlaceHoldingWhatTheLoadsRefuseFaults) {
+// An object of any kind lies in a holding place as in any other: a cloud,
+// footprints or a monster in a member's slot, the mouse hand, a container
+// or a monster is where it is, which the tick leaves as it is.
+TEST_F(ItemTableCheckTest, APlaceHoldsAnObjectOfAnyKind) {
   const int16_t cloud = module->CreateNewItem(MakeObject(ObjectKindCloud));
-  ASSERT_GT(cloud, 0);
+  const int16_t trail = module->CreateNewItem(MakeObject(ObjectKindFloor, FlagFootprints));
+  const int16_t beast = module->CreateNewItem(MakeObject(ObjectKindMonster));
+  const int16_t other = module->CreateNewItem(MakeObject(ObjectKindMonster));
+  ASSERT_GT(std::min({cloud, trail, beast, other}), 0);
   bryn->slots[SlotHead] = cloud;
+  module->party.mouseItem = trail;
+  Contents(chest)[0] = beast;
+  Contents(quiver)[1] = other;
   std::string fault;
-  EXPECT_FALSE(CheckItemTable(*module, &fault));
-  EXPECT_EQ(fault, "item " + std::to_string(cloud) + " (object " +
-                       std::to_string(module->items[cloud].object) +
-                       ") is held where no place can keep it");
+  EXPECT_TRUE(CheckItemTable(*module, &fault)) << fault;
+  module->party.mouseItem = 0;
+  std::fill(Contents(chest), Contents(chest) + 2, 0);
+  std::fill(Contents(quiver), Contents(quiver) + 2, 0);
+  bryn->slots[SlotHead] = 0;
 }
 
 }  // namespace

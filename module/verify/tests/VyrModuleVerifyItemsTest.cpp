@@ -280,8 +280,8 @@ TEST_F(VyrModuleVerifyItemsTest, StandardObjectsInWallsAndMonsters) {
                    W(monster,
                      "Monster found carrying item reference NULL (NULL). Expecting monsters to "
                      "only carry standard objects."),
-                   // Footprints run out and are freed while the monster names them.
-                   C(monster,
+                   // Footprints, which the tick leaves as they are while held, too.
+                   W(monster,
                      "Monster found carrying item reference NULL (NULL). Expecting monsters to "
                      "only carry standard objects.")}));
 }

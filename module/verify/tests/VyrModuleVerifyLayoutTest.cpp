@@ -217,8 +217,8 @@ TEST_F(VyrModuleVerifyLayoutTest, HeldItemsAreCheckedUnderTheirOwnNumbers) {
   ObjectDefinition* wall = MakeObject(ObjectKindWall);
   const int16_t lever = module->CreateNewItem(wall);
   module->items[container].Standard()->contents[1] = lever;
-  // What no place can keep, the tick would free while the container names
-  // it: critical.
+  // A cloud, which the tick leaves as it is while it is held, is warned of
+  // as any object that is not standard.
   const int16_t cloud = module->CreateNewItem(MakeObject(ObjectKindCloud));
   module->items[container].Standard()->contents[2] = cloud;
   module->VerifyDungeonLayout();
@@ -226,7 +226,7 @@ TEST_F(VyrModuleVerifyLayoutTest, HeldItemsAreCheckedUnderTheirOwnNumbers) {
                                W(container,
                                  "Container found carrying item reference NULL (NULL). Expecting "
                                  "containers to only carry standard objects."),
-                               C(container,
+                               W(container,
                                  "Container found carrying item reference NULL (NULL). Expecting "
                                  "containers to only carry standard objects.")}));
 }

@@ -166,4 +166,96 @@ TEST_F(ShellCharacterSheetSampleTest, TheSheetsHandsTakeWhatTheyAreGiven) {
   }
 }
 
+// A container in the action hand shows and gives up what it holds whatever
+// its kind. An object that is not standard has no display offsets (its
+// record is its own kind's): in a free-form container it shows and is
+// picked up at the picture's origin, and put in, its record stays as it
+// was. Under the eye it shows its standard view; a type without an icon
+// shows none.
+TEST_F(ShellCharacterSheetSampleTest, AContainerShowsAndGivesUpAnObjectOfAnyKind) {
+  // Free-form while the test lasts: the sample's chests hold eight.
+  struct Capacity {
+    ObjectDefinition* type;
+    int32_t kept;
+    ~Capacity() { type->capacity = kept; }
+  } capacity{Type("CONTAINER_CHEST"), Type("CONTAINER_CHEST")->capacity};
+  capacity.type->capacity = 12;
+  const int16_t chest = NewItem("CONTAINER_CHEST");
+  const int16_t troll = NewItem("MONSTER_TROLL");
+  const int16_t cloud = NewItem("CLOUD_FIREBALL");
+  CloudItemData* drift = GameModule->items[cloud].Cloud();
+  drift->driftX = 40;
+  drift->driftY = 30;
+  int16_t* contents = GameModule->items[chest].Standard()->contents;
+  contents[0] = troll;
+  contents[1] = cloud;
+  CharacterRecord* arden = Arden();
+  const int16_t held = arden->slots[SlotActionHand];
+  arden->slots[SlotActionHand] = chest;
+  Shell.CurrentProgState = StateInCharacter;
+  Shell.SheetMember = arden;
+  const int32_t xv = ScreenLayout.DungeonView.x, yv = ScreenLayout.DungeonView.y;
+  const int32_t originX = xv + 307, originY = yv + 161;
+  DrawCharacterView(arden);
+  EXPECT_TRUE(DrewBitmap(BitmapNumbered(Type("MONSTER_TROLL")->icon), originX, originY));
+  EXPECT_TRUE(DrewBitmap(BitmapNumbered(Type("CLOUD_FIREBALL")->icon), originX, originY));
+
+  Mouse.PointerX = originX + 16;
+  Mouse.PointerY = originY + 16;
+  MouseLButtonDownInContainer(chest);
+  ASSERT_EQ(GameModule->party.mouseItem, cloud);
+  EXPECT_EQ(contents[1], 0);
+  BitmapDefinition* area = InventoryBitmap(InventoryViewStats);
+  Mouse.PointerX = xv + BitmapOffsetX(area) + BitmapWidth(area) / 2;
+  Mouse.PointerY = yv + BitmapOffsetY(area) + BitmapHeight(area) / 2;
+  MouseLButtonDownInContainer(chest);
+  EXPECT_EQ(GameModule->party.mouseItem, 0);
+  EXPECT_EQ(contents[1], cloud);
+  EXPECT_EQ(drift->driftX, 40);
+  EXPECT_EQ(drift->driftY, 30);
+
+  GameModule->party.mouseItem = cloud;
+  contents[1] = 0;
+  Mouse.ExaminePressed = true;
+  log.clear();
+  DrawCharacterView(arden);
+  EXPECT_NE(Text(Type("CLOUD_FIREBALL")->name), nullptr);
+  Mouse.ExaminePressed = false;
+  GameModule->party.mouseItem = 0;
+  contents[1] = cloud;
+
+  ObjectDefinition* cloudType = Type("CLOUD_FIREBALL");
+  const int16_t icon = cloudType->icon;
+  cloudType->icon = -1;
+  log.clear();
+  DrawCharacterView(arden);
+  EXPECT_FALSE(DrewBitmap(BitmapNumbered(icon)));
+  cloudType->icon = icon;
+  arden->slots[SlotActionHand] = held;
+}
+
+// A spell book takes the runes of a standard object let go over it; an
+// object of another kind has none (its record is its own kind's), and the
+// book stays as it was.
+TEST_F(ShellCharacterSheetSampleTest, ASpellBookTakesNoRunesFromAnObjectOfAnotherKind) {
+  CharacterRecord* arden = Arden();
+  const int16_t book = NewItem("MISC_RUNE_BOOK");
+  const int16_t cloud = NewItem("CLOUD_FIREBALL");
+  const int16_t held = arden->slots[SlotActionHand];
+  arden->slots[SlotActionHand] = book;
+  GameModule->items[book].Standard()->runes = 1;
+  GameModule->party.mouseItem = cloud;
+  Shell.CurrentProgState = StateInCharacter;
+  Shell.SheetMember = arden;
+  BitmapDefinition* view = InventoryBitmap(InventoryViewItem);
+  ASSERT_NE(view, nullptr);
+  Mouse.PointerX = ScreenLayout.DungeonView.x + BitmapOffsetX(view) + BitmapWidth(view) / 2;
+  Mouse.PointerY = ScreenLayout.DungeonView.y + BitmapOffsetY(view) + BitmapHeight(view) / 2;
+  MouseLButtonDownInCharacter(nullptr);
+  EXPECT_EQ(GameModule->items[book].Standard()->runes, 1);
+  EXPECT_EQ(GameModule->party.mouseItem, cloud);
+  GameModule->party.mouseItem = 0;
+  arden->slots[SlotActionHand] = held;
+}
+
 }  // namespace

@@ -170,27 +170,57 @@ TEST_F(WorldConversionTrialsTest, ASeedLaysTheSameTrialsAgainAndAnotherSeedOther
   EXPECT_EQ(first.rfind(Read(MirrorDungeon).substr(0, 200), 0), 0u) << "the text it starts from";
 }
 
-// The container of what no place may hold stays only where the compile
-// takes it; where it refuses it, the dungeon is made without.
-TEST_F(WorldConversionTrialsTest, AHeldContainerStaysOnlyWhereTheCompileTakesIt) {
+// The held container is laid where the seed draws it, and the compile takes
+// it: loaded, it holds an object of every kind but the standard, each in
+// its own content place, and the monster carries a cloud. A dungeon made
+// from the same choices is the text that holds it; none is laid for
+// heldOneIn 0.
+TEST_F(WorldConversionTrialsTest, AHeldContainerIsLaidHoldingAnObjectOfEveryOtherKind) {
   WorldTrialChoices choices;
   choices.heldOneIn = 1;
   const std::string text = Read(MirrorDungeon);
-  const WorldTrialDungeon held = WorldTrialDungeonText(*base, text, choices, true);
+  const WorldTrialDungeon held = WorldTrialDungeonText(*base, text, choices);
   ASSERT_TRUE(held.held);
-  EXPECT_NE(held.text.find("held_box\t"), std::string::npos);
-  EXPECT_EQ(WorldTrialDungeonText(*base, text, choices, false).text.find("held_box"),
-            std::string::npos);
-  std::ofstream(folder / "Held.txt", std::ios::binary) << held.text;
-  base.reset();
-  bool taken = false;
-  {
-    VyrModule compiled(data.get(), 1);
-    ASSERT_EQ(compiled.LoadModule((folder / "Held.txt").string().c_str()), 0);
-    taken = compiled.compileCriticals == 0;
+  choices.heldOneIn = 0;
+  const WorldTrialDungeon without = WorldTrialDungeonText(*base, text, choices);
+  EXPECT_FALSE(without.held);
+  EXPECT_EQ(without.text.find("held_"), std::string::npos);
+  choices.heldOneIn = 1;
+  utilTrackedPtr<VyrModule> loaded = Made(choices, "Made.txt");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(Read(folder / "Made.txt"), held.text);
+  int16_t box = 0;
+  for (int16_t item = 1; item < ItemTableSize; ++item) {
+    const char* name = loaded->items[item].identifier;
+    if (loaded->items[item].object != -1 && name != nullptr && std::string(name) == "held_box") {
+      box = item;
+    }
   }
-  Made(choices, "Made.txt");
-  EXPECT_EQ(Read(folder / "Made.txt").find("held_box\t") != std::string::npos, taken);
+  ASSERT_NE(box, 0) << "the held container is not laid";
+  std::set<int32_t> kinds;
+  const ObjectDefinition* boxType = loaded->ItemObject(box);
+  for (int32_t place = 0; place < boxType->capacity; ++place) {
+    const int16_t content = loaded->items[box].Standard()->contents[place];
+    const ObjectDefinition* type = content > 0 ? loaded->ItemObject(content) : nullptr;
+    if (type == nullptr) continue;
+    kinds.insert(type->kind);
+    // The monster carries a cloud, which its death drops.
+    if (type->kind == ObjectKindMonster) {
+      const int16_t carried = loaded->items[content].Monster()->carried[0];
+      ASSERT_NE(loaded->ItemObject(carried), nullptr);
+      EXPECT_EQ(loaded->ItemObject(carried)->kind, ObjectKindCloud);
+    }
+  }
+  std::set<int32_t> otherKinds;
+  for (int16_t number = 0; number < data->objects.count; ++number) {
+    const ObjectDefinition* type = data->objects.records[number];
+    if (type != nullptr && type->kind >= ObjectKindMonster && type->kind <= ObjectKindCloud &&
+        type->kind != ObjectKindStandard) {
+      otherKinds.insert(type->kind);
+    }
+  }
+  EXPECT_EQ(kinds, otherKinds);
+  EXPECT_GE(kinds.count(ObjectKindMonster) + kinds.count(ObjectKindCloud), 2u);
 }
 
 // A base that does not compile is named, and nothing is written.

@@ -97,7 +97,9 @@ class Writer {
   Writer(const WorldDriverKeys& keys, Draw& draw, bool mirrors)
       : keys_(keys), draw_(draw), verbList_(WorldScriptVerbs()), actionKeys_(WorldScriptActionKeys()) {
     for (const WorldDriverKeys::Item& item : keys.items) {
-      if (item.kind == ObjectKindStandard) standard_.push_back(item.id);
+      // What a container or a monster holds at the start, of any kind,
+      // goes into hands, slots and throws as a standard object does.
+      if (item.kind == ObjectKindStandard || item.held) carried_.push_back(item.id);
       if (item.mirror) mirrorItems_.push_back(item.id);
       all_.push_back(item.id);
     }
@@ -184,7 +186,7 @@ class Writer {
       case Kind::Item:
         return Of(all_);
       case Kind::CarriedItem:
-        return Of(standard_);
+        return Of(carried_);
       case Kind::MirrorItem:
         return Of(mirrorItems_);
       case Kind::ObjectType:
@@ -223,7 +225,7 @@ class Writer {
   const std::vector<WorldScriptWord> actionKeys_;
   std::vector<const WorldScriptVerb*> verbs_;
   std::vector<int32_t> actions_;
-  std::vector<std::string> standard_, mirrorItems_, all_;
+  std::vector<std::string> carried_, mirrorItems_, all_;
   std::vector<WorldDriverKeys::Place> open_;
   WorldDriverKeys::Place place_ = {};  // the cell whose X was written last
 };
@@ -239,13 +241,22 @@ WorldDriverKeys ReadWorldDriverKeys(const VyrModule& module) {
                                              static_cast<uint8_t>(level));
     keys.places.push_back({x, y, level, open});
   };
+  std::vector<bool> held(ItemTableSize, false);
+  for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
+    if (module.items[holder].object == -1) continue;
+    int count = 0;
+    const int16_t* places = module.ItemHoldings(holder, count);
+    for (int i = 0; places != nullptr && i < count; ++i) {
+      if (places[i] > 0 && places[i] < ItemTableSize) held[places[i]] = true;
+    }
+  }
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     const ItemRecord& record = module.items[item];
     const ObjectDefinition* type = module.ItemObject(item);
     if (type == nullptr) continue;
     if (record.identifier != nullptr) {
-      keys.items.push_back(
-          {record.identifier, type->kind, HasRole(&data, type, ObjectRole::Mirror)});
+      keys.items.push_back({record.identifier, type->kind,
+                            HasRole(&data, type, ObjectRole::Mirror), held[item]});
     }
     if (record.x != 0 || record.y != 0) place(record.x, record.y, record.level);
   }

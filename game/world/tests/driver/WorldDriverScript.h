@@ -16,6 +16,7 @@ struct WorldDriverKeys {
     std::string id;
     int32_t kind;
     bool mirror;
+    bool held;  // a container or a monster holds it at the start
   };
   struct Place {
     int32_t x, y, level;

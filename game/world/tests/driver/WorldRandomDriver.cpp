@@ -9,9 +9,10 @@
 // the report of its last run. A dungeon given with --trials is the trial
 // dungeon of that text (game/world/harness/WorldConversionTrials.h), made
 // anew for each seed that plays it as WORK/seed-N.dungeon.txt, kept with a
-// finding. Usage:
+// finding; one in --held-one-in of them (default 8) lays the container whose
+// objects of every other kind play must keep. Usage:
 //   WorldRandomDriver --installation DIR (--dungeon FILE.txt | --trials FILE.txt)...
-//       [--trial-objects N] [--seeds N] [--first-seed S] [--commands C]
+//       [--trial-objects N] [--held-one-in N] [--seeds N] [--first-seed S] [--commands C]
 //       [--seconds T] [--jobs J] [--mirrors] [--timeout T] [--work DIR]
 //   WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT
 //       --seed S --ticks N
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,8 +54,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: WorldRandomDriver --installation DIR (--dungeon FILE.txt | --trials FILE.txt)... "
-    "[--trial-objects N] [--seeds N] [--first-seed S] [--commands C] [--seconds T] [--jobs J] "
-    "[--mirrors] [--timeout T] [--work DIR]\n"
+    "[--trial-objects N] [--held-one-in N] [--seeds N] [--first-seed S] [--commands C] "
+    "[--seconds T] [--jobs J] [--mirrors] [--timeout T] [--work DIR]\n"
     "       WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT --seed S "
     "--ticks N\n";
 
@@ -77,6 +79,7 @@ struct Options {
   int64_t seed = -1;
   int64_t ticks = 0;
   int64_t trialObjects = WorldTrialChoices().objects;
+  int64_t heldOneIn = WorldTrialChoices().heldOneIn;
   bool mirrors = false;
 };
 
@@ -95,12 +98,14 @@ bool ReadOptions(int argc, char** argv, Options& options) {
           .Number("--seed", &options.seed)
           .Number("--ticks", &options.ticks)
           .Number("--trial-objects", &options.trialObjects)
+          .Number("--held-one-in", &options.heldOneIn)
           .Each("--dungeon", [&options](const std::string& d) { options.dungeons.push_back({d, false}); })
           .Each("--trials", [&options](const std::string& d) { options.dungeons.push_back({d, true}); })
           .Flag("--mirrors", [&options] { options.mirrors = true; })
           .Read(argc, argv);
   if (!read || options.installation.empty() || options.dungeons.empty() || options.jobs <= 0 ||
-      options.timeout <= 0 || options.commands <= 0) {
+      options.timeout <= 0 || options.commands <= 0 || options.heldOneIn < 0 ||
+      options.heldOneIn > INT32_MAX) {
     return false;
   }
   return options.replay.empty() || (options.dungeons.size() == 1 && !options.dungeons[0].trials &&
@@ -127,6 +132,7 @@ Loaded Load(const Options& options, const Dungeon& dungeon, uint32_t seed,
     WorldTrialChoices choices;
     choices.seed = seed;
     choices.objects = static_cast<int32_t>(options.trialObjects);
+    choices.heldOneIn = static_cast<int32_t>(options.heldOneIn);
     WorldTrialFault fault;
     if (!MakeWorldTrialDungeon(*loaded.data, dungeon.text, trialText, choices, &loaded.module,
                                &fault)) {
