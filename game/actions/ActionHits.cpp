@@ -283,10 +283,15 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
   CharacterRecord* thrower = MemberInSlot(*module, data.throwerMember);
   const ObjectDefinition* targetType = module->ItemObject(targetMonster);
   const int16_t targetObject = targetType != nullptr ? module->items[targetMonster].object : -1;
+  const uint16_t generation = module->itemGenerations[item];
+  const uint16_t targetGeneration = module->itemGenerations[targetMonster];
   if (targetType != nullptr) {
     if (thrower != nullptr) ExperienceNinja(thrower, data.impact);
     const int64_t blunt = int64_t{data.impact} * targetType->damageFactors[0] / 100;
     DamageMonster(targetMonster, utilSaturate(blunt), x, y, level, DamageAttackBlunt);
+    // What the monster's death dropped may have destroyed the object, and
+    // another item taken its slot.
+    if (module->itemGenerations[item] != generation) return;
   }
   const ConversionRecord& breaking = type->conversions[ConvertBreak];
   if (breaking.newObject != -1) {
@@ -294,8 +299,9 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
                 data.flightDirection, PlaceWhereItLies, thrower);
     return;
   }
-  const bool survived = targetType != nullptr && module->items[targetMonster].object == targetObject &&
-                        module->items[targetMonster].data != nullptr;
+  const bool survived = targetType != nullptr &&
+                        module->itemGenerations[targetMonster] == targetGeneration &&
+                        module->items[targetMonster].object == targetObject;
   if (survived && HasRole(GameData, targetType, ObjectRole::SoftBody) &&
       HasRole(GameData, type, ObjectRole::EquippedOnMissile) &&
       RandNext() % StickDrawRange < StickChance) {
