@@ -7,7 +7,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionMoveTiles.h"
 #include "game/world/monsters/QuarterTurn.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/SpellKinds.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
@@ -101,9 +101,8 @@ void PoisonMemberAt(VyrModule& module, uint8_t position, int32_t power,
   if (member == nullptr) return;
   // What a death drops may run a conversion whose action sends the member
   // into a mirror.
-  const MemberWatch watch(member);
   DamageMemberHealth(member, SpellDamage(power), DamageMagic, attacker);
-  if (RandNext() % 2 != 0 || watch.Member() == nullptr) return;
+  if (RandNext() % 2 != 0 || IsGone(member)) return;
   const int32_t more = RandNext() % PoisonDrawRange + PoisonLeast;
   member->poison = utilSaturate(int64_t{member->poison} + more);
 }
@@ -284,10 +283,15 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
   CharacterRecord* thrower = MemberInSlot(*module, data.throwerMember);
   const ObjectDefinition* targetType = module->ItemObject(targetMonster);
   const int16_t targetObject = targetType != nullptr ? module->items[targetMonster].object : -1;
+  const uint16_t generation = module->itemGenerations[item];
+  const uint16_t targetGeneration = module->itemGenerations[targetMonster];
   if (targetType != nullptr) {
     if (thrower != nullptr) ExperienceNinja(thrower, data.impact);
     const int64_t blunt = int64_t{data.impact} * targetType->damageFactors[0] / 100;
     DamageMonster(targetMonster, utilSaturate(blunt), x, y, level, DamageAttackBlunt);
+    // What the monster's death dropped may have destroyed the object, and
+    // another item taken its slot.
+    if (module->itemGenerations[item] != generation) return;
   }
   const ConversionRecord& breaking = type->conversions[ConvertBreak];
   if (breaking.newObject != -1) {
@@ -295,8 +299,9 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
                 data.flightDirection, PlaceWhereItLies, thrower);
     return;
   }
-  const bool survived = targetType != nullptr && module->items[targetMonster].object == targetObject &&
-                        module->items[targetMonster].data != nullptr;
+  const bool survived = targetType != nullptr &&
+                        module->itemGenerations[targetMonster] == targetGeneration &&
+                        module->items[targetMonster].object == targetObject;
   if (survived && HasRole(GameData, targetType, ObjectRole::SoftBody) &&
       HasRole(GameData, type, ObjectRole::EquippedOnMissile) &&
       RandNext() % StickDrawRange < StickChance) {

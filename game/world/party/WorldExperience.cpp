@@ -128,7 +128,7 @@ void ChangeMaxima(CharacterRecord* member, const ClassGrowth& growth, int32_t le
 void Experience(CharacterRecord* member, int skill, int32_t points) {
   VYR_TRACE(member, skill, points);
   VyrModule* module = GameModule;
-  if (member == nullptr || module == nullptr) return;
+  if (member == nullptr || IsGone(member) || module == nullptr) return;
   const ExperienceLevel* table = module->data->experience;
   const int32_t most = table[HighestLevel].points;
   int32_t& held = member->experience[skill];
@@ -180,7 +180,7 @@ void ExperienceChangeLevel(CharacterRecord* member, int32_t oldLevel, int32_t ne
                            const char* classKeyword, uint8_t* levelGained, uint8_t* levelLost) {
   VYR_TRACE(member, oldLevel, newLevel, classKeyword);
   VyrModule* module = GameModule;
-  if (member == nullptr || module == nullptr) return;
+  if (member == nullptr || IsGone(member) || module == nullptr) return;
   Limit(member->healthMax, LeastHealthOrStamina, MostHealthStaminaMana);
   Limit(member->staminaMax, LeastHealthOrStamina, MostHealthStaminaMana);
   Limit(member->manaMax, 0, MostHealthStaminaMana);

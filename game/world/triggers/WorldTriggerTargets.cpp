@@ -173,10 +173,10 @@ int MakeGroup(VyrModule& module, const FloorItemData& generator, const Cell& at)
   }
   // Only a monster takes a monster's data: a generator of another kind of
   // type makes nothing.
+  // A monster's landing may destroy the generator: its health is read once.
+  const int32_t health = generator.generatorHealth;
   if (type != nullptr && type->kind == ObjectKindMonster) {
-    for (const GroupMember& place : group) {
-      MakeGeneratedMonster(module, type, generator.generatorHealth, at, place);
-    }
+    for (const GroupMember& place : group) MakeGeneratedMonster(module, type, health, at, place);
   }
   return size;
 }
@@ -216,12 +216,14 @@ int16_t TakeShot(VyrModule& module, const WallItemData& shooter, uint8_t positio
 void ShootFromWall(VyrModule& module, const WallItemData& shooter, uint8_t position, const Cell& at,
            bool left) {
   VYR_TRACE(position, left);
+  // Taking the top object off the tile may run reactions that destroy the
+  // shooter: its strength is read first.
+  const int16_t power = shooter.shooterStrength;
   const int16_t shot = TakeShot(module, shooter, position, at);
   if (shot == 0) return;
   const uint8_t direction = static_cast<uint8_t>((position - TilePositionNorth) & 3);
   ItemRecord& record = module.items[shot];
   const int32_t kind = module.ItemObject(shot)->kind;
-  const int16_t power = shooter.shooterStrength;
   if (kind == ObjectKindStandard) {
     StandardItemData* flight = record.Standard();
     const int16_t range = power == FullPower ? UnlimitedRange : power;
@@ -241,12 +243,12 @@ void ShootFromWall(VyrModule& module, const WallItemData& shooter, uint8_t posit
     flight->direction = direction;
   }
   const ShotStart& start = ShotStarts[direction];
-  const int16_t object = record.object;
+  const uint16_t generation = module.itemGenerations[shot];
   Vyr::AddItemToTile(shot, static_cast<uint8_t>(at.x + start.dx),
                      static_cast<uint8_t>(at.y + start.dy), at.level,
                      left ? start.leftCorner : start.rightCorner);
-  // A shot that hit at once may be gone already.
-  if (record.object != object) return;
+  // A shot that hit at once may be gone already, and another item in its slot.
+  if (module.itemGenerations[shot] != generation) return;
   record.lastTick = World.TickCounter;
   module.SetItemRequiresUpdate(shot);
 }
@@ -318,9 +320,11 @@ void Speak(VyrModule& module, const WallItemData& wall) {
   int colour = -1;
   switch (wall.speechType) {
     case SpeechByMember: {
+      // The acting member may have left play in the action that led here:
+      // then it speaks in no member's colour.
       const CharacterRecord* member =
           ActionContext.member != nullptr ? ActionContext.member : module.party.leader;
-      if (member == nullptr) {
+      if (member == nullptr || IsGone(member)) {
         colour = MessageColourAction;
       } else if (member->partyPosition >= 0 && member->partyPosition < PartySlotCount) {
         colour = MessageColourFirstMember + member->partyPosition;
@@ -504,9 +508,11 @@ int32_t TriggerMonsterGenerator(int16_t item, uint8_t operation) {
       PartyOn(*module, at)) {
     return 0;
   }
+  const uint16_t generation = module->itemGenerations[item];
   const int size = MakeGroup(*module, generator, at);
-  // The monsters' reactions may have freed the generator.
-  if (module->ItemObject(item) != type) return 1;
+  // The monsters' reactions may have destroyed the generator, and a new
+  // item taken its slot.
+  if (module->itemGenerations[item] != generation) return 1;
   generator.generatorRecharge = generator.rechargeTime;
   PlaySoundAtCell(*module, generator.sound, at, PositionalReach);
   if (generator.generatorTotal > 0) {
@@ -534,12 +540,12 @@ int32_t TriggerShooter(int16_t item, uint8_t operation) {
   const uint8_t mode = shooter.shooterType;
   const bool left = mode == 1 || mode == 3 || (mode == 0 && r == 0);
   const bool right = mode == 2 || mode == 3 || (mode == 0 && r == 1);
+  // A shot's reactions may destroy the shooter, and a new item take its slot.
+  const uint16_t generation = module->itemGenerations[item];
+  const auto standing = [&] { return module->itemGenerations[item] == generation; };
   if (left) ShootFromWall(*module, shooter, position, at, true);
-  if (right && module->ItemObject(item) == type) {
-    ShootFromWall(*module, shooter, position, at, false);
-  }
-  // A shot's reactions may have freed the shooter.
-  if (module->ItemObject(item) != type) return 1;
+  if (right && standing()) ShootFromWall(*module, shooter, position, at, false);
+  if (!standing()) return 1;
   shooter.shooterRecharge = shooter.shooterRechargeTime;
   PlaySoundAtCell(*module, shooter.sound, at, PositionalReach);
   if (shooter.shooterCharge > 0 && --shooter.shooterCharge == 0) {
