@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <random>
 #include <sstream>
 #include <tuple>
 
@@ -11,31 +10,14 @@
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataSlots.h"
 #include "game/world/harness/WorldScript.h"
+#include "game/world/harness/WorldSeededDraw.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "support/utilText.h"
 
 namespace {
 
-// The driver's own draws, apart from the game's generator. The engine's
-// sequence is fixed by the standard; the bounds are taken by remainder, as
-// the library's distributions may draw otherwise from one version to the next.
-class Draw {
- public:
-  explicit Draw(uint32_t seed) : engine_(seed) {}
-  uint32_t Below(size_t count) { return count == 0 ? 0 : static_cast<uint32_t>(engine_() % count); }
-  bool OneIn(uint32_t count) { return Below(count) == 0; }
-  int64_t Between(int64_t low, int64_t high) {
-    return low + static_cast<int64_t>(Below(static_cast<size_t>(high - low + 1)));
-  }
-  template <typename T>
-  const T& Of(const std::vector<T>& from) {
-    return from[Below(from.size())];
-  }
-
- private:
-  std::mt19937 engine_;
-};
+using Draw = WorldSeededDraw;
 
 std::string IdOf(const VyrData& data, int16_t uniqueId) {
   return utilTextOrEmpty(RegistryText(data, uniqueId));
@@ -46,9 +28,25 @@ bool EndsTheRun(const char* keyword) {
   return strcmp(keyword, "ACTION_SAVE_GAME") == 0 || strcmp(keyword, "ACTION_QUIT_GAME") == 0;
 }
 
-// An action runs one of the catalogue's handlers, which are most of what a
-// script reaches: it is drawn as often as this many other verbs together.
-constexpr int ActionWeight = 8;
+// How often a verb is drawn against the others' one: an action runs one of
+// the catalogue's handlers, which are most of what a script reaches; the
+// verbs whose roads reach a tile's reactions, a trigger, a conversion or a
+// death in the middle of an operation (a step, a bump, a blow, a throw, a
+// meal, a conversion, damage) come often, so that whatever the trial
+// dungeons lay there is set off.
+struct VerbWeight {
+  const char* verb;
+  int weight;
+};
+constexpr VerbWeight VerbWeights[] = {{"action", 8}, {"move", 6},    {"damage", 3}, {"tile", 2},
+                                      {"convert", 4}, {"throw", 2},  {"hit", 3},    {"attack", 3},
+                                      {"eat", 2},     {"mouse", 2}, {"swap", 2}};
+int WeightOf(const char* verb) {
+  for (const VerbWeight& weighed : VerbWeights) {
+    if (strcmp(weighed.verb, verb) == 0) return weighed.weight;
+  }
+  return 1;
+}
 // An optional word is written one time in this many; a key, one in two.
 constexpr uint32_t OptionalWordOneIn = 3;
 constexpr uint32_t ActionKeyOneIn = 2;
@@ -110,8 +108,7 @@ class Writer {
           (!mirrors && TakesAMirror(verb))) {
         continue;
       }
-      const bool action = !verb.words.empty() && verb.words[0].kind == Kind::ActionSlot;
-      verbs_.insert(verbs_.end(), action ? ActionWeight : 1, &verb);
+      verbs_.insert(verbs_.end(), WeightOf(verb.name), &verb);
     }
     for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
       const auto& taking = keys.mirrorActions;
