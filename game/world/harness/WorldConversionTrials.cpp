@@ -76,12 +76,7 @@ constexpr int32_t HeldMonsterHealth = 100;
 constexpr int32_t TrialMonsterHealth = 5;
 constexpr int32_t TrialCharge = 1;
 constexpr int32_t CallStrength = 100;
-// The words of the actions a plate's wall sets off first: those that take a
-// member from the party, swap, steal or kill what another operation holds,
-// or move the party from under it.
-constexpr const char* FirstActionWords[] = {"REMOVE_CHARACTER", "SWAP",         "STEAL",
-                                            "KILL",             "CONSUME",      "COMBINE",
-                                            "MOVE_PARTY",       "TELEPORT_PARTY"};
+constexpr const auto& FirstActionWords = WorldTrialFirstActionWords;
 
 using Draw = WorldSeededDraw;
 
@@ -328,14 +323,31 @@ std::vector<int32_t> Bearers() {
   return kinds;
 }
 
-bool FirstAction(const std::string& action) {
-  return std::any_of(std::begin(FirstActionWords), std::end(FirstActionWords),
-                     [&](const char* word) { return action.find(word) != std::string::npos; });
+// The word of the first actions the action's name holds; -1 for none.
+int32_t FirstWordOf(const std::string& action) {
+  for (size_t word = 0; word < std::size(FirstActionWords); ++word) {
+    if (action.find(FirstActionWords[word]) != std::string::npos) return static_cast<int32_t>(word);
+  }
+  return -1;
 }
 
-// The plates and the walls they set off: each plate under a cell where
-// objects land, operated by one of what lands, and its wall running an
-// action of a trial drawn, half of them one of the first actions.
+// An index below all: half the draws one of byWord's, each word as often
+// as another; the others any.
+size_t DrawFirstOrAny(Draw& draw, size_t all, const std::vector<std::vector<size_t>>& byWord) {
+  std::vector<const std::vector<size_t>*> words;
+  for (const std::vector<size_t>& word : byWord) {
+    if (!word.empty()) words.push_back(&word);
+  }
+  if (words.empty() || !draw.OneIn(2)) return draw.Below(all);
+  const std::vector<size_t>& word = *draw.Of(words);
+  return draw.Of(word);
+}
+
+// The plates and the walls they set off: plates in turn under the party's
+// cell and those around it, each cell's operated in turn by the members'
+// bones, the party, a trial laid and a type an action makes; each plate's
+// wall runs an action of a trial drawn, half of them one of the first
+// actions.
 std::string PlateLines(VyrModule& dungeon, const WorldConversionTrials& list,
                        const std::vector<const WorldConversionTrial*>& laid, const Places& places,
                        int32_t count, Draw& draw) {
@@ -369,7 +381,8 @@ std::string PlateLines(VyrModule& dungeon, const WorldConversionTrials& list,
   struct Call {
     std::string action, primary, secondary;
   };
-  std::vector<Call> first, all;
+  std::vector<Call> all;
+  std::vector<std::vector<size_t>> first(std::size(FirstActionWords));
   char refused[512];
   const std::string none = ModuleFileText::None;
   for (const WorldConversionTrial& trial : list.trials) {
@@ -384,19 +397,20 @@ std::string PlateLines(VyrModule& dungeon, const WorldConversionTrials& list,
       if (refused[0] != '\0') continue;
       const Call call = {trial.action, primary != nullptr ? trial.objects : none,
                          secondary != nullptr ? trial.objects : none};
+      const int32_t word = FirstWordOf(trial.action);
+      if (word >= 0) first[word].push_back(all.size());
       all.push_back(call);
-      if (FirstAction(trial.action)) first.push_back(call);
       break;
     }
   }
   if (operators.empty() || all.empty()) return "";
   std::string lines;
   for (int32_t n = 1; n <= count; ++n) {
-    const bool firstOnes = !first.empty() && draw.OneIn(2);
-    const Call& called = draw.Of(firstOnes ? first : all);
-    const std::vector<std::string>& group = *draw.Of(operators);
+    const Call& called = all[DrawFirstOrAny(draw, all.size(), first)];
+    const size_t turn = static_cast<size_t>(n - 1);
+    const std::vector<std::string>& group = *operators[turn % operators.size()];
     const std::string& by = draw.Of(group);
-    const Place& cell = draw.Of(places.cells);
+    const Place& cell = places.cells[turn / operators.size() % places.cells.size()];
     const Place& face = draw.Of(places.walls);
     const std::string call = utilFormat("trial_call_%d", n);
     const std::string callLine = ItemLine(call, wall, face, face.position);
@@ -505,6 +519,13 @@ WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& t
   made.held = choices.heldOneIn > 0 && draw.Below(static_cast<size_t>(choices.heldOneIn)) == 0 &&
               heldAllowed;
   WorldConversionTrials list = ListWorldConversionTrials(dungeon);
+  if (choices.bearer != 0) {
+    list.trials.erase(std::remove_if(list.trials.begin(), list.trials.end(),
+                                     [&](const WorldConversionTrial& trial) {
+                                       return trial.bearer != choices.bearer;
+                                     }),
+                      list.trials.end());
+  }
   const Places places = TrialPlaces(dungeon);
   std::string types, items;
   std::vector<WorldConversionTrial>& trials = list.trials;
@@ -518,7 +539,13 @@ WorldTrialDungeon WorldTrialDungeonText(VyrModule& dungeon, const std::string& t
   for (const WorldConversionTrial& trial : trials) {
     if (slots.empty() || slots.back() != trial.slot) slots.push_back(trial.slot);
   }
-  const int32_t focus = slots.empty() ? -1 : slots[draw.Below(slots.size())];
+  std::vector<std::vector<size_t>> firstSlots(std::size(FirstActionWords));
+  for (size_t at = 0; at < slots.size(); ++at) {
+    const int32_t word = FirstWordOf(ActionSlotNames[slots[at]]);
+    if (word >= 0) firstSlots[word].push_back(at);
+  }
+  // Half the seeds one of the first actions, as the plates' walls.
+  const int32_t focus = slots.empty() ? -1 : slots[DrawFirstOrAny(draw, slots.size(), firstSlots)];
   const auto firstOthers = std::stable_partition(
       trials.begin(), trials.end(), [focus](const WorldConversionTrial& t) { return t.slot == focus; });
   const size_t ofFocus = static_cast<size_t>(firstOthers - trials.begin());

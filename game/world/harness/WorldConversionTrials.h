@@ -30,6 +30,14 @@
 class VyrData;
 class VyrModule;
 
+// The words of the actions drawn first, by the plates' walls, as a seed's
+// action and by the random driver: those that take a member from the party,
+// swap, steal, kill, consume or combine what another operation holds, or
+// move the party from under it.
+inline constexpr const char* WorldTrialFirstActionWords[] = {
+    "REMOVE_CHARACTER", "SWAP",    "STEAL",      "KILL",          "CONSUME",
+    "BYOBJECT",         "COMBINE", "MOVE_PARTY", "TELEPORT_PARTY"};
+
 struct WorldConversionTrial {
   int32_t slot;         // the action slot its conversions run
   int32_t kind;         // ObjectKind of its object types
@@ -67,7 +75,10 @@ struct WorldTrialChoices {
   // action, and others drawn up to this many.
   int32_t objects = 12;
   // How many plates a dungeon lays, each setting off its own wall action.
-  int32_t plates = 12;
+  int32_t plates = 16;
+  // Only the trials of this kind of object type (a dungeon holds too few
+  // types for all the trials of every kind at once); 0 for every kind.
+  int32_t bearer = 0;
   // One dungeon in heldOneIn (none for 0) also lays a container holding an
   // object of every other kind, which no place may hold, on the entrance
   // where a member stows it as the party enters.

@@ -9,6 +9,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataSlots.h"
+#include "game/world/harness/WorldConversionTrials.h"
 #include "game/world/harness/WorldScript.h"
 #include "game/world/harness/WorldSeededDraw.h"
 #include "module/VyrModule.h"
@@ -114,6 +115,12 @@ class Writer {
       const auto& taking = keys.mirrorActions;
       if (mirrors || std::find(taking.begin(), taking.end(), slot) == taking.end()) {
         actions_.push_back(slot);
+        const std::string name = ActionSlotNames[slot];
+        const auto firstWord = [&name](const char* word) { return name.find(word) != std::string::npos; };
+        if (std::any_of(std::begin(WorldTrialFirstActionWords), std::end(WorldTrialFirstActionWords),
+                        firstWord)) {
+          firstActions_.push_back(slot);
+        }
       }
     }
   }
@@ -144,7 +151,10 @@ class Writer {
   }
 
   std::string Action(std::string command) {
-    const char* keyword = ActionSlotNames[draw_.Of(actions_)];
+    // Half the actions are those the trials' walls run first: they free
+    // what the operation around them holds.
+    const bool first = !firstActions_.empty() && draw_.OneIn(2);
+    const char* keyword = ActionSlotNames[draw_.Of(first ? firstActions_ : actions_)];
     if (EndsTheRun(keyword) && !draw_.OneIn(20)) return "";
     command += std::string(" ") + keyword;
     // A cell's coordinates go as one: its Y and level with its X.
@@ -219,7 +229,7 @@ class Writer {
   const std::vector<WorldScriptVerb> verbList_;
   const std::vector<WorldScriptWord> actionKeys_;
   std::vector<const WorldScriptVerb*> verbs_;
-  std::vector<int32_t> actions_;
+  std::vector<int32_t> actions_, firstActions_;
   std::vector<std::string> standard_, mirrorItems_, all_;
   std::vector<WorldDriverKeys::Place> open_;
   WorldDriverKeys::Place place_ = {};  // the cell whose X was written last
