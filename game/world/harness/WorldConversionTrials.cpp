@@ -1,7 +1,5 @@
 #include "game/world/harness/WorldConversionTrials.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <iterator>
 #include <cerrno>
@@ -634,8 +632,9 @@ bool LoadText(VyrData& data, const std::string& path, const std::string& named,
   return false;
 }
 
-// The text goes to a temporary file beside out, which replaces out only
-// once it has loaded without critical errors.
+// The text goes to a temporary file beside out, which is placed over out
+// only once it has loaded without critical errors; a run that defers its
+// files' placing (vyrtool) places it at its end.
 bool PlaceText(VyrData& data, const std::string& text, const std::string& out,
                utilTrackedPtr<VyrModule>* loaded, WorldTrialFault* fault) {
   const auto failed = [&](int error) {
@@ -643,22 +642,15 @@ bool PlaceText(VyrData& data, const std::string& text, const std::string& out,
                               : std::string("cannot be written")};
     return false;
   };
-  utilTemporaryFile temporary;
-  const int descriptor = temporary.Create(out, ".txt");
-  if (descriptor < 0) return failed(errno);
-  FILE* file = fdopen(descriptor, "wb");
-  if (file == nullptr) {
-    const int error = errno;
-    close(descriptor);
-    return failed(error);
+  utilSafeFile file;
+  // The load tells a dungeon text by its suffix.
+  if (!file.Open(out.c_str(), ".txt") || !file.Write(text.data(), text.size()) || !file.Finish()) {
+    return failed(file.Error());
   }
-  const bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
-  const int error = errno;
-  if (fclose(file) != 0 || !written) return failed(written ? errno : error);
-  if (!LoadText(data, temporary.Path(), out, loaded, fault)) return false;
-  if (temporary.RenameTo(out.c_str())) return true;
+  if (!LoadText(data, file.TemporaryPath(), out, loaded, fault)) return false;
+  if (file.Place()) return true;
   loaded->reset();
-  return failed(errno);
+  return failed(file.Error());
 }
 
 }  // namespace
