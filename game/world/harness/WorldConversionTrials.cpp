@@ -69,6 +69,12 @@ constexpr const char* StayingConversions[] = {
     OptionKey::ConvertClick2, OptionKey::ConvertClick3,  OptionKey::ConvertClick4,
     OptionKey::ConvertClick5, OptionKey::ConvertClick6,  OptionKey::ConvertClick7,
     OptionKey::ConvertClick8};
+constexpr const char* FacingConversions[] = {OptionKey::ConvertNorth, OptionKey::ConvertEast,
+                                             OptionKey::ConvertSouth, OptionKey::ConvertWest};
+bool IsFacingConversion(const char* key) {
+  return std::any_of(std::begin(FacingConversions), std::end(FacingConversions),
+                     [key](const char* facing) { return strcmp(facing, key) == 0; });
+}
 constexpr int32_t HeldMonsterHealth = 100;
 // A trial monster falls to a blow or two, which runs its death conversion.
 constexpr int32_t TrialMonsterHealth = 5;
@@ -499,6 +505,10 @@ std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
     line += utilFormat("\t%s=(DEFAULT_CHARGE:%d)", OptionKey::Properties, TrialCharge);
   }
   for (const ObjectConversionKey& conversion : ObjectConversionKeys(trial.bearer)) {
+    // An object that follows the party's facing converts at every update:
+    // one whose action makes its own type again would make another at
+    // once, without end within one walk of the tile.
+    if (trial.itself && IsFacingConversion(conversion.key)) continue;
     const bool stays = std::any_of(std::begin(StayingConversions), std::end(StayingConversions),
                                    [&](const char* key) { return strcmp(key, conversion.key) == 0; });
     line += utilFormat("\t%s=(NEW_OBJECT:%s,ACTION:%s,ACTION_OBJECT1:%s,ACTION_OBJECT2:%s)",

@@ -168,9 +168,14 @@ TEST_F(WorldConversionTrialsTest, EveryTrialCompilesAndRunsItsActionInEveryConve
       }
       ++types;
       EXPECT_EQ(type->kind, bearer);
+      const std::string id = data->uniqueIds.texts[type->uniqueId];
       for (const ObjectConversionKey& conversion : conversions) {
-        EXPECT_NE(type->conversions[conversion.slot].action, -1)
-            << data->uniqueIds.texts[type->uniqueId] << " " << conversion.key;
+        // Save the facings of a trial that makes its own type: it would
+        // make another at every update.
+        const bool facing = conversion.slot >= ConvertNorth && conversion.slot <= ConvertWest;
+        const bool itself = id.find("_ITSELF") != std::string::npos;
+        EXPECT_EQ(type->conversions[conversion.slot].action == -1, facing && itself)
+            << id << " " << conversion.key;
       }
     }
     EXPECT_EQ(types, trials);
