@@ -468,7 +468,13 @@ WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon) {
       const int16_t type = FirstTaken(from, asked);
       return type >= 0 ? type : FirstTaken(from, taken);
     };
-    for (int32_t kind = FirstKind; kind <= Itself; ++kind) {
+    // An action that makes an object of type A for every member and
+    // consumes it, given the trial itself, runs the trial's conversion
+    // four times at every depth: nested to the game's cap, some four
+    // billion times, so that the run never ends. The game's cap bounds the
+    // depth only; the trial is left out until it bounds the whole.
+    const bool fansOut = actionId.find("_PARTY_BYOBJECT") != std::string::npos;
+    for (int32_t kind = FirstKind; kind <= (fansOut ? LastKind : Itself); ++kind) {
       const int16_t type = kind == Itself ? -1 : chosen(candidates[kind]);
       if (kind != Itself && type < 0) continue;
       for (const int32_t bearer : bearers) {

@@ -194,8 +194,12 @@ class Writer {
         return Of(standard_);
       case Kind::MirrorItem:
         return Of(mirrorItems_);
-      case Kind::ObjectType:
-        return Of(keys_.types);
+      case Kind::ObjectType: {
+        // Half the time a type the dungeon places: an action given the type
+        // of what a member holds or what lies about (a trial's) acts on it.
+        const bool placed = !keys_.placed.empty() && draw_.OneIn(2);
+        return Of(placed ? keys_.placed : keys_.types);
+      }
       case Kind::SpellType:
         return Of(keys_.spells);
       case Kind::Method:
@@ -253,6 +257,10 @@ WorldDriverKeys ReadWorldDriverKeys(const VyrModule& module) {
     if (record.identifier != nullptr) {
       keys.items.push_back(
           {record.identifier, type->kind, HasRole(&data, type, ObjectRole::Mirror)});
+      const std::string id = IdOf(data, type->uniqueId);
+      if (!id.empty() && std::find(keys.placed.begin(), keys.placed.end(), id) == keys.placed.end()) {
+        keys.placed.push_back(id);
+      }
     }
     if (record.x != 0 || record.y != 0) place(record.x, record.y, record.level);
   }
