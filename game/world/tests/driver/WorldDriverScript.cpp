@@ -1,6 +1,8 @@
 #include "game/world/tests/driver/WorldDriverScript.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <tuple>
@@ -110,6 +112,16 @@ class Writer {
         continue;
       }
       verbs_.insert(verbs_.end(), WeightOf(verb.name), &verb);
+    }
+    // A weight of a verb the table lacks would weigh nothing, unseen.
+    for (const VerbWeight& weighed : VerbWeights) {
+      const auto named = [&weighed](const WorldScriptVerb& verb) {
+        return strcmp(verb.name, weighed.verb) == 0;
+      };
+      if (std::none_of(verbList_.begin(), verbList_.end(), named)) {
+        fprintf(stderr, "world driver: VerbWeights names \"%s\", which is no verb\n", weighed.verb);
+        abort();
+      }
     }
     for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
       const auto& taking = keys.mirrorActions;
