@@ -42,10 +42,15 @@ struct KindWord {
   int32_t kind;
   const char* word;
 };
-constexpr KindWord KindWordTable[] = {
-    {0, ""},          {ObjectKindMonster, "MONSTERS"},   {ObjectKindDoor, "DOORS"},
-    {ObjectKindFloor, "FLOOR_ITEMS"}, {ObjectKindWall, "WALL_ITEMS"}, {ObjectKindStandard, "STANDARDS"},
-    {ObjectKindSpell, "SPELLS"}, {ObjectKindCloud, "CLOUDS"}, {Itself, "ITSELF"}};
+constexpr KindWord KindWordTable[] = {{0, ""},
+                                      {ObjectKindMonster, "MONSTERS"},
+                                      {ObjectKindDoor, "DOORS"},
+                                      {ObjectKindFloor, "FLOOR_ITEMS"},
+                                      {ObjectKindWall, "WALL_ITEMS"},
+                                      {ObjectKindStandard, "STANDARDS"},
+                                      {ObjectKindSpell, "SPELLS"},
+                                      {ObjectKindCloud, "CLOUDS"},
+                                      {Itself, "ITSELF"}};
 constexpr bool EveryKindHasItsWord() {
   if (std::size(KindWordTable) != static_cast<size_t>(Itself + 1)) return false;
   for (size_t kind = 0; kind < std::size(KindWordTable); ++kind) {
@@ -64,17 +69,10 @@ constexpr int32_t Corners = 4;
 // The conversions whose object stays the trial it is: worn, taken off or
 // clicked it keeps its action for the next time. Any other makes the type
 // it clones, taking it out of its place and making another there.
-constexpr const char* StayingConversions[] = {
-    OptionKey::ConvertEquip,  OptionKey::ConvertUnequip, OptionKey::ConvertClick1,
-    OptionKey::ConvertClick2, OptionKey::ConvertClick3,  OptionKey::ConvertClick4,
-    OptionKey::ConvertClick5, OptionKey::ConvertClick6,  OptionKey::ConvertClick7,
-    OptionKey::ConvertClick8};
-constexpr const char* FacingConversions[] = {OptionKey::ConvertNorth, OptionKey::ConvertEast,
-                                             OptionKey::ConvertSouth, OptionKey::ConvertWest};
-bool IsFacingConversion(const char* key) {
-  return std::any_of(std::begin(FacingConversions), std::end(FacingConversions),
-                     [key](const char* facing) { return strcmp(facing, key) == 0; });
+bool Stays(int slot) {
+  return slot == ConvertEquip || slot == ConvertUnequip || slot >= ConvertClick1;
 }
+bool IsFacing(int slot) { return slot >= ConvertNorth && slot <= ConvertWest; }
 constexpr int32_t HeldMonsterHealth = 100;
 // A trial monster falls to a blow or two, which runs its death conversion.
 constexpr int32_t TrialMonsterHealth = 5;
@@ -514,9 +512,8 @@ std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
     // An object that follows the party's facing converts at every update:
     // one whose action makes its own type again would make another at
     // once, without end within one walk of the tile.
-    if (trial.itself && IsFacingConversion(conversion.key)) continue;
-    const bool stays = std::any_of(std::begin(StayingConversions), std::end(StayingConversions),
-                                   [&](const char* key) { return strcmp(key, conversion.key) == 0; });
+    if (trial.itself && IsFacing(conversion.slot)) continue;
+    const bool stays = Stays(conversion.slot);
     line += utilFormat("\t%s=(NEW_OBJECT:%s,ACTION:%s,ACTION_OBJECT1:%s,ACTION_OBJECT2:%s)",
                        conversion.key, (stays ? trial.id : cloned).c_str(), trial.action.c_str(),
                        trial.objects.c_str(), trial.objects.c_str());
