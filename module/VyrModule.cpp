@@ -125,6 +125,23 @@ void VyrModule::FreeCharacter(CharacterRecord*& character) {
   VYR_FREE(character, VyrCategoryCharacter);
 }
 
+void VyrModule::RetireCharacter(CharacterRecord*& character) {
+  VYR_TRACE(character);
+  if (character == nullptr) return;
+  character->departure.gone = 1;
+  utilRetire(character->name, VyrCategoryCharacter);
+  utilRetire(character->title, VyrCategoryCharacter);
+  utilRetire(character->mirrorPortrait, VyrCategoryTilePointer);
+  utilRetire(character->partyPortrait, VyrCategoryTilePointer);
+  utilRetire(character, VyrCategoryCharacter, sizeof(CharacterDeparture));
+  character = nullptr;
+}
+
+void VyrModule::ReleaseRetired() {
+  VYR_TRACE();
+  utilFreeRetired();
+}
+
 void VyrModule::FreeStatsData(PartyRecord& stats) {
   VYR_TRACE(&stats);
   FreeList(stats.monsterStats, VyrCategoryQueue);
@@ -142,6 +159,8 @@ void VyrModule::FreeStatsData(PartyRecord& stats) {
 
 void VyrModule::FreeDungeonData() {
   VYR_TRACE();
+  // What play retired goes with the dungeon, and so does what its free retires.
+  ReleaseRetired();
   FreeStatsData(party);
   VYR_FREE(saveDescription, VyrCategoryModuleText);
 
@@ -186,6 +205,7 @@ void VyrModule::FreeDungeonData() {
   FreeList(soundQueue, VyrCategoryQueue);
   FreeList(playingQueue, VyrCategoryQueue);
   FreeList(triggerQueue, VyrCategoryQueue);
+  ReleaseRetired();
 }
 
 void VyrModule::ClearItemTable() {

@@ -104,6 +104,12 @@ class VyrModule {
   void FreeAddedWallsets();
   // Frees the character and its portrait pointers and nulls the reference.
   void FreeCharacter(CharacterRecord*& character);
+  // In play: the record and its blocks wait, retired, for the world to
+  // settle (ReleaseRetired), so that an operation that still holds the
+  // member reads that it is gone.
+  void RetireCharacter(CharacterRecord*& character);
+  // Frees what play retired; only where no operation runs.
+  static void ReleaseRetired();
   // Empties the six statistics lists and zeroes time, steps and damage totals.
   void FreeStatsData(PartyRecord& party);
 
@@ -646,6 +652,11 @@ class VyrModule {
   void DestroyItemStandard(int16_t item);
   void DestroyItemSpell(int16_t item);
   void DestroyItemCloud(int16_t item);
+  // In play a holder may still point into an item's blocks (its places
+  // above all) when the item is destroyed: they wait, retired, until the
+  // world settles. Out of play they go at once.
+  template <typename T>
+  void LetItemBlockGo(T*& block);
   bool UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level);
   bool ChainHolds(uint8_t x, uint8_t y, uint8_t level, int16_t item) const;
   // Finds an inner cell of the level whose chain holds the item, or with

@@ -6,6 +6,7 @@
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
 #include "module/parse/CellFillLog.h"
+#include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/verify/VyrModuleRecordChecks.h"
 #include "support/utilMaths.h"
@@ -539,6 +540,16 @@ bool VyrModule::IsItemInContainmentCycle(int16_t item) {
 
 // --- Destruction -----------------------------------------------------------------------
 
+template <typename T>
+void VyrModule::LetItemBlockGo(T*& block) {
+  if (this == GameModule) {
+    utilRetire(block, VyrCategoryItemData);
+  } else {
+    utilFree(block, VyrCategoryItemData);
+  }
+  block = nullptr;
+}
+
 void VyrModule::DestroyItem(int16_t item, bool clearReferences) {
   VYR_TRACE(item, clearReferences);
   if (item < 0 || item >= ItemTableSize) return;
@@ -581,7 +592,7 @@ void VyrModule::DestroyItemAlone(int16_t item, bool clearReferences) {
         DestroyItemCloud(item);
         break;
       default:
-        VYR_FREE(record.data, VyrCategoryItemData);
+        LetItemBlockGo(record.data);
         break;
     }
     if (clearReferences) DestroyItemCrossReference(item);
@@ -595,60 +606,60 @@ void VyrModule::DestroyItemAlone(int16_t item, bool clearReferences) {
 
 void VyrModule::DestroyItemMonster(int16_t item) {
   VYR_TRACE(item);
-  VYR_FREE(items[item].data, VyrCategoryItemData);
+  LetItemBlockGo(items[item].data);
 }
 
 void VyrModule::DestroyItemStandard(int16_t item) {
   VYR_TRACE(item);
   StandardItemData* standard = items[item].Standard();
   if (standard != nullptr) {
-    VYR_FREE(standard->contents, VyrCategoryItemData);
-    VYR_FREE(standard->text, VyrCategoryItemData);
+    LetItemBlockGo(standard->contents);
+    LetItemBlockGo(standard->text);
   }
-  VYR_FREE(items[item].data, VyrCategoryItemData);
+  LetItemBlockGo(items[item].data);
 }
 
 void VyrModule::DestroyItemDoor(int16_t item) {
   VYR_TRACE(item);
-  VYR_FREE(items[item].data, VyrCategoryItemData);
+  LetItemBlockGo(items[item].data);
 }
 
 void VyrModule::DestroyItemFloor(int16_t item) {
   VYR_TRACE(item);
   FloorItemData* floor = items[item].Floor();
   if (floor != nullptr) {
-    VYR_FREE(floor->trigger, VyrCategoryItemData);
-    VYR_FREE(floor->teleporter, VyrCategoryItemData);
-    VYR_FREE(floor->text, VyrCategoryItemData);
-    VYR_FREE(floor->discoveryText, VyrCategoryItemData);
+    LetItemBlockGo(floor->trigger);
+    LetItemBlockGo(floor->teleporter);
+    LetItemBlockGo(floor->text);
+    LetItemBlockGo(floor->discoveryText);
   }
-  VYR_FREE(items[item].data, VyrCategoryItemData);
+  LetItemBlockGo(items[item].data);
 }
 
 void VyrModule::DestroyItemWall(int16_t item) {
   VYR_TRACE(item);
   WallItemData* wall = items[item].Wall();
   if (wall != nullptr) {
-    VYR_FREE(wall->text, VyrCategoryItemData);
-    VYR_FREE(wall->trigger, VyrCategoryItemData);
+    LetItemBlockGo(wall->text);
+    LetItemBlockGo(wall->trigger);
   }
-  VYR_FREE(items[item].data, VyrCategoryItemData);
+  LetItemBlockGo(items[item].data);
 }
 
 void VyrModule::DestroyItemSpell(int16_t item) {
   VYR_TRACE(item);
-  VYR_FREE(items[item].data, VyrCategoryItemData);
+  LetItemBlockGo(items[item].data);
 }
 
 void VyrModule::DestroyItemCloud(int16_t item) {
   VYR_TRACE(item);
-  VYR_FREE(items[item].data, VyrCategoryItemData);
+  LetItemBlockGo(items[item].data);
 }
 
 void VyrModule::DestroyItemData(int16_t item) {
   VYR_TRACE(item);
   if (item < 0 || item >= ItemTableSize) return;
-  VYR_FREE(items[item].identifier, VyrCategoryItemData);
+  LetItemBlockGo(items[item].identifier);
 }
 
 TriggerRecord* VyrModule::ItemTrigger(int16_t item) const {

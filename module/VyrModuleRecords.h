@@ -4,6 +4,7 @@
 // dungeon uses for directions and positions on a tile.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -132,8 +133,22 @@ enum CharacterSlot {
 };
 static_assert(SlotBackpack + 17 == CharacterSlotCount, "a character stores 30 slots, the backpack's 17 last");
 
+// Where a party member that left play in the middle of an operation went:
+// the only bytes of its record that stay readable until the world settles
+// (its other bytes and blocks are retired, utilMemory.h). Stored files
+// never hold it.
+struct CharacterDeparture {
+  uint8_t gone;  // 1 once the member left play
+  uint8_t x, y, level;  // where its objects went
+  uint8_t position;
+  uint8_t reactions;  // laid down with the tile's reactions
+  uint8_t unused[2];
+};
+static_assert(sizeof(CharacterDeparture) == 8, "a retired record keeps whole granules");
+
 // A party member or a mirror character of the pool.
 struct CharacterRecord {
+  CharacterDeparture departure;  // first: a retired record keeps only a prefix
   int16_t uniqueId;
   int16_t poolIndex;
   char* name;
@@ -221,6 +236,12 @@ struct CharacterRecord {
   int16_t mirrorPortraitBitmap;  // unique-ID numbers kept for the editor, -1 none
   int16_t partyPortraitBitmap;
 };
+static_assert(offsetof(CharacterRecord, departure) == 0, "the departure leads the record");
+
+// Whether the member left play; a gone record may be read only so.
+inline bool IsGone(const CharacterRecord* member) {
+  return member != nullptr && member->departure.gone != 0;
+}
 
 // The party's counters, in stored order.
 enum PartyCounter {

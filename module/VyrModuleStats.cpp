@@ -62,7 +62,7 @@ void VyrModule::CalculateLevel(CharacterRecord* character) {
 
 void VyrModule::CalculateAllStats(CharacterRecord* character) {
   VYR_TRACE(character);
-  if (character == nullptr) return;
+  if (character == nullptr || IsGone(character)) return;
   CharacterRecord& c = *character;
   CalculateLevel(character);
   for (int skill = 0; skill < SkillCount; ++skill) {

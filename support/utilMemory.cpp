@@ -8,6 +8,18 @@
 #include "support/utilOutOfMemory.h"
 #include "support/utilPointerIndex.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VYR_POISONS_MEMORY 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VYR_POISONS_MEMORY 1
+#endif
+#ifdef VYR_POISONS_MEMORY
+#include <sanitizer/asan_interface.h>
+#endif
+
 VYR_TRACE_MODULE("utilMemory")
 
 namespace {
@@ -24,9 +36,13 @@ struct AllocationRecord {
 };
 
 constexpr int ObjectOwner = -1;
+constexpr int RetiredOwner = -2;
 
 AllocationRecord* categoryLists[utilMemoryCategoryCount];
 AllocationRecord* objectList;
+// Retired blocks keep their records in the block index, under RetiredOwner,
+// so that freeing one as live is a bad free.
+AllocationRecord* retiredList;
 // Every live record by its block (categories together) and by its object.
 utilPointerIndex blockIndex;
 utilPointerIndex objectIndex;
@@ -50,6 +66,22 @@ AllocationRecord* NewRecord(AllocationRecord** head, utilPointerIndex& index, in
   return record;
 }
 
+void LeaveList(AllocationRecord** head, AllocationRecord* record) {
+  if (record->previous != nullptr) {
+    record->previous->next = record->next;
+  } else {
+    *head = record->next;
+  }
+  if (record->next != nullptr) record->next->previous = record->previous;
+}
+
+void JoinList(AllocationRecord** head, AllocationRecord* record) {
+  record->previous = nullptr;
+  record->next = *head;
+  if (*head != nullptr) (*head)->previous = record;
+  *head = record;
+}
+
 // Takes the block's record out of its list and the index; null when the
 // block has no record of that owner.
 AllocationRecord* UnlinkRecord(AllocationRecord** head, utilPointerIndex& index, int owner,
@@ -57,13 +89,29 @@ AllocationRecord* UnlinkRecord(AllocationRecord** head, utilPointerIndex& index,
   auto* record = static_cast<AllocationRecord*>(index.Find(block));
   if (record == nullptr || record->owner != owner) return nullptr;
   index.Erase(block);
-  if (record->previous != nullptr) {
-    record->previous->next = record->next;
-  } else {
-    *head = record->next;
-  }
-  if (record->next != nullptr) record->next->previous = record->previous;
+  LeaveList(head, record);
   return record;
+}
+
+void Poison(const void* block, size_t size, size_t keptPrefix) {
+#ifdef VYR_POISONS_MEMORY
+  if (keptPrefix < size) {
+    ASAN_POISON_MEMORY_REGION(static_cast<const char*>(block) + keptPrefix, size - keptPrefix);
+  }
+#else
+  (void)block;
+  (void)size;
+  (void)keptPrefix;
+#endif
+}
+
+void Unpoison(const void* block, size_t size) {
+#ifdef VYR_POISONS_MEMORY
+  ASAN_UNPOISON_MEMORY_REGION(block, size);
+#else
+  (void)block;
+  (void)size;
+#endif
 }
 
 bool ValidCategory(utilMemoryCategory category) {
@@ -170,6 +218,40 @@ void utilFree(void* pointer, utilMemoryCategory category) {
   utilFreeBlock(record);
 }
 
+void utilRetire(void* pointer, utilMemoryCategory category, size_t keptPrefix) {
+  VYR_TRACE(pointer, category, static_cast<int>(keptPrefix));
+  if (pointer == nullptr) return;
+  auto* record = static_cast<AllocationRecord*>(blockIndex.Find(pointer));
+  if (record == nullptr || !ValidCategory(category) || record->owner != category) {
+    utilFatalFault(badFreePhrase);
+  }
+  LeaveList(&categoryLists[category], record);
+  record->owner = RetiredOwner;
+  JoinList(&retiredList, record);
+  // The shadow tells only "the first k bytes of a granule are addressable".
+  Poison(pointer, record->size, keptPrefix & ~size_t{7});
+}
+
+void utilFreeRetired() {
+  VYR_TRACE();
+  while (retiredList != nullptr) {
+    AllocationRecord* record = retiredList;
+    retiredList = record->next;
+    void* block = const_cast<void*>(record->block);
+    blockIndex.Erase(block);
+    Unpoison(block, record->size);
+    utilFreeContents(block, record);
+    utilFreeBlock(record);
+  }
+}
+
+bool utilIsRetired(const void* pointer) {
+  const auto* record = static_cast<const AllocationRecord*>(blockIndex.Find(pointer));
+  return record != nullptr && record->owner == RetiredOwner;
+}
+
+int utilMemoryCountRetired() { return CountList(retiredList); }
+
 void utilNew(const void* object, size_t size, const char* module, const char* function, int line) {
   VYR_TRACE(object, static_cast<int>(size), module, function, line);
   // An object left out of the list would be missed by the leak check.
@@ -189,6 +271,11 @@ void utilVerifyMemory() {
   for (int category = 0; category < utilMemoryCategoryCount; ++category) {
     const AllocationRecord* head = categoryLists[category];
     if (head != nullptr) utilVerifyMemoryFoundLeak(head, head->module, head->function, head->line);
+  }
+  // Whoever retired a block frees it with its owner at the latest.
+  const AllocationRecord* retired = retiredList;
+  if (retired != nullptr) {
+    utilVerifyMemoryFoundLeak(retired, retired->module, retired->function, retired->line);
   }
 }
 

@@ -19,6 +19,15 @@ void utilStralloc(char** out, const char* text, utilMemoryCategory category, con
                   const char* function, int line);
 void utilFree(void* pointer, utilMemoryCategory category);
 
+// Retirement: a block that leaves play while an operation may still hold a
+// pointer into it stays allocated, unreadable under AddressSanitizer but for
+// its first keptPrefix bytes (a multiple of 8), until utilFreeRetired. It
+// keeps the record it has, so retiring allocates nothing and cannot fail.
+void utilRetire(void* pointer, utilMemoryCategory category, size_t keptPrefix = 0);
+void utilFreeRetired();
+bool utilIsRetired(const void* pointer);
+int utilMemoryCountRetired();
+
 void utilNew(const void* object, size_t size, const char* module, const char* function, int line);
 void utilDelete(const void* object);
 

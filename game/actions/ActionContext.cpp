@@ -4,7 +4,7 @@
 #include "data/VyrData.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionSlots.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldNumbers.h"
@@ -70,9 +70,8 @@ void ChargeMember(CharacterRecord* member, ItemRecord* target, int32_t slot, int
   if (result != 0) {
     if (target != nullptr && target == BackpackGetItem(member, SlotActionHand)) {
       // The use conversion's action may send the member into a mirror.
-      const MemberWatch watch(member);
       UseItem(&member->slots[SlotActionHand], charges);
-      if (watch.Member() == nullptr) return;
+      if (IsGone(member)) return;
     }
     DamageMemberMana(member, utilSaturate(ManaTenths * mana), DamageInternal);
     spent = AdjustedTime(member, slot, time);
@@ -126,7 +125,6 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
   const bool pays = MemberPays(member, target);
   // An action may send its own member into a mirror, which frees the
   // record: only a member still in the party is charged.
-  const MemberWatch acting(member);
   const int32_t slot = ActionSlotOf(action);
   int32_t result = 0;
   // An action refused for its objects does nothing and charges nothing, as
@@ -137,7 +135,7 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
     if (slot == ActionSlotDamageByMonsterHealthPush && result > 0) {
       ActionHandlers[ActionSlotMovePartyBackward](arguments);
     }
-    if (pays && acting.Member() != nullptr) {
+    if (pays && !IsGone(member)) {
       ChargeMember(member, target, slot, result, charges, mana, time);
     }
   }
@@ -153,6 +151,8 @@ int32_t ActionPower(int32_t power) {
 
 CharacterRecord* ActionMember(CharacterRecord* member) {
   VYR_TRACE(member);
+  // A member that left play acts no more: the action goes on for nobody.
+  if (IsGone(member)) return nullptr;
   if (member != nullptr) return member;
   return GameModule != nullptr ? GameModule->party.leader : nullptr;
 }

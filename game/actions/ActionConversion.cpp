@@ -7,7 +7,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionHits.h"
-#include "game/actions/ActionPlaceWatch.h"
+#include "game/actions/ActionPlaceHandle.h"
 #include "game/world/ItemTypes.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/monsters/QuarterTurn.h"
@@ -193,8 +193,8 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   int32_t result = 0;
   // Both the action and the object's unequip conversion as it is taken out
   // may free the record a place lies in.
-  const PlaceWatch holder(holderSlot);
-  const PlaceWatch hand(handSlot);
+  const PlaceHandle holder(holderSlot);
+  const PlaceHandle hand(handSlot);
   if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap) {
     const NestingLevel nesting(conversionActionDepth);
     const uint16_t generation = module->itemGenerations[item];

@@ -9,7 +9,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
@@ -164,15 +164,14 @@ int32_t ActionCreateNewInHand(CharacterRecord* member, int16_t* handSlot, Object
   // The hand the running action converts is not filled here.
   int16_t* actionHand = &member->slots[SlotActionHand];
   int16_t* otherHand = &member->slots[SlotLeftHand];
-  const MemberWatch watch(member);
   if (*actionHand == 0 && handSlot != actionHand) {
-    watch.LayDown(EquipItem(member, SlotActionHand, item));
+    LayDownForMember(member, EquipItem(member, SlotActionHand, item));
   } else if (*otherHand != 0 || handSlot == otherHand) {
     const PartyRecord& party = module->party;
     Vyr::AddItemToTile(item, party.x, party.y, party.level,
                        static_cast<uint8_t>(module->GetMemberTilePosition(member)));
   } else {
-    watch.LayDown(EquipItem(member, SlotLeftHand, item));
+    LayDownForMember(member, EquipItem(member, SlotLeftHand, item));
   }
   return ActionDone;
 }
@@ -190,18 +189,17 @@ int32_t ActionCreateNewInFlask(CharacterRecord* member, ObjectDefinition* typeA,
     GetWorldHost().AddMessage(text.c_str(), MessageColourAction);
     return 0;
   }
-  const MemberWatch watch(member);
   const int16_t flask = UnequipItem(member, hand);
   if (flask != 0) module->DestroyItem(flask, false);
   // The flask's unequip conversion may send the member into a mirror: the
   // potion then fills no flask.
-  if (watch.Member() == nullptr) return ActionDone;
+  if (IsGone(member)) return ActionDone;
   const int16_t potion = typeA != nullptr ? module->CreateNewItem(typeA) : 0;
   if (potion <= 0) return ActionDone;
   if (typeA->kind == ObjectKindStandard && module->items[potion].data != nullptr) {
     module->items[potion].Standard()->charge = AsCharge(std::min(drawn, StrongestPotion));
   }
-  watch.LayDown(EquipItem(member, hand, potion));
+  LayDownForMember(member, EquipItem(member, hand, potion));
   return ActionDone;
 }
 

@@ -7,7 +7,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionHits.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
@@ -75,12 +75,16 @@ void DrinkPotion(CharacterRecord* member, const ObjectDefinition* type, int32_t 
   ChangeMemberWater(member, Times(charge, bonus[BonusWater]));
   const double d = HealthDivisorBase -
                    HealthDivisorPerCharge * std::min(charge, HealthDivisorChargeMost);
+  // A foul potion may kill, and the remains' trigger take the member out
+  // of play: it drinks no further.
   if (bonus[BonusHealth] != 0) {
     ChangeMemberHealth(member, Divided(bonus[BonusHealth], member->effHealthMax, d));
   }
+  if (IsGone(member)) return;
   if (bonus[BonusStamina] != 0) {
     ChangeMemberStamina(member, Divided(bonus[BonusStamina], member->effStaminaMax, d));
   }
+  if (IsGone(member)) return;
   const int64_t mana =
       int64_t{bonus[BonusMana]} * (charge + PotionManaBase) * PotionManaPercent / 100;
   // A foul potion drains mana to nothing, never below.
@@ -242,7 +246,7 @@ int32_t ActionConsume(CharacterRecord* member, ItemRecord* item, int16_t* holder
   } else {
     EatPlain(member, type);
   }
-  if (type->bonuses[BonusHealth] > 0 && member->injuries != 0) {
+  if (type->bonuses[BonusHealth] > 0 && !IsGone(member) && member->injuries != 0) {
     HealInjuries(member, InjuriesHealed(member, type, potion, charge));
   }
   ConversionRecord conversion = type->conversions[ConvertConsume];
@@ -261,11 +265,10 @@ void ConsumeMouseItem(CharacterRecord* member) {
   if (module == nullptr || member == nullptr) return;
   PartyRecord& party = module->party;
   // The consume conversion's action may send the member into a mirror.
-  const MemberWatch watch(member);
   if (party.mouseItem > 0) {
     ActionConsume(member, &module->items[party.mouseItem], &party.mouseItem, false);
   }
-  if (watch.Member() != nullptr) module->CalculateAllStats(member);
+  if (!IsGone(member)) module->CalculateAllStats(member);
   if (party.leader != nullptr) module->CalculateAllStats(party.leader);
 }
 

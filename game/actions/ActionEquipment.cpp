@@ -11,7 +11,7 @@
 #include "game/world/ItemTypes.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldHost.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleStrings.h"
@@ -49,7 +49,8 @@ bool SlotMatches(int32_t slot, const ObjectDefinition* type) {
 }
 
 bool IsSlot(const CharacterRecord* member, int32_t slot) {
-  return member != nullptr && GameModule != nullptr && slot >= 0 && slot < CharacterSlotCount;
+  return member != nullptr && !IsGone(member) && GameModule != nullptr && slot >= 0 &&
+         slot < CharacterSlotCount;
 }
 
 // A container's kind is not NONE, whether or not it has places.
@@ -156,7 +157,6 @@ struct ReloadChoice {
 bool ReloadPass(VyrModule& module, CharacterRecord* member, int32_t hand,
                 const ReloadChoice& choice, int pass) {
   VYR_TRACE(member, hand, pass);
-  const MemberWatch watch(member);
   for (int32_t place = SlotSheath; place <= SlotSheathLast; ++place) {
     // A container is never taken itself, even one without places.
     if (IsContainer(module.ItemObject(member->slots[place]))) {
@@ -166,12 +166,12 @@ bool ReloadPass(VyrModule& module, CharacterRecord* member, int32_t hand,
         const int16_t item = contents[i];
         if (!choice.Takes(module, item, pass)) continue;
         contents[i] = 0;
-        watch.LayDown(EquipItem(member, hand, item));
+        LayDownForMember(member, EquipItem(member, hand, item));
         return true;
       }
     } else if (choice.Takes(module, member->slots[place], pass)) {
       const int16_t item = UnequipItem(member, place);
-      watch.LayDown(watch.Member() != nullptr ? EquipItem(member, hand, item) : item);
+      LayDownForMember(member, !IsGone(member) ? EquipItem(member, hand, item) : item);
       return true;
     }
   }
@@ -237,9 +237,8 @@ int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item) {
   if (member->slots[slot] != 0) return item;
   VyrModule& module = *GameModule;
   if (slot == SlotActionHand) CloseWeaponMenuOf(module.party, member);
-  const MemberWatch watch(member);
   ConvertInSlot(module, member, slot, item, ConvertEquip);
-  if (watch.Member() == nullptr || member->slots[slot] != 0) return item;
+  if (IsGone(member) || member->slots[slot] != 0) return item;
   member->slots[slot] = item;
   RecomputeMemberAndLeader(module, member);
   return 0;
@@ -252,9 +251,8 @@ int16_t UnequipItem(CharacterRecord* member, int32_t slot) {
   if (slot == SlotActionHand) CloseWeaponMenuOf(module.party, member);
   int16_t item = member->slots[slot];
   member->slots[slot] = 0;
-  const MemberWatch watch(member);
   ConvertInSlot(module, member, slot, item, ConvertUnequip);
-  if (watch.Member() != nullptr) RecomputeMemberAndLeader(module, member);
+  if (!IsGone(member)) RecomputeMemberAndLeader(module, member);
   return item;
 }
 
@@ -280,19 +278,18 @@ void BackpackSwapWithMouse(CharacterRecord* member, int32_t slot) {
       return;
     }
   }
-  const MemberWatch watch(member);
   const int16_t out = worn != nullptr ? UnequipItem(member, slot) : 0;
   // Sent into a mirror by the unequip conversion's action, the member takes
   // no object; the hand keeps its own.
-  if (watch.Member() == nullptr) {
-    watch.LayDown(out);
+  if (IsGone(member)) {
+    LayDownForMember(member, out);
     return;
   }
   PartyRecord& party = module.party;
   const int16_t in = party.mouseItem;
   party.mouseItem = out;
   if (in != 0) {
-    watch.LayDown(EquipItem(member, slot, in));
+    LayDownForMember(member, EquipItem(member, slot, in));
   } else {
     RecomputeMemberAndLeader(module, member);
   }
@@ -300,7 +297,7 @@ void BackpackSwapWithMouse(CharacterRecord* member, int32_t slot) {
 
 bool BackpackAddItem(CharacterRecord* member, int16_t& item, bool noHands) {
   VYR_TRACE(member, item, noHands);
-  if (member == nullptr || GameModule == nullptr) return false;
+  if (member == nullptr || IsGone(member) || GameModule == nullptr) return false;
   VyrModule& module = *GameModule;
   const ObjectDefinition* type = module.ItemObject(item);
   if (type == nullptr) return false;
@@ -396,8 +393,7 @@ void EquipItemInPos(int16_t* place, int16_t item) {
   if (place == nullptr) return;
   int32_t slot = 0;
   if (CharacterRecord* member = MemberOwningSlot(place, slot)) {
-    const MemberWatch watch(member);
-    watch.LayDown(EquipItem(member, slot, item));
+    LayDownForMember(member, EquipItem(member, slot, item));
   } else {
     *place = item;
   }

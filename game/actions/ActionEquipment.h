@@ -18,8 +18,8 @@ struct ObjectDefinition;
 int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item);
 // Empties the slot; the item that was there, after the unequip conversion
 // (0 when it left nothing for the caller). The conversion's action may send
-// the member into a mirror: a caller that goes on with the member watches
-// it (MemberWatch.h).
+// the member into a mirror: a caller that goes on with the member asks
+// IsGone first (WorldDeparture.h).
 int16_t UnequipItem(CharacterRecord* member, int32_t slot);
 // Whether an object of the type may be put in the slot (0-12) by hand.
 bool ObjectFitsSlot(int32_t slot, const ObjectDefinition* type);
@@ -53,6 +53,6 @@ CharacterRecord* MemberOwningSlot(const int16_t* place, int32_t& slot);
 // EquipItem and UnequipItem for a place given by reference: a member's
 // slot, or else the mouse hand or a content place, which are simply
 // filled and emptied. What a member's slot does not take lies down where
-// the member's objects went or where it stands (MemberWatch::LayDown).
+// the member's objects went or where it stands (LayDownForMember).
 void EquipItemInPos(int16_t* place, int16_t item);
 int16_t UnequipItemFromPos(int16_t* place);

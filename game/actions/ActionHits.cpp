@@ -7,7 +7,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionMoveTiles.h"
 #include "game/world/monsters/QuarterTurn.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/SpellKinds.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
@@ -101,9 +101,8 @@ void PoisonMemberAt(VyrModule& module, uint8_t position, int32_t power,
   if (member == nullptr) return;
   // What a death drops may run a conversion whose action sends the member
   // into a mirror.
-  const MemberWatch watch(member);
   DamageMemberHealth(member, SpellDamage(power), DamageMagic, attacker);
-  if (RandNext() % 2 != 0 || watch.Member() == nullptr) return;
+  if (RandNext() % 2 != 0 || IsGone(member)) return;
   const int32_t more = RandNext() % PoisonDrawRange + PoisonLeast;
   member->poison = utilSaturate(int64_t{member->poison} + more);
 }

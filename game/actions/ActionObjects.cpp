@@ -91,6 +91,8 @@ int32_t ChangeCounters(ItemRecord* target, ObjectDefinition* typeA, int32_t powe
 void Combine(CharacterRecord* member, int32_t slot, int32_t power) {
   VYR_TRACE(member, slot, power);
   VyrModule* module = GameModule;
+  // The other hand's combination may have sent the member into a mirror.
+  if (IsGone(member)) return;
   const int16_t item = member->slots[slot];
   const ObjectDefinition* type = module->ItemObject(item);
   if (type == nullptr) return;

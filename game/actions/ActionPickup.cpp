@@ -4,7 +4,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/world/ItemTypes.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldPlacement.h"
@@ -66,8 +66,7 @@ int32_t DropFromMember(VyrModule& module, CharacterRecord* member, const ObjectD
   VYR_TRACE(member, typeA, x, y, level);
   const uint8_t position = static_cast<uint8_t>(module.GetMemberTilePosition(member));
   int32_t result = 0;
-  const MemberWatch watch(member);
-  for (int32_t slot = 0; slot < CharacterSlotCount && watch.Member() != nullptr; ++slot) {
+  for (int32_t slot = 0; slot < CharacterSlotCount && !IsGone(member); ++slot) {
     const ObjectDefinition* type = module.ItemObject(member->slots[slot]);
     if (type == nullptr || (typeA != nullptr && type != typeA)) continue;
     const int16_t item = UnequipItem(member, slot);
@@ -156,7 +155,6 @@ int32_t ActionPickup(CharacterRecord* member, ItemRecord* collector, ObjectDefin
   MonsterItemData* monster = MonsterOf(*module, collector);
   int32_t result = 0;
   // An equip conversion's action may send the member into a mirror.
-  const MemberWatch taker(member);
   WalkTileSnapshot(x, y, level, [&](int16_t item) {
     if (!Matches(module->ItemObject(item), typeA)) return true;
     result = 1;
@@ -167,13 +165,13 @@ int32_t ActionPickup(CharacterRecord* member, ItemRecord* collector, ObjectDefin
       Vyr::RemoveItemFromTile(item, x, y, level);
       EndFlightWhereTaken(item);
       *slot = item;
-    } else if (IsLiving(taker.Member())) {
+    } else if (IsLiving(member)) {
       const uint8_t position = module->items[item].position;
       Vyr::RemoveItemFromTile(item, x, y, level);
       const int16_t rangeLeft = EndFlightWhereTaken(item);
       int16_t left = item;
       // An equip conversion may leave another object, or none, in the hands.
-      if (!BackpackAddItem(taker.Member(), left, false) && left != 0) {
+      if (!BackpackAddItem(member, left, false) && left != 0) {
         if (left == item) ResumeFlight(item, rangeLeft);
         module->AddItemToTile(left, x, y, level, position, true);
       }

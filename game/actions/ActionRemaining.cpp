@@ -13,7 +13,7 @@
 #include "game/actions/ActionSlots.h"
 #include "game/actions/ActionMonsterMoods.h"
 #include "game/actions/ActionThrowing.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
@@ -210,14 +210,13 @@ int32_t ActionResurrectParty(int32_t power, uint8_t x, uint8_t y, uint8_t level)
   PartyRecord& party = module->party;
   if (x != party.x || y != party.y || level != party.level) return result;
   for (CharacterRecord* carrier : party.members) {
-    const MemberWatch watch(carrier);
-    for (int32_t slot = 0; IsLiving(watch.Member()) && slot < CharacterSlotCount; ++slot) {
+    for (int32_t slot = 0; IsLiving(carrier) && slot < CharacterSlotCount; ++slot) {
       const int16_t remains = carrier->slots[slot];
       if (remains == 0 || NamedByRemains(*module, remains) == nullptr) continue;
       // What the unequip conversion made of the remains raises nobody.
       const int16_t taken = UnequipItem(carrier, slot);
       if (taken != remains) {
-        watch.LayDown(taken);
+        LayDownForMember(carrier, taken);
         continue;
       }
       ActionResurrectCharacter(&module->items[remains], power);

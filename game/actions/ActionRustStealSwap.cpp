@@ -4,7 +4,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEquipment.h"
-#include "game/actions/ActionPlaceWatch.h"
+#include "game/actions/ActionPlaceHandle.h"
 #include "game/world/ItemTypes.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldCells.h"
@@ -210,7 +210,7 @@ bool ActionSwap(int16_t* slot, ObjectDefinition* typeA, ObjectDefinition* typeB,
   const bool matches = typeA != nullptr ? held == typeA : *slot == 0;
   if (!matches) return false;
   // The unequip conversion's action may free the record the place lies in.
-  const PlaceWatch place(slot);
+  const PlaceHandle place(slot);
   if (*slot != 0) {
     const int16_t item = UnequipItemFromPos(slot);
     if (item != 0) module->DestroyItem(item, true);
@@ -234,8 +234,7 @@ int32_t ActionSwapCharacterHands(CharacterRecord* member, ObjectDefinition* type
   power = ActionPower(power);
   if (!TakesPart(member, firstSlot, lastSlot)) return 0;
   int32_t result = 0;
-  const MemberWatch watch(member);
-  for (int32_t slot = firstSlot; slot <= lastSlot && watch.Member() != nullptr; ++slot) {
+  for (int32_t slot = firstSlot; slot <= lastSlot && !IsGone(member); ++slot) {
     if (ActionSwap(&member->slots[slot], typeA, typeB, power)) result = 1;
   }
   return result;
@@ -271,12 +270,16 @@ int32_t ActionSwapTile(ObjectDefinition* typeA, ObjectDefinition* typeB, int32_t
   if (module == nullptr) return 0;
   int32_t result = 0;
   WalkTileSnapshot(x, y, level, [&](int16_t item) {
+    // A swap's conversion or the replacement's landing may destroy the
+    // holder: its places and its slot then belong to nothing of this walk.
+    const uint16_t generation = module->itemGenerations[item];
+    const auto held = [&] { return module->itemGenerations[item] == generation; };
     int count = 0;
-    int16_t* held = module->ItemHoldings(item, count);
-    for (int i = 0; held != nullptr && i < count; ++i) {
-      if (ActionSwap(&held[i], typeA, typeB, power)) result = 1;
+    int16_t* places = module->ItemHoldings(item, count);
+    for (int i = 0; places != nullptr && i < count && held(); ++i) {
+      if (ActionSwap(&places[i], typeA, typeB, power)) result = 1;
     }
-    if (typeA == nullptr || module->ItemObject(item) != typeA) return true;
+    if (typeA == nullptr || !held() || module->ItemObject(item) != typeA) return true;
     result = 1;
     const int32_t replacementPower = ReplacementPower(*module, item, power);
     const uint8_t position = module->items[item].position;

@@ -4,7 +4,7 @@
 #include "game/actions/ActionContext.h"
 #include "game/actions/ActionEquipment.h"
 #include "game/actions/ActionThrowing.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/WorldState.h"
 #include "module/GameGlobals.h"
@@ -57,13 +57,12 @@ int32_t ActionThrowItem(CharacterRecord* member, ItemRecord* source, ItemRecord*
     return 0;
   }
   if (!IsLiving(member) || member->slots[SlotActionHand] == 0) return 0;
-  const MemberWatch watch(member);
   const int16_t object = UnequipItem(member, SlotActionHand);
   if (object == 0) return 0;
   // Sent into a mirror by the unequip conversion's action, the member throws
   // nothing.
-  if (watch.Member() == nullptr) {
-    watch.LayDown(object);
+  if (IsGone(member)) {
+    LayDownForMember(member, object);
     return 0;
   }
   const PartyRecord& party = module->party;
@@ -81,10 +80,9 @@ int32_t ActionShootSomething(CharacterRecord* member, ItemRecord* source, ItemRe
   for (const int32_t hand : {SlotActionHand, SlotLeftHand}) {
     int16_t ammunition = 0;
     bool found = false;
-    const MemberWatch watch(member);
     ActionShootFindAmmoInHand(member, hand, ammunitionKind, ammunition, found);
-    if (watch.Member() == nullptr) {
-      watch.LayDown(ammunition);
+    if (IsGone(member)) {
+      LayDownForMember(member, ammunition);
       return 0;
     }
     if (found) return ammunition != 0 ? ActionShoot(member, source, launcher, ammunition, power) : 0;

@@ -64,9 +64,7 @@ void ChargeEffort(CharacterRecord* member, int32_t load, int32_t impact) {
   member->busy = utilSaturate(int64_t{member->busy} + ThrowBusyTicks);
   member->scoreInputs[TallyNinja] = utilSaturate(int64_t{member->scoreInputs[TallyNinja]} + impact);
   const int32_t a = Root(int64_t{load} + LoadImpactBase);
-  DamageMemberStamina(member, a, DamageInternal);
-  DamageMemberFood(member, AdjustByPercentage(a, InverseRate(member->effAntiHunger)));
-  DamageMemberWater(member, AdjustByPercentage(a, InverseRate(member->effAntiThirst)));
+  Exert(member, a, a, a);
 }
 
 void PauseTheParty() { World.MoveCountdown = std::max(World.MoveCountdown, PauseAfterThrow); }
@@ -109,8 +107,12 @@ int32_t ThrowItem(int16_t object, CharacterRecord* thrower, int16_t launcher, in
       launcher > 0 && launcher < ItemTableSize ? &module->items[launcher] : nullptr;
   data->launcherObject = launcherRecord != nullptr ? launcherRecord->object : -1;
 
+  const uint16_t generation = module->itemGenerations[object];
   if (thrower != nullptr) ChargeEffort(thrower, load, data->impact);
   PauseTheParty();
+  // The effort may kill the thrower, whose remains' trigger may destroy
+  // the object in flight: nothing of it is left to fly.
+  if (module->itemGenerations[object] != generation) return 0;
 
   const ConversionRecord& throwing = type->conversions[ConvertThrow];
   const bool missile = HasRole(GameData, type, ObjectRole::EquippedOnMissile);

@@ -11,7 +11,7 @@
 #include "game/actions/ActionConversion.h"
 #include "game/actions/ActionEnding.h"
 #include "game/actions/ActionEquipment.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/party/WorldExperience.h"
 #include "game/world/party/WorldMirrorSeating.h"
@@ -220,19 +220,18 @@ void DropBelongings(VyrModule& module, CharacterRecord* member, uint8_t corner) 
   order.push_back(SlotActionHand);
   // An unequip conversion's action, or a reaction of the tile, may send the
   // member into a mirror with what it still holds.
-  const MemberWatch watch(member);
   const auto drop = [&](int32_t slot) {
     const int16_t item = UnequipItem(member, slot);
     if (item > 0) Vyr::AddItemToTile(item, party.x, party.y, party.level, corner);
   };
   for (const int32_t slot : order) {
-    if (watch.Member() == nullptr) return;
+    if (IsGone(member)) return;
     if (module.ItemObject(member->slots[slot]) == nullptr) continue;
     if (!HasRole(GameData, module.ItemObject(member->slots[slot]), ObjectRole::SpellBook)) {
       drop(slot);
     }
   }
-  for (int32_t slot = 0; slot < CharacterSlotCount && watch.Member() != nullptr; ++slot) {
+  for (int32_t slot = 0; slot < CharacterSlotCount && !IsGone(member); ++slot) {
     if (module.ItemObject(member->slots[slot]) != nullptr) drop(slot);
   }
 }
@@ -289,10 +288,9 @@ void Die(VyrModule& module, CharacterRecord* member) {
   ++party.counters[CounterMembersKilled];
   const uint8_t corner = FormationCorner(party.facing, member->partyPosition);
   member->partyPosition = -1;
-  const MemberWatch watch(member);
   DropBelongings(module, member, corner);
   // Sent into a mirror meanwhile, the member is gone with what it held.
-  if (watch.Member() == nullptr) return;
+  if (IsGone(member)) return;
   LeaveRemains(module, member, corner);
   if (EndGameIfPartyDead(module)) return;
   ForgetMember(module, member);
@@ -357,14 +355,14 @@ int32_t MoveTowards(int32_t& value, int32_t target, int32_t amount) {
 void ChangeAttribute(CharacterRecord* member, int32_t CharacterRecord::*attribute,
                      int32_t amount) {
   VYR_TRACE(amount);
-  if (member == nullptr) return;
+  if (member == nullptr || IsGone(member)) return;
   AddBounded(member->*attribute, amount, 0, AttributeMost);
 }
 
 void RestoreAttribute(CharacterRecord* member, int32_t CharacterRecord::*attribute,
                       int32_t CharacterRecord::*maximum, int32_t amount) {
   VYR_TRACE(amount);
-  if (member == nullptr) return;
+  if (member == nullptr || IsGone(member)) return;
   MoveTowards(member->*attribute, member->*maximum, amount);
 }
 
@@ -443,19 +441,17 @@ void StrikeOne(PartyRecord& party, int32_t amount, ObjectDefinition* attacker) {
   VYR_TRACE(amount);
   CharacterRecord* member = party.members[RandNext() % PartySlotCount];
   if (!IsLiving(member)) member = FirstLivingMember(party);
-  if (member == nullptr) return;
+  if (member == nullptr || IsGone(member)) return;
   // What a death drops may run a conversion whose action sends the member
   // into a mirror.
-  const MemberWatch watch(member);
   DamageMemberHealth(member, amount, DamageMagic, attacker);
-  if (RandNext() % 2 == 0 && watch.Member() != nullptr) Poison(member);
+  if (RandNext() % 2 == 0 && !IsGone(member)) Poison(member);
 }
 
 void StrikeEveryone(PartyRecord& party, int32_t amount, int32_t kind, ObjectDefinition* attacker) {
   VYR_TRACE(amount, kind);
   for (CharacterRecord* member : party.members) {
     if (!IsLiving(member)) continue;
-    const MemberWatch watch(member);
     switch (kind) {
       case DamageFire: DamageMemberHealth(member, amount, DamageFire, attacker); break;
       case DamageHealth: ChangeMemberHealth(member, SizeOf(amount)); break;
@@ -464,7 +460,7 @@ void StrikeEveryone(PartyRecord& party, int32_t amount, int32_t kind, ObjectDefi
       default: DamageMemberHealth(member, amount, DamageMagic, attacker); break;
     }
     if (kind == DamagePoisonCloud && RandNext() % PoisonCloudOdds < amount &&
-        watch.Member() != nullptr) {
+        !IsGone(member)) {
       Poison(member);
     }
   }
@@ -515,7 +511,7 @@ void DamageMemberHealth(CharacterRecord* member, int32_t amount, int32_t kind,
                         ObjectDefinition* attacker) {
   VYR_TRACE(member, amount, kind, attacker);
   VyrModule* module = GameModule;
-  if (member == nullptr || module == nullptr) return;
+  if (member == nullptr || IsGone(member) || module == nullptr) return;
   if (amount > 0) amount = Scaled(amount, module->damageTakenFactor, 100);
   if (member->health <= 0) return;
   amount = Guarded(*module, member, amount, kind);
@@ -534,15 +530,14 @@ void DamageMemberHealth(CharacterRecord* member, int32_t amount, int32_t kind,
 void DamageMemberStamina(CharacterRecord* member, int32_t amount, int32_t kind) {
   VYR_TRACE(member, amount, kind);
   VyrModule* module = GameModule;
-  if (member == nullptr || module == nullptr) return;
+  if (member == nullptr || IsGone(member) || module == nullptr) return;
   if (amount > 0) amount = Scaled(amount, module->damageTakenFactor / 10 + 90, 100);
   const int32_t before = member->stamina;
   const int64_t left = int64_t{before} - amount;
   member->stamina = utilSaturate(std::max<int64_t>(left, 0));
   if (left < 0) {
-    const MemberWatch watch(member);
     DamageMemberHealth(member, utilSaturate(-left), DamageInternal, nullptr);
-    if (watch.Member() == nullptr) return;
+    if (IsGone(member)) return;
   }
   if (kind == DamagePhysical) {
     const int32_t lost = ShowDamage(member, ShownStamina, before, member->stamina);
@@ -554,7 +549,7 @@ void DamageMemberStamina(CharacterRecord* member, int32_t amount, int32_t kind) 
 void DamageMemberMana(CharacterRecord* member, int32_t amount, int32_t kind) {
   VYR_TRACE(member, amount, kind);
   VyrModule* module = GameModule;
-  if (member == nullptr || module == nullptr) return;
+  if (member == nullptr || IsGone(member) || module == nullptr) return;
   if (amount > 0) amount = Scaled(amount, module->damageTakenFactor, 100);
   const int32_t before = member->mana;
   member->mana = utilSaturate(std::max<int64_t>(int64_t{before} - amount, 0));
@@ -565,14 +560,25 @@ void DamageMemberMana(CharacterRecord* member, int32_t amount, int32_t kind) {
   if (kind != DamageInternal) WakeSleepingParty();
 }
 
+void Exert(CharacterRecord* member, int32_t stamina, int32_t food, int32_t water) {
+  VYR_TRACE(member, stamina, food, water);
+  // A death on the way may drop remains whose trigger takes the member out
+  // of play: its rates are read only while it is in play.
+  DamageMemberStamina(member, stamina, DamageInternal);
+  if (IsGone(member)) return;
+  DamageMemberFood(member, AdjustByPercentage(food, InverseRate(member->effAntiHunger)));
+  if (IsGone(member)) return;
+  DamageMemberWater(member, AdjustByPercentage(water, InverseRate(member->effAntiThirst)));
+}
+
 void DamageMemberFood(CharacterRecord* member, int32_t amount) {
   VYR_TRACE(member, amount);
-  if (member != nullptr) Consume(member, &CharacterRecord::food, amount);
+  if (member != nullptr && !IsGone(member)) Consume(member, &CharacterRecord::food, amount);
 }
 
 void DamageMemberWater(CharacterRecord* member, int32_t amount) {
   VYR_TRACE(member, amount);
-  if (member != nullptr) Consume(member, &CharacterRecord::water, amount);
+  if (member != nullptr && !IsGone(member)) Consume(member, &CharacterRecord::water, amount);
 }
 
 void WakeSleepingParty() {
@@ -611,26 +617,23 @@ void DamageGeneralMovement() {
   if (module == nullptr) return;
   ++module->party.steps;
   for (CharacterRecord* member : module->party.members) {
-    if (!IsLiving(member)) continue;
-    DamageMemberStamina(member, StepStamina, DamageInternal);
-    DamageMemberFood(member, AdjustByPercentage(StepFood, InverseRate(member->effAntiHunger)));
-    DamageMemberWater(member, AdjustByPercentage(StepWater, InverseRate(member->effAntiThirst)));
+    if (IsLiving(member)) Exert(member, StepStamina, StepFood, StepWater);
   }
 }
 
 void ChangeMemberFood(CharacterRecord* member, int32_t amount) {
   VYR_TRACE(member, amount);
-  if (member != nullptr) Replenish(member, &CharacterRecord::food, amount);
+  if (member != nullptr && !IsGone(member)) Replenish(member, &CharacterRecord::food, amount);
 }
 
 void ChangeMemberWater(CharacterRecord* member, int32_t amount) {
   VYR_TRACE(member, amount);
-  if (member != nullptr) Replenish(member, &CharacterRecord::water, amount);
+  if (member != nullptr && !IsGone(member)) Replenish(member, &CharacterRecord::water, amount);
 }
 
 void ChangeMemberHealth(CharacterRecord* member, int32_t amount) {
   VYR_TRACE(member, amount);
-  if (member == nullptr) return;
+  if (member == nullptr || IsGone(member)) return;
   if (amount < 0) {
     DamageMemberHealth(member, SizeOf(amount), DamagePhysical, nullptr);
     return;
@@ -640,7 +643,7 @@ void ChangeMemberHealth(CharacterRecord* member, int32_t amount) {
 
 void ChangeMemberStamina(CharacterRecord* member, int32_t amount) {
   VYR_TRACE(member, amount);
-  if (member == nullptr) return;
+  if (member == nullptr || IsGone(member)) return;
   if (amount < 0) {
     DamageMemberStamina(member, SizeOf(amount), DamageInternal);
     return;
@@ -651,7 +654,7 @@ void ChangeMemberStamina(CharacterRecord* member, int32_t amount) {
 
 void ChangeMemberMana(CharacterRecord* member, int32_t amount) {
   VYR_TRACE(member, amount);
-  if (member == nullptr) return;
+  if (member == nullptr || IsGone(member)) return;
   AddBounded(member->mana, amount, 0, std::max(member->mana, member->effManaMax));
 }
 

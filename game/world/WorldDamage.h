@@ -52,6 +52,9 @@ uint8_t FormationCorner(uint8_t facing, int32_t place);
 // --- Champions -----------------------------------------------------------------
 void DamageMemberHealth(CharacterRecord* member, int32_t amount, int32_t kind,
                         ObjectDefinition* attacker);
+// An effort: the stamina, then the food and the water by the member's
+// hidden rates, as long as the member stays in play.
+void Exert(CharacterRecord* member, int32_t stamina, int32_t food, int32_t water);
 void DamageMemberFood(CharacterRecord* member, int32_t amount);
 void DamageMemberWater(CharacterRecord* member, int32_t amount);
 void DamageMemberStamina(CharacterRecord* member, int32_t amount, int32_t kind);

@@ -12,7 +12,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldItemUpdates.h"
 #include "game/world/monsters/WorldMonsterTick.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldState.h"
 #include "game/world/triggers/WorldTriggerQueue.h"
@@ -363,8 +363,7 @@ void UpdateItems() {
   for (CharacterRecord* member : party.members) {
     if (member == nullptr || member->health <= 0) continue;
     // A conversion's action may send the member into a mirror.
-    const MemberWatch watch(member);
-    for (int32_t slot = 0; slot < CharacterSlotCount && watch.Member() != nullptr; ++slot) {
+    for (int32_t slot = 0; slot < CharacterSlotCount && !IsGone(member); ++slot) {
       UpdateCarried(*module, &member->slots[slot]);
     }
   }

@@ -10,4 +10,6 @@
 inline bool IsItemNumber(int16_t item) { return item > 0 && item < ItemTableSize; }
 
 // A party member who is there and alive.
-inline bool IsLiving(const CharacterRecord* member) { return member != nullptr && member->health > 0; }
+inline bool IsLiving(const CharacterRecord* member) {
+  return member != nullptr && !IsGone(member) && member->health > 0;
+}

@@ -79,6 +79,83 @@ TEST(utilMemory, ManyBlocksFreeInAnyOrder) {
   }
 }
 
+// A retired block leaves its category at once and stays allocated until the
+// retired blocks are freed; its kept prefix stays readable meanwhile.
+TEST(utilMemory, RetiredBlocksWaitForTheirRelease) {
+  int64_t* record = nullptr;
+  char* text = nullptr;
+  VYR_MALLOC(record, 4 * sizeof(int64_t), 11);
+  VYR_STRALLOC(text, "gone", 11);
+  record[0] = 42;
+  utilRetire(record, 11, sizeof(int64_t));
+  utilRetire(text, 11);
+  utilRetire(nullptr, 11);  // ignored
+  EXPECT_EQ(utilMemoryCountBlocks(11), 0);
+  EXPECT_EQ(utilMemoryCountRetired(), 2);
+  EXPECT_TRUE(utilIsRetired(record));
+  EXPECT_EQ(record[0], 42);
+  utilFreeRetired();
+  EXPECT_EQ(utilMemoryCountRetired(), 0);
+  EXPECT_FALSE(utilIsRetired(text));
+}
+
+void FreeRetiredBlockAsLive() {
+  VYR_TRACE();
+  char* block = nullptr;
+  VYR_MALLOC(block, 16, 3);
+  utilRetire(block, 3);
+  utilFree(block, 3);
+}
+
+void RetireTwice() {
+  VYR_TRACE();
+  char* block = nullptr;
+  VYR_MALLOC(block, 16, 3);
+  utilRetire(block, 3);
+  utilRetire(block, 3);
+}
+
+void LeaveRetiredBlock() {
+  VYR_TRACE();
+  char* block = nullptr;
+  VYR_MALLOC(block, 16, 3);
+  utilRetire(block, 3);
+  utilVerifyMemory();
+}
+
+TEST(utilMemoryDeathTest, RetiredBlockIsNoLiveOneAndNoLeakToLeave) {
+  EXPECT_EXIT(FreeRetiredBlockAsLive(), ::testing::ExitedWithCode(utilFatalExitCode), "");
+  EXPECT_EXIT(RetireTwice(), ::testing::ExitedWithCode(utilFatalExitCode), "");
+  DiagnosticsCapture capture;
+  EXPECT_EXIT(LeaveRetiredBlock(), ::testing::ExitedWithCode(utilFatalExitCode), "");
+  const std::string report = capture.Report();
+  EXPECT_NE(report.find("a memory leak exception."), std::string::npos) << report;
+  EXPECT_NE(report.find("\"LeaveRetiredBlock\""), std::string::npos) << report;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VYR_TEST_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VYR_TEST_POISONS 1
+#endif
+#endif
+#ifdef VYR_TEST_POISONS
+// Under the sanitizer a retired block past its kept prefix cannot be read:
+// a holder that forgot to ask fails loudly.
+int ReadPastKeptPrefix() {
+  int64_t* block = nullptr;
+  VYR_MALLOC(block, 4 * sizeof(int64_t), 3);
+  utilRetire(block, 3, sizeof(int64_t));
+  volatile int64_t* seen = block;
+  return static_cast<int>(seen[0] + seen[1]);
+}
+
+TEST(utilMemoryDeathTest, RetiredBlockIsPoisonedPastItsKeptPrefix) {
+  EXPECT_DEATH(ReadPastKeptPrefix(), "use-after-poison");
+}
+#endif
+
 void FreeInWrongCategory() {
   VYR_TRACE();
   char* block = nullptr;

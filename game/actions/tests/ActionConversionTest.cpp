@@ -12,7 +12,7 @@
 #include "game/actions/ActionHits.h"
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldFloorItems.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/tests/WorldTriggerFixture.h"
 #include "module/verify/ItemTableCheck.h"
 

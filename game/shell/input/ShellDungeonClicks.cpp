@@ -15,7 +15,7 @@
 #include "game/shell/panels/ShellPanels.h"
 #include "game/shell/input/ShellWorldClicks.h"
 #include "game/world/InputQueue.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/PartyMembers.h"
 #include "game/world/monsters/WorldAttacks.h"
 #include "game/world/WorldCells.h"
@@ -93,14 +93,13 @@ void ClickOutsideView() {
       party.mouseItem = 0;
       // An equip conversion's action may send the member into a mirror or
       // fill the hand: what is left of the object comes back to the hand.
-      const MemberWatch watch(member);
       if (BackpackAddItem(member, item, true)) return;
       if (party.mouseItem == 0) {
         party.mouseItem = item;
       } else {
-        watch.LayDown(item);
+        LayDownForMember(member, item);
       }
-      if (watch.Member() == nullptr) return;
+      if (IsGone(member)) return;
     }
     OpenSheet(member);
     return;

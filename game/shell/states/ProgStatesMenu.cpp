@@ -15,7 +15,7 @@
 #include "game/shell/screens/ShellMenuScreens.h"
 #include "game/shell/input/ShellPointer.h"
 #include "game/shell/recording/ShellRecording.h"
-#include "game/world/party/WorldRoster.h"
+#include "game/world/WorldSettle.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -109,7 +109,7 @@ void ProgStateSaving() {
     ++GameModule->party.counters[CounterGameSaves];
     // A save that failed was told as saved: its result now picks the words.
     const FileAtWork atWork(Shell.SaveFilePath);
-    SettleMirrorSeating();
+    SettleWorld();
     Shell.SaveFailed = GameModule->SaveGameFile(Shell.SaveFilePath) != 0;
   }
   ChangeProgState(StateSaved);

@@ -9,7 +9,7 @@
 #include "game/shell/recording/ShellRecording.h"
 #include "game/shell/ShellTestHooks.h"
 #include "game/world/WorldState.h"
-#include "game/world/party/WorldRoster.h"
+#include "game/world/WorldSettle.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ShellFrame")
@@ -29,8 +29,8 @@ void DoFrame() {
   if (Shell.GameAudio != nullptr) Shell.GameAudio->Update(Shell.FrameClock);
   MainLoopScrollMessages();
   // A road off the mirror screens ends the seating before the new state
-  // runs.
-  SettleMirrorSeating();
+  // runs, and what left play during the last frame is freed.
+  SettleWorld();
   // The state is read once: a handler that changes it runs no second handler.
   RunProgStateHandler(Shell.CurrentProgState);
   FlipBackBufferToScreen();

@@ -2,6 +2,7 @@
 
 #include "game/world/WorldNewGame.h"
 #include "game/world/harness/WorldRecordingHost.h"
+#include "game/world/WorldSettle.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldState.h"
 #include "game/world/WorldTimeStep.h"
@@ -84,8 +85,9 @@ bool WorldRunner::Step() {
   if (!ended_.empty() || module_ == nullptr) return false;
   host_.step = step_ + 1;
   // As the game's frame does: a seating its commands left open (an examine
-  // that woke the party or ended the game) ends before anything else runs.
-  SettleMirrorSeating();
+  // that woke the party or ended the game) ends before anything else runs,
+  // and what left play during the last step is freed.
+  SettleWorld();
   while (nextCommand_ < script_.size() && script_[nextCommand_].step <= step_ + 1) {
     const WorldScriptCommand& command = script_[nextCommand_++];
     RunWorldScriptCommand(command);

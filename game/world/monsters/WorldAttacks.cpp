@@ -295,6 +295,11 @@ void MemberAttack(CharacterRecord* member, int16_t weapon, MethodDefinition* met
       method->actionObject2, method->strength, method->chargesUsed, method->manaUsed, method->time,
       0, &member->slots[SlotActionHand], party.x, party.y, party.level,
       static_cast<uint8_t>(module->GetMemberTilePosition(member)), party.facing);
+  // The action may have taken the member out of play: the attack ends there.
+  if (IsGone(member)) {
+    GetWorldHost().RequestRedraw();
+    return;
+  }
   const int32_t energy = method->energy;
   const int32_t hunger = InverseRate(member->effAntiHunger);
   const int32_t thirst = InverseRate(member->effAntiThirst);

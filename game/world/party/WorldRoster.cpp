@@ -10,7 +10,7 @@
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldDepthCaps.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/party/WorldExperience.h"
 #include "game/world/party/WorldMirrorSeating.h"
 #include "game/world/WorldHost.h"
@@ -340,8 +340,7 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   const uint8_t mirrorPosition = module->items[mirror].position;
   // A reaction of the tile an object lands on may send the member into a
   // mirror itself, with the rest of its objects.
-  const MemberWatch watch(member);
-  for (int32_t place = 0; place < CharacterSlotCount && watch.Member() != nullptr; ++place) {
+  for (int32_t place = 0; place < CharacterSlotCount && !IsGone(member); ++place) {
     const int16_t item = member->slots[place];
     if (item == 0) continue;
     member->slots[place] = 0;
@@ -351,7 +350,7 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
       Vyr::AddItemToTile(item, party.x, party.y, party.level, corner);
     }
   }
-  if (watch.Member() == nullptr) return;
+  if (IsGone(member)) return;
 
   party.members[slot] = nullptr;
   party.positionChangeMember = nullptr;

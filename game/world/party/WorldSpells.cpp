@@ -286,10 +286,14 @@ void CastSpellSuccess(CharacterRecord* member, SpellDefinition* spell, int32_t p
       party.y, party.level, static_cast<uint8_t>(module->GetMemberTilePosition(member)),
       party.facing);
   if (result == 0) return;
-  CastSpellSuccessExp(member, spell, powerRune, furtherRunes, spellPower);
-  member->runeCounts = 0;
-  const int32_t time = SpellTime(spell, powerRune);
-  if (member->busy < time) AddBusy(member, time);
+  // The spell's action may have sent the caster into a mirror: it learns
+  // and waits no more.
+  if (!IsGone(member)) {
+    CastSpellSuccessExp(member, spell, powerRune, furtherRunes, spellPower);
+    member->runeCounts = 0;
+    const int32_t time = SpellTime(spell, powerRune);
+    if (member->busy < time) AddBusy(member, time);
+  }
   PlaySpellSound(spell->castSounds[powerRune - 1]);
 }
 

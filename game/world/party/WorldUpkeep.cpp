@@ -12,7 +12,7 @@
 #include "game/world/WorldHost.h"
 #include "game/world/WorldNumbers.h"
 #include "game/world/WorldState.h"
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/monsters/WorldTargeting.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -80,6 +80,8 @@ void Recover(CharacterRecord* member, const Regeneration& r, int32_t factor) {
 void EatAndDrink(CharacterRecord* member, int32_t factor) {
   const int32_t hunger = HungerPerUpkeep * factor;
   DamageMemberFood(member, AdjustByPercentage(hunger, InverseRate(member->effAntiHunger)));
+  // Hunger may kill, and the remains' trigger take the member out of play.
+  if (IsGone(member)) return;
   DamageMemberWater(member, AdjustByPercentage(ThirstPerUpkeep * factor,
                                                InverseRate(member->effAntiThirst)));
 }
@@ -88,7 +90,6 @@ void UpkeepMember(VyrModule& module, CharacterRecord* member, bool asleep) {
   VYR_TRACE(member, asleep);
   // What a death drops, or a burnt-out torch, may run a conversion whose
   // action sends the member into a mirror.
-  const MemberWatch watch(member);
   int32_t factor = 1;
   if (member->poison != 0) {
     --member->poison;
@@ -97,20 +98,21 @@ void UpkeepMember(VyrModule& module, CharacterRecord* member, bool asleep) {
                        DamageInternal, nullptr);
     factor = 2;
   }
-  if (watch.Member() == nullptr || member->health <= 0) return;
+  if (IsGone(member) || member->health <= 0) return;
   EatAndDrink(member, factor);
   if (asleep) EatAndDrink(member, factor);
+  if (IsGone(member)) return;
   const Regeneration& r = asleep ? Asleep : Awake;
   const int32_t rate = asleep ? member->effRecoveryAsleep : member->effRecoveryAwake;
   if (member->food > 0 && member->water > 0) Regenerate(member, r, rate, factor);
   Recover(member, r, factor);
   for (const int32_t hand : {SlotLeftHand, SlotActionHand}) {
-    if (watch.Member() == nullptr) return;
+    if (IsGone(member)) return;
     if (HasRole(GameData, module.ItemObject(member->slots[hand]), ObjectRole::Torch)) {
       UseItem(&member->slots[hand], TorchBurn);
     }
   }
-  if (watch.Member() == nullptr) return;
+  if (IsGone(member)) return;
   module.CalculateAllStats(member);
 }
 

@@ -10,7 +10,10 @@
 #include "data/ObjectRoles.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
+#include "game/world/WorldSettle.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/tests/WorldRulesFixture.h"
+#include "module/verify/VyrModuleRecordChecks.h"
 
 namespace {
 
@@ -143,6 +146,31 @@ TEST_F(WorldDamage, HealthBelowTenIsDeathAndTheLastDeathEndsTheGame) {
   EXPECT_EQ(World.EndSequenceStep, -1);
   EXPECT_EQ(worldHost.stateTimer, 0u);
   EXPECT_EQ(worldHost.progState, EndOfGameState);
+}
+
+// An operation may still hold a member that left play: a second blow finds
+// it gone (reading only its departure, which the sanitizer build lets it)
+// and neither hurts it nor kills it again, until the world settles.
+TEST_F(WorldDamage, AMemberThatLeftPlayTakesNoBlowUntilTheWorldSettles) {
+  CharacterRecord* ann = AddSturdy(0, "Ann");
+  AddSturdy(1, "Tam");
+  Start();
+  const PartyRecord& party = module->party;
+  CharacterRecord* held = ann;
+  FreePartyMember(module->party.members[0],
+                  MemberDeparture{{party.x, party.y, party.level}, TilePositionCentre, true});
+  EXPECT_EQ(party.members[0], nullptr);
+  EXPECT_TRUE(IsGone(held));
+  EXPECT_GT(utilMemoryCountRetired(), 0);
+  DamageMemberHealth(held, 10000, DamageInternal, nullptr);
+  DamageMemberStamina(held, 10000, DamageInternal);
+  Exert(held, 10000, 10000, 10000);
+  ChangeMemberHealth(held, -10000);
+  EXPECT_FALSE(IsLiving(held));
+  EXPECT_EQ(party.counters[CounterMembersKilled], 0);
+  EXPECT_TRUE(Logged("MakeSoundCentre").empty());
+  SettleWorld();
+  EXPECT_EQ(utilMemoryCountRetired(), 0);
 }
 
 TEST_F(WorldDamage, TheDeadLeaveTheirBelongingsAndRemainsWhereTheyStood) {

@@ -318,9 +318,11 @@ void Speak(VyrModule& module, const WallItemData& wall) {
   int colour = -1;
   switch (wall.speechType) {
     case SpeechByMember: {
+      // The acting member may have left play in the action that led here:
+      // then it speaks in no member's colour.
       const CharacterRecord* member =
           ActionContext.member != nullptr ? ActionContext.member : module.party.leader;
-      if (member == nullptr) {
+      if (member == nullptr || IsGone(member)) {
         colour = MessageColourAction;
       } else if (member->partyPosition >= 0 && member->partyPosition < PartySlotCount) {
         colour = MessageColourFirstMember + member->partyPosition;

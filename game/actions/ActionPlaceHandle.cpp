@@ -1,4 +1,4 @@
-#include "game/actions/ActionPlaceWatch.h"
+#include "game/actions/ActionPlaceHandle.h"
 
 #include <functional>
 
@@ -7,7 +7,7 @@
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
-VYR_TRACE_MODULE("ActionPlaceWatch")
+VYR_TRACE_MODULE("ActionPlaceHandle")
 
 namespace {
 
@@ -18,11 +18,11 @@ CharacterRecord* MemberOfPlace(const int16_t* place) {
 
 }  // namespace
 
-PlaceWatch::PlaceWatch(int16_t* place) : place_(place), member_(MemberOfPlace(place)) {
+PlaceHandle::PlaceHandle(int16_t* place) : place_(place), member_(MemberOfPlace(place)) {
   VYR_TRACE(place);
   const VyrModule* module = GameModule;
   if (module == nullptr || place == nullptr) return;
-  if (member_.Member() != nullptr || place == &module->party.mouseItem) {
+  if (member_ != nullptr || place == &module->party.mouseItem) {
     tablePlace_ = true;
     return;
   }
@@ -40,9 +40,9 @@ PlaceWatch::PlaceWatch(int16_t* place) : place_(place), member_(MemberOfPlace(pl
   }
 }
 
-int16_t* PlaceWatch::Place() const {
+int16_t* PlaceHandle::Place() const {
   const VyrModule* module = GameModule;
-  if (member_.Left() || module == nullptr) return nullptr;
+  if (IsGone(member_) || module == nullptr) return nullptr;
   if (holder_ != 0 && (module->items[holder_].object == -1 ||
                        module->itemGenerations[holder_] != holderGeneration_)) {
     return nullptr;
@@ -50,4 +50,4 @@ int16_t* PlaceWatch::Place() const {
   return place_;
 }
 
-bool PlaceWatch::CallersOwn() const { return place_ != nullptr && !tablePlace_; }
+bool PlaceHandle::CallersOwn() const { return place_ != nullptr && !tablePlace_; }

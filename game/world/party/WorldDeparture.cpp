@@ -1,4 +1,4 @@
-#include "game/world/party/MemberWatch.h"
+#include "game/world/party/WorldDeparture.h"
 
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldHost.h"
@@ -8,13 +8,9 @@
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
-VYR_TRACE_MODULE("MemberWatch")
+VYR_TRACE_MODULE("WorldDeparture")
 
 namespace {
-
-// The watches alive now, the newest first; they live on the stack of the
-// operations that hold them.
-MemberWatch* Watches = nullptr;
 
 // The first member other than the one going, null when none is left.
 CharacterRecord* FirstOtherMember(const PartyRecord& party, const CharacterRecord* going) {
@@ -47,28 +43,17 @@ void LetGoOfMember(VyrModule& module, const CharacterRecord* going) {
 
 }  // namespace
 
-MemberWatch::MemberWatch(CharacterRecord* member) : member_(member), next_(Watches) {
-  Watches = this;
-}
-
-MemberWatch::~MemberWatch() {
-  for (MemberWatch** link = &Watches; *link != nullptr; link = &(*link)->next_) {
-    if (*link == this) {
-      *link = next_;
-      return;
-    }
-  }
-}
-
-void MemberWatch::LayDown(int16_t item) const {
-  VYR_TRACE(item, left_);
+void LayDownForMember(const CharacterRecord* member, int16_t item) {
+  VYR_TRACE(member, item);
   VyrModule* module = GameModule;
   if (item == 0 || module == nullptr) return;
-  MemberDeparture at = departure_;
-  if (!left_) {
-    const PartyRecord& party = module->party;
-    const int32_t place = member_ != nullptr ? member_->partyPosition : -1;
-    at = {{party.x, party.y, party.level}, FormationCorner(party.facing, place), true};
+  const PartyRecord& party = module->party;
+  MemberDeparture at = {{party.x, party.y, party.level}, TilePositionCentre, true};
+  if (IsGone(member)) {
+    const CharacterDeparture& gone = member->departure;
+    at = {{gone.x, gone.y, gone.level}, gone.position, gone.reactions != 0};
+  } else if (member != nullptr) {
+    at.position = FormationCorner(party.facing, member->partyPosition);
   }
   if (at.reactions) {
     Vyr::AddItemToTile(item, at.cell.x, at.cell.y, at.cell.level, at.position);
@@ -79,15 +64,16 @@ void MemberWatch::LayDown(int16_t item) const {
 
 void FreePartyMember(CharacterRecord*& member, const MemberDeparture& departure) {
   VYR_TRACE(member);
-  if (member == nullptr) return;
-  for (MemberWatch* watch = Watches; watch != nullptr; watch = watch->next_) {
-    if (watch->member_ != member) continue;
-    watch->member_ = nullptr;
-    watch->left_ = true;
-    watch->departure_ = departure;
-  }
+  if (member == nullptr || IsGone(member)) return;
   ForgetMemberInTriggerQueue(member);
   if (GameModule == nullptr) return;
   LetGoOfMember(*GameModule, member);
-  GameModule->FreeCharacter(member);
+  member->departure = {1,
+                       departure.cell.x,
+                       departure.cell.y,
+                       departure.cell.level,
+                       departure.position,
+                       static_cast<uint8_t>(departure.reactions ? 1 : 0),
+                       {0, 0}};
+  GameModule->RetireCharacter(member);
 }

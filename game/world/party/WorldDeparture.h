@@ -1,0 +1,33 @@
+// A party member may leave play in the middle of the operation that acts on
+// it: a conversion's action, a trigger its remains press or an object's
+// landing sends it into a mirror. Its record is not freed then: it is marked
+// gone and retired until the world settles (WorldSettle.h), so an operation
+// that still holds the member reads IsGone (module/VyrModuleRecords.h) and
+// every entry point that acts on a member refuses a gone one.
+#pragma once
+
+#include <cstdint>
+
+#include "game/world/WorldState.h"
+
+struct CharacterRecord;
+
+// Where a departed member's objects were put: on a cell at a tile position,
+// with the tile's reactions or without them.
+struct MemberDeparture {
+  WorldPlace cell;
+  uint8_t position;
+  bool reactions;
+};
+
+// A party member leaves play: the delayed triggers forget it, the party's
+// leader, caster, weapon menu and the sheet go to another member or none,
+// the record keeps where its objects went and is retired, and the
+// reference is nulled.
+void FreePartyMember(CharacterRecord*& member, const MemberDeparture& departure);
+
+// For an object the caller holds for the member and can put nowhere else:
+// it lies down where the departed member's objects went, or else on the
+// party's tile at the member's corner, as a dropped object does (nothing
+// for 0).
+void LayDownForMember(const CharacterRecord* member, int16_t item);

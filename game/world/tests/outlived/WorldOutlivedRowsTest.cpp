@@ -1,0 +1,119 @@
+// Operations that outlive what they act on: in the middle of each, a
+// trigger or a conversion sends its member into a mirror or destroys the
+// container whose places it walks. Each row adds its items to the dungeon
+// of OutlivedBase.txt and replays its script as the world's random driver
+// does, in a process of its own with the item table checked after every
+// command and step, so that a sanitizer's report fails the row.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/VyrData.h"
+#include "data/VyrDataInit.h"
+#include "data/VyrDataNullHost.h"
+#include "game/world/tests/driver/WorldDriverRun.h"
+#include "game/world/tests/driver/WorldDriverScript.h"
+#include "module/VyrModule.h"
+#include "support/utilMemory.h"
+
+namespace fs = std::filesystem;
+
+VYR_TRACE_MODULE("WorldOutlivedRowsTest")
+
+namespace {
+
+const std::string BaseText = VYR_TEST_DATA_DIR "/../outlived/OutlivedBase.txt";
+
+// Its [Items] lines go after the base's; the script's coordinates are
+// stored ones (the text's plus 5).
+struct Row {
+  const char* name;
+  const char* items;
+  const char* script;
+  int32_t ticks;
+};
+
+// A wall item at the far wall that sends the leader into the spare mirror.
+#define LEAVE_CALL                                                                  \
+  "leave_call\tWALLITEM_ACTION\t5\t3\t0\tNORTH\t"                                   \
+  "ACTION=(ACTION_REMOVE_CHARACTER_FROM_PARTY,MIRROR_SPARE,NULL)\tSTRENGTH=(100)\n"
+// A plate at a cell of the text that sends the leader away when remains fall on it.
+#define BONES_PLATE(x, y) \
+  "bones_plate\tFLOORITEM_TRIGGER\t" x "\t" y "\t0\tOPBY=(MISC_BONES)\tACTION=(ACTIVATE)\tTARGET=(leave_call)\n"
+
+const Row Rows[] = {
+    // The bump's first blow kills Calla in front, whose remains send the
+    // leader away before the second blow falls on it.
+    {"a bump's second blow", LEAVE_CALL BONES_PLATE("2", "1"),
+     "@2 party 8 6 0 0\n@3 damage 0 10000 3\n@5 mirror mirror_calla resurrect 100\n"
+     "@7 party 7 6 0 0\n@9 damage 2 3780 3\n@11 move 1\n",
+     15},
+    // The step's stamina cost kills the leader, whose remains send it away
+    // while the step's loop still reads its rates.
+    {"a step that kills the leader", LEAVE_CALL BONES_PLATE("2", "2"),
+     "@2 party 7 7 0 0\n@3 tile 7 7 0 4500 11\n@3 damage 0 5989 3\n@3 move 1\n", 8},
+    // Combining what the left hand holds sends the member away before the
+    // action hand's turn.
+    {"a combine of both hands",
+     "stone_parting\tSTONE_PARTING\t2\t2\t0\tSOUTHEAST\n"
+     "stone_bright\tSTONE_BRIGHT\t2\t2\t0\tSOUTHEAST\n",
+     "@2 mouse stone_parting\n@2 swap 0 4\n@2 mouse stone_bright\n@2 swap 0 5\n"
+     "@3 action ACTION_COMBINE member=0 typeA=STONE_PARTING typeB=STONE_BRIGHT\n",
+     6},
+    // Eating the object the boost makes sends the member away before its
+    // stats are worked out.
+    {"a boost by a consumed object", "",
+     "@3 action ACTION_BOOST_CHARACTER_BYOBJECT member=0 typeA=FOOD_PARTING power=5\n", 6},
+    // The first arrow swapped for a warden lands it on the party's plate,
+    // which destroys the quiver whose places the swap still walks.
+    {"a swap over a quiver's places",
+     "quiver\tCONTAINER_QUIVER\t3\t2\t0\tSOUTHEAST\tHOLDS=(arrow_a,arrow_b)\n"
+     "arrow_a\tWEAPON_ARROW\t-1\t-1\t-1\tCENTRE\n"
+     "arrow_b\tWEAPON_ARROW\t-1\t-1\t-1\tCENTRE\n"
+     "swap_call\tWALLITEM_ACTION\t5\t3\t0\tNORTH\t"
+     "ACTION=(ACTION_SWAP_GLOBAL,CONTAINER_QUIVER,NULL)\tSTRENGTH=(100)\n"
+     "warden_plate\tFLOORITEM_TRIGGER\t2\t2\t0\tOPBY=(MONSTER_WARDEN)\tACTION=(ACTIVATE)\t"
+     "TARGET=(swap_call)\n",
+     "@2 party 7 7 0 0\n"
+     "@3 action ACTION_SWAP_TILE typeA=WEAPON_ARROW typeB=MONSTER_WARDEN x=8 y=7 level=0\n",
+     6},
+};
+
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(WorldOutlivedRowsTest, NothingIsReadAfterItsMemberOrHolderLeftPlay) {
+  const std::string base = ReadText(BaseText);
+  ASSERT_FALSE(base.empty()) << BaseText;
+  const fs::path folder = fs::temp_directory_path() / ("vyr-outlived-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  for (const Row& row : Rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path text = folder / "row.dungeon.txt";
+    std::ofstream(text, std::ios::binary | std::ios::trunc) << base << row.items;
+    utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
+    ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
+    utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
+    ASSERT_EQ(module->LoadModule(text.string().c_str()), 0);
+    ASSERT_EQ(module->compileCriticals, 0);
+    WorldDriverScript script;
+    std::string error;
+    ASSERT_TRUE(ReadWorldDriverScript(row.script, row.ticks, &script, &error)) << error;
+    const WorldDriverGame game = {data.get(), module.get(), 1, 60};
+    const WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
+    EXPECT_FALSE(outcome.failed) << outcome.fault << "\n" << outcome.report;
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+}  // namespace
