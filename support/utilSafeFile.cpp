@@ -281,14 +281,14 @@ bool utilSafeFile::Fail(int error) {
   return false;
 }
 
-bool utilSafeFile::Open(const char* path) {
-  VYR_TRACE(path);
+bool utilSafeFile::Open(const char* path, const char* temporarySuffix) {
+  VYR_TRACE(path, temporarySuffix);
   Discard();
   failed_ = false;
   error_ = 0;
   lastError = 0;
   if (!utilWriteTarget(path, &path_)) return Fail(errno);
-  const int fd = temporary_.Create(path_);
+  const int fd = temporary_.Create(path_, temporarySuffix);
   if (fd < 0) return Fail(errno);
   file_ = fdopen(fd, "wb");
   if (file_ == nullptr) {

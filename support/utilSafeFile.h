@@ -110,8 +110,9 @@ class utilSafeFile {
 
   // False when the file cannot be created: the folder is missing or not
   // writable, the target is refused (utilWriteTarget), or its name is
-  // longer than the file system takes.
-  bool Open(const char* path);
+  // longer than the file system takes. The temporary's name ends in
+  // temporarySuffix, for a reader that tells files apart by their suffix.
+  bool Open(const char* path, const char* temporarySuffix = "");
   // False once any write has failed; later writes are skipped.
   bool Write(const void* bytes, size_t n);
   // Flushes, closes and renames over the target; false (temporary file

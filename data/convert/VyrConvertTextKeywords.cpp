@@ -1,9 +1,12 @@
 // Keyword values of the dungeon text: each converter knows its words and
 // codes; an unknown word is reported and gives the converter's fallback.
 #include <cstring>
+#include <array>
 #include <iterator>
+#include <utility>
 
 #include "data/convert/ConvertOptionKeys.h"
+#include "data/convert/TilePositionWords.h"
 #include "data/convert/VyrConvertText.h"
 #include "support/utilTrace.h"
 
@@ -52,9 +55,14 @@ constexpr const char* messageActionTypeCount =
 
 constexpr ConvertKeyword trueFalseWords[] = {{"TRUE", 1}, {"FALSE", 0}};
 constexpr ConvertKeyword directionWords[] = {{"NORTH", 0}, {"EAST", 1}, {"SOUTH", 2}, {"WEST", 3}};
-constexpr ConvertKeyword tilePosWords[] = {{"NORTH", 4},     {"EAST", 5},      {"SOUTH", 6},
-                                           {"WEST", 7},      {"NORTHEAST", 1}, {"NORTHWEST", 0},
-                                           {"SOUTHEAST", 2}, {"SOUTHWEST", 3}, {"CENTRE", 8}};
+// Each word at its position's number.
+template <size_t... Position>
+constexpr std::array<ConvertKeyword, sizeof...(Position)> NumberedWords(
+    const char* const (&words)[sizeof...(Position)], std::index_sequence<Position...>) {
+  return {{{words[Position], static_cast<uint8_t>(Position)}...}};
+}
+constexpr auto tilePosWords =
+    NumberedWords(TilePositionWords, std::make_index_sequence<TilePositionWordCount>());
 constexpr ConvertKeyword doorStateWords[] = {
     {"OPEN", 8}, {"OPENED", 8}, {"CLOSED", 0}, {"HACKED", 255}};
 constexpr ConvertKeyword invisibleWords[] = {{"INVISIBLE", 1}, {"INACTIVE", 1}, {"CLOSED", 1},
@@ -109,7 +117,7 @@ uint8_t VyrConvertText::CTDirection(const char* text) {
 
 uint8_t VyrConvertText::CTTilePos(const char* text) {
   VYR_TRACE(text);
-  return KeywordCode(tilePosWords, std::size(tilePosWords), text, messageTilePos, text, 0);
+  return KeywordCode(tilePosWords.data(), tilePosWords.size(), text, messageTilePos, text, 0);
 }
 
 uint8_t VyrConvertText::CTDoorState(const char* text) {

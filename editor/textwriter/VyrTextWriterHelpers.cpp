@@ -1,12 +1,14 @@
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <vector>
 
 #include "data/VyrData.h"
+#include "data/convert/TilePositionWords.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "support/utilText.h"
@@ -19,10 +21,20 @@ namespace {
 constexpr const char* noneText = "NULL";
 
 constexpr const char* directionWords[] = {"NORTH", "EAST", "SOUTH", "WEST"};
-// Corners and the centre are one tab stop wide, the sides two.
-constexpr const char* positionWords[] = {"NORTHWEST\t", "NORTHEAST\t", "SOUTHEAST\t",
-                                         "SOUTHWEST\t", "NORTH\t\t",   "EAST\t\t",
-                                         "SOUTH\t\t",   "WEST\t\t",    "CENTRE\t"};
+// Each position's word with its padding: corners and the centre are one
+// tab stop wide, the sides two.
+const std::array<std::string, TilePositionWordCount>& PaddedPositionWords() {
+  static const std::array<std::string, TilePositionWordCount> padded = [] {
+    std::array<std::string, TilePositionWordCount> words;
+    for (size_t position = 0; position < TilePositionWordCount; ++position) {
+      const bool side = position >= TilePositionFirstSide &&
+                        position < TilePositionFirstSide + TilePositionSideCount;
+      words[position] = std::string(TilePositionWords[position]) + (side ? "\t\t" : "\t");
+    }
+    return words;
+  }();
+  return padded;
+}
 // By code 1 to 9; every other code is no change.
 constexpr const char* reincarnateWords[] = {"HALF",           "LARGE_DECREASE", "MEDIUM_DECREASE",
                                             "SMALL_DECREASE", "NO_CHANGE",      "SMALL_INCREASE",
@@ -123,7 +135,7 @@ const char* SMTGetDirection(uint8_t direction) {
 }
 
 const char* SMTGetPosition(uint8_t position) {
-  return position < std::size(positionWords) ? positionWords[position] : "";
+  return position < TilePositionWordCount ? PaddedPositionWords()[position].c_str() : "";
 }
 
 const char* SMTGetReincarnate(int32_t code) {

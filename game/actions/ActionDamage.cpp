@@ -188,10 +188,14 @@ int32_t ActionDamageMonster(ActionDefinition* action, CharacterRecord* member, I
   int32_t result = 0;
   if (member->effDexterity < RandNext() % DodgeRange) {
     HitMember(*module, Slot(action), member, source, power);
-    PoisonByChance(member, extra);
-    if (IsMonsterItem(target)) {
-      const int turn = target->Monster()->facing - module->party.facing + 2;
-      member->turn = (turn % 4 + 4) % 4;
+    // The blow's death may send the member away (its remains pressing a
+    // plate): a gone member is neither poisoned nor turned.
+    if (!IsGone(member)) {
+      PoisonByChance(member, extra);
+      if (IsMonsterItem(target)) {
+        const int turn = target->Monster()->facing - module->party.facing + 2;
+        member->turn = (turn % 4 + 4) % 4;
+      }
     }
     result = 1;
   }

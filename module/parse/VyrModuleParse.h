@@ -58,6 +58,14 @@ void ParseObjects(VyrModule* module, utilFileConfig* reader);
 // still hold as texts.
 bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record,
                         const std::vector<ModuleObjectRecord*>& earlier);
+// The conversions a clone of a type of the kind may set, as this parser
+// reads them: each key (CONVERT_USE...) with the conversion slot it fills;
+// none for a kind that cannot be cloned.
+struct ObjectConversionKey {
+  const char* key;
+  int slot;
+};
+std::vector<ObjectConversionKey> ObjectConversionKeys(int32_t kind);
 
 // --- Audio and graphics assignments (VyrModuleParseAssign.cpp) -----------------------
 void ParseAudioParty(VyrModule* module, utilFileConfig* reader);

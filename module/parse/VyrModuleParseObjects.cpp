@@ -292,6 +292,18 @@ void CopyPendingTexts(const std::vector<ModuleObjectRecord*>& earlier, int16_t b
 
 }  // namespace
 
+std::vector<ObjectConversionKey> ObjectConversionKeys(int32_t kind) {
+  VYR_TRACE(kind);
+  std::vector<ObjectConversionKey> keys;
+  const KindOptions* options = OptionsOfKind(kind);
+  for (size_t i = 0; options != nullptr && i < options->count; ++i) {
+    if (options->options[i].apply == Conversion) {
+      keys.push_back({options->options[i].key, options->options[i].argument});
+    }
+  }
+  return keys;
+}
+
 bool ParseObjectsCommon(VyrModule* module, utilFileConfig* reader, ModuleObjectRecord* record,
                         const std::vector<ModuleObjectRecord*>& earlier) {
   VYR_TRACE(record);

@@ -1,9 +1,11 @@
 // vyrtool trials IN.txt OUT.txt --seed N [--objects N] [--held-one-in N]
 // [--data DIR]: writes the trial dungeon of a dungeon text, as the world's
 // random driver makes one for a seed (game/world/harness/WorldConversionTrials.h):
-// trial object types whose conversions run the catalogue's actions, a
-// handful of them laid at its mirrors, on its entrance and in front of the
-// party, now and then with a container of an object of every other kind.
+// trial object types of every kind that has conversions, whose every
+// conversion runs one of the catalogue's actions, a handful of them laid
+// around the party and at its mirrors, plates under the party's cells that
+// set off walls' actions, now and then with a container of an object of
+// every other kind. Its text is placed at the run's end, as every output.
 #include <climits>
 #include <string>
 
@@ -27,11 +29,13 @@ int RunTrials(const VyrToolArguments& arguments);
 const VyrToolCommand trialsCommand(
     "trials", "IN.txt OUT.txt --seed N [--objects N] [--held-one-in N] [--data DIR]",
     "writes OUT.txt, the dungeon text IN.txt with N trial objects drawn by the seed (default 12): "
-    "object types whose use, equip, unequip and examine conversions run one action of the "
-    "catalogue with object types of one kind, laid at its mirrors, on its entrance and in front "
-    "of the party; one seed in --held-one-in (default 8, 0 never) also lays a container of an "
-    "object of every other kind; against the installation "
-    "in DIR (default: here); exit 1 when IN.txt or OUT.txt does not compile",
+    "object types of every kind that has conversions, whose every conversion runs one action of "
+    "the catalogue with object types of one kind, standard objects laid at its mirrors (or on its "
+    "entrance and in front of the party), monsters, doors, floor and wall items around the party; "
+    "and plates under the party's cells, operated by the bones, the party and the trials, that set "
+    "off walls' actions; one seed in --held-one-in (default 8, 0 never) also lays a container of "
+    "an object of every other kind; against the "
+    "installation in DIR (default: here); exit 1 when IN.txt or OUT.txt does not compile",
     RunTrials);
 
 int RunTrials(const VyrToolArguments& arguments) {

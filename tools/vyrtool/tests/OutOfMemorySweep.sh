@@ -25,6 +25,10 @@
 # 450 s of processor time: within 4 minutes on two cores with JOBS=2. make
 # oom-sweep's stride of 1 makes some 25,000 runs, hours.
 #
+# A STRIDE of lastK fails only each of the last K allocations (and memory
+# that stays out from the middle on): the end of a run, where its files are
+# placed.
+#
 # usage: OutOfMemorySweep.sh TOOL GAME INSTALLATION CONTENT STRIDE [JOBS [CASE...]]
 set -u
 # The runs are made in folders of their own: paths given relative to here
@@ -38,7 +42,7 @@ jobs="${6:-1}"
 shift $(($# < 6 ? $# : 6))
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
 sources="$(dirname "$0")/../../.."
-[[ "$stride" =~ ^[1-9][0-9]*$ ]] || fail "the stride must be a whole number from 1: $stride"
+[[ "$stride" =~ ^(last)?[1-9][0-9]*$ ]] || fail "the stride must be a whole number from 1, or lastK: $stride"
 
 notice="^VYR_FAIL_ALLOCATION: allocation [0-9]* failed$"
 counted="^VYR_FAIL_ALLOCATION: [0-9]* allocations, none failed$"
@@ -102,6 +106,12 @@ cases=(
   "game-save|saved|game|Modules/Sample.VYR"
   "game-win|won|game|Modules/Way.VYR"
   "game-record|saved|game|Modules/Sample.VYR"
+)
+# Run only when named: vyrtool trials makes some 120,000 allocations, most
+# of them compiles the cases above sweep; its end, where its file is placed,
+# is swept by the test out-of-memory.trials (the last 24).
+named_only=(
+  "tool-trials|base|tool|trials Modules/Sample.txt Modules/Trials.txt --seed 1 --data ."
 )
 script_of() {
   case "$1" in
@@ -274,9 +284,10 @@ stop_at_a_failure() {
 for from in base saved won; do state "$work/$from" > "$work/$from.state"; done
 mkdir -p "$work/runs"
 runs=0
-for entry in "${cases[@]}"; do
+for entry in "${cases[@]}" "${named_only[@]}"; do
   IFS='|' read -r name from program arguments <<< "$entry"
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
+  if [ $# -eq 0 ] && printf '%s\n' "${named_only[@]}" | grep -qxF "$entry"; then continue; fi
   run "$name" "$from" "$program" "$arguments" 0
   [ "$(cat "$work/runs/$name-0.rc")" = 0 ] || fail "$name: the run without a failure fails: $(head -5 "$work/runs/$name-0/run.err")"
   last=$(sed -n 's/^VYR_FAIL_ALLOCATION: \([0-9]*\) allocations, none failed$/\1/p' "$work/runs/$name-0/run.err")
@@ -284,7 +295,11 @@ for entry in "${cases[@]}"; do
   grep -v "$counted" "$work/runs/$name-0/run.err" > "$work/runs/$name-0.told"
   state "$work/runs/$name-0" > "$work/$name.state"
   sweep_start "$name"
-  chosen=$( (seq $((start + stride)) "$stride" "$last"; echo "$last") | uniq)
+  if [[ "$stride" == last* ]]; then
+    chosen=$(seq "$((last - ${stride#last} + 1 > 1 ? last - ${stride#last} + 1 : 1))" "$last")
+  else
+    chosen=$( (seq $((start + stride)) "$stride" "$last"; echo "$last") | uniq)
+  fi
   # And memory that stays out from the middle on, as it does for real: what
   # the failure's own report needs fails too.
   middle=$((start + (last - start + 1) / 2))
@@ -299,6 +314,6 @@ for entry in "${cases[@]}"; do
   stop_at_a_failure
   after=""
   [ "$start" = 0 ] || after=" after $start"
-  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn (one in $stride$after and the last), all from $middle on"
+  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn ($([[ "$stride" == last* ]] && echo "the ${stride#last} last" || echo "one in $stride$after and the last")), all from $middle on"
 done
 echo "ok ($runs runs with a failure)"

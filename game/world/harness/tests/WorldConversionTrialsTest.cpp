@@ -3,6 +3,7 @@
 // that all of them compile, and where a seed lays them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -17,6 +18,7 @@
 #include "data/convert/VyrConvertText.h"
 #include "game/world/harness/WorldConversionTrials.h"
 #include "module/VyrModule.h"
+#include "module/parse/VyrModuleParse.h"
 #include "support/utilMemory.h"
 #include "support/tests/TempFolder.h"
 
@@ -76,14 +78,15 @@ class WorldConversionTrialsTest : public testing::Test {
 // are taken, the trial's own standing for the torch it clones.
 TEST_F(WorldConversionTrialsTest, EachActionGetsATrialOfEveryKindTheCompileTakes) {
   const WorldConversionTrials list = ListWorldConversionTrials(*base);
-  ASSERT_FALSE(list.clonedType.empty());
-  EXPECT_TRUE(HasRole(data.get(), Type(list.clonedType), ObjectRole::Torch));
+  const std::string& torch = list.clonedTypes[ObjectKindStandard];
+  ASSERT_FALSE(torch.empty());
+  EXPECT_TRUE(HasRole(data.get(), Type(torch), ObjectRole::Torch));
   std::set<std::pair<int32_t, int32_t>> made;
   char refused[512];
   for (const WorldConversionTrial& trial : list.trials) {
     if (!trial.itself) made.insert({trial.slot, trial.kind});
     EXPECT_EQ(trial.itself, trial.objects == trial.id) << trial.id;
-    const std::string& objects = trial.itself ? list.clonedType : trial.objects;
+    const std::string& objects = trial.itself ? list.clonedTypes[trial.bearer] : trial.objects;
     ASSERT_NE(Type(objects), nullptr) << trial.id;
     EXPECT_EQ(Type(objects)->kind, trial.kind) << trial.id;
     base->VerifyActionObjectTaken(refused, sizeof refused, -1, data->converter->GetActionFromUniqueID(trial.action.c_str()),
@@ -113,7 +116,7 @@ TEST_F(WorldConversionTrialsTest, AMirrorActionTakesAMirrorAndMostTheTrialItself
   for (const WorldConversionTrial& trial : list.trials) {
     slots.insert(trial.slot);
     if (trial.itself) itself.insert(trial.slot);
-    if (trial.kind == ObjectKindWall && (trial.action == "ACTION_ADD_CHARACTER_TO_PARTY" ||
+    if (trial.bearer == ObjectKindStandard && trial.kind == ObjectKindWall && (trial.action == "ACTION_ADD_CHARACTER_TO_PARTY" ||
                                          trial.action == "ACTION_REMOVE_CHARACTER_FROM_PARTY")) {
       EXPECT_TRUE(HasRole(data.get(), Type(trial.objects), ObjectRole::Mirror)) << trial.id;
       ++mirrors;
@@ -124,10 +127,12 @@ TEST_F(WorldConversionTrialsTest, AMirrorActionTakesAMirrorAndMostTheTrialItself
   EXPECT_GT(itself.size(), slots.size() * 9 / 10);
 }
 
-// Every trial laid at once compiles, and each lies at the face of a mirror
-// that holds a champion, where the seating takes it (the spare mirror's
-// face holds none).
-TEST_F(WorldConversionTrialsTest, EveryTrialCompilesAtAMirrorThatHoldsAChampion) {
+// Every trial of a kind laid at once compiles; the standard ones lie at
+// the face of a mirror that holds a champion, where the seating takes them
+// (the spare mirror's face holds none), the others on the cells around the
+// party and the walls beside them, spells nowhere (they come only in play).
+// Each type runs its action in every conversion its kind has.
+TEST_F(WorldConversionTrialsTest, EveryTrialCompilesAndRunsItsActionInEveryConversion) {
   std::set<std::tuple<int, int, int, int>> mirrorFaces;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     const ObjectDefinition* type = base->ItemObject(item);
@@ -137,24 +142,94 @@ TEST_F(WorldConversionTrialsTest, EveryTrialCompilesAtAMirrorThatHoldsAChampion)
     mirrorFaces.insert({mirror.x, mirror.y, mirror.level, mirror.position});
   }
   ASSERT_EQ(mirrorFaces.size(), 2u);
-  const size_t trials = ListWorldConversionTrials(*base).trials.size();
+  const uint8_t partyX = base->party.x, partyY = base->party.y;
+  const WorldConversionTrials list = ListWorldConversionTrials(*base);
+  std::set<int32_t> bearers;
+  for (const WorldConversionTrial& trial : list.trials) bearers.insert(trial.bearer);
+  EXPECT_EQ(bearers, (std::set<int32_t>{ObjectKindMonster, ObjectKindDoor, ObjectKindFloor,
+                                        ObjectKindWall, ObjectKindStandard, ObjectKindSpell}));
+  for (const int32_t bearer : bearers) {
+    SCOPED_TRACE(bearer);
+    size_t trials = 0;
+    for (const WorldConversionTrial& trial : list.trials) trials += trial.bearer == bearer ? 1 : 0;
+    WorldTrialChoices choices;
+    choices.objects = ItemTableSize;
+    choices.heldOneIn = 0;
+    choices.bearer = bearer;
+    utilTrackedPtr<VyrModule> loaded = Made(choices, "All.txt");
+    ASSERT_NE(loaded, nullptr);
+    const std::vector<ObjectConversionKey> conversions = ObjectConversionKeys(bearer);
+    ASSERT_FALSE(conversions.empty());
+    size_t types = 0;
+    for (int16_t number = 0; number < data->objects.count; ++number) {
+      const ObjectDefinition* type = data->objects.records[number];
+      if (type == nullptr || std::string(data->uniqueIds.texts[type->uniqueId]).rfind("TRIAL_", 0) != 0) {
+        continue;
+      }
+      ++types;
+      EXPECT_EQ(type->kind, bearer);
+      const std::string id = data->uniqueIds.texts[type->uniqueId];
+      for (const ObjectConversionKey& conversion : conversions) {
+        // Save the facings of a trial that makes its own type: it would
+        // make another at every update.
+        const bool facing = conversion.slot >= ConvertNorth && conversion.slot <= ConvertWest;
+        const bool itself = id.find("_ITSELF") != std::string::npos;
+        EXPECT_EQ(type->conversions[conversion.slot].action == -1, facing && itself)
+            << id << " " << conversion.key;
+      }
+    }
+    EXPECT_EQ(types, trials);
+    size_t laid = 0;
+    for (int16_t item = 1; item < ItemTableSize; ++item) {
+      const ItemRecord& record = loaded->items[item];
+      if (record.identifier == nullptr || std::string(record.identifier).rfind("trial_", 0) != 0 ||
+          std::string(record.identifier).rfind("trial_plate_", 0) == 0 ||
+          std::string(record.identifier).rfind("trial_call_", 0) == 0) {
+        continue;
+      }
+      ++laid;
+      EXPECT_EQ(loaded->ItemObject(item)->kind, bearer) << record.identifier;
+      if (bearer == ObjectKindStandard) {
+        EXPECT_EQ(mirrorFaces.count({record.x, record.y, record.level, record.position}), 1u)
+            << record.identifier;
+      } else {
+        // On the party's cell or one beside it, or the wall beyond.
+        EXPECT_LE(std::abs(record.x - partyX) + std::abs(record.y - partyY), 3) << record.identifier;
+      }
+    }
+    EXPECT_EQ(laid, bearer == ObjectKindSpell ? 0u : trials);
+  }
+}
+
+// Plates lie under the party's cells and beside them, each operated by the
+// bones, the party, a trial laid or a type an action makes, and each sets
+// off its own wall's action.
+TEST_F(WorldConversionTrialsTest, PlatesAroundThePartySetOffWallActions) {
+  const uint8_t partyX = base->party.x, partyY = base->party.y;
   WorldTrialChoices choices;
-  choices.objects = ItemTableSize;
-  choices.heldOneIn = 0;
-  utilTrackedPtr<VyrModule> loaded = Made(choices, "All.txt");
+  choices.plates = 40;
+  utilTrackedPtr<VyrModule> loaded = Made(choices, "Plates.txt");
   ASSERT_NE(loaded, nullptr);
-  size_t laid = 0;
+  int plates = 0;
+  std::set<std::string> actions;
   for (int16_t item = 1; item < ItemTableSize; ++item) {
     const ItemRecord& record = loaded->items[item];
-    if (record.identifier == nullptr || std::string(record.identifier).rfind("trial_", 0) != 0) {
+    if (record.identifier == nullptr || std::string(record.identifier).rfind("trial_plate_", 0) != 0) {
       continue;
     }
-    ++laid;
-    EXPECT_EQ(mirrorFaces.count({record.x, record.y, record.level, record.position}), 1u)
-        << record.identifier;
-    EXPECT_EQ(std::string(data->uniqueIds.texts[loaded->ItemObject(item)->uniqueId]).rfind("TRIAL_", 0), 0u);
+    ++plates;
+    const ObjectDefinition* type = loaded->ItemObject(item);
+    ASSERT_TRUE(HasRole(data.get(), type, ObjectRole::TriggerFloor)) << record.identifier;
+    EXPECT_LE(std::abs(record.x - partyX) + std::abs(record.y - partyY), 2) << record.identifier;
+    ASSERT_NE(record.Floor()->trigger, nullptr) << record.identifier;
+    EXPECT_GE(record.Floor()->trigger->operatedBy, 0) << record.identifier;
+    const int16_t target = record.Floor()->trigger->targets[0];
+    ASSERT_GT(target, 0) << record.identifier;
+    EXPECT_TRUE(HasRole(data.get(), loaded->ItemObject(target), ObjectRole::WallAction));
+    actions.insert(std::string(loaded->items[target].identifier));
   }
-  EXPECT_EQ(laid, trials);
+  EXPECT_EQ(plates, 40);
+  EXPECT_EQ(actions.size(), 40u) << "each plate its own wall";
 }
 
 TEST_F(WorldConversionTrialsTest, ASeedLaysTheSameTrialsAgainAndAnotherSeedOthers) {

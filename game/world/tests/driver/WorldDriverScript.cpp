@@ -1,8 +1,9 @@
 #include "game/world/tests/driver/WorldDriverScript.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <random>
 #include <sstream>
 #include <tuple>
 
@@ -10,32 +11,16 @@
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataSlots.h"
+#include "game/world/harness/WorldConversionTrials.h"
 #include "game/world/harness/WorldScript.h"
+#include "game/world/harness/WorldSeededDraw.h"
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
 #include "support/utilText.h"
 
 namespace {
 
-// The driver's own draws, apart from the game's generator. The engine's
-// sequence is fixed by the standard; the bounds are taken by remainder, as
-// the library's distributions may draw otherwise from one version to the next.
-class Draw {
- public:
-  explicit Draw(uint32_t seed) : engine_(seed) {}
-  uint32_t Below(size_t count) { return count == 0 ? 0 : static_cast<uint32_t>(engine_() % count); }
-  bool OneIn(uint32_t count) { return Below(count) == 0; }
-  int64_t Between(int64_t low, int64_t high) {
-    return low + static_cast<int64_t>(Below(static_cast<size_t>(high - low + 1)));
-  }
-  template <typename T>
-  const T& Of(const std::vector<T>& from) {
-    return from[Below(from.size())];
-  }
-
- private:
-  std::mt19937 engine_;
-};
+using Draw = WorldSeededDraw;
 
 std::string IdOf(const VyrData& data, int16_t uniqueId) {
   return utilTextOrEmpty(RegistryText(data, uniqueId));
@@ -46,9 +31,25 @@ bool EndsTheRun(const char* keyword) {
   return strcmp(keyword, "ACTION_SAVE_GAME") == 0 || strcmp(keyword, "ACTION_QUIT_GAME") == 0;
 }
 
-// An action runs one of the catalogue's handlers, which are most of what a
-// script reaches: it is drawn as often as this many other verbs together.
-constexpr int ActionWeight = 8;
+// How often a verb is drawn against the others' one: an action runs one of
+// the catalogue's handlers, which are most of what a script reaches; the
+// verbs whose roads reach a tile's reactions, a trigger, a conversion or a
+// death in the middle of an operation (a step, a bump, a blow, a throw, a
+// meal, a conversion, damage) come often, so that whatever the trial
+// dungeons lay there is set off.
+struct VerbWeight {
+  const char* verb;
+  int weight;
+};
+constexpr VerbWeight VerbWeights[] = {{"action", 8}, {"move", 6},    {"damage", 3}, {"tile", 2},
+                                      {"convert", 4}, {"throw", 2},  {"hit", 3},    {"attack", 3},
+                                      {"eat", 2},     {"mouse", 2}, {"swap", 2}};
+int WeightOf(const char* verb) {
+  for (const VerbWeight& weighed : VerbWeights) {
+    if (strcmp(weighed.verb, verb) == 0) return weighed.weight;
+  }
+  return 1;
+}
 // An optional word is written one time in this many; a key, one in two.
 constexpr uint32_t OptionalWordOneIn = 3;
 constexpr uint32_t ActionKeyOneIn = 2;
@@ -112,13 +113,28 @@ class Writer {
           (!mirrors && TakesAMirror(verb))) {
         continue;
       }
-      const bool action = !verb.words.empty() && verb.words[0].kind == Kind::ActionSlot;
-      verbs_.insert(verbs_.end(), action ? ActionWeight : 1, &verb);
+      verbs_.insert(verbs_.end(), WeightOf(verb.name), &verb);
+    }
+    // A weight of a verb the table lacks would weigh nothing, unseen.
+    for (const VerbWeight& weighed : VerbWeights) {
+      const auto named = [&weighed](const WorldScriptVerb& verb) {
+        return strcmp(verb.name, weighed.verb) == 0;
+      };
+      if (std::none_of(verbList_.begin(), verbList_.end(), named)) {
+        fprintf(stderr, "world driver: VerbWeights names \"%s\", which is no verb\n", weighed.verb);
+        abort();
+      }
     }
     for (int32_t slot = 0; slot < ActionSlotCount; ++slot) {
       const auto& taking = keys.mirrorActions;
       if (mirrors || std::find(taking.begin(), taking.end(), slot) == taking.end()) {
         actions_.push_back(slot);
+        const std::string name = ActionSlotNames[slot];
+        const auto firstWord = [&name](const char* word) { return name.find(word) != std::string::npos; };
+        if (std::any_of(std::begin(WorldTrialFirstActionWords), std::end(WorldTrialFirstActionWords),
+                        firstWord)) {
+          firstActions_.push_back(slot);
+        }
       }
     }
   }
@@ -149,7 +165,10 @@ class Writer {
   }
 
   std::string Action(std::string command) {
-    const char* keyword = ActionSlotNames[draw_.Of(actions_)];
+    // Half the actions are those the trials' walls run first: they free
+    // what the operation around them holds.
+    const bool first = !firstActions_.empty() && draw_.OneIn(2);
+    const char* keyword = ActionSlotNames[draw_.Of(first ? firstActions_ : actions_)];
     if (EndsTheRun(keyword) && !draw_.OneIn(20)) return "";
     command += std::string(" ") + keyword;
     // A cell's coordinates go as one: its Y and level with its X.
@@ -189,8 +208,12 @@ class Writer {
         return Of(carried_);
       case Kind::MirrorItem:
         return Of(mirrorItems_);
-      case Kind::ObjectType:
-        return Of(keys_.types);
+      case Kind::ObjectType: {
+        // Half the time a type the dungeon places: an action given the type
+        // of what a member holds or what lies about (a trial's) acts on it.
+        const bool placed = !keys_.placed.empty() && draw_.OneIn(2);
+        return Of(placed ? keys_.placed : keys_.types);
+      }
       case Kind::SpellType:
         return Of(keys_.spells);
       case Kind::Method:
@@ -224,7 +247,7 @@ class Writer {
   const std::vector<WorldScriptVerb> verbList_;
   const std::vector<WorldScriptWord> actionKeys_;
   std::vector<const WorldScriptVerb*> verbs_;
-  std::vector<int32_t> actions_;
+  std::vector<int32_t> actions_, firstActions_;
   std::vector<std::string> carried_, mirrorItems_, all_;
   std::vector<WorldDriverKeys::Place> open_;
   WorldDriverKeys::Place place_ = {};  // the cell whose X was written last
@@ -257,6 +280,10 @@ WorldDriverKeys ReadWorldDriverKeys(const VyrModule& module) {
     if (record.identifier != nullptr) {
       keys.items.push_back({record.identifier, type->kind,
                             HasRole(&data, type, ObjectRole::Mirror), held[item]});
+      const std::string id = IdOf(data, type->uniqueId);
+      if (!id.empty() && std::find(keys.placed.begin(), keys.placed.end(), id) == keys.placed.end()) {
+        keys.placed.push_back(id);
+      }
     }
     if (record.x != 0 || record.y != 0) place(record.x, record.y, record.level);
   }

@@ -24,6 +24,7 @@ struct WorldDriverKeys {
   };
   std::vector<Item> items;          // those the dungeon text names
   std::vector<std::string> types;   // every object type of the catalogue, each kind
+  std::vector<std::string> placed;  // the types of the items the dungeon text names
   std::vector<std::string> spells;  // the spell types among them
   std::vector<std::string> methods;
   std::vector<Place> places;  // where the items lie, the party's start, cells of each level

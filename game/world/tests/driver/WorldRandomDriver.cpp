@@ -310,6 +310,13 @@ int main(int argc, char** argv) {
   calls.ended = [&](int64_t run, int status) {
     const fs::path result = fs::path(options.work) / ("seed-" + std::to_string(seedOf(run)) + ".txt");
     const bool found = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    // How long the drive took to meet a fault is how well it walks.
+    if (found) {
+      const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(
+          std::chrono::steady_clock::now() - start);
+      std::cout << "world driver: seed " << seedOf(run) << " failed after " << elapsed.count()
+                << " s of the drive\n";
+    }
     if (found && !fs::exists(result)) {
       std::cout << "world driver: seed " << seedOf(run) << ": the driver itself ended with status "
                 << status << "\n";

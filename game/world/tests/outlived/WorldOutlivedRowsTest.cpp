@@ -69,6 +69,10 @@ const Row Rows[] = {
     // stats are worked out.
     {"a boost by a consumed object", "",
      "@3 action ACTION_BOOST_CHARACTER_BYOBJECT member=0 typeA=FOOD_PARTING power=5\n", 6},
+    // A troll's blow kills the leader, whose remains send it away before
+    // the attack poisons and turns it.
+    {"a monster's blow", LEAVE_CALL BONES_PLATE("2", "1") "troll\tMONSTER_TROLL\t3\t1\t0\tNORTHWEST\tHEALTH=(1000)\n",
+     "@2 party 7 6 0 1\n@3 damage 0 5900 3\n@3 damage 1 4400 3\n", 120},
     // The first arrow swapped for a warden lands it on the party's plate,
     // which destroys the quiver whose places the swap still walks.
     {"a swap over a quiver's places",
