@@ -14,6 +14,7 @@
 #include "support/utilCrashHandler.h"
 #include "support/utilDiagnostics.h"
 #include "support/utilFixedLine.h"
+#include "support/utilFormat.h"
 #include "support/utilOutOfMemory.h"
 #include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
@@ -43,8 +44,11 @@ const VyrToolCommand* FindCommand(const char* name) {
 // The reason of the first write to standard output that failed; 0 when none is known.
 int standardOutputError = 0;
 
+// The help goes through VyrToolPrint, which keeps the reason of a failed
+// write: a help longer than the output's buffer failed on its way out, and
+// the flush at the end no longer knew why.
 int PrintCommandHelp(const VyrToolCommand& command) {
-  printf("usage: vyrtool %s %s\n  %s\n", command.name, command.usage, command.summary);
+  VyrToolPrint(utilFormat("usage: vyrtool %s %s\n  %s\n", command.name, command.usage, command.summary));
   return VyrToolDone;
 }
 
@@ -68,12 +72,13 @@ int RunHelp(const VyrToolArguments& arguments) {
     }
     return PrintCommandHelp(*command);
   }
-  printf("usage: vyrtool COMMAND [ARGUMENTS]\n"
-         "       vyrtool COMMAND --help, vyrtool help COMMAND\n\ncommands:\n");
+  VyrToolPrint(
+      "usage: vyrtool COMMAND [ARGUMENTS]\n"
+      "       vyrtool COMMAND --help, vyrtool help COMMAND\n\ncommands:\n");
   for (const VyrToolCommand* command : VyrToolCommands()) {
-    printf("  %s %s\n      %s\n", command->name, command->usage, command->summary);
+    VyrToolPrint(utilFormat("  %s %s\n      %s\n", command->name, command->usage, command->summary));
   }
-  printf("\nexit codes:\n"
+  VyrToolPrint(utilFormat("\nexit codes:\n"
          "  %d  the work was done\n"
          "  %d  the input was bad or the work failed (critical errors, unreadable or\n"
          "     unwritable files, no installation); no file that was there is changed\n"
@@ -82,7 +87,7 @@ int RunHelp(const VyrToolArguments& arguments) {
          "  %d  wrong usage\n"
          "Errors go to standard error, one line that names the file or the argument and\n"
          "says what is wrong.\n",
-         VyrToolDone, VyrToolFailed, VyrToolWrongUsage);
+         VyrToolDone, VyrToolFailed, VyrToolWrongUsage));
   return VyrToolDone;
 }
 

@@ -38,8 +38,14 @@ class WorldHeldObjectsTest : public testing::Test {
     data.reset(
         utilNewTracked<VyrData>("Test", "Catalogue", __LINE__, VyrDataNullHost::Callbacks()));
     ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
+    // The held container alone: trials and plates around the party would
+    // take the objects where each road's script does not. A spell's trials
+    // are only cast, never laid.
     WorldTrialChoices choices;
     choices.heldOneIn = 1;
+    choices.objects = 0;
+    choices.plates = 0;
+    choices.bearer = ObjectKindSpell;
     WorldTrialFault fault;
     const std::string out = (std::filesystem::path(temp.Path()) / "Held.txt").string();
     ASSERT_TRUE(MakeWorldTrialDungeon(*data, HeldMirrorDungeon, out, choices, &module, &fault))
