@@ -10,6 +10,7 @@
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "module/VyrModule.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("VyrFont")
@@ -72,6 +73,10 @@ void VyrFont::AddIndex(int32_t variant, MediaSurface* pattern, const MediaRect& 
   VYR_TRACE(variant, pattern);
   // Variant 0 may be the bitmap itself, which is not the font's to replace.
   if (variant < 1 || variant >= FontVariantCount || graphics == nullptr) return;
+  // A step of its own: a variant handed out before it is whole shows only
+  // when the making's last allocation fails, which a sweep fails in each
+  // step.
+  const utilAllocationStep step("font-variant");
   graphics->DeleteTile(&variants[variant]);
   // The font has the variant only once drawn: the terminal error of memory
   // that ran out on the way drew its version text with a variant that had

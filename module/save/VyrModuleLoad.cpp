@@ -6,6 +6,7 @@
 #include "module/save/VyrModuleFile.h"
 #include "module/parse/VyrModuleParse.h"
 #include "module/verify/HeldObjects.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilB.h"
 #include "support/utilText.h"
 
@@ -76,6 +77,7 @@ bool IsFileVersionSupported(const char* identifier) {
 
 int VyrModule::LoadModule(const char* path, TextCells cells) {
   VYR_TRACE(path, static_cast<int>(cells));
+  const utilAllocationStep step(IsFileText(path) ? "compile" : "module");
   FreeDungeonData();
   compileCriticals = 0;
   moduleFileKnown = false;
@@ -94,6 +96,7 @@ int VyrModule::LoadModule(const char* path, TextCells cells) {
 
 int VyrModule::LoadSavedGame(const char* path) {
   VYR_TRACE(path);
+  const utilAllocationStep step("saved-game");
   FreeDungeonData();
   compileCriticals = 0;
   converter->OpenErrorLog(nullptr, false);

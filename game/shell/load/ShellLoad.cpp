@@ -32,6 +32,7 @@
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilB.h"
 #include "support/utilMemory.h"
 #include "support/utilText.h"
@@ -249,7 +250,10 @@ bool InitSecondary() {
   PlaybackInit();
   // A compiled module it could not write, it tells itself.
   LoadDungeonFile();
-  PrepareModuleView();
+  {
+    const utilAllocationStep step("view");
+    PrepareModuleView();
+  }
   Shell.SecondaryInitDone = true;
 
   BootStep("INITIALISING DUNGEON...");
@@ -284,6 +288,7 @@ int LD(const char* path, bool savedGame) {
   }
   if (result != LoadedOk) LoadFailed(result, file.c_str());
 
+  const utilAllocationStep step("fonts-pictures");
   PrepareGameFont();
   PrepareMarchingOrder();
   PrepareMembers(!Shell.ResultsText.empty());
