@@ -6,22 +6,40 @@
 # save), the game headless compiling the sample text, resuming a saved game
 # to save it again, and playing a compiled dungeon to a win, which stores
 # its hall of fame into the module. Each run is made once without a
-# failure, which tells how many allocations it makes, then with the N-th
-# failing for every STRIDE-th N and the last (every N for a stride of 1),
-# and once with every allocation failing from the middle one on.
-# Each must end as the run without the failure does, or as out of memory
-# with exit 1 (vyrtool's line naming a file, the game's terminal error 3),
-# without a sanitizer report or a temporary file; vyrtool changing no file
-# but its compile log, the game none but those the run without the failure
-# writes (its compile log, written as the compile goes, may be cut short).
+# failure, which tells how many allocations it makes and where its steps
+# begin and end (utilAllocationStep: the installation's bundles, a compile,
+# a module or saved game loaded, the fonts and pictures made for it, each
+# colour variant of a font, a save, a module written, the hall of fame's
+# store), then with the N-th failing
+# for chosen N, and once with every allocation failing from the middle one
+# on. Each must end as the run without the failure does, or as out of
+# memory with exit 1 (vyrtool's line naming a file, the game's terminal
+# error 3), without a sanitizer report or a temporary file; vyrtool
+# changing no file but its compile log, the game none but those the run
+# without the failure writes (its compile log, written as the compile
+# goes, may be cut short).
 #
-# The smallest steps of a run's load (the sounds bundle of the
-# installation, the game's save of a resumed game) take some 35
-# allocations, so make test's stride of 24 fails inside every step: the
-# installation's bundles, the module, the saved game, the fonts and
-# pictures, the save and the hall of fame's store. That is some 1,100 runs,
-# 450 s of processor time: within 4 minutes on two cores with JOBS=2. make
-# oom-sweep's stride of 1 makes some 25,000 runs, hours.
+# STRIDE 1 (make oom-sweep) fails every allocation of every run in turn:
+# some 25,000 runs, hours. A larger STRIDE (make test's 24) fails, in each
+# stretch of a run (a step, or what lies before, between or after steps),
+# every STRIDE-th allocation and its last, so that every step fails
+# somewhere and a making that hands out what it makes before its last
+# allocation fails there; and it sweeps a step only in the run with the
+# fewest allocations that reaches it. The runs of the game share their
+# steps (they load the same installation, then a module...), those of
+# vyrtool only within one command (compile makes the media's pictures as it
+# loads; sim does not). A step is known by the steps it lies in: the module
+# loaded again by the hall of fame's store is not the one loaded at the
+# start. Between steps, each run is swept whole.
+#
+# Another run is one more line of cases below (and its input and seed in
+# script_of and played_with): the steps it shares with a cheaper run of its
+# program are left to that run, and a new step of the programs is one more
+# utilAllocationStep where it begins.
+#
+# JOBS runs at a time; "auto" (the test's setting) is twice the processors
+# make test runs on (VYR_TEST_JOBS, else 1), as a run waits part of its
+# time (its files synced, the sound thread's end).
 #
 # usage: OutOfMemorySweep.sh TOOL GAME INSTALLATION CONTENT STRIDE [JOBS [CASE...]]
 set -u
@@ -33,13 +51,16 @@ installed=$(realpath "$3")
 content=$(realpath "$4")
 stride="$5"
 jobs="${6:-1}"
+[ "$jobs" != auto ] || jobs=$((2 * ${VYR_TEST_JOBS:-1}))
 shift $(($# < 6 ? $# : 6))
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
 sources="$(dirname "$0")/../../.."
 [[ "$stride" =~ ^[1-9][0-9]*$ ]] || fail "the stride must be a whole number from 1: $stride"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || fail "the jobs must be a whole number from 1 or auto: $jobs"
 
 notice="^VYR_FAIL_ALLOCATION: allocation [0-9]* failed$"
 counted="^VYR_FAIL_ALLOCATION: [0-9]* allocations, none failed$"
+stepped="^VYR_FAIL_ALLOCATION: step [^ ]* \(from\|to\) [0-9]*$"
 # A setting no run reaches, which makes the run tell its count.
 never=999999999999
 
@@ -114,18 +135,49 @@ played_with() {
   esac
 }
 
-# The files of a folder as "path hash", the compile logs without their
-# times; the run's own files (its input, output and errors) left out.
+# A folder's files, one line each: "path<TAB>size time inode", sorted; the
+# run's own files (its input, output and errors) left out.
+listing() {
+  (cd "$1" && find . -type f ! -name input.txt ! -name 'run.*' -printf '%P\t%s %T@ %i\n' | LC_ALL=C sort)
+}
+
+# The files of a folder as "path hash", sorted, the compile logs without
+# their times. With FROM, the starting folder whose listing and state are
+# kept in $work: a file with FROM's size, time and inode (its Data, linked,
+# untouched) takes FROM's hash unread.
 state() {
-  (cd "$1" && {
-    find . -type f ! -name input.txt ! -name 'run.*' ! -name '*.log' -printf '%P\0' | xargs -0 -r md5sum |
-      awk '{ print substr($0, 35), $1 }'
+  local dir="$1" from="${2:-}"
+  listing "$dir" > "$dir.listing"
+  local kept=/dev/null hashes=/dev/null
+  [ -z "$from" ] || { kept="$work/$from.listing"; hashes="$work/$from.state"; }
+  awk -F'\t' -v hashes="$hashes" -v unread="$dir.unread" '
+    BEGIN { while ((getline line < hashes) > 0) { split(line, f, " "); hash[f[1]] = f[2] } }
+    FILENAME == ARGV[1] { same[$0]; next }
+    $0 in same { print $1, hash[$1]; next }
+    { print $1 > unread }' "$kept" "$dir.listing" > "$dir.same"
+  (cd "$dir" && {
+    cat "$dir.same"
+    [ -s "$dir.unread" ] || exit 0
+    grep -v '\.log$' "$dir.unread" | tr '\n' '\0' | xargs -0 -r md5sum | awk '{ print substr($0, 35), $1 }'
     local log hash
-    for log in $(find . -type f -name '*.log' -printf '%P\n'); do
+    for log in $(grep '\.log$' "$dir.unread"); do
       hash=$(grep -v '^Starts: \|^Ends: ' "$log" | md5sum)
       echo "$log ${hash%% *}"
     done
-  } | sort)
+  } | LC_ALL=C sort)
+  rm -f "$dir.same" "$dir.unread"
+}
+
+# A fresh copy of a starting folder in dir: its Data linked (the programs
+# only read it, and a change shows in its size, time or inode), the rest
+# copied, as the programs write there in place (the compile log).
+copy_of() {
+  local from="$1" dir="$2"
+  mkdir "$dir"
+  local entry
+  for entry in "$work/$from"/*; do
+    if [ "$(basename "$entry")" = Data ]; then cp -al "$entry" "$dir/"; else cp -r "$entry" "$dir/"; fi
+  done
 }
 
 # Runs a case in a fresh copy of its folder, into $work/runs/NAME-N; N 0
@@ -134,7 +186,7 @@ run() {
   local name="$1" from="$2" program="$3" arguments="$4" n="$5"
   local dir="$work/runs/$name-$n"
   rm -rf "$dir"
-  cp -r "$work/$from" "$dir"
+  copy_of "$from" "$dir"
   local hook=(VYR_FAIL_ALLOCATION="$n")
   [ "$n" != 0 ] || hook=(VYR_FAIL_ALLOCATION="$never")
   # shellcheck disable=SC2086
@@ -185,9 +237,9 @@ check() {
   local rc
   rc=$(< "$work/runs/$name-$n.rc")
   [[ "$(< "$dir/run.err")" != *Sanitizer* && "$(< "$dir/run.err")" != *"runtime error"* ]] ||
-    fail "$name N=$n: $(head -20 "$dir/run.err")"
-  grep -v "$notice\|$counted" "$dir/run.err" > "$told"
-  state "$dir" > "$dir.files"
+    fail "$name N=$n: $(grep -v "$stepped" "$dir/run.err" | head -20)"
+  grep -v "$notice\|$counted\|$stepped" "$dir/run.err" > "$told"
+  state "$dir" "$from" > "$dir.files"
   if [ "$rc" = "$(< "$work/runs/$name-0.rc")" ] && [ "$(< "$dir/run.out")" = "$(< "$base/run.out")" ] &&
     [ "$(< "$told")" = "$(< "$work/runs/$name-0.told")" ] && [ "$(< "$dir.files")" = "$(< "$work/$name.state")" ]; then
     return
@@ -236,30 +288,107 @@ stop_at_a_failure() {
   exit 1
 }
 
+# The stretches of a run from the steps its run without the failure told:
+# "FIRST LAST KEY" for its allocations FIRST to LAST, KEY the steps they lie
+# in joined by "/", "start" before the first step and "-" between steps.
+stretches() {
+  local told="$1" last="$2"
+  sed -n 's/^VYR_FAIL_ALLOCATION: step \([^ ]*\) \(from\|to\) \([0-9]*\)$/\2 \1 \3/p' "$told" |
+    awk -v last="$last" '
+      function key() { return depth > 0 ? path : (stepped ? "-" : "start") }
+      function reach(to) { if (to > at) print at + 1, to, key(); if (to > at) at = to }
+      {
+        reach($3)
+        if ($1 == "from") {
+          open[++depth] = $2
+        } else if (depth == 0 || open[depth] != $2) {
+          print "step " $2 " ends where it is not open"; exit 1
+        } else {
+          depth--
+        }
+        stepped = 1
+        path = open[1]
+        for (i = 2; i <= depth; ++i) path = path "/" open[i]
+      }
+      END { if (depth > 0) { print "step " open[depth] " does not end"; exit 1 } reach(last) }'
+}
+
+# The runs whose steps are shared: the game's, or vyrtool's of one command.
+family_of() {
+  local program="$1" arguments="$2"
+  if [ "$program" = game ]; then echo game; else echo "tool-${arguments%% *}"; fi
+}
+
 for from in base saved won; do state "$work/$from" > "$work/$from.state"; done
 mkdir -p "$work/runs"
-runs=0
+
+# The chosen cases, each run once without a failure.
+declare -A from_of program_of arguments_of last_of family
+chosen_cases=()
 for entry in "${cases[@]}"; do
   IFS='|' read -r name from program arguments <<< "$entry"
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
-  run "$name" "$from" "$program" "$arguments" 0
-  [ "$(cat "$work/runs/$name-0.rc")" = 0 ] || fail "$name: the run without a failure fails: $(head -5 "$work/runs/$name-0/run.err")"
-  last=$(sed -n 's/^VYR_FAIL_ALLOCATION: \([0-9]*\) allocations, none failed$/\1/p' "$work/runs/$name-0/run.err")
+  chosen_cases+=("$name")
+  from_of[$name]=$from program_of[$name]=$program arguments_of[$name]=$arguments
+  family[$name]=$(family_of "$program" "$arguments")
+  while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n; done
+  run "$name" "$from" "$program" "$arguments" 0 &
+done
+wait
+for name in "${chosen_cases[@]}"; do
+  told="$work/runs/$name-0/run.err"
+  [ "$(cat "$work/runs/$name-0.rc")" = 0 ] || fail "$name: the run without a failure fails: $(head -5 "$told")"
+  last=$(sed -n 's/^VYR_FAIL_ALLOCATION: \([0-9]*\) allocations, none failed$/\1/p' "$told")
   [ -n "$last" ] || fail "$name: the run without a failure tells no count"
-  grep -v "$counted" "$work/runs/$name-0/run.err" > "$work/runs/$name-0.told"
-  state "$work/runs/$name-0" > "$work/$name.state"
-  chosen=$( (seq "$stride" "$stride" "$last"; echo "$last") | uniq)
-  # And memory that stays out from the middle on, as it does for real: what
-  # the failure's own report needs fails too.
-  chosen="$chosen $(((last + 1) / 2))+"
-  for n in $chosen; do
+  last_of[$name]=$last
+  stretches "$told" "$last" > "$work/$name.stretches" || fail "$name: $(tail -1 "$work/$name.stretches")"
+  grep -v "$counted\|$stepped" "$told" > "$work/runs/$name-0.told"
+  state "$work/runs/$name-0" "${from_of[$name]}" > "$work/$name.state"
+done
+
+# Which run sweeps each step: of the runs of a family that reach it, the
+# one with the fewest allocations (the first listed of equals).
+declare -A sweeper sweeper_last
+for name in "${chosen_cases[@]}"; do
+  while read -r first last key; do
+    [ "$key" != - ] || continue
+    step="${family[$name]}|$key"
+    if [ -z "${sweeper[$step]:-}" ] || [ "${last_of[$name]}" -lt "${sweeper_last[$step]}" ]; then
+      sweeper[$step]=$name sweeper_last[$step]=${last_of[$name]}
+    fi
+  done < "$work/$name.stretches"
+done
+
+# The allocations made to fail in a run: in each stretch it sweeps, every
+# STRIDE-th from the stretch's start and its last; the run's last; and all
+# from the middle on.
+declare -A chosen left
+for name in "${chosen_cases[@]}"; do
+  numbers=$(while read -r first last key; do
+    if [ "$stride" != 1 ] && [ "$key" != - ] && [ "${sweeper[${family[$name]}|$key]}" != "$name" ]; then
+      echo "$key ${sweeper[${family[$name]}|$key]}" >> "$work/$name.left"
+      continue
+    fi
+    seq $((first + stride - 1)) "$stride" "$last"
+    echo "$last"
+  done < "$work/$name.stretches"; echo "${last_of[$name]}")
+  chosen[$name]="$(sort -n -u <<< "$numbers" | tr '\n' ' ')$(((last_of[$name] + 1) / 2))+"
+  left[$name]=$( [ -e "$work/$name.left" ] && sort -u "$work/$name.left" | awk '{ print $1 " to " $2 }' | paste -sd, - | sed 's/,/, /g')
+done
+
+runs=0
+for name in "${chosen_cases[@]}"; do
+  for n in ${chosen[$name]}; do
     while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n; done
     stop_at_a_failure
-    run_and_check "$name" "$from" "$program" "$arguments" "$n" &
+    run_and_check "$name" "${from_of[$name]}" "${program_of[$name]}" "${arguments_of[$name]}" "$n" &
     runs=$((runs + 1))
   done
-  wait
-  stop_at_a_failure
-  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn (one in $stride and the last), all from $(((last + 1) / 2)) on"
 done
-echo "ok ($runs runs with a failure)"
+wait
+stop_at_a_failure
+for name in "${chosen_cases[@]}"; do
+  echo "$name: ${last_of[$name]} allocations, $(($(wc -w <<< "${chosen[$name]}") - 1)) failed in turn," \
+    "all from $(((last_of[$name] + 1) / 2)) on${left[$name]:+; steps left to cheaper runs: ${left[$name]}}"
+done
+echo "ok ($runs runs with a failure, one in $stride of each stretch swept and its last)"
