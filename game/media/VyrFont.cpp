@@ -73,10 +73,6 @@ void VyrFont::AddIndex(int32_t variant, MediaSurface* pattern, const MediaRect& 
   VYR_TRACE(variant, pattern);
   // Variant 0 may be the bitmap itself, which is not the font's to replace.
   if (variant < 1 || variant >= FontVariantCount || graphics == nullptr) return;
-  // A step of its own: a variant handed out before it is whole shows only
-  // when the making's last allocation fails, which a sweep fails in each
-  // step.
-  const utilAllocationStep step("font-variant");
   graphics->DeleteTile(&variants[variant]);
   // The font has the variant only once drawn: the terminal error of memory
   // that ran out on the way drew its version text with a variant that had
@@ -180,6 +176,10 @@ void InitFontCol(int32_t variant, BitmapDefinition* bitmap) {
   RestoreBitmap(bitmap, bitmap->slotCount);
   MediaSurface* surface = SlotSurface(bitmap, 0);
   if (surface == nullptr) return;
+  // A variant remade on the font in use, which the terminal error draws
+  // with: one handed out before it is whole shows only when the making's
+  // last allocation fails, which a sweep fails in each step.
+  const utilAllocationStep step("font-variant");
   Media.GameFont->AddIndex(variant, surface,
                            MediaRect{0, 0, bitmap->widths[0], bitmap->heights[0]});
 }
@@ -203,6 +203,7 @@ void InitCharacterColour(PartyRecord& party, int32_t member) {
     // Beside the face the portrait holds a colour sample and a swatch strip.
     const int32_t w = portrait->tile->cellWidth;
     if (Media.GameFont != nullptr) {
+      const utilAllocationStep step("font-variant");
       Media.GameFont->AddIndex(memberVariantBase + member, picture,
                                MediaRect{w + 10, 0, w + 22, 12});
     }

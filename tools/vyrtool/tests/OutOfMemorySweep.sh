@@ -8,9 +8,9 @@
 # its hall of fame into the module. Each run is made once without a
 # failure, which tells how many allocations it makes and where its steps
 # begin and end (utilAllocationStep: the installation's bundles, a compile,
-# a module or saved game loaded, the fonts and pictures made for it, each
-# colour variant of a font, a save, a module written, the hall of fame's
-# store), then with the N-th failing
+# a module or saved game loaded, the fonts and pictures made for it, a
+# colour variant remade on the game's font, a save, a module written, the
+# hall of fame's store), then with the N-th failing
 # for chosen N, and once with every allocation failing from the middle one
 # on. Each must end as the run without the failure does, or as out of
 # memory with exit 1 (vyrtool's line naming a file, the game's terminal
@@ -20,17 +20,18 @@
 # goes, may be cut short).
 #
 # STRIDE 1 (make oom-sweep) fails every allocation of every run in turn:
-# some 25,000 runs, hours. A larger STRIDE (make test's 24) fails, in each
-# stretch of a run (a step, or what lies before, between or after steps),
-# every STRIDE-th allocation and its last, so that every step fails
-# somewhere and a making that hands out what it makes before its last
-# allocation fails there; and it sweeps a step only in the run with the
-# fewest allocations that reaches it. The runs of the game share their
-# steps (they load the same installation, then a module...), those of
-# vyrtool only within one command (compile makes the media's pictures as it
-# loads; sim does not). A step is known by the steps it lies in: the module
-# loaded again by the hall of fame's store is not the one loaded at the
-# start. Between steps, each run is swept whole.
+# some 25,000 runs, hours. A larger STRIDE (make test's 24) fails every
+# STRIDE-th of each step's own allocations (those of the steps made inside
+# it apart) and of each stretch before, between and after steps, and the
+# last of each, so that every step fails somewhere and a making that hands
+# out what it makes before its last allocation fails there; and it sweeps
+# a step only in the run with the fewest allocations that reaches it. The
+# runs of the game share their steps (they load the same installation,
+# then a module...), those of vyrtool only within one command (compile
+# makes the media's pictures as it loads; sim does not). A step is known
+# by the steps it lies in: the module loaded again by the hall of fame's
+# store is not the one loaded at the start. Between steps, each run is
+# swept whole.
 #
 # Another run is one more line of cases below (and its input and seed in
 # script_of and played_with): the steps it shares with a cheaper run of its
@@ -289,28 +290,51 @@ stop_at_a_failure() {
 }
 
 # The stretches of a run from the steps its run without the failure told:
-# "FIRST LAST KEY" for its allocations FIRST to LAST, KEY the steps they lie
-# in joined by "/", "start" before the first step and "-" between steps.
+# "FIRST LAST KEY PIECE" for its allocations FIRST to LAST, KEY the steps
+# they lie in joined by "/" ("start" before the first step, "-" between
+# steps), PIECE the number of the step's making they belong to (or of the
+# stretch between steps): a making's stretches are those its own
+# allocations take, around the steps made inside it.
 stretches() {
   local told="$1" last="$2"
   sed -n 's/^VYR_FAIL_ALLOCATION: step \([^ ]*\) \(from\|to\) \([0-9]*\)$/\2 \1 \3/p' "$told" |
     awk -v last="$last" '
-      function key() { return depth > 0 ? path : (stepped ? "-" : "start") }
-      function reach(to) { if (to > at) print at + 1, to, key(); if (to > at) at = to }
+      function key() { return depth > 0 ? path : (pieces ? "-" : "start") }
+      function reach(to) {
+        if (to > at) print at + 1, to, key(), (depth > 0 ? piece[depth] : gap)
+        if (to > at) at = to
+      }
+      BEGIN { gap = 0 }
       {
         reach($3)
         if ($1 == "from") {
           open[++depth] = $2
+          piece[depth] = ++pieces
         } else if (depth == 0 || open[depth] != $2) {
           print "step " $2 " ends where it is not open"; exit 1
         } else {
           depth--
         }
-        stepped = 1
+        if (depth == 0) gap = ++pieces
         path = open[1]
         for (i = 2; i <= depth; ++i) path = path "/" open[i]
       }
       END { if (depth > 0) { print "step " open[depth] " does not end"; exit 1 } reach(last) }'
+}
+
+# The allocations to fail of the stretches given, but for those of the keys
+# in the file skipped: of each piece's own allocations every STRIDE-th and
+# the last.
+chosen_in() {
+  local skipped="$1" stretches="$2"
+  awk -v stride="$stride" '
+    FILENAME == ARGV[1] { skip[$0]; next }
+    $3 in skip { next }
+    {
+      for (n = $1; n <= $2; ++n) if (++own[$4] % stride == 0) print n
+      lastOf[$4] = $2
+    }
+    END { for (p in lastOf) print lastOf[p] }' "$skipped" "$stretches"
 }
 
 # The runs whose steps are shared: the game's, or vyrtool's of one command.
@@ -347,10 +371,11 @@ for name in "${chosen_cases[@]}"; do
 done
 
 # Which run sweeps each step: of the runs of a family that reach it, the
-# one with the fewest allocations (the first listed of equals).
+# one with the fewest allocations (the first listed of equals). STRIDE 1
+# sweeps every step in every run.
 declare -A sweeper sweeper_last
 for name in "${chosen_cases[@]}"; do
-  while read -r first last key; do
+  while read -r first last key piece; do
     [ "$key" != - ] || continue
     step="${family[$name]}|$key"
     if [ -z "${sweeper[$step]:-}" ] || [ "${last_of[$name]}" -lt "${sweeper_last[$step]}" ]; then
@@ -359,21 +384,20 @@ for name in "${chosen_cases[@]}"; do
   done < "$work/$name.stretches"
 done
 
-# The allocations made to fail in a run: in each stretch it sweeps, every
-# STRIDE-th from the stretch's start and its last; the run's last; and all
-# from the middle on.
+# The allocations made to fail in a run: those of the stretches it sweeps;
+# the run's last; and all from the middle on.
 declare -A chosen left
 for name in "${chosen_cases[@]}"; do
-  numbers=$(while read -r first last key; do
-    if [ "$stride" != 1 ] && [ "$key" != - ] && [ "${sweeper[${family[$name]}|$key]}" != "$name" ]; then
-      echo "$key ${sweeper[${family[$name]}|$key]}" >> "$work/$name.left"
-      continue
-    fi
-    seq $((first + stride - 1)) "$stride" "$last"
-    echo "$last"
-  done < "$work/$name.stretches"; echo "${last_of[$name]}")
-  chosen[$name]="$(sort -n -u <<< "$numbers" | tr '\n' ' ')$(((last_of[$name] + 1) / 2))+"
-  left[$name]=$( [ -e "$work/$name.left" ] && sort -u "$work/$name.left" | awk '{ print $1 " to " $2 }' | paste -sd, - | sed 's/,/, /g')
+  : > "$work/$name.skipped"
+  if [ "$stride" != 1 ]; then
+    while read -r first last key piece; do
+      [ "$key" = - ] || [ "${sweeper[${family[$name]}|$key]}" = "$name" ] || echo "$key"
+    done < "$work/$name.stretches" | sort -u > "$work/$name.skipped"
+  fi
+  chosen[$name]="$( (chosen_in "$work/$name.skipped" "$work/$name.stretches"; echo "${last_of[$name]}") |
+    sort -n -u | tr '\n' ' ')$(((last_of[$name] + 1) / 2))+"
+  left[$name]=$(while read -r key; do echo "$key to ${sweeper[${family[$name]}|$key]}"; done < "$work/$name.skipped" |
+    paste -sd, - | sed 's/,/, /g')
 done
 
 runs=0
@@ -391,4 +415,4 @@ for name in "${chosen_cases[@]}"; do
   echo "$name: ${last_of[$name]} allocations, $(($(wc -w <<< "${chosen[$name]}") - 1)) failed in turn," \
     "all from $(((last_of[$name] + 1) / 2)) on${left[$name]:+; steps left to cheaper runs: ${left[$name]}}"
 done
-echo "ok ($runs runs with a failure, one in $stride of each stretch swept and its last)"
+echo "ok ($runs runs with a failure: of each making swept, one in $stride of its own allocations and its last)"
