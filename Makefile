@@ -45,11 +45,14 @@ build: deps
 
 # One test more than JOBS at a time: the tests' programs wait now and then
 # (a sound device closing, a file synced, the editor's X server), and the
-# extra one takes the processor meanwhile.
+# extra one takes the processor meanwhile. VYR_TEST_JOBS tells a test that
+# runs programs side by side (the out-of-memory sweep) how many processors
+# there are.
 test: deps
 	$(CONFIGURE_ASAN)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $$(($(JOBS) + 1))
+	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 VYR_TEST_JOBS=$(JOBS) \
+	  ctest --output-on-failure -j $$(($(JOBS) + 1))
 
 # A benchmark that reports an error (SkipWithError) fails the target too.
 bench: deps
@@ -103,7 +106,7 @@ soak: deps
 # Memory that runs out: every allocation of the out-of-memory test's six
 # runs made to fail in turn, one run each, JOBS at a time, in the sanitizer
 # build (some 25,000 runs: hours). The test in make test fails every 24th of
-# each run's.
+# each step, in the cheapest run that reaches it.
 oom-sweep: deps
 	$(CONFIGURE_ASAN)
 	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool vyr_installation

@@ -28,6 +28,17 @@ void TellCount() {
   Tell("VYR_FAIL_ALLOCATION: ", allocationsCounted, " allocations, none failed");
 }
 
+// A step's start or end, while nothing has failed.
+void TellStep(const char* name, const char* edge) {
+  if (!utilAllocationFailureDetail::armed || failureTold) return;
+  utilFixedLine<128>()
+      .Text("VYR_FAIL_ALLOCATION: step ")
+      .Text(name)
+      .Text(edge)
+      .Number(allocationsCounted)
+      .Write();
+}
+
 // Reads N or N+ with N from 1; false for anything else.
 bool ParseSetting(const char* text, uint64_t* number, bool* onward) {
   uint64_t value = 0;
@@ -82,3 +93,7 @@ bool utilArmAllocationFailure(std::string* error) {
 }
 
 uint64_t utilAllocationsCounted() { return allocationsCounted; }
+
+utilAllocationStep::utilAllocationStep(const char* name) : name_(name) { TellStep(name_, " from "); }
+
+utilAllocationStep::~utilAllocationStep() { TellStep(name_, " to "); }

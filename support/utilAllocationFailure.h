@@ -12,6 +12,11 @@
 // a run that ends normally without one tells how many it made,
 // "VYR_FAIL_ALLOCATION: K allocations, none failed", so that a sweep knows
 // how far to go.
+//
+// A sweep also needs to know which allocations belong to which step of a
+// run (a bundle loaded, a module compiled, a game saved), so that a step
+// that several of its runs reach is swept in one of them: see
+// utilAllocationStep below.
 #pragma once
 
 #include <cstdint>
@@ -35,3 +40,19 @@ inline bool utilAllocationFails() {
 bool utilArmAllocationFailure(std::string* error);
 // How many allocations the hook counted since it was armed.
 uint64_t utilAllocationsCounted();
+
+// A step of a run, from its making to its end: while the hook is armed and
+// no allocation has failed, it tells "VYR_FAIL_ALLOCATION: step NAME from K"
+// as it starts and "VYR_FAIL_ALLOCATION: step NAME to K" as it ends, K the
+// allocations counted by then, so the step's own are K+1 onward. Steps
+// nest; a step may run more than once in a run. NAME is one word.
+class utilAllocationStep {
+ public:
+  explicit utilAllocationStep(const char* name);
+  ~utilAllocationStep();
+  utilAllocationStep(const utilAllocationStep&) = delete;
+  utilAllocationStep& operator=(const utilAllocationStep&) = delete;
+
+ private:
+  const char* name_;
+};

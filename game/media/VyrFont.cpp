@@ -9,6 +9,7 @@
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "module/VyrModule.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilMemory.h"
 
 VYR_TRACE_MODULE("VyrFont")
@@ -160,6 +161,10 @@ void InitFontCol(int32_t variant, BitmapDefinition* bitmap) {
   RestoreBitmap(bitmap, bitmap->slotCount);
   MediaSurface* surface = SlotSurface(bitmap, 0);
   if (surface == nullptr) return;
+  // A variant remade on the font in use, which the terminal error draws
+  // with: one handed out before it is whole shows only when the making's
+  // last allocation fails, which a sweep fails in each step.
+  const utilAllocationStep step("font-variant");
   Media.GameFont->AddIndex(variant, surface,
                            MediaRect{0, 0, bitmap->widths[0], bitmap->heights[0]});
 }
@@ -183,6 +188,7 @@ void InitCharacterColour(PartyRecord& party, int32_t member) {
     // Beside the face the portrait holds a colour sample and a swatch strip.
     const int32_t w = portrait->tile->cellWidth;
     if (Media.GameFont != nullptr) {
+      const utilAllocationStep step("font-variant");
       Media.GameFont->AddIndex(memberVariantBase + member, picture,
                                MediaRect{w + 10, 0, w + 22, 12});
     }

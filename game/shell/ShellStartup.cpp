@@ -26,6 +26,7 @@
 #include "module/GameGlobals.h"
 #include "platform/PlatformSystem.h"
 #include "platform/PlatformWindow.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilB.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
@@ -70,6 +71,7 @@ InstallationFileAtWork::InstallationFileAtWork(const char* folder, int index)
 
 bool LoadInstallationStep(int index) {
   VYR_TRACE(index);
+  const utilAllocationStep step("installation");
   const InstallationFileAtWork loading("", index);
   const int result = InitSteps[index].run(*GameData, "");
   InstallationDataFailed(result);
@@ -114,6 +116,7 @@ bool InitInit() {
 bool InitPrimary() {
   VYR_TRACE();
   if (!LoadInstallationStep(0)) return false;
+  const utilAllocationStep step("boot-fonts");
   Media.BootFont = InstallationFont(TileFontTiny, 1, false);
   Media.SafeFont = InstallationFont(TileFontDefault, 2, true);
   for (InterfaceDefinition* element : GameData->introElements) {

@@ -5,6 +5,7 @@
 #include "module/VyrModuleCompileLog.h"
 #include "module/save/VyrModuleFile.h"
 #include "module/parse/VyrModuleParse.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilB.h"
 #include "support/utilText.h"
 
@@ -75,6 +76,7 @@ bool IsFileVersionSupported(const char* identifier) {
 
 int VyrModule::LoadModule(const char* path, TextCells cells) {
   VYR_TRACE(path, static_cast<int>(cells));
+  const utilAllocationStep step(IsFileText(path) ? "compile" : "module");
   FreeDungeonData();
   compileCriticals = 0;
   moduleFileKnown = false;
@@ -93,6 +95,7 @@ int VyrModule::LoadModule(const char* path, TextCells cells) {
 
 int VyrModule::LoadSavedGame(const char* path) {
   VYR_TRACE(path);
+  const utilAllocationStep step("saved-game");
   FreeDungeonData();
   compileCriticals = 0;
   converter->OpenErrorLog(nullptr, false);

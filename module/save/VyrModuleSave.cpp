@@ -1,5 +1,6 @@
 #include "module/VyrModule.h"
 #include "module/save/VyrModuleFile.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilB.h"
 #include "support/utilSafeFile.h"
 
@@ -28,6 +29,7 @@ int SaveBundle(const utilB& bundle, const char* path, int& error, uint64_t* dige
 
 int VyrModule::SaveModuleFile(const char* path) {
   VYR_TRACE(path);
+  const utilAllocationStep step("module-write");
   saveError = 0;
   utilMemBlock header(ModuleHeaderCapacity);
   utilMemBlock partyBlock(ModulePartyCapacity);
@@ -63,6 +65,7 @@ int VyrModule::SaveModuleFile(const char* path) {
 
 int VyrModule::SaveGameFile(const char* path) {
   VYR_TRACE(path);
+  const utilAllocationStep step("save");
   saveError = 0;
   utilMemBlock header;
   utilMemBlock partyBlock;

@@ -83,4 +83,36 @@ TEST_F(utilAllocationFailureTest, AFailedBlockIsToldToTheHandlerOnce) {
   EXPECT_EQ(utilMemoryCountBlocks(0), blocks);
 }
 
+TEST_F(utilAllocationFailureTest, StepsTellTheirAllocationsUntilOneFails) {
+  std::string error;
+  ASSERT_TRUE(Arm("5", &error));
+  testing::internal::CaptureStderr();
+  Failures(1);
+  {
+    const utilAllocationStep outer("load");
+    Failures(2);
+    {
+      const utilAllocationStep inner("fonts");
+      Failures(1);
+    }
+  }
+  // The fifth fails: what follows is the failed run's end, not its steps.
+  const utilAllocationStep after("save");
+  EXPECT_EQ(Failures(2), "x.");
+  { const utilAllocationStep late("store"); }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "VYR_FAIL_ALLOCATION: step load from 1\n"
+            "VYR_FAIL_ALLOCATION: step fonts from 3\n"
+            "VYR_FAIL_ALLOCATION: step fonts to 4\n"
+            "VYR_FAIL_ALLOCATION: step load to 4\n"
+            "VYR_FAIL_ALLOCATION: step save from 4\n"
+            "VYR_FAIL_ALLOCATION: allocation 5 failed\n");
+  // Unarmed, a step says nothing.
+  unsetenv(utilAllocationFailureVariable);
+  ASSERT_TRUE(utilArmAllocationFailure(&error));
+  testing::internal::CaptureStderr();
+  { const utilAllocationStep quiet("load"); }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "data/VyrDataInit.h"
 #include "module/VyrModule.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilB.h"
 #include "support/utilFile.h"
 #include "support/utilFixedLine.h"
@@ -581,6 +582,7 @@ bool VyrToolLoadInstallation(const VyrToolCommand& command, VyrData& data, const
   VYR_TRACE(command.name, folder, dataOption);
   if (!VyrToolHasInstallation(command, folder, dataOption)) return false;
   for (int step = 0; step < InitStepCount; ++step) {
+    const utilAllocationStep swept("installation");
     const InstallationFileAtWork loading(folder.c_str(), step);
     const int result = InitSteps[step].run(data, folder.c_str());
     // A terminal error of the media fails the step whatever its result.

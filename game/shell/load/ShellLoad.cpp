@@ -32,6 +32,7 @@
 #include "game/world/WorldTick.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilB.h"
 #include "support/utilMemory.h"
 #include "support/utilText.h"
@@ -253,7 +254,10 @@ bool InitSecondary() {
   PlaybackInit();
   // A compiled module it could not write, it tells itself.
   LoadDungeonFile();
-  PrepareModuleView();
+  {
+    const utilAllocationStep step("view");
+    PrepareModuleView();
+  }
   Shell.SecondaryInitDone = true;
 
   BootStep("INITIALISING DUNGEON...");
@@ -291,6 +295,7 @@ int LD(const char* path, bool savedGame) {
   // own is told as the work it serves.
   if (result != LoadedOk) LoadFailed(result, atWork.Told());
 
+  const utilAllocationStep step("fonts-pictures");
   PrepareGameFont();
   PrepareMarchingOrder();
   PrepareMembers(!Shell.ResultsText.empty());

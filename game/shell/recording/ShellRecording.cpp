@@ -23,6 +23,7 @@
 #include "game/world/party/WorldMirrorSeating.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
 #include "support/utilMaths.h"
@@ -191,6 +192,9 @@ void RecordStart() {
       strlen(path) > RecordingPathMaxLength || MirrorSeatingCandidate() != nullptr) {
     return;
   }
+  // A step of its own: its save and load-back keep what to do when they
+  // fail apart from the game's other saves and loads.
+  const utilAllocationStep step("recording");
   std::string name;
   // Until the recording has started, its file and the temporary saved game
   // are the start's own: a start that fails, by a terminal error too,

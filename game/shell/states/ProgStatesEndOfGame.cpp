@@ -21,6 +21,7 @@
 #include "game/media/view/VyrMediaView.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "support/utilAllocationFailure.h"
 #include "support/utilFile.h"
 #include "support/utilMemory.h"
 #include "support/utilSafeFile.h"
@@ -81,6 +82,7 @@ bool HallOfFameEmpty() {
 
 std::string StoreHallOfFame() {
   VYR_TRACE(Shell.DungeonFilePath);
+  const utilAllocationStep step("hall-of-fame");
   if (GameModule == nullptr || Shell.DungeonFilePath == nullptr) return textNoModuleFile;
   // A test game's dungeon file is the author's text: it is never written
   // over, and the store is left out.

@@ -5,25 +5,42 @@
 # vyrtool sim over a saved game with --save (a saved game's load and a
 # save), the game headless compiling the sample text, resuming a saved game
 # to save it again, playing a compiled dungeon to a win, which stores its
-# hall of fame into the module, and starting a recording (Ctrl+R), whose
-# sweep starts where the key is pressed. Each run is made once without a
-# failure, which tells how many allocations it makes, then with the N-th
-# failing for every STRIDE-th N and the last (every N for a stride of 1),
-# and once with every allocation failing from the middle one on.
-# Each must end as the run without the failure does, or as out of memory
-# with exit 1 (vyrtool's line naming a file, the game's terminal error 3),
+# hall of fame into the module, and starting a recording (Ctrl+R). Each run
+# is made once without a failure, which tells how many allocations it makes
+# and where its steps begin and end (utilAllocationStep: the installation's
+# bundles, a compile, a module or saved game loaded, the fonts and pictures
+# made for it, a colour variant remade on the game's font, a save, a module
+# written, the hall of fame's store), then with the N-th failing for chosen
+# N, and once with every allocation failing from the middle one on. Each
+# must end as the run without the failure does, or as out of memory with
+# exit 1 (vyrtool's line naming a file, the game's terminal error 3),
 # without a sanitizer report or a temporary file; vyrtool changing no file
 # but its compile log, the game none but those the run without the failure
 # writes (its compile log, written as the compile goes, may be cut short,
 # and so may a recording that has started, past its head).
 #
-# The smallest steps of a run's load (the sounds bundle of the
-# installation, the game's save of a resumed game) take some 35
-# allocations, so make test's stride of 24 fails inside every step: the
-# installation's bundles, the module, the saved game, the fonts and
-# pictures, the save and the hall of fame's store. That is some 1,100 runs,
-# 450 s of processor time: within 4 minutes on two cores with JOBS=2. make
-# oom-sweep's stride of 1 makes some 25,000 runs, hours.
+# STRIDE 1 (make oom-sweep) fails every allocation of every run in turn:
+# some 25,000 runs, hours. A larger STRIDE (make test's 24) fails every
+# STRIDE-th of each step's own allocations (those of the steps made inside
+# it apart) and of each stretch before, between and after steps, and the
+# last of each, so that every step fails somewhere and a making that hands
+# out what it makes before its last allocation fails there; and it sweeps
+# a step only in the run with the fewest allocations that reaches it. The
+# runs of the game share their steps (they load the same installation,
+# then a module...), those of vyrtool only within one command (compile
+# makes the media's pictures as it loads; sim does not). A step is known
+# by the steps it lies in: the module loaded again by the hall of fame's
+# store is not the one loaded at the start. Between steps, each run is
+# swept whole.
+#
+# Another run is one more line of cases below (and its input and seed in
+# script_of and played_with): the steps it shares with a cheaper run of its
+# program are left to that run, and a new step of the programs is one more
+# utilAllocationStep where it begins.
+#
+# JOBS runs at a time; "auto" (the test's setting) is twice the processors
+# make test runs on (VYR_TEST_JOBS, else 1), as a run waits part of its
+# time (its files synced, the sound thread's end).
 #
 # A STRIDE of lastK fails only each of the last K allocations (and memory
 # that stays out from the middle on): the end of a run, where its files are
@@ -39,13 +56,16 @@ installed=$(realpath "$3")
 content=$(realpath "$4")
 stride="$5"
 jobs="${6:-1}"
+[ "$jobs" != auto ] || jobs=$((2 * ${VYR_TEST_JOBS:-1}))
 shift $(($# < 6 ? $# : 6))
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
 sources="$(dirname "$0")/../../.."
 [[ "$stride" =~ ^(last)?[1-9][0-9]*$ ]] || fail "the stride must be a whole number from 1, or lastK: $stride"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || fail "the jobs must be a whole number from 1 or auto: $jobs"
 
 notice="^VYR_FAIL_ALLOCATION: allocation [0-9]* failed$"
 counted="^VYR_FAIL_ALLOCATION: [0-9]* allocations, none failed$"
+stepped="^VYR_FAIL_ALLOCATION: step [^ ]* \(from\|to\) [0-9]*$"
 # A setting no run reaches, which makes the run tell its count.
 never=999999999999
 
@@ -119,23 +139,7 @@ script_of() {
     game-save) echo "$resume_and_save" ;;
     game-win) cat "$sources/game/shell/tests/data/win-store-hall.input" ;;
     game-record) printf 'state 12\nkey 13\nstate 50\nwait 5\nkey 17\nkey 82\nkeyup 17\nwait 5\nkey 38\nwait 20\nexit\n' ;;
-    # The same up to the Ctrl key, where it exits.
-    game-record-before) printf 'state 12\nkey 13\nstate 50\nwait 5\nexit\n' ;;
   esac
-}
-# Sets start: the allocations before a case's own work, which other cases
-# sweep, so that its sweep starts after them (0: at the first). The
-# recording's start: those of the run that exits where Ctrl+R is pressed,
-# less a margin for the few that run's shutdown makes.
-sweep_start() {
-  start=0
-  [ "$1" = game-record ] || return 0
-  run game-record-before saved game Modules/Sample.VYR 0
-  local before
-  before=$(sed -n 's/^VYR_FAIL_ALLOCATION: \([0-9]*\) allocations, none failed$/\1/p' \
-    "$work/runs/game-record-before-0/run.err")
-  [ -n "$before" ] || fail "game-record: the run up to Ctrl+R tells no count"
-  start=$((before > 100 ? before - 100 : 0))
 }
 played_with() {
   case "$1" in
@@ -144,18 +148,49 @@ played_with() {
   esac
 }
 
-# The files of a folder as "path hash", the compile logs without their
-# times; the run's own files (its input, output and errors) left out.
+# A folder's files, one line each: "path<TAB>size time inode", sorted; the
+# run's own files (its input, output and errors) left out.
+listing() {
+  (cd "$1" && find . -type f ! -name input.txt ! -name 'run.*' -printf '%P\t%s %T@ %i\n' | LC_ALL=C sort)
+}
+
+# The files of a folder as "path hash", sorted, the compile logs without
+# their times. With FROM, the starting folder whose listing and state are
+# kept in $work: a file with FROM's size, time and inode (its Data, linked,
+# untouched) takes FROM's hash unread.
 state() {
-  (cd "$1" && {
-    find . -type f ! -name input.txt ! -name 'run.*' ! -name '*.log' -printf '%P\0' | xargs -0 -r md5sum |
-      awk '{ print substr($0, 35), $1 }'
+  local dir="$1" from="${2:-}"
+  listing "$dir" > "$dir.listing"
+  local kept=/dev/null hashes=/dev/null
+  [ -z "$from" ] || { kept="$work/$from.listing"; hashes="$work/$from.state"; }
+  awk -F'\t' -v hashes="$hashes" -v unread="$dir.unread" '
+    BEGIN { while ((getline line < hashes) > 0) { split(line, f, " "); hash[f[1]] = f[2] } }
+    FILENAME == ARGV[1] { same[$0]; next }
+    $0 in same { print $1, hash[$1]; next }
+    { print $1 > unread }' "$kept" "$dir.listing" > "$dir.same"
+  (cd "$dir" && {
+    cat "$dir.same"
+    [ -s "$dir.unread" ] || exit 0
+    grep -v '\.log$' "$dir.unread" | tr '\n' '\0' | xargs -0 -r md5sum | awk '{ print substr($0, 35), $1 }'
     local log hash
-    for log in $(find . -type f -name '*.log' -printf '%P\n'); do
+    for log in $(grep '\.log$' "$dir.unread"); do
       hash=$(grep -v '^Starts: \|^Ends: ' "$log" | md5sum)
       echo "$log ${hash%% *}"
     done
-  } | sort)
+  } | LC_ALL=C sort)
+  rm -f "$dir.same" "$dir.unread"
+}
+
+# A fresh copy of a starting folder in dir: its Data linked (the programs
+# only read it, and a change shows in its size, time or inode), the rest
+# copied, as the programs write there in place (the compile log).
+copy_of() {
+  local from="$1" dir="$2"
+  mkdir "$dir"
+  local entry
+  for entry in "$work/$from"/*; do
+    if [ "$(basename "$entry")" = Data ]; then cp -al "$entry" "$dir/"; else cp -r "$entry" "$dir/"; fi
+  done
 }
 
 # Runs a case in a fresh copy of its folder, into $work/runs/NAME-N; N 0
@@ -164,7 +199,7 @@ run() {
   local name="$1" from="$2" program="$3" arguments="$4" n="$5"
   local dir="$work/runs/$name-$n"
   rm -rf "$dir"
-  cp -r "$work/$from" "$dir"
+  copy_of "$from" "$dir"
   local hook=(VYR_FAIL_ALLOCATION="$n")
   [ "$n" != 0 ] || hook=(VYR_FAIL_ALLOCATION="$never")
   # shellcheck disable=SC2086
@@ -230,9 +265,9 @@ check() {
   local rc
   rc=$(< "$work/runs/$name-$n.rc")
   [[ "$(< "$dir/run.err")" != *Sanitizer* && "$(< "$dir/run.err")" != *"runtime error"* ]] ||
-    fail "$name N=$n: $(head -20 "$dir/run.err")"
-  grep -v "$notice\|$counted" "$dir/run.err" > "$told"
-  state "$dir" > "$dir.files"
+    fail "$name N=$n: $(grep -v "$stepped" "$dir/run.err" | head -20)"
+  grep -v "$notice\|$counted\|$stepped" "$dir/run.err" > "$told"
+  state "$dir" "$from" > "$dir.files"
   if [ "$rc" = "$(< "$work/runs/$name-0.rc")" ] && [ "$(< "$dir/run.out")" = "$(< "$base/run.out")" ] &&
     [ "$(< "$told")" = "$(< "$work/runs/$name-0.told")" ] && [ "$(< "$dir.files")" = "$(< "$work/$name.state")" ]; then
     return
@@ -281,39 +316,136 @@ stop_at_a_failure() {
   exit 1
 }
 
+# The stretches of a run from the steps its run without the failure told:
+# "FIRST LAST KEY PIECE" for its allocations FIRST to LAST, KEY the steps
+# they lie in joined by "/" ("start" before the first step, "-" between
+# steps), PIECE the number of the step's making they belong to (or of the
+# stretch between steps): a making's stretches are those its own
+# allocations take, around the steps made inside it.
+stretches() {
+  local told="$1" last="$2"
+  sed -n 's/^VYR_FAIL_ALLOCATION: step \([^ ]*\) \(from\|to\) \([0-9]*\)$/\2 \1 \3/p' "$told" |
+    awk -v last="$last" '
+      function key() { return depth > 0 ? path : (pieces ? "-" : "start") }
+      function reach(to) {
+        if (to > at) print at + 1, to, key(), (depth > 0 ? piece[depth] : gap)
+        if (to > at) at = to
+      }
+      BEGIN { gap = 0 }
+      {
+        reach($3)
+        if ($1 == "from") {
+          open[++depth] = $2
+          piece[depth] = ++pieces
+        } else if (depth == 0 || open[depth] != $2) {
+          print "step " $2 " ends where it is not open"; exit 1
+        } else {
+          depth--
+        }
+        if (depth == 0) gap = ++pieces
+        path = open[1]
+        for (i = 2; i <= depth; ++i) path = path "/" open[i]
+      }
+      END { if (depth > 0) { print "step " open[depth] " does not end"; exit 1 } reach(last) }'
+}
+
+# The allocations to fail of the stretches given, but for those of the keys
+# in the file skipped: of each piece's own allocations every STRIDE-th and
+# the last.
+chosen_in() {
+  local skipped="$1" stretches="$2"
+  awk -v stride="$stride" '
+    FILENAME == ARGV[1] { skip[$0]; next }
+    $3 in skip { next }
+    {
+      for (n = $1; n <= $2; ++n) if (++own[$4] % stride == 0) print n
+      lastOf[$4] = $2
+    }
+    END { for (p in lastOf) print lastOf[p] }' "$skipped" "$stretches"
+}
+
+# The runs whose steps are shared: the game's, or vyrtool's of one command.
+family_of() {
+  local program="$1" arguments="$2"
+  if [ "$program" = game ]; then echo game; else echo "tool-${arguments%% *}"; fi
+}
+
 for from in base saved won; do state "$work/$from" > "$work/$from.state"; done
 mkdir -p "$work/runs"
-runs=0
+
+# The chosen cases, each run once without a failure.
+declare -A from_of program_of arguments_of last_of family
+chosen_cases=()
 for entry in "${cases[@]}" "${named_only[@]}"; do
   IFS='|' read -r name from program arguments <<< "$entry"
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
   if [ $# -eq 0 ] && printf '%s\n' "${named_only[@]}" | grep -qxF "$entry"; then continue; fi
-  run "$name" "$from" "$program" "$arguments" 0
-  [ "$(cat "$work/runs/$name-0.rc")" = 0 ] || fail "$name: the run without a failure fails: $(head -5 "$work/runs/$name-0/run.err")"
-  last=$(sed -n 's/^VYR_FAIL_ALLOCATION: \([0-9]*\) allocations, none failed$/\1/p' "$work/runs/$name-0/run.err")
+  chosen_cases+=("$name")
+  from_of[$name]=$from program_of[$name]=$program arguments_of[$name]=$arguments
+  family[$name]=$(family_of "$program" "$arguments")
+  while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n; done
+  run "$name" "$from" "$program" "$arguments" 0 &
+done
+wait
+for name in "${chosen_cases[@]}"; do
+  told="$work/runs/$name-0/run.err"
+  [ "$(cat "$work/runs/$name-0.rc")" = 0 ] || fail "$name: the run without a failure fails: $(head -5 "$told")"
+  last=$(sed -n 's/^VYR_FAIL_ALLOCATION: \([0-9]*\) allocations, none failed$/\1/p' "$told")
   [ -n "$last" ] || fail "$name: the run without a failure tells no count"
-  grep -v "$counted" "$work/runs/$name-0/run.err" > "$work/runs/$name-0.told"
-  state "$work/runs/$name-0" > "$work/$name.state"
-  sweep_start "$name"
-  if [[ "$stride" == last* ]]; then
-    chosen=$(seq "$((last - ${stride#last} + 1 > 1 ? last - ${stride#last} + 1 : 1))" "$last")
-  else
-    chosen=$( (seq $((start + stride)) "$stride" "$last"; echo "$last") | uniq)
+  last_of[$name]=$last
+  stretches "$told" "$last" > "$work/$name.stretches" || fail "$name: $(tail -1 "$work/$name.stretches")"
+  grep -v "$counted\|$stepped" "$told" > "$work/runs/$name-0.told"
+  state "$work/runs/$name-0" "${from_of[$name]}" > "$work/$name.state"
+done
+
+# Which run sweeps each step: of the runs of a family that reach it, the
+# one with the fewest allocations (the first listed of equals). STRIDE 1
+# sweeps every step in every run.
+declare -A sweeper sweeper_last
+for name in "${chosen_cases[@]}"; do
+  while read -r first last key piece; do
+    [ "$key" != - ] || continue
+    step="${family[$name]}|$key"
+    if [ -z "${sweeper[$step]:-}" ] || [ "${last_of[$name]}" -lt "${sweeper_last[$step]}" ]; then
+      sweeper[$step]=$name sweeper_last[$step]=${last_of[$name]}
+    fi
+  done < "$work/$name.stretches"
+done
+
+# The allocations made to fail in a run: those of the stretches it sweeps;
+# the run's last; and all from the middle on.
+declare -A chosen left
+for name in "${chosen_cases[@]}"; do
+  : > "$work/$name.skipped"
+  if [ "$stride" != 1 ]; then
+    while read -r first last key piece; do
+      [ "$key" = - ] || [ "${sweeper[${family[$name]}|$key]}" = "$name" ] || echo "$key"
+    done < "$work/$name.stretches" | sort -u > "$work/$name.skipped"
   fi
-  # And memory that stays out from the middle on, as it does for real: what
-  # the failure's own report needs fails too.
-  middle=$((start + (last - start + 1) / 2))
-  chosen="$chosen $middle+"
-  for n in $chosen; do
+  if [[ "$stride" == last* ]]; then
+    first=$((last_of[$name] - ${stride#last} + 1))
+    chosen[$name]="$(seq "$((first > 1 ? first : 1))" "${last_of[$name]}" | tr '\n' ' ')$(((last_of[$name] + 1) / 2))+"
+    continue
+  fi
+  chosen[$name]="$( (chosen_in "$work/$name.skipped" "$work/$name.stretches"; echo "${last_of[$name]}") |
+    sort -n -u | tr '\n' ' ')$(((last_of[$name] + 1) / 2))+"
+  left[$name]=$(while read -r key; do echo "$key to ${sweeper[${family[$name]}|$key]}"; done < "$work/$name.skipped" |
+    paste -sd, - | sed 's/,/, /g')
+done
+
+runs=0
+for name in "${chosen_cases[@]}"; do
+  for n in ${chosen[$name]}; do
     while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n; done
     stop_at_a_failure
-    run_and_check "$name" "$from" "$program" "$arguments" "$n" &
+    run_and_check "$name" "${from_of[$name]}" "${program_of[$name]}" "${arguments_of[$name]}" "$n" &
     runs=$((runs + 1))
   done
-  wait
-  stop_at_a_failure
-  after=""
-  [ "$start" = 0 ] || after=" after $start"
-  echo "$name: $last allocations, $(($(wc -w <<< "$chosen") - 1)) failed in turn ($([[ "$stride" == last* ]] && echo "the ${stride#last} last" || echo "one in $stride$after and the last")), all from $middle on"
 done
-echo "ok ($runs runs with a failure)"
+wait
+stop_at_a_failure
+for name in "${chosen_cases[@]}"; do
+  echo "$name: ${last_of[$name]} allocations, $(($(wc -w <<< "${chosen[$name]}") - 1)) failed in turn," \
+    "all from $(((last_of[$name] + 1) / 2)) on${left[$name]:+; steps left to cheaper runs: ${left[$name]}}"
+done
+echo "ok ($runs runs with a failure: of each making swept, one in $stride of its own allocations and its last)"
