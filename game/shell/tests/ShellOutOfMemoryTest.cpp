@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/media/VyrMediaAudio.h"
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/recording/RecordingFile.h"
@@ -206,6 +207,10 @@ TEST_F(ShellOutOfMemoryTest, TheSearchesTheOracleTheLoadAndTheSaveNameTheirFile)
 // names ("completed after K" when none failed, or the child's errors when
 // it was not told as terminal error 3).
 std::pair<int, std::string> RunToTheEnd(const std::function<void()>& road, uint64_t n) {
+  // A child has one thread of the parent's: the sound thread may hold the
+  // device's lock as the child is made, and the child's shutdown would wait
+  // for it for ever. The roads play no sound.
+  if (Shell.GameAudio != nullptr) Shell.GameAudio->Destroy();
   const auto [exitCode, errors] = RunInChild([&road, n] {
     InstallShellOutOfMemory();
     setenv(utilAllocationFailureVariable, std::to_string(n).c_str(), 1);
