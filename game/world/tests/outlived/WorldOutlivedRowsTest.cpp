@@ -86,6 +86,18 @@ const Row Rows[] = {
      "@2 party 7 7 0 0\n"
      "@3 action ACTION_SWAP_TILE typeA=WEAPON_ARROW typeB=MONSTER_WARDEN x=8 y=7 level=0\n",
      6},
+    // The member's step presses a plate whose first target sends it away;
+    // the second target's blow must not be handed the gone member.
+    {"a trigger's later target after its member left",
+     LEAVE_CALL "hurt_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
+                "ACTION=(ACTION_DAMAGE_BYMONSTER_HEALTH,NULL,NULL)\tSTRENGTH=(100)\n"
+                "party_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(PARTY)\tACTION=(ACTIVATE)\t"
+                "TARGET=(leave_call,hurt_call)\n",
+     "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 6},
+    // The throw's conversion sends the thrower away before the throw's
+    // experience is counted.
+    {"a throw that sends the thrower away", "stone_leaving\tSTONE_LEAVING\t2\t2\t0\tSOUTHEAST\n",
+     "@2 party 7 6 0 0\n@2 mouse stone_leaving\n@3 throw 0\n", 6},
 };
 
 std::string ReadText(const std::string& path) {
