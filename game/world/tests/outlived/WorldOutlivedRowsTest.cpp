@@ -114,6 +114,17 @@ const Row Rows[] = {
                 "later_relay\tWALLITEM_RELAY\t3\t3\t0\tNORTH\tACTION=(ACTIVATE)\t"
                 "TARGET=(hurt_call)\tOPTIONS=(DELAY:2)\n",
      "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 10},
+    // The troll's first dropped stone presses a plate that kills every
+    // monster, the troll too, while its death still walks what it carried.
+    {"a monster's drop that ends the monster",
+     "troll\tMONSTER_TROLL\t3\t1\t0\tNORTHWEST\tHEALTH=(1000)\tCARRYING=(stone_a,stone_b)\n"
+     "stone_a\tMISC_ROCK\t-1\t-1\t-1\tCENTRE\n"
+     "stone_b\tMISC_ROCK\t-1\t-1\t-1\tCENTRE\n"
+     "kill_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
+     "ACTION=(ACTION_KILL_ALL_MONSTERS,NULL,NULL)\tSTRENGTH=(100)\n"
+     "stone_plate\tFLOORITEM_TRIGGER\t3\t1\t0\tOPBY=(MISC_ROCK)\tACTION=(ACTIVATE)\t"
+     "TARGET=(kill_call)\n",
+     "@3 action ACTION_KILL_ALL_MONSTERS\n", 6},
     // The throw's conversion sends the thrower away before the throw's
     // experience is counted.
     {"a throw that sends the thrower away", "stone_leaving\tSTONE_LEAVING\t2\t2\t0\tSOUTHEAST\n",
