@@ -220,7 +220,8 @@ int32_t VyrModule::ConditionGetParam(uint8_t kind, int32_t stored, int32_t value
     default:
       break;
   }
-  if (member == nullptr) return -1;
+  // A member who left play earlier in the operation has no values to read.
+  if (member == nullptr || IsGone(member)) return -1;
   const CharacterRecord& c = *member;
   if (InGroup(code, TriggeringHealth, 3)) return c.*Stats[code - TriggeringHealth] / 10;
   if (InGroup(code, TriggeringAttributes, AttributeCount)) {

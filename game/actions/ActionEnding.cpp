@@ -301,7 +301,13 @@ int32_t ActionKillMonster(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level,
   const int16_t monster = item->number;
   const uint8_t monsterPosition = item->position;
   uint8_t dropped = NoDropYet;
+  // A drop's reactions may end this monster (a plate under it that kills
+  // every monster): its death was dealt with there, and its data block is
+  // retired.
+  const uint16_t generation = module.itemGenerations[monster];
+  const auto ended = [&] { return module.itemGenerations[monster] != generation; };
   for (int16_t& carried : item->Monster()->carried) {
+    if (ended()) return 1;
     const int16_t object = carried;
     if (object == 0) continue;
     // Cleared before the drop, not after: the drop's reactions may reach this
@@ -311,6 +317,7 @@ int32_t ActionKillMonster(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level,
       DropBeside(module, object, monsterPosition, dropped, x, y, level);
     }
   }
+  if (ended()) return 1;
   for (int16_t part : type->bodyParts) {
     ObjectDefinition* partType = TableRecord(GameData->objects, part);
     if (partType == nullptr) continue;

@@ -16,6 +16,7 @@
 #include "game/actions/ActionRustStealSwap.h"
 #include "game/actions/ActionShoot.h"
 #include "module/GameGlobals.h"
+#include "module/VyrModuleRecords.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("ActionSlots")
@@ -25,6 +26,12 @@ namespace {
 // Entries by the shape of their handler's arguments; each passes the
 // arguments its slots name, in the handler's order.
 using Arguments = const ActionArguments&;
+
+// A member who left play earlier in the operation (a trigger's earlier
+// target sent it away) is handed to no handler: an entry that gives its
+// handler the member does nothing for a gone one, as ActionMember gives
+// none, while the actions that act on no member go on.
+bool MemberGone(Arguments a) { return IsGone(a.member); }
 
 template <int32_t (*Handler)()>
 int32_t NoArguments(Arguments) {
@@ -36,18 +43,22 @@ int32_t Power(Arguments a) {
 }
 template <int32_t (*Handler)(CharacterRecord*)>
 int32_t Member(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member);
 }
 template <int32_t (*Handler)(CharacterRecord*, int32_t)>
 int32_t MemberPower(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member, a.power);
 }
 template <int32_t (*Handler)(CharacterRecord*, ObjectDefinition*)>
 int32_t MemberTypeA(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member, a.typeA);
 }
 template <int32_t (*Handler)(CharacterRecord*, ObjectDefinition*, int32_t)>
 int32_t MemberTypeAPower(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member, a.typeA, a.power);
 }
 template <int32_t (*Handler)(ItemRecord*)>
@@ -82,6 +93,7 @@ int32_t CreateAt(Arguments a) {
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t,
                              uint8_t, uint8_t, uint8_t, uint8_t)>
 int32_t CreateFrom(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member, a.source, a.typeA, a.power, a.x, a.y, a.level, a.position, a.facing);
 }
 template <int32_t (*Handler)(ItemRecord*, uint8_t, uint8_t, uint8_t, int32_t)>
@@ -104,20 +116,24 @@ int32_t MoveItem(Arguments a) {
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t,
                              uint8_t, uint8_t)>
 int32_t PickupObject(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member, a.target, a.typeA, a.power, a.x, a.y, a.level);
 }
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t,
                              uint8_t, uint8_t, uint8_t)>
 int32_t PickupObjectInFront(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member, a.target, a.typeA, a.power, a.x, a.y, a.level, a.facing);
 }
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, int32_t, uint8_t, uint8_t, uint8_t)>
 int32_t PickupAny(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member, a.target, a.power, a.x, a.y, a.level);
 }
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, int32_t, uint8_t, uint8_t, uint8_t,
                              uint8_t)>
 int32_t PickupAnyInFront(Arguments a) {
+  if (MemberGone(a)) return 0;
   return Handler(a.member, a.target, a.power, a.x, a.y, a.level, a.facing);
 }
 template <int32_t (*Handler)(ObjectDefinition*, ObjectDefinition*, int32_t, uint8_t, uint8_t,
@@ -129,6 +145,7 @@ int32_t SwapAround(Arguments a) {
 // The entries of a family that differ by the member's slots they reach.
 template <const int32_t (&Range)[2]>
 int32_t RustCharacter(Arguments a) {
+  if (MemberGone(a)) return 0;
   return ActionRustCharacter(a.member, a.power, Range[0], Range[1]);
 }
 template <const int32_t (&Range)[2]>
@@ -137,6 +154,7 @@ int32_t RustParty(Arguments a) {
 }
 template <const int32_t (&Range)[2]>
 int32_t StealCharacter(Arguments a) {
+  if (MemberGone(a)) return 0;
   return ActionStealCharacter(a.member, a.target, a.power, Range[0], Range[1]);
 }
 template <const int32_t (&Range)[2]>
@@ -145,6 +163,7 @@ int32_t StealParty(Arguments a) {
 }
 template <const int32_t (&Range)[2]>
 int32_t SwapCharacter(Arguments a) {
+  if (MemberGone(a)) return 0;
   return ActionSwapCharacterHands(a.member, a.typeA, a.typeB, a.power, Range[0], Range[1]);
 }
 template <const int32_t (&Range)[2]>
@@ -153,18 +172,22 @@ int32_t SwapParty(Arguments a) {
 }
 template <int32_t Ammunition>
 int32_t Shoot(Arguments a) {
+  if (MemberGone(a)) return 0;
   return ActionShootSomething(a.member, a.source, a.target, a.power, Ammunition);
 }
 template <bool WithItems>
 int32_t RemoveCharacter(Arguments a) {
+  if (MemberGone(a)) return 0;
   return ActionRemoveCharacterFromParty(a.member, a.typeA, WithItems);
 }
 
 int32_t DamageByMonster(Arguments a) {
+  if (MemberGone(a)) return 0;
   return ActionDamageMonster(a.action, a.member, a.source, a.target, a.x, a.y, a.level, a.power,
                              a.extra);
 }
 int32_t DamageByParty(Arguments a) {
+  if (MemberGone(a)) return 0;
   return ActionDamageParty(a.action, a.member, a.target, a.power);
 }
 
@@ -182,7 +205,10 @@ constexpr ActionHandler SlotEntries[] = {
     CreateAt<ActionCreateNewOnFloor>, CreateAt<ActionCreateNewOnWall>,
     CreateFrom<ActionCreateNewInAir>,
     [](Arguments a) { return ActionCreateNewInMouse(a.typeA, a.power); },
-    [](Arguments a) { return ActionCreateNewInHand(a.member, a.handSlot, a.typeA, a.power); },
+    [](Arguments a) {
+      if (MemberGone(a)) return 0;
+      return ActionCreateNewInHand(a.member, a.handSlot, a.typeA, a.power);
+    },
     MemberTypeAPower<ActionCreateNewInFlask>, CreateFrom<ActionCreateNewSpell>,
     Power<ActionFreezeLife>,  // 32
     // 33, 34: hazes.
@@ -237,8 +263,12 @@ constexpr ActionHandler SlotEntries[] = {
     PickupAny<ActionPickupAnyTile>, PickupAnyInFront<ActionPickupAnyTileInFront>,
     PickupObject<ActionPutdownObjectTile>, PickupObjectInFront<ActionPutdownObjectTileInFront>,
     PickupAny<ActionPutdownAnyTile>, PickupAnyInFront<ActionPutdownAnyTileInFront>,
-    [](Arguments a) { return ActionInvoke(a.member, a.source, a.power); },  // 119
-    [](Arguments a) {                                                      // 120
+    [](Arguments a) {  // 119
+      if (MemberGone(a)) return 0;
+      return ActionInvoke(a.member, a.source, a.power);
+    },
+    [](Arguments a) {  // 120
+      if (MemberGone(a)) return 0;
       return ActionThrowItem(a.member, a.source, a.target, a.x, a.y, a.level, a.position,
                              a.facing, a.power);
     },
@@ -253,7 +283,10 @@ constexpr ActionHandler SlotEntries[] = {
     WorkObjects<ActionObjectToggle>, WorkObjects<ActionCounterSet>,
     WorkObjects<ActionCounterIncrement>, WorkObjects<ActionCounterDecrement>,
     [](Arguments a) { return ActionChangeLevelWallset(a.typeA, a.level); },  // 138
-    [](Arguments a) { return ActionCombine(a.member, a.typeA, a.typeB, a.power); },  // 139
+    [](Arguments a) {  // 139
+      if (MemberGone(a)) return 0;
+      return ActionCombine(a.member, a.typeA, a.typeB, a.power);
+    },
     MemberTypeAPower<ActionBoostCharacterByObject>, TypeAPower<ActionBoostPartyByObject>,
     // 142-144: the weapon menu.
     MemberTypeA<ActionMenuWeaponOpen>, MemberTypeA<ActionMenuWeaponOpenUntilMovement>,
@@ -298,7 +331,10 @@ constexpr ActionHandler SlotEntries[] = {
     Target<ActionRotateItem180>, Tile<ActionRotateTileNorth>, Tile<ActionRotateTileSouth>,
     Tile<ActionRotateTileEast>, Tile<ActionRotateTileWest>, Tile<ActionRotateTileClockwise>,
     Tile<ActionRotateTileAnticlockwise>, Tile<ActionRotateTile180>,
-    [](Arguments a) { return ActionConsume(a.member, a.target, a.holderSlot, false); },  // 213
+    [](Arguments a) {  // 213
+      if (MemberGone(a)) return 0;
+      return ActionConsume(a.member, a.target, a.holderSlot, false);
+    },
     // 214-219: ending objects, one or all.
     TargetPlacePower<ActionStopFlying>, TargetPlacePower<ActionKillMonster>,
     TargetPlacePower<ActionExplodeSpell>, Power<ActionStopAllFlyings>,

@@ -85,7 +85,10 @@ int32_t AddToTriggerQueue(uint8_t kind, int16_t target, const TriggerSource& sou
   // may be gone when it runs.
   node->source.holderSlot = nullptr;
   const ActionContextValues& context = ActionContext;
-  node->contextMember = context.member;
+  // A member who left play earlier in the operation is forgotten at once,
+  // as FreePartyMember forgets the nodes queued before: the node outlives
+  // the settle point that frees the record.
+  node->contextMember = IsGone(context.member) ? nullptr : context.member;
   node->contextTarget = context.target;
   node->contextPower = context.power;
   node->contextCharges = Narrow(context.charges);

@@ -86,6 +86,49 @@ const Row Rows[] = {
      "@2 party 7 7 0 0\n"
      "@3 action ACTION_SWAP_TILE typeA=WEAPON_ARROW typeB=MONSTER_WARDEN x=8 y=7 level=0\n",
      6},
+    // The member's step presses a plate whose first target sends it away;
+    // the second target's blow must not be handed the gone member.
+    {"a trigger's later target after its member left",
+     LEAVE_CALL "hurt_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
+                "ACTION=(ACTION_DAMAGE_BYMONSTER_HEALTH,NULL,NULL)\tSTRENGTH=(100)\n"
+                "party_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(PARTY)\tACTION=(ACTIVATE)\t"
+                "TARGET=(leave_call,hurt_call)\n",
+     "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 6},
+    // The plate's first target sends the member away; the relay it fires
+    // next asks the member's health in its condition.
+    {"a trigger's condition after its member left",
+     LEAVE_CALL "party_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(PARTY)\tACTION=(ACTIVATE)\t"
+                "TARGET=(leave_call,health_relay)\n"
+                "health_relay\tWALLITEM_RELAY\t3\t3\t0\tNORTH\t"
+                "CONDITION=(TRIGGERING:MEMBER_HEALTH,GREATER_THAN,NUMBER:0)\tACTION=(ACTIVATE)\t"
+                "TARGET=(leave_call)\n",
+     "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 6},
+    // The plate's first target sends the member away; the relay it fires
+    // next queues a blow for later, which must not keep the gone member
+    // past the settle point that frees it.
+    {"a delayed blow queued after its member left",
+     LEAVE_CALL "hurt_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
+                "ACTION=(ACTION_DAMAGE_BYMONSTER_HEALTH,NULL,NULL)\tSTRENGTH=(100)\n"
+                "party_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(PARTY)\tACTION=(ACTIVATE)\t"
+                "TARGET=(leave_call,later_relay)\n"
+                "later_relay\tWALLITEM_RELAY\t3\t3\t0\tNORTH\tACTION=(ACTIVATE)\t"
+                "TARGET=(hurt_call)\tOPTIONS=(DELAY:2)\n",
+     "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 10},
+    // The troll's first dropped stone presses a plate that kills every
+    // monster, the troll too, while its death still walks what it carried.
+    {"a monster's drop that ends the monster",
+     "troll\tMONSTER_TROLL\t3\t1\t0\tNORTHWEST\tHEALTH=(1000)\tCARRYING=(stone_a,stone_b)\n"
+     "stone_a\tMISC_ROCK\t-1\t-1\t-1\tCENTRE\n"
+     "stone_b\tMISC_ROCK\t-1\t-1\t-1\tCENTRE\n"
+     "kill_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
+     "ACTION=(ACTION_KILL_ALL_MONSTERS,NULL,NULL)\tSTRENGTH=(100)\n"
+     "stone_plate\tFLOORITEM_TRIGGER\t3\t1\t0\tOPBY=(MISC_ROCK)\tACTION=(ACTIVATE)\t"
+     "TARGET=(kill_call)\n",
+     "@3 action ACTION_KILL_ALL_MONSTERS\n", 6},
+    // The throw's conversion sends the thrower away before the throw's
+    // experience is counted.
+    {"a throw that sends the thrower away", "stone_leaving\tSTONE_LEAVING\t2\t2\t0\tSOUTHEAST\n",
+     "@2 party 7 6 0 0\n@2 mouse stone_leaving\n@3 throw 0\n", 6},
 };
 
 std::string ReadText(const std::string& path) {
