@@ -10,6 +10,7 @@
 #include "game/world/WorldCells.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldTileWalk.h"
 #include "game/world/monsters/WorldTargeting.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -551,7 +552,11 @@ bool MoveItemDirection(int16_t item, uint8_t direction, uint8_t& x, uint8_t& y, 
   if (module == nullptr || item <= 0 || item >= ItemTableSize) return false;
   const int16_t object = module->items[item].object;
   if (!StepFlying(item, static_cast<uint8_t>(direction & 3), x, y, level, useUpRange)) return false;
-  if (stepTwice && module->items[item].object == object && module->items[item].data != nullptr) {
+  // The first step's arrival reactions may have taken the item off the tile
+  // (into the mouse hand, through a teleporter): a second step from there
+  // would link it again where it no longer lies.
+  if (stepTwice && module->items[item].object == object && module->items[item].data != nullptr &&
+      IsItemOnTile(item, x, y, level)) {
     StepFlying(item, static_cast<uint8_t>(direction & 3), x, y, level, useUpRange);
   }
   return true;

@@ -129,6 +129,16 @@ const Row Rows[] = {
     // experience is counted.
     {"a throw that sends the thrower away", "stone_leaving\tSTONE_LEAVING\t2\t2\t0\tSOUTHEAST\n",
      "@2 party 7 6 0 0\n@2 mouse stone_leaving\n@3 throw 0\n", 6},
+    // The tile's move steps the quiver a corner at a time: the first step
+    // lands it on a plate that takes it into the mouse hand, and the second
+    // must not link it on the tile again.
+    {"a whole-tile move whose first step's plate takes the object",
+     "quiver\tCONTAINER_QUIVER\t3\t1\t0\tSOUTHEAST\n"
+     "mouse_call\tWALLITEM_ACTION\t5\t3\t0\tNORTH\t"
+     "ACTION=(ACTION_MOVE_TILE_TO_MOUSE,NULL,NULL)\tSTRENGTH=(100)\n"
+     "quiver_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(CONTAINER_QUIVER)\tACTION=(ACTIVATE)\t"
+     "TARGET=(mouse_call)\n",
+     "@3 action ACTION_MOVE_TILE_EAST x=8 y=6 level=0\n", 6},
 };
 
 std::string ReadText(const std::string& path) {
