@@ -20,6 +20,8 @@ void GetBlockedDirections(bool& north, bool& east, bool& south, bool& west, int1
 void MoveMonsterFear(int16_t monster, uint8_t& x, uint8_t& y, uint8_t& level, bool north,
                      bool east, bool south, bool west);
 // One corner along the direction; false when it hit something or stayed.
+// With stepTwice a second corner, only while the first one's reactions left
+// the item where it stepped.
 bool MoveItemDirection(int16_t item, uint8_t direction, uint8_t& x, uint8_t& y, uint8_t level,
                        bool useUpRange, bool stepTwice);
 // One tile along the direction; false when the tile is blocked.
