@@ -333,7 +333,14 @@ int32_t ActionMoveItemToMouse(ItemRecord* item, int16_t* holderSlot, uint8_t x, 
     return 1;
   }
   if (!LookUp(item->number, x, y, level)) return 0;
+  const uint8_t position = item->position;
   Vyr::RemoveItemFromTile(item->number, x, y, level);
+  // A plate the object leaves may fill the hand first: the object then
+  // lies where it lay, so that neither is lost.
+  if (party.mouseItem != 0) {
+    GameModule->AddItemToTile(item->number, x, y, level, position, false);
+    return 0;
+  }
   // Caught in flight: left flying, the next tick would carry it out of the
   // hand onto a tile and leave it in both places.
   EndFlightWhereTaken(item->number);

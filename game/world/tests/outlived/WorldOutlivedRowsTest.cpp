@@ -139,6 +139,18 @@ const Row Rows[] = {
      "quiver_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(CONTAINER_QUIVER)\tACTION=(ACTIVATE)\t"
      "TARGET=(mouse_call)\n",
      "@3 action ACTION_MOVE_TILE_EAST x=8 y=6 level=0\n", 6},
+    // The quiver taken into the mouse hand leaves a plate, whose release
+    // fills the hand with the arrow first: neither may be lost.
+    {"a take into the mouse hand whose plate fills the hand",
+     "quiver\tCONTAINER_QUIVER\t2\t1\t0\tSOUTHEAST\n"
+     "arrow\tWEAPON_ARROW\t2\t1\t0\tSOUTHEAST\n"
+     "mouse_call\tWALLITEM_ACTION\t5\t3\t0\tNORTH\t"
+     "ACTION=(ACTION_MOVE_TILE_TO_MOUSE,NULL,NULL)\tSTRENGTH=(100)\n"
+     "quiver_plate\tFLOORITEM_TRIGGER\t3\t1\t0\tOPBY=(CONTAINER_QUIVER)\tACTION=(DEACTIVATE)\t"
+     "TARGET=(mouse_call)\tOPTIONS=(CONSTANT_WEIGHT)\n",
+     "@2 action ACTION_MOVE_TILE_EAST x=7 y=6 level=0\n"
+     "@3 action ACTION_MOVE_TILE_TO_MOUSE x=8 y=6 level=0\n",
+     6},
 };
 
 std::string ReadText(const std::string& path) {
