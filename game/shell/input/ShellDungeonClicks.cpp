@@ -176,10 +176,15 @@ void MouseLButtonDownInDungeon(PlatformWindow*) {
   bool handled = false, reacted = false;
 
   if (party.mouseItem == 0) {
-    if (members) party.mouseItem = PickUpStdObject(party.x, party.y, level, ownCorner);
+    // Taken only where the hand is still empty: what a plate put there stays.
+    if (members) {
+      const int16_t taken = PickUpStdObject(party.x, party.y, level, ownCorner);
+      if (taken != 0) party.mouseItem = taken;
+    }
     bool done = false;
     if (party.mouseItem == 0 && members && !solidAhead) {
-      party.mouseItem = PickUpStdObject(aheadX, aheadY, level, nearCorner);
+      const int16_t taken = PickUpStdObject(aheadX, aheadY, level, nearCorner);
+      if (taken != 0) party.mouseItem = taken;
       if (vy < height && acrossFace) {
         if (party.mouseItem != 0) {
           done = true;

@@ -439,6 +439,12 @@ int16_t PickUpStdObject(uint8_t x, uint8_t y, uint8_t level, uint8_t position) {
       PlaceDungeonItem(item, ownTile ? ViewOwnTile : ViewAheadTile, slot, onTable);
   if (!Inside(placement, PickUpMargin)) return 0;
   Vyr::RemoveItemFromTile(item, x, y, level);
+  // A plate the object leaves may fill the hand first: the object then
+  // lies where it lay, so that neither is lost.
+  if (party.mouseItem != 0) {
+    module->AddItemToTile(item, x, y, level, position, false);
+    return 0;
+  }
   return item;
 }
 

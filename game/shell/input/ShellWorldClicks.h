@@ -17,7 +17,8 @@ void ClickOnFloorItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool* r
 void ClickOnMonsterItem(int16_t item, uint8_t x, uint8_t y, uint8_t level, bool* reacted);
 // The topmost visible standard object at the position of the party's tile
 // or the tile ahead, when the pointer is on it (or within 10 pixels); it is
-// taken off the tile and answered, else 0.
+// taken off the tile and answered, else 0 (also when a plate it left put an
+// object into the hand, which it then leaves where it lay).
 int16_t PickUpStdObject(uint8_t x, uint8_t y, uint8_t level, uint8_t position);
 // Runs the item's click conversions until one takes effect.
 bool ClickOnItemCheckConverts(int16_t item, uint8_t x, uint8_t y, uint8_t level,
