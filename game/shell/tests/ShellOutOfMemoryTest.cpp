@@ -238,6 +238,31 @@ uint64_t AllocationsOf(const std::function<void()>& road) {
   return at == std::string::npos ? 0 : std::stoull(told.substr(at + 16));
 }
 
+// Runs the road to its end with each of `failures` allocations spread over
+// it failing in turn, the snapshot hook set to the installation's
+// "snapshot" folder (emptied before each): each must end as terminal error
+// 3, then meets the check with the path its message names. What the run
+// that counts leaves is the counted callback's to clear.
+void EachFailureEndsTheGame(const ShellInstallation& installation, const std::function<void()>& road,
+                            const std::function<void(const std::string& path)>& check,
+                            const std::function<void()>& counted = nullptr) {
+  constexpr uint64_t failures = 16;
+  const uint64_t count = AllocationsOf(road);
+  ASSERT_GT(count, 0u);
+  if (counted) counted();
+  const std::string snapshot = installation / "snapshot";
+  ShellHooks.snapshotFolder = snapshot;
+  for (uint64_t k = 1; k <= failures; ++k) {
+    const uint64_t n = (count * k + failures - 1) / failures;
+    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(count));
+    std::filesystem::remove_all(snapshot);
+    const auto [exitCode, path] = RunToTheEnd(road, n);
+    ASSERT_EQ(exitCode, TerminalErrorExitCode) << path;
+    check(path);
+    EXPECT_TRUE(std::filesystem::exists(snapshot + "/progstate.txt"));
+  }
+}
+
 // A recording whose start meets memory that runs out ends the game as
 // every such failure does, by the whole road of a terminal error, and
 // leaves nothing of its own: neither the recording's file nor the
@@ -247,20 +272,9 @@ uint64_t AllocationsOf(const std::function<void()>& road) {
 // saves no game the load-back left half loaded. Each failure runs the
 // whole road, so fewer are spread over the start than over the roads above.
 TEST_F(ShellOutOfMemoryTest, ARecordingThatCannotStartLeavesNothingBehind) {
-  constexpr uint64_t failures = 16;
   ShellInstallation installation;
   LoadSample(installation, 7);
-  const uint64_t count = AllocationsOf(RecordStart);
-  ASSERT_GT(count, 0u);
-  std::filesystem::remove(installation / "VyrRecording_Sample_0000.rec");
-  const std::string snapshot = installation / "snapshot";
-  ShellHooks.snapshotFolder = snapshot;
-  for (uint64_t k = 1; k <= failures; ++k) {
-    const uint64_t n = (count * k + failures - 1) / failures;
-    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(count));
-    std::filesystem::remove_all(snapshot);
-    const auto [exitCode, path] = RunToTheEnd(RecordStart, n);
-    ASSERT_EQ(exitCode, TerminalErrorExitCode) << path;
+  EachFailureEndsTheGame(installation, RecordStart, [&](const std::string& path) {
     EXPECT_TRUE(path.empty() || path == "VyrRecording_Sample_0000.rec") << path;
     const std::string recording = installation / "VyrRecording_Sample_0000.rec";
     if (std::filesystem::exists(recording)) {
@@ -275,34 +289,22 @@ TEST_F(ShellOutOfMemoryTest, ARecordingThatCannotStartLeavesNothingBehind) {
       const std::string name = entry.path().filename().string();
       EXPECT_TRUE(name == "Data" || name == "Modules" || name == "config.txt" || name == "snapshot") << name;
     }
-    EXPECT_TRUE(std::filesystem::exists(snapshot + "/progstate.txt"));
-  }
+  }, [&] { std::filesystem::remove(installation / "VyrRecording_Sample_0000.rec"); });
 }
 
 // Memory that runs out inside a load leaves the game half loaded: the
 // snapshot hook at the shutdown then saves no game, whose records are not
 // all there, and still writes the frame and the program state.
 TEST_F(ShellOutOfMemoryTest, TheSnapshotSavesNoGameALoadLeftHalfLoaded) {
-  constexpr uint64_t failures = 16;
   ShellInstallation installation;
   LoadSample(installation, 1);
   ASSERT_EQ(GameModule->SaveGameFile("Modules/Sample.SV0"), 0);
-  const auto load = [] { LD("Modules/Sample.SV0", true); };
-  const uint64_t count = AllocationsOf(load);
-  ASSERT_GT(count, 0u);
   const std::string snapshot = installation / "snapshot";
-  ShellHooks.snapshotFolder = snapshot;
-  for (uint64_t k = 1; k <= failures; ++k) {
-    const uint64_t n = (count * k + failures - 1) / failures;
-    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(count));
-    std::filesystem::remove_all(snapshot);
-    const auto [exitCode, path] = RunToTheEnd(load, n);
-    ASSERT_EQ(exitCode, TerminalErrorExitCode) << path;
+  EachFailureEndsTheGame(installation, [] { LD("Modules/Sample.SV0", true); }, [&](const std::string& path) {
     EXPECT_EQ(path, "Modules/Sample.SV0");
     EXPECT_FALSE(std::filesystem::exists(snapshot + "/state.sav"));
     EXPECT_TRUE(std::filesystem::exists(snapshot + "/frame.png"));
-    EXPECT_TRUE(std::filesystem::exists(snapshot + "/progstate.txt"));
-  }
+  });
 }
 
 }  // namespace
