@@ -16,17 +16,17 @@
 #include "game/shell/states/ProgState.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/tests/ShellFixture.h"
+#include "game/shell/tests/ShellItemLookup.h"
 #include "game/world/WorldPlacement.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
-#include "module/verify/ItemTableCheck.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
 
-// The world's dungeon of two rows, with a plate east of the party's tile:
-// a quiver leaving it runs a wall action that takes the plate's tile into
-// the mouse hand. The quiver and an arrow lie a tile further east.
+// The world's dungeon of two rows, with a plate east of the entrance: a
+// quiver leaving it runs a wall action that takes the plate's tile into the
+// mouse hand. The quiver and an arrow lie a tile further east.
 const char* const PlateItems =
     "arrow\tWEAPON_ARROW\t4\t1\t0\tNORTHWEST\n"
     "quiver\tCONTAINER_QUIVER\t4\t1\t0\tNORTHWEST\n"
@@ -55,20 +55,6 @@ class ShellPickUpPlateTest : public ShellFixture {
     installation.reset();
   }
 
-  int16_t Named(const char* identifier) const {
-    for (int16_t item = 1; item < ItemTableSize; ++item) {
-      const char* name = GameModule->items[item].identifier;
-      if (name != nullptr && std::string(name) == identifier) return item;
-    }
-    ADD_FAILURE() << "no item " << identifier;
-    return 0;
-  }
-  static ::testing::AssertionResult TableHolds() {
-    std::string fault;
-    if (CheckItemTable(*GameModule, &fault)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << fault;
-  }
-
   std::unique_ptr<ShellInstallation> installation;
   std::string saved;  // the game as loaded
 };
@@ -93,7 +79,7 @@ TEST_F(ShellPickUpPlateTest, APickUpWhosePlateFillsTheHandLeavesTheObjectWhereIt
     Mouse = MouseValues();
     VyrModule& module = *GameModule;
     PartyRecord& party = module.party;
-    const int16_t arrow = Named("arrow"), quiver = Named("quiver"), plate = Named("quiver_plate");
+    const int16_t arrow = NamedItem("arrow"), quiver = NamedItem("quiver"), plate = NamedItem("quiver_plate");
     uint8_t x = 0, y = 0, level = 0;
     module.GetItemXYZ(plate, x, y, level, 0, 0, 0, false);
     party.x = static_cast<uint8_t>(x - row.behind);
@@ -106,7 +92,7 @@ TEST_F(ShellPickUpPlateTest, APickUpWhosePlateFillsTheHandLeavesTheObjectWhereIt
     }
     ASSERT_EQ(module.GetTopStdObjectVisible(x, y, level, row.position, true), quiver);
     ASSERT_EQ(party.mouseItem, 0);
-    ASSERT_TRUE(TableHolds());
+    ASSERT_TRUE(ItemTableHolds());
 
     // A click on the quiver where the view draws it.
     const int32_t slot = (row.position - DirectionEast) & 3;
@@ -119,7 +105,7 @@ TEST_F(ShellPickUpPlateTest, APickUpWhosePlateFillsTheHandLeavesTheObjectWhereIt
     EXPECT_EQ(party.mouseItem, arrow) << "the hand keeps what the plate put there";
     EXPECT_EQ(module.GetTopStdObjectVisible(x, y, level, row.position, true), quiver)
         << "the quiver lies where it lay";
-    EXPECT_TRUE(TableHolds());
+    EXPECT_TRUE(ItemTableHolds());
   }
 }
 
