@@ -25,6 +25,7 @@
 #include "game/shell/states/ProgState.h"
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/tests/ShellFixture.h"
+#include "game/shell/tests/ShellItemLookup.h"
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldNewGame.h"
 #include "game/world/WorldState.h"
@@ -32,7 +33,6 @@
 #include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
-#include "module/verify/ItemTableCheck.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
@@ -111,20 +111,12 @@ class ShellMirrorObjectsTest : public ShellFixture {
     LD(saved.c_str(), true);
     ChangeProgState(StateInDungeon);
     Mouse = MouseValues();
-    mirror = Named("mirror_bryn");
+    mirror = NamedItem("mirror_bryn");
     GameModule->GetItemXYZ(mirror, cell.x, cell.y, cell.level, 0, 0, 0, false);
   }
 
   ObjectDefinition* Type(const char* id) const {
     return TableRecord(GameData->objects, GameData->converter->GetObjectFromUniqueID(id));
-  }
-  int16_t Named(const char* identifier) const {
-    for (int16_t item = 1; item < ItemTableSize; ++item) {
-      const char* name = GameModule->items[item].identifier;
-      if (name != nullptr && std::string(name) == identifier) return item;
-    }
-    ADD_FAILURE() << "no item " << identifier;
-    return 0;
   }
   static std::string TypeName(const ObjectDefinition* type) {
     if (type == nullptr) return "FREE";
@@ -210,13 +202,6 @@ class ShellMirrorObjectsTest : public ShellFixture {
     PressBox(EyePoint);
   }
 
-  // Every item in one place, whether or not a champion is seated.
-  static ::testing::AssertionResult TableHolds() {
-    std::string fault;
-    if (CheckItemTable(*GameModule, &fault)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << fault;
-  }
-
   void PressAt(int32_t x, int32_t y) {
     Mouse.PointerX = x;
     Mouse.PointerY = y;
@@ -251,7 +236,7 @@ class ShellMirrorObjectsTest : public ShellFixture {
       case Ending::CancelReincarnation:
         PressBitmap(InventoryViewStats, 200, 10);
         ASSERT_EQ(Shell.CurrentProgState, StateInReincarnate);
-        EXPECT_TRUE(TableHolds());
+        EXPECT_TRUE(ItemTableHolds());
         PressBitmap(InventoryIconExit, 2, 2);
         break;
     }
@@ -265,21 +250,21 @@ class ShellMirrorObjectsTest : public ShellFixture {
     const std::string before = BeforeMirror();
     std::vector<std::pair<int8_t, int8_t>> offsets;
     for (const int16_t item : laid) offsets.push_back(Offsets(item));
-    ASSERT_TRUE(TableHolds());
+    ASSERT_TRUE(ItemTableHolds());
     if (ending != Ending::Join) {
       PressMirror();
       ASSERT_EQ(Shell.CurrentProgState, StateInMirror);
-      EXPECT_TRUE(TableHolds());
+      EXPECT_TRUE(ItemTableHolds());
       EXPECT_EQ(Holdings(Shell.SheetMember), road.seated);
       for (const int32_t box : road.boxes) {
         PressBox(box);
-        EXPECT_TRUE(TableHolds()) << "after box " << box;
+        EXPECT_TRUE(ItemTableHolds()) << "after box " << box;
       }
       EXPECT_EQ(Holdings(Shell.SheetMember), road.held != nullptr ? road.held : road.seated);
     }
     End(ending);
     EXPECT_EQ(Shell.CurrentProgState, StateInDungeon);
-    EXPECT_TRUE(TableHolds());
+    EXPECT_TRUE(ItemTableHolds());
     EXPECT_EQ(MirrorSeatingCandidate(), nullptr);
     const CharacterRecord* bryn = GameModule->party.members[1];
     EXPECT_EQ(GameModule->party.members[2], nullptr) << "nobody else joined";
@@ -451,9 +436,9 @@ TEST_F(ShellMirrorObjectsTest, EveryRoadOffTheMirrorScreensEndsTheSeatingFirst) 
       {"a second seating", "STONE_DULL",
        [&] {
          Roster.MirrorSlot = GetSparePartySlot();
-         PrepareCharacterFromMirror(Named("mirror_calla"));
+         PrepareCharacterFromMirror(NamedItem("mirror_calla"));
          EXPECT_NE(MirrorSeatingCandidate(), nullptr) << "Calla is seated";
-         EXPECT_TRUE(TableHolds());
+         EXPECT_TRUE(ItemTableHolds());
        },
        StateInDungeon, ""},
       {"the snapshot at the end of a run", "STONE_DULL",
@@ -472,14 +457,14 @@ TEST_F(ShellMirrorObjectsTest, EveryRoadOffTheMirrorScreensEndsTheSeatingFirst) 
     PressMirror();
     ASSERT_EQ(Shell.CurrentProgState, StateInMirror);
     departure.road();
-    EXPECT_TRUE(TableHolds());
+    EXPECT_TRUE(ItemTableHolds());
     // What the next frame does first.
     SettleMirrorSeating();
     EXPECT_EQ(Shell.CurrentProgState, departure.state);
     EXPECT_EQ(MirrorSeatingCandidate(), nullptr);
     EXPECT_EQ(Shell.SheetMember, nullptr);
     const auto inTheMirror = [&] {
-      EXPECT_TRUE(TableHolds());
+      EXPECT_TRUE(ItemTableHolds());
       EXPECT_EQ(GameModule->party.members[1], nullptr);
       EXPECT_EQ(GameModule->party.members[2], nullptr);
       EXPECT_GE(GameModule->items[mirror].Wall()->mirrorCharacter, 0);
@@ -528,13 +513,13 @@ TEST_F(ShellMirrorObjectsTest, ADeadPartyEndsAtTheCancelUnlessTheGameEndsItsOwnW
     ASSERT_EQ(arden->health, 0);
     ASSERT_EQ(Shell.CurrentProgState, StateInMirror) << "Bryn lives, the game goes on";
     ExamineSecondObject();
-    EXPECT_TRUE(TableHolds());
+    EXPECT_TRUE(ItemTableHolds());
     SettleMirrorSeating();
     EXPECT_EQ(MirrorSeatingCandidate(), nullptr);
     EXPECT_EQ(Shell.CurrentProgState, road.state);
     EXPECT_EQ(World.EndGameResult == EndGameAllDead, road.deadPartyEnds);
     EXPECT_EQ(GameModule->party.counters[CounterMembersKilled] - killedBefore, road.killed);
-    EXPECT_TRUE(TableHolds());
+    EXPECT_TRUE(ItemTableHolds());
   }
 }
 
@@ -583,9 +568,9 @@ TEST_F(ShellMirrorObjectsTest, AConversionThatSendsItsMemberIntoAMirrorLeavesNot
     CharacterRecord* arden = GameModule->party.members[0];
     ASSERT_NE(arden, nullptr);
     road.road(arden);
-    EXPECT_TRUE(TableHolds());
+    EXPECT_TRUE(ItemTableHolds());
     EXPECT_EQ(GameModule->party.members[0], nullptr);
-    EXPECT_GE(GameModule->items[Named("mirror_spare")].Wall()->mirrorCharacter, 0);
+    EXPECT_GE(GameModule->items[NamedItem("mirror_spare")].Wall()->mirrorCharacter, 0);
     const PartyRecord& at = GameModule->party;
     std::string lying;
     int steps = 0;
@@ -609,14 +594,14 @@ TEST_F(ShellMirrorObjectsTest, AMemberRemovedWithItemsJoinsAgainWithThem) {
   module.ItemHoldings(quiver, count)[0] = module.CreateNewItem(Type("WEAPON_ARROW"));
   arden->slots[SlotSheath] = quiver;
   arden->slots[SlotSheath + 1] = module.CreateNewItem(Type("WEAPON_ARROW"));
-  ASSERT_TRUE(TableHolds());
-  const int16_t spare = Named("mirror_spare");
+  ASSERT_TRUE(ItemTableHolds());
+  const int16_t spare = NamedItem("mirror_spare");
   ActionRemoveCharacterFromParty(arden, Type("MIRROR_SPARE"), true);
   ASSERT_EQ(module.party.members[0], nullptr);
-  EXPECT_TRUE(TableHolds());
+  EXPECT_TRUE(ItemTableHolds());
   ActionAddCharacterToParty(Type("MIRROR_SPARE"), 100);
   ASSERT_NE(module.party.members[0], nullptr);
-  EXPECT_TRUE(TableHolds());
+  EXPECT_TRUE(ItemTableHolds());
   EXPECT_EQ(Holdings(module.party.members[0]), "9:CONTAINER_QUIVER(WEAPON_ARROW,WEAPON_ARROW)");
   module.GetItemXYZ(spare, cell.x, cell.y, cell.level, 0, 0, 0, false);
   EXPECT_EQ(Chain(), std::vector<int16_t>{spare});

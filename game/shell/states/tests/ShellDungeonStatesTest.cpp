@@ -23,6 +23,7 @@
 #include "game/shell/screens/ShellMenus.h"
 #include "game/shell/ShellConfig.h"
 #include "game/shell/input/ShellWorldClicks.h"
+#include "game/shell/tests/ShellItemLookup.h"
 #include "game/shell/tests/ShellSampleFixture.h"
 #include "game/world/InputQueue.h"
 #include "game/world/party/WorldRoster.h"
@@ -73,15 +74,6 @@ class ShellDungeonStatesTest : public ShellSampleFixture {
   }
   ViewWall Front() const { return ViewWallRecord(ViewFrontFace); }
   int16_t Hand() const { return GameModule->party.mouseItem; }
-  // The sample's item of the identifier.
-  int16_t Named(const char* identifier) const {
-    for (int16_t item = 1; item < ItemTableSize; ++item) {
-      const char* name = GameModule->items[item].identifier;
-      if (name != nullptr && strcmp(name, identifier) == 0) return item;
-    }
-    ADD_FAILURE() << "no item " << identifier;
-    return 0;
-  }
 
   // A new trigger that counts the sample's counter down at once, each time.
   TriggerRecord* CountingDown(int16_t counter) {
@@ -356,8 +348,8 @@ TEST_F(ShellDungeonStatesTest, TheAlcoveGivesTheKeyAndTakesItBack) {
 // the guard's alcove made each kind in turn, its trigger counting a counter
 // down.
 TEST_F(ShellDungeonStatesTest, AClickedFittingGoesOnToItsTrigger) {
-  const int16_t alcove = Named("guard_alcove"), key = Named("iron_key");
-  const int16_t counter = Named("creak_counter");
+  const int16_t alcove = NamedItem("guard_alcove"), key = NamedItem("iron_key");
+  const int16_t counter = NamedItem("creak_counter");
   ASSERT_NE(alcove, 0);
   TriggerRecord* counting = GameModule->items[counter].Wall()->trigger;
   ASSERT_NE(counting, nullptr);
@@ -447,8 +439,8 @@ TEST_F(ShellDungeonStatesTest, AClickedFittingGoesOnToItsTrigger) {
 // The alcove hands over the key that follows it on the tile: the switch
 // after the key on the same face still takes the click.
 TEST_F(ShellDungeonStatesTest, TakingTheKeyFromTheAlcoveStillWorksTheSwitchAfterIt) {
-  const int16_t alcove = Named("guard_alcove"), key = Named("iron_key");
-  const int16_t counter = Named("creak_counter");
+  const int16_t alcove = NamedItem("guard_alcove"), key = NamedItem("iron_key");
+  const int16_t counter = NamedItem("creak_counter");
   TriggerRecord* counting = GameModule->items[counter].Wall()->trigger;
   ASSERT_NE(counting, nullptr);
   counting->count = 100;
