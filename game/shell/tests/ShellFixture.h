@@ -17,6 +17,8 @@
 #include "game/shell/load/ShellLoad.h"
 #include "game/shell/ShellStartup.h"
 #include "game/shell/ShellTestHooks.h"
+#include "module/GameGlobals.h"
+#include "module/VyrModule.h"
 #include "platform/PlatformWindow.h"
 #include "support/tests/TempFolder.h"
 #include "support/utilMaths.h"
@@ -99,5 +101,18 @@ class ShellFixture : public ::testing::Test {
     SetOwnedText(&Shell.DungeonFilePath, "Modules/Sample.txt");
     RandSetSeed(seed);
     ASSERT_TRUE(InitSecondary());
+  }
+  // A new game of the dungeon text, written as Modules/NAME.txt and begun
+  // with seed 1, then saved as Modules/NAME.SV0, whose path goes to saved:
+  // each case can load the game as it began.
+  void StartSavedGame(ShellInstallation& installation, const std::string& name,
+                      const std::string& text, std::string* saved) {
+    installation.Folder().Write("Modules/" + name + ".txt", text);
+    StartUp();
+    SetOwnedText(&Shell.DungeonFilePath, ("Modules/" + name + ".txt").c_str());
+    RandSetSeed(1);
+    ASSERT_TRUE(InitSecondary());
+    *saved = installation / ("Modules/" + name + ".SV0");
+    ASSERT_EQ(GameModule->SaveGameFile(saved->c_str()), 0);
   }
 };

@@ -92,14 +92,8 @@ class ShellMirrorObjectsTest : public ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     installation = std::make_unique<ShellInstallation>();
-    installation->Folder().Write("Modules/MirrorObjects.txt",
-                                 TempFolder::Read(VYR_TEST_DATA_DIR "/MirrorObjects.txt"));
-    StartUp();
-    SetOwnedText(&Shell.DungeonFilePath, "Modules/MirrorObjects.txt");
-    RandSetSeed(1);
-    ASSERT_TRUE(InitSecondary());
-    saved = (*installation) / "Modules/MirrorObjects.SV0";
-    ASSERT_EQ(GameModule->SaveGameFile(saved.c_str()), 0);
+    StartSavedGame(*installation, "MirrorObjects", TempFolder::Read(VYR_TEST_DATA_DIR "/MirrorObjects.txt"),
+                   &saved);
   }
   void TearDown() override {
     ShellFixture::TearDown();

@@ -40,15 +40,8 @@ class ShellPickUpPlateTest : public ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     installation = std::make_unique<ShellInstallation>();
-    installation->Folder().Write(
-        "Modules/PickUpPlate.txt",
-        TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/../outlived/OutlivedBase.txt") + PlateItems);
-    StartUp();
-    SetOwnedText(&Shell.DungeonFilePath, "Modules/PickUpPlate.txt");
-    RandSetSeed(1);
-    ASSERT_TRUE(InitSecondary());
-    saved = (*installation) / "Modules/PickUpPlate.SV0";
-    ASSERT_EQ(GameModule->SaveGameFile(saved.c_str()), 0);
+    const std::string base = TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/../outlived/OutlivedBase.txt");
+    StartSavedGame(*installation, "PickUpPlate", base + PlateItems, &saved);
   }
   void TearDown() override {
     ShellFixture::TearDown();
