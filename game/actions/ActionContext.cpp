@@ -130,7 +130,11 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
   // An action refused for its objects does nothing and charges nothing, as
   // one that matches no slot.
   if (slot >= 0 && HandlerTakes(slot, arguments)) {
-    result = ActionHandlers[slot](arguments);
+    // A member who left play earlier in the operation (a trigger's earlier
+    // target sent it away) is handed to no handler: a slot whose handler
+    // takes the member does nothing for a gone one, as ActionMember gives
+    // none, while the actions that act on no member go on.
+    if (!IsGone(member) || !ActionSlotTakesMember[slot]) result = ActionHandlers[slot](arguments);
     // A blow that pushes moves the party as the backward move's own handler does.
     if (slot == ActionSlotDamageByMonsterHealthPush && result > 0) {
       ActionHandlers[ActionSlotMovePartyBackward](arguments);

@@ -68,53 +68,63 @@ constexpr ChangeRule AttributeChanges[AttributeCount] = {ChangeMemberStr, Change
                                                         ChangeMemberWis, ChangeMemberVit,
                                                         ChangeMemberAma, ChangeMemberAfi};
 
+// A foul potion or food may kill, and the remains' trigger take the member
+// out of play: it drinks or eats no further (WhileMemberStays).
 void DrinkPotion(CharacterRecord* member, const ObjectDefinition* type, int32_t charge) {
   VYR_TRACE(member, charge);
   const int32_t* bonus = type->bonuses;
-  ChangeMemberFood(member, Times(charge, bonus[BonusFood]));
-  ChangeMemberWater(member, Times(charge, bonus[BonusWater]));
   const double d = HealthDivisorBase -
                    HealthDivisorPerCharge * std::min(charge, HealthDivisorChargeMost);
-  // A foul potion may kill, and the remains' trigger take the member out
-  // of play: it drinks no further.
-  if (bonus[BonusHealth] != 0) {
-    ChangeMemberHealth(member, Divided(bonus[BonusHealth], member->effHealthMax, d));
-  }
-  if (IsGone(member)) return;
-  if (bonus[BonusStamina] != 0) {
-    ChangeMemberStamina(member, Divided(bonus[BonusStamina], member->effStaminaMax, d));
-  }
-  if (IsGone(member)) return;
-  const int64_t mana =
-      int64_t{bonus[BonusMana]} * (charge + PotionManaBase) * PotionManaPercent / 100;
-  // A foul potion drains mana to nothing, never below.
-  member->mana = std::clamp(utilSaturate(member->mana + mana), 0, ManaMost);
   const double e = AttributeDivisorBase -
                    AttributeDivisorPerCharge * std::min(charge, AttributeDivisorChargeMost);
-  // Strength to vitality; the two resistances become shields instead.
-  for (int i = 0; i < 4; ++i) {
-    const int32_t amount = bonus[BonusAttributes + i];
-    if (amount != 0) AttributeChanges[i](member, Divided(amount, member->*BaseAttributeMaxima[i], e));
-  }
-  member->shieldSpell =
-      utilSaturate(member->shieldSpell + int64_t{bonus[BonusAttributes + 4]} * charge * PotionShieldFactor);
-  member->shieldFire =
-      utilSaturate(member->shieldFire + int64_t{bonus[BonusAttributes + 5]} * charge * PotionShieldFactor);
-  AddPoison(member, int64_t{type->poison} * charge);
+  WhileMemberStays(
+      member, [&] { ChangeMemberFood(member, Times(charge, bonus[BonusFood])); },
+      [&] { ChangeMemberWater(member, Times(charge, bonus[BonusWater])); },
+      [&] {
+        if (bonus[BonusHealth] != 0) {
+          ChangeMemberHealth(member, Divided(bonus[BonusHealth], member->effHealthMax, d));
+        }
+      },
+      [&] {
+        if (bonus[BonusStamina] != 0) {
+          ChangeMemberStamina(member, Divided(bonus[BonusStamina], member->effStaminaMax, d));
+        }
+      },
+      [&] {
+        const int64_t mana =
+            int64_t{bonus[BonusMana]} * (charge + PotionManaBase) * PotionManaPercent / 100;
+        // A foul potion drains mana to nothing, never below.
+        member->mana = std::clamp(utilSaturate(member->mana + mana), 0, ManaMost);
+        // Strength to vitality; the two resistances become shields instead.
+        for (int i = 0; i < 4; ++i) {
+          const int32_t amount = bonus[BonusAttributes + i];
+          if (amount != 0) {
+            AttributeChanges[i](member, Divided(amount, member->*BaseAttributeMaxima[i], e));
+          }
+        }
+        member->shieldSpell = utilSaturate(member->shieldSpell + int64_t{bonus[BonusAttributes + 4]} *
+                                                                     charge * PotionShieldFactor);
+        member->shieldFire = utilSaturate(member->shieldFire + int64_t{bonus[BonusAttributes + 5]} *
+                                                                   charge * PotionShieldFactor);
+        AddPoison(member, int64_t{type->poison} * charge);
+      });
 }
 
 void EatPlain(CharacterRecord* member, const ObjectDefinition* type) {
   VYR_TRACE(member);
   const int32_t* bonus = type->bonuses;
-  ChangeMemberFood(member, bonus[BonusFood]);
-  ChangeMemberWater(member, bonus[BonusWater]);
-  ChangeMemberHealth(member, Times(PlainFactor, bonus[BonusHealth]));
-  ChangeMemberStamina(member, Times(PlainFactor, bonus[BonusStamina]));
-  ChangeMemberMana(member, Times(PlainFactor, bonus[BonusMana]));
-  for (int i = 0; i < AttributeCount; ++i) {
-    AttributeChanges[i](member, Times(PlainFactor, bonus[BonusAttributes + i]));
-  }
-  AddPoison(member, type->poison);
+  WhileMemberStays(
+      member, [&] { ChangeMemberFood(member, bonus[BonusFood]); },
+      [&] { ChangeMemberWater(member, bonus[BonusWater]); },
+      [&] { ChangeMemberHealth(member, Times(PlainFactor, bonus[BonusHealth])); },
+      [&] { ChangeMemberStamina(member, Times(PlainFactor, bonus[BonusStamina])); },
+      [&] {
+        ChangeMemberMana(member, Times(PlainFactor, bonus[BonusMana]));
+        for (int i = 0; i < AttributeCount; ++i) {
+          AttributeChanges[i](member, Times(PlainFactor, bonus[BonusAttributes + i]));
+        }
+        AddPoison(member, type->poison);
+      });
 }
 
 int32_t InjuriesHealed(const CharacterRecord* member, const ObjectDefinition* type, bool potion,

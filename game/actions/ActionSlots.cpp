@@ -23,176 +23,137 @@ VYR_TRACE_MODULE("ActionSlots")
 
 namespace {
 
+// An entry of the table: the handler's call with the arguments its slot's
+// actions take, and whether the call hands the handler the member.
+struct SlotEntry {
+  ActionHandler run;
+  bool takesMember;
+};
+constexpr SlotEntry Entry(ActionHandler run) { return {run, false}; }
+constexpr SlotEntry MemberEntry(ActionHandler run) { return {run, true}; }
+
 // Entries by the shape of their handler's arguments; each passes the
 // arguments its slots name, in the handler's order.
 using Arguments = const ActionArguments&;
 
-// A member who left play earlier in the operation (a trigger's earlier
-// target sent it away) is handed to no handler: an entry that gives its
-// handler the member does nothing for a gone one, as ActionMember gives
-// none, while the actions that act on no member go on.
-bool MemberGone(Arguments a) { return IsGone(a.member); }
-
 template <int32_t (*Handler)()>
-int32_t NoArguments(Arguments) {
-  return Handler();
-}
+constexpr SlotEntry NoArguments = Entry([](Arguments) { return Handler(); });
 template <int32_t (*Handler)(int32_t)>
-int32_t Power(Arguments a) {
-  return Handler(a.power);
-}
+constexpr SlotEntry Power = Entry([](Arguments a) { return Handler(a.power); });
 template <int32_t (*Handler)(CharacterRecord*)>
-int32_t Member(Arguments a) {
-  if (MemberGone(a)) return 0;
-  return Handler(a.member);
-}
+constexpr SlotEntry Member = MemberEntry([](Arguments a) { return Handler(a.member); });
 template <int32_t (*Handler)(CharacterRecord*, int32_t)>
-int32_t MemberPower(Arguments a) {
-  if (MemberGone(a)) return 0;
-  return Handler(a.member, a.power);
-}
+constexpr SlotEntry MemberPower =
+    MemberEntry([](Arguments a) { return Handler(a.member, a.power); });
 template <int32_t (*Handler)(CharacterRecord*, ObjectDefinition*)>
-int32_t MemberTypeA(Arguments a) {
-  if (MemberGone(a)) return 0;
-  return Handler(a.member, a.typeA);
-}
+constexpr SlotEntry MemberTypeA =
+    MemberEntry([](Arguments a) { return Handler(a.member, a.typeA); });
 template <int32_t (*Handler)(CharacterRecord*, ObjectDefinition*, int32_t)>
-int32_t MemberTypeAPower(Arguments a) {
-  if (MemberGone(a)) return 0;
-  return Handler(a.member, a.typeA, a.power);
-}
+constexpr SlotEntry MemberTypeAPower =
+    MemberEntry([](Arguments a) { return Handler(a.member, a.typeA, a.power); });
 template <int32_t (*Handler)(ItemRecord*)>
-int32_t Target(Arguments a) {
-  return Handler(a.target);
-}
+constexpr SlotEntry Target = Entry([](Arguments a) { return Handler(a.target); });
 template <int32_t (*Handler)(ItemRecord*, int32_t)>
-int32_t TargetPower(Arguments a) {
-  return Handler(a.target, a.power);
-}
+constexpr SlotEntry TargetPower = Entry([](Arguments a) { return Handler(a.target, a.power); });
 template <int32_t (*Handler)(ObjectDefinition*, int32_t)>
-int32_t TypeAPower(Arguments a) {
-  return Handler(a.typeA, a.power);
-}
+constexpr SlotEntry TypeAPower = Entry([](Arguments a) { return Handler(a.typeA, a.power); });
 template <int32_t (*Handler)(ObjectDefinition*, ObjectDefinition*, int32_t)>
-int32_t TypesPower(Arguments a) {
-  return Handler(a.typeA, a.typeB, a.power);
-}
+constexpr SlotEntry TypesPower =
+    Entry([](Arguments a) { return Handler(a.typeA, a.typeB, a.power); });
 template <int32_t (*Handler)(uint8_t, uint8_t, uint8_t)>
-int32_t Tile(Arguments a) {
-  return Handler(a.x, a.y, a.level);
-}
+constexpr SlotEntry Tile = Entry([](Arguments a) { return Handler(a.x, a.y, a.level); });
 template <int32_t (*Handler)(ObjectDefinition*, uint8_t, uint8_t, uint8_t)>
-int32_t TypeATile(Arguments a) {
-  return Handler(a.typeA, a.x, a.y, a.level);
-}
+constexpr SlotEntry TypeATile =
+    Entry([](Arguments a) { return Handler(a.typeA, a.x, a.y, a.level); });
 template <int32_t (*Handler)(ObjectDefinition*, int32_t, uint8_t, uint8_t, uint8_t, uint8_t,
                              uint8_t)>
-int32_t CreateAt(Arguments a) {
+constexpr SlotEntry CreateAt = Entry([](Arguments a) {
   return Handler(a.typeA, a.power, a.x, a.y, a.level, a.position, a.facing);
-}
+});
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t,
                              uint8_t, uint8_t, uint8_t, uint8_t)>
-int32_t CreateFrom(Arguments a) {
-  if (MemberGone(a)) return 0;
+constexpr SlotEntry CreateFrom = MemberEntry([](Arguments a) {
   return Handler(a.member, a.source, a.typeA, a.power, a.x, a.y, a.level, a.position, a.facing);
-}
+});
 template <int32_t (*Handler)(ItemRecord*, uint8_t, uint8_t, uint8_t, int32_t)>
-int32_t TargetTilePower(Arguments a) {
-  return Handler(a.target, a.x, a.y, a.level, a.power);
-}
+constexpr SlotEntry TargetTilePower =
+    Entry([](Arguments a) { return Handler(a.target, a.x, a.y, a.level, a.power); });
 template <int32_t (*Handler)(ItemRecord*, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, int32_t)>
-int32_t TargetPlacePower(Arguments a) {
+constexpr SlotEntry TargetPlacePower = Entry([](Arguments a) {
   return Handler(a.target, a.x, a.y, a.level, a.position, a.facing, a.power);
-}
+});
 template <int32_t (*Handler)(ItemRecord*, ObjectDefinition*, int32_t, int16_t*, uint8_t, uint8_t,
                              uint8_t, uint8_t, uint8_t)>
-int32_t WorkObjects(Arguments a) {
-  return Handler(a.target, a.typeA, a.power, a.holderSlot, a.x, a.y, a.level, a.position, a.facing);
-}
+constexpr SlotEntry WorkObjects = Entry([](Arguments a) {
+  return Handler(a.target, a.typeA, a.power, a.holderSlot, a.x, a.y, a.level, a.position,
+                 a.facing);
+});
 template <int32_t (*Handler)(ItemRecord*, int16_t*, uint8_t, uint8_t, uint8_t, bool)>
-int32_t MoveItem(Arguments a) {
-  return Handler(a.target, a.holderSlot, a.x, a.y, a.level, false);
-}
+constexpr SlotEntry MoveItem = Entry(
+    [](Arguments a) { return Handler(a.target, a.holderSlot, a.x, a.y, a.level, false); });
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t,
                              uint8_t, uint8_t)>
-int32_t PickupObject(Arguments a) {
-  if (MemberGone(a)) return 0;
+constexpr SlotEntry PickupObject = MemberEntry([](Arguments a) {
   return Handler(a.member, a.target, a.typeA, a.power, a.x, a.y, a.level);
-}
+});
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, ObjectDefinition*, int32_t, uint8_t,
                              uint8_t, uint8_t, uint8_t)>
-int32_t PickupObjectInFront(Arguments a) {
-  if (MemberGone(a)) return 0;
+constexpr SlotEntry PickupObjectInFront = MemberEntry([](Arguments a) {
   return Handler(a.member, a.target, a.typeA, a.power, a.x, a.y, a.level, a.facing);
-}
+});
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, int32_t, uint8_t, uint8_t, uint8_t)>
-int32_t PickupAny(Arguments a) {
-  if (MemberGone(a)) return 0;
-  return Handler(a.member, a.target, a.power, a.x, a.y, a.level);
-}
+constexpr SlotEntry PickupAny = MemberEntry(
+    [](Arguments a) { return Handler(a.member, a.target, a.power, a.x, a.y, a.level); });
 template <int32_t (*Handler)(CharacterRecord*, ItemRecord*, int32_t, uint8_t, uint8_t, uint8_t,
                              uint8_t)>
-int32_t PickupAnyInFront(Arguments a) {
-  if (MemberGone(a)) return 0;
+constexpr SlotEntry PickupAnyInFront = MemberEntry([](Arguments a) {
   return Handler(a.member, a.target, a.power, a.x, a.y, a.level, a.facing);
-}
+});
 template <int32_t (*Handler)(ObjectDefinition*, ObjectDefinition*, int32_t, uint8_t, uint8_t,
                              uint8_t, uint8_t)>
-int32_t SwapAround(Arguments a) {
+constexpr SlotEntry SwapAround = Entry([](Arguments a) {
   return Handler(a.typeA, a.typeB, a.power, a.x, a.y, a.level, a.facing);
-}
+});
 
 // The entries of a family that differ by the member's slots they reach.
 template <const int32_t (&Range)[2]>
-int32_t RustCharacter(Arguments a) {
-  if (MemberGone(a)) return 0;
-  return ActionRustCharacter(a.member, a.power, Range[0], Range[1]);
-}
+constexpr SlotEntry RustCharacter = MemberEntry(
+    [](Arguments a) { return ActionRustCharacter(a.member, a.power, Range[0], Range[1]); });
 template <const int32_t (&Range)[2]>
-int32_t RustParty(Arguments a) {
-  return ActionRustPartyHands(a.power, Range[0], Range[1]);
-}
+constexpr SlotEntry RustParty =
+    Entry([](Arguments a) { return ActionRustPartyHands(a.power, Range[0], Range[1]); });
 template <const int32_t (&Range)[2]>
-int32_t StealCharacter(Arguments a) {
-  if (MemberGone(a)) return 0;
+constexpr SlotEntry StealCharacter = MemberEntry([](Arguments a) {
   return ActionStealCharacter(a.member, a.target, a.power, Range[0], Range[1]);
-}
+});
 template <const int32_t (&Range)[2]>
-int32_t StealParty(Arguments a) {
-  return ActionStealPartyHands(a.target, a.power, Range[0], Range[1]);
-}
+constexpr SlotEntry StealParty = Entry(
+    [](Arguments a) { return ActionStealPartyHands(a.target, a.power, Range[0], Range[1]); });
 template <const int32_t (&Range)[2]>
-int32_t SwapCharacter(Arguments a) {
-  if (MemberGone(a)) return 0;
+constexpr SlotEntry SwapCharacter = MemberEntry([](Arguments a) {
   return ActionSwapCharacterHands(a.member, a.typeA, a.typeB, a.power, Range[0], Range[1]);
-}
+});
 template <const int32_t (&Range)[2]>
-int32_t SwapParty(Arguments a) {
+constexpr SlotEntry SwapParty = Entry([](Arguments a) {
   return ActionSwapPartyHands(a.typeA, a.typeB, a.power, Range[0], Range[1]);
-}
+});
 template <int32_t Ammunition>
-int32_t Shoot(Arguments a) {
-  if (MemberGone(a)) return 0;
+constexpr SlotEntry Shoot = MemberEntry([](Arguments a) {
   return ActionShootSomething(a.member, a.source, a.target, a.power, Ammunition);
-}
+});
 template <bool WithItems>
-int32_t RemoveCharacter(Arguments a) {
-  if (MemberGone(a)) return 0;
-  return ActionRemoveCharacterFromParty(a.member, a.typeA, WithItems);
-}
+constexpr SlotEntry RemoveCharacter = MemberEntry(
+    [](Arguments a) { return ActionRemoveCharacterFromParty(a.member, a.typeA, WithItems); });
 
-int32_t DamageByMonster(Arguments a) {
-  if (MemberGone(a)) return 0;
+constexpr SlotEntry DamageByMonster = MemberEntry([](Arguments a) {
   return ActionDamageMonster(a.action, a.member, a.source, a.target, a.x, a.y, a.level, a.power,
                              a.extra);
-}
-int32_t DamageByParty(Arguments a) {
-  if (MemberGone(a)) return 0;
-  return ActionDamageParty(a.action, a.member, a.target, a.power);
-}
+});
+constexpr SlotEntry DamageByParty = MemberEntry(
+    [](Arguments a) { return ActionDamageParty(a.action, a.member, a.target, a.power); });
 
 // The entries, one per slot in slot order.
-constexpr ActionHandler SlotEntries[] = {
+constexpr SlotEntry SlotEntries[] = {
     NoArguments<ActionNone>,  // 0
     // 1-10: a monster (or a trap) hits a member.
     DamageByMonster, DamageByMonster, DamageByMonster, DamageByMonster, DamageByMonster,
@@ -204,18 +165,17 @@ constexpr ActionHandler SlotEntries[] = {
     // 25-31: making objects.
     CreateAt<ActionCreateNewOnFloor>, CreateAt<ActionCreateNewOnWall>,
     CreateFrom<ActionCreateNewInAir>,
-    [](Arguments a) { return ActionCreateNewInMouse(a.typeA, a.power); },
-    [](Arguments a) {
-      if (MemberGone(a)) return 0;
+    Entry([](Arguments a) { return ActionCreateNewInMouse(a.typeA, a.power); }),
+    MemberEntry([](Arguments a) {
       return ActionCreateNewInHand(a.member, a.handSlot, a.typeA, a.power);
-    },
+    }),
     MemberTypeAPower<ActionCreateNewInFlask>, CreateFrom<ActionCreateNewSpell>,
     Power<ActionFreezeLife>,  // 32
     // 33, 34: hazes.
-    [](Arguments a) { return ActionCreateHazeOnTile(a.typeA, a.x, a.y, a.level, a.power); },
-    [](Arguments a) {
+    Entry([](Arguments a) { return ActionCreateHazeOnTile(a.typeA, a.x, a.y, a.level, a.power); }),
+    Entry([](Arguments a) {
       return ActionCreateHazeOnTileInFront(a.typeA, a.x, a.y, a.level, a.facing, a.power);
-    },
+    }),
     MemberTypeAPower<ActionFuse>, Power<ActionCalm>,  // 35, 36
     // 37-41: healing.
     MemberPower<ActionHealCharacter>, Power<ActionHealParty>, TargetPower<ActionHealMonster>,
@@ -223,7 +183,7 @@ constexpr ActionHandler SlotEntries[] = {
     // 42-46: footprints, window, invisibility, levitation.
     TypeAPower<ActionFootprintsParty>, Power<ActionWindow>, Power<ActionInvisibleParty>,
     TargetPower<ActionInvisibleMonster>, Power<ActionLevitateParty>,
-    [](Arguments a) { return ActionResurrectParty(a.power, a.x, a.y, a.level); },  // 47
+    Entry([](Arguments a) { return ActionResurrectParty(a.power, a.x, a.y, a.level); }),  // 47
     // 48-51: runes.
     NoArguments<ActionRunesCastParty>, NoArguments<ActionRunesClearParty>,
     Member<ActionRunesCastCharacter>, Member<ActionRunesClearCharacter>,
@@ -255,23 +215,21 @@ constexpr ActionHandler SlotEntries[] = {
     SwapCharacter<SlotRangeHands>, SwapCharacter<SlotRangeBody>, SwapCharacter<SlotRangeAll>,
     SwapParty<SlotRangeHandLeft>, SwapParty<SlotRangeHandRight>, SwapParty<SlotRangeHands>,
     SwapParty<SlotRangeBody>, SwapParty<SlotRangeAll>, TypesPower<ActionSwapMouse>,
-    [](Arguments a) { return ActionSwapTile(a.typeA, a.typeB, a.power, a.x, a.y, a.level); },
+    Entry([](Arguments a) {
+      return ActionSwapTile(a.typeA, a.typeB, a.power, a.x, a.y, a.level);
+    }),
     SwapAround<ActionSwapTileInFront>, SwapAround<ActionSwapLocal>, TypesPower<ActionSwapGlobal>,
-    [](Arguments a) { return ActionSwapGlobalFast(a.typeA, a.typeB); },
+    Entry([](Arguments a) { return ActionSwapGlobalFast(a.typeA, a.typeB); }),
     // 111-118: picking up and putting down.
     PickupObject<ActionPickupObjectTile>, PickupObjectInFront<ActionPickupObjectTileInFront>,
     PickupAny<ActionPickupAnyTile>, PickupAnyInFront<ActionPickupAnyTileInFront>,
     PickupObject<ActionPutdownObjectTile>, PickupObjectInFront<ActionPutdownObjectTileInFront>,
     PickupAny<ActionPutdownAnyTile>, PickupAnyInFront<ActionPutdownAnyTileInFront>,
-    [](Arguments a) {  // 119
-      if (MemberGone(a)) return 0;
-      return ActionInvoke(a.member, a.source, a.power);
-    },
-    [](Arguments a) {  // 120
-      if (MemberGone(a)) return 0;
+    MemberEntry([](Arguments a) { return ActionInvoke(a.member, a.source, a.power); }),  // 119
+    MemberEntry([](Arguments a) {  // 120
       return ActionThrowItem(a.member, a.source, a.target, a.x, a.y, a.level, a.position,
                              a.facing, a.power);
-    },
+    }),
     // 121-125: shooting, by the ammunition of each.
     Shoot<AmmunitionArrow>, Shoot<AmmunitionRock>, Shoot<AmmunitionDagger>, Shoot<AmmunitionDart>,
     Shoot<AmmunitionStar>,
@@ -282,11 +240,10 @@ constexpr ActionHandler SlotEntries[] = {
     WorkObjects<ActionObjectActivate>, WorkObjects<ActionObjectDeactivate>,
     WorkObjects<ActionObjectToggle>, WorkObjects<ActionCounterSet>,
     WorkObjects<ActionCounterIncrement>, WorkObjects<ActionCounterDecrement>,
-    [](Arguments a) { return ActionChangeLevelWallset(a.typeA, a.level); },  // 138
-    [](Arguments a) {  // 139
-      if (MemberGone(a)) return 0;
+    Entry([](Arguments a) { return ActionChangeLevelWallset(a.typeA, a.level); }),  // 138
+    MemberEntry([](Arguments a) {  // 139
       return ActionCombine(a.member, a.typeA, a.typeB, a.power);
-    },
+    }),
     MemberTypeAPower<ActionBoostCharacterByObject>, TypeAPower<ActionBoostPartyByObject>,
     // 142-144: the weapon menu.
     MemberTypeA<ActionMenuWeaponOpen>, MemberTypeA<ActionMenuWeaponOpenUntilMovement>,
@@ -301,22 +258,24 @@ constexpr ActionHandler SlotEntries[] = {
     NoArguments<ActionMovePartyEast>, NoArguments<ActionMovePartyWest>,
     NoArguments<ActionMovePartyForward>, NoArguments<ActionMovePartyBackward>,
     NoArguments<ActionMovePartyLeft>, NoArguments<ActionMovePartyRight>,
-    [](Arguments a) { return ActionMovePartyToObjectLocation(a.typeA); },
+    Entry([](Arguments a) { return ActionMovePartyToObjectLocation(a.typeA); }),
     // 162-175: moving an object.
     MoveItem<ActionMoveItemNorth>, MoveItem<ActionMoveItemSouth>, MoveItem<ActionMoveItemEast>,
     MoveItem<ActionMoveItemWest>, MoveItem<ActionMoveItemForward>,
     MoveItem<ActionMoveItemBackward>, MoveItem<ActionMoveItemLeft>, MoveItem<ActionMoveItemRight>,
-    [](Arguments a) { return ActionMoveItemToMouse(a.target, a.holderSlot, a.x, a.y, a.level); },
-    [](Arguments a) {
+    Entry([](Arguments a) {
+      return ActionMoveItemToMouse(a.target, a.holderSlot, a.x, a.y, a.level);
+    }),
+    Entry([](Arguments a) {
       return ActionMoveItemToObjectLocation(a.target, a.typeA, a.holderSlot, a.x, a.y, a.level);
-    },
+    }),
     MoveItem<ActionMoveItemTowardsParty>, MoveItem<ActionMoveItemAwayFromParty>,
     MoveItem<ActionMoveItemLeftOfParty>, MoveItem<ActionMoveItemRightOfParty>,
     // 176-189: moving a tile's contents.
     Tile<ActionMoveTileNorth>, Tile<ActionMoveTileSouth>, Tile<ActionMoveTileEast>,
     Tile<ActionMoveTileWest>, Tile<ActionMoveTileForward>, Tile<ActionMoveTileBackward>,
     Tile<ActionMoveTileLeft>, Tile<ActionMoveTileRight>, Tile<ActionMoveTileToMouse>,
-    [](Arguments a) { return ActionMoveTileToObjectLocation(a.x, a.y, a.level, a.typeA); },
+    Entry([](Arguments a) { return ActionMoveTileToObjectLocation(a.x, a.y, a.level, a.typeA); }),
     Tile<ActionMoveTileTowardsParty>, Tile<ActionMoveTileAwayFromParty>,
     Tile<ActionMoveTileLeftOfParty>, Tile<ActionMoveTileRightOfParty>,
     // 190, 191: the mouse hand and marker objects.
@@ -331,10 +290,9 @@ constexpr ActionHandler SlotEntries[] = {
     Target<ActionRotateItem180>, Tile<ActionRotateTileNorth>, Tile<ActionRotateTileSouth>,
     Tile<ActionRotateTileEast>, Tile<ActionRotateTileWest>, Tile<ActionRotateTileClockwise>,
     Tile<ActionRotateTileAnticlockwise>, Tile<ActionRotateTile180>,
-    [](Arguments a) {  // 213
-      if (MemberGone(a)) return 0;
+    MemberEntry([](Arguments a) {  // 213
       return ActionConsume(a.member, a.target, a.holderSlot, false);
-    },
+    }),
     // 214-219: ending objects, one or all.
     TargetPlacePower<ActionStopFlying>, TargetPlacePower<ActionKillMonster>,
     TargetPlacePower<ActionExplodeSpell>, Power<ActionStopAllFlyings>,
@@ -345,15 +303,21 @@ constexpr ActionHandler SlotEntries[] = {
 };
 
 // Takes exactly one entry per slot: a list one short would not compile.
-constexpr ActionHandlerTable Tabled(const ActionHandler (&entries)[ActionSlotCount]) {
+constexpr ActionHandlerTable Handlers(const SlotEntry (&entries)[ActionSlotCount]) {
   ActionHandlerTable table{};
-  for (int32_t slot = 0; slot < ActionSlotCount; ++slot) table[slot] = entries[slot];
+  for (int32_t slot = 0; slot < ActionSlotCount; ++slot) table[slot] = entries[slot].run;
   return table;
+}
+constexpr ActionSlotFlags TakingMember(const SlotEntry (&entries)[ActionSlotCount]) {
+  ActionSlotFlags flags{};
+  for (int32_t slot = 0; slot < ActionSlotCount; ++slot) flags[slot] = entries[slot].takesMember;
+  return flags;
 }
 
 }  // namespace
 
-const ActionHandlerTable ActionSlotHandlers = Tabled(SlotEntries);
+const ActionHandlerTable ActionSlotHandlers = Handlers(SlotEntries);
+const ActionSlotFlags ActionSlotTakesMember = TakingMember(SlotEntries);
 ActionHandlerTable ActionHandlers = ActionSlotHandlers;
 
 int32_t ActionSlotOf(const ActionDefinition* action) {

@@ -36,9 +36,13 @@ struct ActionArguments {
 
 using ActionHandler = int32_t (*)(const ActionArguments& arguments);
 using ActionHandlerTable = std::array<ActionHandler, ActionSlotCount>;
+using ActionSlotFlags = std::array<bool, ActionSlotCount>;
 
 // The real handlers, by slot.
 extern const ActionHandlerTable ActionSlotHandlers;
+// Whether the slot's handler is given the member: the dispatcher hands it
+// none that left play (ActionAction).
+extern const ActionSlotFlags ActionSlotTakesMember;
 // The entries the dispatcher calls; the real ones unless a test replaced some.
 extern ActionHandlerTable ActionHandlers;
 

@@ -663,7 +663,7 @@ int32_t PutDownAndFill(const ActionArguments& a) {
 int32_t FreeTheMember(const ActionArguments&) {
   const PartyRecord& party = GameModule->party;
   FreePartyMember(GameModule->party.members[0],
-                  MemberDeparture{{party.x, party.y, party.level}, TilePositionCentre, false});
+                  DepartureTo({party.x, party.y, party.level}, TilePositionCentre, false));
   return 1;
 }
 

@@ -295,26 +295,30 @@ void MemberAttack(CharacterRecord* member, int16_t weapon, MethodDefinition* met
       method->actionObject2, method->strength, method->chargesUsed, method->manaUsed, method->time,
       0, &member->slots[SlotActionHand], party.x, party.y, party.level,
       static_cast<uint8_t>(module->GetMemberTilePosition(member)), party.facing);
-  // The action may have taken the member out of play: the attack ends there.
-  if (IsGone(member)) {
-    GetWorldHost().RequestRedraw();
-    return;
-  }
+  // The action may have taken the member out of play: its experience and
+  // its costs then come to nothing (the entry points refuse it, and its
+  // rates are not read), while the hit or miss sound, which needs no
+  // member, still plays.
+  const bool stays = !IsGone(member);
   const int32_t energy = method->energy;
-  const int32_t hunger = InverseRate(member->effAntiHunger);
-  const int32_t thirst = InverseRate(member->effAntiThirst);
+  const int32_t hunger = stays ? InverseRate(member->effAntiHunger) : 0;
+  const int32_t thirst = stays ? InverseRate(member->effAntiThirst) : 0;
   if (result != 0) {
     AttackExperience(member, method->type, result);
     if (World.AttackResult >= 0) PlayAt(Sound(method->successSound), party.x, party.y, party.level);
-    DamageMemberStamina(member, utilSaturate(2 * int64_t{energy}), DamageInternal);
-    DamageMemberFood(member, AdjustByPercentage(3 * energy / 2, hunger));
-    DamageMemberWater(member, AdjustByPercentage(3 * energy / 2, thirst));
+    if (stays) {
+      DamageMemberStamina(member, utilSaturate(2 * int64_t{energy}), DamageInternal);
+      DamageMemberFood(member, AdjustByPercentage(3 * energy / 2, hunger));
+      DamageMemberWater(member, AdjustByPercentage(3 * energy / 2, thirst));
+    }
   } else {
     AttackExperience(member, method->type, 1);
     PlayAt(Sound(method->failureSound), party.x, party.y, party.level);
-    DamageMemberStamina(member, energy, DamageInternal);
-    DamageMemberFood(member, AdjustByPercentage(energy, hunger));
-    DamageMemberWater(member, AdjustByPercentage(energy, thirst));
+    if (stays) {
+      DamageMemberStamina(member, energy, DamageInternal);
+      DamageMemberFood(member, AdjustByPercentage(energy, hunger));
+      DamageMemberWater(member, AdjustByPercentage(energy, thirst));
+    }
   }
   GetWorldHost().RequestRedraw();
 }

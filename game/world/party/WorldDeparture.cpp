@@ -43,37 +43,35 @@ void LetGoOfMember(VyrModule& module, const CharacterRecord* going) {
 
 }  // namespace
 
+CharacterDeparture DepartureTo(const WorldPlace& cell, uint8_t position, bool reactions) {
+  return CharacterDeparture{0, cell.x, cell.y, cell.level, position,
+                            static_cast<uint8_t>(reactions ? 1 : 0), {0, 0}};
+}
+
 void LayDownForMember(const CharacterRecord* member, int16_t item) {
   VYR_TRACE(member, item);
   VyrModule* module = GameModule;
   if (item == 0 || module == nullptr) return;
   const PartyRecord& party = module->party;
-  MemberDeparture at = {{party.x, party.y, party.level}, TilePositionCentre, true};
+  CharacterDeparture at = DepartureTo({party.x, party.y, party.level}, TilePositionCentre, true);
   if (IsGone(member)) {
-    const CharacterDeparture& gone = member->departure;
-    at = {{gone.x, gone.y, gone.level}, gone.position, gone.reactions != 0};
+    at = member->departure;
   } else if (member != nullptr) {
     at.position = FormationCorner(party.facing, member->partyPosition);
   }
-  if (at.reactions) {
-    Vyr::AddItemToTile(item, at.cell.x, at.cell.y, at.cell.level, at.position);
+  if (at.reactions != 0) {
+    Vyr::AddItemToTile(item, at.x, at.y, at.level, at.position);
   } else {
-    module->AddItemToTile(item, at.cell.x, at.cell.y, at.cell.level, at.position, false);
+    module->AddItemToTile(item, at.x, at.y, at.level, at.position, false);
   }
 }
 
-void FreePartyMember(CharacterRecord*& member, const MemberDeparture& departure) {
+void FreePartyMember(CharacterRecord*& member, const CharacterDeparture& departure) {
   VYR_TRACE(member);
   if (member == nullptr || IsGone(member)) return;
   ForgetMemberInTriggerQueue(member);
   if (GameModule == nullptr) return;
   LetGoOfMember(*GameModule, member);
-  member->departure = {1,
-                       departure.cell.x,
-                       departure.cell.y,
-                       departure.cell.level,
-                       departure.position,
-                       static_cast<uint8_t>(departure.reactions ? 1 : 0),
-                       {0, 0}};
+  member->departure = departure;
   GameModule->RetireCharacter(member);
 }

@@ -9,22 +9,26 @@
 #include <cstdint>
 
 #include "game/world/WorldState.h"
+#include "module/VyrModuleRecords.h"
 
-struct CharacterRecord;
-
-// Where a departed member's objects were put: on a cell at a tile position,
-// with the tile's reactions or without them.
-struct MemberDeparture {
-  WorldPlace cell;
-  uint8_t position;
-  bool reactions;
-};
+// Where a departed member's objects go (CharacterDeparture, the record's
+// leading bytes): on a cell at a tile position, with the tile's reactions
+// or without them.
+CharacterDeparture DepartureTo(const WorldPlace& cell, uint8_t position, bool reactions);
 
 // A party member leaves play: the delayed triggers forget it, the party's
 // leader, caster, weapon menu and the sheet go to another member or none,
-// the record keeps where its objects went and is retired, and the
-// reference is nulled.
-void FreePartyMember(CharacterRecord*& member, const MemberDeparture& departure);
+// the record keeps where its objects went (departure) and is retired, and
+// the reference is nulled.
+void FreePartyMember(CharacterRecord*& member, const CharacterDeparture& departure);
+
+// Runs the steps of one operation on the member in order, as long as the
+// member stays in play: each step needs the member, so once one sends it
+// away (a death whose remains press a plate), the rest do nothing.
+template <typename... Steps>
+void WhileMemberStays(const CharacterRecord* member, Steps&&... steps) {
+  ((IsGone(member) ? void() : steps()), ...);
+}
 
 // For an object the caller holds for the member and can put nowhere else:
 // it lies down where the departed member's objects went, or else on the

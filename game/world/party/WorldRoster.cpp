@@ -52,6 +52,12 @@ bool EndsTheGame(int32_t state) {
          state == QuitCreditsState;
 }
 
+// A party with no living member left ends as a dead party does, unless the
+// state it was left in ends the game its own way.
+void EndDeadPartyUnlessEnding(VyrModule& module, int32_t state) {
+  if (!EndsTheGame(state)) EndGameIfPartyDead(module);
+}
+
 int32_t PartySizeLimit(const VyrModule& module) {
   return std::clamp(module.maxPartySize, 0, PartySlotCount);
 }
@@ -130,14 +136,14 @@ void SayInColourOf(const VyrModule& module, int text, const CharacterRecord& mem
   GetWorldHost().AddMessage(message.c_str(), MessageColourFirstMember + slot);
 }
 
-void FireMirror(VyrModule& module, int16_t mirror) {
+// The mirror's trigger, fired from the party's tile at the given position.
+void FireMirror(VyrModule& module, int16_t mirror, uint8_t position) {
   WallItemData* wall = MirrorData(module, mirror);
   if (wall == nullptr || wall->trigger == nullptr) return;
-  VYR_TRACE(mirror);
+  VYR_TRACE(mirror, position);
   const PartyRecord& party = module.party;
   PlaySoundAt(TableRecord(module.data->sounds, wall->trigger->sound), party.x, party.y,
               party.level);
-  const uint8_t position = static_cast<uint8_t>(module.GetMemberTilePosition(party.leader));
   const TriggerSource source = {nullptr, 0, nullptr, party.x, party.y, party.level, position,
                                 party.facing};
   ActivateTrigger(mirror, source, true);
@@ -254,8 +260,12 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
   // What the champion holds left the mirror's tile when it was seated: there
   // is nothing left to unlink.
   EndMirrorSeating(true);
-  FireMirror(*module, mirror);
-
+  // The mirror's trigger fires after the champion's stats and the leading
+  // are set, not before them: it may send the new champion into a mirror
+  // (its plate's targets act on each member), and the stats and the leading
+  // were then written into a record that had left play, the party led by
+  // it. The trigger's source keeps the leader's position of before.
+  const uint8_t position = static_cast<uint8_t>(module->GetMemberTilePosition(party.leader));
   for (int n = 0; n < StatisticCount; ++n) {
     member.*BaseStatistics[n] = utilSaturate(int64_t{percent} * (member.*BaseStatisticMaxima[n]) / Percent);
   }
@@ -269,6 +279,7 @@ void TakeCharacterFromMirror(bool reincarnate, bool joinedByAction, int32_t perc
     party.positionChangeMember = nullptr;
     party.hasLeader = 1;
   }
+  FireMirror(*module, mirror, position);
   CloseWeaponMenu(party);
 }
 
@@ -277,7 +288,8 @@ void CancelCharacterFromMirror() {
   VyrModule* module = GameModule;
   CharacterRecord* candidate = MirrorSeatingCandidate();
   if (module == nullptr || candidate == nullptr) return;
-  const MemberDeparture departure = {Roster.Seating.cell, Roster.Seating.position, false};
+  const CharacterDeparture departure =
+      DepartureTo(Roster.Seating.cell, Roster.Seating.position, false);
   const int32_t slot = Roster.Seating.slot;
   // Freeing the champion alone would leave the objects it took from the
   // mirror nowhere, and lose what a conversion made of them.
@@ -292,7 +304,7 @@ void CancelCharacterFromMirror() {
   // choice, which kept the game from ending then. A road that ends the game
   // its own way goes on as it would; any other (the dungeon, the menu, where
   // a game with no living member could be saved) ends the dead party.
-  if (!EndsTheGame(state)) EndGameIfPartyDead(*module);
+  EndDeadPartyUnlessEnding(*module, state);
 }
 
 void SettleMirrorSeating() {
@@ -375,10 +387,15 @@ void AddCharacterToMirror(CharacterRecord* member, int16_t mirror, bool withItem
   module->characters[entry] = CopyCharacter(*member);
   if (module->characters[entry] != nullptr) wall->mirrorCharacter = entry;
   SayInColourOf(*module, TextLeft, *member, slot);
-  const MemberDeparture departure =
-      withItems ? MemberDeparture{cell, mirrorPosition, true}
-                : MemberDeparture{{party.x, party.y, party.level}, corner, true};
+  const CharacterDeparture departure =
+      withItems ? DepartureTo(cell, mirrorPosition, true)
+                : DepartureTo({party.x, party.y, party.level}, corner, true);
   FreePartyMember(member, departure);
+  // The last living member sent away while the others lie dead leaves a
+  // dead party, which played on: it ends as a party whose last member died
+  // does. Also when the member leaves as it dies, from its dropped
+  // belongings' conversions or reactions, which leave the death unfinished.
+  EndDeadPartyUnlessEnding(*module, GetWorldHost().CurrentProgState());
 }
 
 void FallDownPit() {

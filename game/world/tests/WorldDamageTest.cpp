@@ -158,7 +158,7 @@ TEST_F(WorldDamage, AMemberThatLeftPlayTakesNoBlowUntilTheWorldSettles) {
   const PartyRecord& party = module->party;
   CharacterRecord* held = ann;
   FreePartyMember(module->party.members[0],
-                  MemberDeparture{{party.x, party.y, party.level}, TilePositionCentre, true});
+                  DepartureTo({party.x, party.y, party.level}, TilePositionCentre, true));
   EXPECT_EQ(party.members[0], nullptr);
   EXPECT_TRUE(IsGone(held));
   EXPECT_GT(utilMemoryCountRetired(), 0);

@@ -52,6 +52,16 @@ void RestoreContext(const VyrModule& module, const TriggerQueueNode& node) {
                    node.contextFacing};
 }
 
+// A node whose work is for its member alone: an action whose handler takes
+// the member. Once its member left play, it does what the same target
+// without a delay does for a gone member: nothing. It is spent then (also
+// one queued after the departure), so that no stored node has to tell a
+// member who left; a node of another kind goes on for no member.
+bool ForMemberAlone(const VyrModule& module, const TriggerQueueNode& node) {
+  const int16_t target = TableIndexOf(module, node.target);
+  return node.kind == TriggerQueueAction && target > 0 && TriggerActionTakesMember(target, 0);
+}
+
 void RunDueNode(VyrModule& module, TriggerQueueNode& node) {
   VYR_TRACE(node.kind, node.operation, node.flag);
   node.delay = NodeSpent;
@@ -88,7 +98,9 @@ int32_t AddToTriggerQueue(uint8_t kind, int16_t target, const TriggerSource& sou
   // A member who left play earlier in the operation is forgotten at once,
   // as FreePartyMember forgets the nodes queued before: the node outlives
   // the settle point that frees the record.
-  node->contextMember = IsGone(context.member) ? nullptr : context.member;
+  const bool departed = IsGone(context.member);
+  node->contextMember = departed ? nullptr : context.member;
+  if (departed && ForMemberAlone(*module, *node)) node->delay = NodeSpent;
   node->contextTarget = context.target;
   node->contextPower = context.power;
   node->contextCharges = Narrow(context.charges);
@@ -156,6 +168,8 @@ void ForgetMemberInTriggerQueue(const CharacterRecord* member) {
   VyrModule* module = GameModule;
   if (module == nullptr || member == nullptr) return;
   for (TriggerQueueNode* node = module->triggerQueue; node != nullptr; node = node->next) {
-    if (node->contextMember == member) node->contextMember = nullptr;
+    if (node->contextMember != member) continue;
+    node->contextMember = nullptr;
+    if (ForMemberAlone(*module, *node)) node->delay = NodeSpent;
   }
 }

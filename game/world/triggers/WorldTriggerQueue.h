@@ -18,5 +18,6 @@ void EmptyTriggerQueue();
 bool IsInTriggerQueue(int16_t item);
 // Marks every node that targets the item spent.
 void SpendTriggerQueueNodes(int16_t item);
-// The nodes keep no reference to a member who leaves the party.
+// The nodes keep no reference to a member who leaves the party; a node
+// whose action is for that member alone is spent.
 void ForgetMemberInTriggerQueue(const CharacterRecord* member);

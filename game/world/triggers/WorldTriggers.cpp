@@ -7,6 +7,7 @@
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
+#include "game/actions/ActionSlots.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDepthCaps.h"
@@ -497,6 +498,15 @@ int32_t TriggerAction(int16_t item, const TriggerSource& source, uint8_t operati
                       wall->actionObjectsB[slot], power, context.charges, context.mana,
                       context.time, 0, source.holderSlot, source.x, source.y, source.level,
                       source.position, source.facing);
+}
+
+bool TriggerActionTakesMember(int16_t item, int32_t slot) {
+  VYR_TRACE(item, slot);
+  const VyrModule* module = GameModule;
+  const WallItemData* wall = module != nullptr ? WallOf(*module, item) : nullptr;
+  if (wall == nullptr || slot < 0 || slot >= WallActionSlotCount) return false;
+  const int32_t actionSlot = ActionSlotOf(TableRecord(module->data->actions, wall->actions[slot]));
+  return actionSlot >= 0 && ActionSlotTakesMember[actionSlot];
 }
 
 int32_t TriggerInfoScreen(int16_t item, const TriggerSource& source, uint8_t operation) {

@@ -41,6 +41,9 @@ int32_t TriggerCounter(int16_t item, const TriggerSource& source, uint8_t operat
                        uint8_t switchState);
 // slot: the wall item's action slot 0-7.
 int32_t TriggerAction(int16_t item, const TriggerSource& source, uint8_t operation, int32_t slot);
+// Whether the action of the wall item's slot hands its handler the acting
+// member (ActionSlotTakesMember): its work is for that member alone.
+bool TriggerActionTakesMember(int16_t item, int32_t slot);
 int32_t TriggerInfoScreen(int16_t item, const TriggerSource& source, uint8_t operation);
 int32_t TriggerDoor(int16_t item, uint8_t operation);
 int32_t TriggerItemState(int16_t item, uint8_t operation);

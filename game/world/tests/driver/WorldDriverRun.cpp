@@ -15,6 +15,7 @@
 #include "module/VyrModule.h"
 #include "module/verify/ItemTableCheck.h"
 #include "support/utilMaths.h"
+#include "support/utilText.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ bool Checked(const VyrModule& module, Progress& progress, const std::string& whe
   bool faulted = false;
   runner.SetWatch([&](const WorldScriptCommand* command) {
     // A long run keeps no log of the host's calls.
+    if (game.tellHostCalls) {
+      for (const std::string& line : host.log) fprintf(stderr, "host: %s\n", line.c_str());
+    }
     host.Clear();
     std::string where;
     if (command != nullptr) {
@@ -70,6 +74,11 @@ bool Checked(const VyrModule& module, Progress& progress, const std::string& whe
     return !faulted;
   });
   runner.Run(script.ticks);
+  fprintf(stderr, "driver: ended in state %d:", host.progState);
+  for (const CharacterRecord* member : game.module->party.members) {
+    if (member != nullptr) fprintf(stderr, " %s health %d", utilTextOrEmpty(member->name), member->health);
+  }
+  fprintf(stderr, "\n");
   fflush(stderr);
   _exit(faulted ? ItemTableFault : 0);
 }

@@ -2,8 +2,9 @@
 // sanitizer's report or a crash ends only the run: the dungeon loaded here
 // plays a new game seeded after its set-up, as vyrtool sim --after-setup
 // plays it, and the item table is checked once the game is set up, after
-// every command and after every step. And the shortest script that still
-// fails the same way.
+// every command and after every step. The report ends with how the run
+// ended and each member's health ("driver: ended in state S: NAME health
+// H..."). And the shortest script that still fails the same way.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ struct WorldDriverGame {
   VyrModule* module;  // loaded, not started: each run starts its own copy
   uint32_t seed;
   int32_t timeoutSeconds;
+  // The host's calls told in the report, "host: " and the call's line.
+  bool tellHostCalls = false;
 };
 
 struct WorldDriverOutcome {

@@ -30,12 +30,15 @@ namespace {
 const std::string BaseText = VYR_TEST_DATA_DIR "/../outlived/OutlivedBase.txt";
 
 // Its [Items] lines go after the base's; the script's coordinates are
-// stored ones (the text's plus 5).
+// stored ones (the text's plus 5). What the run must tell, when given: a
+// line of the host's calls ("host: @STEP CALL ...") or of the run's end
+// ("driver: ended in state S: NAME health H ...").
 struct Row {
   const char* name;
   const char* items;
   const char* script;
   int32_t ticks;
+  const char* expect = nullptr;
 };
 
 // A wall item at the far wall that sends the leader into the spare mirror.
@@ -151,6 +154,71 @@ const Row Rows[] = {
      "@2 action ACTION_MOVE_TILE_EAST x=7 y=6 level=0\n"
      "@3 action ACTION_MOVE_TILE_TO_MOUSE x=8 y=6 level=0\n",
      6},
+    // Dara's mirror moves the party onto a plate that sends each member
+    // into a spare mirror, Dara, the new champion, last: her stats, the
+    // leading and the casting must not be written into her record once
+    // she left.
+    {"a mirror's trigger that sends the new champion away",
+     LEAVE_CALL
+     "mirror_dara\tMIRROR_CALLA\t2\t0\t0\tSOUTH\tHOLDS=(CHARACTER_DARA)\tACTION=(ACTIVATE)\t"
+     "TARGET=(east_call)\n"
+     "east_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\tACTION=(ACTION_MOVE_PARTY_EAST,NULL,NULL)\t"
+     "STRENGTH=(100)\n"
+     "each_plate\tFLOORITEM_TRIGGER\t3\t1\t0\tOPBY=(EACH_PARTY_MEMBER)\tACTION=(ACTIVATE)\t"
+     "TARGET=(leave_call)\n"
+     "mirror_spare2\tMIRROR_SPARE\t4\t0\t0\tSOUTH\tHOLDS=(NULL)\n"
+     "mirror_spare3\tMIRROR_SPARE\t3\t3\t0\tNORTH\tHOLDS=(NULL)\n",
+     "@2 party 7 6 0 0\n@3 mirror mirror_dara resurrect 100\n", 6},
+    // Eating bread whose health bonus kills the eater, whose remains send
+    // the leader (the eater) away: the bread's poison must not be added to
+    // the departed record.
+    {"a food that kills its eater, whose remains send it away",
+     LEAVE_CALL BONES_PLATE("2", "1") "food_deadly\tFOOD_DEADLY\t2\t2\t0\tSOUTHEAST\n",
+     "@2 party 7 6 0 0\n@2 mouse food_deadly\n@3 eat 0\n", 6},
+    // A potion whose food bonus starves its drinker to death: the remains
+    // send it away before the potion's health bonus reads its maximum.
+    {"a potion that starves its drinker, whose remains send it away",
+     LEAVE_CALL BONES_PLATE("2", "1")
+     "potion_starving\tPOTION_STARVING\t2\t2\t0\tSOUTHEAST\tCHARGE=(10)\n",
+     "@2 party 7 6 0 0\n@2 mouse potion_starving\n@3 eat 0\n", 6},
+    // Bryn lies dead; Arden dies in a mail whose unequip conversion sends
+    // him away as his belongings fall: the party left is dead and the game
+    // ends.
+    {"a dying member whose dropped mail sends it away, the rest dead",
+     "mail_parting\tMAIL_PARTING\t2\t2\t0\tSOUTHEAST\n",
+     "@2 damage 1 10000 3\n@2 mouse mail_parting\n@2 swap 0 1\n@3 damage 0 10000 3\n", 6,
+     "driver: ended in state 202:"},
+    // Bryn lies dead; the last living member is sent away by an action:
+    // the party left is dead and the game ends.
+    {"the last living member sent away, the rest dead", LEAVE_CALL,
+     "@2 damage 1 10000 3\n@3 action ACTION_REMOVE_CHARACTER_FROM_PARTY member=0 "
+     "typeA=MIRROR_SPARE\n",
+     6, "driver: ended in state 202:"},
+    // The plate's first target sends the member away; the relay it fires
+    // next queues a blow for the member, which must strike nobody, as the
+    // same blow without a delay does: not the new leader.
+    {"a delayed blow for a member who left strikes nobody",
+     LEAVE_CALL "hurt_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
+                "ACTION=(ACTION_DAMAGE_BYMONSTER_HEALTH,NULL,NULL)\tSTRENGTH=(100)\n"
+                "party_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(PARTY)\tACTION=(ACTIVATE)\t"
+                "TARGET=(leave_call,later_relay)\n"
+                "later_relay\tWALLITEM_RELAY\t3\t3\t0\tNORTH\tACTION=(ACTIVATE)\t"
+                "TARGET=(hurt_call)\tOPTIONS=(DELAY:2)\n",
+     "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 10,
+     "driver: ended in state 50: BRYN health 4500"},
+    // The same blow queued before the member leaves.
+    {"a delayed blow queued before its member left strikes nobody",
+     LEAVE_CALL "hurt_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
+                "ACTION=(ACTION_DAMAGE_BYMONSTER_HEALTH,NULL,NULL)\tSTRENGTH=(100)\n"
+                "party_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(PARTY)\tACTION=(ACTIVATE)\t"
+                "TARGET=(later_relay,leave_call)\n"
+                "later_relay\tWALLITEM_RELAY\t3\t3\t0\tNORTH\tACTION=(ACTIVATE)\t"
+                "TARGET=(hurt_call)\tOPTIONS=(DELAY:2)\n",
+     "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 10,
+     "driver: ended in state 50: BRYN health 4500"},
+    // An attack whose method sends its member away still sounds.
+    {"an attack whose action sends its member away", "",
+     "@3 attack 0 ATTACK_METHOD_PARTING\n", 6, "MakeSoundXYZ SOUND_ATTACK_SWING"},
 };
 
 std::string ReadText(const std::string& path) {
@@ -177,9 +245,13 @@ TEST(WorldOutlivedRowsTest, NothingIsReadAfterItsMemberOrHolderLeftPlay) {
     WorldDriverScript script;
     std::string error;
     ASSERT_TRUE(ReadWorldDriverScript(row.script, row.ticks, &script, &error)) << error;
-    const WorldDriverGame game = {data.get(), module.get(), 1, 60};
+    WorldDriverGame game = {data.get(), module.get(), 1, 60};
+    game.tellHostCalls = row.expect != nullptr;
     const WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
     EXPECT_FALSE(outcome.failed) << outcome.fault << "\n" << outcome.report;
+    if (row.expect != nullptr) {
+      EXPECT_NE(outcome.report.find(row.expect), std::string::npos) << row.expect << "\n" << outcome.report;
+    }
   }
   std::error_code ignored;
   fs::remove_all(folder, ignored);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldSettle.h"
+#include "game/world/party/WorldDeparture.h"
 #include "game/world/triggers/WorldTriggerQueue.h"
 #include "game/world/tests/WorldTriggerFixture.h"
 
@@ -148,6 +150,42 @@ TEST_F(WorldTriggerQueue, SpentNodesAndDestroyedTargetsAreDroppedAndMembersForgo
   EmptyTriggerQueue();
   EXPECT_EQ(Nodes(), 0);
   EXPECT_TRUE(ran.empty());
+}
+
+// A blow for a member who left play, queued before the departure or after
+// it, does what the same blow without a delay does for a gone member:
+// nothing. Its node is spent, so the blow falls on nobody else when it is
+// due; an action that acts on no member goes on.
+TEST_F(WorldTriggerQueue, ANodeForAMemberWhoLeftIsSpentAndOneForNoMemberGoesOn) {
+  const int forMember = Slot("ACTION_HEAL_CHARACTER");
+  ASSERT_TRUE(ActionSlotTakesMember[forMember]);
+  ASSERT_FALSE(ActionSlotTakesMember[recorded]);
+  ActionHandlers[forMember] = RecordAndAppend;
+  CharacterRecord* ann = AddSturdy(0, "Ann");
+  AddSturdy(1, "Tam");
+  Start();
+  const int16_t blow = ActionTarget(forMember);
+  const int16_t light = Place(TypeWith(ObjectKindWall, ObjectRole::WallAction), 12, 9, 0,
+                              TilePositionSouth);
+  WallData(light).actions[0] = ActionNumber(recorded);
+  ActionContext.member = ann;
+  AddToTriggerQueue(TriggerQueueAction, blow, {}, TriggerActivate, 0, 1);
+  AddToTriggerQueue(TriggerQueueAction, light, {}, TriggerActivate, 0, 1);
+  const PartyRecord& party = module->party;
+  FreePartyMember(module->party.members[0],
+                  DepartureTo({party.x, party.y, party.level}, TilePositionCentre, true));
+  ASSERT_TRUE(IsGone(ann));
+  AddToTriggerQueue(TriggerQueueAction, blow, {}, TriggerActivate, 0, 1);
+  AddToTriggerQueue(TriggerQueueAction, light, {}, TriggerActivate, 0, 1);
+  ActionContext = ActionContextValues{};
+  EXPECT_FALSE(IsInTriggerQueue(blow));
+  EXPECT_TRUE(IsInTriggerQueue(light));
+  SettleWorld();
+  EmptyTriggerQueue();
+  EmptyTriggerQueue();
+  ASSERT_EQ(ran.size(), 2u);
+  for (const Ran& r : ran) EXPECT_EQ(r.member, nullptr);
+  EXPECT_EQ(Nodes(), 0);
 }
 
 }  // namespace
