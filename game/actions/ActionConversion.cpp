@@ -176,14 +176,15 @@ uint8_t* FacingOfItem(VyrModule& module, int16_t item) {
   }
 }
 
-int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t power, int32_t range,
-                    int32_t initialRange, int16_t* holderSlot, int16_t* handSlot, uint8_t x,
-                    uint8_t y, uint8_t level, uint8_t position, uint8_t facing, int32_t placement,
-                    CharacterRecord* member) {
+int32_t ConvertItem(ItemHandle converted, const ConversionRecord& conversion, int32_t power,
+                    int32_t range, int32_t initialRange, int16_t* holderSlot, int16_t* handSlot,
+                    uint8_t x, uint8_t y, uint8_t level, uint8_t position, uint8_t facing,
+                    int32_t placement, CharacterRecord* member) {
+  const int16_t item = converted.Number();
   VYR_TRACE(item, conversion.newObject, power, range, initialRange, holderSlot, handSlot, x, y,
             level, position, facing, placement, member);
   VyrModule* module = GameModule;
-  if (module == nullptr || module->ItemObject(item) == nullptr) return 0;
+  if (module == nullptr || !converted.StillThere() || module->ItemObject(item) == nullptr) return 0;
   const bool sameType = module->items[item].object == conversion.newObject;
   if (conversion.sound != -1) {
     GetWorldHost().MakeSoundXYZ(TableRecord(module->data->sounds, conversion.sound), x, y, level,
@@ -197,11 +198,10 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   const PlaceHandle hand(handSlot);
   if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap) {
     const NestingLevel nesting(conversionActionDepth);
-    const uint16_t generation = module->itemGenerations[item];
     result =
         RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement, member);
     // The action ended the object: a newcomer in its slot is not this object.
-    if (module->itemGenerations[item] != generation) return result;
+    if (!converted.StillThere()) return result;
     // A place the action freed is no place: the object is then found where
     // it lies, and a new object goes where the placement says.
     holderSlot = holder.Place();

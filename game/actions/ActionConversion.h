@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "module/ItemHandle.h"
+
 struct CharacterRecord;
 struct ConversionRecord;
 struct ObjectDefinition;
@@ -25,10 +27,11 @@ enum ConversionPlacement : int32_t {
 // object's or a spell's flight direction); null for the others.
 uint8_t* FacingOfItem(VyrModule& module, int16_t item);
 
-// The result of the conversion's action, 0 when it has none. power, range
-// and initialRange go to a new standard object or spell; member is the one
-// the action runs for, or null.
-int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t power, int32_t range,
+// The result of the conversion's action, 0 when it has none; nothing for an
+// item no longer there (ItemHandle.h). power, range and initialRange go to
+// a new standard object or spell; member is the one the action runs for, or
+// null.
+int32_t ConvertItem(ItemHandle converted, const ConversionRecord& conversion, int32_t power, int32_t range,
                     int32_t initialRange, int16_t* holderSlot, int16_t* handSlot, uint8_t x,
                     uint8_t y, uint8_t level, uint8_t position, uint8_t facing, int32_t placement,
                     CharacterRecord* member);

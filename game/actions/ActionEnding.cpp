@@ -14,6 +14,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldStats.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -314,8 +315,8 @@ int32_t ActionKillMonster(ItemRecord* item, uint8_t x, uint8_t y, uint8_t level,
   // A drop's reactions may end this monster (a plate under it that kills
   // every monster): its death was dealt with there, and its data block is
   // retired.
-  const uint16_t generation = module.itemGenerations[monster];
-  const auto ended = [&] { return module.itemGenerations[monster] != generation; };
+  const ItemHandle dying(module, monster);
+  const auto ended = [&] { return !dying.StillThere(); };
   for (int16_t& carried : item->Monster()->carried) {
     if (ended()) return 1;
     const int16_t object = carried;

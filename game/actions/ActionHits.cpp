@@ -19,6 +19,7 @@
 #include "game/world/party/WorldRoster.h"
 #include "game/world/triggers/WorldTriggerQueue.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -283,15 +284,15 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
   CharacterRecord* thrower = MemberInSlot(*module, data.throwerMember);
   const ObjectDefinition* targetType = module->ItemObject(targetMonster);
   const int16_t targetObject = targetType != nullptr ? module->items[targetMonster].object : -1;
-  const uint16_t generation = module->itemGenerations[item];
-  const uint16_t targetGeneration = module->itemGenerations[targetMonster];
+  const ItemHandle hitting(*module, item);
+  const ItemHandle target(*module, targetMonster);
   if (targetType != nullptr) {
     if (thrower != nullptr) ExperienceNinja(thrower, data.impact);
     const int64_t blunt = int64_t{data.impact} * targetType->damageFactors[0] / 100;
     DamageMonster(targetMonster, utilSaturate(blunt), x, y, level, DamageAttackBlunt);
     // What the monster's death dropped may have destroyed the object, and
     // another item taken its slot.
-    if (module->itemGenerations[item] != generation) return;
+    if (!hitting.StillThere()) return;
   }
   const ConversionRecord& breaking = type->conversions[ConvertBreak];
   if (breaking.newObject != -1) {
@@ -299,8 +300,7 @@ void StandardHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMo
                 data.flightDirection, PlaceWhereItLies, thrower);
     return;
   }
-  const bool survived = targetType != nullptr &&
-                        module->itemGenerations[targetMonster] == targetGeneration &&
+  const bool survived = targetType != nullptr && target.StillThere() &&
                         module->items[targetMonster].object == targetObject;
   if (survived && HasRole(GameData, targetType, ObjectRole::SoftBody) &&
       HasRole(GameData, type, ObjectRole::EquippedOnMissile) &&

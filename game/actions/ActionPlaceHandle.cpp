@@ -29,12 +29,11 @@ PlaceHandle::PlaceHandle(int16_t* place) : place_(place), member_(MemberOfPlace(
   // Not a member's slot nor the mouse hand: a content or carried place of
   // an item, or else the caller's own.
   const std::less<const int16_t*> before;
-  for (int16_t item = 1; item < ItemTableSize && holder_ == 0; ++item) {
+  for (int16_t item = 1; item < ItemTableSize && !tablePlace_; ++item) {
     int count = 0;
     const int16_t* places = module->ItemHoldings(item, count);
     if (places != nullptr && !before(place, places) && before(place, places + count)) {
-      holder_ = item;
-      holderGeneration_ = module->itemGenerations[item];
+      holder_ = ItemHandle(*module, item);
       tablePlace_ = true;
     }
   }
@@ -43,10 +42,7 @@ PlaceHandle::PlaceHandle(int16_t* place) : place_(place), member_(MemberOfPlace(
 int16_t* PlaceHandle::Place() const {
   const VyrModule* module = GameModule;
   if (IsGone(member_) || module == nullptr) return nullptr;
-  if (holder_ != 0 && (module->items[holder_].object == -1 ||
-                       module->itemGenerations[holder_] != holderGeneration_)) {
-    return nullptr;
-  }
+  if (holder_.Number() != 0 && !holder_.StillThere()) return nullptr;
   return place_;
 }
 

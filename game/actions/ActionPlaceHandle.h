@@ -4,10 +4,12 @@
 // member sent into a mirror, a container or a monster destroyed. The record
 // stays readable until the world settles (WorldSettle.h), but a place in
 // it takes nothing more: the handle tells, by the member's departure or the
-// holder's generation, whether the place is still in play.
+// holder's handle, whether the place is still in play.
 #pragma once
 
 #include <cstdint>
+
+#include "module/ItemHandle.h"
 
 struct CharacterRecord;
 
@@ -24,6 +26,5 @@ class PlaceHandle {
   int16_t* place_;
   CharacterRecord* member_;  // whose slot the place is, or null
   bool tablePlace_ = false;
-  int16_t holder_ = 0;
-  uint16_t holderGeneration_ = 0;
+  ItemHandle holder_;  // the item whose content or carried place it is, or none
 };

@@ -12,6 +12,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -135,12 +136,8 @@ bool ActionSteal(CharacterRecord* member, ItemRecord* thief, int16_t* slot, int3
     }
     // A conversion's action may destroy the thief: what it took then lies
     // where the party stands.
-    const int16_t thiefNumber = thief->number;
-    const uint16_t thiefGeneration = module->itemGenerations[thiefNumber];
-    const auto thiefStays = [&] {
-      return module->items[thiefNumber].object != -1 &&
-             module->itemGenerations[thiefNumber] == thiefGeneration;
-    };
+    const ItemHandle theThief(*module, thief->number);
+    const auto thiefStays = [&] { return theThief.StillThere(); };
     if (carried != nullptr && steal != nullptr) {
       ConvertItem(item, *steal, ChargeOf(*module, item), 0, 0, slot, carried, party.x, party.y,
                   party.level, position, party.facing, PlaceOnPartysTile, member);
@@ -272,19 +269,18 @@ int32_t ActionSwapTile(ObjectDefinition* typeA, ObjectDefinition* typeB, int32_t
   WalkTileSnapshot(x, y, level, [&](int16_t item) {
     // A swap's conversion or the replacement's landing may destroy the
     // holder: its places and its slot then belong to nothing of this walk.
-    const uint16_t generation = module->itemGenerations[item];
-    const auto held = [&] { return module->itemGenerations[item] == generation; };
+    const ItemHandle holder(*module, item);
     int count = 0;
     int16_t* places = module->ItemHoldings(item, count);
-    for (int i = 0; places != nullptr && i < count && held(); ++i) {
+    for (int i = 0; places != nullptr && i < count && holder.StillThere(); ++i) {
       if (ActionSwap(&places[i], typeA, typeB, power)) result = 1;
     }
-    if (typeA == nullptr || !held() || module->ItemObject(item) != typeA) return true;
+    if (typeA == nullptr || !holder.StillThere() || module->ItemObject(item) != typeA) return true;
     result = 1;
     const int32_t replacementPower = ReplacementPower(*module, item, power);
     const uint8_t position = module->items[item].position;
-    Vyr::RemoveItemFromTile(item, x, y, level);
-    if (module->ItemObject(item) == typeA) module->DestroyItem(item, true);
+    Vyr::RemoveItemFromTile(holder, x, y, level);
+    if (holder.StillThere() && module->ItemObject(item) == typeA) module->DestroyItem(item, true);
     if (typeB != nullptr) {
       const uint8_t facing = static_cast<uint8_t>(RandNext() % 4);
       ConvertItemToSomething(typeB, nullptr, x, y, level, position, facing, replacementPower, 0, 0);

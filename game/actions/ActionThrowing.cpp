@@ -12,6 +12,7 @@
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -107,12 +108,12 @@ int32_t ThrowItem(int16_t object, CharacterRecord* thrower, int16_t launcher, in
       launcher > 0 && launcher < ItemTableSize ? &module->items[launcher] : nullptr;
   data->launcherObject = launcherRecord != nullptr ? launcherRecord->object : -1;
 
-  const uint16_t generation = module->itemGenerations[object];
+  const ItemHandle thrown(*module, object);
   if (thrower != nullptr) ChargeEffort(thrower, load, data->impact);
   PauseTheParty();
   // The effort may kill the thrower, whose remains' trigger may destroy
   // the object in flight: nothing of it is left to fly.
-  if (module->itemGenerations[object] != generation) return 0;
+  if (!thrown.StillThere()) return 0;
 
   const ConversionRecord& throwing = type->conversions[ConvertThrow];
   const bool missile = HasRole(GameData, type, ObjectRole::EquippedOnMissile);

@@ -335,10 +335,13 @@ bool PlacementNesting::TooDeep() const { return placementDepth > PlacementDepthC
 
 // --- Placing and taking away ---------------------------------------------------------------
 
-void Vyr::AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t position) {
+void Vyr::AddItemToTile(ItemHandle placed, uint8_t x, uint8_t y, uint8_t level, uint8_t position) {
+  const int16_t item = placed.Number();
   VYR_TRACE(item, x, y, level, position);
   VyrModule* module = GameModule;
-  if (x == CoordinateNone || y == CoordinateNone || module == nullptr) return;
+  if (x == CoordinateNone || y == CoordinateNone || module == nullptr || !placed.StillThere()) {
+    return;
+  }
   module->AddItemToTile(item, x, y, level, position, true);
   const PlacementNesting nesting;
   if (nesting.TooDeep()) return;
@@ -367,10 +370,11 @@ void ResumeFlight(int16_t item, int16_t rangeLeft) {
   module->SetItemRequiresUpdate(item);
 }
 
-void Vyr::RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
+void Vyr::RemoveItemFromTile(ItemHandle taken, uint8_t x, uint8_t y, uint8_t level) {
+  const int16_t item = taken.Number();
   VYR_TRACE(item, x, y, level);
   VyrModule* module = GameModule;
-  if (module == nullptr) return;
+  if (module == nullptr || !taken.StillThere()) return;
   uint8_t atX = x;
   uint8_t atY = y;
   uint8_t atLevel = level;

@@ -6,17 +6,21 @@
 
 #include <cstdint>
 
+#include "module/ItemHandle.h"
+
 struct ObjectDefinition;
 
 namespace Vyr {
-// Nothing when x or y is 255; otherwise links the item (position corrected)
-// and runs the tile's reactions, unless placements already nest deeper than
-// PlacementDepthCap (WorldDepthCaps.h).
-void AddItemToTile(int16_t item, uint8_t x, uint8_t y, uint8_t level, uint8_t position);
-// Unlinks the item (from its real tile when not on the given one), then
-// re-checks every enabled fitting of the given tile with a constant-weight
-// trigger, walking the chain as it stood after the unlink.
-void RemoveItemFromTile(int16_t item, uint8_t x, uint8_t y, uint8_t level);
+// Nothing when x or y is 255 or the item is no longer there (ItemHandle.h);
+// otherwise links the item (position corrected) and runs the tile's
+// reactions, unless placements already nest deeper than PlacementDepthCap
+// (WorldDepthCaps.h).
+void AddItemToTile(ItemHandle item, uint8_t x, uint8_t y, uint8_t level, uint8_t position);
+// Nothing for an item no longer there; otherwise unlinks the item (from its
+// real tile when not on the given one), then re-checks every enabled
+// fitting of the given tile with a constant-weight trigger, walking the
+// chain as it stood after the unlink.
+void RemoveItemFromTile(ItemHandle item, uint8_t x, uint8_t y, uint8_t level);
 }  // namespace Vyr
 
 // An object taken into a hand, a backpack, a container or a monster's keeping

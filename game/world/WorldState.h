@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "module/ItemHandle.h"
 #include "module/VyrModuleTextSizes.h"
 #include "module/VyrModuleTriggerRecords.h"
 
@@ -63,8 +64,7 @@ constexpr int ReincarnationNameLength = ReincarnationTitleStart + ChampionTitleS
 // is not taken for it. Seated: a standard object at the mirror's position,
 // which the seating takes into the candidate.
 struct SeatedChainItem {
-  int16_t item;
-  uint16_t generation;
+  ItemHandle item;
   uint8_t position;
   bool seated;
 };
@@ -72,11 +72,9 @@ struct SeatedChainItem {
 // One content place of an object before a mirror as it was when the seating
 // began.
 struct SeatedContentPlace {
-  int16_t holder;
-  uint16_t holderGeneration;
+  ItemHandle holder;
   int32_t place;
-  int16_t item;
-  uint16_t itemGeneration;
+  ItemHandle item;  // none for an empty place
 };
 
 // A champion seated at a mirror from the click to the choice
@@ -87,8 +85,7 @@ struct MirrorSeatingRecord {
   int32_t slot;        // the candidate's party slot
   WorldPlace cell;     // the mirror's tile
   uint8_t position;    // the mirror's tile position
-  int16_t hand;        // the mouse hand's object when the seating began
-  uint16_t handGeneration;
+  ItemHandle hand;     // the mouse hand's object when the seating began
   std::vector<SeatedChainItem> chain;        // the mirror's tile, in order
   std::vector<SeatedContentPlace> contents;  // of the tile's items, at any depth
 };

@@ -23,6 +23,7 @@
 #include "game/world/WorldTileWalk.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
@@ -58,13 +59,6 @@ int32_t ViewSlotOfPosition(int32_t position, int32_t facing) {
 }
 
 bool PartyHasMembers(const VyrModule& module) { return module.party.hasLeader != 0; }
-
-// A click's own doing may destroy the item it works on, and a new item
-// take its slot: the item is there while its generation is the one the
-// click began with.
-bool StillThere(const VyrModule& module, int16_t item, uint16_t generation) {
-  return module.itemGenerations[item] == generation;
-}
 
 uint8_t OppositeFacing(const VyrModule& module) {
   return static_cast<uint8_t>((module.party.facing + 2) & 3);
@@ -289,15 +283,16 @@ void ClickOnWallTrigger(VyrModule& module, int16_t item, uint8_t x, uint8_t y, u
   TriggerRecord* trigger = module.items[item].Wall()->trigger;
   if (!ClickWorksTrigger(module, *trigger, heldItem, heldType)) return;
   PartyRecord& party = module.party;
-  const uint16_t generation = module.itemGenerations[item];
+  // A click's own doing may destroy the item it works on, and a new item
+  // take its slot.
+  const ItemHandle clicked(module, item);
   if (!heldOnAltar) DestroyOrStoreHandItem(module, *trigger, heldItem, x, y, level);
   const int16_t handBefore = party.mouseItem;
   SoundDefinition* sound = SoundNumbered(module, trigger->sound);
   ActivateTrigger(item, ClickSource(module), true);
   *handled = true;
   // The trigger may have gone with its item.
-  const TriggerRecord* after =
-      StillThere(module, item, generation) ? module.items[item].Wall()->trigger : nullptr;
+  const TriggerRecord* after = clicked.StillThere() ? module.items[item].Wall()->trigger : nullptr;
   if (after != nullptr && ((after->operation == OperationRelease &&
                             party.mouseItem == handBefore) ||
                            after->constantWeight != 0)) {
@@ -361,7 +356,9 @@ void ClickOnWallItem(uint8_t x, uint8_t y, uint8_t level, uint8_t side, int16_t 
   const int16_t heldItem = party.mouseItem;
   ObjectDefinition* heldType = module->ItemObject(heldItem);
   const bool members = PartyHasMembers(*module);
-  const uint16_t generation = module->itemGenerations[item];
+  // A click's own doing may destroy the item it works on, and a new item
+  // take its slot.
+  const ItemHandle clicked(*module, item);
   const bool mirror = HasRole(GameData, type, ObjectRole::Mirror);
   const bool sconce = HasRole(GameData, type, ObjectRole::Sconce);
   bool heldOnAltar = false;
@@ -387,12 +384,12 @@ void ClickOnWallItem(uint8_t x, uint8_t y, uint8_t level, uint8_t side, int16_t 
   }
   // A sconce has fired its own trigger above; a mirror's is not worked by
   // clicks. What was done may have taken the fitting away.
-  if (!StillThere(*module, item, generation)) return;
+  if (!clicked.StillThere()) return;
   const TriggerRecord* trigger = module->items[item].Wall()->trigger;
   if (!mirror && !sconce && trigger != nullptr && trigger->constantWeight == 0) {
     ClickOnWallTrigger(*module, item, x, y, level, heldItem, heldType, heldOnAltar, handled);
   }
-  if (!StillThere(*module, item, generation)) return;
+  if (!clicked.StillThere()) return;
   if (ClickOnItemCheckConverts(item, x, y, level, side, OppositeFacing(*module))) *handled = true;
 }
 

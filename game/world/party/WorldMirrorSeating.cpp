@@ -15,12 +15,6 @@ namespace {
 
 bool IsSeatingItem(int16_t item) { return item > 0 && item < ItemTableSize; }
 
-// Still the item the seating met, not another that took its number.
-bool StillThere(const VyrModule& module, int16_t item, uint16_t generation) {
-  return IsSeatingItem(item) && module.items[item].object != -1 &&
-         module.itemGenerations[item] == generation;
-}
-
 bool OnMirrorTile(int16_t item) {
   const WorldPlace& cell = Roster.Seating.cell;
   return IsItemOnTile(item, cell.x, cell.y, cell.level);
@@ -47,14 +41,12 @@ std::vector<int16_t*> PlacesOf(VyrModule& module, CharacterRecord& candidate, bo
 void RecordContents(VyrModule& module) {
   MirrorSeatingRecord& seating = Roster.Seating;
   for (const SeatedChainItem& object : seating.chain) {
-    for (const int16_t holder : module.ItemAndHoldings(object.item)) {
+    for (const int16_t holder : module.ItemAndHoldings(object.item.Number())) {
       int count = 0;
       const int16_t* held = module.ItemHoldings(holder, count);
       for (int place = 0; place < count; ++place) {
-        const int16_t item = held[place];
-        const uint16_t generation = IsSeatingItem(item) ? module.itemGenerations[item] : 0;
-        seating.contents.push_back(
-            {holder, module.itemGenerations[holder], place, item, generation});
+        seating.contents.push_back({ItemHandle(module, holder), place,
+                                    ItemHandle(module, held[place])});
       }
     }
   }
@@ -66,17 +58,15 @@ void RecordContents(VyrModule& module) {
 void RelinkWhereItLay(VyrModule& module, size_t index) {
   const MirrorSeatingRecord& seating = Roster.Seating;
   const SeatedChainItem& object = seating.chain[index];
-  VYR_TRACE(object.item);
+  const int16_t item = object.item.Number();
+  VYR_TRACE(item);
   int16_t after = 0;
   for (size_t before = index; before-- > 0 && after == 0;) {
-    const SeatedChainItem& earlier = seating.chain[before];
-    if (StillThere(module, earlier.item, earlier.generation) && OnMirrorTile(earlier.item)) {
-      after = earlier.item;
-    }
+    const ItemHandle& earlier = seating.chain[before].item;
+    if (earlier.StillThere() && OnMirrorTile(earlier.Number())) after = earlier.Number();
   }
-  module.items[object.item].position = object.position;
-  module.LinkItemOnTileAfter(object.item, after, seating.cell.x, seating.cell.y,
-                             seating.cell.level);
+  module.items[item].position = object.position;
+  module.LinkItemOnTileAfter(item, after, seating.cell.x, seating.cell.y, seating.cell.level);
 }
 
 // A new object of the mirror's lies after those that came from it.
@@ -90,8 +80,7 @@ void GiveBack(VyrModule& module, CharacterRecord& candidate) {
   VYR_TRACE(&candidate);
   MirrorSeatingRecord& seating = Roster.Seating;
   const int16_t hand = module.party.mouseItem;
-  const bool handKept = hand != 0 && hand == seating.hand &&
-                        module.itemGenerations[hand] == seating.handGeneration;
+  const bool handKept = hand != 0 && hand == seating.hand.Here();
   // Every place below is known before any is emptied.
   const std::vector<int16_t*> places = PlacesOf(module, candidate, !handKept);
   std::vector<bool> given(ItemTableSize, false);
@@ -108,24 +97,22 @@ void GiveBack(VyrModule& module, CharacterRecord& candidate) {
   // candidate by an action later, lies again where it lay.
   std::vector<bool> home(ItemTableSize, false);
   for (size_t index = 0; index < seating.chain.size(); ++index) {
-    const SeatedChainItem& object = seating.chain[index];
-    if (!StillThere(module, object.item, object.generation) || !given[object.item]) continue;
+    const int16_t item = seating.chain[index].item.Here();
+    if (item == 0 || !given[item]) continue;
     RelinkWhereItLay(module, index);
-    home[object.item] = true;
+    home[item] = true;
   }
   // Holders come before what they hold: a content goes back into a holder
   // that is back itself, and only when it came back from the candidate.
   for (const SeatedContentPlace& content : seating.contents) {
-    if (!home[content.holder] || !StillThere(module, content.holder, content.holderGeneration) ||
-        !StillThere(module, content.item, content.itemGeneration) || !given[content.item] ||
-        home[content.item]) {
-      continue;
-    }
+    const int16_t holder = content.holder.Here();
+    const int16_t item = content.item.Here();
+    if (holder == 0 || !home[holder] || item == 0 || !given[item] || home[item]) continue;
     int count = 0;
-    int16_t* held = module.ItemHoldings(content.holder, count);
+    int16_t* held = module.ItemHoldings(holder, count);
     if (held == nullptr || content.place >= count || held[content.place] != 0) continue;
-    held[content.place] = content.item;
-    home[content.item] = true;
+    held[content.place] = item;
+    home[item] = true;
   }
   for (const int16_t item : order) {
     if (!home[item]) LayAfterThem(module, item);
@@ -146,8 +133,7 @@ void SeatMirrorObjects(int16_t mirror, int32_t slot) {
   module->GetItemXYZ(mirror, seating.cell.x, seating.cell.y, seating.cell.level, 0, 0, 0, false);
   seating.position = module->items[mirror].position;
   seating.slot = slot;
-  seating.hand = module->party.mouseItem;
-  seating.handGeneration = IsSeatingItem(seating.hand) ? module->itemGenerations[seating.hand] : 0;
+  seating.hand = ItemHandle(*module, module->party.mouseItem);
   int steps = 0;
   for (int16_t item = module->FirstItemOnTile(seating.cell.x, seating.cell.y, seating.cell.level);
        item != 0; item = module->NextOnChain(item, steps)) {
@@ -155,7 +141,7 @@ void SeatMirrorObjects(int16_t mirror, int32_t slot) {
     const uint8_t position = module->items[item].position;
     const bool seated = type != nullptr && type->kind == ObjectKindStandard &&
                         position == seating.position;
-    seating.chain.push_back({item, module->itemGenerations[item], position, seated});
+    seating.chain.push_back({ItemHandle(*module, item), position, seated});
   }
   RecordContents(*module);
   seating.open = true;
@@ -169,15 +155,13 @@ void SeatMirrorObjects(int16_t mirror, int32_t slot) {
     const SeatedChainItem object = seating.chain[index];
     CharacterRecord* candidate = MirrorSeatingCandidate();
     if (candidate == nullptr) break;
-    if (!object.seated || !StillThere(*module, object.item, object.generation) ||
-        !OnMirrorTile(object.item)) {
-      continue;
-    }
+    const int16_t item = object.item.Here();
+    if (!object.seated || item == 0 || !OnMirrorTile(item)) continue;
     WorldPlace cell = seating.cell;
-    module->RemoveItemFromTile(object.item, cell.x, cell.y, cell.level);
-    int16_t left = object.item;
+    module->RemoveItemFromTile(item, cell.x, cell.y, cell.level);
+    int16_t left = item;
     if (BackpackAddItem(candidate, left, false) || left == 0) continue;
-    if (left == object.item && StillThere(*module, object.item, object.generation)) {
+    if (left == item && object.item.StillThere()) {
       RelinkWhereItLay(*module, index);
     } else {
       LayAfterThem(*module, left);

@@ -18,6 +18,7 @@
 #include "game/world/WorldTileWalk.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -243,12 +244,12 @@ void ShootFromWall(VyrModule& module, const WallItemData& shooter, uint8_t posit
     flight->direction = direction;
   }
   const ShotStart& start = ShotStarts[direction];
-  const uint16_t generation = module.itemGenerations[shot];
-  Vyr::AddItemToTile(shot, static_cast<uint8_t>(at.x + start.dx),
+  const ItemHandle flying(module, shot);
+  Vyr::AddItemToTile(flying, static_cast<uint8_t>(at.x + start.dx),
                      static_cast<uint8_t>(at.y + start.dy), at.level,
                      left ? start.leftCorner : start.rightCorner);
   // A shot that hit at once may be gone already, and another item in its slot.
-  if (module.itemGenerations[shot] != generation) return;
+  if (!flying.StillThere()) return;
   record.lastTick = World.TickCounter;
   module.SetItemRequiresUpdate(shot);
 }
@@ -508,11 +509,11 @@ int32_t TriggerMonsterGenerator(int16_t item, uint8_t operation) {
       PartyOn(*module, at)) {
     return 0;
   }
-  const uint16_t generation = module->itemGenerations[item];
+  const ItemHandle standing(*module, item);
   const int size = MakeGroup(*module, generator, at);
   // The monsters' reactions may have destroyed the generator, and a new
   // item taken its slot.
-  if (module->itemGenerations[item] != generation) return 1;
+  if (!standing.StillThere()) return 1;
   generator.generatorRecharge = generator.rechargeTime;
   PlaySoundAtCell(*module, generator.sound, at, PositionalReach);
   if (generator.generatorTotal > 0) {
@@ -541,16 +542,15 @@ int32_t TriggerShooter(int16_t item, uint8_t operation) {
   const bool left = mode == 1 || mode == 3 || (mode == 0 && r == 0);
   const bool right = mode == 2 || mode == 3 || (mode == 0 && r == 1);
   // A shot's reactions may destroy the shooter, and a new item take its slot.
-  const uint16_t generation = module->itemGenerations[item];
-  const auto standing = [&] { return module->itemGenerations[item] == generation; };
+  const ItemHandle standing(*module, item);
   if (left) ShootFromWall(*module, shooter, position, at, true);
-  if (right && standing()) ShootFromWall(*module, shooter, position, at, false);
-  if (!standing()) return 1;
+  if (right && standing.StillThere()) ShootFromWall(*module, shooter, position, at, false);
+  if (!standing.StillThere()) return 1;
   shooter.shooterRecharge = shooter.shooterRechargeTime;
   PlaySoundAtCell(*module, shooter.sound, at, PositionalReach);
   if (shooter.shooterCharge > 0 && --shooter.shooterCharge == 0) {
-    Vyr::RemoveItemFromTile(item, at.x, at.y, at.level);
-    module->DestroyItem(item, true);
+    Vyr::RemoveItemFromTile(standing, at.x, at.y, at.level);
+    if (standing.StillThere()) module->DestroyItem(item, true);
   }
   return 1;
 }
