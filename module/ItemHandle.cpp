@@ -67,6 +67,10 @@ bool ItemHandle::StillThere() const {
          module_->items[number_].object != -1 && module_->itemGenerations[number_] == generation_;
 }
 
+const ItemRecord* ItemHandle::Record() const {
+  return StillThere() ? &module_->items[number_] : nullptr;
+}
+
 #ifdef VYR_REACTION_SWEEP
 void ItemHandle::Open() {
   next_ = openHandles;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class VyrModule;
+struct ItemRecord;
 
 class ItemHandle {
  public:
@@ -36,6 +37,8 @@ class ItemHandle {
   bool StillThere() const;
   // The number while the item is still there, else 0.
   int16_t Here() const { return StillThere() ? number_ : 0; }
+  // Its record while the item is still there, else null.
+  const ItemRecord* Record() const;
 
  private:
   const VyrModule* module_ = nullptr;

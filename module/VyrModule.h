@@ -87,6 +87,8 @@ struct ImportLocation {
   uint8_t facing;
 };
 
+class ItemHandle;
+
 class VyrModule {
  public:
   VyrModule(VyrData* data, uint8_t isGame);
@@ -166,8 +168,11 @@ class VyrModule {
   // Whether a cell's chain or a place (FindHoldingPlace) holds the item.
   bool IsItemPlaced(int16_t item);
   // Frees the item, what it holds and its slot; with clearReferences, trigger
-  // targets naming a freed item become 0. The item must be in no chain.
+  // targets naming a freed item become 0. The item must be in no chain. A
+  // free slot is no item: nothing happens. Given by its handle, an item
+  // destroyed since (its slot free or taken by another) is not destroyed.
   void DestroyItem(int16_t item, bool clearReferences);
+  void DestroyItem(const ItemHandle& item, bool clearReferences);
   void DestroyItemData(int16_t item);
   void DestroyItemCrossReference(int16_t item);
   // The trigger of a floor or wall item, null for any other item or none.

@@ -8,6 +8,8 @@
 #include "module/parse/CellFillLog.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+
+#include "module/ItemHandle.h"
 #include "module/verify/VyrModuleRecordChecks.h"
 #include "support/utilMaths.h"
 
@@ -553,6 +555,7 @@ void VyrModule::LetItemBlockGo(T*& block) {
 void VyrModule::DestroyItem(int16_t item, bool clearReferences) {
   VYR_TRACE(item, clearReferences);
   if (item < 0 || item >= ItemTableSize) return;
+  if (items[item].object == -1 && items[item].identifier == nullptr) return;
   int count = 0;
   if (Holdings(ItemObject(item), items[item], count) == nullptr) {
     DestroyItemAlone(item, clearReferences);
@@ -561,6 +564,10 @@ void VyrModule::DestroyItem(int16_t item, bool clearReferences) {
   // Holders are met before what they hold and destroyed after it.
   const std::vector<int16_t> met = ItemAndHoldings(item);
   for (size_t i = met.size(); i-- > 0;) DestroyItemAlone(met[i], clearReferences);
+}
+
+void VyrModule::DestroyItem(const ItemHandle& item, bool clearReferences) {
+  if (item.StillThere()) DestroyItem(item.Number(), clearReferences);
 }
 
 // Frees the item's own records and its slot; what it holds is gone already.

@@ -228,8 +228,10 @@ CharacterRecord* MemberOwningSlot(const int16_t* place, int32_t& slot) {
 // object would run an equip conversion of its own. The action may send the
 // member into a mirror or fill the slot: the object then goes into no
 // freed record and over no other object, but back to the caller.
-int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item) {
+int16_t EquipItem(CharacterRecord* member, int32_t slot, ItemHandle equipped) {
+  int16_t item = equipped.Number();
   VYR_TRACE(member, slot, item);
+  if (!equipped.StillThere()) return 0;
   if (!IsSlot(member, slot)) return item;
   // A slot that holds an object takes no other: an unequip conversion's
   // action may fill the slot its caller has just emptied, and written over,

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "module/ItemHandle.h"
+
 struct CharacterRecord;
 struct ItemRecord;
 struct ObjectDefinition;
@@ -14,8 +16,9 @@ struct ObjectDefinition;
 // holds an object takes nothing, and the conversion's action may send the
 // member into a mirror or fill the slot: the object
 // the slot did not take is answered, still in the caller's hands (0 when
-// the slot took it or the conversion left nothing for the caller).
-int16_t EquipItem(CharacterRecord* member, int32_t slot, int16_t item);
+// the slot took it or the conversion left nothing for the caller). An item
+// no longer there (ItemHandle.h) is nothing to equip: 0.
+int16_t EquipItem(CharacterRecord* member, int32_t slot, ItemHandle equipped);
 // Empties the slot; the item that was there, after the unequip conversion
 // (0 when it left nothing for the caller). The conversion's action may send
 // the member into a mirror: a caller that goes on with the member asks

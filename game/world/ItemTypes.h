@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 
 // Values of a type's fields that the rules test.
@@ -25,7 +26,11 @@ inline MonsterItemData* MonsterOf(const VyrModule& module, const ItemRecord* ite
   return type != nullptr && type->kind == ObjectKindMonster ? item->Monster() : nullptr;
 }
 
-// Whether the record still holds the object, with its data.
-inline bool HoldsObject(const ItemRecord& record, int16_t object) {
-  return record.object == object && record.data != nullptr;
+// Whether the item is still there (ItemHandle.h) and still of the object
+// type it had, with its data: what the tick's updates ask after a call
+// that may end or convert it, as the rules give it ("still exists with the
+// same type").
+inline bool StillHolds(const ItemHandle& item, int16_t object) {
+  const ItemRecord* record = item.Record();
+  return record != nullptr && record->object == object && record->data != nullptr;
 }

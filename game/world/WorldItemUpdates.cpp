@@ -157,11 +157,12 @@ void StrikeMonster(VyrModule& module, const ObjectDefinition* door, int16_t mons
   PlaySoundAt(TypeSound(module, door, ImpactSound), x, y, level);
   const ItemRecord& record = module.items[monster];
   const int16_t object = record.object;
+  const ItemHandle struck(module, monster);
   const ObjectDefinition* type = module.ItemObject(monster);
   const int32_t before = record.Monster()->health;
   const int64_t blow = int64_t{DoorBlow} * type->damageFactors[BluntFactor] / 100;
   DamageMonster(monster, utilSaturate(blow / DoorBlowOnMonsters), x, y, level, DamageAttackBlunt);
-  if (record.object != object || record.data == nullptr || record.Monster()->health <= 0) return;
+  if (!StillHolds(struck, object) || record.Monster()->health <= 0) return;
   MonsterItemData* data = record.Monster();
   const int32_t after = data->health;
   // A monster made at no strength has a maximum of 0.
@@ -173,7 +174,7 @@ void StrikeMonster(VyrModule& module, const ObjectDefinition* door, int16_t mons
   const uint8_t facing = data->facing;
   if (PushMonster(monster, facing, x, y, level)) return;
   if (PushMonster(monster, static_cast<uint8_t>(facing + 2), x, y, level)) return;
-  if (record.object != object || record.data == nullptr) return;
+  if (!StillHolds(struck, object)) return;
   data = record.Monster();
   if (data->fear == 0) data->fear = 1;
   if (data->moveTimer > MoveCountdownCut) data->moveTimer -= MoveCountdownCut;
@@ -230,8 +231,9 @@ void UpdateContents(VyrModule& module, int16_t container, const ObjectDefinition
   VYR_TRACE(container, x, y, level);
   const ItemRecord& record = module.items[container];
   const int16_t object = record.object;
+  const ItemHandle holder(module, container);
   for (int32_t slot = 0; slot < type->capacity; ++slot) {
-    if (!HoldsObject(record, object) || record.Standard()->contents == nullptr) return;
+    if (!StillHolds(holder, object) || record.Standard()->contents == nullptr) return;
     int16_t* place = &record.Standard()->contents[slot];
     if (module.ItemObject(*place) != nullptr && module.items[*place].requiresUpdate != 0) {
       UpdateItem(*place, x, y, level, place);
@@ -371,6 +373,7 @@ void UpdateItemDoor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, 
     return;
   }
   const int16_t object = record.object;
+  const ItemHandle moving(*module, item);
   PlayDoorStep(*module, type, *door, state, x, y, level);
   door->state = static_cast<uint8_t>(++state);
   if (party.x == x && party.y == y && party.level == level && party.hasLeader != 0 &&
@@ -380,7 +383,7 @@ void UpdateItemDoor(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y, 
   }
   door->state = static_cast<uint8_t>(state);
   state = StopAtMonsters(*module, type, state, x, y, level);
-  if (!HoldsObject(record, object)) return;
+  if (!StillHolds(moving, object)) return;
   door = record.Door();
   if (state == DoorOnPillar && module->GetPillar(x, y, level) != 0) state = DoorRestsOnPillar;
   if (state == DoorOnTable && module->GetTable(x, y, level) != 0) state = DoorRestsOnTable;
@@ -437,9 +440,10 @@ void UpdateItemCloud(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t y,
     return;
   }
   const int16_t object = record.object;
+  const ItemHandle hurting(*module, item);
   if (World.TickCounter % CloudHurtsEvery == 0 && kind != HarmlessCloudKind) {
     DamageTile(x, y, level, cloud->strength / CloudHurtDivisor, DamagePoisonCloud, nullptr);
-    if (!HoldsObject(record, object)) return;
+    if (!StillHolds(hurting, object)) return;
     cloud = record.Cloud();
   }
   const PartyRecord& party = module->party;
@@ -464,10 +468,11 @@ void UpdateItemStdSpell(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t
   VyrModule* module = GameModule;
   ItemRecord& record = *updated;
   const int16_t object = record.object;
+  const ItemHandle updatedItem(*module, item);
   if (type->kind == ObjectKindStandard && type->capacity > 0) {
     UpdateContents(*module, item, type, x, y, level);
   }
-  if (!HoldsObject(record, object)) return;
+  if (!StillHolds(updatedItem, object)) return;
   // Nothing held flies: a step would put it on a tile while its holder still
   // names it. A held object that was flying stops where it is held.
   if (holder != nullptr) EndFlightWhereTaken(item);
@@ -486,7 +491,7 @@ void UpdateItemStdSpell(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t
   } else {
     FollowPartysFacing(*module, item, type, x, y, level, holder);
   }
-  if (!HoldsObject(record, object)) return;
+  if (!StillHolds(updatedItem, object)) return;
   StandardItemData* timed = record.Standard();
   if (timed->lifetime == 0 || --timed->lifetime >= 1) return;
   ConvertItem(item, type->conversions[ConvertExpire], 0, 0, 0, holder, holder, x, y, level,

@@ -3,6 +3,7 @@
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionHits.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/party/SpellKinds.h"
 #include "game/world/WorldCells.h"
@@ -66,15 +67,14 @@ bool HasMoved(const ItemRecord& record, const ObjectDefinition* type) {
   return false;
 }
 
-// Whether the item still is what it was (the same object type).
-bool StillIs(const VyrModule& module, int16_t item, int16_t object) {
-  return module.items[item].object == object && module.items[item].data != nullptr;
-}
-
-// True when the newcomer is gone or has left the tile.
-bool LeftTile(VyrModule& module, int16_t item, const ObjectDefinition* type, uint8_t x, uint8_t y,
-              uint8_t level) {
-  if (module.ItemObject(item) != type || module.items[item].data == nullptr) return true;
+// True when the newcomer is gone, of another type, or has left the tile.
+bool LeftTile(VyrModule& module, const ItemHandle& newcomer, const ObjectDefinition* type,
+              uint8_t x, uint8_t y, uint8_t level) {
+  const int16_t item = newcomer.Number();
+  if (!newcomer.StillThere() || module.ItemObject(item) != type ||
+      module.items[item].data == nullptr) {
+    return true;
+  }
   uint8_t atX = 0;
   uint8_t atY = 0;
   uint8_t atLevel = 0;
@@ -433,6 +433,7 @@ void AddItemToTileCheck(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t
   }
   if (!CausesReactions(type)) return;
   const int16_t object = module->items[item].object;
+  const ItemHandle newcomer(*module, item);
   int steps = 0;
   for (int16_t other = module->FirstItemOnTile(x, y, level); other != 0;) {
     if (module->items[other].object == -1) break;
@@ -440,7 +441,7 @@ void AddItemToTileCheck(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t
     const int16_t next = module->NextOnChain(other, steps);
     ObjectDefinition* otherType = module->ItemObject(other);
     if (otherType != nullptr && React(*module, item, type, other, otherType, x, y, level)) return;
-    if (!StillIs(*module, item, object)) return;
+    if (!StillHolds(newcomer, object)) return;
     other = next;
   }
 }
@@ -495,9 +496,10 @@ bool AddItemToTileCheckFloorTrigger(int16_t item, ObjectDefinition* type, int16_
   VyrModule& module = *GameModule;
   const TriggerRecord* trigger = FittingTrigger(reacting);
   if (trigger == nullptr) return false;
+  const ItemHandle newcomer(module, item);
   if (trigger->constantWeight != 0) {
     if (!UpdateItemFloorCheckConstWeightTrigger(reacting, x, y, level)) return false;
-    return LeftTile(module, item, type, x, y, level);
+    return LeftTile(module, newcomer, type, x, y, level);
   }
   if (!MatchesPlate(module, *trigger, item, type)) return false;
   ItemRecord& record = module.items[item];
@@ -509,23 +511,26 @@ bool AddItemToTileCheckFloorTrigger(int16_t item, ObjectDefinition* type, int16_
                                   y,       level, TilePositionCentre, static_cast<uint8_t>(facing)};
     ActivateTrigger(reacting, source, true);
   }
-  return LeftTile(module, item, type, x, y, level);
+  return LeftTile(module, newcomer, type, x, y, level);
 }
 
 bool AddItemToTileCheckWallTrigger(int16_t item, ObjectDefinition* type, int16_t reacting,
                                    ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, reacting, x, y, level);
+  const ItemHandle newcomer(*GameModule, item);
   if (!UpdateItemWallCheckConstWeightTrigger(reacting, x, y, level)) return false;
-  return LeftTile(*GameModule, item, type, x, y, level);
+  return LeftTile(*GameModule, newcomer, type, x, y, level);
 }
 
-bool AddItemToTileCheckDamager(int16_t item, ObjectDefinition* type, int16_t reacting,
+bool AddItemToTileCheckDamager(int16_t item, ObjectDefinition*, int16_t reacting,
                                ObjectDefinition*, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, reacting, x, y, level);
   VyrModule& module = *GameModule;
+  const ItemHandle newcomer(module, item);
+  const int16_t object = module.items[item].object;
   const FloorItemData& damager = *module.items[reacting].Floor();
   DamageTile(x, y, level, damager.strength, damager.subState, nullptr);
-  return module.ItemObject(item) != type || module.items[item].data == nullptr;
+  return !StillHolds(newcomer, object);
 }
 
 bool AddItemToTileCheckHitMonster(int16_t item, ObjectDefinition* type, int16_t reacting,

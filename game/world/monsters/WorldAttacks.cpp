@@ -1,10 +1,13 @@
 #include "game/world/monsters/WorldAttacks.h"
 
+#include "game/world/ItemTypes.h"
+
 #include <cstdlib>
 
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/monsters/MonsterMethods.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
@@ -256,6 +259,7 @@ void MakeMonsterAttack(int16_t monster, int16_t targetMonster, MethodDefinition*
   if (method == nullptr || type == nullptr || module->items[monster].data == nullptr) return;
   ItemRecord& record = module->items[monster];
   const int16_t object = record.object;
+  const ItemHandle attacker(*module, monster);
   record.Monster()->attackTimer = StunAfterAttack;
   SoundDefinition* sound = Sound(method->successSound);
   if (sound == nullptr && typeSound) sound = Sound(type->sounds[AttackSound]);
@@ -277,7 +281,7 @@ void MakeMonsterAttack(int16_t monster, int16_t targetMonster, MethodDefinition*
                  method->actionObject2, method->strength, method->chargesUsed, method->manaUsed,
                  method->time, type->poisonousness, nullptr, x, y, level, position, facing);
   }
-  if (record.object != object || record.data == nullptr) return;
+  if (!StillHolds(attacker, object)) return;
   const int64_t pause = int64_t{method->time} * module->damageDealtFactor / 100;
   record.Monster()->cooldownTimer = static_cast<int16_t>(RandNormalSpread(utilSaturate(pause)));
 }

@@ -29,11 +29,6 @@ constexpr int PauseSpread = 7;
 constexpr int MoveSound = 0;  // the type's "MOVE" sound slot
 constexpr int SideCapacity = 2;
 
-// Whether the item is still the monster it was.
-bool SameMonster(const VyrModule& module, int16_t monster, int16_t object) {
-  return HoldsObject(module.items[monster], object);
-}
-
 // One step or turn of a monster by the rules for the north, turned.
 class MonsterStep {
  public:
@@ -41,6 +36,7 @@ class MonsterStep {
               bool turnFirst, uint8_t direction)
       : module_(module),
         monster_(monster),
+        held_(module, monster),
         record_(module.items[monster]),
         object_(record_.object),
         type_(module.ItemObject(monster)),
@@ -118,7 +114,7 @@ class MonsterStep {
     if (data->fear > 0) --data->fear;
     Vyr::RemoveItemFromTile(monster_, x_, y_, level_);
     Vyr::AddItemToTile(monster_, x, y, level_, arrival);
-    if (SameMonster(module_, monster_, object_)) {
+    if (StillHolds(held_, object_)) {
       x_ = record_.x;
       y_ = record_.y;
       level_ = record_.level;
@@ -147,7 +143,7 @@ class MonsterStep {
     if (turnFirst_ && Facing() != turn_.Direction(DirectionNorth)) {
       if (FreeAt(TilePositionSouth)) {
         MoveTo(TilePositionSouth);
-        if (SameMonster(module_, monster_, object_)) Face(facingAtBack);
+        if (StillHolds(held_, object_)) Face(facingAtBack);
       } else {
         Face(DirectionNorth);
       }
@@ -163,7 +159,7 @@ class MonsterStep {
     const uint8_t side = east ? facingEast : unlessFacingEast;
     if (FreeAt(side)) {
       MoveTo(side);
-      if (SameMonster(module_, monster_, object_)) Face(DirectionNorth);
+      if (StillHolds(held_, object_)) Face(DirectionNorth);
     } else {
       Face(east ? DirectionWest : DirectionEast);
     }
@@ -172,6 +168,7 @@ class MonsterStep {
 
   VyrModule& module_;
   int16_t monster_;
+  ItemHandle held_;
   ItemRecord& record_;
   int16_t object_;
   ObjectDefinition* type_;
@@ -407,6 +404,7 @@ void MonsterMove(int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
   ObjectDefinition* type = module->ItemObject(monster);
   if (type == nullptr || type->kind != ObjectKindMonster || record.data == nullptr) return;
   const int16_t object = record.object;
+  const ItemHandle held(*module, monster);
   const uint8_t facing = record.Monster()->facing;
   const uint8_t position = record.position;
   uint8_t goalX = CoordinateNone;
@@ -417,7 +415,7 @@ void MonsterMove(int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
   uint8_t nowY = y;
   uint8_t nowLevel = level;
   const auto unmoved = [&] {
-    return SameMonster(*module, monster, object) && record.position == position && nowX == x &&
+    return StillHolds(held, object) && record.position == position && nowX == x &&
            nowY == y && nowLevel == level;
   };
   if (goalX == CoordinateNone) {
@@ -460,7 +458,7 @@ void MonsterMove(int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
       }
     }
   }
-  if (!SameMonster(*module, monster, object)) return;
+  if (!StillHolds(held, object)) return;
   AfterTheMove(*module, monster, type, facing, position, {x, y, level}, {nowX, nowY, nowLevel});
 }
 

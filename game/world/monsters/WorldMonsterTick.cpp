@@ -58,8 +58,9 @@ void Fidget(const ObjectDefinition* type, MonsterItemData& data) {
 void UpdateCarriedByMonster(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   ItemRecord& record = module.items[item];
   const int16_t object = record.object;
+  const ItemHandle carrier(module, item);
   for (int slot = 0; slot < MonsterCarriedCount; ++slot) {
-    if (!HoldsObject(record, object)) return;
+    if (!StillHolds(carrier, object)) return;
     int16_t* place = &record.Monster()->carried[slot];
     if (*place > 0 && *place < ItemTableSize && module.items[*place].requiresUpdate != 0) {
       UpdateItem(*place, x, y, level, place);
@@ -107,8 +108,9 @@ void UpdateItemMonster(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t 
   ItemRecord& record = module->items[item];
   const int16_t object = record.object;
   if (record.data == nullptr) return;
+  const ItemHandle monster(*module, item);
   UpdateCarriedByMonster(*module, item, x, y, level);
-  if (!HoldsObject(record, object)) return;
+  if (!StillHolds(monster, object)) return;
   const PartyRecord& party = module->party;
   if (party.freezeLifeTimer != 0 && !HasRole(GameData, type, ObjectRole::ActsInFrozenLife)) return;
   MonsterItemData* data = record.Monster();
@@ -135,11 +137,11 @@ void UpdateItemMonster(int16_t item, ObjectDefinition* type, uint8_t x, uint8_t 
       attacked = UpdateItemMonsterAttackMonster(item, type, x, y, level);
     }
     if (!attacked && HasRole(GameData, type, ObjectRole::AttacksParty) && party.hasLeader != 0 &&
-        party.level == level && HoldsObject(record, object)) {
+        party.level == level && StillHolds(monster, object)) {
       UpdateItemMonsterAttackParty(item, type, x, y, level);
     }
   }
-  if (!HoldsObject(record, object)) return;
+  if (!StillHolds(monster, object)) return;
   data = record.Monster();
   if (type->movement == Immobile) {
     data->facing = OppositeDirection(party.facing);

@@ -6,6 +6,7 @@
 
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/monsters/QuarterTurn.h"
 #include "game/world/WorldCells.h"
 #include "game/world/WorldDamage.h"
@@ -451,32 +452,33 @@ void MonsterAndPartyOnSameSquare(bool kill) {
     const int16_t monster = module->GetTopMonster(x, y, level, TilePositionCentre, false);
     if (monster == 0 || (!kill && pass == ShovePassesWithoutKill)) return;
     const int16_t object = module->items[monster].object;
+    // A shove's reactions may end the monster, and another take its slot.
+    const ItemHandle shoved(*module, monster);
     if (party.freezeLifeTimer != 0) {
       if (!killAt(monster, x, y, level) && kill) return;
     } else {
       const uint8_t position = module->items[monster].position;
-      Vyr::RemoveItemFromTile(monster, x, y, level);
+      Vyr::RemoveItemFromTile(shoved, x, y, level);
       bool moved = false;
       for (const uint8_t direction : shoveOrder[party.facing % Directions]) {
         uint8_t toX = x;
         uint8_t toY = y;
         StepInDirection(direction, toX, toY);
-        if (TryMonsterOnTile(monster, toX, toY, level)) {
+        if (shoved.StillThere() && TryMonsterOnTile(monster, toX, toY, level)) {
           moved = true;
           break;
         }
       }
       if (!moved) {
-        Vyr::AddItemToTile(monster, x, y, level, position);
-        if (module->items[monster].object == object && module->items[monster].data &&
-            !killAt(monster, x, y, level) && kill) {
+        Vyr::AddItemToTile(shoved, x, y, level, position);
+        if (StillHolds(shoved, object) && !killAt(monster, x, y, level) && kill) {
           return;
         }
       }
     }
     // A monster that can neither go nor die would hold the loop for ever.
     if (kill && module->GetTopMonster(x, y, level, TilePositionCentre, false) == monster &&
-        module->items[monster].object == object) {
+        StillHolds(shoved, object)) {
       return;
     }
   }

@@ -26,7 +26,9 @@ int16_t TableIndexOf(const VyrModule& module, const ItemRecord* record) {
   return static_cast<int16_t>(record - module.items);
 }
 
-// A record whose slot was freed while the node waited is none.
+// A record whose slot was freed while the node waited is none. A node, as
+// stored, names its target by number alone, with no generation: "in use"
+// is what it can ask, as the rules give it.
 ItemRecord* StillInUse(const VyrModule& module, ItemRecord* record) {
   const int16_t number = TableIndexOf(module, record);
   return number > 0 && record->object != -1 ? record : nullptr;

@@ -550,7 +550,7 @@ int32_t TriggerShooter(int16_t item, uint8_t operation) {
   PlaySoundAtCell(*module, shooter.sound, at, PositionalReach);
   if (shooter.shooterCharge > 0 && --shooter.shooterCharge == 0) {
     Vyr::RemoveItemFromTile(standing, at.x, at.y, at.level);
-    if (standing.StillThere()) module->DestroyItem(item, true);
+    module->DestroyItem(standing, true);
   }
   return 1;
 }

@@ -17,6 +17,7 @@
 #include "game/world/triggers/WorldTriggerQueue.h"
 #include "game/world/triggers/WorldTriggerTargets.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilMemory.h"
@@ -189,9 +190,12 @@ int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
 int32_t DestroyTargets(VyrModule& module, int16_t item, const TriggerRecord& firing,
                        const TriggerSource& at, uint8_t switchState) {
   VYR_TRACE(item, firing.delay);
+  // The firing stops once a target destroyed its item (another may take
+  // the slot meanwhile).
+  const ItemHandle firingItem(module, item);
   int32_t result = 0;
   for (const int16_t target : firing.targets) {
-    if (!InUse(module, item)) break;
+    if (!firingItem.StillThere()) break;
     const ObjectDefinition* type = module.ItemObject(target);
     if (type == nullptr || type->kind == ObjectKindSpell || type->kind == ObjectKindCloud) continue;
     result = firing.delay == 0 ? TriggerDestroy(target)
@@ -211,9 +215,12 @@ int32_t WorkTargets(VyrModule& module, int16_t item, const TriggerRecord& firing
   } else if (!activated && operation == TriggerDeactivate) {
     operation = TriggerActivate;
   }
+  // The firing stops once a target destroyed its item (another may take
+  // the slot meanwhile).
+  const ItemHandle firingItem(module, item);
   int32_t result = 0;
   for (const int16_t target : firing.targets) {
-    if (!InUse(module, item)) break;
+    if (!firingItem.StillThere()) break;
     if (!InUse(module, target)) continue;
     result = std::max(result, TriggerTarget(target, at, operation, switchState, firing.delay));
   }
@@ -350,8 +357,9 @@ int32_t ActivateTrigger(int16_t item, const TriggerSource& source, bool activate
       EachMemberWildcard(TableRecord(module->data->objects, trigger->operatedBy));
   if (each == nullptr) return ActivateTrigger2(item, source, activated);
   CharacterRecord* const acting = ActionContext.member;
+  const ItemHandle fired(*module, item);
   int32_t result = 0;
-  for (int slot = 0; slot < PartySlotCount; ++slot) {
+  for (int slot = 0; slot < PartySlotCount && fired.StillThere(); ++slot) {
     CharacterRecord* member = module->party.members[slot];
     if (member == nullptr) continue;
     const bool admitted = member->health > 0 ? each->living : member->health == 0 && each->dead;
@@ -378,8 +386,10 @@ int32_t ActivateTrigger2(int16_t item, const TriggerSource& source, bool activat
     return 0;
   }
   // A target may fire this item again and free its trigger on the way: the
-  // firing works from a copy of the record.
+  // firing works from a copy of the record. A target may destroy the item
+  // too, and another take its slot: that one's trigger and state stay.
   const TriggerRecord firing = *trigger;
+  const ItemHandle fired(*module, item);
   TriggerSource at = source;
   AlterLocation(*module, firing.alterLocation, at);
   int32_t result = 0;
@@ -398,6 +408,7 @@ int32_t ActivateTrigger2(int16_t item, const TriggerSource& source, bool activat
     default:
       break;
   }
+  if (!fired.StillThere()) return result;
   if (firing.disableSelf != 0) {
     TriggerRecord** held = TriggerPlace(*module, item);
     if (held != nullptr && *held == trigger) VYR_FREE(*held, VyrCategoryItemData);
