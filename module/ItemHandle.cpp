@@ -11,7 +11,7 @@ VYR_TRACE_MODULE("ItemHandle")
 
 namespace {
 
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
 // The handles alive, the newest first.
 ItemHandle* openHandles = nullptr;
 #endif
@@ -19,7 +19,7 @@ ItemHandle* openHandles = nullptr;
 }  // namespace
 
 ItemHandle::ItemHandle() {
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
   Open();
 #endif
 }
@@ -27,7 +27,7 @@ ItemHandle::ItemHandle() {
 ItemHandle::ItemHandle(const VyrModule& module, int16_t item)
     : module_(&module), number_(item) {
   if (item > 0 && item < ItemTableSize) generation_ = module.itemGenerations[item];
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
   Open();
 #endif
 }
@@ -37,14 +37,14 @@ ItemHandle::ItemHandle(int16_t item) : number_(item) {
   if (module_ != nullptr && item > 0 && item < ItemTableSize) {
     generation_ = module_->itemGenerations[item];
   }
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
   Open();
 #endif
 }
 
 ItemHandle::ItemHandle(const ItemHandle& other)
     : module_(other.module_), number_(other.number_), generation_(other.generation_) {
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
   Open();
 #endif
 }
@@ -57,7 +57,7 @@ ItemHandle& ItemHandle::operator=(const ItemHandle& other) {
 }
 
 ItemHandle::~ItemHandle() {
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
   Close();
 #endif
 }
@@ -71,7 +71,7 @@ const ItemRecord* ItemHandle::Record() const {
   return StillThere() ? &module_->items[number_] : nullptr;
 }
 
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
 void ItemHandle::Open() {
   next_ = openHandles;
   if (next_ != nullptr) next_->previous_ = this;
@@ -90,7 +90,7 @@ void ItemHandle::Close() {
 
 std::vector<int16_t> OpenItemHandles() {
   std::vector<int16_t> items;
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
   for (const ItemHandle* handle = openHandles; handle != nullptr; handle = handle->next_) {
     if (handle->StillThere()) items.push_back(handle->Number());
   }

@@ -9,7 +9,7 @@
 // number, it is taken at the call, so that they refuse a free slot; handed
 // on by a caller that holds it, they refuse the slot's next tenant too.
 //
-// In the test builds (VYR_REACTION_SWEEP) every handle alive is listed, so
+// In the test builds (VYR_TEST_BUILD) every handle alive is listed, so
 // that the departure sweep can destroy what the running operations hold
 // (game/world/sweep/WorldDepartureSweep.h).
 #pragma once
@@ -45,7 +45,7 @@ class ItemHandle {
   int16_t number_ = 0;
   uint16_t generation_ = 0;
   friend std::vector<int16_t> OpenItemHandles();
-#ifdef VYR_REACTION_SWEEP
+#ifdef VYR_TEST_BUILD
   void Open();
   void Close();
   ItemHandle* previous_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "support/utilAllocationFailure.h"
 #include "support/utilDiagnostics.h"
@@ -248,6 +249,16 @@ void utilFreeRetired() {
 bool utilIsRetired(const void* pointer) {
   const auto* record = static_cast<const AllocationRecord*>(blockIndex.Find(pointer));
   return record != nullptr && record->owner == RetiredOwner;
+}
+
+bool utilIsInRetiredBlock(const void* pointer) {
+  const auto* at = static_cast<const char*>(pointer);
+  const std::less<const char*> before;
+  for (const AllocationRecord* record = retiredList; record != nullptr; record = record->next) {
+    const auto* block = static_cast<const char*>(record->block);
+    if (!before(at, block) && before(at, block + record->size)) return true;
+  }
+  return false;
 }
 
 int utilMemoryCountRetired() { return CountList(retiredList); }

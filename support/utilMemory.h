@@ -26,6 +26,8 @@ void utilFree(void* pointer, utilMemoryCategory category);
 void utilRetire(void* pointer, utilMemoryCategory category, size_t keptPrefix = 0);
 void utilFreeRetired();
 bool utilIsRetired(const void* pointer);
+// Whether the pointer points into a retired block (its start or within).
+bool utilIsInRetiredBlock(const void* pointer);
 int utilMemoryCountRetired();
 
 void utilNew(const void* object, size_t size, const char* module, const char* function, int line);

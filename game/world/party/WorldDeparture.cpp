@@ -23,7 +23,7 @@ CharacterRecord* FirstOtherMember(const PartyRecord& party, const CharacterRecor
 // No reference to a member may outlive its record: a champion seated at a
 // mirror becomes the leader when the party's leader dies or leaves on the
 // mirror screen, and its cancelled seating then freed the leader.
-void LetGoOfMember(VyrModule& module, const CharacterRecord* going) {
+void LetGoOfMemberIn(VyrModule& module, const CharacterRecord* going) {
   PartyRecord& party = module.party;
   if (party.leader == going) {
     party.leader = FirstOtherMember(party, going);
@@ -66,12 +66,16 @@ void LayDownForMember(const CharacterRecord* member, int16_t item) {
   }
 }
 
+void LetGoOfMember(const CharacterRecord* member) {
+  VYR_TRACE(member);
+  ForgetMemberInTriggerQueue(member);
+  if (GameModule != nullptr) LetGoOfMemberIn(*GameModule, member);
+}
+
 void FreePartyMember(CharacterRecord*& member, const CharacterDeparture& departure) {
   VYR_TRACE(member);
-  if (member == nullptr || IsGone(member)) return;
-  ForgetMemberInTriggerQueue(member);
-  if (GameModule == nullptr) return;
-  LetGoOfMember(*GameModule, member);
+  if (member == nullptr || IsGone(member) || GameModule == nullptr) return;
+  LetGoOfMember(member);
   member->departure = departure;
   GameModule->RetireCharacter(member);
 }

@@ -21,6 +21,10 @@ CharacterDeparture DepartureTo(const WorldPlace& cell, uint8_t position, bool re
 // the record keeps where its objects went (departure) and is retired, and
 // the reference is nulled.
 void FreePartyMember(CharacterRecord*& member, const CharacterDeparture& departure);
+// What FreePartyMember does for those who hold the member: the delayed
+// triggers forget it, the leading, casting, weapon menu, marching-order
+// pick and the sheet go to another member or none.
+void LetGoOfMember(const CharacterRecord* member);
 
 // Runs the steps of one operation on the member in order, as long as the
 // member stays in play: each step needs the member, so once one sends it

@@ -12,6 +12,7 @@
 
 #include "game/world/harness/WorldRecordingHost.h"
 #include "game/world/harness/WorldRunner.h"
+#include "game/world/WorldSettle.h"
 #include "module/VyrModule.h"
 #include "module/verify/ItemTableCheck.h"
 #include "support/utilMaths.h"
@@ -95,8 +96,9 @@ std::string WithoutNumbers(const std::string& text) {
   return shape;
 }
 
-// The fault's line and its signature: a sanitizer's summary (kind and
-// place), the shape of an item table fault, or how the child ended.
+// The fault's line and its signature: the shape of an item table fault or
+// of the settle point's, a sanitizer's summary (kind and place), or how the
+// child ended.
 void ReadFault(int status, int32_t timeout, WorldDriverOutcome& outcome) {
   std::istringstream lines(outcome.report);
   std::string summary, first, itemTable;
@@ -108,7 +110,9 @@ void ReadFault(int status, int32_t timeout, WorldDriverOutcome& outcome) {
                           line.find("runtime error:") != std::string::npos)) {
       first = line;
     }
-    if (line.rfind(ItemTableWords, 0) == 0 && itemTable.empty()) itemTable = line;
+    const bool tableOrSettle =
+        line.rfind(ItemTableWords, 0) == 0 || line.rfind(SettleFaultWords, 0) == 0;
+    if (tableOrSettle && itemTable.empty()) itemTable = line;
   }
   if (!itemTable.empty()) {
     outcome.fault = itemTable;
