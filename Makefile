@@ -17,7 +17,7 @@ CONFIGURE_ASAN = cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_B
 # libraries it links are done; a folder made earlier keeps its generator.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
-.PHONY: deps build data test bench soak oom-sweep drive fuzz run editor clean
+.PHONY: deps build data test bench soak oom-sweep drive depart-sweep fuzz run editor clean
 
 # Two makes started together on a fresh machine would both run the package
 # manager, and the second would stop on its lock (the manager waits for its
@@ -144,6 +144,28 @@ drive: deps
 	  $(if $(filter 1,$(DRIVE_MIRRORS)),--mirrors) \
 	  --seeds $(DRIVE_SEEDS) --first-seed $(DRIVE_FIRST_SEED) --commands $(DRIVE_COMMANDS) \
 	  --seconds $(DRIVE_SECONDS) --jobs $(JOBS) --work build-asan/drive
+
+DEPART_SEEDS ?= 18
+DEPART_COMMANDS ?= 150
+# The departure sweep (game/world/harness/WorldDepartureSweep.h): the worst
+# at every reaction point, one run each, in the sanitizer build: the world's
+# random driver's runs on DRIVE_DUNGEONS and the trial dungeons of
+# DRIVE_TRIALS (DEPART_SEEDS seeds of DEPART_COMMANDS commands, JOBS at a
+# time), the rows of the outlived operations and the sample's route (JOBS
+# at a time). make test sweeps a stride of each, a further entry each day.
+depart-sweep: deps
+	$(CONFIGURE_ASAN)
+	cmake --build build-asan -j $(JOBS) --target WorldRandomDriver vyr_world_outlived_tests \
+	  vyr_shell_tests Vyr vyrtool
+	cd build-asan && ctest -R '^vyrtool.mkdata$$' --output-on-failure
+	build-asan/tests/WorldRandomDriver --installation build-asan/test-installation \
+	  $(foreach d,$(DRIVE_DUNGEONS),--dungeon $(d)) $(foreach t,$(DRIVE_TRIALS),--trials $(t)) \
+	  --held-one-in $(DRIVE_HELD_ONE_IN) --mirrors --seeds $(DEPART_SEEDS) \
+	  --commands $(DEPART_COMMANDS) --sweep-departures --stride 1 --jobs $(JOBS) \
+	  --work build-asan/depart-sweep
+	cd build-asan && VYR_DEPARTURE_STRIDE=1 ./tests/vyr_world_outlived_tests
+	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VYR_DEPARTURE_STRIDE=1 \
+	  VYR_TEST_JOBS=$(JOBS) ./tests/vyr_shell_tests --gtest_filter='ShellRouteTest.*'
 
 FUZZ_SECONDS ?= 30
 # Every target side by side on all cores, FUZZ_SECONDS each; fails on the

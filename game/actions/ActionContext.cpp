@@ -8,6 +8,7 @@
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldFloorItems.h"
 #include "game/world/WorldNumbers.h"
+#include "game/world/WorldReactionPoints.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -104,6 +105,7 @@ int32_t ActionAction(ActionDefinition* action, CharacterRecord* member, ItemReco
                      uint8_t facing) {
   VYR_TRACE(action, member, source, target, typeA, typeB, power, charges, mana, time, extra, x, y,
             level, position, facing);
+  EnterReactionPoint(ReactionPoint::Action);
   const ActionContextValues outer = ActionContext;
   ActionContext = {member, source,     target, handSlot, power, charges,  mana,  time,
                    extra,  holderSlot, x,      y,        level, position, facing};

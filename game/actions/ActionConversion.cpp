@@ -21,6 +21,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"
 #include "game/world/party/WorldRoster.h"
+#include "game/world/WorldReactionPoints.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -183,6 +184,7 @@ int32_t ConvertItem(ItemHandle converted, const ConversionRecord& conversion, in
   const int16_t item = converted.Number();
   VYR_TRACE(item, conversion.newObject, power, range, initialRange, holderSlot, handSlot, x, y,
             level, position, facing, placement, member);
+  EnterReactionPoint(ReactionPoint::Conversion);
   VyrModule* module = GameModule;
   if (module == nullptr || !converted.StillThere() || module->ItemObject(item) == nullptr) return 0;
   const bool sameType = module->items[item].object == conversion.newObject;

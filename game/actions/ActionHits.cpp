@@ -141,8 +141,9 @@ uint8_t ArrivalOfCrowdedMonster(VyrModule& module, ObjectDefinition* type, uint8
   const ObjectDefinition* centreType = module.ItemObject(centre);
   if (centreType != nullptr && module.items[centre].position == TilePositionCentre &&
       centreType->numberPerTile == MonstersInCorners) {
-    Vyr::RemoveItemFromTile(centre, x, y, level);
-    Vyr::AddItemToTile(centre, x, y, level, TilePositionNorthwest);
+    const ItemHandle aside(module, centre);
+    Vyr::RemoveItemFromTile(aside, x, y, level);
+    Vyr::AddItemToTile(aside, x, y, level, TilePositionNorthwest);
   }
   if (!module.IsTileBlockedToMonster(type, x, y, level, position, type->numberPerTile, false)) {
     return position;
@@ -365,10 +366,11 @@ bool TeleportItem(int16_t teleporter, int16_t item, uint8_t x, uint8_t y, uint8_
       module->IsTileBlockedToMonster(type, toX, toY, toLevel, arrival, MonstersInCorners, false)) {
     arrival = ArrivalOfCrowdedMonster(*module, type, arrival, toX, toY, toLevel);
   }
-  Vyr::RemoveItemFromTile(item, x, y, level);
+  const ItemHandle sent(*module, item);
+  Vyr::RemoveItemFromTile(sent, x, y, level);
   {
     NestingLevel nesting(TeleportItemDepth);
-    Vyr::AddItemToTile(item, toX, toY, toLevel, arrival);
+    Vyr::AddItemToTile(sent, toX, toY, toLevel, arrival);
   }
   MonsterAndPartyOnSameSquare(true);
   return true;

@@ -6,8 +6,10 @@
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/actions/ActionContext.h"
+#include "game/world/ItemTypes.h"
 #include "game/world/WorldPlacement.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -97,16 +99,18 @@ int32_t Teleport(ItemRecord* target, uint8_t x, uint8_t y, uint8_t level, int32_
   module->GetItemXYZ(monster, x, y, level, x, y, level, false);
   if (onlyInDanger && !InDanger(*module, monster, x, y, level)) return 0;
   int32_t result = 0;
-  // A monster freed on the way (by what its leaving set off) stays freed.
-  for (int32_t step = 0; step < power && item.object == object; ++step) {
+  // A monster freed on the way (by what its leaving set off) stays freed,
+  // and another that took its slot stays where it is.
+  const ItemHandle teleported(*module, monster);
+  for (int32_t step = 0; step < power && StillHolds(teleported, object); ++step) {
     uint8_t toX = x, toY = y;
     StepByDraw(RandNext() % 4, toX, toY);
     ObjectDefinition* type = module->ItemObject(monster);
     if (!module->IsTileFreeForMonster(type, toX, toY, level, item.position, type->numberPerTile)) {
       continue;
     }
-    Vyr::RemoveItemFromTile(monster, x, y, level);
-    if (item.object != object) break;
+    Vyr::RemoveItemFromTile(teleported, x, y, level);
+    if (!StillHolds(teleported, object)) break;
     module->AddItemToTile(monster, toX, toY, level, item.position, true);
     module->GetItemXYZ(monster, x, y, level, toX, toY, level, false);
     result = MonsterTeleported;

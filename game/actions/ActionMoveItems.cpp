@@ -8,6 +8,7 @@
 #include "game/world/monsters/WorldMonsterMovement.h"
 #include "game/world/WorldPlacement.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -334,17 +335,19 @@ int32_t ActionMoveItemToMouse(ItemRecord* item, int16_t* holderSlot, uint8_t x, 
   }
   if (!LookUp(item->number, x, y, level)) return 0;
   const uint8_t position = item->position;
-  Vyr::RemoveItemFromTile(item->number, x, y, level);
+  // The plate it leaves may end it.
+  const int16_t taken = Vyr::RemoveItemFromTile(item->number, x, y, level);
+  if (taken == 0) return 0;
   // A plate the object leaves may fill the hand first: the object then
   // lies where it lay, so that neither is lost.
   if (party.mouseItem != 0) {
-    GameModule->AddItemToTile(item->number, x, y, level, position, false);
+    GameModule->AddItemToTile(taken, x, y, level, position, false);
     return 0;
   }
   // Caught in flight: left flying, the next tick would carry it out of the
   // hand onto a tile and leave it in both places.
-  EndFlightWhereTaken(item->number);
-  party.mouseItem = item->number;
+  EndFlightWhereTaken(taken);
+  party.mouseItem = taken;
   return 1;
 }
 
@@ -364,8 +367,9 @@ int32_t ActionMoveItemToObjectLocation(ItemRecord* item, ObjectDefinition* typeA
     const int16_t taken = UnequipItemFromPos(holderSlot);
     if (taken != 0) Vyr::AddItemToTile(taken, marker.x, marker.y, marker.level, position);
   } else if (LookUp(item->number, x, y, level)) {
-    Vyr::RemoveItemFromTile(item->number, x, y, level);
-    Vyr::AddItemToTile(item->number, marker.x, marker.y, marker.level, position);
+    const ItemHandle moved(*GameModule, item->number);
+    Vyr::RemoveItemFromTile(moved, x, y, level);
+    Vyr::AddItemToTile(moved, marker.x, marker.y, marker.level, position);
   }
   return 1;
 }
@@ -401,8 +405,9 @@ int32_t ActionMoveObjectLocationToMouse(ObjectDefinition* typeA, uint8_t x, uint
                               const int16_t object = module->GetTopStdObject(
                                   cell.x, cell.y, cell.level, TilePositionCentre, true);
                               if (object == 0) return false;
-                              Vyr::RemoveItemFromTile(object, cell.x, cell.y, cell.level);
-                              module->party.mouseItem = object;
+                              // The plate it leaves may end it.
+                              module->party.mouseItem =
+                                  Vyr::RemoveItemFromTile(object, cell.x, cell.y, cell.level);
                               return true;
                             })
              ? 1

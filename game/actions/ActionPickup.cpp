@@ -10,6 +10,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -153,23 +154,33 @@ int32_t ActionPickup(CharacterRecord* member, ItemRecord* collector, ObjectDefin
   if (module == nullptr) return 0;
   member = ActionMember(member);
   MonsterItemData* monster = MonsterOf(*module, collector);
+  // A pick-up's reactions may end the collecting monster; an equip
+  // conversion's action may send the member into a mirror.
+  const ItemHandle collecting(*module, monster != nullptr ? collector->number : int16_t{0});
   int32_t result = 0;
-  // An equip conversion's action may send the member into a mirror.
   WalkTileSnapshot(x, y, level, [&](int16_t item) {
     if (!Matches(module->ItemObject(item), typeA)) return true;
     result = 1;
     if (monster != nullptr) {
+      if (!collecting.StillThere()) return false;
       int16_t* slot = FirstEmptyCarried(*monster);
       // A monster never carries itself.
       if (slot == nullptr || item == collector->number) return true;
-      Vyr::RemoveItemFromTile(item, x, y, level);
-      EndFlightWhereTaken(item);
-      *slot = item;
+      const uint8_t position = module->items[item].position;
+      const int16_t taken = Vyr::RemoveItemFromTile(item, x, y, level);
+      if (taken == 0) return true;
+      if (!collecting.StillThere()) {
+        module->AddItemToTile(taken, x, y, level, position, true);
+        return false;
+      }
+      EndFlightWhereTaken(taken);
+      *slot = taken;
     } else if (IsLiving(member)) {
       const uint8_t position = module->items[item].position;
-      Vyr::RemoveItemFromTile(item, x, y, level);
-      const int16_t rangeLeft = EndFlightWhereTaken(item);
-      int16_t left = item;
+      const int16_t taken = Vyr::RemoveItemFromTile(item, x, y, level);
+      if (taken == 0) return true;
+      const int16_t rangeLeft = EndFlightWhereTaken(taken);
+      int16_t left = taken;
       // An equip conversion may leave another object, or none, in the hands.
       if (!BackpackAddItem(member, left, false) && left != 0) {
         if (left == item) ResumeFlight(item, rangeLeft);

@@ -123,8 +123,8 @@ std::vector<ObjectDefinition*> InvokableSpells() {
 
 void FreeFromTile(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   const int16_t object = module.items[item].object;
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  if (module.items[item].object == object) module.DestroyItem(item, true);
+  const int16_t taken = Vyr::RemoveItemFromTile(item, x, y, level);
+  if (taken != 0 && module.items[taken].object == object) module.DestroyItem(taken, true);
 }
 
 // A trapped end-game monster ends a fuse module; elsewhere it only takes
@@ -201,9 +201,9 @@ int32_t ActionResurrectParty(int32_t power, uint8_t x, uint8_t y, uint8_t level)
   int32_t result = 0;
   WalkTileSnapshot(x, y, level, [&](int16_t item) {
     if (NamedByRemains(*module, item) == nullptr) return true;
-    Vyr::RemoveItemFromTile(item, x, y, level);
-    if (NamedByRemains(*module, item) == nullptr) return true;
-    ActionResurrectCharacter(&module->items[item], power);
+    const int16_t remains = Vyr::RemoveItemFromTile(item, x, y, level);
+    if (remains == 0 || NamedByRemains(*module, remains) == nullptr) return true;
+    ActionResurrectCharacter(&module->items[remains], power);
     result = Raised;
     return true;
   });

@@ -209,6 +209,19 @@ void PrintRunLines() {
           static_cast<long long>(ShellHooks.framesRun), Shell.CurrentProgState);
 }
 
+// A party of members who are all dead, still in a state of play in the
+// dungeon, where the last death ends the game.
+bool DeadPartyPlaysOn(const VyrModule& module) {
+  bool members = false;
+  for (const CharacterRecord* member : module.party.members) {
+    if (member == nullptr) continue;
+    members = true;
+    if (member->health > 0) return false;
+  }
+  const int32_t state = Shell.CurrentProgState;
+  return members && (state == StateInDungeon || state == StateInCharacter || state == StateSleep);
+}
+
 [[noreturn]] void Fault(const std::string& text) {
   fprintf(stderr, "soak: frame %lld: %s\n", static_cast<long long>(ShellHooks.framesRun),
           text.c_str());
@@ -284,4 +297,7 @@ void ShellSoakPass() {
   ++Soak.itemTableChecks;
   std::string fault;
   if (!CheckItemTable(*GameModule, &fault)) Fault("item table: " + fault);
+  if (DeadPartyPlaysOn(*GameModule)) {
+    Fault(utilFormat("the dead party plays on in state %d", Shell.CurrentProgState));
+  }
 }

@@ -131,6 +131,7 @@ void Vyr_DeInit(bool leakCheck) {
   VYR_TRACE(leakCheck);
   WriteShellSnapshot();
   ShellSoakEnd();
+  TellDepartureSweep();
   CloseRecordingFiles();
   FreeMousePointerBuffer();
   FreeSaveMenuItems();

@@ -1,5 +1,7 @@
 #include "game/shell/ShellTestHooks.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include "game/shell/input/ShellInputScript.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/load/ShellLoad.h"
+#include "game/world/harness/WorldDepartureSweep.h"
 #include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -59,6 +62,8 @@ bool ReadShellTestHooks(std::string* error) {
   ShellHooks.seedGiven = seed >= 0;
   ShellHooks.seed = ShellHooks.seedGiven ? static_cast<uint32_t>(seed) : 0;
   if (!ReadCount("VYR_CHECK_EVERY", INT32_MAX, &ShellHooks.checkEvery, error)) return false;
+  if (!ReadCount("VYR_DEPART_AT", INT64_MAX, &ShellHooks.departAt, error, 0)) return false;
+  if (ShellHooks.departAt >= 0) ArmDepartureSweep(ShellHooks.departAt);
   const char* folder = getenv("VYR_SNAPSHOT");
   if (folder != nullptr) ShellHooks.snapshotFolder = folder;
   ShellInput = InputScript();
@@ -85,6 +90,10 @@ void WriteShellFrame(const char* name) {
     PlatformSurfaceSavePNG(*Shell.GameGraphics->BackBuffer->Pixels(),
                            (folder + name + ".png").c_str());
   }
+}
+
+void TellDepartureSweep() {
+  if (ShellHooks.departAt >= 0) fprintf(stderr, "%s\n", DepartureSweepReport().c_str());
 }
 
 void WriteShellSnapshot() {

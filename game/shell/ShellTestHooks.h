@@ -13,6 +13,10 @@
 //   VYR_SEED=N         the random seed in place of the clock's
 //   VYR_CHECK_EVERY=K  the soak's checks (ShellSoakChecks.h), the item
 //                      table's every K frames
+//   VYR_DEPART_AT=N    the departure sweep (game/world/harness/
+//                      WorldDepartureSweep.h): the worst at the N-th
+//                      reaction point, 0 only counts them; its report line
+//                      on standard error at shutdown
 // VYR_HEADLESS=1 is the platform's (no window, dummy audio, boxes to stderr),
 // VYR_FAIL_ALLOCATION=N the allocation-failure hook's
 // (support/utilAllocationFailure.h), which WinMain arms first.
@@ -30,6 +34,7 @@ struct ShellTestHookValues {
   uint32_t seed = 0;
   int64_t framesRun = 0;       // frames run so far, nested ones too
   int64_t checkEvery = 0;      // 0: no soak checks
+  int64_t departAt = -1;       // -1: no departure sweep
 };
 extern ShellTestHookValues ShellHooks;
 
@@ -42,6 +47,8 @@ uint32_t ShellClockMs();
 void ShellWaitMs(uint32_t milliseconds);
 // Writes the snapshot, when one is asked for.
 void WriteShellSnapshot();
+// Tells the departure sweep's report, when one was asked for.
+void TellDepartureSweep();
 // Writes the last frame drawn as NAME.png into the snapshot folder, when
 // one is asked for.
 void WriteShellFrame(const char* name);

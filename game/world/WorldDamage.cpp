@@ -21,6 +21,7 @@
 #include "game/world/WorldState.h"
 #include "game/world/WorldStats.h"
 #include "game/world/WorldTileWalk.h"
+#include "game/world/WorldReactionPoints.h"
 #include "module/GameGlobals.h"
 #include "module/VyrCharacterFields.h"
 #include "module/VyrModule.h"
@@ -277,6 +278,9 @@ void ForgetMember(VyrModule& module, CharacterRecord* member) {
 // the last death ends the game.
 void Die(VyrModule& module, CharacterRecord* member) {
   VYR_TRACE();
+  EnterReactionPoint(ReactionPoint::Death);
+  // A member that left play at the death's start has no death to die.
+  if (IsGone(member)) return;
   WorldHost& host = GetWorldHost();
   PartyRecord& party = module.party;
   member->health = 0;

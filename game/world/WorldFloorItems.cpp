@@ -16,6 +16,7 @@
 #include "game/world/WorldPlacement.h"
 #include "game/world/WorldTileWalk.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -105,10 +106,11 @@ int16_t TakeFromWhereItLies(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   if (!FindWhereItemLies(item, x, y, level, cell, place)) return 0;
   if (place != nullptr) {
     *place = 0;
-  } else {
-    Vyr::RemoveItemFromTile(item, cell.x, cell.y, cell.level);
+    return item;
   }
-  return item;
+  const ItemHandle taken(*GameModule, item);
+  Vyr::RemoveItemFromTile(taken, cell.x, cell.y, cell.level);
+  return taken.Here();
 }
 
 }  // namespace
@@ -317,8 +319,10 @@ int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t 
         return RemoveItemFromDungeon(item, place, x, y, level);
       }
     }
-    Vyr::RemoveItemFromTile(item, x, y, level);
-    return item;
+    // The tile's reactions to what left it may end the item.
+    const ItemHandle taken(*module, item);
+    Vyr::RemoveItemFromTile(taken, x, y, level);
+    return taken.Here();
   }
   // A place that no longer holds the item keeps what it holds now.
   if (*holder != item) return TakeFromWhereItLies(item, x, y, level);

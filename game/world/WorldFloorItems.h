@@ -49,5 +49,6 @@ bool FindWhereItemLies(int16_t item, uint8_t hintX, uint8_t hintY, uint8_t hintL
 // (VyrModule::FindHoldingPlace) or else off the tile. A place that no longer
 // holds the item is left alone and the item taken from wherever it lies on
 // a tile or in what lies there. The number of the item taken out (what an
-// unequip conversion left), 0 when nothing was.
+// unequip conversion left), 0 when nothing was or when the tile's reactions
+// to its leaving ended it.
 int16_t RemoveItemFromDungeon(int16_t item, int16_t* holder, uint8_t x, uint8_t y, uint8_t level);

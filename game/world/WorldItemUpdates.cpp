@@ -19,6 +19,7 @@
 #include "game/world/WorldTileWalk.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -78,8 +79,9 @@ ItemRecord* RecordOfType(int16_t item, const ObjectDefinition* type) {
 // Unlinks and frees a trace that has faded.
 void Vanish(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  module.DestroyItem(item, true);
+  const ItemHandle fading(module, item);
+  Vyr::RemoveItemFromTile(fading, x, y, level);
+  module.DestroyItem(fading, true);
 }
 
 SoundDefinition* TypeSound(const VyrModule& module, const ObjectDefinition* type, int slot) {

@@ -200,11 +200,12 @@ void AddItemsToBackpacks() {
     const uint8_t position = module->items[item].position;
     CharacterRecord* member = module->GetMemberInTilePos(position);
     if (member == nullptr || member->health <= 0) return true;
-    Vyr::RemoveItemFromTile(item, x, y, level);
+    // The tile's reactions to what left it may end it.
+    int16_t left = Vyr::RemoveItemFromTile(item, x, y, level);
+    if (left == 0) return true;
     // A backpack without room leaves the object where it lay; so does one
     // whose equip conversion's action sent the member into a mirror (what
     // the conversion left of it).
-    int16_t left = item;
     if (!BackpackAddItem(member, left, false) && left != 0) {
       module->AddItemToTile(left, x, y, level, position, false);
     }

@@ -15,6 +15,7 @@
 #include "game/world/WorldTileWalk.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/triggers/WorldTriggers.h"
+#include "game/world/WorldReactionPoints.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
@@ -95,8 +96,8 @@ ObjectDefinition* ObjectOf(const VyrModule& module, int16_t number) {
 bool Hit(VyrModule& module, int16_t item, int16_t monster, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, monster, x, y, level);
   const uint8_t position = module.items[item].position;
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  ItemHitSomething(item, monster, x, y, level, position);
+  const int16_t hitting = Vyr::RemoveItemFromTile(item, x, y, level);
+  if (hitting != 0) ItemHitSomething(hitting, monster, x, y, level, position);
   return true;
 }
 
@@ -338,6 +339,7 @@ bool PlacementNesting::TooDeep() const { return placementDepth > PlacementDepthC
 void Vyr::AddItemToTile(ItemHandle placed, uint8_t x, uint8_t y, uint8_t level, uint8_t position) {
   const int16_t item = placed.Number();
   VYR_TRACE(item, x, y, level, position);
+  EnterReactionPoint(ReactionPoint::Placement);
   VyrModule* module = GameModule;
   if (x == CoordinateNone || y == CoordinateNone || module == nullptr || !placed.StillThere()) {
     return;
@@ -370,11 +372,12 @@ void ResumeFlight(int16_t item, int16_t rangeLeft) {
   module->SetItemRequiresUpdate(item);
 }
 
-void Vyr::RemoveItemFromTile(ItemHandle taken, uint8_t x, uint8_t y, uint8_t level) {
+int16_t Vyr::RemoveItemFromTile(ItemHandle taken, uint8_t x, uint8_t y, uint8_t level) {
   const int16_t item = taken.Number();
   VYR_TRACE(item, x, y, level);
+  EnterReactionPoint(ReactionPoint::Removal);
   VyrModule* module = GameModule;
-  if (module == nullptr || !taken.StillThere()) return;
+  if (module == nullptr || !taken.StillThere()) return 0;
   uint8_t atX = x;
   uint8_t atY = y;
   uint8_t atLevel = level;
@@ -395,6 +398,7 @@ void Vyr::RemoveItemFromTile(ItemHandle taken, uint8_t x, uint8_t y, uint8_t lev
     }
     return true;
   });
+  return taken.Here();
 }
 
 bool FallThroughPit(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
@@ -411,8 +415,9 @@ bool FallThroughPit(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   const WorldPlace below = CellOnNextLevel(x, y, level, LevelBelow);
   if (below.x == 0) return false;
   const uint8_t position = record.position;
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  Vyr::AddItemToTile(item, below.x, below.y, below.level, position);
+  const ItemHandle falling(*module, item);
+  Vyr::RemoveItemFromTile(falling, x, y, level);
+  Vyr::AddItemToTile(falling, below.x, below.y, below.level, position);
   MonsterAndPartyOnSameSquare(true);
   if (monster) DamageTile(below.x, below.y, below.level, PitFallDamage, DamageAttackBlunt, nullptr);
   return true;
@@ -459,8 +464,9 @@ bool AddItemToTileCheckStairsDown(int16_t item, ObjectDefinition*, int16_t, Obje
   const WorldPlace below = CellOnNextLevel(x, y, level, LevelBelow);
   if (module == nullptr || below.x == 0) return false;
   const uint8_t position = StairsDownPosition(module->items[item].position, x, y, level, below);
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  Vyr::AddItemToTile(item, below.x, below.y, below.level, position);
+  const ItemHandle going(*module, item);
+  Vyr::RemoveItemFromTile(going, x, y, level);
+  Vyr::AddItemToTile(going, below.x, below.y, below.level, position);
   return true;
 }
 
@@ -474,8 +480,9 @@ bool AddItemToTileCheckStairsUp(int16_t item, ObjectDefinition*, int16_t, Object
   uint8_t toX = x;
   uint8_t toY = y;
   StepInDirection(static_cast<uint8_t>(direction), toX, toY);
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  Vyr::AddItemToTile(item, toX, toY, level, position);
+  const ItemHandle pushed(*module, item);
+  Vyr::RemoveItemFromTile(pushed, x, y, level);
+  Vyr::AddItemToTile(pushed, toX, toY, level, position);
   return true;
 }
 

@@ -19,8 +19,10 @@ void AddItemToTile(ItemHandle item, uint8_t x, uint8_t y, uint8_t level, uint8_t
 // Nothing for an item no longer there; otherwise unlinks the item (from its
 // real tile when not on the given one), then re-checks every enabled
 // fitting of the given tile with a constant-weight trigger, walking the
-// chain as it stood after the unlink.
-void RemoveItemFromTile(ItemHandle item, uint8_t x, uint8_t y, uint8_t level);
+// chain as it stood after the unlink. Answers the item's number while it is
+// still there after those reactions, 0 when they ended it (or it was gone):
+// a caller that goes on with the item goes on with the answer.
+int16_t RemoveItemFromTile(ItemHandle item, uint8_t x, uint8_t y, uint8_t level);
 }  // namespace Vyr
 
 // An object taken into a hand, a backpack, a container or a monster's keeping

@@ -85,8 +85,8 @@ ObjectDefinition* ObjectNumbered(const VyrModule& module, int16_t number) {
 }
 
 void TakeIntoHand(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level) {
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  module.party.mouseItem = item;
+  // The tile's reactions to what left it may end it.
+  module.party.mouseItem = Vyr::RemoveItemFromTile(item, x, y, level);
 }
 
 void PutFromHand(VyrModule& module, uint8_t x, uint8_t y, uint8_t level, uint8_t side) {
@@ -244,8 +244,9 @@ void DestroyPutDownObject(VyrModule& module, int16_t object, uint8_t x, uint8_t 
   uint8_t ix = 0, iy = 0, il = 0;
   module.GetItemXYZ(object, ix, iy, il, x, y, level, false);
   if (!IsItemOnTile(object, ix, iy, il)) return;
-  Vyr::RemoveItemFromTile(object, ix, iy, il);
-  module.DestroyItem(object, true);
+  const ItemHandle destroyed(module, object);
+  Vyr::RemoveItemFromTile(destroyed, ix, iy, il);
+  module.DestroyItem(destroyed, true);
 }
 
 // A working trigger that destroys or stores items takes the object the hand
@@ -435,14 +436,15 @@ int16_t PickUpStdObject(uint8_t x, uint8_t y, uint8_t level, uint8_t position) {
   const ViewPlacement placement =
       PlaceDungeonItem(item, ownTile ? ViewOwnTile : ViewAheadTile, slot, onTable);
   if (!Inside(placement, PickUpMargin)) return 0;
-  Vyr::RemoveItemFromTile(item, x, y, level);
+  // The plate it leaves may end it.
+  const int16_t taken = Vyr::RemoveItemFromTile(item, x, y, level);
   // A plate the object leaves may fill the hand first: the object then
   // lies where it lay, so that neither is lost.
-  if (party.mouseItem != 0) {
-    module->AddItemToTile(item, x, y, level, position, false);
+  if (taken != 0 && party.mouseItem != 0) {
+    module->AddItemToTile(taken, x, y, level, position, false);
     return 0;
   }
-  return item;
+  return taken;
 }
 
 bool ClickOnItemCheckConverts(int16_t item, uint8_t x, uint8_t y, uint8_t level,

@@ -55,9 +55,10 @@ class WorldRunner {
   // Why the run ended; empty while it goes on.
   const std::string& Ended() const { return ended_; }
   VyrModule* Module() const { return module_; }
+  // Whether the runner plays on in the program state.
+  bool Plays(int32_t state) const;
 
  private:
-  bool Plays(int32_t state) const;
   bool Watched(const WorldScriptCommand* command);
   void StepTime(TickingState state);
 

@@ -229,8 +229,9 @@ void HitItem(const std::vector<std::string>& a) {
   uint8_t x = 0, y = 0, level = 0;
   module->GetItemXYZ(item, x, y, level, 0, 0, 0, false);
   if (x == 0) return;
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  ItemHitSomething(item, target, x, y, level, module->items[item].position);
+  const uint8_t position = module->items[item].position;
+  const int16_t hitting = Vyr::RemoveItemFromTile(item, x, y, level);
+  if (hitting != 0) ItemHitSomething(hitting, target, x, y, level, position);
 }
 
 // A spell of the type (unique ID) with the power, cast by the member (none

@@ -112,8 +112,8 @@ class MonsterStep {
     VYR_TRACE(monster_, x, y, level_, arrival);
     MonsterItemData* data = record_.Monster();
     if (data->fear > 0) --data->fear;
-    Vyr::RemoveItemFromTile(monster_, x_, y_, level_);
-    Vyr::AddItemToTile(monster_, x, y, level_, arrival);
+    Vyr::RemoveItemFromTile(held_, x_, y_, level_);
+    Vyr::AddItemToTile(held_, x, y, level_, arrival);
     if (StillHolds(held_, object_)) {
       x_ = record_.x;
       y_ = record_.y;
@@ -354,8 +354,8 @@ bool InFlightOrSpell(const ObjectDefinition* type, const ItemRecord& record) {
 void HitWhereItIs(int16_t item, uint8_t x, uint8_t y, uint8_t level) {
   VYR_TRACE(item, x, y, level);
   const uint8_t position = GameModule->items[item].position;
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  ItemHitSomething(item, 0, x, y, level, position);
+  const int16_t hitting = Vyr::RemoveItemFromTile(item, x, y, level);
+  if (hitting != 0) ItemHitSomething(hitting, 0, x, y, level, position);
 }
 
 bool StepFlying(int16_t item, uint8_t direction, uint8_t& x, uint8_t& y, uint8_t level,
@@ -383,11 +383,15 @@ bool StepFlying(int16_t item, uint8_t direction, uint8_t& x, uint8_t& y, uint8_t
       --record.Spell()->powerLeft;
     }
   }
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  if (type->kind == ObjectKindSpell && record.data != nullptr && record.Spell()->powerLeft < 1) {
-    module->DestroyItem(item, true);
+  // What the tile it leaves does may end it, and another take its slot.
+  const ItemHandle moving(*module, item);
+  Vyr::RemoveItemFromTile(moving, x, y, level);
+  const bool spent = type->kind == ObjectKindSpell && record.data != nullptr &&
+                     record.Spell()->powerLeft < 1;
+  if (spent) {
+    module->DestroyItem(moving, true);
   } else {
-    Vyr::AddItemToTile(item, nextX, nextY, level, corner);
+    Vyr::AddItemToTile(moving, nextX, nextY, level, corner);
   }
   x = nextX;
   y = nextY;
@@ -569,8 +573,9 @@ bool MoveFloorItemDirection(int16_t item, uint8_t direction, uint8_t& x, uint8_t
   uint8_t nextY = y;
   if (direction < Directions) StepInDirection(direction, nextX, nextY);
   if (module->IsTileBlocked(nextX, nextY, level)) return false;
-  Vyr::RemoveItemFromTile(item, x, y, level);
-  Vyr::AddItemToTile(item, nextX, nextY, level, TilePositionCentre);
+  const ItemHandle moving(*module, item);
+  Vyr::RemoveItemFromTile(moving, x, y, level);
+  Vyr::AddItemToTile(moving, nextX, nextY, level, TilePositionCentre);
   x = nextX;
   y = nextY;
   return true;

@@ -18,6 +18,7 @@
 #include "game/world/WorldTileWalk.h"
 #include "game/world/triggers/WorldTriggers.h"
 #include "module/GameGlobals.h"
+#include "module/ItemHandle.h"
 #include "module/VyrModule.h"
 #include "support/utilMaths.h"
 #include "support/utilTrace.h"
@@ -360,14 +361,17 @@ void CheckPartyTileHitObject(int16_t object, ObjectDefinition* type, uint8_t mov
     if (into >= 0) member = module->GetMemberInTilePos(into);
   }
   if (member == nullptr) return;
+  // The blow's death, and the tile's reactions to what left it, may end the
+  // object, and another take its slot.
+  const ItemHandle hitting(*module, object);
   if (type->kind == ObjectKindStandard) {
     const StandardItemData& flight = *record.Standard();
     DamageMemberHealth(member, flight.impact, DamagePhysical,
                        TableRecord(module->data->objects, flight.launcherObject));
   }
   const PartyRecord& party = module->party;
-  Vyr::RemoveItemFromTile(object, party.x, party.y, party.level);
-  ItemHitSomething(object, 0, party.x, party.y, party.level, corner);
+  Vyr::RemoveItemFromTile(hitting, party.x, party.y, party.level);
+  if (hitting.StillThere()) ItemHitSomething(object, 0, party.x, party.y, party.level, corner);
 }
 
 void CheckPartyTileFloorTrigger(int16_t floorItem) {

@@ -207,8 +207,7 @@ int16_t TakeShot(VyrModule& module, const WallItemData& shooter, uint8_t positio
   if (type == nullptr) return 0;
   if (HasRole(GameData, type, ObjectRole::WildcardObject)) {
     const int16_t object = module.GetTopStdObject(at.x, at.y, at.level, position, false);
-    if (object != 0) Vyr::RemoveItemFromTile(object, at.x, at.y, at.level);
-    return object;
+    return object != 0 ? Vyr::RemoveItemFromTile(object, at.x, at.y, at.level) : int16_t{0};
   }
   const int16_t shot = module.CreateNewItem(type);
   return shot > 0 && module.items[shot].data != nullptr ? shot : 0;
@@ -434,8 +433,8 @@ int32_t TriggerDestroy(int16_t item) {
     case ObjectKindStandard:
       if (at.x != 0) {
         const uint8_t position = module->items[item].position;
-        Vyr::RemoveItemFromTile(item, at.x, at.y, at.level);
-        TriggerDestroyStandard(item, at.x, at.y, at.level, position);
+        const int16_t taken = Vyr::RemoveItemFromTile(item, at.x, at.y, at.level);
+        if (taken != 0) TriggerDestroyStandard(taken, at.x, at.y, at.level, position);
       } else if (int16_t* place = FindHeldItem(*module, item, at)) {
         TriggerDestroyStandard(item, at.x, at.y, at.level, TilePositionNorthwest);
         *place = 0;
@@ -451,10 +450,12 @@ int32_t TriggerDestroy(int16_t item) {
                       DamageHealth);
       }
       break;
-    default:
-      if (at.x != 0) Vyr::RemoveItemFromTile(item, at.x, at.y, at.level);
-      module->DestroyItem(item, true);
+    default: {
+      const ItemHandle destroyed(*module, item);
+      if (at.x != 0) Vyr::RemoveItemFromTile(destroyed, at.x, at.y, at.level);
+      module->DestroyItem(destroyed, true);
       break;
+    }
   }
   if (makesWalls && at.x != 0) module->SetWallState(at.x, at.y, at.level);
   return 1;

@@ -16,6 +16,7 @@
 #include "game/world/WorldState.h"
 #include "game/world/triggers/WorldTriggerQueue.h"
 #include "game/world/triggers/WorldTriggerTargets.h"
+#include "game/world/WorldReactionPoints.h"
 #include "module/GameGlobals.h"
 #include "module/ItemHandle.h"
 #include "module/VyrModule.h"
@@ -166,9 +167,10 @@ int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
     module.GetItemXYZ(target, cellX, cellY, cellLevel, record.x, record.y, record.level, false);
     const bool onTile = cellX != 0 || cellY != 0 || cellLevel != 0;
     if (!onTile && HeldByAnyone(module, target)) continue;
-    Vyr::RemoveItemFromTile(target, record.x, record.y, record.level);
-    EndFlightWhereTaken(target);
-    party.mouseItem = target;
+    // The tile's reactions to what left it may end it.
+    const int16_t taken = Vyr::RemoveItemFromTile(target, record.x, record.y, record.level);
+    EndFlightWhereTaken(taken);
+    party.mouseItem = taken;
     // Only a record the item still holds is written.
     if (FittingTrigger(item) == trigger) trigger->targets[slot] = 0;
     return 1;
@@ -180,10 +182,10 @@ int32_t Release(VyrModule& module, int16_t item, TriggerRecord* trigger,
   if (x == 0) return 0;
   const int16_t object = module.GetTopStdObject(x, y, level, module.items[item].position, false);
   if (object == 0) return 0;
-  Vyr::RemoveItemFromTile(object, x, y, level);
-  EndFlightWhereTaken(object);
-  party.mouseItem = object;
-  return 1;
+  const int16_t taken = Vyr::RemoveItemFromTile(object, x, y, level);
+  EndFlightWhereTaken(taken);
+  party.mouseItem = taken;
+  return taken != 0 ? 1 : 0;
 }
 
 // DESTROY: every target but spells and clouds, at once or after the delay.
@@ -348,6 +350,7 @@ TriggerRecord* FittingTrigger(int16_t item) {
 
 int32_t ActivateTrigger(int16_t item, const TriggerSource& source, bool activated) {
   VYR_TRACE(item, activated);
+  EnterReactionPoint(ReactionPoint::Trigger);
   VyrModule* module = GameModule;
   if (module == nullptr) return 0;
   const TriggerRecord* trigger = FittingTrigger(item);

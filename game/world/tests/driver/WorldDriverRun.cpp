@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
+#include "game/world/harness/WorldDepartureSweep.h"
 #include "game/world/harness/WorldRecordingHost.h"
 #include "game/world/harness/WorldRunner.h"
 #include "game/world/WorldSettle.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int ItemTableFault = 3;
 constexpr const char* ItemTableWords = "driver: item table: ";
+constexpr const char* DeadPartyWords = "driver: party: ";
 
 // What the child tells the parent besides its output.
 struct Progress {
@@ -31,12 +36,31 @@ struct Progress {
   int64_t checks;
 };
 
-bool Checked(const VyrModule& module, Progress& progress, const std::string& where) {
+// A party of members who are all dead, still in a state that plays.
+bool DeadPartyPlaysOn(const VyrModule& module, const WorldRunner& runner, int32_t state) {
+  bool members = false;
+  for (const CharacterRecord* member : module.party.members) {
+    if (member == nullptr) continue;
+    members = true;
+    if (member->health > 0) return false;
+  }
+  return members && runner.Plays(state);
+}
+
+bool Checked(const VyrModule& module, const WorldRunner& runner, int32_t state, Progress& progress,
+             const std::string& where) {
   ++progress.checks;
   std::string fault;
-  if (CheckItemTable(module, &fault)) return true;
-  fprintf(stderr, "%s%s, %s\n", ItemTableWords, fault.c_str(), where.c_str());
-  return false;
+  if (!CheckItemTable(module, &fault)) {
+    fprintf(stderr, "%s%s, %s\n", ItemTableWords, fault.c_str(), where.c_str());
+    return false;
+  }
+  if (DeadPartyPlaysOn(module, runner, state)) {
+    fprintf(stderr, "%sthe dead party plays on in state %d, %s\n", DeadPartyWords, state,
+            where.c_str());
+    return false;
+  }
+  return true;
 }
 
 [[noreturn]] void PlayInChild(const WorldDriverGame& game, const WorldDriverScript& script,
@@ -51,7 +75,10 @@ bool Checked(const VyrModule& module, Progress& progress, const std::string& whe
   }
   runner.Start(game.data, game.module, false);
   RandSetSeed(game.seed);
-  if (!Checked(*game.module, progress, "once the game is set up")) _exit(ItemTableFault);
+  if (!Checked(*game.module, runner, host.progState, progress, "once the game is set up")) {
+    _exit(ItemTableFault);
+  }
+  if (game.departAt >= 0) ArmDepartureSweep(game.departAt);
   // The watch ends the run only on a fault it has told.
   bool faulted = false;
   runner.SetWatch([&](const WorldScriptCommand* command) {
@@ -71,7 +98,7 @@ bool Checked(const VyrModule& module, Progress& progress, const std::string& whe
       ++progress.steps;
       where = "after step " + std::to_string(runner.Steps());
     }
-    faulted = !Checked(*game.module, progress, where);
+    faulted = !Checked(*game.module, runner, host.progState, progress, where);
     return !faulted;
   });
   runner.Run(script.ticks);
@@ -80,6 +107,7 @@ bool Checked(const VyrModule& module, Progress& progress, const std::string& whe
     if (member != nullptr) fprintf(stderr, " %s health %d", utilTextOrEmpty(member->name), member->health);
   }
   fprintf(stderr, "\n");
+  if (game.departAt >= 0) fprintf(stderr, "%s\n", DepartureSweepReport().c_str());
   fflush(stderr);
   _exit(faulted ? ItemTableFault : 0);
 }
@@ -110,8 +138,9 @@ void ReadFault(int status, int32_t timeout, WorldDriverOutcome& outcome) {
                           line.find("runtime error:") != std::string::npos)) {
       first = line;
     }
-    const bool tableOrSettle =
-        line.rfind(ItemTableWords, 0) == 0 || line.rfind(SettleFaultWords, 0) == 0;
+    const bool tableOrSettle = line.rfind(ItemTableWords, 0) == 0 ||
+                               line.rfind(DeadPartyWords, 0) == 0 ||
+                               line.rfind(SettleFaultWords, 0) == 0;
     if (tableOrSettle && itemTable.empty()) itemTable = line;
   }
   if (!itemTable.empty()) {

@@ -2,14 +2,17 @@
 // sanitizer's report or a crash ends only the run: the dungeon loaded here
 // plays a new game seeded after its set-up, as vyrtool sim --after-setup
 // plays it, and the item table is checked once the game is set up, after
-// every command and after every step. The report ends with how the run
+// every command and after every step, as is that a party whose members are
+// all dead does not play on. The report ends with how the run
 // ended and each member's health ("driver: ended in state S: NAME health
 // H..."). And the shortest script that still fails the same way.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "game/world/harness/WorldDepartureSweep.h"
 #include "game/world/tests/driver/WorldDriverScript.h"
 
 class VyrData;
@@ -22,6 +25,10 @@ struct WorldDriverGame {
   int32_t timeoutSeconds;
   // The host's calls told in the report, "host: " and the call's line.
   bool tellHostCalls = false;
+  // The departure sweep (WorldDepartureSweep.h): -1 off, 0 counts the
+  // reaction points, N does the worst at the N-th; its report line ends the
+  // run's report.
+  int64_t departAt = -1;
 };
 
 struct WorldDriverOutcome {

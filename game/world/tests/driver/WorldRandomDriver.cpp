@@ -19,14 +19,23 @@
 // Mirror commands (taking a champion from a mirror, putting a member into
 // one, and the actions the catalogue flags as taking a mirror) are left out
 // without --mirrors.
-// With --seconds no seed starts once that time has passed. Exit code 0 when
-// no run failed, 1 when one did, 2 for bad usage.
+// With --seconds no seed starts once that time has passed.
+// --sweep-departures numbers the reaction points of each seed's run
+// (game/world/WorldReactionPoints.h), then plays the script again with the
+// departure sweep's worst (game/world/harness/WorldDepartureSweep.h) at
+// every --stride-th of them (default 1) from --offset + 1 (default: the
+// day's turn, WorldDriverRun.h); --depart-at N does the worst at the N-th
+// in a replay. Exit code 0 when no run failed, 1 when
+// one did, 2 for bad usage.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,6 +47,7 @@
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
 #include "game/world/harness/WorldConversionTrials.h"
+#include "game/world/harness/WorldDepartureSweep.h"
 #include "game/world/tests/driver/WorldDriverRun.h"
 #include "game/world/tests/driver/WorldDriverScript.h"
 #include "module/VyrModule.h"
@@ -55,9 +65,10 @@ namespace {
 constexpr const char* Usage =
     "usage: WorldRandomDriver --installation DIR (--dungeon FILE.txt | --trials FILE.txt)... "
     "[--trial-objects N] [--held-one-in N] [--seeds N] [--first-seed S] [--commands C] "
-    "[--seconds T] [--jobs J] [--mirrors] [--timeout T] [--work DIR]\n"
+    "[--seconds T] [--jobs J] [--mirrors] [--timeout T] [--work DIR] "
+    "[--sweep-departures [--stride S] [--offset O]]\n"
     "       WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT --seed S "
-    "--ticks N\n";
+    "--ticks N [--depart-at N]\n";
 
 struct Dungeon {
   std::string text;
@@ -78,6 +89,10 @@ struct Options {
   int64_t timeout = 120;
   int64_t seed = -1;
   int64_t ticks = 0;
+  int64_t departAt = -1;
+  bool sweep = false;
+  int64_t stride = 1;
+  int64_t offset = -1;
   int64_t trialObjects = WorldTrialChoices().objects;
   int64_t heldOneIn = WorldTrialChoices().heldOneIn;
   bool mirrors = false;
@@ -97,6 +112,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
           .Number("--timeout", &options.timeout)
           .Number("--seed", &options.seed)
           .Number("--ticks", &options.ticks)
+          .Number("--depart-at", &options.departAt)
+          .Number("--stride", &options.stride)
+          .Number("--offset", &options.offset)
+          .Flag("--sweep-departures", [&options] { options.sweep = true; })
           .Number("--trial-objects", &options.trialObjects)
           .Number("--held-one-in", &options.heldOneIn)
           .Each("--dungeon", [&options](const std::string& d) { options.dungeons.push_back({d, false}); })
@@ -105,7 +124,8 @@ bool ReadOptions(int argc, char** argv, Options& options) {
           .Read(argc, argv);
   if (!read || options.installation.empty() || options.dungeons.empty() || options.jobs <= 0 ||
       options.timeout <= 0 || options.commands <= 0 || options.heldOneIn < 0 ||
-      options.heldOneIn > INT32_MAX) {
+      options.heldOneIn > INT32_MAX || options.stride <= 0 || options.departAt < -1 ||
+      options.offset < -1) {
     return false;
   }
   return options.replay.empty() || (options.dungeons.size() == 1 && !options.dungeons[0].trials &&
@@ -148,16 +168,83 @@ Loaded Load(const Options& options, const Dungeon& dungeon, uint32_t seed,
   return loaded;
 }
 
+// The sweep's offset: the one given, else the day's turn.
+int64_t SweepOffset(const Options& options) {
+  return options.offset >= 0 ? options.offset % options.stride
+                             : DepartureSweepOffset(options.stride);
+}
+
+// What a seed's runs add up to, the first line of its result file.
+struct RunCounts {
+  int64_t runs = 0, commands = 0, steps = 0, checks = 0, entries = 0;
+
+  void Add(const WorldDriverOutcome& outcome) {
+    runs += outcome.checks > 0 ? 1 : 0;
+    commands += outcome.commands;
+    steps += outcome.steps;
+    checks += outcome.checks;
+  }
+  std::string Line() const {
+    return "runs " + std::to_string(runs) + " commands " + std::to_string(commands) + " steps " +
+           std::to_string(steps) + " checks " + std::to_string(checks) + " entries " +
+           std::to_string(entries) + "\n";
+  }
+};
+
 std::string Counts(const WorldDriverOutcome& outcome) {
-  return "runs " + std::to_string(outcome.checks > 0 ? 1 : 0) + " commands " +
-         std::to_string(outcome.commands) + " steps " + std::to_string(outcome.steps) + " checks " +
-         std::to_string(outcome.checks) + "\n";
+  RunCounts counts;
+  counts.Add(outcome);
+  return counts.Line();
 }
 
 bool WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << text;
   return static_cast<bool>(file.flush());
+}
+
+// The departure sweep of one seed's script, after its run that counted the
+// reaction points: a run with the worst at each swept entry. Its counts and
+// each failing entry, with the script kept in WORK/findings, go to
+// WORK/seed-N.txt.
+[[noreturn]] void SweepSeed(const Options& options, const Dungeon& given, uint32_t seed,
+                            WorldDriverGame game, const WorldDriverScript& script,
+                            const WorldDriverOutcome& counted, const fs::path& result,
+                            const fs::path& trialText) {
+  RunCounts counts;
+  counts.Add(counted);
+  counts.entries = ReadDepartureEntryCount(counted.report);
+  std::ostringstream findings;
+  for (const int64_t entry :
+       SweptDepartureEntries(counts.entries, options.stride, SweepOffset(options))) {
+    game.departAt = entry;
+    const WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
+    counts.Add(outcome);
+    if (!outcome.failed) continue;
+    findings << "world driver: seed " << seed << " (" << (given.trials ? "trials of " : "")
+             << given.text << "): departure at entry " << entry << ": " << outcome.fault << "\n";
+  }
+  std::error_code failed;
+  if (findings.tellp() == 0) {
+    if (given.trials) fs::remove(trialText, failed);
+    WriteFile(result, counts.Line());
+    _exit(0);
+  }
+  // The script, and the trial dungeon, are kept for the replays.
+  const fs::path kept = fs::path(options.work) / "findings";
+  fs::create_directories(kept, failed);
+  const fs::path scriptFile = kept / ("seed-" + std::to_string(seed) + ".script");
+  WriteFile(scriptFile, WorldDriverScriptText(script));
+  std::string dungeon = given.text;
+  if (given.trials) {
+    fs::rename(trialText, kept / trialText.filename(), failed);
+    dungeon = (kept / trialText.filename()).string();
+  }
+  findings << "  replay: " << options.program << " --installation " << options.installation
+           << " --dungeon " << dungeon << " --replay " << scriptFile.string() << " --seed " << seed
+           << " --ticks " << script.ticks << " --depart-at ENTRY\n";
+  WriteFile(result, counts.Line() + findings.str());
+  _exit(1);
 }
 
 // One seed's run, cut down when it fails: its counts and finding go to
@@ -179,9 +266,14 @@ bool WriteFile(const fs::path& path, const std::string& text) {
   choices.commands = static_cast<int32_t>(options.commands);
   choices.mirrors = options.mirrors;
   const WorldDriverScript script = RandomWorldDriverScript(keys, seed, choices);
-  const WorldDriverGame game = {loaded.data.get(), loaded.module.get(), seed,
-                                static_cast<int32_t>(options.timeout)};
+  WorldDriverGame game = {loaded.data.get(), loaded.module.get(), seed,
+                          static_cast<int32_t>(options.timeout)};
+  // A sweep's run counts the reaction points as it plays.
+  if (options.sweep) game.departAt = 0;
   WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
+  if (options.sweep && !outcome.failed) {
+    SweepSeed(options, given, seed, game, script, outcome, result, trialText);
+  }
   const std::string counts = Counts(outcome);
   if (!outcome.failed) {
     if (given.trials) fs::remove(trialText, failed);
@@ -234,9 +326,10 @@ int Replay(const Options& options) {
               << "\n";
     return 1;
   }
-  const WorldDriverGame game = {loaded.data.get(), loaded.module.get(),
-                                static_cast<uint32_t>(options.seed),
-                                static_cast<int32_t>(options.timeout)};
+  WorldDriverGame game = {loaded.data.get(), loaded.module.get(),
+                          static_cast<uint32_t>(options.seed),
+                          static_cast<int32_t>(options.timeout)};
+  game.departAt = options.departAt;
   const WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
   std::cout << outcome.report;
   std::cout << "world driver: " << (outcome.failed ? outcome.fault : "no fault") << "\n";
@@ -244,7 +337,7 @@ int Replay(const Options& options) {
 }
 
 struct Totals {
-  int64_t runs = 0, commands = 0, steps = 0, checks = 0, findings = 0;
+  int64_t runs = 0, commands = 0, steps = 0, checks = 0, entries = 0, findings = 0;
 
   // Adds a seed's result file (its counts on the first line) and prints
   // what it found.
@@ -254,12 +347,14 @@ struct Totals {
     std::getline(file, counts);
     std::istringstream words(counts);
     std::string word;
-    int64_t values[4] = {};
-    if (words >> word >> values[0] >> word >> values[1] >> word >> values[2] >> word >> values[3]) {
+    int64_t values[5] = {};
+    if (words >> word >> values[0] >> word >> values[1] >> word >> values[2] >> word >> values[3] >>
+        word >> values[4]) {
       runs += values[0];
       commands += values[1];
       steps += values[2];
       checks += values[3];
+      entries += values[4];
     }
     if (!failed) return;
     ++findings;
@@ -331,6 +426,11 @@ int main(int argc, char** argv) {
   std::cout << "world driver: " << totals.runs << " runs of " << options.dungeons.size()
             << " dungeons (mirror commands " << (options.mirrors ? "on" : "off") << "), "
             << totals.commands << " commands, " << totals.steps << " steps, " << totals.checks
-            << " item table checks, " << totals.findings << " failed" << std::endl;
+            << " item table checks, ";
+  if (options.sweep) {
+    std::cout << totals.entries << " reaction points reached and swept every " << options.stride
+              << " from " << SweepOffset(options) + 1 << ", ";
+  }
+  std::cout << totals.findings << " failed" << std::endl;
   return totals.findings == 0 ? 0 : 1;
 }

@@ -3,10 +3,15 @@
 // container whose places it walks. Each row adds its items to the dungeon
 // of OutlivedBase.txt and replays its script as the world's random driver
 // does, in a process of its own with the item table checked after every
-// command and step, so that a sanitizer's report fails the row.
+// command and step, so that a sanitizer's report fails the row; a row may
+// name a line the run must tell. Each row is then swept by the departure
+// sweep (game/world/harness/WorldDepartureSweep.h).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +33,8 @@ VYR_TRACE_MODULE("WorldOutlivedRowsTest")
 namespace {
 
 const std::string BaseText = VYR_TEST_DATA_DIR "/../outlived/OutlivedBase.txt";
+// The sweep's stride in make test.
+constexpr int64_t DefaultStride = 8;
 
 // Its [Items] lines go after the base's; the script's coordinates are
 // stored ones (the text's plus 5). What the run must tell, when given: a
@@ -228,33 +235,90 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-TEST(WorldOutlivedRowsTest, NothingIsReadAfterItsMemberOrHolderLeftPlay) {
-  const std::string base = ReadText(BaseText);
-  ASSERT_FALSE(base.empty()) << BaseText;
-  const fs::path folder = fs::temp_directory_path() / ("vyr-outlived-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  for (const Row& row : Rows) {
-    SCOPED_TRACE(row.name);
+// A row's dungeon loaded, its script read.
+class LoadedRow {
+ public:
+  LoadedRow(const fs::path& folder, const std::string& base, const Row& row) {
     const fs::path text = folder / "row.dungeon.txt";
     std::ofstream(text, std::ios::binary | std::ios::trunc) << base << row.items;
-    utilTrackedPtr<VyrData> data(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
-    ASSERT_EQ(InitAll(*data, VYR_TEST_INSTALLATION), 0);
-    utilTrackedPtr<VyrModule> module(VYR_NEW(VyrModule, data.get(), uint8_t{1}));
-    ASSERT_EQ(module->LoadModule(text.string().c_str()), 0);
-    ASSERT_EQ(module->compileCriticals, 0);
-    WorldDriverScript script;
-    std::string error;
-    ASSERT_TRUE(ReadWorldDriverScript(row.script, row.ticks, &script, &error)) << error;
-    WorldDriverGame game = {data.get(), module.get(), 1, 60};
+    data_.reset(VYR_NEW(VyrData, VyrDataNullHost::Callbacks()));
+    if (InitAll(*data_, VYR_TEST_INSTALLATION) != 0) {
+      fault_ = "the installation does not load";
+      return;
+    }
+    module_.reset(VYR_NEW(VyrModule, data_.get(), uint8_t{1}));
+    if (module_->LoadModule(text.string().c_str()) != 0 || module_->compileCriticals != 0) {
+      fault_ = "the row's dungeon does not compile";
+      return;
+    }
+    ReadWorldDriverScript(row.script, row.ticks, &script_, &fault_);
+  }
+  // Empty when the row is ready to play.
+  const std::string& Fault() const { return fault_; }
+  WorldDriverGame Game() const { return {data_.get(), module_.get(), 1, 60}; }
+  const WorldDriverScript& Script() const { return script_; }
+
+ private:
+  utilTrackedPtr<VyrData> data_;
+  utilTrackedPtr<VyrModule> module_;
+  WorldDriverScript script_;
+  std::string fault_;
+};
+
+class WorldOutlivedRowsTest : public testing::Test {
+ protected:
+  WorldOutlivedRowsTest()
+      : base(ReadText(BaseText)),
+        folder(fs::temp_directory_path() / ("vyr-outlived-" + std::to_string(getpid()))) {
+    fs::create_directories(folder);
+  }
+  ~WorldOutlivedRowsTest() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  const std::string base;
+  const fs::path folder;
+};
+
+// Each row is played once, numbering its reaction points, and then again
+// with the departure sweep's worst (WorldDepartureSweep.h) at every
+// stride-th of them: VYR_DEPARTURE_STRIDE, by default a stride that keeps
+// the test short, from the day's turn (DepartureSweepOffset); make
+// depart-sweep sets 1.
+TEST_F(WorldOutlivedRowsTest, NothingIsReadAfterItsMemberOrHolderLeftPlay) {
+  ASSERT_FALSE(base.empty()) << BaseText;
+  const char* given = getenv("VYR_DEPARTURE_STRIDE");
+  const int64_t stride = given != nullptr && atoll(given) > 0 ? atoll(given) : DefaultStride;
+  const int64_t offset = DepartureSweepOffset(stride);
+  int64_t entries = 0;
+  int64_t swept = 0;
+  for (const Row& row : Rows) {
+    SCOPED_TRACE(row.name);
+    const LoadedRow loaded(folder, base, row);
+    ASSERT_EQ(loaded.Fault(), "");
+    WorldDriverGame game = loaded.Game();
     game.tellHostCalls = row.expect != nullptr;
-    const WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
+    game.departAt = 0;
+    const WorldDriverOutcome outcome = RunWorldDriverScript(game, loaded.Script());
     EXPECT_FALSE(outcome.failed) << outcome.fault << "\n" << outcome.report;
     if (row.expect != nullptr) {
       EXPECT_NE(outcome.report.find(row.expect), std::string::npos) << row.expect << "\n" << outcome.report;
     }
+    const int64_t met = ReadDepartureEntryCount(outcome.report);
+    entries += met;
+    game.tellHostCalls = false;
+    for (const int64_t entry : SweptDepartureEntries(met, stride, offset)) {
+      game.departAt = entry;
+      const WorldDriverOutcome departed = RunWorldDriverScript(game, loaded.Script());
+      ++swept;
+      EXPECT_FALSE(departed.failed) << "departure at entry " << entry << ": " << departed.fault
+                                    << "\n" << departed.report;
+    }
   }
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
+  printf("departure sweep of the rows: %lld reaction points, %lld swept, every %lld from %lld\n",
+         static_cast<long long>(entries), static_cast<long long>(swept),
+         static_cast<long long>(stride), static_cast<long long>(offset + 1));
 }
 
 }  // namespace
