@@ -12,11 +12,14 @@ namespace {
 ReactionPointCounts counts = {};
 int64_t armedEntry = 0;
 ReactionPointWorst armedWorst = nullptr;
-bool doingTheWorst = false;
 
 }  // namespace
 
 #ifdef VYR_TEST_BUILD
+namespace {
+bool doingTheWorst = false;
+}  // namespace
+
 void EnterReactionPoint(ReactionPoint point) {
   // What the worst itself sets off is not numbered.
   if (doingTheWorst) return;

@@ -71,22 +71,20 @@ void ProveNothingNamesRetired(VyrModule& module) {
       if (Retired(node->contextMember)) LetGoOfMember(node->contextMember);
     }
   });
-  ActionContextValues& context = ActionContext;
+  const ActionContextValues& context = ActionContext;
   Holds("the action context's member", Retired(context.member),
-        [&context] { context.member = nullptr; });
+        [] { ActionContext.member = nullptr; });
   Holds("the action context's hand slot", Retired(context.handSlot),
-        [&context] { context.handSlot = nullptr; });
+        [] { ActionContext.handSlot = nullptr; });
   Holds("the action context's holder", Retired(context.holderSlot),
-        [&context] { context.holderSlot = nullptr; });
+        [] { ActionContext.holderSlot = nullptr; });
   const int16_t hand = party.mouseItem;
   Holds("the mouse hand", hand > 0 && hand < ItemTableSize && module.items[hand].object == -1,
         [&party] { party.mouseItem = 0; });
-  TriggerSource& shown = World.InfoScreenSource;
-  Holds("the information screen's holder", Retired(shown.holderSlot),
-        [&shown] { shown.holderSlot = nullptr; });
-  MirrorSeatingRecord& seating = Roster.Seating;
-  Holds("the seating", seating.open && Retired(MirrorSeatingCandidate()),
-        [&seating] { seating = MirrorSeatingRecord{}; });
+  Holds("the information screen's holder", Retired(World.InfoScreenSource.holderSlot),
+        [] { World.InfoScreenSource.holderSlot = nullptr; });
+  Holds("the seating", Roster.Seating.open && Retired(MirrorSeatingCandidate()),
+        [] { Roster.Seating = MirrorSeatingRecord{}; });
 }
 
 }  // namespace

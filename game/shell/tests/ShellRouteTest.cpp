@@ -11,7 +11,7 @@
 // (game/world/harness/WorldDepartureSweep.h): VYR_DEPARTURE_STRIDE, by
 // default a stride that keeps the test short, from the day's turn; make
 // depart-sweep sets 1 and plays VYR_TEST_JOBS of them at a time. A run so
-// departed may lose its way, but its item table stays whole at every frame,
+// departed may lose its way, but its item table stays whole at every tick,
 // no sanitizer, settle point or leak check speaks, and a dead party ends
 // the game.
 #include <gtest/gtest.h>
@@ -39,6 +39,9 @@ const std::string route = VYR_TEST_DATA_DIR "/../SampleWin.input";
 constexpr int64_t DefaultStride = 256;
 // The frames a departed run may play past the route's own.
 constexpr int64_t FramesPastTheRoute = 500;
+// A departed run's item table is checked every this many frames: at the
+// route's frame time (50 ms) a tick of the world runs every 3 or 4 frames.
+constexpr int64_t FramesATick = 3;
 
 // The hooks the route names in its first line, "# VYR_SEED=N VYR_FRAME_MS=M".
 std::string RouteHooks() {
@@ -135,7 +138,8 @@ TEST(ShellRouteTest, TheSampleIsPlayedFromTheEntranceToItsWinningEnd) {
     {
       TempFolder departed;
       Install(departed);
-      const int played = PlayRoute(departed, bound + " VYR_CHECK_EVERY=1 VYR_DEPART_AT=" +
+      const int played = PlayRoute(departed, bound + " VYR_CHECK_EVERY=" +
+                                                 std::to_string(FramesATick) + " VYR_DEPART_AT=" +
                                                  std::to_string(swept[run]));
       fault = FaultIn(TempFolder::Read(departed / "errors.txt"));
       if (fault.empty() && !(WIFEXITED(played) && WEXITSTATUS(played) == 0)) {

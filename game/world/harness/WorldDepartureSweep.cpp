@@ -1,6 +1,7 @@
 #include "game/world/harness/WorldDepartureSweep.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -217,6 +218,21 @@ int64_t ReadDepartureEntryCount(const std::string& report) {
   const size_t at = report.find(DepartureSweepWords);
   if (at == std::string::npos) return 0;
   return std::atoll(report.c_str() + at + strlen(DepartureSweepWords));
+}
+
+DepartureDone ReadDepartureDone(const std::string& report) {
+  DepartureDone worst;
+  const size_t at = report.find(DepartureSweepWords);
+  const size_t done = at != std::string::npos ? report.find("): ", report.find("; at entry", at))
+                                              : std::string::npos;
+  if (done == std::string::npos) return worst;
+  long long sentAway = 0;
+  long long destroyed = 0;
+  if (sscanf(report.c_str() + done, "): %lld members sent away, %lld items destroyed", &sentAway,
+             &destroyed) == 2) {
+    worst = {sentAway, destroyed};
+  }
+  return worst;
 }
 
 std::vector<int64_t> SweptDepartureEntries(int64_t count, int64_t stride, int64_t offset) {

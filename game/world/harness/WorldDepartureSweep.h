@@ -37,5 +37,12 @@ constexpr const char* DepartureSweepWords = "departure sweep: ";
 // since 1970 modulo the stride, so that the runs of successive days sweep
 // every entry in turn (0 for stride 1).
 int64_t ReadDepartureEntryCount(const std::string& report);
+// What the worst did in a run, read from its report: the members sent away
+// and the items destroyed (both 0 when the armed entry was not met).
+struct DepartureDone {
+  int64_t sentAway = 0;
+  int64_t destroyed = 0;
+};
+DepartureDone ReadDepartureDone(const std::string& report);
 std::vector<int64_t> SweptDepartureEntries(int64_t count, int64_t stride, int64_t offset);
 int64_t DepartureSweepOffset(int64_t stride);

@@ -176,18 +176,22 @@ int64_t SweepOffset(const Options& options) {
 
 // What a seed's runs add up to, the first line of its result file.
 struct RunCounts {
-  int64_t runs = 0, commands = 0, steps = 0, checks = 0, entries = 0;
+  int64_t runs = 0, commands = 0, steps = 0, checks = 0, entries = 0, sentAway = 0, destroyed = 0;
 
   void Add(const WorldDriverOutcome& outcome) {
     runs += outcome.checks > 0 ? 1 : 0;
     commands += outcome.commands;
     steps += outcome.steps;
     checks += outcome.checks;
+    const DepartureDone worst = ReadDepartureDone(outcome.report);
+    sentAway += worst.sentAway;
+    destroyed += worst.destroyed;
   }
   std::string Line() const {
     return "runs " + std::to_string(runs) + " commands " + std::to_string(commands) + " steps " +
            std::to_string(steps) + " checks " + std::to_string(checks) + " entries " +
-           std::to_string(entries) + "\n";
+           std::to_string(entries) + " away " + std::to_string(sentAway) + " destroyed " +
+           std::to_string(destroyed) + "\n";
   }
 };
 
@@ -337,7 +341,8 @@ int Replay(const Options& options) {
 }
 
 struct Totals {
-  int64_t runs = 0, commands = 0, steps = 0, checks = 0, entries = 0, findings = 0;
+  int64_t runs = 0, commands = 0, steps = 0, checks = 0, entries = 0, sentAway = 0, destroyed = 0,
+          findings = 0;
 
   // Adds a seed's result file (its counts on the first line) and prints
   // what it found.
@@ -347,15 +352,15 @@ struct Totals {
     std::getline(file, counts);
     std::istringstream words(counts);
     std::string word;
-    int64_t values[5] = {};
-    if (words >> word >> values[0] >> word >> values[1] >> word >> values[2] >> word >> values[3] >>
-        word >> values[4]) {
-      runs += values[0];
-      commands += values[1];
-      steps += values[2];
-      checks += values[3];
-      entries += values[4];
-    }
+    int64_t values[7] = {};
+    for (int64_t& value : values) words >> word >> value;
+    runs += values[0];
+    commands += values[1];
+    steps += values[2];
+    checks += values[3];
+    entries += values[4];
+    sentAway += values[5];
+    destroyed += values[6];
     if (!failed) return;
     ++findings;
     // A stream that gives nothing would leave the output failed.
@@ -429,7 +434,8 @@ int main(int argc, char** argv) {
             << " item table checks, ";
   if (options.sweep) {
     std::cout << totals.entries << " reaction points reached and swept every " << options.stride
-              << " from " << SweepOffset(options) + 1 << ", ";
+              << " from " << SweepOffset(options) + 1 << " (" << totals.sentAway
+              << " members sent away, " << totals.destroyed << " items destroyed), ";
   }
   std::cout << totals.findings << " failed" << std::endl;
   return totals.findings == 0 ? 0 : 1;

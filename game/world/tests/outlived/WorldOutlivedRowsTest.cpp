@@ -293,6 +293,7 @@ TEST_F(WorldOutlivedRowsTest, NothingIsReadAfterItsMemberOrHolderLeftPlay) {
   const int64_t offset = DepartureSweepOffset(stride);
   int64_t entries = 0;
   int64_t swept = 0;
+  DepartureDone done;
   for (const Row& row : Rows) {
     SCOPED_TRACE(row.name);
     const LoadedRow loaded(folder, base, row);
@@ -312,13 +313,18 @@ TEST_F(WorldOutlivedRowsTest, NothingIsReadAfterItsMemberOrHolderLeftPlay) {
       game.departAt = entry;
       const WorldDriverOutcome departed = RunWorldDriverScript(game, loaded.Script());
       ++swept;
+      const DepartureDone worst = ReadDepartureDone(departed.report);
+      done.sentAway += worst.sentAway;
+      done.destroyed += worst.destroyed;
       EXPECT_FALSE(departed.failed) << "departure at entry " << entry << ": " << departed.fault
                                     << "\n" << departed.report;
     }
   }
-  printf("departure sweep of the rows: %lld reaction points, %lld swept, every %lld from %lld\n",
+  printf("departure sweep of the rows: %lld reaction points, %lld swept, every %lld from %lld: "
+         "%lld members sent away, %lld items destroyed\n",
          static_cast<long long>(entries), static_cast<long long>(swept),
-         static_cast<long long>(stride), static_cast<long long>(offset + 1));
+         static_cast<long long>(stride), static_cast<long long>(offset + 1),
+         static_cast<long long>(done.sentAway), static_cast<long long>(done.destroyed));
 }
 
 }  // namespace
