@@ -94,10 +94,7 @@ FILE* CreateRecordingFile(const std::string& base, std::string* name, utilTempor
 // cannot be written or read back.
 bool BuildHead(const char* path, utilTemporaryFile* temporary, std::string* head) {
   VYR_TRACE(path);
-  remove(RecordingTempFile);
-  const int fd = temporary->CreateAt(RecordingTempFile);
-  if (fd < 0) return false;
-  close(fd);
+  if (!ClaimRecordingTempFile(temporary)) return false;
   uint8_t* saved = nullptr;
   uint32_t length = 0;
   if (GameModule->SaveGameFile(RecordingTempFile) != 0 ||
@@ -136,6 +133,12 @@ void ShowMessage(const std::string& text) {
 }
 
 }  // namespace
+
+bool ClaimRecordingTempFile(utilTemporaryFile* temporary) {
+  VYR_TRACE();
+  remove(RecordingTempFile);
+  return temporary->ClaimAt(RecordingTempFile);
+}
 
 void RecordFrame() { RecordTimed(RecordingFrame); }
 
