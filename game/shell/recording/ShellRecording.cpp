@@ -23,6 +23,8 @@
 #include "game/world/party/WorldMirrorSeating.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilAllocationFailure.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
@@ -41,6 +43,7 @@ namespace {
 
 constexpr int textRecordingTo = 501;
 constexpr int textRecordingStopped = 502;
+const char* const textModuleRefused = "RECORDING NOT STARTED: THE MODULE IS NOT A FILE UNDER MODULES/";
 constexpr int lastRecordingNumber = 9999;
 
 FILE* RecordingOut = nullptr;
@@ -195,6 +198,13 @@ void RecordStart() {
       strlen(path) > RecordingPathMaxLength || MirrorSeatingCandidate() != nullptr) {
     return;
   }
+  // Mended: a game whose module lies outside "Modules/" (named on the
+  // command line or by a setting) announced its recording, which every
+  // playback then refused. It is refused here, by the playback's own rule.
+  if (!RecordingModulePathAllowed(path)) {
+    ShowMessage(textModuleRefused + std::string(1, TextLineBreak) + BitmapFontText(path));
+    return;
+  }
   // A step of its own: its save and load-back keep what to do when they
   // fail apart from the game's other saves and loads.
   const utilAllocationStep step("recording");
@@ -266,7 +276,12 @@ void StartRecordedTiming() {
 
 void CloseRecordingFiles() {
   VYR_TRACE();
+  CloseRecordingFile();
+  ClosePlaybackFile();
+}
+
+void CloseRecordingFile() {
+  VYR_TRACE();
   if (RecordingOut != nullptr) fclose(RecordingOut);
   RecordingOut = nullptr;
-  ClosePlaybackFile();
 }

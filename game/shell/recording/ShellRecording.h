@@ -73,6 +73,8 @@ void Playback();
 void PlaybackFinish();
 // At shutdown: a running recording or playback file is closed quietly.
 void CloseRecordingFiles();
+// A running recording is closed, without a message.
+void CloseRecordingFile();
 // The playback's file is let go, without a message.
 void ClosePlaybackFile();
 
