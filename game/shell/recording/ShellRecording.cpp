@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/media/FontTextBox.h"
+#include "game/media/MediaGlobals.h"
 #include "game/media/VyrMediaMessages.h"
 #include "game/shell/recording/RecordingFile.h"
 #include "game/shell/panels/ScreenLayout.h"
@@ -43,7 +45,7 @@ namespace {
 
 constexpr int textRecordingTo = 501;
 constexpr int textRecordingStopped = 502;
-const char* const textModuleRefused = "RECORDING NOT STARTED: THE MODULE IS NOT A FILE UNDER MODULES/";
+const char* const textModuleRefused = "RECORDING NOT STARTED: NOT A MODULE UNDER MODULES/";
 constexpr int lastRecordingNumber = 9999;
 
 FILE* RecordingOut = nullptr;
@@ -202,7 +204,10 @@ void RecordStart() {
   // command line or by a setting) announced its recording, which every
   // playback then refused. It is refused here, by the playback's own rule.
   if (!RecordingModulePathAllowed(path)) {
-    ShowMessage(textModuleRefused + std::string(1, TextLineBreak) + BitmapFontText(path));
+    // The path on a line of its own, its middle given up where it is longer.
+    const std::string shown =
+        FontTextInBox(Media.GameFont, BitmapFontText(path), MessageAreaWidth, MessageLineHeight);
+    ShowMessage(textModuleRefused + std::string(1, TextLineBreak) + shown);
     return;
   }
   // A step of its own: its save and load-back keep what to do when they

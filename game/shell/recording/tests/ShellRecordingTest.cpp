@@ -200,7 +200,7 @@ TEST_F(ShellRecordingTest, AStartRecordsOnlyAModulePathItsPlaybackPlaysAsItself)
       std::string shown = Capitals(c.path);
       std::replace(shown.begin(), shown.end(), '\\', '/');
       EXPECT_EQ(NewestMessages(2),
-                (std::vector<std::string>{"RECORDING NOT STARTED: THE MODULE IS NOT A FILE UNDER MODULES/", shown}));
+                (std::vector<std::string>{"RECORDING NOT STARTED: NOT A MODULE UNDER MODULES/", shown}));
     }
   }
 }
