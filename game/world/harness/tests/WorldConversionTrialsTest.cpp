@@ -17,6 +17,7 @@
 #include "data/VyrDataSlots.h"
 #include "data/convert/VyrConvertText.h"
 #include "game/world/harness/WorldConversionTrials.h"
+#include "game/world/harness/WorldTrialDungeon.h"
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleParse.h"
 #include "support/utilMemory.h"

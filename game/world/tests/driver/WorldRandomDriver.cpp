@@ -7,7 +7,7 @@
 // A run that fails is cut down to the shortest script that still fails the
 // same way, which is printed with its seed and kept in WORK/findings with
 // the report of its last run. A dungeon given with --trials is the trial
-// dungeon of that text (game/world/harness/WorldConversionTrials.h), made
+// dungeon of that text (game/world/harness/WorldTrialDungeon.h), made
 // anew for each seed that plays it as WORK/seed-N.dungeon.txt, kept with a
 // finding; one in --held-one-in of them (default 8) lays the container whose
 // objects of every other kind play must keep. Usage:
@@ -37,7 +37,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
-#include "game/world/harness/WorldConversionTrials.h"
+#include "game/world/harness/WorldTrialDungeon.h"
 #include "game/world/tests/driver/WorldDriverRun.h"
 #include "game/world/tests/driver/WorldDriverScript.h"
 #include "module/VyrModule.h"
