@@ -20,7 +20,7 @@
 #include "module/parse/CellFillLog.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
-#include "module/verify/HeldObjects.h"
+#include "game/world/WorldHeldObjects.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldTick")
