@@ -17,13 +17,17 @@ VYR_TRACE_MODULE("WorldConversionTrials")
 
 namespace {
 
-// The conversions whose object stays the trial it is: worn, taken off or
-// clicked it keeps its action for the next time. Any other makes the type
-// it clones, taking it out of its place and making another there.
-bool Stays(int slot) {
+bool IsFacing(int slot) { return slot >= ConvertNorth && slot <= ConvertWest; }
+
+// The conversions whose object stays the trial it is, refreshed: worn,
+// taken off or clicked it keeps its action for the next time. Any other
+// makes the type it clones, taking it out of its place and making another
+// there. A trial given its own type stays itself in every event but the
+// facings, which the tick never runs towards the object's own type.
+bool Stays(const WorldConversionTrial& trial, int slot) {
+  if (trial.itself) return !IsFacing(slot);
   return slot == ConvertEquip || slot == ConvertUnequip || slot >= ConvertClick1;
 }
-bool IsFacing(int slot) { return slot >= ConvertNorth && slot <= ConvertWest; }
 constexpr int32_t TrialCharge = 1;
 
 int16_t ActionNumber(const VyrData& data, const ActionDefinition* action) {
@@ -132,13 +136,7 @@ WorldConversionTrials ListWorldConversionTrials(VyrModule& dungeon) {
       const int16_t type = FirstTaken(from, asked);
       return type >= 0 ? type : FirstTaken(from, taken);
     };
-    // An action that makes an object of type A for every member and
-    // consumes it, given the trial itself, runs the trial's conversion
-    // four times at every depth: nested to the game's cap, some four
-    // billion times, so that the run never ends. The game's cap bounds the
-    // depth only; the trial is left out until it bounds the whole.
-    const bool fansOut = actionId.find("_PARTY_BYOBJECT") != std::string::npos;
-    for (int32_t kind = TrialFirstKind; kind <= (fansOut ? TrialLastKind : TrialItself); ++kind) {
+    for (int32_t kind = TrialFirstKind; kind <= TrialItself; ++kind) {
       const int16_t type = kind == TrialItself ? -1 : chosen(candidates[kind]);
       if (kind != TrialItself && type < 0) continue;
       for (const int32_t bearer : bearers) {
@@ -175,11 +173,7 @@ std::string WorldConversionTrialLine(const WorldConversionTrials& trials,
     line += utilFormat("\t%s=(DEFAULT_CHARGE:%d)", OptionKey::Properties, TrialCharge);
   }
   for (const ObjectConversionKey& conversion : ObjectConversionKeys(trial.bearer)) {
-    // An object that follows the party's facing converts at every update:
-    // one whose action makes its own type again would make another at
-    // once, without end within one walk of the tile.
-    if (trial.itself && IsFacing(conversion.slot)) continue;
-    const bool stays = Stays(conversion.slot);
+    const bool stays = Stays(trial, conversion.slot);
     line += utilFormat("\t%s=(NEW_OBJECT:%s,ACTION:%s,ACTION_OBJECT1:%s,ACTION_OBJECT2:%s)",
                        conversion.key, (stays ? trial.id : cloned).c_str(), trial.action.c_str(),
                        trial.objects.c_str(), trial.objects.c_str());
