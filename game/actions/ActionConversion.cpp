@@ -19,6 +19,7 @@
 #include "game/world/WorldNumbers.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldReactionBudget.h"
 #include "game/world/WorldTileWalk.h"
 #include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
@@ -195,7 +196,9 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   // may free the record a place lies in.
   const PlaceHandle holder(holderSlot);
   const PlaceHandle hand(handSlot);
-  if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap) {
+  ReactionOperation operation;
+  if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap &&
+      operation.Spend()) {
     const NestingLevel nesting(conversionActionDepth);
     const uint16_t generation = module->itemGenerations[item];
     result =
