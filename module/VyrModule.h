@@ -549,6 +549,9 @@ class VyrModule {
   // How often each slot has been freed: a number kept across a call that may
   // free items still names the same item only while this is unchanged.
   uint16_t itemGenerations[ItemTableSize] = {};
+  // Counts every change of any cell's chain (an item linked, unlinked or
+  // destroyed): a walk that saw the count unchanged knows its chain is too.
+  uint32_t chainChanges = 0;
   int16_t lastIdentifierSlot;
   HighScoreEntry highScores[HighScoreCount];
   int32_t endOfGame;  // 0 none, 1 fuse, 2 escape

@@ -250,6 +250,7 @@ void VyrModule::AddItemToTileAddIt(int16_t item, ObjectDefinition* object, uint8
     }
     items[last].next = item;
   }
+  ++chainChanges;
   ItemRecord& record = items[item];
   record.next = 0;
   if (correct) position = GetSafeTpos(object, x, y, level, position);
@@ -280,6 +281,7 @@ void VyrModule::LinkItemOnTileAfter(int16_t item, int16_t after, uint8_t x, uint
     if (last != 0) link = &items[last].next;
   }
   if (*head == 0 && CellFills != nullptr) CellFills->Add(x, y, level);
+  ++chainChanges;
   ItemRecord& record = items[item];
   record.next = *link;
   *link = item;
@@ -317,6 +319,7 @@ bool VyrModule::UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level
   if (*head == item) {
     *head = items[item].next;
     items[item].next = 0;
+    ++chainChanges;
     return true;
   }
   int16_t previous = FirstItemOnTile(x, y, level);
@@ -327,6 +330,7 @@ bool VyrModule::UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level
     if (next == item) {
       items[previous].next = items[item].next;
       items[item].next = 0;
+      ++chainChanges;
       return true;
     }
     previous = next;
@@ -599,6 +603,8 @@ void VyrModule::DestroyItemAlone(int16_t item, bool clearReferences) {
   }
   DestroyItemData(item);
   ++itemGenerations[item];
+  // A chain that still named it would end here.
+  ++chainChanges;
   memset(&record, 0, sizeof record);
   record.number = item;
   record.object = -1;
