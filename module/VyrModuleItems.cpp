@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -172,6 +173,7 @@ void VyrModule::CreateNewItemData(int16_t item) {
       break;
   }
   SetItemRequiresUpdate(item);
+  references.Made(*this, item);
 }
 
 void VyrModule::SetItemRequiresUpdate(int16_t item) {
@@ -488,6 +490,7 @@ int16_t* VyrModule::FindHoldingPlace(int16_t item) {
     if (slot != std::end(member->slots)) return slot;
   }
   if (party.mouseItem == item) return &party.mouseItem;
+  if (references.Built()) return references.PlaceHolding(*this, item);
   for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
     int count = 0;
     int16_t* places = holder != item ? ItemHoldings(holder, count) : nullptr;
@@ -537,6 +540,24 @@ bool VyrModule::IsItemPlaced(int16_t item) {
   return false;
 }
 
+int16_t VyrModule::HolderOfPlace(const int16_t* place) const {
+  VYR_TRACE(place);
+  if (place == nullptr) return 0;
+  if (references.Built()) return references.HolderOfPlace(*this, place);
+  const std::less<const int16_t*> before;
+  for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
+    int count = 0;
+    const int16_t* places = ItemHoldings(holder, count);
+    if (places != nullptr && !before(place, places) && before(place, places + count)) return holder;
+  }
+  return 0;
+}
+
+void VyrModule::IndexItemReferences() {
+  VYR_TRACE();
+  references.Build(*this);
+}
+
 bool VyrModule::IsItemInContainmentCycle(int16_t item) {
   VYR_TRACE(item);
   return IsItemInContainerOrMonster(item, item);
@@ -572,6 +593,7 @@ void VyrModule::DestroyItemAlone(int16_t item, bool clearReferences) {
   VYR_TRACE(item, clearReferences);
   ItemRecord& record = items[item];
   if (record.object != -1) {
+    references.Destroyed(item);
     const ObjectDefinition* object = ItemObject(item);
     switch (object == nullptr ? 0 : object->kind) {
       case ObjectKindMonster:
@@ -687,12 +709,16 @@ bool VyrModule::IsItemExcluded(int16_t item) const {
 
 void VyrModule::DestroyItemCrossReference(int16_t item) {
   VYR_TRACE(item);
-  for (int slot = 1; slot < ItemTableSize; ++slot) {
-    if (slot == item) continue;
-    TriggerRecord* trigger = ItemTrigger(static_cast<int16_t>(slot));
-    if (trigger == nullptr) continue;
+  const auto clear = [this, item](int16_t namer) {
+    TriggerRecord* trigger = namer != item ? ItemTrigger(namer) : nullptr;
+    if (trigger == nullptr) return;
     for (int16_t& target : trigger->targets) {
       if (target == item) target = 0;
     }
+  };
+  if (references.Built()) {
+    std::for_each(references.NamersBegin(item), references.NamersEnd(item), clear);
+    return;
   }
+  for (int16_t slot = 1; slot < ItemTableSize; ++slot) clear(slot);
 }
