@@ -275,9 +275,13 @@ void ConvertItemToStandard(int16_t item, ObjectDefinition* type, int16_t* handSl
   data->launcherObject = -1;
   module.SetItemRequiresUpdate(item);
   if (data->lifetime < 0) {
+    const uint16_t generation = module.itemGenerations[item];
     ConvertItem(item, type->conversions[ConvertExpire], data->charge, data->rangeLeft,
                 data->rangeInitial, nullptr, handSlot, x, y, level, position, data->flightDirection,
                 PlaceWhereItLies, nullptr);
+    // Expiring into its own type it is refreshed where it lies: nowhere,
+    // unless a hand took it. Kept so, it would be lost to play.
+    DestroyIfLeftNowhere(item, generation);
     return;
   }
   if (handSlot != nullptr) {
@@ -425,6 +429,17 @@ void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
     position = CloudAgainstDoor[doorData->axis != 0 ? 1 : 0][position];
   }
   Vyr::AddItemToTile(item, x, y, level, position);
+}
+
+void DestroyIfLeftNowhere(int16_t item, uint16_t generation) {
+  VYR_TRACE(item, generation);
+  VyrModule* module = GameModule;
+  if (module == nullptr || item <= 0 || item >= ItemTableSize ||
+      module->itemGenerations[item] != generation || module->items[item].object == -1 ||
+      module->IsItemPlaced(item)) {
+    return;
+  }
+  module->DestroyItem(item, true);
 }
 
 void ExamineMouseItem(CharacterRecord* member) {
