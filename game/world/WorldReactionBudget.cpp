@@ -7,6 +7,7 @@ namespace {
 // How deep operations nest right now, and what the outermost has spent.
 int operationDepth = 0;
 int spent = 0;
+int budgetsSpent = 0;
 
 }  // namespace
 
@@ -17,7 +18,16 @@ ReactionOperation::ReactionOperation() {
 ReactionOperation::~ReactionOperation() { --operationDepth; }
 
 bool ReactionOperation::Spend() {
-  if (spent >= ReactionBudgetUnits) return false;
-  ++spent;
-  return true;
+  if (spent < ReactionBudgetUnits) {
+    ++spent;
+    return true;
+  }
+  // An operation is counted once, at the first reaction it refuses.
+  if (spent == ReactionBudgetUnits) {
+    ++budgetsSpent;
+    ++spent;
+  }
+  return false;
 }
+
+int ReactionBudgetsSpent() { return budgetsSpent; }

@@ -23,3 +23,8 @@ class ReactionOperation {
   // the outermost operation is spent.
   bool Spend();
 };
+
+// How many operations have found their budget spent since the program
+// began: the tests' proof that a dungeon's repeating reactions were cut
+// short by it.
+int ReactionBudgetsSpent();
