@@ -7,6 +7,7 @@
 #include "data/convert/ConvertOptionKeys.h"
 #include "data/convert/TilePositionWords.h"
 #include "game/world/harness/WorldTrialCatalogue.h"
+#include "module/VyrModuleRecords.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 

@@ -5,6 +5,7 @@
 
 #include "data/VyrData.h"
 #include "data/convert/ConvertOptionKeys.h"
+#include "data/convert/VyrConvertText.h"
 #include "game/world/harness/WorldTrialCatalogue.h"
 #include "game/world/harness/WorldTrialFirstActions.h"
 #include "module/VyrModule.h"
