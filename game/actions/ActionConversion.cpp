@@ -196,6 +196,9 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   // may free the record a place lies in.
   const PlaceHandle holder(holderSlot);
   const PlaceHandle hand(handSlot);
+  // Past the operation's reaction budget the object converts without its
+  // action: actions that convert again more than once at each depth (a
+  // boost consuming its own type for every member) would run for hours.
   ReactionOperation operation;
   if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap &&
       operation.Spend()) {

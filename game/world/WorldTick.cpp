@@ -112,7 +112,8 @@ void RecheckConstantWeight(VyrModule& module, int16_t item, uint8_t x, uint8_t y
 // tile does not break the walk; a free slot ends it, and so does a chain
 // that loops. The walk is one operation of the reaction budget: an item
 // whose update makes another at the chain's end, which the walk then
-// reaches, converts without its action once the budget is spent.
+// reaches, would keep the walk going for hours; past the budget it
+// converts without its action.
 void WalkTile(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
               bool firstAfterLoad) {
   const ReactionOperation operation;
