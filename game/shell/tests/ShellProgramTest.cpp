@@ -163,8 +163,9 @@ TEST_F(ShellProgramTest, AnInterruptOrTerminateSignalEndsTheGameAsClosingItsWind
     SCOPED_TRACE(strsignal(signalNumber));
     std::filesystem::remove_all(folder / "snap");
     std::filesystem::remove(folder / "Modules/Sample.VYR");
-    // Into the dungeon; the game then plays on with no end of its own.
-    folder.Write("road.txt", "state 9\nkey 13\nstate 12\nkey 13\nstate 50\n");
+    // Into the dungeon, whose first frame there is kept as a picture; the
+    // game then plays on with no end of its own, each frame quick.
+    folder.Write("road.txt", "state 9\nkey 13\nstate 12\nkey 13\nstate 50\nsnap inplay\n");
     const pid_t game = fork();
     ASSERT_NE(game, -1);
     if (game == 0) {
@@ -176,11 +177,13 @@ TEST_F(ShellProgramTest, AnInterruptOrTerminateSignalEndsTheGameAsClosingItsWind
       execl(VYR_GAME, VYR_GAME, "Modules/Sample.txt", static_cast<char*>(nullptr));
       _exit(127);
     }
-    // The compiled module is written once the game has loaded the dungeon.
+    // The signal comes once the game plays, past its load: a game busy for
+    // longer than the request's grace ends by the signal itself (the test
+    // below), however loaded the machine is.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int status = 0;
     bool ended = false;
-    while (!std::filesystem::exists(folder / "Modules/Sample.VYR") && std::chrono::steady_clock::now() < deadline &&
+    while (!std::filesystem::exists(folder / "snap/inplay.png") && std::chrono::steady_clock::now() < deadline &&
            !(ended = waitpid(game, &status, WNOHANG) == game)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
