@@ -19,6 +19,7 @@
 #include "game/world/WorldNumbers.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldReactionBudget.h"
 #include "game/world/WorldTileWalk.h"
 #include "game/world/party/WorldRoster.h"
 #include "game/world/WorldReactionPoints.h"
@@ -198,7 +199,12 @@ int32_t ConvertItem(ItemHandle converted, const ConversionRecord& conversion, in
   // may free the record a place lies in.
   const PlaceHandle holder(holderSlot);
   const PlaceHandle hand(handSlot);
-  if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap) {
+  // Past the operation's reaction budget the object converts without its
+  // action: actions that convert again more than once at each depth (a
+  // boost consuming its own type for every member) would run for hours.
+  ReactionOperation operation;
+  if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap &&
+      operation.Spend()) {
     const NestingLevel nesting(conversionActionDepth);
     result =
         RunConversionAction(*module, item, conversion, holderSlot, handSlot, at, placement, member);
@@ -274,9 +280,13 @@ void ConvertItemToStandard(int16_t item, ObjectDefinition* type, int16_t* handSl
   data->launcherObject = -1;
   module.SetItemRequiresUpdate(item);
   if (data->lifetime < 0) {
-    ConvertItem(item, type->conversions[ConvertExpire], data->charge, data->rangeLeft,
+    const ItemHandle expiring(module, item);
+    ConvertItem(expiring, type->conversions[ConvertExpire], data->charge, data->rangeLeft,
                 data->rangeInitial, nullptr, handSlot, x, y, level, position, data->flightDirection,
                 PlaceWhereItLies, nullptr);
+    // Expiring into its own type it is refreshed where it lies: nowhere,
+    // unless a hand took it. Kept so, it would be lost to play.
+    DestroyIfLeftNowhere(expiring);
     return;
   }
   if (handSlot != nullptr) {
@@ -424,6 +434,13 @@ void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
     position = CloudAgainstDoor[doorData->axis != 0 ? 1 : 0][position];
   }
   Vyr::AddItemToTile(item, x, y, level, position);
+}
+
+void DestroyIfLeftNowhere(const ItemHandle& item) {
+  VYR_TRACE(item.Number());
+  VyrModule* module = GameModule;
+  if (module == nullptr || !item.StillThere() || module->IsItemPlaced(item.Number())) return;
+  module->DestroyItem(item, true);
 }
 
 void ExamineMouseItem(CharacterRecord* member) {
