@@ -11,7 +11,7 @@
 //
 // In the test builds (VYR_TEST_BUILD) every handle alive is listed, so
 // that the departure sweep can destroy what the running operations hold
-// (game/world/sweep/WorldDepartureSweep.h).
+// (game/world/harness/WorldDepartureSweep.h).
 #pragma once
 
 #include <cstdint>

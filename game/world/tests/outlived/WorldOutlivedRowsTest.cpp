@@ -113,17 +113,6 @@ const Row Rows[] = {
                 "CONDITION=(TRIGGERING:MEMBER_HEALTH,GREATER_THAN,NUMBER:0)\tACTION=(ACTIVATE)\t"
                 "TARGET=(leave_call)\n",
      "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 6},
-    // The plate's first target sends the member away; the relay it fires
-    // next queues a blow for later, which must not keep the gone member
-    // past the settle point that frees it.
-    {"a delayed blow queued after its member left",
-     LEAVE_CALL "hurt_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
-                "ACTION=(ACTION_DAMAGE_BYMONSTER_HEALTH,NULL,NULL)\tSTRENGTH=(100)\n"
-                "party_plate\tFLOORITEM_TRIGGER\t4\t1\t0\tOPBY=(PARTY)\tACTION=(ACTIVATE)\t"
-                "TARGET=(leave_call,later_relay)\n"
-                "later_relay\tWALLITEM_RELAY\t3\t3\t0\tNORTH\tACTION=(ACTIVATE)\t"
-                "TARGET=(hurt_call)\tOPTIONS=(DELAY:2)\n",
-     "@2 party 9 7 0 0\n@3 action ACTION_MOVE_PARTY_FORWARD member=0\n", 10},
     // The troll's first dropped stone presses a plate that kills every
     // monster, the troll too, while its death still walks what it carried.
     {"a monster's drop that ends the monster",
@@ -202,7 +191,8 @@ const Row Rows[] = {
      "typeA=MIRROR_SPARE\n",
      6, "driver: ended in state 202:"},
     // The plate's first target sends the member away; the relay it fires
-    // next queues a blow for the member, which must strike nobody, as the
+    // next queues a blow for the member, which must neither keep the gone
+    // member past the settle point that frees it nor strike anybody, as the
     // same blow without a delay does: not the new leader.
     {"a delayed blow for a member who left strikes nobody",
      LEAVE_CALL "hurt_call\tWALLITEM_ACTION\t4\t3\t0\tNORTH\t"
