@@ -54,13 +54,25 @@ std::size_t Alignment(std::align_val_t alignment) { return static_cast<std::size
 
 }  // namespace
 
-// Each form tells the hook its caller's address as the allocation's site.
-void* operator new(std::size_t size) { return Allocate(size, plain, utilAllocationSite(__builtin_return_address(0))); }
-void* operator new[](std::size_t size) { return Allocate(size, plain, utilAllocationSite(__builtin_return_address(0))); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size, plain, utilAllocationSite(__builtin_return_address(0))); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size, plain, utilAllocationSite(__builtin_return_address(0))); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return Allocate(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0))); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return Allocate(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0))); }
+// Each form tells the hook its caller as the allocation's site.
+void* operator new(std::size_t size) {
+  return Allocate(size, plain, utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new[](std::size_t size) {
+  return Allocate(size, plain, utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(size, plain, utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(size, plain, utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return Allocate(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return Allocate(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0)));
+}
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
   return AllocateOrNull(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0)));
 }
