@@ -57,7 +57,9 @@ bool RunTool(const OomSources& from, const fs::path& folder, const std::vector<s
 
 bool OomCases(const fs::path& sources, std::vector<OomCase>* cases, std::string* error) {
   VYR_TRACE(sources.string());
-  const std::vector<std::pair<std::string, std::string>> played = {{"VYR_SEED", "7"}, {"VYR_FRAME_MS", "16"}};
+  // Long frames: the intro's and the entrance's timed screens, whose
+  // drawing takes most of a run's time, pass in a few frames.
+  const std::vector<std::pair<std::string, std::string>> played = {{"VYR_SEED", "7"}, {"VYR_FRAME_MS", "400"}};
   std::string won;
   const fs::path wonScript = sources / "game/shell/tests/data/win-store-hall.input";
   if (!FileReadAllText(wonScript.c_str(), &won)) {

@@ -154,7 +154,13 @@ bool PlanOomSweep(const std::vector<OomCountedRun>& runs, OomStride stride,
     }
   }
   plans->assign(runs.size(), OomRunPlan());
-  for (size_t r = 0; r < runs.size(); ++r) {
+  // The cheapest runs first, so that each site fails in the cheapest run
+  // that reaches it.
+  std::vector<size_t> order(runs.size());
+  for (size_t r = 0; r < runs.size(); ++r) order[r] = r;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return runs[a].count < runs[b].count; });
+  std::set<std::pair<std::string, uint64_t>> sitesMet;  // in each family
+  for (const size_t r : order) {
     OomRunPlan& plan = (*plans)[r];
     const uint64_t count = runs[r].count;
     plan.onwardFrom = (count + 1) / 2;
@@ -167,7 +173,6 @@ bool PlanOomSweep(const std::vector<OomCountedRun>& runs, OomStride stride,
     }
     std::map<int, uint64_t> own;     // each piece's own allocations met so far
     std::map<int, uint64_t> lastOf;  // and its last
-    std::set<std::pair<std::string, uint64_t>> sitesMet;  // in each key swept
     std::set<std::string> left;
     const std::vector<uint64_t>& sites = runs[r].sites;
     for (const OomStretch& stretch : stretchesOf[r]) {
@@ -180,7 +185,7 @@ bool PlanOomSweep(const std::vector<OomCountedRun>& runs, OomStride stride,
       }
       for (uint64_t n = stretch.first; n <= stretch.last; ++n) {
         if (++own[stretch.piece] % stride.n == 0) chosen.insert(n);
-        if (n <= sites.size() && sitesMet.emplace(stretch.key, sites[n - 1]).second) chosen.insert(n);
+        if (n <= sites.size() && sitesMet.emplace(runs[r].family, sites[n - 1]).second) chosen.insert(n);
       }
       lastOf[stretch.piece] = stretch.last;
     }

@@ -17,12 +17,12 @@
 // In a swept piece every stride-th of its own allocations fails, and its
 // last, so that every step fails somewhere and a making that hands out
 // what it makes before its last allocation fails there; stride 1 fails
-// each. And in each swept step (or the stretches between steps of a run)
-// the first allocation of each site (the code that asked for it, as the
-// hook tells with VYR_FAIL_ALLOCATION=none) fails, so that each place of
-// the code that allocates fails once wherever the stride falls. And each
-// run fails its last allocation, and once every allocation from its middle
-// on (memory that stays out). The stride lastK fails only
+// each. And each site (the code that asked for an allocation, as the hook
+// tells with VYR_FAIL_ALLOCATION=none) fails once in a family, at its first
+// allocation in what the cheapest run that reaches it sweeps, so that each
+// place of the code that allocates fails wherever the stride falls. And
+// each run fails its last allocation, and once every allocation from its
+// middle on (memory that stays out). The stride lastK fails only
 // each of a run's last K allocations and those from its middle on: the end
 // of a run, where its files are placed.
 #pragma once

@@ -2,7 +2,8 @@
 // somewhere, at its last allocation too; a step that runs of one family
 // share is swept in the cheapest of them only, what lies between steps in
 // each; a step inside another is a step of its own, and its maker's
-// allocations around it one piece; each site fails once in each step.
+// allocations around it one piece; each site fails once in a family, in the
+// cheapest run that reaches it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,13 +149,22 @@ TEST(OomSweepPlan, TheCheapestRunOfAFamilySweepsASharedStepAndEachRunWhatLiesBet
   EXPECT_EQ(FailedIn(plans[2], 31, 50), 20u);
 }
 
-TEST(OomSweepPlan, EachSiteFailsOnceInEachStepAndBetweenSteps) {
-  // Allocations 1-12, of sites 7 and 8; the step s holds 4-9.
-  const std::vector<uint64_t> sites = {7, 7, 8, 7, 7, 8, 8, 7, 7, 8, 7, 8};
-  const OomRunPlan plan = Plan({Counted("r", "f", 12, {"+s 3", "-s 9"}, sites)}, "100")[0];
-  EXPECT_EQ(plan.failures, (std::vector<uint64_t>{1, 3, 4, 6, 9, 10, 11, 12}));
-  // 1 and 3: the start's sites (3 its last); 4 and 6 the step's, 9 its
-  // last; 10 and 11 between steps, 12 the run's last.
+TEST(OomSweepPlan, EachSiteFailsOnceInAFamilyInTheCheapestRunThatReachesIt) {
+  // Allocations 1-12, of sites 7, 8 and 9; the step s holds 4-9.
+  const std::vector<uint64_t> sites = {7, 7, 8, 7, 7, 8, 9, 7, 7, 8, 7, 8};
+  const OomRunPlan alone = Plan({Counted("r", "f", 12, {"+s 3", "-s 9"}, sites)}, "100")[0];
+  // 1 and 3: sites 7 and 8 first; 7 site 9; then the lasts of the start
+  // (3), the step (9) and between steps (12).
+  EXPECT_EQ(alone.failures, (std::vector<uint64_t>{1, 3, 7, 9, 12}));
+  // Listed first, the dearer run fails only a site the cheaper one never
+  // meets; another family fails each again.
+  const std::vector<OomRunPlan> plans =
+      Plan({Counted("dear", "f", 14, {"+a 0", "-a 0"}, {7, 7, 8, 8, 5, 5, 7, 7, 7, 7, 7, 7, 7, 7}),
+            Counted("cheap", "f", 12, {"+s 3", "-s 9"}, sites), Counted("other", "g", 3, {}, {6, 9, 9})},
+           "100");
+  EXPECT_EQ(plans[0].failures, (std::vector<uint64_t>{5, 14}));
+  EXPECT_EQ(plans[1].failures, alone.failures);
+  EXPECT_EQ(plans[2].failures, (std::vector<uint64_t>{1, 2, 3}));
 }
 
 TEST(OomSweepPlan, TheLastKFailEachOfARunsLast) {
