@@ -223,7 +223,7 @@ class Sweep {
               << ended << " runs with a failure, " << options_.jobs << " at a time, in " << Seconds() << " s: "
               << (stride.lastOnly ? "each of each run's last " + std::to_string(stride.n)
                                   : "of each step swept, one in " + std::to_string(stride.n) +
-                                        " of its own allocations, its last and the first of each site")
+                                        " of its own allocations and its last; each site's first")
               << ")" << std::endl;
     return failures_ == 0;
   }
