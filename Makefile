@@ -107,18 +107,19 @@ soak: deps
 # Memory that runs out: every allocation of the out-of-memory test's six
 # runs made to fail in turn, one run each, JOBS at a time, in the sanitizer
 # build: each step's in the cheapest run that reaches it (as the test
-# shares them), what lies between steps in every run; some 20,000 runs,
-# under an hour on eight idle processors (README). The test in make test
-# fails every 24th of each step's own allocations, its last and the first
-# of each site. The runs use copies of the programs, so that a rebuild
-# meanwhile leaves them alone.
+# shares them), what lies between steps in every run; some 19,000 runs,
+# under an hour on eight idle processors (README). Every run is made, and
+# each that fails is told. The test in make test fails every 24th of each
+# step's own allocations, its last and the first of each site. The runs
+# use copies of the programs, so that a rebuild meanwhile leaves them
+# alone.
 oom-sweep: deps
 	$(CONFIGURE_ASAN)
 	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool VyrOomSweep vyr_installation
 	mkdir -p build-asan/oom-sweep-bin
 	cp build-asan/bin/Vyr build-asan/bin/vyrtool build-asan/bin/VyrOomSweep build-asan/oom-sweep-bin/
 	build-asan/oom-sweep-bin/VyrOomSweep --tool build-asan/oom-sweep-bin/vyrtool --game build-asan/oom-sweep-bin/Vyr \
-	  --installation build-asan/install --sources . --stride 1 --jobs $(JOBS) --work build-asan/oom-sweep
+	  --installation build-asan/install --sources . --stride 1 --jobs $(JOBS) --keep-going --work build-asan/oom-sweep
 
 DRIVE_SECONDS ?= 1500
 DRIVE_SEEDS ?= 1000000

@@ -6,8 +6,8 @@
 // that one failing, and once with every one from its middle on failing.
 // Each must end as OomSweepVerdict.h says; the first that does not ends the
 // sweep once the runs under way are over (with --keep-going every run is
-// made), its folder and what it printed kept in WORK/failed-NAME-SETTING
-// (those of the first 20). Usage:
+// made, and each that failed told), its folder and what it printed kept in
+// WORK/failed-NAME-SETTING (those of the first 20). Usage:
 //   VyrOomSweep --tool vyrtool --game Vyr --installation DIR --sources DIR
 //               [--stride N|lastK] [--jobs J] [--work DIR] [--keep-going]
 //               [--case NAME]...
@@ -299,14 +299,18 @@ class Sweep {
     const std::string fault = JudgeOomRun(oomCase.program, run, unfailed_[k], startFiles_[oomCase.start]);
     const fs::path folder = Folder(oomCase, setting);
     std::error_code ignored;
-    if (!fault.empty() && ++failures_ <= KeptFailures) {
-      const fs::path kept = work_ / ("failed-" + oomCase.name + "-" + setting);
-      fs::create_directories(kept, ignored);
-      fs::rename(folder, kept / "folder", ignored);
-      fs::rename(folder.string() + ".out", kept / "output.txt", ignored);
-      fs::rename(folder.string() + ".err", kept / "errors.txt", ignored);
+    if (!fault.empty()) {
       std::cout << oomCase.name << " VYR_FAIL_ALLOCATION=" << setting << ": " << fault << "\n(after " << Seconds()
-                << " s; its folder and output kept in " << kept.string() << ")" << std::endl;
+                << " s";
+      if (++failures_ <= KeptFailures) {
+        const fs::path kept = work_ / ("failed-" + oomCase.name + "-" + setting);
+        fs::create_directories(kept, ignored);
+        fs::rename(folder, kept / "folder", ignored);
+        fs::rename(folder.string() + ".out", kept / "output.txt", ignored);
+        fs::rename(folder.string() + ".err", kept / "errors.txt", ignored);
+        std::cout << "; its folder and output kept in " << kept.string();
+      }
+      std::cout << ")" << std::endl;
     }
     fs::remove_all(folder, ignored);
     fs::remove(folder.string() + ".out", ignored);
