@@ -168,8 +168,10 @@ class Sweep {
         uint64_t site = 0;
         if (ReadOomStepEdge(line, &edge)) {
           read.edges.push_back(edge);
-        } else if (ReadOomSite(line, &allocation, &site) && allocation == read.sites.size() + 1) {
-          read.sites.push_back(site);
+        } else if (ReadOomSite(line, &allocation, &site) && allocation > 0) {
+          // Threads may tell theirs out of turn.
+          if (allocation > read.sites.size()) read.sites.resize(allocation);
+          read.sites[allocation - 1] = site;
         } else if (ReadOomCount(line, &read.count)) {
           toldCount = true;
         }
