@@ -1,6 +1,6 @@
 // A program of the sweep started in a folder of its own, in a child
-// process: its standard output and error into files, and the settings given
-// added to the environment.
+// process: its standard output and error into files, its standard input
+// empty, and the settings given added to the environment.
 #pragma once
 
 #include <sys/types.h>
@@ -17,7 +17,7 @@ struct OomLaunch {
   std::vector<std::pair<std::string, std::string>> settings;
   std::filesystem::path out;
   std::filesystem::path err;
-  // A run still going after so many seconds is ended by SIGALRM: it waits
+  // A run still going after so many seconds is ended (exit 124): it waits
   // for ever. No working run comes near it.
   unsigned hangSeconds = 300;
 };

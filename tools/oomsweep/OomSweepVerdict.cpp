@@ -115,6 +115,8 @@ size_t OomRecordingHeadLength(const std::string& recording) {
 }
 
 std::string OomEnding(int status) {
+  // 124: timeout ended a run that did not end.
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 124) return "exit 124, ended as it waited for ever";
   if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) {
     return "ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
