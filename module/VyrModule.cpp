@@ -166,7 +166,9 @@ void VyrModule::FreeDungeonData() {
 
   // Most slots are free and own nothing; the others are destroyed one by one,
   // then the whole table is cleared at once. (One pointer to the table, so
-  // that checked builds check one access, not one a slot.)
+  // that checked builds check one access, not one a slot.) No index follows
+  // them out.
+  references.Forget();
   const ItemRecord* const table = items;
   for (int item = ItemTableSize - 1; item >= 0; --item) {
     if (table[item].object != -1 || table[item].identifier != nullptr) {
@@ -210,6 +212,7 @@ void VyrModule::FreeDungeonData() {
 
 void VyrModule::ClearItemTable() {
   VYR_TRACE();
+  references.Forget();
   ItemRecord* const table = items;
   memset(table, 0, sizeof items);
   for (int i = 0; i < ItemTableSize; ++i) {

@@ -12,6 +12,7 @@
 
 #include "data/ObjectDefinition.h"
 #include "data/VyrDataRecords.h"
+#include "module/ItemReferences.h"
 #include "module/TextCells.h"
 #include "module/VyrModuleGraphicsKeys.h"
 #include "module/VyrModuleItemRecords.h"
@@ -165,6 +166,11 @@ class VyrModule {
   std::vector<int16_t> ItemAndHoldings(int16_t item);
   // Whether a cell's chain or a place (FindHoldingPlace) holds the item.
   bool IsItemPlaced(int16_t item);
+  // The item whose content or carried places the place lies in; 0 for none.
+  int16_t HolderOfPlace(const int16_t* place) const;
+  // Play begins: what refers to the items is indexed (ItemReferences.h)
+  // until the item table is cleared.
+  void IndexItemReferences();
   // Frees the item, what it holds and its slot; with clearReferences, trigger
   // targets naming a freed item become 0. The item must be in no chain.
   void DestroyItem(int16_t item, bool clearReferences);
@@ -549,6 +555,11 @@ class VyrModule {
   // How often each slot has been freed: a number kept across a call that may
   // free items still names the same item only while this is unchanged.
   uint16_t itemGenerations[ItemTableSize] = {};
+  // Where the items are referred to from, once play has begun.
+  ItemReferences references;
+  // Counts every change of any cell's chain (an item linked, unlinked or
+  // destroyed): a walk that saw the count unchanged knows its chain is too.
+  uint32_t chainChanges = 0;
   int16_t lastIdentifierSlot;
   HighScoreEntry highScores[HighScoreCount];
   int32_t endOfGame;  // 0 none, 1 fuse, 2 escape

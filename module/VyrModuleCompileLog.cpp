@@ -11,6 +11,7 @@
 
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/VyrErrorLog.h"
 #include "support/utilFormat.h"
 #include "support/utilText.h"
@@ -159,8 +160,8 @@ std::string BitmapFontText(const std::string& text) {
   std::string shown = text;
   for (char& c : shown) {
     if (c == '\n') {
-      c = '\\';
-    } else if (c == '\\') {
+      c = TextLineBreak;
+    } else if (c == TextLineBreak) {
       c = '/';
     } else if (c >= 'a' && c <= 'z') {
       c = static_cast<char>(c - 'a' + 'A');

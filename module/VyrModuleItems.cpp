@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -172,6 +173,7 @@ void VyrModule::CreateNewItemData(int16_t item) {
       break;
   }
   SetItemRequiresUpdate(item);
+  references.Made(*this, item);
 }
 
 void VyrModule::SetItemRequiresUpdate(int16_t item) {
@@ -250,6 +252,7 @@ void VyrModule::AddItemToTileAddIt(int16_t item, ObjectDefinition* object, uint8
     }
     items[last].next = item;
   }
+  ++chainChanges;
   ItemRecord& record = items[item];
   record.next = 0;
   if (correct) position = GetSafeTpos(object, x, y, level, position);
@@ -280,6 +283,7 @@ void VyrModule::LinkItemOnTileAfter(int16_t item, int16_t after, uint8_t x, uint
     if (last != 0) link = &items[last].next;
   }
   if (*head == 0 && CellFills != nullptr) CellFills->Add(x, y, level);
+  ++chainChanges;
   ItemRecord& record = items[item];
   record.next = *link;
   *link = item;
@@ -317,6 +321,7 @@ bool VyrModule::UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level
   if (*head == item) {
     *head = items[item].next;
     items[item].next = 0;
+    ++chainChanges;
     return true;
   }
   int16_t previous = FirstItemOnTile(x, y, level);
@@ -327,6 +332,7 @@ bool VyrModule::UnlinkFromCell(int16_t item, uint8_t x, uint8_t y, uint8_t level
     if (next == item) {
       items[previous].next = items[item].next;
       items[item].next = 0;
+      ++chainChanges;
       return true;
     }
     previous = next;
@@ -484,6 +490,7 @@ int16_t* VyrModule::FindHoldingPlace(int16_t item) {
     if (slot != std::end(member->slots)) return slot;
   }
   if (party.mouseItem == item) return &party.mouseItem;
+  if (references.Built()) return references.PlaceHolding(*this, item);
   for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
     int count = 0;
     int16_t* places = holder != item ? ItemHoldings(holder, count) : nullptr;
@@ -533,6 +540,24 @@ bool VyrModule::IsItemPlaced(int16_t item) {
   return false;
 }
 
+int16_t VyrModule::HolderOfPlace(const int16_t* place) const {
+  VYR_TRACE(place);
+  if (place == nullptr) return 0;
+  if (references.Built()) return references.HolderOfPlace(*this, place);
+  const std::less<const int16_t*> before;
+  for (int16_t holder = 1; holder < ItemTableSize; ++holder) {
+    int count = 0;
+    const int16_t* places = ItemHoldings(holder, count);
+    if (places != nullptr && !before(place, places) && before(place, places + count)) return holder;
+  }
+  return 0;
+}
+
+void VyrModule::IndexItemReferences() {
+  VYR_TRACE();
+  references.Build(*this);
+}
+
 bool VyrModule::IsItemInContainmentCycle(int16_t item) {
   VYR_TRACE(item);
   return IsItemInContainerOrMonster(item, item);
@@ -568,6 +593,7 @@ void VyrModule::DestroyItemAlone(int16_t item, bool clearReferences) {
   VYR_TRACE(item, clearReferences);
   ItemRecord& record = items[item];
   if (record.object != -1) {
+    references.Destroyed(item);
     const ObjectDefinition* object = ItemObject(item);
     switch (object == nullptr ? 0 : object->kind) {
       case ObjectKindMonster:
@@ -599,6 +625,8 @@ void VyrModule::DestroyItemAlone(int16_t item, bool clearReferences) {
   }
   DestroyItemData(item);
   ++itemGenerations[item];
+  // A chain that still named it would end here.
+  ++chainChanges;
   memset(&record, 0, sizeof record);
   record.number = item;
   record.object = -1;
@@ -681,12 +709,16 @@ bool VyrModule::IsItemExcluded(int16_t item) const {
 
 void VyrModule::DestroyItemCrossReference(int16_t item) {
   VYR_TRACE(item);
-  for (int slot = 1; slot < ItemTableSize; ++slot) {
-    if (slot == item) continue;
-    TriggerRecord* trigger = ItemTrigger(static_cast<int16_t>(slot));
-    if (trigger == nullptr) continue;
+  const auto clear = [this, item](int16_t namer) {
+    TriggerRecord* trigger = namer != item ? ItemTrigger(namer) : nullptr;
+    if (trigger == nullptr) return;
     for (int16_t& target : trigger->targets) {
       if (target == item) target = 0;
     }
+  };
+  if (references.Built()) {
+    std::for_each(references.NamersBegin(item), references.NamersEnd(item), clear);
+    return;
   }
+  for (int16_t slot = 1; slot < ItemTableSize; ++slot) clear(slot);
 }

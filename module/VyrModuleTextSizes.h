@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// The character that starts a new line of a shown text: in the module's
+// texts, the messages and whatever the bitmap fonts draw.
+constexpr char TextLineBreak = '\\';
+
 struct ShownTextSize {
   uint32_t lines;
   int32_t lineChars;

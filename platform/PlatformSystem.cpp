@@ -2,21 +2,43 @@
 
 #include <SDL.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/PlatformSystemCall.h"
+#include "support/utilCrashHandler.h"
+#include "support/utilSafeFile.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("PlatformSystem")
 
 namespace {
 
+// The signal that asked to end, 0 for none.
 volatile sig_atomic_t terminationRequested = 0;
+// How long the game may take to read the request between frames.
+constexpr unsigned TerminationGraceSeconds = 1;
 
-void OnTerminationSignal(int) { terminationRequested = 1; }
+// No trace in the handlers: they run as signal handlers.
+void OnTerminationSignal(int signal) {
+  if (terminationRequested != 0) return;
+  terminationRequested = signal;
+  alarm(TerminationGraceSeconds);
+}
+
+// The request was not read in time: a frame is busy (a dungeon whose
+// reactions run on, a read that waits), so the game ends at once, as
+// vyrtool does on the signal, leaving no temporary file and placing
+// nothing it had not finished.
+void OnTerminationOverdue(int) {
+  const int signal = terminationRequested;
+  if (signal == 0) return;
+  utilSafeFileRemoveTemporaries();
+  utilDieOfSignal(signal);
+}
 
 }  // namespace
 
@@ -61,10 +83,15 @@ void PlatformCatchTermination() {
   // Installed before the window library starts, which then keeps them.
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  struct sigaction overdue = {};
+  overdue.sa_handler = OnTerminationOverdue;
+  sigemptyset(&overdue.sa_mask);
+  sigaction(SIGALRM, &overdue, nullptr);
 }
 
 bool PlatformTakeTermination() {
   if (terminationRequested == 0) return false;
+  alarm(0);
   terminationRequested = 0;
   return true;
 }

@@ -162,6 +162,18 @@ int utilTemporaryFile::CreateAt(const std::string& path) {
   return Make();
 }
 
+bool utilTemporaryFile::ClaimAt(const std::string& path) {
+  VYR_TRACE(path);
+  Remove();
+  slot_ = List(path, false);
+  if (slot_ < 0) return false;
+  path_ = path;
+  // The handler may have looked before the path was listed.
+  if (!ending.load()) return true;
+  Unlist();
+  return false;
+}
+
 void utilTemporaryFile::Keep() {
   VYR_TRACE(path_);
   Unlist();

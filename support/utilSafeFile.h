@@ -42,6 +42,11 @@ class utilTemporaryFile {
   // files of a start that may fail). Returns its descriptor, open for
   // writing, or -1 as Create does; errno EEXIST when a file stands there.
   int CreateAt(const std::string& path);
+  // Lists path as CreateAt does but makes nothing: the file that is then
+  // put there (by a utilSafeFile, which writes it once) is the process's
+  // own, removed unless kept. False when it cannot be listed or the
+  // temporaries have been removed.
+  bool ClaimAt(const std::string& path);
   // The file stays where it is, no longer the process's to remove.
   void Keep();
   const std::string& Path() const { return path_; }

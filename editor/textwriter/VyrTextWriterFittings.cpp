@@ -208,6 +208,9 @@ void FloorRole(const VyrModule& module, std::string& line, const ObjectDefinitio
     line += DamageType(floor.subState);
     line += SMTOption(OptionKey::Damage, std::to_string(floor.strength / EditTenths));
   } else if (HasFlag(object, FlagStrengthFitting)) {
+    // Of the three light flags only this one: the reader reads a light's
+    // strength for it alone (the editor's other light readers take all
+    // three, editor/core/EditFloorLight.h).
     line += SMTOption(OptionKey::Strength, std::to_string(floor.strength));
   } else if (HasFlag(object, FlagFloorTrigger)) {
     if (floor.trigger == nullptr) return;

@@ -19,6 +19,7 @@
 #include "game/world/WorldNumbers.h"
 #include "game/world/party/WorldPartyMovement.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldReactionBudget.h"
 #include "game/world/WorldTileWalk.h"
 #include "game/world/party/WorldRoster.h"
 #include "module/GameGlobals.h"
@@ -195,7 +196,12 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
   // may free the record a place lies in.
   const PlaceHandle holder(holderSlot);
   const PlaceHandle hand(handSlot);
-  if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap) {
+  // Past the operation's reaction budget the object converts without its
+  // action: actions that convert again more than once at each depth (a
+  // boost consuming its own type for every member) would run for hours.
+  ReactionOperation operation;
+  if (conversion.action != -1 && conversionActionDepth < ConversionActionDepthCap &&
+      operation.Spend()) {
     const NestingLevel nesting(conversionActionDepth);
     const uint16_t generation = module->itemGenerations[item];
     result =
@@ -272,9 +278,13 @@ void ConvertItemToStandard(int16_t item, ObjectDefinition* type, int16_t* handSl
   data->launcherObject = -1;
   module.SetItemRequiresUpdate(item);
   if (data->lifetime < 0) {
+    const uint16_t generation = module.itemGenerations[item];
     ConvertItem(item, type->conversions[ConvertExpire], data->charge, data->rangeLeft,
                 data->rangeInitial, nullptr, handSlot, x, y, level, position, data->flightDirection,
                 PlaceWhereItLies, nullptr);
+    // Expiring into its own type it is refreshed where it lies: nowhere,
+    // unless a hand took it. Kept so, it would be lost to play.
+    DestroyIfLeftNowhere(item, generation);
     return;
   }
   if (handSlot != nullptr) {
@@ -422,6 +432,17 @@ void ConvertItemToCloud(int16_t item, ObjectDefinition* type, int16_t*, uint8_t 
     position = CloudAgainstDoor[doorData->axis != 0 ? 1 : 0][position];
   }
   Vyr::AddItemToTile(item, x, y, level, position);
+}
+
+void DestroyIfLeftNowhere(int16_t item, uint16_t generation) {
+  VYR_TRACE(item, generation);
+  VyrModule* module = GameModule;
+  if (module == nullptr || item <= 0 || item >= ItemTableSize ||
+      module->itemGenerations[item] != generation || module->items[item].object == -1 ||
+      module->IsItemPlaced(item)) {
+    return;
+  }
+  module->DestroyItem(item, true);
 }
 
 void ExamineMouseItem(CharacterRecord* member) {

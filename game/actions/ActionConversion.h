@@ -32,6 +32,11 @@ int32_t ConvertItem(int16_t item, const ConversionRecord& conversion, int32_t po
                     int32_t initialRange, int16_t* holderSlot, int16_t* handSlot, uint8_t x,
                     uint8_t y, uint8_t level, uint8_t position, uint8_t facing, int32_t placement,
                     CharacterRecord* member);
+// An object converted before it ever lay anywhere (made in the air, or
+// expiring as it is made) and refreshed in its own type would stay nowhere,
+// lost to play: while it is still the item of that generation and no place
+// or cell holds it, it is destroyed.
+void DestroyIfLeftNowhere(int16_t item, uint16_t generation);
 // The eye on the character sheet and the mirror screens: the examine
 // conversion of the mouse hand's object, for the member shown.
 void ExamineMouseItem(CharacterRecord* member);

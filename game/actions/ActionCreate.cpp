@@ -111,8 +111,12 @@ int32_t ActionCreateNewInAir(CharacterRecord* member, ItemRecord* source, Object
   if (item == 0) return ActionDone;
   CharacterRecord* thrower = MemberAtParty(*module, member, x, y, level);
   if (ExpiresAtOnce(*module, item)) {
+    const uint16_t generation = module->itemGenerations[item];
     ConvertItem(item, typeA->conversions[ConvertExpire], drawn, drawn, drawn, nullptr, nullptr, x,
                 y, level, position, facing, PlaceAsGiven, thrower);
+    // Made in the air, it lies nowhere: refreshed in its own type, it would
+    // be lost to play.
+    DestroyIfLeftNowhere(item, generation);
     return ActionDone;
   }
   ThrowItem(item, thrower, source != nullptr ? source->number : 0, drawn, drawn, x, y, level,

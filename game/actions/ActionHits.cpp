@@ -253,14 +253,12 @@ void SpellHitSomething(ObjectDefinition* spellType, int16_t spell, int16_t targe
   }
   // What the spell did may have ended it already.
   if (module->items[spell].object == -1) return;
+  const uint16_t generation = module->itemGenerations[spell];
   ConvertItem(spell, spellType->conversions[ConvertExplode], data.power, 0, 0, nullptr, nullptr, x,
               y, level, position, data.direction, PlaceWhereItLies, caster);
   // An explosion into its own type starts the spell afresh where it is; one
   // that never lay on a tile would be kept nowhere.
-  if (module->items[spell].object == -1) return;
-  uint8_t foundX = 0, foundY = 0, foundLevel = 0;
-  module->GetItemXYZ(spell, foundX, foundY, foundLevel, x, y, level, false);
-  if (foundX == 0 && foundY == 0 && foundLevel == 0) module->DestroyItem(spell, true);
+  DestroyIfLeftNowhere(spell, generation);
 }
 
 void CloudHitSomething(ObjectDefinition* type, int16_t item, int16_t targetMonster, uint8_t x,

@@ -1,7 +1,5 @@
 #include "game/actions/ActionPlaceHandle.h"
 
-#include <functional>
-
 #include "game/actions/ActionEquipment.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
@@ -28,16 +26,10 @@ PlaceHandle::PlaceHandle(int16_t* place) : place_(place), member_(MemberOfPlace(
   }
   // Not a member's slot nor the mouse hand: a content or carried place of
   // an item, or else the caller's own.
-  const std::less<const int16_t*> before;
-  for (int16_t item = 1; item < ItemTableSize && holder_ == 0; ++item) {
-    int count = 0;
-    const int16_t* places = module->ItemHoldings(item, count);
-    if (places != nullptr && !before(place, places) && before(place, places + count)) {
-      holder_ = item;
-      holderGeneration_ = module->itemGenerations[item];
-      tablePlace_ = true;
-    }
-  }
+  holder_ = module->HolderOfPlace(place);
+  if (holder_ == 0) return;
+  holderGeneration_ = module->itemGenerations[holder_];
+  tablePlace_ = true;
 }
 
 int16_t* PlaceHandle::Place() const {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/media/VyrFont.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("FontTextBox")
 
 namespace {
 
-constexpr char newLine = '\\';
 // The separator of a path as the screens show it (capitals, '/' only).
 constexpr char pathSeparator = '/';
 constexpr char wordGap = ' ';
@@ -20,7 +20,7 @@ constexpr size_t ellipsisSize = 3;
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (const char c : text) {
-    if (c == newLine) {
+    if (c == TextLineBreak) {
       lines.emplace_back();
     } else {
       lines.back() += c;
@@ -32,14 +32,26 @@ std::vector<std::string> SplitLines(const std::string& text) {
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
-    if (&line != &lines.front()) text += newLine;
+    if (&line != &lines.front()) text += TextLineBreak;
     text += line;
   }
   return text;
 }
 
 int32_t CountLines(const std::string& text) {
-  return 1 + static_cast<int32_t>(std::count(text.begin(), text.end(), newLine));
+  return 1 + static_cast<int32_t>(std::count(text.begin(), text.end(), TextLineBreak));
+}
+
+// The text with its empty lines left out, the first first, until it has at
+// most `lines` lines (or none is left).
+std::string WithinLines(const std::string& text, int32_t lines) {
+  const std::string empty(2, TextLineBreak);
+  std::string fitted = text;
+  for (size_t at = fitted.find(empty); CountLines(fitted) > lines && at != std::string::npos;
+       at = fitted.find(empty, at)) {
+    fitted.erase(at, 1);
+  }
+  return fitted;
 }
 
 // The line in pieces of at most `columns` characters: each ends after the
@@ -97,7 +109,7 @@ std::string TextInBox(const std::string& text, int32_t columns, int32_t lines) {
         AppendWrapped(line, width, &laid);
       }
     }
-    fitted = FontTextWithinLines(JoinLines(laid), lines);
+    fitted = WithinLines(JoinLines(laid), lines);
     if (CountLines(fitted) <= lines) break;
   }
   return fitted;
@@ -108,15 +120,4 @@ std::string FontTextInBox(const VyrFont* font, const std::string& text, int32_t 
   VYR_TRACE(font, text, width, room);
   if (font == nullptr || font->glyphWidth <= 0) return text;
   return TextInBox(text, width / font->glyphWidth, FontLinesWithin(font, room));
-}
-
-std::string FontTextWithinLines(const std::string& text, int32_t lines) {
-  VYR_TRACE(lines);
-  const std::string empty(2, newLine);
-  std::string fitted = text;
-  for (size_t at = fitted.find(empty); CountLines(fitted) > lines && at != std::string::npos;
-       at = fitted.find(empty, at)) {
-    fitted.erase(at, 1);
-  }
-  return fitted;
 }

@@ -19,6 +19,3 @@ std::string TextInBox(const std::string& text, int32_t columns, int32_t lines);
 // line's top, in the font; the text as it is without a font.
 std::string FontTextInBox(const VyrFont* font, const std::string& text, int32_t width,
                           int32_t room);
-// The text with its empty lines left out, the first first, until it has at
-// most `lines` lines (or none is left).
-std::string FontTextWithinLines(const std::string& text, int32_t lines);

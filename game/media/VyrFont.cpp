@@ -9,6 +9,7 @@
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilAllocationFailure.h"
 #include "support/utilMemory.h"
 
@@ -19,7 +20,6 @@ namespace {
 // The colour whose pixels mark the glyph shapes in a font bitmap.
 constexpr int glyphColour = 7;
 constexpr int32_t multiColourVariants = 17;
-constexpr char lineBreak = '\\';
 
 // Glyph cells after the letters: the punctuation of the first row and the
 // digits and signs of the second, in cell order.
@@ -116,13 +116,13 @@ void DrawText(VyrFont* font, MediaSurface* destination, const char* text, int32_
   if (font == nullptr || destination == nullptr || text == nullptr) return;
   const int32_t width = font->glyphWidth, height = font->glyphHeight;
   int32_t lines = 1;
-  for (const char* at = text; *at != '\0'; ++at) lines += *at == lineBreak ? 1 : 0;
+  for (const char* at = text; *at != '\0'; ++at) lines += *at == TextLineBreak ? 1 : 0;
   if (alignment == FontAlignCentreBoth) y -= lines * (font->gaps[0] + height) / 2;
   MediaSurface* tile =
       variant >= 0 && variant < FontVariantCount ? font->variants[variant] : nullptr;
   const char* line = text;
   for (int32_t index = 0; index < lines; ++index) {
-    const char* end = strchr(line, lineBreak);
+    const char* end = strchr(line, TextLineBreak);
     if (end == nullptr) end = line + strlen(line);
     const int32_t count = static_cast<int32_t>(end - line);
     int32_t at = x;

@@ -10,6 +10,7 @@
 #include "game/media/VyrMediaBitmaps.h"
 #include "game/media/VyrMediaGraphics.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilMemory.h"
 #include "support/utilText.h"
 #include "support/utilTrace.h"
@@ -21,7 +22,6 @@ MessageQueueRecord MessageQueue = {};
 namespace {
 
 constexpr utilMemoryCategory MessageCategory = 30;
-constexpr char LineBreak = '\\';
 constexpr char EndMark = '@';
 constexpr int BlackColour = 1;
 // The messages lie 280 pixels below the view's corner (346 below the game
@@ -72,10 +72,10 @@ void AddMessage(const char* text, int32_t colour) {
   VYR_TRACE(text, colour);
   if (text == nullptr) return;
   // Any length is taken; the end mark stops the walk where the text ends.
-  const std::string work = std::string(text) + LineBreak + EndMark;
+  const std::string work = std::string(text) + TextLineBreak + EndMark;
   size_t start = 0;
   while (start < work.size() && work[start] != EndMark) {
-    const size_t end = work.find(LineBreak, start);
+    const size_t end = work.find(TextLineBreak, start);
     AddMessageLine(Substituted(work.substr(start, end - start)).c_str(), colour);
     start = end + 1;
   }

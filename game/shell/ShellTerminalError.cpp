@@ -12,6 +12,7 @@
 #include "game/shell/states/ProgStates.h"
 #include "game/shell/states/ShellFrame.h"
 #include "game/shell/load/ShellCompileLog.h"
+#include "game/shell/recording/ShellRecording.h"
 #include "game/shell/ShellGlobals.h"
 #include "game/shell/screens/ShellMenuScreens.h"
 #include "game/shell/ShellStartup.h"
@@ -127,6 +128,10 @@ const char* MessageWithoutAllocating(int32_t code, const char* text) {
     if (PlatformHeadless() && reporter == nullptr) {
       fprintf(stderr, "%s\n%s\n", TerminalErrorCaption, message.c_str());
     }
+    // Mended: a recording took the countdown's frames, and its playback
+    // played them as the game's own. It ends before them, quietly: no
+    // screen would show its message, and memory may be what ran out.
+    CloseRecordingFile();
     ChangeProgState(StateTerminalError);
     for (int32_t seconds = countdownSeconds; seconds >= 0; --seconds) {
       Shell.ResultsText = TerminalCountdownText(message, seconds);

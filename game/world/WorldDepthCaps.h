@@ -28,6 +28,22 @@ constexpr int ClimbDownKillPassCap = 16;
 // make a monster that is killed there again.
 constexpr int PartyTileKillCap = 16;
 
+// How many reactions one operation may set off, however they nest
+// (WorldReactionBudget.h). Its unit is one conversion's action run or one
+// trigger fired (a plate's, a relay's, a counter's), counted from the
+// outermost operation under way: a conversion or a trigger set off by no
+// other, or the walk of one cell's items at a tick. Measured, an operation
+// of a game whose reactions do not repeat spends at most 3 (the world's and
+// the actions' tests, the world's scenarios, seeded runs of the soak and of
+// the world's random driver on the fixed dungeons), and the tests that drive
+// relays firing themselves to the trigger cap spend 64. 4096 is that cap's
+// depth sixty-four times over: room for one operation over thousands of
+// items that each run an action (a wall that kills every monster), while a
+// dungeon whose reactions set each other off without end, or a walk that
+// meets a new object at its chain's end at every step, stops within a
+// second of play.
+constexpr int ReactionBudgetUnits = 4096;
+
 // One level of nesting of a rule, counted in the rule's own depth for as
 // long as the guard lives.
 class NestingLevel {

@@ -100,6 +100,9 @@ void WorldResetAfterLoad() {
     GameModule->items[item].lastTick = StampBeforeFirstTick;
     GameModule->SetItemRequiresUpdate(item);
   }
+  // Play begins: what a conversion asks of the table is answered from an
+  // index, not a walk of the table.
+  GameModule->IndexItemReferences();
 
   PartyRecord& party = GameModule->party;
   for (int slot = 0; slot < PartySlotCount; ++slot) InitCharacter(slot);

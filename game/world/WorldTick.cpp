@@ -11,6 +11,7 @@
 #include "game/world/WorldDamage.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldItemUpdates.h"
+#include "game/world/WorldReactionBudget.h"
 #include "game/world/monsters/WorldMonsterTick.h"
 #include "game/world/party/WorldDeparture.h"
 #include "game/world/party/WorldPartyMovement.h"
@@ -20,7 +21,7 @@
 #include "module/parse/CellFillLog.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
-#include "module/verify/HeldObjects.h"
+#include "game/world/WorldHeldObjects.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("WorldTick")
@@ -109,9 +110,13 @@ void RecheckConstantWeight(VyrModule& module, int16_t item, uint8_t x, uint8_t y
 
 // The next item is read before an item is updated, so that one leaving the
 // tile does not break the walk; a free slot ends it, and so does a chain
-// that loops.
+// that loops. The walk is one operation of the reaction budget: an item
+// whose update makes another at the chain's end, which the walk then
+// reaches, would keep the walk going for hours; past the budget it
+// converts without its action.
 void WalkTile(VyrModule& module, int16_t item, uint8_t x, uint8_t y, uint8_t level,
               bool firstAfterLoad) {
+  const ReactionOperation operation;
   for (int steps = 0; item > 0 && item < ItemTableSize && steps < ItemTableSize; ++steps) {
     if (module.items[item].object == -1) return;
     const int16_t next = module.items[item].next;

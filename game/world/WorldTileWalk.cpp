@@ -13,7 +13,28 @@ namespace {
 struct SnapshotEntry {
   int16_t item;
   int16_t object;
+  bool onTile;  // as the chain stood when last read
 };
+
+// By item, its index among the entries being read again; only read back
+// for an item those entries hold, so never cleared.
+int32_t entryOf[ItemTableSize];
+
+// The entries, read again from the chain as it stands now: one walk of the
+// chain, however many entries.
+void ReadChainAgain(const VyrModule& module, uint8_t x, uint8_t y, uint8_t level,
+                    SnapshotEntry* entries, int count) {
+  for (int n = 0; n < count; ++n) {
+    entries[n].onTile = false;
+    entryOf[entries[n].item] = n;
+  }
+  int steps = 0;
+  for (int16_t item = module.FirstItemOnTile(x, y, level); item != 0;
+       item = module.NextOnChain(item, steps)) {
+    const int32_t n = entryOf[item];
+    if (n >= 0 && n < count && entries[n].item == item) entries[n].onTile = true;
+  }
+}
 
 // The snapshots of the walks under way, each above the walk it runs inside:
 // a walk takes its entries from the top and gives them back when it ends,
@@ -78,12 +99,19 @@ void WalkTileSnapshot(uint8_t x, uint8_t y, uint8_t level, TileItemVisit visit) 
   steps = 0;
   for (int16_t item = module->FirstItemOnTile(x, y, level); item != 0;
        item = module->NextOnChain(item, steps)) {
-    entries[taken++] = {item, module->items[item].object};
+    entries[taken++] = {item, module->items[item].object, true};
   }
+  // Whether an entry still lies on the cell is read again only once a
+  // chain has changed, so that a walk whose visits move nothing, such as a
+  // removal's re-check of the cell's plates, costs one read of its chain.
+  uint32_t read = module->chainChanges;
   for (int n = 0; n < count; ++n) {
+    if (module->chainChanges != read) {
+      ReadChainAgain(*module, x, y, level, entries + n, count - n);
+      read = module->chainChanges;
+    }
     const SnapshotEntry entry = entries[n];
-    if (module->items[entry.item].object != entry.object) continue;
-    if (!IsItemOnTile(entry.item, x, y, level)) continue;
+    if (module->items[entry.item].object != entry.object || !entry.onTile) continue;
     if (!visit(entry.item)) return;
   }
 }

@@ -10,6 +10,7 @@
 #include "data/VyrData.h"
 #include "module/VyrModule.h"
 #include "module/VyrModuleConvertQueries.h"
+#include "module/VyrModuleTextSizes.h"
 #include "module/parse/VyrModuleParseCommon.h"
 #include "module/parse/VyrModuleParseItems.h"
 #include "support/utilFileConfig.h"
@@ -56,7 +57,7 @@ void MeasureWallText(VyrModule* module, int16_t item, const char* text,
   int line = 0;
   int length = 0;
   for (const char* c = work.data(); *c != '\0'; ++c) {
-    if (*c != '\\') {
+    if (*c != TextLineBreak) {
       ++length;
       continue;
     }

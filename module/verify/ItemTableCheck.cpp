@@ -123,5 +123,5 @@ bool CheckItemTable(const VyrModule& module, std::string* fault) {
     *fault = utilFormat("item %d (object %d) lies nowhere", item, module.items[item].object);
     return false;
   }
-  return true;
+  return module.references.Covers(module, fault);
 }

@@ -1,8 +1,9 @@
 // A check of the item table's consistency, for tests and the soak: every
 // used item lies in exactly one place (a cell's chain, a holder's place, a
 // member's or a mirror character's slot, or the mouse hand), or in none while
-// a release trigger keeps it for later; chains and places name used items;
-// no place holds what the loads refuse there (HeldObjects.h).
+// a release trigger keeps it for later; chains and places name used items,
+// and no chain loops; in play, the index of what refers to the items knows
+// every holder's places and every trigger's targets (ItemReferences.h).
 #pragma once
 
 #include <string>

@@ -230,7 +230,7 @@ int VyrModule::VerifyNumberOfLines(const char* text) {
   if (text == nullptr) return 0;
   int lines = 1;
   for (const char* at = text; *at != '\0'; ++at) {
-    if (*at == '\\') ++lines;
+    if (*at == TextLineBreak) ++lines;
   }
   return lines;
 }
@@ -244,7 +244,7 @@ int VyrModule::VerifyLongestLine(const char* text, char* line, size_t size) {
   int longest = 0;
   const char* start = work.data();
   while (true) {
-    const char* end = strchr(start, '\\');
+    const char* end = strchr(start, TextLineBreak);
     const size_t length = end != nullptr ? static_cast<size_t>(end - start) : strlen(start);
     if (static_cast<int>(length) > longest) {
       longest = static_cast<int>(length);

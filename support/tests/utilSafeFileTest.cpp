@@ -188,6 +188,41 @@ TEST(utilSafeFileDeathTest, AFileMadeAtItsNameGoesUnlessKept) {
   EXPECT_EQ(CountFiles(folder), 2);
 }
 
+// A name claimed before its file is written: nothing is made, and the file
+// a safe file then puts there goes with the claim unless kept, and at the
+// end the process chose.
+TEST(utilSafeFileDeathTest, AFileWrittenAtAClaimedNameGoesUnlessKept) {
+  TempFolder folder;
+  const auto write = [&folder](const char* name) {
+    return utilSafeFileWriteAll((folder / name).c_str(), "game", 4);
+  };
+  {
+    utilTemporaryFile dropped;
+    ASSERT_TRUE(dropped.ClaimAt(folder / "dropped.sav"));
+    EXPECT_EQ(CountFiles(folder), 0);
+    ASSERT_TRUE(write("dropped.sav"));
+    EXPECT_EQ(TempFolder::Read(folder / "dropped.sav"), "game");
+    EXPECT_EQ(CountFiles(folder), 1);
+  }
+  EXPECT_EQ(CountFiles(folder), 0);
+  {
+    utilTemporaryFile kept;
+    ASSERT_TRUE(kept.ClaimAt(folder / "kept.sav"));
+    ASSERT_TRUE(write("kept.sav"));
+    kept.Keep();
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "kept.sav"));
+  EXPECT_EXIT(
+      {
+        utilTemporaryFile ending;
+        if (!ending.ClaimAt(folder / "ending.sav") || !write("ending.sav")) _exit(1);
+        utilSafeFileRemoveTemporaries(false);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(CountFiles(folder), 1);
+}
+
 // What a program's handler of SIGINT and SIGTERM does.
 void EndOnSignal(int signal) {
   utilSafeFileRemoveTemporaries();

@@ -1,6 +1,6 @@
 // vyrtool trials IN.txt OUT.txt --seed N [--objects N] [--held-one-in N]
 // [--data DIR]: writes the trial dungeon of a dungeon text, as the world's
-// random driver makes one for a seed (game/world/harness/WorldConversionTrials.h):
+// random driver makes one for a seed (game/world/harness/WorldTrialDungeon.h):
 // trial object types of every kind that has conversions, whose every
 // conversion runs one of the catalogue's actions, a handful of them laid
 // around the party and at its mirrors, plates under the party's cells that
@@ -11,7 +11,7 @@
 
 #include "data/VyrData.h"
 #include "data/VyrDataNullHost.h"
-#include "game/world/harness/WorldConversionTrials.h"
+#include "game/world/harness/WorldTrialDungeon.h"
 #include "module/VyrModule.h"
 #include "support/utilMemory.h"
 #include "support/utilTrace.h"

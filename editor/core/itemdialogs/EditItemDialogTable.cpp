@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "data/ObjectRoles.h"
 #include "editor/core/itemdialogs/VyrEditDlgEditItemFloorTrigger.h"
 #include "editor/core/itemdialogs/VyrEditDlgEditItemFloors.h"
 #include "editor/core/itemdialogs/VyrEditDlgEditItemMonster.h"
@@ -18,10 +17,6 @@
 VYR_TRACE_MODULE("EditItemDialogTable")
 
 namespace {
-
-// The light roles of floor types.
-constexpr int flagFloorLuminous = RoleDefinition(ObjectRole::Luminous).indices[0];
-constexpr int flagFloorLight = RoleDefinition(ObjectRole::Light).indices[0];
 
 // The plain floor item's caption, which is the light dialog's title too.
 const char* const floorItem = "Edit Floor Item";
@@ -49,7 +44,7 @@ const EditItemDialogRow rows[] = {
      "Edit Floor Item (Wallset)", Positions::None, false, &EditMakeItemDialog<CDlgEditItemFloorWallset>},
     {ObjectKindFloor, {FlagDamager}, "CDlgEditItemFloorDamage", 185, "Edit Floor Item (Damage)",
      "Edit Floor Item (Damager)", Positions::None, false, &EditMakeItemDialog<CDlgEditItemFloorDamage>},
-    {ObjectKindFloor, {flagFloorLuminous, flagFloorLight}, "CDlgEditItemFloorLight", 257, "Edit Floor Item (Light)",
+    {ObjectKindFloor, {EditItemFloorLight}, "CDlgEditItemFloorLight", 257, "Edit Floor Item (Light)",
      floorItem, Positions::None, false, &EditMakeItemDialog<CDlgEditItemFloorLight>},
     {ObjectKindFloor, {FlagFloorTrigger}, "CDlgEditItemFloorTrigger", 187, "Edit Floor Item (Trigger)", nullptr,
      Positions::None, false, &CDlgEditItemFloorTrigger::Make},

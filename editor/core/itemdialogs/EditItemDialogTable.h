@@ -20,6 +20,9 @@ enum class EditItemPositions { None, Sides, Tile, Monster };
 // In a row's flags: chooses the row for a standard object whose container
 // shape is not NONE (no type flag: it lies past the last of them).
 constexpr int EditItemContainerShape = ObjectFlagCount;
+// In a row's flags: chooses the row for a floor type with any of the light
+// flags (EditFloorLight.h).
+constexpr int EditItemFloorLight = ObjectFlagCount + 1;
 
 struct EditItemDialogRow {
   ObjectKind kind;

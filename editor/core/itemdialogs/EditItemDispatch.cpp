@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "data/ObjectDefinitionFlags.h"
+#include "editor/core/EditFloorLight.h"
 #include "editor/core/itemdialogs/EditItemDialogTable.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
@@ -14,6 +15,7 @@ namespace {
 // Whether one of a row's flags chooses the object.
 bool Chooses(int flag, const ObjectDefinition& object) {
   if (flag == EditItemContainerShape) return object.containerKind != 0;
+  if (flag == EditItemFloorLight) return EditIsFloorLight(object);
   return flag < 0 ? !HasFlag(object, -flag) : HasFlag(object, flag);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
+#include "editor/core/EditFloorLight.h"
 #include "editor/core/VyrEditCommon.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
@@ -82,7 +83,7 @@ std::string FloorText(const VyrModule& module, const ObjectDefinition& object, c
     return utilFormat("%sText: %s", Prefixed(floor.inactive != 0, "Invisible, ").c_str(), utilTextOrEmpty(floor.text));
   }
   if (HasFlag(object, FlagDamager)) return DamagerText(floor);
-  if (HasFlag(object, FlagStrengthFitting)) {
+  if (EditIsFloorLight(object)) {
     return utilFormat("%sStrength: %i", Prefixed(floor.inactive != 0, "Inactive, ").c_str(), floor.strength);
   }
   if (HasFlag(object, FlagSoundFitting)) return Named(module, "Sound: %s", SMTRef::Sound, floor.sound);

@@ -4,6 +4,7 @@
 
 #include "data/ObjectDefinitionFlags.h"
 #include "data/VyrData.h"
+#include "editor/core/EditFloorLight.h"
 #include "editor/core/media/EditPalette.h"
 #include "editor/core/media/EditTextPainter.h"
 #include "editor/core/map/VyrEditArrows.h"
@@ -124,7 +125,8 @@ void FloorChildren(EditTreePass& pass, int16_t item, const ObjectDefinition& obj
     if (entry.shown && floor.linkedObject != -1) TypeChild(pass, floor.linkedObject, x, parentY, depth, entry);
     return;
   }
-  if (HasAnyFlag(object, {FlagFloorText, FlagDamager, FlagStrengthFitting, FlagSoundFitting, FlagWallsetChange})) {
+  if (HasAnyFlag(object, {FlagFloorText, FlagDamager, FlagSoundFitting, FlagWallsetChange}) ||
+      EditIsFloorLight(object)) {
     return;
   }
   if (HasFlag(object, FlagFloorTrigger) && floor.trigger != nullptr) {

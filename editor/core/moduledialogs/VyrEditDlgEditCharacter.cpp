@@ -10,6 +10,7 @@
 #include "editor/core/EditDialogNames.h"
 #include "editor/core/forms/EditFormTextRow.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/pickers/EditCharacterLabels.h"
 #include "editor/core/pickers/VyrEditPickers.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "editor/textwriter/VyrEditStoredValues.h"
@@ -52,24 +53,18 @@ constexpr int32_t hiddenMin = 1;
 constexpr int32_t hiddenMax = 9999;
 constexpr int32_t injuriesMax = InjuryAll;
 
-// The text strings the statistic and attribute labels are made from, in
-// the order health, stamina, mana, strength, dexterity, wisdom, vitality,
-// anti-magic, anti-fire.
-const int32_t statLabelStrings[9] = {TextStatHealth,     TextStatHealth + 1, TextStatHealth + 2,
-                                     TextStatHealth + 3, TextStatHealth + 5, TextStatHealth + 6,
-                                     TextStatHealth + 4, TextStatHealth + 8, TextStatHealth + 7};
+// The test hook's names of the boxes whose labels the module's texts make,
+// in the order of EditCharacterLabel, and of the level names beside the
+// skills: fixed, so that they find the boxes whatever the texts say (empty
+// texts make every such label a colon alone).
+const char* const labelledNames[EditCharacterLabelCount] = {
+    "Health:", "Stamina:", "Mana:", "Strength:", "Dexterity:", "Wisdom:", "Vitality:", "Anti-Magic:", "Anti-Fire:",
+    "Fighter:", "Ninja:", "Priest:", "Wizard:"};
+const char* const levelNameNames[SkillCount] = {"Fighter Level", "Ninja Level", "Priest Level", "Wizard Level"};
 const char* const hiddenLabels[HiddenRateCount] = {"Anti-Hunger:", "Anti-Thirst:",    "Anti-Poison:",
                                                    "Luck:",        "Recovery Awake:", "Recovery Asleep:"};
 int32_t CharacterRecord::*const statFields[3] = {&CharacterRecord::health, &CharacterRecord::stamina,
                                                  &CharacterRecord::mana};
-
-std::string Label(const VyrModule* module, int32_t text, const char* fallback) {
-  const char* source = module != nullptr ? module->textStrings[text] : nullptr;
-  if (source == nullptr || *source == '\0') return fallback;
-  std::string label;
-  MakeLabelText(label, source);
-  return label;
-}
 
 bool Outside(int32_t value, int32_t low, int32_t high) { return value < low || value > high; }
 
@@ -104,13 +99,21 @@ CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
   gender = own.AddRadio("Gender", {"Male", "Female"});
   own.Field(gender).across = 2;
   own.NextColumn();
-  for (int32_t& stat : stats) stat = own.AddNumber("", false);
-  for (int32_t& attribute : attributes) attribute = own.AddNumber("", false);
+  for (int32_t n = 0; n < 3; ++n) {
+    stats[n] = own.AddNumber("", false);
+    own.Field(stats[n]).name = labelledNames[EditLabelHealth + n];
+  }
+  for (int32_t n = 0; n < AttributeCount; ++n) {
+    attributes[n] = own.AddNumber("", false);
+    own.Field(attributes[n]).name = labelledNames[EditLabelStrength + n];
+  }
   // Each level's name stands beside it.
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
     levels[skill] = own.AddText("");
+    own.Field(levels[skill]).name = labelledNames[EditLabelFighter + skill];
     own.Field(levels[skill]).changed = [this, skill] { OnChangeLevel(skill); };
     levelNames[skill] = own.AddText("");
+    own.Field(levelNames[skill]).name = levelNameNames[skill];
     own.Field(levelNames[skill]).readOnly = true;
     own.Field(levelNames[skill]).beside = true;
   }
@@ -127,18 +130,12 @@ CDlgEditCharacter::CDlgEditCharacter(CharacterRecord& character)
 
 void CDlgEditCharacter::SetValues() {
   VYR_TRACE(character_.uniqueId);
-  const char* const statFallbacks[9] = {"Health:",   "Stamina:",  "Mana:",       "Strength:", "Dexterity:",
-                                        "Wisdom:",   "Vitality:", "Anti-Magic:", "Anti-Fire:"};
-  for (int32_t n = 0; n < 3; ++n) own.Field(stats[n]).label = Label(module, statLabelStrings[n], statFallbacks[n]);
-  for (int32_t n = 0; n < 6; ++n) {
-    own.Field(attributes[n]).label = Label(module, statLabelStrings[3 + n], statFallbacks[3 + n]);
+  for (int32_t n = 0; n < 3; ++n) own.Field(stats[n]).label = EditCharacterLabelText(module, EditLabelHealth + n);
+  for (int32_t n = 0; n < AttributeCount; ++n) {
+    own.Field(attributes[n]).label = EditCharacterLabelText(module, EditLabelStrength + n);
   }
-  const char* const skillFallbacks[SkillCount] = {"Fighter:", "Ninja:", "Priest:", "Wizard:"};
   for (int32_t skill = 0; skill < SkillCount; ++skill) {
-    own.Field(levels[skill]).label = Label(module, TextSkillFighter + skill, skillFallbacks[skill]);
-    // The name beside the level is named for the test hook.
-    own.Field(levelNames[skill]).name =
-        own.Field(levels[skill]).label.substr(0, own.Field(levels[skill]).label.size() - 1) + " Level";
+    own.Field(levels[skill]).label = EditCharacterLabelText(module, EditLabelFighter + skill);
   }
   nameText = utilTextOrEmpty(character_.name);
   titleText = utilTextOrEmpty(character_.title);

@@ -5,6 +5,7 @@
 #include "editor/core/forms/EditDialogTexts.h"
 #include "editor/core/EditPrompt.h"
 #include "editor/core/VyrEditCommon.h"
+#include "editor/core/pickers/EditCharacterLabels.h"
 #include "editor/core/pickers/VyrEditReferences.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/VyrModule.h"
@@ -39,13 +40,8 @@ enum Field {
   FieldCount = FieldSkills + 2 * SkillCount,
 };
 
-// The text string each label is made from, by field (-1: a fixed label).
-const int labelStrings[FieldCount] = {
-    -1, -1, TextStatHealth, TextStatHealth + 1, TextStatHealth + 2, TextStatHealth + 3, TextStatHealth + 5,
-    TextStatHealth + 6, TextStatHealth + 4, TextStatHealth + 8, TextStatHealth + 7, TextSkillFighter,
-    TextSkillFighter + 1, TextSkillFighter + 2, TextSkillFighter + 3, -1, -1, -1, -1,
-};
-const char* const fixedLabels[FieldCount] = {"Name:", "Title:"};
+static_assert(FieldSkills + SkillCount - FieldHealth == EditCharacterLabelCount,
+              "the boxes from health to the last skill take the character labels in order");
 
 CharacterRecord* PoolCharacter(const VyrModule* module, int32_t index) {
   if (module == nullptr || module->characters == nullptr || index < 0 || index >= module->characterCount) {
@@ -127,14 +123,10 @@ CDlgSelectCharacter::CDlgSelectCharacter() {
 
 void CDlgSelectCharacter::OnInitDialog() {
   VYR_TRACE();
-  for (int field = 0; field < FieldCount; ++field) {
-    const int string = labelStrings[field];
-    const char* text = string >= 0 && module != nullptr ? module->textStrings[string] : nullptr;
-    if (string >= 0) {
-      MakeLabelText(fields[field].label, utilTextOrEmpty(text));
-    } else if (fixedLabels[field] != nullptr) {
-      fields[field].label = fixedLabels[field];
-    }
+  fields[FieldName].label = "Name:";
+  fields[FieldTitle].label = "Title:";
+  for (int32_t label = 0; label < EditCharacterLabelCount; ++label) {
+    fields[FieldHealth + label].label = EditCharacterLabelText(module, label);
   }
   OnSelchange(CurrentName());
   CDlgSelect::OnInitDialog();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "module/VyrModule.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilFormat.h"
 #include "support/utilTrace.h"
 
@@ -11,7 +12,6 @@ VYR_TRACE_MODULE("VyrEditDlgSelectText")
 namespace {
 
 const char* const captionTooLong = "Select Text - Line too long";
-const char separator = '\\';
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void CDlgSelectText::OnInitDialog() {
   for (int32_t line = 0; line < SelectTextLineCount; ++line) {
     lines[line].clear();
     if (start > text.size()) continue;
-    const size_t end = text.find(separator, start);
+    const size_t end = text.find(TextLineBreak, start);
     lines[line] = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     start = end == std::string::npos ? text.size() + 1 : end + 1;
   }
@@ -93,8 +93,8 @@ bool CDlgSelectText::OnOK() {
     return false;
   }
   std::string joined = lines[0];
-  for (int32_t line = 1; line < SelectTextLineCount; ++line) joined += separator + lines[line];
-  while (!joined.empty() && joined.back() == separator) joined.pop_back();
+  for (int32_t line = 1; line < SelectTextLineCount; ++line) joined += TextLineBreak + lines[line];
+  while (!joined.empty() && joined.back() == TextLineBreak) joined.pop_back();
   text = joined;
   return true;
 }

@@ -1,5 +1,8 @@
 #include "game/shell/recording/RecordingFile.h"
 
+#include <algorithm>
+
+#include "game/shell/load/ShellDiscovery.h"
 #include "support/utilTrace.h"
 
 VYR_TRACE_MODULE("RecordingFile")
@@ -8,7 +11,6 @@ namespace {
 
 constexpr uint32_t shortFrameLimit = 256 - RecordingFrameShort;  // 240
 constexpr uint32_t shortMoveLimit = 256;
-const char* const modulesFolder = "Modules/";
 
 // The payload's length after the time, and the time's width, of a code.
 struct CodeShape {
@@ -64,23 +66,19 @@ uint8_t RecordPutEvent(uint8_t** cursor, uint8_t code, uint32_t difference) {
 
 bool RecordingModulePathAllowed(const std::string& path) {
   VYR_TRACE(path.c_str());
-  std::string normal = path;
-  for (char& c : normal) {
-    if (c == '\\') c = '/';
-  }
-  const std::string folder = modulesFolder;
-  if (normal.compare(0, folder.size(), folder) != 0 || normal.size() == folder.size()) {
-    return false;
-  }
+  const std::string folder = ModulesFolder;
+  if (path.compare(0, folder.size(), folder) != 0 || path.size() == folder.size()) return false;
+  // A '\' is read as '/', which names another file; a NUL ends the path.
+  if (path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
   // No part of it may climb out of the folder.
   size_t start = 0;
-  while (start <= normal.size()) {
-    size_t end = normal.find('/', start);
-    if (end == std::string::npos) end = normal.size();
-    if (normal.compare(start, end - start, "..") == 0) return false;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0) return false;
     start = end + 1;
   }
-  return normal.find('\0') == std::string::npos;
+  return true;
 }
 
 uint8_t RecordingReader::RecordGetByte() { return static_cast<uint8_t>(RecordGetNumber(1)); }
@@ -117,6 +115,7 @@ bool RecordingReader::ReadHead(RecordingHead* head, std::string* reason) {
     return false;
   }
   head->modulePath.assign(reinterpret_cast<const char*>(path), pathLength);
+  std::replace(head->modulePath.begin(), head->modulePath.end(), '\\', '/');
   // Refused, not played: the game would write beside and into that file.
   if (!RecordingModulePathAllowed(head->modulePath)) {
     *reason = "the module is not a file under Modules/";

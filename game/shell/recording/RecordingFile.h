@@ -50,17 +50,21 @@ struct RecordingEvent {
 };
 
 struct RecordingHead {
-  std::string modulePath;
+  std::string modulePath;  // with '/' where the file has '\'
   const uint8_t* savedGame = nullptr;  // inside the reader's bytes
   uint32_t savedGameLength = 0;
   uint32_t randomState = 0;
 };
 
-// A module path a recording may name: relative, under "Modules/" (either
-// separator), with no "..". The recorded path becomes the dungeon file the
-// game compiles beside and stores a won game's hall of fame into, so a
-// recording naming any other place could make the game write outside its
-// installation.
+// A module path a recording may name: relative, under "Modules/", the
+// folder the game's module list searches, with '/' separators and no
+// "..". The recorded path becomes the dungeon file the game compiles beside
+// and stores a won game's hall of fame into, so a recording naming any
+// other place could make the game write outside its installation. An
+// absolute path is refused even where it leads into the installation's
+// own folder: a playback cannot tell the installation the game was
+// recorded in from its own. A recording's start refuses what its playback
+// would.
 bool RecordingModulePathAllowed(const std::string& path);
 
 class RecordingReader {
@@ -77,8 +81,8 @@ class RecordingReader {
   const uint8_t* RecordGetBytes(size_t n);
 
   // The whole head; false, with the reason, when the file is cut inside it,
-  // its saved game is longer than what is left, or its module path is not
-  // allowed.
+  // its saved game is longer than what is left, or its module path (a '\'
+  // in it read as '/') is not allowed.
   bool ReadHead(RecordingHead* head, std::string* reason);
   // The next event; false at the end of the file. An event the file ends
   // inside is answered with its missing bytes 0, and the read after it is

@@ -1,6 +1,3 @@
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
 #include "game/media/VyrFont.h"
@@ -106,17 +103,11 @@ void PlaybackInit() {
   RecordingHead head;
   std::string reason;
   if (!PlaybackIn.reader.ReadHead(&head, &reason)) RecordingUnusable(path);
-  remove(RecordingTempFile);
-  const int fd = PlaybackSavedGame.CreateAt(RecordingTempFile);
-  if (fd >= 0) close(fd);
-  if (fd < 0 || !utilSafeFileWriteAll(RecordingTempFile, head.savedGame, head.savedGameLength)) {
+  if (!ClaimRecordingTempFile(&PlaybackSavedGame) ||
+      !utilSafeFileWriteAll(RecordingTempFile, head.savedGame, head.savedGameLength)) {
     RecordingUnusable(path);
   }
-  std::string module = head.modulePath;
-  for (char& c : module) {
-    if (c == '\\') c = '/';
-  }
-  SetOwnedText(&Shell.DungeonFilePath, module.c_str());
+  SetOwnedText(&Shell.DungeonFilePath, head.modulePath.c_str());
   SetDungeonFileName(Shell.DungeonFilePath);
   PlaybackIn.randomState = head.randomState;
   PlaybackIn.open = true;
@@ -131,7 +122,6 @@ void PlaybackLoadSavedGame() {
     const FileAtWork playing(recording.c_str(), FileAtWorkTold::Covering);
     LD(RecordingTempFile, true);
   }
-  remove(RecordingTempFile);
   PlaybackSavedGame.Remove();
   GameModule->loadedFromSave = 0;
 }

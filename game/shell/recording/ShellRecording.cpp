@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/media/FontTextBox.h"
+#include "game/media/MediaGlobals.h"
 #include "game/media/VyrMediaMessages.h"
 #include "game/shell/recording/RecordingFile.h"
 #include "game/shell/panels/ScreenLayout.h"
@@ -23,6 +25,8 @@
 #include "game/world/party/WorldMirrorSeating.h"
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
+#include "module/VyrModuleCompileLog.h"
+#include "module/VyrModuleTextSizes.h"
 #include "support/utilAllocationFailure.h"
 #include "support/utilFile.h"
 #include "support/utilFormat.h"
@@ -41,6 +45,7 @@ namespace {
 
 constexpr int textRecordingTo = 501;
 constexpr int textRecordingStopped = 502;
+const char* const textModuleRefused = "RECORDING NOT STARTED: NOT A MODULE UNDER MODULES/";
 constexpr int lastRecordingNumber = 9999;
 
 FILE* RecordingOut = nullptr;
@@ -94,10 +99,7 @@ FILE* CreateRecordingFile(const std::string& base, std::string* name, utilTempor
 // cannot be written or read back.
 bool BuildHead(const char* path, utilTemporaryFile* temporary, std::string* head) {
   VYR_TRACE(path);
-  remove(RecordingTempFile);
-  const int fd = temporary->CreateAt(RecordingTempFile);
-  if (fd < 0) return false;
-  close(fd);
+  if (!ClaimRecordingTempFile(temporary)) return false;
   uint8_t* saved = nullptr;
   uint32_t length = 0;
   if (GameModule->SaveGameFile(RecordingTempFile) != 0 ||
@@ -136,6 +138,12 @@ void ShowMessage(const std::string& text) {
 }
 
 }  // namespace
+
+bool ClaimRecordingTempFile(utilTemporaryFile* temporary) {
+  VYR_TRACE();
+  remove(RecordingTempFile);
+  return temporary->ClaimAt(RecordingTempFile);
+}
 
 void RecordFrame() { RecordTimed(RecordingFrame); }
 
@@ -190,6 +198,16 @@ void RecordStart() {
   // in the party and in the mirror at once.
   if (RecordingOut != nullptr || PlaybackActive || path == nullptr || GameModule == nullptr ||
       strlen(path) > RecordingPathMaxLength || MirrorSeatingCandidate() != nullptr) {
+    return;
+  }
+  // Mended: a game whose module lies outside "Modules/" (named on the
+  // command line or by a setting) announced its recording, which every
+  // playback then refused. It is refused here, by the playback's own rule.
+  if (!RecordingModulePathAllowed(path)) {
+    // The path on a line of its own, its middle given up where it is longer.
+    const std::string shown =
+        FontTextInBox(Media.GameFont, BitmapFontText(path), MessageAreaWidth, MessageLineHeight);
+    ShowMessage(textModuleRefused + std::string(1, TextLineBreak) + shown);
     return;
   }
   // A step of its own: its save and load-back keep what to do when they
@@ -263,7 +281,12 @@ void StartRecordedTiming() {
 
 void CloseRecordingFiles() {
   VYR_TRACE();
+  CloseRecordingFile();
+  ClosePlaybackFile();
+}
+
+void CloseRecordingFile() {
+  VYR_TRACE();
   if (RecordingOut != nullptr) fclose(RecordingOut);
   RecordingOut = nullptr;
-  ClosePlaybackFile();
 }

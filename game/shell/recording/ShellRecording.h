@@ -10,6 +10,8 @@
 
 #include "game/world/WorldHost.h"
 
+class utilTemporaryFile;
+
 // The colour of the messages of recording and playback: the system's.
 constexpr int32_t RecordingMessageColour = MessageColourSystem;
 
@@ -18,6 +20,11 @@ extern bool PlaybackPaused;  // and Esc has halted them
 
 // The saved game on its way into or out of a recording.
 inline constexpr const char* RecordingTempFile = "$VyrRecordingTemp.sav";
+// Claims RecordingTempFile for temporary, which then owns the saved game
+// written there: a run that ends before the game is loaded from it, by a
+// terminal error too, leaves none. One a run before left is removed first.
+// False when it cannot be claimed.
+bool ClaimRecordingTempFile(utilTemporaryFile* temporary);
 
 // The event writers: each does nothing while no recording runs.
 // A frame: the first step of every frame.
@@ -66,6 +73,8 @@ void Playback();
 void PlaybackFinish();
 // At shutdown: a running recording or playback file is closed quietly.
 void CloseRecordingFiles();
+// A running recording is closed, without a message.
+void CloseRecordingFile();
 // The playback's file is let go, without a message.
 void ClosePlaybackFile();
 

@@ -1,7 +1,5 @@
 #include "game/shell/screens/ShellMenuScreens.h"
 
-#include <algorithm>
-
 #include "data/ObjectRoles.h"
 #include "data/VyrData.h"
 #include "game/media/FontTextBox.h"
@@ -179,17 +177,18 @@ void DrawMenuSound() {
     int32_t check;
     int32_t level;
   } columns[] = {
-      {"SOUND VOLUME", 112, MenuSoundCheckLeft, GameSettings.media.soundLevel},
-      {"MUSIC VOLUME", 336, MenuMusicCheckLeft, GameSettings.media.musicLevel},
+      {"SOUND VOLUME", MenuSoundCentre, MenuSoundCheckLeft, GameSettings.media.soundLevel},
+      {"MUSIC VOLUME", MenuMusicCentre, MenuMusicCheckLeft, GameSettings.media.musicLevel},
   };
   BitmapDefinition** menus = GameModule != nullptr ? GameModule->graphicsMenus() : nullptr;
   for (const auto& column : columns) {
-    DrawMenuSafeText(back, column.title, at.x + column.centre, at.y + 32, MenuColourMain, 0,
-                     FontAlignCentre);
+    DrawMenuSafeText(back, column.title, at.x + column.centre, at.y + MenuVolumeTitleTop,
+                     MenuColourMain, 0, FontAlignCentre);
     for (int32_t level = VolumeLevels - 1; level >= 0; --level) {
       const std::string text = level == 0 ? "    OFF" : utilFormat("    %i  ", level);
-      DrawMenuSafeText(back, text.c_str(), at.x + column.centre, at.y + 160 - MenuLevelStep * level,
-                       MenuColourMain, 0, FontAlignCentre);
+      DrawMenuSafeText(back, text.c_str(), at.x + column.centre,
+                       at.y + MenuLevelTextTop - MenuLevelStep * level, MenuColourMain, 0,
+                       FontAlignCentre);
       if (menus == nullptr) continue;
       BitmapDefinition* check =
           menus[level == column.level ? MenuButtonCheckDown : MenuButtonCheckUp];
@@ -284,12 +283,12 @@ void DrawMenuTerminalError() {
   if (Media.BootFont == nullptr) return;
   // Mended: a long path in the message ran off the box at both sides, and
   // off the screen; the text is laid out inside the box, still centred on
-  // its line, and never up into the version string.
-  const VyrFont& font = *Media.BootFont;
-  const int32_t step = std::max(font.glyphHeight + font.gaps[0], 1);
-  const int32_t columns = (MenuBoxWidth - 2 * MenuTextMargin) / std::max(font.glyphWidth, 1);
-  const std::string shown =
-      TextInBox(Shell.ResultsText, columns, 2 * (terminalCentreY - terminalTopY) / step);
+  // its line, and never up into the version string: it has as much room
+  // below the line as above. Centring counts the last line's gap, which
+  // the room does not, but half the boot font's one pixel rounds away.
+  const std::string shown = FontTextInBox(Media.BootFont, Shell.ResultsText,
+                                          MenuBoxWidth - 2 * MenuTextMargin,
+                                          2 * (terminalCentreY - terminalTopY));
   DrawText(Media.BootFont, Back(), shown.c_str(), at.x + 224, at.y + terminalCentreY, textBlack, 0,
            FontAlignCentreBoth);
 }

@@ -46,10 +46,14 @@ constexpr MenuArea MenuListLineArea(int32_t line) {
   return {26, MenuListTop + MenuListLineHeight * line, 422,
           MenuListTop + MenuListLineHeight * (line + 1)};
 }
-// The volume screen's check buttons: level n's at the sound or the music
-// column's left, MenuLevelCheckTop - MenuLevelStep * n down; a press finds
-// it within its side.
+// The volume screen's sound and music columns: the title MenuVolumeTitleTop
+// down and level n's text MenuLevelTextTop - MenuLevelStep * n down, both
+// centred on the column's centre; level n's check button at the column's
+// check left, MenuLevelCheckTop - MenuLevelStep * n down, where a press
+// finds it within its side.
+constexpr int32_t MenuSoundCentre = 112, MenuMusicCentre = 336;
 constexpr int32_t MenuSoundCheckLeft = 92, MenuMusicCheckLeft = 316;
+constexpr int32_t MenuVolumeTitleTop = 32, MenuLevelTextTop = 160;
 constexpr int32_t MenuLevelCheckTop = 158, MenuLevelStep = 16, MenuLevelCheckSide = 14;
 
 // Where a box stands: over the dungeon view, or centred on the screen.

@@ -2,6 +2,7 @@
 // installation through its test hooks.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -170,8 +171,9 @@ TEST_F(ShellProgramTest, AnInterruptOrTerminateSignalEndsTheGameAsClosingItsWind
     SCOPED_TRACE(strsignal(signalNumber));
     std::filesystem::remove_all(folder / "snap");
     std::filesystem::remove(folder / "Modules/Sample.VYR");
-    // Into the dungeon; the game then plays on with no end of its own.
-    folder.Write("road.txt", "state 9\nkey 13\nstate 12\nkey 13\nstate 50\n");
+    // Into the dungeon, whose first frame there is kept as a picture; the
+    // game then plays on with no end of its own, each frame quick.
+    folder.Write("road.txt", "state 9\nkey 13\nstate 12\nkey 13\nstate 50\nsnap inplay\n");
     const pid_t game = fork();
     ASSERT_NE(game, -1);
     if (game == 0) {
@@ -183,11 +185,13 @@ TEST_F(ShellProgramTest, AnInterruptOrTerminateSignalEndsTheGameAsClosingItsWind
       execl(VYR_GAME, VYR_GAME, "Modules/Sample.txt", static_cast<char*>(nullptr));
       _exit(127);
     }
-    // The compiled module is written once the game has loaded the dungeon.
+    // The signal comes once the game plays, past its load: a game busy for
+    // longer than the request's grace ends by the signal itself (the test
+    // below), however loaded the machine is.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int status = 0;
     bool ended = false;
-    while (!std::filesystem::exists(folder / "Modules/Sample.VYR") && std::chrono::steady_clock::now() < deadline &&
+    while (!std::filesystem::exists(folder / "snap/inplay.png") && std::chrono::steady_clock::now() < deadline &&
            !(ended = waitpid(game, &status, WNOHANG) == game)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -213,6 +217,57 @@ TEST_F(ShellProgramTest, AnInterruptOrTerminateSignalEndsTheGameAsClosingItsWind
       EXPECT_EQ(name.rfind("Diags-", 0), std::string::npos) << name;
       // A file being written has a temporary name beside its own.
       EXPECT_LE(std::count(name.begin(), name.end(), '.'), 1) << name;
+    }
+  }
+}
+
+// A game whose frame does not come back to read the request (here the
+// start-up, reading its input from a pipe that never ends) still ends by
+// the signal, leaving no temporary file, where before it ran on until
+// killed.
+TEST_F(ShellProgramTest, ASignalEndsABusyGameByTheSignalItself) {
+  for (const int signalNumber : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signalNumber));
+    const std::string pipe = folder / "input.pipe";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t game = fork();
+    ASSERT_NE(game, -1);
+    if (game == 0) {
+      if (chdir(folder.Path().c_str()) != 0 || freopen("errors.txt", "w", stderr) == nullptr) _exit(127);
+      setenv("VYR_HEADLESS", "1", 1);
+      setenv("VYR_INPUT", "input.pipe", 1);
+      execl(VYR_GAME, VYR_GAME, "Modules/Sample.txt", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // The pipe opens for writing once the game reads it, past the catching
+    // of signals; kept open, it keeps the game waiting for more.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int writer = -1;
+    int status = 0;
+    bool ended = false;
+    while ((writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0 &&
+           std::chrono::steady_clock::now() < deadline &&
+           !(ended = waitpid(game, &status, WNOHANG) == game)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_FALSE(ended) << TempFolder::Read(folder / "errors.txt");
+    ASSERT_GE(writer, 0) << "the game never read its input";
+    ASSERT_EQ(kill(game, signalNumber), 0);
+    while (!(ended = waitpid(game, &status, WNOHANG) == game) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    close(writer);
+    if (!ended) {
+      kill(game, SIGKILL);
+      waitpid(game, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the game did not end";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    EXPECT_EQ(WTERMSIG(status), signalNumber);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_EQ(name.find(".vyrtmp-"), std::string::npos) << name;
     }
   }
 }

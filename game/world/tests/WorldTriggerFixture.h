@@ -46,6 +46,9 @@ class WorldTriggerFixture : public ActionFixture {
     } else {
       module->items[item].Floor()->trigger = trigger;
     }
+    // Play names no new targets: a dungeon wired once play began is indexed
+    // again, as a load does.
+    if (module->references.Built()) module->IndexItemReferences();
     return trigger;
   }
 

@@ -12,6 +12,7 @@
 #include "game/world/WorldDepthCaps.h"
 #include "game/world/WorldHost.h"
 #include "game/world/WorldPlacement.h"
+#include "game/world/WorldReactionBudget.h"
 #include "game/world/WorldState.h"
 #include "game/world/triggers/WorldTriggerQueue.h"
 #include "game/world/triggers/WorldTriggerTargets.h"
@@ -344,6 +345,11 @@ int32_t ActivateTrigger(int16_t item, const TriggerSource& source, bool activate
   if (module == nullptr) return 0;
   const TriggerRecord* trigger = FittingTrigger(item);
   if (trigger == nullptr || activateDepth >= ActivateTriggerDepthCap) return 0;
+  // Past the operation's reaction budget the trigger does not fire: plates
+  // that move the party onto plates, each firing more than one, would run
+  // for hours within the depth cap.
+  ReactionOperation operation;
+  if (!operation.Spend()) return 0;
   const NestingLevel nesting(activateDepth);
   const MemberWildcard* each =
       EachMemberWildcard(TableRecord(module->data->objects, trigger->operatedBy));

@@ -48,6 +48,7 @@ TEST_F(EditItemDispatchTest, FloorRowsEachChosenByTheirFlag) {
       {FlagSoundFitting, "CDlgEditItemFloorSound", 243},
       {FlagWallsetChange, "CDlgEditItemFloorWallset", 249},
       {FlagDamager, "CDlgEditItemFloorDamage", 185},
+      {FlagStrengthFitting, "CDlgEditItemFloorLight", 257},
       {13, "CDlgEditItemFloorLight", 257},
       {26, "CDlgEditItemFloorLight", 257},
       {FlagFloorTrigger, "CDlgEditItemFloorTrigger", 187},
@@ -73,6 +74,14 @@ TEST_F(EditItemDispatchTest, TheFirstSetFlagWins) {
   ObjectDefinition* generator = MakeObject(ObjectKindFloor, FlagPit);
   for (int flag : {FlagMonsterGenerator, FlagFloorTrigger, FlagTeleporter, FlagSecret}) generator->flags[flag] = 1;
   EXPECT_EQ(Dialog(Choose(generator)), "CDlgEditItemFloorMonGen");
+  // Each light flag stands where the light row does: after damage, before the trigger.
+  for (int light : {static_cast<int>(FlagStrengthFitting), 13, 26}) {
+    ObjectDefinition* lit = MakeObject(ObjectKindFloor, FlagFloorTrigger);
+    lit->flags[light] = 1;
+    EXPECT_EQ(Dialog(Choose(lit)), "CDlgEditItemFloorLight") << light;
+    lit->flags[FlagDamager] = 1;
+    EXPECT_EQ(Dialog(Choose(lit)), "CDlgEditItemFloorDamage") << light;
+  }
   ObjectDefinition* textRelay = MakeObject(ObjectKindWall, FlagRelay);
   textRelay->flags[FlagWallText] = 1;
   EXPECT_EQ(Dialog(Choose(textRelay)), "CDlgEditItemWallText");

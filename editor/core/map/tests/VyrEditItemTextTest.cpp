@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "data/ObjectRoles.h"
 #include "editor/core/tests/EditCoreFixture.h"
 #include "editor/textwriter/VyrTextWriterHelpers.h"
 #include "module/tests/NewTestRecord.h"
@@ -120,6 +121,22 @@ TEST_F(VyrEditItemTextTest, EveryKindSaysWhatItIs) {
          return item;
        },
        "Strength: 80", "Strength: 80"},
+      // The other two light flags give the same line.
+      {"inactive luminous floor",
+       [&] {
+         const int16_t item = Made(ObjectKindFloor, RoleDefinition(ObjectRole::Luminous).indices[0]);
+         Record(item).Floor()->strength = 40;
+         Record(item).Floor()->inactive = 1;
+         return item;
+       },
+       "Inactive, Strength: 40", "Inactive, Strength: 40"},
+      {"light floor",
+       [&] {
+         const int16_t item = Made(ObjectKindFloor, RoleDefinition(ObjectRole::Light).indices[0]);
+         Record(item).Floor()->strength = 5;
+         return item;
+       },
+       "Strength: 5", "Strength: 5"},
       {"silent floor sound", [&] { return Made(ObjectKindFloor, FlagSoundFitting); }, "", ""},
       {"release plate",
        [&] {

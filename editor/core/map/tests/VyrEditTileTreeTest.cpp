@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "data/ObjectRoles.h"
 #include "editor/core/media/EditPalette.h"
 #include "editor/core/map/VyrEditArrows.h"
 #include "editor/core/tests/EditCoreFixture.h"
@@ -23,7 +24,12 @@ class VyrEditTileTreeTest : public EditCoreFixture {
   }
   // A plate whose trigger activates the targets.
   int16_t Plate(uint8_t x, uint8_t y, std::initializer_list<int16_t> targets, uint8_t level = 0) {
-    const int16_t item = Place(plate, x, y, level);
+    return Triggering(plate, x, y, targets, level);
+  }
+  // An item of the floor type, with a trigger that activates the targets.
+  int16_t Triggering(ObjectDefinition* type, uint8_t x, uint8_t y, std::initializer_list<int16_t> targets,
+                     uint8_t level = 0) {
+    const int16_t item = Place(type, x, y, level);
     TriggerRecord*& trigger = module->items[item].Floor()->trigger;
     trigger = NewTestTrigger();
     trigger->operatedBy = -1;
@@ -134,6 +140,33 @@ TEST_F(VyrEditTileTreeTest, TargetsOfTargetsGiveArrowsOnlyWithRecurseAndToDepthF
   EXPECT_EQ(height, 18 + 2 * 64 + 64);
   // The deepest arrow comes from the sixth plate.
   EXPECT_EQ(arrows->sourceX, 11);
+}
+
+// A floor type that is a text, a damager, a light (by any of its three
+// flags), a sound or a wallset shows neither children nor arrows, though it
+// be a trigger too.
+TEST_F(VyrEditTileTreeTest, FloorFittingsHideTheirTriggerTargets) {
+  const int16_t door = Place(Type(ObjectKindDoor, "DOOR"), 9, 6);
+  const int fittings[] = {FlagFloorText,
+                          FlagDamager,
+                          FlagStrengthFitting,
+                          RoleDefinition(ObjectRole::Luminous).indices[0],
+                          RoleDefinition(ObjectRole::Light).indices[0],
+                          FlagSoundFitting,
+                          FlagWallsetChange};
+  uint8_t x = 10;
+  for (const int fitting : fittings) {
+    ObjectDefinition* fixture = Type(ObjectKindFloor, "FIXTURE", FlagFloorTrigger);
+    fixture->flags[fitting] = 1;
+    Triggering(fixture, ++x, 12, {door});
+    Tree(x, 12, true);
+    EXPECT_EQ(Arrows(), 0) << fitting;
+    EXPECT_EQ(height, 18 + 64 + 64) << fitting;
+  }
+  Plate(++x, 12, {door});
+  Tree(x, 12, true);
+  EXPECT_EQ(Arrows(), 1);
+  EXPECT_EQ(height, 18 + 2 * 64 + 64);
 }
 
 TEST_F(VyrEditTileTreeTest, AConditionThatReadsAnItemGetsAnArrowOfItsOwn) {

@@ -172,6 +172,62 @@ TEST_F(CharactersDialogsTest, EscapeAndTheCloseBoxRunEditAndOkMarksTheDungeon) {
   EXPECT_EQ(view->modified, 1);
 }
 
+// Edit Character labels its boxes from the module's texts as Edit
+// Characters does: an empty text gives a colon alone in both. The boxes
+// keep fixed names by which they are found whatever the texts say.
+TEST_F(CharactersDialogsTest, EditCharacterLabelsAsEditCharactersDoesEvenFromEmptyTexts) {
+  VyrModule& module = *view->module;
+  const int32_t texts[] = {TextStatHealth,     TextStatHealth + 1, TextStatHealth + 2, TextStatHealth + 3,
+                           TextStatHealth + 4, TextStatHealth + 5, TextStatHealth + 6, TextStatHealth + 7,
+                           TextStatHealth + 8, TextSkillFighter,   TextSkillFighter + 1, TextSkillFighter + 2,
+                           TextSkillFighter + 3};
+  for (const bool emptied : {false, true}) {
+    if (emptied) {
+      for (const int32_t text : texts) {
+        EditReplaceText(module.textStrings[text], "", VyrCategoryModuleText, "CharactersDialogsTest", __func__,
+                        __LINE__);
+      }
+    }
+    std::vector<std::string> shown;
+    std::vector<std::string> edited;
+    Answer<CDlgEditCharacters>([&shown](CDlgEditCharacters& dialog) {
+      EXPECT_TRUE(dialog.Choose("CHARACTER_ARDEN"));
+      // Name and title, then the labels made from the texts.
+      for (const SelectField& field : dialog.fields) {
+        if (!field.label.empty()) shown.push_back(field.label);
+      }
+      dialog.OnButton("Edit");
+      return EditDialogResult::Ok;
+    });
+    Answer<CDlgEditCharacter>([&edited](CDlgEditCharacter& dialog) {
+      edited = {"Name:", "Title:"};
+      for (const int32_t box : dialog.stats) edited.push_back(dialog.own.Field(box).label);
+      for (const int32_t box : dialog.attributes) edited.push_back(dialog.own.Field(box).label);
+      for (const int32_t box : dialog.levels) edited.push_back(dialog.own.Field(box).label);
+      const std::pair<const char*, int32_t> named[] = {
+          {"Health:", dialog.stats[0]},          {"Mana:", dialog.stats[2]},
+          {"Strength:", dialog.attributes[0]},   {"Anti-Fire:", dialog.attributes[5]},
+          {"Fighter:", dialog.levels[0]},        {"Wizard:", dialog.levels[3]},
+          {"Fighter Level", dialog.levelNames[0]}, {"Ninja Level", dialog.levelNames[1]},
+          {"Priest Level", dialog.levelNames[2]},  {"Wizard Level", dialog.levelNames[3]},
+      };
+      for (const auto& name : named) EXPECT_EQ(dialog.own.FindField(name.first), name.second) << name.first;
+      Type(dialog, "Wizard:", "16.0");
+      EXPECT_EQ(dialog.own.Field(dialog.own.FindField("Wizard Level")).text, "*** INVALID ***");
+      return EditDialogResult::Cancel;
+    });
+    view->OnModuleDialog(EditCmdSetupCharacters);
+    EXPECT_EQ(edited, shown) << emptied;
+    ASSERT_EQ(edited.size(), 15u);
+    if (emptied) {
+      EXPECT_EQ(std::vector<std::string>(edited.begin() + 2, edited.end()), std::vector<std::string>(13, ":"));
+    } else {
+      EXPECT_EQ(edited[2], "Health:");
+      EXPECT_EQ(edited[11], "Fighter:");
+    }
+  }
+}
+
 TEST_F(CharactersDialogsTest, APartyMemberIsChosenEditedAndRemovedFromTheParty) {
   prompt.answers = {EditPromptAnswer::Yes};
   Answer<CDlgEditCharacters>([](CDlgEditCharacters& dialog) {

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "game/media/VyrMediaAudio.h"
+#include "game/media/VyrMediaMessages.h"
 #include "game/shell/recording/RecordingFile.h"
 #include "game/shell/panels/ScreenLayout.h"
+#include "game/shell/ShellTerminalError.h"
 #include "game/shell/states/ShellFrame.h"
 #include "game/shell/input/ShellKeyboard.h"
 #include "game/shell/input/ShellMouse.h"
@@ -17,6 +23,7 @@
 #include "module/GameGlobals.h"
 #include "module/VyrModule.h"
 #include "support/utilFile.h"
+#include "support/utilText.h"
 
 namespace {
 
@@ -127,6 +134,97 @@ TEST_F(ShellRecordingTest, ARecordingLeavesTheGamesMarkOfASaveAsItWas) {
     EXPECT_EQ(GameModule->loadedFromSave, mark);
     RecordEnd();
   }
+}
+
+std::string Capitals(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(toupper(c)); });
+  return text;
+}
+
+// The newest message lines, oldest first.
+std::vector<std::string> NewestMessages(int count) {
+  std::vector<std::string> lines;
+  for (int slot = MessageSlotCount - count; slot < MessageSlotCount; ++slot) {
+    lines.push_back(utilTextOrEmpty(MessageQueue.slots[slot].text));
+  }
+  return lines;
+}
+
+// The module path as a playback reads it from a recording's head, or why
+// it refuses it.
+std::string PlayedModulePath(const std::string& path) {
+  Bytes file(1, static_cast<uint8_t>(path.size()));
+  file.insert(file.end(), path.begin(), path.end());
+  file.insert(file.end(), 8, 0);  // no saved game, the random state
+  RecordingReader reader(file.data(), file.size());
+  RecordingHead head;
+  std::string reason;
+  return reader.ReadHead(&head, &reason) ? head.modulePath : "refused: " + reason;
+}
+
+// Mended: a game whose module lies outside "Modules/" announced its
+// recording, which its playback then refused. The start refuses, and says
+// so, every path the playback would not play as that same path: outside
+// the folder, climbing out of it, absolute even into the installation's
+// own folder, or with a '\' the playback reads as '/'.
+TEST_F(ShellRecordingTest, AStartRecordsOnlyAModulePathItsPlaybackPlaysAsItself) {
+  ShellInstallation installation;
+  LoadSample(installation, 7);
+  const struct {
+    std::string path;
+    bool recorded;
+  } cases[] = {
+      {"Modules/Sample.VYR", true},
+      {"Modules/Campaigns/Tower.VYR", true},
+      {"Sample.VYR", false},
+      {"../Modules/Sample.VYR", false},
+      {"Modules/../Sample.VYR", false},
+      {installation / "Modules/Sample.VYR", false},
+      {"/tmp/Modules/Sample.VYR", false},
+      {"Modules\\Sample.VYR", false},
+      {"Modules/Campaigns\\Tower.VYR", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string played = PlayedModulePath(c.path);
+    EXPECT_EQ(c.recorded, played == c.path) << played;
+    SetOwnedText(&Shell.DungeonFilePath, c.path.c_str());
+    RecordStart();
+    const std::string name = "VyrRecording_" + RecordingBaseName(c.path.c_str()) + "_0000.rec";
+    EXPECT_EQ(c.recorded, FileExists(name.c_str()));
+    if (c.recorded) {
+      EXPECT_EQ(NewestMessages(1), std::vector<std::string>{"RECORDING TO " + Capitals(name)});
+      RecordEnd();
+      std::filesystem::remove(name);
+    } else {
+      std::string shown = Capitals(c.path);
+      std::replace(shown.begin(), shown.end(), '\\', '/');
+      EXPECT_EQ(NewestMessages(2),
+                (std::vector<std::string>{"RECORDING NOT STARTED: NOT A MODULE UNDER MODULES/", shown}));
+    }
+  }
+}
+
+// Mended: a recording took the frames of a terminal error's countdown (as
+// of memory that runs out after its head), and its playback played them as
+// the game's own. The recording ends before them, quietly, with the game's
+// events whole.
+TEST_F(ShellRecordingTest, ATerminalErrorEndsTheRecordingBeforeItsCountdown) {
+  ShellInstallation installation;
+  RecordTheSampleWithCtrlDown(installation);
+  // The audio device's thread would not survive the fork of the death test.
+  Shell.GameAudio->Destroy();
+  EXPECT_EXIT(TerminalError(TerminalOutOfMemory, ""), ::testing::ExitedWithCode(TerminalErrorExitCode),
+              "ATTEMPTING TO TERMINATE|Terminating Program");
+  const Bytes file = Read(installation / "VyrRecording_Sample_0000.rec");
+  RecordingReader reader(file.data(), file.size());
+  RecordingHead head;
+  std::string reason;
+  ASSERT_TRUE(reader.ReadHead(&head, &reason)) << reason;
+  std::vector<uint8_t> codes;
+  RecordingEvent event;
+  while (reader.NextEvent(&event)) codes.push_back(event.code);
+  EXPECT_EQ(codes, (std::vector<uint8_t>{RecordingMouseMoveShort, RecordingKeyPressed}));
 }
 
 TEST_F(ShellRecordingTest, AModulePathOver255BytesStartsNoRecording) {

@@ -31,10 +31,13 @@ namespace {
 constexpr int32_t MenuFrame = 6, MenuVersionBottom = 18;
 constexpr int32_t BannerLeft = 46, BannerRight = 594, BannerBottom = 352;
 
-// Paths a player may play from: the nested one a campaign makes, one of
-// many folders, and one whose file name alone is longer than a line. Each
-// screen shows the end of the file's name; the nested path is shown whole,
-// wrapped, where the screen names the folders and has lines to spare.
+// Paths a player may play from: the nested one a campaign makes, one
+// nested deeper, which wraps on every screen and fills the terminal error's
+// box to its last line, one of many folders, and one whose file name alone
+// is longer than a line. Each
+// screen shows the end of the file's name; the nested paths are shown
+// whole, wrapped, where the screen names the folders and has lines to
+// spare.
 struct PathCase {
   const char* name;
   std::string path;
@@ -49,6 +52,8 @@ std::string Repeated(const std::string& part, int times) {
 const PathCase pathCases[] = {
     {"nested", "Modules/Campaigns/The Sunken Vault/Second attempt/Way", "WAY.",
      "MODULES/CAMPAIGNS/THE SUNKEN VAULT/SECOND ATTEMPT/WAY."},
+    {"wrapped", "Modules/Campaigns/The Sunken Vault/Second attempt/Third try/The last/Way", "WAY.",
+     "MODULES/CAMPAIGNS/THE SUNKEN VAULT/SECOND ATTEMPT/THIRD TRY/THE LAST/WAY."},
     {"deep", "Modules/" + Repeated("Another folder of the campaign/", 14) + "Way", "WAY.", ""},
     {"long-name", "Modules/Campaigns/" + Repeated("TheLongestNameOfAll", 8) + "Way", "ALLWAY.",
      ""},

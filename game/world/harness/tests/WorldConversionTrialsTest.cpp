@@ -17,6 +17,7 @@
 #include "data/VyrDataSlots.h"
 #include "data/convert/VyrConvertText.h"
 #include "game/world/harness/WorldConversionTrials.h"
+#include "game/world/harness/WorldTrialDungeon.h"
 #include "module/VyrModule.h"
 #include "module/parse/VyrModuleParse.h"
 #include "support/utilMemory.h"
@@ -123,8 +124,14 @@ TEST_F(WorldConversionTrialsTest, AMirrorActionTakesAMirrorAndMostTheTrialItself
     }
   }
   EXPECT_EQ(mirrors, 2);
-  // All but the actions whose handlers take no standard object.
+  // All but the actions whose handlers take no standard object; the party's
+  // boost too, which consumes one of its type for every member.
   EXPECT_GT(itself.size(), slots.size() * 9 / 10);
+  bool partyBoost = false;
+  for (const WorldConversionTrial& trial : list.trials) {
+    partyBoost = partyBoost || (trial.itself && trial.action == "ACTION_BOOST_PARTY_BYOBJECT");
+  }
+  EXPECT_TRUE(partyBoost);
 }
 
 // Every trial of a kind laid at once compiles; the standard ones lie at
@@ -170,12 +177,16 @@ TEST_F(WorldConversionTrialsTest, EveryTrialCompilesAndRunsItsActionInEveryConve
       EXPECT_EQ(type->kind, bearer);
       const std::string id = data->uniqueIds.texts[type->uniqueId];
       for (const ObjectConversionKey& conversion : conversions) {
-        // Save the facings of a trial that makes its own type: it would
-        // make another at every update.
-        const bool facing = conversion.slot >= ConvertNorth && conversion.slot <= ConvertWest;
+        // Worn, taken off or clicked a trial stays itself; one given its
+        // own type stays itself in every event but the facings, which
+        // never convert an object into its own type.
+        const int slot = conversion.slot;
+        const bool facing = slot >= ConvertNorth && slot <= ConvertWest;
         const bool itself = id.find("_ITSELF") != std::string::npos;
-        EXPECT_EQ(type->conversions[conversion.slot].action == -1, facing && itself)
-            << id << " " << conversion.key;
+        const bool stays = itself ? !facing
+                                  : slot == ConvertEquip || slot == ConvertUnequip || slot >= ConvertClick1;
+        EXPECT_NE(type->conversions[slot].action, -1) << id << " " << conversion.key;
+        EXPECT_EQ(type->conversions[slot].newObject == number, stays) << id << " " << conversion.key;
       }
     }
     EXPECT_EQ(types, trials);

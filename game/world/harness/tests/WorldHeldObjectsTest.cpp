@@ -16,7 +16,7 @@
 #include "data/VyrDataNullHost.h"
 #include "game/actions/ActionConversion.h"
 #include "game/world/WorldCells.h"
-#include "game/world/harness/WorldConversionTrials.h"
+#include "game/world/harness/WorldTrialDungeon.h"
 #include "game/world/harness/WorldRecordingHost.h"
 #include "game/world/harness/WorldRunner.h"
 #include "module/VyrModule.h"

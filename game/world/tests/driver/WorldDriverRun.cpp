@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <sstream>
@@ -168,8 +169,11 @@ WorldDriverOutcome RunWorldDriverScript(const WorldDriverGame& game,
 namespace {
 
 // Runs the cut; true when it fails as the fault did, which it then becomes.
+// False without a run once the cut-down's time is up.
 bool StillFails(const WorldDriverGame& game, const WorldDriverScript& cut,
-                WorldDriverOutcome* outcome) {
+                WorldDriverOutcome* outcome,
+                std::chrono::steady_clock::time_point deadline) {
+  if (std::chrono::steady_clock::now() >= deadline) return false;
   WorldDriverOutcome tried = RunWorldDriverScript(game, cut);
   if (!tried.failed || tried.signature != outcome->signature) return false;
   *outcome = tried;
@@ -214,6 +218,11 @@ std::string WithoutWord(const std::string& line, size_t index) {
 
 WorldDriverScript ShrinkWorldDriverScript(const WorldDriverGame& game, WorldDriverScript script,
                                           WorldDriverOutcome* outcome) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(game.shrinkSeconds);
+  const auto stillFails = [&](const WorldDriverScript& cut) {
+    return StillFails(game, cut, outcome, deadline);
+  };
   script = EndedAt(script, outcome->lastStep);
   // Chunks of lines, halved until single lines no longer go.
   for (size_t chunk = std::max<size_t>(script.lines.size() / 2, 1); chunk >= 1;) {
@@ -223,7 +232,7 @@ WorldDriverScript ShrinkWorldDriverScript(const WorldDriverGame& game, WorldDriv
       const size_t end = std::min(at + chunk, tried.lines.size());
       tried.lines.erase(tried.lines.begin() + static_cast<std::ptrdiff_t>(at),
                         tried.lines.begin() + static_cast<std::ptrdiff_t>(end));
-      if (StillFails(game, tried, outcome)) {
+      if (stillFails(tried)) {
         script = EndedAt(tried, outcome->lastStep);
         cut = true;
       } else {
@@ -240,7 +249,7 @@ WorldDriverScript ShrinkWorldDriverScript(const WorldDriverGame& game, WorldDriv
       WorldDriverScript tried = script;
       tried.lines[i] = WithoutWord(script.lines[i], word);
       if (tried.lines[i] == script.lines[i]) break;
-      if (StillFails(game, tried, outcome)) {
+      if (stillFails(tried)) {
         script = tried;
       } else {
         ++word;
@@ -250,7 +259,7 @@ WorldDriverScript ShrinkWorldDriverScript(const WorldDriverGame& game, WorldDriv
   // The soonest start: the whole script moved towards step 1.
   for (int32_t steps = script.lines.empty() ? 0 : StepOf(script.lines.front()) - 1; steps >= 1;) {
     WorldDriverScript tried = Sooner(script, steps);
-    if (StillFails(game, tried, outcome)) {
+    if (stillFails(tried)) {
       script = tried;
       steps = StepOf(script.lines.front()) - 1;
     } else {
@@ -262,7 +271,7 @@ WorldDriverScript ShrinkWorldDriverScript(const WorldDriverGame& game, WorldDriv
   for (int32_t cut = (script.ticks - least) / 2; cut >= 1 && script.ticks > least; cut /= 2) {
     WorldDriverScript tried = script;
     tried.ticks = std::max(least, script.ticks - cut);
-    while (tried.ticks > least && StillFails(game, tried, outcome)) {
+    while (tried.ticks > least && stillFails(tried)) {
       script = tried;
       tried.ticks = std::max(least, script.ticks - cut);
     }

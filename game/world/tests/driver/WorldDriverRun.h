@@ -19,6 +19,9 @@ struct WorldDriverGame {
   VyrModule* module;  // loaded, not started: each run starts its own copy
   uint32_t seed;
   int32_t timeoutSeconds;
+  // How long a cut-down may go on starting runs; the run under way then
+  // ends within timeoutSeconds.
+  int32_t shrinkSeconds = 600;
 };
 
 struct WorldDriverOutcome {
@@ -36,7 +39,8 @@ WorldDriverOutcome RunWorldDriverScript(const WorldDriverGame& game,
                                         const WorldDriverScript& script);
 
 // Fewer commands, fewer keys and fewer steps, as long as each cut still
-// fails with the signature of the outcome given; *outcome becomes the last
-// failing run's.
+// fails with the signature of the outcome given, until game.shrinkSeconds
+// have passed (a cut that does not end costs a whole timeout); *outcome
+// becomes the last failing run's.
 WorldDriverScript ShrinkWorldDriverScript(const WorldDriverGame& game, WorldDriverScript script,
                                           WorldDriverOutcome* outcome);

@@ -11,7 +11,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataActionFlags.h"
 #include "data/VyrDataSlots.h"
-#include "game/world/harness/WorldConversionTrials.h"
+#include "game/world/harness/WorldTrialFirstActions.h"
 #include "game/world/harness/WorldScript.h"
 #include "game/world/harness/WorldSeededDraw.h"
 #include "module/VyrModule.h"

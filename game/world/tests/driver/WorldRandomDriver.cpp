@@ -7,19 +7,21 @@
 // A run that fails is cut down to the shortest script that still fails the
 // same way, which is printed with its seed and kept in WORK/findings with
 // the report of its last run. A dungeon given with --trials is the trial
-// dungeon of that text (game/world/harness/WorldConversionTrials.h), made
+// dungeon of that text (game/world/harness/WorldTrialDungeon.h), made
 // anew for each seed that plays it as WORK/seed-N.dungeon.txt, kept with a
 // finding; one in --held-one-in of them (default 8) lays the container whose
 // objects of every other kind play must keep. Usage:
 //   WorldRandomDriver --installation DIR (--dungeon FILE.txt | --trials FILE.txt)...
 //       [--trial-objects N] [--held-one-in N] [--seeds N] [--first-seed S] [--commands C]
-//       [--seconds T] [--jobs J] [--mirrors] [--timeout T] [--work DIR]
+//       [--seconds T] [--jobs J] [--mirrors] [--timeout T] [--shrink-seconds T] [--work DIR]
 //   WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT
 //       --seed S --ticks N
 // Mirror commands (taking a champion from a mirror, putting a member into
 // one, and the actions the catalogue flags as taking a mirror) are left out
 // without --mirrors.
-// With --seconds no seed starts once that time has passed. Exit code 0 when
+// With --seconds no seed starts once that time has passed. A run that does
+// not end within --timeout seconds (default 120) fails; a failed run's
+// cut-down starts no run after --shrink-seconds (default 600). Exit code 0 when
 // no run failed, 1 when one did, 2 for bad usage.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +39,7 @@
 #include "data/VyrData.h"
 #include "data/VyrDataInit.h"
 #include "data/VyrDataNullHost.h"
-#include "game/world/harness/WorldConversionTrials.h"
+#include "game/world/harness/WorldTrialDungeon.h"
 #include "game/world/tests/driver/WorldDriverRun.h"
 #include "game/world/tests/driver/WorldDriverScript.h"
 #include "module/VyrModule.h"
@@ -55,7 +57,7 @@ namespace {
 constexpr const char* Usage =
     "usage: WorldRandomDriver --installation DIR (--dungeon FILE.txt | --trials FILE.txt)... "
     "[--trial-objects N] [--held-one-in N] [--seeds N] [--first-seed S] [--commands C] "
-    "[--seconds T] [--jobs J] [--mirrors] [--timeout T] [--work DIR]\n"
+    "[--seconds T] [--jobs J] [--mirrors] [--timeout T] [--shrink-seconds T] [--work DIR]\n"
     "       WorldRandomDriver --installation DIR --dungeon FILE.txt --replay SCRIPT --seed S "
     "--ticks N\n";
 
@@ -76,6 +78,7 @@ struct Options {
   int64_t seconds = 0;
   int64_t jobs = 1;
   int64_t timeout = 120;
+  int64_t shrinkSeconds = WorldDriverGame{}.shrinkSeconds;
   int64_t seed = -1;
   int64_t ticks = 0;
   int64_t trialObjects = WorldTrialChoices().objects;
@@ -95,6 +98,7 @@ bool ReadOptions(int argc, char** argv, Options& options) {
           .Number("--seconds", &options.seconds)
           .Number("--jobs", &options.jobs)
           .Number("--timeout", &options.timeout)
+          .Number("--shrink-seconds", &options.shrinkSeconds)
           .Number("--seed", &options.seed)
           .Number("--ticks", &options.ticks)
           .Number("--trial-objects", &options.trialObjects)
@@ -104,7 +108,8 @@ bool ReadOptions(int argc, char** argv, Options& options) {
           .Flag("--mirrors", [&options] { options.mirrors = true; })
           .Read(argc, argv);
   if (!read || options.installation.empty() || options.dungeons.empty() || options.jobs <= 0 ||
-      options.timeout <= 0 || options.commands <= 0 || options.heldOneIn < 0 ||
+      options.timeout <= 0 || options.shrinkSeconds < 0 || options.shrinkSeconds > INT32_MAX ||
+      options.commands <= 0 || options.heldOneIn < 0 ||
       options.heldOneIn > INT32_MAX) {
     return false;
   }
@@ -180,7 +185,8 @@ bool WriteFile(const fs::path& path, const std::string& text) {
   choices.mirrors = options.mirrors;
   const WorldDriverScript script = RandomWorldDriverScript(keys, seed, choices);
   const WorldDriverGame game = {loaded.data.get(), loaded.module.get(), seed,
-                                static_cast<int32_t>(options.timeout)};
+                                static_cast<int32_t>(options.timeout),
+                                static_cast<int32_t>(options.shrinkSeconds)};
   WorldDriverOutcome outcome = RunWorldDriverScript(game, script);
   const std::string counts = Counts(outcome);
   if (!outcome.failed) {
@@ -188,7 +194,10 @@ bool WriteFile(const fs::path& path, const std::string& text) {
     WriteFile(result, counts);
     _exit(0);
   }
+  const auto cutFrom = std::chrono::steady_clock::now();
   const WorldDriverScript shortest = ShrinkWorldDriverScript(game, script, &outcome);
+  const auto cutFor =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - cutFrom);
   const fs::path findings = fs::path(options.work) / "findings";
   fs::create_directories(findings, failed);
   // The trial dungeon is kept with the finding and replayed as a text.
@@ -205,7 +214,8 @@ bool WriteFile(const fs::path& path, const std::string& text) {
   text << "world driver: seed " << seed << " (" << (given.trials ? "trials of " : "")
        << given.text << "): " << outcome.fault << "\n"
        << "  the shortest script that still fails (" << shortest.lines.size() << " of "
-       << script.lines.size() << " commands, " << shortest.ticks << " steps), kept in "
+       << script.lines.size() << " commands, " << shortest.ticks << " steps, cut down in "
+       << cutFor.count() << " s), kept in "
        << kept.string() << " with the run's report:\n";
   for (const std::string& line : shortest.lines) text << "    " << line << "\n";
   text << "  replay: vyrtool sim " << dungeon << " --data " << options.installation << " --ticks "

@@ -1,10 +1,10 @@
-#include "module/verify/HeldObjects.h"
+#include "game/world/WorldHeldObjects.h"
 
 #include "data/ObjectRoles.h"
 #include "module/VyrModule.h"
 #include "support/utilTrace.h"
 
-VYR_TRACE_MODULE("HeldObjects")
+VYR_TRACE_MODULE("WorldHeldObjects")
 
 bool UpdatedWhileHeld(const VyrData* catalogue, const ObjectDefinition* type) {
   VYR_TRACE(type);
