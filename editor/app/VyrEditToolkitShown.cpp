@@ -16,30 +16,30 @@ bool OnScreen(GtkWidget* window) {
   return drawn != nullptr && (gdk_window_get_state(drawn) & GDK_WINDOW_STATE_WITHDRAWN) == 0;
 }
 
+// Whether some window of the toolkit's passes the test.
+template <typename Test>
+bool SomeToplevel(Test test) {
+  GList* windows = gtk_window_list_toplevels();
+  bool found = false;
+  for (GList* item = windows; item != nullptr && !found; item = item->next) found = test(GTK_WIDGET(item->data));
+  g_list_free(windows);
+  return found;
+}
+
 }  // namespace
 
 bool VyrEditToolkitWindowsSettled() {
   VYR_TRACE();
-  GList* windows = gtk_window_list_toplevels();
-  bool settled = true;
-  for (GList* item = windows; item != nullptr; item = item->next) {
-    GtkWidget* window = GTK_WIDGET(item->data);
-    settled = settled && OnScreen(window) == static_cast<bool>(gtk_widget_get_visible(window));
-  }
-  g_list_free(windows);
-  return settled;
+  return !SomeToplevel([](GtkWidget* window) {
+    return OnScreen(window) != static_cast<bool>(gtk_widget_get_visible(window));
+  });
 }
 
 bool VyrEditToolkitMenuShown() {
   VYR_TRACE();
-  GList* windows = gtk_window_list_toplevels();
-  bool shown = false;
-  for (GList* item = windows; item != nullptr; item = item->next) {
-    GtkWidget* window = GTK_WIDGET(item->data);
+  return SomeToplevel([](GtkWidget* window) {
     GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
-    shown = shown || (gtk_widget_get_visible(window) && child != nullptr && GTK_IS_MENU(child) &&
-                      gtk_widget_get_visible(child) && OnScreen(window));
-  }
-  g_list_free(windows);
-  return shown;
+    return gtk_widget_get_visible(window) && child != nullptr && GTK_IS_MENU(child) &&
+           gtk_widget_get_visible(child) && OnScreen(window);
+  });
 }

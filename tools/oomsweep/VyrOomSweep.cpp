@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "support/utilAbsolutePaths.h"
 #include "support/utilCommandLine.h"
 #include "support/utilFile.h"
 #include "support/utilRunPool.h"
@@ -83,16 +84,8 @@ bool ReadOptions(int argc, char** argv, Options& options, OomStride* stride) {
 // absolute; false, having said which, when one cannot.
 bool MakePathsAbsolute(Options& options) {
   VYR_TRACE();
-  for (std::string* path : {&options.tool, &options.game, &options.installation, &options.sources, &options.work}) {
-    std::error_code failed;
-    const fs::path absolute = fs::absolute(*path, failed);
-    if (failed) {
-      std::cerr << "oom-sweep: " << *path << ": " << failed.message() << "\n";
-      return false;
-    }
-    *path = absolute.string();
-  }
-  return true;
+  return utilMakePathsAbsolute({&options.tool, &options.game, &options.installation, &options.sources, &options.work},
+                               "oom-sweep");
 }
 
 std::string ReadText(const fs::path& path) {
