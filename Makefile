@@ -104,12 +104,13 @@ soak: deps
 	  --held-one-in $(SOAK_HELD_ONE_IN) \
 	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
 
-# Memory that runs out: every allocation of the out-of-memory test's six
-# runs made to fail in turn, one run each, JOBS at a time, in the sanitizer
-# build: each step's in the cheapest run that reaches it (as the test
-# shares them), what lies between steps in every run; some 19,000 runs,
-# under an hour on eight idle processors (README). Every run is made, and
-# each that fails is told. The test in make test fails every 24th of each
+# Memory that runs out, in the sanitizer build, JOBS runs at a time: of the
+# out-of-memory test's six runs, every allocation of each step in the
+# cheapest run that reaches it (as the test shares them) and every
+# allocation between steps in each run made to fail in turn, one run each;
+# 19,520 runs, 14,400 processor-seconds, some half an hour on eight
+# idle processors (README). Every run is made, and each that fails is
+# told. The test in make test fails every 24th of each
 # step's own allocations, its last and the first of each site. The runs
 # use copies of the programs, so that a rebuild meanwhile leaves them
 # alone.
