@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <sys/time.h>
 #include <time.h>
 #include <unistd.h>
@@ -136,7 +135,7 @@ void PlatformCatchTermination() {
   VYR_TRACE();
   // The thread that calls is the one whose frames take the request.
   snprintf(mainThreadTimes, sizeof mainThreadTimes, "/proc/self/task/%ld/schedstat",
-           static_cast<long>(syscall(SYS_gettid)));
+           static_cast<long>(gettid()));
   // Neither handler runs inside the other; a read the grace's timer
   // interrupts goes on.
   struct sigaction action = {};
