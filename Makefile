@@ -3,16 +3,19 @@ SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
 # Clang's runtimes (libFuzzer, its sanitizers) are only recommended by clang,
 # which the install below leaves out, so they are named; time gives
-# bench/FrameCpu.sh its /usr/bin/time, python3 the errors test its socket.
+# bench/FrameCpu.sh its /usr/bin/time, python3 the errors test its socket,
+# x11-utils the editor's test xwininfo, which sees a window on the screen.
 PACKAGES := cmake g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev \
-            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libgtk-3-dev pkg-config libx11-dev libxtst-dev xvfb xauth openbox \
+            libsdl2-dev libsdl2-mixer-dev libwxgtk3.2-dev libgtk-3-dev pkg-config libx11-dev libxtst-dev xvfb xauth openbox x11-utils \
             fonts-dejavu-core ninja-build time python3
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_COMMON := -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 # The sanitizer build of the tests and the soak. -Og compiles in two thirds
 # of -O1's time and the tests run as fast; -g1 keeps the reports' lines.
+# VYR_TEST_JOBS: the processors the tests run on, which a test that runs
+# programs side by side (the out-of-memory sweep) takes, and counts for.
 CONFIGURE_ASAN = cmake -S . -B build-asan $(call generator,build-asan) -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -Og" -DVYR_SANITIZE=ON $(CMAKE_COMMON)
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -Og" -DVYR_SANITIZE=ON -DVYR_TEST_JOBS=$(JOBS) $(CMAKE_COMMON)
 # New build folders use Ninja, which starts a target's compiles before the
 # libraries it links are done; a folder made earlier keeps its generator.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
@@ -43,16 +46,14 @@ build: deps
 	cmake -S . -B build $(call generator,build) -DCMAKE_BUILD_TYPE=Release -DVYR_TESTS=OFF $(CMAKE_COMMON)
 	cmake --build build -j $(JOBS)
 
-# One test more than JOBS at a time: the tests' programs wait now and then
-# (a sound device closing, a file synced, the editor's X server), and the
-# extra one takes the processor meanwhile. VYR_TEST_JOBS tells a test that
-# runs programs side by side (the out-of-memory sweep) how many processors
-# there are.
+# JOBS tests at a time, no more: a test's result must not depend on the
+# load, and the suite adds none beyond its processors. The out-of-memory
+# sweep runs JOBS programs at once and counts for JOBS tests.
 test: deps
 	$(CONFIGURE_ASAN)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 VYR_TEST_JOBS=$(JOBS) \
-	  ctest --output-on-failure -j $$(($(JOBS) + 1))
+	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 # A benchmark that reports an error (SkipWithError) fails the target too.
 bench: deps
@@ -103,15 +104,23 @@ soak: deps
 	  --held-one-in $(SOAK_HELD_ONE_IN) \
 	  --frames $(SOAK_FRAMES) --jobs $(JOBS) --work build-asan/soak-long
 
-# Memory that runs out: every allocation of the out-of-memory test's six
-# runs made to fail in turn, one run each, JOBS at a time, in the sanitizer
-# build (some 25,000 runs: hours). The test in make test fails every 24th of
-# each step, in the cheapest run that reaches it.
+# Memory that runs out, in the sanitizer build, JOBS runs at a time: of the
+# out-of-memory test's six runs, every allocation of each step in the
+# cheapest run that reaches it (as the test shares them) and every
+# allocation between steps in each run made to fail in turn, one run each;
+# 19,520 runs, 14,400 processor-seconds, some half an hour on eight
+# idle processors (README). Every run is made, and each that fails is
+# told. The test in make test fails every 24th of each
+# step's own allocations, its last and the first of each site. The runs
+# use copies of the programs, so that a rebuild meanwhile leaves them
+# alone.
 oom-sweep: deps
 	$(CONFIGURE_ASAN)
-	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool vyr_installation
-	bash tools/vyrtool/tests/OutOfMemorySweep.sh build-asan/bin/vyrtool build-asan/bin/Vyr \
-	  build-asan/install content 1 $(JOBS)
+	cmake --build build-asan -j $(JOBS) --target Vyr vyrtool VyrOomSweep vyr_installation
+	mkdir -p build-asan/oom-sweep-bin
+	cp build-asan/bin/Vyr build-asan/bin/vyrtool build-asan/bin/VyrOomSweep build-asan/oom-sweep-bin/
+	build-asan/oom-sweep-bin/VyrOomSweep --tool build-asan/oom-sweep-bin/vyrtool --game build-asan/oom-sweep-bin/Vyr \
+	  --installation build-asan/install --sources . --stride 1 --jobs $(JOBS) --keep-going --work build-asan/oom-sweep
 
 DRIVE_SECONDS ?= 1500
 DRIVE_SEEDS ?= 1000000

@@ -22,8 +22,9 @@ void PlatformMessageBox(const char* title, const char* text);
 
 // From now on SIGINT and SIGTERM do not end the process at once: they leave
 // a request that the window delivers as its close message, headless or not.
-// A request not taken within a second (a frame that does not end) ends the
-// process by its signal, its temporary files removed (utilSafeFile.h).
+// A request not taken within a second of the game's own time (a frame that
+// does not end; the time it waited for a processor apart) ends the process
+// by its signal, its temporary files removed (utilSafeFile.h).
 void PlatformCatchTermination();
 // Whether such a signal came since the last call; the request is taken.
 bool PlatformTakeTermination();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 
 #include "support/utilFixedLine.h"
 #include "support/utilTrace.h"
@@ -12,6 +13,8 @@ namespace {
 
 uint64_t failingAllocation = 0;
 bool failingOnward = false;
+// "none": no allocation fails, and each tells its site.
+bool tellingSites = false;
 // Counted from any thread: the media library's own may allocate too.
 std::atomic<uint64_t> allocationsCounted{0};
 std::atomic<bool> failureTold{false};
@@ -39,8 +42,13 @@ void TellStep(const char* name, const char* edge) {
       .Write();
 }
 
-// Reads N or N+ with N from 1; false for anything else.
+// Reads N or N+ with N from 1, or none (number 0); false for anything else.
 bool ParseSetting(const char* text, uint64_t* number, bool* onward) {
+  if (strcmp(text, "none") == 0) {
+    *number = 0;
+    *onward = false;
+    return true;
+  }
   uint64_t value = 0;
   const char* at = text;
   for (; *at >= '0' && *at <= '9'; ++at) {
@@ -61,8 +69,17 @@ namespace utilAllocationFailureDetail {
 
 bool armed = false;
 
-bool CountFails() {
+bool CountFails(uint64_t site) {
   const uint64_t number = allocationsCounted.fetch_add(1, std::memory_order_relaxed) + 1;
+  if (tellingSites) {
+    utilFixedLine<128>()
+        .Text("VYR_FAIL_ALLOCATION: allocation ")
+        .Number(number)
+        .Text(" at ")
+        .Number(site)
+        .Write();
+    return false;
+  }
   if (number < failingAllocation || (number > failingAllocation && !failingOnward)) return false;
   if (!failureTold.exchange(true)) Tell("VYR_FAIL_ALLOCATION: allocation ", number, " failed");
   return true;
@@ -79,11 +96,12 @@ bool utilArmAllocationFailure(std::string* error) {
   bool onward = false;
   if (!ParseSetting(setting, &number, &onward)) {
     *error = std::string(utilAllocationFailureVariable) + "=" + setting +
-             ": must be N or N+, N a whole number from 1";
+             ": must be N or N+, N a whole number from 1, or none";
     return false;
   }
   failingAllocation = number;
   failingOnward = onward;
+  tellingSites = number == 0;
   allocationsCounted = 0;
   failureTold = false;
   utilAllocationFailureDetail::armed = true;

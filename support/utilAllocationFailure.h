@@ -11,7 +11,12 @@
 // is told on standard error, "VYR_FAIL_ALLOCATION: allocation N failed";
 // a run that ends normally without one tells how many it made,
 // "VYR_FAIL_ALLOCATION: K allocations, none failed", so that a sweep knows
-// how far to go.
+// how far to go. VYR_FAIL_ALLOCATION=none fails none and tells where each
+// allocation was asked for, "VYR_FAIL_ALLOCATION: allocation K at SITE",
+// SITE a number for the code that asked (a tracked block's function and
+// line, or the address that called operator new or the allocation from
+// the system), the same for each allocation of one place in one run: so
+// that a sweep can fail each place once.
 //
 // A sweep also needs to know which allocations belong to which step of a
 // run (a bundle loaded, a module compiled, a game saved), so that a step
@@ -26,18 +31,21 @@ constexpr const char* utilAllocationFailureVariable = "VYR_FAIL_ALLOCATION";
 
 namespace utilAllocationFailureDetail {
 extern bool armed;
-bool CountFails();
+bool CountFails(uint64_t site);
 }  // namespace utilAllocationFailureDetail
 
-// Whether this allocation is to fail; counts it while the hook is armed.
-inline bool utilAllocationFails() {
-  return utilAllocationFailureDetail::armed && utilAllocationFailureDetail::CountFails();
+// Whether this allocation, asked for by the code at site, is to fail;
+// counts it while the hook is armed.
+inline bool utilAllocationFails(uint64_t site) {
+  return utilAllocationFailureDetail::armed && utilAllocationFailureDetail::CountFails(site);
 }
 
 // Arms the hook from the variable, counting from now; unset or empty, the
 // hook is unarmed. False (unarmed), with the reason, when it holds
-// anything but N or N+ with N from 1.
+// anything but N or N+ with N from 1, or none.
 bool utilArmAllocationFailure(std::string* error);
+// The site of code by its address.
+inline uint64_t utilAllocationSite(const void* code) { return reinterpret_cast<uintptr_t>(code); }
 // How many allocations the hook counted since it was armed.
 uint64_t utilAllocationsCounted();
 

@@ -168,9 +168,19 @@ int CountList(const AllocationRecord* head) {
 
 }  // namespace
 
-void* utilMemoryMallocFromOS(size_t size) {
-  if (utilAllocationFails()) return nullptr;
+namespace {
+
+// A block from the system for the code at site (as the allocation-failure
+// hook tells it).
+void* MallocFromOSFor(size_t size, uint64_t site) {
+  if (utilAllocationFails(site)) return nullptr;
   return malloc(size == 0 ? 1 : size);
+}
+
+}  // namespace
+
+void* utilMemoryMallocFromOS(size_t size) {
+  return MallocFromOSFor(size, utilAllocationSite(__builtin_return_address(0)));
 }
 
 void utilMemoryFreeToOS(void* pointer, size_t /*size*/) {
@@ -186,7 +196,11 @@ void utilMalloc(void** out, size_t size, utilMemoryCategory category, const char
   // rather than hand its callers a null block: one that does not test it,
   // or reads it as a damaged file, a wrong size or a fault of the dungeon
   // text, would tell another failure than the one met.
-  void* block = utilMemoryMallocFromOS(size);
+  // The hook tells a tracked block's site by the function and line that
+  // asked for it: the string of a function's name is its own, and lines
+  // take the bits no address of it uses.
+  const uint64_t site = reinterpret_cast<uintptr_t>(function) ^ (static_cast<uint64_t>(line & 0xFFFF) << 48);
+  void* block = MallocFromOSFor(size, site);
   if (block == nullptr) {
     utilOutOfMemory();
     return;

@@ -27,6 +27,7 @@
 #include "editor/app/VyrEditShutdown.h"
 #include "editor/app/VyrEditSplash.h"
 #include "editor/app/VyrEditTileView.h"
+#include "editor/app/VyrEditToolkitShown.h"
 #include "editor/app/VyrEditView.h"
 #include "editor/app/VyrEditXRequests.h"
 #include "editor/core/app/VyrEditCommands.h"
@@ -61,10 +62,12 @@ constexpr int wheelInset = 8;
 // How long a snap lets the windows draw first, and how often it looks, in ms.
 constexpr int snapSettle = 300;
 constexpr int snapPoll = 10;
-// How long a window manager may take to resize the main window, in milliseconds.
-constexpr int resizeWait = 5000;
-// How long a signal may take to end the editor, in milliseconds.
-constexpr int signalWait = 20000;
+// How long the script waits for the window system's answer (the window
+// manager's resize, a wheel's turn reaching the map view, the toolkit's
+// windows on the screen) or for a signal to end the editor, in
+// milliseconds: a bound no working run comes near, past which the script
+// fails.
+constexpr int hangWait = 120000;
 
 // What a person does to the main window and the modeless dialogs, which
 // the window system refuses while a modal dialog is up.
@@ -161,18 +164,26 @@ void VyrEditScript::OnIdle(wxIdleEvent& event) {
     snapFile_.clear();
     return;
   }
-  if (resizeUntil_ != 0) {
-    // The window manager answers in its own time.
-    if (app_->mainFrame->GetSize() == resizeFrom_ && wxGetLocalTimeMillis() < resizeUntil_) {
+  if (awaited_) {
+    // The window system answers in its own time.
+    if (!awaited_()) {
       event.RequestMore();
-      wxMilliSleep(snapPoll);
-      return;
+      if (wxGetLocalTimeMillis() - awaitedSince_ < hangWait) {
+        wxMilliSleep(snapPoll);
+        return;
+      }
+      Fail("no answer: " + awaitedWhat_);
     }
-    resizeUntil_ = 0;
+    awaited_ = nullptr;
+    const std::function<void()> then = std::move(then_);
+    then_ = nullptr;
+    if (then) then();
+    event.RequestMore();
+    return;
   }
   if (signalledAt_ != 0) {
     // The signal ends the editor; nothing more runs meanwhile.
-    if (wxGetLocalTimeMillis() - signalledAt_ < signalWait) {
+    if (wxGetLocalTimeMillis() - signalledAt_ < hangWait) {
       event.RequestMore();
       wxMilliSleep(snapPoll);
       return;
@@ -245,8 +256,8 @@ void VyrEditScript::Run(const std::string& line) {
     if (verb == "frame") {
       SizeFrame(width, height);
     } else if (ResizeThroughWindowManager(app_->mainFrame->GetTitle(), width, height)) {
-      resizeFrom_ = app_->mainFrame->GetSize();
-      resizeUntil_ = wxGetLocalTimeMillis() + resizeWait;
+      const wxSize from = app_->mainFrame->GetSize();
+      Await("the window manager's resize", [this, from] { return app_->mainFrame->GetSize() != from; });
     } else {
       Fail("no main window for the window manager to resize");
     }
@@ -279,9 +290,12 @@ void VyrEditScript::Run(const std::string& line) {
   } else if (verb == "signal") {
     Signal(rest);
   } else if (verb == "wait") {
-    printf("waiting %d\n", static_cast<int>(getpid()));
-    fflush(stdout);
-    waiting_ = true;
+    // Once what it waits under is on the screen.
+    Await("the toolkit's windows on the screen", VyrEditToolkitWindowsSettled, [this] {
+      printf("waiting %d\n", static_cast<int>(getpid()));
+      fflush(stdout);
+      waiting_ = true;
+    });
   } else if (verb == "native") {
     native_ = true;
   } else if (verb == "crash") {
@@ -314,6 +328,10 @@ void VyrEditScript::OpenMenu(const std::string& name) {
   // As a person opens it: Alt and the underlined letter, through the
   // window system's own input, to the main window.
   app_->mainFrame->Raise();
+  // The keys reach the toolkit through the server, in its own time. Waited
+  // for from before they go: the simulator turns the loop, where the
+  // script's next line would otherwise run.
+  Await("the menu " + name + " on the screen", VyrEditToolkitMenuShown);
   wxUIActionSimulator().Char(static_cast<int>(wxTolower(label[static_cast<size_t>(mark) + 1])), wxMOD_ALT);
 }
 
@@ -409,11 +427,33 @@ void VyrEditScript::Wheel(const std::string& words) {
   // reaches the toolkit's own scrolling once the map view passes it on.
   // Near the view's top left corner, clear of the compile log an open shows
   // in the middle of the main window.
-  const wxRect view = app_->mapView->GetScreenRect();
-  const wxPoint at(view.x + view.width / wheelInset, view.y + view.height / wheelInset);
-  if (!TurnWheelThroughServer(at, delta / wheelNotch, strcmp(axis, "sideways") == 0)) {
-    Fail("the X server turns no wheel");
+  if (wheelWatched_ != app_->mapView) {
+    wheelWatched_ = app_->mapView;
+    wheelWatched_->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& turn) {
+      wheelTurned_ += std::abs(turn.GetWheelRotation());
+      turn.Skip();
+    });
   }
+  // The server turns it over the window it has on the screen there: once
+  // the windows are as the toolkit shows them (the splash sent away gone).
+  const bool sideways = strcmp(axis, "sideways") == 0;
+  Await("the toolkit's windows on the screen", VyrEditToolkitWindowsSettled, [this, delta, sideways] {
+    const wxRect view = app_->mapView->GetScreenRect();
+    const wxPoint at(view.x + view.width / wheelInset, view.y + view.height / wheelInset);
+    if (!TurnWheelThroughServer(at, delta / wheelNotch, sideways)) return Fail("the X server turns no wheel");
+    // The next line reads what the turn did once the map view has had it:
+    // the server has taken it, but the editor reads its events in its own
+    // time.
+    const long long awaited = wheelTurned_ + std::abs(delta);
+    Await("the wheel's turn at the map view", [this, awaited] { return wheelTurned_ >= awaited; });
+  });
+}
+
+void VyrEditScript::Await(const std::string& what, std::function<bool()> answered, std::function<void()> then) {
+  awaitedWhat_ = what;
+  awaited_ = std::move(answered);
+  then_ = std::move(then);
+  awaitedSince_ = wxGetLocalTimeMillis();
 }
 
 void VyrEditScript::Snap(const std::string& file) {

@@ -15,15 +15,16 @@
 //   frame WIDTH HEIGHT  sizes the main window as a drag of its edge would
 //   wmframe WIDTH HEIGHT  asks the window manager to size the main window,
 //                     as its own resize would; it keeps to the size hints.
-//                     The script goes on once the size changed (at most 5 s)
+//                     The script goes on once the size changed
 //   wheel DELTA [sideways]  a turn of the mouse wheel over the map view
 //                     near its top left corner, through the X server as a
 //                     hand's turn, in whole notches of 120, up or left
-//                     positive
+//                     positive; the script goes on once the map view has
+//                     had the whole turn
 //   menu NAME         opens the menu bar's menu NAME ("File") as a person
 //                     would, Alt and its letter through the window system,
-//                     and leaves it open: only a person, a signal or the
-//                     script's end ends it
+//                     and leaves it open once it is on the screen: only a
+//                     person, a signal or the script's end ends it
 //   answer TEXT       the reply to the next question (OK, Cancel, Yes, No)
 //                     or file dialog (a path, or Cancel)
 //   expect TEXT       a message box showed TEXT after the one the last
@@ -41,10 +42,12 @@
 //                     the highlight circle and each command's rule, on stdout
 //   close             closes the modal dialog that is up, else the window
 //   signal TERM|INT   sends the editor that signal and runs nothing more;
-//                     a failure when the editor is still open 20 s later
-//   wait              prints "waiting PID" and runs nothing more: the
-//                     editor stays idle, with no event of the script's
-//                     own, until something outside (a signal) ends it
+//                     a failure when the editor is still open long after
+//   wait              once the server has put every window the toolkit
+//                     shows on the screen, prints "waiting PID" and runs
+//                     nothing more: the editor stays idle, with no event of
+//                     the script's own, until something outside (a
+//                     signal) ends it
 //   native            from here on message boxes, file dialogs and
 //                     context menus are shown as without a script, the
 //                     queued answers left for later: only a person, a
@@ -57,7 +60,10 @@
 // A person cannot reach the main window under a modal dialog: open, new,
 // command, key, the mouse and the modeless dialogs' rows are then refused
 // as a script failure. A line waits until a dialog ended has returned to
-// the code that showed it. When the script ends the open dialogs end,
+// the code that showed it. A line that waits for the window system
+// (wmframe, wheel, menu, wait) waits for its answer, never for a time; one that
+// does not come within two minutes, which no working run comes near, is a
+// script failure. When the script ends the open dialogs end,
 // innermost first, each back in the code that showed it before the next
 // (the toolkit's menus, questions and file dialogs among them), and then
 // the editor closes without asking.
@@ -68,6 +74,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +117,9 @@ class VyrEditScript {
   int32_t MenuKeyCommand(const wxKeyEvent& key) const;
   void Mouse(const std::string& verb, int x, int y);
   void Wheel(const std::string& words);
+  // The script's next line waits until answered holds (then runs once it
+  // does), at most hangWait.
+  void Await(const std::string& what, std::function<bool()> answered, std::function<void()> then = nullptr);
   void SizeFrame(int width, int height);
   void Snap(const std::string& file);
   void State();
@@ -137,10 +147,15 @@ class VyrEditScript {
   // A picture to take once the windows have drawn.
   std::string snapFile_;
   wxLongLong snapAt_;
-  // A resize asked of the window manager: the frame's size before it, and
-  // how long the script waits for the size to change.
-  wxSize resizeFrom_;
-  wxLongLong resizeUntil_ = 0;
+  // An answer of the window system the script waits for before its next
+  // line, what it is, since when, and what runs once it came.
+  std::function<bool()> awaited_;
+  std::string awaitedWhat_;
+  wxLongLong awaitedSince_ = 0;
+  std::function<void()> then_;
+  // The map view that tells the wheel's turns, and their rotations so far.
+  wxWindow* wheelWatched_ = nullptr;
+  long long wheelTurned_ = 0;
   // When a signal was sent, 0 before.
   wxLongLong signalledAt_ = 0;
   // Set by wait: the script leaves the loop idle.

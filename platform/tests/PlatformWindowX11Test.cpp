@@ -43,15 +43,16 @@ class PlatformWindowX11Test : public ::testing::Test {
       _exit(127);
     }
     std::string number;
-    for (int tries = 0; tries < 200 && number.find('\n') == std::string::npos; ++tries) {
+    const auto giveUp = std::chrono::steady_clock::now() + hangBound;
+    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
       if (waitpid(server, nullptr, WNOHANG) == server) {
         server = -1;
-        break;
+        GTEST_SKIP() << "no Xvfb";
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
       number = TempFolder::Read(numberFile);
     }
-    if (number.find('\n') == std::string::npos) GTEST_SKIP() << "no Xvfb";
+    ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb took no connection: " << TempFolder::Read(log);
     const std::string display = ":" + number.substr(0, number.find('\n'));
     for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER"}) {
       const char* value = getenv(name);
@@ -73,16 +74,24 @@ class PlatformWindowX11Test : public ::testing::Test {
       waitpid(server, nullptr, 0);
     }
   }
-  // The messages the window hands back within the time, as the game's frames
-  // would take them.
-  static std::vector<PlatformMessage> Messages(PlatformWindow& window, int milliseconds) {
+  // A wait for the X server that no working run comes near; past it the
+  // test fails.
+  static constexpr std::chrono::seconds hangBound{120};
+  // The messages the window hands back, as the game's frames would take
+  // them, up to the move to the point given, which the test sends after
+  // the events it looks at, and without it.
+  static std::vector<PlatformMessage> MessagesUpToMove(PlatformWindow& window, int x, int y) {
     std::vector<PlatformMessage> messages;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
+    const auto giveUp = std::chrono::steady_clock::now() + hangBound;
+    while (std::chrono::steady_clock::now() < giveUp) {
       PlatformMessage message;
-      while (window.PollMessage(&message)) messages.push_back(message);
+      while (window.PollMessage(&message)) {
+        if (message.message == PlatformMsgMouseMove && message.x == x && message.y == y) return messages;
+        messages.push_back(message);
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    ADD_FAILURE() << "no move to " << x << ", " << y << " came";
     return messages;
   }
 
@@ -112,19 +121,15 @@ TEST_F(PlatformWindowX11Test, TheClickThatGivesTheFocusIsAPress) {
   XSync(x, False);
   XSetInputFocus(x, other, RevertToParent, CurrentTime);
   XSync(x, False);
-  Messages(*window, 50);
 
   // The pointer moves onto the game in one frame...
   XWarpPointer(x, None, target, 0, 0, 0, 0, 100, 120);
   XSync(x, False);
-  std::vector<PlatformMessage> moves = Messages(*window, 50);
-  ASSERT_FALSE(moves.empty());
-  EXPECT_EQ(moves.back().message, PlatformMsgMouseMove);
-  EXPECT_EQ(moves.back().x, 100);
-  EXPECT_EQ(moves.back().y, 120);
+  MessagesUpToMove(*window, 100, 120);
 
   // ...and presses in a later one: the window manager gives the focus, and
-  // the press follows at once.
+  // the press follows at once. A move after them tells that the window has
+  // handed back all they made.
   XSetInputFocus(x, target, RevertToParent, CurrentTime);
   for (const int type : {ButtonPress, ButtonRelease}) {
     XEvent button{};
@@ -138,10 +143,11 @@ TEST_F(PlatformWindowX11Test, TheClickThatGivesTheFocusIsAPress) {
     XSendEvent(x, target, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
                &button);
   }
+  XWarpPointer(x, None, target, 0, 0, 0, 0, 101, 121);
   XFlush(x);
 
   std::vector<uint32_t> buttons;
-  for (const PlatformMessage& message : Messages(*window, 200)) {
+  for (const PlatformMessage& message : MessagesUpToMove(*window, 101, 121)) {
     if (message.message == PlatformMsgActivateApp) continue;
     buttons.push_back(message.message);
     EXPECT_EQ(message.x, 100);

@@ -21,8 +21,8 @@
 
 namespace {
 
-void* Block(std::size_t size, std::size_t alignment) {
-  if (utilAllocationFails()) return nullptr;
+void* Block(std::size_t size, std::size_t alignment, uint64_t site) {
+  if (utilAllocationFails(site)) return nullptr;
   if (size == 0) size = 1;
   if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
   void* block = nullptr;
@@ -30,9 +30,9 @@ void* Block(std::size_t size, std::size_t alignment) {
   return posix_memalign(&block, alignment, size) == 0 ? block : nullptr;
 }
 
-void* Allocate(std::size_t size, std::size_t alignment) {
+void* Allocate(std::size_t size, std::size_t alignment, uint64_t site) {
   for (;;) {
-    void* block = Block(size, alignment);
+    void* block = Block(size, alignment, site);
     if (block != nullptr) return block;
     const std::new_handler handler = std::get_new_handler();
     if (handler == nullptr) throw std::bad_alloc();
@@ -40,9 +40,9 @@ void* Allocate(std::size_t size, std::size_t alignment) {
   }
 }
 
-void* AllocateOrNull(std::size_t size, std::size_t alignment) noexcept {
+void* AllocateOrNull(std::size_t size, std::size_t alignment, uint64_t site) noexcept {
   try {
-    return Allocate(size, alignment);
+    return Allocate(size, alignment, site);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
@@ -54,17 +54,30 @@ std::size_t Alignment(std::align_val_t alignment) { return static_cast<std::size
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size, plain); }
-void* operator new[](std::size_t size) { return Allocate(size, plain); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size, plain); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size, plain); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return Allocate(size, Alignment(alignment)); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return Allocate(size, Alignment(alignment)); }
+// Each form tells the hook its caller as the allocation's site.
+void* operator new(std::size_t size) {
+  return Allocate(size, plain, utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new[](std::size_t size) {
+  return Allocate(size, plain, utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(size, plain, utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(size, plain, utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return Allocate(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0)));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return Allocate(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0)));
+}
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return AllocateOrNull(size, Alignment(alignment));
+  return AllocateOrNull(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0)));
 }
 void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return AllocateOrNull(size, Alignment(alignment));
+  return AllocateOrNull(size, Alignment(alignment), utilAllocationSite(__builtin_return_address(0)));
 }
 
 void operator delete(void* block) noexcept { std::free(block); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/utilAllocationFailure.h"
 #include "support/utilMemory.h"
@@ -48,14 +49,15 @@ TEST_F(utilAllocationFailureTest, TheSettingChoosesTheAllocationThatFails) {
   } cases[] = {
       {"", "......"},  {"1", "x....."},  {"3", "..x..."}, {"3+", "..xxxx"}, {"7", "......"},
       {"0", ""},       {"-2", ""},       {"x", ""},       {"3x", ""},      {"3++", ""},
-      {"+", ""},       {"99999999999999999999", ""},
+      {"+", ""},       {"99999999999999999999", ""}, {"None", ""},    {"none+", ""},
   };
   for (const auto& c : cases) {
     std::string error;
     const bool armed = Arm(c.setting, &error);
     EXPECT_EQ(armed, !c.failures.empty()) << c.setting;
     if (!armed) {
-      EXPECT_EQ(error, std::string("VYR_FAIL_ALLOCATION=") + c.setting + ": must be N or N+, N a whole number from 1");
+      EXPECT_EQ(error, std::string("VYR_FAIL_ALLOCATION=") + c.setting +
+                           ": must be N or N+, N a whole number from 1, or none");
       EXPECT_EQ(Failures(3), "...") << "a refused setting arms nothing: " << c.setting;
       continue;
     }
@@ -113,6 +115,30 @@ TEST_F(utilAllocationFailureTest, StepsTellTheirAllocationsUntilOneFails) {
   testing::internal::CaptureStderr();
   { const utilAllocationStep quiet("load"); }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// "none" fails nothing and tells each allocation's site: the same for each
+// allocation of one place, another for another place.
+TEST_F(utilAllocationFailureTest, NoneTellsTheSiteOfEachAllocation) {
+  std::string error;
+  ASSERT_TRUE(Arm("none", &error));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Failures(2), "..");
+  char* elsewhere = nullptr;
+  VYR_MALLOC(elsewhere, 8, 0);
+  EXPECT_NE(elsewhere, nullptr);
+  VYR_FREE(elsewhere, 0);
+  const std::string told = testing::internal::GetCapturedStderr();
+  std::vector<std::string> sites;
+  for (size_t at = told.find(" at "); at != std::string::npos; at = told.find(" at ", at + 1)) {
+    sites.push_back(told.substr(at + 4, told.find('\n', at) - at - 4));
+  }
+  ASSERT_EQ(sites.size(), 3u) << told;
+  EXPECT_EQ(told.rfind("VYR_FAIL_ALLOCATION: allocation 1 at ", 0), 0u) << told;
+  EXPECT_NE(told.find("VYR_FAIL_ALLOCATION: allocation 3 at "), std::string::npos) << told;
+  EXPECT_EQ(sites[0], sites[1]);
+  EXPECT_NE(sites[0], sites[2]);
+  EXPECT_EQ(utilAllocationsCounted(), 3u);
 }
 
 }  // namespace

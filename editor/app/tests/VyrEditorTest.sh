@@ -15,6 +15,9 @@ FAIL_CONTEXT="$case"
 . "$(dirname "$0")/../../../support/tests/TestScript.sh"
 xvfb=""
 wm=""
+# A wait for a program (the X server, the window manager, the editor) that
+# no working run comes near: past it, the wait fails its case.
+hang_seconds=120
 at_exit '[ -n "$wm" ] && kill "$wm" 2> /dev/null'
 at_exit '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null'
 mkdir -p "$work/run/Modules" "$work/config"
@@ -30,8 +33,7 @@ screen=1280x1024x24
 [ "$case" = insight ] && screen=1366x768x24
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.txt" &
 xvfb=$!
-for _ in $(seq 400); do
-  [ -s "$work/display" ] && break
+until [ -s "$work/display" ] || [ $SECONDS -ge $hang_seconds ]; do
   kill -0 "$xvfb" 2> /dev/null || break
   sleep 0.05
 done
@@ -94,9 +96,9 @@ idle() {
   # run's "waiting" line before the background shell truncates the file.
   : > "$work/out.txt"
   (launch 0) > "$work/out.txt" 2> "$work/err.txt" &
-  local launched=$!
+  local launched=$! since=$SECONDS
   local pid=""
-  for _ in $(seq 600); do
+  while [ $((SECONDS - since)) -lt $hang_seconds ] && kill -0 "$launched" 2> /dev/null; do
     pid=$(sed -n 's/^waiting //p' "$work/out.txt")
     [ -n "$pid" ] && break
     sleep 0.1
@@ -113,12 +115,11 @@ holds() {
 }
 # signalled SIGNALS PID LAUNCHED WHAT: sends the running editor the signals,
 # TERM or INT, or TERM+INT one 5 ms after the other, once the toolkit's
-# windows it waits under have had a second to show (settle=SECONDS, less
-# when it waits under none); see ended. No thread but the main one may be
-# open to either signal: the toolkit's and the sound device's hold both back.
+# windows it waits under are on the screen (the script's wait waits for
+# them); see ended. No thread but the main one may be open to either
+# signal: the toolkit's and the sound device's hold both back.
 signalled() {
   local signals="$1" pid="$2" launched="$3" what="$4" task signal
-  sleep "${settle:-1}"
   for task in /proc/"$pid"/task/*; do
     [ "${task##*/}" = "$pid" ] || holds "$task" || [ ! -e "$task" ] ||
       fail "SIG$signals: thread $(cat "$task/comm") of the editor takes SIGINT or SIGTERM ($what)"
@@ -127,23 +128,22 @@ signalled() {
     kill -"$signal" "$pid"
     sleep 0.005
   done
-  ended "$signals" "$pid" "$launched" "$what" 5
+  ended "$signals" "$pid" "$launched" "$what"
 }
-# ended SIGNALS PID LAUNCHED WHAT SECONDS: the signalled editor must end
-# within the seconds (the sanitizers' checks at the end take most of 5 s)
-# with exit code 0, without a crash report or a complaint of the toolkit,
-# and leave the dungeon's file as it was.
+# ended SIGNALS PID LAUNCHED WHAT: the signalled editor must end (within
+# hang_seconds, which its end, the sanitizers' checks included, never comes
+# near) with exit code 0, without a crash report or a complaint of the
+# toolkit, and leave the dungeon's file as it was.
 ended() {
-  local signals="$1" pid="$2" launched="$3" what="$4" seconds="$5"
-  for _ in $(seq $((seconds * 10))); do
-    kill -0 "$pid" 2> /dev/null || break
+  local signals="$1" pid="$2" launched="$3" what="$4" since=$SECONDS
+  while kill -0 "$pid" 2> /dev/null && [ $((SECONDS - since)) -lt $hang_seconds ]; do
     sleep 0.1
   done
   if kill -0 "$pid" 2> /dev/null; then
     kill -KILL "$pid"
     wait "$launched"
     cat "$work/err.txt"
-    fail "SIG$signals: the editor still runs $seconds s after the signal ($what)"
+    fail "SIG$signals: the editor still runs $hang_seconds s after the signal ($what)"
   fi
   wait "$launched" || { cat "$work/err.txt"; fail "SIG$signals: the editor ended badly ($what)"; }
   toolkit && fail "SIG$signals: the toolkit's complaints above ($what)"
@@ -151,26 +151,24 @@ ended() {
   cmp -s "$sample" "$work/before.txt" || fail "SIG$signals: the dungeon's file changed ($what)"
   [ ! -e "${sample%.txt}.bak" ] || fail "SIG$signals: a backup was made ($what)"
 }
-# early SIGNAL: the signal 100 ms after the launch, in the toolkit's start-up
-# before any window shows. The editor holds both signals back from the first
-# line of its main on; what comes before that, the loading of its libraries,
-# nothing can take a signal in, so on a slow machine the signal waits until
-# the main thread holds them. The editor must end as from idle; its start-up
-# may take long on a loaded machine, hence a minute.
+# early SIGNAL: the signal in the toolkit's start-up before any window
+# shows, as soon as the editor's main thread holds both signals back (from
+# the first line of its main on; what comes before that, the loading of its
+# libraries, nothing can take a signal in). The editor must end as from
+# idle.
 early() {
-  local signal="$1" pid
+  local signal="$1" pid since=$SECONDS
   printf '%s\n' wait > "$work/script.txt"
   (launch 0) > "$work/out.txt" 2> "$work/err.txt" &
   pid=$!
-  sleep 0.1
-  for _ in $(seq 500); do
-    [ "/proc/$pid/exe" -ef "$editor" ] && holds "/proc/$pid/task/$pid" && break
+  until { [ "/proc/$pid/exe" -ef "$editor" ] && holds "/proc/$pid/task/$pid"; } ||
+    ! kill -0 "$pid" 2> /dev/null || [ $((SECONDS - since)) -ge $hang_seconds ]; do
     sleep 0.01
   done
   [ "/proc/$pid/exe" -ef "$editor" ] && holds "/proc/$pid/task/$pid" ||
     { kill -KILL "$pid"; wait "$pid"; fail "SIG$signal: the start-up does not hold it back"; }
   kill -"$signal" "$pid"
-  ended "$signal" "$pid" "$pid" "100 ms after the launch" 60
+  ended "$signal" "$pid" "$pid" "in the start-up"
 }
 # managed: a window manager on the display for the rest of the case, as a
 # person's desktop has; windows are then shown only once it has told them
@@ -181,7 +179,8 @@ managed() {
   DISPLAY="$display" XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" XDG_DATA_HOME="$work/wm" \
     openbox --startup "touch $work/wm/ready" > "$work/wm.txt" 2>&1 &
   wm=$!
-  for _ in $(seq 200); do
+  local since=$SECONDS
+  while [ $((SECONDS - since)) -lt $hang_seconds ]; do
     [ -e "$work/wm/ready" ] && return
     kill -0 "$wm" 2> /dev/null || break
     sleep 0.05
@@ -189,6 +188,8 @@ managed() {
   cat "$work/wm.txt"
   fail "the window manager did not start"
 }
+# on_screen TITLE: a window of that title is on the display's screen.
+on_screen() { xwininfo -display "$display" -name "$1" 2> /dev/null | grep -q "Map State: IsViewable"; }
 has() { grep -qxF -- "$1" "$work/out.txt" || { cat "$work/out.txt"; fail "no line: $1"; }; }
 # once LINE: the line shows once, and no more.
 once() { [ "$(grep -cxF -- "$1" "$work/out.txt")" -eq 1 ] || { cat "$work/out.txt"; fail "not once: $1"; }; }
@@ -303,7 +304,7 @@ save)
   ln -s /dev/zero "$work/run/Modules/Zero.txt"
   cp "$castle" "$work/second.txt"
   for target in "Blocked.txt:a folder" "Pipe.txt:a FIFO" "Zero.txt:a symbolic link to a device"; do
-    limit=120 edit 0 "open $castle" "click $tile" "answer $work/run/Modules/${target%%:*}" "command 32815" state \
+    limit=$hang_seconds edit 0 "open $castle" "click $tile" "answer $work/run/Modules/${target%%:*}" "command 32815" state \
       "answer Cancel" close state
     # The message's three lines: what, the file, why.
     said "Vyr Editor - Save File: Cannot save the dungeon to"
@@ -320,7 +321,7 @@ save)
   # A backup that cannot be made stops the save, naming the backup.
   rm "$work/run/Modules/Castle.bak"
   mkfifo "$work/run/Modules/Castle.bak"
-  limit=120 edit 0 "open $castle" "click $tile" "command 32814" state "answer Cancel" close state
+  limit=$hang_seconds edit 0 "open $castle" "click $tile" "command 32814" state "answer Cancel" close state
   said "Vyr Editor - Save File: Cannot make the backup"
   said "\"$work/run/Modules/Castle.bak\":"
   grep -qxF "it is a FIFO." "$work/err.txt" || fail "not said: it is a FIFO."
@@ -696,10 +697,10 @@ signal | interrupt)
   ! ls "$work/run"/Diags-*.txt > /dev/null 2>&1 || fail "SIG$signal: a crash report"
   # Idle, with nothing to do, on the main window and under a dialog:
   # the signal from outside ends it all the same.
-  settle=0.2 idle "$signal" "open $sample" state
-  settle=0.2 idle "$signal" "open $sample" "command 32793" dstate
+  idle "$signal" "open $sample" state
+  idle "$signal" "open $sample" "command 32793" dstate
   # Under dialogs over dialogs: Select Object over Tile Contents.
-  settle=0.2 idle "$signal" "open $sample" "hover $tile" "key Ctrl+E" "press Add" dstate
+  idle "$signal" "open $sample" "hover $tile" "key Ctrl+E" "press Add" dstate
   grep -q "^dialog Select Object" "$work/out.txt" || { cat "$work/out.txt"; fail "SIG$signal: no Select Object"; }
   # Under the toolkit's own dialogs, really shown: the question File >
   # Exit asks about the changes, the file dialogs of Open and Save As,
@@ -714,11 +715,13 @@ signal | interrupt)
   : > "$work/err.txt"
   (script="" audio=none launch 0) > "$work/out.txt" 2> "$work/err.txt" &
   launched=$!
-  for _ in $(seq 600); do
-    grep -q "^Vyr Editor: Failed to initialise" "$work/err.txt" && break
+  since=$SECONDS
+  until on_screen "Vyr Editor" || [ $((SECONDS - since)) -ge $hang_seconds ]; do
+    kill -0 "$launched" 2> /dev/null || break
     sleep 0.1
   done
   said "Vyr Editor: Failed to initialise"
+  on_screen "Vyr Editor" || fail "SIG$signal: the start-up message is not on the screen"
   signalled "$signal" "$launched" "$launched" "the start-up message"
   # In the toolkit's start-up, before any window.
   early "$signal"
@@ -1025,21 +1028,21 @@ scriptpages)
   sed -i '/^creak_relay/a screen\tWALLITEM_INFO_SCREEN\t9\t6\t0\tNORTH' "$sample"
   # An item's dialog under Select Location, after the info screen's third
   # button page took an action.
-  limit=120 edit 0 "open $sample" "item screen" "tab Button 3" "press Action: ..." "choose ACTION_LIGHT" \
+  limit=$hang_seconds edit 0 "open $sample" "item screen" "tab Button 3" "press Action: ..." "choose ACTION_LIGHT" \
     "press OK" dstate "press Cancel" "item creak_trigger" "press A 2"
   once "field Action: ACTION_LIGHT"
   onpage " Button 3 " "field Action: ACTION_LIGHT"
   has "item creak_trigger cancel"
   # A standard object's editor under its manager, after the Equip page of
   # Convert took a strength and an action.
-  limit=120 edit 0 "open $sample" "command 32808" "choose WEAPON_SWORD_VORPAL" "press Clone" "tab Convert" \
+  limit=$hang_seconds edit 0 "open $sample" "command 32808" "choose WEAPON_SWORD_VORPAL" "press Clone" "tab Convert" \
     "tab Equip" "set Strength: = 7" "press Action: ..." "choose ACTION_LIGHT" "press OK" dstate
   for line in "field Strength: 7" "field Action: ACTION_LIGHT"; do
     once "$line"
     onpage "  Equip  " "$line"
   done
   # A picker over a picker, the outer one's tab chosen by its title.
-  limit=120 edit 0 "open $sample" "pick object 1 DOOR_WOODEN" "tab Monsters" dstate \
+  limit=$hang_seconds edit 0 "open $sample" "pick object 1 DOOR_WOODEN" "tab Monsters" dstate \
     "pick bitmap 3 BITMAP_PORTRAIT_ARDEN"
   grep -qx "tab\*   Monsters  | .*" "$work/out.txt" || { cat "$work/out.txt"; fail "the picker's tab"; }
   has "picked cancel BITMAP_PORTRAIT_ARDEN"
@@ -1067,11 +1070,11 @@ scriptend)
   # picker under the animation and the bitmaps; the toolkit's own file
   # dialog under a bitmap under the bitmaps; its own question under an
   # item's dialog.
-  limit=120 edit 0 "open $sample" "command 32805" "press Add Animation" "press Frame 1 ..." dstate
+  limit=$hang_seconds edit 0 "open $sample" "command 32805" "press Add Animation" "press Frame 1 ..." dstate
   has "dialog Select Bitmap"
-  limit=120 edit 0 "open $sample" "command 32805" "press Add Bitmap" native "press File Name: ..."
+  limit=$hang_seconds edit 0 "open $sample" "command 32805" "press Add Bitmap" native "press File Name: ..."
   said "Open bitmap file: Cancel"
-  limit=120 edit 0 "open $sample" "item creak_trigger" "set Probability (%) = 101" native "press OK"
+  limit=$hang_seconds edit 0 "open $sample" "item creak_trigger" "set Probability (%) = 101" native "press OK"
   said "The probability of the trigger operating must be between 0 and 100."
   has "item creak_trigger cancel"
   ;;

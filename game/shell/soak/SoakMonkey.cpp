@@ -10,6 +10,7 @@
 #include "game/shell/load/ShellDiscovery.h"
 #include "game/shell/panels/ScreenLayout.h"
 #include "game/shell/soak/SoakScreen.h"
+#include "game/shell/soak/SoakScreenNames.h"
 #include "game/shell/states/ProgStates.h"
 #include "module/GameTickLength.h"
 #include "module/VyrModuleRecords.h"
@@ -160,7 +161,7 @@ class Monkey {
     }
     Key(code);
   }
-  void Move(SoakPoint point) { Line(utilFormat("move %d %d", point.x, point.y)); }
+  void Move(SoakPoint point) { Line(SoakMove(point)); }
   void Click(SoakPoint point) {
     Move(point);
     Line("ldown");

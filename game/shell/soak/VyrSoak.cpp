@@ -26,6 +26,7 @@
 #include "game/shell/soak/SoakFiles.h"
 #include "game/shell/soak/SoakMonkey.h"
 #include "game/shell/soak/SoakReport.h"
+#include "support/utilAbsolutePaths.h"
 #include "support/utilCommandLine.h"
 #include "support/utilRunPool.h"
 #include "support/utilTrace.h"
@@ -98,16 +99,7 @@ bool MakePathsAbsolute(Options& options) {
   for (SoakDungeon& dungeon : options.dungeons) {
     if (!dungeon.text.empty()) paths.push_back(&dungeon.text);
   }
-  for (std::string* path : paths) {
-    std::error_code failed;
-    const fs::path absolute = fs::absolute(*path, failed);
-    if (failed) {
-      std::cerr << "soak: " << *path << ": " << failed.message() << "\n";
-      return false;
-    }
-    *path = absolute.string();
-  }
-  return true;
+  return utilMakePathsAbsolute(paths, "soak");
 }
 
 // The folder emptied, or made; false, having said why, when it cannot be.

@@ -50,6 +50,12 @@ class ShellProgramTest : public ::testing::Test {
     return std::to_string(surface.Width()) + "x" + std::to_string(surface.Height()) + (black ? " black" : " drawn");
   }
   // The program in a window on a virtual X server, with input that exits.
+  // The window system's drivers keep thread-local blocks of their own,
+  // which the sanitizers' runtime (GCC to 13, Clang to 16) can misread as
+  // blocks of another layout and scan from a wild address: the leak check's
+  // tracer then crashes now and then, by where those blocks happen to lie.
+  // The leak check needs them left unscanned, which can only add reports,
+  // never hide one.
   GameRun RunWindowed(const std::string& program) {
     folder.Write("input.txt", "exit\n");
     GameRun run{-1, ""};
@@ -57,7 +63,9 @@ class ShellProgramTest : public ::testing::Test {
     // start is tried again on another.
     for (int attempt = 0; attempt < 3; ++attempt) {
       const std::string command =
-          "cd '" + folder.Path() + "' && SDL_AUDIODRIVER=dummy VYR_INPUT=input.txt xvfb-run -a -n " +
+          "cd '" + folder.Path() +
+          "' && ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0\" "
+          "SDL_AUDIODRIVER=dummy VYR_INPUT=input.txt xvfb-run -a -n " +
           std::to_string(200 + rand() % 800) +
           " -s '-screen 0 1024x768x24 -nolisten tcp' env -u SDL_VIDEODRIVER -u VYR_HEADLESS '" +
           program + "' Modules/Sample.txt > /dev/null 2> errors.txt";

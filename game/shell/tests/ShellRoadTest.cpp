@@ -20,11 +20,25 @@
 #include "platform/PlatformSnapshot.h"
 #include "platform/PlatformSurface.h"
 #include "platform/tests/GoldenHashes.h"
+#include "game/shell/soak/SoakScreenNames.h"
 #include "game/shell/tests/GameRun.h"
 #include "game/shell/tests/SnapshotPicture.h"
 #include "support/tests/TempFolder.h"
 
 namespace {
+
+// An input script of data/, its points named as in SoakScreen.h.
+std::string Script(const std::string& file) {
+  std::string expanded;
+  std::string error;
+  if (!ExpandSoakScreenNames(TempFolder::Read(std::string(VYR_TEST_DATA_DIR "/") + file), &expanded, &error)) {
+    ADD_FAILURE() << file << ": " << error;
+  }
+  return expanded;
+}
+
+// A click at a point of SoakScreen.h, as script lines.
+std::string ClickAt(SoakPoint point) { return SoakMove(point) + "\nldown\nlup\n"; }
 
 const char* const hooks = "VYR_FRAME_MS=16 VYR_SEED=7 VYR_EXIT_AFTER=3000";
 
@@ -110,7 +124,7 @@ TEST_F(ShellRoadTest, ATextWithCriticalErrorsIsPlayedButNeitherWrittenNorSaved) 
     text.replace(at + 1, 7, "NOPICT_");
   }
   folder.Write("Modules/Sample.txt", text);
-  const std::string save = "key 17\nkey 83\nkeyup 17\nstate 100\nmove 118 292\nldown\nlup\nwait 5\n";
+  const std::string save = "key 17\nkey 83\nkeyup 17\nstate 100\n" + ClickAt(SoakScreen::MenuSaveGame) + "wait 5\n";
   const GameRun run = Start("state 9\nkey 13\nstate 12\nkey 13\nstate 50\nwait 20\nkey 38\nwait 10\n"
                             "key 39\nwait 10\n" + save + "exit\n",
                             "Modules/Sample.txt");
@@ -137,7 +151,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // screens show the system's words for a reason, so they are pictures to
 // look at, not goldens.)
 std::string WinFromTheText() {
-  std::string script = TempFolder::Read(VYR_TEST_DATA_DIR "/win-store-hall.input");
+  std::string script = Script("win-store-hall.input");
   const std::string hall = "\nstate 209\n";
   const size_t at = script.find(hall);
   if (at != std::string::npos) script.replace(at, hall.size(), hall + "wait 2\nsnap hall\n");
@@ -327,7 +341,7 @@ TEST_F(ShellRoadTest, ASaveIntoASlotThatIsNoFileIsNeitherWaitedOnNorToldAsSaved)
   };
   const std::string road = "state 12\nkey 13\nstate 50\nwait 5\n";
   // Ctrl+S, SAVE GAME, the name "A" and Return.
-  const std::string save = "key 17\nkey 83\nkeyup 83\nkeyup 17\nstate 100\nmove 118 291\nldown\nlup\n"
+  const std::string save = "key 17\nkey 83\nkeyup 83\nkeyup 17\nstate 100\n" + ClickAt(SoakScreen::MenuSaveGame) +
                            "state 107\nkey 65\nkey 13\nstate 112\nwait 3\nexit\n";
   for (const auto& s : slots) {
     SCOPED_TRACE(s.kind);
@@ -363,8 +377,8 @@ TEST_F(ShellRoadTest, TheTemporaryFolderHasNoPartInACompileOrASave) {
   // The compile results, the entrance, then Ctrl+S, SAVE GAME, the name
   // "A" and Return.
   const std::string script = "state 9\nkey 13\nstate 12\nkey 13\nstate 50\nwait 5\n"
-                             "key 17\nkey 83\nkeyup 83\nkeyup 17\nstate 100\nmove 118 291\nldown\nlup\n"
-                             "state 107\nkey 65\nkey 13\nstate 112\nwait 3\nexit\n";
+                             "key 17\nkey 83\nkeyup 83\nkeyup 17\nstate 100\n" +
+                             ClickAt(SoakScreen::MenuSaveGame) + "state 107\nkey 65\nkey 13\nstate 112\nwait 3\nexit\n";
   std::string written[2][2];
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run == 0 ? "the usual temporary folder" : "one that takes no file");
@@ -407,8 +421,7 @@ TEST_F(ShellRoadTest, TheOnlySavedGameIsResumedWithoutTheSlotList) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   std::filesystem::copy_file(folder / "snap/state.sav", folder / "Modules/Sample.SV2");
   // The resume switch; no line of the script picks a slot.
-  run = Start("state 12\nwait 5\nmove 555 168\nldown\nlup\nstate 106\nexit\n",
-              "Modules/Sample.VYR");
+  run = Start("state 12\nwait 5\n" + ClickAt(SoakScreen::EntranceResume) + "state 106\nexit\n", "Modules/Sample.VYR");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(ProgState(), "106\n");
   // The resumed members keep their IDs.
@@ -442,15 +455,15 @@ TEST_F(ShellRoadTest, EventsGuardedByAStateRunOnlyInThatState) {
 // eat it, leave the sheet, walk to Bryn's mirror and wake her.
 TEST_F(ShellRoadTest, APlayerEatsTheBreadAndWakesBryn) {
   AddSample();
-  const std::string turnRight = "move 611 270\nldown\nlup\nwait 15\n";
-  const std::string forward = "move 553 270\nldown\nlup\nwait 15\n";
+  const std::string turnRight = ClickAt(SoakScreen::Arrows[2]) + "wait 15\n";
+  const std::string forward = ClickAt(SoakScreen::Arrows[1]) + "wait 15\n";
   const std::string click = "ldown\nlup\nwait 15\n";
   const std::string script = "state 9\nkey 13\nstate 12\nkey 13\nstate 50\nwait 10\n" + turnRight +
                              forward + click + turnRight + forward + "wait 5\n" +
                              "move 150 300\n" + click +   // the bread near the left
                              "key 112\nwait 10\n" +      // F1: Arden's sheet
                              "move 105 105\n" + click +  // the mouth
-                             "wait 60\nmove 430 76\n" + click +  // the exit icon
+                             "wait 60\n" + SoakMove(SoakScreen::SheetExit) + "\n" + click +
                              turnRight + forward + click + click + "wait 5\n" +
                              "move 224 170\n" + click +  // Bryn's mirror
                              "move 230 180\n" + click +  // resurrect
@@ -482,7 +495,7 @@ TEST_F(ShellRoadTest, TheWayBackToPlayAfterARecordingStartedReadsNoFreedChampion
   };
   for (const auto& r : runs) {
     SCOPED_TRACE(r.input + std::string(" seed ") + r.seed);
-    const GameRun run = Start(TempFolder::Read(std::string(VYR_TEST_DATA_DIR "/") + r.input),
+    const GameRun run = Start(Script(r.input),
                               "Modules/Sample.txt", std::string("VYR_SEED=") + r.seed);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(ProgState(), "50\n");
@@ -494,7 +507,7 @@ TEST_F(ShellRoadTest, TheWayBackToPlayAfterARecordingStartedReadsNoFreedChampion
 TEST_F(ShellRoadTest, ASheetClosedBeforeTheGameMenuStaysClosedAfterIt) {
   AddSample();
   const GameRun run =
-      Start(TempFolder::Read(VYR_TEST_DATA_DIR "/sheet-closed-then-menu.input"), "Modules/Sample.txt");
+      Start(Script("sheet-closed-then-menu.input"), "Modules/Sample.txt");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(ProgState(), "50\n");
 }
@@ -519,7 +532,7 @@ TEST_F(ShellRoadTest, RestartingFromTheSameSaveLeavesTheMemoryAsTheFirstLoad) {
     SCOPED_TRACE(r.input + std::string(" every ") + r.checkEvery);
     std::filesystem::remove(folder / "Modules/Sample.SV0");
     const GameRun run =
-        Start(TempFolder::Read(std::string(VYR_TEST_DATA_DIR "/") + r.input), "Modules/Sample.txt",
+        Start(Script(r.input), "Modules/Sample.txt",
               std::string("VYR_CHECK_EVERY=") + r.checkEvery + " VYR_EXIT_AFTER=60000");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors.find("soak:"), std::string::npos) << run.errors;
@@ -540,7 +553,7 @@ TEST_F(ShellRoadTest, AWonGameStoresItsHallOfFameAndLoadsTheModuleAgainAsAtStart
   folder.Write("Modules/Way.txt", TempFolder::Read(VYR_WORLD_TEST_DATA_DIR "/TriggerTargets.txt"));
   Compile("Modules/Way.txt");
   const GameRun run =
-      Start(TempFolder::Read(VYR_TEST_DATA_DIR "/win-store-hall.input"), "Modules/Way.VYR",
+      Start(Script("win-store-hall.input"), "Modules/Way.VYR",
             "VYR_SEED=5085 VYR_FRAME_MS=170 VYR_CHECK_EVERY=100 VYR_EXIT_AFTER=20000");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors.find("soak:"), std::string::npos) << run.errors;

@@ -391,7 +391,7 @@ check 1 "mkdata-blocked/Data/Sounds.dat: cannot be written" mkdata mkdata-blocke
 mkdir preview-fifo preview-nowhere
 mkfifo preview-fifo/SOUND_ATTACK_HIT.wav
 ln -s nowhere preview-nowhere/TILE_SWATCH.bmp
-TIMEOUT=60 check 1 "vyrtool starter-preview: preview-fifo/SOUND_ATTACK_HIT.wav: cannot be written: not a regular \
+WAITS=1 check 1 "vyrtool starter-preview: preview-fifo/SOUND_ATTACK_HIT.wav: cannot be written: not a regular \
 file (a FIFO)" starter-preview preview-fifo
 check 1 "vyrtool starter-preview: preview-nowhere/TILE_SWATCH.bmp: cannot be written: a symbolic link to \"nowhere\", \
 which does not exist" starter-preview preview-nowhere

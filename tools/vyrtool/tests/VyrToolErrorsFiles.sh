@@ -122,7 +122,7 @@ ln -s /dev/zero inst-own/Modules/Module.VYR
 unwritten="cannot be written"
 while IFS='|' read -r named arguments; do
   # shellcheck disable=SC2086
-  TIMEOUT=20 check 1 "$named" $arguments
+  WAITS=1 check 1 "$named" $arguments
 done <<ROWS
 vyrtool loadgame: Modules/Zero.log: $unwritten: not a regular file (a device)|loadgame inst-own Modules/Zero.txt
 vyrtool hudshot: Modules/Zero.log: $unwritten: not a regular file (a device)|hudshot inst-own Modules/Zero.SV0 shot.png --draw sheet
@@ -150,7 +150,7 @@ cp inst-saved/Modules/Sample.SV0 inst-piped/Modules/Piped.SV0
 mkfifo inst-piped/Modules/Piped.VYR
 while IFS='|' read -r named arguments; do
   # shellcheck disable=SC2086
-  TIMEOUT=20 check 1 "$named" $arguments
+  WAITS=1 check 1 "$named" $arguments
 done <<ROWS
 vyrtool compile: zero.txt: not a regular file (a device)|compile zero.txt --data $installed
 vyrtool compile: fifo.txt: not a regular file (a FIFO)|compile fifo.txt --data $installed
@@ -167,16 +167,16 @@ vyrtool loadgame: Modules/Piped.VYR: not a regular file (a FIFO)|loadgame inst-p
 ROWS
 # datacheck reports what the other files hold, and names the FIFO among
 # its bad files in the order it loads them.
-REPORT=1 TIMEOUT=20 check 1 "vyrtool datacheck: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)" \
+REPORT=1 WAITS=1 check 1 "vyrtool datacheck: inst-fifo/Data/Sounds.dat: not a regular file (a FIFO)" \
   datacheck inst-fifo
-# Read whole, /dev/zero would fill the memory before a longer end.
-TIMEOUT=3 check 1 "vyrtool recdump: /dev/zero: not a regular file (a device)" recdump /dev/zero
+# Read whole, /dev/zero would fill the memory.
+FILLS=1 check 1 "vyrtool recdump: /dev/zero: not a regular file (a device)" recdump /dev/zero
 if ! command -v python3 > /dev/null; then
   fail "python3, which makes the socket, is not installed (make test installs it)"
 elif ! python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("socket.txt")'; then
   fail "python3 could not make the socket socket.txt"
 else
-  TIMEOUT=20 check 1 "vyrtool compile: socket.txt: not a regular file (a socket)" compile socket.txt --data "$installed"
+  WAITS=1 check 1 "vyrtool compile: socket.txt: not a regular file (a socket)" compile socket.txt --data "$installed"
 fi
 
 # An output is replaced by a rename: a FIFO or a device (or a link to one)
@@ -184,11 +184,11 @@ fi
 mkfifo out-fifo.png piped.log
 ln -s /dev/null null.png
 cp Sample.txt piped.txt
-TIMEOUT=20 check 1 "vyrtool render-level: out-fifo.png: cannot be written: not a regular file (a FIFO)" \
+WAITS=1 check 1 "vyrtool render-level: out-fifo.png: cannot be written: not a regular file (a FIFO)" \
   render-level Sample.txt 0 out-fifo.png --data "$installed"
-TIMEOUT=20 check 1 "vyrtool render-level: null.png: cannot be written: not a regular file (a device)" \
+WAITS=1 check 1 "vyrtool render-level: null.png: cannot be written: not a regular file (a device)" \
   render-level Sample.txt 0 null.png --data "$installed"
-TIMEOUT=20 check 1 "vyrtool compile: piped.log: cannot be written: not a regular file (a FIFO)" \
+WAITS=1 check 1 "vyrtool compile: piped.log: cannot be written: not a regular file (a FIFO)" \
   compile piped.txt --data "$installed"
 [ -p out-fifo.png ] && [ -p piped.log ] && [ -L null.png ] || fail "a special output was replaced"
 
@@ -270,7 +270,7 @@ text Fifo.txt named-fifo.bmp
 text Zero.txt /dev/zero
 while IFS='|' read -r named arguments; do
   # shellcheck disable=SC2086
-  TIMEOUT=20 check 2 "$named" $arguments
+  WAITS=1 check 2 "$named" $arguments
 done <<ROWS
 vyrtool render-level: gem.bmp: $apart gem.bmp|render-level Gem.txt 0 gem.bmp --data $installed
 vyrtool resave: gem.bmp: $apart gem.bmp|resave Gem.txt gem.bmp --data $installed
@@ -304,11 +304,11 @@ vyrtool compile: Hard.log: $apart notes.txt|compile Hard.txt --data $installed
 vyrtool loadgame: Modules/Self.log: $apart Modules/Self.log|loadgame inst-own Modules/Self.txt --test
 Modules/Own.log: $apart Modules/Own.log|hudshot inst-own Modules/Own.SV0 shot.png --draw sheet
 ROWS
-TIMEOUT=20 check 1 'vyrtool resave: Fifo.txt: 2 critical errors, the first: Could not open bitmap file "named-fifo.bmp".' \
+WAITS=1 check 1 'vyrtool resave: Fifo.txt: 2 critical errors, the first: Could not open bitmap file "named-fifo.bmp".' \
   resave Fifo.txt out.txt --data "$installed"
-TIMEOUT=20 check 1 "vyrtool dump: Fifo.txt: " dump Fifo.txt --data "$installed"
+WAITS=1 check 1 "vyrtool dump: Fifo.txt: " dump Fifo.txt --data "$installed"
 for name in Fifo Zero; do
-  MAY_WRITE=$name.log TIMEOUT=20 check 1 "vyrtool compile: $name.txt: Critical Errors: 2" compile $name.txt --data "$installed"
+  MAY_WRITE=$name.log WAITS=1 check 1 "vyrtool compile: $name.txt: Critical Errors: 2" compile $name.txt --data "$installed"
   grep -q "Could not open bitmap file \"$( [ $name = Fifo ] && echo named-fifo.bmp || echo /dev/zero)\"\." $name.log ||
     fail "compile $name.txt: the log names no file that cannot be opened"
 done
@@ -444,13 +444,13 @@ damaged_installation inst-special-two
 rm inst-special-two/Data/Graphics3.dat inst-special-two/Data/Sounds.dat
 cp inst-damaged-Graphics3/Data/Graphics3.dat inst-special-two/Data/
 mkfifo inst-special-two/Data/Sounds.dat
-REPORT=1 TIMEOUT=20 check 1 "vyrtool datacheck: inst-special-two/Data/Graphics3.dat: checksum does not match: \
+REPORT=1 WAITS=1 check 1 "vyrtool datacheck: inst-special-two/Data/Graphics3.dat: checksum does not match: \
 damaged, cut short or not a bundle (result 3); the first of 2 bad files" datacheck inst-special-two
 damaged_installation inst-special-first
 rm inst-special-first/Data/Graphics2.dat inst-special-first/Data/Objects.dat
 mkdir inst-special-first/Data/Graphics2.dat
 mkfifo inst-special-first/Data/Objects.dat
-REPORT=1 TIMEOUT=20 check 1 "vyrtool datacheck: inst-special-first/Data/Graphics2.dat: not a file (a folder) \
+REPORT=1 WAITS=1 check 1 "vyrtool datacheck: inst-special-first/Data/Graphics2.dat: not a file (a folder) \
 (result 1); the first of 2 bad files" datacheck inst-special-first
 # Damage behind a valid checksum names its file too: an Init.dat whose
 # unique-ID list has its first two IDs out of the order its sorted part

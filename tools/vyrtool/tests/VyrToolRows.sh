@@ -67,12 +67,19 @@ snapshot() {
 # write even when it fails (a compile log); STDOUT where standard output goes;
 # NOTE, a line the failure prints before its error line; REPORT, set for
 # datacheck, whose report of what the other files hold comes before it;
-# TIMEOUT, the seconds after which a row that would wait for ever is ended.
+# WAITS, set for a row that would wait for ever were the run to wait on its
+# file, which is ended after HANG_SECONDS; FILLS, set for one that would
+# fill the memory were the run to read its file whole, which the
+# sanitizer's limit of HANG_MEGABYTES of memory ends (ulimit -v would stop
+# a sanitized program before its main). No working run comes near either.
+HANG_SECONDS=300
+HANG_MEGABYTES=2000
 MAY_WRITE=""
 STDOUT=""
 NOTE=""
 REPORT=""
-TIMEOUT=""
+WAITS=""
+FILLS=""
 check() {
   local expected=$1 named=$2
   shift 2
@@ -80,7 +87,10 @@ check() {
   local status
   tree_status before
   take_sums before
-  ${TIMEOUT:+timeout -k 1 "$TIMEOUT"} "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
+  local -a bound=()
+  [ -z "$WAITS$FILLS" ] || bound=(timeout -k 5 "$HANG_SECONDS")
+  [ -z "$FILLS" ] || bound=(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=$HANG_MEGABYTES" "${bound[@]}")
+  "${bound[@]}" "$tool" "$@" > "${STDOUT:-row.out}" 2> row.err < /dev/null
   status=$?
   local row="vyrtool $* ${STDOUT:+> $STDOUT}"
   mapfile -t lines < row.err
@@ -108,6 +118,7 @@ check() {
   STDOUT=""
   NOTE=""
   REPORT=""
-  TIMEOUT=""
+  WAITS=""
+  FILLS=""
   : > row.out
 }
